@@ -19,7 +19,7 @@ namespace {
 // The script field focused with 10,000 characters of the long script selected.
 void selectTenThousandCharacters(OutlineWindow& window)
 {
-    CanvasField& script = *window.ScriptField;
+    CanvasField& script = *window.scriptPage().ScriptField;
     script.setFocus();
     CanvasFieldGlobals::WorkingCanvasField = &script;
     script.setSelection(1, 10000, false);

@@ -34,8 +34,8 @@ OutlineWindow& mainWindow()
         return window;
     window.KeyboardTimer->stop();
     const ScriptFixture::Script& script = ScriptFixture::longScript();
-    window.ScriptField->PageView = window.ScriptField->PrintWrap = true;
-    window.ScriptField->setTextAndStyle(script.text, script.style);
+    window.scriptPage().ScriptField->PageView = window.scriptPage().ScriptField->PrintWrap = true;
+    window.scriptPage().ScriptField->setTextAndStyle(script.text, script.style);
     window.show();
     Methods::Controls = true;
     Methods::setModalShow([](QWidget& shown) { shown.show(); });

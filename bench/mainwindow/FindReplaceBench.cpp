@@ -55,7 +55,7 @@ void FindNextWithoutAHit(benchmark::State& state)
     ScriptMain main;
     OutlineWindow& window = *main;
     for (auto _ : state) {
-        Methods::SearchField = window.ScriptField;
+        Methods::SearchField = window.scriptPage().ScriptField;
         Methods::SearchStartIndex = 0;
         Methods::NewSearch = true;
         Methods::FoundWord = false;
@@ -71,7 +71,7 @@ void ReplaceAllThenUndo(benchmark::State& state)
     OutlineWindow& window = *main;
     double undoMs = 0;
     for (auto _ : state) {
-        Methods::SearchField = window.ScriptField;
+        Methods::SearchField = window.scriptPage().ScriptField;
         window.projectFind().ReplaceAll(QStringLiteral("th"), QStringLiteral("tj"), false, false,
                                         QStringLiteral("Find"));
         state.PauseTiming();

@@ -34,11 +34,11 @@ OutlineWindow& scriptWindow()
     window.show();
     OutlineFixture::fill(window, OutlineFixture::longOutline());
     window.TabsPanel->setCurrentIndex(1);
-    window.ScriptField->ScriptFormat = true;
-    window.ScriptField->setText(ScriptFixture::longScript().text, true);
-    window.ScriptField->setSelection(100, 40, false);
-    window.ScriptField->setFocus();
-    CanvasFieldGlobals::WorkingCanvasField = window.ScriptField;
+    window.scriptPage().ScriptField->ScriptFormat = true;
+    window.scriptPage().ScriptField->setText(ScriptFixture::longScript().text, true);
+    window.scriptPage().ScriptField->setSelection(100, 40, false);
+    window.scriptPage().ScriptField->setFocus();
+    CanvasFieldGlobals::WorkingCanvasField = window.scriptPage().ScriptField;
     QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('x')));
     QApplication::processEvents();
     return window;
@@ -73,7 +73,7 @@ BENCHMARK(BM_OneMenuUpdate)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 void BM_ToolbarStateOnCaretMove(benchmark::State& state)
 {
     OutlineWindow& window = scriptWindow();
-    CanvasField* field = window.ScriptField;
+    CanvasField* field = window.scriptPage().ScriptField;
     window.commandSurface().updateStyleTB(field);
     window.commandSurface().updateAlignmentTB(field);
     window.commandSurface().setCutCopy(field->TextSelected);

@@ -35,8 +35,8 @@ OutlineWindow& scriptWindow()
     for (int step = 2; step <= 1000; ++step)
         window.OutlineList->AddRow(QStringList{QString::number(step) + QLatin1Char('.')});
     const ScriptFixture::Script script = ScriptFixture::makeScript(150);
-    window.ScriptField->FullContentMode = true;
-    window.ScriptField->setTextAndStyle(script.text, script.style);
+    window.scriptPage().ScriptField->FullContentMode = true;
+    window.scriptPage().ScriptField->setTextAndStyle(script.text, script.style);
     window.show();
     Methods::Controls = true;
     window.OutlineWindowActive = true;

@@ -28,9 +28,9 @@ void formatElementsInTheFullScript(benchmark::State& state)
     window.show();
     OutlineFixture::fill(window, OutlineFixture::longOutline());
     window.TabsPanel->setCurrentIndex(1);
-    CanvasField& script = *window.ScriptField;
+    CanvasField& script = *window.scriptPage().ScriptField;
     script.FullContentMode = true;
-    window.setScriptMode(true, true, true, false, true, false, 1);
+    window.scriptPage().setScriptMode(true, true, true, false, true, false, 1);
     script.elementDict.setValue(QStringLiteral("DialogueLM"), QStringLiteral("2.25"));
     script.updateElements();
     for (auto _ : state) {

@@ -43,20 +43,20 @@ struct ScriptWindow
         }
         window.OutlineList->setListIndex(0);
         window.OutlineList->lastSetIndex = 0;
-        window.ScriptField->setTextAndStyle(script.stepTexts[0], script.stepStyles[0]);
-        window.ScriptField->FullContentMode = false;
+        window.scriptPage().ScriptField->setTextAndStyle(script.stepTexts[0], script.stepStyles[0]);
+        window.scriptPage().ScriptField->FullContentMode = false;
     }
 
     void enter()
     {
-        window.ScriptField->FullContentMode = true;
-        window.setScriptMode(true, true, true, false, true, false, 1);
+        window.scriptPage().ScriptField->FullContentMode = true;
+        window.scriptPage().setScriptMode(true, true, true, false, true, false, 1);
     }
 
     void leave()
     {
-        window.ScriptField->FullContentMode = false;
-        window.setScriptMode(true, true, true, false, true, false, 1);
+        window.scriptPage().ScriptField->FullContentMode = false;
+        window.scriptPage().setScriptMode(true, true, true, false, true, false, 1);
     }
 
     int steps() const { return window.OutlineList->ListCount(); }
@@ -85,7 +85,7 @@ void enterAndLeaveTheFullScript(benchmark::State& state)
         clock.start();
         fixture.enter();
         entering.push_back(clock.nsecsElapsed() / 1e6);
-        fixture.window.ScriptField->updateCharPos(5, false);
+        fixture.window.scriptPage().ScriptField->updateCharPos(5, false);
         clock.restart();
         fixture.leave();
         leaving.push_back(clock.nsecsElapsed() / 1e6);
@@ -111,8 +111,8 @@ void sceneListRebuild(benchmark::State& state)
         QApplication::processEvents();
     double total = 0, longest = 0, fill = 0;
     for (auto _ : state) {
-        fixture.window.SceneListThread_Run();
-        while (fixture.window.SceneListThread->isRunning()) {
+        fixture.window.scriptPage().SceneListThread_Run();
+        while (fixture.window.scriptPage().SceneListThread->isRunning()) {
             QElapsedTimer clock;
             clock.start();
             QApplication::processEvents();
@@ -123,7 +123,7 @@ void sceneListRebuild(benchmark::State& state)
         }
     }
     state.counters["fill_ms"] = fill;
-    state.counters["rows"] = fixture.window.SceneList->ListCount();
+    state.counters["rows"] = fixture.window.scriptPage().SceneList->ListCount();
     state.counters["gui_ms_per_rebuild"] = total / static_cast<double>(state.iterations());
     state.counters["longest_slice_ms"] = longest;
     fixture.leave();
@@ -137,7 +137,7 @@ void requestsWhileTyping(benchmark::State& state)
     ScriptWindow& fixture = *made;
     fixture.enter();
     int rebuilds = 0;
-    fixture.window.beforeSceneListFill = [&rebuilds] { ++rebuilds; };
+    fixture.window.scriptPage().beforeSceneListFill = [&rebuilds] { ++rebuilds; };
     for (auto _ : state) {
         for (int key = 0; key < 100; ++key) {
             fixture.window.runGlitchTimer(QStringLiteral("updateSceneList"));
@@ -151,7 +151,7 @@ void requestsWhileTyping(benchmark::State& state)
         while (clock.elapsed() < 400)
             QApplication::processEvents();
     }
-    fixture.window.beforeSceneListFill = nullptr;
+    fixture.window.scriptPage().beforeSceneListFill = nullptr;
     state.counters["rebuilds_per_100_keys"] = rebuilds / static_cast<double>(state.iterations());
     fixture.leave();
 }
@@ -162,15 +162,15 @@ void sceneIndexPerCaretMove(benchmark::State& state)
     const std::unique_ptr<ScriptWindow> made = makeScriptWindow();
     ScriptWindow& fixture = *made;
     fixture.enter();
-    CanvasField& field = *fixture.window.ScriptField;
+    CanvasField& field = *fixture.window.scriptPage().ScriptField;
     // The caret walks the script as arrow keys and typing move it, crossing a scene now and then.
     int caret = 1;
     for (auto _ : state) {
         caret = caret + 37 > field.textLength() ? 1 : caret + 37;
         field.SelStart = caret;
-        fixture.window.setSceneIndex();
+        fixture.window.scriptPage().setSceneIndex();
     }
-    state.counters["rows"] = fixture.window.SceneList->ListCount();
+    state.counters["rows"] = fixture.window.scriptPage().SceneList->ListCount();
     fixture.leave();
 }
 BENCHMARK(sceneIndexPerCaretMove)->Unit(benchmark::kMicrosecond);
@@ -188,12 +188,12 @@ void pageWidthRefit(benchmark::State& state)
         if (changing)
             width = width >= 900 ? 600 : width + 12;
         state.PauseTiming();
-        window.ScriptField->resize(width, window.ScriptField->height());
+        window.scriptPage().ScriptField->resize(width, window.scriptPage().ScriptField->height());
         state.ResumeTiming();
-        window.updateZoom(false, false);
+        window.scriptPage().updateZoom(false, false);
     }
     App::instance().prefs().PutString(QStringLiteral("Zoom"), QStringLiteral("100%"));
-    window.updateZoom(true, true);
+    window.scriptPage().updateZoom(true, true);
 }
 BENCHMARK(pageWidthRefit)->Arg(1)->Arg(0)->Iterations(30)->Unit(benchmark::kMillisecond);
 

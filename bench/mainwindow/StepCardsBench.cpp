@@ -138,7 +138,7 @@ BENCHMARK(BM_DrawCardLongContent)->Unit(benchmark::kMicrosecond);
 void BM_SceneContentEveryScene(benchmark::State& state)
 {
     CardsPage& cards = shared();
-    CanvasField& script = *cards.window->ScriptField;
+    CanvasField& script = *cards.window->scriptPage().ScriptField;
     const ScriptFixture::Script& fixture = ScriptFixture::longScript();
     script.setTextAndStyle(fixture.text, fixture.style);
     std::vector<int> starts;

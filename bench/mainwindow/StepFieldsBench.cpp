@@ -104,7 +104,7 @@ void loadFullScript(OutlineWindow& window)
     for (const QStringList& row : OutlineFixture::longOutline().rows)
         stored.append({row[6], row[7]});
     const QList<FullScriptJoin::StepLoad> loads = FullScriptJoin::join(stored, {});
-    CanvasField& field = *window.ScriptField;
+    CanvasField& field = *window.scriptPage().ScriptField;
     const int count = static_cast<int>(loads.size());
     for (int i = 0; i < count; ++i)
         field.setStepTextAndStyle(loads[i].text, loads[i].style, i + 1, count, 1);
@@ -117,7 +117,7 @@ void BM_SaveStepDataThreeEditedSteps(benchmark::State& state)
     const OutlineMain main;
     OutlineWindow& window = *main;
     loadFullScript(window);
-    CanvasField& field = *window.ScriptField;
+    CanvasField& field = *window.scriptPage().ScriptField;
     window.lastStepNum = 150;
     field.SelStart = field.textLength() / 3;
     std::vector<double> samples;
@@ -139,7 +139,7 @@ void BM_SaveStepDataAllSteps(benchmark::State& state)
     const OutlineMain main;
     OutlineWindow& window = *main;
     loadFullScript(window);
-    CanvasField& field = *window.ScriptField;
+    CanvasField& field = *window.scriptPage().ScriptField;
     std::vector<double> samples;
     for (auto _ : state) {
         field.saveAllSteps = true;

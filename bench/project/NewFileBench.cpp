@@ -52,7 +52,8 @@ void fillProject(OutlineWindow& window, const ScriptFixture::Script& script)
     for (int i = 0; i < 50; ++i)
         window.characterPanel().CharacterList->AddRow(
             QStringList{QStringLiteral("CHARACTER %1").arg(i + 1), QString(), QString::number(i + 1)});
-    window.ScriptField->setTextAndStyle(window.OutlineList->Cell(0, 6), window.OutlineList->Cell(0, 7));
+    window.scriptPage().ScriptField->setTextAndStyle(window.OutlineList->Cell(0, 6),
+                                                     window.OutlineList->Cell(0, 7));
     Methods::ProjectModified = true;
 }
 

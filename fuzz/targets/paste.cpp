@@ -19,7 +19,7 @@ const QString scene = QStringLiteral("INT. HOUSE - DAY\rShe waits.\r\rJOHN\r(qui
 
 CanvasField& scriptField()
 {
-    CanvasField& field = *FuzzProgram::window().ScriptField;
+    CanvasField& field = *FuzzProgram::window().scriptPage().ScriptField;
     if (!field.isOpen())
         field.Event_Open();
     return field;
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     FuzzProgram::start(argc, argv, true);
     OutlineWindow& window = FuzzProgram::window();
-    window.setElementDictionary(window.ScriptField);
+    window.setElementDictionary(window.scriptPage().ScriptField);
     return 0;
 }
 

@@ -164,8 +164,8 @@ void MainWindowServicesLink::setScriptMode(bool userSwitch, bool showView, bool 
                                            bool caretInStep, bool leaveFullScript, int page)
 {
     if (OutlineWindow* window = attached())
-        window->setScriptMode(userSwitch, showView, joinSteps, resetCaret, caretInStep, leaveFullScript,
-                              page);
+        window->scriptPage().setScriptMode(userSwitch, showView, joinSteps, resetCaret, caretInStep,
+                                           leaveFullScript, page);
 }
 
 OutlineWindow*& MainWindowServicesLink::attached()

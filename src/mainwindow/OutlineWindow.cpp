@@ -21,13 +21,15 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     mZeruDezeriPanel = new ZeruDezeriPanel(*this);
     mCommandSurface = new CommandSurface(*this);
     mProjectFind = std::make_unique<ProjectFind>(*this);
+    mScriptPage = new ScriptPage(*this);
     mZuzodIvudPanel = std::make_unique<ZuzodIvudPanel>(*this);
     CreateControls();
     setUpShell();
     setUpOutline();
     installStepFields();
     mCharacterPanel->install();
-    setUpScriptView();
+    mScriptPage->install();
+    bindTitlePageEvents();
     bindStepFrame();
     mCommandSurface->install();
     mZeruDezeriPanel->install();

@@ -9,6 +9,7 @@
 #include "mainwindow/characters/CharacterPanel.h"
 #include "mainwindow/commands/CommandSurface.h"
 #include "mainwindow/find/ProjectFind.h"
+#include "mainwindow/script/ScriptPage.h"
 #include "mainwindow/zerudezeri/ZeruDezeriPanel.h"
 #include "mainwindow/zuzodivud/ZuzodIvudPanel.h"
 #include "output/ZeruDezeri.h"
@@ -103,10 +104,6 @@ public:
     Canvas* ACIcon = nullptr;
     CanvasField* SceneField = nullptr;
     VerticalScrollbar* OutlineScrollbar = nullptr;
-    Ruler* ScriptRuler = nullptr;
-    CanvasField* ScriptField = nullptr;
-    VerticalScrollbar* ScriptvScrollbar = nullptr;
-    HorizontalScrollBar* ScripthScrollbar = nullptr;
     Canvas* SpiralCanvas = nullptr;
     CanvasField* NotesField = nullptr;
     Canvas* EdgeCanvas = nullptr;
@@ -144,7 +141,6 @@ public:
     Listbox* ReferenceList = nullptr;
     UndoableListbox* STList = nullptr;
     UndoableListbox* PVListbox = nullptr;
-    Listbox* SceneList = nullptr;
 
     // --- timers, threads, the splitter and the update socket ---
     WindowTimer* KeyboardTimer = nullptr;
@@ -154,9 +150,6 @@ public:
     WindowSplitter* WindowSplitter1 = nullptr;
     GuiThread* spellThread = nullptr;
     HPSocket* HPSocket1 = nullptr;
-    GuiThread* SceneListThread = nullptr;
-    WindowTimer* SceneListTimer = nullptr;
-    WindowTimer* sluglineTimer = nullptr;
 
     // Whether the one main window is open now: late timers, loaders and queued calls ask before they
     // reach it, since instance() would build a new one.
@@ -188,7 +181,6 @@ public:
     // Copies the 56 element formats from the preferences into the field's element dictionary (margins as
     // texts, the rest as integers); neither re-wraps nor redraws it. A nil field fails.
     void setElementDictionary(CanvasField* field);
-    void ScriptField_SelChange();
 
     // --- the project file's front door (OutlineWindowProjectFile.cpp): the one save prompt, opening a
     // project by menu, toolbar, recent file or desktop, and the sample project ---
@@ -234,12 +226,6 @@ public:
     void addCharactersFromScript();
     void sortCharactersAlphabetically();
     void sortCharactersBySpeech();
-    void toggleSceneNumbersLeft();
-    void toggleSceneNumbersRight();
-    void fullScriptModeForScript();
-    void fullScriptModeForCards();
-    void updateSceneListCards();
-    void deleteSceneCard();
     void openClickedFile();
     void openLastProject();
     // Sets one entry of a list's column widths text.
@@ -248,6 +234,9 @@ public:
     // The Characters page's own part: the project's and the steps' characters and their answers.
     CharacterPanel& characterPanel() { return *mCharacterPanel; }
     const CharacterPanel& characterPanel() const { return *mCharacterPanel; }
+    // The script page: the script field, its modes, the scene list and the scenes.
+    ScriptPage& scriptPage() { return *mScriptPage; }
+    const ScriptPage& scriptPage() const { return *mScriptPage; }
 
     // Whether Ctrl is held at start-up's open step, read from the platform's modifier state (no key
     // event exists yet); tests replace it.
@@ -380,6 +369,8 @@ public:
     // The page switch.
     void TabsPanel_Change();
     void showTitlePage();
+    // Shows a page of the list panel without the list change's own follow-up.
+    void showListPage(int list);
 
     // Layout on resize.
     void Event_Resizing();
@@ -454,16 +445,8 @@ public:
     std::shared_ptr<QMenu> highlightMenu;
     bool loadingDictionary = false;
     bool askAutoSave = false;
-    int scriptScenes = 0;
-    bool settingScriptMode = false;
-    int currentScene = 0;
-    bool dragReorderScenes = false;
     int lastStepNum = 0;
-    int lastScriptSelStart = 0;
     bool changedStep = false;
-    bool doubleClickModeChange = false;
-    qint64 lastModeChangeTicks = 0;
-    int lastSceneListUpdateTextCount = 0;
 
     bool splitterDocked = false;
     // The pages laid out at the present size (true) or stale (false); none before the first resize.
@@ -473,52 +456,10 @@ public:
     // The user dictionary loaded completely, so writing it back loses nothing.
     bool userDictionaryLoaded = false;
 
-    // --- the script view: step and full-script modes (OutlineWindowScriptMode.cpp), the scene list
-    //     (OutlineWindowSceneList.cpp, OutlineWindowSceneNavigation.cpp), scenes (OutlineWindowScenes.cpp),
-    //     the script field's events (OutlineWindowScriptEvents.cpp), the title page
-    //     (OutlineWindowTitlePage.cpp), zoom, rulers and the element menu (OutlineWindowZoom.cpp) ---
-    void setScriptMode(bool userSwitch, bool showView, bool joinSteps, bool resetCaret, bool caretInStep,
-                       bool leaveFullScript, int sourcePage);
-    void setMode();
-    // Asks for a switch to full-script (or step) mode on the shown page: stores the page, the wish, and
-    // posts the switch.
-    void requestScriptMode(bool fullScript);
-    void updateSceneList(int caretTarget, bool fromBackground);
-    void SceneListTimer_Action();
-    void SceneListThread_Run();
-    void SceneList_Change();
-    void SceneList_DoubleClick();
-    bool SceneList_MouseDown(int x, int y);
-    bool SceneList_DragReorderRows(int targetRow);
-    bool SceneList_CellBackgroundPaint(QPainter& g, int row, int column);
-    bool SceneList_CellTextPaint(QPainter& g, int row, int column);
-    void setSceneIndex();
-    int freshSceneRow(int row);
-    void sluglineTimer_Action();
-    void addScene();
-    void deleteScene(bool locateCard);
+    // --- the title page (OutlineWindowTitlePage.cpp) and the zoom box (OutlineWindowZoom.cpp); the script
+    //     view is the script page's (script/ScriptPage.h) ---
     void setTitlePage(const QString& section);
-    void updateZoom(bool applyToFields, bool ignoreFileZoom);
-    void applyZoom(float zoom, bool withReference);
-    void ToggleRuler();
-    void ElementMenu_Change();
-    void ScriptField_TextChange();
-    bool showsCaretStep() const;
-    void ScriptField_FieldModified();
-    void ScriptField_LostFocus();
-    void ScriptField_GotFocus();
-    void ScriptField_UpdateField(const QString& what);
     void TPField_UpdateField(const QString& what);
-    // The scene list's start positions as last filled, for mapping the caret without reading the cells.
-    std::vector<int> sceneStarts;
-    // The mode menu of the status bar: its items in, the chosen item out (none: dismissed), answered
-    // after the click's handler has returned; tests answer at once.
-    static inline std::function<void(const QStringList& items, std::function<void(const QString&)> answer)>
-        chooseModeItem;
-    // Set while the question of a scene deletion waits for its answer.
-    bool sceneDeletePending = false;
-    // Runs before the scene list is filled; a failure raised there fails the rebuild (tests use it).
-    std::function<void()> beforeSceneListFill;
 
     // --- the command surface: the toolbar, the format and zoom boxes, the tab strip and the menu commands
     //     (commands/CommandSurface.h), and the items of the window's menu bar by name:
@@ -589,10 +530,7 @@ private:
     void bindOutlineList();
     void moveStep(bool up);
     void moveTask(bool up);
-    void moveSelectedScene(bool up);
     void navigate(const QString& action);
-    // Makes the script page's field a screenplay field; the window's full set-up takes this over.
-    void makeScriptField();
     std::vector<GuiThread::Step> startUpSteps();
     std::vector<GuiThread::Step> startUpStateSteps();
     std::vector<GuiThread::Step> startUpPageSteps();
@@ -608,7 +546,6 @@ private:
     void followTitlePage();
     void followListPanel();
     void enableFormatMenus();
-    void showListPage(int list);
     void updatePanelToolbars(int page);
     void setPageFocus(int page);
     void focusMainField();
@@ -617,7 +554,6 @@ private:
     void shortcuts();
     void commandDisplays();
     void housekeeping();
-    void toggleSceneNumbers(bool left);
     void storeWindowSettings();
     void takeWheel();
 
@@ -627,28 +563,8 @@ private:
     ZeruDezeriPanel* mZeruDezeriPanel = nullptr;
     CommandSurface* mCommandSurface = nullptr;
     std::unique_ptr<ProjectFind> mProjectFind;
-    // The scene list's rebuild under way on the scene-list thread, and the text whose rebuild failed last.
-    std::shared_ptr<class SceneListJob> mSceneJob;
-    std::optional<QString> mFailedSceneText;
-    void setUpScriptView();
-    void bindScriptFieldEvents();
+    ScriptPage* mScriptPage = nullptr;
     void bindTitlePageEvents();
-    void bindElementMenu();
-    // The twins of the script and title page fields' handlers.
-    void bindFieldAndRuler(CanvasField* field, Ruler* ruler, VerticalScrollbar* vertical,
-                           HorizontalScrollBar* horizontal, const QStringList& menuEntries);
-    void followCaretTools(CanvasField& field);
-    void checkFindReplace(CanvasField& field);
-    void fieldGotFocus(CanvasField& field);
-    void rulerIndent(CanvasField& field, bool left, float x);
-    // A field's keyboard zoom handed to the other fields, the zoom box and the preference.
-    void handOverZoom(CanvasField& source);
-    void finishSceneList(class SceneListJob& job);
-    // The steps of setScriptMode.
-    bool toStepMode(bool userSwitch, bool leaveFullScript, int sourcePage);
-    void toFullScript(bool userSwitch, bool showView, bool joinSteps, bool resetCaret, bool caretInStep,
-                      int sourcePage);
-    int joinStepsIntoScript(int caret, bool caretInStep);
     std::unique_ptr<OutlineControls> mControls;
     WindowTimer* mResizedTimer = nullptr;
     // The splitter's state before the title page docked it, kept for storing at close.

@@ -267,14 +267,14 @@ void OutlineWindow::bottomToolbar_Action(const QString& name, const QString&)
             navigate(name);
         } else if (name == QLatin1String("add")) {
             if (stepPages && list == sceneList)
-                addScene();
+                scriptPage().addScene();
             else if (stepPages)
                 addStep();
             else if (page == storyTasks)
                 StoryTasks::addTask(*this);
         } else if (name == QLatin1String("delete")) {
             if (stepPages && list == sceneList)
-                deleteScene(true);
+                scriptPage().deleteScene(true);
             else if (stepPages)
                 deleteStep();
             else if (page == storyTasks)
@@ -294,7 +294,7 @@ void OutlineWindow::bottomToolbar_Action(const QString& name, const QString&)
             } else if (list == storyTaskList) {
                 moveTask(up);
             } else if (list == sceneList) {
-                moveSelectedScene(up);
+                scriptPage().moveSelectedScene(up);
             }
         } else if (name == QLatin1String("list")) {
             switchListView();
@@ -311,7 +311,7 @@ void OutlineWindow::navigate(const QString& action)
     const int page = TabsPanel->currentIndex();
     const bool scenes = page != storyTasks && ListPanel->currentIndex() == sceneList;
     Listbox* list = page == storyTasks ? static_cast<Listbox*>(STList)
-                    : scenes           ? SceneList
+                    : scenes           ? scriptPage().SceneList
                                        : static_cast<Listbox*>(OutlineList);
     ChangeSignal = true;
     if (scenes && page == script)
@@ -383,39 +383,6 @@ void OutlineWindow::moveTask(bool up)
         }
     }
     Methods::ProcessingData = false;
-}
-
-void OutlineWindow::moveSelectedScene(bool up)
-{
-    const int page = TabsPanel->currentIndex();
-    if (page != script && page != cards)
-        return;
-    if (page == script)
-        CanvasFieldGlobals::ACOff();
-    if (!ScriptField->ScriptFormat) {
-        // A modal message must not run inside the click that asked for the move.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                Methods::showMsgBox(
-                    QStringLiteral("Move Scene Disabled"), QStringLiteral("Move Scene Disabled"),
-                    QStringLiteral("You cannot move a scene unless the script field is in Script Mode."), 0,
-                    QStringLiteral("&OK"), this, false);
-            },
-            Qt::QueuedConnection);
-        return;
-    }
-    const int i = SceneList->ListIndex();
-    const int count = SceneList->ListCount();
-    const auto start = [&](int row) { return SceneList->Cell(row, 4).toInt(); };
-    if (up && i > 0) {
-        Methods::Play(QStringLiteral("rattle"));
-        ScriptField->moveScene(start(i), start(i - 1), page);
-    } else if (!up && i >= 0 && i < count - 1) {
-        Methods::Play(QStringLiteral("rattle"));
-        const int target = i == count - 2 ? int(ScriptField->Text().size()) : start(i + 2);
-        ScriptField->moveScene(start(i), target, page);
-    }
 }
 
 void OutlineWindow::switchListView()

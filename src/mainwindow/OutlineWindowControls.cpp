@@ -49,14 +49,16 @@ void OutlineWindow::setControls()
         for (QWidget* control : controls)
             anchors.lockBottom(control);
     };
+    const ScriptPage& script = *mScriptPage;
     lockBottoms(
-        {SceneField,    OutlineScrollbar, ScriptField,   ScripthScrollbar, ScriptvScrollbar,
-         SpiralCanvas,  NotesField,       EdgeCanvas,    NotesScrollbar,   mZeruDezeriPanel->FactorCanvas,
-         RefCanvasLeft, RefCanvasRight,   RefSceneField, RefhScrollbar,    RefvScrollbar,
-         LibraryList,   PVCanvas,         PVScrollbar,   CardCanvas,       cardScrollbar,
-         STHolesCanvas, STInfoField,      STScrollbar,   TPField,          TPhScrollbar,
-         TPvScrollbar,  OutlineList,      ReferenceList, PVListbox,        STList,
-         SceneList});
+        {SceneField, OutlineScrollbar, script.ScriptField, script.ScripthScrollbar, script.ScriptvScrollbar});
+    lockBottoms(
+        {SpiralCanvas,    NotesField,     EdgeCanvas,    NotesScrollbar, mZeruDezeriPanel->FactorCanvas,
+         RefCanvasLeft,   RefCanvasRight, RefSceneField, RefhScrollbar,  RefvScrollbar,
+         LibraryList,     PVCanvas,       PVScrollbar,   CardCanvas,     cardScrollbar,
+         STHolesCanvas,   STInfoField,    STScrollbar,   TPField,        TPhScrollbar,
+         TPvScrollbar,    OutlineList,    ReferenceList, PVListbox,      STList,
+         script.SceneList});
     const CharacterPanel& characters = *mCharacterPanel;
     lockBottoms({characters.StepCharacterList, characters.CharCanvas1, characters.charCanvas6,
                  characters.charCanvas7});

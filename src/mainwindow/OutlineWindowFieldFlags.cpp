@@ -30,9 +30,11 @@ void OutlineWindow::resetFieldsData()
 QWidget* OutlineWindow::focusControl(int code) const
 {
     const auto answers = mCharacterPanel->answerFields();
-    QWidget* const controls[] = {TitleField,    SceneField, ScriptField,  NotesField,  RefTitleField,
-                                 RefSceneField, TPField,    STTitleField, STInfoField, answers[0],
-                                 answers[1],    answers[2], answers[3],   CardCanvas,  PVCanvas};
+    QWidget* const controls[] = {TitleField, SceneField,    scriptPage().ScriptField,
+                                 NotesField, RefTitleField, RefSceneField,
+                                 TPField,    STTitleField,  STInfoField,
+                                 answers[0], answers[1],    answers[2],
+                                 answers[3], CardCanvas,    PVCanvas};
     return code >= 1 && code <= int(std::size(controls)) ? controls[code - 1] : nullptr;
 }
 

@@ -149,7 +149,7 @@ void OutlineWindow::markTextChanged(CanvasField* field)
 void OutlineWindow::TitleField_TextChange()
 {
     // A full script without script format shows the titles.
-    if (ScriptField->FullContentMode && !ScriptField->ScriptFormat)
+    if (scriptPage().ScriptField->FullContentMode && !scriptPage().ScriptField->ScriptFormat)
         Methods::setViews[script] = false;
     markTextChanged(TitleField);
 }

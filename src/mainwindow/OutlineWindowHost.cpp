@@ -109,7 +109,7 @@ Listbox& OutlineWindowHost::outlineList()
 }
 Listbox& OutlineWindowHost::sceneList()
 {
-    return *main().SceneList;
+    return *main().scriptPage().SceneList;
 }
 Listbox& OutlineWindowHost::referenceList()
 {
@@ -129,7 +129,7 @@ Listbox& OutlineWindowHost::storyTaskList()
 }
 bool OutlineWindowHost::scriptFullContentMode() const
 {
-    return main().ScriptField->FullContentMode;
+    return main().scriptPage().ScriptField->FullContentMode;
 }
 bool OutlineWindowHost::isolateFactor() const
 {
@@ -144,11 +144,11 @@ QString OutlineWindowHost::refTitle() const
 // unpaginated text.
 bool OutlineWindowHost::scriptFormat() const
 {
-    return main().ScriptField->ScriptFormat;
+    return main().scriptPage().ScriptField->ScriptFormat;
 }
 CanvasField* OutlineWindowHost::scriptField()
 {
-    return main().ScriptField;
+    return main().scriptPage().ScriptField;
 }
 CanvasField* OutlineWindowHost::titleField()
 {
@@ -176,16 +176,16 @@ QColor OutlineWindowHost::pvColor(int step)
 }
 int OutlineWindowHost::scriptStepAtCaret() const
 {
-    const CanvasField& field = *main().ScriptField;
+    const CanvasField& field = *main().scriptPage().ScriptField;
     return field.getStepNumber(field.SelStart);
 }
 QString OutlineWindowHost::scriptPageInfo() const
 {
-    return main().ScriptField->getPageInfo();
+    return main().scriptPage().ScriptField->getPageInfo();
 }
 QString OutlineWindowHost::scriptElementInfo() const
 {
-    return main().ScriptField->getElementInfo();
+    return main().scriptPage().ScriptField->getElementInfo();
 }
 bool OutlineWindowHost::refSceneScriptFormat() const
 {

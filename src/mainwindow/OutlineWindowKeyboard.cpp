@@ -99,12 +99,12 @@ void OutlineWindow::commandDisplays()
     const bool command = Methods::ControlFlag;
     CanvasField* working = CanvasFieldGlobals::WorkingCanvasField;
     if (command && !SKDisplayed && working) {
-        if (working == ScriptField) {
-            if (ScriptField->ScriptFormat) {
-                Methods::setStatusBar(ScriptField->getShortcuts());
+        if (working == scriptPage().ScriptField) {
+            if (scriptPage().ScriptField->ScriptFormat) {
+                Methods::setStatusBar(scriptPage().ScriptField->getShortcuts());
                 SKDisplayed = true;
             }
-            ScriptField->controlKey = true;
+            scriptPage().ScriptField->controlKey = true;
         } else if (working == TPField && (keypadDown(Qt::Key_Plus) || keypadDown(Qt::Key_Minus))) {
             TPField->controlKey = true;
         }
@@ -116,15 +116,15 @@ void OutlineWindow::commandDisplays()
         SKDisplayed = true;
         Methods::ShowStatusBar(true);
     }
-    if (ScriptField->controlKey) {
-        ScriptField->checkKeyCode();
+    if (scriptPage().ScriptField->controlKey) {
+        scriptPage().ScriptField->checkKeyCode();
     } else if (TPField->controlKey) {
         TPField->checkKeyCode();
         TPField->controlKey = false;
     }
     // The shortcut list speaks of keys for the script field; a dialog that has taken the keyboard from
     // it ends the list as releasing Ctrl does.
-    const bool shortcutListStale = !setGraph && working != ScriptField;
+    const bool shortcutListStale = !setGraph && working != scriptPage().ScriptField;
     if (SKDisplayed && (!command || shortcutListStale)) {
         if (std::exchange(setGraph, false)) {
             mZeruDezeriPanel->IsolateFactor = false;
@@ -144,14 +144,14 @@ void OutlineWindow::shortcuts()
         const bool stepPage = page <= 6 || page == 8;
         if (keys().isKeyDown(Qt::Key_K)) {
             if (stepPage && list == 4)
-                addScene();
+                scriptPage().addScene();
             else if (stepPage)
                 addStep();
             else if (page == 9)
                 StoryTasks::addTask(*this);
         } else if (keys().isKeyDown(Qt::Key_L)) {
             if (stepPage && list == 4)
-                deleteScene(true);
+                scriptPage().deleteScene(true);
             else if (stepPage)
                 deleteStep();
             else if (page == 9)
@@ -190,11 +190,11 @@ void OutlineWindow::moveInList(int move)
     if (page == 9) {
         list = STList;
     } else if (listPage == 4) {
-        list = SceneList;
+        list = scriptPage().SceneList;
         if (page == 1)
             CanvasFieldGlobals::ACOff();
     }
-    const bool scenes = list == SceneList;
+    const bool scenes = list == scriptPage().SceneList;
     const int count = list->ListCount();
     const int selected = list->ListIndex();
     int target = -1;

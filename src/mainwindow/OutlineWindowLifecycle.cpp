@@ -71,7 +71,7 @@ void OutlineWindow::focusMainField()
         TitleField->setFocus();
         break;
     case 1:
-        ScriptField->setFocus();
+        scriptPage().ScriptField->setFocus();
         break;
     case 2:
         NotesField->setFocus();
@@ -97,7 +97,8 @@ void OutlineWindow::stopTimers()
         for (QWidget* control : controls())
             if (auto* field = qobject_cast<CanvasField*>(control); field && field->myTimer)
                 field->myTimer->setMode(0);
-        for (WindowTimer* timer : {KeyboardTimer, AutoSaveTimer, SceneListTimer, GlitchTimer, sluglineTimer})
+        for (WindowTimer* timer : {KeyboardTimer, AutoSaveTimer, scriptPage().SceneListTimer, GlitchTimer,
+                                   scriptPage().sluglineTimer})
             timer->setMode(WindowTimer::Mode::Off);
         mResizedTimer->setMode(WindowTimer::Mode::Off);
     });

@@ -88,7 +88,7 @@ void OutlineWindow::createListPanel()
     PVListbox->setHeadings({QStringLiteral("Section"), QStringLiteral("Start"), QStringLiteral("Length"),
                             QStringLiteral("Description")});
     PVListbox->setToolTip(QStringLiteral("Double-Click to Edit"));
-    SceneList = list.template operator()<Listbox>(sceneList, 4);
+    mScriptPage->SceneList = list.template operator()<Listbox>(sceneList, 4);
     bindListEvents();
     createTimersAndThreads();
 }
@@ -111,10 +111,11 @@ void OutlineWindow::bindListEvents()
     mControls->recordBinding(PVListbox, "CollapseRow");
     mControls->recordBinding(PVListbox, "DoubleClick");
     mControls->bindOpen(PVListbox);
-    mControls->bindOpen(SceneList);
-    mControls->recordBinding(SceneList, "Change");
-    mControls->recordBinding(SceneList, "DoubleClick");
-    mControls->recordBinding(SceneList, "MouseDown");
+    Listbox* scenes = mScriptPage->SceneList;
+    mControls->bindOpen(scenes);
+    mControls->recordBinding(scenes, "Change");
+    mControls->recordBinding(scenes, "DoubleClick");
+    mControls->recordBinding(scenes, "MouseDown");
 }
 
 void OutlineWindow::createTimersAndThreads()
@@ -133,16 +134,12 @@ void OutlineWindow::createTimersAndThreads()
     bindSplitter();
     spellThread = named(new GuiThread(this), "spellThread");
     HPSocket1 = named(new HPSocket(this), "HPSocket1");
-    SceneListThread = named(new GuiThread(this), "SceneListThread");
-    SceneListTimer = named(new WindowTimer(this, Mode::Off, 1000), "SceneListTimer");
-    sluglineTimer = named(new WindowTimer(this, Mode::Off, 65), "sluglineTimer");
+    mScriptPage->createTimers();
 
     connect(KeyboardTimer, &QTimer::timeout, this,
             FailureBoundary::slot(this, &OutlineWindow::KeyboardTimer_Action));
     connect(GlitchTimer, &QTimer::timeout, this,
             FailureBoundary::slot(this, &OutlineWindow::GlitchTimer_Action));
-    connect(SceneListTimer, &QTimer::timeout, this,
-            FailureBoundary::slot(this, &OutlineWindow::SceneListTimer_Action));
     connect(AutoSaveTimer, &QTimer::timeout, this,
             FailureBoundary::slot([this] { upperLayers().projectFile().autoSaveTimerAction(); }));
 }
@@ -165,7 +162,8 @@ void OutlineWindow::ReferenceList_Open()
 
 void OutlineWindow::SceneList_Open()
 {
-    SceneList->setTextFont(userListFont());
-    SceneList->setDefaultRowHeight(OutlineList->rowheight);
-    SceneList->setColumnAlignment(1, Qt::AlignRight);
+    Listbox& scenes = *mScriptPage->SceneList;
+    scenes.setTextFont(userListFont());
+    scenes.setDefaultRowHeight(OutlineList->rowheight);
+    scenes.setColumnAlignment(1, Qt::AlignRight);
 }

@@ -1,9 +1,6 @@
 #include "mainwindow/OutlineWindow.h"
 
-#include "app/App.h"
-#include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
-#include "editor/HorizontalScrollBar.h"
 #include "editor/VerticalScrollbar.h"
 #include "mainwindow/FieldSettings.h"
 #include "platform/Canvas.h"
@@ -11,7 +8,6 @@
 namespace {
 
 constexpr int outlinePage = 1;
-constexpr int scriptPage = 2;
 constexpr int notesPage = 3;
 
 constexpr Locks leftTopRight = Lock::Left | Lock::Top | Lock::Right;
@@ -53,59 +49,12 @@ FieldSettings sceneField()
     return s;
 }
 
-// The script field's pages carry a header band whose "<Page>." stands right-aligned.
-FieldSettings scriptField()
-{
-    FieldSettings s = stepField();
-    s.AcceptTabs = true;
-    s.TextFont = QStringLiteral("Courier");
-    s.ScriptFormat = true;
-    s.Multiline = true;
-    s.PageView = true;
-    s.PrintWrap = true;
-    s.BorderOffset = 10;
-    s.ShowPageBreak = true;
-    s.HAlignment = 2;
-    s.AutoCompletable = true;
-    s.borderLeft = true;
-    s.borderRight = true;
-    s.hasHeader = true;
-    s.hasFooter = true;
-    return s;
-}
-
 FieldSettings notesField()
 {
     FieldSettings s = stepField();
     s.Multiline = true;
     s.MinWrapWidth = 200;
     return s;
-}
-
-// The script field's header and footer as the preferences hold them; set once the field has opened,
-// since its set-up resets the bands.
-void loadScriptBands(CanvasField& field)
-{
-    const PrefContainer& prefs = App::instance().prefs();
-    field.ShowHeader = prefs.GetBoolean(QStringLiteral("ScriptShowHeader"));
-    field.ShowFooter = prefs.GetBoolean(QStringLiteral("ScriptShowFooter"));
-    field.HOnFirstPage = prefs.GetBoolean(QStringLiteral("ScriptHOnFirstPage"));
-    field.FOnFirstPage = prefs.GetBoolean(QStringLiteral("ScriptFOnFirstPage"));
-    field.HFirstPage = std::max(prefs.GetInteger(QStringLiteral("ScriptHFirstPage")), 1);
-    for (const auto& [setting, key] : {std::pair{&field.HLM, "ScriptHLM"},
-                                       {&field.HRM, "ScriptHRM"},
-                                       {&field.FLM, "ScriptFLM"},
-                                       {&field.FRM, "ScriptFRM"},
-                                       {&field.HFontSize, "ScriptHFontSize"},
-                                       {&field.FFontSize, "ScriptFFontSize"}}) {
-        if (const int value = prefs.GetInteger(QLatin1String(key)); value > 0)
-            *setting = value;
-    }
-    field.setHTextAndStyle(prefs.GetString(QStringLiteral("ScriptHeader")),
-                           prefs.GetString(QStringLiteral("ScriptHProps")));
-    field.setFTextAndStyle(prefs.GetString(QStringLiteral("ScriptFooter")),
-                           prefs.GetString(QStringLiteral("ScriptFProps")));
-    field.redrawField(false);
 }
 
 } // namespace
@@ -128,19 +77,7 @@ void OutlineWindow::createStepPages()
     OutlineScrollbar = mControls->makeScrollbar<VerticalScrollbar>("OutlineScrollbar", {535, 79, 16, 421},
                                                                    topRight, outlinePage, 4, 1, 20);
 
-    ScriptRuler = mControls->makeRuler("ScriptRuler", {0, 79, 535, 16}, leftTopRight, scriptPage, 5, 0.25F);
-    ScriptField =
-        mControls->makeField("ScriptField", {0, 95, 535, 389}, leftTopRight, scriptPage, 6, scriptField(),
-                             {"MouseDown", "MenuAction", "GotFocus", "Open", "SetControls", "FieldModified",
-                              "SelChange", "TextChange", "UpdateField", "UpdateStatusBar", "LostFocus"});
-    QObject::connect(ScriptField, &CanvasField::Open, ScriptField,
-                     [field = ScriptField] { loadScriptBands(*field); });
-    makeScriptField();
-    ScriptvScrollbar = mControls->makeScrollbar<VerticalScrollbar>("ScriptvScrollbar", {535, 79, 16, 421},
-                                                                   topRight, scriptPage, 7, 1, 20);
-    mControls->recordBinding(ScriptvScrollbar, "ValueChanged");
-    ScripthScrollbar = mControls->makeScrollbar<HorizontalScrollBar>(
-        "ScripthScrollbar", {0, 484, 535, 16}, Lock::Left | Lock::Right, scriptPage, 8, 20, 100);
+    mScriptPage->createScriptPage();
 
     SpiralCanvas =
         mControls->makeCanvas("SpiralCanvas", {0, 79, 51, 421}, Lock::Top, notesPage, 9, {"Paint"});

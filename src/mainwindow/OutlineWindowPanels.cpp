@@ -17,6 +17,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "platform/FlagGuard.h"
 #include "platform/Listbox.h"
+#include "platform/NumberText.h"
 #include "undo/UndoableListbox.h"
 #include "undo/UndoablePopupMenu.h"
 
@@ -46,6 +47,28 @@ bool titleTakesFocus(const CanvasField& title, const CanvasField& companion, int
 } // namespace
 
 // Shows a list of the list column; the list panel's own handler must not take it for the user's choice.
+// The status bar's labels: on the characters page a step to go to, on the script and cards pages the
+// mode.
+void OutlineWindow::StatusBar_MouseClick(const QString& label)
+{
+    const int page = shownPage(*this);
+    if (page == OutlinePages::characters) {
+        QString number = label;
+        for (const QLatin1String prefix : {QLatin1String("Last in Step "), QLatin1String("Next in Step ")})
+            if (const qsizetype at = number.indexOf(prefix); at >= 0)
+                number.remove(at, prefix.size());
+        const int step = static_cast<int>(val(number));
+        if (step >= 1 && step <= OutlineList->ListCount()) {
+            SaveData();
+            ChangeSignal = true;
+            OutlineList->setListIndex(step - 1);
+        }
+        return;
+    }
+    if ((page == OutlinePages::script || page == OutlinePages::cards) && Methods::Controls)
+        mScriptPage->offerModeMenu(page, label);
+}
+
 void OutlineWindow::showListPage(int list)
 {
     PanelChange = true;
@@ -123,7 +146,7 @@ void OutlineWindow::refreshShownPage()
             setFieldsData(true, true);
     } else if (page() == OutlinePages::storyTasks) {
         setFieldsData(true, true);
-    } else if (page() == OutlinePages::cards && ScriptField->FullContentMode) {
+    } else if (page() == OutlinePages::cards && scriptPage().ScriptField->FullContentMode) {
         CardCanvas->drawPic();
     }
     if (page() == OutlinePages::powerView && !Methods::PVUserView && forceRefUpdate) {
@@ -155,7 +178,7 @@ void OutlineWindow::followTitlePage()
 void OutlineWindow::followListPanel()
 {
     const auto page = [this] { return shownPage(*this); };
-    const bool fullScript = ScriptField->FullContentMode;
+    const bool fullScript = scriptPage().ScriptField->FullContentMode;
     const int list = ListPanel->currentIndex();
     if (page() == OutlinePages::storyTasks && list != OutlinePages::storyTaskList)
         showListPage(OutlinePages::storyTaskList);
@@ -181,7 +204,7 @@ void OutlineWindow::followListPanel()
 void OutlineWindow::enableFormatMenus()
 {
     const int page = shownPage(*this);
-    ElementMenu->setEnabled(page == OutlinePages::script && ScriptField->ScriptFormat);
+    ElementMenu->setEnabled(page == OutlinePages::script && scriptPage().ScriptField->ScriptFormat);
     mCommandSurface->ZoomMenu->setEnabled(oneOf(page, {OutlinePages::script, OutlinePages::titlePage}) ||
                                           (page == OutlinePages::reference && RefScriptView));
     updatePanelToolbars(page);
@@ -284,7 +307,7 @@ void OutlineWindow::setPageFocus(int page)
         (titleTakesFocus(*TitleField, *SceneField, ActiveField, 1) ? TitleField : SceneField)->setFocus();
         break;
     case OutlinePages::script:
-        ScriptField->setFocus();
+        scriptPage().ScriptField->setFocus();
         break;
     case OutlinePages::notes:
         NotesField->setFocus();

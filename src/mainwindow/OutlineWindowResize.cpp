@@ -79,7 +79,7 @@ void OutlineWindow::Event_Resizing()
     resizeFields();
     setFocus();
     setListBoxes();
-    updateZoom(false, false);
+    scriptPage().updateZoom(false, false);
     if (Methods::HelpOpen)
         Methods::showHelp(Methods::zuzodIvudText);
 }
@@ -95,7 +95,7 @@ void OutlineWindow::Event_Resized()
     resizeFields();
     setFieldFocus();
     setListBoxes();
-    updateZoom(false, false);
+    scriptPage().updateZoom(false, false);
     if (Methods::HelpOpen)
         Methods::showHelp(Methods::zuzodIvudText);
     checkControls();
@@ -123,7 +123,7 @@ void OutlineWindow::relayPage(int page)
         fields({TitleField, SceneField});
         break;
     case 1:
-        fields({ScriptField});
+        fields({scriptPage().ScriptField});
         break;
     case 2:
         fields({NotesField});
@@ -170,8 +170,9 @@ void OutlineWindow::checkResize()
 void OutlineWindow::setListBoxes()
 {
     const double rowHeight = OutlineList->rowheight;
-    const std::pair<Listbox*, int> lists[] = {{OutlineList, 2}, {ReferenceList, 2}, {SceneList, 2},
-                                              {LibraryList, 3}, {STList, 3},        {PVListbox, 3}};
+    const std::pair<Listbox*, int> lists[] = {
+        {OutlineList, 2}, {ReferenceList, 2}, {scriptPage().SceneList, 2},
+        {LibraryList, 3}, {STList, 3},        {PVListbox, 3}};
     for (const auto& [list, k] : lists) {
         if (!list || list->ListCount() == 0)
             continue;
@@ -179,8 +180,8 @@ void OutlineWindow::setListBoxes()
             const double top = std::trunc((list->ListIndex() + k) - list->height() / rowHeight);
             list->setScrollPosition(std::clamp(static_cast<int>(top), 0, list->ListCount() - 1));
         }
-        if (list == SceneList)
-            setColumnWidth(*SceneList, 2, QStringLiteral("*"));
+        if (list == scriptPage().SceneList)
+            setColumnWidth(*scriptPage().SceneList, 2, QStringLiteral("*"));
         else if (list == OutlineList || list == ReferenceList || list == STList)
             list->setColumnWidth(1, list->width());
     }
@@ -259,15 +260,15 @@ void OutlineWindow::WindowSplitter1_SplitterMoved()
         layoutControls();
         if (TitlePage) {
             WindowSplitter1->Dock(false);
-            updateZoom(false, false);
+            scriptPage().updateZoom(false, false);
             resizeFields();
             return;
         }
         for (Listbox* list :
              {static_cast<Listbox*>(OutlineList), ReferenceList, static_cast<Listbox*>(STList)})
             list->setColumnWidth(1, list->width());
-        setColumnWidth(*SceneList, 2, QStringLiteral("*"));
-        updateZoom(false, false);
+        setColumnWidth(*scriptPage().SceneList, 2, QStringLiteral("*"));
+        scriptPage().updateZoom(false, false);
         resizeFields();
         mCommandSurface->panelToolbar->setTab(TabsPanel->currentIndex());
     });

@@ -6,7 +6,7 @@
 #include "editor/ElementTable.h"
 #include "platform/FailureTrail.h"
 
-// The script page's field as a screenplay field, its element formats from the preferences.
+// A screenplay field's element formats from the preferences.
 
 void OutlineWindow::setElementDictionary(CanvasField* field)
 {
@@ -25,14 +25,4 @@ void OutlineWindow::setElementDictionary(CanvasField* field)
         for (const char* suffix : {"Return", "SB", "LS", "Alignment", "SK"})
             fill(suffix, [&](const QString& name) { return prefs.GetInteger(name); });
     });
-}
-
-void OutlineWindow::makeScriptField()
-{
-    ScriptField->ScriptFormat = true;
-    // The field's set-up starts from its own table; the preferences replace it once it has opened.
-    if (ScriptField->isOpen())
-        setElementDictionary(ScriptField);
-    connect(ScriptField, &CanvasField::Open, this, [this] { setElementDictionary(ScriptField); });
-    ScriptField->showACWindow = App::instance().prefs().GetBoolean(QStringLiteral("ACWindow"));
 }

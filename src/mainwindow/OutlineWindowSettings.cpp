@@ -65,9 +65,12 @@ std::vector<FieldFont> sectionFonts(const OutlineWindow& window, const QString& 
     };
     if (const std::int32_t size = values.integer(9); offeredSize(size))
         pvSize = size;
-    return {fieldFont(window.TitleField, 1),   fieldFont(window.SceneField, 1),
-            fieldFont(window.ScriptField, 2),  fieldFont(window.NotesField, 3),
-            fieldFont(window.STTitleField, 4), fieldFont(window.STInfoField, 4)};
+    return {fieldFont(window.TitleField, 1),
+            fieldFont(window.SceneField, 1),
+            fieldFont(window.scriptPage().ScriptField, 2),
+            fieldFont(window.NotesField, 3),
+            fieldFont(window.STTitleField, 4),
+            fieldFont(window.STInfoField, 4)};
 }
 
 std::vector<FieldFont> preferredFonts(const OutlineWindow& window, int& pvSize)
@@ -77,9 +80,12 @@ std::vector<FieldFont> preferredFonts(const OutlineWindow& window, int& pvSize)
                          prefs().GetInteger(QLatin1String(fontKey) + QStringLiteral("Size"))};
     };
     pvSize = prefs().GetInteger(QStringLiteral("PVFontSize"));
-    return {fieldFont(window.TitleField, "OutlineFont"), fieldFont(window.SceneField, "OutlineFont"),
-            fieldFont(window.ScriptField, "ScriptFont"), fieldFont(window.NotesField, "NotesFont"),
-            fieldFont(window.TPField, "ScriptFont"),     fieldFont(window.STTitleField, "STFont"),
+    return {fieldFont(window.TitleField, "OutlineFont"),
+            fieldFont(window.SceneField, "OutlineFont"),
+            fieldFont(window.scriptPage().ScriptField, "ScriptFont"),
+            fieldFont(window.NotesField, "NotesFont"),
+            fieldFont(window.TPField, "ScriptFont"),
+            fieldFont(window.STTitleField, "STFont"),
             fieldFont(window.STInfoField, "STFont")};
 }
 
@@ -96,8 +102,8 @@ void OutlineWindow::setFonts(const QString& fontsSection)
                                                  : sectionFonts(*this, fontsSection, pvSize);
         // No field draws until every field has its new font; each is laid out once, by its size.
         std::deque<FlagGuard<bool>> quiet;
-        for (CanvasField* field :
-             {TitleField, SceneField, ScriptField, NotesField, TPField, STTitleField, STInfoField})
+        for (CanvasField* field : {TitleField, SceneField, scriptPage().ScriptField, NotesField, TPField,
+                                   STTitleField, STInfoField})
             quiet.emplace_back(field->dataChange, true);
         const QPointer<QWidget> focused = QApplication::focusWidget();
         for (const FieldFont& wanted : fonts) {
@@ -123,14 +129,14 @@ void OutlineWindow::setFieldPrefs()
         const bool smartReplace = prefs().GetBoolean(QStringLiteral("SmartReplace"));
         const bool overtype = prefs().GetBoolean(QStringLiteral("Overtype"));
         const bool liveSpell = prefs().GetBoolean(QStringLiteral("liveSpell"));
-        for (CanvasField* field :
-             {TitleField, SceneField, ScriptField, NotesField, TPField, STTitleField, STInfoField}) {
+        for (CanvasField* field : {TitleField, SceneField, scriptPage().ScriptField, NotesField, TPField,
+                                   STTitleField, STInfoField}) {
             field->SmartReplace = smartReplace;
             field->AllowOverType = overtype;
             field->spelling().liveSpell = liveSpell;
         }
         const bool showPageBreak = prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
-        ScriptField->ShowPageBreak = showPageBreak;
+        scriptPage().ScriptField->ShowPageBreak = showPageBreak;
         TPField->ShowPageBreak = showPageBreak;
     });
 }

@@ -63,13 +63,19 @@ PrefContainer& prefs()
     return App::instance().prefs();
 }
 
-// What a deferred action runs: a routine of the window, or an export writer.
+// What a deferred action runs: a routine of the window or of its script page, or an export writer.
 struct DeferredAction
 {
     const char* name;
     void (OutlineWindow::*run)() = nullptr;
     void (*write)() = nullptr;
+    void (*runOnPage)(OutlineWindow&) = nullptr;
 };
+
+template <void (ScriptPage::*action)()> void onScriptPage(OutlineWindow& window)
+{
+    (window.scriptPage().*action)();
+}
 
 } // namespace
 
@@ -111,7 +117,7 @@ void OutlineWindow::bindShellHandlers()
     opened(OutlineList, &OutlineWindow::OutlineList_Open);
     opened(STList, &OutlineWindow::STList_Open);
     opened(ReferenceList, &OutlineWindow::ReferenceList_Open);
-    opened(SceneList, &OutlineWindow::SceneList_Open);
+    opened(scriptPage().SceneList, &OutlineWindow::SceneList_Open);
     opened(WindowSplitter1, &OutlineWindow::WindowSplitter1_Open);
 }
 
@@ -288,8 +294,8 @@ void OutlineWindow::spellThread_Run()
 void OutlineWindow::runGlitchTimer(const QString& action)
 {
     if (action == QLatin1String("updateSceneList")) {
-        SceneListTimer->setPeriod(75);
-        SceneListTimer->setMode(WindowTimer::Mode::Single);
+        scriptPage().SceneListTimer->setPeriod(75);
+        scriptPage().SceneListTimer->setMode(WindowTimer::Mode::Single);
         return;
     }
     GlitchAction = action;
@@ -353,13 +359,13 @@ const DeferredAction deferredActions[] = {
     {"SortAlphabetically", &OutlineWindow::sortCharactersAlphabetically},
     {"SortSpeechCount", &OutlineWindow::sortCharactersBySpeech},
     {"SceneNumbering", &OutlineWindow::showPrefsWindow},
-    {"sceneNumberLeft", &OutlineWindow::toggleSceneNumbersLeft},
-    {"sceneNumberRight", &OutlineWindow::toggleSceneNumbersRight},
-    {"FullScriptMode", &OutlineWindow::fullScriptModeForScript},
-    {"FullScriptModeScenes", &OutlineWindow::fullScriptModeForCards},
+    {"sceneNumberLeft", nullptr, nullptr, onScriptPage<&ScriptPage::toggleSceneNumbersLeft>},
+    {"sceneNumberRight", nullptr, nullptr, onScriptPage<&ScriptPage::toggleSceneNumbersRight>},
+    {"FullScriptMode", nullptr, nullptr, onScriptPage<&ScriptPage::fullScriptModeForScript>},
+    {"FullScriptModeScenes", nullptr, nullptr, onScriptPage<&ScriptPage::fullScriptModeForCards>},
     {"ScriptModeOptions", &OutlineWindow::showPrefsWindow},
-    {"UpdateSceneListCards", &OutlineWindow::updateSceneListCards},
-    {"DeleteSceneCard", &OutlineWindow::deleteSceneCard},
+    {"UpdateSceneListCards", nullptr, nullptr, onScriptPage<&ScriptPage::updateSceneListCards>},
+    {"DeleteSceneCard", nullptr, nullptr, onScriptPage<&ScriptPage::deleteSceneCard>},
     {"OpenClickedFile", &OutlineWindow::openClickedFile},
     {"OpenLastProject", &OutlineWindow::openLastProject},
 };
@@ -390,6 +396,8 @@ void OutlineWindow::GlitchTimer_Action()
     try {
         if (found->run)
             (this->*found->run)();
+        else if (found->runOnPage)
+            found->runOnPage(*this);
         else
             found->write();
     } catch (RuntimeException& failure) {
@@ -486,7 +494,7 @@ void OutlineWindow::closeAC()
 
 void OutlineWindow::pasteAsScript()
 {
-    ScriptField->pasteScript();
+    scriptPage().ScriptField->pasteScript();
 }
 
 void OutlineWindow::highlightColourChanged()
@@ -548,34 +556,6 @@ void OutlineWindow::sortCharactersBySpeech()
     characterPanel().sortCharacters(QStringLiteral("SortSpeechCount"));
 }
 
-void OutlineWindow::toggleSceneNumbersLeft()
-{
-    toggleSceneNumbers(true);
-}
-
-void OutlineWindow::toggleSceneNumbersRight()
-{
-    toggleSceneNumbers(false);
-}
-
-// Scene numbers at one page edge on or off, for the script and the reference script alike.
-void OutlineWindow::toggleSceneNumbers(bool left)
-{
-    bool numberLeft = ScriptField->sceneNumberLeft;
-    bool numberRight = ScriptField->sceneNumberRight;
-    bool& toggled = left ? numberLeft : numberRight;
-    toggled = !toggled;
-    for (CanvasField* field : {ScriptField, RefSceneField})
-        field->setSceneNumbering(numberLeft, numberRight);
-    prefs().PutBoolean(QLatin1String(left ? "sceneNumberLeft" : "sceneNumberRight"), toggled);
-    setColumnWidth(*SceneList, 1, QLatin1String(numberLeft || numberRight ? "25" : "0"));
-    setColumnWidth(*SceneList, 2, QStringLiteral("*"));
-    SceneList->InvalidateCell(-1, -1);
-    if (TabsPanel->currentIndex() == 8 && ScriptField->FullContentMode)
-        setFieldsData(true, false);
-    Methods::ProjectModified = true;
-}
-
 void OutlineWindow::setColumnWidth(Listbox& list, int column, const QString& width)
 {
     QStringList widths = list.ColumnWidths().split(QLatin1Char(','));
@@ -583,30 +563,6 @@ void OutlineWindow::setColumnWidth(Listbox& list, int column, const QString& wid
         widths << QString();
     widths[column] = width;
     list.setColumnWidths(widths.join(QLatin1Char(',')));
-}
-
-void OutlineWindow::fullScriptModeForScript()
-{
-    setScriptMode(true, true, true, false, true, false, 1);
-}
-
-void OutlineWindow::fullScriptModeForCards()
-{
-    setScriptMode(true, true, true, false, true, false, 8);
-}
-
-void OutlineWindow::updateSceneListCards()
-{
-    if (!Methods::updatingScenes)
-        saveStepData();
-    updateSceneList(0, true);
-    dragReorderScenes = false;
-    setFieldsData(true, true);
-}
-
-void OutlineWindow::deleteSceneCard()
-{
-    deleteScene(false);
 }
 
 void OutlineWindow::openClickedFile()

@@ -88,15 +88,15 @@ void OutlineWindow::deleteStep()
         Methods::Play(QStringLiteral("click"));
         if (Methods::Steps == 1) {
             OutlineList->uModifyRow(selected, QStringLiteral("Delete Step"));
-            for (CanvasField* field : {TitleField, SceneField, ScriptField, NotesField})
+            for (CanvasField* field : {TitleField, SceneField, scriptPage().ScriptField, NotesField})
                 field->reset();
             const QStringList cells{TitleField->Text(),
                                     TitleField->getStyle(),
                                     SceneField->Text(),
                                     SceneField->getStyle(),
                                     QString(),
-                                    ScriptField->Text(),
-                                    ScriptField->getStyle(),
+                                    scriptPage().ScriptField->Text(),
+                                    scriptPage().ScriptField->getStyle(),
                                     NotesField->Text(),
                                     NotesField->getStyle(),
                                     QString(),

@@ -56,10 +56,10 @@ void OutlineWindow::setFieldsData(bool pvFlag, bool scrollToCard)
             Methods::setViews[outline] = true;
             break;
         case script:
-            if (ScriptField->FullContentMode)
+            if (scriptPage().ScriptField->FullContentMode)
                 rebuildStaleFullScript();
             else if (stepRow)
-                loadField(*ScriptField, *OutlineList, row, Script);
+                loadField(*scriptPage().ScriptField, *OutlineList, row, Script);
             Methods::setViews[script] = true;
             break;
         case notes:
@@ -111,10 +111,10 @@ void OutlineWindow::setFieldsData(bool pvFlag, bool scrollToCard)
 // since (its page flag is off).
 void OutlineWindow::rebuildStaleFullScript()
 {
-    if (!ScriptField->FullContentMode || !Methods::setViews.contains(script) ||
+    if (!scriptPage().ScriptField->FullContentMode || !Methods::setViews.contains(script) ||
         Methods::setViews.value(script))
         return;
-    setScriptMode(false, false, true, true, true, false, script);
+    scriptPage().setScriptMode(false, false, true, true, true, false, script);
 }
 
 void OutlineWindow::loadCharactersPage()
@@ -161,7 +161,7 @@ void OutlineWindow::loadPowerView()
 
     const Listbox& list = userView ? static_cast<const Listbox&>(*OutlineList) : *ReferenceList;
     PVCanvas->setFonts(userView ? TitleField->TextFont : RefOFont,
-                       userView ? ScriptField->TextFont : RefSFont, NotesField->TextFont, false);
+                       userView ? scriptPage().ScriptField->TextFont : RefSFont, NotesField->TextFont, false);
     const QChar tab(9);
     const int count = list.ListCount();
     for (int i = 0; i < count; ++i) {
@@ -187,18 +187,19 @@ void OutlineWindow::loadCards(bool scrollToCard)
     };
     const bool sceneMode = CardCanvas->SceneMode;
     if (sceneMode) {
-        const bool numbered = ScriptField->sceneNumberLeft || ScriptField->sceneNumberRight;
-        const int count = SceneList->ListCount();
+        const bool numbered =
+            scriptPage().ScriptField->sceneNumberLeft || scriptPage().ScriptField->sceneNumberRight;
+        const int count = scriptPage().SceneList->ListCount();
         for (int i = 0; i < count; ++i) {
-            const int number = wholeNumber(SceneList->Cell(i, 1));
-            const QString heading = SceneList->Cell(i, 2);
-            const int start = wholeNumber(SceneList->Cell(i, 4));
-            const int end =
-                i + 1 < count ? wholeNumber(SceneList->Cell(i + 1, 4)) - 1 : int(ScriptField->Text().size());
+            const int number = wholeNumber(scriptPage().SceneList->Cell(i, 1));
+            const QString heading = scriptPage().SceneList->Cell(i, 2);
+            const int start = wholeNumber(scriptPage().SceneList->Cell(i, 4));
+            const int end = i + 1 < count ? wholeNumber(scriptPage().SceneList->Cell(i + 1, 4)) - 1
+                                          : int(scriptPage().ScriptField->Text().size());
             const QString content = CardCanvas->getSceneContent(start, end);
             createCard(number != 0 && numbered ? QString::number(number) + QStringLiteral(". ") + heading
                                                : heading,
-                       content, wholeNumber(SceneList->Cell(i, 3)) - 1, i);
+                       content, wholeNumber(scriptPage().SceneList->Cell(i, 3)) - 1, i);
         }
     } else {
         const int count = OutlineList->ListCount();
@@ -207,8 +208,9 @@ void OutlineWindow::loadCards(bool scrollToCard)
                        OutlineList->Cell(i, StepRow::Content), i, i);
     }
     CardCanvas->setScrollMax();
-    const CanvasField& fontField = sceneMode ? *ScriptField : *TitleField;
+    const CanvasField& fontField = sceneMode ? *scriptPage().ScriptField : *TitleField;
     CardCanvas->setFont(fontField.TextFont, fontField.TextSize, false);
-    CardCanvas->setIndex((sceneMode ? static_cast<const Listbox*>(SceneList) : OutlineList)->ListIndex(),
-                         scrollToCard, true);
+    CardCanvas->setIndex(
+        (sceneMode ? static_cast<const Listbox*>(scriptPage().SceneList) : OutlineList)->ListIndex(),
+        scrollToCard, true);
 }

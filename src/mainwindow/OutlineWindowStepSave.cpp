@@ -45,11 +45,11 @@ void OutlineWindow::SaveData()
             storeField(*OutlineList, row, Content, *SceneField);
             break;
         case script:
-            if (settingScriptMode)
+            if (scriptPage().settingScriptMode)
                 break;
-            if (!ScriptField->FullContentMode) {
+            if (!scriptPage().ScriptField->FullContentMode) {
                 if (row >= 0)
-                    storeField(*OutlineList, row, Script, *ScriptField);
+                    storeField(*OutlineList, row, Script, *scriptPage().ScriptField);
             } else if (!Methods::updatingScenes) {
                 saveStepData();
             }
@@ -101,7 +101,7 @@ void OutlineWindow::saveCharactersPage()
 void OutlineWindow::saveStepData()
 {
     withTrail("OutlineWindow.saveStepData", [&] {
-        CanvasField& field = *ScriptField;
+        CanvasField& field = *scriptPage().ScriptField;
         const int rows = OutlineList->ListCount();
         const QString notFound(QChar(0));
         const auto store = [&](int step) {

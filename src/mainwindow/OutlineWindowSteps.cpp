@@ -170,7 +170,7 @@ void OutlineWindow::OutlineList_Open()
 
 bool OutlineWindow::OutlineList_MouseDown(int, int)
 {
-    if (doubleClickModeChange || lastModeChangeTicks + 30 >= tickCount())
+    if (scriptPage().doubleClickModeChange || scriptPage().lastModeChangeTicks + 30 >= tickCount())
         return true;
     if (TabsPanel->currentIndex() == characters)
         SaveData();
@@ -235,16 +235,17 @@ void OutlineWindow::OutlineList_DoubleClick()
 {
     withTrail("OutlineWindow.OutlineList.DoubleClick", [&] {
         const int page = TabsPanel->currentIndex();
-        if (!Methods::Controls || Methods::ProcessingData || settingScriptMode || doubleClickModeChange ||
-            lastModeChangeTicks + 30 >= tickCount() || (page != script && page != cards))
+        if (!Methods::Controls || Methods::ProcessingData || scriptPage().settingScriptMode ||
+            scriptPage().doubleClickModeChange || scriptPage().lastModeChangeTicks + 30 >= tickCount() ||
+            (page != script && page != cards))
             return;
-        doubleClickModeChange = true;
+        scriptPage().doubleClickModeChange = true;
         if (page == script)
             SaveData();
         prefs().PutBoolean(QStringLiteral("FullScriptMode"), true);
-        ScriptField->FullContentMode = true;
+        scriptPage().ScriptField->FullContentMode = true;
         if (changedStep)
-            ScriptField->SelStart = 1;
+            scriptPage().ScriptField->SelStart = 1;
         runGlitchTimer(QLatin1String(page == script ? "FullScriptMode" : "FullScriptModeScenes"));
     });
 }
@@ -358,7 +359,7 @@ void OutlineWindow::ListPanel_Change()
         TabsPanel->setCurrentIndex(powerView);
     else if (!PanelChange && oneOf(list, {stepList, referenceList}) && page == powerView)
         TabsPanel->setCurrentIndex(outline);
-    else if (!PanelChange && ScriptField->FullContentMode && oneOf(page, {script, cards}) &&
+    else if (!PanelChange && scriptPage().ScriptField->FullContentMode && oneOf(page, {script, cards}) &&
              oneOf(list, {stepList, referenceList}))
         TabsPanel->setCurrentIndex(list == stepList ? outline : reference);
     else if (PanelChange)
@@ -385,12 +386,13 @@ void OutlineWindow::ToggleListbox()
             setColumnWidth(*ReferenceList, 0, QLatin1String(IconsVisible ? "70" : "35"));
             ReferenceList->setColumnTextOffset(0, IconsVisible ? 35 : 0);
         }
-        setColumnWidth(*SceneList, 0, QLatin1String(IconsVisible ? "75" : "0"));
+        setColumnWidth(*scriptPage().SceneList, 0, QLatin1String(IconsVisible ? "75" : "0"));
         if (auto* console = qobject_cast<KillerToolBar*>(bottomToolbar))
             console->SelectButton(QStringLiteral("content"), IconsVisible, false);
-        const bool sceneNumbers = ScriptField->sceneNumberLeft || ScriptField->sceneNumberRight;
-        setColumnWidth(*SceneList, 1, QLatin1String(sceneNumbers ? "25" : "0"));
-        setColumnWidth(*SceneList, 2, QStringLiteral("*"));
+        const bool sceneNumbers =
+            scriptPage().ScriptField->sceneNumberLeft || scriptPage().ScriptField->sceneNumberRight;
+        setColumnWidth(*scriptPage().SceneList, 1, QLatin1String(sceneNumbers ? "25" : "0"));
+        setColumnWidth(*scriptPage().SceneList, 2, QStringLiteral("*"));
         prefs().PutBoolean(QStringLiteral("contentIcons"), IconsVisible);
         UpdateListbox();
         if (width() - 25 < WindowSplitter1->Position())
@@ -404,7 +406,7 @@ void OutlineWindow::UpdateListbox()
         OutlineList->InvalidateCell(-1, -1);
         if (Methods::refAvailable)
             ReferenceList->InvalidateCell(-1, -1);
-        SceneList->InvalidateCell(-1, -1);
+        scriptPage().SceneList->InvalidateCell(-1, -1);
     });
 }
 
@@ -419,10 +421,10 @@ std::unique_ptr<Picture> OutlineWindow::getRowPicture(int row, const QString& ki
             return IconsVisible && row >= 0 && row < list.ListCount();
         };
         if (kind == QLatin1String("SceneList")) {
-            if (!inList(*SceneList))
+            if (!inList(*scriptPage().SceneList))
                 return blank;
-            const int step = SceneList->Cell(row, 3).toInt();
-            if (SceneList->Cell(row, 5).toInt() < 1)
+            const int step = scriptPage().SceneList->Cell(row, 3).toInt();
+            if (scriptPage().SceneList->Cell(row, 5).toInt() < 1)
                 return blank;
             const QImage& marker = rowIcon(QStringLiteral("stepmarker"));
             auto picture = std::make_unique<Picture>(marker.width() + 12, marker.height());
@@ -433,7 +435,7 @@ std::unique_ptr<Picture> OutlineWindow::getRowPicture(int row, const QString& ki
             g.Bold = true;
             g.TextFont = Methods::DisplayTextFont;
             g.TextSize = 11;
-            if (row == SceneList->ListIndex()) {
+            if (row == scriptPage().SceneList->ListIndex()) {
                 g.ForeColor = QColor(131, 81, 193);
                 g.FillRect(0, 0, picture->Width(), picture->Height());
                 g.ForeColor = QColor(254, 254, 254);

@@ -8,6 +8,7 @@
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "editor/Ruler.h"
+#include "mainwindow/PageFieldEvents.h"
 #include "platform/FailureTrail.h"
 #include "platform/NumberText.h"
 
@@ -116,24 +117,25 @@ void OutlineWindow::setTitlePage(const QString& section)
 void OutlineWindow::TPField_UpdateField(const QString& what)
 {
     if (what == QLatin1String("Zoom"))
-        handOverZoom(*TPField);
+        mScriptPage->handOverZoom(*TPField);
 }
 
 void OutlineWindow::bindTitlePageEvents()
 {
-    bindFieldAndRuler(TPField, TPRuler, TPvScrollbar, TPhScrollbar, {QStringLiteral("SmartSearch")});
+    PageFieldEvents::bindFieldAndRuler(*this, *this, TPField, TPRuler, TPvScrollbar, TPhScrollbar,
+                                       {QStringLiteral("SmartSearch")});
     const auto on = [this](auto signal, auto handler) { connect(TPField, signal, this, std::move(handler)); };
     on(&CanvasField::GotFocus, [this] {
         ActiveField = 7;
-        fieldGotFocus(*TPField);
+        PageFieldEvents::fieldGotFocus(*this, *TPField);
     });
     on(&CanvasField::LostFocus, [this] {
         if (SelectedText)
             mCommandSurface->setCutCopy(false);
     });
     on(&CanvasField::SelChange, [this] {
-        followCaretTools(*TPField);
-        checkFindReplace(*TPField);
+        PageFieldEvents::followCaretTools(*this, *TPField);
+        PageFieldEvents::checkFindReplace(*this, *TPField);
     });
     on(&CanvasField::TextChange, [this] { markTextChanged(TPField); });
     on(&CanvasField::FieldModified, [] { Methods::ProjectModified = true; });

@@ -50,7 +50,7 @@ CanvasField* SymbolPaletteLink::pageField(int page) const
     case OutlinePages::outline:
         return mWindow.TitleField;
     case OutlinePages::script:
-        return mWindow.ScriptField;
+        return mWindow.scriptPage().ScriptField;
     case OutlinePages::notes:
         return mWindow.NotesField;
     case OutlinePages::storyTasks:

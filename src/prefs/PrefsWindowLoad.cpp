@@ -86,7 +86,7 @@ void PrefsWindow::loadChecks(const PrefContainer& prefs, Keys keys)
 void PrefsWindow::loadSceneNumbering(const PrefContainer& prefs)
 {
     const CanvasField& script =
-        requireObject(OutlineWindow::instance().ScriptField, "OutlineWindow.ScriptField");
+        requireObject(OutlineWindow::instance().scriptPage().ScriptField, "OutlineWindow.ScriptField");
     const QString leftMargin = marginInches(script.sceneNumberLM);
     const QString rightMargin = marginInches(script.sceneNumberRM);
 

@@ -57,8 +57,9 @@ QString storedMargin(const QString& inches)
 
 QList<CanvasField*> editingFields(const OutlineWindow& window)
 {
-    return {window.TitleField,   window.SceneField,  window.ScriptField, window.NotesField,
-            window.STTitleField, window.STInfoField, window.TPField};
+    return {window.TitleField, window.SceneField,   window.scriptPage().ScriptField,
+            window.NotesField, window.STTitleField, window.STInfoField,
+            window.TPField};
 }
 
 // Editor-wide switches and the two auto-complete windows follow the dialog at once.
@@ -71,7 +72,7 @@ void applyAutoComplete(const PrefsWindow& dialog, OutlineWindow& window)
     CanvasFieldGlobals::ACExtension = dialog.ACExtensionCheckbox->isChecked();
     CanvasFieldGlobals::useACTimeSeparator = dialog.ACSeparatorCheckbox->isChecked();
     CanvasFieldGlobals::ACColor = dialog.ACColorButton->GetColor();
-    window.ScriptField->showACWindow = dialog.ACWindowCheckbox->isChecked();
+    window.scriptPage().ScriptField->showACWindow = dialog.ACWindowCheckbox->isChecked();
     window.TitleField->showACWindow = dialog.TitleACWindowCheckbox->isChecked();
 }
 
@@ -94,10 +95,10 @@ void applyTitleAutoCompleteAndSpelling(const PrefsWindow& dialog, OutlineWindow&
 void applyPageBreaksAndStepHighlighting(const PrefContainer& prefs, OutlineWindow& window,
                                         RefreshMarks& marks)
 {
-    CanvasField& script = *window.ScriptField;
+    CanvasField& script = *window.scriptPage().ScriptField;
     const bool showPageBreak = prefs.GetBoolean(QStringLiteral("ShowPageBreak"));
     if (showPageBreak != script.ShowPageBreak) {
-        for (CanvasField* field : {window.ScriptField, window.RefSceneField, window.TPField})
+        for (CanvasField* field : {window.scriptPage().ScriptField, window.RefSceneField, window.TPField})
             field->ShowPageBreak = showPageBreak;
         marks.refreshScript = true;
         marks.refreshTitlePage = true;
@@ -122,7 +123,7 @@ void applySceneNumbers(const SceneNumbers& numbers, OutlineWindow& window, Refre
 {
     if (!numbers.changed())
         return;
-    CanvasField& script = *window.ScriptField;
+    CanvasField& script = *window.scriptPage().ScriptField;
     script.sceneNumberBold = numbers.newBold;
     script.sceneNumberLM = marginPixels(numbers.newLM);
     script.sceneNumberRM = marginPixels(numbers.newRM);
@@ -145,7 +146,7 @@ void refreshMarkedFields(const RefreshMarks& marks, OutlineWindow& window)
     if (marks.refreshTitle)
         window.TitleField->refreshField(false);
     if (marks.refreshScript)
-        window.ScriptField->refreshField(false);
+        window.scriptPage().ScriptField->refreshField(false);
     if (marks.refreshTitlePage)
         window.TPField->refreshField(false);
 }
@@ -165,7 +166,7 @@ void applySmartBreaks(const PrefContainer& prefs, CanvasField& script)
 void PrefsWindow::saveScriptAndViewOptions(PrefContainer& prefs)
 {
     OutlineWindow& window = OutlineWindow::instance();
-    const CanvasField& script = *window.ScriptField;
+    const CanvasField& script = *window.scriptPage().ScriptField;
 
     const bool ignoredUK = prefs.GetBoolean(QStringLiteral("IgnoreUKVariations"));
     prefs.PutBoolean(QStringLiteral("IgnoreUKVariations"), UKVariationCheckbox->isChecked());
@@ -192,7 +193,7 @@ void PrefsWindow::saveScriptAndViewOptions(PrefContainer& prefs)
     applyPageBreaksAndStepHighlighting(prefs, window, marks);
     applySceneNumbers(numbers, window, marks);
     refreshMarkedFields(marks, window);
-    applySmartBreaks(prefs, *window.ScriptField);
+    applySmartBreaks(prefs, *window.scriptPage().ScriptField);
     window.setFieldPrefs();
 }
 
@@ -201,7 +202,7 @@ void PrefsWindow::saveScriptAndViewOptions(PrefContainer& prefs)
 void PrefsWindow::saveNewProjectSceneNumbering(PrefContainer& prefs, const QString& newLM,
                                                const QString& newRM)
 {
-    const CanvasField& script = *OutlineWindow::instance().ScriptField;
+    const CanvasField& script = *OutlineWindow::instance().scriptPage().ScriptField;
     if (NewProjectSceneNumberingCheckbox->isChecked()) {
         prefs.PutString(QStringLiteral("sceneNumberLM"), storedMargin(newLM));
         prefs.PutString(QStringLiteral("sceneNumberRM"), storedMargin(newRM));

@@ -51,7 +51,7 @@ void setHFPrefs(OutlineWindow& window, bool keepScript)
                         {"ScriptHProps", scriptHeaderStyle},
                         {"ScriptFProps", QString()}});
         const CanvasField& title = requireObject(window.TitleField);
-        const CanvasField& script = requireObject(window.ScriptField);
+        const CanvasField& script = requireObject(window.scriptPage().ScriptField);
         const CanvasField& notes = requireObject(window.NotesField);
         for (const auto& [key, size] : {std::pair{"OutlineHFontSize", title.TextSize},
                                         {"OutlineFFontSize", title.TextSize},
@@ -114,7 +114,7 @@ void applyDefaultHeaderFooterLayout(CanvasField& field)
 void resetHeaderFooter(OutlineWindow& window)
 {
     withTrail("Methods.resetHeaderFooter", [&] {
-        CanvasField& script = requireObject(window.ScriptField);
+        CanvasField& script = requireObject(window.scriptPage().ScriptField);
         QString header, headerStyle, footer, footerStyle;
         if (prefs().GetBoolean(QStringLiteral("ResetHeaders"))) {
             putDefaultHeaderFooterSwitches();
@@ -141,7 +141,7 @@ void resetMargins(OutlineWindow& window)
                     {"BM", QStringLiteral("0.88")},
                     {"LM", QStringLiteral("0.75")},
                     {"RM", QStringLiteral("0.75")}});
-        for (CanvasField* field : {window.ScriptField, window.TPField})
+        for (CanvasField* field : {window.scriptPage().ScriptField, window.TPField})
             applyStoredMargins(requireObject(field), true);
     });
 }
@@ -152,7 +152,7 @@ void resetElements(OutlineWindow& window)
         if (!prefs().GetBoolean(QStringLiteral("ResetElements")))
             return;
         restoreElements();
-        window.setElementDictionary(window.ScriptField);
+        window.setElementDictionary(window.scriptPage().ScriptField);
     });
 }
 
@@ -194,14 +194,14 @@ void resetMoreContinued(OutlineWindow& window)
                     {"DTopLabel", QStringLiteral("(cont'd)")},
                     {"SBottomLabel", QStringLiteral("(CONTINUED)")},
                     {"STopLabel", QStringLiteral("CONTINUED:")}});
-        applyMoreContinued(requireObject(window.ScriptField));
+        applyMoreContinued(requireObject(window.scriptPage().ScriptField));
     });
 }
 
 void resetSceneNumbering(OutlineWindow& window, bool turnOff)
 {
     withTrail("Methods.resetSceneNumbering", [&] {
-        CanvasField& script = requireObject(window.ScriptField);
+        CanvasField& script = requireObject(window.scriptPage().ScriptField);
         const auto dpi = static_cast<float>(CanvasFieldGlobals::screenDPI);
         if (prefs().GetBoolean(QStringLiteral("NewProjectSceneNumbering")) && !turnOff) {
             script.sceneNumberLeft = prefs().GetBoolean(QStringLiteral("sceneNumberLeft"));

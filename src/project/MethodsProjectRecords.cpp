@@ -30,8 +30,9 @@ QString Methods::getEmptyCharacterData()
 QString Methods::getSelStartData(const OutlineWindow& window)
 {
     return withTrail("Methods.getSelStartData", [&] {
-        const CanvasField* const fields[] = {window.TitleField, window.SceneField,   window.ScriptField,
-                                             window.NotesField, window.STTitleField, window.STInfoField};
+        const CanvasField* const fields[] = {
+            window.TitleField, window.SceneField,   window.scriptPage().ScriptField,
+            window.NotesField, window.STTitleField, window.STInfoField};
         QStringList carets;
         for (const CanvasField* field : fields)
             carets << QString::number(std::max(1, requireObject(field).SelStart));

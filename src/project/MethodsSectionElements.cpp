@@ -59,6 +59,6 @@ void Methods::setElements(const QString& section)
                 prefs.PutString(key(element, suffix), fields.text(position++));
         }
         OutlineWindow& window = OutlineWindow::instance();
-        window.setElementDictionary(window.ScriptField);
+        window.setElementDictionary(window.scriptPage().ScriptField);
     });
 }

@@ -69,7 +69,7 @@ QString Methods::getHFData()
 {
     return withTrail("Methods.getHFData", [] {
         const PrefContainer& prefs = App::instance().prefs();
-        const CanvasField& script = requireObject(OutlineWindow::instance().ScriptField);
+        const CanvasField& script = requireObject(OutlineWindow::instance().scriptPage().ScriptField);
         SectionText section;
         for (const char* name : textKeys)
             section.addText(prefs.GetString(key(name)));
@@ -100,7 +100,7 @@ void Methods::setHFData(const QString& section)
         prefs.PutInteger(key("ScriptHFirstPage"), firstPage(fields));
 
         OutlineWindow& window = OutlineWindow::instance();
-        applyToScriptField(requireObject(window.ScriptField), prefs, fields);
+        applyToScriptField(requireObject(window.scriptPage().ScriptField), prefs, fields);
         if (window.RefScriptView) {
             CanvasField& reference = requireObject(window.RefSceneField);
             reference.HOnFirstPage = prefs.GetBoolean(key("ScriptHOnFirstPage"));

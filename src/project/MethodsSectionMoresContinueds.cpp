@@ -35,7 +35,7 @@ void Methods::setMCData(const QString& section)
 {
     withTrail("Methods.setMCData", [&] {
         const SectionFields fields(section);
-        CanvasField& script = requireObject(OutlineWindow::instance().ScriptField);
+        CanvasField& script = requireObject(OutlineWindow::instance().scriptPage().ScriptField);
         bool* const flags[] = {&script.showDBottom, &script.showDTop, &script.showSBottom, &script.showSTop,
                                &script.numberContinueds};
         QString* const labels[] = {&script.DBottomLabel, &script.DTopLabel, &script.SBottomLabel,

@@ -92,7 +92,7 @@ QString Methods::getSettingsData()
     return withTrail("Methods.getSettingsData", [] {
         const PrefContainer& prefs = App::instance().prefs();
         const OutlineWindow& window = OutlineWindow::instance();
-        const CanvasField& script = requireObject(window.ScriptField);
+        const CanvasField& script = requireObject(window.scriptPage().ScriptField);
         const DragCanvas& cards = requireObject(window.CardCanvas);
         SectionText section;
         section.addText(prefs.GetString(QStringLiteral("Zoom")));
@@ -117,7 +117,7 @@ QString Methods::getFontData()
 {
     return withTrail("Methods.getFontData", [] {
         const OutlineWindow& window = OutlineWindow::instance();
-        const std::array<const CanvasField*, 4> fields = {window.TitleField, window.ScriptField,
+        const std::array<const CanvasField*, 4> fields = {window.TitleField, window.scriptPage().ScriptField,
                                                           window.NotesField, window.STTitleField};
         SectionText section;
         for (const CanvasField* field : fields)

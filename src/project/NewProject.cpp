@@ -38,7 +38,7 @@ void emptyLists(OutlineWindow& window)
                               window.characterPanel().StepCharacterList,
                               window.PVListbox,
                               window.STList,
-                              window.SceneList};
+                              window.scriptPage().SceneList};
     for (Listbox* list : lists)
         list->DeleteAllRows();
     for (Listbox* list : lists) {
@@ -62,7 +62,7 @@ void addFirstRows(OutlineWindow& window)
 void resetDocumentSettings(OutlineWindow& window)
 {
     ProjectReset::resetDocumentSettings(window);
-    CanvasField& script = *window.ScriptField;
+    CanvasField& script = *window.scriptPage().ScriptField;
     script.PageView = prefs().GetBoolean(QStringLiteral("PageView"));
     script.ShowPageBreak = prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
     script.ScriptFormat = prefs().GetBoolean(QStringLiteral("ScriptMode"));
@@ -112,7 +112,7 @@ void resetProject(OutlineWindow& window)
     resetProjectFields(window);
     resetCharacters(window);
     window.resetTitleStyles();
-    window.updateZoom(true, true);
+    window.scriptPage().updateZoom(true, true);
     window.setTitlePage(QString());
     window.OutlineList->setListIndex(0);
     window.STList->setListIndex(0);

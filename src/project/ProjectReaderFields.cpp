@@ -111,12 +111,9 @@ void ProjectReader::takeLegacyFields()
 void ProjectReader::emptyWindow()
 {
     OutlineWindow& w = mWindow;
-    Listbox* const lists[] = {w.OutlineList,
-                              w.characterPanel().CharacterList,
-                              w.characterPanel().StepCharacterList,
-                              w.PVListbox,
-                              w.STList,
-                              w.SceneList};
+    Listbox* const lists[] = {
+        w.OutlineList, w.characterPanel().CharacterList, w.characterPanel().StepCharacterList, w.PVListbox,
+        w.STList,      w.scriptPage().SceneList};
     for (Listbox* list : lists)
         list->DeleteAllRows();
     for (Listbox* list : lists)
@@ -125,10 +122,10 @@ void ProjectReader::emptyWindow()
         list->Refresh();
     w.CurrentCharacterIndex = 0;
     w.CurrentStepCharacterIndex = 0;
-    for (CanvasField* field :
-         {w.TitleField, w.SceneField, w.ScriptField, w.NotesField, w.characterPanel().CharacterField1,
-          w.characterPanel().CharacterField2, w.characterPanel().CharacterField3,
-          w.characterPanel().CharacterField4, w.STTitleField, w.STInfoField})
+    for (CanvasField* field : {w.TitleField, w.SceneField, w.scriptPage().ScriptField, w.NotesField,
+                               w.characterPanel().CharacterField1, w.characterPanel().CharacterField2,
+                               w.characterPanel().CharacterField3, w.characterPanel().CharacterField4,
+                               w.STTitleField, w.STInfoField})
         field->reset();
 }
 

@@ -132,7 +132,7 @@ void ProjectReader::resetLegacySettings()
         prefs().PutString(QStringLiteral("LM"), QStringLiteral("0.75"));
         prefs().PutString(QStringLiteral("RM"), QStringLiteral("0.75"));
         // The title page keeps its own margins.
-        Methods::applyStoredMargins(*w.ScriptField, true);
+        Methods::applyStoredMargins(*w.scriptPage().ScriptField, true);
     }
     Methods::resetElements(w);
     Methods::charDict = {};
@@ -157,7 +157,7 @@ void ProjectReader::resetLegacySettings()
 
 void ProjectReader::resetLegacyHeaderFooter()
 {
-    CanvasField& field = *mWindow.ScriptField;
+    CanvasField& field = *mWindow.scriptPage().ScriptField;
     if (!prefs().GetBoolean(QStringLiteral("ResetHeaders"))) {
         field.Header = prefs().GetString(QStringLiteral("ScriptHeader"));
         field.Footer = prefs().GetString(QStringLiteral("ScriptFooter"));

@@ -45,7 +45,7 @@ void ProjectReader::showStepListWhereDue()
 {
     const int page = mWindow.TabsPanel->currentIndex();
     const bool keepsOwnList = oneOf(page, {powerView, cards, storyTasks, titlePage}) ||
-                              (page == script && mWindow.ScriptField->FullContentMode);
+                              (page == script && mWindow.scriptPage().ScriptField->FullContentMode);
     if (mWindow.ListPanel->currentIndex() != stepList && !keepsOwnList)
         mWindow.ListPanel->setCurrentIndex(stepList);
 }
@@ -53,10 +53,10 @@ void ProjectReader::showStepListWhereDue()
 void ProjectReader::restoreScriptView()
 {
     OutlineWindow& w = mWindow;
-    CanvasField& field = *w.ScriptField;
+    CanvasField& field = *w.scriptPage().ScriptField;
     // The full script joined again from the rows, shown only where its page is on show.
     const auto rebuildFullScript = [&](bool show) {
-        w.setScriptMode(false, show, true, false, false, false, script);
+        w.scriptPage().setScriptMode(false, show, true, false, false, false, script);
     };
     if (field.FullContentMode) {
         const int saved = numberIn(selectionStarts(), 3);
@@ -97,7 +97,7 @@ void ProjectReader::restoreSelectionStarts()
     if (val(field(mFields, 3)) <= w.OutlineList->ListCount() - 1) {
         place(w.TitleField, 1);
         place(w.SceneField, 2);
-        place(w.ScriptField, 3);
+        place(w.scriptPage().ScriptField, 3);
         place(w.NotesField, 4);
     }
     if (val(field(mFields, 4)) <= w.STList->ListCount() - 1) {

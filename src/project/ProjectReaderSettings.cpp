@@ -103,11 +103,11 @@ void ProjectReader::readCharacters()
 
 void ProjectReader::applyViewFlags(const SectionFields& settings)
 {
-    CanvasField& script = *mWindow.ScriptField;
+    CanvasField& script = *mWindow.scriptPage().ScriptField;
     script.ScriptFormat = settings.flag(7);
     script.PageView = settings.flag(2);
     mWindow.TPField->PageView = settings.flag(2);
-    for (CanvasField* field : {mWindow.ScriptField, mWindow.TPField, mWindow.RefSceneField})
+    for (CanvasField* field : {mWindow.scriptPage().ScriptField, mWindow.TPField, mWindow.RefSceneField})
         field->ShowPageBreak = settings.flag(3);
     script.FullContentMode = settings.flag(9);
     script.sceneNumberLeft = settings.flag(10);
@@ -138,7 +138,7 @@ void ProjectReader::applyZoom(const QString& zoom)
             text.remove(percent, 1);
         return static_cast<float>(val(text) / 100);
     };
-    mWindow.ScriptField->setZoom(factor());
+    mWindow.scriptPage().ScriptField->setZoom(factor());
     mWindow.TPField->setZoom(factor());
     mWindow.commandSurface().lastZoom = menu.currentText();
     Methods::fileZoom.clear();
@@ -147,7 +147,7 @@ void ProjectReader::applyZoom(const QString& zoom)
 void ProjectReader::applySections()
 {
     Methods::setElements(field(mFields, 13));
-    mWindow.setElementDictionary(mWindow.ScriptField);
+    mWindow.setElementDictionary(mWindow.scriptPage().ScriptField);
     Methods::setHFData(field(mFields, 14));
     Methods::setLayout(field(mFields, 16));
     Methods::setMCData(field(mFields, 15));
@@ -196,7 +196,7 @@ void ProjectReader::showActiveField(int code)
         show(outline, w.SceneField, code);
         break;
     case 3:
-        show(script, w.ScriptField, code);
+        show(script, w.scriptPage().ScriptField, code);
         break;
     case 4:
         show(notes, w.NotesField, code);

@@ -29,7 +29,7 @@ void closeSearchWindows(OutlineWindow& window)
 void emptyFields(OutlineWindow& window)
 {
     for (CanvasField* field :
-         {window.TitleField, window.SceneField, window.ScriptField, window.NotesField,
+         {window.TitleField, window.SceneField, window.scriptPage().ScriptField, window.NotesField,
           window.characterPanel().CharacterField1, window.characterPanel().CharacterField2,
           window.characterPanel().CharacterField3, window.characterPanel().CharacterField4,
           window.STTitleField, window.STInfoField})

@@ -94,7 +94,7 @@ namespace ScriptFieldSettings {
 void setScriptField(OutlineWindow& window)
 {
     withTrail("OutlineWindow.setScriptField", [&] {
-        CanvasField& script = requireObject(window.ScriptField);
+        CanvasField& script = requireObject(window.scriptPage().ScriptField);
         CanvasField& reference = requireObject(window.RefSceneField);
         CanvasField& titlePage = requireObject(window.TPField);
         if (flag("ResetMargins"))
@@ -134,8 +134,8 @@ void setScriptField(OutlineWindow& window)
         Methods::resetSceneNumbering(window, false);
 
         if (!flag("ShowRuler"))
-            window.ToggleRuler();
-        window.updateZoom(true, false);
+            window.scriptPage().ToggleRuler();
+        window.scriptPage().updateZoom(true, false);
         script.reset();
         script.ScriptFormat = flag("ScriptMode");
         script.EmptyStepHighlight = flag("EmptyStepHighlight");
@@ -143,7 +143,7 @@ void setScriptField(OutlineWindow& window)
         script.setMode();
         if (flag("FullScriptMode")) {
             script.FullContentMode = true;
-            window.setScriptMode(false, false, true, false, false, false, 1);
+            window.scriptPage().setScriptMode(false, false, true, false, false, false, 1);
         }
     });
 }

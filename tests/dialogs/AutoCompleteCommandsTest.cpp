@@ -258,7 +258,7 @@ TEST_F(AutoCompleteCommands, optionsShowTheStoreAndOkAppliesThem)
     w.SeparatorCheckbox->setChecked(false);
     press(w.OKButton);
     EXPECT_EQ(prefs().GetString(QStringLiteral("ACColor")), QStringLiteral("128,128,128"));
-    EXPECT_FALSE(window->ScriptField->showACWindow);
+    EXPECT_FALSE(window->scriptPage().ScriptField->showACWindow);
     EXPECT_TRUE(window->TitleField->showACWindow);
     EXPECT_FALSE(CanvasFieldGlobals::useACTimeSeparator);
     EXPECT_EQ(prefs().GetString(QStringLiteral("ACWindow")), QStringLiteral("0"));

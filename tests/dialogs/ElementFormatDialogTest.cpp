@@ -39,7 +39,7 @@ protected:
             box.ButtonPressed = 0;
             box.hide();
         });
-        window->ScriptField->setPageSize(QStringLiteral("US"));
+        window->scriptPage().ScriptField->setPageSize(QStringLiteral("US"));
     }
 
     void TearDown() override
@@ -148,10 +148,11 @@ TEST_F(ElementFormatDialog, okAppliesTheRowsToTheScriptAndThePreferences)
     EXPECT_EQ(cell(5, ElementWindow::LeftMarginColumn), QStringLiteral("2.75"));
     click(dialog->OKButton);
     EXPECT_FALSE(ElementWindow::isOpen());
-    EXPECT_EQ(window->ScriptField->elementDict.Value(QStringLiteral("DialogueLM")).toString(),
+    EXPECT_EQ(window->scriptPage().ScriptField->elementDict.Value(QStringLiteral("DialogueLM")).toString(),
               QStringLiteral("2.75"));
-    EXPECT_EQ(window->ScriptField->elementDict.Value(QStringLiteral("DialogueReturn")).toString(),
-              QStringLiteral("3"));
+    EXPECT_EQ(
+        window->scriptPage().ScriptField->elementDict.Value(QStringLiteral("DialogueReturn")).toString(),
+        QStringLiteral("3"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("DialogueLM")), QStringLiteral("2.75"));
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("DialogueReturn")), 3);
 }
@@ -189,21 +190,23 @@ TEST_F(ElementFormatDialog, okReformatsTheStoredScriptsFromTheFormatsItReplaces)
 TEST_F(ElementFormatDialog, aFailedCopyIntoTheScriptCarriesTheCopysTrail)
 {
     open();
-    CanvasField* script = std::exchange(window->ScriptField, nullptr);
+    CanvasField* script = std::exchange(window->scriptPage().ScriptField, nullptr);
     expectFailureTrail([this] { dialog->saveElements(); }, QStringLiteral("ElementWindow.saveValues"));
-    window->ScriptField = script;
+    window->scriptPage().ScriptField = script;
 }
 
 TEST_F(ElementFormatDialog, cancelKeepsTheScriptAndThePreferences)
 {
-    const QVariant before = window->ScriptField->elementDict.Lookup(QStringLiteral("DialogueReturn"), {});
+    const QVariant before =
+        window->scriptPage().ScriptField->elementDict.Lookup(QStringLiteral("DialogueReturn"), {});
     open();
     select(5);
     dialog->ElementMenu->setCurrentIndex(3);
     click(dialog->CancelButton);
     EXPECT_FALSE(ElementWindow::isOpen());
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("DialogueReturn")), 2);
-    EXPECT_EQ(window->ScriptField->elementDict.Lookup(QStringLiteral("DialogueReturn"), {}), before);
+    EXPECT_EQ(window->scriptPage().ScriptField->elementDict.Lookup(QStringLiteral("DialogueReturn"), {}),
+              before);
 }
 
 TEST_F(ElementFormatDialog, aMarginThatLeavesLessThanAnInchIsPulledBack)
@@ -306,8 +309,9 @@ TEST_F(ElementFormatDialog, aFailedPreferencesWriteKeepsTheDialogOpen)
     GuardedApplication::setFailureHandler({});
     EXPECT_EQ(failures, 1);
     EXPECT_TRUE(ElementWindow::isOpen());
-    EXPECT_EQ(window->ScriptField->elementDict.Value(QStringLiteral("DialogueReturn")).toString(),
-              QStringLiteral("3"));
+    EXPECT_EQ(
+        window->scriptPage().ScriptField->elementDict.Value(QStringLiteral("DialogueReturn")).toString(),
+        QStringLiteral("3"));
     QDir(path).removeRecursively();
 }
 

@@ -118,7 +118,7 @@ TEST_F(HeaderFooterCommit, okStoresTheKeysInOrderAndGivesTheScriptFieldTheStored
     w.ScriptHField->setTextAndStyle(accented, QStringLiteral("1|10000000000000110000.000.00¬"));
     // A ruler stores its margin as it moves; the commit only reads it back.
     prefs().PutInteger(QStringLiteral("ScriptFLM"), 77);
-    const CanvasField& script = *window->ScriptField;
+    const CanvasField& script = *window->scriptPage().ScriptField;
     QString headerAtKey20, headerAtKey21;
     int footerMarginAtKey21 = 0;
     log.beforePut = [&](const QString& name) {

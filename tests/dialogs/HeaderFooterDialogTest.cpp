@@ -101,7 +101,7 @@ TEST_F(HeaderFooterDialog, opensOnTheFirstRunSettings)
     EXPECT_EQ(w.ScriptHField->Text(), QStringLiteral("<Page>."));
     EXPECT_EQ(w.ScriptHField->props[1].alignment(), 2);
     EXPECT_FALSE(w.ScriptHField->props[1].bold);
-    EXPECT_EQ(w.ScriptHField->TextFont, window->ScriptField->TextFont);
+    EXPECT_EQ(w.ScriptHField->TextFont, window->scriptPage().ScriptField->TextFont);
     EXPECT_EQ(w.OutlineHField->Text(), QStringLiteral("<Title> by <Author> ") + QChar(0xA9) +
                                            QStringLiteral(" <Current Date> <Copyright>"));
     EXPECT_TRUE(w.OutlineHField->props[1].bold);
@@ -133,7 +133,7 @@ TEST_F(HeaderFooterDialog, unusableStoredValuesAreRepairedAtOpening)
     prefs().Delete(QStringLiteral("OutlineHLM"));
     prefs().PutInteger(QStringLiteral("NotesFRM"), -5);
     prefs().PutInteger(QStringLiteral("ScriptHFontSize"), 0);
-    window->ScriptField->setSize(14);
+    window->scriptPage().ScriptField->setSize(14);
     HFWindow& w = open();
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("OutlineHLM")), 54);
     EXPECT_EQ(w.OutlineHField->LeftMargin, 54);
@@ -166,7 +166,7 @@ TEST_F(HeaderFooterDialog, aTextWithoutStylesIsForgottenByCancelAndStoredAgainBy
 TEST_F(HeaderFooterDialog, pageWidthsFollowThePaperAndTheScriptField)
 {
     prefs().PutBoolean(QStringLiteral("USLetter"), false);
-    window->ScriptField->PageWidth = 600;
+    window->scriptPage().ScriptField->PageWidth = 600;
     HFWindow& w = open();
     for (const HFWindow::Group& group : w.groups())
         EXPECT_EQ(group.field->PageWidth, group.tab == HFWindow::scriptTab ? 600 : 595)
@@ -206,7 +206,7 @@ TEST_F(HeaderFooterDialog, okRefusesAFirstPageBelowOneFromAnyTab)
         ok();
         EXPECT_FALSE(HFWindow::isOpen()) << accepted;
         EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHFirstPage")), QString::fromLatin1(accepted));
-        EXPECT_EQ(window->ScriptField->HFirstPage, QString::fromLatin1(accepted).toInt());
+        EXPECT_EQ(window->scriptPage().ScriptField->HFirstPage, QString::fromLatin1(accepted).toInt());
     }
 }
 
@@ -217,7 +217,7 @@ TEST_F(HeaderFooterDialog, okUnchangedMarksModifiedAndGivesTheScriptItsHeader)
     open();
     ok();
     EXPECT_TRUE(Methods::ProjectModified);
-    const CanvasField& script = *window->ScriptField;
+    const CanvasField& script = *window->scriptPage().ScriptField;
     EXPECT_EQ(script.HLM, 100);
     EXPECT_EQ(script.FRM, 40);
     EXPECT_EQ(script.Header, QStringLiteral("<Page>."));

@@ -114,10 +114,10 @@ TEST_F(PageLayoutDialog, okStoresAndSizesTheThreeFieldsWithoutMarkingModified)
         (c.letter ? w.USRadioButton : w.UKRadioButton)->setChecked(true);
         ok();
         EXPECT_FALSE(LayoutWindow::isOpen());
-        for (CanvasField* field : {window->ScriptField, window->RefSceneField, window->TPField})
+        for (CanvasField* field : {window->scriptPage().ScriptField, window->RefSceneField, window->TPField})
             EXPECT_EQ(QSize(field->PageWidth, field->PageHeight), c.page)
                 << field->objectName().toStdString();
-        for (CanvasField* field : {window->ScriptField, window->TPField}) {
+        for (CanvasField* field : {window->scriptPage().ScriptField, window->TPField}) {
             EXPECT_EQ(field->TopMargin, 63);
             EXPECT_EQ(field->LeftMargin, 54);
             EXPECT_EQ(field->RightMargin, 180);
@@ -177,10 +177,10 @@ TEST_F(PageLayoutDialog, resetThenCancelChangesNothing)
     EXPECT_EQ(w.LMField->Text(), QStringLiteral("0.75\""));
     EXPECT_EQ(w.RMField->Text(), QStringLiteral("0.75\""));
     EXPECT_TRUE(w.UKRadioButton->isChecked());
-    const int width = window->ScriptField->PageWidth;
+    const int width = window->scriptPage().ScriptField->PageWidth;
     w.CancelButton->click();
     settle();
     EXPECT_FALSE(LayoutWindow::isOpen());
     EXPECT_EQ(prefs().GetString(QStringLiteral("LM")), QStringLiteral("1.50"));
-    EXPECT_EQ(window->ScriptField->PageWidth, width);
+    EXPECT_EQ(window->scriptPage().ScriptField->PageWidth, width);
 }

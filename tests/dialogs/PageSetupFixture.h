@@ -28,7 +28,7 @@ protected:
             box.ButtonPressed = 0;
             box.hide();
         });
-        window->ScriptField->setPageSize(QStringLiteral("US"));
+        window->scriptPage().ScriptField->setPageSize(QStringLiteral("US"));
         settle();
         Methods::ProjectModified = false;
     }

@@ -45,7 +45,7 @@ protected:
             box.hide();
         });
         // A Letter page with inch margins.
-        CanvasField& script = *window->ScriptField;
+        CanvasField& script = *window->scriptPage().ScriptField;
         script.PageWidth = 612;
         script.PageHeight = 792;
         script.LeftMargin = script.RightMargin = script.TopMargin = script.BottomMargin = 72;
@@ -147,8 +147,8 @@ TEST_F(PrintJobs, everyKindPrintsAndPreviewsThroughTheWizard)
         {"Spotlight", "Dialogue Spotlight: Ann", "Ann"},
     };
     // The non-US page: every kind's preview takes the script's page.
-    const FlagGuard a4Width(window->ScriptField->PageWidth, 595);
-    const FlagGuard a4Height(window->ScriptField->PageHeight, 842);
+    const FlagGuard a4Width(window->scriptPage().ScriptField->PageWidth, 595);
+    const FlagGuard a4Height(window->scriptPage().ScriptField->PageHeight, 842);
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.kind);
         PrintWindow& wizard = wizardFor(QLatin1String(c.kind));
@@ -213,7 +213,7 @@ TEST_F(PrintJobs, aPageNoPictureCanHoldAtAnyDepthStopsThePreview)
     PrintWindow& wizard = wizardFor(QStringLiteral("Outline"));
     PrintModule::printDictionary.setValue(QStringLiteral("footer"), true);
     // Wider than a picture's row can be at 32 bits and at 16.
-    CanvasField& script = *window->ScriptField;
+    CanvasField& script = *window->scriptPage().ScriptField;
     const FlagGuard wide(script.PageWidth, 200'000'000);
     wizard.printPreview();
     EXPECT_EQ(boxes,
@@ -252,7 +252,7 @@ TEST_F(PrintJobs, aChangedPageRedrawsTheGraphPreview)
     wizard.printPreview();
     ASSERT_TRUE(PreviewWindow::exists());
     const std::shared_ptr<Picture> before = PrintModule::previewPic;
-    window->ScriptField->LeftMargin = 144;
+    window->scriptPage().ScriptField->LeftMargin = 144;
     PrintModule::updateSettings(true);
     EXPECT_EQ(PrintModule::leftMargin, 144);
     EXPECT_NE(PrintModule::previewPic, before);
@@ -367,8 +367,8 @@ TEST_F(PrintJobs, printedSceneNumbersAreTheScriptViewsOwn)
     setSpotlightSteps(*window, {row});
     // The screenplay's element margins, as a new project has them.
     Methods::restoreElements();
-    window->setElementDictionary(window->ScriptField);
-    CanvasField& view = *window->ScriptField;
+    window->setElementDictionary(window->scriptPage().ScriptField);
+    CanvasField& view = *window->scriptPage().ScriptField;
     view.sceneNumberLeft = true;
     view.setTextAndStyle(row.script, row.style);
     const int yard = int(row.script.indexOf(QLatin1String("EXT."))) + 1;

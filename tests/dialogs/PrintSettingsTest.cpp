@@ -11,12 +11,12 @@ protected:
     void SetUp() override
     {
         OutputWizards::SetUp();
-        setFont(*window->ScriptField, "Courier Prime", 12);
+        setFont(*window->scriptPage().ScriptField, "Courier Prime", 12);
         setFont(*window->TitleField, "Arial", 14);
         setFont(*window->NotesField, "Times", 11);
         setFont(*window->STTitleField, "Verdana", 16);
         setFont(*window->TPField, "Georgia", 20);
-        CanvasField& script = *window->ScriptField;
+        CanvasField& script = *window->scriptPage().ScriptField;
         script.PageWidth = 595;
         script.PageHeight = 842;
         script.LeftMargin = 108;

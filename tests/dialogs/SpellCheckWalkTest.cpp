@@ -212,14 +212,14 @@ TEST_F(ResumePrompt, endOfCheckCaptionsFollowThePage)
     };
     for (const auto& c : cases) {
         window->TabsPanel->setCurrentIndex(c.page);
-        window->ScriptField->FullContentMode = c.fullScript;
+        window->scriptPage().ScriptField->FullContentMode = c.fullScript;
         const ResumeWindow prompt(*spell);
         EXPECT_EQ(prompt.RadioButton1->text(), c.first) << c.page;
         EXPECT_EQ(prompt.RadioButton2->text(), c.second) << c.page;
         EXPECT_EQ(prompt.RadioButton3->text(), "Cancel Spell Check");
         EXPECT_TRUE(prompt.RadioButton1->isChecked());
     }
-    window->ScriptField->FullContentMode = false;
+    window->scriptPage().ScriptField->FullContentMode = false;
 }
 
 TEST_F(ResumePrompt, okRecordsTheAnswer)

@@ -457,7 +457,7 @@ void CommandWalk::reset(const Stage& stage)
     else
         showPage(stage.page);
     settle();
-    if (stage.page == script && w.ScriptField->FullContentMode != stage.fullScript) {
+    if (stage.page == script && w.scriptPage().ScriptField->FullContentMode != stage.fullScript) {
         choose(QLatin1String(stage.fullScript ? "ScriptViewFullScript" : "ScriptViewStepByStep"));
         settle();
     }
@@ -475,7 +475,7 @@ CanvasField* CommandWalk::pageField(const Stage& stage) const
     case outline:
         return w.TitleField;
     case script:
-        return w.ScriptField;
+        return w.scriptPage().ScriptField;
     case notes:
         return w.NotesField;
     case characters:

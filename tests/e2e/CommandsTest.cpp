@@ -64,7 +64,7 @@ SAMPLE_SCENARIO(Commands, pasteAsScriptPutsTheClipboardIntoTheScriptAsScreenplay
 {
     openSample();
     showPage(OutlinePages::script);
-    CanvasField& script = *window().ScriptField;
+    CanvasField& script = *window().scriptPage().ScriptField;
     const QString before = script.Text();
     clickToEnd(script);
     QApplication::clipboard()->setText(QStringLiteral("water"));

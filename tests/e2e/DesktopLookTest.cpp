@@ -85,10 +85,10 @@ WRITER_SCENARIO(DesktopLook, aNotchOfTheWheelScrollsTheDesktopsLinesPerNotch)
         press(Qt::Key_Return);
     }
     settle();
-    QScrollBar& bar = *w.ScriptField->myVerticalScrollbar;
+    QScrollBar& bar = *w.scriptPage().ScriptField->myVerticalScrollbar;
     const int before = bar.value();
     ASSERT_GT(before, 2 * QApplication::wheelScrollLines());
-    turnWheel(*w.ScriptField, -1);
+    turnWheel(*w.scriptPage().ScriptField, -1);
     EXPECT_EQ(bar.value(), before - QApplication::wheelScrollLines());
 }
 

@@ -37,7 +37,7 @@ WRITER_SCENARIO(FinalDraftExport, theSampleScriptAndTitlePageReadBackFromTheFile
     settle();
     showPage(OutlinePages::script);
     settle();
-    const CanvasField& script = *w.ScriptField;
+    const CanvasField& script = *w.scriptPage().ScriptField;
     ASSERT_FALSE(script.Text().isEmpty());
     w.TPField->setTextAndStyle(QStringLiteral("THE SAMPLE\r\rby A. Writer"), QString());
 

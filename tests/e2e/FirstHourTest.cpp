@@ -106,7 +106,7 @@ WRITER_SCENARIO(FirstHour, aNewProjectIsWrittenSavedAndFoundAgainFromTheRecentFi
 
     // Its scene, element by element with Tab and Return.
     showPage(OutlinePages::script);
-    ASSERT_EQ(focused(), w.ScriptField);
+    ASSERT_EQ(focused(), w.scriptPage().ScriptField);
     type(QStringLiteral("INT. TRAIN - NIGHT"));
     press(Qt::Key_Return);
     type(QStringLiteral("Lights flicker."));
@@ -131,7 +131,7 @@ WRITER_SCENARIO(FirstHour, aNewProjectIsWrittenSavedAndFoundAgainFromTheRecentFi
     type(QStringLiteral("AN"));
     press(Qt::Key_Return);
     type(QStringLiteral("Nobody."));
-    EXPECT_EQ(ProjectView::paragraphs(*w.ScriptField), scene);
+    EXPECT_EQ(ProjectView::paragraphs(*w.scriptPage().ScriptField), scene);
 
     // A character made in the profile wizard, with one answer of the profile.
     answerModal(

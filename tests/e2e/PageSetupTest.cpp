@@ -17,7 +17,7 @@
 WRITER_SCENARIO_OF(SampleProjectSession, PageSetup, fromTheScriptPageTheDialogOpensAndClosesAgain)
 {
     openSample(OutlinePages::script);
-    clickToEnd(*window().ScriptField);
+    clickToEnd(*window().scriptPage().ScriptField);
 
     const struct
     {

@@ -303,7 +303,7 @@ protected:
         showPage(OutlinePages::script);
         EXPECT_TRUE(choose(QStringLiteral("ScriptViewFullScript")));
         settle();
-        const CanvasField& script = *window().ScriptField;
+        const CanvasField& script = *window().scriptPage().ScriptField;
         EXPECT_TRUE(script.FullContentMode);
         for (const bool left : {true, false}) {
             if (left ? script.sceneNumberLeft : script.sceneNumberRight)
@@ -543,7 +543,7 @@ WRITER_SCENARIO_OF(PrintScriptSession, PrintDay, aScriptPageHoldsALineEveryTwelv
     EXPECT_TRUE(choose(QStringLiteral("LineSpacing1")));
     settle();
     const QList<ViewPage> view = scriptViewPages();
-    const CanvasField& script = *window().ScriptField;
+    const CanvasField& script = *window().scriptPage().ScriptField;
     ASSERT_EQ(script.TextFont, QStringLiteral("Courier"));
     ASSERT_EQ(script.TextSize, 12);
     const int top = script.TopMargin + script.getHeaderOffset(false);

@@ -90,10 +90,10 @@ QStringList snapshot(const OutlineWindow& window)
         << QStringLiteral("page %1, field %2").arg(window.TabsPanel->currentIndex()).arg(window.ActiveField);
     // The fields of the pages behind are filled when their page comes to the front.
     for (const CanvasField* field :
-         {window.TitleField, window.SceneField, window.ScriptField, window.NotesField})
+         {window.TitleField, window.SceneField, window.scriptPage().ScriptField, window.NotesField})
         if (field->isVisible())
             lines << describeField(*field);
-    for (const Paragraph& paragraph : paragraphs(*window.ScriptField))
+    for (const Paragraph& paragraph : paragraphs(*window.scriptPage().ScriptField))
         lines << QStringLiteral("element %1: %2").arg(paragraph.element).arg(paragraph.text);
     return lines;
 }

@@ -109,9 +109,9 @@ WRITER_SCENARIO(QuietCommands, insertSymbolOpensThePaletteOnTheTextPages)
     palette.SymbolListbox->SelectedRow = 2;
     palette.SymbolListbox->SelectedColumn = 1;
     const QString symbol = palette.SymbolListbox->Cell(2, 1);
-    clickToEnd(*w.ScriptField);
+    clickToEnd(*w.scriptPage().ScriptField);
     palette.InsertButton_Action();
-    EXPECT_TRUE(w.ScriptField->Text().contains(symbol)) << "the symbol went into the field";
+    EXPECT_TRUE(w.scriptPage().ScriptField->Text().contains(symbol)) << "the symbol went into the field";
     showPage(OutlinePages::characters);
     EXPECT_FALSE(palette.isVisible()) << "a page without a text field hides the palette";
 }

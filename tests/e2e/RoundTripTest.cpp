@@ -183,7 +183,7 @@ protected:
     {
         for (int step = 0; step < steps; ++step) {
             startStep(step);
-            clickToEnd(*window().ScriptField);
+            clickToEnd(*window().scriptPage().ScriptField);
             for (int paragraph = 0; paragraph < paragraphsPerStep; ++paragraph) {
                 if (paragraph > 0)
                     press(Qt::Key_Return);
@@ -223,7 +223,7 @@ protected:
         };
         for (int step = 0; step < steps; ++step) {
             startStep(step);
-            clickToEnd(*window().ScriptField);
+            clickToEnd(*window().scriptPage().ScriptField);
             first = true;
             paragraph(sceneHeading, QStringLiteral("INT. "), QStringLiteral(" - NIGHT"), true);
             // Action of no small letter reads as a shot in plain text, which has nothing else to tell them
@@ -253,7 +253,7 @@ protected:
         UndoableListbox& list = *window().OutlineList;
         for (int row = 0; row < list.ListCount(); ++row) {
             clickRow(list, row);
-            steps << seen(*window().ScriptField);
+            steps << seen(*window().scriptPage().ScriptField);
         }
         return steps;
     }
@@ -356,7 +356,7 @@ WRITER_SCENARIO_OF(RoundTripSession, RoundTrip, screenplayThroughTextRtfAndPdfCo
             const Told refused = importThroughDialog(file, f.row, true, false);
             EXPECT_EQ(refused.text, QString());
             showPage(OutlinePages::script);
-            const QList<ProjectView::Paragraph> imported = texts(seen(*window().ScriptField));
+            const QList<ProjectView::Paragraph> imported = texts(seen(*window().scriptPage().ScriptField));
             ASSERT_GE(imported.size(), written.size());
             QList<ProjectView::Paragraph> script = imported.mid(imported.size() - written.size());
             // RTF comes in as bare text, whose elements are the line classifier's guesses.

@@ -9,7 +9,7 @@
 WRITER_SCENARIO(SceneNumbers, switchingThemOnAndOffRedrawsTheScriptAtOnce)
 {
     OutlineWindow& w = window();
-    CanvasField& script = *w.ScriptField;
+    CanvasField& script = *w.scriptPage().ScriptField;
     ASSERT_TRUE(choose(QStringLiteral("HelpSampleProject")));
     settle();
     showPage(OutlinePages::script);

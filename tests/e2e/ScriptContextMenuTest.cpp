@@ -22,7 +22,7 @@ protected:
     // Selects the first word of the first step's action and opens the script's context menu over it.
     void openMenuOnAWord()
     {
-        CanvasField& script = *window().ScriptField;
+        CanvasField& script = *window().scriptPage().ScriptField;
         click(script);
         press(Qt::Key_Home, Qt::ControlModifier);
         press(Qt::Key_Down);
@@ -48,7 +48,7 @@ WRITER_SCENARIO_OF(ScriptMenuSession, ScriptContextMenu, thesaurusOpensTheThesau
 WRITER_SCENARIO_OF(ScriptMenuSession, ScriptContextMenu, undoAndRedoOfTheSwitchToTheFullScript)
 {
     openSample(OutlinePages::script);
-    CanvasField& script = *window().ScriptField;
+    CanvasField& script = *window().scriptPage().ScriptField;
     choose(QStringLiteral("ScriptViewFullScript"));
     settle();
     ASSERT_TRUE(script.FullContentMode);

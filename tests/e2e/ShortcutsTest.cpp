@@ -20,7 +20,7 @@ CanvasField* pageField(OutlineWindow& w, int page)
     case OutlinePages::outline:
         return w.TitleField;
     case OutlinePages::script:
-        return w.ScriptField;
+        return w.scriptPage().ScriptField;
     case OutlinePages::notes:
         return w.NotesField;
     case OutlinePages::storyTasks:

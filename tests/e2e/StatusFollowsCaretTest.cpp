@@ -44,7 +44,8 @@ WRITER_SCENARIO(StatusFollowsCaret, shortcutListLeavesWhenTheSaveDialogTakesTheK
     QSignalSpy tick(w.KeyboardTimer, &QTimer::timeout);
     sendKey(*field, QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
     ASSERT_TRUE(tick.wait());
-    ASSERT_EQ(mainLabel(w), w.ScriptField->getShortcuts()) << "holding Ctrl shows the element shortcuts";
+    ASSERT_EQ(mainLabel(w), w.scriptPage().ScriptField->getShortcuts())
+        << "holding Ctrl shows the element shortcuts";
 
     QString whileSaving;
     choosers().whileSaveDialogOpen = [&] {
@@ -80,7 +81,8 @@ WRITER_SCENARIO(StatusFollowsCaret, clearedScriptNamesNoCharacter)
     press(Qt::Key_A, Qt::ControlModifier);
     press(Qt::Key_Delete);
     settle();
-    ASSERT_TRUE(w.ScriptField->Text().isEmpty()) << w.ScriptField->Text().toStdString();
+    ASSERT_TRUE(w.scriptPage().ScriptField->Text().isEmpty())
+        << w.scriptPage().ScriptField->Text().toStdString();
     EXPECT_EQ(mainLabel(w), stepLabel);
 }
 
@@ -89,7 +91,7 @@ WRITER_SCENARIO(StatusFollowsCaret, clearedScriptNamesNoCharacter)
 WRITER_SCENARIO(StatusFollowsCaret, fullScriptNamesTheStepAndFontAtTheCaret)
 {
     OutlineWindow& w = window();
-    CanvasField& script = *w.ScriptField;
+    CanvasField& script = *w.scriptPage().ScriptField;
     if (stage() == 1) {
         showPage(OutlinePages::script);
         for (int step = 1; step <= 4; ++step) {
@@ -147,7 +149,7 @@ WRITER_SCENARIO(StatusFollowsCaret, aPageChangeKeepsThePageTextAndTheSection)
             shown << section.label;
         return shown;
     };
-    const QString pageText = w.ScriptField->getPageInfo();
+    const QString pageText = w.scriptPage().ScriptField->getPageInfo();
     ASSERT_TRUE(pageText.startsWith(QStringLiteral("Page 1 of ")));
     showPage(OutlinePages::notes);
     showPage(OutlinePages::script);

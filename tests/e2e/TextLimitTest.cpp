@@ -75,7 +75,7 @@ WRITER_SCENARIO_OF(OutputSession, TextLimit, importsAndPastesOneCharacterTooLong
         EXPECT_EQ(windowTitle(), title);
     }
 
-    CanvasField& script = *window().ScriptField;
+    CanvasField& script = *window().scriptPage().ScriptField;
     const QString before = script.Text();
     const QString tooLong(oneOver, u'x');
     QApplication::clipboard()->setText(tooLong);

@@ -39,13 +39,13 @@ WRITER_SCENARIO(UndoAcross, everyActionGoesBackAndComesAgainThroughTheEditMenu)
     press(Qt::Key_End);
     press(Qt::Key_Return);
     press(Qt::Key_V, Qt::ControlModifier);
-    const QList<ProjectView::Paragraph> paragraphs = ProjectView::paragraphs(*w.ScriptField);
+    const QList<ProjectView::Paragraph> paragraphs = ProjectView::paragraphs(*w.scriptPage().ScriptField);
     ASSERT_EQ(paragraphs.size(), 4);
     EXPECT_EQ(paragraphs.at(1).text, QStringLiteral("Snow falls on the old"))
         << "the deletion takes its space";
     EXPECT_EQ(paragraphs.at(2), (ProjectView::Paragraph{3, QStringLiteral("BEN")}));
     EXPECT_EQ(paragraphs.at(3).text, QStringLiteral("BEN"));
-    EXPECT_TRUE(w.ScriptField->props[w.ScriptField->textLength()].italic)
+    EXPECT_TRUE(w.scriptPage().ScriptField->props[w.scriptPage().ScriptField->textLength()].italic)
         << "the paste keeps the copy's style";
     // A paragraph setting from the Format menu.
     choose(QStringLiteral("LineSpacing3"));

@@ -183,11 +183,11 @@ WRITER_SCENARIO(UserGuide, placesTheStepAndSceneListsOnTheSideTheWindowShowsThem
 {
     OutlineWindow& w = window();
     showPage(OutlinePages::script);
-    const QString stepSide = sideOf(*w.OutlineList, *w.ScriptField);
+    const QString stepSide = sideOf(*w.OutlineList, *w.scriptPage().ScriptField);
     ASSERT_TRUE(choose(QStringLiteral("ScriptViewFullScript")));
     settle();
-    ASSERT_TRUE(w.SceneList->isVisible());
-    const QString sceneSide = sideOf(*w.SceneList, *w.ScriptField);
+    ASSERT_TRUE(w.scriptPage().SceneList->isVisible());
+    const QString sceneSide = sideOf(*w.scriptPage().SceneList, *w.scriptPage().ScriptField);
 
     static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.!?])\\s+|\\n\\s*\\n"));
     static const QRegularExpression list(QStringLiteral("\\blist\\b"));

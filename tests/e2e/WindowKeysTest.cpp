@@ -69,7 +69,7 @@ WRITER_SCENARIO(WindowKeys, altTypesNothingAndAltGrTypes)
     {
         int page;
         CanvasField* field;
-    } pages[] = {{OutlinePages::outline, w.TitleField}, {OutlinePages::script, w.ScriptField}};
+    } pages[] = {{OutlinePages::outline, w.TitleField}, {OutlinePages::script, w.scriptPage().ScriptField}};
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);
         showPage(p.page);
@@ -124,7 +124,7 @@ WRITER_SCENARIO(WindowKeys, fontMenusShowTheFieldTyping)
     settle();
     type(QStringLiteral("Arrival"));
     ASSERT_EQ(focused(), w.TitleField);
-    ASSERT_NE(w.TitleField->TextFont, w.ScriptField->TextFont);
+    ASSERT_NE(w.TitleField->TextFont, w.scriptPage().ScriptField->TextFont);
     EXPECT_EQ(w.commandSurface().FontMenu->currentText(), w.TitleField->TextFont);
     EXPECT_EQ(w.commandSurface().SizeMenu->currentText().toInt(), w.TitleField->TextSize);
 }

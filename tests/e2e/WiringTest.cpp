@@ -34,8 +34,8 @@ const SetHook setByTheProgram[] = {
     {"app/ShellServices.h:endProgram", [](OutlineWindow&) { return bool(ShellServices::endProgram); }},
     {"controls/ListCanvas.h:colorOf", [](OutlineWindow& w) { return bool(w.PVCanvas->colorOf); }},
     {"editor/CanvasFieldModel.h:measureWideCharacter", everyFieldHasItsMeasure},
-    {"mainwindow/OutlineWindow.h:chooseModeItem",
-     [](OutlineWindow&) { return bool(OutlineWindow::chooseModeItem); }},
+    {"mainwindow/script/ScriptPage.h:chooseModeItem",
+     [](OutlineWindow&) { return bool(ScriptPage::chooseModeItem); }},
     // Set when the thesaurus has loaded.
     {"text/SpellingModule.h:thesaurusSenses",
      [](OutlineWindow&) { return !Methods::gotThesaurus || bool(SpellingModule::thesaurusSenses); }},
@@ -88,7 +88,7 @@ const QSet<QString> events = {
 // Seams that only tests fill in, to count or break the scene list's refill; the program leaves them empty.
 // Each is a fault of this kind still to be mended: the tests should observe the real refill.
 const QSet<QString> testSeams = {
-    QStringLiteral("mainwindow/OutlineWindow.h:beforeSceneListFill"),
+    QStringLiteral("mainwindow/script/ScriptPage.h:beforeSceneListFill"),
 };
 
 // Callbacks that whoever makes the object hands it for that one object's work.

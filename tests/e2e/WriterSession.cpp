@@ -255,7 +255,7 @@ void WriterSession::keepCompletionListsInline()
     PrefContainer& prefs = App::instance().prefs();
     for (const char* key : {"ACWindow", "TitleACWindow"})
         prefs.PutBoolean(QLatin1String(key), false);
-    window().ScriptField->showACWindow = false;
+    window().scriptPage().ScriptField->showACWindow = false;
     window().TitleField->showACWindow = false;
 }
 
@@ -497,8 +497,8 @@ void WriterSession::settle()
         const bool timerPending = std::any_of(timers.begin(), timers.end(), [](const WindowTimer* timer) {
             return timer->isActive() && timer->mode() == WindowTimer::Mode::Single;
         });
-        return timerPending || main.startUpThread->isRunning() || main.SceneListThread->isRunning() ||
-               Methods::startingUp;
+        return timerPending || main.startUpThread->isRunning() ||
+               main.scriptPage().SceneListThread->isRunning() || Methods::startingUp;
     };
     EXPECT_TRUE(waitUntil([&] { return !pending(); })) << "the window's deferred work never finished";
 }

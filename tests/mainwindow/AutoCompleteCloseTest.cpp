@@ -8,7 +8,7 @@
 // than the request, and the offering field is repainted and focused.
 TEST_F(ShellFixture, thePopupClosesThroughTheDeferredCloseAction)
 {
-    CanvasField* field = window->ScriptField;
+    CanvasField* field = window->scriptPage().ScriptField;
     ASSERT_TRUE(field);
     field->resize(600, 400);
     CanvasFieldGlobals::ACField = field;

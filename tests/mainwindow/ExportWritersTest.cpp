@@ -210,7 +210,7 @@ TEST_F(ExportWriters, LaidOutSceneNumbersAreTheScriptViewsOwn)
     }
     window->OutlineList->setCell(0, 6, script);
     window->OutlineList->setCell(0, 7, style);
-    CanvasField& view = *window->ScriptField;
+    CanvasField& view = *window->scriptPage().ScriptField;
     view.ScriptFormat = true;
     view.setTextAndStyle(script, style);
     view.setSceneNumbering(true, true);

@@ -73,7 +73,7 @@ TEST_F(HtmlExportWindow, PagesTakeTheWindowsTitleFontAndPowerViewKey)
 
 TEST_F(HtmlExportWindow, AScriptInScriptModeHasItsSceneHeadingsInCapitals)
 {
-    window->ScriptField->ScriptFormat = true;
+    window->scriptPage().ScriptField->ScriptFormat = true;
     ExportModule::exportAction = QStringLiteral("Script");
     ExportModule::exportDictionary = {};
     // The wizard marks every HTML export so, and the script's indent columns are filled for it.

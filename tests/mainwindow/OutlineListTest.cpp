@@ -123,9 +123,9 @@ TEST_F(OutlineList, aChangeOfStepRecordsOnlyWhenTheUserAskedForIt)
     EXPECT_EQ(list->ListIndex(), 1);
 
     // Clicks too soon after a mode switch are swallowed.
-    window->lastModeChangeTicks = int(OutlineWindow::tickCount()) - 10;
+    window->scriptPage().lastModeChangeTicks = int(OutlineWindow::tickCount()) - 10;
     EXPECT_TRUE(window->OutlineList_MouseDown(5, 5));
-    window->lastModeChangeTicks = int(OutlineWindow::tickCount()) - 31;
+    window->scriptPage().lastModeChangeTicks = int(OutlineWindow::tickCount()) - 31;
     EXPECT_FALSE(window->OutlineList_MouseDown(5, 5));
     EXPECT_TRUE(window->ChangeSignal);
 }
@@ -314,7 +314,7 @@ TEST_F(OutlineList, rowsPaintTheirTintSelectionHighlightAndIcons)
 TEST_F(OutlineList, markersOfScenesAndCharacters)
 {
     window->IconsVisible = true;
-    Listbox& scenes = *window->SceneList;
+    Listbox& scenes = *window->scriptPage().SceneList;
     scenes.AddRow(QStringList{QString(), QStringLiteral("1"), QStringLiteral("INT. HALL"),
                               QStringLiteral("12"), QStringLiteral("0"), QStringLiteral("12")});
     scenes.AddRow(QStringList{QString(), QStringLiteral("2"), QStringLiteral("EXT. YARD"),
@@ -369,12 +369,12 @@ TEST_F(OutlineList, toggleListboxWidensTheLabelsAndBack)
     EXPECT_TRUE(window->IconsVisible);
     EXPECT_EQ(list->columnWidthFor(0), 85);
     EXPECT_EQ(list->ColumnTextOffset(0), 50);
-    EXPECT_EQ(window->SceneList->columnWidthFor(0), 75);
+    EXPECT_EQ(window->scriptPage().SceneList->columnWidthFor(0), 75);
     EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("contentIcons")));
     window->ToggleListbox();
     EXPECT_EQ(list->columnWidthFor(0), 35);
     EXPECT_EQ(list->ColumnTextOffset(0), 0);
-    EXPECT_EQ(window->SceneList->columnWidthFor(0), 0);
+    EXPECT_EQ(window->scriptPage().SceneList->columnWidthFor(0), 0);
 }
 
 TEST_F(OutlineList, mergingRowsTwoFiveAndSixAndUndoRedo)
@@ -515,13 +515,13 @@ TEST_F(OutlineList, theListPanelBringsItsPageAlong)
             window->ListPanel->setCurrentIndex(c.list);
         }
         window->PanelChange = c.panelChange;
-        window->ScriptField->FullContentMode = c.fullScript;
+        window->scriptPage().ScriptField->FullContentMode = c.fullScript;
         window->ListPanel_Change();
         EXPECT_EQ(window->TabsPanel->currentIndex(), c.expectedPage)
             << "page " << c.page << " list " << c.list;
         EXPECT_FALSE(window->PanelChange);
     }
-    window->ScriptField->FullContentMode = false;
+    window->scriptPage().ScriptField->FullContentMode = false;
 }
 
 TEST_F(OutlineList, undoingEveryEditGivesBackTheStartAndRedoingGivesTheEnd)

@@ -73,8 +73,8 @@ TEST_F(DeferredActions, theSceneListPostArmsItsOwnTimerAndKeepsThePendingAction)
 {
     window->runGlitchTimer(QStringLiteral("NewFile"));
     window->runGlitchTimer(QStringLiteral("updateSceneList"));
-    EXPECT_EQ(window->SceneListTimer->mode(), WindowTimer::Mode::Single);
-    EXPECT_EQ(window->SceneListTimer->Period(), 75);
+    EXPECT_EQ(window->scriptPage().SceneListTimer->mode(), WindowTimer::Mode::Single);
+    EXPECT_EQ(window->scriptPage().SceneListTimer->Period(), 75);
     EXPECT_EQ(window->GlitchAction, QStringLiteral("NewFile"));
     runPending();
     EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("OutlineWindow.NewFile")});
@@ -149,18 +149,20 @@ TEST_F(DeferredActions, sceneNumbersTwiceComeBackToTheirFirstState)
     Methods::ProjectModified = false;
     window->GlitchAction = QStringLiteral("sceneNumberLeft");
     window->GlitchTimer_Action();
-    EXPECT_TRUE(window->ScriptField->sceneNumberLeft);
+    EXPECT_TRUE(window->scriptPage().ScriptField->sceneNumberLeft);
     EXPECT_TRUE(window->RefSceneField->sceneNumberLeft);
     EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("sceneNumberLeft")));
-    EXPECT_EQ(window->SceneList->ColumnWidths().section(QLatin1Char(','), 1, 2), QStringLiteral("25,*"));
+    EXPECT_EQ(window->scriptPage().SceneList->ColumnWidths().section(QLatin1Char(','), 1, 2),
+              QStringLiteral("25,*"));
     EXPECT_TRUE(Methods::ProjectModified);
 
     Methods::ProjectModified = false;
     window->GlitchTimer_Action();
-    EXPECT_FALSE(window->ScriptField->sceneNumberLeft);
+    EXPECT_FALSE(window->scriptPage().ScriptField->sceneNumberLeft);
     EXPECT_FALSE(window->RefSceneField->sceneNumberLeft);
     EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("sceneNumberLeft")));
-    EXPECT_EQ(window->SceneList->ColumnWidths().section(QLatin1Char(','), 1, 2), QStringLiteral("0,*"));
+    EXPECT_EQ(window->scriptPage().SceneList->ColumnWidths().section(QLatin1Char(','), 1, 2),
+              QStringLiteral("0,*"));
     EXPECT_TRUE(Methods::ProjectModified);
 }
 

@@ -93,12 +93,12 @@ TEST_F(FindNext, theScriptIsSearchedOnItsOwnPage)
         const FlagGuard quiet(Methods::ProcessingData, true);
         list->setCell(1, 6, QStringLiteral("A door slams."));
     }
-    Methods::SearchField = window->ScriptField;
+    Methods::SearchField = window->scriptPage().ScriptField;
     showQuietly(OutlinePages::notes);
     window->projectFind().Find(QStringLiteral("DOOR"), false, false);
     EXPECT_EQ(window->TabsPanel->currentIndex(), int(OutlinePages::script));
     EXPECT_EQ(list->ListIndex(), 1);
-    EXPECT_EQ(window->ScriptField->SelText, QStringLiteral("door"));
+    EXPECT_EQ(window->scriptPage().ScriptField->SelText, QStringLiteral("door"));
 }
 
 TEST_F(FindNext, aTitlePageHitLeavesTheListsAlone)

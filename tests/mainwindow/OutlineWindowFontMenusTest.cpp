@@ -106,7 +106,7 @@ TEST_F(OutlineWindowFontMenusTest, whereAFontGoesAndWhereTheFocusEnds)
     OutlineWindow& w = *window;
     const Case cases[] = {
         {0, 2, false, {w.TitleField, w.SceneField}, w.SceneField, true, true},
-        {1, 3, false, {w.ScriptField}, w.ScriptField, true, true},
+        {1, 3, false, {w.scriptPage().ScriptField}, w.scriptPage().ScriptField, true, true},
         {2, 4, false, {w.NotesField}, w.NotesField, true, false},
         {5, 5, true, {w.RefTitleField}, w.RefTitleField, false, false},
         {5, 6, false, {w.RefTitleField, w.RefSceneField}, w.RefSceneField, false, false},
@@ -184,8 +184,8 @@ TEST_F(OutlineWindowFontMenusTest, tabbingIntoAMenuGoesOnToThePagesField)
     };
     OutlineWindow& w = *window;
     const Case cases[] = {
-        {w.commandSurface().FontMenu, 1, Qt::TabFocusReason, w.ScriptField},
-        {w.commandSurface().SizeMenu, 1, Qt::BacktabFocusReason, w.ScriptField},
+        {w.commandSurface().FontMenu, 1, Qt::TabFocusReason, w.scriptPage().ScriptField},
+        {w.commandSurface().SizeMenu, 1, Qt::BacktabFocusReason, w.scriptPage().ScriptField},
         {w.commandSurface().FontMenu, 9, Qt::TabFocusReason, w.STTitleField},
         {w.commandSurface().SizeMenu, 1, Qt::MouseFocusReason, nullptr},
         // The PowerView page has no field to go on to (only the size menu is enabled there).

@@ -103,7 +103,7 @@ TEST_F(KeyboardPoll, ctrlKAndCtrlLActByPageAndList)
     });
     fillSteps(*window->OutlineList, 2, 0);
     fillSteps(*window->STList, 2, 0);
-    window->ScriptField->ScriptFormat = false;
+    window->scriptPage().ScriptField->ScriptFormat = false;
     window->uMgr->Reset();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
@@ -137,15 +137,15 @@ TEST_F(KeyboardPoll, movesWalkTheStepsAndTheScenesWithTheirSounds)
     EXPECT_EQ(takeCalls().count(QStringLiteral("sound console")), 2) << "no sound at the last row";
 
     stand(1, 4);
-    fillSteps(*window->SceneList, 2, 0);
+    fillSteps(*window->scriptPage().SceneList, 2, 0);
     // A scene move ends any auto-completion first.
     CanvasFieldGlobals::ACText = QStringLiteral("Pe");
     hold(move, {Qt::Key_Left});
     tick();
     EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("sound console")});
     EXPECT_TRUE(CanvasFieldGlobals::ACText.isEmpty());
-    EXPECT_EQ(window->SceneList->ListIndex(), 0);
-    window->SceneList->setListIndex(1);
+    EXPECT_EQ(window->scriptPage().SceneList->ListIndex(), 0);
+    window->scriptPage().SceneList->setListIndex(1);
     CanvasFieldGlobals::ACText = QStringLiteral("Pe");
     hold(move, {Qt::Key_Down});
     tick();

@@ -48,8 +48,9 @@ TEST_F(Closing, anUnchangedProjectClosesWithoutAQuestionAndStopsTheTimers)
     window->runGlitchTimer(QStringLiteral("NewFile"));
     EXPECT_TRUE(closes());
     EXPECT_EQ(calls, QStringList{QStringLiteral("endProgram 0")});
-    for (const WindowTimer* timer : {window->KeyboardTimer, window->AutoSaveTimer, window->SceneListTimer,
-                                     window->GlitchTimer, window->sluglineTimer})
+    for (const WindowTimer* timer :
+         {window->KeyboardTimer, window->AutoSaveTimer, window->scriptPage().SceneListTimer,
+          window->GlitchTimer, window->scriptPage().sluglineTimer})
         EXPECT_EQ(timer->mode(), WindowTimer::Mode::Off) << timer->objectName().toStdString();
     EXPECT_EQ(prefs().GetString(QStringLiteral("Version")), QStringLiteral(STORYLOOM_VERSION));
     EXPECT_TRUE(prefs().GetString(QStringLiteral("SplitterPos")).toInt() > 0);
@@ -61,11 +62,12 @@ TEST_F(Closing, cancelOrASaveThatDidNotHappenKeepsTheWindowAndFocusesThePage)
     {
         int answer;
         int page;
-        CanvasField* OutlineWindow::*focus;
+        // The control that takes the focus, by its name.
+        const char* focus;
     };
-    const Case cases[] = {{SavePrompt::Cancel, 1, &OutlineWindow::ScriptField},
-                          {SavePrompt::Save, 9, &OutlineWindow::STTitleField},
-                          {SavePrompt::Cancel, 0, &OutlineWindow::TitleField}};
+    const Case cases[] = {{SavePrompt::Cancel, 1, "ScriptField"},
+                          {SavePrompt::Save, 9, "STTitleField"},
+                          {SavePrompt::Cancel, 0, "TitleField"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         Methods::ProjectModified = true;
@@ -76,7 +78,7 @@ TEST_F(Closing, cancelOrASaveThatDidNotHappenKeepsTheWindowAndFocusesThePage)
         EXPECT_FALSE(closes());
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(Methods::ProjectModified);
-        EXPECT_EQ(window->focusWidget(), window->*c.focus);
+        EXPECT_EQ(window->focusWidget(), window->control(QLatin1String(c.focus)));
         EXPECT_FALSE(calls.contains(QStringLiteral("endProgram 0")));
     }
 }

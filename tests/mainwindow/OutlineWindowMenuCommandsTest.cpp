@@ -105,14 +105,14 @@ TEST_F(MenuCommands, aClosedGateStopsEveryGatedCommand)
     const int lineSpacing = working->SelLineSpacing;
     const int spaceBefore = working->SelSpaceBefore;
     window->WizardIndex = 3;
-    const bool fullScript = window->ScriptField->FullContentMode;
+    const bool fullScript = window->scriptPage().ScriptField->FullContentMode;
     for (const auto& command : OutlineWindowMenuCommands::table())
         if (command.gate != OutlineWindowMenuCommands::Gate::Always)
             run(command.item);
     EXPECT_EQ(takeCalls(), QStringList());
     EXPECT_EQ(window->GlitchAction, QString());
     EXPECT_EQ(window->WizardIndex, 3);
-    EXPECT_EQ(window->ScriptField->FullContentMode, fullScript);
+    EXPECT_EQ(window->scriptPage().ScriptField->FullContentMode, fullScript);
     EXPECT_EQ(working->SelLineSpacing, lineSpacing);
     EXPECT_EQ(working->SelSpaceBefore, spaceBefore);
     EXPECT_FALSE(Methods::symbolOpen);
@@ -212,7 +212,7 @@ TEST_F(MenuCommands, fullScriptAndStepByStepStoreTheModeEvenWhenItIsShown)
     for (const bool full : {true, true, false}) {
         window->GlitchAction.clear();
         run(full ? "ScriptViewFullScript" : "ScriptViewStepByStep");
-        EXPECT_EQ(window->ScriptField->FullContentMode, full);
+        EXPECT_EQ(window->scriptPage().ScriptField->FullContentMode, full);
         EXPECT_EQ(prefs().GetBoolean(QStringLiteral("FullScriptMode")), full);
         EXPECT_EQ(window->GlitchAction, QStringLiteral("FullScriptMode"));
     }
@@ -268,15 +268,15 @@ TEST_F(MenuCommands, spellingTellsWhyItCannotStart)
 TEST_F(MenuCommands, spellingStartsOnTheFieldOfTheShownPage)
 {
     Methods::gotDictionary = true;
-    window->ScriptField->setText(QStringLiteral("Tke the gun."), false);
-    window->ScriptField->setSelection(1, 3, false);
-    CanvasFieldGlobals::WorkingCanvasField = window->ScriptField;
+    window->scriptPage().ScriptField->setText(QStringLiteral("Tke the gun."), false);
+    window->scriptPage().ScriptField->setSelection(1, 3, false);
+    CanvasFieldGlobals::WorkingCanvasField = window->scriptPage().ScriptField;
     Methods::SearchField = nullptr;
 
     window->TabsPanel->setCurrentIndex(1);
     takeCalls();
     run("ToolsSpelling");
-    EXPECT_EQ(Methods::SearchField, window->ScriptField);
+    EXPECT_EQ(Methods::SearchField, window->scriptPage().ScriptField);
     EXPECT_EQ(takeCalls(), (QStringList{QStringLiteral("SpellCheckWindow.Show"),
                                         QStringLiteral("SpellCheckWindow.setFieldMenu 1"),
                                         QStringLiteral("SpellCheckWindow.checkSelected Tke")}));
@@ -315,16 +315,16 @@ TEST_F(MenuCommands, theReferenceListBringsADockedSplitterBack)
 
 TEST_F(MenuCommands, pageViewActsOnlyWithAFocusedFieldAndAnotherView)
 {
-    window->ScriptField->PageView = false;
+    window->scriptPage().ScriptField->PageView = false;
     run("ScriptViewPageView");
-    EXPECT_FALSE(window->ScriptField->PageView) << "no focused field";
+    EXPECT_FALSE(window->scriptPage().ScriptField->PageView) << "no focused field";
     CanvasFieldGlobals::WorkingCanvasField = window->TitleField;
     run("ScriptViewPageView");
-    EXPECT_TRUE(window->ScriptField->PageView);
+    EXPECT_TRUE(window->scriptPage().ScriptField->PageView);
     EXPECT_TRUE(window->TPField->PageView);
     EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("PageView")));
     run("ScriptViewNormalView");
-    EXPECT_FALSE(window->ScriptField->PageView);
+    EXPECT_FALSE(window->scriptPage().ScriptField->PageView);
     EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("PageView")));
 }
 

@@ -136,7 +136,7 @@ TEST_F(MenuEnabling, beforeAShortcutTheSamePassRuns)
 TEST_F(MenuEnabling, marksAndCaptionsPersistAndSubmenusFollowTheirItems)
 {
     window->TabsPanel->setCurrentIndex(1);
-    window->ScriptField->PageView = true;
+    window->scriptPage().ScriptField->PageView = true;
     openMenu("FormatMenu1");
     EXPECT_TRUE(item("ScriptViewPageView")->isChecked());
     EXPECT_TRUE(item("FormatScriptView")->isEnabled());

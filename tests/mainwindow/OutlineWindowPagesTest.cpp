@@ -61,7 +61,7 @@ protected:
             taken = holds(window->TitleField, "Row title");
             break;
         case OutlinePages::script:
-            taken = holds(window->ScriptField, "Row script");
+            taken = holds(window->scriptPage().ScriptField, "Row script");
             break;
         case OutlinePages::notes:
             taken = holds(window->NotesField, "Row notes");
@@ -83,8 +83,8 @@ protected:
     {
         for (CanvasField* field : {window->TitleField, window->NotesField, window->STTitleField})
             field->setText(QStringLiteral("stale"), false);
-        if (!window->ScriptField->FullContentMode)
-            window->ScriptField->setText(QStringLiteral("stale"), false);
+        if (!window->scriptPage().ScriptField->FullContentMode)
+            window->scriptPage().ScriptField->setText(QStringLiteral("stale"), false);
         // The reference outline the PowerView list would show has no steps.
         window->PVCanvas->addRow(QStringLiteral("1. stale"), false);
     }
@@ -99,28 +99,30 @@ TEST_F(PageSwitch, eachPageBringsItsListFocusAndMenus)
         int page;
         bool fullScript;
         int list;
-        CanvasField* OutlineWindow::*focus;
+        // The control that takes the focus, by its name.
+        const char* focus;
     };
     const Case cases[] = {
-        {9, false, 3, &OutlineWindow::STTitleField},
-        {0, false, 0, &OutlineWindow::TitleField},
+        {9, false, 3, "STTitleField"},
+        {0, false, 0, "TitleField"},
         {7, false, 2, nullptr},
-        {2, false, 0, &OutlineWindow::NotesField},
-        {1, true, 4, &OutlineWindow::ScriptField},
+        {2, false, 0, "NotesField"},
+        {1, true, 4, "ScriptField"},
         {8, true, 4, nullptr},
-        {0, true, 0, &OutlineWindow::TitleField},
-        {1, false, 0, &OutlineWindow::ScriptField},
+        {0, true, 0, "TitleField"},
+        {1, false, 0, "ScriptField"},
     };
     window->LastPanel = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
-        window->ScriptField->FullContentMode = c.fullScript;
+        window->scriptPage().ScriptField->FullContentMode = c.fullScript;
         go(c.page);
         EXPECT_EQ(list(), c.list);
         if (c.focus) {
-            EXPECT_EQ(window->focusWidget(), window->*c.focus);
+            EXPECT_EQ(window->focusWidget(), window->control(QLatin1String(c.focus)));
         }
-        EXPECT_EQ(window->ElementMenu->isEnabled(), c.page == 1 && window->ScriptField->ScriptFormat);
+        EXPECT_EQ(window->ElementMenu->isEnabled(),
+                  c.page == 1 && window->scriptPage().ScriptField->ScriptFormat);
         EXPECT_EQ(window->commandSurface().FontMenu->isEnabled(), c.page != 7 && c.page != 8);
         EXPECT_EQ(window->commandSurface().SizeMenu->isEnabled(), c.page != 8);
         EXPECT_EQ(Methods::PVOpen, c.page == 7) << "the PowerView menu stands only with its page";
@@ -217,7 +219,7 @@ TEST_F(PageSwitch, theListColumnAndTheTabsStayInStepWithThePage)
     QRandomGenerator random(20);
     for (int i = 0; i < 400; ++i) {
         // Full-script mode changes with the project; the next page switch follows it.
-        window->ScriptField->FullContentMode = i >= 200;
+        window->scriptPage().ScriptField->FullContentMode = i >= 200;
         switch (random.bounded(4)) {
         case 0: {
             const int x = random.bounded(window->commandSurface().panelToolbar->width());
@@ -243,7 +245,7 @@ TEST_F(PageSwitch, theListColumnAndTheTabsStayInStepWithThePage)
         const int page = window->TabsPanel->currentIndex();
         const int shown = list();
         SCOPED_TRACE(QStringLiteral("step %1 page %2 list %3").arg(i).arg(page).arg(shown).toStdString());
-        const bool fullScript = window->ScriptField->FullContentMode;
+        const bool fullScript = window->scriptPage().ScriptField->FullContentMode;
         if (i == 200)
             continue;
         if (page == 9)

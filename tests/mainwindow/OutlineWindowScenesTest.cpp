@@ -42,7 +42,7 @@ protected:
     // The question is put once the caller has returned; it has been answered when none is pending.
     void waitForTheAnswer()
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->sceneDeletePending; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->scriptPage().sceneDeletePending; }, 5000));
     }
 
     QStringList shownMessages;
@@ -68,8 +68,8 @@ TEST_F(Scenes, aNewHeadingStartsAfterTheChosenScene)
         makeSteps({{"INT. ONE", 1}, {"Bob runs.", 2}, {"EXT. THREE", 1}}, 0);
         switchMode(true);
         window->uMgr->Reset();
-        window->SceneList->setListIndex(c.chosen);
-        window->addScene();
+        window->scriptPage().SceneList->setListIndex(c.chosen);
+        window->scriptPage().addScene();
         EXPECT_EQ(script->Text().replace(QChar(13), u'|').toStdString(),
                   QString(c.text).replace(QChar(13), u'|').toStdString())
             << c.chosen;
@@ -82,10 +82,10 @@ TEST_F(Scenes, commandsOutsideScriptModeAreRefused)
 {
     script->ScriptFormat = false;
     const QString text = script->Text();
-    window->addScene();
-    window->deleteScene(true);
-    window->SceneList->setListIndex(0);
-    EXPECT_TRUE(window->SceneList_DragReorderRows(2));
+    window->scriptPage().addScene();
+    window->scriptPage().deleteScene(true);
+    window->scriptPage().SceneList->setListIndex(0);
+    EXPECT_TRUE(window->scriptPage().SceneList_DragReorderRows(2));
     EXPECT_EQ(
         shownMessages,
         QStringList(
@@ -93,7 +93,7 @@ TEST_F(Scenes, commandsOutsideScriptModeAreRefused)
              "Delete Scene Disabled / You cannot delete a scene unless the script field is in Script "
              "Mode.",
              "Move Scene Disabled / You cannot move a scene unless the script field is in Script Mode."}));
-    EXPECT_FALSE(window->dragReorderScenes);
+    EXPECT_FALSE(window->scriptPage().dragReorderScenes);
     EXPECT_EQ(script->Text(), text);
     EXPECT_TRUE(undoNames().isEmpty());
 }
@@ -103,15 +103,15 @@ TEST_F(Scenes, deletingAsksOnceAndNoKeepsTheText)
     const QString text = script->Text();
     script->updateCharPos(23, false);
     answer = QStringLiteral("No");
-    window->deleteScene(true);
-    window->deleteScene(true); // Ctrl+L held: the next tick while the question waits
+    window->scriptPage().deleteScene(true);
+    window->scriptPage().deleteScene(true); // Ctrl+L held: the next tick while the question waits
     waitForTheAnswer();
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(script->Text(), text);
     EXPECT_FALSE(script->TextSelected);
 
     answer = QStringLiteral("Yes");
-    window->deleteScene(true);
+    window->scriptPage().deleteScene(true);
     waitForTheAnswer();
     EXPECT_EQ(questions, 2);
     EXPECT_FALSE(script->Text().contains(QLatin1String("THREE")));
@@ -123,23 +123,23 @@ TEST_F(Scenes, deletingBeforeTheFirstSceneFindsNone)
     makeSteps({{"Bob runs.", 2}, {"INT. TWO", 1}}, 0);
     switchMode(true);
     script->updateCharPos(2, false);
-    window->deleteScene(true);
+    window->scriptPage().deleteScene(true);
     EXPECT_EQ(shownMessages, QStringList{"Cannot Delete Scene / This step has no scenes."});
 }
 
 TEST_F(Scenes, deletingOnTheCardsPageMaximisesTheCardFirst)
 {
     window->TabsPanel->setCurrentIndex(8);
-    window->SceneList->setListIndex(2);
-    window->deleteScene(true);
-    EXPECT_FALSE(window->sceneDeletePending) << "no question before the card is maximised";
+    window->scriptPage().SceneList->setListIndex(2);
+    window->scriptPage().deleteScene(true);
+    EXPECT_FALSE(window->scriptPage().sceneDeletePending) << "no question before the card is maximised";
     EXPECT_EQ(window->GlitchAction, "DeleteSceneCard");
     EXPECT_TRUE(window->CardCanvas->animating) << "the card is being maximised";
     EXPECT_EQ(questions, 0);
 
     // The animation's end posts the second phase.
     window->CardCanvas->maximized = true;
-    window->deleteScene(false);
+    window->scriptPage().deleteScene(false);
     waitForTheAnswer();
     EXPECT_EQ(questions, 1);
     EXPECT_NE(window->GlitchAction, "DeleteSceneCard");
@@ -172,22 +172,22 @@ TEST_F(Scenes, draggingARowMovesItsScene)
         window->OutlineList->setCell(0, 7, style);
         switchMode(true);
         window->uMgr->Reset();
-        ASSERT_EQ(window->SceneList->ListCount(), 3);
-        window->SceneList->setListIndex(c.dragged);
-        EXPECT_TRUE(window->SceneList_DragReorderRows(c.target));
-        EXPECT_TRUE(window->dragReorderScenes);
+        ASSERT_EQ(window->scriptPage().SceneList->ListCount(), 3);
+        window->scriptPage().SceneList->setListIndex(c.dragged);
+        EXPECT_TRUE(window->scriptPage().SceneList_DragReorderRows(c.target));
+        EXPECT_TRUE(window->scriptPage().dragReorderScenes);
         EXPECT_EQ(script->Text().replace(QChar(13), u'|').toStdString(),
                   QString(c.text).replace(QChar(13), u'|').toStdString())
             << c.dragged << " to " << c.target;
         EXPECT_EQ(undoNames(), QStringList{"Move Scene"});
-        window->dragReorderScenes = false;
+        window->scriptPage().dragReorderScenes = false;
     }
     // A drop onto its own row does nothing.
     const QString before = script->Text();
-    window->SceneList->setListIndex(1);
-    EXPECT_TRUE(window->SceneList_DragReorderRows(1));
+    window->scriptPage().SceneList->setListIndex(1);
+    EXPECT_TRUE(window->scriptPage().SceneList_DragReorderRows(1));
     EXPECT_EQ(script->Text(), before);
-    EXPECT_FALSE(window->dragReorderScenes);
+    EXPECT_FALSE(window->scriptPage().dragReorderScenes);
 }
 
 TEST_F(Scenes, theDeferredSecondPhaseDeletesTheSceneAtTheCaretNotTheChosenCard)

@@ -35,10 +35,10 @@ TEST_F(ScriptEvents, leavingTheFieldStoresTheStepsScript)
     switchMode(true);
     script->setSelection(1, 0, false);
     window->OutlineList->setCell(0, 6, QStringLiteral("stale"));
-    window->settingScriptMode = true;
+    window->scriptPage().settingScriptMode = true;
     Q_EMIT script->LostFocus();
     EXPECT_EQ(window->OutlineList->Cell(0, 6), "stale");
-    window->settingScriptMode = false;
+    window->scriptPage().settingScriptMode = false;
     Q_EMIT script->LostFocus();
     EXPECT_EQ(window->OutlineList->Cell(0, 6), "INT. GARDEN");
 }
@@ -63,7 +63,7 @@ TEST_F(ScriptEvents, editsMarkTheViewsStale)
 // as much as the script.
 TEST_F(ScriptEvents, anEditOfTheFieldUnderTheSpellCheckAsksTheCheckToResume)
 {
-    for (CanvasField* field : {window->ScriptField, window->TPField}) {
+    for (CanvasField* field : {window->scriptPage().ScriptField, window->TPField}) {
         const FlagGuard spelling(Methods::SpellOpen, true);
         Methods::spellCheckField = window->TitleField;
         Methods::resumeCheck = false;
@@ -93,8 +93,8 @@ TEST_F(ScriptEvents, theCaretsSceneFollowsInFullScriptMode)
     switchMode(true);
     script->updateCharPos(15, false);
     Q_EMIT script->SelChange();
-    EXPECT_EQ(window->SceneList->ListIndex(), 1);
+    EXPECT_EQ(window->scriptPage().SceneList->ListIndex(), 1);
     script->updateCharPos(2, false);
     Q_EMIT script->SelChange();
-    EXPECT_EQ(window->SceneList->ListIndex(), 0);
+    EXPECT_EQ(window->scriptPage().SceneList->ListIndex(), 0);
 }

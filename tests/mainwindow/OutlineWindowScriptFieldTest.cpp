@@ -13,7 +13,7 @@ TEST(OutlineWindowScriptField, theScriptPageFieldIsAScreenplayFieldThatKeepsTheH
     App::instance().MakePreferences();
     App::instance().prefs().PutInteger(QStringLiteral("CharacterReturn"), 5);
     OutlineWindow& window = OutlineWindow::instance();
-    CanvasField& script = *window.ScriptField;
+    CanvasField& script = *window.scriptPage().ScriptField;
     if (!script.isOpen())
         script.Event_Open();
     window.setElementDictionary(&script);

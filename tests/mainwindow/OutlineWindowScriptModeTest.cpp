@@ -54,7 +54,7 @@ TEST_F(ScriptModes, enteringShowsEveryProgressStepAndPaintsThePageOnceAfterTheJo
     window->resize(1000, 800);
     window->show();
     QApplication::processEvents();
-    PaintWatch watch(*window->StatusBar, *window->ScriptvScrollbar);
+    PaintWatch watch(*window->StatusBar, *window->scriptPage().ScriptvScrollbar);
     switchMode(true);
     EXPECT_EQ(watch.barValues, QList<int>({1, 2, 3, 4})) << "the last step leaves the full bar as it is";
     EXPECT_EQ(watch.pagePaints, 0);
@@ -85,10 +85,10 @@ TEST_F(ScriptModes, enteringJoinsTheWorkedExampleAsOneUndoEntry)
     EXPECT_EQ(tabTitle(8), "Scene Cards");
     EXPECT_TRUE(Methods::ProjectModified);
     // The scene list follows at once: one heading, one step starting with action.
-    ASSERT_EQ(window->SceneList->ListCount(), 2);
-    EXPECT_EQ(window->SceneList->Cell(0, 2), "INT. HOUSE");
-    EXPECT_EQ(window->SceneList->Cell(1, 4), "12");
-    EXPECT_EQ(window->SceneList->Cell(1, 5), "2");
+    ASSERT_EQ(window->scriptPage().SceneList->ListCount(), 2);
+    EXPECT_EQ(window->scriptPage().SceneList->Cell(0, 2), "INT. HOUSE");
+    EXPECT_EQ(window->scriptPage().SceneList->Cell(1, 4), "12");
+    EXPECT_EQ(window->scriptPage().SceneList->Cell(1, 5), "2");
 }
 
 // Closing the completion list gives the field it was offered in the focus back. The script field, which
@@ -108,12 +108,12 @@ TEST_F(ScriptModes, aFocusLostAsTheCompletionListClosesStoresNoStep)
     CanvasFieldGlobals::autoCompleting = true;
 
     script->FullContentMode = false; // as a double click on the scene list asks
-    window->setScriptMode(true, true, true, false, true, false, 1);
+    window->scriptPage().setScriptMode(true, true, true, false, true, false, 1);
     EXPECT_EQ(QApplication::focusWidget(), script) << "the switch ends in the script";
     EXPECT_EQ(window->OutlineList->Cell(0, 6), QStringLiteral("INT. ONE"));
     EXPECT_EQ(window->OutlineList->Cell(1, 6), QStringLiteral("Two."));
     EXPECT_EQ(script->Text(), QStringLiteral("INT. ONE"));
-    EXPECT_FALSE(window->settingScriptMode);
+    EXPECT_FALSE(window->scriptPage().settingScriptMode);
     CanvasFieldGlobals::ACField = nullptr;
     window->hide();
 }
@@ -227,7 +227,7 @@ TEST_F(ScriptModes, theModeMenuOffersTheOtherModeOfThePage)
 {
     QStringList offered;
     std::function<void(const QString&)> answer;
-    OutlineWindow::chooseModeItem = [&](const QStringList& items, std::function<void(const QString&)> reply) {
+    ScriptPage::chooseModeItem = [&](const QStringList& items, std::function<void(const QString&)> reply) {
         offered = items;
         answer = std::move(reply);
     };
@@ -255,20 +255,20 @@ TEST_F(ScriptModes, theModeMenuOffersTheOtherModeOfThePage)
     offered.clear();
     window->StatusBar_MouseClick(QStringLiteral("Page 1 of 2"));
     EXPECT_TRUE(offered.isEmpty());
-    OutlineWindow::chooseModeItem = nullptr;
+    ScriptPage::chooseModeItem = nullptr;
 }
 
 TEST_F(ScriptModes, setModeTogglesScriptModeAndRebuildsTheFullScript)
 {
     makeSteps({{"INT. HOUSE", 1}, {"Bob runs.", 2}}, 0);
     switchMode(true);
-    window->setMode();
+    window->scriptPage().setMode();
     EXPECT_FALSE(script->ScriptFormat);
     EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("ScriptMode")));
     // Without Script Mode the list holds one row per step, titled.
-    ASSERT_EQ(window->SceneList->ListCount(), 2);
-    EXPECT_EQ(window->SceneList->Cell(1, 2), "Step 2");
-    window->setMode();
+    ASSERT_EQ(window->scriptPage().SceneList->ListCount(), 2);
+    EXPECT_EQ(window->scriptPage().SceneList->Cell(1, 2), "Step 2");
+    window->scriptPage().setMode();
     EXPECT_TRUE(script->ScriptFormat);
 }
 

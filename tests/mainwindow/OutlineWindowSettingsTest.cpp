@@ -49,13 +49,13 @@ TEST(OutlineWindowSettings, fieldPrefsReachTheEditingFields)
     OutlineWindow& window = OutlineWindow::instance();
     window.setFieldPrefs();
     for (const CanvasField* field :
-         {window.TitleField, window.SceneField, window.ScriptField, window.NotesField, window.TPField,
-          window.STTitleField, window.STInfoField}) {
+         {window.TitleField, window.SceneField, window.scriptPage().ScriptField, window.NotesField,
+          window.TPField, window.STTitleField, window.STInfoField}) {
         EXPECT_FALSE(field->SmartReplace);
         EXPECT_TRUE(field->AllowOverType);
         EXPECT_FALSE(field->spelling().liveSpell);
     }
-    EXPECT_TRUE(window.ScriptField->ShowPageBreak);
+    EXPECT_TRUE(window.scriptPage().ScriptField->ShowPageBreak);
     EXPECT_TRUE(window.TPField->ShowPageBreak);
     EXPECT_FALSE(window.RefSceneField->ShowPageBreak);
 }
@@ -86,8 +86,8 @@ TEST(OutlineWindowSettings, aProjectsFontsSectionLeavesTheTitlePageAndThePrefere
     window.setFonts(section);
     EXPECT_EQ(window.TitleField->TextFont, QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(window.SceneField->TextSize, 13);
-    EXPECT_EQ(window.ScriptField->TextFont, QStringLiteral("DejaVu Sans Mono"));
-    EXPECT_EQ(window.ScriptField->TextSize, 11);
+    EXPECT_EQ(window.scriptPage().ScriptField->TextFont, QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(window.scriptPage().ScriptField->TextSize, 11);
     EXPECT_EQ(window.NotesField->TextSize, 15);
     for (const CanvasField* field : {window.STTitleField, window.STInfoField}) {
         EXPECT_EQ(field->TextFont, QStringLiteral("Liberation Serif"));
@@ -103,14 +103,14 @@ TEST(OutlineWindowSettings, aProjectsFontsSectionLeavesTheTitlePageAndThePrefere
     window.setFonts(QStringLiteral("\tCourier\t\t\tx\t0"));
     EXPECT_EQ(window.TitleField->TextFont, QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(window.TitleField->TextSize, 13);
-    EXPECT_EQ(window.ScriptField->TextFont, QStringLiteral("Courier"));
-    EXPECT_EQ(window.ScriptField->TextSize, 11);
+    EXPECT_EQ(window.scriptPage().ScriptField->TextFont, QStringLiteral("Courier"));
+    EXPECT_EQ(window.scriptPage().ScriptField->TextSize, 11);
     EXPECT_EQ(window.PVCanvas->TextSize, 14);
 
     // So does a size no menu offers: every picture of a field grows with its size.
     window.setFonts(QStringLiteral("\t\t\t\t25\t253227\t-4\t\t2000"));
     EXPECT_EQ(window.TitleField->TextSize, 13);
-    EXPECT_EQ(window.ScriptField->TextSize, 11);
+    EXPECT_EQ(window.scriptPage().ScriptField->TextSize, 11);
     EXPECT_EQ(window.NotesField->TextSize, 15);
     EXPECT_EQ(window.PVCanvas->TextSize, 14);
 }
@@ -121,7 +121,7 @@ TEST(OutlineWindowSettings, theScriptPageShowsItsRulerAndThePreferenceBands)
 {
     App::instance().MakePreferences();
     OutlineWindow& window = OutlineWindow::instance();
-    CanvasField& script = *window.ScriptField;
+    CanvasField& script = *window.scriptPage().ScriptField;
     if (!script.isOpen())
         script.Event_Open();
     ASSERT_NE(script.myRuler, nullptr);

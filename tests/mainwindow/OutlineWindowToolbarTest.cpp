@@ -243,7 +243,7 @@ TEST_F(OutlineWindowToolbarTest, thePasteChoice)
         {"from elsewhere", "", true, false, "from elsewhere"},
         {"from elsewhere", "", false, true, "from elsewhere"},
     };
-    CanvasField* field = workOn(window->ScriptField);
+    CanvasField* field = workOn(window->scriptPage().ScriptField);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.onClipboard);
         QGuiApplication::clipboard()->setText(QString::fromLatin1(c.onClipboard));

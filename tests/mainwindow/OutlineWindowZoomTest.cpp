@@ -90,7 +90,7 @@ TEST_F(Zoom, pageWidthFitsTheFieldAndFollowsItsWidth)
     script->BorderOffset = 10;
     script->resize(600, script->height());
     prefs().PutString(QStringLiteral("Zoom"), QStringLiteral("Page Width"));
-    window->updateZoom(true, false);
+    window->scriptPage().updateZoom(true, false);
     EXPECT_EQ(window->commandSurface().lastZoom, "94%");
     EXPECT_EQ(window->commandSurface().ZoomMenu->currentText(), "94%");
     EXPECT_FLOAT_EQ(script->Zoom, 0.94F);
@@ -99,14 +99,14 @@ TEST_F(Zoom, pageWidthFitsTheFieldAndFollowsItsWidth)
 
     // A resize refits the page width ...
     script->resize(700, script->height());
-    window->updateZoom(false, false);
+    window->scriptPage().updateZoom(false, false);
     EXPECT_EQ(window->commandSurface().lastZoom, "109%");
     // ... and leaves a percentage alone.
     prefs().PutString(QStringLiteral("Zoom"), QStringLiteral("125%"));
-    window->updateZoom(true, false);
+    window->scriptPage().updateZoom(true, false);
     EXPECT_FLOAT_EQ(script->Zoom, 1.25F);
     script->resize(500, script->height());
-    window->updateZoom(false, false);
+    window->scriptPage().updateZoom(false, false);
     EXPECT_FLOAT_EQ(script->Zoom, 1.25F);
     EXPECT_EQ(window->commandSurface().ZoomMenu->currentText(), "125%");
 }
@@ -144,13 +144,13 @@ TEST_F(Zoom, rulersToggledTwiceComeBackAsTheyWere)
     const bool shownBefore = prefs().GetBoolean(QStringLiteral("ShowRuler"));
     const QRect scriptFrame = script->geometry();
     const QRect pageFrame = page->geometry();
-    window->ToggleRuler();
-    EXPECT_EQ(window->ScriptRuler->height(), 0);
+    window->scriptPage().ToggleRuler();
+    EXPECT_EQ(window->scriptPage().ScriptRuler->height(), 0);
     EXPECT_EQ(script->geometry(), scriptFrame.adjusted(0, -16, 0, 0));
     EXPECT_EQ(page->geometry(), pageFrame.adjusted(0, -16, 0, 0));
     EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("ShowRuler")));
-    window->ToggleRuler();
-    EXPECT_EQ(window->ScriptRuler->height(), 16);
+    window->scriptPage().ToggleRuler();
+    EXPECT_EQ(window->scriptPage().ScriptRuler->height(), 16);
     EXPECT_EQ(window->TPRuler->height(), 16);
     EXPECT_EQ(script->geometry(), scriptFrame);
     EXPECT_EQ(page->geometry(), pageFrame);
@@ -162,10 +162,10 @@ TEST_F(Zoom, rulerMarkersSetIndentsInInches)
     makeSteps({{"Bob runs.", 2}}, 0);
     page->setLM(0.5F);
     page->setRM(0.5F);
-    window->ScriptRuler->rulerWidth = 612;
+    window->scriptPage().ScriptRuler->rulerWidth = 612;
     window->TPRuler->rulerWidth = 612;
-    Q_EMIT window->ScriptRuler->MovedLeftTab(108, 0);
-    Q_EMIT window->ScriptRuler->MovedRightTab(540, 0);
+    Q_EMIT window->scriptPage().ScriptRuler->MovedLeftTab(108, 0);
+    Q_EMIT window->scriptPage().ScriptRuler->MovedRightTab(540, 0);
     Q_EMIT window->TPRuler->MovedLeftTab(0, 36);
     Q_EMIT window->TPRuler->MovedRightTab(612, 500);
     QStringList indents;

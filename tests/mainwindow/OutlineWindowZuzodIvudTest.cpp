@@ -129,7 +129,7 @@ protected:
         const QSignalBlocker lists(window->ListPanel);
         window->TabsPanel->setCurrentIndex(state.page);
         window->ListPanel->setCurrentIndex(state.list);
-        window->ScriptField->FullContentMode = state.fullScript;
+        window->scriptPage().ScriptField->FullContentMode = state.fullScript;
         Methods::PVUserView = state.userView;
         Methods::refAvailable = state.references;
     }

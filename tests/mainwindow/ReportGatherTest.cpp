@@ -416,7 +416,7 @@ TEST_F(ReportGather, anRtfDocumentReadsTheMainWindowsFields)
     ExportModule::exportHStyle.clear();
     ExportModule::setProps(QStringLiteral("Done"), QString());
     const QString document = RTFModule::buildRTF(true, false, true);
-    const CanvasField& script = *window->ScriptField;
+    const CanvasField& script = *window->scriptPage().ScriptField;
     EXPECT_TRUE(document.contains(QStringLiteral("\\paperw%1\\paperh%2\\margl1080")
                                       .arg(script.PageWidth * 20)
                                       .arg(script.PageHeight * 20)));

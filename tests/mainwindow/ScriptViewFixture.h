@@ -20,10 +20,10 @@ protected:
         ShellFixture::SetUp();
         savedTickCount = OutlineWindow::tickCount;
         OutlineWindow::tickCount = [this] { return ticks; };
-        script = window->ScriptField;
+        script = window->scriptPage().ScriptField;
         if (!script->isOpen())
             script->Event_Open();
-        window->setElementDictionary(window->ScriptField);
+        window->setElementDictionary(window->scriptPage().ScriptField);
     }
 
     void TearDown() override
@@ -74,7 +74,7 @@ protected:
     void switchMode(bool fullScript, int page = 1)
     {
         script->FullContentMode = fullScript;
-        window->setScriptMode(true, true, true, false, true, false, page);
+        window->scriptPage().setScriptMode(true, true, true, false, true, false, page);
         ticks += 100;
     }
 

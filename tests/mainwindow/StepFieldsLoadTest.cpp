@@ -115,16 +115,16 @@ TEST_F(StepLoad, textChangesMakeThePowerViewAndCardsStaleAndTheTitleTheUnformatt
     for (const Case& c : cases) {
         Methods::setViews = {{1, true}, {7, true}, {8, true}};
         Methods::ProjectModified = false;
-        window->ScriptField->FullContentMode = c.fullScript;
-        window->ScriptField->ScriptFormat = c.scriptFormat;
+        window->scriptPage().ScriptField->FullContentMode = c.fullScript;
+        window->scriptPage().ScriptField->ScriptFormat = c.scriptFormat;
         Q_EMIT(window->*c.field)->TextChange();
         EXPECT_TRUE(Methods::ProjectModified);
         EXPECT_FALSE(Methods::setViews.value(7));
         EXPECT_FALSE(Methods::setViews.value(8));
         EXPECT_EQ(Methods::setViews.value(1), !c.scriptStale);
     }
-    window->ScriptField->FullContentMode = false;
-    window->ScriptField->ScriptFormat = true;
+    window->scriptPage().ScriptField->FullContentMode = false;
+    window->scriptPage().ScriptField->ScriptFormat = true;
     Methods::ProjectModified = false;
     Methods::setViews = {{7, true}};
     Q_EMIT window->NotesField->FieldModified();
@@ -138,7 +138,7 @@ TEST_F(StepLoad, theFocusGoesToTheRecordedControlWhateverPageIsShown)
     QWidget* const expected[] = {window->TitleField,
                                  window->TitleField,
                                  window->SceneField,
-                                 window->ScriptField,
+                                 window->scriptPage().ScriptField,
                                  window->NotesField,
                                  window->RefTitleField,
                                  window->RefSceneField,
@@ -274,15 +274,15 @@ TEST_F(StepLoad, stepAndSceneCardsTakeTheirTitlesContentsAndColours)
     EXPECT_TRUE(Methods::setViews.value(8));
     EXPECT_EQ(window->ActiveField, 4);
 
-    window->ScriptField->setTextAndStyle(QStringLiteral("INT. A\rx\rEXT. B\ry"), QString());
-    window->ScriptField->sceneNumberLeft = true;
+    window->scriptPage().ScriptField->setTextAndStyle(QStringLiteral("INT. A\rx\rEXT. B\ry"), QString());
+    window->scriptPage().ScriptField->sceneNumberLeft = true;
     window->CardCanvas->SceneMode = true;
-    window->SceneList->DeleteAllRows();
-    window->SceneList->AddRow(QStringList{QString(), QStringLiteral("1"), QStringLiteral("INT. A"),
-                                          QStringLiteral("1"), QStringLiteral("1")});
-    window->SceneList->AddRow(QStringList{QString(), QString(), QStringLiteral("EXT. B"), QStringLiteral("2"),
-                                          QStringLiteral("10")});
-    window->SceneList->setListIndex(0);
+    window->scriptPage().SceneList->DeleteAllRows();
+    window->scriptPage().SceneList->AddRow(QStringList{
+        QString(), QStringLiteral("1"), QStringLiteral("INT. A"), QStringLiteral("1"), QStringLiteral("1")});
+    window->scriptPage().SceneList->AddRow(QStringList{QString(), QString(), QStringLiteral("EXT. B"),
+                                                       QStringLiteral("2"), QStringLiteral("10")});
+    window->scriptPage().SceneList->setListIndex(0);
     window->setFieldsData(true, true);
     EXPECT_EQ(
         cards(),
@@ -291,5 +291,5 @@ TEST_F(StepLoad, stepAndSceneCardsTakeTheirTitlesContentsAndColours)
              QStringLiteral("1 EXT. B|%1 %2").arg(window->CardCanvas->getSceneContent(10, 17), colour(1))}));
     EXPECT_EQ(window->CardCanvas->currentIndex, 0) << "the scene list's row, not the step's";
     window->CardCanvas->SceneMode = false;
-    window->ScriptField->sceneNumberLeft = false;
+    window->scriptPage().ScriptField->sceneNumberLeft = false;
 }

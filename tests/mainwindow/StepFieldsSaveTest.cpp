@@ -35,7 +35,7 @@ TEST_F(StepSave, pagesWithoutStepFieldsAndAScriptInTheMiddleOfAModeSwitchWriteNo
 {
     makeSteps(2);
     for (CanvasField* field :
-         {window->TitleField, window->SceneField, window->ScriptField, window->NotesField})
+         {window->TitleField, window->SceneField, window->scriptPage().ScriptField, window->NotesField})
         field->setTextAndStyle(QStringLiteral("edited"), QString());
     const QStringList before = row(0);
     for (const int page : {4, 5, 6, 7, 8, 10}) {
@@ -45,19 +45,19 @@ TEST_F(StepSave, pagesWithoutStepFieldsAndAScriptInTheMiddleOfAModeSwitchWriteNo
     }
     showQuietly(1);
     {
-        const FlagGuard switching(window->settingScriptMode, true);
+        const FlagGuard switching(window->scriptPage().settingScriptMode, true);
         window->SaveData();
     }
     EXPECT_EQ(row(0), before);
-    window->ScriptField->FullContentMode = true;
-    window->ScriptField->saveAllSteps = true;
+    window->scriptPage().ScriptField->FullContentMode = true;
+    window->scriptPage().ScriptField->saveAllSteps = true;
     {
         const FlagGuard rebuilding(Methods::updatingScenes, true);
         window->SaveData();
     }
     EXPECT_EQ(row(0), before);
-    EXPECT_TRUE(window->ScriptField->saveAllSteps);
-    window->ScriptField->FullContentMode = false;
+    EXPECT_TRUE(window->scriptPage().ScriptField->saveAllSteps);
+    window->scriptPage().ScriptField->FullContentMode = false;
     window->SaveData();
     EXPECT_EQ(list->Cell(0, 6), QStringLiteral("edited"));
     showQuietly(2);
@@ -144,7 +144,7 @@ protected:
         for (int i = 1; i <= 5; ++i)
             stored.append({QStringLiteral("Step %1 script.").arg(i), QString()});
         const QList<FullScriptJoin::StepLoad> loads = FullScriptJoin::join(stored, {});
-        CanvasField& field = *window->ScriptField;
+        CanvasField& field = *window->scriptPage().ScriptField;
         for (int i = 0; i < 5; ++i)
             field.setStepTextAndStyle(loads[i].text, loads[i].style, i + 1, 5, 1);
         field.FullContentMode = true;
@@ -157,23 +157,23 @@ protected:
 
     void TearDown() override
     {
-        window->ScriptField->FullContentMode = false;
+        window->scriptPage().ScriptField->FullContentMode = false;
         StepFieldsFixture::TearDown();
     }
 
     // The caret inside the given step's text.
     void caretIn(int step)
     {
-        CanvasField& field = *window->ScriptField;
+        CanvasField& field = *window->scriptPage().ScriptField;
         const int start = static_cast<int>(field.Text().indexOf(QStringLiteral("Step %1").arg(step)));
         field.SelStart = start + 3;
     }
 
-    QStringList edited() const { return window->ScriptField->stepsEdited.Keys(); }
+    QStringList edited() const { return window->scriptPage().ScriptField->stepsEdited.Keys(); }
     bool written(int step) const
     {
         return list->Cell(step - 1, 6) == QStringLiteral("Step %1 script.").arg(step) &&
-               list->Cell(step - 1, 7) == window->ScriptField->getStepStyle(step);
+               list->Cell(step - 1, 7) == window->scriptPage().ScriptField->getStepStyle(step);
     }
 };
 
@@ -181,7 +181,7 @@ protected:
 
 TEST_F(FullScriptSave, aPassWritesTheEditedStepsTheCaretsStepAndTheLastChosenScenesStep)
 {
-    window->ScriptField->stepsEdited.setValue(QStringLiteral("2"), 2);
+    window->scriptPage().ScriptField->stepsEdited.setValue(QStringLiteral("2"), 2);
     caretIn(3);
     window->lastStepNum = 5;
     window->SaveData();
@@ -192,7 +192,7 @@ TEST_F(FullScriptSave, aPassWritesTheEditedStepsTheCaretsStepAndTheLastChosenSce
 
 TEST_F(FullScriptSave, aStepPastTheRowsIsDroppedAndAStepNotFoundIsKept)
 {
-    CanvasField& field = *window->ScriptField;
+    CanvasField& field = *window->scriptPage().ScriptField;
     field.stepsEdited.setValue(QStringLiteral("9"), 9);
     field.stepsEdited.setValue(QStringLiteral("6"), 6);
     caretIn(1);
@@ -205,7 +205,7 @@ TEST_F(FullScriptSave, aStepPastTheRowsIsDroppedAndAStepNotFoundIsKept)
 
 TEST_F(FullScriptSave, allStepsAreWrittenOrKeptAndTheFlagEndsOff)
 {
-    CanvasField& field = *window->ScriptField;
+    CanvasField& field = *window->scriptPage().ScriptField;
     field.saveAllSteps = true;
     window->saveStepData();
     for (int step = 1; step <= 5; ++step)

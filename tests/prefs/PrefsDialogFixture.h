@@ -124,7 +124,7 @@ protected:
 
     static PrefContainer& prefs() { return App::instance().prefs(); }
     static OutlineWindow& window() { return OutlineWindow::instance(); }
-    static CanvasField& script() { return *window().ScriptField; }
+    static CanvasField& script() { return *window().scriptPage().ScriptField; }
 
     static std::unique_ptr<OpenPrefsWindow> openDialog(FolderItem chosenFolder = {},
                                                        FolderItem chosenTemplate = {})

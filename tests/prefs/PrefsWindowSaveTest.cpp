@@ -292,8 +292,9 @@ TEST_F(PrefsDialog, theDisplayFontIsAppliedOnlyWhenTheStepListShowsAnother)
         auto* cards = new CountingCardCanvas(&window());
         window().CardCanvas = cards;
         const bool startsCustom = QLatin1String(c.shown) != QLatin1String("System");
-        for (Listbox* list : std::initializer_list<Listbox*>{window().OutlineList, window().SceneList,
-                                                             window().STList, window().ReferenceList})
+        for (Listbox* list :
+             std::initializer_list<Listbox*>{window().OutlineList, window().scriptPage().SceneList,
+                                             window().STList, window().ReferenceList})
             list->setTextFont(QString::fromUtf8(c.shown));
         for (CanvasField* field :
              {window().characterPanel().CharacterField1, window().characterPanel().CharacterField4})
@@ -305,8 +306,9 @@ TEST_F(PrefsDialog, theDisplayFontIsAppliedOnlyWhenTheStepListShowsAnother)
             dialog->DefaultFontMenu->findText(QString::fromUtf8(c.customFont)));
         dialog->savePrefs();
 
-        for (const Listbox* list : std::initializer_list<Listbox*>{window().OutlineList, window().SceneList,
-                                                                   window().STList, window().ReferenceList})
+        for (const Listbox* list :
+             std::initializer_list<Listbox*>{window().OutlineList, window().scriptPage().SceneList,
+                                             window().STList, window().ReferenceList})
             EXPECT_EQ(list->TextFont(), QString::fromUtf8(c.listFont));
         EXPECT_EQ(window().characterPanel().CharacterField4->TextFont,
                   QString::fromUtf8(c.rebuilds ? c.answerFont : "Arial"));
@@ -406,10 +408,11 @@ TEST_F(PrefsDialog, viewSwitchesReachTheFieldsThatShowThem)
     dialog->savePrefs();
 
     for (const CanvasField* field :
-         {window().TitleField, window().SceneField, window().ScriptField, window().NotesField,
+         {window().TitleField, window().SceneField, window().scriptPage().ScriptField, window().NotesField,
           window().STTitleField, window().STInfoField, window().TPField})
         EXPECT_FALSE(field->spelling().liveSpell);
-    for (const CanvasField* field : {window().ScriptField, window().RefSceneField, window().TPField})
+    for (const CanvasField* field :
+         {window().scriptPage().ScriptField, window().RefSceneField, window().TPField})
         EXPECT_TRUE(field->ShowPageBreak);
     EXPECT_TRUE(script().SmartBreaks);
     EXPECT_TRUE(Methods::ProjectModified);

@@ -18,9 +18,9 @@ TEST_F(DocumentSettings, headerDefaultsKeepOrWriteTheScriptTextsButAlwaysTheSize
         prefs().PutString(QStringLiteral("ScriptHeader"), QStringLiteral("Mine"));
         prefs().PutString(QStringLiteral("ScriptFProps"), QStringLiteral("x"));
         prefs().PutString(QStringLiteral("OutlineFooter"), QStringLiteral("old"));
-        window->ScriptField->LeftMargin = 54;
-        window->ScriptField->RightMargin = 54;
-        window->ScriptField->setSize(14);
+        window->scriptPage().ScriptField->LeftMargin = 54;
+        window->scriptPage().ScriptField->RightMargin = 54;
+        window->scriptPage().ScriptField->setSize(14);
         Methods::setHFPrefs(*window, keepScript);
         EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHeader")),
                   keepScript ? QStringLiteral("Mine") : QStringLiteral("<Page>."));
@@ -41,7 +41,7 @@ TEST_F(DocumentSettings, headerDefaultsKeepOrWriteTheScriptTextsButAlwaysTheSize
 
 TEST_F(DocumentSettings, headerResetWithTheGateOnGivesTheDefaultsAndOffTheStoredBands)
 {
-    CanvasField& script = *window->ScriptField;
+    CanvasField& script = *window->scriptPage().ScriptField;
     prefs().PutBoolean(QStringLiteral("ResetHeaders"), true);
     prefs().PutBoolean(QStringLiteral("ScriptShowFooter"), true);
     prefs().PutInteger(QStringLiteral("ScriptHFirstPage"), 5);
@@ -76,7 +76,7 @@ TEST_F(DocumentSettings, headerResetWithTheGateOnGivesTheDefaultsAndOffTheStored
 
 TEST_F(DocumentSettings, marginResetGivesBothFieldsTheNewProjectMarginsOnlyWhenAsked)
 {
-    for (CanvasField* field : {window->ScriptField, window->TPField})
+    for (CanvasField* field : {window->scriptPage().ScriptField, window->TPField})
         field->setMargin(90, 90, 90, 90, false);
     prefs().PutBoolean(QStringLiteral("ResetMargins"), false);
     prefs().PutString(QStringLiteral("TM"), QStringLiteral("1.25"));
@@ -90,7 +90,7 @@ TEST_F(DocumentSettings, marginResetGivesBothFieldsTheNewProjectMarginsOnlyWhenA
     EXPECT_EQ(prefs().GetString(QStringLiteral("BM")), QStringLiteral("0.88"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("LM")), QStringLiteral("0.75"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("RM")), QStringLiteral("0.75"));
-    for (const CanvasField* field : {window->ScriptField, window->TPField}) {
+    for (const CanvasField* field : {window->scriptPage().ScriptField, window->TPField}) {
         EXPECT_EQ(field->LeftMargin, 54);
         EXPECT_EQ(field->RightMargin, 54);
         EXPECT_EQ(field->TopMargin, 54);
@@ -100,7 +100,7 @@ TEST_F(DocumentSettings, marginResetGivesBothFieldsTheNewProjectMarginsOnlyWhenA
 
 TEST_F(DocumentSettings, moresAndContinuedsComeBackExactlyWhenAsked)
 {
-    CanvasField& script = *window->ScriptField;
+    CanvasField& script = *window->scriptPage().ScriptField;
     for (const bool gate : {false, true}) {
         SCOPED_TRACE(gate);
         prefs().PutBoolean(QStringLiteral("ResetPageBreaks"), gate);
@@ -141,7 +141,7 @@ TEST_F(DocumentSettings, sceneNumbersFromThePreferencesOnlyWhenTheNewProjectAsks
     prefs().PutBoolean(QStringLiteral("sceneNumberLeft"), true);
     prefs().PutBoolean(QStringLiteral("sceneNumberBold"), true);
     prefs().PutString(QStringLiteral("sceneNumberLM"), QStringLiteral("1.50"));
-    CanvasField& script = *window->ScriptField;
+    CanvasField& script = *window->scriptPage().ScriptField;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.newProjectNumbering << c.turnOff);
         prefs().PutBoolean(QStringLiteral("NewProjectSceneNumbering"), c.newProjectNumbering);
@@ -159,10 +159,10 @@ TEST_F(DocumentSettings, sceneNumbersFromThePreferencesOnlyWhenTheNewProjectAsks
 TEST_F(DocumentSettings, elementResetRestoresTheStoreAndRebuildsTheScriptFormatsOnlyWhenAsked)
 {
     const auto slugLM = [this] {
-        return window->ScriptField->elementDict.Value(QStringLiteral("SlugLM")).toString();
+        return window->scriptPage().ScriptField->elementDict.Value(QStringLiteral("SlugLM")).toString();
     };
     prefs().PutString(QStringLiteral("SlugLM"), QStringLiteral("2.00"));
-    window->setElementDictionary(window->ScriptField);
+    window->setElementDictionary(window->scriptPage().ScriptField);
     prefs().PutString(QStringLiteral("SlugLM"), QStringLiteral("3.00"));
     prefs().PutBoolean(QStringLiteral("ResetElements"), false);
     Methods::resetElements(*window);
@@ -177,7 +177,7 @@ TEST_F(DocumentSettings, elementResetRestoresTheStoreAndRebuildsTheScriptFormats
 
 TEST_F(DocumentSettings, aMissingFieldEndsEachResetWithItsName)
 {
-    CanvasField* const script = std::exchange(window->ScriptField, nullptr);
+    CanvasField* const script = std::exchange(window->scriptPage().ScriptField, nullptr);
     const std::pair<std::function<void()>, const char*> resets[] = {
         {[this] { Methods::setHFPrefs(*window, false); }, "Methods.setHFPrefs"},
         {[this] { Methods::resetHeaderFooter(*window); }, "Methods.resetHeaderFooter"},
@@ -195,7 +195,7 @@ TEST_F(DocumentSettings, aMissingFieldEndsEachResetWithItsName)
                 << failure.Message.toStdString();
         }
     }
-    window->ScriptField = script;
+    window->scriptPage().ScriptField = script;
 }
 
 } // namespace

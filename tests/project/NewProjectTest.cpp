@@ -36,8 +36,8 @@ protected:
         window->STList->AddRow(QStringList(window->STList->ColumnCount()));
         window->characterPanel().CharacterList->AddRow(
             QStringList{QStringLiteral("ANNA"), QString(), QStringLiteral("1")});
-        window->SceneList->AddRow(QStringLiteral("INT. HOUSE"));
-        window->ScriptField->setText(QStringLiteral("INT. HOUSE - DAY"), true);
+        window->scriptPage().SceneList->AddRow(QStringLiteral("INT. HOUSE"));
+        window->scriptPage().ScriptField->setText(QStringLiteral("INT. HOUSE - DAY"), true);
         window->TitleField->setText(QStringLiteral("A title"), true);
         Methods::ProjectTitle = QStringLiteral("Old");
         Methods::charDict.setValue(QStringLiteral("1"), QStringLiteral("ANNA"));
@@ -67,7 +67,7 @@ protected:
         EXPECT_EQ(window->STList->Cell(0, 1), QString());
         EXPECT_EQ(window->STList->ListIndex(), 0);
         EXPECT_EQ(window->characterPanel().CharacterList->ListCount(), 0);
-        EXPECT_EQ(window->SceneList->ListCount(), 0);
+        EXPECT_EQ(window->scriptPage().SceneList->ListCount(), 0);
         EXPECT_EQ(Methods::Steps, 1);
         EXPECT_EQ(Methods::CurrentStep, 1);
         EXPECT_EQ(Methods::ProjectTitle, QString());
@@ -76,7 +76,7 @@ protected:
         EXPECT_TRUE(window->Document.isNull());
         EXPECT_EQ(Methods::charDict.Count(), 0);
         EXPECT_TRUE(SpellingModule::ignoredList.isEmpty());
-        EXPECT_EQ(window->ScriptField->Text(), QString());
+        EXPECT_EQ(window->scriptPage().ScriptField->Text(), QString());
         EXPECT_EQ(window->TitleField->Text(), QString());
         EXPECT_EQ(window->CardCanvas->cardsAcross, 3);
         EXPECT_FALSE(window->CardCanvas->showPVColor);
@@ -115,7 +115,7 @@ TEST_F(NewProjectTest, theResetGatesDecideWhatTheNewProjectCarriesOver)
     prefs().PutBoolean(QStringLiteral("ScriptShowFooter"), true);
     for (const char* gate : {"ResetMargins", "ResetElements", "ResetHeaders", "ResetPageBreaks"})
         prefs().PutBoolean(QLatin1String(gate), false);
-    for (CanvasField* field : {window->ScriptField, window->TPField})
+    for (CanvasField* field : {window->scriptPage().ScriptField, window->TPField})
         field->setMargin(90, 90, 90, 90, false);
     newFile();
     EXPECT_EQ(prefs().GetString(QStringLiteral("SlugLM")), QStringLiteral("2.00"));
@@ -125,7 +125,7 @@ TEST_F(NewProjectTest, theResetGatesDecideWhatTheNewProjectCarriesOver)
     EXPECT_EQ(prefs().GetString(QStringLiteral("DBottomLabel")), QStringLiteral("(more)"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHeader")), QStringLiteral("Mine"));
     EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("ScriptShowFooter")));
-    EXPECT_EQ(window->ScriptField->Header, QStringLiteral("Mine"));
+    EXPECT_EQ(window->scriptPage().ScriptField->Header, QStringLiteral("Mine"));
 
     for (const char* gate : {"ResetMargins", "ResetElements", "ResetHeaders", "ResetPageBreaks"})
         prefs().PutBoolean(QLatin1String(gate), true);
@@ -133,23 +133,24 @@ TEST_F(NewProjectTest, theResetGatesDecideWhatTheNewProjectCarriesOver)
     prefs().PutBoolean(QStringLiteral("sceneNumberLeft"), true);
     newFile();
     EXPECT_EQ(prefs().GetString(QStringLiteral("SlugLM")), QStringLiteral("1.25"));
-    EXPECT_EQ(window->ScriptField->elementDict.Value(QStringLiteral("SlugLM")).toString(),
+    EXPECT_EQ(window->scriptPage().ScriptField->elementDict.Value(QStringLiteral("SlugLM")).toString(),
               QStringLiteral("1.25"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("TM")), QStringLiteral("0.75"));
-    EXPECT_EQ(window->ScriptField->LeftMargin, 54);
-    EXPECT_EQ(window->ScriptField->RightMargin, 54);
-    EXPECT_EQ(window->ScriptField->TopMargin, 54);
-    EXPECT_EQ(window->ScriptField->BottomMargin, 63);
+    EXPECT_EQ(window->scriptPage().ScriptField->LeftMargin, 54);
+    EXPECT_EQ(window->scriptPage().ScriptField->RightMargin, 54);
+    EXPECT_EQ(window->scriptPage().ScriptField->TopMargin, 54);
+    EXPECT_EQ(window->scriptPage().ScriptField->BottomMargin, 63);
     EXPECT_EQ(window->TPField->TopMargin, 63);
     EXPECT_EQ(prefs().GetString(QStringLiteral("DBottomLabel")), QStringLiteral("(MORE)"));
-    EXPECT_EQ(window->ScriptField->DBottomLabel, QStringLiteral("(MORE)"));
+    EXPECT_EQ(window->scriptPage().ScriptField->DBottomLabel, QStringLiteral("(MORE)"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHeader")), QStringLiteral("<Page>."));
     EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHProps")),
               QStringLiteral("1|00000000000021100000.000.00\u00ac"));
-    EXPECT_EQ(window->ScriptField->Header, QStringLiteral("<Page>."));
-    EXPECT_EQ(window->ScriptField->HFontSize, 12);
-    EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptHFontSize")), window->ScriptField->TextSize);
-    EXPECT_TRUE(window->ScriptField->sceneNumberLeft);
+    EXPECT_EQ(window->scriptPage().ScriptField->Header, QStringLiteral("<Page>."));
+    EXPECT_EQ(window->scriptPage().ScriptField->HFontSize, 12);
+    EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptHFontSize")),
+              window->scriptPage().ScriptField->TextSize);
+    EXPECT_TRUE(window->scriptPage().ScriptField->sceneNumberLeft);
 }
 
 TEST_F(NewProjectTest, closesTheSearchWindowsAndAsksThePanelsForTheirEmptyState)

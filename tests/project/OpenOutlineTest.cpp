@@ -121,13 +121,13 @@ TEST_F(OpenOutline, opensAWrittenProjectAsTheWindowsUnmodifiedDocument)
 TEST_F(OpenOutline, fontSizesNoMenuOffersKeepTheFieldsOwn)
 {
     const int titlePageSize = window->TPField->TextSize;
-    const int scriptSize = window->ScriptField->TextSize;
+    const int scriptSize = window->scriptPage().ScriptField->TextSize;
     Methods::OpenOutline(FolderItem(QStringLiteral(STORYLOOM_TEST_DATA "/font-sizes-no-menu-offers.slp")),
                          QStringLiteral("Menu"));
     EXPECT_TRUE(told.isEmpty());
     EXPECT_EQ(window->TPField->Text(), QStringLiteral("Giant"));
     EXPECT_EQ(window->TPField->TextSize, titlePageSize);
-    EXPECT_EQ(window->ScriptField->TextSize, scriptSize);
+    EXPECT_EQ(window->scriptPage().ScriptField->TextSize, scriptSize);
     EXPECT_LE(window->TPField->zoomratio, CanvasField::largestZoom);
 }
 

@@ -111,8 +111,8 @@ TEST_F(CurrentLayout, handsEachSectionToItsOwner)
                {15, mores},
                {16, layout}}));
     EXPECT_EQ(prefs().GetString(QStringLiteral("TM")), QStringLiteral("1.25"));
-    EXPECT_EQ(window->ScriptField->DBottomLabel, QStringLiteral("(MORE!)"));
-    EXPECT_EQ(window->ScriptField->elementDict.Value(QStringLiteral("SlugLM")).toString(),
+    EXPECT_EQ(window->scriptPage().ScriptField->DBottomLabel, QStringLiteral("(MORE!)"));
+    EXPECT_EQ(window->scriptPage().ScriptField->elementDict.Value(QStringLiteral("SlugLM")).toString(),
               QStringLiteral("1.75"));
     EXPECT_EQ(sectionNames(), QStringList{QStringLiteral("structure")});
 }
@@ -120,22 +120,22 @@ TEST_F(CurrentLayout, handsEachSectionToItsOwner)
 TEST_F(CurrentLayout, appliesTheViewSettings)
 {
     // Fields that wrap as printed take a zoom of their own.
-    window->ScriptField->PrintWrap = true;
+    window->scriptPage().ScriptField->PrintWrap = true;
     window->TPField->PrintWrap = true;
     read(body({{18, QStringLiteral("150%\t1\t1\t010020030\t0\t1\t1\t1\t0\t1\t0\t1\t1.25\t0.00\t")}}));
-    EXPECT_FLOAT_EQ(window->ScriptField->Zoom, 1.5F);
+    EXPECT_FLOAT_EQ(window->scriptPage().ScriptField->Zoom, 1.5F);
     EXPECT_FLOAT_EQ(window->TPField->Zoom, 1.5F);
     EXPECT_EQ(window->commandSurface().lastZoom, QStringLiteral("150%"));
     EXPECT_TRUE(Methods::fileZoom.isEmpty());
     EXPECT_FALSE(Methods::loadingFile);
-    EXPECT_TRUE(window->ScriptField->PageView);
+    EXPECT_TRUE(window->scriptPage().ScriptField->PageView);
     EXPECT_TRUE(window->TPField->ShowPageBreak);
-    EXPECT_TRUE(window->ScriptField->ScriptFormat);
+    EXPECT_TRUE(window->scriptPage().ScriptField->ScriptFormat);
     EXPECT_TRUE(window->TitleField->SlugFormat);
-    EXPECT_TRUE(window->ScriptField->sceneNumberLeft);
-    EXPECT_FALSE(window->ScriptField->sceneNumberRight);
-    EXPECT_FLOAT_EQ(window->ScriptField->sceneNumberLM, 1.25F * CanvasFieldGlobals::screenDPI);
-    EXPECT_FLOAT_EQ(window->ScriptField->sceneNumberRM, 0.75F * CanvasFieldGlobals::screenDPI);
+    EXPECT_TRUE(window->scriptPage().ScriptField->sceneNumberLeft);
+    EXPECT_FALSE(window->scriptPage().ScriptField->sceneNumberRight);
+    EXPECT_FLOAT_EQ(window->scriptPage().ScriptField->sceneNumberLM, 1.25F * CanvasFieldGlobals::screenDPI);
+    EXPECT_FLOAT_EQ(window->scriptPage().ScriptField->sceneNumberRM, 0.75F * CanvasFieldGlobals::screenDPI);
     // Cards across 0 would divide the card width by zero.
     EXPECT_EQ(window->CardCanvas->cardsAcross, 3);
     EXPECT_TRUE(window->CardCanvas->showPVColor);
@@ -144,12 +144,12 @@ TEST_F(CurrentLayout, appliesTheViewSettings)
 
 TEST_F(CurrentLayout, pageWidthSelectsItsEntryWithoutZoomingTheFields)
 {
-    const float before = window->ScriptField->Zoom;
+    const float before = window->scriptPage().ScriptField->Zoom;
     prefs().PutString(QStringLiteral("Zoom"), QStringLiteral("125%"));
     read(body({{18, QStringLiteral("Page Width\t1\t1\t253227192\t4\t0\t1\t0\t0\t0\t0\t0\t0.75\t0.75\t")}}));
     EXPECT_EQ(window->commandSurface().ZoomMenu->currentIndex(), 4);
     EXPECT_EQ(Methods::fileZoom, QStringLiteral("Page Width"));
-    EXPECT_FLOAT_EQ(window->ScriptField->Zoom, before);
+    EXPECT_FLOAT_EQ(window->scriptPage().ScriptField->Zoom, before);
     EXPECT_EQ(window->CardCanvas->cardsAcross, 4);
     EXPECT_EQ(prefs().GetString(QStringLiteral("Zoom")), QStringLiteral("125%"));
 }

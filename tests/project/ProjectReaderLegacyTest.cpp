@@ -214,7 +214,7 @@ TEST_F(LegacyLayout, resetsTheDocumentSettingsTheGatesAskFor)
         prefs().PutString(QStringLiteral("ScriptHeader"), QStringLiteral("Kept"));
         prefs().PutString(QStringLiteral("DTopLabel"), QStringLiteral("(more)"));
         prefs().PutString(QStringLiteral("SlugLM"), QStringLiteral("9.99"));
-        window->ScriptField->setMargin(20, 20, 20, 20, false);
+        window->scriptPage().ScriptField->setMargin(20, 20, 20, 20, false);
         window->TPField->setMargin(20, 20, 20, 20, false);
         window->CardCanvas->cardsAcross = 5;
         prefs().PutColor(QStringLiteral("ACColor"), Qt::red);
@@ -223,7 +223,7 @@ TEST_F(LegacyLayout, resetsTheDocumentSettingsTheGatesAskFor)
         file.steps = {legacyStep(1, {}, {}, {})};
         read(file);
 
-        const CanvasField& script = *window->ScriptField;
+        const CanvasField& script = *window->scriptPage().ScriptField;
         EXPECT_EQ(QList<int>({script.LeftMargin, script.RightMargin, script.TopMargin, script.BottomMargin}),
                   gates ? QList<int>({54, 54, 54, 63}) : QList<int>({20, 20, 20, 20}));
         const CanvasField& page = *window->TPField;

@@ -94,7 +94,7 @@ TEST_F(RestoreAfterLoad, rebuildsTheFullScriptOrSetsStepMode)
                    {6, QStringLiteral("1\t1\t") + c.scriptCaret + QStringLiteral("\t1\t1\t1")},
                    {8, steps},
                    {18, fullScript}}));
-        const CanvasField& script = *window->ScriptField;
+        const CanvasField& script = *window->scriptPage().ScriptField;
         EXPECT_TRUE(script.FullContentMode);
         EXPECT_TRUE(script.Text().contains(QLatin1String("ALPHA")));
         EXPECT_TRUE(script.Text().contains(QLatin1String("BETA")));
@@ -104,7 +104,7 @@ TEST_F(RestoreAfterLoad, rebuildsTheFullScriptOrSetsStepMode)
 
     window->CardCanvas->SceneMode = true;
     read(body({{2, QStringLiteral("2")}, {8, steps}}));
-    EXPECT_FALSE(window->ScriptField->FullContentMode);
+    EXPECT_FALSE(window->scriptPage().ScriptField->FullContentMode);
     EXPECT_FALSE(window->CardCanvas->SceneMode);
 }
 

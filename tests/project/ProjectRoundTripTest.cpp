@@ -101,8 +101,8 @@ protected:
         Methods::Author = text(4);
         w.CardCanvas->cardsAcross = 1 + static_cast<int>(random() % 10);
         w.CardCanvas->showPVColor = random() % 2;
-        w.ScriptField->sceneNumberLeft = random() % 2;
-        w.ScriptField->ScriptFormat = random() % 2;
+        w.scriptPage().ScriptField->sceneNumberLeft = random() % 2;
+        w.scriptPage().ScriptField->ScriptFormat = random() % 2;
         prefs().PutColor(QStringLiteral("HighlightColor"),
                          QColor(static_cast<int>(random() % 256), static_cast<int>(random() % 256), 7));
         w.ActiveField = 1;
@@ -141,8 +141,8 @@ TEST_F(ProjectRoundTrip, aSavedProjectOpensWithItsRowsSettingsAndCarets)
         const int task = w.STList->ListIndex();
         const int across = w.CardCanvas->cardsAcross;
         const bool pvColor = w.CardCanvas->showPVColor;
-        const bool sceneNumbers = w.ScriptField->sceneNumberLeft;
-        const bool scriptFormat = w.ScriptField->ScriptFormat;
+        const bool sceneNumbers = w.scriptPage().ScriptField->sceneNumberLeft;
+        const bool scriptFormat = w.scriptPage().ScriptField->ScriptFormat;
         const QColor highlight = prefs().GetColor(QStringLiteral("HighlightColor"));
         const FolderItem file = save();
 
@@ -155,8 +155,8 @@ TEST_F(ProjectRoundTrip, aSavedProjectOpensWithItsRowsSettingsAndCarets)
         EXPECT_EQ(w.STList->ListIndex(), task);
         EXPECT_EQ(w.CardCanvas->cardsAcross, across);
         EXPECT_EQ(w.CardCanvas->showPVColor, pvColor);
-        EXPECT_EQ(w.ScriptField->sceneNumberLeft, sceneNumbers);
-        EXPECT_EQ(w.ScriptField->ScriptFormat, scriptFormat);
+        EXPECT_EQ(w.scriptPage().ScriptField->sceneNumberLeft, sceneNumbers);
+        EXPECT_EQ(w.scriptPage().ScriptField->ScriptFormat, scriptFormat);
         EXPECT_EQ(prefs().GetColor(QStringLiteral("HighlightColor")), highlight);
         EXPECT_EQ(w.TitleField->SelStart, caret);
         EXPECT_EQ(w.Document, file);

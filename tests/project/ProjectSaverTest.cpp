@@ -41,7 +41,7 @@ TEST(ProjectRecords, theEmptyCharacterRecordHas21FieldsAnd78EmptyAnswers)
 TEST_F(Saving, theSelectionStartsAreAtLeastOne)
 {
     const int carets[] = {0, 15, 230, 1, 1, 7};
-    CanvasField* fields[] = {window->TitleField, window->SceneField,   window->ScriptField,
+    CanvasField* fields[] = {window->TitleField, window->SceneField,   window->scriptPage().ScriptField,
                              window->NotesField, window->STTitleField, window->STInfoField};
     for (int i = 0; i < 6; ++i)
         fields[i]->SelStart = carets[i];

@@ -19,7 +19,7 @@ TEST_F(ScriptFieldSettingsTest, aFirstRunGivesALetterPageWithItsMarginsAndNoScen
     prefs().PutColor(QStringLiteral("ACColor"), QColor(10, 20, 30));
     prefs().PutBoolean(QStringLiteral("sceneNumberLeft"), true);
     setScriptField();
-    const CanvasField& script = *window->ScriptField;
+    const CanvasField& script = *window->scriptPage().ScriptField;
     EXPECT_EQ(prefs().GetString(QStringLiteral("TM")), QStringLiteral("0.88"));
     EXPECT_EQ(script.PageWidth, 612);
     EXPECT_EQ(script.PageHeight, 792);
@@ -48,7 +48,8 @@ TEST_F(ScriptFieldSettingsTest, anA4PageOnAllThreeFields)
 {
     prefs().PutBoolean(QStringLiteral("USLetter"), false);
     setScriptField();
-    for (const CanvasField* field : {window->ScriptField, window->RefSceneField, window->TPField}) {
+    for (const CanvasField* field :
+         {window->scriptPage().ScriptField, window->RefSceneField, window->TPField}) {
         EXPECT_EQ(field->PageWidth, 595);
         EXPECT_EQ(field->PageHeight, 841);
     }
@@ -69,7 +70,7 @@ TEST_F(ScriptFieldSettingsTest, withTheGatesOffTheStoredSettingsReachTheField)
     prefs().PutString(QStringLiteral("sceneNumberRM"), QStringLiteral("1.10"));
     window->TPField->PrintWrap = false;
     setScriptField();
-    const CanvasField& script = *window->ScriptField;
+    const CanvasField& script = *window->scriptPage().ScriptField;
     EXPECT_EQ(prefs().GetString(QStringLiteral("TM")), QStringLiteral("1.00"));
     EXPECT_EQ(script.TopMargin, 72);
     EXPECT_EQ(script.DBottomLabel, QStringLiteral("(more to come)"));
@@ -84,19 +85,19 @@ TEST_F(ScriptFieldSettingsTest, withTheGatesOffTheStoredSettingsReachTheField)
 TEST_F(ScriptFieldSettingsTest, viewPreferencesHideTheRulersAndStartTheFullScript)
 {
     setScriptField();
-    EXPECT_GT(window->ScriptRuler->height(), 0);
-    EXPECT_FALSE(window->ScriptField->FullContentMode);
+    EXPECT_GT(window->scriptPage().ScriptRuler->height(), 0);
+    EXPECT_FALSE(window->scriptPage().ScriptField->FullContentMode);
     EXPECT_FALSE(window->CardCanvas->SceneMode);
 
     prefs().PutBoolean(QStringLiteral("ShowRuler"), false);
     prefs().PutBoolean(QStringLiteral("FullScriptMode"), true);
     prefs().PutBoolean(QStringLiteral("PageView"), false);
     setScriptField();
-    EXPECT_EQ(window->ScriptRuler->height(), 0);
+    EXPECT_EQ(window->scriptPage().ScriptRuler->height(), 0);
     EXPECT_EQ(window->TPRuler->height(), 0);
-    EXPECT_TRUE(window->ScriptField->FullContentMode);
+    EXPECT_TRUE(window->scriptPage().ScriptField->FullContentMode);
     EXPECT_TRUE(window->CardCanvas->SceneMode);
-    for (const CanvasField* field : {window->ScriptField, window->TPField}) {
+    for (const CanvasField* field : {window->scriptPage().ScriptField, window->TPField}) {
         EXPECT_TRUE(field->PrintWrap);
         EXPECT_FALSE(field->PageView);
     }

@@ -164,9 +164,9 @@ TEST_F(SectionHeaderFooter, theReferenceScriptTakesOnlyTheHeaderPlacesWhileItSho
 
 TEST_F(SectionHeaderFooter, aFailureOfTheApplierCarriesItsTrailText)
 {
-    CanvasField* const field = std::exchange(window->ScriptField, nullptr);
+    CanvasField* const field = std::exchange(window->scriptPage().ScriptField, nullptr);
     const QString trail = failureMessage([] { Methods::setHFData(QString()); });
-    window->ScriptField = field;
+    window->scriptPage().ScriptField = field;
     EXPECT_TRUE(trail.endsWith(QStringLiteral("\rMethods.setdata"))) << trail.toStdString();
 }
 

@@ -91,11 +91,11 @@ TEST_F(SectionProject, settingsWithTheirDefaultsAndSceneNumberMarginsInInches)
 TEST_F(SectionProject, theFontsSectionEndsTheBodyWithThePowerViewSize)
 {
     window->TitleField->TextFont = QStringLiteral("Arial");
-    window->ScriptField->TextFont = QStringLiteral("Courier");
+    window->scriptPage().ScriptField->TextFont = QStringLiteral("Courier");
     window->NotesField->TextFont = QStringLiteral("Times\tNew");
     window->STTitleField->TextFont = QStringLiteral("Geneva");
     window->TitleField->TextSize = 12;
-    window->ScriptField->TextSize = 13;
+    window->scriptPage().ScriptField->TextSize = 13;
     window->NotesField->TextSize = 14;
     window->STTitleField->TextSize = 15;
     window->PVCanvas->TextSize = 11;

@@ -20,7 +20,7 @@ protected:
         CanvasFieldGlobals::screenDPI = 72;
         ProjectLayer::install();
         window = &OutlineWindow::instance();
-        for (CanvasField* field : {window->ScriptField, window->TPField, window->RefSceneField})
+        for (CanvasField* field : {window->scriptPage().ScriptField, window->TPField, window->RefSceneField})
             if (!field->isOpen())
                 field->Event_Open();
     }
@@ -28,7 +28,7 @@ protected:
     void TearDown() override { ImplicitInstance<OutlineWindow>::release(); }
 
     static PrefContainer& prefs() { return App::instance().prefs(); }
-    CanvasField& script() const { return *window->ScriptField; }
+    CanvasField& script() const { return *window->scriptPage().ScriptField; }
 
     OutlineWindow* window = nullptr;
 };

@@ -286,7 +286,7 @@ void BM_PlainTextImportOfOneLongParagraph(benchmark::State& state)
     for (auto _ : state)
         samples.push_back(timedImport(window, path, QStringLiteral("TXT"), QStringLiteral("UTF-8")));
     reportMedian(state, samples);
-    state.counters["pages"] = window.ScriptField->Pages;
+    state.counters["pages"] = window.scriptPage().ScriptField->Pages;
     state.SetLabel("4 MB paragraph, target a few seconds");
     closeWindow();
     QFile::remove(path);
@@ -299,7 +299,7 @@ void BM_PasteOfOneLongParagraph(benchmark::State& state)
     OutlineWindow& window = importWindow();
     const QString path =
         writtenTextFile(QStringLiteral("Short.txt"), QByteArrayLiteral("INT. BARN - NIGHT\n\nRain.\n"));
-    CanvasField& script = *window.ScriptField;
+    CanvasField& script = *window.scriptPage().ScriptField;
     QApplication::clipboard()->setText(ScriptFixture::oneParagraph(fourMegabytes));
     std::vector<double> samples;
     for (auto _ : state) {
@@ -327,7 +327,7 @@ void BM_KeyInOneLongParagraph(benchmark::State& state)
     const QString path = writtenTextFile(QStringLiteral("Paragraph.txt"),
                                          ScriptFixture::oneParagraph(fourMegabytes).toUtf8());
     timedImport(window, path, QStringLiteral("TXT"), QStringLiteral("UTF-8"));
-    CanvasField& script = *window.ScriptField;
+    CanvasField& script = *window.scriptPage().ScriptField;
     script.updateCharPos(script.textLength() / 2, false);
     std::vector<double> samples;
     for (auto _ : state) {

@@ -21,7 +21,7 @@ ACWindow& ACWindow::instance()
     auto& window = openInstance<ACWindow>();
     if (!std::exchange(window.mOpenRun, true)) {
         window.openControls();
-        window.AddMenuHandlers();
+        window.commandSurface().AddMenuHandlers();
         window.Event_Open();
     }
     return window;

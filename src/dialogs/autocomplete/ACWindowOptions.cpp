@@ -58,7 +58,7 @@ void ACWindow::savePrefs()
         ACColor = ColorButton->GetColor();
 
         OutlineWindow& outline = OutlineWindow::instance();
-        outline.ScriptField->showACWindow = ACWindowCheckbox->isChecked();
+        outline.scriptPage().ScriptField->showACWindow = ACWindowCheckbox->isChecked();
         CanvasField& title = *outline.TitleField;
         title.showACWindow = TitleACWindowCheckbox->isChecked();
         if (title.AutoCompletable != TitleACCheckbox->isChecked()) {

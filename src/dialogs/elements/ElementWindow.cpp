@@ -358,7 +358,7 @@ bool ElementWindow::ElementList_CellTextPaint(QPainter& g, int row, int)
 void ElementWindow::OKButton_Action()
 {
     saveElements();
-    OutlineWindow::instance().ScriptField->updateElements();
+    OutlineWindow::instance().scriptPage().ScriptField->updateElements();
     savePrefs();
     endWindow();
 }

@@ -160,7 +160,7 @@ void ElementWindow::saveElements()
 {
     withTrail("ElementWindow.saveValues", [&] {
         CanvasField& script =
-            requireObject(OutlineWindow::instance().ScriptField, "OutlineWindow.ScriptField");
+            requireObject(OutlineWindow::instance().scriptPage().ScriptField, "OutlineWindow.ScriptField");
         for (int column = AlignmentColumn; column <= RightMarginColumn; ++column)
             for (int row = 0; row < ElementTable::elementCount; ++row)
                 script.elementDict.setValue(key(row, column), QVariant(cell(row, column)));

@@ -50,7 +50,8 @@ void ElementWindow::FormatFields(CanvasField* field)
 
 double ElementWindow::pageInches() const
 {
-    return double(OutlineWindow::instance().ScriptField->PageWidth) / double(CanvasFieldGlobals::screenDPI);
+    return double(OutlineWindow::instance().scriptPage().ScriptField->PageWidth) /
+           double(CanvasFieldGlobals::screenDPI);
 }
 
 void ElementWindow::checkField(CanvasField* field)

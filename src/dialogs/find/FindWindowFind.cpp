@@ -57,7 +57,8 @@ void FindWindow::setSearchField(bool enableReplace)
 {
     withTrail("FindWindow.setSearchField", [&] {
         OutlineWindow& w = main();
-        CanvasField* fields[] = {w.TitleField, w.ScriptField, w.NotesField, w.STTitleField, w.TPField};
+        CanvasField* fields[] = {w.TitleField, w.scriptPage().ScriptField, w.NotesField, w.STTitleField,
+                                 w.TPField};
         const int item = FieldMenu->currentIndex();
         CanvasField* chosen = item >= scriptItem && item <= titlePageItem ? fields[item] : w.TitleField;
         Methods::SearchField = chosen;

@@ -51,7 +51,7 @@ void FindWindow::fillPages()
         CanvasField* paged = nullptr;
         switch (w.TabsPanel->currentIndex()) {
         case OutlinePages::script:
-            paged = w.ScriptField;
+            paged = w.scriptPage().ScriptField;
             break;
         case OutlinePages::reference:
             paged = w.RefScriptView ? w.RefSceneField : nullptr;
@@ -82,8 +82,9 @@ void FindWindow::jumpToStep(int n)
     const int page = w.TabsPanel->currentIndex();
     const bool powerView = page == OutlinePages::powerView;
     if (n >= 0 && n <= w.OutlineList->ListCount() - 1) {
-        if ((page == OutlinePages::script || page == OutlinePages::cards) && w.ScriptField->FullContentMode) {
-            Listbox& scenes = *w.SceneList;
+        if ((page == OutlinePages::script || page == OutlinePages::cards) &&
+            w.scriptPage().ScriptField->FullContentMode) {
+            Listbox& scenes = *w.scriptPage().SceneList;
             for (int row = 0; row < scenes.ListCount(); ++row)
                 if (NumberText::val(scenes.Cell(row, 3)) == n + 1) {
                     scenes.setListIndex(row);

@@ -21,7 +21,7 @@ HFWindow& HFWindow::instance()
     auto& window = openInstance<HFWindow>();
     if (!std::exchange(window.mOpenRun, true)) {
         window.openControls();
-        window.AddMenuHandlers();
+        window.commandSurface().AddMenuHandlers();
         window.Event_Open();
     }
     return window;

@@ -40,7 +40,7 @@ CanvasField& mainField(const HFWindow::Group& group)
         return *window.TitleField;
     if (group.tab == HFWindow::notesTab)
         return *window.NotesField;
-    return *window.ScriptField;
+    return *window.scriptPage().ScriptField;
 }
 
 // The margin a missing or zero key is repaired with.
@@ -48,7 +48,7 @@ int defaultMargin(const HFWindow::Group& group, bool left)
 {
     if (group.tab != HFWindow::scriptTab)
         return NumberText::toInt32(CanvasFieldGlobals::screenDPI * 0.75);
-    const CanvasField& script = *OutlineWindow::instance().ScriptField;
+    const CanvasField& script = *OutlineWindow::instance().scriptPage().ScriptField;
     return left ? script.LeftMargin : script.RightMargin;
 }
 
@@ -91,8 +91,9 @@ void HFWindow::setFields()
     }
     const int paperWidth = CanvasField::paperSize(prefs().GetBoolean(QStringLiteral("USLetter"))).width();
     for (const Group& group : mGroups)
-        group.field->PageWidth =
-            group.tab == scriptTab ? OutlineWindow::instance().ScriptField->PageWidth : paperWidth;
+        group.field->PageWidth = group.tab == scriptTab
+                                     ? OutlineWindow::instance().scriptPage().ScriptField->PageWidth
+                                     : paperWidth;
     for (const Group& group : mGroups)
         for (const bool left : {true, false}) {
             const QString marginKey = key(group, left ? "LM" : "RM");
@@ -146,7 +147,7 @@ void HFWindow::saveFields()
         prefs().PutString(key(group, "Props"), group.field->getStyle());
     const int firstPage = NumberText::toInt32(NumberText::val(ScriptFirstPageField->text()));
     OutlineWindow& window = OutlineWindow::instance();
-    CanvasField& script = *window.ScriptField;
+    CanvasField& script = *window.scriptPage().ScriptField;
     script.HLM = prefs().GetInteger(QStringLiteral("ScriptHLM"));
     script.HRM = prefs().GetInteger(QStringLiteral("ScriptHRM"));
     script.FLM = prefs().GetInteger(QStringLiteral("ScriptFLM"));

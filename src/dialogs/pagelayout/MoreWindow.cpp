@@ -85,7 +85,7 @@ MoreWindow& MoreWindow::instance()
     auto& window = openInstance<MoreWindow>();
     if (!std::exchange(window.mOpenRun, true)) {
         window.openControls();
-        window.AddMenuHandlers();
+        window.commandSurface().AddMenuHandlers();
         window.Event_Open();
     }
     return window;
@@ -288,7 +288,7 @@ void MoreWindow::savePrefs()
 void MoreWindow::updateField()
 {
     withTrail("MoreWindow.updateField", [&] {
-        CanvasField& script = *OutlineWindow::instance().ScriptField;
+        CanvasField& script = *OutlineWindow::instance().scriptPage().ScriptField;
         script.showDBottom = DPageBottomCheckbox->isChecked();
         script.showDTop = DPageTopCheckbox->isChecked();
         script.showSBottom = SPageBottomCheckbox->isChecked();

@@ -284,7 +284,7 @@ void ProjectWindow::OKButton_Action()
     Methods::CreationDate = stored(DateField);
     Methods::Copyright = stored(CopyrightField);
     OutlineWindow& outline = OutlineWindow::instance();
-    outline.ScriptField->refreshField(false);
+    outline.scriptPage().ScriptField->refreshField(false);
     outline.generateFactorGraph();
     outline.setFactorKey(0);
     close();

@@ -90,7 +90,7 @@ void ResumeWindow::Event_Open()
         RadioButton2->setText(QStringLiteral("Spell Check from Start of Task List?"));
     } else {
         RadioButton1->setText(QStringLiteral("Spell Check from Start of Current Step?"));
-        RadioButton2->setText(page == script && w.ScriptField->FullContentMode
+        RadioButton2->setText(page == script && w.scriptPage().ScriptField->FullContentMode
                                   ? QStringLiteral("Spell Check from Start of Script")
                                   : QStringLiteral("Spell Check from Start of Outline?"));
     }

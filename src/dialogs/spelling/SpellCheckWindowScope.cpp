@@ -195,7 +195,7 @@ void SpellCheckWindow::setSearchField()
         OutlineWindow& w = OutlineWindow::instance();
         switch (fieldMenu->currentIndex()) {
         case scriptEntry:
-            Methods::SearchField = w.ScriptField;
+            Methods::SearchField = w.scriptPage().ScriptField;
             break;
         case notesEntry:
             Methods::SearchField = w.NotesField;

@@ -50,8 +50,8 @@ Scope scopeOf(OutlineWindow& w, const CanvasField* field)
         return {w.OutlineList, titleColumn, outline};
     if (field == w.SceneField)
         return {w.OutlineList, textColumn, outline};
-    if (field == w.ScriptField)
-        return {w.ScriptField->FullContentMode ? nullptr : w.OutlineList, scriptColumn, script};
+    if (field == w.scriptPage().ScriptField)
+        return {w.scriptPage().ScriptField->FullContentMode ? nullptr : w.OutlineList, scriptColumn, script};
     if (field == w.NotesField)
         return {w.OutlineList, notesColumn, notes};
     if (field == w.STTitleField)
@@ -73,7 +73,7 @@ CanvasField* fieldOf(OutlineWindow& w, const UndoableListbox* list, int column)
     case textColumn:
         return tasks ? w.STInfoField : w.SceneField;
     case scriptColumn:
-        return w.ScriptField;
+        return w.scriptPage().ScriptField;
     default:
         return w.NotesField;
     }
@@ -107,7 +107,7 @@ CanvasField* fieldForPage(OutlineWindow& w)
 {
     switch (w.TabsPanel->currentIndex()) {
     case script:
-        return w.ScriptField;
+        return w.scriptPage().ScriptField;
     case notes:
         return w.NotesField;
     case storyTasks:
@@ -125,7 +125,7 @@ CanvasField* fieldForPage(OutlineWindow& w)
 // The position of the current step's first scene in the full script, 1 when the step has none.
 int firstSceneOf(OutlineWindow& w, int step)
 {
-    const Listbox& scenes = *w.SceneList;
+    const Listbox& scenes = *w.scriptPage().SceneList;
     if (step == 0 && scenes.ListIndex() >= 0)
         step = scenes.Cell(scenes.ListIndex(), 3).toInt();
     for (int row = 0; row < scenes.ListCount(); ++row)
@@ -193,7 +193,7 @@ void SpellCheckWindow::spellCheck()
 
         int start = 1;
         if (Methods::NewSearch) {
-            if (field == w.ScriptField && !scope.list && stepRadioButton->isChecked())
+            if (field == w.scriptPage().ScriptField && !scope.list && stepRadioButton->isChecked())
                 start = firstSceneOf(w, step);
             Methods::NewSearch = false;
         } else if (field->TextSelected) {

@@ -179,7 +179,7 @@ void ThesWindow::setPanel()
         OutlineWindow& w = OutlineWindow::instance();
         const CanvasField* target = Methods::SearchField;
         int page = outline;
-        if (target == w.ScriptField)
+        if (target == w.scriptPage().ScriptField)
             page = script;
         else if (target == w.NotesField)
             page = notes;

@@ -22,13 +22,14 @@ QList<SpotlightRow> outlineRows(const OutlineWindow& window)
 
 SpotlightMetrics scriptMetrics(const OutlineWindow& window, int canvasWidth)
 {
-    return SpotlightMetrics::forFont(window.ScriptField->TextFont, window.ScriptField->TextSize, canvasWidth);
+    return SpotlightMetrics::forFont(window.scriptPage().ScriptField->TextFont,
+                                     window.scriptPage().ScriptField->TextSize, canvasWidth);
 }
 
 SpotlightPicture::Fonts pictureFonts(const OutlineWindow& window)
 {
     const PrefContainer& prefs = App::instance().prefs();
-    return {window.ScriptField->TextFont, window.ScriptField->TextSize,
+    return {window.scriptPage().ScriptField->TextFont, window.scriptPage().ScriptField->TextSize,
             prefs.GetBoolean(QStringLiteral("UseDefaultSystemFont")),
             prefs.GetString(QStringLiteral("DSFont")), Methods::DisplayTextFont};
 }

@@ -54,7 +54,7 @@ CharacterWindow& CharacterWindow::instance()
     auto& window = openInstance<CharacterWindow>();
     if (!std::exchange(window.mOpenRun, true)) {
         window.openControls();
-        window.AddMenuHandlers();
+        window.commandSurface().AddMenuHandlers();
         new WizardWheel(window);
         window.Event_Open();
     }

@@ -47,7 +47,7 @@ bool holdsText(const XmlNode& paragraph)
 } // namespace
 
 FdxContentReader::FdxContentReader(OutlineWindow& window, ImportState& state, ImportTarget& target)
-    : state(state), target(target), script(*window.ScriptField)
+    : state(state), target(target), script(*window.scriptPage().ScriptField)
 {}
 
 void FdxContentReader::read(const XmlNode& content)

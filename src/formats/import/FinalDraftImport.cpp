@@ -37,7 +37,7 @@ const QString invalidMarker = QStringLiteral("<INVALID>");
 } // namespace
 
 FinalDraftImport::FinalDraftImport(OutlineWindow& window, ImportState& state, ImportTarget& target)
-    : window(window), state(state), target(target), script(*window.ScriptField)
+    : window(window), state(state), target(target), script(*window.scriptPage().ScriptField)
 {}
 
 QString FinalDraftImport::GetFinalDraftText()

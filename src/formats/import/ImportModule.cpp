@@ -288,10 +288,10 @@ void setProjectFields(OutlineWindow& window, const QString& title)
 void focusShownPage(OutlineWindow& window)
 {
     CanvasField* field =
-        window.TabsPanel->currentIndex() == scriptPage ? window.ScriptField : window.SceneField;
+        window.TabsPanel->currentIndex() == scriptPage ? window.scriptPage().ScriptField : window.SceneField;
     field->setFocus();
     CanvasFieldGlobals::WorkingCanvasField = field;
-    if (field == window.ScriptField)
+    if (field == window.scriptPage().ScriptField)
         field->updateStyle();
 }
 
@@ -323,7 +323,7 @@ bool rebuildWindow(OutlineWindow& window)
     rebuildCharacters(window);
     window.setFonts(QString());
     if (isType("FDX")) {
-        window.ScriptField->setFont(state.importFont);
+        window.scriptPage().ScriptField->setFont(state.importFont);
         window.TPField->setFont(state.importFont);
     }
     Methods::Steps = steps.ListCount();
@@ -349,10 +349,10 @@ void runImport(OutlineWindow& window)
     takePreferences(state);
     // The caret blinks again on the script page however the run ends, a failure included.
     if (window.TabsPanel->currentIndex() == scriptPage)
-        window.ScriptField->setTimer(false);
+        window.scriptPage().ScriptField->setTimer(false);
     const auto caretBack = qScopeGuard([&window] {
         if (window.TabsPanel->currentIndex() == scriptPage)
-            window.ScriptField->setTimer(true);
+            window.scriptPage().ScriptField->setTimer(true);
     });
     WindowImportTarget target(window);
     // The FDX reader rebuilds the project as it walks the file.

@@ -51,7 +51,7 @@ void setScriptFormats(OutlineWindow& window)
     const ImportState& state = ImportState::shared();
     window.TitleField->SlugFormat = false;
     if (!state.importOutline) {
-        window.ScriptField->ScriptFormat = true;
+        window.scriptPage().ScriptField->ScriptFormat = true;
         window.TitleField->SlugFormat = state.splitImportData;
     }
     window.ACIcon->update();
@@ -82,9 +82,9 @@ void resetForImport(OutlineWindow& window)
             ProjectReset::resetDocumentSettings(window);
         ProjectReset::resetCharacterState(window);
         window.resetTitleStyles();
-        window.ScriptField->PageView = prefs().GetBoolean(QStringLiteral("PageView"));
-        window.ScriptField->ShowPageBreak = prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
-        window.updateZoom(true, true);
+        window.scriptPage().ScriptField->PageView = prefs().GetBoolean(QStringLiteral("PageView"));
+        window.scriptPage().ScriptField->ShowPageBreak = prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
+        window.scriptPage().updateZoom(true, true);
         if (!isFdx())
             window.setTitlePage(QString());
     });

@@ -14,17 +14,17 @@ WindowImportTarget::WindowImportTarget(OutlineWindow& window) : window(window) {
 
 int WindowImportTarget::alignment(int element)
 {
-    return window.ScriptField->getAlignment(element);
+    return window.scriptPage().ScriptField->getAlignment(element);
 }
 
 int WindowImportTarget::spaceBefore(int element)
 {
-    return window.ScriptField->getSpaceBefore(element);
+    return window.scriptPage().ScriptField->getSpaceBefore(element);
 }
 
 int WindowImportTarget::lineSpacing(int element)
 {
-    return window.ScriptField->getLineSpacing(element);
+    return window.scriptPage().ScriptField->getLineSpacing(element);
 }
 
 QString WindowImportTarget::newCharacterKey()

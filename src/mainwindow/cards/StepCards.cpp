@@ -37,10 +37,13 @@ public:
     {
         return Methods::getPVColor(*mWindow.PVListbox, step);
     }
-    int sceneStep(int scene) const override { return wholeNumber(mWindow.SceneList->Cell(scene, 3)) - 1; }
+    int sceneStep(int scene) const override
+    {
+        return wholeNumber(mWindow.scriptPage().SceneList->Cell(scene, 3)) - 1;
+    }
     QString sceneContent(int start, int end) const override
     {
-        const CanvasField& script = *mWindow.ScriptField;
+        const CanvasField& script = *mWindow.scriptPage().ScriptField;
         const auto markAt = [&script](int position) {
             const charProps& record = script.props[position];
             return CardForm::Mark{record.isLineBreak, int(record.element())};
@@ -56,7 +59,7 @@ public:
     }
     QString fieldFont(int view) const override
     {
-        return (view == 1 ? mWindow.ScriptField : mWindow.NotesField)->TextFont;
+        return (view == 1 ? mWindow.scriptPage().ScriptField : mWindow.NotesField)->TextFont;
     }
     QString glitchAction() const override { return mWindow.GlitchAction; }
     void runGlitchTimer(const QString& action) override { mWindow.runGlitchTimer(action); }
@@ -89,7 +92,7 @@ void dropScene(OutlineWindow& window, int dragged, int insertAt)
 {
     if (insertAt < 0)
         return;
-    CanvasField& script = *window.ScriptField;
+    CanvasField& script = *window.scriptPage().ScriptField;
     if (!script.ScriptFormat) {
         window.CardCanvas->drawPic();
         Methods::showMsgBox(
@@ -99,7 +102,7 @@ void dropScene(OutlineWindow& window, int dragged, int insertAt)
         return;
     }
     Methods::Play(QStringLiteral("rattle"));
-    const Listbox& scenes = *window.SceneList;
+    const Listbox& scenes = *window.scriptPage().SceneList;
     const int start = wholeNumber(scenes.Cell(dragged, 4));
     const int target =
         insertAt > scenes.ListCount() - 1 ? int(script.Text().size()) : wholeNumber(scenes.Cell(insertAt, 4));
@@ -110,7 +113,8 @@ void dropCard(OutlineWindow& window, int dragged, int insertAt)
 {
     if (!Methods::Controls)
         return;
-    if (window.TabsPanel->currentIndex() == OutlinePages::cards && window.ScriptField->FullContentMode)
+    if (window.TabsPanel->currentIndex() == OutlinePages::cards &&
+        window.scriptPage().ScriptField->FullContentMode)
         dropScene(window, dragged, insertAt);
     else
         StepCards::dropStep(window, dragged, insertAt);

@@ -64,7 +64,7 @@ Targets targetsFor(const OutlineWindow& w, bool font)
     case 2:
         return {{w.TitleField, w.SceneField}, w.SceneField};
     case 3:
-        return {{w.ScriptField}};
+        return {{w.scriptPage().ScriptField}};
     case 4:
         return {{w.NotesField}};
     case 5:
@@ -116,7 +116,7 @@ void passFocusOn(OutlineWindow& w, const QWidget& menu)
         target = w.TitleField;
         break;
     case script:
-        target = w.ScriptField;
+        target = w.scriptPage().ScriptField;
         break;
     case notes:
         target = w.NotesField;

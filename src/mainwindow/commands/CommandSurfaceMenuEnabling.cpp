@@ -66,11 +66,11 @@ void CommandSurface::Event_EnableMenuItems()
         state.stepRow = mWindow.OutlineList->ListIndex();
         state.stepCount = mWindow.OutlineList->ListCount();
         state.taskRow = mWindow.STList->ListIndex();
-        state.pageView = mWindow.ScriptField->PageView;
-        state.scriptFormat = mWindow.ScriptField->ScriptFormat;
-        state.fullContent = mWindow.ScriptField->FullContentMode;
-        state.sceneNumberLeft = mWindow.ScriptField->sceneNumberLeft;
-        state.sceneNumberRight = mWindow.ScriptField->sceneNumberRight;
+        state.pageView = mWindow.scriptPage().ScriptField->PageView;
+        state.scriptFormat = mWindow.scriptPage().ScriptField->ScriptFormat;
+        state.fullContent = mWindow.scriptPage().ScriptField->FullContentMode;
+        state.sceneNumberLeft = mWindow.scriptPage().ScriptField->sceneNumberLeft;
+        state.sceneNumberRight = mWindow.scriptPage().ScriptField->sceneNumberRight;
         state.working = workingField();
         state.iconsVisible = mWindow.IconsVisible;
         state.refScriptView = mWindow.RefScriptView;

@@ -62,8 +62,8 @@ bool CommandSurface::ZoomMenu_KeyDown(const QString& key)
         return false;
     const QChar code = key.front();
     if (code == QChar(13) || code == QChar(3) || code == QChar(9)) {
-        mWindow.applyZoom(static_cast<float>(percentOf(ZoomMenu->currentText()) / 100), true);
-        ZoomMenu->setCurrentText(QString::number(qRound(mWindow.ScriptField->Zoom * 100)) + QLatin1Char('%'));
+        mWindow.scriptPage().applyZoom(static_cast<float>(percentOf(ZoomMenu->currentText()) / 100), true);
+        ZoomMenu->setCurrentText(QString::number(qRound(mWindow.scriptPage().ScriptField->Zoom * 100)) + QLatin1Char('%'));
         prefs().PutString(QStringLiteral("Zoom"), ZoomMenu->currentText().trimmed());
         Methods::fileZoom.clear();
         lastZoom = ZoomMenu->currentText();
@@ -80,13 +80,13 @@ void CommandSurface::ZoomMenu_Change()
         return;
     const QString text = ZoomMenu->currentText();
     if (text != pageWidth) {
-        mWindow.applyZoom(static_cast<float>(percentOf(text) / 100), true);
+        mWindow.scriptPage().applyZoom(static_cast<float>(percentOf(text) / 100), true);
         lastZoom = text;
     } else {
-        const CanvasField& field = *mWindow.ScriptField;
+        const CanvasField& field = *mWindow.scriptPage().ScriptField;
         const int page = static_cast<int>(field.PageWidth + field.BorderOffset * 2.5);
         const int percent = page > 0 ? static_cast<int>(double(field.width()) / page * 100) : 100;
-        mWindow.applyZoom(static_cast<float>(percent / 100.0), true);
+        mWindow.scriptPage().applyZoom(static_cast<float>(percent / 100.0), true);
         lastZoom = QString::number(percent) + QLatin1Char('%');
     }
     if (!Methods::loadingFile) {

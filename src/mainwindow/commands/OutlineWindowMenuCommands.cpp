@@ -107,13 +107,13 @@ void saveFile(OutlineWindow& w, bool askName)
 
 void setView(OutlineWindow& w, bool pageView)
 {
-    if (!CanvasFieldGlobals::WorkingCanvasField || w.ScriptField->PageView == pageView)
+    if (!CanvasFieldGlobals::WorkingCanvasField || w.scriptPage().ScriptField->PageView == pageView)
         return;
     prefs().PutBoolean(QStringLiteral("PageView"), pageView);
     const QString view = pageView ? QStringLiteral("PageView") : QStringLiteral("PrintWrap");
     if (w.RefScriptView)
         w.RefSceneField->setView(view);
-    w.ScriptField->setView(view);
+    w.scriptPage().ScriptField->setView(view);
     w.TPField->setView(view);
 }
 
@@ -212,7 +212,7 @@ void setFullScript(OutlineWindow& w, bool full)
     // script, or the whole script; the switch rebuilds the field from the steps.
     w.SaveData();
     prefs().PutBoolean(QStringLiteral("FullScriptMode"), full);
-    w.ScriptField->FullContentMode = full;
+    w.scriptPage().ScriptField->FullContentMode = full;
     post(w, "FullScriptMode");
 }
 
@@ -278,12 +278,12 @@ const Command commands[] = {
     // Format
     {"ScriptViewPageView", Gate::Controls, [](OutlineWindow& w) { setView(w, true); }},
     {"ScriptViewNormalView", Gate::Controls, [](OutlineWindow& w) { setView(w, false); }},
-    {"FormatShowRuler", Gate::Always, [](OutlineWindow& w) { w.ToggleRuler(); }},
+    {"FormatShowRuler", Gate::Always, [](OutlineWindow& w) { w.scriptPage().ToggleRuler(); }},
     {"FormatScriptMode", Gate::Controls,
      [](OutlineWindow& w) {
          w.SaveData();
          CanvasFieldGlobals::ACOff();
-         w.setMode();
+         w.scriptPage().setMode();
      }},
     POSTS("SceneNumberingLeft", "sceneNumberLeft"),
     POSTS("SceneNumberingRight", "sceneNumberRight"),

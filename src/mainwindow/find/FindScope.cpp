@@ -16,7 +16,7 @@ int FindScope::pageOf(const CanvasField* field) const
 {
     if (field == w.TitleField || field == w.SceneField)
         return outline;
-    if (field == w.ScriptField)
+    if (field == w.scriptPage().ScriptField)
         return script;
     if (field == w.NotesField)
         return notes;
@@ -36,7 +36,7 @@ int FindScope::showSearchedPage(bool quietScript) const
             Methods::SearchField = w.TitleField;
             break;
         case script:
-            Methods::SearchField = w.ScriptField;
+            Methods::SearchField = w.scriptPage().ScriptField;
             break;
         case notes:
             Methods::SearchField = w.NotesField;
@@ -72,7 +72,7 @@ std::pair<UndoableListbox*, int> FindScope::searchedColumn(const CanvasField* fi
         return {w.OutlineList, 1};
     if (field == w.SceneField)
         return {w.OutlineList, 3};
-    if (field == w.ScriptField)
+    if (field == w.scriptPage().ScriptField)
         return {w.OutlineList, 6};
     if (field == w.NotesField)
         return {w.OutlineList, 8};
@@ -93,7 +93,7 @@ CanvasField* FindScope::fieldOf(const UndoableListbox* list, int column) const
     case 3:
         return w.SceneField;
     case 6:
-        return w.ScriptField;
+        return w.scriptPage().ScriptField;
     default:
         return w.NotesField;
     }

@@ -41,7 +41,7 @@ void deselect(CanvasField* field)
 // The full script's first scene of the step, as a 1-based position; 1 when the step has no scene.
 int firstSceneOf(const OutlineWindow& w, int step)
 {
-    const Listbox& scenes = *w.SceneList;
+    const Listbox& scenes = *w.scriptPage().SceneList;
     if (step <= 0 && scenes.ListIndex() >= 0)
         step = int(val(scenes.Cell(scenes.ListIndex(), 3)));
     for (int row = 0; row < scenes.ListCount(); ++row)
@@ -90,7 +90,7 @@ void ProjectFind::Find(const QString& findText, bool wholeWord, bool matchCase)
             deselect(mWindow.SceneField);
         if (field == mWindow.STTitleField)
             deselect(mWindow.STInfoField);
-        const bool fullScript = field == mWindow.ScriptField && mWindow.ScriptField->FullContentMode;
+        const bool fullScript = field == mWindow.scriptPage().ScriptField && mWindow.scriptPage().ScriptField->FullContentMode;
 
         qsizetype from = 0;
         if (field->TextSelected && !Methods::NewSearch) {

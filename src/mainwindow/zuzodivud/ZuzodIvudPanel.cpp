@@ -159,7 +159,7 @@ QString ZuzodIvudPanel::getText(const QString& key) const
     case Condition::ScriptPage:
         return pick(mWindow.TabsPanel->currentIndex() == OutlinePages::script);
     case Condition::FullScript:
-        return pick(mWindow.ScriptField->FullContentMode);
+        return pick(mWindow.scriptPage().ScriptField->FullContentMode);
     case Condition::SceneList:
         return pick(mWindow.ListPanel->currentIndex() == OutlinePages::sceneList);
     case Condition::UserView:

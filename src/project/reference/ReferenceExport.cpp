@@ -55,7 +55,7 @@ QStringList headerFields(const OutlineWindow& w, const QString& title)
     for (const char* name :
          {"SmartBreaks", "DialogueBottom", "DialogueTop", "SceneBottom", "SceneTop", "SceneContinueds"})
         layout += digit(prefs.GetBoolean(QLatin1String(name)));
-    const CanvasField& script = *w.ScriptField;
+    const CanvasField& script = *w.scriptPage().ScriptField;
     return {ReferenceCodec::versionHeader,
             title,
             Methods::Author,

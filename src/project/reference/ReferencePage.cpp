@@ -198,7 +198,7 @@ void ReferenceOutlines::ToggleReference(OutlineWindow& w)
         content.BottomMargin = w.RefBM;
         content.TextFont = w.RefSFont;
         content.TextSize = w.RefSSize;
-        content.Zoom = w.ScriptField->Zoom;
+        content.Zoom = w.scriptPage().ScriptField->Zoom;
         const bool pageView = App::instance().prefs().GetBoolean(QStringLiteral("PageView"));
         content.setView(pageView ? QStringLiteral("PageView") : QStringLiteral("PrintWrap"));
         content.hasHeader = content.hasFooter = true;

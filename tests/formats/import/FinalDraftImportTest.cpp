@@ -144,7 +144,7 @@ TEST_F(FinalDraftImportTest, refusesWhatIsNoScriptAndKeepsTheProject)
 {
     Methods::restoreElements();
     prefs().PutString(QStringLiteral("DialogueLM"), QStringLiteral("2.75"));
-    window->setElementDictionary(window->ScriptField);
+    window->setElementDictionary(window->scriptPage().ScriptField);
     const QStringList before = ProjectSaver(*window).bodySections();
     const QString valid = QString::fromUtf8(fdx(content(paragraph("Action", run("Hi")))));
     struct Refusal
@@ -166,7 +166,7 @@ TEST_F(FinalDraftImportTest, refusesWhatIsNoScriptAndKeepsTheProject)
         import(write(refusal.bytes));
         EXPECT_EQ(messages, QStringList{QLatin1String(refusal.message)});
         EXPECT_EQ(ProjectSaver(*window).bodySections(), before);
-        EXPECT_EQ(window->ScriptField->getElementLM(5), QStringLiteral("2.75"));
+        EXPECT_EQ(window->scriptPage().ScriptField->getElementLM(5), QStringLiteral("2.75"));
         EXPECT_FALSE(Methods::ProcessingData);
     }
     messages.clear();
@@ -177,12 +177,12 @@ TEST_F(FinalDraftImportTest, refusesWhatIsNoScriptAndKeepsTheProject)
 
 TEST_F(FinalDraftImportTest, aBareScriptEmptiesTheProjectAndResetsItsSettings)
 {
-    window->ScriptField->sceneNumberLeft = true;
+    window->scriptPage().ScriptField->sceneNumberLeft = true;
     prefs().PutBoolean(QStringLiteral("NewProjectSceneNumbering"), true);
     window->TPField->setTextAndStyle(QStringLiteral("My title"), QString());
     EXPECT_EQ(read(fdx(QString())), QStringLiteral("<SUCCESS>"));
     EXPECT_EQ(rows(), 0);
-    EXPECT_FALSE(window->ScriptField->sceneNumberLeft);
+    EXPECT_FALSE(window->scriptPage().ScriptField->sceneNumberLeft);
     EXPECT_FALSE(window->TPField->Text().contains(QStringLiteral("My title")));
     EXPECT_FALSE(window->StatusBar->ProgressActive);
 }
@@ -406,12 +406,12 @@ TEST_F(FinalDraftImportTest, takesTheElementFormatsOfTheFile)
     EXPECT_EQ(prefs().GetString(QStringLiteral("DialogueRM")), QStringLiteral("2.25"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("ActionRM")), QStringLiteral("1.00"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("ActionLS")), QStringLiteral("2"));
-    EXPECT_EQ(window->ScriptField->getElementRM(2), QStringLiteral("1.00"));
+    EXPECT_EQ(window->scriptPage().ScriptField->getElementRM(2), QStringLiteral("1.00"));
     // The indent equal to the element's reads as the element's own margin; "1.5" fits the record as "1.50".
     EXPECT_EQ(cell(0, 7).mid(2, 27).right(8), QStringLiteral("0.000.00"));
     EXPECT_EQ(cell(0, 7).section(QChar(0x00AC), 1, 1).right(8), QStringLiteral("1.500.00"));
 
-    window->ScriptField->setPageSize(QStringLiteral("A4"));
+    window->scriptPage().ScriptField->setPageSize(QStringLiteral("A4"));
     ASSERT_EQ(read(fdx(settings)), QStringLiteral("<SUCCESS>"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("ActionRM")), QStringLiteral("0.76"));
 }
@@ -464,7 +464,7 @@ TEST_F(FinalDraftImportTest, takesHeaderFooterAndPageMargins)
         "<DynamicLabel Type=\"Page #\"/><Text>.</Text></Paragraph></Header></HeaderAndFooter>"
         "<PageLayout TopMargin=\"72\" BottomMargin=\"63\"/>");
     ASSERT_EQ(read(fdx(header.arg(5))), QStringLiteral("<SUCCESS>"));
-    CanvasField& script = *window->ScriptField;
+    CanvasField& script = *window->scriptPage().ScriptField;
     EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHeader")), QStringLiteral("Page <Page>."));
     EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHProps")),
               QStringLiteral("1|00000000000020100001.001.00\u00AC"));
@@ -519,7 +519,7 @@ TEST_F(FinalDraftImportTest, takesMoresContinuedsAndSceneNumbers)
     const QString numbered =
         content(paragraph("Scene Heading", run("INT. A - DAY"), QStringLiteral("Number=\"1\"")));
     ASSERT_EQ(read(fdx(numbered + settings.arg(scenes))), QStringLiteral("<SUCCESS>"));
-    CanvasField& script = *window->ScriptField;
+    CanvasField& script = *window->scriptPage().ScriptField;
     EXPECT_TRUE(script.SmartBreaks);
     EXPECT_TRUE(script.showDBottom);
     EXPECT_FALSE(script.showDTop);
@@ -786,7 +786,7 @@ QStringList decoded(const StyledText& styled)
 
 TEST_F(FinalDraftImportTest, readsBackRandomScriptsOfTheProgramsOwnWriter)
 {
-    CanvasField& script = *window->ScriptField;
+    CanvasField& script = *window->scriptPage().ScriptField;
     for (unsigned seed = 1; seed <= 25; ++seed) {
         SCOPED_TRACE(seed);
         ScriptGenerator generate(seed);

@@ -31,7 +31,7 @@ protected:
         cards->setGeometry(0, 0, 400, 300);
         cards->Event_Open();
         window->TabsPanel->setCurrentIndex(8);
-        window->SceneList->setListIndex(2);
+        window->scriptPage().SceneList->setListIndex(2);
         window->loadCards(true);
     }
 
@@ -53,7 +53,7 @@ protected:
 TEST_F(SceneCardDeletion, theQuestionWaitsForTheCardToGrow)
 {
     ASSERT_TRUE(cards->SceneMode);
-    window->deleteScene(true);
+    window->scriptPage().deleteScene(true);
     EXPECT_TRUE(cards->animating);
     EXPECT_EQ(questions, 0);
     ASSERT_TRUE(waitFor([this] { return questions == 1; }));
@@ -63,7 +63,7 @@ TEST_F(SceneCardDeletion, theQuestionWaitsForTheCardToGrow)
 
 TEST_F(SceneCardDeletion, aRefillDuringTheGrowKeepsEveryCardAndTheDeletionWaiting)
 {
-    window->deleteScene(true);
+    window->scriptPage().deleteScene(true);
     ASSERT_TRUE(cards->animating);
     window->loadCards(true);
     // With its timer stopped the grow can no longer end in a maximised card or a question.

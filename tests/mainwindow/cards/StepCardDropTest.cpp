@@ -111,12 +111,12 @@ TEST_F(StepCardDrop, aSceneDropOutsideScriptModeIsRefused)
     QStringList shown;
     MsgWindow::setModalRunner([&shown](MsgWindow& box) { shown << box.windowTitle(); });
     window->TabsPanel->setCurrentIndex(8);
-    window->ScriptField->FullContentMode = true;
-    window->ScriptField->ScriptFormat = false;
-    const QString before = window->ScriptField->Text();
+    window->scriptPage().ScriptField->FullContentMode = true;
+    window->scriptPage().ScriptField->ScriptFormat = false;
+    const QString before = window->scriptPage().ScriptField->Text();
     drop(0, 1);
     EXPECT_EQ(shown, QStringList({"Move Scene Disabled"}));
-    EXPECT_EQ(window->ScriptField->Text(), before);
+    EXPECT_EQ(window->scriptPage().ScriptField->Text(), before);
     MsgWindow::setModalRunner({});
-    window->ScriptField->FullContentMode = false;
+    window->scriptPage().ScriptField->FullContentMode = false;
 }

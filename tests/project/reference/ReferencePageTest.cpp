@@ -20,7 +20,7 @@ protected:
 TEST_F(ReferencePageTest, TheToggleSwitchesBetweenOutlineAndScriptSettings)
 {
     load(3);
-    window->ScriptField->Zoom = 1.5F;
+    window->scriptPage().ScriptField->Zoom = 1.5F;
     prefs().PutBoolean(QStringLiteral("PageView"), false);
     CanvasField& content = *window->RefSceneField;
 

@@ -1,11 +1,15 @@
-#include "mainwindow/OutlineWindow.h"
+#include "mainwindow/script/ScriptPage.h"
 
+#include "app/App.h"
 #include "app/MethodsMessages.h"
+#include "app/MethodsSounds.h"
 #include "app/MethodsState.h"
+#include "app/PrefContainer.h"
 #include "controls/DragCanvas.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
@@ -24,6 +28,12 @@ void refuse(OutlineWindow& window, const QString& title, const QString& explanat
     Methods::showMsgBox(title, title, explanation, 0, QStringLiteral("&OK"), &window, false);
 }
 
+void refuseMove(OutlineWindow& window)
+{
+    refuse(window, QStringLiteral("Move Scene Disabled"),
+           QStringLiteral("You cannot move a scene unless the script field is in Script Mode."));
+}
+
 int sceneStart(const Listbox& list, int row)
 {
     return list.Cell(row, 4).toInt();
@@ -31,18 +41,19 @@ int sceneStart(const Listbox& list, int row)
 
 } // namespace
 
-void OutlineWindow::addScene()
+void ScriptPage::addScene()
 {
     withTrail("OutlineWindow.addScene", [&] {
         CanvasField& field = *ScriptField;
         if (!field.ScriptFormat) {
-            refuse(*this, QStringLiteral("Add Scene Disabled"),
+            refuse(w, QStringLiteral("Add Scene Disabled"),
                    QStringLiteral("You cannot add a scene unless the script field is in Script Mode."));
             return;
         }
         CanvasFieldGlobals::ACOff();
-        const bool cards = TabsPanel->currentIndex() == OutlinePages::cards;
-        const int chosen = cards && CardCanvas->maximized ? CardCanvas->currentIndex : SceneList->ListIndex();
+        const bool cards = w.TabsPanel->currentIndex() == OutlinePages::cards;
+        const int chosen =
+            cards && w.CardCanvas->maximized ? w.CardCanvas->currentIndex : SceneList->ListIndex();
         // At the end of the chosen scene's last paragraph: before the following row's scene, or before the
         // script's last character when no row follows.
         const int next = chosen + 1;
@@ -51,44 +62,45 @@ void OutlineWindow::addScene()
         field.updateCharPos(std::max(caret, 1), false);
         field.setShortCut(field.elementDict.Value(QStringLiteral("SlugSK")).toInt());
         if (cards)
-            TabsPanel->setCurrentIndex(OutlinePages::script);
+            w.TabsPanel->setCurrentIndex(OutlinePages::script);
     });
 }
 
-void OutlineWindow::deleteScene(bool locateCard)
+void ScriptPage::deleteScene(bool locateCard)
 {
     withTrail("OutlineWindow.deleteScene", [&] {
         // Ctrl+L repeats while held: one question at a time.
         if (sceneDeletePending)
             return;
-        if (GlitchAction == QLatin1String("DeleteSceneCard"))
-            GlitchAction.clear();
-        const int page = TabsPanel->currentIndex();
+        if (w.GlitchAction == QLatin1String("DeleteSceneCard"))
+            w.GlitchAction.clear();
+        const int page = w.TabsPanel->currentIndex();
         if (page != OutlinePages::script && page != OutlinePages::cards)
             return;
         CanvasField& field = *ScriptField;
         if (!field.ScriptFormat) {
-            refuse(*this, QStringLiteral("Delete Scene Disabled"),
+            refuse(w, QStringLiteral("Delete Scene Disabled"),
                    QStringLiteral("You cannot delete a scene unless the script field is in Script Mode."));
             return;
         }
         CanvasFieldGlobals::ACOff();
         if (page == OutlinePages::cards && locateCard) {
-            const int row = CardCanvas->maximized ? CardCanvas->getMaximizedIndex() : SceneList->ListIndex();
+            const int row =
+                w.CardCanvas->maximized ? w.CardCanvas->getMaximizedIndex() : SceneList->ListIndex();
             if (row >= 0 && row < SceneList->ListCount()) {
                 field.updateCharPos(sceneStart(*SceneList, row), false);
                 currentScene = row + 1;
             }
         }
         field.selectScene(0, false);
-        if (page == OutlinePages::cards && field.TextSelected && !CardCanvas->maximized) {
+        if (page == OutlinePages::cards && field.TextSelected && !w.CardCanvas->maximized) {
             // The question waits for the card's maximise animation, which posts the second phase.
-            GlitchAction = QStringLiteral("DeleteSceneCard");
-            CardCanvas->maximizeCard();
+            w.GlitchAction = QStringLiteral("DeleteSceneCard");
+            w.CardCanvas->maximizeCard();
             return;
         }
         if (!field.TextSelected) {
-            refuse(*this, QStringLiteral("Cannot Delete Scene"), QStringLiteral("This step has no scenes."));
+            refuse(w, QStringLiteral("Cannot Delete Scene"), QStringLiteral("This step has no scenes."));
             return;
         }
         // Asked once the key or timer handler has returned.
@@ -109,16 +121,15 @@ void OutlineWindow::deleteScene(bool locateCard)
     });
 }
 
-bool OutlineWindow::SceneList_DragReorderRows(int targetRow)
+bool ScriptPage::SceneList_DragReorderRows(int targetRow)
 {
     return withTrail("OutlineWindow.SceneList.DragReorderRows", [&] {
-        const int page = TabsPanel->currentIndex();
+        const int page = w.TabsPanel->currentIndex();
         if (!Methods::Controls || (page != OutlinePages::script && page != OutlinePages::cards) ||
             targetRow < 0)
             return true;
         if (!ScriptField->ScriptFormat) {
-            refuse(*this, QStringLiteral("Move Scene Disabled"),
-                   QStringLiteral("You cannot move a scene unless the script field is in Script Mode."));
+            refuseMove(w);
             return true;
         }
         const int dragged = SceneList->ListIndex();
@@ -137,4 +148,61 @@ bool OutlineWindow::SceneList_DragReorderRows(int targetRow)
         ScriptField->moveScene(source, destination, page);
         return true;
     });
+}
+
+void ScriptPage::deleteSceneCard()
+{
+    deleteScene(false);
+}
+
+void ScriptPage::moveSelectedScene(bool up)
+{
+    const int page = w.TabsPanel->currentIndex();
+    if (page != OutlinePages::script && page != OutlinePages::cards)
+        return;
+    if (page == OutlinePages::script)
+        CanvasFieldGlobals::ACOff();
+    if (!ScriptField->ScriptFormat) {
+        // A modal message must not run inside the click that asked for the move.
+        QMetaObject::invokeMethod(
+            this, [this] { refuseMove(w); }, Qt::QueuedConnection);
+        return;
+    }
+    const int i = SceneList->ListIndex();
+    const int count = SceneList->ListCount();
+    const auto start = [&](int row) { return sceneStart(*SceneList, row); };
+    if (up && i > 0) {
+        Methods::Play(QStringLiteral("rattle"));
+        ScriptField->moveScene(start(i), start(i - 1), page);
+    } else if (!up && i >= 0 && i < count - 1) {
+        Methods::Play(QStringLiteral("rattle"));
+        const int target = i == count - 2 ? int(ScriptField->Text().size()) : start(i + 2);
+        ScriptField->moveScene(start(i), target, page);
+    }
+}
+
+void ScriptPage::toggleSceneNumbersLeft()
+{
+    toggleSceneNumbers(true);
+}
+
+void ScriptPage::toggleSceneNumbersRight()
+{
+    toggleSceneNumbers(false);
+}
+
+// Scene numbers at one page edge on or off, for the script and the reference script alike.
+void ScriptPage::toggleSceneNumbers(bool left)
+{
+    bool numberLeft = ScriptField->sceneNumberLeft;
+    bool numberRight = ScriptField->sceneNumberRight;
+    bool& toggled = left ? numberLeft : numberRight;
+    toggled = !toggled;
+    for (CanvasField* field : {ScriptField, w.RefSceneField})
+        field->setSceneNumbering(numberLeft, numberRight);
+    App::instance().prefs().PutBoolean(QLatin1String(left ? "sceneNumberLeft" : "sceneNumberRight"), toggled);
+    showSceneNumberColumn(numberLeft || numberRight);
+    if (w.TabsPanel->currentIndex() == OutlinePages::cards && ScriptField->FullContentMode)
+        w.setFieldsData(true, false);
+    Methods::ProjectModified = true;
 }

@@ -1,4 +1,4 @@
-#include "mainwindow/OutlineWindow.h"
+#include "mainwindow/script/ScriptPage.h"
 
 #include "app/App.h"
 #include "app/MethodsDisplay.h"
@@ -16,9 +16,9 @@
 #include "editor/FullScriptJoin.h"
 #include "mainwindow/DialogsHost.h"
 #include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
-#include "platform/NumberText.h"
 #include "undo/FormatCopy.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
@@ -52,12 +52,6 @@ void copyRecords(const CanvasField& field, QList<charProps>& copies)
     copies.reserve(field.textLength());
     for (int k = 1; k <= std::min(field.textLength(), field.propsBound()); ++k)
         appendFormatCopy(copies, field.props[k]);
-}
-
-void removeFirst(QString& text, QLatin1String part)
-{
-    if (const qsizetype at = text.indexOf(part); at >= 0)
-        text.remove(at, part.size());
 }
 
 // Holds off the painting of some widgets for a scope, each painted whole once it ends.
@@ -95,8 +89,8 @@ int firstOfStep(const CanvasField& field, int step)
 
 } // namespace
 
-void OutlineWindow::setScriptMode(bool userSwitch, bool showView, bool joinSteps, bool resetCaret,
-                                  bool caretInStep, bool leaveFullScript, int sourcePage)
+void ScriptPage::setScriptMode(bool userSwitch, bool showView, bool joinSteps, bool resetCaret,
+                               bool caretInStep, bool leaveFullScript, int sourcePage)
 {
     withTrail("OutlineWindow.setScriptMode", [&] {
         // Raised before the completion list closes: closing it can move the focus, and the script
@@ -111,65 +105,65 @@ void OutlineWindow::setScriptMode(bool userSwitch, bool showView, bool joinSteps
             toFullScript(userSwitch, showView, joinSteps, resetCaret, caretInStep, sourcePage);
         Methods::setViews[OutlinePages::script] = !movedStep;
         Methods::setViews[OutlinePages::cards] = false;
-        UpdateListbox();
-        if (TabsPanel->currentIndex() == OutlinePages::cards && sourcePage == OutlinePages::cards)
-            setFieldsData(true, true);
+        w.UpdateListbox();
+        if (w.TabsPanel->currentIndex() == OutlinePages::cards && sourcePage == OutlinePages::cards)
+            w.setFieldsData(true, true);
         Methods::ShowStatusBar(true);
         Methods::ProjectModified = true;
         if (showView) {
-            ActiveField = sourcePage == OutlinePages::script ? 3 : 14;
-            if (sourcePage == OutlinePages::script && TabsPanel->currentIndex() != OutlinePages::script) {
-                TabsPanel->setCurrentIndex(OutlinePages::script);
+            w.ActiveField = sourcePage == OutlinePages::script ? 3 : 14;
+            if (sourcePage == OutlinePages::script && w.TabsPanel->currentIndex() != OutlinePages::script) {
+                w.TabsPanel->setCurrentIndex(OutlinePages::script);
             } else if (sourcePage == OutlinePages::cards &&
-                       TabsPanel->currentIndex() != OutlinePages::cards) {
-                TabsPanel->setCurrentIndex(OutlinePages::cards);
+                       w.TabsPanel->currentIndex() != OutlinePages::cards) {
+                w.TabsPanel->setCurrentIndex(OutlinePages::cards);
             } else {
-                showListPage(field.FullContentMode ? OutlinePages::sceneList : OutlinePages::stepList);
+                w.showListPage(field.FullContentMode ? OutlinePages::sceneList : OutlinePages::stepList);
                 if (sourcePage == OutlinePages::script)
                     field.setFocus();
                 else
-                    CardCanvas->setFocus();
+                    w.CardCanvas->setFocus();
             }
         }
         doubleClickModeChange = false;
-        lastModeChangeTicks = tickCount();
+        lastModeChangeTicks = OutlineWindow::tickCount();
     });
 }
 
 // Back to one step's script: the step of the caret (or the selected one) is loaded; true when the
 // caret's step became the selected step.
-bool OutlineWindow::toStepMode(bool userSwitch, bool leaveFullScript, int sourcePage)
+bool ScriptPage::toStepMode(bool userSwitch, bool leaveFullScript, int sourcePage)
 {
     CanvasField& field = *ScriptField;
-    const int count = OutlineList->ListCount();
+    const int count = w.OutlineList->ListCount();
     // With no selected step the first one stands in for the current step.
-    const int currentRow = std::max(OutlineList->ListIndex(), 0);
+    const int currentRow = std::max(w.OutlineList->ListIndex(), 0);
     bool movedStep = false;
-    mCommandSurface->panelToolbar->changeTitle(OutlinePages::script, QStringLiteral("Script"));
-    mCommandSurface->panelToolbar->changeTitle(OutlinePages::cards, QStringLiteral("Step Cards"));
-    CardCanvas->SceneMode = false;
+    w.commandSurface().panelToolbar->changeTitle(OutlinePages::script, QStringLiteral("Script"));
+    w.commandSurface().panelToolbar->changeTitle(OutlinePages::cards, QStringLiteral("Step Cards"));
+    w.CardCanvas->SceneMode = false;
     if (leaveFullScript)
-        saveStepData();
+        w.saveStepData();
     field.FullContentMode = false;
     if (userSwitch) {
         const int caret = field.SelStart;
         const int caretStep = field.getStepNumber(caret);
         const bool caretStepExists = caretStep >= 1 && caretStep <= count;
-        const bool noSelection = OutlineList->ListIndex() < 0;
+        const bool noSelection = w.OutlineList->ListIndex() < 0;
         // Without a selected step the caret's step is loaded and then selected quietly.
         const int step = noSelection ? (caretStepExists ? caretStep : 1) : currentRow + 1;
         const int caretInStepPos = caretStep == step ? caret - firstOfStep(field, caretStep) + 1 : 1;
-        field.restoreStepMode(OutlineList->Cell(step - 1, scriptColumn),
-                              OutlineList->Cell(step - 1, styleColumn), caretInStepPos, sourcePage);
+        field.restoreStepMode(w.OutlineList->Cell(step - 1, scriptColumn),
+                              w.OutlineList->Cell(step - 1, styleColumn), caretInStepPos, sourcePage);
         if (noSelection && count > 0) {
             const FlagGuard quiet(Methods::ProcessingData, true);
-            OutlineList->setListIndex(step - 1);
-            OutlineList->lastSetIndex = step - 1;
+            w.OutlineList->setListIndex(step - 1);
+            w.OutlineList->lastSetIndex = step - 1;
             Methods::CurrentStep = step;
         } else if (caretStep != step && caretStepExists) {
             Methods::setViews[OutlinePages::script] = false;
-            ChangeSignal = true;
-            OutlineList->setListIndex(caretStep - 1);
+            w.ChangeSignal = true;
+            w.OutlineList->setListIndex(caretStep - 1);
             movedStep = true;
         }
         field.updateCharPos(caretInStepPos, false);
@@ -178,18 +172,18 @@ bool OutlineWindow::toStepMode(bool userSwitch, bool leaveFullScript, int source
 }
 
 // Every step's script joined into the full script, as one undoable entry when the user switched.
-void OutlineWindow::toFullScript(bool userSwitch, bool showView, bool joinSteps, bool resetCaret,
-                                 bool caretInStep, int sourcePage)
+void ScriptPage::toFullScript(bool userSwitch, bool showView, bool joinSteps, bool resetCaret,
+                              bool caretInStep, int sourcePage)
 {
     CanvasField& field = *ScriptField;
-    const int count = OutlineList->ListCount();
-    const int currentRow = std::max(OutlineList->ListIndex(), 0);
-    mCommandSurface->panelToolbar->changeTitle(OutlinePages::script, QStringLiteral("Full Script"));
-    mCommandSurface->panelToolbar->changeTitle(OutlinePages::cards, QStringLiteral("Scene Cards"));
-    CardCanvas->SceneMode = true;
+    const int count = w.OutlineList->ListCount();
+    const int currentRow = std::max(w.OutlineList->ListIndex(), 0);
+    w.commandSurface().panelToolbar->changeTitle(OutlinePages::script, QStringLiteral("Full Script"));
+    w.commandSurface().panelToolbar->changeTitle(OutlinePages::cards, QStringLiteral("Scene Cards"));
+    w.CardCanvas->SceneMode = true;
     if (sourcePage == OutlinePages::cards && userSwitch && !Methods::setViews.value(OutlinePages::script)) {
-        field.setTextAndStyle(OutlineList->Cell(currentRow, scriptColumn),
-                              OutlineList->Cell(currentRow, styleColumn));
+        field.setTextAndStyle(w.OutlineList->Cell(currentRow, scriptColumn),
+                              w.OutlineList->Cell(currentRow, styleColumn));
         Methods::setViews[OutlinePages::script] = true;
     }
     field.FullContentMode = true;
@@ -219,36 +213,36 @@ void OutlineWindow::toFullScript(bool userSwitch, bool showView, bool joinSteps,
     }
     updateSceneList(target, false);
     if (const int selected = SceneList->ListIndex(); selected >= 0)
-        lastStepNum = SceneList->Cell(selected, 3).toInt();
-    if (showView && !IconsVisible)
-        ToggleListbox();
+        w.lastStepNum = SceneList->Cell(selected, 3).toInt();
+    if (showView && !w.IconsVisible)
+        w.ToggleListbox();
 }
 
 // Loads every step's script into the field behind the others, with the progress bar; the caret's
 // position in the joined script.
-int OutlineWindow::joinStepsIntoScript(int caret, bool caretInStep)
+int ScriptPage::joinStepsIntoScript(int caret, bool caretInStep)
 {
     CanvasField& field = *ScriptField;
-    const int count = OutlineList->ListCount();
-    const int currentRow = std::max(OutlineList->ListIndex(), 0);
+    const int count = w.OutlineList->ListCount();
+    const int currentRow = std::max(w.OutlineList->ListIndex(), 0);
     int target = 0;
     QList<FullScriptJoin::StoredStep> steps;
     steps.reserve(count);
     for (int row = 0; row < count; ++row)
-        steps.append({OutlineList->Cell(row, scriptColumn), OutlineList->Cell(row, styleColumn)});
+        steps.append({w.OutlineList->Cell(row, scriptColumn), w.OutlineList->Cell(row, styleColumn)});
     const FullScriptJoin::HeadingFormat heading{field.getAlignment(ElementTable::SceneHeading),
                                                 field.getSpaceBefore(ElementTable::SceneHeading),
                                                 field.getLineSpacing(ElementTable::SceneHeading)};
     const QList<FullScriptJoin::StepLoad> loads = FullScriptJoin::join(steps, heading);
     Methods::ShowStatusBar(false);
-    StatusBar->setMaximum(count - 1);
+    w.StatusBar->setMaximum(count - 1);
     // The progress display repaints at every step; the pages, emptied at the first step and
     // filled at the last, would be painted in between for nothing.
-    const PaintingHeld pages({TabsPanel, ListPanel});
+    const PaintingHeld pages({w.TabsPanel, w.ListPanel});
     int offset = 0;
     for (int j = 0; j < count; ++j) {
-        if (!StatusBar->ProgressActive)
-            StatusBar->setProgressActive(true);
+        if (!w.StatusBar->ProgressActive)
+            w.StatusBar->setProgressActive(true);
         Methods::updateProgressBar(1);
         if (j == currentRow)
             target = caretInStep ? caret + offset : caret;
@@ -259,58 +253,40 @@ int OutlineWindow::joinStepsIntoScript(int caret, bool caretInStep)
     return target;
 }
 
-void OutlineWindow::setMode()
+void ScriptPage::setMode()
 {
     withTrail("OutlineWindow.setMode", [&] {
         CanvasField& field = *ScriptField;
         if (field.FullContentMode && Methods::updatingScenes)
             return;
         field.ScriptFormat = !field.ScriptFormat;
-        ElementMenu->setEnabled(field.ScriptFormat);
+        w.ElementMenu->setEnabled(field.ScriptFormat);
         prefs().PutBoolean(QStringLiteral("ScriptMode"), field.ScriptFormat);
         if (field.FullContentMode)
             setScriptMode(false, false, true, false, false, false, OutlinePages::script);
-        const bool numbered = field.ScriptFormat && (field.sceneNumberLeft || field.sceneNumberRight);
-        setColumnWidth(*SceneList, 1, QLatin1String(numbered ? "25" : "0"));
-        setColumnWidth(*SceneList, 2, QStringLiteral("*"));
-        SceneList->InvalidateCell(-1, -1);
+        showSceneNumberColumn(field.ScriptFormat && (field.sceneNumberLeft || field.sceneNumberRight));
         field.setMode();
-        if (bottomToolbar)
-            bottomToolbar->Update();
+        if (w.bottomToolbar)
+            w.bottomToolbar->Update();
         Methods::ShowStatusBar(true);
         Methods::ProjectModified = true;
     });
 }
 
-void OutlineWindow::requestScriptMode(bool fullScript)
+void ScriptPage::requestScriptMode(bool fullScript)
 {
-    const int page = TabsPanel->currentIndex();
+    const int page = w.TabsPanel->currentIndex();
     if (page == OutlinePages::script)
-        SaveData();
+        w.SaveData();
     prefs().PutBoolean(QStringLiteral("FullScriptMode"), fullScript);
     ScriptField->FullContentMode = fullScript;
-    runGlitchTimer(QLatin1String(page == OutlinePages::cards ? "FullScriptModeScenes" : "FullScriptMode"));
+    w.runGlitchTimer(QLatin1String(page == OutlinePages::cards ? "FullScriptModeScenes" : "FullScriptMode"));
 }
 
-void OutlineWindow::StatusBar_MouseClick(const QString& label)
+void ScriptPage::offerModeMenu(int page, const QString& label)
 {
-    const int page = TabsPanel->currentIndex();
-    if (page == OutlinePages::characters) {
-        QString number = label;
-        removeFirst(number, QLatin1String("Last in Step "));
-        removeFirst(number, QLatin1String("Next in Step "));
-        const int step = static_cast<int>(val(number));
-        if (step >= 1 && step <= OutlineList->ListCount()) {
-            SaveData();
-            ChangeSignal = true;
-            OutlineList->setListIndex(step - 1);
-        }
-        return;
-    }
-    if ((page != OutlinePages::script && page != OutlinePages::cards) || !Methods::Controls)
-        return;
     if (page == OutlinePages::script)
-        SaveData();
+        w.SaveData();
     const bool stepMode = label == QLatin1String("Step Mode");
     if (!stepMode && label != QLatin1String("Full Script Mode") && label != QLatin1String("Scene Mode"))
         return;
@@ -319,15 +295,25 @@ void OutlineWindow::StatusBar_MouseClick(const QString& label)
     const QString first = stepMode ? toFull : QStringLiteral("Switch to Step Mode");
     chooseModeItem({first, QStringLiteral("-"), QStringLiteral("Options")},
                    [this, page](const QString& item) {
-                       if (!exists() || TabsPanel->currentIndex() != page)
+                       if (!OutlineWindow::exists() || w.TabsPanel->currentIndex() != page)
                            return;
                        if (item == QLatin1String("Options")) {
                            if (page == OutlinePages::script)
-                               runGlitchTimer(QStringLiteral("ScriptModeOptions"));
+                               w.runGlitchTimer(QStringLiteral("ScriptModeOptions"));
                            else
-                               upperLayers().dialogs().showCardWindow();
+                               w.upperLayers().dialogs().showCardWindow();
                        } else if (item.startsWith(QLatin1String("Switch to "))) {
                            requestScriptMode(item != QLatin1String("Switch to Step Mode"));
                        }
                    });
+}
+
+void ScriptPage::fullScriptModeForScript()
+{
+    setScriptMode(true, true, true, false, true, false, OutlinePages::script);
+}
+
+void ScriptPage::fullScriptModeForCards()
+{
+    setScriptMode(true, true, true, false, true, false, OutlinePages::cards);
 }

@@ -1,4 +1,4 @@
-#include "mainwindow/OutlineWindow.h"
+#include "mainwindow/script/ScriptPage.h"
 
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsScript.h"
@@ -6,6 +6,7 @@
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
 #include "mainwindow/SceneListJob.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -36,12 +37,11 @@ template <class F> bool succeeds(F&& work)
 }
 
 // A job over a copy of the script field; a copy that cannot be taken gives a failed job.
-std::shared_ptr<SceneListJob> makeSceneListJob(OutlineWindow& window, int caretTarget, bool fromBackground)
+std::shared_ptr<SceneListJob> makeSceneListJob(CanvasField& field, Listbox* steps, int caretTarget,
+                                               bool fromBackground)
 {
     std::shared_ptr<SceneListJob> job;
     const bool copied = succeeds([&] {
-        CanvasField& field = *window.ScriptField;
-        Listbox* steps = window.OutlineList;
         job = std::make_shared<SceneListJob>(
             SceneScan::Snapshot::of(field), field.ScriptFormat,
             [steps](int step) { return steps->Cell(step - 1, 1); }, caretTarget, fromBackground);
@@ -56,16 +56,17 @@ std::shared_ptr<SceneListJob> makeSceneListJob(OutlineWindow& window, int caretT
 
 } // namespace
 
-void OutlineWindow::updateSceneList(int caretTarget, bool fromBackground)
+void ScriptPage::updateSceneList(int caretTarget, bool fromBackground)
 {
     Methods::updatingScenes = true;
-    const std::shared_ptr<SceneListJob> job = makeSceneListJob(*this, caretTarget, fromBackground);
+    const std::shared_ptr<SceneListJob> job =
+        makeSceneListJob(*ScriptField, w.OutlineList, caretTarget, fromBackground);
     if (!job->failed && !succeeds([&] { job->scanner.advance(job->scanner.snapshot().size()); }))
         job->failed = true;
     finishSceneList(*job);
 }
 
-void OutlineWindow::SceneListTimer_Action()
+void ScriptPage::SceneListTimer_Action()
 {
     SceneListThread->Priority = 1;
     if (!SceneListThread->isRunning() && !Methods::ProcessingData) {
@@ -78,16 +79,16 @@ void OutlineWindow::SceneListTimer_Action()
         SceneListThread->Stop();
         Methods::updatingScenes = false;
     }
-    runGlitchTimer(QStringLiteral("updateSceneList"));
+    w.runGlitchTimer(QStringLiteral("updateSceneList"));
 }
 
-void OutlineWindow::SceneListThread_Run()
+void ScriptPage::SceneListThread_Run()
 {
     withTrail("OutlineWindow.SceneListThread", [&] {
         if (doubleClickModeChange)
             return;
         Methods::updatingScenes = true;
-        const std::shared_ptr<SceneListJob> job = makeSceneListJob(*this, 0, true);
+        const std::shared_ptr<SceneListJob> job = makeSceneListJob(*ScriptField, w.OutlineList, 0, true);
         mSceneJob = job;
         std::vector<GuiThread::Step> steps;
         const int size = job->scanner.snapshot().size();
@@ -107,7 +108,7 @@ void OutlineWindow::SceneListThread_Run()
     });
 }
 
-void OutlineWindow::finishSceneList(SceneListJob& job)
+void ScriptPage::finishSceneList(SceneListJob& job)
 {
     const SceneScan::Snapshot& snapshot = job.scanner.snapshot();
     const bool filled = !job.failed && succeeds([&] {
@@ -153,7 +154,7 @@ void OutlineWindow::finishSceneList(SceneListJob& job)
             select();
             if (exists) {
                 const int start = sceneStarts[static_cast<std::size_t>(row)];
-                if (TabsPanel->currentIndex() == OutlinePages::cards)
+                if (w.TabsPanel->currentIndex() == OutlinePages::cards)
                     ScriptField->updateCharPos(start, false);
                 else
                     ScriptField->gotoScene(start, job.caretTarget);
@@ -161,17 +162,15 @@ void OutlineWindow::finishSceneList(SceneListJob& job)
         } else {
             select();
         }
-        const bool numbered = scriptFormat && (ScriptField->sceneNumberLeft || ScriptField->sceneNumberRight);
-        setColumnWidth(*SceneList, 1, QLatin1String(numbered ? "25" : "0"));
-        setColumnWidth(*SceneList, 2, QStringLiteral("*"));
-        SceneList->InvalidateCell(-1, -1);
+        showSceneNumberColumn(scriptFormat &&
+                              (ScriptField->sceneNumberLeft || ScriptField->sceneNumberRight));
     });
     if (filled) {
         mFailedSceneText.reset();
     } else if (mFailedSceneText != snapshot.text) {
         // Retried once for the same text; a text that keeps failing waits for the next request.
         mFailedSceneText = snapshot.text;
-        runGlitchTimer(QStringLiteral("updateSceneList"));
+        w.runGlitchTimer(QStringLiteral("updateSceneList"));
     }
     withTrail("OutlineWindow.updateSceneList", [&] {
         lastSceneListUpdateTextCount = ScriptField->textLength();
@@ -181,7 +180,23 @@ void OutlineWindow::finishSceneList(SceneListJob& job)
     });
 }
 
-bool OutlineWindow::SceneList_CellBackgroundPaint(QPainter& g, int row, int column)
+void ScriptPage::showSceneNumberColumn(bool numbered)
+{
+    OutlineWindow::setColumnWidth(*SceneList, 1, QLatin1String(numbered ? "25" : "0"));
+    OutlineWindow::setColumnWidth(*SceneList, 2, QStringLiteral("*"));
+    SceneList->InvalidateCell(-1, -1);
+}
+
+void ScriptPage::updateSceneListCards()
+{
+    if (!Methods::updatingScenes)
+        w.saveStepData();
+    updateSceneList(0, true);
+    dragReorderScenes = false;
+    w.setFieldsData(true, true);
+}
+
+bool ScriptPage::SceneList_CellBackgroundPaint(QPainter& g, int row, int column)
 {
     if (row < 0 || row >= SceneList->ListCount())
         return true;
@@ -191,13 +206,13 @@ bool OutlineWindow::SceneList_CellBackgroundPaint(QPainter& g, int row, int colu
     if (row == SceneList->ListIndex())
         g.fillRect(cell, QColor(131, 81, 193));
     if (column == 0) {
-        const std::unique_ptr<Picture> picture = getRowPicture(row, QStringLiteral("SceneList"));
+        const std::unique_ptr<Picture> picture = w.getRowPicture(row, QStringLiteral("SceneList"));
         g.drawImage(0, 0, picture->drawnImage(QRect(0, 0, picture->Width(), picture->Height())));
     }
     return true;
 }
 
-bool OutlineWindow::SceneList_CellTextPaint(QPainter& g, int row, int)
+bool ScriptPage::SceneList_CellTextPaint(QPainter& g, int row, int)
 {
     if (row >= 0 && row < SceneList->ListCount() && row == SceneList->ListIndex())
         g.setPen(QColor(255, 255, 255));

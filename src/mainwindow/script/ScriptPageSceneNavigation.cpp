@@ -1,4 +1,4 @@
-#include "mainwindow/OutlineWindow.h"
+#include "mainwindow/script/ScriptPage.h"
 
 #include "app/App.h"
 #include "app/MethodsOutlineState.h"
@@ -12,6 +12,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoableListbox.h"
@@ -28,12 +29,12 @@ constexpr int modeChangeGuardTicks = 30;
 
 } // namespace
 
-void OutlineWindow::SceneList_Change()
+void ScriptPage::SceneList_Change()
 {
     withTrail("OutlineWindow.SceneList.Change", [&] {
         if (Methods::ProcessingData || Methods::updatingScenes || dragReorderScenes)
             return;
-        const int page = TabsPanel->currentIndex();
+        const int page = w.TabsPanel->currentIndex();
         int selected = SceneList->ListIndex();
         if (selected < 0) {
             // A click below the rows: the current scene's row comes back.
@@ -56,18 +57,18 @@ void OutlineWindow::SceneList_Change()
             currentScene = selected + 1;
         }
         const int step = SceneList->Cell(selected, 3).toInt();
-        if (page == OutlinePages::script && step != lastStepNum)
-            SaveData();
-        lastStepNum = step;
+        if (page == OutlinePages::script && step != w.lastStepNum)
+            w.SaveData();
+        w.lastStepNum = step;
         if (page == OutlinePages::cards) {
-            CardCanvas->setIndex(selected, true, true);
-            if (CardCanvas->maximized)
-                CardCanvas->setView(selected);
+            w.CardCanvas->setIndex(selected, true, true);
+            if (w.CardCanvas->maximized)
+                w.CardCanvas->setView(selected);
             if (App::instance().prefs().GetBoolean(QStringLiteral("SceneIndexScriptLink")))
                 ScriptField->updateCharPos(SceneList->Cell(selected, 4).toInt(), false);
-            CardCanvas->setFocus();
+            w.CardCanvas->setFocus();
         } else {
-            CardCanvas->setIndex(selected, true, false);
+            w.CardCanvas->setIndex(selected, true, false);
         }
         Methods::ShowStatusBar(true);
     });
@@ -76,7 +77,7 @@ void OutlineWindow::SceneList_Change()
 // Rows older than the text hold starts that the typing since has moved, and the rebuild it asked for would
 // take the caret's old scene for the current one: the rows are made again before the caret goes to the
 // chosen one, which stays chosen.
-int OutlineWindow::freshSceneRow(int row)
+int ScriptPage::freshSceneRow(int row)
 {
     if (ScriptField->textLength() == lastSceneListUpdateTextCount)
         return row;
@@ -87,53 +88,53 @@ int OutlineWindow::freshSceneRow(int row)
     return kept;
 }
 
-void OutlineWindow::SceneList_DoubleClick()
+void ScriptPage::SceneList_DoubleClick()
 {
     withTrail("OutlineWindow.SceneList.DoubleClick", [&] {
         if (!Methods::Controls || Methods::ProcessingData || settingScriptMode || Methods::updatingScenes ||
             dragReorderScenes || doubleClickModeChange ||
-            lastModeChangeTicks + modeChangeGuardTicks >= tickCount())
+            lastModeChangeTicks + modeChangeGuardTicks >= OutlineWindow::tickCount())
             return;
         const int selected = SceneList->ListIndex();
-        const int page = TabsPanel->currentIndex();
+        const int page = w.TabsPanel->currentIndex();
         if (KeyboardState::instance().command()) {
             if (selected < 0)
                 return;
-            TabsPanel->setCurrentIndex(OutlinePages::outline);
+            w.TabsPanel->setCurrentIndex(OutlinePages::outline);
             const int stepRow = SceneList->Cell(selected, 3).toInt() - 1;
-            if (OutlineList->ListIndex() != stepRow) {
-                ChangeSignal = true;
+            if (w.OutlineList->ListIndex() != stepRow) {
+                w.ChangeSignal = true;
                 Methods::Play(QStringLiteral("console"));
-                OutlineList->setListIndex(stepRow);
+                w.OutlineList->setListIndex(stepRow);
             }
             return;
         }
         doubleClickModeChange = true;
         if (page == OutlinePages::script) {
             ScriptField->resetSlugTimer();
-            SaveData();
+            w.SaveData();
             if (lastScriptSelStart >= 1 && lastScriptSelStart <= ScriptField->EditableTextLength())
                 ScriptField->SelStart = lastScriptSelStart;
         } else if (page == OutlinePages::cards && selected >= 0 &&
-                   SceneList->Cell(selected, 3).toInt() != OutlineList->ListIndex() + 1) {
+                   SceneList->Cell(selected, 3).toInt() != w.OutlineList->ListIndex() + 1) {
             ScriptField->SelStart = SceneList->Cell(selected, 4).toInt();
         }
         App::instance().prefs().PutBoolean(QStringLiteral("FullScriptMode"), false);
         ScriptField->FullContentMode = false;
-        runGlitchTimer(
+        w.runGlitchTimer(
             QLatin1String(page == OutlinePages::script ? "FullScriptMode" : "FullScriptModeScenes"));
     });
 }
 
-bool OutlineWindow::SceneList_MouseDown(int, int)
+bool ScriptPage::SceneList_MouseDown(int, int)
 {
-    if (doubleClickModeChange || lastModeChangeTicks + modeChangeGuardTicks >= tickCount())
+    if (doubleClickModeChange || lastModeChangeTicks + modeChangeGuardTicks >= OutlineWindow::tickCount())
         return true;
     CanvasFieldGlobals::ACOff();
     return false;
 }
 
-void OutlineWindow::setSceneIndex()
+void ScriptPage::setSceneIndex()
 {
     withTrail("OutlineWindow.setSceneIndex", [&] {
         const CanvasField& field = *ScriptField;
@@ -151,9 +152,4 @@ void OutlineWindow::setSceneIndex()
             SceneList->setListIndex(row);
         }
     });
-}
-
-void OutlineWindow::sluglineTimer_Action()
-{
-    ScriptField->drawSlugLinePic();
 }

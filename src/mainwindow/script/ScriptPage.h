@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CanvasField;
+class GuiThread;
+class HorizontalScrollBar;
+class Listbox;
+class OutlineWindow;
+class QPainter;
+class Ruler;
+class SceneListJob;
+class VerticalScrollbar;
+class WindowTimer;
+
+// The script page: the script field with its ruler and scroll bars, its two views (one step's script or
+// the full script) and Script Mode, the scene list beside it, the scenes it adds, deletes and moves, and
+// the field's side of the zoom. One page per main window, a child of it, made before the window's
+// controls so that it makes its own among them; the window reaches it through OutlineWindow::scriptPage().
+class ScriptPage : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ScriptPage(OutlineWindow& window);
+
+    // The page's controls, made in the window's creation order: the ruler, the field and its scroll bars
+    // among the step pages.
+    void createScriptPage();
+    // The scene list's thread and timer and the field's slugline timer, made last among the window's.
+    void createTimers();
+    // Connects the handlers of the page's controls and of the scene list; the window's set-up runs it
+    // after the character panel's.
+    void install();
+
+    // --- the page's controls ---
+    Ruler* ScriptRuler = nullptr;
+    CanvasField* ScriptField = nullptr;
+    VerticalScrollbar* ScriptvScrollbar = nullptr;
+    HorizontalScrollBar* ScripthScrollbar = nullptr;
+    // Made by the window's list panel with its other lists.
+    Listbox* SceneList = nullptr;
+    GuiThread* SceneListThread = nullptr;
+    WindowTimer* SceneListTimer = nullptr;
+    WindowTimer* sluglineTimer = nullptr;
+
+    // --- step and full-script modes (ScriptPageMode.cpp) ---
+    void setScriptMode(bool userSwitch, bool showView, bool joinSteps, bool resetCaret, bool caretInStep,
+                       bool leaveFullScript, int sourcePage);
+    void setMode();
+    // Asks for a switch to full-script (or step) mode on the shown page: stores the page, the wish, and
+    // posts the switch.
+    void requestScriptMode(bool fullScript);
+    // The deferred switches of the script page and of the cards page.
+    void fullScriptModeForScript();
+    void fullScriptModeForCards();
+    // The status bar's mode label clicked on the script or cards page: the mode menu, answered later.
+    void offerModeMenu(int page, const QString& label);
+    // The mode menu of the status bar: its items in, the chosen item out (none: dismissed), answered
+    // after the click's handler has returned; tests answer at once.
+    static inline std::function<void(const QStringList& items, std::function<void(const QString&)> answer)>
+        chooseModeItem;
+    bool settingScriptMode = false;
+    bool doubleClickModeChange = false;
+    qint64 lastModeChangeTicks = 0;
+
+    // --- the script field's events (ScriptPageEvents.cpp) ---
+    void ScriptField_SelChange();
+    void ScriptField_TextChange();
+    void ScriptField_FieldModified();
+    void ScriptField_LostFocus();
+    void ScriptField_GotFocus();
+    void ScriptField_UpdateField(const QString& what);
+    bool showsCaretStep() const;
+
+    // --- the field's side of the zoom, the rulers and the element menu (ScriptPageZoom.cpp) ---
+    void updateZoom(bool applyToFields, bool ignoreFileZoom);
+    void applyZoom(float zoom, bool withReference);
+    // A field's keyboard zoom handed to the other fields, the zoom box and the preference.
+    void handOverZoom(CanvasField& source);
+    void ToggleRuler();
+    void ElementMenu_Change();
+
+    // --- the scene list (ScriptPageSceneList.cpp, ScriptPageSceneNavigation.cpp) ---
+    void updateSceneList(int caretTarget, bool fromBackground);
+    void SceneListTimer_Action();
+    void SceneListThread_Run();
+    void SceneList_Change();
+    void SceneList_DoubleClick();
+    bool SceneList_MouseDown(int x, int y);
+    bool SceneList_DragReorderRows(int targetRow);
+    bool SceneList_CellBackgroundPaint(QPainter& g, int row, int column);
+    bool SceneList_CellTextPaint(QPainter& g, int row, int column);
+    void setSceneIndex();
+    int freshSceneRow(int row);
+    // The deferred refill of the list for the cards page.
+    void updateSceneListCards();
+    int scriptScenes = 0;
+    int currentScene = 0;
+    bool dragReorderScenes = false;
+    int lastScriptSelStart = 0;
+    int lastSceneListUpdateTextCount = 0;
+    // The scene list's start positions as last filled, for mapping the caret without reading the cells.
+    std::vector<int> sceneStarts;
+    // Runs before the scene list is filled; a failure raised there fails the rebuild (tests use it).
+    std::function<void()> beforeSceneListFill;
+
+    // --- scenes (ScriptPageScenes.cpp) ---
+    void addScene();
+    void deleteScene(bool locateCard);
+    // The deferred second phase of a card's deletion, once its maximise animation has ended.
+    void deleteSceneCard();
+    void moveSelectedScene(bool up);
+    void toggleSceneNumbersLeft();
+    void toggleSceneNumbersRight();
+    // Set while the question of a scene deletion waits for its answer.
+    bool sceneDeletePending = false;
+
+private:
+    // Makes the field a screenplay field; the window's full set-up takes this over.
+    void makeScriptField();
+    void bindSceneList();
+    void bindScriptFieldEvents();
+    void sluglineTimer_Action();
+    // The steps of setScriptMode.
+    bool toStepMode(bool userSwitch, bool leaveFullScript, int sourcePage);
+    void toFullScript(bool userSwitch, bool showView, bool joinSteps, bool resetCaret, bool caretInStep,
+                      int sourcePage);
+    int joinStepsIntoScript(int caret, bool caretInStep);
+    void finishSceneList(SceneListJob& job);
+    void toggleSceneNumbers(bool left);
+    // The scene list's numbers column shown while the script numbers its scenes.
+    void showSceneNumberColumn(bool numbered);
+
+    OutlineWindow& w;
+    // The scene list's rebuild under way on the scene-list thread, and the text whose rebuild failed last.
+    std::shared_ptr<SceneListJob> mSceneJob;
+    std::optional<QString> mFailedSceneText;
+};
