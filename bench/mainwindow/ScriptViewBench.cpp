@@ -111,8 +111,8 @@ void sceneListRebuild(benchmark::State& state)
         QApplication::processEvents();
     double total = 0, longest = 0, fill = 0;
     for (auto _ : state) {
-        fixture.window.scriptPage().SceneListThread_Run();
-        while (fixture.window.scriptPage().SceneListThread->isRunning()) {
+        fixture.window.scriptPage().sceneListPanel().SceneListThread_Run();
+        while (fixture.window.scriptPage().sceneListPanel().SceneListThread->isRunning()) {
             QElapsedTimer clock;
             clock.start();
             QApplication::processEvents();
@@ -123,7 +123,7 @@ void sceneListRebuild(benchmark::State& state)
         }
     }
     state.counters["fill_ms"] = fill;
-    state.counters["rows"] = fixture.window.scriptPage().SceneList->ListCount();
+    state.counters["rows"] = fixture.window.scriptPage().sceneListPanel().SceneList->ListCount();
     state.counters["gui_ms_per_rebuild"] = total / static_cast<double>(state.iterations());
     state.counters["longest_slice_ms"] = longest;
     fixture.leave();
@@ -137,7 +137,7 @@ void requestsWhileTyping(benchmark::State& state)
     ScriptWindow& fixture = *made;
     fixture.enter();
     int rebuilds = 0;
-    fixture.window.scriptPage().beforeSceneListFill = [&rebuilds] { ++rebuilds; };
+    fixture.window.scriptPage().sceneListPanel().beforeSceneListFill = [&rebuilds] { ++rebuilds; };
     for (auto _ : state) {
         for (int key = 0; key < 100; ++key) {
             fixture.window.runGlitchTimer(QStringLiteral("updateSceneList"));
@@ -151,7 +151,7 @@ void requestsWhileTyping(benchmark::State& state)
         while (clock.elapsed() < 400)
             QApplication::processEvents();
     }
-    fixture.window.scriptPage().beforeSceneListFill = nullptr;
+    fixture.window.scriptPage().sceneListPanel().beforeSceneListFill = nullptr;
     state.counters["rebuilds_per_100_keys"] = rebuilds / static_cast<double>(state.iterations());
     fixture.leave();
 }
@@ -168,9 +168,9 @@ void sceneIndexPerCaretMove(benchmark::State& state)
     for (auto _ : state) {
         caret = caret + 37 > field.textLength() ? 1 : caret + 37;
         field.SelStart = caret;
-        fixture.window.scriptPage().setSceneIndex();
+        fixture.window.scriptPage().sceneListPanel().setSceneIndex();
     }
-    state.counters["rows"] = fixture.window.scriptPage().SceneList->ListCount();
+    state.counters["rows"] = fixture.window.scriptPage().sceneListPanel().SceneList->ListCount();
     fixture.leave();
 }
 BENCHMARK(sceneIndexPerCaretMove)->Unit(benchmark::kMicrosecond);

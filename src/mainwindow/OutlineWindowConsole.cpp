@@ -311,7 +311,7 @@ void OutlineWindow::navigate(const QString& action)
     const int page = TabsPanel->currentIndex();
     const bool scenes = page != storyTasks && ListPanel->currentIndex() == sceneList;
     Listbox* list = page == storyTasks ? static_cast<Listbox*>(STList)
-                    : scenes           ? scriptPage().SceneList
+                    : scenes           ? scriptPage().sceneListPanel().SceneList
                                        : static_cast<Listbox*>(OutlineList);
     ChangeSignal = true;
     if (scenes && page == script)

@@ -50,15 +50,15 @@ void OutlineWindow::setControls()
             anchors.lockBottom(control);
     };
     const ScriptPage& script = *mScriptPage;
+    Listbox* const sceneList = script.sceneListPanel().SceneList;
     lockBottoms(
         {SceneField, OutlineScrollbar, script.ScriptField, script.ScripthScrollbar, script.ScriptvScrollbar});
-    lockBottoms(
-        {SpiralCanvas,    NotesField,     EdgeCanvas,    NotesScrollbar, mZeruDezeriPanel->FactorCanvas,
-         RefCanvasLeft,   RefCanvasRight, RefSceneField, RefhScrollbar,  RefvScrollbar,
-         LibraryList,     PVCanvas,       PVScrollbar,   CardCanvas,     cardScrollbar,
-         STHolesCanvas,   STInfoField,    STScrollbar,   TPField,        TPhScrollbar,
-         TPvScrollbar,    OutlineList,    ReferenceList, PVListbox,      STList,
-         script.SceneList});
+    lockBottoms({SpiralCanvas,  NotesField,     EdgeCanvas,    NotesScrollbar, mZeruDezeriPanel->FactorCanvas,
+                 RefCanvasLeft, RefCanvasRight, RefSceneField, RefhScrollbar,  RefvScrollbar,
+                 LibraryList,   PVCanvas,       PVScrollbar,   CardCanvas,     cardScrollbar,
+                 STHolesCanvas, STInfoField,    STScrollbar,   TPField,        TPhScrollbar,
+                 TPvScrollbar,  OutlineList,    ReferenceList, PVListbox,      STList,
+                 sceneList});
     const CharacterPanel& characters = *mCharacterPanel;
     lockBottoms({characters.StepCharacterList, characters.CharCanvas1, characters.charCanvas6,
                  characters.charCanvas7});

@@ -109,7 +109,7 @@ Listbox& OutlineWindowHost::outlineList()
 }
 Listbox& OutlineWindowHost::sceneList()
 {
-    return *main().scriptPage().SceneList;
+    return *main().scriptPage().sceneListPanel().SceneList;
 }
 Listbox& OutlineWindowHost::referenceList()
 {

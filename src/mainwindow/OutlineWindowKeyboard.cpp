@@ -190,11 +190,11 @@ void OutlineWindow::moveInList(int move)
     if (page == 9) {
         list = STList;
     } else if (listPage == 4) {
-        list = scriptPage().SceneList;
+        list = scriptPage().sceneListPanel().SceneList;
         if (page == 1)
             CanvasFieldGlobals::ACOff();
     }
-    const bool scenes = list == scriptPage().SceneList;
+    const bool scenes = list == scriptPage().sceneListPanel().SceneList;
     const int count = list->ListCount();
     const int selected = list->ListIndex();
     int target = -1;

@@ -97,8 +97,8 @@ void OutlineWindow::stopTimers()
         for (QWidget* control : controls())
             if (auto* field = qobject_cast<CanvasField*>(control); field && field->myTimer)
                 field->myTimer->setMode(0);
-        for (WindowTimer* timer : {KeyboardTimer, AutoSaveTimer, scriptPage().SceneListTimer, GlitchTimer,
-                                   scriptPage().sluglineTimer})
+        for (WindowTimer* timer : {KeyboardTimer, AutoSaveTimer, scriptPage().sceneListPanel().SceneListTimer,
+                                   GlitchTimer, scriptPage().sluglineTimer})
             timer->setMode(WindowTimer::Mode::Off);
         mResizedTimer->setMode(WindowTimer::Mode::Off);
     });

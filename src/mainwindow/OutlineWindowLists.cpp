@@ -88,7 +88,7 @@ void OutlineWindow::createListPanel()
     PVListbox->setHeadings({QStringLiteral("Section"), QStringLiteral("Start"), QStringLiteral("Length"),
                             QStringLiteral("Description")});
     PVListbox->setToolTip(QStringLiteral("Double-Click to Edit"));
-    mScriptPage->SceneList = list.template operator()<Listbox>(sceneList, 4);
+    mScriptPage->sceneListPanel().SceneList = list.template operator()<Listbox>(sceneList, 4);
     bindListEvents();
     createTimersAndThreads();
 }
@@ -111,7 +111,7 @@ void OutlineWindow::bindListEvents()
     mControls->recordBinding(PVListbox, "CollapseRow");
     mControls->recordBinding(PVListbox, "DoubleClick");
     mControls->bindOpen(PVListbox);
-    Listbox* scenes = mScriptPage->SceneList;
+    Listbox* scenes = mScriptPage->sceneListPanel().SceneList;
     mControls->bindOpen(scenes);
     mControls->recordBinding(scenes, "Change");
     mControls->recordBinding(scenes, "DoubleClick");
@@ -162,7 +162,7 @@ void OutlineWindow::ReferenceList_Open()
 
 void OutlineWindow::SceneList_Open()
 {
-    Listbox& scenes = *mScriptPage->SceneList;
+    Listbox& scenes = *mScriptPage->sceneListPanel().SceneList;
     scenes.setTextFont(userListFont());
     scenes.setDefaultRowHeight(OutlineList->rowheight);
     scenes.setColumnAlignment(1, Qt::AlignRight);

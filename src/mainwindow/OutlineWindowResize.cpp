@@ -171,7 +171,7 @@ void OutlineWindow::setListBoxes()
 {
     const double rowHeight = OutlineList->rowheight;
     const std::pair<Listbox*, int> lists[] = {
-        {OutlineList, 2}, {ReferenceList, 2}, {scriptPage().SceneList, 2},
+        {OutlineList, 2}, {ReferenceList, 2}, {scriptPage().sceneListPanel().SceneList, 2},
         {LibraryList, 3}, {STList, 3},        {PVListbox, 3}};
     for (const auto& [list, k] : lists) {
         if (!list || list->ListCount() == 0)
@@ -180,8 +180,8 @@ void OutlineWindow::setListBoxes()
             const double top = std::trunc((list->ListIndex() + k) - list->height() / rowHeight);
             list->setScrollPosition(std::clamp(static_cast<int>(top), 0, list->ListCount() - 1));
         }
-        if (list == scriptPage().SceneList)
-            setColumnWidth(*scriptPage().SceneList, 2, QStringLiteral("*"));
+        if (list == scriptPage().sceneListPanel().SceneList)
+            setColumnWidth(*scriptPage().sceneListPanel().SceneList, 2, QStringLiteral("*"));
         else if (list == OutlineList || list == ReferenceList || list == STList)
             list->setColumnWidth(1, list->width());
     }
@@ -267,7 +267,7 @@ void OutlineWindow::WindowSplitter1_SplitterMoved()
         for (Listbox* list :
              {static_cast<Listbox*>(OutlineList), ReferenceList, static_cast<Listbox*>(STList)})
             list->setColumnWidth(1, list->width());
-        setColumnWidth(*scriptPage().SceneList, 2, QStringLiteral("*"));
+        setColumnWidth(*scriptPage().sceneListPanel().SceneList, 2, QStringLiteral("*"));
         scriptPage().updateZoom(false, false);
         resizeFields();
         mCommandSurface->panelToolbar->setTab(TabsPanel->currentIndex());

@@ -117,7 +117,7 @@ void OutlineWindow::bindShellHandlers()
     opened(OutlineList, &OutlineWindow::OutlineList_Open);
     opened(STList, &OutlineWindow::STList_Open);
     opened(ReferenceList, &OutlineWindow::ReferenceList_Open);
-    opened(scriptPage().SceneList, &OutlineWindow::SceneList_Open);
+    opened(scriptPage().sceneListPanel().SceneList, &OutlineWindow::SceneList_Open);
     opened(WindowSplitter1, &OutlineWindow::WindowSplitter1_Open);
 }
 
@@ -294,8 +294,8 @@ void OutlineWindow::spellThread_Run()
 void OutlineWindow::runGlitchTimer(const QString& action)
 {
     if (action == QLatin1String("updateSceneList")) {
-        scriptPage().SceneListTimer->setPeriod(75);
-        scriptPage().SceneListTimer->setMode(WindowTimer::Mode::Single);
+        scriptPage().sceneListPanel().SceneListTimer->setPeriod(75);
+        scriptPage().sceneListPanel().SceneListTimer->setMode(WindowTimer::Mode::Single);
         return;
     }
     GlitchAction = action;
@@ -364,7 +364,8 @@ const DeferredAction deferredActions[] = {
     {"FullScriptMode", nullptr, nullptr, onScriptPage<&ScriptPage::fullScriptModeForScript>},
     {"FullScriptModeScenes", nullptr, nullptr, onScriptPage<&ScriptPage::fullScriptModeForCards>},
     {"ScriptModeOptions", &OutlineWindow::showPrefsWindow},
-    {"UpdateSceneListCards", nullptr, nullptr, onScriptPage<&ScriptPage::updateSceneListCards>},
+    {"UpdateSceneListCards", nullptr, nullptr,
+     [](OutlineWindow& window) { window.scriptPage().sceneListPanel().updateSceneListCards(); }},
     {"DeleteSceneCard", nullptr, nullptr, onScriptPage<&ScriptPage::deleteSceneCard>},
     {"OpenClickedFile", &OutlineWindow::openClickedFile},
     {"OpenLastProject", &OutlineWindow::openLastProject},

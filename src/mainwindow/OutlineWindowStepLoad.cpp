@@ -189,17 +189,18 @@ void OutlineWindow::loadCards(bool scrollToCard)
     if (sceneMode) {
         const bool numbered =
             scriptPage().ScriptField->sceneNumberLeft || scriptPage().ScriptField->sceneNumberRight;
-        const int count = scriptPage().SceneList->ListCount();
+        const int count = scriptPage().sceneListPanel().SceneList->ListCount();
         for (int i = 0; i < count; ++i) {
-            const int number = wholeNumber(scriptPage().SceneList->Cell(i, 1));
-            const QString heading = scriptPage().SceneList->Cell(i, 2);
-            const int start = wholeNumber(scriptPage().SceneList->Cell(i, 4));
-            const int end = i + 1 < count ? wholeNumber(scriptPage().SceneList->Cell(i + 1, 4)) - 1
-                                          : int(scriptPage().ScriptField->Text().size());
+            const int number = wholeNumber(scriptPage().sceneListPanel().SceneList->Cell(i, 1));
+            const QString heading = scriptPage().sceneListPanel().SceneList->Cell(i, 2);
+            const int start = wholeNumber(scriptPage().sceneListPanel().SceneList->Cell(i, 4));
+            const int end = i + 1 < count
+                                ? wholeNumber(scriptPage().sceneListPanel().SceneList->Cell(i + 1, 4)) - 1
+                                : int(scriptPage().ScriptField->Text().size());
             const QString content = CardCanvas->getSceneContent(start, end);
             createCard(number != 0 && numbered ? QString::number(number) + QStringLiteral(". ") + heading
                                                : heading,
-                       content, wholeNumber(scriptPage().SceneList->Cell(i, 3)) - 1, i);
+                       content, wholeNumber(scriptPage().sceneListPanel().SceneList->Cell(i, 3)) - 1, i);
         }
     } else {
         const int count = OutlineList->ListCount();
@@ -211,6 +212,7 @@ void OutlineWindow::loadCards(bool scrollToCard)
     const CanvasField& fontField = sceneMode ? *scriptPage().ScriptField : *TitleField;
     CardCanvas->setFont(fontField.TextFont, fontField.TextSize, false);
     CardCanvas->setIndex(
-        (sceneMode ? static_cast<const Listbox*>(scriptPage().SceneList) : OutlineList)->ListIndex(),
+        (sceneMode ? static_cast<const Listbox*>(scriptPage().sceneListPanel().SceneList) : OutlineList)
+            ->ListIndex(),
         scrollToCard, true);
 }

@@ -386,13 +386,13 @@ void OutlineWindow::ToggleListbox()
             setColumnWidth(*ReferenceList, 0, QLatin1String(IconsVisible ? "70" : "35"));
             ReferenceList->setColumnTextOffset(0, IconsVisible ? 35 : 0);
         }
-        setColumnWidth(*scriptPage().SceneList, 0, QLatin1String(IconsVisible ? "75" : "0"));
+        setColumnWidth(*scriptPage().sceneListPanel().SceneList, 0, QLatin1String(IconsVisible ? "75" : "0"));
         if (auto* console = qobject_cast<KillerToolBar*>(bottomToolbar))
             console->SelectButton(QStringLiteral("content"), IconsVisible, false);
         const bool sceneNumbers =
             scriptPage().ScriptField->sceneNumberLeft || scriptPage().ScriptField->sceneNumberRight;
-        setColumnWidth(*scriptPage().SceneList, 1, QLatin1String(sceneNumbers ? "25" : "0"));
-        setColumnWidth(*scriptPage().SceneList, 2, QStringLiteral("*"));
+        setColumnWidth(*scriptPage().sceneListPanel().SceneList, 1, QLatin1String(sceneNumbers ? "25" : "0"));
+        setColumnWidth(*scriptPage().sceneListPanel().SceneList, 2, QStringLiteral("*"));
         prefs().PutBoolean(QStringLiteral("contentIcons"), IconsVisible);
         UpdateListbox();
         if (width() - 25 < WindowSplitter1->Position())
@@ -406,7 +406,7 @@ void OutlineWindow::UpdateListbox()
         OutlineList->InvalidateCell(-1, -1);
         if (Methods::refAvailable)
             ReferenceList->InvalidateCell(-1, -1);
-        scriptPage().SceneList->InvalidateCell(-1, -1);
+        scriptPage().sceneListPanel().SceneList->InvalidateCell(-1, -1);
     });
 }
 
@@ -421,10 +421,10 @@ std::unique_ptr<Picture> OutlineWindow::getRowPicture(int row, const QString& ki
             return IconsVisible && row >= 0 && row < list.ListCount();
         };
         if (kind == QLatin1String("SceneList")) {
-            if (!inList(*scriptPage().SceneList))
+            if (!inList(*scriptPage().sceneListPanel().SceneList))
                 return blank;
-            const int step = scriptPage().SceneList->Cell(row, 3).toInt();
-            if (scriptPage().SceneList->Cell(row, 5).toInt() < 1)
+            const int step = scriptPage().sceneListPanel().SceneList->Cell(row, 3).toInt();
+            if (scriptPage().sceneListPanel().SceneList->Cell(row, 5).toInt() < 1)
                 return blank;
             const QImage& marker = rowIcon(QStringLiteral("stepmarker"));
             auto picture = std::make_unique<Picture>(marker.width() + 12, marker.height());
@@ -435,7 +435,7 @@ std::unique_ptr<Picture> OutlineWindow::getRowPicture(int row, const QString& ki
             g.Bold = true;
             g.TextFont = Methods::DisplayTextFont;
             g.TextSize = 11;
-            if (row == scriptPage().SceneList->ListIndex()) {
+            if (row == scriptPage().sceneListPanel().SceneList->ListIndex()) {
                 g.ForeColor = QColor(131, 81, 193);
                 g.FillRect(0, 0, picture->Width(), picture->Height());
                 g.ForeColor = QColor(254, 254, 254);

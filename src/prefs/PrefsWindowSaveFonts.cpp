@@ -27,13 +27,14 @@ bool sameFont(const QString& a, const QString& b)
 void applyDisplayFontGroup(OutlineWindow& window, const QString& listFont, const QString& answerFont,
                            bool customFont)
 {
-    for (Listbox* list : std::initializer_list<Listbox*>{window.OutlineList, window.scriptPage().SceneList,
-                                                         window.STList, window.ReferenceList})
+    for (Listbox* list :
+         std::initializer_list<Listbox*>{window.OutlineList, window.scriptPage().sceneListPanel().SceneList,
+                                         window.STList, window.ReferenceList})
         list->setTextFont(listFont);
-    for (Listbox* list : std::initializer_list<Listbox*>{window.OutlineList, window.scriptPage().SceneList,
-                                                         window.STList, window.characterPanel().CharacterList,
-                                                         window.characterPanel().StepCharacterList,
-                                                         window.ReferenceList, window.LibraryList})
+    for (Listbox* list : std::initializer_list<Listbox*>{
+             window.OutlineList, window.scriptPage().sceneListPanel().SceneList, window.STList,
+             window.characterPanel().CharacterList, window.characterPanel().StepCharacterList,
+             window.ReferenceList, window.LibraryList})
         list->InvalidateCell(-1, -1);
     for (CanvasField* field :
          {window.characterPanel().CharacterField1, window.characterPanel().CharacterField2,

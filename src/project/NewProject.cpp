@@ -38,7 +38,7 @@ void emptyLists(OutlineWindow& window)
                               window.characterPanel().StepCharacterList,
                               window.PVListbox,
                               window.STList,
-                              window.scriptPage().SceneList};
+                              window.scriptPage().sceneListPanel().SceneList};
     for (Listbox* list : lists)
         list->DeleteAllRows();
     for (Listbox* list : lists) {

@@ -111,9 +111,12 @@ void ProjectReader::takeLegacyFields()
 void ProjectReader::emptyWindow()
 {
     OutlineWindow& w = mWindow;
-    Listbox* const lists[] = {
-        w.OutlineList, w.characterPanel().CharacterList, w.characterPanel().StepCharacterList, w.PVListbox,
-        w.STList,      w.scriptPage().SceneList};
+    Listbox* const lists[] = {w.OutlineList,
+                              w.characterPanel().CharacterList,
+                              w.characterPanel().StepCharacterList,
+                              w.PVListbox,
+                              w.STList,
+                              w.scriptPage().sceneListPanel().SceneList};
     for (Listbox* list : lists)
         list->DeleteAllRows();
     for (Listbox* list : lists)

@@ -46,7 +46,7 @@ WRITER_SCENARIO(FullScript, eachStepKeepsItsOwnScriptThroughEditsAMovedSceneAndU
     settle();
     ASSERT_TRUE(script.FullContentMode);
     EXPECT_EQ(fullScriptSteps(script), scenes);
-    EXPECT_EQ(w.scriptPage().SceneList->ListCount(), 3);
+    EXPECT_EQ(w.scriptPage().sceneListPanel().SceneList->ListCount(), 3);
     const QString joined = script.Text();
 
     // A paragraph added at the end of the first step stays in that step.
@@ -69,7 +69,7 @@ WRITER_SCENARIO(FullScript, eachStepKeepsItsOwnScriptThroughEditsAMovedSceneAndU
     EXPECT_FALSE(afterDeletion.join(QString()).contains(QStringLiteral("open.")));
 
     // The last scene moved up with the console.
-    clickRow(*w.scriptPage().SceneList, 2);
+    clickRow(*w.scriptPage().sceneListPanel().SceneList, 2);
     clickButton(*w.bottomToolbar, QStringLiteral("up"));
     const QStringList afterMove = fullScriptSteps(script);
     const QString moved = afterMove.join(QLatin1Char('\r'));

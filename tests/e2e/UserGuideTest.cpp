@@ -186,8 +186,8 @@ WRITER_SCENARIO(UserGuide, placesTheStepAndSceneListsOnTheSideTheWindowShowsThem
     const QString stepSide = sideOf(*w.OutlineList, *w.scriptPage().ScriptField);
     ASSERT_TRUE(choose(QStringLiteral("ScriptViewFullScript")));
     settle();
-    ASSERT_TRUE(w.scriptPage().SceneList->isVisible());
-    const QString sceneSide = sideOf(*w.scriptPage().SceneList, *w.scriptPage().ScriptField);
+    ASSERT_TRUE(w.scriptPage().sceneListPanel().SceneList->isVisible());
+    const QString sceneSide = sideOf(*w.scriptPage().sceneListPanel().SceneList, *w.scriptPage().ScriptField);
 
     static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.!?])\\s+|\\n\\s*\\n"));
     static const QRegularExpression list(QStringLiteral("\\blist\\b"));

@@ -88,7 +88,7 @@ const QSet<QString> events = {
 // Seams that only tests fill in, to count or break the scene list's refill; the program leaves them empty.
 // Each is a fault of this kind still to be mended: the tests should observe the real refill.
 const QSet<QString> testSeams = {
-    QStringLiteral("mainwindow/script/ScriptPage.h:beforeSceneListFill"),
+    QStringLiteral("mainwindow/script/SceneListPanel.h:beforeSceneListFill"),
 };
 
 // Callbacks that whoever makes the object hands it for that one object's work.

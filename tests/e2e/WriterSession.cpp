@@ -498,7 +498,7 @@ void WriterSession::settle()
             return timer->isActive() && timer->mode() == WindowTimer::Mode::Single;
         });
         return timerPending || main.startUpThread->isRunning() ||
-               main.scriptPage().SceneListThread->isRunning() || Methods::startingUp;
+               main.scriptPage().sceneListPanel().SceneListThread->isRunning() || Methods::startingUp;
     };
     EXPECT_TRUE(waitUntil([&] { return !pending(); })) << "the window's deferred work never finished";
 }

@@ -314,7 +314,7 @@ TEST_F(OutlineList, rowsPaintTheirTintSelectionHighlightAndIcons)
 TEST_F(OutlineList, markersOfScenesAndCharacters)
 {
     window->IconsVisible = true;
-    Listbox& scenes = *window->scriptPage().SceneList;
+    Listbox& scenes = *window->scriptPage().sceneListPanel().SceneList;
     scenes.AddRow(QStringList{QString(), QStringLiteral("1"), QStringLiteral("INT. HALL"),
                               QStringLiteral("12"), QStringLiteral("0"), QStringLiteral("12")});
     scenes.AddRow(QStringList{QString(), QStringLiteral("2"), QStringLiteral("EXT. YARD"),
@@ -369,12 +369,12 @@ TEST_F(OutlineList, toggleListboxWidensTheLabelsAndBack)
     EXPECT_TRUE(window->IconsVisible);
     EXPECT_EQ(list->columnWidthFor(0), 85);
     EXPECT_EQ(list->ColumnTextOffset(0), 50);
-    EXPECT_EQ(window->scriptPage().SceneList->columnWidthFor(0), 75);
+    EXPECT_EQ(window->scriptPage().sceneListPanel().SceneList->columnWidthFor(0), 75);
     EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("contentIcons")));
     window->ToggleListbox();
     EXPECT_EQ(list->columnWidthFor(0), 35);
     EXPECT_EQ(list->ColumnTextOffset(0), 0);
-    EXPECT_EQ(window->scriptPage().SceneList->columnWidthFor(0), 0);
+    EXPECT_EQ(window->scriptPage().sceneListPanel().SceneList->columnWidthFor(0), 0);
 }
 
 TEST_F(OutlineList, mergingRowsTwoFiveAndSixAndUndoRedo)

@@ -73,8 +73,8 @@ TEST_F(DeferredActions, theSceneListPostArmsItsOwnTimerAndKeepsThePendingAction)
 {
     window->runGlitchTimer(QStringLiteral("NewFile"));
     window->runGlitchTimer(QStringLiteral("updateSceneList"));
-    EXPECT_EQ(window->scriptPage().SceneListTimer->mode(), WindowTimer::Mode::Single);
-    EXPECT_EQ(window->scriptPage().SceneListTimer->Period(), 75);
+    EXPECT_EQ(window->scriptPage().sceneListPanel().SceneListTimer->mode(), WindowTimer::Mode::Single);
+    EXPECT_EQ(window->scriptPage().sceneListPanel().SceneListTimer->Period(), 75);
     EXPECT_EQ(window->GlitchAction, QStringLiteral("NewFile"));
     runPending();
     EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("OutlineWindow.NewFile")});
@@ -152,7 +152,7 @@ TEST_F(DeferredActions, sceneNumbersTwiceComeBackToTheirFirstState)
     EXPECT_TRUE(window->scriptPage().ScriptField->sceneNumberLeft);
     EXPECT_TRUE(window->RefSceneField->sceneNumberLeft);
     EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("sceneNumberLeft")));
-    EXPECT_EQ(window->scriptPage().SceneList->ColumnWidths().section(QLatin1Char(','), 1, 2),
+    EXPECT_EQ(window->scriptPage().sceneListPanel().SceneList->ColumnWidths().section(QLatin1Char(','), 1, 2),
               QStringLiteral("25,*"));
     EXPECT_TRUE(Methods::ProjectModified);
 
@@ -161,7 +161,7 @@ TEST_F(DeferredActions, sceneNumbersTwiceComeBackToTheirFirstState)
     EXPECT_FALSE(window->scriptPage().ScriptField->sceneNumberLeft);
     EXPECT_FALSE(window->RefSceneField->sceneNumberLeft);
     EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("sceneNumberLeft")));
-    EXPECT_EQ(window->scriptPage().SceneList->ColumnWidths().section(QLatin1Char(','), 1, 2),
+    EXPECT_EQ(window->scriptPage().sceneListPanel().SceneList->ColumnWidths().section(QLatin1Char(','), 1, 2),
               QStringLiteral("0,*"));
     EXPECT_TRUE(Methods::ProjectModified);
 }

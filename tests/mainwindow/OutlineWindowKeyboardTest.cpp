@@ -137,15 +137,15 @@ TEST_F(KeyboardPoll, movesWalkTheStepsAndTheScenesWithTheirSounds)
     EXPECT_EQ(takeCalls().count(QStringLiteral("sound console")), 2) << "no sound at the last row";
 
     stand(1, 4);
-    fillSteps(*window->scriptPage().SceneList, 2, 0);
+    fillSteps(*window->scriptPage().sceneListPanel().SceneList, 2, 0);
     // A scene move ends any auto-completion first.
     CanvasFieldGlobals::ACText = QStringLiteral("Pe");
     hold(move, {Qt::Key_Left});
     tick();
     EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("sound console")});
     EXPECT_TRUE(CanvasFieldGlobals::ACText.isEmpty());
-    EXPECT_EQ(window->scriptPage().SceneList->ListIndex(), 0);
-    window->scriptPage().SceneList->setListIndex(1);
+    EXPECT_EQ(window->scriptPage().sceneListPanel().SceneList->ListIndex(), 0);
+    window->scriptPage().sceneListPanel().SceneList->setListIndex(1);
     CanvasFieldGlobals::ACText = QStringLiteral("Pe");
     hold(move, {Qt::Key_Down});
     tick();

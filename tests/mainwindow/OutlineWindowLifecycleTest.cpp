@@ -49,7 +49,7 @@ TEST_F(Closing, anUnchangedProjectClosesWithoutAQuestionAndStopsTheTimers)
     EXPECT_TRUE(closes());
     EXPECT_EQ(calls, QStringList{QStringLiteral("endProgram 0")});
     for (const WindowTimer* timer :
-         {window->KeyboardTimer, window->AutoSaveTimer, window->scriptPage().SceneListTimer,
+         {window->KeyboardTimer, window->AutoSaveTimer, window->scriptPage().sceneListPanel().SceneListTimer,
           window->GlitchTimer, window->scriptPage().sluglineTimer})
         EXPECT_EQ(timer->mode(), WindowTimer::Mode::Off) << timer->objectName().toStdString();
     EXPECT_EQ(prefs().GetString(QStringLiteral("Version")), QStringLiteral(STORYLOOM_VERSION));

@@ -78,7 +78,8 @@ TEST_F(Roster, theListsOpenWithTheirFirstRowsAndColumns)
     EXPECT_EQ(Methods::Steps, 1);
     EXPECT_EQ(window->STList->ListCount(), 1);
     EXPECT_EQ(window->STList->Row2String(0), QStringLiteral("FALSE\t\t\t\t\t"));
-    EXPECT_EQ(window->scriptPage().SceneList->ColumnWidths(), QStringLiteral("75,25,*,0,0,0"));
+    EXPECT_EQ(window->scriptPage().sceneListPanel().SceneList->ColumnWidths(),
+              QStringLiteral("75,25,*,0,0,0"));
     EXPECT_EQ(window->PVListbox->ColumnCount(), 8);
     EXPECT_EQ(window->ReferenceList->DefaultRowHeight(), window->OutlineList->rowheight);
 }

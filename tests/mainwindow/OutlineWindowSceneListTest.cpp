@@ -18,13 +18,13 @@ protected:
         ScriptViewFixture::SetUp();
         makeSteps({{"INT. ONE", 1}, {"Bob runs.", 2}, {"EXT. THREE", 1}}, 0);
         switchMode(true);
-        window->scriptPage().beforeSceneListFill = [this] { ++rebuilds; };
-        list = window->scriptPage().SceneList;
+        window->scriptPage().sceneListPanel().beforeSceneListFill = [this] { ++rebuilds; };
+        list = window->scriptPage().sceneListPanel().SceneList;
     }
 
     void TearDown() override
     {
-        window->scriptPage().beforeSceneListFill = nullptr;
+        window->scriptPage().sceneListPanel().beforeSceneListFill = nullptr;
         ScriptViewFixture::TearDown();
     }
 
@@ -33,8 +33,8 @@ protected:
     // No rebuild is asked for, waiting or running.
     bool idle() const
     {
-        return !window->scriptPage().SceneListTimer->isActive() &&
-               !window->scriptPage().SceneListThread->isRunning();
+        return !window->scriptPage().sceneListPanel().SceneListTimer->isActive() &&
+               !window->scriptPage().sceneListPanel().SceneListThread->isRunning();
     }
     bool waitUntilIdle() const
     {
@@ -57,8 +57,8 @@ TEST_F(SceneList, rowsNameTheScenesWithTheirStepsAndStarts)
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 6; ++column)
             EXPECT_EQ(list->Cell(row, column), expected[row][column]) << row << "," << column;
-    EXPECT_EQ(window->scriptPage().scriptScenes, 3);
-    EXPECT_EQ(window->scriptPage().lastSceneListUpdateTextCount, script->textLength());
+    EXPECT_EQ(window->scriptPage().sceneListPanel().scriptScenes, 3);
+    EXPECT_EQ(window->scriptPage().sceneListPanel().lastSceneListUpdateTextCount, script->textLength());
     EXPECT_FALSE(Methods::updatingScenes);
     EXPECT_FALSE(Methods::noSceneChange);
 }
@@ -68,8 +68,8 @@ TEST_F(SceneList, aBurstOfRequestsGivesOneRebuildAfterTheLast)
     for (int k = 0; k < 10; ++k)
         request();
     EXPECT_EQ(rebuilds, 0);
-    EXPECT_EQ(window->scriptPage().SceneListTimer->interval(), 75);
-    EXPECT_TRUE(window->scriptPage().SceneListTimer->isSingleShot());
+    EXPECT_EQ(window->scriptPage().sceneListPanel().SceneListTimer->interval(), 75);
+    EXPECT_TRUE(window->scriptPage().sceneListPanel().SceneListTimer->isSingleShot());
     ASSERT_TRUE(QTest::qWaitFor([this] { return rebuilds > 0; }, 5000));
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(rebuilds, 1);
@@ -80,12 +80,12 @@ TEST_F(SceneList, processingDataPostponesTheRebuild)
 {
     {
         const FlagGuard busy(Methods::ProcessingData, true);
-        QSignalSpy shots(window->scriptPage().SceneListTimer, &QTimer::timeout);
+        QSignalSpy shots(window->scriptPage().sceneListPanel().SceneListTimer, &QTimer::timeout);
         request();
         // Each shot finds the data busy and asks again.
         ASSERT_TRUE(QTest::qWaitFor([&] { return shots.count() >= 2; }, 5000));
         EXPECT_EQ(rebuilds, 0);
-        EXPECT_TRUE(window->scriptPage().SceneListTimer->isActive());
+        EXPECT_TRUE(window->scriptPage().sceneListPanel().SceneListTimer->isActive());
     }
     ASSERT_TRUE(QTest::qWaitFor([this] { return rebuilds > 0; }, 5000));
     ASSERT_TRUE(waitUntilIdle());
@@ -94,10 +94,10 @@ TEST_F(SceneList, processingDataPostponesTheRebuild)
 
 TEST_F(SceneList, aNewerRequestDropsARunningRebuild)
 {
-    window->scriptPage().SceneListThread_Run();
-    ASSERT_TRUE(window->scriptPage().SceneListThread->isRunning());
+    window->scriptPage().sceneListPanel().SceneListThread_Run();
+    ASSERT_TRUE(window->scriptPage().sceneListPanel().SceneListThread->isRunning());
     EXPECT_TRUE(Methods::updatingScenes);
-    window->scriptPage().SceneListTimer_Action();
+    window->scriptPage().sceneListPanel().SceneListTimer_Action();
     EXPECT_FALSE(Methods::updatingScenes);
     ASSERT_TRUE(QTest::qWaitFor([this] { return rebuilds > 0; }, 5000));
     ASSERT_TRUE(waitUntilIdle());
@@ -107,7 +107,7 @@ TEST_F(SceneList, aNewerRequestDropsARunningRebuild)
 
 TEST_F(SceneList, aRebuildFailingForGoodRunsTwiceThenWaits)
 {
-    window->scriptPage().beforeSceneListFill = [this] {
+    window->scriptPage().sceneListPanel().beforeSceneListFill = [this] {
         ++rebuilds;
         throw RuntimeException(QStringLiteral("broken"));
     };
@@ -116,21 +116,21 @@ TEST_F(SceneList, aRebuildFailingForGoodRunsTwiceThenWaits)
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(rebuilds, 2);
     EXPECT_FALSE(Methods::updatingScenes);
-    EXPECT_EQ(window->scriptPage().lastSceneListUpdateTextCount, script->textLength());
+    EXPECT_EQ(window->scriptPage().sceneListPanel().lastSceneListUpdateTextCount, script->textLength());
 }
 
 TEST_F(SceneList, aRowGoesToItsScene)
 {
     list->setListIndex(2);
     EXPECT_EQ(script->SelStart, 20);
-    EXPECT_EQ(window->scriptPage().currentScene, 3);
-    EXPECT_EQ(window->scriptPage().lastScriptSelStart, 0);
+    EXPECT_EQ(window->scriptPage().sceneListPanel().currentScene, 3);
+    EXPECT_EQ(window->scriptPage().sceneListPanel().lastScriptSelStart, 0);
 
     // A click below the rows selects the current scene again, which remembers the caret first.
     script->updateCharPos(24, false);
     list->setListIndex(-1);
     EXPECT_EQ(list->ListIndex(), 2);
-    EXPECT_EQ(window->scriptPage().lastScriptSelStart, 24);
+    EXPECT_EQ(window->scriptPage().sceneListPanel().lastScriptSelStart, 24);
     EXPECT_EQ(script->SelStart, 20);
 }
 
@@ -147,7 +147,7 @@ TEST_F(SceneList, aRowChosenRightAfterTypingGoesToItsSceneAndStaysChosen)
     EXPECT_EQ(list->ListIndex(), 2);
     EXPECT_EQ(list->Cell(2, 4), QStringLiteral("23"));
     EXPECT_EQ(script->SelStart, 23);
-    EXPECT_EQ(window->scriptPage().currentScene, 3);
+    EXPECT_EQ(window->scriptPage().sceneListPanel().currentScene, 3);
 }
 
 TEST_F(SceneList, theCaretSelectsItsRow)
@@ -160,13 +160,13 @@ TEST_F(SceneList, theCaretSelectsItsRow)
     // 9 is the break ending the first scene's heading paragraph: the caret before it lies in row 0.
     for (const Case& c : {Case{1, 0}, Case{9, 0}, Case{10, 1}, Case{19, 1}, Case{20, 2}, Case{31, 2}}) {
         script->SelStart = c.caret;
-        window->scriptPage().setSceneIndex();
+        window->scriptPage().sceneListPanel().setSceneIndex();
         EXPECT_EQ(list->ListIndex(), c.row) << "caret " << c.caret;
     }
     // Rows that no longer match the text stay as they are.
     script->SelStart = 1;
-    window->scriptPage().lastSceneListUpdateTextCount = script->textLength() + 1;
-    window->scriptPage().setSceneIndex();
+    window->scriptPage().sceneListPanel().lastSceneListUpdateTextCount = script->textLength() + 1;
+    window->scriptPage().sceneListPanel().setSceneIndex();
     EXPECT_EQ(list->ListIndex(), 2);
 }
 
@@ -174,11 +174,11 @@ TEST_F(SceneList, aDoubleClickLeavesFullScriptModeWhereTheCaretWas)
 {
     list->setListIndex(2);
     script->updateCharPos(26, false);
-    window->scriptPage().setSceneIndex();
+    window->scriptPage().sceneListPanel().setSceneIndex();
     list->setListIndex(-1); // reselects the current scene, remembering the caret
-    ASSERT_EQ(window->scriptPage().lastScriptSelStart, 26);
+    ASSERT_EQ(window->scriptPage().sceneListPanel().lastScriptSelStart, 26);
 
-    window->scriptPage().SceneList_DoubleClick();
+    window->scriptPage().sceneListPanel().SceneList_DoubleClick();
     EXPECT_TRUE(window->scriptPage().doubleClickModeChange);
     EXPECT_FALSE(script->FullContentMode);
     EXPECT_EQ(window->GlitchAction, "FullScriptMode");
@@ -191,16 +191,16 @@ TEST_F(SceneList, aDoubleClickLeavesFullScriptModeWhereTheCaretWas)
     EXPECT_FALSE(window->scriptPage().doubleClickModeChange);
 
     // Within half a second of the switch, clicks on the list are ignored.
-    EXPECT_TRUE(window->scriptPage().SceneList_MouseDown(1, 1));
+    EXPECT_TRUE(window->scriptPage().sceneListPanel().SceneList_MouseDown(1, 1));
     ticks += 31;
-    EXPECT_FALSE(window->scriptPage().SceneList_MouseDown(1, 1));
+    EXPECT_FALSE(window->scriptPage().sceneListPanel().SceneList_MouseDown(1, 1));
 }
 
 TEST_F(SceneList, aCommandDoubleClickShowsTheScenesStep)
 {
     list->setListIndex(2);
     KeyboardState::instance().setModifiers(Qt::ControlModifier);
-    window->scriptPage().SceneList_DoubleClick();
+    window->scriptPage().sceneListPanel().SceneList_DoubleClick();
     KeyboardState::instance().clear();
     EXPECT_EQ(window->TabsPanel->currentIndex(), 0);
     EXPECT_EQ(window->OutlineList->ListIndex(), 2);
@@ -211,7 +211,7 @@ TEST_F(SceneList, aCommandDoubleClickShowsTheScenesStep)
 TEST_F(SceneList, aDoubleClickSoonAfterASwitchDoesNothing)
 {
     ticks -= 90; // 10 ticks after the switch
-    window->scriptPage().SceneList_DoubleClick();
+    window->scriptPage().sceneListPanel().SceneList_DoubleClick();
     EXPECT_FALSE(window->scriptPage().doubleClickModeChange);
     EXPECT_TRUE(script->FullContentMode);
 }

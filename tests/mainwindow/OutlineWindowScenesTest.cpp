@@ -68,7 +68,7 @@ TEST_F(Scenes, aNewHeadingStartsAfterTheChosenScene)
         makeSteps({{"INT. ONE", 1}, {"Bob runs.", 2}, {"EXT. THREE", 1}}, 0);
         switchMode(true);
         window->uMgr->Reset();
-        window->scriptPage().SceneList->setListIndex(c.chosen);
+        window->scriptPage().sceneListPanel().SceneList->setListIndex(c.chosen);
         window->scriptPage().addScene();
         EXPECT_EQ(script->Text().replace(QChar(13), u'|').toStdString(),
                   QString(c.text).replace(QChar(13), u'|').toStdString())
@@ -84,7 +84,7 @@ TEST_F(Scenes, commandsOutsideScriptModeAreRefused)
     const QString text = script->Text();
     window->scriptPage().addScene();
     window->scriptPage().deleteScene(true);
-    window->scriptPage().SceneList->setListIndex(0);
+    window->scriptPage().sceneListPanel().SceneList->setListIndex(0);
     EXPECT_TRUE(window->scriptPage().SceneList_DragReorderRows(2));
     EXPECT_EQ(
         shownMessages,
@@ -93,7 +93,7 @@ TEST_F(Scenes, commandsOutsideScriptModeAreRefused)
              "Delete Scene Disabled / You cannot delete a scene unless the script field is in Script "
              "Mode.",
              "Move Scene Disabled / You cannot move a scene unless the script field is in Script Mode."}));
-    EXPECT_FALSE(window->scriptPage().dragReorderScenes);
+    EXPECT_FALSE(window->scriptPage().sceneListPanel().dragReorderScenes);
     EXPECT_EQ(script->Text(), text);
     EXPECT_TRUE(undoNames().isEmpty());
 }
@@ -130,7 +130,7 @@ TEST_F(Scenes, deletingBeforeTheFirstSceneFindsNone)
 TEST_F(Scenes, deletingOnTheCardsPageMaximisesTheCardFirst)
 {
     window->TabsPanel->setCurrentIndex(8);
-    window->scriptPage().SceneList->setListIndex(2);
+    window->scriptPage().sceneListPanel().SceneList->setListIndex(2);
     window->scriptPage().deleteScene(true);
     EXPECT_FALSE(window->scriptPage().sceneDeletePending) << "no question before the card is maximised";
     EXPECT_EQ(window->GlitchAction, "DeleteSceneCard");
@@ -172,22 +172,22 @@ TEST_F(Scenes, draggingARowMovesItsScene)
         window->OutlineList->setCell(0, 7, style);
         switchMode(true);
         window->uMgr->Reset();
-        ASSERT_EQ(window->scriptPage().SceneList->ListCount(), 3);
-        window->scriptPage().SceneList->setListIndex(c.dragged);
+        ASSERT_EQ(window->scriptPage().sceneListPanel().SceneList->ListCount(), 3);
+        window->scriptPage().sceneListPanel().SceneList->setListIndex(c.dragged);
         EXPECT_TRUE(window->scriptPage().SceneList_DragReorderRows(c.target));
-        EXPECT_TRUE(window->scriptPage().dragReorderScenes);
+        EXPECT_TRUE(window->scriptPage().sceneListPanel().dragReorderScenes);
         EXPECT_EQ(script->Text().replace(QChar(13), u'|').toStdString(),
                   QString(c.text).replace(QChar(13), u'|').toStdString())
             << c.dragged << " to " << c.target;
         EXPECT_EQ(undoNames(), QStringList{"Move Scene"});
-        window->scriptPage().dragReorderScenes = false;
+        window->scriptPage().sceneListPanel().dragReorderScenes = false;
     }
     // A drop onto its own row does nothing.
     const QString before = script->Text();
-    window->scriptPage().SceneList->setListIndex(1);
+    window->scriptPage().sceneListPanel().SceneList->setListIndex(1);
     EXPECT_TRUE(window->scriptPage().SceneList_DragReorderRows(1));
     EXPECT_EQ(script->Text(), before);
-    EXPECT_FALSE(window->scriptPage().dragReorderScenes);
+    EXPECT_FALSE(window->scriptPage().sceneListPanel().dragReorderScenes);
 }
 
 TEST_F(Scenes, theDeferredSecondPhaseDeletesTheSceneAtTheCaretNotTheChosenCard)

@@ -93,8 +93,8 @@ TEST_F(ScriptEvents, theCaretsSceneFollowsInFullScriptMode)
     switchMode(true);
     script->updateCharPos(15, false);
     Q_EMIT script->SelChange();
-    EXPECT_EQ(window->scriptPage().SceneList->ListIndex(), 1);
+    EXPECT_EQ(window->scriptPage().sceneListPanel().SceneList->ListIndex(), 1);
     script->updateCharPos(2, false);
     Q_EMIT script->SelChange();
-    EXPECT_EQ(window->scriptPage().SceneList->ListIndex(), 0);
+    EXPECT_EQ(window->scriptPage().sceneListPanel().SceneList->ListIndex(), 0);
 }

@@ -85,10 +85,10 @@ TEST_F(ScriptModes, enteringJoinsTheWorkedExampleAsOneUndoEntry)
     EXPECT_EQ(tabTitle(8), "Scene Cards");
     EXPECT_TRUE(Methods::ProjectModified);
     // The scene list follows at once: one heading, one step starting with action.
-    ASSERT_EQ(window->scriptPage().SceneList->ListCount(), 2);
-    EXPECT_EQ(window->scriptPage().SceneList->Cell(0, 2), "INT. HOUSE");
-    EXPECT_EQ(window->scriptPage().SceneList->Cell(1, 4), "12");
-    EXPECT_EQ(window->scriptPage().SceneList->Cell(1, 5), "2");
+    ASSERT_EQ(window->scriptPage().sceneListPanel().SceneList->ListCount(), 2);
+    EXPECT_EQ(window->scriptPage().sceneListPanel().SceneList->Cell(0, 2), "INT. HOUSE");
+    EXPECT_EQ(window->scriptPage().sceneListPanel().SceneList->Cell(1, 4), "12");
+    EXPECT_EQ(window->scriptPage().sceneListPanel().SceneList->Cell(1, 5), "2");
 }
 
 // Closing the completion list gives the field it was offered in the focus back. The script field, which
@@ -266,8 +266,8 @@ TEST_F(ScriptModes, setModeTogglesScriptModeAndRebuildsTheFullScript)
     EXPECT_FALSE(script->ScriptFormat);
     EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("ScriptMode")));
     // Without Script Mode the list holds one row per step, titled.
-    ASSERT_EQ(window->scriptPage().SceneList->ListCount(), 2);
-    EXPECT_EQ(window->scriptPage().SceneList->Cell(1, 2), "Step 2");
+    ASSERT_EQ(window->scriptPage().sceneListPanel().SceneList->ListCount(), 2);
+    EXPECT_EQ(window->scriptPage().sceneListPanel().SceneList->Cell(1, 2), "Step 2");
     window->scriptPage().setMode();
     EXPECT_TRUE(script->ScriptFormat);
 }

@@ -277,12 +277,12 @@ TEST_F(StepLoad, stepAndSceneCardsTakeTheirTitlesContentsAndColours)
     window->scriptPage().ScriptField->setTextAndStyle(QStringLiteral("INT. A\rx\rEXT. B\ry"), QString());
     window->scriptPage().ScriptField->sceneNumberLeft = true;
     window->CardCanvas->SceneMode = true;
-    window->scriptPage().SceneList->DeleteAllRows();
-    window->scriptPage().SceneList->AddRow(QStringList{
+    window->scriptPage().sceneListPanel().SceneList->DeleteAllRows();
+    window->scriptPage().sceneListPanel().SceneList->AddRow(QStringList{
         QString(), QStringLiteral("1"), QStringLiteral("INT. A"), QStringLiteral("1"), QStringLiteral("1")});
-    window->scriptPage().SceneList->AddRow(QStringList{QString(), QString(), QStringLiteral("EXT. B"),
-                                                       QStringLiteral("2"), QStringLiteral("10")});
-    window->scriptPage().SceneList->setListIndex(0);
+    window->scriptPage().sceneListPanel().SceneList->AddRow(QStringList{
+        QString(), QString(), QStringLiteral("EXT. B"), QStringLiteral("2"), QStringLiteral("10")});
+    window->scriptPage().sceneListPanel().SceneList->setListIndex(0);
     window->setFieldsData(true, true);
     EXPECT_EQ(
         cards(),

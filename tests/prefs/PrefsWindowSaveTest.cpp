@@ -292,9 +292,9 @@ TEST_F(PrefsDialog, theDisplayFontIsAppliedOnlyWhenTheStepListShowsAnother)
         auto* cards = new CountingCardCanvas(&window());
         window().CardCanvas = cards;
         const bool startsCustom = QLatin1String(c.shown) != QLatin1String("System");
-        for (Listbox* list :
-             std::initializer_list<Listbox*>{window().OutlineList, window().scriptPage().SceneList,
-                                             window().STList, window().ReferenceList})
+        for (Listbox* list : std::initializer_list<Listbox*>{window().OutlineList,
+                                                             window().scriptPage().sceneListPanel().SceneList,
+                                                             window().STList, window().ReferenceList})
             list->setTextFont(QString::fromUtf8(c.shown));
         for (CanvasField* field :
              {window().characterPanel().CharacterField1, window().characterPanel().CharacterField4})
@@ -306,9 +306,9 @@ TEST_F(PrefsDialog, theDisplayFontIsAppliedOnlyWhenTheStepListShowsAnother)
             dialog->DefaultFontMenu->findText(QString::fromUtf8(c.customFont)));
         dialog->savePrefs();
 
-        for (const Listbox* list :
-             std::initializer_list<Listbox*>{window().OutlineList, window().scriptPage().SceneList,
-                                             window().STList, window().ReferenceList})
+        for (const Listbox* list : std::initializer_list<Listbox*>{
+                 window().OutlineList, window().scriptPage().sceneListPanel().SceneList, window().STList,
+                 window().ReferenceList})
             EXPECT_EQ(list->TextFont(), QString::fromUtf8(c.listFont));
         EXPECT_EQ(window().characterPanel().CharacterField4->TextFont,
                   QString::fromUtf8(c.rebuilds ? c.answerFont : "Arial"));

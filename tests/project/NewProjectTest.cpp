@@ -36,7 +36,7 @@ protected:
         window->STList->AddRow(QStringList(window->STList->ColumnCount()));
         window->characterPanel().CharacterList->AddRow(
             QStringList{QStringLiteral("ANNA"), QString(), QStringLiteral("1")});
-        window->scriptPage().SceneList->AddRow(QStringLiteral("INT. HOUSE"));
+        window->scriptPage().sceneListPanel().SceneList->AddRow(QStringLiteral("INT. HOUSE"));
         window->scriptPage().ScriptField->setText(QStringLiteral("INT. HOUSE - DAY"), true);
         window->TitleField->setText(QStringLiteral("A title"), true);
         Methods::ProjectTitle = QStringLiteral("Old");
@@ -67,7 +67,7 @@ protected:
         EXPECT_EQ(window->STList->Cell(0, 1), QString());
         EXPECT_EQ(window->STList->ListIndex(), 0);
         EXPECT_EQ(window->characterPanel().CharacterList->ListCount(), 0);
-        EXPECT_EQ(window->scriptPage().SceneList->ListCount(), 0);
+        EXPECT_EQ(window->scriptPage().sceneListPanel().SceneList->ListCount(), 0);
         EXPECT_EQ(Methods::Steps, 1);
         EXPECT_EQ(Methods::CurrentStep, 1);
         EXPECT_EQ(Methods::ProjectTitle, QString());

@@ -84,7 +84,7 @@ void FindWindow::jumpToStep(int n)
     if (n >= 0 && n <= w.OutlineList->ListCount() - 1) {
         if ((page == OutlinePages::script || page == OutlinePages::cards) &&
             w.scriptPage().ScriptField->FullContentMode) {
-            Listbox& scenes = *w.scriptPage().SceneList;
+            Listbox& scenes = *w.scriptPage().sceneListPanel().SceneList;
             for (int row = 0; row < scenes.ListCount(); ++row)
                 if (NumberText::val(scenes.Cell(row, 3)) == n + 1) {
                     scenes.setListIndex(row);

@@ -125,7 +125,7 @@ CanvasField* fieldForPage(OutlineWindow& w)
 // The position of the current step's first scene in the full script, 1 when the step has none.
 int firstSceneOf(OutlineWindow& w, int step)
 {
-    const Listbox& scenes = *w.scriptPage().SceneList;
+    const Listbox& scenes = *w.scriptPage().sceneListPanel().SceneList;
     if (step == 0 && scenes.ListIndex() >= 0)
         step = scenes.Cell(scenes.ListIndex(), 3).toInt();
     for (int row = 0; row < scenes.ListCount(); ++row)

@@ -39,7 +39,7 @@ public:
     }
     int sceneStep(int scene) const override
     {
-        return wholeNumber(mWindow.scriptPage().SceneList->Cell(scene, 3)) - 1;
+        return wholeNumber(mWindow.scriptPage().sceneListPanel().SceneList->Cell(scene, 3)) - 1;
     }
     QString sceneContent(int start, int end) const override
     {
@@ -102,7 +102,7 @@ void dropScene(OutlineWindow& window, int dragged, int insertAt)
         return;
     }
     Methods::Play(QStringLiteral("rattle"));
-    const Listbox& scenes = *window.scriptPage().SceneList;
+    const Listbox& scenes = *window.scriptPage().sceneListPanel().SceneList;
     const int start = wholeNumber(scenes.Cell(dragged, 4));
     const int target =
         insertAt > scenes.ListCount() - 1 ? int(script.Text().size()) : wholeNumber(scenes.Cell(insertAt, 4));

@@ -41,7 +41,7 @@ void deselect(CanvasField* field)
 // The full script's first scene of the step, as a 1-based position; 1 when the step has no scene.
 int firstSceneOf(const OutlineWindow& w, int step)
 {
-    const Listbox& scenes = *w.scriptPage().SceneList;
+    const Listbox& scenes = *w.scriptPage().sceneListPanel().SceneList;
     if (step <= 0 && scenes.ListIndex() >= 0)
         step = int(val(scenes.Cell(scenes.ListIndex(), 3)));
     for (int row = 0; row < scenes.ListCount(); ++row)

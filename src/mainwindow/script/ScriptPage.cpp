@@ -100,7 +100,9 @@ void popUpModeMenu(const QStringList& items, std::function<void(const QString&)>
 
 } // namespace
 
-ScriptPage::ScriptPage(OutlineWindow& window) : QObject(&window), w(window) {}
+ScriptPage::ScriptPage(OutlineWindow& window)
+    : QObject(&window), w(window), mSceneListPanel(new SceneListPanel(window, *this))
+{}
 
 void ScriptPage::createScriptPage()
 {
@@ -132,22 +134,17 @@ void ScriptPage::makeScriptField()
 
 void ScriptPage::createTimers()
 {
-    // Children of the window, as its other timers and threads are.
-    SceneListThread = new GuiThread(&w);
-    SceneListThread->setObjectName(QStringLiteral("SceneListThread"));
-    SceneListTimer = new WindowTimer(&w, WindowTimer::Mode::Off, 1000);
-    SceneListTimer->setObjectName(QStringLiteral("SceneListTimer"));
+    mSceneListPanel->createTimers();
+    // A child of the window, as its other timers are.
     sluglineTimer = new WindowTimer(&w, WindowTimer::Mode::Off, 65);
     sluglineTimer->setObjectName(QStringLiteral("sluglineTimer"));
-    connect(SceneListTimer, &QTimer::timeout, this,
-            FailureBoundary::slot(this, &ScriptPage::SceneListTimer_Action));
 }
 
 void ScriptPage::install()
 {
     if (!chooseModeItem)
         chooseModeItem = popUpModeMenu;
-    bindSceneList();
+    mSceneListPanel->install();
     connect(sluglineTimer, &QTimer::timeout, this,
             FailureBoundary::slot(this, &ScriptPage::sluglineTimer_Action));
     bindScriptFieldEvents();
@@ -155,22 +152,6 @@ void ScriptPage::install()
             FailureBoundary::slot(this, &ScriptPage::ElementMenu_Change));
     connect(&ControlEvents::of(w.ElementMenu), &ControlEvents::MouseEnter, this,
             [this] { w.ElementMenu->setToolTip(QStringLiteral("Change Element")); });
-}
-
-void ScriptPage::bindSceneList()
-{
-    SceneList->DragReorderRowsHandler = [this](int targetRow) {
-        return SceneList_DragReorderRows(targetRow);
-    };
-    connect(SceneList, &Listbox::Change, this, &ScriptPage::SceneList_Change);
-    connect(SceneList, &Listbox::DoubleClick, this, &ScriptPage::SceneList_DoubleClick);
-    SceneList->MouseDownHandler = [this](int x, int y) { return SceneList_MouseDown(x, y); };
-    SceneList->CellBackgroundPaintHandler = [this](QPainter& g, int row, int column) {
-        return SceneList_CellBackgroundPaint(g, row, column);
-    };
-    SceneList->CellTextPaintHandler = [this](QPainter& g, int row, int column) {
-        return SceneList_CellTextPaint(g, row, column);
-    };
 }
 
 void ScriptPage::bindScriptFieldEvents()

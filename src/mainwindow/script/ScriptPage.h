@@ -1,29 +1,25 @@
 #pragma once
 
+#include "mainwindow/script/SceneListPanel.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <memory>
-#include <optional>
-#include <vector>
 
 class CanvasField;
-class GuiThread;
 class HorizontalScrollBar;
-class Listbox;
 class OutlineWindow;
-class QPainter;
 class Ruler;
-class SceneListJob;
 class VerticalScrollbar;
 class WindowTimer;
 
 // The script page: the script field with its ruler and scroll bars, its two views (one step's script or
-// the full script) and Script Mode, the scene list beside it, the scenes it adds, deletes and moves, and
-// the field's side of the zoom. One page per main window, a child of it, made before the window's
-// controls so that it makes its own among them; the window reaches it through OutlineWindow::scriptPage().
+// the full script) and Script Mode, the scene list beside it (its own part), the scenes it adds, deletes
+// and moves, and the field's side of the zoom. One page per main window, a child of it, made before the
+// window's controls so that it makes its own among them; the window reaches it through
+// OutlineWindow::scriptPage().
 class ScriptPage : public QObject
 {
     Q_OBJECT
@@ -40,15 +36,15 @@ public:
     // after the character panel's.
     void install();
 
+    // The scene list beside the full script.
+    SceneListPanel& sceneListPanel() { return *mSceneListPanel; }
+    const SceneListPanel& sceneListPanel() const { return *mSceneListPanel; }
+
     // --- the page's controls ---
     Ruler* ScriptRuler = nullptr;
     CanvasField* ScriptField = nullptr;
     VerticalScrollbar* ScriptvScrollbar = nullptr;
     HorizontalScrollBar* ScripthScrollbar = nullptr;
-    // Made by the window's list panel with its other lists.
-    Listbox* SceneList = nullptr;
-    GuiThread* SceneListThread = nullptr;
-    WindowTimer* SceneListTimer = nullptr;
     WindowTimer* sluglineTimer = nullptr;
 
     // --- step and full-script modes (ScriptPageMode.cpp) ---
@@ -88,36 +84,14 @@ public:
     void ToggleRuler();
     void ElementMenu_Change();
 
-    // --- the scene list (ScriptPageSceneList.cpp, ScriptPageSceneNavigation.cpp) ---
-    void updateSceneList(int caretTarget, bool fromBackground);
-    void SceneListTimer_Action();
-    void SceneListThread_Run();
-    void SceneList_Change();
-    void SceneList_DoubleClick();
-    bool SceneList_MouseDown(int x, int y);
-    bool SceneList_DragReorderRows(int targetRow);
-    bool SceneList_CellBackgroundPaint(QPainter& g, int row, int column);
-    bool SceneList_CellTextPaint(QPainter& g, int row, int column);
-    void setSceneIndex();
-    int freshSceneRow(int row);
-    // The deferred refill of the list for the cards page.
-    void updateSceneListCards();
-    int scriptScenes = 0;
-    int currentScene = 0;
-    bool dragReorderScenes = false;
-    int lastScriptSelStart = 0;
-    int lastSceneListUpdateTextCount = 0;
-    // The scene list's start positions as last filled, for mapping the caret without reading the cells.
-    std::vector<int> sceneStarts;
-    // Runs before the scene list is filled; a failure raised there fails the rebuild (tests use it).
-    std::function<void()> beforeSceneListFill;
-
     // --- scenes (ScriptPageScenes.cpp) ---
     void addScene();
     void deleteScene(bool locateCard);
     // The deferred second phase of a card's deletion, once its maximise animation has ended.
     void deleteSceneCard();
     void moveSelectedScene(bool up);
+    // A row of the scene list dragged to another: its scene moves there.
+    bool SceneList_DragReorderRows(int targetRow);
     void toggleSceneNumbersLeft();
     void toggleSceneNumbersRight();
     // Set while the question of a scene deletion waits for its answer.
@@ -126,7 +100,6 @@ public:
 private:
     // Makes the field a screenplay field; the window's full set-up takes this over.
     void makeScriptField();
-    void bindSceneList();
     void bindScriptFieldEvents();
     void sluglineTimer_Action();
     // The steps of setScriptMode.
@@ -134,13 +107,8 @@ private:
     void toFullScript(bool userSwitch, bool showView, bool joinSteps, bool resetCaret, bool caretInStep,
                       int sourcePage);
     int joinStepsIntoScript(int caret, bool caretInStep);
-    void finishSceneList(SceneListJob& job);
     void toggleSceneNumbers(bool left);
-    // The scene list's numbers column shown while the script numbers its scenes.
-    void showSceneNumberColumn(bool numbered);
 
     OutlineWindow& w;
-    // The scene list's rebuild under way on the scene-list thread, and the text whose rebuild failed last.
-    std::shared_ptr<SceneListJob> mSceneJob;
-    std::optional<QString> mFailedSceneText;
+    SceneListPanel* mSceneListPanel = nullptr;
 };

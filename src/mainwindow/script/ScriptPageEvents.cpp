@@ -55,8 +55,8 @@ void ScriptPage::ScriptField_SelChange()
             w.StatusBar->setLabel(field.getElementInfo(), elementSection);
         if (scriptShown && field.FullContentMode) {
             w.StatusBar->setLabel(Methods::getPVSection(*w.PVListbox, field.getStepNumber(0)), stepSection);
-            if (!Methods::noSceneChange && !SceneListThread->isRunning())
-                setSceneIndex();
+            if (!Methods::noSceneChange && !mSceneListPanel->SceneListThread->isRunning())
+                mSceneListPanel->setSceneIndex();
         }
         PageFieldEvents::checkFindReplace(w, field);
     });
@@ -89,7 +89,7 @@ void ScriptPage::ScriptField_LostFocus()
     } else {
         w.saveStepData();
     }
-    if (!SceneListThread->isRunning())
+    if (!mSceneListPanel->SceneListThread->isRunning())
         w.UpdateListbox();
 }
 

@@ -211,9 +211,9 @@ void ScriptPage::toFullScript(bool userSwitch, bool showView, bool joinSteps, bo
         if (UndoStack* stack = field.undoStack())
             stack->Record(action, QString());
     }
-    updateSceneList(target, false);
-    if (const int selected = SceneList->ListIndex(); selected >= 0)
-        w.lastStepNum = SceneList->Cell(selected, 3).toInt();
+    mSceneListPanel->updateSceneList(target, false);
+    if (const int selected = mSceneListPanel->SceneList->ListIndex(); selected >= 0)
+        w.lastStepNum = mSceneListPanel->SceneList->Cell(selected, 3).toInt();
     if (showView && !w.IconsVisible)
         w.ToggleListbox();
 }
@@ -264,7 +264,8 @@ void ScriptPage::setMode()
         prefs().PutBoolean(QStringLiteral("ScriptMode"), field.ScriptFormat);
         if (field.FullContentMode)
             setScriptMode(false, false, true, false, false, false, OutlinePages::script);
-        showSceneNumberColumn(field.ScriptFormat && (field.sceneNumberLeft || field.sceneNumberRight));
+        mSceneListPanel->showSceneNumberColumn(field.ScriptFormat &&
+                                               (field.sceneNumberLeft || field.sceneNumberRight));
         field.setMode();
         if (w.bottomToolbar)
             w.bottomToolbar->Update();

@@ -44,6 +44,7 @@ int sceneStart(const Listbox& list, int row)
 void ScriptPage::addScene()
 {
     withTrail("OutlineWindow.addScene", [&] {
+        const Listbox& scenes = *mSceneListPanel->SceneList;
         CanvasField& field = *ScriptField;
         if (!field.ScriptFormat) {
             refuse(w, QStringLiteral("Add Scene Disabled"),
@@ -52,13 +53,12 @@ void ScriptPage::addScene()
         }
         CanvasFieldGlobals::ACOff();
         const bool cards = w.TabsPanel->currentIndex() == OutlinePages::cards;
-        const int chosen =
-            cards && w.CardCanvas->maximized ? w.CardCanvas->currentIndex : SceneList->ListIndex();
+        const int chosen = cards && w.CardCanvas->maximized ? w.CardCanvas->currentIndex : scenes.ListIndex();
         // At the end of the chosen scene's last paragraph: before the following row's scene, or before the
         // script's last character when no row follows.
         const int next = chosen + 1;
-        const int caret = next >= 0 && next < SceneList->ListCount() ? sceneStart(*SceneList, next) - 1
-                                                                     : field.textLength();
+        const int caret =
+            next >= 0 && next < scenes.ListCount() ? sceneStart(scenes, next) - 1 : field.textLength();
         field.updateCharPos(std::max(caret, 1), false);
         field.setShortCut(field.elementDict.Value(QStringLiteral("SlugSK")).toInt());
         if (cards)
@@ -85,11 +85,11 @@ void ScriptPage::deleteScene(bool locateCard)
         }
         CanvasFieldGlobals::ACOff();
         if (page == OutlinePages::cards && locateCard) {
-            const int row =
-                w.CardCanvas->maximized ? w.CardCanvas->getMaximizedIndex() : SceneList->ListIndex();
-            if (row >= 0 && row < SceneList->ListCount()) {
-                field.updateCharPos(sceneStart(*SceneList, row), false);
-                currentScene = row + 1;
+            const Listbox& scenes = *mSceneListPanel->SceneList;
+            const int row = w.CardCanvas->maximized ? w.CardCanvas->getMaximizedIndex() : scenes.ListIndex();
+            if (row >= 0 && row < scenes.ListCount()) {
+                field.updateCharPos(sceneStart(scenes, row), false);
+                mSceneListPanel->currentScene = row + 1;
             }
         }
         field.selectScene(0, false);
@@ -124,6 +124,7 @@ void ScriptPage::deleteScene(bool locateCard)
 bool ScriptPage::SceneList_DragReorderRows(int targetRow)
 {
     return withTrail("OutlineWindow.SceneList.DragReorderRows", [&] {
+        const Listbox& scenes = *mSceneListPanel->SceneList;
         const int page = w.TabsPanel->currentIndex();
         if (!Methods::Controls || (page != OutlinePages::script && page != OutlinePages::cards) ||
             targetRow < 0)
@@ -132,19 +133,19 @@ bool ScriptPage::SceneList_DragReorderRows(int targetRow)
             refuseMove(w);
             return true;
         }
-        const int dragged = SceneList->ListIndex();
-        const int count = SceneList->ListCount();
+        const int dragged = scenes.ListIndex();
+        const int count = scenes.ListCount();
         if (dragged < 0 || dragged >= count || targetRow == dragged || targetRow >= count)
             return true;
-        dragReorderScenes = true;
-        const int source = sceneStart(*SceneList, dragged);
+        mSceneListPanel->dragReorderScenes = true;
+        const int source = sceneStart(scenes, dragged);
         int destination = 0;
         if (targetRow < dragged)
-            destination = sceneStart(*SceneList, targetRow);
+            destination = sceneStart(scenes, targetRow);
         else if (targetRow == count - 1)
             destination = ScriptField->textLength();
         else
-            destination = sceneStart(*SceneList, targetRow + 1);
+            destination = sceneStart(scenes, targetRow + 1);
         ScriptField->moveScene(source, destination, page);
         return true;
     });
@@ -168,9 +169,10 @@ void ScriptPage::moveSelectedScene(bool up)
             this, [this] { refuseMove(w); }, Qt::QueuedConnection);
         return;
     }
-    const int i = SceneList->ListIndex();
-    const int count = SceneList->ListCount();
-    const auto start = [&](int row) { return sceneStart(*SceneList, row); };
+    const Listbox& scenes = *mSceneListPanel->SceneList;
+    const int i = scenes.ListIndex();
+    const int count = scenes.ListCount();
+    const auto start = [&](int row) { return sceneStart(scenes, row); };
     if (up && i > 0) {
         Methods::Play(QStringLiteral("rattle"));
         ScriptField->moveScene(start(i), start(i - 1), page);
@@ -201,7 +203,7 @@ void ScriptPage::toggleSceneNumbers(bool left)
     for (CanvasField* field : {ScriptField, w.RefSceneField})
         field->setSceneNumbering(numberLeft, numberRight);
     App::instance().prefs().PutBoolean(QLatin1String(left ? "sceneNumberLeft" : "sceneNumberRight"), toggled);
-    showSceneNumberColumn(numberLeft || numberRight);
+    mSceneListPanel->showSceneNumberColumn(numberLeft || numberRight);
     if (w.TabsPanel->currentIndex() == OutlinePages::cards && ScriptField->FullContentMode)
         w.setFieldsData(true, false);
     Methods::ProjectModified = true;

@@ -31,7 +31,7 @@ protected:
         cards->setGeometry(0, 0, 400, 300);
         cards->Event_Open();
         window->TabsPanel->setCurrentIndex(8);
-        window->scriptPage().SceneList->setListIndex(2);
+        window->scriptPage().sceneListPanel().SceneList->setListIndex(2);
         window->loadCards(true);
     }
 

@@ -1,4 +1,4 @@
-#include "mainwindow/script/ScriptPage.h"
+#include "mainwindow/script/SceneListPanel.h"
 
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsScript.h"
@@ -8,6 +8,8 @@
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/SceneListJob.h"
+#include "mainwindow/script/ScriptPage.h"
+#include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/Listbox.h"
@@ -56,17 +58,48 @@ std::shared_ptr<SceneListJob> makeSceneListJob(CanvasField& field, Listbox* step
 
 } // namespace
 
-void ScriptPage::updateSceneList(int caretTarget, bool fromBackground)
+SceneListPanel::SceneListPanel(OutlineWindow& window, ScriptPage& page)
+    : QObject(&window), w(window), mPage(page)
+{}
+
+void SceneListPanel::createTimers()
+{
+    // Children of the window, as its other timers and threads are.
+    SceneListThread = new GuiThread(&w);
+    SceneListThread->setObjectName(QStringLiteral("SceneListThread"));
+    SceneListTimer = new WindowTimer(&w, WindowTimer::Mode::Off, 1000);
+    SceneListTimer->setObjectName(QStringLiteral("SceneListTimer"));
+    connect(SceneListTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &SceneListPanel::SceneListTimer_Action));
+}
+
+void SceneListPanel::install()
+{
+    SceneList->DragReorderRowsHandler = [this](int targetRow) {
+        return mPage.SceneList_DragReorderRows(targetRow);
+    };
+    connect(SceneList, &Listbox::Change, this, &SceneListPanel::SceneList_Change);
+    connect(SceneList, &Listbox::DoubleClick, this, &SceneListPanel::SceneList_DoubleClick);
+    SceneList->MouseDownHandler = [this](int x, int y) { return SceneList_MouseDown(x, y); };
+    SceneList->CellBackgroundPaintHandler = [this](QPainter& g, int row, int column) {
+        return SceneList_CellBackgroundPaint(g, row, column);
+    };
+    SceneList->CellTextPaintHandler = [this](QPainter& g, int row, int column) {
+        return SceneList_CellTextPaint(g, row, column);
+    };
+}
+
+void SceneListPanel::updateSceneList(int caretTarget, bool fromBackground)
 {
     Methods::updatingScenes = true;
     const std::shared_ptr<SceneListJob> job =
-        makeSceneListJob(*ScriptField, w.OutlineList, caretTarget, fromBackground);
+        makeSceneListJob(*mPage.ScriptField, w.OutlineList, caretTarget, fromBackground);
     if (!job->failed && !succeeds([&] { job->scanner.advance(job->scanner.snapshot().size()); }))
         job->failed = true;
     finishSceneList(*job);
 }
 
-void ScriptPage::SceneListTimer_Action()
+void SceneListPanel::SceneListTimer_Action()
 {
     SceneListThread->Priority = 1;
     if (!SceneListThread->isRunning() && !Methods::ProcessingData) {
@@ -82,13 +115,14 @@ void ScriptPage::SceneListTimer_Action()
     w.runGlitchTimer(QStringLiteral("updateSceneList"));
 }
 
-void ScriptPage::SceneListThread_Run()
+void SceneListPanel::SceneListThread_Run()
 {
     withTrail("OutlineWindow.SceneListThread", [&] {
-        if (doubleClickModeChange)
+        if (mPage.doubleClickModeChange)
             return;
         Methods::updatingScenes = true;
-        const std::shared_ptr<SceneListJob> job = makeSceneListJob(*ScriptField, w.OutlineList, 0, true);
+        const std::shared_ptr<SceneListJob> job =
+            makeSceneListJob(*mPage.ScriptField, w.OutlineList, 0, true);
         mSceneJob = job;
         std::vector<GuiThread::Step> steps;
         const int size = job->scanner.snapshot().size();
@@ -108,14 +142,14 @@ void ScriptPage::SceneListThread_Run()
     });
 }
 
-void ScriptPage::finishSceneList(SceneListJob& job)
+void SceneListPanel::finishSceneList(SceneListJob& job)
 {
     const SceneScan::Snapshot& snapshot = job.scanner.snapshot();
     const bool filled = !job.failed && succeeds([&] {
         if (beforeSceneListFill)
             beforeSceneListFill();
         const QList<SceneScan::Row>& rows = job.scanner.rows();
-        const bool scriptFormat = ScriptField->ScriptFormat;
+        const bool scriptFormat = mPage.ScriptField->ScriptFormat;
         const int scroll = SceneList->ScrollPosition();
         SceneList->DeleteAllRows();
         sceneStarts.clear();
@@ -155,15 +189,15 @@ void ScriptPage::finishSceneList(SceneListJob& job)
             if (exists) {
                 const int start = sceneStarts[static_cast<std::size_t>(row)];
                 if (w.TabsPanel->currentIndex() == OutlinePages::cards)
-                    ScriptField->updateCharPos(start, false);
+                    mPage.ScriptField->updateCharPos(start, false);
                 else
-                    ScriptField->gotoScene(start, job.caretTarget);
+                    mPage.ScriptField->gotoScene(start, job.caretTarget);
             }
         } else {
             select();
         }
         showSceneNumberColumn(scriptFormat &&
-                              (ScriptField->sceneNumberLeft || ScriptField->sceneNumberRight));
+                              (mPage.ScriptField->sceneNumberLeft || mPage.ScriptField->sceneNumberRight));
     });
     if (filled) {
         mFailedSceneText.reset();
@@ -173,21 +207,21 @@ void ScriptPage::finishSceneList(SceneListJob& job)
         w.runGlitchTimer(QStringLiteral("updateSceneList"));
     }
     withTrail("OutlineWindow.updateSceneList", [&] {
-        lastSceneListUpdateTextCount = ScriptField->textLength();
+        lastSceneListUpdateTextCount = mPage.ScriptField->textLength();
         if (job.fromBackground)
             Methods::updatingScenes = false;
         Methods::noSceneChange = false;
     });
 }
 
-void ScriptPage::showSceneNumberColumn(bool numbered)
+void SceneListPanel::showSceneNumberColumn(bool numbered)
 {
     OutlineWindow::setColumnWidth(*SceneList, 1, QLatin1String(numbered ? "25" : "0"));
     OutlineWindow::setColumnWidth(*SceneList, 2, QStringLiteral("*"));
     SceneList->InvalidateCell(-1, -1);
 }
 
-void ScriptPage::updateSceneListCards()
+void SceneListPanel::updateSceneListCards()
 {
     if (!Methods::updatingScenes)
         w.saveStepData();
@@ -196,7 +230,7 @@ void ScriptPage::updateSceneListCards()
     w.setFieldsData(true, true);
 }
 
-bool ScriptPage::SceneList_CellBackgroundPaint(QPainter& g, int row, int column)
+bool SceneListPanel::SceneList_CellBackgroundPaint(QPainter& g, int row, int column)
 {
     if (row < 0 || row >= SceneList->ListCount())
         return true;
@@ -212,7 +246,7 @@ bool ScriptPage::SceneList_CellBackgroundPaint(QPainter& g, int row, int column)
     return true;
 }
 
-bool ScriptPage::SceneList_CellTextPaint(QPainter& g, int row, int)
+bool SceneListPanel::SceneList_CellTextPaint(QPainter& g, int row, int)
 {
     if (row >= 0 && row < SceneList->ListCount() && row == SceneList->ListIndex())
         g.setPen(QColor(255, 255, 255));

@@ -1,4 +1,4 @@
-#include "mainwindow/script/ScriptPage.h"
+#include "mainwindow/script/SceneListPanel.h"
 
 #include "app/App.h"
 #include "app/MethodsOutlineState.h"
@@ -13,6 +13,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/script/ScriptPage.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoableListbox.h"
@@ -29,7 +30,7 @@ constexpr int modeChangeGuardTicks = 30;
 
 } // namespace
 
-void ScriptPage::SceneList_Change()
+void SceneListPanel::SceneList_Change()
 {
     withTrail("OutlineWindow.SceneList.Change", [&] {
         if (Methods::ProcessingData || Methods::updatingScenes || dragReorderScenes)
@@ -41,7 +42,7 @@ void ScriptPage::SceneList_Change()
             if (currentScene >= 1 && currentScene <= scriptScenes && SceneList->ListCount() >= currentScene) {
                 SceneList->setListIndex(currentScene - 1);
                 if (page == OutlinePages::script)
-                    ScriptField->setFieldFocus();
+                    mPage.ScriptField->setFieldFocus();
             }
             return;
         }
@@ -49,10 +50,10 @@ void ScriptPage::SceneList_Change()
             selected = freshSceneRow(selected);
             if (selected < 0)
                 return;
-            lastScriptSelStart = currentScene == selected + 1 ? ScriptField->SelStart : 0;
+            lastScriptSelStart = currentScene == selected + 1 ? mPage.ScriptField->SelStart : 0;
             {
                 const FlagGuard quiet(Methods::noSceneChange, true);
-                ScriptField->gotoScene(SceneList->Cell(selected, 4).toInt(), 0);
+                mPage.ScriptField->gotoScene(SceneList->Cell(selected, 4).toInt(), 0);
             }
             currentScene = selected + 1;
         }
@@ -65,7 +66,7 @@ void ScriptPage::SceneList_Change()
             if (w.CardCanvas->maximized)
                 w.CardCanvas->setView(selected);
             if (App::instance().prefs().GetBoolean(QStringLiteral("SceneIndexScriptLink")))
-                ScriptField->updateCharPos(SceneList->Cell(selected, 4).toInt(), false);
+                mPage.ScriptField->updateCharPos(SceneList->Cell(selected, 4).toInt(), false);
             w.CardCanvas->setFocus();
         } else {
             w.CardCanvas->setIndex(selected, true, false);
@@ -77,9 +78,9 @@ void ScriptPage::SceneList_Change()
 // Rows older than the text hold starts that the typing since has moved, and the rebuild it asked for would
 // take the caret's old scene for the current one: the rows are made again before the caret goes to the
 // chosen one, which stays chosen.
-int ScriptPage::freshSceneRow(int row)
+int SceneListPanel::freshSceneRow(int row)
 {
-    if (ScriptField->textLength() == lastSceneListUpdateTextCount)
+    if (mPage.ScriptField->textLength() == lastSceneListUpdateTextCount)
         return row;
     updateSceneList(0, true);
     const int kept = std::min(row, SceneList->ListCount() - 1);
@@ -88,12 +89,12 @@ int ScriptPage::freshSceneRow(int row)
     return kept;
 }
 
-void ScriptPage::SceneList_DoubleClick()
+void SceneListPanel::SceneList_DoubleClick()
 {
     withTrail("OutlineWindow.SceneList.DoubleClick", [&] {
-        if (!Methods::Controls || Methods::ProcessingData || settingScriptMode || Methods::updatingScenes ||
-            dragReorderScenes || doubleClickModeChange ||
-            lastModeChangeTicks + modeChangeGuardTicks >= OutlineWindow::tickCount())
+        if (!Methods::Controls || Methods::ProcessingData || mPage.settingScriptMode ||
+            Methods::updatingScenes || dragReorderScenes || mPage.doubleClickModeChange ||
+            mPage.lastModeChangeTicks + modeChangeGuardTicks >= OutlineWindow::tickCount())
             return;
         const int selected = SceneList->ListIndex();
         const int page = w.TabsPanel->currentIndex();
@@ -109,35 +110,36 @@ void ScriptPage::SceneList_DoubleClick()
             }
             return;
         }
-        doubleClickModeChange = true;
+        mPage.doubleClickModeChange = true;
         if (page == OutlinePages::script) {
-            ScriptField->resetSlugTimer();
+            mPage.ScriptField->resetSlugTimer();
             w.SaveData();
-            if (lastScriptSelStart >= 1 && lastScriptSelStart <= ScriptField->EditableTextLength())
-                ScriptField->SelStart = lastScriptSelStart;
+            if (lastScriptSelStart >= 1 && lastScriptSelStart <= mPage.ScriptField->EditableTextLength())
+                mPage.ScriptField->SelStart = lastScriptSelStart;
         } else if (page == OutlinePages::cards && selected >= 0 &&
                    SceneList->Cell(selected, 3).toInt() != w.OutlineList->ListIndex() + 1) {
-            ScriptField->SelStart = SceneList->Cell(selected, 4).toInt();
+            mPage.ScriptField->SelStart = SceneList->Cell(selected, 4).toInt();
         }
         App::instance().prefs().PutBoolean(QStringLiteral("FullScriptMode"), false);
-        ScriptField->FullContentMode = false;
+        mPage.ScriptField->FullContentMode = false;
         w.runGlitchTimer(
             QLatin1String(page == OutlinePages::script ? "FullScriptMode" : "FullScriptModeScenes"));
     });
 }
 
-bool ScriptPage::SceneList_MouseDown(int, int)
+bool SceneListPanel::SceneList_MouseDown(int, int)
 {
-    if (doubleClickModeChange || lastModeChangeTicks + modeChangeGuardTicks >= OutlineWindow::tickCount())
+    if (mPage.doubleClickModeChange ||
+        mPage.lastModeChangeTicks + modeChangeGuardTicks >= OutlineWindow::tickCount())
         return true;
     CanvasFieldGlobals::ACOff();
     return false;
 }
 
-void ScriptPage::setSceneIndex()
+void SceneListPanel::setSceneIndex()
 {
     withTrail("OutlineWindow.setSceneIndex", [&] {
-        const CanvasField& field = *ScriptField;
+        const CanvasField& field = *mPage.ScriptField;
         if (field.textLength() != lastSceneListUpdateTextCount || sceneStarts.empty())
             return;
         int pos = field.SelStart;

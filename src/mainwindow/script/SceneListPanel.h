@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class GuiThread;
+class Listbox;
+class OutlineWindow;
+class QPainter;
+class SceneListJob;
+class ScriptPage;
+class WindowTimer;
+
+// The scene list beside the full script: its rows rebuilt from the script field after the typing stops,
+// in slices on its own thread, the caret's scene selected, and the rows that take the caret to their
+// scenes. The script page's part, a child of the window so that the window's shut-down disconnects it
+// with the other parts; reached through ScriptPage::sceneListPanel().
+class SceneListPanel : public QObject
+{
+    Q_OBJECT
+
+public:
+    SceneListPanel(OutlineWindow& window, ScriptPage& page);
+
+    // The list's thread and timer, made among the window's timers.
+    void createTimers();
+    // Connects the list's handlers; the script page's set-up runs it.
+    void install();
+
+    // Made by the window's list panel with its other lists.
+    Listbox* SceneList = nullptr;
+    GuiThread* SceneListThread = nullptr;
+    WindowTimer* SceneListTimer = nullptr;
+
+    // --- the rebuild (SceneListPanel.cpp) ---
+    void updateSceneList(int caretTarget, bool fromBackground);
+    void SceneListTimer_Action();
+    void SceneListThread_Run();
+    // The deferred refill of the list for the cards page.
+    void updateSceneListCards();
+    // The numbers column shown while the script numbers its scenes.
+    void showSceneNumberColumn(bool numbered);
+    bool SceneList_CellBackgroundPaint(QPainter& g, int row, int column);
+    bool SceneList_CellTextPaint(QPainter& g, int row, int column);
+
+    // --- going about the script by the list (SceneListPanelNavigation.cpp) ---
+    void SceneList_Change();
+    void SceneList_DoubleClick();
+    bool SceneList_MouseDown(int x, int y);
+    void setSceneIndex();
+    int freshSceneRow(int row);
+
+    int scriptScenes = 0;
+    int currentScene = 0;
+    bool dragReorderScenes = false;
+    int lastScriptSelStart = 0;
+    int lastSceneListUpdateTextCount = 0;
+    // The start positions as last filled, for mapping the caret without reading the cells.
+    std::vector<int> sceneStarts;
+    // Runs before the list is filled; a failure raised there fails the rebuild (tests use it).
+    std::function<void()> beforeSceneListFill;
+
+private:
+    void finishSceneList(SceneListJob& job);
+
+    OutlineWindow& w;
+    ScriptPage& mPage;
+    // The rebuild under way on the scene-list thread, and the text whose rebuild failed last.
+    std::shared_ptr<SceneListJob> mSceneJob;
+    std::optional<QString> mFailedSceneText;
+};
