@@ -22,7 +22,8 @@ PrintWindow& scriptWizard()
     OutlineWindow& window = DialogBench::outlineWindow();
     // The layer that brings the wizards, the preview's zoom box and the script's page set-up, as at start-up.
     DialogBench::installLayers();
-    window.TPField->setTextAndStyle(QStringLiteral("THE LONG NIGHT\r\rWritten by\r\rA. Writer"), QString());
+    window.titlePagePanel().TPField->setTextAndStyle(
+        QStringLiteral("THE LONG NIGHT\r\rWritten by\r\rA. Writer"), QString());
     window.upperLayers().outputDialogs().showPrintWindow();
     PrintWindow& wizard = PrintWindow::instance();
     wizard.ScriptRadioButton->click();

@@ -22,6 +22,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     mCommandSurface = new CommandSurface(*this);
     mProjectFind = std::make_unique<ProjectFind>(*this);
     mScriptPage = new ScriptPage(*this);
+    mTitlePagePanel = new TitlePagePanel(*this);
     mZuzodIvudPanel = std::make_unique<ZuzodIvudPanel>(*this);
     CreateControls();
     setUpShell();
@@ -29,7 +30,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     installStepFields();
     mCharacterPanel->install();
     mScriptPage->install();
-    bindTitlePageEvents();
+    mTitlePagePanel->install();
     bindStepFrame();
     mCommandSurface->install();
     mZeruDezeriPanel->install();

@@ -10,6 +10,7 @@
 #include "mainwindow/commands/CommandSurface.h"
 #include "mainwindow/find/ProjectFind.h"
 #include "mainwindow/script/ScriptPage.h"
+#include "mainwindow/titlepage/TitlePagePanel.h"
 #include "mainwindow/zerudezeri/ZeruDezeriPanel.h"
 #include "mainwindow/zuzodivud/ZuzodIvudPanel.h"
 #include "output/ZeruDezeri.h"
@@ -130,12 +131,8 @@ public:
     Canvas* STArrowCanvas = nullptr;
     Canvas* STLineCanvas = nullptr;
     Canvas* STHolesCanvas = nullptr;
-    Ruler* TPRuler = nullptr;
-    CanvasField* TPField = nullptr;
 
-    // --- the title page's scroll bars, the list panel and its lists ---
-    VerticalScrollbar* TPvScrollbar = nullptr;
-    HorizontalScrollBar* TPhScrollbar = nullptr;
+    // --- the list panel and its lists ---
     QStackedWidget* ListPanel = nullptr;
     UndoableListbox* OutlineList = nullptr;
     Listbox* ReferenceList = nullptr;
@@ -237,6 +234,9 @@ public:
     // The script page: the script field, its modes, the scene list and the scenes.
     ScriptPage& scriptPage() { return *mScriptPage; }
     const ScriptPage& scriptPage() const { return *mScriptPage; }
+    // The title page: its field, ruler and scroll bars, and the page's part of the page switch.
+    TitlePagePanel& titlePagePanel() { return *mTitlePagePanel; }
+    const TitlePagePanel& titlePagePanel() const { return *mTitlePagePanel; }
 
     // Whether Ctrl is held at start-up's open step, read from the platform's modifier state (no key
     // event exists yet); tests replace it.
@@ -368,7 +368,6 @@ public:
 
     // The page switch.
     void TabsPanel_Change();
-    void showTitlePage();
     // Shows a page of the list panel without the list change's own follow-up.
     void showListPage(int list);
 
@@ -421,7 +420,6 @@ public:
     QString RefOFont, RefSFont;
     int RefOSize = 0, RefSSize = 0;
     QString RefTitle, RefGenre;
-    bool TitlePage = false;
     int LastPanel = 0;
     bool STStyleBold = false, STStyleItalic = false, STStyleUnderline = false;
     QColor STStyleColor = Qt::black;
@@ -456,10 +454,6 @@ public:
     // The user dictionary loaded completely, so writing it back loses nothing.
     bool userDictionaryLoaded = false;
 
-    // --- the title page (OutlineWindowTitlePage.cpp) and the zoom box (OutlineWindowZoom.cpp); the script
-    //     view is the script page's (script/ScriptPage.h) ---
-    void setTitlePage(const QString& section);
-    void TPField_UpdateField(const QString& what);
 
     // --- the command surface: the toolbar, the format and zoom boxes, the tab strip and the menu commands
     //     (commands/CommandSurface.h), and the items of the window's menu bar by name:
@@ -543,7 +537,6 @@ private:
     // The steps of the page switch (TabsPanel_Change).
     void followToolWindows();
     void refreshShownPage();
-    void followTitlePage();
     void followListPanel();
     void enableFormatMenus();
     void updatePanelToolbars(int page);
@@ -564,7 +557,7 @@ private:
     CommandSurface* mCommandSurface = nullptr;
     std::unique_ptr<ProjectFind> mProjectFind;
     ScriptPage* mScriptPage = nullptr;
-    void bindTitlePageEvents();
+    TitlePagePanel* mTitlePagePanel = nullptr;
     std::unique_ptr<OutlineControls> mControls;
     WindowTimer* mResizedTimer = nullptr;
     // The splitter's state before the title page docked it, kept for storing at close.

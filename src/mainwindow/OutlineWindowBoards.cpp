@@ -15,7 +15,6 @@ namespace {
 constexpr int powerViewPage = 8;
 constexpr int cardsPage = 9;
 constexpr int storyTaskPage = 10;
-constexpr int titlePage = 11;
 
 constexpr Locks topRight = Lock::Top | Lock::Right;
 constexpr Locks leftTopRight = Lock::Left | Lock::Top | Lock::Right;
@@ -43,20 +42,6 @@ FieldSettings taskInfoField()
     s.Padding = 10;
     s.MinWrapWidth = 200;
     s.borderRight = s.borderBottom = true;
-    return s;
-}
-
-FieldSettings titlePageField()
-{
-    FieldSettings s = editableFieldSettings();
-    s.TextFont = QStringLiteral("Courier");
-    s.Multiline = true;
-    s.PageView = true;
-    s.PrintWrap = true;
-    s.BorderOffset = 10;
-    s.ShowPageBreak = true;
-    s.HAlignment = 2;
-    s.borderLeft = s.borderRight = s.borderTop = s.borderBottom = true;
     return s;
 }
 
@@ -100,10 +85,4 @@ void OutlineWindow::createBoardPages()
         mControls->makeCanvas("STLineCanvas", {0, 119, 535, 16}, leftTopRight, storyTaskPage, 77, {"Paint"});
     STHolesCanvas =
         mControls->makeCanvas("STHolesCanvas", {0, 135, 50, 365}, Lock::Top, storyTaskPage, 78, {"Paint"});
-
-    TPRuler = mControls->makeRuler("TPRuler", {0, 79, 535, 16}, leftTopRight, titlePage, 79, 0.5F);
-    TPField =
-        mControls->makeField("TPField", {0, 95, 535, 389}, leftTopRight, titlePage, 80, titlePageField(),
-                             {"MouseDown", "FieldModified", "UpdateStatusBar", "MenuAction", "UpdateField",
-                              "LostFocus", "SelChange", "TextChange", "GotFocus", "Open", "SetControls"});
 }

@@ -56,12 +56,14 @@ void OutlineWindow::setControls()
     lockBottoms({SpiralCanvas,  NotesField,     EdgeCanvas,    NotesScrollbar, mZeruDezeriPanel->FactorCanvas,
                  RefCanvasLeft, RefCanvasRight, RefSceneField, RefhScrollbar,  RefvScrollbar,
                  LibraryList,   PVCanvas,       PVScrollbar,   CardCanvas,     cardScrollbar,
-                 STHolesCanvas, STInfoField,    STScrollbar,   TPField,        TPhScrollbar,
-                 TPvScrollbar,  OutlineList,    ReferenceList, PVListbox,      STList,
+                 STHolesCanvas, STInfoField,    STScrollbar,   mTitlePagePanel->TPField,        mTitlePagePanel->TPhScrollbar,
+                 mTitlePagePanel->TPvScrollbar,  OutlineList,    ReferenceList, PVListbox,      STList,
                  sceneList});
     const CharacterPanel& characters = *mCharacterPanel;
     lockBottoms({characters.StepCharacterList, characters.CharCanvas1, characters.charCanvas6,
                  characters.charCanvas7});
+    const TitlePagePanel& title = *mTitlePagePanel;
+    lockBottoms({title.TPField, title.TPhScrollbar, title.TPvScrollbar});
     mControlsSet = true;
     mCharacterPanel->setCharFields();
 }

@@ -44,10 +44,12 @@ void OutlineWindow::_CreateControls2()
     mZeruDezeriPanel->createFactorGraph();
     createReferencePages();
     createBoardPages();
+    mTitlePagePanel->createTitleField();
 }
 
 void OutlineWindow::_CreateControls3()
 {
+    mTitlePagePanel->createTitleScrollbars();
     createListPanel();
 }
 

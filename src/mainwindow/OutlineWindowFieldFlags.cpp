@@ -32,7 +32,7 @@ QWidget* OutlineWindow::focusControl(int code) const
     const auto answers = mCharacterPanel->answerFields();
     QWidget* const controls[] = {TitleField, SceneField,    scriptPage().ScriptField,
                                  NotesField, RefTitleField, RefSceneField,
-                                 TPField,    STTitleField,  STInfoField,
+                                 mTitlePagePanel->TPField,    STTitleField,  STInfoField,
                                  answers[0], answers[1],    answers[2],
                                  answers[3], CardCanvas,    PVCanvas};
     return code >= 1 && code <= int(std::size(controls)) ? controls[code - 1] : nullptr;

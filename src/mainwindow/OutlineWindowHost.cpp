@@ -164,7 +164,7 @@ CanvasField* OutlineWindowHost::storyTaskTitleField()
 }
 CanvasField* OutlineWindowHost::titlePageField()
 {
-    return main().TPField;
+    return main().titlePagePanel().TPField;
 }
 Listbox* OutlineWindowHost::powerViewList()
 {
@@ -197,7 +197,7 @@ QString OutlineWindowHost::refScenePageInfo() const
 }
 QString OutlineWindowHost::titlePagePageInfo() const
 {
-    return main().TPField->getPageInfo();
+    return main().titlePagePanel().TPField->getPageInfo();
 }
 QString OutlineWindowHost::pvSection(int step) const
 {

@@ -105,8 +105,8 @@ void OutlineWindow::commandDisplays()
                 SKDisplayed = true;
             }
             scriptPage().ScriptField->controlKey = true;
-        } else if (working == TPField && (keypadDown(Qt::Key_Plus) || keypadDown(Qt::Key_Minus))) {
-            TPField->controlKey = true;
+        } else if (working == mTitlePagePanel->TPField && (keypadDown(Qt::Key_Plus) || keypadDown(Qt::Key_Minus))) {
+            mTitlePagePanel->TPField->controlKey = true;
         }
     } else if (command && !SKDisplayed && TabsPanel->currentIndex() == 4 &&
                !mZeruDezeriPanel->IsolateFactor) {
@@ -118,9 +118,9 @@ void OutlineWindow::commandDisplays()
     }
     if (scriptPage().ScriptField->controlKey) {
         scriptPage().ScriptField->checkKeyCode();
-    } else if (TPField->controlKey) {
-        TPField->checkKeyCode();
-        TPField->controlKey = false;
+    } else if (mTitlePagePanel->TPField->controlKey) {
+        mTitlePagePanel->TPField->checkKeyCode();
+        mTitlePagePanel->TPField->controlKey = false;
     }
     // The shortcut list speaks of keys for the script field; a dialog that has taken the keyboard from
     // it ends the list as releasing Ctrl does.

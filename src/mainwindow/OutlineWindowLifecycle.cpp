@@ -83,7 +83,7 @@ void OutlineWindow::focusMainField()
         STTitleField->setFocus();
         break;
     case 10:
-        TPField->setFocus();
+        mTitlePagePanel->TPField->setFocus();
         break;
     default:
         break;
@@ -110,9 +110,9 @@ void OutlineWindow::Close()
         if (!prefs().GetBoolean(QStringLiteral("maximized")))
             storeWindowSettings();
         // On the title page the splitter stands docked for the page alone: what counts is where it stood.
-        const bool docked = TitlePage ? splitterDocked : WindowSplitter1->IsDocked();
-        const int left =
-            TitlePage && !splitterDocked ? WindowSplitter1->undockedPosition() : WindowSplitter1->x();
+        const bool docked = mTitlePagePanel->TitlePage ? splitterDocked : WindowSplitter1->IsDocked();
+        const int left = mTitlePagePanel->TitlePage && !splitterDocked ? WindowSplitter1->undockedPosition()
+                                                                       : WindowSplitter1->x();
         prefs().PutString(QStringLiteral("SplitterPos"), QString::number(width() - left));
         prefs().PutBoolean(QStringLiteral("SplitterDocked"), docked);
         // A load still running is let finish; a partial list never overwrites the user's words.

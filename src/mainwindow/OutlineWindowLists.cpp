@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int titlePage = 11;
 constexpr int listPages = 5;
 constexpr Locks topRight = Lock::Top | Lock::Right;
 
@@ -48,14 +47,10 @@ QString userListFont()
 
 } // namespace
 
-// The title page's scroll bars, the list panel beside the pages with its five lists, the timers, threads,
+// The list panel beside the pages with its five lists, the timers, threads,
 // splitter and update socket.
 void OutlineWindow::createListPanel()
 {
-    TPvScrollbar = mControls->makeScrollbar<VerticalScrollbar>("TPvScrollbar", {535, 79, 16, 421}, topRight,
-                                                               titlePage, 81, 1, 20);
-    TPhScrollbar = mControls->makeScrollbar<HorizontalScrollBar>(
-        "TPhScrollbar", {0, 484, 535, 16}, Lock::Left | Lock::Right, titlePage, 82, 20, 100);
     ListPanel =
         mControls->make<QStackedWidget>("ListPanel", {560, 79, 220, 435}, topRight | Lock::Bottom, 0, 9);
     for (int i = 0; i < listPages; ++i) {

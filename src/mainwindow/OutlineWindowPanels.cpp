@@ -82,7 +82,7 @@ void OutlineWindow::TabsPanel_Change()
 {
     followToolWindows();
     refreshShownPage();
-    followTitlePage();
+    mTitlePagePanel->followTitlePage();
     followListPanel();
     enableFormatMenus();
     const auto page = [this] { return shownPage(*this); };
@@ -156,23 +156,6 @@ void OutlineWindow::refreshShownPage()
     lastTabIndex = page();
 }
 
-// The title page docks the splitter and names the window; leaving it gives both back.
-void OutlineWindow::followTitlePage()
-{
-    const int page = shownPage(*this);
-    if (page == OutlinePages::titlePage && !TitlePage) {
-        showTitlePage();
-    } else if (TitlePage && page != OutlinePages::titlePage) {
-        TitlePage = false;
-        setWindowTitle(QStringLiteral("Storyloom - ") + Methods::CurrentProject + QStringLiteral("[*]"));
-        WindowSplitter1->setEnabled(true);
-        WindowSplitter1->WinStyle = 0;
-        WindowSplitter1->DoubleClickAction = 2;
-        if (!splitterDocked)
-            WindowSplitter1->Undock();
-    }
-}
-
 // The list panel shows the list that goes with the page: the tasks, the PowerView sections, the scenes
 // of the full script, or back to the steps.
 void OutlineWindow::followListPanel()
@@ -216,21 +199,6 @@ void OutlineWindow::enableFormatMenus()
         mCommandSurface->FontMenu->setEnabled(true);
         mCommandSurface->SizeMenu->setEnabled(true);
     }
-}
-
-void OutlineWindow::showTitlePage()
-{
-    TitlePage = true;
-    splitterDocked = WindowSplitter1->IsDocked();
-    // The title page's field takes the focus as it is redrawn.
-    ActiveField = 7;
-    TPField->redrawField(true);
-    setWindowTitle(Methods::CurrentProject + QStringLiteral(" - Title Page[*]"));
-    WindowSplitter1->setToolTip(QString());
-    WindowSplitter1->WinStyle = 2;
-    WindowSplitter1->DoubleClickAction = 0;
-    WindowSplitter1->Dock(false);
-    WindowSplitter1->setEnabled(false);
 }
 
 // The toolbars' buttons and the step console for the page.
@@ -319,7 +287,7 @@ void OutlineWindow::setPageFocus(int page)
         CardCanvas->setFocus();
         break;
     case OutlinePages::titlePage:
-        TPField->setFocus();
+        mTitlePagePanel->TPField->setFocus();
         break;
     case OutlinePages::reference:
         (titleTakesFocus(*RefTitleField, *RefSceneField, ActiveField, 5) ? RefTitleField : RefSceneField)

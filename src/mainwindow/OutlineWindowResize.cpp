@@ -149,7 +149,7 @@ void OutlineWindow::relayPage(int page)
         fields({STTitleField, STInfoField});
         break;
     case 10:
-        fields({TPField});
+        fields({mTitlePagePanel->TPField});
         break;
     default:
         break;
@@ -258,7 +258,7 @@ void OutlineWindow::WindowSplitter1_SplitterMoved()
             return;
         // The splitter places the two panels alone; the controls on their pages follow only a layout.
         layoutControls();
-        if (TitlePage) {
+        if (mTitlePagePanel->TitlePage) {
             WindowSplitter1->Dock(false);
             scriptPage().updateZoom(false, false);
             resizeFields();
@@ -280,7 +280,7 @@ void OutlineWindow::WindowSplitter1_Paint(QPainter& g)
     withTrail("OutlineWindow.Splitter.Paint", [&] {
         const QRect strip = WindowSplitter1->rect();
         g.drawImage(strip.topLeft(), splitterShade(strip.size()));
-        if (TitlePage)
+        if (mTitlePagePanel->TitlePage)
             return;
         constexpr int grip = 5;
         const QPointF centre(strip.width() / 2.0 + 0.5, strip.height() / 2.0);
@@ -297,7 +297,7 @@ void OutlineWindow::WindowSplitter1_MouseEnter()
         QString text;
         if (!WindowSplitter1->IsDocked())
             text = QStringLiteral("Double-Click to collapse or drag to resize");
-        else if (!TitlePage)
+        else if (!mTitlePagePanel->TitlePage)
             text = QStringLiteral("Double-Click to reveal or drag to resize");
         const QPoint at = QCursor::pos();
         HelpTags::ShowTag(*this, at.x(), at.y(), text);

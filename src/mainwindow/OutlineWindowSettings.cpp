@@ -84,7 +84,7 @@ std::vector<FieldFont> preferredFonts(const OutlineWindow& window, int& pvSize)
             fieldFont(window.SceneField, "OutlineFont"),
             fieldFont(window.scriptPage().ScriptField, "ScriptFont"),
             fieldFont(window.NotesField, "NotesFont"),
-            fieldFont(window.TPField, "ScriptFont"),
+            fieldFont(window.titlePagePanel().TPField, "ScriptFont"),
             fieldFont(window.STTitleField, "STFont"),
             fieldFont(window.STInfoField, "STFont")};
 }
@@ -102,7 +102,7 @@ void OutlineWindow::setFonts(const QString& fontsSection)
                                                  : sectionFonts(*this, fontsSection, pvSize);
         // No field draws until every field has its new font; each is laid out once, by its size.
         std::deque<FlagGuard<bool>> quiet;
-        for (CanvasField* field : {TitleField, SceneField, scriptPage().ScriptField, NotesField, TPField,
+        for (CanvasField* field : {TitleField, SceneField, scriptPage().ScriptField, NotesField, mTitlePagePanel->TPField,
                                    STTitleField, STInfoField})
             quiet.emplace_back(field->dataChange, true);
         const QPointer<QWidget> focused = QApplication::focusWidget();
@@ -129,7 +129,7 @@ void OutlineWindow::setFieldPrefs()
         const bool smartReplace = prefs().GetBoolean(QStringLiteral("SmartReplace"));
         const bool overtype = prefs().GetBoolean(QStringLiteral("Overtype"));
         const bool liveSpell = prefs().GetBoolean(QStringLiteral("liveSpell"));
-        for (CanvasField* field : {TitleField, SceneField, scriptPage().ScriptField, NotesField, TPField,
+        for (CanvasField* field : {TitleField, SceneField, scriptPage().ScriptField, NotesField, mTitlePagePanel->TPField,
                                    STTitleField, STInfoField}) {
             field->SmartReplace = smartReplace;
             field->AllowOverType = overtype;
@@ -137,6 +137,6 @@ void OutlineWindow::setFieldPrefs()
         }
         const bool showPageBreak = prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
         scriptPage().ScriptField->ShowPageBreak = showPageBreak;
-        TPField->ShowPageBreak = showPageBreak;
+        mTitlePagePanel->TPField->ShowPageBreak = showPageBreak;
     });
 }

@@ -241,7 +241,7 @@ std::vector<GuiThread::Step> OutlineWindow::startUpOpenSteps()
         startUpStep([this] { spellThread_Run(); }),
         startUpStep([this] { mProjectFind->loadTips(); }),
         startUpStep([this] { upperLayers().projectFile().setScriptField(); }),
-        startUpStep([this] { setTitlePage(QString()); }),
+        startUpStep([this] { mTitlePagePanel->setTitlePage(QString()); }),
         startUpStep([this] {
             if (prefs().GetBoolean(QStringLiteral("ResetHeaders")))
                 upperLayers().projectFile().setHFPrefs(false);

@@ -56,7 +56,7 @@ CanvasField* SymbolPaletteLink::pageField(int page) const
     case OutlinePages::storyTasks:
         return mWindow.STTitleField;
     case OutlinePages::titlePage:
-        return mWindow.TPField;
+        return mWindow.titlePagePanel().TPField;
     default:
         return nullptr;
     }

@@ -59,7 +59,7 @@ QList<CanvasField*> editingFields(const OutlineWindow& window)
 {
     return {window.TitleField, window.SceneField,   window.scriptPage().ScriptField,
             window.NotesField, window.STTitleField, window.STInfoField,
-            window.TPField};
+            window.titlePagePanel().TPField};
 }
 
 // Editor-wide switches and the two auto-complete windows follow the dialog at once.
@@ -98,7 +98,7 @@ void applyPageBreaksAndStepHighlighting(const PrefContainer& prefs, OutlineWindo
     CanvasField& script = *window.scriptPage().ScriptField;
     const bool showPageBreak = prefs.GetBoolean(QStringLiteral("ShowPageBreak"));
     if (showPageBreak != script.ShowPageBreak) {
-        for (CanvasField* field : {window.scriptPage().ScriptField, window.RefSceneField, window.TPField})
+        for (CanvasField* field : {window.scriptPage().ScriptField, window.RefSceneField, window.titlePagePanel().TPField})
             field->ShowPageBreak = showPageBreak;
         marks.refreshScript = true;
         marks.refreshTitlePage = true;
@@ -148,7 +148,7 @@ void refreshMarkedFields(const RefreshMarks& marks, OutlineWindow& window)
     if (marks.refreshScript)
         window.scriptPage().ScriptField->refreshField(false);
     if (marks.refreshTitlePage)
-        window.TPField->refreshField(false);
+        window.titlePagePanel().TPField->refreshField(false);
 }
 
 // Re-wraps the whole script, which also takes the keyboard focus.

@@ -141,7 +141,7 @@ void resetMargins(OutlineWindow& window)
                     {"BM", QStringLiteral("0.88")},
                     {"LM", QStringLiteral("0.75")},
                     {"RM", QStringLiteral("0.75")}});
-        for (CanvasField* field : {window.scriptPage().ScriptField, window.TPField})
+        for (CanvasField* field : {window.scriptPage().ScriptField, window.titlePagePanel().TPField})
             applyStoredMargins(requireObject(field), true);
     });
 }

@@ -41,12 +41,12 @@ void Methods::setLayout(const QString& section)
 
         OutlineWindow& window = OutlineWindow::instance();
         const QSize page = CanvasField::paperSize(prefs.GetBoolean(QStringLiteral("USLetter")));
-        for (CanvasField* field : {window.scriptPage().ScriptField, window.RefSceneField, window.TPField}) {
+        for (CanvasField* field : {window.scriptPage().ScriptField, window.RefSceneField, window.titlePagePanel().TPField}) {
             requireObject(field).PageWidth = page.width();
             field->PageHeight = page.height();
         }
         // The page size comes first: the fields bound the margins against the new page.
         applyStoredMargins(*window.scriptPage().ScriptField, false);
-        applyStoredMargins(*window.TPField, false);
+        applyStoredMargins(*window.titlePagePanel().TPField, false);
     });
 }

@@ -72,7 +72,7 @@ void Methods::setProjectData(const QString& body)
 QString Methods::getTPData()
 {
     return withTrail("Methods.TPData", [] {
-        const CanvasField& page = requireObject(OutlineWindow::instance().TPField);
+        const CanvasField& page = requireObject(OutlineWindow::instance().titlePagePanel().TPField);
         SectionText section(page.textLength() * 2);
         section.addText(page.Text());
         section.addText(page.getStyle());

@@ -113,7 +113,7 @@ void resetProject(OutlineWindow& window)
     resetCharacters(window);
     window.resetTitleStyles();
     window.scriptPage().updateZoom(true, true);
-    window.setTitlePage(QString());
+    window.titlePagePanel().setTitlePage(QString());
     window.OutlineList->setListIndex(0);
     window.STList->setListIndex(0);
     FactorPanel::reset(window);

@@ -61,7 +61,7 @@ void ProjectReader::convertLegacy()
     readLegacyTasks();
     readLegacyPowerView();
     resetLegacySettings();
-    mWindow.setTitlePage(QString());
+    mWindow.titlePagePanel().setTitlePage(QString());
     mWindow.TabsPanel->setCurrentIndex(OutlinePages::outline);
     Methods::CurrentStep = mWindow.OutlineList->ListIndex() + 1;
 }

@@ -67,7 +67,7 @@ void ProjectReader::readLists()
     applyHighlight(settings.text(4));
     applyCards(settings);
     mWindow.setFonts(field(mFields, 19));
-    mWindow.setTitlePage(field(mFields, 12));
+    mWindow.titlePagePanel().setTitlePage(field(mFields, 12));
     selectStep(val(field(mFields, 3)));
     showActiveField(NumberText::toInt32(val(field(mFields, 5))));
 }
@@ -106,8 +106,8 @@ void ProjectReader::applyViewFlags(const SectionFields& settings)
     CanvasField& script = *mWindow.scriptPage().ScriptField;
     script.ScriptFormat = settings.flag(7);
     script.PageView = settings.flag(2);
-    mWindow.TPField->PageView = settings.flag(2);
-    for (CanvasField* field : {mWindow.scriptPage().ScriptField, mWindow.TPField, mWindow.RefSceneField})
+    mWindow.titlePagePanel().TPField->PageView = settings.flag(2);
+    for (CanvasField* field : {mWindow.scriptPage().ScriptField, mWindow.titlePagePanel().TPField, mWindow.RefSceneField})
         field->ShowPageBreak = settings.flag(3);
     script.FullContentMode = settings.flag(9);
     script.sceneNumberLeft = settings.flag(10);
@@ -139,7 +139,7 @@ void ProjectReader::applyZoom(const QString& zoom)
         return static_cast<float>(val(text) / 100);
     };
     mWindow.scriptPage().ScriptField->setZoom(factor());
-    mWindow.TPField->setZoom(factor());
+    mWindow.titlePagePanel().TPField->setZoom(factor());
     mWindow.commandSurface().lastZoom = menu.currentText();
     Methods::fileZoom.clear();
 }
@@ -206,7 +206,7 @@ void ProjectReader::showActiveField(int code)
         if (mSource.compare(QLatin1String("ClickedFile"), Qt::CaseInsensitive) == 0)
             Methods::setTitlePageFromFile = true;
         else
-            show(titlePage, w.TPField, code);
+            show(titlePage, w.titlePagePanel().TPField, code);
         break;
     case 8:
         show(storyTasks, w.STTitleField, code);

@@ -96,7 +96,7 @@ void setScriptField(OutlineWindow& window)
     withTrail("OutlineWindow.setScriptField", [&] {
         CanvasField& script = requireObject(window.scriptPage().ScriptField);
         CanvasField& reference = requireObject(window.RefSceneField);
-        CanvasField& titlePage = requireObject(window.TPField);
+        CanvasField& titlePage = requireObject(window.titlePagePanel().TPField);
         if (flag("ResetMargins"))
             putMarginDefaults();
         if (!flag("PageView"))

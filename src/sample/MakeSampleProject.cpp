@@ -125,7 +125,7 @@ void fillProject(OutlineWindow& window)
     Methods::Logline = QStringLiteral("On the last crossing of the year, a ferry pilot and a stowaway boy "
                                       "relight an abandoned lighthouse.");
     Methods::CreationDate = QStringLiteral("1/1/2026");
-    window.setTitlePage(QString());
+    window.titlePagePanel().setTitlePage(QString());
 
     UndoableListbox& steps = *window.OutlineList;
     steps.DeleteAllRows();
@@ -144,7 +144,7 @@ void fillProject(OutlineWindow& window)
     }
     steps.setListIndex(0);
 
-    fillTitlePage(*window.TPField);
+    fillTitlePage(*window.titlePagePanel().TPField);
 
     UndoableListbox& tasks = *window.STList;
     tasks.DeleteAllRows();

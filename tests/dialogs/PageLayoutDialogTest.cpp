@@ -114,10 +114,10 @@ TEST_F(PageLayoutDialog, okStoresAndSizesTheThreeFieldsWithoutMarkingModified)
         (c.letter ? w.USRadioButton : w.UKRadioButton)->setChecked(true);
         ok();
         EXPECT_FALSE(LayoutWindow::isOpen());
-        for (CanvasField* field : {window->scriptPage().ScriptField, window->RefSceneField, window->TPField})
+        for (CanvasField* field : {window->scriptPage().ScriptField, window->RefSceneField, window->titlePagePanel().TPField})
             EXPECT_EQ(QSize(field->PageWidth, field->PageHeight), c.page)
                 << field->objectName().toStdString();
-        for (CanvasField* field : {window->scriptPage().ScriptField, window->TPField}) {
+        for (CanvasField* field : {window->scriptPage().ScriptField, window->titlePagePanel().TPField}) {
             EXPECT_EQ(field->TopMargin, 63);
             EXPECT_EQ(field->LeftMargin, 54);
             EXPECT_EQ(field->RightMargin, 180);

@@ -15,7 +15,7 @@ protected:
         setFont(*window->TitleField, "Arial", 14);
         setFont(*window->NotesField, "Times", 11);
         setFont(*window->STTitleField, "Verdana", 16);
-        setFont(*window->TPField, "Georgia", 20);
+        setFont(*window->titlePagePanel().TPField, "Georgia", 20);
         CanvasField& script = *window->scriptPage().ScriptField;
         script.PageWidth = 595;
         script.PageHeight = 842;

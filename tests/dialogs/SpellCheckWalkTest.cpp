@@ -260,7 +260,7 @@ TEST_F(SpellCheckScope, fieldMenuAndPageChooseTheCheckedText)
 {
     open();
     spell->setFieldMenu(4);
-    EXPECT_EQ(Methods::SearchField, window->TPField);
+    EXPECT_EQ(Methods::SearchField, window->titlePagePanel().TPField);
     EXPECT_TRUE(spell->radioBox->isHidden());
     EXPECT_FALSE(spell->stepRadioButton->isEnabled());
     EXPECT_TRUE(spell->startOver);

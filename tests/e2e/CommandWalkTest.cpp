@@ -433,7 +433,8 @@ void CommandWalk::closeOtherWindows()
 // A command that saved the sample must not hand its change to the next one.
 void CommandWalk::restoreSampleFile()
 {
-    const QString shipped = QDir(QStringLiteral(STORYLOOM_BUILT_RESOURCES)).filePath(Methods::sampleProjectName());
+    const QString shipped =
+        QDir(QStringLiteral(STORYLOOM_BUILT_RESOURCES)).filePath(Methods::sampleProjectName());
     const QString copy = Methods::ProjectFolder.Child(Methods::sampleProjectName()).AbsolutePath();
     QFile::remove(copy);
     ASSERT_TRUE(QFile::copy(shipped, copy));
@@ -485,7 +486,7 @@ CanvasField* CommandWalk::pageField(const Stage& stage) const
     case storyTasks:
         return w.STTitleField;
     case titlePage:
-        return w.TPField;
+        return w.titlePagePanel().TPField;
     default:
         return nullptr;
     }

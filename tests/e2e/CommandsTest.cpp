@@ -135,7 +135,7 @@ SAMPLE_SCENARIO(Commands, theSamplesTitlePageShowsItsTitleAndAuthor)
     settle();
     OutlineWindow& w = window();
     EXPECT_EQ(w.TabsPanel->currentIndex(), OutlinePages::titlePage);
-    const QStringList lines = w.TPField->Text().split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+    const QStringList lines = w.titlePagePanel().TPField->Text().split(QLatin1Char('\r'), Qt::SkipEmptyParts);
     EXPECT_EQ(lines.mid(0, 3), QStringList({QStringLiteral("The Last Ferry"), QStringLiteral("by"),
                                             QStringLiteral("Storyloom")}));
     EXPECT_TRUE(lines.contains(QStringLiteral("DRAFT #")));

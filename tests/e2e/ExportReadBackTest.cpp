@@ -264,7 +264,7 @@ protected:
         settle();
     }
 
-    QString titlePageText() const { return window().TPField->Text().simplified(); }
+    QString titlePageText() const { return window().titlePagePanel().TPField->Text().simplified(); }
 
     // On the Characters page the writer puts each project character into the first step (the Add
     // button's menu) and answers its first arc question in the answer field.

@@ -39,7 +39,7 @@ WRITER_SCENARIO(FinalDraftExport, theSampleScriptAndTitlePageReadBackFromTheFile
     settle();
     const CanvasField& script = *w.scriptPage().ScriptField;
     ASSERT_FALSE(script.Text().isEmpty());
-    w.TPField->setTextAndStyle(QStringLiteral("THE SAMPLE\r\rby A. Writer"), QString());
+    w.titlePagePanel().TPField->setTextAndStyle(QStringLiteral("THE SAMPLE\r\rby A. Writer"), QString());
 
     ExportModule::gathered.clear();
     ExportModule::gathered.setProps(script.Text(), script.getStyle());

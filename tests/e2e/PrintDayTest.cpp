@@ -333,7 +333,7 @@ protected:
         }
     }
 
-    QString titlePageText() const { return window().TPField->Text().simplified(); }
+    QString titlePageText() const { return window().titlePagePanel().TPField->Text().simplified(); }
 
     // The previewed script printed from the preview, then exported to PDF with the same choices; what the
     // export told.

@@ -26,7 +26,7 @@ CanvasField* pageField(OutlineWindow& w, int page)
     case OutlinePages::storyTasks:
         return w.STTitleField;
     case OutlinePages::titlePage:
-        return w.TPField;
+        return w.titlePagePanel().TPField;
     default:
         return nullptr;
     }

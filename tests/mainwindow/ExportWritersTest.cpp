@@ -429,7 +429,7 @@ TEST_F(ExportWriters, RtfWritersPassTheirHeaderFooterAndTitlePageFlags)
     addAnna();
     prefs().PutString(QStringLiteral("OutlineHeader"), QStringLiteral("HEADTEXT"));
     prefs().PutString(QStringLiteral("OutlineFooter"), QStringLiteral("FOOTTEXT"));
-    window->TPField->setText(QStringLiteral("TITLETEXT"), true);
+    window->titlePagePanel().TPField->setText(QStringLiteral("TITLETEXT"), true);
     const QStringList all = {"rtf", "content", "header", "footer", "titlepage"};
     const RtfPartsCase cases[] = {
         {"OutlineRTF", "Outline", {"rtf", "content", "footer", "titlepage"}, false, true, true},

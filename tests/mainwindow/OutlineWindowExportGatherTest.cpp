@@ -24,7 +24,7 @@ TEST_F(ExportGatherOnTheMainWindow, AScriptExportGathersTheStepsAndCountsTheTitl
             window->OutlineList->setCell(row, 6, scripts[row]);
         }
     }
-    window->TPField->setTextValue(QStringLiteral("Title page"));
+    window->titlePagePanel().TPField->setTextValue(QStringLiteral("Title page"));
     ExportModule::gathered.clear();
     ExportModule::exportSteps = {true, true};
     ExportModule::exportAction = QStringLiteral("Script");

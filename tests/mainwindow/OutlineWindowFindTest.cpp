@@ -103,12 +103,12 @@ TEST_F(FindNext, theScriptIsSearchedOnItsOwnPage)
 
 TEST_F(FindNext, aTitlePageHitLeavesTheListsAlone)
 {
-    window->TPField->setText(QStringLiteral("A DOOR AJAR\rby someone"), false);
-    Methods::SearchField = window->TPField;
+    window->titlePagePanel().TPField->setText(QStringLiteral("A DOOR AJAR\rby someone"), false);
+    Methods::SearchField = window->titlePagePanel().TPField;
     window->projectFind().Find(QStringLiteral("door"), true, false);
     EXPECT_EQ(window->TabsPanel->currentIndex(), int(OutlinePages::titlePage));
     EXPECT_EQ(Methods::SearchStartIndex, 1);
-    EXPECT_EQ(window->TPField->SelStart, 3);
+    EXPECT_EQ(window->titlePagePanel().TPField->SelStart, 3);
     EXPECT_EQ(list->ListIndex(), 0);
 }
 

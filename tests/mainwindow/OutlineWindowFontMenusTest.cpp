@@ -110,7 +110,7 @@ TEST_F(OutlineWindowFontMenusTest, whereAFontGoesAndWhereTheFocusEnds)
         {2, 4, false, {w.NotesField}, w.NotesField, true, false},
         {5, 5, true, {w.RefTitleField}, w.RefTitleField, false, false},
         {5, 6, false, {w.RefTitleField, w.RefSceneField}, w.RefSceneField, false, false},
-        {10, 7, false, {w.TPField}, w.TPField, true, false},
+        {10, 7, false, {w.titlePagePanel().TPField}, w.titlePagePanel().TPField, true, false},
         {9, 8, false, {w.STTitleField, w.STInfoField}, w.STTitleField, true, false},
         {9, 9, false, {w.STTitleField, w.STInfoField}, w.STInfoField, true, false},
     };

@@ -285,19 +285,19 @@ TEST_F(MainWindowLayout, theOpenPhaseCompletesEveryControl)
     // Each field holds the companions its SetControls handed over.
     EXPECT_EQ(window->SceneField->myVerticalScrollbar, window->OutlineScrollbar);
     EXPECT_EQ(window->scriptPage().ScriptField->myHorizontalScrollbar, window->scriptPage().ScripthScrollbar);
-    EXPECT_EQ(window->TPField->myVerticalScrollbar, window->TPvScrollbar);
+    EXPECT_EQ(window->titlePagePanel().TPField->myVerticalScrollbar, window->titlePagePanel().TPvScrollbar);
     EXPECT_EQ(window->characterPanel().CharacterField3->myVerticalScrollbar,
               window->characterPanel().C3Scrollbar);
     EXPECT_EQ(window->RefSceneField->CustomMenu, QStringList{QStringLiteral("SmartSearch")});
     // Each ruler opened with its own defaults (inches; the travel limits turned into points at 72 dpi)
     // before its field bound it and moved the markers to the caret's paragraph.
     EXPECT_EQ(window->scriptPage().ScriptField->myRuler, window->scriptPage().ScriptRuler);
-    EXPECT_EQ(window->TPField->myRuler, window->TPRuler);
+    EXPECT_EQ(window->titlePagePanel().TPField->myRuler, window->titlePagePanel().TPRuler);
     EXPECT_FLOAT_EQ(window->scriptPage().ScriptRuler->DefaultLeft, 0.25F);
     EXPECT_FLOAT_EQ(window->scriptPage().ScriptRuler->DefaultRight, 0.25F);
-    EXPECT_FLOAT_EQ(window->TPRuler->DefaultLeft, 0.5F);
-    EXPECT_FLOAT_EQ(window->TPRuler->DefaultRight, 0.5F);
-    EXPECT_FLOAT_EQ(window->TPRuler->LeftMaxRight, 180.0F);
+    EXPECT_FLOAT_EQ(window->titlePagePanel().TPRuler->DefaultLeft, 0.5F);
+    EXPECT_FLOAT_EQ(window->titlePagePanel().TPRuler->DefaultRight, 0.5F);
+    EXPECT_FLOAT_EQ(window->titlePagePanel().TPRuler->LeftMaxRight, 180.0F);
 
     const ListCanvas& powerView = *window->PVCanvas;
     EXPECT_EQ(powerView.leftPadding, 30);

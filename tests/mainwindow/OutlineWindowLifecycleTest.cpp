@@ -249,7 +249,7 @@ QImage paintedSplitter(const QSize& size)
 
 TEST_F(Closing, theSplitterShadedRowByRowMatchesThePaintedOne)
 {
-    window->TitlePage = false;
+    window->titlePagePanel().TitlePage = false;
     for (const int height : {1, 480, 900}) {
         window->WindowSplitter1->resize(window->WindowSplitter1->width(), height);
         const QImage shown = window->WindowSplitter1->grab().toImage();

@@ -321,7 +321,7 @@ TEST_F(MenuCommands, pageViewActsOnlyWithAFocusedFieldAndAnotherView)
     CanvasFieldGlobals::WorkingCanvasField = window->TitleField;
     run("ScriptViewPageView");
     EXPECT_TRUE(window->scriptPage().ScriptField->PageView);
-    EXPECT_TRUE(window->TPField->PageView);
+    EXPECT_TRUE(window->titlePagePanel().TPField->PageView);
     EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("PageView")));
     run("ScriptViewNormalView");
     EXPECT_FALSE(window->scriptPage().ScriptField->PageView);

@@ -167,7 +167,7 @@ TEST_F(PageSwitch, theTitlePageDocksTheSplitterAndGivesItBackAsItWas)
         if (docked)
             window->WindowSplitter1->Dock(false);
         go(10);
-        EXPECT_TRUE(window->TitlePage);
+        EXPECT_TRUE(window->titlePagePanel().TitlePage);
         EXPECT_TRUE(window->WindowSplitter1->IsDocked());
         EXPECT_FALSE(window->WindowSplitter1->isEnabled());
         EXPECT_EQ(window->commandSurface().panelToolbar->Tabs.size(), 10u);
@@ -175,7 +175,7 @@ TEST_F(PageSwitch, theTitlePageDocksTheSplitterAndGivesItBackAsItWas)
                                  window->commandSurface().panelToolbar->Tabs.end(),
                                  [](const auto& tab) { return tab->Selected; }));
         go(3);
-        EXPECT_FALSE(window->TitlePage);
+        EXPECT_FALSE(window->titlePagePanel().TitlePage);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Heist[*]"));
         EXPECT_TRUE(window->WindowSplitter1->isEnabled());
         EXPECT_EQ(window->WindowSplitter1->IsDocked(), docked);

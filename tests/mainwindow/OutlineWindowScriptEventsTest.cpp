@@ -63,7 +63,7 @@ TEST_F(ScriptEvents, editsMarkTheViewsStale)
 // as much as the script.
 TEST_F(ScriptEvents, anEditOfTheFieldUnderTheSpellCheckAsksTheCheckToResume)
 {
-    for (CanvasField* field : {window->scriptPage().ScriptField, window->TPField}) {
+    for (CanvasField* field : {window->scriptPage().ScriptField, window->titlePagePanel().TPField}) {
         const FlagGuard spelling(Methods::SpellOpen, true);
         Methods::spellCheckField = window->TitleField;
         Methods::resumeCheck = false;

@@ -50,13 +50,13 @@ TEST(OutlineWindowSettings, fieldPrefsReachTheEditingFields)
     window.setFieldPrefs();
     for (const CanvasField* field :
          {window.TitleField, window.SceneField, window.scriptPage().ScriptField, window.NotesField,
-          window.TPField, window.STTitleField, window.STInfoField}) {
+          window.titlePagePanel().TPField, window.STTitleField, window.STInfoField}) {
         EXPECT_FALSE(field->SmartReplace);
         EXPECT_TRUE(field->AllowOverType);
         EXPECT_FALSE(field->spelling().liveSpell);
     }
     EXPECT_TRUE(window.scriptPage().ScriptField->ShowPageBreak);
-    EXPECT_TRUE(window.TPField->ShowPageBreak);
+    EXPECT_TRUE(window.titlePagePanel().TPField->ShowPageBreak);
     EXPECT_FALSE(window.RefSceneField->ShowPageBreak);
 }
 
@@ -69,7 +69,7 @@ TEST(OutlineWindowSettings, fontsOfThePreferencesGoToTheirFields)
     OutlineWindow& window = OutlineWindow::instance();
     window.setFonts(QString());
     EXPECT_EQ(window.TitleField->TextFont, QStringLiteral("Arial"));
-    EXPECT_EQ(window.TPField->TextFont, QStringLiteral("Courier"));
+    EXPECT_EQ(window.titlePagePanel().TPField->TextFont, QStringLiteral("Courier"));
     EXPECT_EQ(window.NotesField->TextFont, QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(window.NotesField->TextSize, 14);
     EXPECT_EQ(window.STInfoField->TextSize, 12);
@@ -95,8 +95,8 @@ TEST(OutlineWindowSettings, aProjectsFontsSectionLeavesTheTitlePageAndThePrefere
         EXPECT_FALSE(field->dataChange);
     }
     EXPECT_EQ(window.PVCanvas->TextSize, 14);
-    EXPECT_EQ(window.TPField->TextFont, QStringLiteral("Courier"));
-    EXPECT_EQ(window.TPField->TextSize, 12);
+    EXPECT_EQ(window.titlePagePanel().TPField->TextFont, QStringLiteral("Courier"));
+    EXPECT_EQ(window.titlePagePanel().TPField->TextSize, 12);
     EXPECT_EQ(prefs().GetString(QStringLiteral("OutlineFont")), QStringLiteral("Arial"));
 
     // A damaged section: what is missing or no size keeps the field's own.

@@ -72,7 +72,8 @@ protected:
                 {QStringLiteral("step canvas set"), [] { return Methods::CurrentStep >= 0; }},
                 {QStringLiteral("PowerView structure read"), [&w] { return w.PVListbox->ListCount() > 0; }},
                 {QStringLiteral("tips loaded"), [] { return !Methods::tipArray.isEmpty(); }},
-                {QStringLiteral("title page set"), [&w] { return !w.TPField->Text().isEmpty(); }},
+                {QStringLiteral("title page set"),
+                 [&w] { return !w.titlePagePanel().TPField->Text().isEmpty(); }},
                 {QStringLiteral("list icons toggled"),
                  [&w, iconsBefore] { return w.IconsVisible != iconsBefore; }},
                 {QStringLiteral("font menu follows the title"),
@@ -142,7 +143,7 @@ TEST_F(StartUpSteps, runInTheirOrderAndLeaveAnUntitledProject)
                                                  .section(Methods::sectionSeparator, 0, 0)
                                                  .section(QLatin1Char('\t'), 0, 0))
         << "the built-in structure";
-    EXPECT_EQ(window->TPField->SelStart, 7) << "the default title page";
+    EXPECT_EQ(window->titlePagePanel().TPField->SelStart, 7) << "the default title page";
     EXPECT_FALSE(Methods::JustOpenedRef);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Untitled Project[*]"));
     EXPECT_EQ(CanvasFieldGlobals::screenDPI, 72);

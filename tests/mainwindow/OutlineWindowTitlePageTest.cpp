@@ -13,7 +13,7 @@ protected:
     {
         ScriptViewFixture::SetUp();
         CanvasFieldGlobals::screenDPI = 72;
-        page = window->TPField;
+        page = window->titlePagePanel().TPField;
         if (!page->isOpen())
             page->Event_Open();
     }
@@ -29,7 +29,7 @@ TEST_F(TitlePage, theDefaultIsThePlaceholderCoverPage)
     prefs().PutBoolean(QStringLiteral("ShowPageBreak"), false);
     Methods::ProjectModified = true;
     page->TextSize = 14;
-    window->setTitlePage(QString());
+    window->titlePagePanel().setTitlePage(QString());
 
     const QString text = page->Text();
     EXPECT_EQ(text.size(), 112);
@@ -73,7 +73,7 @@ TEST_F(TitlePage, aStoredSectionComesBackWithItsCaretClamped)
         page->PageView = false;
         const QString section = QStringLiteral("Title\rBy me\t\tCourier\t13\t40\t41\t42\t43\t") +
                                 QLatin1String(c.caret) + QLatin1Char('\t');
-        window->setTitlePage(section);
+        window->titlePagePanel().setTitlePage(section);
         EXPECT_EQ(page->Text(), "Title\rBy me");
         EXPECT_EQ(page->SelStart, c.expected) << c.caret;
         EXPECT_EQ(
@@ -89,7 +89,7 @@ TEST_F(TitlePage, aDamagedSectionKeepsTheFieldsFont)
 {
     page->TextFont = QStringLiteral("Courier");
     page->TextSize = 12;
-    window->setTitlePage(QStringLiteral("Just text"));
+    window->titlePagePanel().setTitlePage(QStringLiteral("Just text"));
     EXPECT_EQ(page->Text(), "Just text");
     EXPECT_EQ(page->TextFont, "Courier");
     EXPECT_EQ(page->TextSize, 12);
@@ -100,11 +100,11 @@ TEST_F(TitlePage, theTitlePageStateComesAndGoesWithThePage)
 {
     Methods::CurrentProject = QStringLiteral("My Story");
     window->TabsPanel->setCurrentIndex(10);
-    EXPECT_TRUE(window->TitlePage);
+    EXPECT_TRUE(window->titlePagePanel().TitlePage);
     EXPECT_TRUE(window->windowTitle().startsWith("My Story - Title Page"));
     EXPECT_FALSE(window->WindowSplitter1->isEnabled());
     window->TabsPanel->setCurrentIndex(1);
-    EXPECT_FALSE(window->TitlePage);
+    EXPECT_FALSE(window->titlePagePanel().TitlePage);
     EXPECT_TRUE(window->WindowSplitter1->isEnabled());
     Methods::CurrentProject.clear();
 }
@@ -135,7 +135,7 @@ TEST_F(TitlePage, editsMarkTheProjectAndStatusReachesItsSection)
 // empty paragraph between the title and "by" stays where it was.
 TEST_F(TitlePage, typingOverTheTitleSelectedToItsLineEndKeepsTheLinesBelow)
 {
-    window->setTitlePage(QString());
+    window->titlePagePanel().setTitlePage(QString());
     ASSERT_TRUE(window->commandSurface().runMenuHandler(QStringLiteral("OptionsTitlePage")));
     window->show();
     window->activateWindow();

@@ -15,7 +15,7 @@ protected:
     {
         ScriptViewFixture::SetUp();
         CanvasFieldGlobals::screenDPI = 72;
-        page = window->TPField;
+        page = window->titlePagePanel().TPField;
         if (!page->isOpen())
             page->Event_Open();
         page->PageView = true;
@@ -151,7 +151,7 @@ TEST_F(Zoom, rulersToggledTwiceComeBackAsTheyWere)
     EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("ShowRuler")));
     window->scriptPage().ToggleRuler();
     EXPECT_EQ(window->scriptPage().ScriptRuler->height(), 16);
-    EXPECT_EQ(window->TPRuler->height(), 16);
+    EXPECT_EQ(window->titlePagePanel().TPRuler->height(), 16);
     EXPECT_EQ(script->geometry(), scriptFrame);
     EXPECT_EQ(page->geometry(), pageFrame);
     EXPECT_EQ(prefs().GetBoolean(QStringLiteral("ShowRuler")), shownBefore);
@@ -163,11 +163,11 @@ TEST_F(Zoom, rulerMarkersSetIndentsInInches)
     page->setLM(0.5F);
     page->setRM(0.5F);
     window->scriptPage().ScriptRuler->rulerWidth = 612;
-    window->TPRuler->rulerWidth = 612;
+    window->titlePagePanel().TPRuler->rulerWidth = 612;
     Q_EMIT window->scriptPage().ScriptRuler->MovedLeftTab(108, 0);
     Q_EMIT window->scriptPage().ScriptRuler->MovedRightTab(540, 0);
-    Q_EMIT window->TPRuler->MovedLeftTab(0, 36);
-    Q_EMIT window->TPRuler->MovedRightTab(612, 500);
+    Q_EMIT window->titlePagePanel().TPRuler->MovedLeftTab(0, 36);
+    Q_EMIT window->titlePagePanel().TPRuler->MovedRightTab(612, 500);
     QStringList indents;
     for (const CanvasField* field : {script, page})
         indents << QStringLiteral("%1 %2 %3")

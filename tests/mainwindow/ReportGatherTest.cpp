@@ -406,8 +406,8 @@ TEST_F(ReportGather, charactersFollowEachOtherWithOneEmptyParagraph)
 TEST_F(ReportGather, anRtfDocumentReadsTheMainWindowsFields)
 {
     prefs().PutInteger(QStringLiteral("ExportEncoding"), 10000);
-    window->TPField->setTextAndStyle(QStringLiteral("A Title"),
-                                     QStringLiteral("1|10000000000000100000.000.00\u00AC"));
+    window->titlePagePanel().TPField->setTextAndStyle(QStringLiteral("A Title"),
+                                                      QStringLiteral("1|10000000000000100000.000.00\u00AC"));
     window->STTitleField->TextSize = 17;
     ExportModule::gathered.clear();
     ExportModule::exportAction = QStringLiteral("Tasks");

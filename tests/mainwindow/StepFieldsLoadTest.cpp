@@ -142,7 +142,7 @@ TEST_F(StepLoad, theFocusGoesToTheRecordedControlWhateverPageIsShown)
                                  window->NotesField,
                                  window->RefTitleField,
                                  window->RefSceneField,
-                                 window->TPField,
+                                 window->titlePagePanel().TPField,
                                  window->STTitleField,
                                  window->STInfoField,
                                  window->characterPanel().CharacterField1,

@@ -409,10 +409,10 @@ TEST_F(PrefsDialog, viewSwitchesReachTheFieldsThatShowThem)
 
     for (const CanvasField* field :
          {window().TitleField, window().SceneField, window().scriptPage().ScriptField, window().NotesField,
-          window().STTitleField, window().STInfoField, window().TPField})
+          window().STTitleField, window().STInfoField, window().titlePagePanel().TPField})
         EXPECT_FALSE(field->spelling().liveSpell);
     for (const CanvasField* field :
-         {window().scriptPage().ScriptField, window().RefSceneField, window().TPField})
+         {window().scriptPage().ScriptField, window().RefSceneField, window().titlePagePanel().TPField})
         EXPECT_TRUE(field->ShowPageBreak);
     EXPECT_TRUE(script().SmartBreaks);
     EXPECT_TRUE(Methods::ProjectModified);

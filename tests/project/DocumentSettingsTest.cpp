@@ -76,13 +76,13 @@ TEST_F(DocumentSettings, headerResetWithTheGateOnGivesTheDefaultsAndOffTheStored
 
 TEST_F(DocumentSettings, marginResetGivesBothFieldsTheNewProjectMarginsOnlyWhenAsked)
 {
-    for (CanvasField* field : {window->scriptPage().ScriptField, window->TPField})
+    for (CanvasField* field : {window->scriptPage().ScriptField, window->titlePagePanel().TPField})
         field->setMargin(90, 90, 90, 90, false);
     prefs().PutBoolean(QStringLiteral("ResetMargins"), false);
     prefs().PutString(QStringLiteral("TM"), QStringLiteral("1.25"));
     Methods::resetMargins(*window);
     EXPECT_EQ(prefs().GetString(QStringLiteral("TM")), QStringLiteral("1.25"));
-    EXPECT_EQ(window->TPField->TopMargin, 90);
+    EXPECT_EQ(window->titlePagePanel().TPField->TopMargin, 90);
 
     prefs().PutBoolean(QStringLiteral("ResetMargins"), true);
     Methods::resetMargins(*window);
@@ -90,7 +90,7 @@ TEST_F(DocumentSettings, marginResetGivesBothFieldsTheNewProjectMarginsOnlyWhenA
     EXPECT_EQ(prefs().GetString(QStringLiteral("BM")), QStringLiteral("0.88"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("LM")), QStringLiteral("0.75"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("RM")), QStringLiteral("0.75"));
-    for (const CanvasField* field : {window->scriptPage().ScriptField, window->TPField}) {
+    for (const CanvasField* field : {window->scriptPage().ScriptField, window->titlePagePanel().TPField}) {
         EXPECT_EQ(field->LeftMargin, 54);
         EXPECT_EQ(field->RightMargin, 54);
         EXPECT_EQ(field->TopMargin, 54);

@@ -115,13 +115,13 @@ TEST_F(NewProjectTest, theResetGatesDecideWhatTheNewProjectCarriesOver)
     prefs().PutBoolean(QStringLiteral("ScriptShowFooter"), true);
     for (const char* gate : {"ResetMargins", "ResetElements", "ResetHeaders", "ResetPageBreaks"})
         prefs().PutBoolean(QLatin1String(gate), false);
-    for (CanvasField* field : {window->scriptPage().ScriptField, window->TPField})
+    for (CanvasField* field : {window->scriptPage().ScriptField, window->titlePagePanel().TPField})
         field->setMargin(90, 90, 90, 90, false);
     newFile();
     EXPECT_EQ(prefs().GetString(QStringLiteral("SlugLM")), QStringLiteral("2.00"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("TM")), QStringLiteral("0.88"));
     // The title page always starts from its default page, whatever the gate keeps.
-    EXPECT_EQ(window->TPField->LeftMargin, 54);
+    EXPECT_EQ(window->titlePagePanel().TPField->LeftMargin, 54);
     EXPECT_EQ(prefs().GetString(QStringLiteral("DBottomLabel")), QStringLiteral("(more)"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHeader")), QStringLiteral("Mine"));
     EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("ScriptShowFooter")));
@@ -140,7 +140,7 @@ TEST_F(NewProjectTest, theResetGatesDecideWhatTheNewProjectCarriesOver)
     EXPECT_EQ(window->scriptPage().ScriptField->RightMargin, 54);
     EXPECT_EQ(window->scriptPage().ScriptField->TopMargin, 54);
     EXPECT_EQ(window->scriptPage().ScriptField->BottomMargin, 63);
-    EXPECT_EQ(window->TPField->TopMargin, 63);
+    EXPECT_EQ(window->titlePagePanel().TPField->TopMargin, 63);
     EXPECT_EQ(prefs().GetString(QStringLiteral("DBottomLabel")), QStringLiteral("(MORE)"));
     EXPECT_EQ(window->scriptPage().ScriptField->DBottomLabel, QStringLiteral("(MORE)"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHeader")), QStringLiteral("<Page>."));

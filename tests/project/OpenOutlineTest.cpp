@@ -120,22 +120,22 @@ TEST_F(OpenOutline, opensAWrittenProjectAsTheWindowsUnmodifiedDocument)
 // of 200 points: no menu offers such sizes, so the fields keep their own, as for a damaged size.
 TEST_F(OpenOutline, fontSizesNoMenuOffersKeepTheFieldsOwn)
 {
-    const int titlePageSize = window->TPField->TextSize;
+    const int titlePageSize = window->titlePagePanel().TPField->TextSize;
     const int scriptSize = window->scriptPage().ScriptField->TextSize;
     Methods::OpenOutline(FolderItem(QStringLiteral(STORYLOOM_TEST_DATA "/font-sizes-no-menu-offers.slp")),
                          QStringLiteral("Menu"));
     EXPECT_TRUE(told.isEmpty());
-    EXPECT_EQ(window->TPField->Text(), QStringLiteral("Giant"));
-    EXPECT_EQ(window->TPField->TextSize, titlePageSize);
+    EXPECT_EQ(window->titlePagePanel().TPField->Text(), QStringLiteral("Giant"));
+    EXPECT_EQ(window->titlePagePanel().TPField->TextSize, titlePageSize);
     EXPECT_EQ(window->scriptPage().ScriptField->TextSize, scriptSize);
-    EXPECT_LE(window->TPField->zoomratio, CanvasField::largestZoom);
+    EXPECT_LE(window->titlePagePanel().TPField->zoomratio, CanvasField::largestZoom);
 }
 
 // Title page margins of two billion pixels, one of them negative: no page layout gives them, so the field
 // keeps its own rather than laying its lines out past every end.
 TEST_F(OpenOutline, titlePageMarginsPastThePageKeepTheFieldsOwn)
 {
-    const CanvasField& page = *window->TPField;
+    const CanvasField& page = *window->titlePagePanel().TPField;
     const std::vector<int> own{page.LeftMargin, page.RightMargin, page.TopMargin, page.BottomMargin};
     Methods::OpenOutline(
         FolderItem(QStringLiteral(STORYLOOM_TEST_DATA "/title-page-margins-past-the-page.slp")),

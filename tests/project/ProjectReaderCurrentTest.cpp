@@ -121,15 +121,15 @@ TEST_F(CurrentLayout, appliesTheViewSettings)
 {
     // Fields that wrap as printed take a zoom of their own.
     window->scriptPage().ScriptField->PrintWrap = true;
-    window->TPField->PrintWrap = true;
+    window->titlePagePanel().TPField->PrintWrap = true;
     read(body({{18, QStringLiteral("150%\t1\t1\t010020030\t0\t1\t1\t1\t0\t1\t0\t1\t1.25\t0.00\t")}}));
     EXPECT_FLOAT_EQ(window->scriptPage().ScriptField->Zoom, 1.5F);
-    EXPECT_FLOAT_EQ(window->TPField->Zoom, 1.5F);
+    EXPECT_FLOAT_EQ(window->titlePagePanel().TPField->Zoom, 1.5F);
     EXPECT_EQ(window->commandSurface().lastZoom, QStringLiteral("150%"));
     EXPECT_TRUE(Methods::fileZoom.isEmpty());
     EXPECT_FALSE(Methods::loadingFile);
     EXPECT_TRUE(window->scriptPage().ScriptField->PageView);
-    EXPECT_TRUE(window->TPField->ShowPageBreak);
+    EXPECT_TRUE(window->titlePagePanel().TPField->ShowPageBreak);
     EXPECT_TRUE(window->scriptPage().ScriptField->ScriptFormat);
     EXPECT_TRUE(window->TitleField->SlugFormat);
     EXPECT_TRUE(window->scriptPage().ScriptField->sceneNumberLeft);

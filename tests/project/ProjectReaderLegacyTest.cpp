@@ -215,7 +215,7 @@ TEST_F(LegacyLayout, resetsTheDocumentSettingsTheGatesAskFor)
         prefs().PutString(QStringLiteral("DTopLabel"), QStringLiteral("(more)"));
         prefs().PutString(QStringLiteral("SlugLM"), QStringLiteral("9.99"));
         window->scriptPage().ScriptField->setMargin(20, 20, 20, 20, false);
-        window->TPField->setMargin(20, 20, 20, 20, false);
+        window->titlePagePanel().TPField->setMargin(20, 20, 20, 20, false);
         window->CardCanvas->cardsAcross = 5;
         prefs().PutColor(QStringLiteral("ACColor"), Qt::red);
         takeCalls();
@@ -226,7 +226,7 @@ TEST_F(LegacyLayout, resetsTheDocumentSettingsTheGatesAskFor)
         const CanvasField& script = *window->scriptPage().ScriptField;
         EXPECT_EQ(QList<int>({script.LeftMargin, script.RightMargin, script.TopMargin, script.BottomMargin}),
                   gates ? QList<int>({54, 54, 54, 63}) : QList<int>({20, 20, 20, 20}));
-        const CanvasField& page = *window->TPField;
+        const CanvasField& page = *window->titlePagePanel().TPField;
         const QList<int> pageMargins{page.LeftMargin, page.RightMargin, page.TopMargin, page.BottomMargin};
         EXPECT_EQ(pageMargins, titlePageMargins.value_or(pageMargins));
         titlePageMargins = pageMargins;

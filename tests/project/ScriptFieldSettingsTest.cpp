@@ -39,7 +39,7 @@ TEST_F(ScriptFieldSettingsTest, aFirstRunGivesALetterPageWithItsMarginsAndNoScen
     EXPECT_EQ(script.HFirstPage, 1);
     EXPECT_TRUE(script.ShowHeader);
     EXPECT_EQ(window->RefSceneField->PageWidth, 612);
-    EXPECT_EQ(window->TPField->PageHeight, 792);
+    EXPECT_EQ(window->titlePagePanel().TPField->PageHeight, 792);
     EXPECT_EQ(script.elementDict.Value(QStringLiteral("ShotSK")).toInt(), 7);
     EXPECT_EQ(script.props[1].element(), 1) << "an empty screenplay starts with a scene heading";
 }
@@ -49,7 +49,7 @@ TEST_F(ScriptFieldSettingsTest, anA4PageOnAllThreeFields)
     prefs().PutBoolean(QStringLiteral("USLetter"), false);
     setScriptField();
     for (const CanvasField* field :
-         {window->scriptPage().ScriptField, window->RefSceneField, window->TPField}) {
+         {window->scriptPage().ScriptField, window->RefSceneField, window->titlePagePanel().TPField}) {
         EXPECT_EQ(field->PageWidth, 595);
         EXPECT_EQ(field->PageHeight, 841);
     }
@@ -68,7 +68,7 @@ TEST_F(ScriptFieldSettingsTest, withTheGatesOffTheStoredSettingsReachTheField)
     prefs().PutBoolean(QStringLiteral("NewProjectSceneNumbering"), true);
     prefs().PutBoolean(QStringLiteral("sceneNumberRight"), true);
     prefs().PutString(QStringLiteral("sceneNumberRM"), QStringLiteral("1.10"));
-    window->TPField->PrintWrap = false;
+    window->titlePagePanel().TPField->PrintWrap = false;
     setScriptField();
     const CanvasField& script = *window->scriptPage().ScriptField;
     EXPECT_EQ(prefs().GetString(QStringLiteral("TM")), QStringLiteral("1.00"));
@@ -76,7 +76,7 @@ TEST_F(ScriptFieldSettingsTest, withTheGatesOffTheStoredSettingsReachTheField)
     EXPECT_EQ(script.DBottomLabel, QStringLiteral("(more to come)"));
     EXPECT_EQ(script.Header, QStringLiteral("Page <Page>"));
     EXPECT_TRUE(script.ShowFooter);
-    EXPECT_FALSE(window->TPField->PrintWrap) << "page view on changes nothing";
+    EXPECT_FALSE(window->titlePagePanel().TPField->PrintWrap) << "page view on changes nothing";
     EXPECT_TRUE(script.sceneNumberRight);
     EXPECT_FLOAT_EQ(script.sceneNumberRM, 79.2F);
     EXPECT_EQ(script.props[1].element(), 0) << "without screenplay formatting the paragraph is General";
@@ -94,10 +94,10 @@ TEST_F(ScriptFieldSettingsTest, viewPreferencesHideTheRulersAndStartTheFullScrip
     prefs().PutBoolean(QStringLiteral("PageView"), false);
     setScriptField();
     EXPECT_EQ(window->scriptPage().ScriptRuler->height(), 0);
-    EXPECT_EQ(window->TPRuler->height(), 0);
+    EXPECT_EQ(window->titlePagePanel().TPRuler->height(), 0);
     EXPECT_TRUE(window->scriptPage().ScriptField->FullContentMode);
     EXPECT_TRUE(window->CardCanvas->SceneMode);
-    for (const CanvasField* field : {window->scriptPage().ScriptField, window->TPField}) {
+    for (const CanvasField* field : {window->scriptPage().ScriptField, window->titlePagePanel().TPField}) {
         EXPECT_TRUE(field->PrintWrap);
         EXPECT_FALSE(field->PageView);
     }

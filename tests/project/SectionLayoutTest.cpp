@@ -33,7 +33,7 @@ TEST_F(SectionLayout, thePaperFlagSelectsLetterWhenItsIntegerIsNotZero)
         EXPECT_EQ(prefs().GetBoolean(QStringLiteral("USLetter")), c.letter);
         const QSize page = c.letter ? QSize(612, 792) : QSize(595, 841);
         for (const CanvasField* field :
-             {window->scriptPage().ScriptField, window->RefSceneField, window->TPField}) {
+             {window->scriptPage().ScriptField, window->RefSceneField, window->titlePagePanel().TPField}) {
             EXPECT_EQ(field->PageWidth, page.width());
             EXPECT_EQ(field->PageHeight, page.height());
         }
@@ -46,7 +46,7 @@ TEST_F(SectionLayout, marginsReachTheScriptAndTitlePageFieldsLeftRightTopBottom)
     const QList<int> referenceMargins{reference.LeftMargin, reference.RightMargin, reference.TopMargin,
                                       reference.BottomMargin};
     Methods::setLayout(QStringLiteral("1.00\t0.50\t0.75\t1.25\t1\t"));
-    for (const CanvasField* field : {window->scriptPage().ScriptField, window->TPField}) {
+    for (const CanvasField* field : {window->scriptPage().ScriptField, window->titlePagePanel().TPField}) {
         EXPECT_EQ(field->TopMargin, 72);
         EXPECT_EQ(field->BottomMargin, 36);
         EXPECT_EQ(field->LeftMargin, 54);
@@ -67,7 +67,7 @@ TEST_F(SectionLayout, anEmptySectionStoresEmptyMarginsAndSelectsA4)
     // Asked for 0 pixels, the fields keep their least margin of a quarter inch.
     EXPECT_EQ(script().LeftMargin, 18);
     EXPECT_EQ(script().TopMargin, 18);
-    EXPECT_EQ(window->TPField->BottomMargin, 18);
+    EXPECT_EQ(window->titlePagePanel().TPField->BottomMargin, 18);
 }
 
 } // namespace

@@ -50,7 +50,7 @@ TEST_F(SectionProject, aShortBodyLeavesTheMissingProjectValuesEmpty)
 
 TEST_F(SectionProject, theTitlePageSectionHoldsNineValuesEvenForAnEmptyPage)
 {
-    CanvasField& page = *window->TPField;
+    CanvasField& page = *window->titlePagePanel().TPField;
     page.setTextAndStyle(QString(), QString());
     page.TextFont = QStringLiteral("Courier");
     page.TextSize = 12;
@@ -105,9 +105,9 @@ TEST_F(SectionProject, theFontsSectionEndsTheBodyWithThePowerViewSize)
 
 TEST_F(SectionProject, theTitlePageBuilderNamesItselfByItsOwnTrail)
 {
-    CanvasField* const page = std::exchange(window->TPField, nullptr);
+    CanvasField* const page = std::exchange(window->titlePagePanel().TPField, nullptr);
     const QString trail = failureMessage([] { Methods::getTPData(); });
-    window->TPField = page;
+    window->titlePagePanel().TPField = page;
     EXPECT_TRUE(trail.endsWith(QStringLiteral("\rMethods.TPData"))) << trail.toStdString();
 }
 

@@ -58,7 +58,7 @@ void FindWindow::setSearchField(bool enableReplace)
     withTrail("FindWindow.setSearchField", [&] {
         OutlineWindow& w = main();
         CanvasField* fields[] = {w.TitleField, w.scriptPage().ScriptField, w.NotesField, w.STTitleField,
-                                 w.TPField};
+                                 w.titlePagePanel().TPField};
         const int item = FieldMenu->currentIndex();
         CanvasField* chosen = item >= scriptItem && item <= titlePageItem ? fields[item] : w.TitleField;
         Methods::SearchField = chosen;

@@ -57,7 +57,7 @@ void FindWindow::fillPages()
             paged = w.RefScriptView ? w.RefSceneField : nullptr;
             break;
         case OutlinePages::titlePage:
-            paged = w.TPField;
+            paged = w.titlePagePanel().TPField;
             break;
         default:
             break;

@@ -204,7 +204,7 @@ void SpellCheckWindow::setSearchField()
             Methods::SearchField = w.STTitleField;
             break;
         case titlePageEntry:
-            Methods::SearchField = w.TPField;
+            Methods::SearchField = w.titlePagePanel().TPField;
             break;
         default:
             Methods::SearchField = w.TitleField;

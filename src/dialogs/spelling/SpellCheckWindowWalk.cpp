@@ -58,7 +58,7 @@ Scope scopeOf(OutlineWindow& w, const CanvasField* field)
         return {w.STList, titleColumn, storyTasks};
     if (field == w.STInfoField)
         return {w.STList, textColumn, storyTasks};
-    if (field == w.TPField)
+    if (field == w.titlePagePanel().TPField)
         return {nullptr, 0, titlePage};
     // A field outside the walked texts (a characters page field) is walked once, where it stands.
     return {nullptr, 0, w.TabsPanel->currentIndex()};
@@ -113,7 +113,7 @@ CanvasField* fieldForPage(OutlineWindow& w)
     case storyTasks:
         return w.STTitleField;
     case titlePage:
-        return w.TPField;
+        return w.titlePagePanel().TPField;
     case outline:
         return w.TitleField;
     default:

@@ -185,7 +185,7 @@ void ThesWindow::setPanel()
             page = notes;
         else if (target == w.STTitleField || target == w.STInfoField)
             page = storyTasks;
-        else if (target == w.TPField)
+        else if (target == w.titlePagePanel().TPField)
             page = titlePage;
         if (w.TabsPanel->currentIndex() != page)
             w.TabsPanel->setCurrentIndex(page);

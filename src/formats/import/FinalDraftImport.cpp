@@ -192,7 +192,7 @@ void FinalDraftImport::parseXMLNode(const XmlNode& section)
 void FinalDraftImport::resetUnsetGroups()
 {
     if (!state.titlePageReset)
-        window.setTitlePage(QString());
+        window.titlePagePanel().setTitlePage(QString());
     if (!state.marginsReset)
         Methods::resetMargins(window);
     if (!state.HFReset)

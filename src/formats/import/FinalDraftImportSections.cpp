@@ -261,7 +261,7 @@ void FinalDraftImport::readTitlePage(const XmlNode& section)
     }
     if (page.isEmpty())
         return;
-    loadTitlePage(*window.TPField, script, page);
+    loadTitlePage(*window.titlePagePanel().TPField, script, page);
     state.titlePageReset = true;
 }
 

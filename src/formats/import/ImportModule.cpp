@@ -324,7 +324,7 @@ bool rebuildWindow(OutlineWindow& window)
     window.setFonts(QString());
     if (isType("FDX")) {
         window.scriptPage().ScriptField->setFont(state.importFont);
-        window.TPField->setFont(state.importFont);
+        window.titlePagePanel().TPField->setFont(state.importFont);
     }
     Methods::Steps = steps.ListCount();
     Methods::CurrentStep = 1;

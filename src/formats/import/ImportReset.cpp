@@ -86,7 +86,7 @@ void resetForImport(OutlineWindow& window)
         window.scriptPage().ScriptField->ShowPageBreak = prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
         window.scriptPage().updateZoom(true, true);
         if (!isFdx())
-            window.setTitlePage(QString());
+            window.titlePagePanel().setTitlePage(QString());
     });
 }
 

@@ -74,7 +74,7 @@ Targets targetsFor(const OutlineWindow& w, bool font)
             return {{w.RefTitleField, w.RefSceneField}, font ? nullptr : w.RefTitleField};
         return {{w.ActiveField == 5 ? w.RefTitleField : w.RefSceneField}};
     case 7:
-        return {{w.TPField}};
+        return {{w.titlePagePanel().TPField}};
     case 8:
         return {{w.STTitleField, w.STInfoField}, w.STTitleField};
     case 9:
@@ -128,7 +128,7 @@ void passFocusOn(OutlineWindow& w, const QWidget& menu)
         target = w.STTitleField;
         break;
     case titlePage:
-        target = w.TPField;
+        target = w.titlePagePanel().TPField;
         break;
     default:
         return;

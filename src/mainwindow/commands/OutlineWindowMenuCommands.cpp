@@ -114,7 +114,7 @@ void setView(OutlineWindow& w, bool pageView)
     if (w.RefScriptView)
         w.RefSceneField->setView(view);
     w.scriptPage().ScriptField->setView(view);
-    w.TPField->setView(view);
+    w.titlePagePanel().TPField->setView(view);
 }
 
 void setFieldFormat(void (CanvasField::*format)(int), int value)
@@ -331,7 +331,7 @@ const Command commands[] = {
     POSTS("OptionsProjectInfo", "ProjectInfo"),
     {"OptionsTitlePage", Gate::Always,
      [](OutlineWindow& w) {
-         if (!w.TitlePage)
+         if (!w.titlePagePanel().TitlePage)
              w.TabsPanel->setCurrentIndex(titlePage);
      }},
     OPENS("OptionsStepCards", dialogs, showCardWindow),

@@ -22,7 +22,7 @@ int FindScope::pageOf(const CanvasField* field) const
         return notes;
     if (field == w.STTitleField || field == w.STInfoField)
         return storyTasks;
-    if (field == w.TPField)
+    if (field == w.titlePagePanel().TPField)
         return titlePage;
     return -1;
 }
@@ -45,7 +45,7 @@ int FindScope::showSearchedPage(bool quietScript) const
             Methods::SearchField = w.STTitleField;
             break;
         case titlePage:
-            Methods::SearchField = w.TPField;
+            Methods::SearchField = w.titlePagePanel().TPField;
             break;
         default:
             pages.setCurrentIndex(outline);

@@ -104,7 +104,7 @@ void ProjectFind::Find(const QString& findText, bool wholeWord, bool matchCase)
 
         const TextSearch::Matcher matcher(findText, wholeWord, matchCase);
         Hit hit;
-        if (fullScript || field == mWindow.TPField) {
+        if (fullScript || field == mWindow.titlePagePanel().TPField) {
             if (const qsizetype at = matcher.indexIn(field->Text(), from); at >= 0)
                 hit = {1, 0, at};
         } else if (const auto [list, column] = scope.searchedColumn(field); list) {
@@ -131,7 +131,7 @@ void ProjectFind::Find(const QString& findText, bool wholeWord, bool matchCase)
 
         Methods::FoundWord = true;
         Methods::SearchStartIndex = hit.row;
-        if (field != mWindow.TPField && !fullScript) {
+        if (field != mWindow.titlePagePanel().TPField && !fullScript) {
             UndoableListbox* list = scope.searchedColumn(field).first;
             if (hit.row != list->ListIndex()) {
                 mWindow.ChangeSignal = true;

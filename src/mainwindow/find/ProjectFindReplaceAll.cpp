@@ -106,7 +106,7 @@ void ProjectFind::ReplaceAll(const QString& findText, const QString& replaceText
         Methods::FoundWord = false;
         FindScope(mWindow).showSearchedPage(false);
         CanvasField* field = Methods::SearchField;
-        if (field == mWindow.TPField ||
+        if (field == mWindow.titlePagePanel().TPField ||
             (field == mWindow.scriptPage().ScriptField && mWindow.scriptPage().ScriptField->FullContentMode)) {
             field->replaceAll(findText, replaceText, wholeWord, matchCase, caller);
             return;

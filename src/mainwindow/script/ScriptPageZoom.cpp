@@ -32,7 +32,7 @@ void ScriptPage::applyZoom(float zoom, bool withReference)
 {
     // A field already at the zoom is left alone: a resize at an unchanged width lays nothing out again.
     for (CanvasField* field :
-         {ScriptField, w.TPField, withReference && w.RefScriptView ? w.RefSceneField : nullptr})
+         {ScriptField, w.titlePagePanel().TPField, withReference && w.RefScriptView ? w.RefSceneField : nullptr})
         if (field && field->Zoom != zoom)
             field->setZoom(zoom);
 }
@@ -63,7 +63,7 @@ void ScriptPage::updateZoom(bool applyToFields, bool ignoreFileZoom)
 
 void ScriptPage::handOverZoom(CanvasField& source)
 {
-    CanvasField* other = &source == ScriptField ? w.TPField : ScriptField;
+    CanvasField* other = &source == ScriptField ? w.titlePagePanel().TPField : ScriptField;
     other->setZoom(source.Zoom);
     if (w.RefScriptView)
         w.RefSceneField->setZoom(source.Zoom);
@@ -79,13 +79,13 @@ void ScriptPage::ToggleRuler()
         const bool shown = ScriptRuler->height() == rulerHeight;
         const int shift = shown ? -rulerHeight : rulerHeight;
         ControlAnchors& anchors = w.outlineControls().anchors();
-        for (const auto& [ruler, field] : {std::pair{ScriptRuler, ScriptField}, {w.TPRuler, w.TPField}}) {
+        for (const auto& [ruler, field] : {std::pair{ScriptRuler, ScriptField}, {w.titlePagePanel().TPRuler, w.titlePagePanel().TPField}}) {
             anchors.place(ruler, QRect(ruler->pos(), QSize(ruler->width(), shown ? 0 : rulerHeight)));
             anchors.place(field, field->geometry().adjusted(0, shift, 0, 0));
         }
         prefs().PutBoolean(QStringLiteral("ShowRuler"), !shown);
         ScriptField->refreshField(false);
-        w.TPField->refreshField(false);
+        w.titlePagePanel().TPField->refreshField(false);
         if (CanvasFieldGlobals::ACOpen && CanvasFieldGlobals::ACField)
             CanvasFieldGlobals::ACField->rePosAC();
     });

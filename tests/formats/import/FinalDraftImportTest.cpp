@@ -179,11 +179,11 @@ TEST_F(FinalDraftImportTest, aBareScriptEmptiesTheProjectAndResetsItsSettings)
 {
     window->scriptPage().ScriptField->sceneNumberLeft = true;
     prefs().PutBoolean(QStringLiteral("NewProjectSceneNumbering"), true);
-    window->TPField->setTextAndStyle(QStringLiteral("My title"), QString());
+    window->titlePagePanel().TPField->setTextAndStyle(QStringLiteral("My title"), QString());
     EXPECT_EQ(read(fdx(QString())), QStringLiteral("<SUCCESS>"));
     EXPECT_EQ(rows(), 0);
     EXPECT_FALSE(window->scriptPage().ScriptField->sceneNumberLeft);
-    EXPECT_FALSE(window->TPField->Text().contains(QStringLiteral("My title")));
+    EXPECT_FALSE(window->titlePagePanel().TPField->Text().contains(QStringLiteral("My title")));
     EXPECT_FALSE(window->StatusBar->ProgressActive);
 }
 
@@ -236,8 +236,8 @@ TEST_F(FinalDraftImportTest, capitalsThatLengthenKeepTheLaterRecordsInPlace)
     EXPECT_EQ(field(scriptStyle, 8, 1), QLatin1Char('1'));
     EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHeader")).size(), 8);
     EXPECT_EQ(field(headerStyle, 8, 1), QLatin1Char('1'));
-    EXPECT_EQ(window->TPField->Text().size(), 8);
-    EXPECT_TRUE(window->TPField->Text().startsWith(QStringLiteral("STRA")));
+    EXPECT_EQ(window->titlePagePanel().TPField->Text().size(), 8);
+    EXPECT_TRUE(window->titlePagePanel().TPField->Text().startsWith(QStringLiteral("STRA")));
 }
 
 TEST_F(FinalDraftImportTest, cutsStepsBeforeSceneHeadings)
@@ -547,7 +547,7 @@ TEST_F(FinalDraftImportTest, loadsTheTitlePage)
         "<Paragraph Alignment=\"Center\" LeftIndent=\"1.50\" RightIndent=\"7.50\" SpaceBefore=\"0\" "
         "Spacing=\"1\"><Text>by</Text><Text> me</Text></Paragraph></Content></TitlePage>");
     ASSERT_EQ(read(fdx(title)), QStringLiteral("<SUCCESS>"));
-    CanvasField& page = *window->TPField;
+    CanvasField& page = *window->titlePagePanel().TPField;
     EXPECT_EQ(page.Text(), QStringLiteral("MY STORY\rby me"));
     EXPECT_EQ(page.LeftMargin, 54);
     EXPECT_EQ(page.SelStart, 1);
@@ -608,14 +608,14 @@ TEST_F(FinalDraftImportTest, aLineFeedBetweenWordsPartsThemAsTheElementAllows)
     reader.setProps(text, cell(0, 7));
     EXPECT_TRUE(reader.props[static_cast<int>(text.indexOf(QStringLiteral("Slower"))) + 1].italic);
     EXPECT_FALSE(reader.props[static_cast<int>(text.indexOf(QStringLiteral("Slow."))) + 1].italic);
-    EXPECT_EQ(window->TPField->Text(), QStringLiteral("MY STORY\rDraft\rinformation"));
+    EXPECT_EQ(window->titlePagePanel().TPField->Text(), QStringLiteral("MY STORY\rDraft\rinformation"));
 }
 
 TEST_F(FinalDraftImportTest, blankTitlePageParagraphsAreEmptyLinesWithOrWithoutAnEmptyRun)
 {
     ASSERT_EQ(readFile(QStringLiteral(STORYLOOM_TEST_DATA "/fdx-blank-title-lines.fdx"), false, true, true),
               QStringLiteral("<SUCCESS>"));
-    CanvasField& page = *window->TPField;
+    CanvasField& page = *window->titlePagePanel().TPField;
     EXPECT_EQ(page.Text(), QStringLiteral("\r\r\rMY STORY"));
     EXPECT_EQ(page.props[4].alignment(), 1);
 }
@@ -792,11 +792,11 @@ TEST_F(FinalDraftImportTest, readsBackRandomScriptsOfTheProgramsOwnWriter)
         ScriptGenerator generate(seed);
         const StyledText original = generate.text(1 + generate.below(14), true);
         const StyledText titlePage = generate.text(1 + generate.below(4), false);
-        window->TPField->setTextAndStyle(titlePage.text, titlePage.style);
+        window->titlePagePanel().TPField->setTextAndStyle(titlePage.text, titlePage.style);
         QStringList titleStyles;
         for (int k = 1; k <= titlePage.text.size(); ++k)
-            titleStyles << QString::number(window->TPField->props[k].bold) +
-                               QString::number(window->TPField->props[k].textcolor);
+            titleStyles << QString::number(window->titlePagePanel().TPField->props[k].bold) +
+                               QString::number(window->titlePagePanel().TPField->props[k].textcolor);
 
         ExportModule::gathered.clear();
         ExportModule::exportDictionary = {};
@@ -850,11 +850,11 @@ TEST_F(FinalDraftImportTest, readsBackRandomScriptsOfTheProgramsOwnWriter)
         EXPECT_EQ(imported.text, original.shown);
         EXPECT_EQ(decoded(imported), decoded(original));
 
-        EXPECT_EQ(window->TPField->Text(), titlePage.text);
+        EXPECT_EQ(window->titlePagePanel().TPField->Text(), titlePage.text);
         QStringList titleStylesBack;
-        for (int k = 1; k <= window->TPField->Text().size(); ++k)
-            titleStylesBack << QString::number(window->TPField->props[k].bold) +
-                                   QString::number(window->TPField->props[k].textcolor);
+        for (int k = 1; k <= window->titlePagePanel().TPField->Text().size(); ++k)
+            titleStylesBack << QString::number(window->titlePagePanel().TPField->props[k].bold) +
+                                   QString::number(window->titlePagePanel().TPField->props[k].textcolor);
         EXPECT_EQ(titleStylesBack, titleStyles);
 
         EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHeader")), QStringLiteral("Page <Page>."));
@@ -895,7 +895,7 @@ TEST_F(FinalDraftImportTest, randomTitlePagesAndScriptsWithBlankLinesComeBackLin
         // Two paragraphs at least, so that neither text is empty even when both are blank.
         const StyledText titlePage = generate.text(2 + generate.below(7), false, 3);
         const StyledText script = generate.text(2 + generate.below(9), true, 3);
-        window->TPField->setTextAndStyle(titlePage.text, titlePage.style);
+        window->titlePagePanel().TPField->setTextAndStyle(titlePage.text, titlePage.style);
         ExportModule::gathered.clear();
         ExportModule::gathered.setProps(script.text, script.style);
         ASSERT_TRUE(FinalDraftModule::buildFDX());
@@ -904,7 +904,7 @@ TEST_F(FinalDraftImportTest, randomTitlePagesAndScriptsWithBlankLinesComeBackLin
         ASSERT_EQ(readFile(written, false, false, false), QStringLiteral("<SUCCESS>"));
         ASSERT_EQ(rows(), 1);
         EXPECT_EQ(cell(0, 6).split(QChar(13)), script.shown.split(QChar(13)));
-        EXPECT_EQ(window->TPField->Text().split(QChar(13)), titlePage.text.split(QChar(13)));
+        EXPECT_EQ(window->titlePagePanel().TPField->Text().split(QChar(13)), titlePage.text.split(QChar(13)));
     }
     ExportModule::gathered.clear();
     ExportModule::exportDictionary = {};

@@ -360,7 +360,7 @@ TEST_F(ImportRunTest, readsTheWordsOfItsOwnPdfsApart)
 TEST_F(ImportRunTest, setsTheLinesOfItsOwnTitlePageApart)
 {
     Methods::OpenOutline(FolderItem(QStringLiteral(STORYLOOM_SAMPLE_PROJECT)), QStringLiteral("Recent"));
-    QStringList titlePage = window->TPField->Text().split(QChar(13));
+    QStringList titlePage = window->titlePagePanel().TPField->Text().split(QChar(13));
     titlePage.removeAll(QString());
     ASSERT_GT(titlePage.size(), 5);
     import(exportPdf("Script", {"pdf", "content", "titlepage"}, QStringLiteral("Title page")), "PDF");

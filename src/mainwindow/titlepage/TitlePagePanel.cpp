@@ -1,4 +1,4 @@
-#include "mainwindow/OutlineWindow.h"
+#include "mainwindow/titlepage/TitlePagePanel.h"
 
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
@@ -7,20 +7,25 @@
 #include "app/UtilityModule.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
+#include "editor/HorizontalScrollBar.h"
 #include "editor/Ruler.h"
 #include "mainwindow/PageFieldEvents.h"
+#include "editor/VerticalScrollbar.h"
+#include "mainwindow/FieldSettings.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
 #include "platform/FailureTrail.h"
 #include "platform/NumberText.h"
+#include "platform/WindowSplitter.h"
 
 #include <QStackedWidget>
 
-// The project's title page: one styled page-view field, loaded from the project's title-page section or
-// laid out as the default cover page, and its events.
-
 namespace {
 
-constexpr int titlePage = 10;
+// The title page among the window's control pages, counted from 1 (the tab's index is one less).
+constexpr int controlPage = 11;
 constexpr int pageInfoSection = 1;
+constexpr Locks leftTopRight = Lock::Left | Lock::Top | Lock::Right;
 
 const QString centred = QStringLiteral("00000000000011100000.000.00");
 const QString leftAligned = QStringLiteral("00000000000001100000.000.00");
@@ -59,9 +64,44 @@ int wholeNumber(const QString& text)
     return NumberText::toInt32(val(text));
 }
 
+FieldSettings titlePageField()
+{
+    FieldSettings s = editableFieldSettings();
+    s.TextFont = QStringLiteral("Courier");
+    s.Multiline = true;
+    s.PageView = true;
+    s.PrintWrap = true;
+    s.BorderOffset = 10;
+    s.ShowPageBreak = true;
+    s.HAlignment = 2;
+    s.borderLeft = s.borderRight = s.borderTop = s.borderBottom = true;
+    return s;
+}
+
 } // namespace
 
-void OutlineWindow::setTitlePage(const QString& section)
+TitlePagePanel::TitlePagePanel(OutlineWindow& window) : QObject(&window), mWindow(window) {}
+
+void TitlePagePanel::createTitleField()
+{
+    OutlineControls& controls = mWindow.outlineControls();
+    TPRuler = controls.makeRuler("TPRuler", {0, 79, 535, 16}, leftTopRight, controlPage, 79, 0.5F);
+    TPField =
+        controls.makeField("TPField", {0, 95, 535, 389}, leftTopRight, controlPage, 80, titlePageField(),
+                           {"MouseDown", "FieldModified", "UpdateStatusBar", "MenuAction", "UpdateField",
+                            "LostFocus", "SelChange", "TextChange", "GotFocus", "Open", "SetControls"});
+}
+
+void TitlePagePanel::createTitleScrollbars()
+{
+    OutlineControls& controls = mWindow.outlineControls();
+    TPvScrollbar = controls.makeScrollbar<VerticalScrollbar>("TPvScrollbar", {535, 79, 16, 421},
+                                                             Lock::Top | Lock::Right, controlPage, 81, 1, 20);
+    TPhScrollbar = controls.makeScrollbar<HorizontalScrollBar>(
+        "TPhScrollbar", {0, 484, 535, 16}, Lock::Left | Lock::Right, controlPage, 82, 20, 100);
+}
+
+void TitlePagePanel::setTitlePage(const QString& section)
 {
     withTrail("OutlineWindow.setTitlePage", [&] {
         CanvasField& field = *TPField;
@@ -114,40 +154,74 @@ void OutlineWindow::setTitlePage(const QString& section)
     });
 }
 
-void OutlineWindow::TPField_UpdateField(const QString& what)
+void TitlePagePanel::TPField_UpdateField(const QString& what)
 {
     if (what == QLatin1String("Zoom"))
-        mScriptPage->handOverZoom(*TPField);
+        mWindow.scriptPage().handOverZoom(*TPField);
 }
 
-void OutlineWindow::bindTitlePageEvents()
+void TitlePagePanel::install()
 {
-    PageFieldEvents::bindFieldAndRuler(*this, *this, TPField, TPRuler, TPvScrollbar, TPhScrollbar,
+    PageFieldEvents::bindFieldAndRuler(mWindow, *this, TPField, TPRuler, TPvScrollbar, TPhScrollbar,
                                        {QStringLiteral("SmartSearch")});
     const auto on = [this](auto signal, auto handler) { connect(TPField, signal, this, std::move(handler)); };
     on(&CanvasField::GotFocus, [this] {
-        ActiveField = 7;
-        PageFieldEvents::fieldGotFocus(*this, *TPField);
+        mWindow.ActiveField = 7;
+        PageFieldEvents::fieldGotFocus(mWindow, *TPField);
     });
     on(&CanvasField::LostFocus, [this] {
-        if (SelectedText)
-            mCommandSurface->setCutCopy(false);
+        if (mWindow.SelectedText)
+            mWindow.commandSurface().setCutCopy(false);
     });
     on(&CanvasField::SelChange, [this] {
-        PageFieldEvents::followCaretTools(*this, *TPField);
-        PageFieldEvents::checkFindReplace(*this, *TPField);
+        PageFieldEvents::followCaretTools(mWindow, *TPField);
+        PageFieldEvents::checkFindReplace(mWindow, *TPField);
     });
-    on(&CanvasField::TextChange, [this] { markTextChanged(TPField); });
+    on(&CanvasField::TextChange, [this] { mWindow.markTextChanged(TPField); });
     on(&CanvasField::FieldModified, [] { Methods::ProjectModified = true; });
     on(&CanvasField::UpdateStatusBar, [this](const QString& text) {
-        if (TabsPanel->currentIndex() == titlePage)
-            StatusBar->setLabel(text, pageInfoSection);
+        if (mWindow.TabsPanel->currentIndex() == OutlinePages::titlePage)
+            mWindow.StatusBar->setLabel(text, pageInfoSection);
     });
     on(&CanvasField::MenuAction, [this](const QString& item) {
         if (item != QLatin1String("SmartSearch"))
             return;
-        noPVExecute = true;
-        mCommandSurface->menuCall(TPField, item);
+        mWindow.noPVExecute = true;
+        mWindow.commandSurface().menuCall(TPField, item);
     });
     on(&CanvasField::UpdateField, [this](const QString& what) { TPField_UpdateField(what); });
+}
+
+void TitlePagePanel::followTitlePage()
+{
+    const int page = mWindow.TabsPanel->currentIndex();
+    if (page == OutlinePages::titlePage && !TitlePage) {
+        showTitlePage();
+    } else if (TitlePage && page != OutlinePages::titlePage) {
+        TitlePage = false;
+        mWindow.setWindowTitle(QStringLiteral("Storyloom - ") + Methods::CurrentProject +
+                               QStringLiteral("[*]"));
+        WindowSplitter& splitter = *mWindow.WindowSplitter1;
+        splitter.setEnabled(true);
+        splitter.WinStyle = 0;
+        splitter.DoubleClickAction = 2;
+        if (!mWindow.splitterDocked)
+            splitter.Undock();
+    }
+}
+
+void TitlePagePanel::showTitlePage()
+{
+    TitlePage = true;
+    WindowSplitter& splitter = *mWindow.WindowSplitter1;
+    mWindow.splitterDocked = splitter.IsDocked();
+    // The title page's field takes the focus as it is redrawn.
+    mWindow.ActiveField = 7;
+    TPField->redrawField(true);
+    mWindow.setWindowTitle(Methods::CurrentProject + QStringLiteral(" - Title Page[*]"));
+    splitter.setToolTip(QString());
+    splitter.WinStyle = 2;
+    splitter.DoubleClickAction = 0;
+    splitter.Dock(false);
+    splitter.setEnabled(false);
 }
