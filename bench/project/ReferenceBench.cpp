@@ -144,7 +144,7 @@ void BM_FillLibrary200(benchmark::State& state)
     double longestStep = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        w.LibraryList->DeleteAllRows();
+        w.referencePanel().LibraryList->DeleteAllRows();
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();

@@ -23,6 +23,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     mProjectFind = std::make_unique<ProjectFind>(*this);
     mScriptPage = new ScriptPage(*this);
     mTitlePagePanel = new TitlePagePanel(*this);
+    mReferencePanel = new ReferencePanel(*this);
     mZuzodIvudPanel = std::make_unique<ZuzodIvudPanel>(*this);
     CreateControls();
     setUpShell();

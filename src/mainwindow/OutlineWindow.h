@@ -10,6 +10,7 @@
 #include "mainwindow/commands/CommandSurface.h"
 #include "mainwindow/find/ProjectFind.h"
 #include "mainwindow/script/ScriptPage.h"
+#include "mainwindow/reference/ReferencePanel.h"
 #include "mainwindow/titlepage/TitlePagePanel.h"
 #include "mainwindow/zerudezeri/ZeruDezeriPanel.h"
 #include "mainwindow/zuzodivud/ZuzodIvudPanel.h"
@@ -109,16 +110,6 @@ public:
     CanvasField* NotesField = nullptr;
     Canvas* EdgeCanvas = nullptr;
     VerticalScrollbar* NotesScrollbar = nullptr;
-
-    // --- reference and library pages ---
-    Canvas* RefCanvasLeft = nullptr;
-    CanvasField* RefTitleField = nullptr;
-    Canvas* RefIcon = nullptr;
-    CanvasField* RefSceneField = nullptr;
-    Canvas* RefCanvasRight = nullptr;
-    VerticalScrollbar* RefvScrollbar = nullptr;
-    HorizontalScrollBar* RefhScrollbar = nullptr;
-    Listbox* LibraryList = nullptr;
 
     // --- PowerView, step-card, story-task and title pages ---
     ListCanvas* PVCanvas = nullptr;
@@ -237,6 +228,9 @@ public:
     // The title page: its field, ruler and scroll bars, and the page's part of the page switch.
     TitlePagePanel& titlePagePanel() { return *mTitlePagePanel; }
     const TitlePagePanel& titlePagePanel() const { return *mTitlePagePanel; }
+    // The reference and library pages, and the loaded reference outline's view.
+    ReferencePanel& referencePanel() { return *mReferencePanel; }
+    const ReferencePanel& referencePanel() const { return *mReferencePanel; }
 
     // Whether Ctrl is held at start-up's open step, read from the platform's modifier state (no key
     // event exists yet); tests replace it.
@@ -247,7 +241,6 @@ public:
     // The lists' own services the shell needs.
     void OutlineList_Open();
     void STList_Open();
-    void ReferenceList_Open();
     void SceneList_Open();
     void ListPanel_Change();
     void enableConsole(bool enable);
@@ -415,11 +408,6 @@ public:
     QString GlitchAction;
     bool OutlineWindowActive = false;
     bool IconsVisible = false;
-    bool RefScriptView = false;
-    int RefLM = 0, RefRM = 0;
-    QString RefOFont, RefSFont;
-    int RefOSize = 0, RefSSize = 0;
-    QString RefTitle, RefGenre;
     int LastPanel = 0;
     bool STStyleBold = false, STStyleItalic = false, STStyleUnderline = false;
     QColor STStyleColor = Qt::black;
@@ -431,9 +419,7 @@ public:
     int CurrentStepCharacterIndex = 0;
     bool setGraph = false;
     int lastTabIndex = 0;
-    int RefTM = 0, RefBM = 0;
     QString refStructure, userStructure;
-    bool forceRefUpdate = false;
     bool consoleEnabled = false;
     std::vector<charProps> styleProps;
     bool noPVExecute = false;
@@ -511,7 +497,6 @@ private:
     void _CreateControls3();
     void createFrame();
     void createStepPages();
-    void createReferencePages();
     void createBoardPages();
     void createListPanel();
     // The companions the reference fields and the card views ask for while they open.
@@ -558,6 +543,7 @@ private:
     std::unique_ptr<ProjectFind> mProjectFind;
     ScriptPage* mScriptPage = nullptr;
     TitlePagePanel* mTitlePagePanel = nullptr;
+    ReferencePanel* mReferencePanel = nullptr;
     std::unique_ptr<OutlineControls> mControls;
     WindowTimer* mResizedTimer = nullptr;
     // The splitter's state before the title page docked it, kept for storing at close.

@@ -15,23 +15,11 @@
 
 #include <QStackedWidget>
 
-namespace {
-
-const QString smartSearch = QStringLiteral("SmartSearch");
-
-} // namespace
-
 // What the reference fields and the card views ask for while they open: their scroll bars, and the
 // reference fields' own menu entry.
 void OutlineWindow::handCompanions()
 {
-    connect(RefTitleField, &CanvasField::SetControls, this,
-            [this] { RefTitleField->CustomMenu.append(smartSearch); });
-    connect(RefSceneField, &CanvasField::SetControls, this, [this] {
-        RefSceneField->myVerticalScrollbar = RefvScrollbar;
-        RefSceneField->myHorizontalScrollbar = RefhScrollbar;
-        RefSceneField->CustomMenu.append(smartSearch);
-    });
+    mReferencePanel->install();
     connect(PVCanvas, &ListCanvas::setControls, this, [this] { PVCanvas->myScrollbar = PVScrollbar; });
     connect(CardCanvas, &DragCanvas::setControls, this, [this] { CardCanvas->myScrollbar = cardScrollbar; });
 }
@@ -54,14 +42,17 @@ void OutlineWindow::setControls()
     lockBottoms(
         {SceneField, OutlineScrollbar, script.ScriptField, script.ScripthScrollbar, script.ScriptvScrollbar});
     lockBottoms({SpiralCanvas,  NotesField,     EdgeCanvas,    NotesScrollbar, mZeruDezeriPanel->FactorCanvas,
-                 RefCanvasLeft, RefCanvasRight, RefSceneField, RefhScrollbar,  RefvScrollbar,
-                 LibraryList,   PVCanvas,       PVScrollbar,   CardCanvas,     cardScrollbar,
+                 mReferencePanel->RefCanvasLeft, mReferencePanel->RefCanvasRight, mReferencePanel->RefSceneField, mReferencePanel->RefhScrollbar,  mReferencePanel->RefvScrollbar,
+                 mReferencePanel->LibraryList,   PVCanvas,       PVScrollbar,   CardCanvas,     cardScrollbar,
                  STHolesCanvas, STInfoField,    STScrollbar,   mTitlePagePanel->TPField,        mTitlePagePanel->TPhScrollbar,
                  mTitlePagePanel->TPvScrollbar,  OutlineList,    ReferenceList, PVListbox,      STList,
                  sceneList});
     const CharacterPanel& characters = *mCharacterPanel;
     lockBottoms({characters.StepCharacterList, characters.CharCanvas1, characters.charCanvas6,
                  characters.charCanvas7});
+    const ReferencePanel& reference = *mReferencePanel;
+    lockBottoms({reference.RefCanvasLeft, reference.RefCanvasRight, reference.RefSceneField,
+                 reference.RefhScrollbar, reference.RefvScrollbar, reference.LibraryList});
     const TitlePagePanel& title = *mTitlePagePanel;
     lockBottoms({title.TPField, title.TPhScrollbar, title.TPvScrollbar});
     mControlsSet = true;

@@ -42,7 +42,7 @@ void OutlineWindow::_CreateControls1()
 void OutlineWindow::_CreateControls2()
 {
     mZeruDezeriPanel->createFactorGraph();
-    createReferencePages();
+    mReferencePanel->createReferencePages();
     createBoardPages();
     mTitlePagePanel->createTitleField();
 }

@@ -31,7 +31,7 @@ QWidget* OutlineWindow::focusControl(int code) const
 {
     const auto answers = mCharacterPanel->answerFields();
     QWidget* const controls[] = {TitleField, SceneField,    scriptPage().ScriptField,
-                                 NotesField, RefTitleField, RefSceneField,
+                                 NotesField, mReferencePanel->RefTitleField, mReferencePanel->RefSceneField,
                                  mTitlePagePanel->TPField,    STTitleField,  STInfoField,
                                  answers[0], answers[1],    answers[2],
                                  answers[3], CardCanvas,    PVCanvas};

@@ -121,7 +121,7 @@ Listbox& OutlineWindowHost::characterList()
 }
 Listbox& OutlineWindowHost::libraryList()
 {
-    return *main().LibraryList;
+    return *main().referencePanel().LibraryList;
 }
 Listbox& OutlineWindowHost::storyTaskList()
 {
@@ -137,7 +137,7 @@ bool OutlineWindowHost::isolateFactor() const
 }
 QString OutlineWindowHost::refTitle() const
 {
-    return main().RefTitle;
+    return main().referencePanel().RefTitle;
 }
 
 // The editor's layout and step services arrive with the editor; until then the fields report a plain,
@@ -189,11 +189,11 @@ QString OutlineWindowHost::scriptElementInfo() const
 }
 bool OutlineWindowHost::refSceneScriptFormat() const
 {
-    return main().RefSceneField->ScriptFormat;
+    return main().referencePanel().RefSceneField->ScriptFormat;
 }
 QString OutlineWindowHost::refScenePageInfo() const
 {
-    return main().RefSceneField->getPageInfo();
+    return main().referencePanel().RefSceneField->getPageInfo();
 }
 QString OutlineWindowHost::titlePagePageInfo() const
 {

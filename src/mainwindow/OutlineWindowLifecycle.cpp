@@ -77,7 +77,7 @@ void OutlineWindow::focusMainField()
         NotesField->setFocus();
         break;
     case 5:
-        RefTitleField->setFocus();
+        mReferencePanel->RefTitleField->setFocus();
         break;
     case 9:
         STTitleField->setFocus();

@@ -148,13 +148,6 @@ void OutlineWindow::STList_Open()
     STList->setTextFont(userListFont());
 }
 
-// The reference list rows stand as high as the step list's, whatever its font.
-void OutlineWindow::ReferenceList_Open()
-{
-    ReferenceList->setTextFont(QStringLiteral("System"));
-    ReferenceList->setDefaultRowHeight(OutlineList->rowheight);
-}
-
 void OutlineWindow::SceneList_Open()
 {
     Listbox& scenes = *mScriptPage->sceneListPanel().SceneList;

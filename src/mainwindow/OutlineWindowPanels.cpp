@@ -96,7 +96,7 @@ void OutlineWindow::TabsPanel_Change()
         WindowSplitter1->setPosition(width() - 229);
 
     CanvasField* working = CanvasFieldGlobals::WorkingCanvasField;
-    if (working && working != RefTitleField && working != RefSceneField) {
+    if (working && working != mReferencePanel->RefTitleField && working != mReferencePanel->RefSceneField) {
         mCommandSurface->updateFontMenu();
     } else if (page() == OutlinePages::powerView) {
         // The size menu shows the PowerView text size; a plain walk, since input must not run here.
@@ -149,9 +149,9 @@ void OutlineWindow::refreshShownPage()
     } else if (page() == OutlinePages::cards && scriptPage().ScriptField->FullContentMode) {
         CardCanvas->drawPic();
     }
-    if (page() == OutlinePages::powerView && !Methods::PVUserView && forceRefUpdate) {
+    if (page() == OutlinePages::powerView && !Methods::PVUserView && mReferencePanel->forceRefUpdate) {
         setFieldsData(Methods::setViews.value(OutlinePages::powerView), true);
-        forceRefUpdate = false;
+        mReferencePanel->forceRefUpdate = false;
     }
     lastTabIndex = page();
 }
@@ -189,7 +189,7 @@ void OutlineWindow::enableFormatMenus()
     const int page = shownPage(*this);
     ElementMenu->setEnabled(page == OutlinePages::script && scriptPage().ScriptField->ScriptFormat);
     mCommandSurface->ZoomMenu->setEnabled(oneOf(page, {OutlinePages::script, OutlinePages::titlePage}) ||
-                                          (page == OutlinePages::reference && RefScriptView));
+                                          (page == OutlinePages::reference && mReferencePanel->RefScriptView));
     updatePanelToolbars(page);
     if (!oneOf(page, {OutlinePages::outline, OutlinePages::script, OutlinePages::reference,
                       OutlinePages::storyTasks, OutlinePages::titlePage, OutlinePages::notes})) {
@@ -290,7 +290,9 @@ void OutlineWindow::setPageFocus(int page)
         mTitlePagePanel->TPField->setFocus();
         break;
     case OutlinePages::reference:
-        (titleTakesFocus(*RefTitleField, *RefSceneField, ActiveField, 5) ? RefTitleField : RefSceneField)
+        (titleTakesFocus(*mReferencePanel->RefTitleField, *mReferencePanel->RefSceneField, ActiveField, 5)
+             ? mReferencePanel->RefTitleField
+             : mReferencePanel->RefSceneField)
             ->setFocus();
         break;
     case OutlinePages::storyTasks:

@@ -137,7 +137,7 @@ void OutlineWindow::relayPage(int page)
         generateFactorGraph();
         break;
     case 5:
-        fields({RefTitleField, RefSceneField});
+        fields({mReferencePanel->RefTitleField, mReferencePanel->RefSceneField});
         break;
     case 7:
         PVCanvas->resize();
@@ -172,7 +172,7 @@ void OutlineWindow::setListBoxes()
     const double rowHeight = OutlineList->rowheight;
     const std::pair<Listbox*, int> lists[] = {
         {OutlineList, 2}, {ReferenceList, 2}, {scriptPage().sceneListPanel().SceneList, 2},
-        {LibraryList, 3}, {STList, 3},        {PVListbox, 3}};
+        {mReferencePanel->LibraryList, 3}, {STList, 3},        {PVListbox, 3}};
     for (const auto& [list, k] : lists) {
         if (!list || list->ListCount() == 0)
             continue;

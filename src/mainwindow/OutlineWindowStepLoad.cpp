@@ -160,8 +160,8 @@ void OutlineWindow::loadPowerView()
     PVCanvas->viewIndex = view;
 
     const Listbox& list = userView ? static_cast<const Listbox&>(*OutlineList) : *ReferenceList;
-    PVCanvas->setFonts(userView ? TitleField->TextFont : RefOFont,
-                       userView ? scriptPage().ScriptField->TextFont : RefSFont, NotesField->TextFont, false);
+    PVCanvas->setFonts(userView ? TitleField->TextFont : mReferencePanel->RefOFont,
+                       userView ? scriptPage().ScriptField->TextFont : mReferencePanel->RefSFont, NotesField->TextFont, false);
     const QChar tab(9);
     const int count = list.ListCount();
     for (int i = 0; i < count; ++i) {

@@ -34,14 +34,14 @@ void applyDisplayFontGroup(OutlineWindow& window, const QString& listFont, const
     for (Listbox* list : std::initializer_list<Listbox*>{
              window.OutlineList, window.scriptPage().sceneListPanel().SceneList, window.STList,
              window.characterPanel().CharacterList, window.characterPanel().StepCharacterList,
-             window.ReferenceList, window.LibraryList})
+             window.ReferenceList, window.referencePanel().LibraryList})
         list->InvalidateCell(-1, -1);
     for (CanvasField* field :
          {window.characterPanel().CharacterField1, window.characterPanel().CharacterField2,
           window.characterPanel().CharacterField3, window.characterPanel().CharacterField4})
         field->updateFont(answerFont);
-    window.RefTitleField->useCustomFont = customFont;
-    window.RefTitleField->refreshField(true);
+    window.referencePanel().RefTitleField->useCustomFont = customFont;
+    window.referencePanel().RefTitleField->refreshField(true);
     window.generateFactorGraph();
     window.CardCanvas->refreshCanvas();
     window.PVCanvas->updateCanvas();
@@ -88,7 +88,7 @@ void PrefsWindow::applyDisplayFont(const PrefContainer& prefs)
 void PrefsWindow::applyReferenceListFont(const PrefContainer& prefs, bool systemFont)
 {
     OutlineWindow& window = OutlineWindow::instance();
-    const Listbox& library = *window.LibraryList;
+    const Listbox& library = *window.referencePanel().LibraryList;
     if (!Methods::refAvailable || library.ListCount() == 0)
         return;
     const int chosen = library.ListIndex();

@@ -98,13 +98,13 @@ void applyPageBreaksAndStepHighlighting(const PrefContainer& prefs, OutlineWindo
     CanvasField& script = *window.scriptPage().ScriptField;
     const bool showPageBreak = prefs.GetBoolean(QStringLiteral("ShowPageBreak"));
     if (showPageBreak != script.ShowPageBreak) {
-        for (CanvasField* field : {window.scriptPage().ScriptField, window.RefSceneField, window.titlePagePanel().TPField})
+        for (CanvasField* field : {window.scriptPage().ScriptField, window.referencePanel().RefSceneField, window.titlePagePanel().TPField})
             field->ShowPageBreak = showPageBreak;
         marks.refreshScript = true;
         marks.refreshTitlePage = true;
         Methods::ProjectModified = true;
-        if (window.RefScriptView)
-            window.RefSceneField->refreshField(false);
+        if (window.referencePanel().RefScriptView)
+            window.referencePanel().RefSceneField->refreshField(false);
     }
 
     const bool emptyStepHighlight = prefs.GetBoolean(QStringLiteral("EmptyStepHighlight"));
@@ -132,8 +132,8 @@ void applySceneNumbers(const SceneNumbers& numbers, OutlineWindow& window, Refre
         script.refreshField(true);
         marks.refreshScript = false;
     }
-    if (window.RefScriptView)
-        window.RefSceneField->refreshField(true);
+    if (window.referencePanel().RefScriptView)
+        window.referencePanel().RefSceneField->refreshField(true);
 }
 
 void refreshMarkedFields(const RefreshMarks& marks, OutlineWindow& window)

@@ -101,8 +101,8 @@ void Methods::setHFData(const QString& section)
 
         OutlineWindow& window = OutlineWindow::instance();
         applyToScriptField(requireObject(window.scriptPage().ScriptField), prefs, fields);
-        if (window.RefScriptView) {
-            CanvasField& reference = requireObject(window.RefSceneField);
+        if (window.referencePanel().RefScriptView) {
+            CanvasField& reference = requireObject(window.referencePanel().RefSceneField);
             reference.HOnFirstPage = prefs.GetBoolean(key("ScriptHOnFirstPage"));
             reference.HFirstPage = prefs.GetInteger(key("ScriptHFirstPage"));
             reference.ShowHeader = prefs.GetBoolean(key("ScriptShowHeader"));

@@ -93,12 +93,12 @@ void ProjectReader::finish(const FolderItem& file, const ProjectCodec::Version& 
             ReferenceOutlines::OpenReference(w, QStringLiteral("SavedOutline"), reference.SaveInfo());
         w.Document = file;
     }
-    if (w.RefScriptView) {
+    if (w.referencePanel().RefScriptView) {
         if (App::instance().prefs().GetBoolean(QStringLiteral("PageView"))) {
-            w.RefSceneField->refreshField(false);
+            w.referencePanel().RefSceneField->refreshField(false);
         } else {
-            w.RefSceneField->setView(QStringLiteral("PrintWrap"));
-            w.RefSceneField->ScriptFormat = false;
+            w.referencePanel().RefSceneField->setView(QStringLiteral("PrintWrap"));
+            w.referencePanel().RefSceneField->ScriptFormat = false;
         }
     }
     w.setListBoxes();

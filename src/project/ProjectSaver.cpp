@@ -113,7 +113,7 @@ FolderItem ProjectSaver::askForFile()
 
 QString ProjectSaver::loadedReference() const
 {
-    const Listbox& library = requireObject(mWindow.LibraryList);
+    const Listbox& library = requireObject(mWindow.referencePanel().LibraryList);
     for (int row = 0; row < library.ListCount(); ++row) {
         if (library.Cell(row, 7).compare(QLatin1String("Loaded"), Qt::CaseInsensitive) != 0)
             continue;

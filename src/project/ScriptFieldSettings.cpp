@@ -95,7 +95,7 @@ void setScriptField(OutlineWindow& window)
 {
     withTrail("OutlineWindow.setScriptField", [&] {
         CanvasField& script = requireObject(window.scriptPage().ScriptField);
-        CanvasField& reference = requireObject(window.RefSceneField);
+        CanvasField& reference = requireObject(window.referencePanel().RefSceneField);
         CanvasField& titlePage = requireObject(window.titlePagePanel().TPField);
         if (flag("ResetMargins"))
             putMarginDefaults();

@@ -147,11 +147,11 @@ TEST_F(HeaderFooterCommit, okStoresTheKeysInOrderAndGivesTheScriptFieldTheStored
 
 TEST_F(HeaderFooterCommit, theReferenceFieldTakesOnlyTheHeaderSwitchesWhileItShowsAScript)
 {
-    CanvasField& reference = *window->RefSceneField;
+    CanvasField& reference = *window->referencePanel().RefSceneField;
     reference.ShowFooter = true;
     reference.FOnFirstPage = true;
     for (const bool scriptView : {false, true}) {
-        window->RefScriptView = scriptView;
+        window->referencePanel().RefScriptView = scriptView;
         reference.ShowHeader = true;
         reference.HFirstPage = 5;
         HFWindow& w = open();

@@ -441,7 +441,7 @@ TEST_F(WizardOptionsWithProject, aReferenceOutlineGoesIntoTheLibraryOnce)
         QCoreApplication::processEvents();
     }
     EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/Untitled Project.slr")));
-    EXPECT_EQ(window->LibraryList->ListCount(), 1);
+    EXPECT_EQ(window->referencePanel().LibraryList->ListCount(), 1);
     EXPECT_EQ(boxes, (QStringList{QStringLiteral("The file has been added to your Reference Library."),
                                   QStringLiteral("The file has been modified in your Reference Library.")}));
     Methods::LibraryFolder = FolderItem();

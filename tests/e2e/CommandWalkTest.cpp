@@ -482,7 +482,7 @@ CanvasField* CommandWalk::pageField(const Stage& stage) const
     case characters:
         return w.characterPanel().CharacterField1;
     case reference:
-        return w.RefSceneField;
+        return w.referencePanel().RefSceneField;
     case storyTasks:
         return w.STTitleField;
     case titlePage:

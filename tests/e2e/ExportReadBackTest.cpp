@@ -241,7 +241,7 @@ protected:
     void openInLibrary(const QString& file)
     {
         showPage(OutlinePages::library);
-        Listbox& library = *window().LibraryList;
+        Listbox& library = *window().referencePanel().LibraryList;
         const QString saveInfo = FolderItem::fromAbsolutePath(file).SaveInfo();
         int row = -1;
         for (int r = 0; r < library.ListCount(); ++r)

@@ -150,7 +150,7 @@ TEST_F(DeferredActions, sceneNumbersTwiceComeBackToTheirFirstState)
     window->GlitchAction = QStringLiteral("sceneNumberLeft");
     window->GlitchTimer_Action();
     EXPECT_TRUE(window->scriptPage().ScriptField->sceneNumberLeft);
-    EXPECT_TRUE(window->RefSceneField->sceneNumberLeft);
+    EXPECT_TRUE(window->referencePanel().RefSceneField->sceneNumberLeft);
     EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("sceneNumberLeft")));
     EXPECT_EQ(window->scriptPage().sceneListPanel().SceneList->ColumnWidths().section(QLatin1Char(','), 1, 2),
               QStringLiteral("25,*"));
@@ -159,7 +159,7 @@ TEST_F(DeferredActions, sceneNumbersTwiceComeBackToTheirFirstState)
     Methods::ProjectModified = false;
     window->GlitchTimer_Action();
     EXPECT_FALSE(window->scriptPage().ScriptField->sceneNumberLeft);
-    EXPECT_FALSE(window->RefSceneField->sceneNumberLeft);
+    EXPECT_FALSE(window->referencePanel().RefSceneField->sceneNumberLeft);
     EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("sceneNumberLeft")));
     EXPECT_EQ(window->scriptPage().sceneListPanel().SceneList->ColumnWidths().section(QLatin1Char(','), 1, 2),
               QStringLiteral("0,*"));

@@ -110,7 +110,7 @@ TEST_F(FieldCommands, smartSearchTakesTheFirstLineOfTheTrimmedSelection)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         window->TabsPanel->setCurrentIndex(c.page);
-        window->RefScriptView = c.refScript;
+        window->referencePanel().RefScriptView = c.refScript;
         select(field, c.text, 1, int(c.text.size()));
         Methods::smartWholeWord = false;
         Methods::smartMatchCase = true;
@@ -126,7 +126,7 @@ TEST_F(FieldCommands, smartSearchTakesTheFirstLineOfTheTrimmedSelection)
             EXPECT_FALSE(Methods::smartMatchCase);
         }
     }
-    window->RefScriptView = false;
+    window->referencePanel().RefScriptView = false;
 }
 
 TEST_F(FieldCommands, characterCommandsFindTheFirstCharacterOfThatName)

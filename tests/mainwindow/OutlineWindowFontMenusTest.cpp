@@ -108,8 +108,14 @@ TEST_F(OutlineWindowFontMenusTest, whereAFontGoesAndWhereTheFocusEnds)
         {0, 2, false, {w.TitleField, w.SceneField}, w.SceneField, true, true},
         {1, 3, false, {w.scriptPage().ScriptField}, w.scriptPage().ScriptField, true, true},
         {2, 4, false, {w.NotesField}, w.NotesField, true, false},
-        {5, 5, true, {w.RefTitleField}, w.RefTitleField, false, false},
-        {5, 6, false, {w.RefTitleField, w.RefSceneField}, w.RefSceneField, false, false},
+        {5, 5, true, {w.referencePanel().RefTitleField}, w.referencePanel().RefTitleField, false, false},
+        {5,
+         6,
+         false,
+         {w.referencePanel().RefTitleField, w.referencePanel().RefSceneField},
+         w.referencePanel().RefSceneField,
+         false,
+         false},
         {10, 7, false, {w.titlePagePanel().TPField}, w.titlePagePanel().TPField, true, false},
         {9, 8, false, {w.STTitleField, w.STInfoField}, w.STTitleField, true, false},
         {9, 9, false, {w.STTitleField, w.STInfoField}, w.STInfoField, true, false},
@@ -118,7 +124,7 @@ TEST_F(OutlineWindowFontMenusTest, whereAFontGoesAndWhereTheFocusEnds)
         SCOPED_TRACE(c.activeField);
         showPage(c.page);
         w.ActiveField = c.activeField;
-        w.RefScriptView = c.refScriptView;
+        w.referencePanel().RefScriptView = c.refScriptView;
         Methods::setViews[7] = Methods::setViews[8] = true;
         const QString font = otherFont(*c.changed.front());
         chooseFont(font);
@@ -137,11 +143,11 @@ TEST_F(OutlineWindowFontMenusTest, sizesOfTheReferenceOutlineAndThePowerViewList
 {
     showPage(5);
     window->ActiveField = 6;
-    window->RefScriptView = false;
+    window->referencePanel().RefScriptView = false;
     chooseSize("20");
-    EXPECT_EQ(window->RefTitleField->TextSize, 20);
-    EXPECT_EQ(window->RefSceneField->TextSize, 20);
-    EXPECT_EQ(focused(), window->RefTitleField);
+    EXPECT_EQ(window->referencePanel().RefTitleField->TextSize, 20);
+    EXPECT_EQ(window->referencePanel().RefSceneField->TextSize, 20);
+    EXPECT_EQ(focused(), window->referencePanel().RefTitleField);
     EXPECT_FALSE(window->uMgr->HasUndo());
 
     showPage(7);

@@ -250,7 +250,7 @@ TEST_F(MainWindowLayout, menusAndListsHoldTheirItems)
     for (int column = 1; column < 7; ++column)
         EXPECT_TRUE(window->characterPanel().StepCharacterList->isColumnHidden(column)) << column;
 
-    Listbox& library = *window->LibraryList;
+    Listbox& library = *window->referencePanel().LibraryList;
     EXPECT_EQ(library.ColumnCount(), 7);
     const QStringList headings = {"Title", "Genre", "Author", "Created"};
     for (int column = 0; column < headings.size(); ++column)
@@ -288,7 +288,7 @@ TEST_F(MainWindowLayout, theOpenPhaseCompletesEveryControl)
     EXPECT_EQ(window->titlePagePanel().TPField->myVerticalScrollbar, window->titlePagePanel().TPvScrollbar);
     EXPECT_EQ(window->characterPanel().CharacterField3->myVerticalScrollbar,
               window->characterPanel().C3Scrollbar);
-    EXPECT_EQ(window->RefSceneField->CustomMenu, QStringList{QStringLiteral("SmartSearch")});
+    EXPECT_EQ(window->referencePanel().RefSceneField->CustomMenu, QStringList{QStringLiteral("SmartSearch")});
     // Each ruler opened with its own defaults (inches; the travel limits turned into points at 72 dpi)
     // before its field bound it and moved the markers to the caret's paragraph.
     EXPECT_EQ(window->scriptPage().ScriptField->myRuler, window->scriptPage().ScriptRuler);
@@ -333,7 +333,7 @@ TEST_F(MainWindowLayout, eventsAreBoundInTheirOrder)
                            "GotFocus", "SetControls", "Open"}));
     EXPECT_EQ(window->boundEvents(window->commandSurface().FontMenu),
               (QStringList{"GotFocus", "modified", "MouseEnter", "Open", "Change"}));
-    EXPECT_EQ(window->boundEvents(window->LibraryList),
+    EXPECT_EQ(window->boundEvents(window->referencePanel().LibraryList),
               (QStringList{"DoubleClick", "CompareRows", "CellBackgroundPaint", "Open", "Change",
                            "CellTextPaint"}));
     EXPECT_TRUE(window->boundEvents(window->OutlineScrollbar).isEmpty());
@@ -399,11 +399,12 @@ TEST_F(MainWindowLayout, editCommandsActOnTheFocusedFieldOnly)
 
     // A field without selection only takes the focus.
     window->TabsPanel->setCurrentIndex(5);
-    window->RefTitleField->setText(QStringLiteral("Reference"), true);
+    window->referencePanel().RefTitleField->setText(QStringLiteral("Reference"), true);
     window->StatusBar->setFocus();
-    EXPECT_TRUE(CommandRouter::dispatchTo(window->RefTitleField, QStringLiteral("EditSelectAll")));
-    EXPECT_EQ(window->RefTitleField->SelLength, 0);
-    EXPECT_EQ(QApplication::focusWidget(), window->RefTitleField);
+    EXPECT_TRUE(
+        CommandRouter::dispatchTo(window->referencePanel().RefTitleField, QStringLiteral("EditSelectAll")));
+    EXPECT_EQ(window->referencePanel().RefTitleField->SelLength, 0);
+    EXPECT_EQ(QApplication::focusWidget(), window->referencePanel().RefTitleField);
 }
 
 TEST_F(MainWindowLayout, theTitleTakesAtMostThreeHundredCharacters)

@@ -108,7 +108,7 @@ TEST_F(MenuEnabling, aFocusedFieldEnablesItsCommandsByItsState)
 TEST_F(MenuEnabling, theReferencePageTakesCutAndClearFromItsFields)
 {
     window->TabsPanel->setCurrentIndex(5);
-    CanvasField& field = *window->RefTitleField;
+    CanvasField& field = *window->referencePanel().RefTitleField;
     field.AllowSelection = true;
     field.setText(QStringLiteral("Their story"), false);
     field.setFocus();

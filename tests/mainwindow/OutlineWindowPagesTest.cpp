@@ -151,10 +151,10 @@ TEST_F(PageSwitch, pagesReloadWhenStaleAndByTheirOwnRules)
     go(7);
     EXPECT_FALSE(reloaded()) << "a reference outline shows: stale is not enough";
     go(0);
-    window->forceRefUpdate = true;
+    window->referencePanel().forceRefUpdate = true;
     go(7);
     EXPECT_TRUE(reloaded());
-    EXPECT_FALSE(window->forceRefUpdate);
+    EXPECT_FALSE(window->referencePanel().forceRefUpdate);
 }
 
 TEST_F(PageSwitch, theTitlePageDocksTheSplitterAndGivesItBackAsItWas)

@@ -57,7 +57,7 @@ TEST(OutlineWindowSettings, fieldPrefsReachTheEditingFields)
     }
     EXPECT_TRUE(window.scriptPage().ScriptField->ShowPageBreak);
     EXPECT_TRUE(window.titlePagePanel().TPField->ShowPageBreak);
-    EXPECT_FALSE(window.RefSceneField->ShowPageBreak);
+    EXPECT_FALSE(window.referencePanel().RefSceneField->ShowPageBreak);
 }
 
 TEST(OutlineWindowSettings, fontsOfThePreferencesGoToTheirFields)

@@ -312,7 +312,7 @@ TEST_F(PrefsDialog, theDisplayFontIsAppliedOnlyWhenTheStepListShowsAnother)
             EXPECT_EQ(list->TextFont(), QString::fromUtf8(c.listFont));
         EXPECT_EQ(window().characterPanel().CharacterField4->TextFont,
                   QString::fromUtf8(c.rebuilds ? c.answerFont : "Arial"));
-        EXPECT_EQ(window().RefTitleField->useCustomFont, c.customFlag);
+        EXPECT_EQ(window().referencePanel().RefTitleField->useCustomFont, c.customFlag);
         EXPECT_EQ(cards->calls, c.rebuilds);
         EXPECT_EQ(prefs().GetString(QStringLiteral("DSFont")), QString::fromUtf8(c.customFont));
     }
@@ -338,9 +338,9 @@ TEST_F(PrefsDialog, aPublisherOutlineIsAlwaysListedInTheSystemFont)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         freshMainWindow();
-        window().LibraryList->AddRow(
+        window().referencePanel().LibraryList->AddRow(
             {QStringLiteral("Outline"), {}, {}, {}, {}, QString::fromUtf8(c.column5)});
-        window().LibraryList->setListIndex(0);
+        window().referencePanel().LibraryList->setListIndex(0);
         Methods::refAvailable = c.available;
         const auto dialog = openDialog();
         (c.systemChosen ? dialog->DefaultFontRadioButton : dialog->CustomFontRadioButton)->setChecked(true);
@@ -412,7 +412,7 @@ TEST_F(PrefsDialog, viewSwitchesReachTheFieldsThatShowThem)
           window().STTitleField, window().STInfoField, window().titlePagePanel().TPField})
         EXPECT_FALSE(field->spelling().liveSpell);
     for (const CanvasField* field :
-         {window().scriptPage().ScriptField, window().RefSceneField, window().titlePagePanel().TPField})
+         {window().scriptPage().ScriptField, window().referencePanel().RefSceneField, window().titlePagePanel().TPField})
         EXPECT_TRUE(field->ShowPageBreak);
     EXPECT_TRUE(script().SmartBreaks);
     EXPECT_TRUE(Methods::ProjectModified);
@@ -427,13 +427,13 @@ TEST_F(PrefsDialog, theReferenceFieldTakesThePageBreakSettingInEitherView)
     for (const bool scriptView : {true, false}) {
         SCOPED_TRACE(scriptView);
         freshMainWindow();
-        window().RefScriptView = scriptView;
+        window().referencePanel().RefScriptView = scriptView;
         const auto dialog = openDialog();
         dialog->liveSpellCheckbox->setChecked(false);
         dialog->LMField->setText(QStringLiteral("1.00\""), false);
         dialog->PageBreakCheckbox->setChecked(false);
         dialog->savePrefs();
-        EXPECT_FALSE(window().RefSceneField->ShowPageBreak);
+        EXPECT_FALSE(window().referencePanel().RefSceneField->ShowPageBreak);
         EXPECT_EQ(script().sceneNumberLM, 72.0f);
     }
 }

@@ -16,7 +16,10 @@ class OpenOutline : public OpeningFixture
 {
 protected:
     // The reference page tells why a reference outline it was asked to show cannot be shown.
-    bool referenceTried() const { return window->RefTitleField->Text() == ReferenceOutlines::noValidFiles; }
+    bool referenceTried() const
+    {
+        return window->referencePanel().RefTitleField->Text() == ReferenceOutlines::noValidFiles;
+    }
 
     FolderItem writeFile(const QString& name, const QByteArray& bytes)
     {
@@ -178,7 +181,7 @@ TEST_F(OpenOutline, reopensTheSavedReferenceOutlineByPathOrBase64)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version.text().toStdString() + " " + c.section.toStdString());
-        window->RefTitleField->setText(QString(), false);
+        window->referencePanel().RefTitleField->setText(QString(), false);
         Methods::OpenOutline(
             writeFile(QStringLiteral("WithReference.slp"), current(body({{7, c.section}}), c.version)),
             QStringLiteral("Menu"));

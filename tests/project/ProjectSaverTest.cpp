@@ -247,10 +247,10 @@ TEST_F(Saving, theBodyHoldsTheListsSelectionsAndTheLoadedReference)
     EXPECT_EQ(cells[23], QStringLiteral(">> starts"));
 
     const FolderItem reference(path(QStringLiteral("Library/Western.slr")));
-    window->LibraryList->AddRow(QStringList(7));
-    window->LibraryList->AddRow(QStringList(7));
-    window->LibraryList->setCell(1, 6, reference.AbsolutePath());
-    window->LibraryList->setCell(1, 7, QStringLiteral("Loaded"));
+    window->referencePanel().LibraryList->AddRow(QStringList(7));
+    window->referencePanel().LibraryList->AddRow(QStringList(7));
+    window->referencePanel().LibraryList->setCell(1, 6, reference.AbsolutePath());
+    window->referencePanel().LibraryList->setCell(1, 7, QStringLiteral("Loaded"));
     save();
     sections = sectionsOf(window->Document.AbsolutePath());
     const QString saveInfo = QString::fromUtf8(QByteArray::fromBase64(sections[6].toLatin1()));

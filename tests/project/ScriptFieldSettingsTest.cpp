@@ -38,7 +38,7 @@ TEST_F(ScriptFieldSettingsTest, aFirstRunGivesALetterPageWithItsMarginsAndNoScen
     EXPECT_EQ(script.HFontSize, 12);
     EXPECT_EQ(script.HFirstPage, 1);
     EXPECT_TRUE(script.ShowHeader);
-    EXPECT_EQ(window->RefSceneField->PageWidth, 612);
+    EXPECT_EQ(window->referencePanel().RefSceneField->PageWidth, 612);
     EXPECT_EQ(window->titlePagePanel().TPField->PageHeight, 792);
     EXPECT_EQ(script.elementDict.Value(QStringLiteral("ShotSK")).toInt(), 7);
     EXPECT_EQ(script.props[1].element(), 1) << "an empty screenplay starts with a scene heading";
@@ -49,7 +49,7 @@ TEST_F(ScriptFieldSettingsTest, anA4PageOnAllThreeFields)
     prefs().PutBoolean(QStringLiteral("USLetter"), false);
     setScriptField();
     for (const CanvasField* field :
-         {window->scriptPage().ScriptField, window->RefSceneField, window->titlePagePanel().TPField}) {
+         {window->scriptPage().ScriptField, window->referencePanel().RefSceneField, window->titlePagePanel().TPField}) {
         EXPECT_EQ(field->PageWidth, 595);
         EXPECT_EQ(field->PageHeight, 841);
     }

@@ -88,7 +88,7 @@ TEST_F(SectionElements, theDictionaryTakesTheStoreAsItStandsAndOnlyTheFieldGiven
     prefs().PutString(QStringLiteral("SlugSB"), QStringLiteral("two"));
     const QVariant scriptsDialogueLM = script().elementDict.Value(QStringLiteral("DialogueLM"));
 
-    CanvasField& reference = *window->RefSceneField;
+    CanvasField& reference = *window->referencePanel().RefSceneField;
     reference.elementDict.Clear();
     window->setElementDictionary(&reference);
     ASSERT_EQ(reference.elementDict.Count(), 56);

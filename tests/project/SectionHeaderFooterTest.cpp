@@ -145,7 +145,7 @@ TEST_F(SectionHeaderFooter, aShortSectionKeepsItsTextsAndLaterValuesAreIgnored)
 
 TEST_F(SectionHeaderFooter, theReferenceScriptTakesOnlyTheHeaderPlacesWhileItShowsAScript)
 {
-    CanvasField& reference = *window->RefSceneField;
+    CanvasField& reference = *window->referencePanel().RefSceneField;
     reference.ShowHeader = false;
     reference.HFirstPage = 0;
     reference.ShowFooter = true;
@@ -153,7 +153,7 @@ TEST_F(SectionHeaderFooter, theReferenceScriptTakesOnlyTheHeaderPlacesWhileItSho
     Methods::setHFData(section(sampleValues()));
     EXPECT_FALSE(reference.ShowHeader) << "the reference panel shows an outline";
 
-    window->RefScriptView = true;
+    window->referencePanel().RefScriptView = true;
     Methods::setHFData(section(sampleValues()));
     EXPECT_TRUE(reference.ShowHeader);
     EXPECT_TRUE(reference.HOnFirstPage);

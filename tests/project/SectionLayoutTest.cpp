@@ -33,7 +33,7 @@ TEST_F(SectionLayout, thePaperFlagSelectsLetterWhenItsIntegerIsNotZero)
         EXPECT_EQ(prefs().GetBoolean(QStringLiteral("USLetter")), c.letter);
         const QSize page = c.letter ? QSize(612, 792) : QSize(595, 841);
         for (const CanvasField* field :
-             {window->scriptPage().ScriptField, window->RefSceneField, window->titlePagePanel().TPField}) {
+             {window->scriptPage().ScriptField, window->referencePanel().RefSceneField, window->titlePagePanel().TPField}) {
             EXPECT_EQ(field->PageWidth, page.width());
             EXPECT_EQ(field->PageHeight, page.height());
         }
@@ -42,7 +42,7 @@ TEST_F(SectionLayout, thePaperFlagSelectsLetterWhenItsIntegerIsNotZero)
 
 TEST_F(SectionLayout, marginsReachTheScriptAndTitlePageFieldsLeftRightTopBottom)
 {
-    CanvasField& reference = *window->RefSceneField;
+    CanvasField& reference = *window->referencePanel().RefSceneField;
     const QList<int> referenceMargins{reference.LeftMargin, reference.RightMargin, reference.TopMargin,
                                       reference.BottomMargin};
     Methods::setLayout(QStringLiteral("1.00\t0.50\t0.75\t1.25\t1\t"));

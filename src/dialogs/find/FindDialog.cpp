@@ -39,7 +39,8 @@ void FindDialog::showFind(int tab)
                                                                    : find.UserRadioButton);
             if (page == outline || page == script || page == notes || page == reference)
                 FindWindow::chooseItem(find.localeMenu,
-                                       page == script || (page == reference && mWindow.RefScriptView)
+                                       page == script ||
+                                               (page == reference && mWindow.referencePanel().RefScriptView)
                                            ? QStringLiteral("Script")
                                        : page == notes ? QStringLiteral("Notes")
                                                        : QStringLiteral("Outline"));

@@ -54,7 +54,7 @@ void FindWindow::fillPages()
             paged = w.scriptPage().ScriptField;
             break;
         case OutlinePages::reference:
-            paged = w.RefScriptView ? w.RefSceneField : nullptr;
+            paged = w.referencePanel().RefScriptView ? w.referencePanel().RefSceneField : nullptr;
             break;
         case OutlinePages::titlePage:
             paged = w.titlePagePanel().TPField;

@@ -172,7 +172,7 @@ void FindWindow::updateControls(int page)
                 button->setEnabled(true);
                 button->setVisible(true);
             }
-        const bool refScript = main().RefScriptView;
+        const bool refScript = main().referencePanel().RefScriptView;
         choose(page == reference && Methods::refAvailable ? RefRadioButton : UserRadioButton);
         if (page == outline || page == script || page == notes || page == reference)
             chooseItem(localeMenu, page == script || (page == reference && refScript)

@@ -164,8 +164,8 @@ void HFWindow::saveFields()
     script.FOnFirstPage = ScriptFFirstPageCheckbox->isChecked();
     script.HFirstPage = firstPage;
     script.setHeaderFooter(ScriptShowHCheckbox->isChecked(), ScriptShowFCheckbox->isChecked());
-    if (window.RefScriptView && window.RefSceneField) {
-        CanvasField& reference = *window.RefSceneField;
+    if (window.referencePanel().RefScriptView && window.referencePanel().RefSceneField) {
+        CanvasField& reference = *window.referencePanel().RefSceneField;
         reference.HOnFirstPage = script.HOnFirstPage;
         reference.HFirstPage = firstPage;
         reference.ShowHeader = ScriptShowHCheckbox->isChecked();

@@ -334,14 +334,14 @@ void LayoutWindow::OKButton_Action()
         prefs().PutBoolean(QStringLiteral("USLetter"), USRadioButton->isChecked());
         const QSize paper = CanvasField::paperSize(prefs().GetBoolean(QStringLiteral("USLetter")));
         OutlineWindow& window = OutlineWindow::instance();
-        for (CanvasField* field : {window.scriptPage().ScriptField, window.RefSceneField, window.titlePagePanel().TPField}) {
+        for (CanvasField* field : {window.scriptPage().ScriptField, window.referencePanel().RefSceneField, window.titlePagePanel().TPField}) {
             field->PageWidth = paper.width();
             field->PageHeight = paper.height();
         }
         Methods::applyStoredMargins(*window.scriptPage().ScriptField, true);
         Methods::applyStoredMargins(*window.titlePagePanel().TPField, true);
-        if (window.RefScriptView)
-            window.RefSceneField->redrawField(true);
+        if (window.referencePanel().RefScriptView)
+            window.referencePanel().RefSceneField->redrawField(true);
         window.titlePagePanel().TPField->redrawField(true);
         endWindow();
     });

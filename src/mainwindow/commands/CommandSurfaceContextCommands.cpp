@@ -37,7 +37,7 @@ void smartSearch(OutlineWindow& w, const CanvasField& field)
         return;
     }
     const int page = w.TabsPanel->currentIndex();
-    const bool scripts = page == script || (page == reference && w.RefScriptView);
+    const bool scripts = page == script || (page == reference && w.referencePanel().RefScriptView);
     const QString texts = scripts         ? QStringLiteral("Script")
                           : page == notes ? QStringLiteral("Notes")
                                           : QStringLiteral("Outline");

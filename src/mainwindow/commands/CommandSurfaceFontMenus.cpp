@@ -57,7 +57,7 @@ struct Targets
 
 Targets targetsFor(const OutlineWindow& w, bool font)
 {
-    const bool sharedReference = !w.RefScriptView;
+    const bool sharedReference = !w.referencePanel().RefScriptView;
     switch (w.ActiveField) {
     case 1:
         return {{w.TitleField, w.SceneField}, w.TitleField};
@@ -71,8 +71,9 @@ Targets targetsFor(const OutlineWindow& w, bool font)
     case 6:
         // In the outline view both reference fields share one font and size.
         if (sharedReference)
-            return {{w.RefTitleField, w.RefSceneField}, font ? nullptr : w.RefTitleField};
-        return {{w.ActiveField == 5 ? w.RefTitleField : w.RefSceneField}};
+            return {{w.referencePanel().RefTitleField, w.referencePanel().RefSceneField},
+                    font ? nullptr : w.referencePanel().RefTitleField};
+        return {{w.ActiveField == 5 ? w.referencePanel().RefTitleField : w.referencePanel().RefSceneField}};
     case 7:
         return {{w.titlePagePanel().TPField}};
     case 8:
@@ -122,7 +123,7 @@ void passFocusOn(OutlineWindow& w, const QWidget& menu)
         target = w.NotesField;
         break;
     case reference:
-        target = w.RefTitleField;
+        target = w.referencePanel().RefTitleField;
         break;
     case storyTasks:
         target = w.STTitleField;

@@ -73,7 +73,7 @@ void CommandSurface::Event_EnableMenuItems()
         state.sceneNumberRight = mWindow.scriptPage().ScriptField->sceneNumberRight;
         state.working = workingField();
         state.iconsVisible = mWindow.IconsVisible;
-        state.refScriptView = mWindow.RefScriptView;
+        state.refScriptView = mWindow.referencePanel().RefScriptView;
         state.stepCopied = !Methods::stepCopyData.isEmpty();
         state.taskCopied = !Methods::taskCopyData.isEmpty();
         state.refAvailable = Methods::refAvailable;

@@ -91,7 +91,7 @@ void CommandSurface::bindFieldMenuCommands()
     for (CanvasField* field :
          {mWindow.characterPanel().CharacterField1, mWindow.characterPanel().CharacterField2,
           mWindow.characterPanel().CharacterField3, mWindow.characterPanel().CharacterField4,
-          mWindow.RefTitleField, mWindow.RefSceneField})
+          mWindow.referencePanel().RefTitleField, mWindow.referencePanel().RefSceneField})
         onMenuAction(field, false);
     for (CanvasField* field : {mWindow.STTitleField, mWindow.STInfoField})
         onMenuAction(field, true);

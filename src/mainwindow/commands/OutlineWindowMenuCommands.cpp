@@ -111,8 +111,8 @@ void setView(OutlineWindow& w, bool pageView)
         return;
     prefs().PutBoolean(QStringLiteral("PageView"), pageView);
     const QString view = pageView ? QStringLiteral("PageView") : QStringLiteral("PrintWrap");
-    if (w.RefScriptView)
-        w.RefSceneField->setView(view);
+    if (w.referencePanel().RefScriptView)
+        w.referencePanel().RefSceneField->setView(view);
     w.scriptPage().ScriptField->setView(view);
     w.titlePagePanel().TPField->setView(view);
 }

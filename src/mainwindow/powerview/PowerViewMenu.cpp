@@ -121,7 +121,7 @@ void toUserView(OutlineWindow& window, bool fromMenu)
 void toReferenceView(OutlineWindow& window)
 {
     ListCanvas& canvas = *window.PVCanvas;
-    window.forceRefUpdate = false;
+    window.referencePanel().forceRefUpdate = false;
     Methods::storeExpanded(canvas, QStringLiteral("User"));
     Methods::PVUserView = false;
     window.userStructure = Methods::getPVStructure(*window.PVListbox);

@@ -147,7 +147,7 @@ void switchView(OutlineWindow& window)
 {
     ListCanvas& canvas = *window.PVCanvas;
     if (Methods::PVUserView) {
-        window.forceRefUpdate = false;
+        window.referencePanel().forceRefUpdate = false;
         Methods::storeExpanded(canvas, QStringLiteral("User"));
         Methods::PVUserView = false;
         window.userStructure = Methods::getPVStructure(*window.PVListbox);

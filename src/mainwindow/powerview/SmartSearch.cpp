@@ -67,7 +67,7 @@ void showSearchedOutline(OutlineWindow& window, bool userView)
     ListCanvas& canvas = *window.PVCanvas;
     const bool loaded = Methods::setViews.value(OutlinePages::powerView, false);
     if (!userView && Methods::PVUserView) {
-        window.forceRefUpdate = true;
+        window.referencePanel().forceRefUpdate = true;
         Methods::smartView = QStringLiteral("Reference");
         Methods::storeExpanded(canvas, QStringLiteral("User"));
         Methods::PVUserView = false;

@@ -200,7 +200,7 @@ void ScriptPage::toggleSceneNumbers(bool left)
     bool numberRight = ScriptField->sceneNumberRight;
     bool& toggled = left ? numberLeft : numberRight;
     toggled = !toggled;
-    for (CanvasField* field : {ScriptField, w.RefSceneField})
+    for (CanvasField* field : {ScriptField, w.referencePanel().RefSceneField})
         field->setSceneNumbering(numberLeft, numberRight);
     App::instance().prefs().PutBoolean(QLatin1String(left ? "sceneNumberLeft" : "sceneNumberRight"), toggled);
     mSceneListPanel->showSceneNumberColumn(numberLeft || numberRight);

@@ -32,7 +32,7 @@ void ScriptPage::applyZoom(float zoom, bool withReference)
 {
     // A field already at the zoom is left alone: a resize at an unchanged width lays nothing out again.
     for (CanvasField* field :
-         {ScriptField, w.titlePagePanel().TPField, withReference && w.RefScriptView ? w.RefSceneField : nullptr})
+         {ScriptField, w.titlePagePanel().TPField, withReference && w.referencePanel().RefScriptView ? w.referencePanel().RefSceneField : nullptr})
         if (field && field->Zoom != zoom)
             field->setZoom(zoom);
 }
@@ -65,8 +65,8 @@ void ScriptPage::handOverZoom(CanvasField& source)
 {
     CanvasField* other = &source == ScriptField ? w.titlePagePanel().TPField : ScriptField;
     other->setZoom(source.Zoom);
-    if (w.RefScriptView)
-        w.RefSceneField->setZoom(source.Zoom);
+    if (w.referencePanel().RefScriptView)
+        w.referencePanel().RefSceneField->setZoom(source.Zoom);
     w.commandSurface().ZoomMenu->setCurrentText(QString::number(qRound(source.Zoom * 100)) + QLatin1Char('%'));
     w.commandSurface().lastZoom = w.commandSurface().ZoomMenu->currentText();
     prefs().PutString(QStringLiteral("Zoom"), w.commandSurface().ZoomMenu->currentText());

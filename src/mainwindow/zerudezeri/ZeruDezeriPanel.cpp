@@ -290,7 +290,8 @@ std::unique_ptr<LSLineGraph> ZeruDezeriPanel::panelGraph(bool reference, int wid
                          panelLines(label, factor, reference));
     graph->SetXRange(1, steps);
     graph->SetXMarks(steps);
-    graph->setTitle(ZeruDezeri::graphTitle(label, reference ? mWindow.RefTitle : ZeruDezeri::projectTitle()));
+    graph->setTitle(ZeruDezeri::graphTitle(label, reference ? mWindow.referencePanel().RefTitle
+                                                            : ZeruDezeri::projectTitle()));
     graph->setStepLine(list.ListIndex(), StepMarkerVisible);
     return graph;
 }
@@ -358,8 +359,8 @@ ZeruDezeri::LineRule ZeruDezeriPanel::panelLines(const QString& label, int facto
 
 void ZeruDezeriPanel::exportZeruDezeri()
 {
-    ExportModule::exportZeruDezeri(
-        {*mWindow.OutlineList, *mWindow.ReferenceList, mWindow.RefTitle, Methods::refAvailable});
+    ExportModule::exportZeruDezeri({*mWindow.OutlineList, *mWindow.ReferenceList,
+                                    mWindow.referencePanel().RefTitle, Methods::refAvailable});
 }
 
 void ZeruDezeriPanel::install()

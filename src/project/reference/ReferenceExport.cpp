@@ -104,7 +104,7 @@ QList<QStringList> stepCells(const Listbox& steps)
 // when the library held it already.
 bool updateLibrary(OutlineWindow& w, const QString& title)
 {
-    Listbox& library = *w.LibraryList;
+    Listbox& library = *w.referencePanel().LibraryList;
     const QString saveInfo = ExportModule::ExportFile.SaveInfo();
     int match = -1;
     for (int row = 0; row < library.ListCount() && match < 0; ++row)
@@ -116,9 +116,10 @@ bool updateLibrary(OutlineWindow& w, const QString& title)
                                    QStringLiteral("User"), saveInfo});
         if (!Methods::refAvailable) {
             Methods::refAvailable = true;
-            w.RefTitleField->setTextAndStyle(QStringLiteral("No Reference File Loaded."),
-                                             ReferenceOutlines::messageStyle);
-            w.RefSceneField->setText(QStringLiteral("Click on a file in your library to view it."), false);
+            w.referencePanel().RefTitleField->setTextAndStyle(QStringLiteral("No Reference File Loaded."),
+                                                              ReferenceOutlines::messageStyle);
+            w.referencePanel().RefSceneField->setText(
+                QStringLiteral("Click on a file in your library to view it."), false);
         }
     } else if (library.Cell(match, loadedColumn).compare(QLatin1String("Loaded"), Qt::CaseInsensitive) == 0) {
         ReferenceOutlines::OpenReference(w, QStringLiteral("Export"), library.Cell(match, saveInfoColumn));

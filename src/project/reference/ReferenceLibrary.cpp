@@ -79,7 +79,7 @@ QFileInfoList libraryItems()
 // message when nothing could be shown.
 void openChosenRow(OutlineWindow& w)
 {
-    Listbox& library = *w.LibraryList;
+    Listbox& library = *w.referencePanel().LibraryList;
     if (library.ListCount() > 0) {
         library.Sort();
         const int row = rememberedRow(library);
@@ -87,9 +87,10 @@ void openChosenRow(OutlineWindow& w)
         library.setListIndex(row);
         ReferenceOutlines::OpenReference(w, QStringLiteral("onLoad"), library.Cell(row, saveInfoColumn));
     }
-    if (!Methods::refAvailable && w.RefTitleField->Text().isEmpty()) {
-        w.RefTitleField->setTextAndStyle(ReferenceOutlines::noFiles, ReferenceOutlines::messageStyle);
-        w.RefSceneField->setText(ReferenceOutlines::checkExtension, false);
+    if (!Methods::refAvailable && w.referencePanel().RefTitleField->Text().isEmpty()) {
+        w.referencePanel().RefTitleField->setTextAndStyle(ReferenceOutlines::noFiles,
+                                                          ReferenceOutlines::messageStyle);
+        w.referencePanel().RefSceneField->setText(ReferenceOutlines::checkExtension, false);
     }
 }
 
@@ -125,7 +126,7 @@ std::vector<std::function<void()>> ReferenceOutlines::FillLibrarySteps(OutlineWi
     for (const QFileInfo& item : withTrail(fillTrail, [] { return libraryItems(); }))
         steps.push_back(trailed([&w, item] {
             if (const std::optional<QStringList> row = libraryRow(item))
-                w.LibraryList->AddRow(*row);
+                w.referencePanel().LibraryList->AddRow(*row);
         }));
     steps.push_back(trailed([&w] { openChosenRow(w); }));
     return steps;
@@ -139,7 +140,7 @@ void ReferenceOutlines::FillLibrary(OutlineWindow& w)
 
 void ReferenceOutlines::LibraryList_Change(OutlineWindow& w)
 {
-    Listbox& library = *w.LibraryList;
+    Listbox& library = *w.referencePanel().LibraryList;
     if (library.ListCount() == 0 || library.ListIndex() >= 0)
         return;
     int chosen = 0;
@@ -156,7 +157,7 @@ void ReferenceOutlines::LibraryList_DoubleClick(OutlineWindow& w)
     Methods::ProjectModified = true;
     if (Methods::JustOpenedRef)
         return;
-    const Listbox& library = *w.LibraryList;
+    const Listbox& library = *w.referencePanel().LibraryList;
     const int row = library.ListIndex();
     if (row >= 0 && row < library.ListCount())
         OpenReference(w, QStringLiteral("Listbox"), library.Cell(row, saveInfoColumn));
@@ -166,13 +167,15 @@ bool ReferenceOutlines::LibraryList_CompareRows(OutlineWindow& w, int row1, int 
 {
     if (column != createdColumn)
         return false;
-    result = seconds(*w.LibraryList, row1) > seconds(*w.LibraryList, row2) ? 1 : -1;
+    result = seconds(*w.referencePanel().LibraryList, row1) > seconds(*w.referencePanel().LibraryList, row2)
+                 ? 1
+                 : -1;
     return true;
 }
 
 bool ReferenceOutlines::LibraryList_CellBackgroundPaint(OutlineWindow& w, QPainter& g, int row, int)
 {
-    const Listbox& library = *w.LibraryList;
+    const Listbox& library = *w.referencePanel().LibraryList;
     if (row < 0 || row >= library.ListCount())
         return true;
     const QRect cell = g.clipBoundingRect().toAlignedRect();
@@ -188,7 +191,7 @@ bool ReferenceOutlines::LibraryList_CellBackgroundPaint(OutlineWindow& w, QPaint
 
 bool ReferenceOutlines::LibraryList_CellTextPaint(OutlineWindow& w, QPainter& g, int row, int)
 {
-    const Listbox& library = *w.LibraryList;
+    const Listbox& library = *w.referencePanel().LibraryList;
     if (row < 0 || row >= library.ListCount())
         return false;
     if (row == library.ListIndex())

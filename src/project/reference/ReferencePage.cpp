@@ -113,24 +113,24 @@ void setIconHelp(OutlineWindow& w, bool withCursor)
 {
     if (!Methods::refAvailable)
         return;
-    const bool script = w.RefScriptView || selectedStepHasScript(w);
-    w.RefIcon->setToolTip(w.RefScriptView ? QStringLiteral("Show Outline")
-                          : script        ? QStringLiteral("Show Script")
-                                          : QString());
+    const bool script = w.referencePanel().RefScriptView || selectedStepHasScript(w);
+    w.referencePanel().RefIcon->setToolTip(w.referencePanel().RefScriptView ? QStringLiteral("Show Outline")
+                                           : script                         ? QStringLiteral("Show Script")
+                                                                            : QString());
     if (withCursor)
-        w.RefIcon->setCursor(script ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        w.referencePanel().RefIcon->setCursor(script ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void RefIcon_Paint(OutlineWindow& w, QPainter& g)
 {
-    const int width = w.RefIcon->width();
-    const int height = w.RefIcon->height();
+    const int width = w.referencePanel().RefIcon->width();
+    const int height = w.referencePanel().RefIcon->height();
     g.fillRect(0, 0, width, height, Qt::white);
     g.setPen(frameColour);
     g.drawLine(-1, 0, width, 0);
     g.setPen(Qt::black);
     g.drawLine(-1, height - 1, width, height - 1);
-    const auto face = IconFace(w.RefIcon->property(faceProperty).toInt());
+    const auto face = IconFace(w.referencePanel().RefIcon->property(faceProperty).toInt());
     if (!Methods::refAvailable || face == IconFace::Blank)
         return;
     const QImage& picture = facePicture(face);
@@ -162,11 +162,11 @@ void ReferenceOutlines::UpdateRefIcon(OutlineWindow& w)
     withTrail("OutlineWindow.updateRefIcon", [&] {
         if (!Methods::refAvailable)
             return;
-        const IconFace face = w.RefScriptView            ? IconFace::Outline
-                              : selectedStepHasScript(w) ? IconFace::Script
-                                                         : IconFace::Blank;
-        w.RefIcon->setProperty(faceProperty, int(face));
-        w.RefIcon->update();
+        const IconFace face = w.referencePanel().RefScriptView ? IconFace::Outline
+                              : selectedStepHasScript(w)       ? IconFace::Script
+                                                               : IconFace::Blank;
+        w.referencePanel().RefIcon->setProperty(faceProperty, int(face));
+        w.referencePanel().RefIcon->update();
         Methods::ShowStatusBar(true);
     });
 }
@@ -175,29 +175,29 @@ void ReferenceOutlines::ToggleReference(OutlineWindow& w)
 {
     if (!Methods::refAvailable)
         return;
-    CanvasField& content = *w.RefSceneField;
-    if (w.RefScriptView) {
-        w.RefScriptView = false;
+    CanvasField& content = *w.referencePanel().RefSceneField;
+    if (w.referencePanel().RefScriptView) {
+        w.referencePanel().RefScriptView = false;
         w.commandSurface().ZoomMenu->setEnabled(false);
         content.ScriptFormat = false;
         content.LeftMargin = content.RightMargin = content.TopMargin = content.BottomMargin = 0;
-        content.TextFont = w.RefOFont;
-        content.TextSize = w.RefOSize;
+        content.TextFont = w.referencePanel().RefOFont;
+        content.TextSize = w.referencePanel().RefOSize;
         content.Zoom = 1.0F;
         content.setView(QStringLiteral("NormalWrap"));
         content.hasHeader = content.hasFooter = false;
         setReference(w);
         UpdateRefIcon(w);
     } else if (selectedStepHasScript(w)) {
-        w.RefScriptView = true;
+        w.referencePanel().RefScriptView = true;
         w.commandSurface().ZoomMenu->setEnabled(true);
         content.ScriptFormat = true;
-        content.LeftMargin = w.RefLM;
-        content.RightMargin = w.RefRM;
-        content.TopMargin = w.RefTM;
-        content.BottomMargin = w.RefBM;
-        content.TextFont = w.RefSFont;
-        content.TextSize = w.RefSSize;
+        content.LeftMargin = w.referencePanel().RefLM;
+        content.RightMargin = w.referencePanel().RefRM;
+        content.TopMargin = w.referencePanel().RefTM;
+        content.BottomMargin = w.referencePanel().RefBM;
+        content.TextFont = w.referencePanel().RefSFont;
+        content.TextSize = w.referencePanel().RefSSize;
         content.Zoom = w.scriptPage().ScriptField->Zoom;
         const bool pageView = App::instance().prefs().GetBoolean(QStringLiteral("PageView"));
         content.setView(pageView ? QStringLiteral("PageView") : QStringLiteral("PrintWrap"));
@@ -251,7 +251,7 @@ bool ReferenceOutlines::ReferenceList_CellTextPaint(OutlineWindow& w, QPainter& 
     if (row == list.ListIndex())
         g.setPen(QColor(255, 255, 255));
     const PrefContainer& prefs = App::instance().prefs();
-    const Listbox& library = *w.LibraryList;
+    const Listbox& library = *w.referencePanel().LibraryList;
     const int libraryRow = library.ListIndex();
     const bool display =
         !prefs.GetBoolean(QStringLiteral("UseDefaultSystemFont")) && libraryRow >= 0 &&
@@ -259,7 +259,7 @@ bool ReferenceOutlines::ReferenceList_CellTextPaint(OutlineWindow& w, QPainter& 
         library.Cell(libraryRow, 5).compare(QLatin1String("Publisher"), Qt::CaseInsensitive) != 0;
     const QString family = column == 0 ? QStringLiteral("System")
                            : display   ? prefs.GetString(QStringLiteral("DSFont"))
-                                       : w.RefOFont;
+                                       : w.referencePanel().RefOFont;
     QFont font = g.font();
     font.setFamily(FontFamilies::installedFamily(family));
     g.setFont(font);
@@ -283,11 +283,11 @@ void ReferenceOutlines::install(OutlineWindow& w)
     const auto on = [&w](auto* sender, auto signal, void (*handler)(OutlineWindow&)) {
         QObject::connect(sender, signal, &w, [&w, handler] { handler(w); });
     };
-    on(w.LibraryList, &Listbox::Change, &LibraryList_Change);
-    on(w.LibraryList, &Listbox::DoubleClick, &LibraryList_DoubleClick);
+    on(w.referencePanel().LibraryList, &Listbox::Change, &LibraryList_Change);
+    on(w.referencePanel().LibraryList, &Listbox::DoubleClick, &LibraryList_DoubleClick);
     on(w.ReferenceList, &Listbox::Change, &ReferenceList_Change);
 
-    Listbox& library = *w.LibraryList;
+    Listbox& library = *w.referencePanel().LibraryList;
     library.setSortColumn(0);
     library.setColumnAlignment(3, Qt::AlignHCenter);
     library.setColumnSortDirection(3, -1);
@@ -313,11 +313,13 @@ void ReferenceOutlines::install(OutlineWindow& w)
     const auto paint = [&w](Canvas* canvas, auto body) {
         QObject::connect(canvas, &Canvas::Paint, &w, body);
     };
-    paint(w.RefCanvasLeft, [&w](QPainter& g) { tileFilmStrip(g, *w.RefCanvasLeft, true); });
-    paint(w.RefCanvasRight, [&w](QPainter& g) { tileFilmStrip(g, *w.RefCanvasRight, false); });
-    paint(w.RefIcon, [&w](QPainter& g) { RefIcon_Paint(w, g); });
-    QObject::connect(w.RefIcon, &Canvas::MouseEnter, &w, [&w] { setIconHelp(w, true); });
-    w.RefIcon->MouseDownHandler = [&w](int, int) {
+    paint(w.referencePanel().RefCanvasLeft,
+          [&w](QPainter& g) { tileFilmStrip(g, *w.referencePanel().RefCanvasLeft, true); });
+    paint(w.referencePanel().RefCanvasRight,
+          [&w](QPainter& g) { tileFilmStrip(g, *w.referencePanel().RefCanvasRight, false); });
+    paint(w.referencePanel().RefIcon, [&w](QPainter& g) { RefIcon_Paint(w, g); });
+    QObject::connect(w.referencePanel().RefIcon, &Canvas::MouseEnter, &w, [&w] { setIconHelp(w, true); });
+    w.referencePanel().RefIcon->MouseDownHandler = [&w](int, int) {
         ToggleReference(w);
         setIconHelp(w, false);
         return false;
@@ -328,7 +330,8 @@ void ReferenceOutlines::install(OutlineWindow& w)
         CanvasField* field;
         CanvasField* other;
         int code;
-    } fields[] = {{w.RefTitleField, w.RefSceneField, 5}, {w.RefSceneField, w.RefTitleField, 6}};
+    } fields[] = {{w.referencePanel().RefTitleField, w.referencePanel().RefSceneField, 5},
+                  {w.referencePanel().RefSceneField, w.referencePanel().RefTitleField, 6}};
     for (const auto& f : fields) {
         CanvasField* field = f.field;
         CanvasField* other = f.other;
@@ -345,8 +348,10 @@ void ReferenceOutlines::install(OutlineWindow& w)
         on(&CanvasField::GotFocus, [&w, other, code] { referenceField_GotFocus(w, *other, code); });
         on(&CanvasField::MouseDown, [&w, field, code] { referenceField_MouseDown(w, *field, code); });
     }
-    QObject::connect(w.RefSceneField, &CanvasField::UpdateStatusBar, &w, [&w](const QString& text) {
-        if (w.RefSceneField->ScriptFormat && w.TabsPanel->currentIndex() == OutlinePages::reference)
-            w.StatusBar->setLabel(text, 2);
-    });
+    QObject::connect(w.referencePanel().RefSceneField, &CanvasField::UpdateStatusBar, &w,
+                     [&w](const QString& text) {
+                         if (w.referencePanel().RefSceneField->ScriptFormat &&
+                             w.TabsPanel->currentIndex() == OutlinePages::reference)
+                             w.StatusBar->setLabel(text, 2);
+                     });
 }

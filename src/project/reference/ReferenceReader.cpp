@@ -65,26 +65,26 @@ bool possibleHeader(const QStringList& fields)
 void showFailure(OutlineWindow& w, const QString& title, const QString& content)
 {
     Methods::refAvailable = false;
-    w.RefTitleField->setTextAndStyle(title, ReferenceOutlines::messageStyle);
-    w.RefSceneField->setText(content, false);
+    w.referencePanel().RefTitleField->setTextAndStyle(title, ReferenceOutlines::messageStyle);
+    w.referencePanel().RefSceneField->setText(content, false);
 }
 
 // Steps 8 and 9: the header into the window's reference properties and the script field's settings.
 void takeHeader(OutlineWindow& w, const QStringList& fields, const QString& structure)
 {
-    w.RefTitle = field(fields, 2);
-    w.RefGenre = field(fields, 4);
-    w.RefLM = number(field(fields, 12));
-    w.RefRM = number(field(fields, 13));
-    w.RefTM = number(field(fields, 14));
-    w.RefBM = number(field(fields, 15));
-    w.RefOFont = field(fields, 8);
-    w.RefOSize = number(field(fields, 9));
-    w.RefSFont = field(fields, 10);
-    w.RefSSize = number(field(fields, 11));
+    w.referencePanel().RefTitle = field(fields, 2);
+    w.referencePanel().RefGenre = field(fields, 4);
+    w.referencePanel().RefLM = number(field(fields, 12));
+    w.referencePanel().RefRM = number(field(fields, 13));
+    w.referencePanel().RefTM = number(field(fields, 14));
+    w.referencePanel().RefBM = number(field(fields, 15));
+    w.referencePanel().RefOFont = field(fields, 8);
+    w.referencePanel().RefOSize = number(field(fields, 9));
+    w.referencePanel().RefSFont = field(fields, 10);
+    w.referencePanel().RefSSize = number(field(fields, 11));
     w.refStructure = structure;
 
-    CanvasField& script = *w.RefSceneField;
+    CanvasField& script = *w.referencePanel().RefSceneField;
     const QString marks = field(fields, 17);
     const auto mark = [&marks](int n) { return CanvasFieldGlobals::getBoolean(number(marks.mid(n, 1))); };
     script.SmartBreaks = mark(0);
@@ -97,10 +97,10 @@ void takeHeader(OutlineWindow& w, const QStringList& fields, const QString& stru
     script.DTopLabel = field(fields, 19);
     script.SBottomLabel = field(fields, 20);
     script.STopLabel = field(fields, 21);
-    script.HLM = script.FLM = w.RefLM;
-    script.HRM = script.FRM = w.RefRM;
-    script.TopMargin = w.RefTM;
-    script.BottomMargin = w.RefBM;
+    script.HLM = script.FLM = w.referencePanel().RefLM;
+    script.HRM = script.FRM = w.referencePanel().RefRM;
+    script.TopMargin = w.referencePanel().RefTM;
+    script.BottomMargin = w.referencePanel().RefBM;
 }
 
 // Steps 11 to 13: one row per step, eight fields each; fields past the text's end are empty.
@@ -125,7 +125,7 @@ void fillSteps(OutlineWindow& w, const QStringList& fields, int steps, bool prog
 
 void markLoaded(OutlineWindow& w, const QString& saveInfo, bool select)
 {
-    Listbox& library = *w.LibraryList;
+    Listbox& library = *w.referencePanel().LibraryList;
     for (int row = 0; row < library.ListCount(); ++row) {
         const bool loaded = sameText(library.Cell(row, 6), saveInfo);
         library.setCell(row, 7, loaded ? QStringLiteral("Loaded") : QString());
@@ -138,15 +138,15 @@ void markLoaded(OutlineWindow& w, const QString& saveInfo, bool select)
 // Step 16 and 17: both fields in the outline font, the page in outline view.
 void resetFields(OutlineWindow& w, const QString& secure)
 {
-    for (CanvasField* f : {w.RefTitleField, w.RefSceneField}) {
-        f->TextFont = w.RefOFont;
-        f->TextSize = w.RefOSize;
+    for (CanvasField* f : {w.referencePanel().RefTitleField, w.referencePanel().RefSceneField}) {
+        f->TextFont = w.referencePanel().RefOFont;
+        f->TextSize = w.referencePanel().RefOSize;
         f->AllowSelection = secure != QLatin1String("1");
     }
-    w.RefTitleField->setZoom(1.0F);
-    w.RefSceneField->setView(QStringLiteral("NormalWrap"));
-    w.RefScriptView = false;
-    w.RefSceneField->ScriptFormat = false;
+    w.referencePanel().RefTitleField->setZoom(1.0F);
+    w.referencePanel().RefSceneField->setView(QStringLiteral("NormalWrap"));
+    w.referencePanel().RefScriptView = false;
+    w.referencePanel().RefSceneField->ScriptFormat = false;
 }
 
 void refreshPanels(OutlineWindow& w)
@@ -156,11 +156,11 @@ void refreshPanels(OutlineWindow& w)
         if (!Methods::PVUserView && w.PVCanvas)
             w.PVCanvas->hideResults(false);
     }
-    w.forceRefUpdate = true;
+    w.referencePanel().forceRefUpdate = true;
     Methods::resetPV(QStringLiteral("Reference"));
     if (!Methods::PVUserView)
         w.setPVStructure(w.refStructure);
-    w.setElementDictionary(w.RefSceneField);
+    w.setElementDictionary(w.referencePanel().RefSceneField);
     ReferenceOutlines::setReference(w);
     ReferenceOutlines::UpdateRefIcon(w);
     w.UpdateListbox();
@@ -186,10 +186,10 @@ void chooseFonts(OutlineWindow& w, const QString& origin)
         w.ReferenceList->InvalidateCell(-1, -1);
     const bool system = sameText(origin, QStringLiteral("Publisher")) ||
                         App::instance().prefs().GetBoolean(QStringLiteral("UseDefaultSystemFont"));
-    w.ReferenceList->setTextFont(system ? QStringLiteral("System") : w.RefOFont);
-    w.RefTitleField->useCustomFont = !system;
+    w.ReferenceList->setTextFont(system ? QStringLiteral("System") : w.referencePanel().RefOFont);
+    w.referencePanel().RefTitleField->useCustomFont = !system;
     w.ReferenceList->InvalidateCell(-1, -1);
-    w.RefTitleField->refreshField(true);
+    w.referencePanel().RefTitleField->refreshField(true);
 }
 
 // The load itself; false when the file cannot be shown (the page then says why).
@@ -269,15 +269,15 @@ void ReferenceOutlines::setReference(OutlineWindow& w)
         const int row = list.ListIndex();
         if (!Methods::refAvailable || row < 0 || row >= list.ListCount())
             return;
-        CanvasField& title = *w.RefTitleField;
+        CanvasField& title = *w.referencePanel().RefTitleField;
         title.setTextAndStyle(list.Cell(row, 1), list.Cell(row, 2));
         title.SelStart = 1;
         title.SelLength = 0;
         title.SelBold = true;
         title.addText(UtilityModule::convertText(list.Cell(row, 0) + QLatin1Char(' ')));
         title.refreshField(false);
-        CanvasField& content = *w.RefSceneField;
-        if (!w.RefScriptView)
+        CanvasField& content = *w.referencePanel().RefSceneField;
+        if (!w.referencePanel().RefScriptView)
             content.setTextAndStyle(list.Cell(row, 3), list.Cell(row, 4));
         else if (!list.Cell(row, 5).isEmpty())
             content.setTextAndStyle(list.Cell(row, 5), list.Cell(row, 6));

@@ -30,7 +30,7 @@ protected:
         Methods::findWord.clear();
         Methods::replaceWord.clear();
         Methods::smartWord.clear();
-        window->RefScriptView = false;
+        window->referencePanel().RefScriptView = false;
     }
 
     void TearDown() override
@@ -133,11 +133,11 @@ TEST_F(FindWindowTest, UpdateControlsFollowsTheMainWindowsPage)
     EXPECT_EQ(f.localeMenu->currentText(), QStringLiteral("Notes"));
     EXPECT_EQ(f.FieldMenu->currentText(), QStringLiteral("Outline"));
 
-    window->RefScriptView = true;
+    window->referencePanel().RefScriptView = true;
     f.updateControls(5);
     EXPECT_EQ(f.localeMenu->currentText(), QStringLiteral("Script"));
     EXPECT_TRUE(f.GotoPageRadioButton->isEnabled());
-    window->RefScriptView = false;
+    window->referencePanel().RefScriptView = false;
     f.GotoPageRadioButton->setChecked(true);
     f.updateControls(5);
     EXPECT_EQ(f.localeMenu->currentText(), QStringLiteral("Outline"));

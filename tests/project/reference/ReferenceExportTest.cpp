@@ -78,9 +78,9 @@ TEST_F(ReferenceExport, OneStepWritesTheHeaderItsCellsAndThePartSeparator)
 TEST_F(ReferenceExport, TheFirstOutlineOfAnEmptyLibraryIsAddedAndAnnounced)
 {
     exportTo(library, QStringLiteral("One.slr"));
-    ASSERT_EQ(window->LibraryList->ListCount(), 1);
-    EXPECT_EQ(window->LibraryList->Cell(0, 0), QStringLiteral(" Act One "));
-    EXPECT_EQ(window->LibraryList->Cell(0, 5), QStringLiteral("User"));
+    ASSERT_EQ(window->referencePanel().LibraryList->ListCount(), 1);
+    EXPECT_EQ(window->referencePanel().LibraryList->Cell(0, 0), QStringLiteral(" Act One "));
+    EXPECT_EQ(window->referencePanel().LibraryList->Cell(0, 5), QStringLiteral("User"));
     EXPECT_TRUE(Methods::refAvailable);
     EXPECT_EQ(title(), QStringLiteral("No Reference File Loaded."));
     EXPECT_EQ(content(), QStringLiteral("Click on a file in your library to view it."));
@@ -92,12 +92,12 @@ TEST_F(ReferenceExport, TheFirstOutlineOfAnEmptyLibraryIsAddedAndAnnounced)
 TEST_F(ReferenceExport, ExportingAgainReloadsTheOutlineOnViewWithoutASecondRow)
 {
     exportTo(library, QStringLiteral("One.slr"));
-    open(QStringLiteral("Listbox"), window->LibraryList->Cell(0, 6));
+    open(QStringLiteral("Listbox"), window->referencePanel().LibraryList->Cell(0, 6));
     ASSERT_EQ(window->ReferenceList->Cell(0, 1), QStringLiteral("Arrival"));
     window->OutlineList->setCell(0, 1, QStringLiteral("Departure"));
     boxes.clear();
     exportTo(library, QStringLiteral("One.slr"));
-    EXPECT_EQ(window->LibraryList->ListCount(), 1);
+    EXPECT_EQ(window->referencePanel().LibraryList->ListCount(), 1);
     EXPECT_EQ(window->ReferenceList->Cell(0, 1), QStringLiteral("Departure"));
     EXPECT_EQ(boxes, QStringList{QStringLiteral(
                          "File Export Successful. / The file has been modified in your Reference Library.")});
@@ -108,7 +108,7 @@ TEST_F(ReferenceExport, AFileOutsideTheLibraryIsReportedByItsLocation)
     const QString elsewhere = root + QStringLiteral("/Elsewhere");
     QDir().mkpath(elsewhere);
     exportTo(elsewhere, QStringLiteral("Ideas.slr"));
-    EXPECT_EQ(window->LibraryList->ListCount(), 1);
+    EXPECT_EQ(window->referencePanel().LibraryList->ListCount(), 1);
     EXPECT_EQ(boxes, QStringList{QStringLiteral("File Export Successful. / Location: ") + elsewhere +
                                  QStringLiteral("/Ideas.slr")});
 }
@@ -121,7 +121,7 @@ TEST_F(ReferenceExport, WithoutATargetNothingIsWrittenOrStored)
     window->upperLayers().projectFile().exportReference();
     EXPECT_EQ(boxes, QStringList{QStringLiteral("File Export Failed. / Target File could not be created.")});
     EXPECT_EQ(prefs.GetString(QStringLiteral("ExportOutline")), QStringLiteral("stored"));
-    EXPECT_EQ(window->LibraryList->ListCount(), 0);
+    EXPECT_EQ(window->referencePanel().LibraryList->ListCount(), 0);
 }
 
 TEST_F(ReferenceExport, AFailedWriteKeepsTheOlderFileAndTheLibrary)
@@ -135,7 +135,7 @@ TEST_F(ReferenceExport, AFailedWriteKeepsTheOlderFileAndTheLibrary)
     }
     EXPECT_EQ(bytesOf(library + QStringLiteral("/One.slr")), QByteArray("older"));
     EXPECT_EQ(prefs.GetString(QStringLiteral("ExportOutline")), QStringLiteral("stored"));
-    EXPECT_EQ(window->LibraryList->ListCount(), 0);
+    EXPECT_EQ(window->referencePanel().LibraryList->ListCount(), 0);
     EXPECT_FALSE(Methods::ProcessingData);
     EXPECT_EQ(boxes, QStringList{QStringLiteral("File Export Failed. / Target File could not be created.\n") +
                                  FileSizeLimit::reason()});
@@ -163,7 +163,7 @@ TEST_F(ReferenceExport, RandomOutlinesComeBackWholeThroughTheReader)
             for (const int column : columns)
                 steps.setCell(row, column, column == 0 ? steps.Cell(row, 0) : text());
         exportTo(library, QStringLiteral("Round.slr"));
-        open(QStringLiteral("Listbox"), window->LibraryList->Cell(0, 6));
+        open(QStringLiteral("Listbox"), window->referencePanel().LibraryList->Cell(0, 6));
         ASSERT_EQ(window->ReferenceList->ListCount(), steps.ListCount());
         for (int row = 0; row < steps.ListCount(); ++row)
             for (int cell = 0; cell < 8; ++cell)

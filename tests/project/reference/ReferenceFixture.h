@@ -123,8 +123,8 @@ protected:
         ReferenceOutlines::OpenReference(*window, mode, saveInfo);
     }
 
-    QString title() const { return window->RefTitleField->Text(); }
-    QString content() const { return window->RefSceneField->Text(); }
+    QString title() const { return window->referencePanel().RefTitleField->Text(); }
+    QString content() const { return window->referencePanel().RefSceneField->Text(); }
 
     QString library;
     QStringList boxes;

@@ -22,8 +22,8 @@ protected:
     QStringList titles() const
     {
         QStringList list;
-        for (int row = 0; row < window->LibraryList->ListCount(); ++row)
-            list << window->LibraryList->Cell(row, 0);
+        for (int row = 0; row < window->referencePanel().LibraryList->ListCount(); ++row)
+            list << window->referencePanel().LibraryList->Cell(row, 0);
         return list;
     }
 };
@@ -43,7 +43,7 @@ TEST_F(ReferenceLibraryTest, ListsValidOutlinesByTitleAndOpensTheFirst)
     FillLibrary(*window);
     EXPECT_EQ(titles(),
               QStringList({QStringLiteral("Alpha"), QStringLiteral("Bandit"), QStringLiteral("Cobra")}));
-    const Listbox& list = *window->LibraryList;
+    const Listbox& list = *window->referencePanel().LibraryList;
     EXPECT_EQ(list.Cell(0, 1), QStringLiteral("Thriller"));
     EXPECT_EQ(list.Cell(0, 2), QStringLiteral("Ann Author"));
     EXPECT_EQ(list.Cell(0, 5), QStringLiteral("User"));
@@ -51,7 +51,7 @@ TEST_F(ReferenceLibraryTest, ListsValidOutlinesByTitleAndOpensTheFirst)
     EXPECT_EQ(list.ListIndex(), 0);
     EXPECT_EQ(list.Cell(0, 7), QStringLiteral("Loaded"));
     EXPECT_TRUE(Methods::refAvailable);
-    EXPECT_EQ(window->RefTitle, QStringLiteral("Alpha"));
+    EXPECT_EQ(window->referencePanel().RefTitle, QStringLiteral("Alpha"));
 }
 
 // The outlines the program ships: each one's date shows whole in the "Created" column.
@@ -64,7 +64,7 @@ TEST_F(ReferenceLibraryTest, TheShippedOutlinesShowTheirDatesWhole)
     for (const QString& file : files)
         ASSERT_TRUE(QFile::copy(shipped.filePath(file), library + QLatin1Char('/') + file));
     FillLibrary(*window);
-    Listbox& list = *window->LibraryList;
+    Listbox& list = *window->referencePanel().LibraryList;
     ASSERT_EQ(list.ListCount(), files.size());
     const QFontMetricsF measure(list.font());
     for (int row = 0; row < list.ListCount(); ++row) {
@@ -90,7 +90,7 @@ TEST_F(ReferenceLibraryTest, TheStartUpFillTakesOneFolderItemPerStepThenSortsAnd
     EXPECT_FALSE(Methods::refAvailable);
     steps[3]();
     EXPECT_EQ(titles(), QStringList({QStringLiteral("Alpha"), QStringLiteral("Bravo")}));
-    EXPECT_EQ(window->RefTitle, QStringLiteral("Alpha"));
+    EXPECT_EQ(window->referencePanel().RefTitle, QStringLiteral("Alpha"));
 }
 
 TEST_F(ReferenceLibraryTest, OpensTheRememberedOutlineOrRowZeroWhenItIsGone)
@@ -101,37 +101,37 @@ TEST_F(ReferenceLibraryTest, OpensTheRememberedOutlineOrRowZeroWhenItIsGone)
     const QString third = write(QStringLiteral("3.slr"), titled(QStringLiteral("Charlie")));
     prefs().PutString(QStringLiteral("lastRef"), ReferenceOutlines::lastRefText(third));
     FillLibrary(*window);
-    EXPECT_EQ(window->LibraryList->ListIndex(), 2);
-    EXPECT_EQ(window->RefTitle, QStringLiteral("Charlie"));
+    EXPECT_EQ(window->referencePanel().LibraryList->ListIndex(), 2);
+    EXPECT_EQ(window->referencePanel().RefTitle, QStringLiteral("Charlie"));
 
-    window->LibraryList->DeleteAllRows();
+    window->referencePanel().LibraryList->DeleteAllRows();
     prefs().PutString(QStringLiteral("lastRef"), ReferenceOutlines::lastRefText(QStringLiteral("gone")));
     FillLibrary(*window);
-    EXPECT_EQ(window->LibraryList->ListIndex(), 0);
-    EXPECT_EQ(window->RefTitle, QStringLiteral("Alpha"));
+    EXPECT_EQ(window->referencePanel().LibraryList->ListIndex(), 0);
+    EXPECT_EQ(window->referencePanel().RefTitle, QStringLiteral("Alpha"));
 }
 
 TEST_F(ReferenceLibraryTest, AnEmptyOrMissingFolderSaysSoAndAReadersMessageStays)
 {
     FillLibrary(*window);
-    EXPECT_EQ(window->LibraryList->ListCount(), 0);
+    EXPECT_EQ(window->referencePanel().LibraryList->ListCount(), 0);
     EXPECT_FALSE(Methods::refAvailable);
     EXPECT_EQ(title(), ReferenceOutlines::noFiles);
     EXPECT_EQ(content(), ReferenceOutlines::checkExtension);
 
-    window->RefTitleField->setText(QString(), false);
+    window->referencePanel().RefTitleField->setText(QString(), false);
     Methods::LibraryFolder = FolderItem(root + QStringLiteral("/nowhere"));
     FillLibrary(*window);
     EXPECT_EQ(title(), ReferenceOutlines::noFiles);
 
     // A listed file the reader refuses (a step count far past its steps) keeps the reader's message.
     Methods::LibraryFolder = FolderItem(library);
-    window->RefTitleField->setText(QString(), false);
+    window->referencePanel().RefTitleField->setText(QString(), false);
     OutlineSketch overshoot;
     overshoot.stepCount = QStringLiteral("99999");
     write(QStringLiteral("o.slr"), overshoot);
     FillLibrary(*window);
-    EXPECT_EQ(window->LibraryList->ListCount(), 1);
+    EXPECT_EQ(window->referencePanel().LibraryList->ListCount(), 1);
     EXPECT_FALSE(Methods::refAvailable);
     EXPECT_EQ(title(), ReferenceOutlines::noValidFiles);
 }
@@ -142,13 +142,13 @@ TEST_F(ReferenceLibraryTest, DoubleClickOpensTheSelectedRowOutsideTheStartUpFill
     write(QStringLiteral("1.slr"), titled(QStringLiteral("Alpha")));
     write(QStringLiteral("2.slr"), titled(QStringLiteral("Bravo")));
     FillLibrary(*window);
-    window->LibraryList->setListIndex(1);
+    window->referencePanel().LibraryList->setListIndex(1);
     {
         const FlagGuard starting(Methods::JustOpenedRef, true);
         ReferenceOutlines::LibraryList_DoubleClick(*window);
     }
     EXPECT_TRUE(Methods::ProjectModified);
-    EXPECT_EQ(window->RefTitle, QStringLiteral("Alpha"));
+    EXPECT_EQ(window->referencePanel().RefTitle, QStringLiteral("Alpha"));
 
     Methods::ProjectModified = false;
     Methods::Controls = false;
@@ -157,14 +157,14 @@ TEST_F(ReferenceLibraryTest, DoubleClickOpensTheSelectedRowOutsideTheStartUpFill
 
     Methods::Controls = true;
     ReferenceOutlines::LibraryList_DoubleClick(*window);
-    EXPECT_EQ(window->RefTitle, QStringLiteral("Bravo"));
-    EXPECT_EQ(window->LibraryList->Cell(1, 7), QStringLiteral("Loaded"));
-    EXPECT_EQ(window->LibraryList->Cell(0, 7), QString());
+    EXPECT_EQ(window->referencePanel().RefTitle, QStringLiteral("Bravo"));
+    EXPECT_EQ(window->referencePanel().LibraryList->Cell(1, 7), QStringLiteral("Loaded"));
+    EXPECT_EQ(window->referencePanel().LibraryList->Cell(0, 7), QString());
 }
 
 TEST_F(ReferenceLibraryTest, CreatedSortsNewestFirstAndALostSelectionReturnsToTheLoadedRow)
 {
-    Listbox& list = *window->LibraryList;
+    Listbox& list = *window->referencePanel().LibraryList;
     const auto row = [](const QString& title, const QString& seconds, const QString& loaded) {
         return QStringList{title, {}, {}, {}, seconds, {}, {}, loaded};
     };
@@ -194,7 +194,7 @@ TEST_F(ReferenceLibraryTest, CreatedSortsNewestFirstAndALostSelectionReturnsToTh
 
 TEST_F(ReferenceLibraryTest, AHeadingClickSortsStablyCaseBlindInTheColumnsDirectionAndASecondReverses)
 {
-    Listbox& list = *window->LibraryList;
+    Listbox& list = *window->referencePanel().LibraryList;
     const std::pair<const char*, const char*> rows[] = {
         {"beta", "200"}, {"alpha", "100"}, {"\u00C9bc", "300"}, {"Alpha", "100"}, {"\u00E9ba", "50"}};
     for (const auto& row : rows)
@@ -217,7 +217,7 @@ TEST_F(ReferenceLibraryTest, AHeadingClickSortsStablyCaseBlindInTheColumnsDirect
 
 TEST_F(ReferenceLibraryTest, RowsPaintStripesTheLoadedColourAndTheSelectionGradient)
 {
-    Listbox& list = *window->LibraryList;
+    Listbox& list = *window->referencePanel().LibraryList;
     for (int r = 0; r < 3; ++r)
         list.AddRow(QStringList{
             QStringLiteral("row"), {}, {}, {}, {}, {}, {}, r == 1 ? QStringLiteral("Loaded") : QString()});

@@ -22,10 +22,10 @@ TEST_F(ReferencePageTest, TheToggleSwitchesBetweenOutlineAndScriptSettings)
     load(3);
     window->scriptPage().ScriptField->Zoom = 1.5F;
     prefs().PutBoolean(QStringLiteral("PageView"), false);
-    CanvasField& content = *window->RefSceneField;
+    CanvasField& content = *window->referencePanel().RefSceneField;
 
     ReferenceOutlines::ToggleReference(*window);
-    EXPECT_TRUE(window->RefScriptView);
+    EXPECT_TRUE(window->referencePanel().RefScriptView);
     EXPECT_EQ(content.Text(), QStringLiteral("SCRIPT 1"));
     EXPECT_TRUE(content.ScriptFormat);
     EXPECT_EQ(QList<int>({content.LeftMargin, content.RightMargin, content.TopMargin, content.BottomMargin}),
@@ -39,7 +39,7 @@ TEST_F(ReferencePageTest, TheToggleSwitchesBetweenOutlineAndScriptSettings)
     EXPECT_TRUE(window->commandSurface().ZoomMenu->isEnabled());
 
     ReferenceOutlines::ToggleReference(*window);
-    EXPECT_FALSE(window->RefScriptView);
+    EXPECT_FALSE(window->referencePanel().RefScriptView);
     EXPECT_EQ(content.Text(), QStringLiteral("Content 1"));
     EXPECT_FALSE(content.ScriptFormat);
     EXPECT_EQ(QList<int>({content.LeftMargin, content.RightMargin, content.TopMargin, content.BottomMargin}),
@@ -57,7 +57,7 @@ TEST_F(ReferencePageTest, NoToggleWithoutAScriptOrAnOutline)
     load(3);
     window->ReferenceList->setListIndex(1); // step 2 has no script
     ReferenceOutlines::ToggleReference(*window);
-    EXPECT_FALSE(window->RefScriptView);
+    EXPECT_FALSE(window->referencePanel().RefScriptView);
     EXPECT_EQ(content(), QStringLiteral("Content 2"));
 
     // In script view, a step without a script says so, and the toggle still returns to the outline.
@@ -66,12 +66,12 @@ TEST_F(ReferencePageTest, NoToggleWithoutAScriptOrAnOutline)
     window->ReferenceList->setListIndex(1);
     EXPECT_EQ(content(), QStringLiteral("No Script Available."));
     ReferenceOutlines::ToggleReference(*window);
-    EXPECT_FALSE(window->RefScriptView);
+    EXPECT_FALSE(window->referencePanel().RefScriptView);
 
     Methods::refAvailable = false;
     window->ReferenceList->setListIndex(0);
     ReferenceOutlines::ToggleReference(*window);
-    EXPECT_FALSE(window->RefScriptView);
+    EXPECT_FALSE(window->referencePanel().RefScriptView);
 }
 
 TEST_F(ReferencePageTest, ChoosingAReferenceStepFollowsWithTheUsersStepWhenItExists)
@@ -98,8 +98,8 @@ TEST_F(ReferencePageTest, TheIconDrawsTheStoredFace)
 {
     load(3);
     const auto face = [&] {
-        window->RefIcon->resize(32, 40);
-        QImage image = window->RefIcon->grab().toImage();
+        window->referencePanel().RefIcon->resize(32, 40);
+        QImage image = window->referencePanel().RefIcon->grab().toImage();
         return image;
     };
     const QImage outlineFace = face();

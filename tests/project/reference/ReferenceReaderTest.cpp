@@ -20,24 +20,26 @@ TEST_F(ReferenceReaderTest, LoadsTheOutlineAndShowsTheStepMatchingTheUsersStep)
 {
     userSteps(5, 1);
     const QString info = write(QStringLiteral("heist.slr"), OutlineSketch{});
-    window->LibraryList->AddRow(QStringList{QStringLiteral("Heist"), {}, {}, {}, {}, {}, info});
-    window->LibraryList->AddRow(
+    window->referencePanel().LibraryList->AddRow(
+        QStringList{QStringLiteral("Heist"), {}, {}, {}, {}, {}, info});
+    window->referencePanel().LibraryList->AddRow(
         QStringList{QStringLiteral("Other"), {}, {}, {}, {}, {}, QStringLiteral("x")});
     open(QStringLiteral("listbox"), info);
 
     EXPECT_TRUE(Methods::refAvailable);
-    EXPECT_EQ(window->RefTitle, QStringLiteral("Heist"));
-    EXPECT_EQ(window->RefGenre, QStringLiteral("Thriller"));
-    EXPECT_EQ(QList<int>({window->RefLM, window->RefRM, window->RefTM, window->RefBM}),
+    EXPECT_EQ(window->referencePanel().RefTitle, QStringLiteral("Heist"));
+    EXPECT_EQ(window->referencePanel().RefGenre, QStringLiteral("Thriller"));
+    EXPECT_EQ(QList<int>({window->referencePanel().RefLM, window->referencePanel().RefRM,
+                          window->referencePanel().RefTM, window->referencePanel().RefBM}),
               QList<int>({108, 72, 36, 48}));
-    EXPECT_EQ(window->RefOFont, QStringLiteral("Arial"));
-    EXPECT_EQ(window->RefOSize, 14);
-    EXPECT_EQ(window->RefSSize, 12);
+    EXPECT_EQ(window->referencePanel().RefOFont, QStringLiteral("Arial"));
+    EXPECT_EQ(window->referencePanel().RefOSize, 14);
+    EXPECT_EQ(window->referencePanel().RefSSize, 12);
     EXPECT_EQ(window->refStructure, QStringLiteral("structure of Heist"));
-    EXPECT_TRUE(window->forceRefUpdate);
-    EXPECT_FALSE(window->RefScriptView);
+    EXPECT_TRUE(window->referencePanel().forceRefUpdate);
+    EXPECT_FALSE(window->referencePanel().RefScriptView);
 
-    const CanvasField& script = *window->RefSceneField;
+    const CanvasField& script = *window->referencePanel().RefSceneField;
     EXPECT_EQ(QList<bool>({script.SmartBreaks, script.showDBottom, script.showDTop, script.showSBottom,
                            script.showSTop, script.numberContinueds}),
               QList<bool>({true, false, true, false, true, false}));
@@ -52,8 +54,8 @@ TEST_F(ReferenceReaderTest, LoadsTheOutlineAndShowsTheStepMatchingTheUsersStep)
     EXPECT_EQ(title(), QStringLiteral("2. Heist step 2"));
     EXPECT_EQ(content(), QStringLiteral("Content 2"));
 
-    EXPECT_EQ(window->LibraryList->Cell(0, 7), QStringLiteral("Loaded"));
-    EXPECT_EQ(window->LibraryList->Cell(1, 7), QString());
+    EXPECT_EQ(window->referencePanel().LibraryList->Cell(0, 7), QStringLiteral("Loaded"));
+    EXPECT_EQ(window->referencePanel().LibraryList->Cell(1, 7), QString());
     EXPECT_EQ(prefs().GetString(QStringLiteral("lastRef")), ReferenceOutlines::lastRefText(info));
     EXPECT_EQ(window->ListPanel->currentIndex(), 1);
     EXPECT_EQ(window->TabsPanel->currentIndex(), 5);
@@ -90,8 +92,10 @@ TEST_F(ReferenceReaderTest, TheSecureFlagDecidesSelection)
         OutlineSketch sketch;
         sketch.secure = c.secure;
         open(QStringLiteral("onLoad"), write(QStringLiteral("s.slr"), sketch));
-        EXPECT_EQ(window->RefTitleField->AllowSelection, c.selectable) << c.secure.toStdString();
-        EXPECT_EQ(window->RefSceneField->AllowSelection, c.selectable) << c.secure.toStdString();
+        EXPECT_EQ(window->referencePanel().RefTitleField->AllowSelection, c.selectable)
+            << c.secure.toStdString();
+        EXPECT_EQ(window->referencePanel().RefSceneField->AllowSelection, c.selectable)
+            << c.secure.toStdString();
     }
 }
 
@@ -100,19 +104,19 @@ TEST_F(ReferenceReaderTest, SavedOutlineSelectsTheLaterOfTwoRowsWithOneSaveInfo)
     userSteps(1, 0);
     const QString info = write(QStringLiteral("a.slr"), OutlineSketch{});
     for (int row = 0; row < 3; ++row)
-        window->LibraryList->AddRow(
+        window->referencePanel().LibraryList->AddRow(
             QStringList{{}, {}, {}, {}, {}, {}, row == 1 ? QStringLiteral("other") : info});
     open(QStringLiteral("SavedOutline"), info);
-    EXPECT_EQ(window->LibraryList->Cell(0, 7), QStringLiteral("Loaded"));
-    EXPECT_EQ(window->LibraryList->Cell(2, 7), QStringLiteral("Loaded"));
-    EXPECT_EQ(window->LibraryList->ListIndex(), 2);
+    EXPECT_EQ(window->referencePanel().LibraryList->Cell(0, 7), QStringLiteral("Loaded"));
+    EXPECT_EQ(window->referencePanel().LibraryList->Cell(2, 7), QStringLiteral("Loaded"));
+    EXPECT_EQ(window->referencePanel().LibraryList->ListIndex(), 2);
 }
 
 TEST_F(ReferenceReaderTest, AFailedLoadChangesOnlyTheFlagAndTheTexts)
 {
     userSteps(2, 0);
     const QString good = write(QStringLiteral("good.slr"), OutlineSketch{});
-    window->LibraryList->AddRow(QStringList{{}, {}, {}, {}, {}, {}, good});
+    window->referencePanel().LibraryList->AddRow(QStringList{{}, {}, {}, {}, {}, {}, good});
     open(QStringLiteral("Listbox"), good);
     const QString lastRef = prefs().GetString(QStringLiteral("lastRef"));
 
@@ -164,8 +168,8 @@ TEST_F(ReferenceReaderTest, AFailedLoadChangesOnlyTheFlagAndTheTexts)
             << c.name;
         // The previous outline stays loaded behind the message.
         EXPECT_EQ(window->ReferenceList->ListCount(), 3) << c.name;
-        EXPECT_EQ(window->RefTitle, QStringLiteral("Heist")) << c.name;
-        EXPECT_EQ(window->LibraryList->Cell(0, 7), QStringLiteral("Loaded")) << c.name;
+        EXPECT_EQ(window->referencePanel().RefTitle, QStringLiteral("Heist")) << c.name;
+        EXPECT_EQ(window->referencePanel().LibraryList->Cell(0, 7), QStringLiteral("Loaded")) << c.name;
         EXPECT_EQ(prefs().GetString(QStringLiteral("lastRef")), lastRef) << c.name;
         EXPECT_FALSE(Methods::IndexChange) << c.name;
         EXPECT_FALSE(Methods::ProcessingData) << c.name;
@@ -181,7 +185,7 @@ TEST_F(ReferenceReaderTest, AFailedLoadChangesOnlyTheFlagAndTheTexts)
 TEST_F(ReferenceReaderTest, SavedOutlineStopsQuietlyOnNothingReadButNotOnADamagedFile)
 {
     userSteps(1, 0);
-    window->RefTitleField->setText(QStringLiteral("kept"), false);
+    window->referencePanel().RefTitleField->setText(QStringLiteral("kept"), false);
     Methods::refAvailable = true;
     open(QStringLiteral("SavedOutline"), FolderItem(library + QStringLiteral("/gone.slr")).SaveInfo());
     EXPECT_TRUE(Methods::refAvailable);
@@ -207,7 +211,7 @@ TEST_F(ReferenceReaderTest, AStepCountBeyondTheStoredStepsAddsEmptyRows)
         for (int column = 0; column < 8; ++column)
             EXPECT_TRUE(window->ReferenceList->Cell(row, column).isEmpty());
 
-    window->RefTitleField->setText(QStringLiteral("kept"), false);
+    window->referencePanel().RefTitleField->setText(QStringLiteral("kept"), false);
     for (const char* count : {"x", "-2147483648"}) {
         OutlineSketch none;
         none.stepCount = QLatin1String(count);
