@@ -20,10 +20,10 @@ void BM_CardAnimationTick(benchmark::State& state)
     Methods::Controls = true;
     OutlineWindow& window = OutlineWindow::instance();
     OutlineFixture::fill(window, OutlineFixture::longOutline());
-    DragCanvas& canvas = *window.CardCanvas;
+    DragCanvas& canvas = *window.stepCardsPanel().CardCanvas;
     canvas.setGeometry(0, 0, 1000, 800);
     canvas.Event_Open();
-    window.loadCards(true);
+    window.stepCardsPanel().loadCards(true);
     int card = 0;
     for (auto _ : state) {
         if (!canvas.animating) {

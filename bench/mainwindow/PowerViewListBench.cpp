@@ -35,7 +35,7 @@ struct PowerViewList
             App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
         Methods::Controls = true;
         window = &OutlineWindow::instance();
-        canvas = window->PVCanvas;
+        canvas = window->powerViewPanel().PVCanvas;
         canvas->resize(800, 600);
         canvas->Event_Open();
         canvas->reset(false);
@@ -145,10 +145,10 @@ struct PowerViewPage
                 window->ReferenceList->AddRow({row[0], row[1], row[2], row[3], row[4], row[6], row[7]});
             window->ReferenceList->setListIndex(0);
         }
-        window->refStructure = Methods::getPVStructure(*window->PVListbox);
+        window->powerViewPanel().refStructure = Methods::getPVStructure(*window->PVListbox);
         Methods::refAvailable = true;
         Methods::PVUserView = true;
-        window->PVCanvas->resize(1000, 800);
+        window->powerViewPanel().PVCanvas->resize(1000, 800);
         window->TabsPanel->setCurrentIndex(OutlinePages::powerView);
     }
     OutlineWindow* window = nullptr;
@@ -177,7 +177,7 @@ BENCHMARK(BM_SmartSearchMenuWithRefill)->Unit(benchmark::kMillisecond);
 void BM_ViewSwitchHundredExpanded(benchmark::State& state)
 {
     OutlineWindow& window = *page().window;
-    ListCanvas& canvas = *window.PVCanvas;
+    ListCanvas& canvas = *window.powerViewPanel().PVCanvas;
     Methods::resetPV(QStringLiteral("User"));
     Methods::resetPV(QStringLiteral("Reference"));
     window.setFieldsData(true, true);

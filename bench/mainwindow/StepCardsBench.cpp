@@ -26,7 +26,7 @@ struct CardsPage
         Methods::Controls = true;
         window = &OutlineWindow::instance();
         OutlineFixture::fill(*window, OutlineFixture::longOutline());
-        canvas = window->CardCanvas;
+        canvas = window->stepCardsPanel().CardCanvas;
         canvas->setGeometry(0, 0, 1000, 800);
         canvas->Event_Open();
     }
@@ -45,7 +45,7 @@ void BM_FillCardsAndDraw(benchmark::State& state)
 {
     CardsPage& cards = shared();
     for (auto _ : state)
-        cards.window->loadCards(true);
+        cards.window->stepCardsPanel().loadCards(true);
 }
 BENCHMARK(BM_FillCardsAndDraw)->Unit(benchmark::kMillisecond);
 
@@ -88,7 +88,7 @@ namespace {
 void BM_CardsFirstPaint(benchmark::State& state)
 {
     CardsPage& cards = shared();
-    cards.window->loadCards(true);
+    cards.window->stepCardsPanel().loadCards(true);
     DragCanvas& canvas = *cards.canvas;
     canvas.setCardsAcross(3);
     for (auto _ : state) {
@@ -102,7 +102,7 @@ BENCHMARK(BM_CardsFirstPaint)->Unit(benchmark::kMillisecond);
 void BM_CardsWheelStep(benchmark::State& state)
 {
     CardsPage& cards = shared();
-    cards.window->loadCards(true);
+    cards.window->stepCardsPanel().loadCards(true);
     DragCanvas& canvas = *cards.canvas;
     canvas.setCardsAcross(3);
     for (int step = 0; step < 20; ++step)

@@ -48,7 +48,7 @@ public:
         window.OutlineList->setListIndex(150);
         window.zeruDezeriPanel().FactorButton_Open();
         window.zeruDezeriPanel().FactorCanvas->resize(1000, 700);
-        window.PVCanvas->resize(800, 600);
+        window.powerViewPanel().PVCanvas->resize(800, 600);
     }
     ~FactorMain() { ImplicitInstance<OutlineWindow>::release(); }
     OutlineWindow& operator*() const { return OutlineWindow::instance(); }
@@ -119,7 +119,7 @@ BENCHMARK(BM_FactorSliderMouseUp)->Iterations(40)->Unit(benchmark::kMillisecond)
 // The PowerView list filled as the step loader fills it, 800 x 600, in the script view.
 void fillPowerView(OutlineWindow& window)
 {
-    ListCanvas& list = *window.PVCanvas;
+    ListCanvas& list = *window.powerViewPanel().PVCanvas;
     list.Event_Open();
     list.reset(false);
     list.setFonts(QStringLiteral("Arial"), QStringLiteral("Courier"), QStringLiteral("Arial"), false);
@@ -139,7 +139,7 @@ void BM_PowerViewScriptExpandAllAndSetView(benchmark::State& state)
     std::vector<double> expands, views, passes;
     for (auto _ : state) {
         fillPowerView(window);
-        ListCanvas& list = *window.PVCanvas;
+        ListCanvas& list = *window.powerViewPanel().PVCanvas;
         QElapsedTimer clock;
         clock.start();
         list.expandAll(true);

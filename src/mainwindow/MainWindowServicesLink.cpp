@@ -35,7 +35,7 @@ UndoableListbox* MainWindowServicesLink::CharacterList() const
 QString MainWindowServicesLink::userStructure() const
 {
     const OutlineWindow* window = attached();
-    return window ? window->userStructure : QString();
+    return window ? window->powerViewPanel().userStructure : QString();
 }
 
 void MainWindowServicesLink::setActiveField(int field)
@@ -125,19 +125,19 @@ void MainWindowServicesLink::setFactorKey(int factor)
 void MainWindowServicesLink::setPVStructure(const QString& structure)
 {
     if (OutlineWindow* window = attached())
-        window->setPVStructure(structure);
+        window->powerViewPanel().setPVStructure(structure);
 }
 
 void MainWindowServicesLink::setPVCanvasColors()
 {
     if (OutlineWindow* window = attached())
-        window->PVCanvas->setColors();
+        window->powerViewPanel().PVCanvas->setColors();
 }
 
 void MainWindowServicesLink::setCardCanvasColors()
 {
     if (OutlineWindow* window = attached())
-        window->CardCanvas->setColors();
+        window->stepCardsPanel().CardCanvas->setColors();
 }
 
 void MainWindowServicesLink::collapsePV()

@@ -24,6 +24,9 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     mScriptPage = new ScriptPage(*this);
     mTitlePagePanel = new TitlePagePanel(*this);
     mReferencePanel = new ReferencePanel(*this);
+    mPowerViewPanel = new PowerViewPanel(*this);
+    mStepCardsPanel = new StepCardsPanel(*this);
+    mStoryTaskPanel = new StoryTaskPanel(*this);
     mZuzodIvudPanel = std::make_unique<ZuzodIvudPanel>(*this);
     CreateControls();
     setUpShell();
@@ -35,7 +38,9 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     bindStepFrame();
     mCommandSurface->install();
     mZeruDezeriPanel->install();
-    installPowerView();
+    mPowerViewPanel->install();
+    mStepCardsPanel->install();
+    mStoryTaskPanel->install();
     mSymbolPalette = std::make_unique<SymbolPaletteLink>(*this);
     mZuzodIvudPanel->install();
     mControls->openControls();

@@ -6,11 +6,14 @@
 #include "mainwindow/OutlineControls.h"
 #include "mainwindow/OutlineWindowMenuItems.h"
 #include "mainwindow/UpperLayers.h"
+#include "mainwindow/cards/StepCardsPanel.h"
 #include "mainwindow/characters/CharacterPanel.h"
 #include "mainwindow/commands/CommandSurface.h"
 #include "mainwindow/find/ProjectFind.h"
 #include "mainwindow/script/ScriptPage.h"
+#include "mainwindow/powerview/PowerViewPanel.h"
 #include "mainwindow/reference/ReferencePanel.h"
+#include "mainwindow/tasks/StoryTaskPanel.h"
 #include "mainwindow/titlepage/TitlePagePanel.h"
 #include "mainwindow/zerudezeri/ZeruDezeriPanel.h"
 #include "mainwindow/zuzodivud/ZuzodIvudPanel.h"
@@ -111,18 +114,6 @@ public:
     Canvas* EdgeCanvas = nullptr;
     VerticalScrollbar* NotesScrollbar = nullptr;
 
-    // --- PowerView, step-card, story-task and title pages ---
-    ListCanvas* PVCanvas = nullptr;
-    ListScrollbar* PVScrollbar = nullptr;
-    DragCanvas* CardCanvas = nullptr;
-    dragScrollbar* cardScrollbar = nullptr;
-    CanvasField* STTitleField = nullptr;
-    CanvasField* STInfoField = nullptr;
-    VerticalScrollbar* STScrollbar = nullptr;
-    Canvas* STArrowCanvas = nullptr;
-    Canvas* STLineCanvas = nullptr;
-    Canvas* STHolesCanvas = nullptr;
-
     // --- the list panel and its lists ---
     QStackedWidget* ListPanel = nullptr;
     UndoableListbox* OutlineList = nullptr;
@@ -207,8 +198,6 @@ public:
     void highlightColourChanged();
     void showLastZoom();
     void updateCharacterToolbar();
-    void expandPowerView();
-    void collapsePowerView();
     void showGettingStarted();
     void autoSaveNow();
     void addCharactersFromScript();
@@ -231,6 +220,13 @@ public:
     // The reference and library pages, and the loaded reference outline's view.
     ReferencePanel& referencePanel() { return *mReferencePanel; }
     const ReferencePanel& referencePanel() const { return *mReferencePanel; }
+    // The boards: the PowerView page, the step cards and the story tasks.
+    PowerViewPanel& powerViewPanel() { return *mPowerViewPanel; }
+    const PowerViewPanel& powerViewPanel() const { return *mPowerViewPanel; }
+    StepCardsPanel& stepCardsPanel() { return *mStepCardsPanel; }
+    const StepCardsPanel& stepCardsPanel() const { return *mStepCardsPanel; }
+    StoryTaskPanel& storyTaskPanel() { return *mStoryTaskPanel; }
+    const StoryTaskPanel& storyTaskPanel() const { return *mStoryTaskPanel; }
 
     // Whether Ctrl is held at start-up's open step, read from the platform's modifier state (no key
     // event exists yet); tests replace it.
@@ -279,8 +275,6 @@ public:
     // The pages whose loading or saving is more than a field's text and style.
     void rebuildStaleFullScript();
     void loadCharactersPage();
-    void loadPowerView();
-    void loadCards(bool scrollToCard);
     void saveCharactersPage();
     // The shared steps of the step fields' handlers.
     void openOutlineField(CanvasField* field);
@@ -409,9 +403,6 @@ public:
     bool OutlineWindowActive = false;
     bool IconsVisible = false;
     int LastPanel = 0;
-    bool STStyleBold = false, STStyleItalic = false, STStyleUnderline = false;
-    QColor STStyleColor = Qt::black;
-    int CurrentTaskIndex = 0;
     bool PanelChange = false;
     bool SKDisplayed = false;
     int WizardIndex = 0;
@@ -419,10 +410,8 @@ public:
     int CurrentStepCharacterIndex = 0;
     bool setGraph = false;
     int lastTabIndex = 0;
-    QString refStructure, userStructure;
     bool consoleEnabled = false;
     std::vector<charProps> styleProps;
-    bool noPVExecute = false;
     bool dockSplitterLeft = false;
     // The drawing style each toolbar's Open handler makes and hands to its toolbar.
     std::shared_ptr<KTBStyle> toolbarStyle;
@@ -450,19 +439,12 @@ public:
     // Swaps the step list and the reference list, bringing a docked splitter back.
     void switchListView();
 
-    // --- the ZeruDezeri page's services others call, and the PowerView list's services
-    //     (OutlineWindowPowerView.cpp) ---
+    // --- the ZeruDezeri page's services others call ---
     ZeruDezeriPanel& zeruDezeriPanel() { return *mZeruDezeriPanel; }
     const ZeruDezeriPanel& zeruDezeriPanel() const { return *mZeruDezeriPanel; }
     void setFactorKey(int n) { mZeruDezeriPanel->setFactorKey(n); }
     void updateSlider() { mZeruDezeriPanel->updateSlider(); }
     void exportZeruDezeri() { mZeruDezeriPanel->exportZeruDezeri(); }
-    void installPowerView();
-    // The PowerView page's section list filled from a structure text, "default" for the preferred template
-    // (powerview/PowerViewStructureStore.cpp).
-    void setPVStructure(const QString& text);
-    // What a project save writes: the user's structure even while the list holds a reference outline's.
-    QString projectStructure() const;
 
     // --- find next and replace all across the project, the spelling and thesaurus commands and the tips
     //     (find/ProjectFind.h) ---
@@ -497,10 +479,7 @@ private:
     void _CreateControls3();
     void createFrame();
     void createStepPages();
-    void createBoardPages();
     void createListPanel();
-    // The companions the reference fields and the card views ask for while they open.
-    void handCompanions();
     bool mControlsSet = false;
 
     void setUpShell();
@@ -508,7 +487,6 @@ private:
     void setUpOutline();
     void bindOutlineList();
     void moveStep(bool up);
-    void moveTask(bool up);
     void navigate(const QString& action);
     std::vector<GuiThread::Step> startUpSteps();
     std::vector<GuiThread::Step> startUpStateSteps();
@@ -544,6 +522,9 @@ private:
     ScriptPage* mScriptPage = nullptr;
     TitlePagePanel* mTitlePagePanel = nullptr;
     ReferencePanel* mReferencePanel = nullptr;
+    PowerViewPanel* mPowerViewPanel = nullptr;
+    StepCardsPanel* mStepCardsPanel = nullptr;
+    StoryTaskPanel* mStoryTaskPanel = nullptr;
     std::unique_ptr<OutlineControls> mControls;
     WindowTimer* mResizedTimer = nullptr;
     // The splitter's state before the title page docked it, kept for storing at close.

@@ -292,7 +292,7 @@ void OutlineWindow::bottomToolbar_Action(const QString& name, const QString&)
                     ReferenceList->setListIndex(target);
                 }
             } else if (list == storyTaskList) {
-                moveTask(up);
+                mStoryTaskPanel->moveTask(up);
             } else if (list == sceneList) {
                 scriptPage().moveSelectedScene(up);
             }

@@ -15,15 +15,6 @@
 
 #include <QStackedWidget>
 
-// What the reference fields and the card views ask for while they open: their scroll bars, and the
-// reference fields' own menu entry.
-void OutlineWindow::handCompanions()
-{
-    mReferencePanel->install();
-    connect(PVCanvas, &ListCanvas::setControls, this, [this] { PVCanvas->myScrollbar = PVScrollbar; });
-    connect(CardCanvas, &DragCanvas::setControls, this, [this] { CardCanvas->myScrollbar = cardScrollbar; });
-}
-
 void OutlineWindow::setControls()
 {
     ControlAnchors& anchors = mControls->anchors();
@@ -43,8 +34,8 @@ void OutlineWindow::setControls()
         {SceneField, OutlineScrollbar, script.ScriptField, script.ScripthScrollbar, script.ScriptvScrollbar});
     lockBottoms({SpiralCanvas,  NotesField,     EdgeCanvas,    NotesScrollbar, mZeruDezeriPanel->FactorCanvas,
                  mReferencePanel->RefCanvasLeft, mReferencePanel->RefCanvasRight, mReferencePanel->RefSceneField, mReferencePanel->RefhScrollbar,  mReferencePanel->RefvScrollbar,
-                 mReferencePanel->LibraryList,   PVCanvas,       PVScrollbar,   CardCanvas,     cardScrollbar,
-                 STHolesCanvas, STInfoField,    STScrollbar,   mTitlePagePanel->TPField,        mTitlePagePanel->TPhScrollbar,
+                 mReferencePanel->LibraryList,   mPowerViewPanel->PVCanvas,       mPowerViewPanel->PVScrollbar,   mStepCardsPanel->CardCanvas,     mStepCardsPanel->cardScrollbar,
+                 mStoryTaskPanel->STHolesCanvas, mStoryTaskPanel->STInfoField,    mStoryTaskPanel->STScrollbar,   mTitlePagePanel->TPField,        mTitlePagePanel->TPhScrollbar,
                  mTitlePagePanel->TPvScrollbar,  OutlineList,    ReferenceList, PVListbox,      STList,
                  sceneList});
     const CharacterPanel& characters = *mCharacterPanel;
@@ -53,6 +44,10 @@ void OutlineWindow::setControls()
     const ReferencePanel& reference = *mReferencePanel;
     lockBottoms({reference.RefCanvasLeft, reference.RefCanvasRight, reference.RefSceneField,
                  reference.RefhScrollbar, reference.RefvScrollbar, reference.LibraryList});
+    lockBottoms({mPowerViewPanel->PVCanvas, mPowerViewPanel->PVScrollbar, mStepCardsPanel->CardCanvas,
+                 mStepCardsPanel->cardScrollbar});
+    const StoryTaskPanel& tasks = *mStoryTaskPanel;
+    lockBottoms({tasks.STHolesCanvas, tasks.STInfoField, tasks.STScrollbar});
     const TitlePagePanel& title = *mTitlePagePanel;
     lockBottoms({title.TPField, title.TPhScrollbar, title.TPvScrollbar});
     mControlsSet = true;

@@ -43,7 +43,9 @@ void OutlineWindow::_CreateControls2()
 {
     mZeruDezeriPanel->createFactorGraph();
     mReferencePanel->createReferencePages();
-    createBoardPages();
+    mPowerViewPanel->createPowerViewPage();
+    mStepCardsPanel->createCardsPage();
+    mStoryTaskPanel->createStoryTaskPage();
     mTitlePagePanel->createTitleField();
 }
 

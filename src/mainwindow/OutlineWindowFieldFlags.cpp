@@ -32,9 +32,9 @@ QWidget* OutlineWindow::focusControl(int code) const
     const auto answers = mCharacterPanel->answerFields();
     QWidget* const controls[] = {TitleField, SceneField,    scriptPage().ScriptField,
                                  NotesField, mReferencePanel->RefTitleField, mReferencePanel->RefSceneField,
-                                 mTitlePagePanel->TPField,    STTitleField,  STInfoField,
+                                 mTitlePagePanel->TPField,    mStoryTaskPanel->STTitleField,  mStoryTaskPanel->STInfoField,
                                  answers[0], answers[1],    answers[2],
-                                 answers[3], CardCanvas,    PVCanvas};
+                                 answers[3], mStepCardsPanel->CardCanvas,    mPowerViewPanel->PVCanvas};
     return code >= 1 && code <= int(std::size(controls)) ? controls[code - 1] : nullptr;
 }
 

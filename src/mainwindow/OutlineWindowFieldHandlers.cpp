@@ -169,7 +169,7 @@ void OutlineWindow::selectionChanged(CanvasField* field)
     mCommandSurface->checkClipBoard();
     mCommandSurface->setCutCopy(field->TextSelected);
     mCommandSurface->updateStyleTB(field);
-    if (field != TitleField && field != STTitleField) {
+    if (field != TitleField && field != mStoryTaskPanel->STTitleField) {
         mCommandSurface->updateAlignmentTB(field);
     } else if (mCommandSurface->topToolbar &&
                !mCommandSurface->topToolbar->ButtonSelected(QStringLiteral("left"))) {
@@ -356,8 +356,9 @@ void OutlineWindow::stepField_MenuAction(CanvasField* field, const QString& item
 
 void OutlineWindow::resetTitleStyles()
 {
-    StyleBold = STStyleBold = true;
-    StyleItalic = STStyleItalic = false;
-    StyleUnderline = STStyleUnderline = false;
-    StyleColor = STStyleColor = Qt::black;
+    StyleBold = true;
+    StyleItalic = false;
+    StyleUnderline = false;
+    StyleColor = Qt::black;
+    mStoryTaskPanel->resetTitleStyle();
 }

@@ -160,7 +160,7 @@ CanvasField* OutlineWindowHost::notesField()
 }
 CanvasField* OutlineWindowHost::storyTaskTitleField()
 {
-    return main().STTitleField;
+    return main().storyTaskPanel().STTitleField;
 }
 CanvasField* OutlineWindowHost::titlePageField()
 {

@@ -80,7 +80,7 @@ void OutlineWindow::focusMainField()
         mReferencePanel->RefTitleField->setFocus();
         break;
     case 9:
-        STTitleField->setFocus();
+        mStoryTaskPanel->STTitleField->setFocus();
         break;
     case 10:
         mTitlePagePanel->TPField->setFocus();
@@ -326,10 +326,11 @@ bool OutlineWindow::Event_MouseWheel(int, int, int deltaX, int deltaY)
                 field->verticalScroll(deltaY);
             if (field->myHorizontalScrollbar && deltaX != 0)
                 field->horizontalScroll(deltaX);
-        } else if (TabsPanel->currentIndex() == 7 && PVCanvas->myScrollbar) {
-            PVCanvas->myScrollbar->setValue(PVCanvas->myScrollbar->value() + deltaY);
+        } else if (TabsPanel->currentIndex() == 7 && mPowerViewPanel->PVCanvas->myScrollbar) {
+            mPowerViewPanel->PVCanvas->myScrollbar->setValue(mPowerViewPanel->PVCanvas->myScrollbar->value() +
+                                                             deltaY);
         } else if (TabsPanel->currentIndex() == 8) {
-            CardCanvas->verticalScroll(deltaY);
+            mStepCardsPanel->CardCanvas->verticalScroll(deltaY);
         }
         return true;
     });

@@ -5,8 +5,6 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
-#include "editor/HorizontalScrollBar.h"
-#include "editor/VerticalScrollbar.h"
 #include "mainwindow/ProjectFileHost.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
@@ -47,8 +45,7 @@ QString userListFont()
 
 } // namespace
 
-// The list panel beside the pages with its five lists, the timers, threads,
-// splitter and update socket.
+// The list panel beside the pages with its five lists, the timers, threads, splitter and update socket.
 void OutlineWindow::createListPanel()
 {
     ListPanel =
@@ -144,7 +141,7 @@ void OutlineWindow::STList_Open()
     STList->setColumnType(0, Listbox::TypeCheckbox);
     STList->AddRow(QStringList(STList->ColumnCount()));
     STList->setListIndex(0);
-    CurrentTaskIndex = 0;
+    mStoryTaskPanel->CurrentTaskIndex = 0;
     STList->setTextFont(userListFont());
 }
 

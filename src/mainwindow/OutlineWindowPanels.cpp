@@ -102,7 +102,7 @@ void OutlineWindow::TabsPanel_Change()
         // The size menu shows the PowerView text size; a plain walk, since input must not run here.
         const FlagGuard changing(Methods::IndexChange, true);
         for (int row = 0; row < mCommandSurface->SizeMenu->count(); ++row) {
-            if (mCommandSurface->SizeMenu->itemText(row).toInt() == PVCanvas->TextSize) {
+            if (mCommandSurface->SizeMenu->itemText(row).toInt() == mPowerViewPanel->PVCanvas->TextSize) {
                 mCommandSurface->SizeMenu->setCurrentIndex(row);
                 break;
             }
@@ -147,7 +147,7 @@ void OutlineWindow::refreshShownPage()
     } else if (page() == OutlinePages::storyTasks) {
         setFieldsData(true, true);
     } else if (page() == OutlinePages::cards && scriptPage().ScriptField->FullContentMode) {
-        CardCanvas->drawPic();
+        mStepCardsPanel->CardCanvas->drawPic();
     }
     if (page() == OutlinePages::powerView && !Methods::PVUserView && mReferencePanel->forceRefUpdate) {
         setFieldsData(Methods::setViews.value(OutlinePages::powerView), true);
@@ -281,10 +281,10 @@ void OutlineWindow::setPageFocus(int page)
         NotesField->setFocus();
         break;
     case OutlinePages::powerView:
-        PVCanvas->setFocus();
+        mPowerViewPanel->PVCanvas->setFocus();
         break;
     case OutlinePages::cards:
-        CardCanvas->setFocus();
+        mStepCardsPanel->CardCanvas->setFocus();
         break;
     case OutlinePages::titlePage:
         mTitlePagePanel->TPField->setFocus();
@@ -296,7 +296,9 @@ void OutlineWindow::setPageFocus(int page)
             ->setFocus();
         break;
     case OutlinePages::storyTasks:
-        (titleTakesFocus(*STTitleField, *STInfoField, ActiveField, 8) ? STTitleField : STInfoField)
+        (titleTakesFocus(*mStoryTaskPanel->STTitleField, *mStoryTaskPanel->STInfoField, ActiveField, 8)
+             ? mStoryTaskPanel->STTitleField
+             : mStoryTaskPanel->STInfoField)
             ->setFocus();
         break;
     case OutlinePages::characters: {

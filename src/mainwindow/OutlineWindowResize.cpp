@@ -140,13 +140,13 @@ void OutlineWindow::relayPage(int page)
         fields({mReferencePanel->RefTitleField, mReferencePanel->RefSceneField});
         break;
     case 7:
-        PVCanvas->resize();
+        mPowerViewPanel->PVCanvas->resize();
         break;
     case 8:
-        CardCanvas->resize();
+        mStepCardsPanel->CardCanvas->resize();
         break;
     case 9:
-        fields({STTitleField, STInfoField});
+        fields({mStoryTaskPanel->STTitleField, mStoryTaskPanel->STInfoField});
         break;
     case 10:
         fields({mTitlePagePanel->TPField});

@@ -69,8 +69,8 @@ std::vector<FieldFont> sectionFonts(const OutlineWindow& window, const QString& 
             fieldFont(window.SceneField, 1),
             fieldFont(window.scriptPage().ScriptField, 2),
             fieldFont(window.NotesField, 3),
-            fieldFont(window.STTitleField, 4),
-            fieldFont(window.STInfoField, 4)};
+            fieldFont(window.storyTaskPanel().STTitleField, 4),
+            fieldFont(window.storyTaskPanel().STInfoField, 4)};
 }
 
 std::vector<FieldFont> preferredFonts(const OutlineWindow& window, int& pvSize)
@@ -85,8 +85,8 @@ std::vector<FieldFont> preferredFonts(const OutlineWindow& window, int& pvSize)
             fieldFont(window.scriptPage().ScriptField, "ScriptFont"),
             fieldFont(window.NotesField, "NotesFont"),
             fieldFont(window.titlePagePanel().TPField, "ScriptFont"),
-            fieldFont(window.STTitleField, "STFont"),
-            fieldFont(window.STInfoField, "STFont")};
+            fieldFont(window.storyTaskPanel().STTitleField, "STFont"),
+            fieldFont(window.storyTaskPanel().STInfoField, "STFont")};
 }
 
 } // namespace
@@ -96,14 +96,14 @@ std::vector<FieldFont> preferredFonts(const OutlineWindow& window, int& pvSize)
 void OutlineWindow::setFonts(const QString& fontsSection)
 {
     withTrail("OutlineWindow.setFonts", [&] {
-        int pvSize = PVCanvas->TextSize;
+        int pvSize = mPowerViewPanel->PVCanvas->TextSize;
         const std::vector<FieldFont> fonts = fontsSection.isEmpty()
                                                  ? preferredFonts(*this, pvSize)
                                                  : sectionFonts(*this, fontsSection, pvSize);
         // No field draws until every field has its new font; each is laid out once, by its size.
         std::deque<FlagGuard<bool>> quiet;
         for (CanvasField* field : {TitleField, SceneField, scriptPage().ScriptField, NotesField, mTitlePagePanel->TPField,
-                                   STTitleField, STInfoField})
+                                   mStoryTaskPanel->STTitleField, mStoryTaskPanel->STInfoField})
             quiet.emplace_back(field->dataChange, true);
         const QPointer<QWidget> focused = QApplication::focusWidget();
         for (const FieldFont& wanted : fonts) {
@@ -119,7 +119,7 @@ void OutlineWindow::setFonts(const QString& fontsSection)
         }
         if (focused)
             focused->setFocus();
-        PVCanvas->setTextSize(pvSize, false);
+        mPowerViewPanel->PVCanvas->setTextSize(pvSize, false);
     });
 }
 
@@ -130,7 +130,7 @@ void OutlineWindow::setFieldPrefs()
         const bool overtype = prefs().GetBoolean(QStringLiteral("Overtype"));
         const bool liveSpell = prefs().GetBoolean(QStringLiteral("liveSpell"));
         for (CanvasField* field : {TitleField, SceneField, scriptPage().ScriptField, NotesField, mTitlePagePanel->TPField,
-                                   STTitleField, STInfoField}) {
+                                   mStoryTaskPanel->STTitleField, mStoryTaskPanel->STInfoField}) {
             field->SmartReplace = smartReplace;
             field->AllowOverType = overtype;
             field->spelling().liveSpell = liveSpell;

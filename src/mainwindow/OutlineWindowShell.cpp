@@ -97,7 +97,7 @@ void OutlineWindow::setUpShell()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         bounds.moveCenter(screen->geometry().center());
     setGeometry(bounds);
-    handCompanions();
+    mReferencePanel->install();
     mResizedTimer = new WindowTimer(this, WindowTimer::Mode::Off, 150);
     connect(mResizedTimer, &QTimer::timeout, this,
             FailureBoundary::slot(this, &OutlineWindow::Event_Resized));
@@ -176,10 +176,11 @@ std::vector<GuiThread::Step> OutlineWindow::startUpStateSteps()
             StyleItalic = TitleField->SelItalic;
             StyleUnderline = TitleField->SelUnderline;
             StyleColor = QColor::fromRgb(TitleField->SelColor);
-            STStyleBold = STTitleField->SelBold;
-            STStyleItalic = STTitleField->SelItalic;
-            STStyleUnderline = STTitleField->SelUnderline;
-            STStyleColor = QColor::fromRgb(STTitleField->SelColor);
+            StoryTaskPanel& tasks = *mStoryTaskPanel;
+            tasks.STStyleBold = tasks.STTitleField->SelBold;
+            tasks.STStyleItalic = tasks.STTitleField->SelItalic;
+            tasks.STStyleUnderline = tasks.STTitleField->SelUnderline;
+            tasks.STStyleColor = QColor::fromRgb(tasks.STTitleField->SelColor);
         }),
         startUpStep([] { Methods::createRecentMenu(); }),
         startUpStep([] {
@@ -218,16 +219,17 @@ std::vector<GuiThread::Step> OutlineWindow::startUpPageSteps()
         startUpStep([this] { setStepCanvas(1); }),
         startUpStep([this] {
             Methods::PVUserView = true;
-            PVCanvas->setTextSize(prefs().GetInteger(QStringLiteral("PVFontSize")), true);
+            mPowerViewPanel->PVCanvas->setTextSize(prefs().GetInteger(QStringLiteral("PVFontSize")), true);
         }),
-        startUpStep([this] { setPVStructure(QStringLiteral("default")); }),
+        startUpStep([this] { mPowerViewPanel->setPVStructure(QStringLiteral("default")); }),
         startUpStep([this] {
-            CardCanvas->showPVColor = prefs().GetBoolean(QStringLiteral("showPvColors"));
+            DragCanvas& cards = *mStepCardsPanel->CardCanvas;
+            cards.showPVColor = prefs().GetBoolean(QStringLiteral("showPvColors"));
             const int across = prefs().GetInteger(QStringLiteral("cardsAcross"));
             if (across >= 1 && across <= 10)
-                CardCanvas->cardsAcross = across;
-            if (CardCanvas->cardsAcross != 3)
-                CardCanvas->refreshCanvas();
+                cards.cardsAcross = across;
+            if (cards.cardsAcross != 3)
+                cards.refreshCanvas();
         }),
     };
 }
@@ -348,8 +350,8 @@ const DeferredAction deferredActions[] = {
     {"parseScript", &OutlineWindow::parseSpotlightWindow},
     {"parseScriptExport", &OutlineWindow::parseExportSpotlight},
     {"parseScriptPrint", &OutlineWindow::parsePrintSpotlight},
-    {"PVExpand", &OutlineWindow::expandPowerView},
-    {"PVCollapse", &OutlineWindow::collapsePowerView},
+    {"PVExpand", nullptr, nullptr, [](OutlineWindow& w) { w.powerViewPanel().expandPowerView(); }},
+    {"PVCollapse", nullptr, nullptr, [](OutlineWindow& w) { w.powerViewPanel().collapsePowerView(); }},
     {"WordCount", &OutlineWindow::showWordCount},
     {"Spotlight", &OutlineWindow::showSpotlight},
     {"GettingStarted", &OutlineWindow::showGettingStarted},
@@ -517,16 +519,6 @@ void OutlineWindow::updateCharacterToolbar()
 {
     if (auto* bar = mCharacterPanel->characterToolbar)
         bar->Update();
-}
-
-void OutlineWindow::expandPowerView()
-{
-    PVCanvas->expandAll(true);
-}
-
-void OutlineWindow::collapsePowerView()
-{
-    PVCanvas->collapseAll(true);
 }
 
 void OutlineWindow::showGettingStarted()

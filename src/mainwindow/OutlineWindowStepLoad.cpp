@@ -2,8 +2,6 @@
 
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsState.h"
-#include "controls/DragCanvas.h"
-#include "controls/ListCanvas.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/MethodsPowerViewSteps.h"
@@ -11,10 +9,8 @@
 #include "mainwindow/ProjectFileHost.h"
 #include "mainwindow/StepRow.h"
 #include "mainwindow/characters/CharacterPanel.h"
-#include "mainwindow/powerview/SmartSearch.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
-#include "platform/NumberText.h"
 #include "undo/UndoableListbox.h"
 
 #include <QStackedWidget>
@@ -25,11 +21,6 @@
 using namespace OutlinePages;
 
 namespace {
-
-int wholeNumber(const QString& text)
-{
-    return NumberText::toInt32(NumberText::val(text));
-}
 
 void loadField(CanvasField& field, const Listbox& list, int row, int textColumn)
 {
@@ -85,17 +76,17 @@ void OutlineWindow::setFieldsData(bool pvFlag, bool scrollToCard)
             Methods::setViews[reference] = true;
             break;
         case powerView:
-            loadPowerView();
+            mPowerViewPanel->loadPowerView();
             Methods::setViews[powerView] = pvFlag;
             break;
         case cards:
-            loadCards(scrollToCard);
+            mStepCardsPanel->loadCards(scrollToCard);
             Methods::setViews[cards] = true;
             break;
         case storyTasks:
             if (const int task = STList->ListIndex(); task >= 0 && task < STList->ListCount()) {
-                loadField(*STTitleField, *STList, task, TaskTitle);
-                loadField(*STInfoField, *STList, task, TaskInfo);
+                loadField(*mStoryTaskPanel->STTitleField, *STList, task, TaskTitle);
+                loadField(*mStoryTaskPanel->STInfoField, *STList, task, TaskInfo);
             }
             break;
         default:
@@ -146,21 +137,21 @@ void OutlineWindow::loadPowerView()
         Methods::noPVUpdate = false;
     } else if (Methods::showSmartSearch &&
                Methods::smartView == QLatin1String(userView ? "User" : "Reference") &&
-               !Methods::lastSmartValue.isEmpty() && PVCanvas->viewIndex == Methods::smartViewIndex) {
+               !Methods::lastSmartValue.isEmpty() && mPowerViewPanel->PVCanvas->viewIndex == Methods::smartViewIndex) {
         SmartSearch::smartSearch(*this, Methods::lastSmartValue, Methods::smartWholeWord,
                                  Methods::smartMatchCase, Methods::smartLocale, userView,
                                  QStringLiteral("setFieldsData"));
         if (Methods::lastSmartValue.isEmpty()) {
-            PVCanvas->hideResults(false);
+            mPowerViewPanel->PVCanvas->hideResults(false);
             Methods::showSmartSearch = false;
         }
     }
-    const int view = PVCanvas->viewIndex;
-    PVCanvas->reset(false);
-    PVCanvas->viewIndex = view;
+    const int view = mPowerViewPanel->PVCanvas->viewIndex;
+    mPowerViewPanel->PVCanvas->reset(false);
+    mPowerViewPanel->PVCanvas->viewIndex = view;
 
     const Listbox& list = userView ? static_cast<const Listbox&>(*OutlineList) : *ReferenceList;
-    PVCanvas->setFonts(userView ? TitleField->TextFont : mReferencePanel->RefOFont,
+    mPowerViewPanel->PVCanvas->setFonts(userView ? TitleField->TextFont : mReferencePanel->RefOFont,
                        userView ? scriptPage().ScriptField->TextFont : mReferencePanel->RefSFont, NotesField->TextFont, false);
     const QChar tab(9);
     const int count = list.ListCount();
@@ -171,21 +162,21 @@ void OutlineWindow::loadPowerView()
         const QString scriptStyle = userView ? list.Cell(i, ScriptStyle) : list.Cell(i, 6);
         const QString rowText = QString::number(i + 1) + QStringLiteral(". ") + list.Cell(i, Title) + tab +
                                 list.Cell(i, Content) + tab + script + tab + notes + tab + scriptStyle;
-        PVCanvas->addRow(rowText, false);
+        mPowerViewPanel->PVCanvas->addRow(rowText, false);
     }
-    PVCanvas->ListIndex = list.ListIndex();
-    PVCanvas->setColors();
+    mPowerViewPanel->PVCanvas->ListIndex = list.ListIndex();
+    mPowerViewPanel->PVCanvas->setColors();
 }
 
 void OutlineWindow::loadCards(bool scrollToCard)
 {
     rebuildStaleFullScript();
-    CardCanvas->reset(false);
+    mStepCardsPanel->CardCanvas->reset(false);
     const auto createCard = [this](const QString& title, const QString& content, int colourStep, int index) {
         const QColor colour = Methods::getPVColor(*PVListbox, colourStep);
-        CardCanvas->createCard(150, 100, title, content, colour, 0, 0, index, false);
+        mStepCardsPanel->CardCanvas->createCard(150, 100, title, content, colour, 0, 0, index, false);
     };
-    const bool sceneMode = CardCanvas->SceneMode;
+    const bool sceneMode = mStepCardsPanel->CardCanvas->SceneMode;
     if (sceneMode) {
         const bool numbered =
             scriptPage().ScriptField->sceneNumberLeft || scriptPage().ScriptField->sceneNumberRight;
@@ -197,7 +188,7 @@ void OutlineWindow::loadCards(bool scrollToCard)
             const int end = i + 1 < count
                                 ? wholeNumber(scriptPage().sceneListPanel().SceneList->Cell(i + 1, 4)) - 1
                                 : int(scriptPage().ScriptField->Text().size());
-            const QString content = CardCanvas->getSceneContent(start, end);
+            const QString content = mStepCardsPanel->CardCanvas->getSceneContent(start, end);
             createCard(number != 0 && numbered ? QString::number(number) + QStringLiteral(". ") + heading
                                                : heading,
                        content, wholeNumber(scriptPage().sceneListPanel().SceneList->Cell(i, 3)) - 1, i);
@@ -208,10 +199,10 @@ void OutlineWindow::loadCards(bool scrollToCard)
             createCard(QString::number(i + 1) + QStringLiteral(". ") + OutlineList->Cell(i, StepRow::Title),
                        OutlineList->Cell(i, StepRow::Content), i, i);
     }
-    CardCanvas->setScrollMax();
+    mStepCardsPanel->CardCanvas->setScrollMax();
     const CanvasField& fontField = sceneMode ? *scriptPage().ScriptField : *TitleField;
-    CardCanvas->setFont(fontField.TextFont, fontField.TextSize, false);
-    CardCanvas->setIndex(
+    mStepCardsPanel->CardCanvas->setFont(fontField.TextFont, fontField.TextSize, false);
+    mStepCardsPanel->CardCanvas->setIndex(
         (sceneMode ? static_cast<const Listbox*>(scriptPage().sceneListPanel().SceneList) : OutlineList)
             ->ListIndex(),
         scrollToCard, true);

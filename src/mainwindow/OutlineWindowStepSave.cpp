@@ -63,8 +63,8 @@ void OutlineWindow::SaveData()
             break;
         case storyTasks:
             if (const int task = selectedRow(*STList); task >= 0) {
-                storeField(*STList, task, TaskTitle, *STTitleField);
-                storeField(*STList, task, TaskInfo, *STInfoField);
+                storeField(*STList, task, TaskTitle, *mStoryTaskPanel->STTitleField);
+                storeField(*STList, task, TaskInfo, *mStoryTaskPanel->STInfoField);
             }
             break;
         default:

@@ -54,7 +54,7 @@ CanvasField* SymbolPaletteLink::pageField(int page) const
     case OutlinePages::notes:
         return mWindow.NotesField;
     case OutlinePages::storyTasks:
-        return mWindow.STTitleField;
+        return mWindow.storyTaskPanel().STTitleField;
     case OutlinePages::titlePage:
         return mWindow.titlePagePanel().TPField;
     default:

@@ -43,8 +43,8 @@ void applyDisplayFontGroup(OutlineWindow& window, const QString& listFont, const
     window.referencePanel().RefTitleField->useCustomFont = customFont;
     window.referencePanel().RefTitleField->refreshField(true);
     window.generateFactorGraph();
-    window.CardCanvas->refreshCanvas();
-    window.PVCanvas->updateCanvas();
+    window.stepCardsPanel().CardCanvas->refreshCanvas();
+    window.powerViewPanel().PVCanvas->updateCanvas();
     Methods::ShowStatusBar(true);
 }
 

@@ -58,7 +58,7 @@ QString storedMargin(const QString& inches)
 QList<CanvasField*> editingFields(const OutlineWindow& window)
 {
     return {window.TitleField, window.SceneField,   window.scriptPage().ScriptField,
-            window.NotesField, window.STTitleField, window.STInfoField,
+            window.NotesField, window.storyTaskPanel().STTitleField, window.storyTaskPanel().STInfoField,
             window.titlePagePanel().TPField};
 }
 

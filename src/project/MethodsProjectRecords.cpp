@@ -32,7 +32,7 @@ QString Methods::getSelStartData(const OutlineWindow& window)
     return withTrail("Methods.getSelStartData", [&] {
         const CanvasField* const fields[] = {
             window.TitleField, window.SceneField,   window.scriptPage().ScriptField,
-            window.NotesField, window.STTitleField, window.STInfoField};
+            window.NotesField, window.storyTaskPanel().STTitleField, window.storyTaskPanel().STInfoField};
         QStringList carets;
         for (const CanvasField* field : fields)
             carets << QString::number(std::max(1, requireObject(field).SelStart));

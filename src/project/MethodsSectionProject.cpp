@@ -93,7 +93,7 @@ QString Methods::getSettingsData()
         const PrefContainer& prefs = App::instance().prefs();
         const OutlineWindow& window = OutlineWindow::instance();
         const CanvasField& script = requireObject(window.scriptPage().ScriptField);
-        const DragCanvas& cards = requireObject(window.CardCanvas);
+        const DragCanvas& cards = requireObject(window.stepCardsPanel().CardCanvas);
         SectionText section;
         section.addText(prefs.GetString(QStringLiteral("Zoom")));
         section.addFlag(script.PageView);
@@ -118,13 +118,13 @@ QString Methods::getFontData()
     return withTrail("Methods.getFontData", [] {
         const OutlineWindow& window = OutlineWindow::instance();
         const std::array<const CanvasField*, 4> fields = {window.TitleField, window.scriptPage().ScriptField,
-                                                          window.NotesField, window.STTitleField};
+                                                          window.NotesField, window.storyTaskPanel().STTitleField};
         SectionText section;
         for (const CanvasField* field : fields)
             section.addText(requireObject(field).TextFont);
         for (const CanvasField* field : fields)
             section.addInteger(field->TextSize);
-        section.addLastInteger(requireObject(window.PVCanvas).TextSize);
+        section.addLastInteger(requireObject(window.powerViewPanel().PVCanvas).TextSize);
         return section.text();
     });
 }

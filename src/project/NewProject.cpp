@@ -95,13 +95,13 @@ void resetProject(OutlineWindow& window)
     SpellingModule::ignoredList.clear();
     emptyLists(window);
     addFirstRows(window);
-    window.CurrentTaskIndex = 0;
+    window.storyTaskPanel().CurrentTaskIndex = 0;
     window.setStepCanvas(1);
     ProjectReset::emptyFields(window);
     ProjectReset::resetPowerView(window);
-    window.CardCanvas->cardsAcross = 3;
-    window.CardCanvas->showPVColor = false;
-    window.CardCanvas->reset(true);
+    window.stepCardsPanel().CardCanvas->cardsAcross = 3;
+    window.stepCardsPanel().CardCanvas->showPVColor = false;
+    window.stepCardsPanel().CardCanvas->reset(true);
     resetDocumentSettings(window);
     {
         const FlagGuard selecting(Methods::IndexChange, true);

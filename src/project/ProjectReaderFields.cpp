@@ -128,7 +128,7 @@ void ProjectReader::emptyWindow()
     for (CanvasField* field : {w.TitleField, w.SceneField, w.scriptPage().ScriptField, w.NotesField,
                                w.characterPanel().CharacterField1, w.characterPanel().CharacterField2,
                                w.characterPanel().CharacterField3, w.characterPanel().CharacterField4,
-                               w.STTitleField, w.STInfoField})
+                               w.storyTaskPanel().STTitleField, w.storyTaskPanel().STInfoField})
         field->reset();
 }
 

@@ -113,14 +113,14 @@ void ProjectReader::readLegacyTasks()
     }
     ensureOneTask();
     tasks.setListIndex(0);
-    mWindow.CurrentTaskIndex = 0;
+    mWindow.storyTaskPanel().CurrentTaskIndex = 0;
 }
 
 void ProjectReader::readLegacyPowerView()
 {
     resetPowerView();
     const std::optional<QString> stored = fieldAfterSteps(mFields, mStepCount, 17);
-    mWindow.setPVStructure(stored ? Methods::convertPV(*stored) : QStringLiteral("default"));
+    mWindow.powerViewPanel().setPVStructure(stored ? Methods::convertPV(*stored) : QStringLiteral("default"));
 }
 
 void ProjectReader::resetLegacySettings()
@@ -146,9 +146,9 @@ void ProjectReader::resetLegacySettings()
     w.ACIcon->update();
     w.bottomToolbar->setButtonColor(QStringLiteral("highlight"), legacyHighlight, true);
     prefs().PutColor(QStringLiteral("HighlightColor"), legacyHighlight);
-    w.CardCanvas->cardsAcross = legacyCardsAcross;
-    w.CardCanvas->showPVColor = false;
-    w.CardCanvas->reset(true);
+    w.stepCardsPanel().CardCanvas->cardsAcross = legacyCardsAcross;
+    w.stepCardsPanel().CardCanvas->showPVColor = false;
+    w.stepCardsPanel().CardCanvas->reset(true);
     w.resetTitleStyles();
     w.setFonts(QString());
     resetLegacyHeaderFooter();

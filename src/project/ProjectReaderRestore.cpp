@@ -74,7 +74,7 @@ void ProjectReader::restoreScriptView()
     w.setFieldsData(true, true);
     w.commandSurface().panelToolbar->changeTitle(script, QStringLiteral("Script"));
     w.commandSurface().panelToolbar->changeTitle(cards, QStringLiteral("Step Cards"));
-    w.CardCanvas->SceneMode = false;
+    w.stepCardsPanel().CardCanvas->SceneMode = false;
     if (w.ListPanel->currentIndex() == sceneList &&
         !oneOf(w.TabsPanel->currentIndex(), {powerView, cards, storyTasks, titlePage}))
         w.ListPanel->setCurrentIndex(stepList);
@@ -101,7 +101,7 @@ void ProjectReader::restoreSelectionStarts()
         place(w.NotesField, 4);
     }
     if (val(field(mFields, 4)) <= w.STList->ListCount() - 1) {
-        place(w.STTitleField, 5);
-        place(w.STInfoField, 6);
+        place(w.storyTaskPanel().STTitleField, 5);
+        place(w.storyTaskPanel().STInfoField, 6);
     }
 }

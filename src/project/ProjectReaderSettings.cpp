@@ -50,9 +50,9 @@ void ProjectReader::readLists()
     Methods::fillListbox(*mWindow.STList, field(mFields, 9));
     ensureOneTask();
     selectTask(val(field(mFields, 4)));
-    mWindow.CurrentTaskIndex = mWindow.STList->ListIndex();
+    mWindow.storyTaskPanel().CurrentTaskIndex = mWindow.STList->ListIndex();
     resetPowerView();
-    mWindow.setPVStructure(field(mFields, 10));
+    mWindow.powerViewPanel().setPVStructure(field(mFields, 10));
     Methods::fillListbox(*mWindow.characterPanel().CharacterList, field(mFields, 11));
     Methods::charDict = {};
     Methods::newCharDict = {};
@@ -85,7 +85,7 @@ void ProjectReader::resetPowerView()
     Methods::resetPV(QStringLiteral("User"));
     Methods::resetPV(QStringLiteral("Reference"));
     SmartSearch::resetSmartSearch(mWindow);
-    mWindow.PVCanvas->setView(0, false);
+    mWindow.powerViewPanel().PVCanvas->setView(0, false);
 }
 
 void ProjectReader::readCharacters()
@@ -165,8 +165,9 @@ void ProjectReader::applyCards(const SectionFields& settings)
 {
     // The card width divides by the count: a damaged count must not reach it.
     const int across = settings.integer(5);
-    mWindow.CardCanvas->cardsAcross = across >= 1 && across <= mostCardsAcross ? across : defaultCardsAcross;
-    mWindow.CardCanvas->showPVColor = settings.flag(6);
+    mWindow.stepCardsPanel().CardCanvas->cardsAcross =
+        across >= 1 && across <= mostCardsAcross ? across : defaultCardsAcross;
+    mWindow.stepCardsPanel().CardCanvas->showPVColor = settings.flag(6);
 }
 
 void ProjectReader::selectStep(double saved)
@@ -209,10 +210,10 @@ void ProjectReader::showActiveField(int code)
             show(titlePage, w.titlePagePanel().TPField, code);
         break;
     case 8:
-        show(storyTasks, w.STTitleField, code);
+        show(storyTasks, w.storyTaskPanel().STTitleField, code);
         break;
     case 9:
-        show(storyTasks, w.STInfoField, code);
+        show(storyTasks, w.storyTaskPanel().STInfoField, code);
         break;
     default: {
         const bool emptyStep = w.TitleField->Text().isEmpty() && w.SceneField->Text().isEmpty();

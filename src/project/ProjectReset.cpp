@@ -32,19 +32,20 @@ void emptyFields(OutlineWindow& window)
          {window.TitleField, window.SceneField, window.scriptPage().ScriptField, window.NotesField,
           window.characterPanel().CharacterField1, window.characterPanel().CharacterField2,
           window.characterPanel().CharacterField3, window.characterPanel().CharacterField4,
-          window.STTitleField, window.STInfoField})
+          window.storyTaskPanel().STTitleField, window.storyTaskPanel().STInfoField})
         field->reset();
 }
 
 void resetPowerView(OutlineWindow& window)
 {
     SmartSearch::resetSmartSearch(window);
-    window.PVCanvas->setTextSize(App::instance().prefs().GetInteger(QStringLiteral("PVFontSize")), false);
+    window.powerViewPanel().PVCanvas->setTextSize(
+        App::instance().prefs().GetInteger(QStringLiteral("PVFontSize")), false);
     Methods::PVUserView = true;
     Methods::resetPV(QStringLiteral("User"));
     Methods::resetPV(QStringLiteral("Reference"));
-    window.PVCanvas->setView(0, false);
-    window.setPVStructure(QStringLiteral("default"));
+    window.powerViewPanel().PVCanvas->setView(0, false);
+    window.powerViewPanel().setPVStructure(QStringLiteral("default"));
 }
 
 void resetDocumentSettings(OutlineWindow& window)

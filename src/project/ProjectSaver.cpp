@@ -138,7 +138,7 @@ QStringList ProjectSaver::bodySections() const
         loadedReference(),
         getListboxData(*w.OutlineList, true),
         getListboxData(*w.STList, false),
-        w.projectStructure(),
+        w.powerViewPanel().projectStructure(),
         getListboxData(*w.characterPanel().CharacterList, false),
         Methods::getTPData(),
         Methods::getElementData(),

@@ -14,7 +14,7 @@ protected:
         setFont(*window->scriptPage().ScriptField, "Courier Prime", 12);
         setFont(*window->TitleField, "Arial", 14);
         setFont(*window->NotesField, "Times", 11);
-        setFont(*window->STTitleField, "Verdana", 16);
+        setFont(*window->storyTaskPanel().STTitleField, "Verdana", 16);
         setFont(*window->titlePagePanel().TPField, "Georgia", 20);
         CanvasField& script = *window->scriptPage().ScriptField;
         script.PageWidth = 595;

@@ -93,7 +93,7 @@ TEST_F(SpellCheckWalk, anEmptyTaskListEndsThePassAtOnce)
     makeSteps({{"qzx", ""}});
     open();
     spell->setFieldMenu(3);
-    EXPECT_EQ(Methods::SearchField, window->STTitleField);
+    EXPECT_EQ(Methods::SearchField, window->storyTaskPanel().STTitleField);
     EXPECT_EQ(spell->startRadioButton->text(), "Task 1");
     EXPECT_EQ(spell->stepRadioButton->text(), "Current Task");
     spell->selectRadio(spell->startRadioButton);

@@ -484,7 +484,7 @@ CanvasField* CommandWalk::pageField(const Stage& stage) const
     case reference:
         return w.referencePanel().RefSceneField;
     case storyTasks:
-        return w.STTitleField;
+        return w.storyTaskPanel().STTitleField;
     case titlePage:
         return w.titlePagePanel().TPField;
     default:

@@ -86,7 +86,7 @@ SAMPLE_SCENARIO(Commands, aReferenceOutlinesStructureIsDrawnInItsSectionsColours
     UndoableListbox& sections = *w.PVListbox;
     ASSERT_EQ(sections.ListCount(), 3);
     const QImage list = sections.viewport()->grab().toImage();
-    const QImage steps = w.PVCanvas->grab().toImage();
+    const QImage steps = w.powerViewPanel().PVCanvas->grab().toImage();
     const QColor colours[] = {{255, 198, 140}, {189, 225, 255}, {230, 202, 255}};
     for (int row = 0; row < 3; ++row) {
         SCOPED_TRACE(row);

@@ -42,7 +42,7 @@ WRITER_SCENARIO(PowerViewResults, showingTheResultsAgainShowsTheFoundSteps)
                              QStringLiteral("Menu"));
     settle();
     ASSERT_EQ(w.TabsPanel->currentIndex(), OutlinePages::powerView);
-    ListCanvas& canvas = *w.PVCanvas;
+    ListCanvas& canvas = *w.powerViewPanel().PVCanvas;
     ASSERT_TRUE(canvas.showRowPics);
     const std::vector<int> found = canvas.searchResults;
     ASSERT_FALSE(found.empty());

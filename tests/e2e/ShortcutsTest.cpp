@@ -24,7 +24,7 @@ CanvasField* pageField(OutlineWindow& w, int page)
     case OutlinePages::notes:
         return w.NotesField;
     case OutlinePages::storyTasks:
-        return w.STTitleField;
+        return w.storyTaskPanel().STTitleField;
     case OutlinePages::titlePage:
         return w.titlePagePanel().TPField;
     default:

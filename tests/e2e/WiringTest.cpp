@@ -32,7 +32,8 @@ bool everyFieldHasItsMeasure(OutlineWindow& window)
 
 const SetHook setByTheProgram[] = {
     {"app/ShellServices.h:endProgram", [](OutlineWindow&) { return bool(ShellServices::endProgram); }},
-    {"controls/ListCanvas.h:colorOf", [](OutlineWindow& w) { return bool(w.PVCanvas->colorOf); }},
+    {"controls/ListCanvas.h:colorOf",
+     [](OutlineWindow& w) { return bool(w.powerViewPanel().PVCanvas->colorOf); }},
     {"editor/CanvasFieldModel.h:measureWideCharacter", everyFieldHasItsMeasure},
     {"mainwindow/script/ScriptPage.h:chooseModeItem",
      [](OutlineWindow&) { return bool(ScriptPage::chooseModeItem); }},

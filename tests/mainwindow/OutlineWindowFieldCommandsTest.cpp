@@ -170,11 +170,11 @@ TEST_F(FieldCommands, otherTextsAndUnknownNamesChangeNothing)
 TEST_F(FieldCommands, theContextMenusOfTheTaskFieldsPassOnlySmartSearch)
 {
     makeSteps(3, 0, {2});
-    CanvasField& task = *window->STTitleField;
+    CanvasField& task = *window->storyTaskPanel().STTitleField;
     select(task, QStringLiteral("Ann"), 1, 3);
-    window->noPVExecute = false;
+    window->powerViewPanel().noPVExecute = false;
     Q_EMIT task.MenuAction(QStringLiteral("Goto Next Step with Ann"));
-    EXPECT_TRUE(window->noPVExecute);
+    EXPECT_TRUE(window->powerViewPanel().noPVExecute);
     EXPECT_EQ(window->OutlineList->ListIndex(), 0);
     takeCalls();
     Q_EMIT task.MenuAction(QStringLiteral("SmartSearch"));

@@ -117,8 +117,20 @@ TEST_F(OutlineWindowFontMenusTest, whereAFontGoesAndWhereTheFocusEnds)
          false,
          false},
         {10, 7, false, {w.titlePagePanel().TPField}, w.titlePagePanel().TPField, true, false},
-        {9, 8, false, {w.STTitleField, w.STInfoField}, w.STTitleField, true, false},
-        {9, 9, false, {w.STTitleField, w.STInfoField}, w.STInfoField, true, false},
+        {9,
+         8,
+         false,
+         {w.storyTaskPanel().STTitleField, w.storyTaskPanel().STInfoField},
+         w.storyTaskPanel().STTitleField,
+         true,
+         false},
+        {9,
+         9,
+         false,
+         {w.storyTaskPanel().STTitleField, w.storyTaskPanel().STInfoField},
+         w.storyTaskPanel().STInfoField,
+         true,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.activeField);
@@ -153,7 +165,7 @@ TEST_F(OutlineWindowFontMenusTest, sizesOfTheReferenceOutlineAndThePowerViewList
     showPage(7);
     window->ActiveField = 15;
     chooseSize("16");
-    EXPECT_EQ(window->PVCanvas->TextSize, 16);
+    EXPECT_EQ(window->powerViewPanel().PVCanvas->TextSize, 16);
     EXPECT_FALSE(window->uMgr->HasUndo()) << "nothing recorded on the PowerView page";
     const QString titleFont = window->TitleField->TextFont;
     chooseFont(otherFont(*window->TitleField));
@@ -192,7 +204,7 @@ TEST_F(OutlineWindowFontMenusTest, tabbingIntoAMenuGoesOnToThePagesField)
     const Case cases[] = {
         {w.commandSurface().FontMenu, 1, Qt::TabFocusReason, w.scriptPage().ScriptField},
         {w.commandSurface().SizeMenu, 1, Qt::BacktabFocusReason, w.scriptPage().ScriptField},
-        {w.commandSurface().FontMenu, 9, Qt::TabFocusReason, w.STTitleField},
+        {w.commandSurface().FontMenu, 9, Qt::TabFocusReason, w.storyTaskPanel().STTitleField},
         {w.commandSurface().SizeMenu, 1, Qt::MouseFocusReason, nullptr},
         // The PowerView page has no field to go on to (only the size menu is enabled there).
         {w.commandSurface().SizeMenu, 7, Qt::TabFocusReason, nullptr},

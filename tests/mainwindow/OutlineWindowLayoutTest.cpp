@@ -299,16 +299,16 @@ TEST_F(MainWindowLayout, theOpenPhaseCompletesEveryControl)
     EXPECT_FLOAT_EQ(window->titlePagePanel().TPRuler->DefaultRight, 0.5F);
     EXPECT_FLOAT_EQ(window->titlePagePanel().TPRuler->LeftMaxRight, 180.0F);
 
-    const ListCanvas& powerView = *window->PVCanvas;
+    const ListCanvas& powerView = *window->powerViewPanel().PVCanvas;
     EXPECT_EQ(powerView.leftPadding, 30);
     EXPECT_EQ(powerView.defaultLM, 30);
     EXPECT_EQ(powerView.padding, 10);
-    EXPECT_EQ(powerView.myScrollbar, window->PVScrollbar);
-    const DragCanvas& cards = *window->CardCanvas;
+    EXPECT_EQ(powerView.myScrollbar, window->powerViewPanel().PVScrollbar);
+    const DragCanvas& cards = *window->stepCardsPanel().CardCanvas;
     EXPECT_EQ(cards.cardsAcross, 3);
     EXPECT_EQ(cards.padding, 10);
     EXPECT_EQ(cards.cardPadding, 10);
-    EXPECT_EQ(cards.myScrollbar, window->cardScrollbar);
+    EXPECT_EQ(cards.myScrollbar, window->stepCardsPanel().cardScrollbar);
 
     // The toolbars draw their grey background in the window's style: a dark top line over a light band.
     window->commandSurface().topToolbar->refreshToolbar();
@@ -378,11 +378,11 @@ TEST_F(MainWindowLayout, tabKeysFollowEachFieldsAcceptTabs)
 
     // The task fields hand Tab to each other, never out of the page.
     window->TabsPanel->setCurrentIndex(9);
-    window->STTitleField->setFocus();
-    QTest::keyClick(window->STTitleField, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window->STInfoField);
-    QTest::keyClick(window->STInfoField, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window->STTitleField);
+    window->storyTaskPanel().STTitleField->setFocus();
+    QTest::keyClick(window->storyTaskPanel().STTitleField, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->storyTaskPanel().STInfoField);
+    QTest::keyClick(window->storyTaskPanel().STInfoField, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->storyTaskPanel().STTitleField);
 }
 
 TEST_F(MainWindowLayout, editCommandsActOnTheFocusedFieldOnly)

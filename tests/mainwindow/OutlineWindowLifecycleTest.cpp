@@ -174,20 +174,20 @@ TEST_F(Closing, theWheelGoesToTheActiveFieldOrThePagesCanvas)
 {
     CanvasFieldGlobals::ActiveCanvasField = nullptr;
     window->TabsPanel->setCurrentIndex(7);
-    window->PVScrollbar->setRange(0, 100);
-    window->PVScrollbar->setValue(10);
+    window->powerViewPanel().PVScrollbar->setRange(0, 100);
+    window->powerViewPanel().PVScrollbar->setValue(10);
     EXPECT_TRUE(window->Event_MouseWheel(0, 0, 0, 3));
-    EXPECT_EQ(window->PVScrollbar->value(), 13);
+    EXPECT_EQ(window->powerViewPanel().PVScrollbar->value(), 13);
     window->TabsPanel->setCurrentIndex(0);
     EXPECT_TRUE(window->Event_MouseWheel(0, 0, 0, 3)) << "nothing scrolls, the wheel is taken all the same";
 
     // A turn over any control of the window is the window's: each notch down scrolls the desktop's lines
     // per notch.
     window->TabsPanel->setCurrentIndex(7);
-    QWheelEvent wheel(QPointF(5, 5), window->PVCanvas->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -240),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(window->PVCanvas, &wheel);
-    EXPECT_EQ(window->PVScrollbar->value(), 13 + 2 * QApplication::wheelScrollLines());
+    QWheelEvent wheel(QPointF(5, 5), window->powerViewPanel().PVCanvas->mapToGlobal(QPointF(5, 5)), QPoint(),
+                      QPoint(0, -240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window->powerViewPanel().PVCanvas, &wheel);
+    EXPECT_EQ(window->powerViewPanel().PVScrollbar->value(), 13 + 2 * QApplication::wheelScrollLines());
 }
 
 TEST_F(Closing, theBandBehindTheMenusShadesFromLightToGrey)

@@ -67,10 +67,10 @@ protected:
             taken = holds(window->NotesField, "Row notes");
             break;
         case OutlinePages::powerView:
-            taken = window->PVCanvas->ListCount == 0;
+            taken = window->powerViewPanel().PVCanvas->ListCount == 0;
             break;
         case OutlinePages::storyTasks:
-            taken = holds(window->STTitleField, "Row task");
+            taken = holds(window->storyTaskPanel().STTitleField, "Row task");
             break;
         default:
             break;
@@ -81,12 +81,13 @@ protected:
 
     void makeStale()
     {
-        for (CanvasField* field : {window->TitleField, window->NotesField, window->STTitleField})
+        for (CanvasField* field :
+             {window->TitleField, window->NotesField, window->storyTaskPanel().STTitleField})
             field->setText(QStringLiteral("stale"), false);
         if (!window->scriptPage().ScriptField->FullContentMode)
             window->scriptPage().ScriptField->setText(QStringLiteral("stale"), false);
         // The reference outline the PowerView list would show has no steps.
-        window->PVCanvas->addRow(QStringLiteral("1. stale"), false);
+        window->powerViewPanel().PVCanvas->addRow(QStringLiteral("1. stale"), false);
     }
 };
 

@@ -134,18 +134,18 @@ TEST_F(Scenes, deletingOnTheCardsPageMaximisesTheCardFirst)
     window->scriptPage().deleteScene(true);
     EXPECT_FALSE(window->scriptPage().sceneDeletePending) << "no question before the card is maximised";
     EXPECT_EQ(window->GlitchAction, "DeleteSceneCard");
-    EXPECT_TRUE(window->CardCanvas->animating) << "the card is being maximised";
+    EXPECT_TRUE(window->stepCardsPanel().CardCanvas->animating) << "the card is being maximised";
     EXPECT_EQ(questions, 0);
 
     // The animation's end posts the second phase.
-    window->CardCanvas->maximized = true;
+    window->stepCardsPanel().CardCanvas->maximized = true;
     window->scriptPage().deleteScene(false);
     waitForTheAnswer();
     EXPECT_EQ(questions, 1);
     EXPECT_NE(window->GlitchAction, "DeleteSceneCard");
     EXPECT_FALSE(script->Text().contains(QLatin1String("THREE")));
     EXPECT_EQ(undoNames(), QStringList{"Delete Scene Card"});
-    window->CardCanvas->maximized = false;
+    window->stepCardsPanel().CardCanvas->maximized = false;
 }
 
 TEST_F(Scenes, draggingARowMovesItsScene)
@@ -193,8 +193,8 @@ TEST_F(Scenes, draggingARowMovesItsScene)
 TEST_F(Scenes, theDeferredSecondPhaseDeletesTheSceneAtTheCaretNotTheChosenCard)
 {
     window->TabsPanel->setCurrentIndex(8);
-    window->CardCanvas->maximized = true;
-    window->CardCanvas->currentIndex = 0;
+    window->stepCardsPanel().CardCanvas->maximized = true;
+    window->stepCardsPanel().CardCanvas->currentIndex = 0;
     script->updateCharPos(23, false);
     window->GlitchAction = QStringLiteral("DeleteSceneCard");
     window->GlitchTimer_Action();
@@ -203,5 +203,5 @@ TEST_F(Scenes, theDeferredSecondPhaseDeletesTheSceneAtTheCaretNotTheChosenCard)
     EXPECT_TRUE(script->Text().contains(QLatin1String("INT. ONE")));
     EXPECT_FALSE(script->Text().contains(QLatin1String("THREE")));
     EXPECT_EQ(undoNames(), QStringList{"Delete Scene Card"});
-    window->CardCanvas->maximized = false;
+    window->stepCardsPanel().CardCanvas->maximized = false;
 }

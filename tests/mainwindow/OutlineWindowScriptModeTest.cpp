@@ -80,7 +80,7 @@ TEST_F(ScriptModes, enteringJoinsTheWorkedExampleAsOneUndoEntry)
     EXPECT_EQ(script->props[21].element(), 2);
     EXPECT_EQ(undoNames(), QStringList{"Script Mode Change"});
     EXPECT_TRUE(script->FullContentMode);
-    EXPECT_TRUE(window->CardCanvas->SceneMode);
+    EXPECT_TRUE(window->stepCardsPanel().CardCanvas->SceneMode);
     EXPECT_EQ(tabTitle(1), "Full Script");
     EXPECT_EQ(tabTitle(8), "Scene Cards");
     EXPECT_TRUE(Methods::ProjectModified);
@@ -175,14 +175,14 @@ TEST_F(ScriptModes, undoAndRedoBringTheViewBack)
     window->uMgr->Undo();
     EXPECT_EQ(script->Text(), "INT. HOUSE");
     EXPECT_FALSE(script->FullContentMode);
-    EXPECT_FALSE(window->CardCanvas->SceneMode);
+    EXPECT_FALSE(window->stepCardsPanel().CardCanvas->SceneMode);
     EXPECT_EQ(tabTitle(1), "Script");
 
     window->uMgr->Redo();
     EXPECT_EQ(script->Text(), full);
     EXPECT_EQ(stepNumbers(), steps);
     EXPECT_TRUE(script->FullContentMode);
-    EXPECT_TRUE(window->CardCanvas->SceneMode);
+    EXPECT_TRUE(window->stepCardsPanel().CardCanvas->SceneMode);
     EXPECT_EQ(tabTitle(1), "Full Script");
 }
 

@@ -50,7 +50,7 @@ TEST(OutlineWindowSettings, fieldPrefsReachTheEditingFields)
     window.setFieldPrefs();
     for (const CanvasField* field :
          {window.TitleField, window.SceneField, window.scriptPage().ScriptField, window.NotesField,
-          window.titlePagePanel().TPField, window.STTitleField, window.STInfoField}) {
+          window.titlePagePanel().TPField, window.storyTaskPanel().STTitleField, window.storyTaskPanel().STInfoField}) {
         EXPECT_FALSE(field->SmartReplace);
         EXPECT_TRUE(field->AllowOverType);
         EXPECT_FALSE(field->spelling().liveSpell);
@@ -72,8 +72,8 @@ TEST(OutlineWindowSettings, fontsOfThePreferencesGoToTheirFields)
     EXPECT_EQ(window.titlePagePanel().TPField->TextFont, QStringLiteral("Courier"));
     EXPECT_EQ(window.NotesField->TextFont, QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(window.NotesField->TextSize, 14);
-    EXPECT_EQ(window.STInfoField->TextSize, 12);
-    EXPECT_EQ(window.PVCanvas->TextSize, 9);
+    EXPECT_EQ(window.storyTaskPanel().STInfoField->TextSize, 12);
+    EXPECT_EQ(window.powerViewPanel().PVCanvas->TextSize, 9);
 }
 
 TEST(OutlineWindowSettings, aProjectsFontsSectionLeavesTheTitlePageAndThePreferences)
@@ -89,12 +89,13 @@ TEST(OutlineWindowSettings, aProjectsFontsSectionLeavesTheTitlePageAndThePrefere
     EXPECT_EQ(window.scriptPage().ScriptField->TextFont, QStringLiteral("DejaVu Sans Mono"));
     EXPECT_EQ(window.scriptPage().ScriptField->TextSize, 11);
     EXPECT_EQ(window.NotesField->TextSize, 15);
-    for (const CanvasField* field : {window.STTitleField, window.STInfoField}) {
+    for (const CanvasField* field :
+         {window.storyTaskPanel().STTitleField, window.storyTaskPanel().STInfoField}) {
         EXPECT_EQ(field->TextFont, QStringLiteral("Liberation Serif"));
         EXPECT_EQ(field->TextSize, 16);
         EXPECT_FALSE(field->dataChange);
     }
-    EXPECT_EQ(window.PVCanvas->TextSize, 14);
+    EXPECT_EQ(window.powerViewPanel().PVCanvas->TextSize, 14);
     EXPECT_EQ(window.titlePagePanel().TPField->TextFont, QStringLiteral("Courier"));
     EXPECT_EQ(window.titlePagePanel().TPField->TextSize, 12);
     EXPECT_EQ(prefs().GetString(QStringLiteral("OutlineFont")), QStringLiteral("Arial"));
@@ -105,14 +106,14 @@ TEST(OutlineWindowSettings, aProjectsFontsSectionLeavesTheTitlePageAndThePrefere
     EXPECT_EQ(window.TitleField->TextSize, 13);
     EXPECT_EQ(window.scriptPage().ScriptField->TextFont, QStringLiteral("Courier"));
     EXPECT_EQ(window.scriptPage().ScriptField->TextSize, 11);
-    EXPECT_EQ(window.PVCanvas->TextSize, 14);
+    EXPECT_EQ(window.powerViewPanel().PVCanvas->TextSize, 14);
 
     // So does a size no menu offers: every picture of a field grows with its size.
     window.setFonts(QStringLiteral("\t\t\t\t25\t253227\t-4\t\t2000"));
     EXPECT_EQ(window.TitleField->TextSize, 13);
     EXPECT_EQ(window.scriptPage().ScriptField->TextSize, 11);
     EXPECT_EQ(window.NotesField->TextSize, 15);
-    EXPECT_EQ(window.PVCanvas->TextSize, 14);
+    EXPECT_EQ(window.powerViewPanel().PVCanvas->TextSize, 14);
 }
 
 } // namespace

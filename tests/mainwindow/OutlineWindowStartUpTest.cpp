@@ -161,9 +161,9 @@ TEST_F(StartUpSteps, theCardsTakeOnlyACountFromOneToTen)
     for (const auto& [stored, across] : cases) {
         SCOPED_TRACE(stored);
         prefs().PutString(QStringLiteral("cardsAcross"), QLatin1String(stored));
-        window->CardCanvas->cardsAcross = 3;
+        window->stepCardsPanel().CardCanvas->cardsAcross = 3;
         startUp();
-        EXPECT_EQ(window->CardCanvas->cardsAcross, across);
+        EXPECT_EQ(window->stepCardsPanel().CardCanvas->cardsAcross, across);
     }
 }
 

@@ -120,12 +120,12 @@ TEST_F(TitlePage, editsMarkTheProjectAndStatusReachesItsSection)
     MsgWindow::setModalRunner([&said](MsgWindow& box) { said << box.ExplanationText->text(); });
     page->setText(QStringLiteral("Heist"), false);
     page->setSelection(1, 5, false);
-    window->noPVExecute = false;
+    window->powerViewPanel().noPVExecute = false;
     Q_EMIT page->MenuAction(QStringLiteral("Cut"));
-    EXPECT_FALSE(window->noPVExecute);
+    EXPECT_FALSE(window->powerViewPanel().noPVExecute);
     EXPECT_TRUE(said.isEmpty());
     Q_EMIT page->MenuAction(QStringLiteral("SmartSearch"));
-    EXPECT_TRUE(window->noPVExecute);
+    EXPECT_TRUE(window->powerViewPanel().noPVExecute);
     EXPECT_EQ(said, QStringList{QStringLiteral("No instances of \"Heist\" found in Outline.")});
     MsgWindow::setModalRunner({});
     SmartSearch::resetSmartSearch(*window);

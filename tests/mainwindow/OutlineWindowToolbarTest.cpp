@@ -339,7 +339,7 @@ TEST_F(OutlineWindowToolbarTest, theColourChoiceAppliesTheButtonsColourEvenWhenC
 TEST_F(OutlineWindowToolbarTest, smartSearchSeedsOnlyATrimmedSelection)
 {
     CanvasField* search = window->upperLayers().find().smartField();
-    CanvasField* field = workOn(window->STInfoField);
+    CanvasField* field = workOn(window->storyTaskPanel().STInfoField);
     search->setText(QStringLiteral("old search"), false);
     for (const char* selected : {"   ", ""}) {
         field->TextSelected = *selected != '\0';
@@ -373,7 +373,8 @@ TEST_F(OutlineWindowToolbarTest, theUndoTagNamesTheEntryAsTheEditMenuDoes)
 TEST_F(OutlineWindowToolbarTest, titleFieldsReachOnlyLeftAlignmentFromTheToolbar)
 {
     const char* const others[] = {"center", "right", "justified"};
-    for (CanvasField* field : {window->TitleField, window->STTitleField, window->NotesField}) {
+    for (CanvasField* field :
+         {window->TitleField, window->storyTaskPanel().STTitleField, window->NotesField}) {
         SCOPED_TRACE(field->objectName().toStdString());
         workOn(field);
         const bool title = field != window->NotesField;

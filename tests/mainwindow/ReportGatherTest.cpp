@@ -408,7 +408,7 @@ TEST_F(ReportGather, anRtfDocumentReadsTheMainWindowsFields)
     prefs().PutInteger(QStringLiteral("ExportEncoding"), 10000);
     window->titlePagePanel().TPField->setTextAndStyle(QStringLiteral("A Title"),
                                                       QStringLiteral("1|10000000000000100000.000.00\u00AC"));
-    window->STTitleField->TextSize = 17;
+    window->storyTaskPanel().STTitleField->TextSize = 17;
     ExportModule::gathered.clear();
     ExportModule::exportAction = QStringLiteral("Tasks");
     ExportModule::exportSize = 12;

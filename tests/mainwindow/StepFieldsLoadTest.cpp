@@ -28,7 +28,7 @@ protected:
     QStringList powerViewRows() const
     {
         QStringList shown;
-        for (const rowProps& row : window->PVCanvas->rows)
+        for (const rowProps& row : window->powerViewPanel().PVCanvas->rows)
             if (row.parent)
                 shown << (QStringList{row.text} + row.cells).join(QChar(9));
         return shown;
@@ -38,7 +38,7 @@ protected:
     QStringList cards() const
     {
         QStringList shown;
-        for (const auto& card : window->CardCanvas->cards())
+        for (const auto& card : window->stepCardsPanel().CardCanvas->cards())
             shown << QStringLiteral("%1 %2|%3 %4")
                          .arg(card->index)
                          .arg(card->title, card->content, card->headerColor.name());
@@ -89,11 +89,11 @@ TEST_F(StepLoad, aPageSwitchReloadsOnlyAStalePageAndTheStoryTasksAlways)
 
     window->STList->setCell(0, 1, QStringLiteral("Task A"));
     window->TabsPanel->setCurrentIndex(9);
-    EXPECT_EQ(window->STTitleField->Text(), QStringLiteral("Task A"));
+    EXPECT_EQ(window->storyTaskPanel().STTitleField->Text(), QStringLiteral("Task A"));
     window->TabsPanel->setCurrentIndex(0);
     window->STList->setCell(0, 1, QStringLiteral("Task B"));
     window->TabsPanel->setCurrentIndex(9);
-    EXPECT_EQ(window->STTitleField->Text(), QStringLiteral("Task B"));
+    EXPECT_EQ(window->storyTaskPanel().STTitleField->Text(), QStringLiteral("Task B"));
     EXPECT_FALSE(Methods::setViews.contains(9));
 }
 
@@ -143,14 +143,14 @@ TEST_F(StepLoad, theFocusGoesToTheRecordedControlWhateverPageIsShown)
                                  window->referencePanel().RefTitleField,
                                  window->referencePanel().RefSceneField,
                                  window->titlePagePanel().TPField,
-                                 window->STTitleField,
-                                 window->STInfoField,
+                                 window->storyTaskPanel().STTitleField,
+                                 window->storyTaskPanel().STInfoField,
                                  window->characterPanel().CharacterField1,
                                  window->characterPanel().CharacterField2,
                                  window->characterPanel().CharacterField3,
                                  window->characterPanel().CharacterField4,
-                                 window->CardCanvas,
-                                 window->PVCanvas,
+                                 window->stepCardsPanel().CardCanvas,
+                                 window->powerViewPanel().PVCanvas,
                                  window->TitleField};
     for (int code = 0; code <= 16; ++code) {
         window->ActiveField = code;
@@ -222,7 +222,7 @@ TEST_F(StepLoad, thePowerViewRowsComeFromTheUserOrTheReferenceOutline)
                            QStringLiteral("2. Title 2") + T + QStringLiteral("Content 2") + T +
                                QStringLiteral("Script 2") + T + QStringLiteral("Notes 2") + T +
                                QStringLiteral("style 2")}));
-    EXPECT_EQ(window->PVCanvas->ListIndex, 1);
+    EXPECT_EQ(window->powerViewPanel().PVCanvas->ListIndex, 1);
     EXPECT_FALSE(Methods::setViews.value(7));
     EXPECT_EQ(window->ActiveField, 9);
 
@@ -231,7 +231,7 @@ TEST_F(StepLoad, thePowerViewRowsComeFromTheUserOrTheReferenceOutline)
     EXPECT_EQ(powerViewRows(),
               QStringList({QStringLiteral("1. Ref title") + T + QStringLiteral("Ref content") + T +
                            QStringLiteral("Ref script") + T + T + QStringLiteral("Ref style")}));
-    EXPECT_EQ(window->PVCanvas->ListIndex, 0);
+    EXPECT_EQ(window->powerViewPanel().PVCanvas->ListIndex, 0);
     EXPECT_TRUE(Methods::setViews.value(7));
 }
 
@@ -251,10 +251,10 @@ TEST_F(StepLoad, aPowerViewLoadRunsSmartSearchAgainUnlessJustSwitched)
     Methods::noPVUpdate = true;
     window->setFieldsData(true, true);
     EXPECT_FALSE(Methods::noPVUpdate);
-    EXPECT_TRUE(window->PVCanvas->searchWord.isEmpty());
+    EXPECT_TRUE(window->powerViewPanel().PVCanvas->searchWord.isEmpty());
     window->setFieldsData(true, true);
-    EXPECT_EQ(window->PVCanvas->searchWord, QStringLiteral("ITLED"));
-    EXPECT_EQ(window->PVCanvas->searchResults, std::vector<int>{1});
+    EXPECT_EQ(window->powerViewPanel().PVCanvas->searchWord, QStringLiteral("ITLED"));
+    EXPECT_EQ(window->powerViewPanel().PVCanvas->searchResults, std::vector<int>{1});
     EXPECT_EQ(Methods::lastSmartValue, QStringLiteral("ITLED"));
     EXPECT_TRUE(Methods::showSmartSearch);
     SmartSearch::resetSmartSearch(*window);
@@ -270,13 +270,13 @@ TEST_F(StepLoad, stepAndSceneCardsTakeTheirTitlesContentsAndColours)
     window->setFieldsData(true, false);
     EXPECT_EQ(cards(), QStringList({QStringLiteral("0 1. Title 1|Content 1 %1").arg(colour(0)),
                                     QStringLiteral("1 2. Title 2|Content 2 %1").arg(colour(1))}));
-    EXPECT_EQ(window->CardCanvas->currentIndex, 1);
+    EXPECT_EQ(window->stepCardsPanel().CardCanvas->currentIndex, 1);
     EXPECT_TRUE(Methods::setViews.value(8));
     EXPECT_EQ(window->ActiveField, 4);
 
     window->scriptPage().ScriptField->setTextAndStyle(QStringLiteral("INT. A\rx\rEXT. B\ry"), QString());
     window->scriptPage().ScriptField->sceneNumberLeft = true;
-    window->CardCanvas->SceneMode = true;
+    window->stepCardsPanel().CardCanvas->SceneMode = true;
     window->scriptPage().sceneListPanel().SceneList->DeleteAllRows();
     window->scriptPage().sceneListPanel().SceneList->AddRow(QStringList{
         QString(), QStringLiteral("1"), QStringLiteral("INT. A"), QStringLiteral("1"), QStringLiteral("1")});
@@ -287,9 +287,9 @@ TEST_F(StepLoad, stepAndSceneCardsTakeTheirTitlesContentsAndColours)
     EXPECT_EQ(
         cards(),
         QStringList(
-            {QStringLiteral("0 1. INT. A|%1 %2").arg(window->CardCanvas->getSceneContent(1, 9), colour(0)),
-             QStringLiteral("1 EXT. B|%1 %2").arg(window->CardCanvas->getSceneContent(10, 17), colour(1))}));
-    EXPECT_EQ(window->CardCanvas->currentIndex, 0) << "the scene list's row, not the step's";
-    window->CardCanvas->SceneMode = false;
+            {QStringLiteral("0 1. INT. A|%1 %2").arg(window->stepCardsPanel().CardCanvas->getSceneContent(1, 9), colour(0)),
+             QStringLiteral("1 EXT. B|%1 %2").arg(window->stepCardsPanel().CardCanvas->getSceneContent(10, 17), colour(1))}));
+    EXPECT_EQ(window->stepCardsPanel().CardCanvas->currentIndex, 0) << "the scene list's row, not the step's";
+    window->stepCardsPanel().CardCanvas->SceneMode = false;
     window->scriptPage().ScriptField->sceneNumberLeft = false;
 }

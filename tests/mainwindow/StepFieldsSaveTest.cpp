@@ -70,12 +70,12 @@ TEST_F(StepSave, theStoryTaskPageStoresTheSelectedTask)
 {
     makeSteps(1);
     window->STList->setCell(0, 1, QStringLiteral("old"));
-    window->STTitleField->setTextAndStyle(QStringLiteral("Find the ending"), QString());
-    window->STInfoField->setTextAndStyle(QStringLiteral("By Friday"), QString());
+    window->storyTaskPanel().STTitleField->setTextAndStyle(QStringLiteral("Find the ending"), QString());
+    window->storyTaskPanel().STInfoField->setTextAndStyle(QStringLiteral("By Friday"), QString());
     showQuietly(9);
     window->SaveData();
     EXPECT_EQ(window->STList->Cell(0, 1), QStringLiteral("Find the ending"));
-    EXPECT_EQ(window->STList->Cell(0, 2), window->STTitleField->getStyle());
+    EXPECT_EQ(window->STList->Cell(0, 2), window->storyTaskPanel().STTitleField->getStyle());
     EXPECT_EQ(window->STList->Cell(0, 3), QStringLiteral("By Friday"));
 }
 

@@ -346,8 +346,8 @@ TEST_F(PowerViewPage, TheStepsFillTheListAndTheMenuSwitchesItsView)
         window->OutlineList->setListIndex(2);
     }
     Methods::PVUserView = true;
-    window->loadPowerView();
-    ListCanvas& list = *window->PVCanvas;
+    window->powerViewPanel().loadPowerView();
+    ListCanvas& list = *window->powerViewPanel().PVCanvas;
     ASSERT_EQ(list.parentListCount, 3);
     EXPECT_EQ(list.rows[1].cells.value(0), QStringLiteral("Content 1"));
     EXPECT_EQ(list.ListIndex, 2);

@@ -293,7 +293,7 @@ TEST_F(PrefsOpening, theChosenDefaultTemplateIsTheStructureANewProjectReceives)
     click(dialog->OKButton);
 
     const auto defaultSections = [this] {
-        window().setPVStructure(QStringLiteral("default"));
+        window().powerViewPanel().setPVStructure(QStringLiteral("default"));
         QStringList names;
         for (int row = 0; row < window().PVListbox->ListCount(); ++row)
             names << window().PVListbox->Cell(row, 0);

@@ -290,7 +290,7 @@ TEST_F(PrefsDialog, theDisplayFontIsAppliedOnlyWhenTheStepListShowsAnother)
         SCOPED_TRACE(c.name);
         freshMainWindow();
         auto* cards = new CountingCardCanvas(&window());
-        window().CardCanvas = cards;
+        window().stepCardsPanel().CardCanvas = cards;
         const bool startsCustom = QLatin1String(c.shown) != QLatin1String("System");
         for (Listbox* list : std::initializer_list<Listbox*>{window().OutlineList,
                                                              window().scriptPage().sceneListPanel().SceneList,
@@ -409,7 +409,7 @@ TEST_F(PrefsDialog, viewSwitchesReachTheFieldsThatShowThem)
 
     for (const CanvasField* field :
          {window().TitleField, window().SceneField, window().scriptPage().ScriptField, window().NotesField,
-          window().STTitleField, window().STInfoField, window().titlePagePanel().TPField})
+          window().storyTaskPanel().STTitleField, window().storyTaskPanel().STInfoField, window().titlePagePanel().TPField})
         EXPECT_FALSE(field->spelling().liveSpell);
     for (const CanvasField* field :
          {window().scriptPage().ScriptField, window().referencePanel().RefSceneField, window().titlePagePanel().TPField})

@@ -43,8 +43,8 @@ protected:
         Methods::charDict.setValue(QStringLiteral("1"), QStringLiteral("ANNA"));
         SpellingModule::ignoredList << QStringLiteral("zorp");
         window->Document = FolderItem(root + QStringLiteral("/old.slp"));
-        window->CardCanvas->cardsAcross = 5;
-        window->CardCanvas->showPVColor = true;
+        window->stepCardsPanel().CardCanvas->cardsAcross = 5;
+        window->stepCardsPanel().CardCanvas->showPVColor = true;
         window->ElementMenu->setCurrentIndex(3);
         window->zeruDezeriPanel().IsolateFactor = true;
         window->StyleBold = false;
@@ -78,8 +78,8 @@ protected:
         EXPECT_TRUE(SpellingModule::ignoredList.isEmpty());
         EXPECT_EQ(window->scriptPage().ScriptField->Text(), QString());
         EXPECT_EQ(window->TitleField->Text(), QString());
-        EXPECT_EQ(window->CardCanvas->cardsAcross, 3);
-        EXPECT_FALSE(window->CardCanvas->showPVColor);
+        EXPECT_EQ(window->stepCardsPanel().CardCanvas->cardsAcross, 3);
+        EXPECT_FALSE(window->stepCardsPanel().CardCanvas->showPVColor);
         EXPECT_EQ(window->ElementMenu->currentIndex(), 1);
         EXPECT_EQ(CanvasFieldGlobals::ACColor, QColor(128, 128, 128));
         EXPECT_FALSE(window->zeruDezeriPanel().IsolateFactor);
@@ -155,7 +155,7 @@ TEST_F(NewProjectTest, theResetGatesDecideWhatTheNewProjectCarriesOver)
 
 TEST_F(NewProjectTest, closesTheSearchWindowsAndAsksThePanelsForTheirEmptyState)
 {
-    window->setPVStructure(QStringLiteral("Own section"));
+    window->powerViewPanel().setPVStructure(QStringLiteral("Own section"));
     Methods::FindOpen = true;
     Methods::thesOpen = true;
     Methods::userExpanded = {1, 3};

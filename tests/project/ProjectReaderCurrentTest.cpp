@@ -79,7 +79,7 @@ TEST_F(CurrentLayout, fillsTasksAndCharactersAndSelectsFromTheSavedRows)
         EXPECT_EQ(window->OutlineList->ListIndex(), c.step);
         EXPECT_EQ(Methods::CurrentStep, c.step + 1);
         EXPECT_EQ(window->STList->ListIndex(), c.task);
-        EXPECT_EQ(window->CurrentTaskIndex, c.task);
+        EXPECT_EQ(window->storyTaskPanel().CurrentTaskIndex, c.task);
     }
     ASSERT_EQ(window->STList->ListCount(), 2);
     EXPECT_TRUE(window->STList->CellCheck(0, 0));
@@ -137,8 +137,8 @@ TEST_F(CurrentLayout, appliesTheViewSettings)
     EXPECT_FLOAT_EQ(window->scriptPage().ScriptField->sceneNumberLM, 1.25F * CanvasFieldGlobals::screenDPI);
     EXPECT_FLOAT_EQ(window->scriptPage().ScriptField->sceneNumberRM, 0.75F * CanvasFieldGlobals::screenDPI);
     // Cards across 0 would divide the card width by zero.
-    EXPECT_EQ(window->CardCanvas->cardsAcross, 3);
-    EXPECT_TRUE(window->CardCanvas->showPVColor);
+    EXPECT_EQ(window->stepCardsPanel().CardCanvas->cardsAcross, 3);
+    EXPECT_TRUE(window->stepCardsPanel().CardCanvas->showPVColor);
     EXPECT_EQ(prefs().GetColor(QStringLiteral("HighlightColor")), QColor(10, 20, 30));
 }
 
@@ -150,7 +150,7 @@ TEST_F(CurrentLayout, pageWidthSelectsItsEntryWithoutZoomingTheFields)
     EXPECT_EQ(window->commandSurface().ZoomMenu->currentIndex(), 4);
     EXPECT_EQ(Methods::fileZoom, QStringLiteral("Page Width"));
     EXPECT_FLOAT_EQ(window->scriptPage().ScriptField->Zoom, before);
-    EXPECT_EQ(window->CardCanvas->cardsAcross, 4);
+    EXPECT_EQ(window->stepCardsPanel().CardCanvas->cardsAcross, 4);
     EXPECT_EQ(prefs().GetString(QStringLiteral("Zoom")), QStringLiteral("125%"));
 }
 

@@ -216,7 +216,7 @@ TEST_F(LegacyLayout, resetsTheDocumentSettingsTheGatesAskFor)
         prefs().PutString(QStringLiteral("SlugLM"), QStringLiteral("9.99"));
         window->scriptPage().ScriptField->setMargin(20, 20, 20, 20, false);
         window->titlePagePanel().TPField->setMargin(20, 20, 20, 20, false);
-        window->CardCanvas->cardsAcross = 5;
+        window->stepCardsPanel().CardCanvas->cardsAcross = 5;
         prefs().PutColor(QStringLiteral("ACColor"), Qt::red);
         takeCalls();
         LegacyFile file;
@@ -237,7 +237,7 @@ TEST_F(LegacyLayout, resetsTheDocumentSettingsTheGatesAskFor)
         EXPECT_EQ(prefs().GetString(QStringLiteral("DTopLabel")),
                   gates ? QStringLiteral("(cont'd)") : QStringLiteral("(more)"));
         // Whatever the gates, the fixed defaults.
-        EXPECT_EQ(window->CardCanvas->cardsAcross, 3);
+        EXPECT_EQ(window->stepCardsPanel().CardCanvas->cardsAcross, 3);
         EXPECT_EQ(prefs().GetColor(QStringLiteral("HighlightColor")), QColor(253, 227, 192));
         EXPECT_EQ(CanvasFieldGlobals::ACColor, QColor(128, 128, 128));
         EXPECT_TRUE(window->StyleBold);

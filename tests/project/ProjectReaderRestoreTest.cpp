@@ -48,14 +48,14 @@ TEST_F(RestoreAfterLoad, putsTheCaretsBackWithinTheirFields)
                    {9, QStringLiteral("FALSE\t\t\t\t\t\t")}}));
         EXPECT_EQ(window->TitleField->SelStart, c.title);
         EXPECT_EQ(window->SceneField->SelStart, c.content);
-        EXPECT_EQ(window->STTitleField->SelStart, c.taskTitle);
+        EXPECT_EQ(window->storyTaskPanel().STTitleField->SelStart, c.taskTitle);
     }
 }
 
 TEST_F(RestoreAfterLoad, aSavedRowPastTheListLeavesItsFieldsCarets)
 {
     window->TitleField->SelStart = 4;
-    window->STTitleField->SelStart = 4;
+    window->storyTaskPanel().STTitleField->SelStart = 4;
     read(body({{2, QStringLiteral("2")},
                {3, QStringLiteral("5")},
                {4, QStringLiteral("0")},
@@ -64,7 +64,7 @@ TEST_F(RestoreAfterLoad, aSavedRowPastTheListLeavesItsFieldsCarets)
     // The reset of the emptied field put its caret at 1; the saved 3 is not taken.
     EXPECT_EQ(window->TitleField->SelStart, 1);
     // A task caret is held to its (empty) field: 1, not 3.
-    EXPECT_EQ(window->STTitleField->SelStart, 1);
+    EXPECT_EQ(window->storyTaskPanel().STTitleField->SelStart, 1);
 }
 
 TEST_F(RestoreAfterLoad, rebuildsTheFullScriptOrSetsStepMode)
@@ -102,10 +102,10 @@ TEST_F(RestoreAfterLoad, rebuildsTheFullScriptOrSetsStepMode)
         EXPECT_EQ(script.SelStart, c.caret > 0 ? c.caret : script.textLength());
     }
 
-    window->CardCanvas->SceneMode = true;
+    window->stepCardsPanel().CardCanvas->SceneMode = true;
     read(body({{2, QStringLiteral("2")}, {8, steps}}));
     EXPECT_FALSE(window->scriptPage().ScriptField->FullContentMode);
-    EXPECT_FALSE(window->CardCanvas->SceneMode);
+    EXPECT_FALSE(window->stepCardsPanel().CardCanvas->SceneMode);
 }
 
 TEST_F(RestoreAfterLoad, returnsTheFactorPanelToItsStart)

@@ -99,8 +99,8 @@ protected:
         w.STList->setListIndex(static_cast<int>(random() % tasks));
         Methods::ProjectTitle = text(4);
         Methods::Author = text(4);
-        w.CardCanvas->cardsAcross = 1 + static_cast<int>(random() % 10);
-        w.CardCanvas->showPVColor = random() % 2;
+        w.stepCardsPanel().CardCanvas->cardsAcross = 1 + static_cast<int>(random() % 10);
+        w.stepCardsPanel().CardCanvas->showPVColor = random() % 2;
         w.scriptPage().ScriptField->sceneNumberLeft = random() % 2;
         w.scriptPage().ScriptField->ScriptFormat = random() % 2;
         prefs().PutColor(QStringLiteral("HighlightColor"),
@@ -139,8 +139,8 @@ TEST_F(ProjectRoundTrip, aSavedProjectOpensWithItsRowsSettingsAndCarets)
         const QList<QStringList> characters = held(rowsOf(*w.characterPanel().CharacterList, false));
         const QString title = QString(Methods::ProjectTitle).replace(QChar(9), QChar(32));
         const int task = w.STList->ListIndex();
-        const int across = w.CardCanvas->cardsAcross;
-        const bool pvColor = w.CardCanvas->showPVColor;
+        const int across = w.stepCardsPanel().CardCanvas->cardsAcross;
+        const bool pvColor = w.stepCardsPanel().CardCanvas->showPVColor;
         const bool sceneNumbers = w.scriptPage().ScriptField->sceneNumberLeft;
         const bool scriptFormat = w.scriptPage().ScriptField->ScriptFormat;
         const QColor highlight = prefs().GetColor(QStringLiteral("HighlightColor"));
@@ -153,8 +153,8 @@ TEST_F(ProjectRoundTrip, aSavedProjectOpensWithItsRowsSettingsAndCarets)
         EXPECT_EQ(Methods::ProjectTitle, title);
         EXPECT_EQ(w.OutlineList->ListIndex(), step);
         EXPECT_EQ(w.STList->ListIndex(), task);
-        EXPECT_EQ(w.CardCanvas->cardsAcross, across);
-        EXPECT_EQ(w.CardCanvas->showPVColor, pvColor);
+        EXPECT_EQ(w.stepCardsPanel().CardCanvas->cardsAcross, across);
+        EXPECT_EQ(w.stepCardsPanel().CardCanvas->showPVColor, pvColor);
         EXPECT_EQ(w.scriptPage().ScriptField->sceneNumberLeft, sceneNumbers);
         EXPECT_EQ(w.scriptPage().ScriptField->ScriptFormat, scriptFormat);
         EXPECT_EQ(prefs().GetColor(QStringLiteral("HighlightColor")), highlight);

@@ -87,7 +87,7 @@ TEST_F(ScriptFieldSettingsTest, viewPreferencesHideTheRulersAndStartTheFullScrip
     setScriptField();
     EXPECT_GT(window->scriptPage().ScriptRuler->height(), 0);
     EXPECT_FALSE(window->scriptPage().ScriptField->FullContentMode);
-    EXPECT_FALSE(window->CardCanvas->SceneMode);
+    EXPECT_FALSE(window->stepCardsPanel().CardCanvas->SceneMode);
 
     prefs().PutBoolean(QStringLiteral("ShowRuler"), false);
     prefs().PutBoolean(QStringLiteral("FullScriptMode"), true);
@@ -96,7 +96,7 @@ TEST_F(ScriptFieldSettingsTest, viewPreferencesHideTheRulersAndStartTheFullScrip
     EXPECT_EQ(window->scriptPage().ScriptRuler->height(), 0);
     EXPECT_EQ(window->titlePagePanel().TPRuler->height(), 0);
     EXPECT_TRUE(window->scriptPage().ScriptField->FullContentMode);
-    EXPECT_TRUE(window->CardCanvas->SceneMode);
+    EXPECT_TRUE(window->stepCardsPanel().CardCanvas->SceneMode);
     for (const CanvasField* field : {window->scriptPage().ScriptField, window->titlePagePanel().TPField}) {
         EXPECT_TRUE(field->PrintWrap);
         EXPECT_FALSE(field->PageView);

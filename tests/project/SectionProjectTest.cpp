@@ -71,8 +71,8 @@ TEST_F(SectionProject, settingsWithTheirDefaultsAndSceneNumberMarginsInInches)
     script().sceneNumberLM = 54;
     script().sceneNumberRM = 90;
     script().PageView = true;
-    window->CardCanvas->cardsAcross = 4;
-    window->CardCanvas->showPVColor = false;
+    window->stepCardsPanel().CardCanvas->cardsAcross = 4;
+    window->stepCardsPanel().CardCanvas->showPVColor = false;
     window->TitleField->SlugFormat = true;
     const QStringList values = Methods::getSettingsData().split(tab);
     ASSERT_EQ(values.size(), 15);
@@ -93,12 +93,12 @@ TEST_F(SectionProject, theFontsSectionEndsTheBodyWithThePowerViewSize)
     window->TitleField->TextFont = QStringLiteral("Arial");
     window->scriptPage().ScriptField->TextFont = QStringLiteral("Courier");
     window->NotesField->TextFont = QStringLiteral("Times\tNew");
-    window->STTitleField->TextFont = QStringLiteral("Geneva");
+    window->storyTaskPanel().STTitleField->TextFont = QStringLiteral("Geneva");
     window->TitleField->TextSize = 12;
     window->scriptPage().ScriptField->TextSize = 13;
     window->NotesField->TextSize = 14;
-    window->STTitleField->TextSize = 15;
-    window->PVCanvas->TextSize = 11;
+    window->storyTaskPanel().STTitleField->TextSize = 15;
+    window->powerViewPanel().PVCanvas->TextSize = 11;
     EXPECT_EQ(Methods::getFontData(),
               QStringLiteral("Arial\tCourier\tTimes New\tGeneva\t12\t13\t14\t15\t11"));
 }

@@ -18,7 +18,7 @@ namespace {
 
 DragCanvas& cards()
 {
-    return *OutlineWindow::instance().CardCanvas;
+    return *OutlineWindow::instance().stepCardsPanel().CardCanvas;
 }
 
 template <class W> W* place(W* control, int left, int top, int width, int height, int size)

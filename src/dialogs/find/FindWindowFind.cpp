@@ -57,7 +57,7 @@ void FindWindow::setSearchField(bool enableReplace)
 {
     withTrail("FindWindow.setSearchField", [&] {
         OutlineWindow& w = main();
-        CanvasField* fields[] = {w.TitleField, w.scriptPage().ScriptField, w.NotesField, w.STTitleField,
+        CanvasField* fields[] = {w.TitleField, w.scriptPage().ScriptField, w.NotesField, w.storyTaskPanel().STTitleField,
                                  w.titlePagePanel().TPField};
         const int item = FieldMenu->currentIndex();
         CanvasField* chosen = item >= scriptItem && item <= titlePageItem ? fields[item] : w.TitleField;

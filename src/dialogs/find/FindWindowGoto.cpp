@@ -70,7 +70,7 @@ void FindWindow::fillPages()
 
 void FindWindow::showPowerViewRow(int row)
 {
-    if (ListCanvas* canvas = main().PVCanvas) {
+    if (ListCanvas* canvas = main().powerViewPanel().PVCanvas) {
         canvas->expandRow(row, true);
         canvas->gotoParentRow(row);
     }

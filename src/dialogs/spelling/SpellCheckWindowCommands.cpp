@@ -206,7 +206,7 @@ void SpellCheckWindow::StartButton_Action()
         // Resume from the caret where the user left it, in the row the user is in.
         Methods::NewSearch = false;
         OutlineWindow& w = OutlineWindow::instance();
-        if (field == w.STTitleField || field == w.STInfoField)
+        if (field == w.storyTaskPanel().STTitleField || field == w.storyTaskPanel().STInfoField)
             Methods::SearchStartIndex = std::max(0, w.STList->ListIndex());
         else
             Methods::SearchStartIndex = std::max(0, w.OutlineList->ListIndex());

@@ -201,7 +201,7 @@ void SpellCheckWindow::setSearchField()
             Methods::SearchField = w.NotesField;
             break;
         case tasksEntry:
-            Methods::SearchField = w.STTitleField;
+            Methods::SearchField = w.storyTaskPanel().STTitleField;
             break;
         case titlePageEntry:
             Methods::SearchField = w.titlePagePanel().TPField;

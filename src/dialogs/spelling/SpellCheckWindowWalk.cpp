@@ -54,9 +54,9 @@ Scope scopeOf(OutlineWindow& w, const CanvasField* field)
         return {w.scriptPage().ScriptField->FullContentMode ? nullptr : w.OutlineList, scriptColumn, script};
     if (field == w.NotesField)
         return {w.OutlineList, notesColumn, notes};
-    if (field == w.STTitleField)
+    if (field == w.storyTaskPanel().STTitleField)
         return {w.STList, titleColumn, storyTasks};
-    if (field == w.STInfoField)
+    if (field == w.storyTaskPanel().STInfoField)
         return {w.STList, textColumn, storyTasks};
     if (field == w.titlePagePanel().TPField)
         return {nullptr, 0, titlePage};
@@ -69,9 +69,9 @@ CanvasField* fieldOf(OutlineWindow& w, const UndoableListbox* list, int column)
     const bool tasks = list == w.STList;
     switch (column) {
     case titleColumn:
-        return tasks ? w.STTitleField : w.TitleField;
+        return tasks ? w.storyTaskPanel().STTitleField : w.TitleField;
     case textColumn:
-        return tasks ? w.STInfoField : w.SceneField;
+        return tasks ? w.storyTaskPanel().STInfoField : w.SceneField;
     case scriptColumn:
         return w.scriptPage().ScriptField;
     default:
@@ -84,12 +84,12 @@ CanvasField* pairedField(OutlineWindow& w, const CanvasField* field)
 {
     if (field == w.TitleField)
         return w.SceneField;
-    if (field == w.STTitleField)
-        return w.STInfoField;
+    if (field == w.storyTaskPanel().STTitleField)
+        return w.storyTaskPanel().STInfoField;
     if (field == w.SceneField)
         return w.TitleField;
-    if (field == w.STInfoField)
-        return w.STTitleField;
+    if (field == w.storyTaskPanel().STInfoField)
+        return w.storyTaskPanel().STTitleField;
     return nullptr;
 }
 
@@ -111,7 +111,7 @@ CanvasField* fieldForPage(OutlineWindow& w)
     case notes:
         return w.NotesField;
     case storyTasks:
-        return w.STTitleField;
+        return w.storyTaskPanel().STTitleField;
     case titlePage:
         return w.titlePagePanel().TPField;
     case outline:

@@ -183,7 +183,7 @@ void ThesWindow::setPanel()
             page = script;
         else if (target == w.NotesField)
             page = notes;
-        else if (target == w.STTitleField || target == w.STInfoField)
+        else if (target == w.storyTaskPanel().STTitleField || target == w.storyTaskPanel().STInfoField)
             page = storyTasks;
         else if (target == w.titlePagePanel().TPField)
             page = titlePage;

@@ -73,11 +73,11 @@ void resetForImport(OutlineWindow& window)
         CanvasFieldGlobals::ACColor = prefs().GetColor(QStringLiteral("ACColor"));
         ProjectReset::emptyFields(window);
         ProjectReset::resetPowerView(window);
-        window.CardCanvas->cardsAcross = 3;
-        window.CardCanvas->showPVColor = false;
-        window.CardCanvas->reset(true);
+        window.stepCardsPanel().CardCanvas->cardsAcross = 3;
+        window.stepCardsPanel().CardCanvas->showPVColor = false;
+        window.stepCardsPanel().CardCanvas->reset(true);
         window.STList->setListIndex(0);
-        window.CurrentTaskIndex = 0;
+        window.storyTaskPanel().CurrentTaskIndex = 0;
         if (!isFdx())
             ProjectReset::resetDocumentSettings(window);
         ProjectReset::resetCharacterState(window);

@@ -84,7 +84,7 @@ void showDrag(OutlineWindow& window, int dragged, int insertAt)
         Methods::ShowStatusBar(true);
         return;
     }
-    if (!window.CardCanvas->SceneMode)
+    if (!window.stepCardsPanel().CardCanvas->SceneMode)
         Methods::setStatusBar(StepCards::dragText(dragged, insertAt, window.OutlineList->ListCount()));
 }
 
@@ -94,7 +94,7 @@ void dropScene(OutlineWindow& window, int dragged, int insertAt)
         return;
     CanvasField& script = *window.scriptPage().ScriptField;
     if (!script.ScriptFormat) {
-        window.CardCanvas->drawPic();
+        window.stepCardsPanel().CardCanvas->drawPic();
         Methods::showMsgBox(
             QStringLiteral("Move Scene Disabled"), QStringLiteral("Move Scene Disabled"),
             QStringLiteral("You cannot move a scene unless the script field is in Script Mode."), 0,
@@ -179,7 +179,7 @@ void dropStep(OutlineWindow& window, int dragged, int insertAt)
 
 void installStepCards(OutlineWindow& window)
 {
-    DragCanvas& canvas = *window.CardCanvas;
+    DragCanvas& canvas = *window.stepCardsPanel().CardCanvas;
     canvas.host = std::make_unique<WindowCardHost>(window);
     QObject::connect(&canvas, &DragCanvas::cardClick, &window, [&window](int row) { showStep(window, row); });
     QObject::connect(&canvas, &DragCanvas::dragInfo, &window,

@@ -77,9 +77,11 @@ Targets targetsFor(const OutlineWindow& w, bool font)
     case 7:
         return {{w.titlePagePanel().TPField}};
     case 8:
-        return {{w.STTitleField, w.STInfoField}, w.STTitleField};
+        return {{w.storyTaskPanel().STTitleField, w.storyTaskPanel().STInfoField},
+                w.storyTaskPanel().STTitleField};
     case 9:
-        return {{w.STTitleField, w.STInfoField}, w.STInfoField};
+        return {{w.storyTaskPanel().STTitleField, w.storyTaskPanel().STInfoField},
+                w.storyTaskPanel().STInfoField};
     default:
         return {};
     }
@@ -91,8 +93,8 @@ void applyToFields(OutlineWindow& w, bool font, const std::function<void(CanvasF
 {
     const FlagGuard title(w.TitleField->dataChange, true);
     const FlagGuard scene(w.SceneField->dataChange, true);
-    const FlagGuard taskTitle(w.STTitleField->dataChange, true);
-    const FlagGuard taskInfo(w.STInfoField->dataChange, true);
+    const FlagGuard taskTitle(w.storyTaskPanel().STTitleField->dataChange, true);
+    const FlagGuard taskInfo(w.storyTaskPanel().STInfoField->dataChange, true);
     const Targets targets = targetsFor(w, font);
     for (CanvasField* field : targets.fields)
         set(*field);
@@ -126,7 +128,7 @@ void passFocusOn(OutlineWindow& w, const QWidget& menu)
         target = w.referencePanel().RefTitleField;
         break;
     case storyTasks:
-        target = w.STTitleField;
+        target = w.storyTaskPanel().STTitleField;
         break;
     case titlePage:
         target = w.titlePagePanel().TPField;
@@ -213,5 +215,5 @@ void CommandSurface::SizeMenu_Change()
     const int size = NumberText::toInt32(NumberText::val(SizeMenu->currentText()));
     applyToFields(mWindow, false, [&](CanvasField& field) { field.setSize(size); });
     if (mWindow.ActiveField == 15)
-        mWindow.PVCanvas->setTextSize(size, true);
+        mWindow.powerViewPanel().PVCanvas->setTextSize(size, true);
 }

@@ -85,7 +85,7 @@ void CommandSurface::Event_EnableMenuItems()
         if (powerView) {
             state.powerViewMenu = true;
             state.pvUserView = Methods::PVUserView;
-            state.viewIndex = mWindow.PVCanvas->viewIndex;
+            state.viewIndex = mWindow.powerViewPanel().PVCanvas->viewIndex;
             state.showSmartSearch = Methods::showSmartSearch;
             state.lastSmartValue = Methods::lastSmartValue;
             state.smartView = Methods::smartView;

@@ -83,7 +83,7 @@ void CommandSurface::bindFieldMenuCommands()
     const auto onMenuAction = [this](CanvasField* field, bool taskField) {
         connect(field, &CanvasField::MenuAction, this, [this, field, taskField](const QString& command) {
             if (taskField)
-                mWindow.noPVExecute = true;
+                mWindow.powerViewPanel().noPVExecute = true;
             if (isSmartSearch(command))
                 menuCall(field, command);
         });
@@ -93,7 +93,7 @@ void CommandSurface::bindFieldMenuCommands()
           mWindow.characterPanel().CharacterField3, mWindow.characterPanel().CharacterField4,
           mWindow.referencePanel().RefTitleField, mWindow.referencePanel().RefSceneField})
         onMenuAction(field, false);
-    for (CanvasField* field : {mWindow.STTitleField, mWindow.STInfoField})
+    for (CanvasField* field : {mWindow.storyTaskPanel().STTitleField, mWindow.storyTaskPanel().STInfoField})
         onMenuAction(field, true);
 }
 

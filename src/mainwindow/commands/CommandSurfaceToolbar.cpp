@@ -286,7 +286,7 @@ namespace {
 bool editingTitle(const OutlineWindow& window)
 {
     const CanvasField* working = CanvasFieldGlobals::WorkingCanvasField;
-    return working && (working == window.TitleField || working == window.STTitleField);
+    return working && (working == window.TitleField || working == window.storyTaskPanel().STTitleField);
 }
 
 void enableOtherAlignments(KillerToolBar& bar, bool enabled)

@@ -20,7 +20,7 @@ int FindScope::pageOf(const CanvasField* field) const
         return script;
     if (field == w.NotesField)
         return notes;
-    if (field == w.STTitleField || field == w.STInfoField)
+    if (field == w.storyTaskPanel().STTitleField || field == w.storyTaskPanel().STInfoField)
         return storyTasks;
     if (field == w.titlePagePanel().TPField)
         return titlePage;
@@ -42,7 +42,7 @@ int FindScope::showSearchedPage(bool quietScript) const
             Methods::SearchField = w.NotesField;
             break;
         case storyTasks:
-            Methods::SearchField = w.STTitleField;
+            Methods::SearchField = w.storyTaskPanel().STTitleField;
             break;
         case titlePage:
             Methods::SearchField = w.titlePagePanel().TPField;
@@ -76,9 +76,9 @@ std::pair<UndoableListbox*, int> FindScope::searchedColumn(const CanvasField* fi
         return {w.OutlineList, 6};
     if (field == w.NotesField)
         return {w.OutlineList, 8};
-    if (field == w.STTitleField)
+    if (field == w.storyTaskPanel().STTitleField)
         return {w.STList, 1};
-    if (field == w.STInfoField)
+    if (field == w.storyTaskPanel().STInfoField)
         return {w.STList, 3};
     return {nullptr, 0};
 }
@@ -86,7 +86,7 @@ std::pair<UndoableListbox*, int> FindScope::searchedColumn(const CanvasField* fi
 CanvasField* FindScope::fieldOf(const UndoableListbox* list, int column) const
 {
     if (list == w.STList)
-        return column == 1 ? w.STTitleField : w.STInfoField;
+        return column == 1 ? w.storyTaskPanel().STTitleField : w.storyTaskPanel().STInfoField;
     switch (column) {
     case 1:
         return w.TitleField;

@@ -88,8 +88,8 @@ void ProjectFind::Find(const QString& findText, bool wholeWord, bool matchCase)
         CanvasField* field = Methods::SearchField;
         if (field == mWindow.TitleField)
             deselect(mWindow.SceneField);
-        if (field == mWindow.STTitleField)
-            deselect(mWindow.STInfoField);
+        if (field == mWindow.storyTaskPanel().STTitleField)
+            deselect(mWindow.storyTaskPanel().STInfoField);
         const bool fullScript = field == mWindow.scriptPage().ScriptField && mWindow.scriptPage().ScriptField->FullContentMode;
 
         qsizetype from = 0;
@@ -141,8 +141,8 @@ void ProjectFind::Find(const QString& findText, bool wholeWord, bool matchCase)
             Methods::SearchField = field;
             if (field == mWindow.SceneField)
                 deselect(mWindow.TitleField);
-            if (field == mWindow.STInfoField)
-                deselect(mWindow.STTitleField);
+            if (field == mWindow.storyTaskPanel().STInfoField)
+                deselect(mWindow.storyTaskPanel().STTitleField);
         }
         field->setSelection(int(hit.at) + 1, int(findText.size()), true);
         field->setFocus();

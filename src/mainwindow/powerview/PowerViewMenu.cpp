@@ -106,13 +106,13 @@ bool pageLoaded()
 // Back to the user's outline; the menu's own switch also skips the next search refresh.
 void toUserView(OutlineWindow& window, bool fromMenu)
 {
-    Methods::storeExpanded(*window.PVCanvas, QStringLiteral("Reference"));
+    Methods::storeExpanded(*window.powerViewPanel().PVCanvas, QStringLiteral("Reference"));
     Methods::PVUserView = true;
-    window.setPVStructure(window.userStructure);
+    window.powerViewPanel().setPVStructure(window.powerViewPanel().userStructure);
     if (fromMenu)
         Methods::noPVUpdate = true;
     window.setFieldsData(pageLoaded(), true);
-    Methods::restoreExpanded(*window.PVCanvas, QStringLiteral("User"), pageLoaded());
+    Methods::restoreExpanded(*window.powerViewPanel().PVCanvas, QStringLiteral("User"), pageLoaded());
     if (fromMenu)
         window.commandSurface().updateGotoMenu();
     Methods::ShowStatusBar(true);
@@ -120,12 +120,12 @@ void toUserView(OutlineWindow& window, bool fromMenu)
 
 void toReferenceView(OutlineWindow& window)
 {
-    ListCanvas& canvas = *window.PVCanvas;
+    ListCanvas& canvas = *window.powerViewPanel().PVCanvas;
     window.referencePanel().forceRefUpdate = false;
     Methods::storeExpanded(canvas, QStringLiteral("User"));
     Methods::PVUserView = false;
-    window.userStructure = Methods::getPVStructure(*window.PVListbox);
-    window.setPVStructure(window.refStructure);
+    window.powerViewPanel().userStructure = Methods::getPVStructure(*window.PVListbox);
+    window.powerViewPanel().setPVStructure(window.powerViewPanel().refStructure);
     if (canvas.viewIndex == 2)
         canvas.setView(0, true);
     Methods::noPVUpdate = true;
@@ -149,7 +149,7 @@ std::vector<int> asVector(const QList<std::int32_t>& rows)
 // earlier results kept when it finds nothing there.
 void refreshSearch(OutlineWindow& window, int view)
 {
-    ListCanvas& canvas = *window.PVCanvas;
+    ListCanvas& canvas = *window.powerViewPanel().PVCanvas;
     if (!Methods::showSmartSearch || Methods::lastSmartValue.isEmpty() || !resultsBelongToView()) {
         canvas.setRowPics(false);
         return;
@@ -281,8 +281,8 @@ void act(OutlineWindow& window, int index)
     case OutlineView + 1:
     case NotesView: {
         const int view = index - OutlineView;
-        if (window.PVCanvas->viewIndex != view)
-            window.PVCanvas->setView(view, true);
+        if (window.powerViewPanel().PVCanvas->viewIndex != view)
+            window.powerViewPanel().PVCanvas->setView(view, true);
         refreshSearch(window, view);
         break;
     }
@@ -312,7 +312,7 @@ void act(OutlineWindow& window, int index)
         break;
     case SmartSearchResults:
         Methods::showSmartSearch = !Methods::showSmartSearch;
-        window.PVCanvas->setRowPics(Methods::showSmartSearch);
+        window.powerViewPanel().PVCanvas->setRowPics(Methods::showSmartSearch);
         break;
     default:
         break;
@@ -342,8 +342,8 @@ void setPV(OutlineWindow& window, const QString& structure)
         Methods::ProjectModified = true;
         list.uChangeContents(contents, QStringLiteral("Load PowerView Template"));
         Methods::updatePV(list);
-        window.PVCanvas->setColors();
-        window.CardCanvas->setColors();
+        window.powerViewPanel().PVCanvas->setColors();
+        window.stepCardsPanel().CardCanvas->setColors();
     });
 }
 

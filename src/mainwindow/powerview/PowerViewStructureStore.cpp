@@ -1,6 +1,5 @@
 #include "mainwindow/powerview/PowerViewStructureStore.h"
 
-#include "app/App.h"
 #include "app/MethodsOutlineState.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/DialogsHost.h"
@@ -13,15 +12,6 @@
 #include <QPainter>
 
 namespace {
-
-QString structureToRead(OutlineWindow& window, const QString& text)
-{
-    if (text.compare(QLatin1String("default"), Qt::CaseInsensitive) != 0)
-        return text;
-    return Methods::defaultPVStructure(App::instance().prefs(), [&window](const QString& path) {
-        return window.upperLayers().dialogs().loadTemplate(path);
-    });
-}
 
 // The Start cell shows the section's colour; the other cells of the selected row the blue band, in white.
 void paintSections(OutlineWindow& window)
@@ -49,16 +39,6 @@ void paintSections(OutlineWindow& window)
 }
 
 } // namespace
-
-void OutlineWindow::setPVStructure(const QString& text)
-{
-    Methods::readPVStructure(*PVListbox, structureToRead(*this, text));
-}
-
-QString OutlineWindow::projectStructure() const
-{
-    return Methods::PVUserView ? Methods::getPVStructure(*PVListbox) : userStructure;
-}
 
 void installPowerViewStructure(OutlineWindow& window)
 {

@@ -57,9 +57,9 @@ void jumpToStep(OutlineWindow& window, int step)
 
 void PVCanvas_MouseDown(OutlineWindow& window)
 {
-    if (std::exchange(window.noPVExecute, false))
+    if (std::exchange(window.powerViewPanel().noPVExecute, false))
         return;
-    ListCanvas& canvas = *window.PVCanvas;
+    ListCanvas& canvas = *window.powerViewPanel().PVCanvas;
     const int step = canvas.getParentIndex(canvas.ListIndex);
     if (canvas.contextualPress && Methods::refAvailable) {
         PowerViewViews::switchView(window);
@@ -145,13 +145,13 @@ namespace PowerViewViews {
 
 void switchView(OutlineWindow& window)
 {
-    ListCanvas& canvas = *window.PVCanvas;
+    ListCanvas& canvas = *window.powerViewPanel().PVCanvas;
     if (Methods::PVUserView) {
         window.referencePanel().forceRefUpdate = false;
         Methods::storeExpanded(canvas, QStringLiteral("User"));
         Methods::PVUserView = false;
-        window.userStructure = Methods::getPVStructure(*window.PVListbox);
-        window.setPVStructure(window.refStructure);
+        window.powerViewPanel().userStructure = Methods::getPVStructure(*window.PVListbox);
+        window.powerViewPanel().setPVStructure(window.powerViewPanel().refStructure);
         if (canvas.viewIndex == notesView)
             canvas.setView(0, true);
         window.setFieldsData(true, true);
@@ -159,7 +159,7 @@ void switchView(OutlineWindow& window)
     } else {
         Methods::storeExpanded(canvas, QStringLiteral("Reference"));
         Methods::PVUserView = true;
-        window.setPVStructure(window.userStructure);
+        window.powerViewPanel().setPVStructure(window.powerViewPanel().userStructure);
         window.setFieldsData(pageLoaded(), true);
         Methods::restoreExpanded(canvas, QStringLiteral("User"), pageLoaded());
     }
@@ -171,7 +171,7 @@ void switchView(OutlineWindow& window)
 
 void installPowerViewViews(OutlineWindow& window)
 {
-    ListCanvas* canvas = window.PVCanvas;
+    ListCanvas* canvas = window.powerViewPanel().PVCanvas;
     QObject::connect(canvas, &ListCanvas::MouseDown, &window, [&window] { PVCanvas_MouseDown(window); });
     QObject::connect(canvas, &ListCanvas::GotFocus, &window,
                      [&window] { window.ActiveField = powerViewField; });

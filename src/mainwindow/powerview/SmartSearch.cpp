@@ -64,21 +64,21 @@ std::vector<int> asVector(const QList<std::int32_t>& rows)
 // Brings the page to the outline searched, without refilling it.
 void showSearchedOutline(OutlineWindow& window, bool userView)
 {
-    ListCanvas& canvas = *window.PVCanvas;
+    ListCanvas& canvas = *window.powerViewPanel().PVCanvas;
     const bool loaded = Methods::setViews.value(OutlinePages::powerView, false);
     if (!userView && Methods::PVUserView) {
         window.referencePanel().forceRefUpdate = true;
         Methods::smartView = QStringLiteral("Reference");
         Methods::storeExpanded(canvas, QStringLiteral("User"));
         Methods::PVUserView = false;
-        window.userStructure = Methods::getPVStructure(*window.PVListbox);
-        window.setPVStructure(window.refStructure);
+        window.powerViewPanel().userStructure = Methods::getPVStructure(*window.PVListbox);
+        window.powerViewPanel().setPVStructure(window.powerViewPanel().refStructure);
         Methods::restoreExpanded(canvas, QStringLiteral("Reference"), loaded);
     } else if (userView && !Methods::PVUserView) {
         Methods::smartView = QStringLiteral("User");
         Methods::storeExpanded(canvas, QStringLiteral("Reference"));
         Methods::PVUserView = true;
-        window.setPVStructure(window.userStructure);
+        window.powerViewPanel().setPVStructure(window.powerViewPanel().userStructure);
         Methods::restoreExpanded(canvas, QStringLiteral("User"), loaded);
     } else {
         Methods::smartView = userView ? QStringLiteral("User") : QStringLiteral("Reference");
@@ -176,7 +176,7 @@ void smartSearch(OutlineWindow& window, const QString& word, bool wholeWord, boo
         for (int row : matchingRows(list, userView, location, word, wholeWord, matchCase))
             Methods::smartResults << row;
         const int first = Methods::smartResults.isEmpty() ? -1 : Methods::smartResults.front();
-        ListCanvas& canvas = *window.PVCanvas;
+        ListCanvas& canvas = *window.powerViewPanel().PVCanvas;
         if (caller == QLatin1String("setFieldsData")) {
             Methods::lastSmartValue = first >= 0 ? word : QString();
             canvas.setSearch(first >= 0 ? word : QString(), first, asVector(Methods::smartResults), view,
@@ -229,7 +229,7 @@ void resetSmartSearch(OutlineWindow& window)
         Methods::showSmartSearch = false;
         Methods::lastSmartValue.clear();
         Methods::lastViewIndex = 0;
-        window.PVCanvas->hideResults(false);
+        window.powerViewPanel().PVCanvas->hideResults(false);
     });
 }
 

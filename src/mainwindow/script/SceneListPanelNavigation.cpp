@@ -62,14 +62,14 @@ void SceneListPanel::SceneList_Change()
             w.SaveData();
         w.lastStepNum = step;
         if (page == OutlinePages::cards) {
-            w.CardCanvas->setIndex(selected, true, true);
-            if (w.CardCanvas->maximized)
-                w.CardCanvas->setView(selected);
+            w.stepCardsPanel().CardCanvas->setIndex(selected, true, true);
+            if (w.stepCardsPanel().CardCanvas->maximized)
+                w.stepCardsPanel().CardCanvas->setView(selected);
             if (App::instance().prefs().GetBoolean(QStringLiteral("SceneIndexScriptLink")))
                 mPage.ScriptField->updateCharPos(SceneList->Cell(selected, 4).toInt(), false);
-            w.CardCanvas->setFocus();
+            w.stepCardsPanel().CardCanvas->setFocus();
         } else {
-            w.CardCanvas->setIndex(selected, true, false);
+            w.stepCardsPanel().CardCanvas->setIndex(selected, true, false);
         }
         Methods::ShowStatusBar(true);
     });

@@ -122,7 +122,7 @@ void ScriptPage::setScriptMode(bool userSwitch, bool showView, bool joinSteps, b
                 if (sourcePage == OutlinePages::script)
                     field.setFocus();
                 else
-                    w.CardCanvas->setFocus();
+                    w.stepCardsPanel().CardCanvas->setFocus();
             }
         }
         doubleClickModeChange = false;
@@ -141,7 +141,7 @@ bool ScriptPage::toStepMode(bool userSwitch, bool leaveFullScript, int sourcePag
     bool movedStep = false;
     w.commandSurface().panelToolbar->changeTitle(OutlinePages::script, QStringLiteral("Script"));
     w.commandSurface().panelToolbar->changeTitle(OutlinePages::cards, QStringLiteral("Step Cards"));
-    w.CardCanvas->SceneMode = false;
+    w.stepCardsPanel().CardCanvas->SceneMode = false;
     if (leaveFullScript)
         w.saveStepData();
     field.FullContentMode = false;
@@ -180,7 +180,7 @@ void ScriptPage::toFullScript(bool userSwitch, bool showView, bool joinSteps, bo
     const int currentRow = std::max(w.OutlineList->ListIndex(), 0);
     w.commandSurface().panelToolbar->changeTitle(OutlinePages::script, QStringLiteral("Full Script"));
     w.commandSurface().panelToolbar->changeTitle(OutlinePages::cards, QStringLiteral("Scene Cards"));
-    w.CardCanvas->SceneMode = true;
+    w.stepCardsPanel().CardCanvas->SceneMode = true;
     if (sourcePage == OutlinePages::cards && userSwitch && !Methods::setViews.value(OutlinePages::script)) {
         field.setTextAndStyle(w.OutlineList->Cell(currentRow, scriptColumn),
                               w.OutlineList->Cell(currentRow, styleColumn));

@@ -53,7 +53,7 @@ void ScriptPage::addScene()
         }
         CanvasFieldGlobals::ACOff();
         const bool cards = w.TabsPanel->currentIndex() == OutlinePages::cards;
-        const int chosen = cards && w.CardCanvas->maximized ? w.CardCanvas->currentIndex : scenes.ListIndex();
+        const int chosen = cards && w.stepCardsPanel().CardCanvas->maximized ? w.stepCardsPanel().CardCanvas->currentIndex : scenes.ListIndex();
         // At the end of the chosen scene's last paragraph: before the following row's scene, or before the
         // script's last character when no row follows.
         const int next = chosen + 1;
@@ -86,17 +86,17 @@ void ScriptPage::deleteScene(bool locateCard)
         CanvasFieldGlobals::ACOff();
         if (page == OutlinePages::cards && locateCard) {
             const Listbox& scenes = *mSceneListPanel->SceneList;
-            const int row = w.CardCanvas->maximized ? w.CardCanvas->getMaximizedIndex() : scenes.ListIndex();
+            const int row = w.stepCardsPanel().CardCanvas->maximized ? w.stepCardsPanel().CardCanvas->getMaximizedIndex() : scenes.ListIndex();
             if (row >= 0 && row < scenes.ListCount()) {
                 field.updateCharPos(sceneStart(scenes, row), false);
                 mSceneListPanel->currentScene = row + 1;
             }
         }
         field.selectScene(0, false);
-        if (page == OutlinePages::cards && field.TextSelected && !w.CardCanvas->maximized) {
+        if (page == OutlinePages::cards && field.TextSelected && !w.stepCardsPanel().CardCanvas->maximized) {
             // The question waits for the card's maximise animation, which posts the second phase.
             w.GlitchAction = QStringLiteral("DeleteSceneCard");
-            w.CardCanvas->maximizeCard();
+            w.stepCardsPanel().CardCanvas->maximizeCard();
             return;
         }
         if (!field.TextSelected) {

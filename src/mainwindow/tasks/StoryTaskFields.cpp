@@ -25,7 +25,8 @@ const TaskField taskFields[] = {{titleField, StepRow::TaskTitle}, {infoField, St
 
 CanvasField& fieldOf(OutlineWindow& window, int focusCode)
 {
-    return focusCode == titleField ? *window.STTitleField : *window.STInfoField;
+    return focusCode == titleField ? *window.storyTaskPanel().STTitleField
+                                   : *window.storyTaskPanel().STInfoField;
 }
 
 CanvasField& otherOf(OutlineWindow& window, int focusCode)
@@ -43,13 +44,13 @@ int selectedTask(const OutlineWindow& window)
 void rememberedStyle(OutlineWindow& window)
 {
     const int row = selectedTask(window);
-    CanvasField& title = *window.STTitleField;
+    CanvasField& title = *window.storyTaskPanel().STTitleField;
     if (row < 0 || !(window.STList->Cell(row, StepRow::TaskTitle).isEmpty() || title.Text().isEmpty()))
         return;
-    title.SelBold = window.STStyleBold;
-    title.SelItalic = window.STStyleItalic;
-    title.SelUnderline = window.STStyleUnderline;
-    title.SetSelColor(window.STStyleColor.rgb());
+    title.SelBold = window.storyTaskPanel().STStyleBold;
+    title.SelItalic = window.storyTaskPanel().STStyleItalic;
+    title.SelUnderline = window.storyTaskPanel().STStyleUnderline;
+    title.SetSelColor(window.storyTaskPanel().STStyleColor.rgb());
 }
 
 void open(OutlineWindow& window, const TaskField& task)
@@ -68,7 +69,7 @@ void setControls(OutlineWindow& window, const TaskField& task)
     CanvasField& field = fieldOf(window, task.focusCode);
     field.CustomMenu.append(QStringLiteral("SmartSearch"));
     if (task.focusCode == infoField)
-        field.myVerticalScrollbar = window.STScrollbar;
+        field.myVerticalScrollbar = window.storyTaskPanel().STScrollbar;
 }
 
 void mouseDown(OutlineWindow& window, const TaskField& task)
@@ -108,9 +109,9 @@ void keyDown(OutlineWindow& window, const TaskField& task, const QString& key)
 {
     const bool tab = key == QString(QChar(9));
     if (task.focusCode == titleField && (tab || key == QString(QChar(13))))
-        window.STInfoField->setFieldFocus();
+        window.storyTaskPanel().STInfoField->setFieldFocus();
     else if (task.focusCode == infoField && tab)
-        window.STTitleField->setFocus();
+        window.storyTaskPanel().STTitleField->setFocus();
 }
 
 // A running spell check must look again at a field that changed under it; a title changed while the
@@ -122,7 +123,7 @@ void textChange(OutlineWindow& window, const TaskField& task)
         return;
     if (Methods::spellCheckField == &fieldOf(window, task.focusCode))
         Methods::resumeCheck = true;
-    else if (task.focusCode == titleField && Methods::spellCheckField == window.STInfoField)
+    else if (task.focusCode == titleField && Methods::spellCheckField == window.storyTaskPanel().STInfoField)
         Methods::spellCheckTitle = true;
 }
 

@@ -38,7 +38,7 @@ void drawArrow(QPainter& g)
 
 void paintStatus(OutlineWindow& window, QPainter& g)
 {
-    const QRect area = window.STArrowCanvas->rect();
+    const QRect area = window.storyTaskPanel().STArrowCanvas->rect();
     g.fillRect(area, Qt::white);
     const int row = window.STList->ListIndex();
     if (row >= 0 && row < window.STList->ListCount()) {
@@ -56,8 +56,8 @@ void paintStatus(OutlineWindow& window, QPainter& g)
 
 void paintStrip(OutlineWindow& window, QPainter& g)
 {
-    const int w = window.STLineCanvas->width();
-    const int h = window.STLineCanvas->height();
+    const int w = window.storyTaskPanel().STLineCanvas->width();
+    const int h = window.storyTaskPanel().STLineCanvas->height();
     g.fillRect(1, 0, w, h, Qt::white);
     g.fillRect(18, 2, w - 36, h - 12, bar);
     g.setPen(frame);
@@ -67,8 +67,8 @@ void paintStrip(OutlineWindow& window, QPainter& g)
 
 void paintHoles(OutlineWindow& window, QPainter& g)
 {
-    const int w = window.STHolesCanvas->width();
-    const int h = window.STHolesCanvas->height();
+    const int w = window.storyTaskPanel().STHolesCanvas->width();
+    const int h = window.storyTaskPanel().STHolesCanvas->height();
     g.fillRect(0, 0, w, h, Qt::white);
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(QColor(190, 190, 190));
@@ -127,7 +127,7 @@ void installStoryTaskPage(OutlineWindow& window)
         QObject::connect(canvas, &Canvas::Paint, &window,
                          [&window, handler](QPainter& g) { handler(window, g); });
     };
-    paint(window.STArrowCanvas, &paintStatus);
-    paint(window.STLineCanvas, &paintStrip);
-    paint(window.STHolesCanvas, &paintHoles);
+    paint(window.storyTaskPanel().STArrowCanvas, &paintStatus);
+    paint(window.storyTaskPanel().STLineCanvas, &paintStrip);
+    paint(window.storyTaskPanel().STHolesCanvas, &paintHoles);
 }

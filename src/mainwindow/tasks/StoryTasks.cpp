@@ -26,15 +26,15 @@ namespace {
 
 void loadSelectedTask(OutlineWindow& window)
 {
-    window.CurrentTaskIndex = window.STList->ListIndex();
+    window.storyTaskPanel().CurrentTaskIndex = window.STList->ListIndex();
     window.setFieldsData(true, true);
     window.setFieldFocus();
 }
 
 void emptyFields(OutlineWindow& window)
 {
-    window.STTitleField->reset();
-    window.STInfoField->reset();
+    window.storyTaskPanel().STTitleField->reset();
+    window.storyTaskPanel().STInfoField->reset();
 }
 
 } // namespace
@@ -49,15 +49,15 @@ void STList_Change(OutlineWindow& window)
     if (list.ListIndex() < 0) {
         // The task remembered may be gone (an undone insertion at the end, a file's -1): the nearest one.
         if (list.ListCount() > 0)
-            list.setListIndex(std::clamp(window.CurrentTaskIndex, 0, list.ListCount() - 1));
+            list.setListIndex(std::clamp(window.storyTaskPanel().CurrentTaskIndex, 0, list.ListCount() - 1));
     } else {
         if (list.ListIndex() != list.lastSetIndex && window.ChangeSignal && !list.Dragged)
             list.uChangeRow(QStringLiteral("Change Task"));
-        window.CurrentTaskIndex = list.ListIndex();
+        window.storyTaskPanel().CurrentTaskIndex = list.ListIndex();
     }
     if (list.ListIndex() != list.lastSetIndex || list.Dragged) {
         window.setFieldsData(true, true);
-        window.STArrowCanvas->update();
+        window.storyTaskPanel().STArrowCanvas->update();
         window.setFieldFocus();
         Methods::ShowStatusBar(true);
     }
@@ -69,25 +69,25 @@ void addTask(OutlineWindow& window)
     // The typing in the fields goes into the task it belongs to before another is inserted.
     window.SaveData();
     UndoableListbox& list = *window.STList;
-    CanvasField& title = *window.STTitleField;
+    CanvasField& title = *window.storyTaskPanel().STTitleField;
     const int row = list.ListIndex() + 1;
     {
         const FlagGuard processing(Methods::ProcessingData, true);
         window.ChangeSignal = false;
-        window.STStyleBold = title.SelBold;
-        window.STStyleItalic = title.SelItalic;
-        window.STStyleUnderline = title.SelUnderline;
-        window.STStyleColor = QColor::fromRgb(title.SelColor);
+        window.storyTaskPanel().STStyleBold = title.SelBold;
+        window.storyTaskPanel().STStyleItalic = title.SelItalic;
+        window.storyTaskPanel().STStyleUnderline = title.SelUnderline;
+        window.storyTaskPanel().STStyleColor = QColor::fromRgb(title.SelColor);
         Methods::Play(QStringLiteral("click"));
         list.uInsertRow(row, QString(), QStringLiteral("Add Task"));
     }
     list.setListIndex(row);
-    window.CurrentTaskIndex = row;
+    window.storyTaskPanel().CurrentTaskIndex = row;
     emptyFields(window);
-    title.SelBold = window.STStyleBold;
-    title.SelItalic = window.STStyleItalic;
-    title.SelUnderline = window.STStyleUnderline;
-    title.SetSelColor(window.STStyleColor.rgb());
+    title.SelBold = window.storyTaskPanel().STStyleBold;
+    title.SelItalic = window.storyTaskPanel().STStyleItalic;
+    title.SelUnderline = window.storyTaskPanel().STStyleUnderline;
+    title.SetSelColor(window.storyTaskPanel().STStyleColor.rgb());
     window.ActiveField = titleField;
     title.setFocus();
     window.SaveData();
@@ -103,13 +103,14 @@ void deleteTask(OutlineWindow& window)
         const FlagGuard processing(Methods::ProcessingData, true);
         window.ChangeSignal = false;
         if (list.ListCount() == 1) {
-            if (!window.STTitleField->Text().isEmpty() || !window.STInfoField->Text().isEmpty()) {
+            if (!window.storyTaskPanel().STTitleField->Text().isEmpty() ||
+                !window.storyTaskPanel().STInfoField->Text().isEmpty()) {
                 Methods::Play(QStringLiteral("click"));
                 const QString before = list.Row2String(0);
                 emptyFields(window);
                 list.setListIndex(0);
                 window.ActiveField = titleField;
-                window.STTitleField->setFocus();
+                window.storyTaskPanel().STTitleField->setFocus();
                 window.SaveData();
                 list.FireModifiedEvent(std::make_shared<ChangeAction>(&list, 0, before, list.Row2String(0)),
                                        QStringLiteral("Delete Task"));
@@ -137,11 +138,11 @@ void installStoryTasks(OutlineWindow& window)
         return false;
     };
     QObject::connect(window.STList, &Listbox::CellAction, &window, [&window] {
-        window.STArrowCanvas->update();
+        window.storyTaskPanel().STArrowCanvas->update();
         if (window.ActiveField == titleField)
-            window.STTitleField->setFocus();
+            window.storyTaskPanel().STTitleField->setFocus();
         else if (window.ActiveField == infoField)
-            window.STInfoField->setFocus();
+            window.storyTaskPanel().STInfoField->setFocus();
         Methods::ShowStatusBar(true);
     });
 }

@@ -186,7 +186,7 @@ void TitlePagePanel::install()
     on(&CanvasField::MenuAction, [this](const QString& item) {
         if (item != QLatin1String("SmartSearch"))
             return;
-        mWindow.noPVExecute = true;
+        mWindow.powerViewPanel().noPVExecute = true;
         mWindow.commandSurface().menuCall(TPField, item);
     });
     on(&CanvasField::UpdateField, [this](const QString& what) { TPField_UpdateField(what); });

@@ -82,7 +82,7 @@ void takeHeader(OutlineWindow& w, const QStringList& fields, const QString& stru
     w.referencePanel().RefOSize = number(field(fields, 9));
     w.referencePanel().RefSFont = field(fields, 10);
     w.referencePanel().RefSSize = number(field(fields, 11));
-    w.refStructure = structure;
+    w.powerViewPanel().refStructure = structure;
 
     CanvasField& script = *w.referencePanel().RefSceneField;
     const QString marks = field(fields, 17);
@@ -153,13 +153,13 @@ void refreshPanels(OutlineWindow& w)
 {
     if (Methods::smartView.compare(QLatin1String("Reference"), Qt::CaseInsensitive) == 0) {
         Methods::smartResults.clear();
-        if (!Methods::PVUserView && w.PVCanvas)
-            w.PVCanvas->hideResults(false);
+        if (!Methods::PVUserView && w.powerViewPanel().PVCanvas)
+            w.powerViewPanel().PVCanvas->hideResults(false);
     }
     w.referencePanel().forceRefUpdate = true;
     Methods::resetPV(QStringLiteral("Reference"));
     if (!Methods::PVUserView)
-        w.setPVStructure(w.refStructure);
+        w.powerViewPanel().setPVStructure(w.powerViewPanel().refStructure);
     w.setElementDictionary(w.referencePanel().RefSceneField);
     ReferenceOutlines::setReference(w);
     ReferenceOutlines::UpdateRefIcon(w);

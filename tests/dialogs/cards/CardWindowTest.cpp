@@ -21,7 +21,7 @@ protected:
         ShellFixture::SetUp();
         UpperLayers::requireAll();
         Methods::setModalShow([this](QWidget& shown) { dialog = qobject_cast<CardWindow*>(&shown); });
-        canvas = window->CardCanvas;
+        canvas = window->stepCardsPanel().CardCanvas;
         canvas->cardsAcross = 4;
         canvas->showPVColor = true;
         open();

@@ -27,12 +27,12 @@ protected:
                 if (button->text() == QLatin1String("Yes"))
                     button->click();
         });
-        cards = window->CardCanvas;
+        cards = window->stepCardsPanel().CardCanvas;
         cards->setGeometry(0, 0, 400, 300);
         cards->Event_Open();
         window->TabsPanel->setCurrentIndex(8);
         window->scriptPage().sceneListPanel().SceneList->setListIndex(2);
-        window->loadCards(true);
+        window->stepCardsPanel().loadCards(true);
     }
 
     void TearDown() override
@@ -65,7 +65,7 @@ TEST_F(SceneCardDeletion, aRefillDuringTheGrowKeepsEveryCardAndTheDeletionWaitin
 {
     window->scriptPage().deleteScene(true);
     ASSERT_TRUE(cards->animating);
-    window->loadCards(true);
+    window->stepCardsPanel().loadCards(true);
     // With its timer stopped the grow can no longer end in a maximised card or a question.
     EXPECT_FALSE(cards->myTimer->isActive());
     EXPECT_FALSE(cards->animating);

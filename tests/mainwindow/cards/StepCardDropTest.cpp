@@ -47,7 +47,10 @@ protected:
         return cells;
     }
 
-    void drop(int dragged, int insertAt) { Q_EMIT window->CardCanvas->dropCard(dragged, insertAt); }
+    void drop(int dragged, int insertAt)
+    {
+        Q_EMIT window->stepCardsPanel().CardCanvas->dropCard(dragged, insertAt);
+    }
 };
 
 } // namespace

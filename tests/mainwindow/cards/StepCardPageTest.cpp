@@ -10,7 +10,7 @@ TEST_F(ShellFixture, theWheelOnTheCardsPageMovesTheCardsAPixelAUnit)
 {
     CanvasFieldGlobals::ActiveCanvasField = nullptr;
     window->TabsPanel->setCurrentIndex(8);
-    DragCanvas& canvas = *window->CardCanvas;
+    DragCanvas& canvas = *window->stepCardsPanel().CardCanvas;
     canvas.setGeometry(0, 0, 340, 400);
     canvas.Event_Open();
     ASSERT_TRUE(canvas.myScrollbar);
@@ -23,5 +23,6 @@ TEST_F(ShellFixture, theWheelOnTheCardsPageMovesTheCardsAPixelAUnit)
     EXPECT_EQ(canvas.myScrollbar->value(), 13);
 
     canvas.setIndex(5, false, false);
-    EXPECT_EQ(window->CardCanvas->getMaximizedIndex(), 5) << "no card hit or enlarged: the current card";
+    EXPECT_EQ(window->stepCardsPanel().CardCanvas->getMaximizedIndex(), 5)
+        << "no card hit or enlarged: the current card";
 }

@@ -108,7 +108,7 @@ TEST_F(PowerViewMenuTest, aLoadedStructureReplacesTheSectionsAsOneUndo)
 
 TEST_F(PowerViewMenuTest, subSectionsShowAndHideTogether)
 {
-    window->setPVStructure(QStringLiteral("default"));
+    window->powerViewPanel().setPVStructure(QStringLiteral("default"));
     PowerViewMenu::act(*window, 15);
     EXPECT_EQ(window->PVListbox->ListCount(), 8);
     PowerViewMenu::act(*window, 16);
@@ -117,12 +117,12 @@ TEST_F(PowerViewMenuTest, subSectionsShowAndHideTogether)
 
 TEST_F(PowerViewMenuTest, aSaveInTheReferenceViewKeepsTheUsersStructure)
 {
-    window->setPVStructure(QStringLiteral("default"));
+    window->powerViewPanel().setPVStructure(QStringLiteral("default"));
     const QString user = Methods::getPVStructure(*window->PVListbox);
-    EXPECT_EQ(window->projectStructure(), user);
-    window->userStructure = user;
-    window->setPVStructure("Ref\t000000000\t3\tr" + Methods::sectionSeparator);
+    EXPECT_EQ(window->powerViewPanel().projectStructure(), user);
+    window->powerViewPanel().userStructure = user;
+    window->powerViewPanel().setPVStructure("Ref\t000000000\t3\tr" + Methods::sectionSeparator);
     Methods::PVUserView = false;
-    EXPECT_EQ(window->projectStructure(), user);
+    EXPECT_EQ(window->powerViewPanel().projectStructure(), user);
     Methods::PVUserView = true;
 }

@@ -34,8 +34,8 @@ protected:
         ImplicitInstance<SymbolWindow>::release();
         ShellFixture::TearDown();
     }
-    CanvasField* title() const { return window->STTitleField; }
-    CanvasField* info() const { return window->STInfoField; }
+    CanvasField* title() const { return window->storyTaskPanel().STTitleField; }
+    CanvasField* info() const { return window->storyTaskPanel().STInfoField; }
 
     static QStringList menuTexts(CanvasField& field)
     {
@@ -70,11 +70,12 @@ using StoryTaskFieldsOpened = ShellFixture;
 
 TEST_F(StoryTaskFieldsOpened, framedAndAnEmptyTitleTypesBold)
 {
-    for (CanvasField* field : {window->STTitleField, window->STInfoField})
+    for (CanvasField* field : {window->storyTaskPanel().STTitleField, window->storyTaskPanel().STInfoField})
         EXPECT_EQ(field->BorderColor, ColorValue(0x7F9DB9));
-    EXPECT_TRUE(window->STTitleField->SelBold);
-    EXPECT_FALSE(window->STInfoField->SelBold);
-    EXPECT_EQ(window->STInfoField->myVerticalScrollbar, window->STScrollbar);
+    EXPECT_TRUE(window->storyTaskPanel().STTitleField->SelBold);
+    EXPECT_FALSE(window->storyTaskPanel().STInfoField->SelBold);
+    EXPECT_EQ(window->storyTaskPanel().STInfoField->myVerticalScrollbar,
+              window->storyTaskPanel().STScrollbar);
     EXPECT_FALSE(Methods::ProjectModified) << "opening the fields is no edit";
 }
 
@@ -116,11 +117,12 @@ TEST_F(StoryTaskFields, smartSearchIsOfferedOverASelectionAndSearchesTheUsersOut
         field->setSelection(10, 5, false);
         EXPECT_EQ(menuTexts(*field).last(2), QStringList({"-", "SmartSearch"}));
 
-        window->noPVExecute = false;
+        window->powerViewPanel().noPVExecute = false;
         Methods::smartWholeWord = false;
         Methods::smartMatchCase = true;
         Q_EMIT field->MenuAction(QStringLiteral("SmartSearch"));
-        EXPECT_TRUE(window->noPVExecute) << "the menu's closing click must not reach the PowerView";
+        EXPECT_TRUE(window->powerViewPanel().noPVExecute)
+            << "the menu's closing click must not reach the PowerView";
         EXPECT_TRUE(Methods::smartWholeWord);
         EXPECT_FALSE(Methods::smartMatchCase);
         field->setSelection(10, 1, false);

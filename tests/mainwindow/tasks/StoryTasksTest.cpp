@@ -40,11 +40,11 @@ protected:
 
 TEST_F(StoryTaskList, typingIsKeptWhenATaskIsAddedOrDeleted)
 {
-    type(*window->STTitleField, "First");
+    type(*window->storyTaskPanel().STTitleField, "First");
     StoryTasks::addTask(*window);
     EXPECT_EQ(titles(), QStringList({"First", ""}));
     EXPECT_EQ(window->STList->ListIndex(), 1);
-    type(*window->STTitleField, "Second");
+    type(*window->storyTaskPanel().STTitleField, "Second");
     StoryTasks::addTask(*window);
     EXPECT_EQ(titles(), QStringList({"First", "Second", ""}));
     StoryTasks::deleteTask(*window);
@@ -56,7 +56,7 @@ TEST_F(StoryTaskList, typingIsKeptWhenATaskIsAddedOrDeleted)
 TEST_F(StoryTaskList, theOnlyTaskIsEmptiedAndKeepsItsMark)
 {
     window->STList->setCellCheck(0, 0, true);
-    type(*window->STTitleField, "Settle the ending");
+    type(*window->storyTaskPanel().STTitleField, "Settle the ending");
     StoryTasks::deleteTask(*window);
     ASSERT_EQ(window->STList->ListCount(), 1);
     EXPECT_EQ(titles(), QStringList({""}));
@@ -70,28 +70,28 @@ TEST_F(StoryTaskList, theOnlyTaskIsEmptiedAndKeepsItsMark)
 
 TEST_F(StoryTaskList, undoingAnAddOnTheLastRowSelectsTheLastTask)
 {
-    type(*window->STTitleField, "One");
+    type(*window->storyTaskPanel().STTitleField, "One");
     StoryTasks::addTask(*window);
     window->EditUndo();
     EXPECT_EQ(window->STList->ListCount(), 1);
     EXPECT_EQ(window->STList->ListIndex(), 0);
-    EXPECT_EQ(window->STTitleField->Text(), "One");
+    EXPECT_EQ(window->storyTaskPanel().STTitleField->Text(), "One");
 }
 
 TEST_F(StoryTaskList, leavingAFieldWritesItsTextIntoTheTaskWithoutUndo)
 {
-    type(*window->STTitleField, "Title");
-    type(*window->STInfoField, "Information");
-    Q_EMIT window->STTitleField->LostFocus();
+    type(*window->storyTaskPanel().STTitleField, "Title");
+    type(*window->storyTaskPanel().STInfoField, "Information");
+    Q_EMIT window->storyTaskPanel().STTitleField->LostFocus();
     EXPECT_EQ(window->STList->Cell(0, 1), "Title");
-    EXPECT_EQ(window->STList->Cell(0, 2), window->STTitleField->getStyle());
+    EXPECT_EQ(window->STList->Cell(0, 2), window->storyTaskPanel().STTitleField->getStyle());
     EXPECT_EQ(window->STList->Cell(0, 3), QString()) << "the title field writes the title only";
     {
         const FlagGuard processing(Methods::ProcessingData, true);
-        Q_EMIT window->STInfoField->LostFocus();
+        Q_EMIT window->storyTaskPanel().STInfoField->LostFocus();
     }
     EXPECT_EQ(window->STList->Cell(0, 3), QString()) << "nothing while the lists are being processed";
-    Q_EMIT window->STInfoField->LostFocus();
+    Q_EMIT window->storyTaskPanel().STInfoField->LostFocus();
     EXPECT_EQ(window->STList->Cell(0, 3), "Information");
     EXPECT_TRUE(undoTexts().isEmpty());
 }
@@ -99,7 +99,7 @@ TEST_F(StoryTaskList, leavingAFieldWritesItsTextIntoTheTaskWithoutUndo)
 TEST_F(StoryTaskList, theStatusIconShowsWhetherTheTaskIsDone)
 {
     const auto pixel = [this](int x, int y) {
-        return QColor(window->STArrowCanvas->grab().toImage().pixel(x, y));
+        return QColor(window->storyTaskPanel().STArrowCanvas->grab().toImage().pixel(x, y));
     };
     window->STList->setCellCheck(0, 0, true);
     const QColor tick = pixel(22, 27);

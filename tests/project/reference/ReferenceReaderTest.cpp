@@ -35,7 +35,7 @@ TEST_F(ReferenceReaderTest, LoadsTheOutlineAndShowsTheStepMatchingTheUsersStep)
     EXPECT_EQ(window->referencePanel().RefOFont, QStringLiteral("Arial"));
     EXPECT_EQ(window->referencePanel().RefOSize, 14);
     EXPECT_EQ(window->referencePanel().RefSSize, 12);
-    EXPECT_EQ(window->refStructure, QStringLiteral("structure of Heist"));
+    EXPECT_EQ(window->powerViewPanel().refStructure, QStringLiteral("structure of Heist"));
     EXPECT_TRUE(window->referencePanel().forceRefUpdate);
     EXPECT_FALSE(window->referencePanel().RefScriptView);
 
