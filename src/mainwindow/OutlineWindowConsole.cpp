@@ -368,23 +368,6 @@ void OutlineWindow::moveStep(bool up)
         setFieldsData(true, true);
 }
 
-void OutlineWindow::moveTask(bool up)
-{
-    {
-        const FlagGuard processing(Methods::ProcessingData, true);
-        const int i = STList->ListIndex();
-        const int count = STList->ListCount();
-        if (up && i >= 1 && i <= count - 1) {
-            Methods::Play(QStringLiteral("rattle"));
-            STList->uSwapRows(i, i - 1, QStringLiteral("Move Task Up"));
-        } else if (!up && i >= 0 && i < count - 1) {
-            Methods::Play(QStringLiteral("rattle"));
-            STList->uSwapRows(i, i + 1, QStringLiteral("Move Task Down"));
-        }
-    }
-    Methods::ProcessingData = false;
-}
-
 void OutlineWindow::switchListView()
 {
     ListPanel->setCurrentIndex(ListPanel->currentIndex() == stepList ? referenceList : stepList);

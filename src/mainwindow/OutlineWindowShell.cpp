@@ -116,7 +116,8 @@ void OutlineWindow::bindShellHandlers()
             FailureBoundary::slot(this, &OutlineWindow::ListPanel_Change));
     opened(OutlineList, &OutlineWindow::OutlineList_Open);
     opened(STList, &OutlineWindow::STList_Open);
-    opened(ReferenceList, &OutlineWindow::ReferenceList_Open);
+    connect(&ControlEvents::of(ReferenceList), &ControlEvents::Open, mReferencePanel,
+            &ReferencePanel::ReferenceList_Open);
     opened(scriptPage().sceneListPanel().SceneList, &OutlineWindow::SceneList_Open);
     opened(WindowSplitter1, &OutlineWindow::WindowSplitter1_Open);
 }

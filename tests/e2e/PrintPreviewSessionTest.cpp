@@ -160,7 +160,7 @@ WRITER_SCENARIO(PrintPreviewSession, opensOnePageFittedWithItsToolbar)
     EXPECT_EQ(window.pageCount, 10);
     EXPECT_EQ(PrintModule::previewPic->Height(), int(792 * 462.0 / 832));
     EXPECT_EQ(window.statusBar->label(), QStringLiteral("  Page 1 of 10"));
-    EXPECT_TRUE(waitUntil([&] { return window.commandSurface().ZoomMenu->currentText() == QStringLiteral("55%"); }));
+    EXPECT_TRUE(waitUntil([&] { return window.ZoomMenu->currentText() == QStringLiteral("55%"); }));
 
     // The window's size has rested: the fitted zoom follows the maximized window.
     const int room = window.height() - window.PreviewToolbar->height() - window.statusBar->height();
@@ -242,8 +242,8 @@ WRITER_SCENARIO(PrintPreviewSession, theZoomBoxAndThePageFieldTakeWhatIsTyped)
     openScriptPreview(tenPages);
     PreviewWindow& window = preview();
     const auto typeZoom = [&](const QString& text) {
-        click(*window.commandSurface().ZoomMenu->lineEdit());
-        window.commandSurface().ZoomMenu->lineEdit()->selectAll();
+        click(*window.ZoomMenu->lineEdit());
+        window.ZoomMenu->lineEdit()->selectAll();
         type(text);
         press(Qt::Key_Return);
     };
@@ -259,8 +259,8 @@ WRITER_SCENARIO(PrintPreviewSession, theZoomBoxAndThePageFieldTakeWhatIsTyped)
         SCOPED_TRACE(c.typed);
         typeZoom(QLatin1String(c.typed));
         EXPECT_EQ(window.zoomRatio, c.zoom);
-        EXPECT_TRUE(waitUntil([&] { return window.commandSurface().ZoomMenu->currentText() == QLatin1String(c.shown); }))
-            << window.commandSurface().ZoomMenu->currentText().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return window.ZoomMenu->currentText() == QLatin1String(c.shown); }))
+            << window.ZoomMenu->currentText().toStdString();
         EXPECT_FALSE(selected("FitWidth"));
     }
     typeZoom(QStringLiteral("page WIDTH"));
@@ -268,11 +268,11 @@ WRITER_SCENARIO(PrintPreviewSession, theZoomBoxAndThePageFieldTakeWhatIsTyped)
     EXPECT_EQ(window.zoomRatio, window.width() / double(PrintModule::pageWidth + 50));
 
     // Tab goes from the zoom box to the page field and back.
-    click(*window.commandSurface().ZoomMenu->lineEdit());
+    click(*window.ZoomMenu->lineEdit());
     press(Qt::Key_Tab);
     EXPECT_EQ(focused(), window.GotoField);
     press(Qt::Key_Tab);
-    EXPECT_EQ(focused(), window.commandSurface().ZoomMenu);
+    EXPECT_EQ(focused(), window.ZoomMenu);
 
     window.PreviewToolbar_Action(QStringLiteral("FitPage"));
     struct GotoCase

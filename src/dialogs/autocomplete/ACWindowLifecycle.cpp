@@ -21,7 +21,7 @@ ACWindow& ACWindow::instance()
     auto& window = openInstance<ACWindow>();
     if (!std::exchange(window.mOpenRun, true)) {
         window.openControls();
-        window.commandSurface().AddMenuHandlers();
+        window.AddMenuHandlers();
         window.Event_Open();
     }
     return window;

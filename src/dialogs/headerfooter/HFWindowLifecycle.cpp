@@ -21,7 +21,7 @@ HFWindow& HFWindow::instance()
     auto& window = openInstance<HFWindow>();
     if (!std::exchange(window.mOpenRun, true)) {
         window.openControls();
-        window.commandSurface().AddMenuHandlers();
+        window.AddMenuHandlers();
         window.Event_Open();
     }
     return window;

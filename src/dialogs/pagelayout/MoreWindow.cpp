@@ -85,7 +85,7 @@ MoreWindow& MoreWindow::instance()
     auto& window = openInstance<MoreWindow>();
     if (!std::exchange(window.mOpenRun, true)) {
         window.openControls();
-        window.commandSurface().AddMenuHandlers();
+        window.AddMenuHandlers();
         window.Event_Open();
     }
     return window;

@@ -54,7 +54,7 @@ CharacterWindow& CharacterWindow::instance()
     auto& window = openInstance<CharacterWindow>();
     if (!std::exchange(window.mOpenRun, true)) {
         window.openControls();
-        window.commandSurface().AddMenuHandlers();
+        window.AddMenuHandlers();
         new WizardWheel(window);
         window.Event_Open();
     }
