@@ -102,7 +102,7 @@ void CanvasField::Event_LostFocus()
         // A digit typed elsewhere must not reach the keyboard timer's shortcut poll of this field.
         controlKey = false;
         if (Undoable && !CanvasFieldGlobals::ACOpen)
-            EndCurrentAction();
+            mUndo.EndCurrentAction();
         if (CanvasFieldGlobals::ActiveCanvasField == this)
             CanvasFieldGlobals::ActiveCanvasField = nullptr;
         if (CanvasFieldGlobals::WorkingCanvasField == this)

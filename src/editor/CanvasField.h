@@ -3,6 +3,7 @@
 #include "editor/CanvasFieldModel.h"
 #include "editor/ComposedRows.h"
 #include "editor/FieldSpelling.h"
+#include "editor/FieldUndo.h"
 #include "editor/contextmenu/ContextMenuItem.h"
 #include "platform/FailureGuarded.h"
 #include "platform/WheelSteps.h"
@@ -149,15 +150,16 @@ public:
     // An open completion list follows the caret when the view has moved under it.
     void keepACAtCaret();
 
-    // --- undo ---
-    void Undo(const std::shared_ptr<UndoableAction>& action) override;
-    void FireModifiedEvent(const std::shared_ptr<UndoableAction>& action, const QString& menuText) override;
-    void EndCurrentAction() override;
+    // --- undo (FieldUndo) ---
+    void Undo(const std::shared_ptr<UndoableAction>& action) override { mUndo.Undo(action); }
+    void FireModifiedEvent(const std::shared_ptr<UndoableAction>& action, const QString& menuText) override
+    {
+        mUndo.FireModifiedEvent(action, menuText);
+    }
+    void EndCurrentAction() override { mUndo.EndCurrentAction(); }
     QString ClassName() const override { return QStringLiteral("UndoableCanvasField"); }
-    // Writes the fourteen fields undo keeps of a record (formatCopy's) onto another.
-    static void applyFormat(charProps& target, const charProps& copy);
-    // The same, keeping the target's own break flag or step number where asked.
-    static void restoreKeptFields(charProps& target, const charProps& copy, bool lineBreak, bool step);
+    FieldUndo& undo() { return mUndo; }
+    const FieldUndo& undo() const { return mUndo; }
 
     // --- state the control keeps beside the model ---
     bool Redraw = false;
@@ -397,8 +399,8 @@ public:
     QString SBottomLabel = QStringLiteral("(CONTINUED)");
     QString DTopLabel = QStringLiteral("(cont'd)");
     QString DBottomLabel = QStringLiteral("(MORE)");
-    // --- caret, selection, typing, deleting, key dispatch and their undo steps (CanvasFieldCaret.cpp,
-    // CanvasFieldEditing.cpp, CanvasFieldUndo.cpp, CanvasFieldKeys.cpp, CanvasFieldRules.cpp) ---
+    // --- caret, selection, typing, deleting and key dispatch (CanvasFieldCaret.cpp, CanvasFieldEditing.cpp,
+    // CanvasFieldKeys.cpp, CanvasFieldRules.cpp) ---
     void GetSelStart();
     void updateCharPos(int position, bool focus);
     void setSelection(int start, int length, bool redraw);
@@ -408,10 +410,6 @@ public:
     void PageDown();
     void Delete();
     bool Event_KeyDown(const QString& key);
-    void typed(const QString& key);
-    void resaveUndo();
-    // The window history the field records on; null outside an undo window or when not undoable.
-    UndoStack* undoStack() const;
     // Screenplay, auto-complete and formatting services the dispatch consults.
     bool navigationKey(const QString& key) const;
     static bool isBreak(QChar character);
@@ -532,7 +530,6 @@ public:
     QString RemoveDirection;
     bool DragRemoveBefore = false, DragRemoveAfter = false;
     bool AddSpace = false;
-    bool undoCall = false, formatCall = false;
 
     // --- drag and drop of text (editor/dragdrop/) ---
     // Moves the dragged selection to the drop caret the mouse drag left, as one "Drag Text" entry.
@@ -647,6 +644,9 @@ protected:
 
 private:
     FieldSpelling mSpelling{*this};
+    FieldUndo mUndo{*this};
+    ChangeAction* typingRecord() const override { return mUndo.typingAction.get(); }
+    friend class FieldUndo;
     friend class GuardedReplacement;
     WheelSteps wheelSteps;
     struct RenderPass;
@@ -845,7 +845,7 @@ private:
 
     bool opened = false;
 
-    // Helpers of the caret, editing and undo sources.
+    // Helpers of the caret and editing sources.
     double caretWidths(int from, int count, bool caps);
     // The steps of setCaret: the line's margins, the caret's x on it, and what follows its placing.
     struct CaretMargins;
@@ -859,7 +859,6 @@ private:
     void finishRemoval(bool hadSelection, const QString& autoCompleteWord);
     bool smartRemoval();
     QString smartSpaced(const QString& inserted);
-    void refuseTypedKey();
     void clearSelected(const QString& action);
     void adjustForSmartSpaces(bool retain, int endElement, int startElement);
     void adjustForParentheticals(int endElement, int startElement);
@@ -908,7 +907,6 @@ private:
     bool singleLineKeys(const QString& key);
     bool screenplayKeys(const QString& key);
     void dispatchKey(const QString& key);
-    void widenBySpace();
     void underlineAddedSpaces(const QString& inserted);
     // Puts the text in at the caret with its records, not laid out: answers whether it is a Return at a
     // paragraph's edge, or nothing when it was refused or a drag drops it.
@@ -916,9 +914,6 @@ private:
     void layOutAndShowPlacedText(bool returnAtEdge);
     // addText for a caller that lays the text out and draws it itself once its records are finished.
     void addTextUnlaid(const QString& text);
-    void replaceRange(int position, int length, const QString& text, const QList<charProps>& formats,
-                      bool wrap = true);
-    charProps formatCopy(int position) const;
     void showLoadedText(bool scrollToCaret);
     bool deleteWithoutSelection(const QString& key);
     struct BreakPair
@@ -966,28 +961,6 @@ private:
     void closeIdleAutoComplete();
     bool caretParagraphEmpty() const;
     QString caretLineText() const;
-    // One replay of an undo record: the page count before it and the scene-card requests of its branch.
-    struct ReplayFrame
-    {
-        int savedPageCount = 0;
-        bool sceneModeChange = false;
-        bool sceneCardChange = false;
-    };
-    void replayRecord(const std::shared_ptr<UndoableAction>& action, ReplayFrame& frame);
-    void replayChange(const ChangeAction& record, ReplayFrame& frame);
-    bool switchScriptModeForReplay(const ChangeAction& record, ReplayFrame& frame);
-    QList<charProps> replacedFormats(const ChangeAction& record) const;
-    void selectReplayedChange(const ChangeAction& record, const QString& oldText);
-    void showReplayedChange(const ReplayFrame& frame);
-    void replayDrag(const class DragAction& record, ReplayFrame& frame);
-    void restoreAllRecords(const class FormatSnapshot& snapshot);
-    void replayStyle(const class StyleAction& record, ReplayFrame& frame);
-    void replayFormat(const class FormatAction& record, ReplayFrame& frame);
-    void replayElement(const class ElementAction& record, ReplayFrame& frame);
-    void replayFormatElements(const class FormatElementsAction& record);
-    void finishReplay(const ReplayFrame& frame);
-    void rewrapAfterReplay(int from, int through, const ReplayFrame& frame);
-    void showReplayedSelection();
     void settleAfterMarkers(ChangeAction* action, int insertionPoint, int start, int inserted,
                             bool caretToInsertion, int caretPos);
     bool isSceneHeadingBreak(int position) const;
@@ -1166,10 +1139,6 @@ private:
     void Backspace();
     bool ValidInput(const QString& key) const;
     void ControlKeys(const QString& key);
-    void setUndo(const QString& key);
-    void deleted(int position, int length, bool forward);
-    void keepFollowerOfStart(int follower);
-    void noteHandedOnFormat();
     int getPreviousElement() const;
     // Ctrl+4 left the caret inside the pair: a ")" typed just before the paragraph's own closing one is
     // that one, and the caret steps over it. False when the bracket is the writer's to type.
@@ -1183,9 +1152,6 @@ private:
     void updateSelection(int start, int length, bool redraw, int column, int line, const QString& direction);
     bool ControlDelete(const QString& key);
     int SKKey = 0;
-    bool AddedKey = false;
-    bool AddedAction = false;
-    std::shared_ptr<ChangeAction> deletingAction;
     int autoCapitalizePos = 0;
     QString autoCapitalizeChar;
     // The typing pass of the script field at the end of a paragraph, and its element switch.

@@ -181,7 +181,7 @@ void CanvasField::finishCaretPlacement(const QString& lineText)
         XScrollCheck();
     }
     lenOnCurrentline = static_cast<int>(lineText.size());
-    if (mSpelling.liveSpell && mSpelling.updateSpell && !undoCall && !formatCall)
+    if (mSpelling.liveSpell && mSpelling.updateSpell && !mUndo.undoCall && !mUndo.formatCall)
         renderText(true);
 }
 
@@ -243,7 +243,7 @@ void CanvasField::updateCharPos(int position, bool focus)
         if (!Methods::noSceneChange)
             updateTyping = true;
         if (Undoable)
-            EndCurrentAction();
+            mUndo.EndCurrentAction();
         SetPic();
         if (focus)
             setFocus();
@@ -273,7 +273,7 @@ void CanvasField::setSelection(int start, int length, bool redraw)
                 SetPic();
         }
         if (Undoable)
-            EndCurrentAction();
+            mUndo.EndCurrentAction();
     });
 }
 
@@ -297,7 +297,7 @@ void CanvasField::SelectAll()
     withTrail("CanvasField.SelectAll", [&] {
         if (AllowSelection) {
             if (Undoable)
-                EndCurrentAction();
+                mUndo.EndCurrentAction();
             SelStart = 1;
             originalselstart = 1;
             SelLength = textLength();

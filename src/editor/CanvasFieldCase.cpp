@@ -107,25 +107,25 @@ void CanvasField::recase(const char* trail, const QString& menuText,
     withTrail(trail, [&] {
         if (!ReadOnly && TextSelected && SelLength >= 1 && SelStart + SelLength - 1 <= propsBound()) {
             if (Undoable)
-                EndCurrentAction();
+                mUndo.EndCurrentAction();
             const int start = SelStart;
             const QString selected = mText.mid(start - 1, SelLength);
             const CaseMapping recased = rule(selected);
             QList<charProps> sources;
             sources.reserve(selected.size());
             for (int i = start; i < start + SelLength; ++i)
-                sources.append(formatCopy(i));
+                sources.append(mUndo.formatCopy(i));
             auto action = std::make_shared<ChangeAction>(this, start, selected, recased.text);
             action->menuText = menuText;
             action->isSelected = true;
             action->newStyle = formatsOfPieces(sources, selected, recased.pieceLengths);
             action->oldStyle = std::move(sources);
             if (Undoable) {
-                if (UndoStack* stack = undoStack())
+                if (UndoStack* stack = mUndo.undoStack())
                     stack->Record(action, QString());
             }
             const bool inPlace = everyPieceOneUnit(selected, recased) && !DragInsert && !pasting &&
-                                 !(KeyPress && Limit > 0) && typingAction == nullptr;
+                                 !(KeyPress && Limit > 0) && mUndo.typingAction == nullptr;
             {
                 const FlagGuard keepPicture(dataChange, true);
                 const FlagGuard quietInsert(noRenderAction, true);
@@ -137,7 +137,7 @@ void CanvasField::recase(const char* trail, const QString& menuText,
             if (!inPlace) {
                 const QList<charProps>& formats = action->newStyle;
                 for (qsizetype k = 0; k < formats.size(); ++k)
-                    applyFormat(props[start + static_cast<int>(k)], formats.at(k));
+                    FieldUndo::applyFormat(props[start + static_cast<int>(k)], formats.at(k));
             }
             const int length = static_cast<int>(recased.text.size());
             currentline = getLine(start);

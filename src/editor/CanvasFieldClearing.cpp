@@ -148,14 +148,14 @@ void CanvasField::clearSelected(const QString& action)
     const FlagGuard updating(Methods::updatingScenes, true);
     // A typing or deleting entry still open would otherwise take the next keys after this entry.
     if (Undoable)
-        EndCurrentAction();
+        mUndo.EndCurrentAction();
     std::shared_ptr<ChangeAction> record;
     if (Undoable) {
         record = std::make_shared<ChangeAction>(this, SelStart, SelText, QString());
         record->menuText = deletionMenuText(action);
         record->isSelected = true;
         for (int k = SelStart; k < SelStart + SelLength; ++k)
-            record->oldStyle.append(formatCopy(k));
+            record->oldStyle.append(mUndo.formatCopy(k));
     }
     {
         const FlagGuard cutting(Cutting, true);
@@ -183,7 +183,7 @@ void CanvasField::clearSelected(const QString& action)
         }
         addStepMarkers(record, true, false, QString(), 0, 0, nullptr);
         DeselectText();
-        if (UndoStack* stack = undoStack(); stack && record)
+        if (UndoStack* stack = mUndo.undoStack(); stack && record)
             stack->Record(record, QString());
     }
     showACCharacters();

@@ -55,7 +55,7 @@ bool CanvasField::checkDelete(const QString& key)
         const bool backspace = isKey(key, BackspaceKey);
         if (!isStepEnd(backspace ? SelStart - 1 : SelStart))
             return true;
-        EndCurrentAction();
+        mUndo.EndCurrentAction();
         if (backspace)
             Left();
         else
@@ -239,7 +239,7 @@ bool CanvasField::deleteWithoutSelection(const QString& key)
     if (backspace) {
         if (charPos != 1 || !lineHasText) {
             if (emptyLine)
-                EndCurrentAction();
+                mUndo.EndCurrentAction();
             return true;
         }
         const BreakPair b = breaksBefore(SelStart - 1);
@@ -256,7 +256,7 @@ bool CanvasField::deleteWithoutSelection(const QString& key)
             selectTwoBreaks();
             return false;
         }
-        EndCurrentAction();
+        mUndo.EndCurrentAction();
         return true;
     }
     if (!forward)
@@ -279,6 +279,6 @@ bool CanvasField::deleteWithoutSelection(const QString& key)
         selectTwoBreaks();
         return false;
     }
-    EndCurrentAction();
+    mUndo.EndCurrentAction();
     return true;
 }

@@ -71,28 +71,6 @@ QString CanvasField::smartSpaced(const QString& inserted)
     return s;
 }
 
-void CanvasField::refuseTypedKey()
-{
-    if (!Undoable)
-        return;
-    if (AddedAction) {
-        if (UndoStack* stack = undoStack())
-            stack->resizeUndo(1);
-        // The record left the history; keys after this one must open a new one.
-        typingAction = nullptr;
-    } else if (AddedKey && typingAction) {
-        QString added = typingAction->newContents.toString();
-        added.chop(1);
-        typingAction->newContents = added;
-        // An overtyped key also took the overwritten character into the record.
-        const QString old = typingAction->oldContents.toString();
-        if (typingAction->oldStyle.size() > 0 && OverType && !old.isEmpty()) {
-            typingAction->oldContents = old.left(old.size() - 1);
-            typingAction->oldStyle.removeLast();
-        }
-    }
-}
-
 void CanvasField::addText(const QString& text)
 {
     withTrail("CanvasField.addText", [&] {
@@ -168,7 +146,7 @@ std::optional<bool> CanvasField::placeText(const QString& text)
     if (KeyPress && Limit > 0 &&
         (getStepTextLength(QString(mText).replace(at, removed, s), s, removed) > Limit ||
          (PageView && !Multiline && !checkWidth(currentline, s)))) {
-        refuseTypedKey();
+        mUndo.dropRefusedKey();
         return std::nullopt;
     }
     const bool edge = !TextSelected && s == returnKey && Multiline &&
@@ -229,7 +207,7 @@ void CanvasField::Backspace()
             TextSplice::remove(mText, SelStart - 1, SelLength);
         } else {
             if (FullContentMode && isStepEnd(SelStart - 1)) {
-                EndCurrentAction();
+                mUndo.EndCurrentAction();
                 Left();
                 return;
             }
@@ -237,7 +215,7 @@ void CanvasField::Backspace()
             --SelStart;
         }
         buildCharProps(QString(), QStringLiteral("delete"));
-        noteHandedOnFormat();
+        mUndo.noteHandedOnFormat();
         const bool emptyParagraph = !hadSelection && charPos == 1 && removedCharacter == paragraphBreak &&
                                     (beforeThat == paragraphBreak || after == paragraphBreak);
         if (emptyParagraph && Multiline)
@@ -255,13 +233,13 @@ bool CanvasField::smartRemoval()
     const QChar after = charAt(next);
     const bool reachesEnd = next > textLength();
     if (before == QLatin1Char(' ') && (isSplit(after) || reachesEnd)) {
-        space = formatCopy(SelStart - 1);
+        space = mUndo.formatCopy(SelStart - 1);
         RemoveDirection = QStringLiteral("before");
         DragRemoveBefore = DragRemoveBefore || DragInsert;
         --SelStart;
         ++SelLength;
     } else if ((SelStart == 1 || before == paragraphBreak) && after == QLatin1Char(' ')) {
-        space = formatCopy(next);
+        space = mUndo.formatCopy(next);
         RemoveDirection = QStringLiteral("after");
         DragRemoveAfter = DragRemoveAfter || DragInsert;
         ++SelLength;
@@ -292,14 +270,14 @@ void CanvasField::Delete()
                 TextSplice::remove(mText, SelStart - 1, SelLength);
         } else {
             if (FullContentMode && isStepEnd(SelStart)) {
-                EndCurrentAction();
+                mUndo.EndCurrentAction();
                 Right();
                 return;
             }
             TextSplice::remove(mText, SelStart - 1, 1);
         }
         buildCharProps(QString(), QStringLiteral("delete"));
-        noteHandedOnFormat();
+        mUndo.noteHandedOnFormat();
         if (DragInsert || AddSpace)
             return;
         const bool emptyParagraph =

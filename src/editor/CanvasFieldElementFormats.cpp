@@ -139,7 +139,7 @@ void CanvasField::updateElements()
     withTrail("CanvasField.updateElements", [&] {
         std::shared_ptr<FormatElementsAction> action;
         if (Undoable) {
-            EndCurrentAction();
+            mUndo.EndCurrentAction();
             action = std::make_shared<FormatElementsAction>(this, SelStart, SelLength);
             action->menuText = QStringLiteral("Format Elements");
         }
@@ -169,7 +169,7 @@ void CanvasField::updateElements()
                 action->oldSummary(e) = FormatElementsAction::pack(before[e]);
                 action->newSummary(e) = FormatElementsAction::pack(after[e]);
             }
-            if (UndoStack* stack = undoStack())
+            if (UndoStack* stack = mUndo.undoStack())
                 stack->Record(action, QString());
         }
         reloadForElements();

@@ -210,7 +210,7 @@ void CanvasField::writeElementFormats(int element, int first, int last)
 {
     std::shared_ptr<FormatAction> action;
     if (Undoable) {
-        EndCurrentAction();
+        mUndo.EndCurrentAction();
         action = std::make_shared<FormatAction>(this, SelStart, SelLength);
         action->menuText = QStringLiteral("Element Change");
     }
@@ -225,14 +225,14 @@ void CanvasField::writeElementFormats(int element, int first, int last)
             saveStepChanges(j);
         }
         if (action)
-            action->oldStyle.append(formatCopy(j));
+            action->oldStyle.append(mUndo.formatCopy(j));
         copyParagraphFormat(props[j], format);
         if (action)
-            action->newStyle.append(formatCopy(j));
+            action->newStyle.append(mUndo.formatCopy(j));
     }
     if (action) {
         action->firstBreak = first;
-        if (UndoStack* stack = undoStack())
+        if (UndoStack* stack = mUndo.undoStack())
             stack->Record(action, QString());
     }
 }
@@ -405,7 +405,7 @@ void CanvasField::insertElementBreak(int newElement, const QString& undoText, bo
         returnText + (parentheses ? UtilityModule::convertText(QStringLiteral("()")) : QString());
     std::shared_ptr<ElementAction> action;
     if (Undoable) {
-        EndCurrentAction();
+        mUndo.EndCurrentAction();
         action = std::make_shared<ElementAction>(this, SelStart, QString(), inserted);
         action->menuText = undoText;
     }
@@ -427,8 +427,8 @@ void CanvasField::insertElementBreak(int newElement, const QString& undoText, bo
         giveElementFormat(props[bp], newElement);
     if (action) {
         for (int k = 0; k < inserted.size(); ++k)
-            action->newStyle.append(formatCopy(bp + k));
-        if (UndoStack* stack = undoStack())
+            action->newStyle.append(mUndo.formatCopy(bp + k));
+        if (UndoStack* stack = mUndo.undoStack())
             stack->Record(action, QString());
     }
 

@@ -50,7 +50,7 @@ void CanvasField::setStepTextAndStyle(const QString& text, const QString& style,
         const FlagGuard loading(dataChange, true);
         if (step == 1) {
             if (Undoable)
-                EndCurrentAction();
+                mUndo.EndCurrentAction();
             resetForData();
         }
         const QString appended = UtilityModule::convertText(text);
@@ -106,24 +106,24 @@ void CanvasField::restoreStepMode(const QString& text, const QString& style, int
     withTrail("CanvasField.restoreStepMode", [&] {
         std::shared_ptr<ChangeAction> action;
         if (Undoable) {
-            EndCurrentAction();
+            mUndo.EndCurrentAction();
             action = std::make_shared<ChangeAction>(this, 1, mText, QString());
             action->menuText =
                 type == 1 ? QStringLiteral("Script Mode Change") : QStringLiteral("Scene Mode Change");
             action->newStartPos = SelStart;
             action->oldStyle.reserve(propsBound());
             for (int k = 1; k <= propsBound(); ++k)
-                applyFormat(action->oldStyle.emplace_back(), props[k]);
+                FieldUndo::applyFormat(action->oldStyle.emplace_back(), props[k]);
         }
         setTextAndStyle(text, style);
         if (!action)
             return;
         // An empty text keeps one record for its empty paragraph, which belongs to no character.
         for (int k = 1; k <= std::min(propsBound(), textLength()); ++k)
-            action->newStyle.append(formatCopy(k));
+            action->newStyle.append(mUndo.formatCopy(k));
         action->newContents = UtilityModule::convertText(text);
         action->oldStartPos = pos;
-        if (UndoStack* stack = undoStack())
+        if (UndoStack* stack = mUndo.undoStack())
             stack->Record(action, QString());
     });
 }

@@ -43,7 +43,7 @@ void CanvasField::changeFont(const std::function<void()>& change)
 {
     Redraw = true;
     if (Undoable)
-        EndCurrentAction();
+        mUndo.EndCurrentAction();
     change();
     createFontArrays();
     relayout({}, [this] {
@@ -96,7 +96,7 @@ void CanvasField::setPadding(int padding)
             const int available = (PrintWrap ? PageWidth : width()) - 2 * padding;
             if (textpic->graphics().StringWidth(QStringLiteral("H")) < available) {
                 if (Undoable)
-                    EndCurrentAction();
+                    mUndo.EndCurrentAction();
                 Padding = padding;
                 relayout();
             }
@@ -173,7 +173,7 @@ void CanvasField::setMargin(double left, double right, double top, double bottom
             TopMargin = clampedMargin(top, vertical, TopMargin);
             BottomMargin = clampedMargin(bottom, vertical, BottomMargin);
             if (Undoable)
-                EndCurrentAction();
+                mUndo.EndCurrentAction();
             if (redraw)
                 relayout({}, [this] { Q_EMIT FieldModified(); });
         }
@@ -216,7 +216,7 @@ void CanvasField::Resize()
         if (Multiline && height() < zoomlineheight + zoomratio + 2 * Padding)
             return;
         if (Undoable)
-            EndCurrentAction();
+            mUndo.EndCurrentAction();
         rewrapWhole();
         bool barMoves = false;
         if (PrintWrap && firstline > 0 && myVerticalScrollbar) {

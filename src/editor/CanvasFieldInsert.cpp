@@ -21,7 +21,7 @@ void CanvasField::Insert(const QString& text, const QString& actionName, bool fo
 void CanvasField::insertPrepared(QString text, const QString& actionName)
 {
     if (Undoable)
-        EndCurrentAction();
+        mUndo.EndCurrentAction();
     if (ScriptFormat && TextSelected)
         checkParenthetical(QString());
     const int entry = SelStart;
@@ -58,7 +58,7 @@ void CanvasField::insertPlain(const QString& text, const QString& actionName, in
         record->menuText = actionName;
         record->isSelected = TextSelected;
         for (int k = 0; TextSelected && k < SelLength; ++k)
-            record->oldStyle.append(formatCopy(SelStart + k));
+            record->oldStyle.append(mUndo.formatCopy(SelStart + k));
     }
     const bool replacedByRules = ScriptFormat && TextSelected && !typeAllowed(text, record);
     int last = 0;
@@ -79,11 +79,11 @@ void CanvasField::insertPlain(const QString& text, const QString& actionName, in
             record->newContents = inserted;
             last = record->pos + static_cast<int>(inserted.size()) - 1;
             for (int k = record->pos; k <= last; ++k)
-                record->newStyle.append(formatCopy(k));
+                record->newStyle.append(mUndo.formatCopy(k));
         }
         addStepMarkers(record, true, false, QString(), 0, 0, nullptr);
     }
-    if (UndoStack* stack = undoStack(); stack && record)
+    if (UndoStack* stack = mUndo.undoStack(); stack && record)
         stack->Record(record, QString());
     if (replacedByRules)
         return;

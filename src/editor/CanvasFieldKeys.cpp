@@ -188,7 +188,7 @@ bool CanvasField::Event_KeyDown(const QString& deliveredKey)
             handled = true;
 
         if (Undoable && !handled && (!isKey(key, ReturnKey) || Multiline))
-            setUndo(key);
+            mUndo.setUndo(key);
         if (!handled)
             dispatchKey(key);
 
@@ -200,8 +200,8 @@ bool CanvasField::Event_KeyDown(const QString& deliveredKey)
         // A caret move that no whole redraw has reported: the owner hears of it once the key is done.
         if (std::exchange(selChangeUpdate, false))
             Q_EMIT SelChange();
-        AddedAction = false;
-        AddedKey = false;
+        mUndo.AddedAction = false;
+        mUndo.AddedKey = false;
         dragSelected.clear();
         Q_EMIT KeyDown(key);
         return true;
@@ -278,7 +278,7 @@ bool CanvasField::screenplayKeys(const QString& key)
                 callDeleteAllowed = false;
                 return true;
             }
-            EndCurrentAction();
+            mUndo.EndCurrentAction();
             // The caret steps over a protected character; a deletion the rules made themselves has
             // already placed it.
             if (mText != before)
@@ -317,7 +317,7 @@ void CanvasField::dispatchKey(const QString& key)
             Backspace();
         else
             Delete();
-        addStepMarkers(deletingAction, true, true, QString(), 0, 0, nullptr);
+        addStepMarkers(mUndo.deletingAction, true, true, QString(), 0, 0, nullptr);
         return;
     case LeftKey:
         return Left();
@@ -348,10 +348,10 @@ void CanvasField::dispatchKey(const QString& key)
     const bool hadSelection = TextSelected;
     saveStepMarkers(nullptr);
     addText(key);
-    addStepMarkers(typingAction, true, true, QString(), 0, 0, nullptr);
+    addStepMarkers(mUndo.typingAction, true, true, QString(), 0, 0, nullptr);
     if (Undoable && FullContentMode && hadSelection) {
-        resaveUndo();
-        typingAction = nullptr;
+        mUndo.resaveUndo();
+        mUndo.typingAction = nullptr;
     }
 }
 

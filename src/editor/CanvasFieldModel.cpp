@@ -283,9 +283,9 @@ void CanvasFieldModel::addInsertedRecords(const QString& inserted, int insertion
     const bool replaceOrAppend =
         (OverType && !pasting && !TextSelected && inserted != QString(paragraphBreak)) ||
         SelStart == textLength() + 1;
-    if (Undoable && typingAction && !noNewProps) {
+    if (ChangeAction* typing = Undoable && !noNewProps ? typingRecord() : nullptr) {
         for (int k = 0; k < insertedLength; ++k)
-            typingAction->newStyle.append(madeAt(k));
+            typing->newStyle.append(madeAt(k));
     }
     placeMadeRecords(insertionPoint, insertedLength, replaceOrAppend, madeAt);
 

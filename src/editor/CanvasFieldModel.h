@@ -139,7 +139,6 @@ public:
     bool updatingElements = false;
     bool pasting = false;
     bool DragInsert = false;
-    std::shared_ptr<ChangeAction> typingAction;
 
     // --- geometry (unzoomed pixels) ---
     bool PageView = false;
@@ -227,6 +226,9 @@ public:
 
 protected:
     QString mText;
+    // The open typing record that takes the records of inserted text, or null; the control's undo
+    // recording keeps it.
+    virtual ChangeAction* typingRecord() const { return nullptr; }
     // The wrap-size width of a character outside the tables, measured once per style.
     double wideWidth(const QString& character, int style);
     void applyStyleRecords(const QString& style, int first, int last, bool fillLead);

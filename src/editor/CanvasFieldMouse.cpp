@@ -140,7 +140,7 @@ bool CanvasField::Event_MouseDown(int x, int y)
         if (CanvasFieldGlobals::autoCompleting || CanvasFieldGlobals::ACOpen)
             CanvasFieldGlobals::ACOff();
         if (Undoable)
-            EndCurrentAction();
+            mUndo.EndCurrentAction();
         mSpelling.updateSpell = NoSetStyle = true;
         StartDragX = x;
         StartDragY = y;

@@ -34,14 +34,14 @@ int CanvasField::formatParagraphs(const QString& menuText, bool skipFinalBreak, 
 {
     std::shared_ptr<FormatAction> action;
     if (Undoable) {
-        EndCurrentAction();
+        mUndo.EndCurrentAction();
         action = std::make_shared<FormatAction>(this, SelStart, SelLength);
         action->menuText = menuText;
     }
     const int firstBreak = getLastBreak(SelStart > 1 ? SelStart - 1 : SelStart);
     const int last = std::min(TextSelected ? SelStart + SelLength - 1 : firstBreak, propsBound());
     const auto snapshot = [&](int j) {
-        charProps copy = formatCopy(j);
+        charProps copy = mUndo.formatCopy(j);
         if (!withStep)
             copy.stepNumber = 0;
         return copy;
@@ -59,7 +59,7 @@ int CanvasField::formatParagraphs(const QString& menuText, bool skipFinalBreak, 
     }
     if (action) {
         action->firstBreak = firstBreak;
-        if (UndoStack* stack = undoStack())
+        if (UndoStack* stack = mUndo.undoStack())
             stack->Record(action, QString());
     }
     return firstBreak;
@@ -92,7 +92,7 @@ void CanvasField::setAlignment(int alignment)
                 scrollCheck(0);
                 renderText(true);
                 {
-                    const FlagGuard formatting(formatCall, true);
+                    const FlagGuard formatting(mUndo.formatCall, true);
                     setCaret();
                 }
                 Q_EMIT FieldModified();

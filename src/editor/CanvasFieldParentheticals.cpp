@@ -133,7 +133,7 @@ std::shared_ptr<ChangeAction> CanvasField::beginElementChange()
 {
     if (!Undoable)
         return nullptr;
-    EndCurrentAction();
+    mUndo.EndCurrentAction();
     auto action = std::make_shared<ChangeAction>(this);
     action->menuText = QStringLiteral("Element Change");
     action->isSelected = TextSelected;
@@ -146,8 +146,8 @@ int CanvasField::passStepEnd(const std::shared_ptr<ChangeAction>& action, int st
     if (!FullContentMode || !isStepEnd(startBreak) || startBreak + 1 > EditableTextLength())
         return startBreak;
     if (action) {
-        action->posBeforeOldProps = formatCopy(startBreak);
-        charProps changed = formatCopy(startBreak);
+        action->posBeforeOldProps = mUndo.formatCopy(startBreak);
+        charProps changed = mUndo.formatCopy(startBreak);
         giveElementFormat(changed, element);
         action->posBeforeNewProps = changed;
     }
@@ -161,7 +161,7 @@ void CanvasField::recordElementChange(const std::shared_ptr<ChangeAction>& actio
     if (action) {
         action->oldStartPos = SelStart;
         action->newStartPos = entryCaret;
-        if (UndoStack* stack = undoStack())
+        if (UndoStack* stack = mUndo.undoStack())
             stack->Record(action, QString());
     }
     currentline = getLine(entryCaret);
@@ -231,7 +231,7 @@ void CanvasField::addParenthetical(int startBreak, int endBreak)
         QList<charProps> former;
         former.reserve(std::max(SelLength, 1));
         for (int p = pos; p <= std::max(pos + SelLength - 1, 1); ++p)
-            former.append(formatCopy(p));
+            former.append(mUndo.formatCopy(p));
         if (action)
             action->oldStyle = former;
 
@@ -257,7 +257,7 @@ void CanvasField::addParenthetical(int startBreak, int endBreak)
         if (action) {
             action->newStyle.reserve(newEnd - pos + 1);
             for (int p = pos; p <= newEnd; ++p)
-                action->newStyle.append(formatCopy(p));
+                action->newStyle.append(mUndo.formatCopy(p));
         }
         addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
         SelStart = entryCaret + caretShift;
@@ -300,7 +300,7 @@ void CanvasField::removeParenthetical(int newElement, int startBreak, int endBre
         QList<charProps> former;
         former.reserve(SelLength);
         for (int p = pos; p <= pos + SelLength - 1; ++p)
-            former.append(formatCopy(p));
+            former.append(mUndo.formatCopy(p));
         if (action) {
             action->oldContents = SelText;
             action->newContents = newText;
@@ -328,7 +328,7 @@ void CanvasField::removeParenthetical(int newElement, int startBreak, int endBre
         if (action) {
             action->newStyle.reserve(newEnd - pos + 1);
             for (int p = pos; p <= (mText.isEmpty() ? 1 : newEnd); ++p)
-                action->newStyle.append(formatCopy(p));
+                action->newStyle.append(mUndo.formatCopy(p));
         }
         addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
         const int p = target - (openRemoved ? 1 : 0) - droppedBefore(inner, target - pos);
@@ -356,7 +356,7 @@ bool CanvasField::checkParenthetical(const QString& key)
         const bool forward = key == QString(deleteCode);
         const auto selectParagraph = [&] {
             if (Undoable)
-                EndCurrentAction();
+                mUndo.EndCurrentAction();
             const int front = getLastBreak(SelStart == 1 ? 1 : SelStart - 1);
             const int end = getNextBreak(front);
             takeRange(front, end - front);
@@ -378,7 +378,7 @@ bool CanvasField::checkParenthetical(const QString& key)
             if (backspace && charPos >= 3 && mText.mid(SelStart - 3, 2) != QLatin1String("()") &&
                 before == closeParen && (after == paragraphBreak || nearEnd)) {
                 if (Undoable)
-                    EndCurrentAction();
+                    mUndo.EndCurrentAction();
                 --SelStart;
                 setCharPos();
                 setCaret();

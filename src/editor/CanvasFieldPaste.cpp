@@ -67,7 +67,7 @@ void CanvasField::Paste()
             if (myTimer)
                 myTimer->setMode(0);
             if (Undoable)
-                EndCurrentAction();
+                mUndo.EndCurrentAction();
             if (ScriptFormat && TextSelected)
                 checkParenthetical(QString());
             if (!SystemClipboard::hasText())

@@ -45,7 +45,7 @@ void CanvasField::pasteScript()
             dropPasteRequests();
         });
         if (Undoable)
-            EndCurrentAction();
+            mUndo.EndCurrentAction();
         if (!SystemClipboard::hasText()) {
             CanvasFieldGlobals::resetClipboard();
         } else if (const QString cleaned = cleanedClipboardText(SystemClipboard::text());

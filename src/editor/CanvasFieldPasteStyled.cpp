@@ -469,10 +469,10 @@ void CanvasField::applyPastedFormats(PasteState& state)
     if (state.leadingBreakPos > 0 && state.retainFormat && state.leadingBreakPos <= propsBound()) {
         const bool keepsBreakFormats = Undoable && FullContentMode && state.undoAction;
         if (keepsBreakFormats)
-            state.undoAction->posBeforeOldProps = formatCopy(state.leadingBreakPos);
+            state.undoAction->posBeforeOldProps = mUndo.formatCopy(state.leadingBreakPos);
         state.clipBreak.applyTo(props[state.leadingBreakPos]);
         if (keepsBreakFormats)
-            state.undoAction->posBeforeNewProps = formatCopy(state.leadingBreakPos);
+            state.undoAction->posBeforeNewProps = mUndo.formatCopy(state.leadingBreakPos);
     }
 
     const int appliedSpan = state.lastClipIndex - state.firstClipIndex;
@@ -564,7 +564,7 @@ void CanvasField::finishPaste(PasteState& state)
                    state.stepTailProps ? &*state.stepTailProps : nullptr);
     clearStepMarkers();
     if (state.undoAction) {
-        if (UndoStack* stack = undoStack())
+        if (UndoStack* stack = mUndo.undoStack())
             stack->Record(state.undoAction, QString());
     }
     if ((ScriptFormat && (sceneNumberLeft || sceneNumberRight)) || FullContentMode)

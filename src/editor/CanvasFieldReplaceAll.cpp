@@ -221,7 +221,7 @@ void CanvasField::replaceAll(const QString& findText, const QString& replacement
         }
         DeselectText();
         if (Undoable)
-            EndCurrentAction();
+            mUndo.EndCurrentAction();
 
         const QString oldText = Text();
         const int caretBefore = SelStart;
@@ -286,7 +286,7 @@ void CanvasField::replaceAll(const QString& findText, const QString& replacement
 void CanvasField::recordReplaceAll(const QString& oldText, const QString& newText,
                                    const QList<charProps>& oldStyle, int caretBefore)
 {
-    UndoStack* stack = Undoable ? undoStack() : nullptr;
+    UndoStack* stack = Undoable ? mUndo.undoStack() : nullptr;
     if (!stack)
         return;
     auto action = std::make_shared<ChangeAction>(this, 1, oldText, newText);

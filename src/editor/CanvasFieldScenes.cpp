@@ -21,7 +21,7 @@ namespace {
 void restoreFormat(charProps& target, const charProps& moved)
 {
     const int step = target.stepNumber;
-    CanvasField::applyFormat(target, moved);
+    FieldUndo::applyFormat(target, moved);
     target.stepNumber = step;
 }
 
@@ -133,7 +133,7 @@ void CanvasField::selectScene(int position, bool quiet)
         SelText = mText.mid(start - 1, SelLength);
         originalselstart = SelStart;
         if (Undoable)
-            EndCurrentAction();
+            mUndo.EndCurrentAction();
         TextSelected = true;
         if (quiet)
             return;
@@ -197,7 +197,7 @@ void CanvasField::moveScene(int scenePos, int targetPos, int page)
                 renderSelection();
                 dragSelected = QStringLiteral("RightToLeft");
                 if (Undoable)
-                    EndCurrentAction();
+                    mUndo.EndCurrentAction();
                 SetPic();
             }
             return;
@@ -277,7 +277,7 @@ void CanvasField::placeScene(int targetPos, int page)
         action->newpos = SelStart;
         action->newlength = SelLength;
         action->newStyle = snapshotOf(props);
-        if (UndoStack* stack = undoStack())
+        if (UndoStack* stack = mUndo.undoStack())
             stack->Record(action, QString());
     }
     Q_EMIT TextChange();

@@ -36,7 +36,7 @@ charProps continuingMarker(const CanvasField& field, const charProps* format, in
         marker.setRM(format->RM());
         return marker;
     }
-    CanvasField::applyFormat(marker, field.props[breakPosition]);
+    FieldUndo::applyFormat(marker, field.props[breakPosition]);
     return marker;
 }
 
@@ -97,7 +97,7 @@ void CanvasField::settleAfterMarkers(ChangeAction* action, int insertionPoint, i
 {
     if (action) {
         for (int k = 0; k < inserted; ++k)
-            action->newStyle.append(formatCopy(start + k));
+            action->newStyle.append(mUndo.formatCopy(start + k));
         action->newContents = QString(action->newContents.toString() + mText.mid(start - 1, inserted));
     }
     if ((caretToInsertion || SelStart > propsBound()) && caretPos == 0) {
@@ -149,7 +149,7 @@ void CanvasField::addStepMarkers(std::shared_ptr<ChangeAction>& action, bool car
             const int start = insertionPoint + (addbefore ? 1 : 0);
             const int inserted = textLength() - lengthBefore;
             for (int k = 0; k < markers && start + k <= propsBound(); ++k)
-                applyFormat(props[start + k], stepBreakProps[k]);
+                FieldUndo::applyFormat(props[start + k], stepBreakProps[k]);
             for (int k = markers; k < inserted && start + k <= propsBound(); ++k)
                 props[start + k].stepNumber = afterStep;
             const int cueBreak = start + markers + cueLength - 1;

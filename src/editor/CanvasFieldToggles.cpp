@@ -58,7 +58,7 @@ void CanvasField::toggleStyle(const char* trail, const QString& menuText, bool C
     withTrail(trail, [&] {
         if (!ReadOnly && Styled) {
             if (Undoable)
-                EndCurrentAction();
+                mUndo.EndCurrentAction();
             this->*typingFlag = !(this->*typingFlag);
             const bool value = this->*typingFlag;
             const int last = TextSelected ? SelStart + SelLength - 1 : 0;
@@ -108,7 +108,7 @@ void CanvasField::SetSelColor(ColorValue colour)
     withTrail("CanvasField.setSelColor", [&] {
         if (!ReadOnly) {
             if (Undoable)
-                EndCurrentAction();
+                mUndo.EndCurrentAction();
             SelColor = colour;
             const int last = TextSelected ? SelStart + SelLength - 1 : 0;
             restyleSelection(last, QStringLiteral("Text Color"), false, false, [&](charProps& r) {
@@ -131,7 +131,7 @@ void CanvasField::PlainText()
         if (ReadOnly)
             return;
         if (Undoable)
-            EndCurrentAction();
+            mUndo.EndCurrentAction();
         SelBold = SelItalic = SelUnderline = SelStrikeOut = false;
         SelColor = TextColor;
         const int last = SelStart + SelLength - 1;

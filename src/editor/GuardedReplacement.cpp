@@ -312,7 +312,7 @@ void GuardedReplacement::insert()
     snapshotText = f.SelText;
     snapshotStyle.reserve(f.SelLength);
     for (int k = f.SelStart; k < f.SelStart + f.SelLength; ++k)
-        snapshotStyle.append(f.formatCopy(k));
+        snapshotStyle.append(f.undo().formatCopy(k));
     lengthBeforeInsertion = f.textLength();
 
     const bool intoCallerRecord = typing && f.pasting && *callerRecord;
@@ -389,7 +389,7 @@ void GuardedReplacement::finish()
     if (record) {
         const int end = record->pos + static_cast<int>(record->newContents.toString().size());
         for (int k = record->pos; k < end; ++k)
-            record->newStyle.append(f.formatCopy(k));
+            record->newStyle.append(f.undo().formatCopy(k));
     }
     const bool smartSpaceBefore = typing && f.pasting && f.addbefore;
     if (f.hasStepEndMarkers()) {
@@ -410,7 +410,7 @@ void GuardedReplacement::finish()
     f.addStepMarkers(record ? record : noRecord, true, typing, afterMarkerText, caretTarget, cueLength,
                      endBreakFormat ? &*endBreakFormat : nullptr);
     if (ownRecord)
-        if (UndoStack* stack = f.undoStack())
+        if (UndoStack* stack = f.undo().undoStack())
             stack->Record(ownRecord, QString());
 }
 
@@ -457,7 +457,7 @@ void GuardedReplacement::rollBack()
     if (lengthBeforeInsertion < 0)
         return;
     const int inserted = f.textLength() - (lengthBeforeInsertion - static_cast<int>(snapshotText.size()));
-    f.replaceRange(snapshotPos, inserted, snapshotText, snapshotStyle);
+    f.undo().replaceRange(snapshotPos, inserted, snapshotText, snapshotStyle);
     if (!snapshotText.isEmpty())
         f.setSelection(snapshotPos, static_cast<int>(snapshotText.size()), false);
     f.currentline = f.getLine(f.SelStart);

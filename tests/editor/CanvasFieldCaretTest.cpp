@@ -69,12 +69,12 @@ TEST(CanvasFieldSelection, setSelectionIgnoresEmptyRangesAndClosesTheOpenEntry)
     host.type(QStringLiteral("g"));
     host.field->setSelection(2, 0, true);
     EXPECT_FALSE(host.field->TextSelected);
-    EXPECT_NE(host.field->typingAction, nullptr);
+    EXPECT_NE(host.field->undo().typingAction, nullptr);
 
     host.field->setSelection(2, 3, false);
     EXPECT_TRUE(host.field->TextSelected);
     EXPECT_EQ(host.field->SelText, QStringLiteral("bcd"));
-    EXPECT_EQ(host.field->typingAction, nullptr);
+    EXPECT_EQ(host.field->undo().typingAction, nullptr);
     // A range past the end is kept inside the text.
     host.field->setSelection(5, 50, false);
     EXPECT_EQ(host.field->SelText, QStringLiteral("efg"));

@@ -357,7 +357,7 @@ TEST(CanvasFieldResaveUndo, theTypingEntryBecomesARecordOfItsOwn)
     TypingFieldHost host;
     host.load(QString(), 1);
     host.type(QStringLiteral("ab"));
-    const std::shared_ptr<ChangeAction> open = host.field->typingAction;
+    const std::shared_ptr<ChangeAction> open = host.field->undo().typingAction;
     ASSERT_NE(open, nullptr);
     open->isSelected = true;
     open->oldStartPos = 7;
@@ -386,20 +386,21 @@ TEST(CanvasFieldResaveUndo, leavesTheHistoryAloneWithoutATypingRecord)
     host.key(Qt::Key_Backspace);
     const auto deleting = host.currentEntry();
     ASSERT_NE(deleting, nullptr);
-    host.field->resaveUndo();
+    host.field->undo().resaveUndo();
     EXPECT_EQ(host.currentEntry(), deleting);
 
     // An open typing record over an entry of another class, and over an empty history.
-    host.field->typingAction = std::make_shared<ChangeAction>(host.field, 1, QString(), QStringLiteral("x"));
+    host.field->undo().typingAction =
+        std::make_shared<ChangeAction>(host.field, 1, QString(), QStringLiteral("x"));
     auto format = std::make_shared<FormatAction>(host.field);
     host.uMgr().actions.push_back(format);
     host.uMgr().index = 1;
-    host.field->resaveUndo();
+    host.field->undo().resaveUndo();
     EXPECT_EQ(host.uMgr().actions[1], format);
     host.uMgr().Reset();
-    host.field->resaveUndo();
+    host.field->undo().resaveUndo();
     EXPECT_TRUE(host.uMgr().actions.empty());
-    host.field->typingAction = nullptr;
+    host.field->undo().typingAction = nullptr;
 }
 
 namespace {

@@ -358,7 +358,7 @@ TEST(StyleFrame, failuresCarryTheirTrailsAndLeaveNoFlagSet)
         }
         EXPECT_FALSE(host.f().dataChange) << trail;
         EXPECT_FALSE(host.f().noRenderAction) << trail;
-        EXPECT_FALSE(host.f().formatCall) << trail;
+        EXPECT_FALSE(host.f().undo().formatCall) << trail;
     }
 }
 
@@ -651,7 +651,7 @@ void recaseThroughAddText(CanvasField& f, const std::function<CaseMapping(const 
         f.addText(rule(f.Text().mid(start - 1, length)).text);
     }
     for (int k = 0; k < length; ++k)
-        CanvasField::applyFormat(f.props[start + k], sources.at(k));
+        FieldUndo::applyFormat(f.props[start + k], sources.at(k));
     f.currentline = f.getLine(start);
     f.wrapText(QString(), false, f.getBreakAfter(start + length - 1));
     f.setSelection(start, length, false);

@@ -106,7 +106,7 @@ inline QList<charProps> recordCopies(const CanvasField& field)
     QList<charProps> copies;
     for (int p = 1; p <= field.propsBound(); ++p) {
         charProps copy;
-        CanvasField::applyFormat(copy, field.props[p]);
+        FieldUndo::applyFormat(copy, field.props[p]);
         copies << copy;
     }
     return copies;

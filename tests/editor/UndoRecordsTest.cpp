@@ -118,7 +118,7 @@ TEST(UndoRecords, anotherControlsEntryClosesTheTypingRun)
     host.type(QStringLiteral("ab"));
     OtherControl other;
     host.uMgr().Record(std::make_shared<UndoableAction>(&other), QStringLiteral("Change Step"));
-    EXPECT_FALSE(host.field->typingAction);
+    EXPECT_FALSE(host.field->undo().typingAction);
     host.type(QStringLiteral("c"));
     EXPECT_EQ(host.uMgr().actions.size(), 3U);
     EXPECT_EQ(host.currentEntry()->newContents.toString(), QStringLiteral("c"));

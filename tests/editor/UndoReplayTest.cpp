@@ -54,7 +54,7 @@ void expectSame(const FieldState& a, const FieldState& b)
 
 void expectFlagsDown(const CanvasField& f)
 {
-    EXPECT_FALSE(f.undoCall);
+    EXPECT_FALSE(f.undo().undoCall);
     EXPECT_FALSE(f.spelling().updateSpell);
     EXPECT_FALSE(f.dataChange);
     EXPECT_FALSE(f.updatingElements);

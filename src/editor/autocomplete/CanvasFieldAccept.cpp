@@ -42,7 +42,7 @@ void CanvasField::insertACText(const QString& text, int breakElement, bool scene
                                const std::function<void()>& step)
 {
     if (Undoable)
-        EndCurrentAction();
+        mUndo.EndCurrentAction();
     const int p = SelStart;
     const FlagGuard pastingGuard(pasting, true);
     const FlagGuard smartGuard(SmartReplace, false);
@@ -80,8 +80,8 @@ void CanvasField::insertACText(const QString& text, int breakElement, bool scene
     SetPic();
     if (action) {
         for (int k = p; k <= last; ++k)
-            action->newStyle.append(formatCopy(k));
-        if (UndoStack* stack = undoStack())
+            action->newStyle.append(mUndo.formatCopy(k));
+        if (UndoStack* stack = mUndo.undoStack())
             stack->Record(action, QString());
     }
     if (sceneList && FullContentMode)

@@ -103,7 +103,7 @@ bool CanvasField::runSpellingCommand(const QString& text)
 
 bool CanvasField::runEditCommand(const QString& text)
 {
-    UndoStack* history = undoStack();
+    UndoStack* history = mUndo.undoStack();
     if (same(text, u"Undo"_s)) {
         if (history)
             history->Undo();

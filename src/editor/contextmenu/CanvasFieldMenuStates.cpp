@@ -70,7 +70,7 @@ void nameCharacterItems(ContextMenuItem& submenu, const Character& character)
 void CanvasField::setMenuStates(bool clipboardHasText)
 {
     withTrail("CanvasField.OpenMenu", [&] {
-        UndoStack* history = undoStack();
+        UndoStack* history = mUndo.undoStack();
         const bool canEdit = TextSelected && !ReadOnly;
         for (ContextMenuItem& item : Menu.children) {
             if (item.Tag == u"Suggestion"_s)

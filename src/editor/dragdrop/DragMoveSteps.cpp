@@ -831,7 +831,7 @@ void restoreDraggedFormats(CanvasField& f, DragMove& move)
             continue;
         charProps& record = recordAt(f, move.formatPos);
         // The step number is the new place's: the character now belongs to the step it landed in.
-        CanvasField::restoreKeptFields(record, move.draggedProps[i], true, false);
+        FieldUndo::restoreKeptFields(record, move.draggedProps[i], true, false);
         if (move.formatPos >= 2)
             record.isLineBreak = onBreak;
     }
@@ -917,7 +917,7 @@ void recordUndo(CanvasField& f, DragMove& move)
     action.newpos = f.SelStart;
     action.newlength = f.SelLength;
     action.newStyle = snapshotOf(f);
-    requireObject(f.undoStack(), "UndoWindow.uMgr").Record(move.dragAction, QString());
+    requireObject(f.undo().undoStack(), "UndoWindow.uMgr").Record(move.dragAction, QString());
 }
 
 void closingNotices(CanvasField& f)

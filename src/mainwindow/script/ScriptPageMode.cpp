@@ -208,7 +208,7 @@ void ScriptPage::toFullScript(bool userSwitch, bool showView, bool joinSteps, bo
         copyRecords(field, action->newStyle);
         action->newContents = field.Text();
         action->oldStartPos = field.SelStart;
-        if (UndoStack* stack = field.undoStack())
+        if (UndoStack* stack = field.undo().undoStack())
             stack->Record(action, QString());
     }
     mSceneListPanel->updateSceneList(target, false);

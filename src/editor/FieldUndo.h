@@ -1,0 +1,98 @@
+#pragma once
+
+#include "app/charProps.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class CanvasField;
+class ChangeAction;
+class DragAction;
+class ElementAction;
+class FormatAction;
+class FormatElementsAction;
+class FormatSnapshot;
+class StyleAction;
+class UndoStack;
+class UndoableAction;
+
+// A field's undo recording: the records that typing and deleting keep open while keys extend them, the
+// copies of a character's fields that undo keeps, the entries on the window's history, and the replay of
+// an entry, which Undo and Redo share.
+class FieldUndo
+{
+public:
+    explicit FieldUndo(CanvasField& field);
+
+    // Writes the fourteen fields undo keeps of a record (formatCopy's) onto another.
+    static void applyFormat(charProps& target, const charProps& copy);
+    // The same, keeping the target's own break flag or step number where asked.
+    static void restoreKeptFields(charProps& target, const charProps& copy, bool lineBreak, bool step);
+    // The fields undo keeps of the record at a position; a default record outside the records.
+    charProps formatCopy(int position) const;
+    // The window history the field records on; null outside an undo window or when not undoable.
+    UndoStack* undoStack() const;
+
+    // Records the key the dispatch is about to carry out: typing extends the open typing record, Backspace
+    // and Delete the open deleting record.
+    void setUndo(const QString& key);
+    // Puts the history's entry of the open typing record in its place as a record of its own.
+    void resaveUndo();
+    // After a removal at the text's start: the format the character now first received, for Redo.
+    void noteHandedOnFormat();
+    // Takes a key the field refused back out of the typing record, or the record off the history when
+    // the key opened it.
+    void dropRefusedKey();
+    void EndCurrentAction();
+    void FireModifiedEvent(const std::shared_ptr<UndoableAction>& action, const QString& menuText);
+    // Undo and Redo alike: puts the record's old state back and leaves its reverse in the entry's place.
+    void Undo(const std::shared_ptr<UndoableAction>& action);
+    // Puts text with its formats in place of a range, recording nothing and typing nothing over.
+    void replaceRange(int position, int length, const QString& text, const QList<charProps>& formats,
+                      bool wrap = true);
+
+    std::shared_ptr<ChangeAction> typingAction;
+    std::shared_ptr<ChangeAction> deletingAction;
+    // The key in progress opened the typing record, or extended it.
+    bool AddedAction = false;
+    bool AddedKey = false;
+    // Set while a replay runs, and while a paragraph format is written.
+    bool undoCall = false;
+    bool formatCall = false;
+
+private:
+    // One replay of an undo record: the page count before it and the scene-card requests of its branch.
+    struct ReplayFrame
+    {
+        int savedPageCount = 0;
+        bool sceneModeChange = false;
+        bool sceneCardChange = false;
+    };
+
+    void typed(const QString& key);
+    void deleted(int position, int length, bool forward);
+    void widenBySpace();
+    void keepFollowerOfStart(int follower);
+
+    void replayRecord(const std::shared_ptr<UndoableAction>& action, ReplayFrame& frame);
+    void replayChange(const ChangeAction& record, ReplayFrame& frame);
+    int putBackOldText(int p, const QString& newText, const QString& oldText,
+                       const QList<charProps>& oldStyle, bool breaks);
+    bool switchScriptModeForReplay(const ChangeAction& record, ReplayFrame& frame);
+    QList<charProps> replacedFormats(const ChangeAction& record) const;
+    void selectReplayedChange(const ChangeAction& record, const QString& oldText);
+    void showReplayedChange(const ReplayFrame& frame);
+    void replayElement(const ElementAction& record, ReplayFrame& frame);
+    void replayDrag(const DragAction& record, ReplayFrame& frame);
+    void restoreAllRecords(const FormatSnapshot& snapshot);
+    void replayStyle(const StyleAction& record, ReplayFrame& frame);
+    void replayFormat(const FormatAction& record, ReplayFrame& frame);
+    void replayFormatElements(const FormatElementsAction& record);
+    void finishReplay(const ReplayFrame& frame);
+    void rewrapAfterReplay(int from, int through, const ReplayFrame& frame);
+    void showReplayedSelection();
+
+    CanvasField& mField;
+};
