@@ -18,17 +18,22 @@
 namespace {
 
 // The kind's export as the main window runs it: the export module's writer, or the window's own for the
-// factor graph and the reference outline.
-using Export = void (*)(OutlineWindow& window);
+// factor graph and the reference outline, over the job the wizard posted.
+using Export = void (*)(OutlineWindow& window, ExportJob& run);
 
-template <void (*writer)()> void moduleWriter(OutlineWindow&)
+template <void (*writer)(ExportJob&)> void moduleWriter(OutlineWindow&, ExportJob& run)
 {
-    writer();
+    writer(run);
 }
 
-void zeruDezeri(OutlineWindow& window)
+void zeruDezeri(OutlineWindow& window, ExportJob& run)
 {
-    window.exportZeruDezeri();
+    window.exportZeruDezeri(run);
+}
+
+void reference(OutlineWindow& window, ExportJob& run)
+{
+    ReferenceOutlines::exportReference(window, run);
 }
 
 struct KindFormat
@@ -44,7 +49,7 @@ const KindFormat everyExport[] = {
     {"Outline", "rtf", ".rtf", moduleWriter<ExportModule::exportOutlineRTF>},
     {"Outline", "pdf", ".pdf", moduleWriter<ExportModule::exportOutlinePDF>},
     {"Outline", "html", ".html", moduleWriter<ExportModule::exportOutlineHTML>},
-    {"Outline", "slr", ".slr", ReferenceOutlines::exportReference},
+    {"Outline", "slr", ".slr", reference},
     {"Script", "text", ".txt", moduleWriter<ExportModule::exportOutlineTXT>},
     {"Script", "rtf", ".rtf", moduleWriter<ExportModule::exportOutlineRTF>},
     {"Script", "pdf", ".pdf", moduleWriter<ExportModule::exportOutlinePDF>},
@@ -97,18 +102,17 @@ void chooseExport(const KindFormat& e, const QString& folder)
                                           QLatin1String(e.format) + e.extension);
 }
 
-void tickEverything(const OutlineWindow& window)
+void tickEverything(const OutlineWindow& window, ExportJob& run)
 {
-    ExportModule::exportSteps = QList<bool>(window.OutlineList->ListCount(), true);
-    ExportModule::exportCharacterTicks =
-        QList<bool>(window.characterPanel().CharacterList->ListCount(), true);
-    ExportModule::exportTaskTicks = QList<bool>(window.STList->ListCount(), true);
-    ExportModule::exportFactors.fill(true);
+    run.exportSteps = QList<bool>(window.OutlineList->ListCount(), true);
+    run.exportCharacterTicks = QList<bool>(window.characterPanel().CharacterList->ListCount(), true);
+    run.exportTaskTicks = QList<bool>(window.STList->ListCount(), true);
+    run.exportFactors.fill(true);
 }
 
 // The spotlight's lines as the wizard's spotlight page collects them before its export: everything the
 // long script's first speaker says, to anyone.
-void collectSpotlight(const OutlineWindow& window)
+void collectSpotlight(const OutlineWindow& window, ExportJob& run)
 {
     QStringList names;
     std::vector<charProps> props;
@@ -118,17 +122,17 @@ void collectSpotlight(const OutlineWindow& window)
     filters.character = QStringLiteral("ANNA");
     ExportModule::spotlightLines =
         collector.collect(SpotlightSource::outlineRows(window), filters, 453, 318).lines;
-    ExportModule::exportSpotlightCharacter = filters.character;
-    ExportModule::exportSpotlightListener.clear();
+    run.exportSpotlightCharacter = filters.character;
 }
 
 void BM_EveryKindInEveryFormat(benchmark::State& state)
 {
     OutlineWindow& window = DialogBench::outlineWindow();
-    collectSpotlight(window);
+    ExportJob run;
+    collectSpotlight(window, run);
     App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
     ExportModule::showExportMessage = [](const QString&, const QString&) {};
-    tickEverything(window);
+    tickEverything(window, run);
     ExportModule::setPVDicts();
     QTemporaryDir folder;
     Timings timings;
@@ -137,7 +141,7 @@ void BM_EveryKindInEveryFormat(benchmark::State& state)
         clock.start();
         for (const KindFormat& e : everyExport) {
             chooseExport(e, folder.path());
-            e.run(window);
+            e.run(window, run);
         }
         timings.add(clock);
     }

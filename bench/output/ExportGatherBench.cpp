@@ -32,7 +32,7 @@ void BM_ExportGatherScriptContent(benchmark::State& state)
         QElapsedTimer timer;
         timer.start();
         ExportModule::gathered.clear();
-        ExportModule::buildOutlineData(6, 1);
+        ExportModule::buildOutlineData(GatheredOutline::exportRun, 6, 1);
         samples.push_back(timer.nsecsElapsed() / 1e6);
     }
     report(state, samples, "ms");

@@ -55,7 +55,6 @@ public:
             ExportModule::BottomMargin = 72;
         ExportModule::exportSceneNumbers = ExportModule::exportSceneNumberLeft =
             ExportModule::exportSceneNumberRight = true;
-        ExportModule::splitHTML = true;
         ExportModule::ExportFile = FolderItem(folder.filePath(QLatin1String(file)));
     }
 
@@ -145,15 +144,16 @@ void BM_ArcReport30CharactersOver500StepsJoined(benchmark::State& state)
         window->outline->setCell(s, 1, QStringLiteral("Step %1").arg(s + 1));
         window->outline->setCell(s, 10, cell);
     }
-    ExportModule::exportSteps = QList<bool>(steps, true);
-    ExportModule::exportCharacterTicks = QList<bool>(characters, true);
+    ExportJob run;
+    run.exportSteps = QList<bool>(steps, true);
+    run.exportCharacterTicks = QList<bool>(characters, true);
     ExportModule::exportAction = QStringLiteral("Arc");
     ExportModule::exportDictionary = {};
     ExportModule::exportDictionary.setValue(QStringLiteral("joined"), true);
     ExportModule::exportDictionary.setValue(QStringLiteral("numbering"), true);
-    timeEach(state, [] {
+    timeEach(state, [&run] {
         ExportModule::gathered.clear();
-        ExportModule::buildArcData();
+        ExportModule::buildArcData(run);
     });
     state.counters["text_length"] = static_cast<double>(ExportModule::gathered.text.size());
 }

@@ -16,6 +16,8 @@ namespace GatheredOutline {
 
 // The run the print wizard would start, with the steps GatherMain ticks.
 inline const std::shared_ptr<PrintRun> printRun = std::make_shared<PrintRun>();
+// The job the export wizard would post, with the same steps ticked.
+inline ExportJob exportRun;
 
 // The outline of the script of that many pages (150 unless told) in the step list, every row ticked for
 // print and export, a structure of five acts with two points each, the acts spread over the steps.
@@ -29,7 +31,7 @@ public:
         for (const QStringList& row : outline.rows)
             window->outline->AddRow(row);
         printRun->printSteps = QList<bool>(outline.rows.size(), true);
-        ExportModule::exportSteps = printRun->printSteps;
+        exportRun.exportSteps = printRun->printSteps;
         const QString points =
             QStringLiteral("Turn\t000000255\t10\t5\t\t<||>\t<||>Push\t000255000\t30\t5\t\t<||>\t<||>");
         for (int act = 0; act < 5; ++act) {

@@ -48,7 +48,6 @@ public:
         ExportModule::lineHeight = 14;
         ExportModule::spaceWidth = 7;
         ExportModule::bracketWidth = 7;
-        ExportModule::splitHTML = true;
         ExportModule::ExportFile = FolderItem(folder.filePath(QStringLiteral("Story.html")));
         App::instance().prefs().PutInteger(QStringLiteral("ExportEncoding"), 10000);
         layOut();

@@ -77,7 +77,7 @@ void BM_BuildOutlinePDF300(benchmark::State& state)
         ExportModule::exportDictionary.setValue(QLatin1String(key), true);
     ExportModule::exportDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
     ExportModule::gathered.clear();
-    ExportModule::buildOutlineData(3, 1);
+    ExportModule::buildOutlineData(GatheredOutline::exportRun, 3, 1);
     ExportModule::exportFont = QStringLiteral("Liberation Serif");
     ExportModule::exportSize = 12;
     ExportModule::leftMargin = ExportModule::rightMargin = ExportModule::TopMargin =

@@ -171,7 +171,7 @@ void BM_ExportReference300(benchmark::State& state)
         ExportModule::exportDictionary.setValue(QLatin1String(key), true);
     ExportModule::ExportFile = FolderItem(folder.filePath(QStringLiteral("long.slr")));
     for (auto _ : state)
-        w.upperLayers().projectFile().exportReference();
+        w.upperLayers().projectFile().exportReference(ExportJob());
     ExportModule::ExportFile = FolderItem();
 }
 BENCHMARK(BM_ExportReference300)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);

@@ -44,6 +44,7 @@ struct FieldSettings;
 class CanvasField;
 class CustomBevelButton;
 class CustomSlider;
+struct ExportJob;
 class HPSocket;
 class KTBStyle;
 class KillerToolBar;
@@ -149,6 +150,9 @@ public:
     void spellThread_Run();
     // Posts a deferred action; a second post before it runs replaces the first.
     void runGlitchTimer(const QString& action);
+    // Posts an export's deferred action with the job the export wizard made for it; the action runs that
+    // job, and a second post replaces both.
+    void runExport(const QString& action, std::shared_ptr<ExportJob> job);
     void GlitchTimer_Action();
     void OpenFile(const QString& saveInfo, const QString& tag);
     // The shown page's fields into the current row, and the row into the fields (OutlineWindowStepSave.cpp,
@@ -191,7 +195,7 @@ public:
     void parsePrintSpotlight();
     void importChosenFile();
     void newProjectFile();
-    void exportReferenceOutline();
+    void exportReferenceOutline(ExportJob& run);
     void offerAutoSave();
     void closeAC();
     void pasteAsScript();
@@ -400,6 +404,8 @@ public:
     bool ChangeSignal = false;
     bool ShowHighlights = false;
     QString GlitchAction;
+    // The job posted with the pending export action; the action takes it when it runs.
+    std::shared_ptr<ExportJob> postedExport;
     bool OutlineWindowActive = false;
     bool IconsVisible = false;
     int LastPanel = 0;
@@ -444,7 +450,7 @@ public:
     const ZeruDezeriPanel& zeruDezeriPanel() const { return *mZeruDezeriPanel; }
     void setFactorKey(int n) { mZeruDezeriPanel->setFactorKey(n); }
     void updateSlider() { mZeruDezeriPanel->updateSlider(); }
-    void exportZeruDezeri() { mZeruDezeriPanel->exportZeruDezeri(); }
+    void exportZeruDezeri(ExportJob& run) { mZeruDezeriPanel->exportZeruDezeri(run); }
 
     // --- find next and replace all across the project, the spelling and thesaurus commands and the tips
     //     (find/ProjectFind.h) ---

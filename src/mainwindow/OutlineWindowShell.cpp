@@ -49,6 +49,7 @@
 
 #include <iterator>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -68,7 +69,10 @@ struct DeferredAction
 {
     const char* name;
     void (OutlineWindow::*run)() = nullptr;
-    void (*write)() = nullptr;
+    // An export's, over the job posted with it: the window's own routine or the writer.
+    void (OutlineWindow::*runExport)(ExportJob&) = nullptr;
+    void (*write)(ExportJob&) = nullptr;
+    // A routine of one of the window's pages.
     void (*runOnPage)(OutlineWindow&) = nullptr;
 };
 
@@ -306,6 +310,12 @@ void OutlineWindow::runGlitchTimer(const QString& action)
     GlitchTimer->setMode(WindowTimer::Mode::Single);
 }
 
+void OutlineWindow::runExport(const QString& action, std::shared_ptr<ExportJob> job)
+{
+    postedExport = std::move(job);
+    runGlitchTimer(action);
+}
+
 namespace {
 
 // The names a deferred action may carry, in the order the dispatcher tests them.
@@ -321,38 +331,38 @@ const DeferredAction deferredActions[] = {
     {"Zoom", &OutlineWindow::showLastZoom},
     {"characterToolbar", &OutlineWindow::updateCharacterToolbar},
     {"ZoomPreview", &OutlineWindow::showPreviewZoom},
-    {"Reference", &OutlineWindow::exportReferenceOutline},
-    {"ZeruDezeri", &OutlineWindow::exportZeruDezeri},
-    {"OutlineTXT", nullptr, ExportModule::exportOutlineTXT},
-    {"OutlineRTF", nullptr, ExportModule::exportOutlineRTF},
-    {"OutlineHTML", nullptr, ExportModule::exportOutlineHTML},
-    {"OutlinePDF", nullptr, ExportModule::exportOutlinePDF},
-    {"SpotlightTXT", nullptr, ExportModule::exportSpotlightTXT},
-    {"SpotlightRTF", nullptr, ExportModule::exportSpotlightRTF},
-    {"SpotlightHTML", nullptr, ExportModule::exportSpotlightHTML},
-    {"SpotlightPDF", nullptr, ExportModule::exportSpotlightPDF},
-    {"TasksTXT", nullptr, ExportModule::exportTasksTXT},
-    {"TasksRTF", nullptr, ExportModule::exportTasksRTF},
-    {"TasksHTML", nullptr, ExportModule::exportTasksHTML},
-    {"TasksPDF", nullptr, ExportModule::exportTasksPDF},
-    {"ProfileTXT", nullptr, ExportModule::exportProfileTXT},
-    {"ProfileRTF", nullptr, ExportModule::exportProfileRTF},
-    {"ProfileHTML", nullptr, ExportModule::exportProfileHTML},
-    {"ProfilePDF", nullptr, ExportModule::exportProfilePDF},
-    {"ArcTXT", nullptr, ExportModule::exportArcTXT},
-    {"ArcRTF", nullptr, ExportModule::exportArcRTF},
-    {"ArcHTML", nullptr, ExportModule::exportArcHTML},
-    {"ArcPDF", nullptr, ExportModule::exportArcPDF},
-    {"ScriptFDX", nullptr, ExportModule::exportScriptFDX},
-    {"ScriptSEX", nullptr, ExportModule::exportScriptSEX},
+    {"Reference", nullptr, &OutlineWindow::exportReferenceOutline},
+    {"ZeruDezeri", nullptr, &OutlineWindow::exportZeruDezeri},
+    {"OutlineTXT", nullptr, nullptr, ExportModule::exportOutlineTXT},
+    {"OutlineRTF", nullptr, nullptr, ExportModule::exportOutlineRTF},
+    {"OutlineHTML", nullptr, nullptr, ExportModule::exportOutlineHTML},
+    {"OutlinePDF", nullptr, nullptr, ExportModule::exportOutlinePDF},
+    {"SpotlightTXT", nullptr, nullptr, ExportModule::exportSpotlightTXT},
+    {"SpotlightRTF", nullptr, nullptr, ExportModule::exportSpotlightRTF},
+    {"SpotlightHTML", nullptr, nullptr, ExportModule::exportSpotlightHTML},
+    {"SpotlightPDF", nullptr, nullptr, ExportModule::exportSpotlightPDF},
+    {"TasksTXT", nullptr, nullptr, ExportModule::exportTasksTXT},
+    {"TasksRTF", nullptr, nullptr, ExportModule::exportTasksRTF},
+    {"TasksHTML", nullptr, nullptr, ExportModule::exportTasksHTML},
+    {"TasksPDF", nullptr, nullptr, ExportModule::exportTasksPDF},
+    {"ProfileTXT", nullptr, nullptr, ExportModule::exportProfileTXT},
+    {"ProfileRTF", nullptr, nullptr, ExportModule::exportProfileRTF},
+    {"ProfileHTML", nullptr, nullptr, ExportModule::exportProfileHTML},
+    {"ProfilePDF", nullptr, nullptr, ExportModule::exportProfilePDF},
+    {"ArcTXT", nullptr, nullptr, ExportModule::exportArcTXT},
+    {"ArcRTF", nullptr, nullptr, ExportModule::exportArcRTF},
+    {"ArcHTML", nullptr, nullptr, ExportModule::exportArcHTML},
+    {"ArcPDF", nullptr, nullptr, ExportModule::exportArcPDF},
+    {"ScriptFDX", nullptr, nullptr, ExportModule::exportScriptFDX},
+    {"ScriptSEX", nullptr, nullptr, ExportModule::exportScriptSEX},
     {"Import", &OutlineWindow::importChosenFile},
     {"PasteScript", &OutlineWindow::pasteAsScript},
     {"CharacterWizard", &OutlineWindow::showCharacterWizard},
     {"parseScript", &OutlineWindow::parseSpotlightWindow},
     {"parseScriptExport", &OutlineWindow::parseExportSpotlight},
     {"parseScriptPrint", &OutlineWindow::parsePrintSpotlight},
-    {"PVExpand", nullptr, nullptr, [](OutlineWindow& w) { w.powerViewPanel().expandPowerView(); }},
-    {"PVCollapse", nullptr, nullptr, [](OutlineWindow& w) { w.powerViewPanel().collapsePowerView(); }},
+    {.name = "PVExpand", .runOnPage = [](OutlineWindow& w) { w.powerViewPanel().expandPowerView(); }},
+    {.name = "PVCollapse", .runOnPage = [](OutlineWindow& w) { w.powerViewPanel().collapsePowerView(); }},
     {"WordCount", &OutlineWindow::showWordCount},
     {"Spotlight", &OutlineWindow::showSpotlight},
     {"GettingStarted", &OutlineWindow::showGettingStarted},
@@ -362,14 +372,14 @@ const DeferredAction deferredActions[] = {
     {"SortAlphabetically", &OutlineWindow::sortCharactersAlphabetically},
     {"SortSpeechCount", &OutlineWindow::sortCharactersBySpeech},
     {"SceneNumbering", &OutlineWindow::showPrefsWindow},
-    {"sceneNumberLeft", nullptr, nullptr, onScriptPage<&ScriptPage::toggleSceneNumbersLeft>},
-    {"sceneNumberRight", nullptr, nullptr, onScriptPage<&ScriptPage::toggleSceneNumbersRight>},
-    {"FullScriptMode", nullptr, nullptr, onScriptPage<&ScriptPage::fullScriptModeForScript>},
-    {"FullScriptModeScenes", nullptr, nullptr, onScriptPage<&ScriptPage::fullScriptModeForCards>},
+    {.name = "sceneNumberLeft", .runOnPage = onScriptPage<&ScriptPage::toggleSceneNumbersLeft>},
+    {.name = "sceneNumberRight", .runOnPage = onScriptPage<&ScriptPage::toggleSceneNumbersRight>},
+    {.name = "FullScriptMode", .runOnPage = onScriptPage<&ScriptPage::fullScriptModeForScript>},
+    {.name = "FullScriptModeScenes", .runOnPage = onScriptPage<&ScriptPage::fullScriptModeForCards>},
     {"ScriptModeOptions", &OutlineWindow::showPrefsWindow},
-    {"UpdateSceneListCards", nullptr, nullptr,
+    {.name = "UpdateSceneListCards", .runOnPage =
      [](OutlineWindow& window) { window.scriptPage().sceneListPanel().updateSceneListCards(); }},
-    {"DeleteSceneCard", nullptr, nullptr, onScriptPage<&ScriptPage::deleteSceneCard>},
+    {.name = "DeleteSceneCard", .runOnPage = onScriptPage<&ScriptPage::deleteSceneCard>},
     {"OpenClickedFile", &OutlineWindow::openClickedFile},
     {"OpenLastProject", &OutlineWindow::openLastProject},
 };
@@ -398,12 +408,23 @@ void OutlineWindow::GlitchTimer_Action()
     if (!found)
         return;
     try {
-        if (found->run)
+        if (found->run) {
             (this->*found->run)();
-        else if (found->runOnPage)
+            return;
+        }
+        if (found->runOnPage) {
             found->runOnPage(*this);
+            return;
+        }
+        // An export runs the job posted with it once; a later export posts its own.
+        const std::shared_ptr<ExportJob> job = std::exchange(postedExport, nullptr);
+        if (!job)
+            throw RuntimeException::nilObject(QStringLiteral("No export job was posted with ") +
+                                              GlitchAction);
+        if (found->write)
+            found->write(*job);
         else
-            found->write();
+            (this->*found->runExport)(*job);
     } catch (RuntimeException& failure) {
         failure.Message += QChar(13) + QStringLiteral("OutlineWindow.G-Timer: ") + GlitchAction;
         throw;
@@ -476,9 +497,9 @@ void OutlineWindow::newProjectFile()
     upperLayers().projectFile().newFile();
 }
 
-void OutlineWindow::exportReferenceOutline()
+void OutlineWindow::exportReferenceOutline(ExportJob& run)
 {
-    upperLayers().projectFile().exportReference();
+    upperLayers().projectFile().exportReference(run);
 }
 
 void OutlineWindow::offerAutoSave()

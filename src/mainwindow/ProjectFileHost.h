@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+struct ExportJob;
 class FolderItem;
 
 // What the main window asks of the project layer above it: the project file and its settings sections,
@@ -39,8 +40,9 @@ public:
 
     // "OutlineWindow.setReference": the selected reference step into the reference page.
     virtual void setReference() = 0;
-    // "ExportModule.exportReference": the open project into the library as a reference outline.
-    virtual void exportReference() = 0;
+    // "ExportModule.exportReference": the open project into the library as a reference outline, for the
+    // export wizard's job.
+    virtual void exportReference(const ExportJob& run) = 0;
     // "OutlineWindow.FillLibrary": the library list's fill, as steps for the start-up to run.
     virtual std::vector<std::function<void()>> fillLibrary() = 0;
 };

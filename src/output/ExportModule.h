@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/CapitalsCopy.h"
+#include "output/ExportJob.h"
 #include "output/GatheredText.h"
 #include "output/WidthTables.h"
 #include "platform/Dictionary.h"
@@ -46,9 +47,6 @@ inline QString& exportHText = gathered.headerText;
 inline QString& exportHStyle = gathered.headerStyle;
 inline QString& exportFText = gathered.footerText;
 inline QString& exportFStyle = gathered.footerStyle;
-// Steps ticked in the export wizard's step list, by row; an unlisted row is not exported. The export's
-// start copies them from the wizard before every run.
-inline QList<bool> exportSteps;
 // True when the export uses the editor's fonts (set by the export's reset): a step number's period is
 // then drawn in the system font.
 inline bool useCustomFont = false;
@@ -133,10 +131,10 @@ void setBreakProps(int first, int column, int last);
 void resetStyle(const Listbox& list, int row, int column, bool own);
 QString parseStyle(const QString& style, bool forceBold, bool forceUnderline, bool forceColor);
 
-// Gathers the ticked steps of the Outline, Script or Notes report into the export's text: PowerView
+// Gathers the run's ticked steps of the Outline, Script or Notes report into the export's text: PowerView
 // headings, step headings and the step texts of the column, each break carrying the format of the
 // paragraph after it (ExportModuleOutline.cpp). passes scales the progress maximum.
-void buildOutlineData(int column, int passes);
+void buildOutlineData(const ExportJob& run, int column, int passes);
 
 // Loads the header and footer of the report kind as the options ask and returns the step column the
 // kind exports (3, 6, 8; 0 for other kinds); setHF replaces the tags of an RTF header ("header") or
@@ -147,16 +145,12 @@ void setHF(const QString& text, const QString& style, const QString& part);
 // A report label and its separator: a TAB for "rtf" and "pdf", else the fill repeated up to the width.
 QString padRight(const QString& text, int width, const QString& fill);
 
-// The story tasks and the characters ticked in the export wizard's lists, by row; the wizard sets them
-// before every run.
-inline QList<bool> exportTaskTicks;
-inline QList<bool> exportCharacterTicks;
-// The story task and character profile reports (TaskReport.h, ProfileReport.h); shares is the number of
-// progress shares the whole export spends.
-void buildTaskData(int shares);
-void buildProfileData();
+// The story task and character profile reports of the run's ticks (TaskReport.h, ProfileReport.h); shares
+// is the number of progress shares the whole export spends.
+void buildTaskData(const ExportJob& run, int shares);
+void buildProfileData(const ExportJob& run);
 // The character arc report of the ticked characters and steps (ArcReport.h).
-void buildArcData();
+void buildArcData(const ExportJob& run);
 
 // Layout lookups on the gathered text (ExportModuleMetrics.cpp); the PDF and HTML writers lay out this
 // text too. Margins are in pixels at zoom 1.
@@ -186,45 +180,39 @@ void plainWrap();
 QByteArray getScheduleHeader();
 bool buildSchedule();
 
-// The export writers the main window's deferred actions run (ExportModuleTextWriters.cpp,
-// ExportModuleHtmlWriters.cpp, ExportModuleRtfWriters.cpp, ExportModulePdfWriters.cpp, ExportModuleSchedule.cpp).
-void exportOutlineTXT();
-void exportTasksTXT();
-void exportProfileTXT();
-void exportArcTXT();
-void exportOutlineHTML();
-void exportTasksHTML();
-void exportProfileHTML();
-void exportArcHTML();
-void exportScriptSEX();
-void exportOutlineRTF();
-void exportTasksRTF();
-void exportProfileRTF();
-void exportArcRTF();
-void exportOutlinePDF();
-void exportTasksPDF();
-void exportProfilePDF();
-void exportArcPDF();
-void exportScriptFDX();
+// The export writers the main window's deferred actions run over the job the wizard posted
+// (ExportModuleTextWriters.cpp, ExportModuleHtmlWriters.cpp, ExportModuleRtfWriters.cpp,
+// ExportModulePdfWriters.cpp, ExportModuleSchedule.cpp).
+void exportOutlineTXT(ExportJob& run);
+void exportTasksTXT(ExportJob& run);
+void exportProfileTXT(ExportJob& run);
+void exportArcTXT(ExportJob& run);
+void exportOutlineHTML(ExportJob& run);
+void exportTasksHTML(ExportJob& run);
+void exportProfileHTML(ExportJob& run);
+void exportArcHTML(ExportJob& run);
+void exportScriptSEX(ExportJob& run);
+void exportOutlineRTF(ExportJob& run);
+void exportTasksRTF(ExportJob& run);
+void exportProfileRTF(ExportJob& run);
+void exportArcRTF(ExportJob& run);
+void exportOutlinePDF(ExportJob& run);
+void exportTasksPDF(ExportJob& run);
+void exportProfilePDF(ExportJob& run);
+void exportArcPDF(ExportJob& run);
+void exportScriptFDX(ExportJob& run);
 // The dialogue spotlight of the wizard's character from spotlightLines (ExportModuleSpotlightWriters.cpp).
-void exportSpotlightTXT();
-void exportSpotlightRTF();
-void exportSpotlightHTML();
-void exportSpotlightPDF();
+void exportSpotlightTXT(ExportJob& run);
+void exportSpotlightRTF(ExportJob& run);
+void exportSpotlightHTML(ExportJob& run);
+void exportSpotlightPDF(ExportJob& run);
 
 // --- the ZeruDezeri graph's export (ExportModuleZeruDezeri.cpp) ---
 
-// The export under way: the target chosen, its format's extension with its dot (kept by a reference
-// outline's choice) and the factors ticked in its list, Action first.
+// The export under way: the target chosen and its format's extension with its dot (kept by a reference
+// outline's choice).
 inline FolderItem ExportFile;
 inline QString exportExtension;
-inline std::array<bool, 13> exportFactors{};
-// The wizard's spotlight character, and the keys of the characters ticked in its character list in row
-// order; they name the suggested file. The spotlight's listener, empty when none is chosen, heads the
-// spotlight with its character.
-inline QString exportSpotlightCharacter;
-inline QString exportSpotlightListener;
-inline QStringList exportCharacterKeys;
 
 // The save dialog: its title and the suggested name in, the chosen path out (empty: cancelled).
 inline std::function<QString(const QString& title, const QString& suggested)> chooseSaveFile;
@@ -248,22 +236,23 @@ struct ZeruDezeriSources
 // name ("user", "ref", "split"): the user's view whenever no reference outline has steps to show.
 void drawViews(Picture& picture, const ZeruDezeriSources& sources, const std::array<bool, 13>& factors,
                const Dictionary<QVariant>& options);
-// Asks for the target of the action ("Reference", "OutlinePDF", "ScriptFinalDraft", ...) with the file's
-// extension added to the chosen name; True when one was chosen. The chosen file is not touched: each
-// writer replaces it whole (ExportModuleTarget.cpp).
-bool getExportFile(const QString& action);
-// The 700 x 525 picture of the ticked factors in the view the options choose.
-std::shared_ptr<Picture> createGraph(const ZeruDezeriSources& sources);
+// Asks for the target of the job's action ("Reference", "OutlinePDF", "ScriptFinalDraft", ...) with the
+// file's extension added to the chosen name; True when one was chosen. The chosen file is not touched:
+// each writer replaces it whole (ExportModuleTarget.cpp).
+bool getExportFile(const ExportJob& run, const QString& action);
+// The 700 x 525 picture of the run's ticked factors in the view the options choose.
+std::shared_ptr<Picture> createGraph(const ExportJob& run, const ZeruDezeriSources& sources);
 // Builds the picture and saves it whole into ExportFile in the format its extension names; a failure
 // leaves an older file as it was.
-void exportZeruDezeri(const ZeruDezeriSources& sources);
+void exportZeruDezeri(const ExportJob& run, const ZeruDezeriSources& sources);
 // Ends the export's busy state, then stores, opens or reports the file the writer committed in this run;
 // a run that committed nothing does none of it.
-void finalizeExport(const QString& action, const QString& extension);
-void checkExportFile(const QString& action);
+void finalizeExport(const ExportJob& run, const QString& action, const QString& extension);
+void checkExportFile(const ExportJob& run, const QString& action);
 // Remembers the options of a finished export under its preference ("ExportOutline" for the three outline
-// kinds) and the custom colour under "ExportColor" (ExportModulePrefs.cpp).
-void savePrefs(const QString& action);
+// kinds), the run's split choice of HTML pages and the custom colour under "ExportColor"
+// (ExportModulePrefs.cpp).
+void savePrefs(const ExportJob& run, const QString& action);
 // "1" when the export options hold the key as True, "0" otherwise.
 QString getExportValue(const QString& key);
 void errorMessage();
@@ -271,9 +260,6 @@ void errorMessage();
 // One wrapped line with the fill columns that place it on the page in front of it (code 0 when the
 // options hold "html", blanks otherwise) and a "Script" heading's scene numbers in its margins.
 QString padLine(const QString& line, int lineNumber, int lineStart, int lastBreak);
-
-// The export wizard's "Split into multiple HTML pages", set before every dispatch and read at write time.
-inline bool splitHTML = true;
 
 // --- the dialogue spotlight's lines record ---
 

@@ -61,19 +61,19 @@ QString padRight(const QString& text, int width, const QString& fill)
     return padded;
 }
 
-void buildTaskData(int shares)
+void buildTaskData(const ExportJob& run, int shares)
 {
-    withTrail("ExportModule.buildTaskData", [&] { TaskReport::build(ReportJob::exportJob(), shares); });
+    withTrail("ExportModule.buildTaskData", [&] { TaskReport::build(ReportJob::exportJob(run), shares); });
 }
 
-void buildProfileData()
+void buildProfileData(const ExportJob& run)
 {
-    withTrail("ExportModule.buildProfileData", [&] { ProfileReport::build(ReportJob::exportJob()); });
+    withTrail("ExportModule.buildProfileData", [&] { ProfileReport::build(ReportJob::exportJob(run)); });
 }
 
-void buildArcData()
+void buildArcData(const ExportJob& run)
 {
-    withTrail("ExportModule.buildArcData", [&] { ArcReport::build(ReportJob::exportJob()); });
+    withTrail("ExportModule.buildArcData", [&] { ArcReport::build(ReportJob::exportJob(run)); });
 }
 
 } // namespace ExportModule

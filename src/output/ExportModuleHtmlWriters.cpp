@@ -8,16 +8,17 @@
 
 // A report of one line or none (a heading at most) makes no page, and the writer is told that no file
 // came of it; the pages are committed as a set or not at all.
-void ExportRun::writePages(const QString& title)
+void ExportRun::writePages(const ExportJob& run, const QString& title)
 {
     if (ExportModule::gathered.text.isEmpty() || ExportModule::lines <= 1) {
         showFailure(QStringLiteral("Export Failed."),
                     QStringLiteral("There is nothing to export for the chosen characters and steps."));
         return;
     }
-    HTMLRun run;
-    HTMLModule::buildHTML(run, title);
-    if (HtmlPageFiles::write(ExportModule::ExportFile.AbsolutePath(), run.htmlPages,
+    HTMLRun pages;
+    pages.splitHTML = run.splitHTML;
+    HTMLModule::buildHTML(pages, title);
+    if (HtmlPageFiles::write(ExportModule::ExportFile.AbsolutePath(), pages.htmlPages,
                              &ExportModule::exportWriteFailure))
         ExportModule::exportCommitted = true;
     else
@@ -33,28 +34,28 @@ QString orDefault(const QString& value, const char* fallback)
     return value.trimmed().isEmpty() ? QLatin1String(fallback) : value;
 }
 
-void exportReportHTML(const char* trail, const std::function<void()>& gather, const QString& title,
-                      const char* kind)
+void exportReportHTML(ExportJob& run, const char* trail, void (*gather)(const ExportJob&),
+                      const QString& title, const char* kind)
 {
-    ExportRun::write(trail, QLatin1String(kind), QStringLiteral(".html"), [&] {
-        gather();
+    ExportRun::write(run, trail, QLatin1String(kind), QStringLiteral(".html"), [&] {
+        gather(run);
         gathered.text = UtilityModule::convertText(gathered.text);
         plainWrap();
-        ExportRun::writePages(title);
+        ExportRun::writePages(run, title);
     });
 }
 
 } // namespace
 
-void exportOutlineHTML()
+void exportOutlineHTML(ExportJob& run)
 {
-    ExportRun::write("Export Failed: ExportModule.exportOutlineHTML", QStringLiteral("ExportOutline"),
-                     QStringLiteral(".html"), [] {
+    ExportRun::write(run, "Export Failed: ExportModule.exportOutlineHTML", QStringLiteral("ExportOutline"),
+                     QStringLiteral(".html"), [&] {
                          const QString title = orDefault(Methods::ProjectTitle, "Untitled Project") + u' ' +
                                                exportAction + QStringLiteral(" by ") +
                                                orDefault(Methods::Author, "Project Author") +
                                                QStringLiteral(" \u00A9 ") + Methods::CurrentDate;
-                         buildOutlineData(ExportRun::outlineColumn(), 2);
+                         buildOutlineData(run, ExportRun::outlineColumn(), 2);
                          gathered.text = UtilityModule::convertText(gathered.text);
                          if (gathered.isScript()) {
                              createFontArrays(exportFont, exportSize);
@@ -62,25 +63,26 @@ void exportOutlineHTML()
                          } else {
                              plainWrap();
                          }
-                         ExportRun::writePages(title);
+                         ExportRun::writePages(run, title);
                      });
 }
 
-void exportTasksHTML()
+void exportTasksHTML(ExportJob& run)
 {
     exportReportHTML(
-        "Export Failed: ExportModule.exportTasksHTML", [] { buildTaskData(1); }, ExportRun::tasksTitle(),
-        "ExportTasks");
+        run, "Export Failed: ExportModule.exportTasksHTML",
+        [](const ExportJob& job) { buildTaskData(job, 1); }, ExportRun::tasksTitle(), "ExportTasks");
 }
 
-void exportProfileHTML()
+void exportProfileHTML(ExportJob& run)
 {
-    exportReportHTML("Export Failed: ExportModule.exportProfileHTML", buildProfileData, {}, "ExportProfile");
+    exportReportHTML(run, "Export Failed: ExportModule.exportProfileHTML", buildProfileData, {},
+                     "ExportProfile");
 }
 
-void exportArcHTML()
+void exportArcHTML(ExportJob& run)
 {
-    exportReportHTML("Export Failed: ExportModule.exportArcHTML", buildArcData, {}, "ExportArc");
+    exportReportHTML(run, "Export Failed: ExportModule.exportArcHTML", buildArcData, {}, "ExportArc");
 }
 
 } // namespace ExportModule

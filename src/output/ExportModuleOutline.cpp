@@ -21,11 +21,6 @@ const QChar emptyScriptMark(5);
 constexpr int titleColumn = 1;
 constexpr int titleStyleColumn = 2;
 
-bool ticked(int row)
-{
-    return row < exportSteps.size() && exportSteps.at(row);
-}
-
 int countedLength(const QString& text)
 {
     return static_cast<int>(text.size() - text.count(B));
@@ -43,9 +38,9 @@ QString pageMarginRecord(int position)
 class OutlineWalk
 {
 public:
-    OutlineWalk(int column, int passes)
-        : steps(OutputHost::outlineList()), column(column), last(steps.ListCount() - 1),
-          scheduleOrFdx(gathered.option("sex") || gathered.option("fdx"))
+    OutlineWalk(const ExportJob& job, int column, int passes)
+        : exportSteps(job.exportSteps), steps(OutputHost::outlineList()), column(column),
+          last(steps.ListCount() - 1), scheduleOrFdx(gathered.option("sex") || gathered.option("fdx"))
     {
         sizeProgress(passes);
     }
@@ -244,6 +239,10 @@ private:
         addStepEnd(stepEnd);
     }
 
+    // The rows the wizard ticked; an unlisted row is not exported.
+    bool ticked(int row) const { return row < exportSteps.size() && exportSteps.at(row); }
+
+    const QList<bool>& exportSteps;
     const Listbox& steps;
     const int column;
     const int last;
@@ -253,9 +252,9 @@ private:
 
 } // namespace
 
-void buildOutlineData(int column, int passes)
+void buildOutlineData(const ExportJob& run, int column, int passes)
 {
-    withTrail("ExportModule.buildOutlineData", [&] { OutlineWalk(column, passes).run(); });
+    withTrail("ExportModule.buildOutlineData", [&] { OutlineWalk(run, column, passes).run(); });
 }
 
 } // namespace ExportModule

@@ -5,17 +5,15 @@
 #include "output/FinalDraftModule.h"
 #include "output/PDFModule.h"
 
-#include <functional>
-
 namespace {
 
 const QString busyExplanation =
     QStringLiteral("If the document is already open please close it and try again.");
 
-void exportPDF(const char* trail, const std::function<void()>& gather, const char* kind)
+void exportPDF(ExportJob& run, const char* trail, void (*gather)(const ExportJob&), const char* kind)
 {
-    ExportRun::write(trail, QLatin1String(kind), QStringLiteral(".pdf"), [&] {
-        gather();
+    ExportRun::write(run, trail, QLatin1String(kind), QStringLiteral(".pdf"), [&] {
+        gather(run);
         ExportRun::writePDF();
     });
 }
@@ -43,41 +41,41 @@ void ExportRun::writePDF()
 
 namespace ExportModule {
 
-void exportOutlinePDF()
+void exportOutlinePDF(ExportJob& run)
 {
     exportPDF(
-        "Export Failed: ExportModule.exportOutlinePDF", [] { buildOutlineData(buildHFData(), 2); },
-        "ExportOutline");
+        run, "Export Failed: ExportModule.exportOutlinePDF",
+        [](const ExportJob& job) { buildOutlineData(job, buildHFData(), 2); }, "ExportOutline");
 }
 
 // The tasks' PDF always carries its title as header; the PDF shows it only with "header".
-void exportTasksPDF()
+void exportTasksPDF(ExportJob& run)
 {
     exportPDF(
-        "Export Failed: ExportModule.exportTasksPDF",
-        [] {
+        run, "Export Failed: ExportModule.exportTasksPDF",
+        [](const ExportJob& job) {
             exportHText = ExportRun::tasksTitle();
             exportHStyle = QStringLiteral("1|10100000000000110000.000.00\u00AC");
-            buildTaskData(1);
+            buildTaskData(job, 1);
         },
         "ExportTasks");
 }
 
-void exportProfilePDF()
+void exportProfilePDF(ExportJob& run)
 {
-    exportPDF("Export Failed: ExportModule.exportProfilePDF", buildProfileData, "ExportProfile");
+    exportPDF(run, "Export Failed: ExportModule.exportProfilePDF", buildProfileData, "ExportProfile");
 }
 
-void exportArcPDF()
+void exportArcPDF(ExportJob& run)
 {
-    exportPDF("Export Failed: ExportModule.exportArcPDF", buildArcData, "ExportArc");
+    exportPDF(run, "Export Failed: ExportModule.exportArcPDF", buildArcData, "ExportArc");
 }
 
-void exportScriptFDX()
+void exportScriptFDX(ExportJob& run)
 {
-    ExportRun::write("Export Failed: ExportModule.exportScriptFDX", QStringLiteral("ExportOutline"),
-                     QStringLiteral(".fdx"), [] {
-                         buildOutlineData(buildHFData(), 2);
+    ExportRun::write(run, "Export Failed: ExportModule.exportScriptFDX", QStringLiteral("ExportOutline"),
+                     QStringLiteral(".fdx"), [&] {
+                         buildOutlineData(run, buildHFData(), 2);
                          const bool written = !gathered.text.isEmpty() && FinalDraftModule::buildFDX();
                          if (!written && ExportFile.Exists() && !gathered.text.isEmpty())
                              ExportRun::showFailure(

@@ -15,7 +15,7 @@ QString getExportValue(const QString& key)
                      [&] { return OptionFlags::digit(exportDictionary, key); });
 }
 
-void savePrefs(const QString& action)
+void savePrefs(const ExportJob& run, const QString& action)
 {
     withTrail("ExportModule.savePrefs", [&] {
         QString digits;
@@ -25,7 +25,7 @@ void savePrefs(const QString& action)
         prefs.PutString(action, digits);
         // The split choice the pages were written with, offered again next time.
         if (exportDictionary.HasKey(QStringLiteral("html")))
-            prefs.PutBoolean(QStringLiteral("splitHTML"), splitHTML);
+            prefs.PutBoolean(QStringLiteral("splitHTML"), run.splitHTML);
         if (exportDictionary.HasKey(QStringLiteral("color")))
             prefs.PutColor(QStringLiteral("ExportColor"),
                            exportDictionary.Value(QStringLiteral("color")).value<QColor>());

@@ -30,48 +30,48 @@ namespace ExportModule {
 
 namespace {
 
-void exportReportRTF(const char* trail, const std::function<void()>& gather, const char* kind)
+void exportReportRTF(ExportJob& run, const char* trail, void (*gather)(const ExportJob&), const char* kind)
 {
-    ExportRun::write(trail, QLatin1String(kind), QStringLiteral(".rtf"), [&] {
-        gather();
+    ExportRun::write(run, trail, QLatin1String(kind), QStringLiteral(".rtf"), [&] {
+        gather(run);
         ExportRun::writeRTF(false, false, false);
     });
 }
 
 } // namespace
 
-void exportOutlineRTF()
+void exportOutlineRTF(ExportJob& run)
 {
-    ExportRun::write("Export Failed: ExportModule.exportOutlineRTF", QStringLiteral("ExportOutline"),
-                     QStringLiteral(".rtf"), [] {
-                         buildOutlineData(buildHFData(), 1);
+    ExportRun::write(run, "Export Failed: ExportModule.exportOutlineRTF", QStringLiteral("ExportOutline"),
+                     QStringLiteral(".rtf"), [&] {
+                         buildOutlineData(run, buildHFData(), 1);
                          ExportRun::writeRTF(gathered.option("header"), gathered.option("footer"),
                                              gathered.option("titlepage"));
                      });
 }
 
-void exportTasksRTF()
+void exportTasksRTF(ExportJob& run)
 {
-    ExportRun::write("Export Failed: ExportModule.exportTasksRTF", QStringLiteral("ExportTasks"),
-                     QStringLiteral(".rtf"), [] {
+    ExportRun::write(run, "Export Failed: ExportModule.exportTasksRTF", QStringLiteral("ExportTasks"),
+                     QStringLiteral(".rtf"), [&] {
                          const bool header = gathered.option("header");
                          if (header)
                              setHF(ExportRun::tasksTitle(),
                                    QStringLiteral("1|10100000000000100000.000.00\u00AC"),
                                    QStringLiteral("header"));
-                         buildTaskData(1);
+                         buildTaskData(run, 1);
                          ExportRun::writeRTF(header, false, false);
                      });
 }
 
-void exportProfileRTF()
+void exportProfileRTF(ExportJob& run)
 {
-    exportReportRTF("Export Failed: ExportModule.exportProfileRTF", buildProfileData, "ExportProfile");
+    exportReportRTF(run, "Export Failed: ExportModule.exportProfileRTF", buildProfileData, "ExportProfile");
 }
 
-void exportArcRTF()
+void exportArcRTF(ExportJob& run)
 {
-    exportReportRTF("Export Failed: ExportModule.exportArcRTF", buildArcData, "ExportArc");
+    exportReportRTF(run, "Export Failed: ExportModule.exportArcRTF", buildArcData, "ExportArc");
 }
 
 } // namespace ExportModule

@@ -32,12 +32,12 @@ bool buildSchedule()
     });
 }
 
-void exportScriptSEX()
+void exportScriptSEX(ExportJob& run)
 {
     ExportRun::write(
-        "Export Failed: ExportModule.exportScriptSEX", QStringLiteral("ExportOutline"),
-        QStringLiteral(".sex"), [] {
-            buildOutlineData(6, 2);
+        run, "Export Failed: ExportModule.exportScriptSEX", QStringLiteral("ExportOutline"),
+        QStringLiteral(".sex"), [&] {
+            buildOutlineData(run, 6, 2);
             const bool written = !gathered.text.isEmpty() && buildSchedule();
             if (!written && ExportFile.Exists() && !gathered.text.isEmpty())
                 ExportRun::showFailure(

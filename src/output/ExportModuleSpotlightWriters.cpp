@@ -31,11 +31,11 @@ const QString& runOf(const QString& entry)
     return entry.left(4) == QLatin1String("VO: ") ? voiceOverRun : plainRun;
 }
 
-QString spotlightHeading()
+QString spotlightHeading(const ExportJob& run)
 {
-    QString heading = QStringLiteral("Dialogue Spotlight: ") + exportSpotlightCharacter;
-    if (!exportSpotlightListener.isEmpty())
-        heading += QStringLiteral(" Talking To ") + exportSpotlightListener;
+    QString heading = QStringLiteral("Dialogue Spotlight: ") + run.exportSpotlightCharacter;
+    if (!run.exportSpotlightListener.isEmpty())
+        heading += QStringLiteral(" Talking To ") + run.exportSpotlightListener;
     return heading;
 }
 
@@ -55,11 +55,11 @@ void buildSpotlightText(bool marks)
 }
 
 // Heading, blank line, then each entry with a blank line after it but the last, which ends the file.
-QString spotlightPlainText()
+QString spotlightPlainText(const ExportJob& run)
 {
     if (spotlightLines.isEmpty())
         return {};
-    QStringList paragraphs{UtilityModule::convertText(spotlightHeading())};
+    QStringList paragraphs{UtilityModule::convertText(spotlightHeading(run))};
     for (const QString& entry : std::as_const(spotlightLines))
         paragraphs << UtilityModule::convertText(entry).replace(CR, EOL);
     return paragraphs.join(EOL + EOL);
@@ -67,48 +67,48 @@ QString spotlightPlainText()
 
 } // namespace
 
-void exportSpotlightTXT()
+void exportSpotlightTXT(ExportJob& run)
 {
     ExportRun::write(
-        "Export Failed: ExportModule.exportSpotlightTXT", QStringLiteral("ExportSpotlight"),
-        QStringLiteral(".txt"), [] {
-            const QString text = spotlightPlainText();
+        run, "Export Failed: ExportModule.exportSpotlightTXT", QStringLiteral("ExportSpotlight"),
+        QStringLiteral(".txt"), [&] {
+            const QString text = spotlightPlainText(run);
             if (!ExportRun::commit(ExportRun::plainText(text, unicodeEncoding && !text.isEmpty())))
                 errorMessage();
         });
 }
 
-void exportSpotlightRTF()
+void exportSpotlightRTF(ExportJob& run)
 {
-    ExportRun::write("Export Failed: ExportModule.exportSpotlightRTF", QStringLiteral("ExportSpotlight"),
-                     QStringLiteral(".rtf"), [] {
+    ExportRun::write(run, "Export Failed: ExportModule.exportSpotlightRTF", QStringLiteral("ExportSpotlight"),
+                     QStringLiteral(".rtf"), [&] {
                          if (!spotlightLines.isEmpty())
-                             setHF(spotlightHeading(), headingRunRTF, QStringLiteral("header"));
+                             setHF(spotlightHeading(run), headingRunRTF, QStringLiteral("header"));
                          buildSpotlightText(false);
                          ExportRun::writeRTF(true, false, false);
                      });
 }
 
-void exportSpotlightHTML()
+void exportSpotlightHTML(ExportJob& run)
 {
-    ExportRun::write("Export Failed: ExportModule.exportSpotlightHTML", QStringLiteral("ExportSpotlight"),
-                     QStringLiteral(".html"), [] {
-                         const QString heading = spotlightLines.isEmpty() ? QString() : spotlightHeading();
+    ExportRun::write(run, "Export Failed: ExportModule.exportSpotlightHTML",
+                     QStringLiteral("ExportSpotlight"), QStringLiteral(".html"), [&] {
+                         const QString heading = spotlightLines.isEmpty() ? QString() : spotlightHeading(run);
                          buildSpotlightText(false);
                          gathered.text = UtilityModule::convertText(gathered.text);
                          plainWrap();
                          if (!gathered.text.isEmpty() && lines > 1)
                              OutputHost::setProgressMaximum(lines);
-                         ExportRun::writePages(heading);
+                         ExportRun::writePages(run, heading);
                      });
 }
 
-void exportSpotlightPDF()
+void exportSpotlightPDF(ExportJob& run)
 {
-    ExportRun::write("Export Failed: ExportModule.exportSpotlightPDF", QStringLiteral("ExportSpotlight"),
-                     QStringLiteral(".pdf"), [] {
+    ExportRun::write(run, "Export Failed: ExportModule.exportSpotlightPDF", QStringLiteral("ExportSpotlight"),
+                     QStringLiteral(".pdf"), [&] {
                          if (!spotlightLines.isEmpty()) {
-                             exportHText = spotlightHeading();
+                             exportHText = spotlightHeading(run);
                              exportHStyle = headingRunPDF;
                          }
                          buildSpotlightText(true);

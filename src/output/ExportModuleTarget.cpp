@@ -65,11 +65,11 @@ std::pair<QString, QString> formatOf(const QString& suffix)
 }
 
 // The one character of a profile or arc export, or none when none or several are ticked.
-std::optional<QString> singleCharacter()
+std::optional<QString> singleCharacter(const ExportJob& run)
 {
-    if (exportCharacterKeys.size() != 1)
+    if (run.exportCharacterKeys.size() != 1)
         return std::nullopt;
-    const QString& key = exportCharacterKeys.front();
+    const QString& key = run.exportCharacterKeys.front();
     return Methods::charDict.HasKey(key) ? std::optional<QString>(Methods::charDict.Value(key))
                                          : std::nullopt;
 }
@@ -85,16 +85,16 @@ QString outlineTitle()
     return {};
 }
 
-SaveSettings characterSettings(const QString& title, const QString& one, const QString& all,
-                               const QString& suffix)
+SaveSettings characterSettings(const ExportJob& run, const QString& title, const QString& one,
+                               const QString& all, const QString& suffix)
 {
     const auto [type, extension] = formatOf(suffix);
-    const std::optional<QString> name = singleCharacter();
+    const std::optional<QString> name = singleCharacter(run);
     const QString base = name ? one + fileNamePart(*name) : nameBase() + all;
     return SaveSettings{title, type, extension, base + extension};
 }
 
-std::optional<SaveSettings> settingsOf(const QString& action)
+std::optional<SaveSettings> settingsOf(const ExportJob& run, const QString& action)
 {
     const QString t = nameBase();
     if (sameText(action, QLatin1String("Reference")))
@@ -132,14 +132,15 @@ std::optional<SaveSettings> settingsOf(const QString& action)
         if (kind == QLatin1String("Spotlight"))
             return SaveSettings{QStringLiteral("Save Dialogue Spotlight"), type, extension,
                                 QStringLiteral("Dialogue Spotlight - ") +
-                                    fileNamePart(exportSpotlightCharacter) + extension};
+                                    fileNamePart(run.exportSpotlightCharacter) + extension};
         if (kind == QLatin1String("Tasks"))
             return SaveSettings{QStringLiteral("Save Story Tasks"), type, extension,
                                 t + QStringLiteral(" - Story Tasks") + extension};
         if (kind == QLatin1String("Profile"))
-            return characterSettings(QStringLiteral("Save Profile"), QStringLiteral("Character Profile - "),
+            return characterSettings(run, QStringLiteral("Save Profile"),
+                                     QStringLiteral("Character Profile - "),
                                      QStringLiteral(" - Character Profiles"), suffix);
-        return characterSettings(QStringLiteral("Save Arc"), QStringLiteral("Character Arc - "),
+        return characterSettings(run, QStringLiteral("Save Arc"), QStringLiteral("Character Arc - "),
                                  QStringLiteral(" - Character Arcs"), suffix);
     }
     return std::nullopt;
@@ -185,13 +186,13 @@ void showMessage(const QString& heading, const QString& explanation)
         UtilityModule::DisplayMessage(heading, explanation, QApplication::activeModalWidget());
 }
 
-bool getExportFile(const QString& action)
+bool getExportFile(const ExportJob& run, const QString& action)
 {
     return withTrail("ExportModule.getExportFile", [&] {
         ExportFile = FolderItem();
         exportCommitted = false;
         exportWriteFailure.clear();
-        const std::optional<SaveSettings> settings = settingsOf(action);
+        const std::optional<SaveSettings> settings = settingsOf(run, action);
         if (!settings)
             return false;
         if (!settings->extension.isEmpty())
@@ -214,23 +215,23 @@ bool getExportFile(const QString& action)
 }
 
 // The extension was added when the file was chosen, so the one written is the one the user confirmed.
-void finalizeExport(const QString& action, [[maybe_unused]] const QString& extension)
+void finalizeExport(const ExportJob& run, const QString& action, [[maybe_unused]] const QString& extension)
 {
     withTrail("ExportModule.finalizeExport", [&] {
         if (App::instance().hasMainWindowHost())
             Methods::ShowStatusBar(true);
         Methods::ProcessingData = false;
-        checkExportFile(action);
+        checkExportFile(run, action);
     });
 }
 
-void checkExportFile(const QString& action)
+void checkExportFile(const ExportJob& run, const QString& action)
 {
     withTrail("ExportModule.checkExportFile", [&] {
         // Only this run's commit counts: a file left from an earlier export is no result of this one.
         if (!exportCommitted || !ExportFile.Exists())
             return;
-        savePrefs(action);
+        savePrefs(run, action);
         const QString path = ExportFile.AbsolutePath();
         const bool launch = App::instance().prefs().GetBoolean(QStringLiteral("launchExport")) &&
                             !exportDictionary.HasKey(QStringLiteral("sex"));

@@ -33,10 +33,10 @@ QString reportText(const QString& firstLine, Progress progress)
 }
 
 // The profile and arc reports, whose gatherers alone move the progress.
-void exportReportTXT(const char* trail, void (*gather)(), const char* kind)
+void exportReportTXT(ExportJob& run, const char* trail, void (*gather)(const ExportJob&), const char* kind)
 {
-    ExportRun::write(trail, QLatin1String(kind), QStringLiteral(".txt"), [&] {
-        gather();
+    ExportRun::write(run, trail, QLatin1String(kind), QStringLiteral(".txt"), [&] {
+        gather(run);
         const bool bom = unicodeEncoding && !gathered.text.isEmpty();
         commitPlainText(reportText({}, Progress::none), bom);
     });
@@ -44,10 +44,10 @@ void exportReportTXT(const char* trail, void (*gather)(), const char* kind)
 
 } // namespace
 
-void exportOutlineTXT()
+void exportOutlineTXT(ExportJob& run)
 {
-    ExportRun::write("Export Failed: ExportModule.exportOutlineTXT", QStringLiteral("ExportOutline"),
-                     QStringLiteral(".txt"), [] {
+    ExportRun::write(run, "Export Failed: ExportModule.exportOutlineTXT", QStringLiteral("ExportOutline"),
+                     QStringLiteral(".txt"), [&] {
                          const PrefContainer& prefs = App::instance().prefs();
                          const bool layout = gathered.option("layout");
                          if (layout)
@@ -56,7 +56,7 @@ void exportOutlineTXT()
                          const QString header = gathered.option("header")
                                                     ? PlainTextReport::headerLine(stored, layout)
                                                     : QString();
-                         buildOutlineData(ExportRun::outlineColumn(), 2);
+                         buildOutlineData(run, ExportRun::outlineColumn(), 2);
                          const bool bom = unicodeEncoding && (!gathered.text.isEmpty() || !header.isEmpty());
                          QString text = header.isEmpty() ? QString() : header + QStringLiteral("\n\n");
                          chopPropsBreak();
@@ -73,13 +73,13 @@ void exportOutlineTXT()
                      });
 }
 
-void exportTasksTXT()
+void exportTasksTXT(ExportJob& run)
 {
-    ExportRun::write("Export Failed: ExportModule.exportTasksTXT", QStringLiteral("ExportTasks"),
-                     QStringLiteral(".txt"), [] {
+    ExportRun::write(run, "Export Failed: ExportModule.exportTasksTXT", QStringLiteral("ExportTasks"),
+                     QStringLiteral(".txt"), [&] {
                          const QString title =
                              gathered.option("header") ? ExportRun::tasksTitle() : QString();
-                         buildTaskData(2);
+                         buildTaskData(run, 2);
                          const bool bom = unicodeEncoding && (!gathered.text.isEmpty() || !title.isEmpty());
                          const bool lined = !gathered.text.isEmpty();
                          const QString text = reportText(title, Progress::perLine);
@@ -89,14 +89,14 @@ void exportTasksTXT()
                      });
 }
 
-void exportProfileTXT()
+void exportProfileTXT(ExportJob& run)
 {
-    exportReportTXT("Export Failed: ExportModule.exportProfileTXT", buildProfileData, "ExportProfile");
+    exportReportTXT(run, "Export Failed: ExportModule.exportProfileTXT", buildProfileData, "ExportProfile");
 }
 
-void exportArcTXT()
+void exportArcTXT(ExportJob& run)
 {
-    exportReportTXT("Export Failed: ExportModule.exportArcTXT", buildArcData, "ExportArc");
+    exportReportTXT(run, "Export Failed: ExportModule.exportArcTXT", buildArcData, "ExportArc");
 }
 
 } // namespace ExportModule

@@ -94,23 +94,23 @@ void drawViews(Picture& picture, const ZeruDezeriSources& sources, const std::ar
     g.flush();
 }
 
-std::shared_ptr<Picture> createGraph(const ZeruDezeriSources& sources)
+std::shared_ptr<Picture> createGraph(const ExportJob& run, const ZeruDezeriSources& sources)
 {
     return withTrail("ExportModule.createGraph", [&] {
         auto picture = std::make_shared<Picture>(pictureWidth, pictureHeight);
-        drawViews(*picture, sources, exportFactors, exportDictionary);
+        drawViews(*picture, sources, run.exportFactors, exportDictionary);
         return picture;
     });
 }
 
-void exportZeruDezeri(const ZeruDezeriSources& sources)
+void exportZeruDezeri(const ExportJob& run, const ZeruDezeriSources& sources)
 {
     withTrail("Export Failed: ExportModule.exportZeruDezeri", [&] {
         if (ExportFile.AbsolutePath().isEmpty()) {
             errorMessage();
             return;
         }
-        const std::shared_ptr<Picture> picture = createGraph(sources);
+        const std::shared_ptr<Picture> picture = createGraph(run, sources);
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
@@ -119,7 +119,7 @@ void exportZeruDezeri(const ZeruDezeriSources& sources)
         // A disk that is full or a folder that is locked is the user's to mend, not a fault of the program.
         if (!ExportRun::commit(bytes))
             errorMessage();
-        finalizeExport(QStringLiteral("ExportZeruDezeri"), exportExtension);
+        finalizeExport(run, QStringLiteral("ExportZeruDezeri"), exportExtension);
     });
 }
 

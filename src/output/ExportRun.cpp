@@ -28,7 +28,7 @@ bool ExportRun::encodesWhole(const TextEncoding& encoding, const QString& text)
     return true;
 }
 
-void ExportRun::write(const char* trail, const QString& kind, const QString& extension,
+void ExportRun::write(const ExportJob& run, const char* trail, const QString& kind, const QString& extension,
                       const std::function<void()>& body)
 {
     withTrail(trail, [&] {
@@ -37,10 +37,10 @@ void ExportRun::write(const char* trail, const QString& kind, const QString& ext
             ExportModule::errorMessage();
             return;
         }
-        ExportRun run;
-        run.reset();
+        ExportRun writing;
+        writing.reset();
         body();
-        run.finalize(kind, extension);
+        writing.finalize(run, kind, extension);
     });
 }
 
@@ -60,10 +60,10 @@ void ExportRun::reset()
     ExportModule::resetExport();
 }
 
-void ExportRun::finalize(const QString& kind, const QString& extension)
+void ExportRun::finalize(const ExportJob& run, const QString& kind, const QString& extension)
 {
     mArmed = false;
-    ExportModule::finalizeExport(kind, extension);
+    ExportModule::finalizeExport(run, kind, extension);
 }
 
 bool ExportRun::commit(const QByteArray& bytes)

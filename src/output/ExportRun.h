@@ -5,9 +5,10 @@
 
 #include <functional>
 
+struct ExportJob;
 class TextEncoding;
 
-// One run of an export writer, inside the writer's failure trail ("Export Failed:
+// One run of an export writer over the wizard's job, inside the writer's failure trail ("Export Failed:
 // ExportModule.exportScriptSEX"): without a chosen file it says so; else it resets the export, lets the
 // body gather and write, and finalises the export under the kind key ("ExportOutline") and extension. Once
 // the export is reset, the busy state and the status bar are given back on every way out, a failure
@@ -15,7 +16,7 @@ class TextEncoding;
 class ExportRun
 {
 public:
-    static void write(const char* trail, const QString& kind, const QString& extension,
+    static void write(const ExportJob& run, const char* trail, const QString& kind, const QString& extension,
                       const std::function<void()>& body);
 
     ~ExportRun();
@@ -45,17 +46,17 @@ public:
     // The back ends' steps that every writer of a format shares, over the gathered text: the RTF document
     // committed in its code page (ExportModuleRtfWriters.cpp), the PDF with its failure messages
     // (ExportModulePdfWriters.cpp), the HTML pages of a wrapped text of two lines or more
-    // (ExportModuleHtmlWriters.cpp).
+    // (ExportModuleHtmlWriters.cpp), split as the run chose.
     static void writeRTF(bool header, bool footer, bool titlePage);
     static void writePDF();
-    static void writePages(const QString& title);
+    static void writePages(const ExportJob& run, const QString& title);
 
 private:
     ExportRun() = default;
     // ExportModule::resetExport, and from here on the busy state is this run's to give back.
     void reset();
     // ExportModule::finalizeExport with the kind key and extension; it gives the busy state back itself.
-    void finalize(const QString& kind, const QString& extension);
+    void finalize(const ExportJob& run, const QString& kind, const QString& extension);
 
     bool mArmed = false;
 };

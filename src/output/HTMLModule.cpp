@@ -112,20 +112,20 @@ void advanceProgress(int lineLength)
         Methods::updateProgressBar(lineLength);
 }
 
-bool splitting()
+bool splitting(const HTMLRun& run)
 {
-    return option("html") && ExportModule::splitHTML;
+    return option("html") && run.splitHTML;
 }
 
 // A page of a split run ends near its limit; an unsplit one holds the whole text and its markup.
 qsizetype pageCapacity(const HTMLRun& run)
 {
-    return splitting() ? screenplayPageFull + 8192 : 2 * qsizetype(run.propsCount) + 8192;
+    return splitting(run) ? screenplayPageFull + 8192 : 2 * qsizetype(run.propsCount) + 8192;
 }
 
 bool pageEnds(const HTMLRun& run, bool screenplay, const LineEnd& end, int lineStart)
 {
-    if (!splitting() || run.bodyBytes < pageFull)
+    if (!splitting(run) || run.bodyBytes < pageFull)
         return false;
     return !screenplay || run.bodyBytes > screenplayPageFull || end.beforeCue ||
            ExportModule::gathered.stepColorDict.contains(lineStart + 1);

@@ -12,8 +12,9 @@
 // counted in UTF-8 bytes, the form in which the pages are written.
 struct HTMLRun
 {
-    // The finished pages, page 1 first.
+    // The finished pages, page 1 first; the export wizard's "Split into multiple HTML pages".
     QStringList htmlPages;
+    bool splitHTML = true;
 
     // The page being built, and its length in UTF-8 bytes.
     QString body;

@@ -18,12 +18,12 @@ ReportJob ReportJob::print(const PrintRun& run)
             PrintModule::parseStyle};
 }
 
-ReportJob ReportJob::exportJob()
+ReportJob ReportJob::exportJob(const ExportJob& run)
 {
     return {ExportModule::gathered,
-            ExportModule::exportTaskTicks,
-            ExportModule::exportCharacterTicks,
-            ExportModule::exportSteps,
+            run.exportTaskTicks,
+            run.exportCharacterTicks,
+            run.exportSteps,
             true,
             ExportModule::setProps,
             ExportModule::chopPropsBreak,

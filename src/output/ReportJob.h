@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+struct ExportJob;
 class Listbox;
 struct PrintRun;
 
@@ -25,9 +26,9 @@ struct ReportJob
     void (*resetStyle)(const Listbox& list, int row, int column, bool own);
     QString (*parseStyle)(const QString& style, bool forceBold, bool forceUnderline, bool forceColor);
 
-    // The print job gathers for the run's ticks.
+    // Each job gathers for its run's ticks.
     static ReportJob print(const PrintRun& run);
-    static ReportJob exportJob();
+    static ReportJob exportJob(const ExportJob& run);
 
     // A word of the program's own, as this job writes it.
     QString fixedWord(const QString& word) const;

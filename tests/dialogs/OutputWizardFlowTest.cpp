@@ -228,16 +228,18 @@ TEST_F(OutputWizards, theExportCopiesTheChecksAndACancelPostsNothing)
     ExportModule::exportDictionary.setValue(QStringLiteral("jpg"), true);
     ExportModule::exportDictionary.setValue(QStringLiteral("bmp"), true);
     window->GlitchAction.clear();
-    ExportModule::splitHTML = !exporter.splitChoice();
     exporter.runExport();
     EXPECT_EQ(asked, 1) << "a cancel ends the walk";
     EXPECT_TRUE(window->GlitchAction.isEmpty());
+    EXPECT_FALSE(window->postedExport);
     EXPECT_TRUE(boxes.isEmpty());
-    EXPECT_EQ(ExportModule::exportSteps, OutputWizard::rowChecks(*exporter.StepListbox));
-    EXPECT_EQ(ExportModule::exportCharacterTicks, QList<bool>{true});
-    EXPECT_EQ(ExportModule::exportTaskTicks, QList<bool>{true});
-    EXPECT_FALSE(ExportModule::exportFactors[3]);
-    EXPECT_EQ(ExportModule::splitHTML, exporter.splitChoice()) << "the kept split choice reaches the writer";
+    ASSERT_TRUE(exporter.job);
+    const ExportJob& started = *exporter.job;
+    EXPECT_EQ(started.exportSteps, OutputWizard::rowChecks(*exporter.StepListbox));
+    EXPECT_EQ(started.exportCharacterTicks, QList<bool>{true});
+    EXPECT_EQ(started.exportTaskTicks, QList<bool>{true});
+    EXPECT_FALSE(started.exportFactors[3]);
+    EXPECT_EQ(started.splitHTML, exporter.splitChoice()) << "the kept split choice reaches the writer";
 
     ExportModule::exportAction = QStringLiteral("Spotlight");
     ExportModule::exportDictionary = {};

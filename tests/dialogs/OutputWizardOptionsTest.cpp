@@ -199,7 +199,7 @@ TEST_F(WizardOptions, rememberedFlagsComeBackUnchangedThroughTheWriters)
             } else {
                 ExportModule::exportAction = kind;
                 exporter.setValues();
-                ExportModule::savePrefs(preference);
+                ExportModule::savePrefs(ExportJob(), preference);
             }
             EXPECT_EQ(prefs().GetString(preference), flags);
         }
@@ -468,7 +468,8 @@ TEST_F(WizardOptions, aScriptExportRemembersItsFooterAndColour)
     AtomicFileWriter::writeWhole(path, QByteArray("%PDF-1.4\n"));
     ExportModule::ExportFile = FolderItem(path);
     ExportModule::exportCommitted = true;
-    ExportModule::finalizeExport(QStringLiteral("ExportOutline"), QStringLiteral(".pdf"));
+    ASSERT_TRUE(exporter.job);
+    ExportModule::finalizeExport(*exporter.job, QStringLiteral("ExportOutline"), QStringLiteral(".pdf"));
     const QString flags = prefs().GetString(QStringLiteral("ExportOutline"));
     ASSERT_EQ(flags.size(), 32);
     EXPECT_EQ(flags.at(2), u'1');

@@ -133,7 +133,9 @@ TEST_F(OutputWizards, TheExportAsksForTheFileAndPostsTheGraphsExport)
     exporter.FactorListbox->setCellCheck(4, 0, true);
     exporter.NextButton->click();
     EXPECT_EQ(window->GlitchAction, QStringLiteral("ZeruDezeri"));
-    EXPECT_TRUE(ExportModule::exportFactors[4]);
+    ASSERT_TRUE(window->postedExport);
+    EXPECT_EQ(window->postedExport.get(), exporter.job.get()) << "the posted job is the one the wizard made";
+    EXPECT_TRUE(window->postedExport->exportFactors[4]);
     EXPECT_TRUE(exporter.isVisible()) << "the wizard stays open while the export runs";
 
     // The main window runs the posted export: a bitmap of the graph, then the note of success.

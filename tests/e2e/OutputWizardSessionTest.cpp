@@ -30,7 +30,8 @@ WRITER_SCENARIO(OutputWizardSession, theGraphIsExportedWithTheFactorsLeftTicked)
     App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
     const QString target = documents() + QStringLiteral("/Graph.jpg");
     ExportModule::chooseSaveFile = [&](const QString&, const QString&) { return target; };
-    answerModal(QStringLiteral("the export wizard"), isExportWizard, [this](QWidget& modal) {
+    std::array<bool, 13> factors{};
+    answerModal(QStringLiteral("the export wizard"), isExportWizard, [this, &factors](QWidget& modal) {
         auto& wizard = static_cast<ExportWindow&>(modal);
         EXPECT_EQ(wizard.indexArray.value(0), QStringLiteral("Export Outline > Save As"));
         EXPECT_TRUE(wizard.headerCanvas->myPic);
@@ -41,6 +42,8 @@ WRITER_SCENARIO(OutputWizardSession, theGraphIsExportedWithTheFactorsLeftTicked)
         click(*wizard.checkAllCheckbox);
         click(*wizard.checkAllCheckbox);
         click(*wizard.NextButton);
+        ASSERT_TRUE(wizard.job);
+        factors = wizard.job->exportFactors;
     });
     answerMessage(QStringLiteral("File Export Successful."));
     answerModal(QStringLiteral("the export wizard, still open"), isExportWizard,
@@ -49,8 +52,8 @@ WRITER_SCENARIO(OutputWizardSession, theGraphIsExportedWithTheFactorsLeftTicked)
     EXPECT_TRUE(waitUntil([] { return !ExportWindow::exists(); }));
     settle();
     EXPECT_TRUE(modalsAnswered());
-    EXPECT_EQ(ExportModule::exportFactors, (std::array<bool, 13>{true, true, true, true, true, true, true,
-                                                                 true, true, true, true, true, true}));
+    EXPECT_EQ(factors, (std::array<bool, 13>{true, true, true, true, true, true, true, true, true, true, true,
+                                             true, true}));
     EXPECT_EQ(QImage(target, "JPG").size(), QSize(700, 525));
     ExportModule::chooseSaveFile = nullptr;
 }

@@ -48,6 +48,8 @@ QString paragraphs(const QString& text)
 
 // The print copy's run, as the print wizard would make it.
 const std::shared_ptr<PrintRun> printRun = std::make_shared<PrintRun>();
+// The export copy's job, as the export wizard would make it.
+ExportJob exportRun;
 
 struct Copy
 {
@@ -62,8 +64,8 @@ std::vector<Copy> copies()
 {
     return {{"print", PrintModule::gathered, printRun->printSteps, printRun->printCharacterTicks,
              [] { PrintModule::buildArcData(*printRun); }},
-            {"export", ExportModule::gathered, ExportModule::exportSteps, ExportModule::exportCharacterTicks,
-             ExportModule::buildArcData}};
+            {"export", ExportModule::gathered, exportRun.exportSteps, exportRun.exportCharacterTicks,
+             [] { ExportModule::buildArcData(exportRun); }}};
 }
 
 // Three steps, only the third ("The Bridge") chosen, with answers of Anna and James; both chosen.

@@ -80,12 +80,9 @@ protected:
         steps.setCell(0, 3, QStringLiteral("Door opens."));
         steps.setCell(0, 8, QStringLiteral("Keep it short."));
         window->STList->DeleteAllRows();
-        ExportModule::exportTaskTicks.clear();
         ExportModule::spotlightLines.clear();
-        ExportModule::exportSpotlightCharacter = QStringLiteral("ANNA");
-        ExportModule::exportSpotlightListener.clear();
-        ExportModule::exportSteps = {true};
-        ExportModule::exportCharacterTicks.clear();
+        job.exportSpotlightCharacter = QStringLiteral("ANNA");
+        job.exportSteps = {true};
         ExportModule::showExportMessage = [this](const QString& heading, const QString& explanation) {
             messages << heading + u'|' + explanation;
         };
@@ -109,7 +106,7 @@ protected:
     void addTask(const QString& title, const QString& info)
     {
         window->STList->AddRow(QStringList{QString(), title, QString(), info, QString(), QString()});
-        ExportModule::exportTaskTicks.append(true);
+        job.exportTaskTicks.append(true);
     }
 
     // Anna, ticked in the wizard, with a profile and an answer to the first arc question in the step.
@@ -122,7 +119,7 @@ protected:
         window->characterPanel().CharacterList->AddRow(
             QStringList{QStringLiteral("Anna"), profile, QStringLiteral("AAAAAAAAAA")});
         Methods::charDict.setValue(QStringLiteral("AAAAAAAAAA"), QStringLiteral("Anna"));
-        ExportModule::exportCharacterTicks = {true};
+        job.exportCharacterTicks = {true};
         window->OutlineList->setCell(
             0, 10, QStringList{"Anna", "She wants out", "", "", "", "AAAAAAAAAA", ""}.join(answerEnd));
     }
@@ -136,11 +133,13 @@ protected:
             ExportModule::exportDictionary.setValue(key, true);
         ExportModule::ExportFile = FolderItem(target(file));
         ExportModule::exportCommitted = false;
-        window->runGlitchTimer(QLatin1String(action));
+        window->runExport(QLatin1String(action), std::make_shared<ExportJob>(job));
         window->GlitchTimer_Action();
     }
 
     QStringList messages;
+    // The export wizard's choices every post hands over: the one step ticked, ANNA's spotlight.
+    ExportJob job;
 };
 
 TEST_F(ExportWriters, TheSchedulingFileListsTheSceneAndItsCast)
@@ -162,7 +161,7 @@ TEST_F(ExportWriters, TheSchedulingFileListsTheSceneAndItsCast)
 
 TEST_F(ExportWriters, AScriptWithoutStepsGivesNoSchedulingFile)
 {
-    ExportModule::exportSteps = {false};
+    job.exportSteps = {false};
     post("ScriptSEX", "Script", QStringLiteral("None.sex"), {"sex"});
     EXPECT_FALSE(QFile::exists(target(QStringLiteral("None.sex"))));
     EXPECT_EQ(messages, QStringList{"Export Failed.|Scheduling File could not be created."});
@@ -328,7 +327,7 @@ TEST_F(ExportWriters, NoTargetSaysSoAndGathersNothing)
     ExportModule::exportAction = QStringLiteral("Script");
     ExportModule::ExportFile = FolderItem();
     Methods::ProcessingData = false;
-    window->runGlitchTimer(QStringLiteral("OutlineTXT"));
+    window->runExport(QStringLiteral("OutlineTXT"), std::make_shared<ExportJob>(job));
     window->GlitchTimer_Action();
     EXPECT_EQ(messages,
               QStringList{"Export Failed.|Target file could not be created.  Please check it is not in use "
@@ -523,7 +522,7 @@ TEST_F(ExportWriters, APdfOrFinalDraftBuildThatFailsSaysWhy)
         QFile::remove(path);
         if (c.olderFile)
             writeFile(path, "older");
-        ExportModule::exportSteps = {c.stepTicked};
+        job.exportSteps = {c.stepTicked};
         const bool pdf = QLatin1String(c.action) == QLatin1String("ArcPDF");
         {
             std::optional<FileSizeLimit> limit;
@@ -617,7 +616,7 @@ TEST_F(ExportWriters, ThePlainTextSpotlightEndsWithItsLastEntry)
         SCOPED_TRACE(c.entries.join(u'/').toStdString());
         messages.clear();
         ExportModule::spotlightLines = c.entries;
-        ExportModule::exportSpotlightListener = c.listener;
+        job.exportSpotlightListener = c.listener;
         prefs().PutInteger(QStringLiteral("PlainTextEncoding"), c.unicode);
         post("SpotlightTXT", "Spotlight", QStringLiteral("Talk.txt"), {"text"});
         EXPECT_TRUE(QFile::exists(target(QStringLiteral("Talk.txt"))));
@@ -630,7 +629,7 @@ TEST_F(ExportWriters, TheSpotlightPdfBookmarksEveryStepHeadingUnderItsHeader)
 {
     ExportModule::spotlightLines = {"Step 1: Arrival", "\"Hello there.\"", "No dialogue available.",
                                     "Step 3: The Bridge", "VO: Come in."};
-    ExportModule::exportSpotlightListener = QStringLiteral("BOB");
+    job.exportSpotlightListener = QStringLiteral("BOB");
     post("SpotlightPDF", "Spotlight", QStringLiteral("Talk.pdf"), {"pdf"});
     const PdfText pdf(target(QStringLiteral("Talk.pdf")));
     ASSERT_TRUE(pdf.isValid());

@@ -40,7 +40,8 @@ protected:
         ExportModule::exportDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
         for (const QString& key : {QStringLiteral("pdf"), QStringLiteral("content")})
             ExportModule::exportDictionary.setValue(key, true);
-        ExportModule::exportSteps = {true};
+        window->postedExport = std::make_shared<ExportJob>();
+        window->postedExport->exportSteps = {true};
         const QString path = root + QStringLiteral("/Outline.pdf");
         ExportModule::ExportFile = FolderItem(path);
         ExportModule::exportCommitted = false;

@@ -44,6 +44,8 @@ QString paragraphStyle(int alignment, int lineSpacing)
 
 // The print copy's run, as the print wizard would make it.
 const std::shared_ptr<PrintRun> printRun = std::make_shared<PrintRun>();
+// The export copy's job, as the export wizard would make it.
+ExportJob exportRun;
 
 // The two copies of the reports, each on its own job state.
 struct Copy
@@ -61,9 +63,9 @@ std::vector<Copy> copies()
     return {{"print", PrintModule::gathered, printRun->printTaskTicks, printRun->printCharacterTicks,
              [](int shares) { PrintModule::buildTaskData(*printRun, shares); },
              [] { PrintModule::buildProfileData(*printRun); }},
-            {"export", ExportModule::gathered, ExportModule::exportTaskTicks,
-             ExportModule::exportCharacterTicks, ExportModule::buildTaskData,
-             ExportModule::buildProfileData}};
+            {"export", ExportModule::gathered, exportRun.exportTaskTicks, exportRun.exportCharacterTicks,
+             [](int shares) { ExportModule::buildTaskData(exportRun, shares); },
+             [] { ExportModule::buildProfileData(exportRun); }}};
 }
 
 class ReportGather : public ShellFixture
@@ -216,7 +218,7 @@ TEST_F(ReportGather, onlyAPdfExportBookmarksTheTaskHeadings)
     addTask(QStringLiteral("A"), QStringLiteral("a"), false);
     addTask(QStringLiteral("B"), QStringLiteral("b"), true);
     ExportModule::gathered.options = options({"pdf", "all", "group"});
-    ExportModule::buildTaskData(1);
+    ExportModule::buildTaskData(exportRun, 1);
     const QColor white(255, 255, 255);
     const qsizetype complete = ExportModule::gathered.text.indexOf(QLatin1String("Tasks Complete:")) + 1;
     EXPECT_EQ(ExportModule::gathered.stepColorDict, (QMap<int, QColor>{{1, white}, {int(complete), white}}));
@@ -224,7 +226,7 @@ TEST_F(ReportGather, onlyAPdfExportBookmarksTheTaskHeadings)
 
     ExportModule::gathered.clear();
     ExportModule::gathered.options = options({"pdf", "all"});
-    ExportModule::buildTaskData(1);
+    ExportModule::buildTaskData(exportRun, 1);
     EXPECT_TRUE(ExportModule::gathered.stepColorDict.isEmpty());
     PrintModule::gathered.options = options({"all", "group"});
     PrintModule::buildTaskData(*printRun, 1);
@@ -390,7 +392,7 @@ TEST_F(ReportGather, charactersFollowEachOtherWithOneEmptyParagraph)
     addCharacter(QStringLiteral("CCCCCCCCCC"), QStringLiteral("Last"), neverEdited);
     ExportModule::gathered.options = options({"pdf", "interview", "relationships"});
     bar().setValue(0);
-    ExportModule::buildProfileData();
+    ExportModule::buildProfileData(exportRun);
     const QString part = QStringLiteral("INTERVIEW") + CR + CR + QStringLiteral("RELATIONSHIPS");
     EXPECT_EQ(ExportModule::gathered.text, QStringLiteral("Character Profile: New") + CR + CR + part + CR +
                                                CR + QStringLiteral("Character Profile: Last") + CR + CR +

@@ -25,17 +25,20 @@ QString paragraph(const charProps& r)
 
 const QString neutral = QStringLiteral("0 0 0 0 0.00 0.00");
 
+// The export job the gathering runs for, its ticks kept by the fixture.
+ExportJob exportRun;
+
 // The export state as the export's reset leaves it, over a main window of steps and PowerView blocks.
 class ExportGather : public GatherFixture
 {
 protected:
-    ExportGather() : GatherFixture(ExportModule::exportSteps) {}
+    ExportGather() : GatherFixture(exportRun.exportSteps) {}
 
     void SetUp() override
     {
         ExportModule::gathered.clear();
         ExportModule::resetBreakProps();
-        ExportModule::exportSteps.clear();
+        exportRun.exportSteps.clear();
         ExportModule::useCustomFont = false;
         ExportModule::PVParentDict.clear();
         ExportModule::PVSubDict.clear();
@@ -46,7 +49,7 @@ protected:
         ExportModule::exportAction = QLatin1String(action);
         ExportModule::exportDictionary = gatherOptions(on);
         ExportModule::setPVDicts();
-        ExportModule::buildOutlineData(column, passes);
+        ExportModule::buildOutlineData(exportRun, column, passes);
     }
 
     static const GatheredText& gathered() { return ExportModule::gathered; }
@@ -107,7 +110,7 @@ TEST_F(ExportGather, StepTitleLabelsAndPlaceholders)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
         window->outline->DeleteAllRows();
-        ExportModule::exportSteps.clear();
+        exportRun.exportSteps.clear();
         ExportModule::gathered.clear();
         for (const bool tick : c.ticks)
             addStep(c.title, QString(), QString(), tick, 3);
@@ -152,7 +155,7 @@ TEST_F(ExportGather, SchedulingAndFdxGatherTextsOnly)
         SCOPED_TRACE(format.toStdString());
         window->outline->DeleteAllRows();
         window->structure->DeleteAllRows();
-        ExportModule::exportSteps.clear();
+        exportRun.exportSteps.clear();
         ExportModule::gathered.clear();
         addStep(QStringLiteral("one"), QStringLiteral("A") + B + QStringLiteral("b"), storedStyle(0, 2, 0, 0));
         addStep(QStringLiteral("two"), QStringLiteral("C"), storedStyle(0, 1, 1, 0));

@@ -49,8 +49,6 @@ protected:
         ExportModule::openExportedFile = nullptr;
         ExportModule::chooseSaveFile = nullptr;
         ExportModule::ExportFile = FolderItem();
-        ExportModule::exportCharacterKeys.clear();
-        ExportModule::exportSpotlightCharacter.clear();
         ExportModule::exportCommitted = false;
         Methods::charDict = {};
         Methods::ProjectTitle.clear();
@@ -59,11 +57,13 @@ protected:
     // Chooses the file for the action and writes content into it as a writer does, committing it whole.
     void writeExport(const QString& action, const QByteArray& content)
     {
-        ASSERT_TRUE(ExportModule::getExportFile(action));
+        ASSERT_TRUE(ExportModule::getExportFile(job, action));
         AtomicFileWriter::writeWhole(ExportModule::ExportFile.AbsolutePath(), content);
         ExportModule::exportCommitted = true;
     }
 
+    // The export wizard's job the target is chosen for.
+    ExportJob job;
     QString folder;
     QString answer;
     QStringList asked, messages, opened;
@@ -73,7 +73,7 @@ TEST_F(ExportTarget, EachActionHasItsDialogTitleAndSuggestedName)
 {
     Methods::charDict.setValue(QStringLiteral("AAAAAAAAAA"), QStringLiteral("Ann"));
     Methods::charDict.setValue(QStringLiteral("BBBBBBBBBB"), QStringLiteral("Bo"));
-    ExportModule::exportSpotlightCharacter = QStringLiteral("MAYA");
+    job.exportSpotlightCharacter = QStringLiteral("MAYA");
     struct Case
     {
         QString kind;
@@ -99,9 +99,9 @@ TEST_F(ExportTarget, EachActionHasItsDialogTitleAndSuggestedName)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action.toStdString());
         ExportModule::exportAction = c.kind;
-        ExportModule::exportCharacterKeys = c.characters;
+        job.exportCharacterKeys = c.characters;
         asked.clear();
-        EXPECT_TRUE(ExportModule::getExportFile(c.action));
+        EXPECT_TRUE(ExportModule::getExportFile(job, c.action));
         EXPECT_EQ(asked, QStringList{c.asked});
     }
 }
@@ -110,28 +110,28 @@ TEST_F(ExportTarget, NamesFromTheProjectStayInTheChosenFolder)
 {
     Methods::charDict.setValue(QStringLiteral("AAAAAAAAAA"),
                                QStringLiteral("../..") + QChar(0) + QStringLiteral("/x"));
-    ExportModule::exportCharacterKeys = {QStringLiteral("AAAAAAAAAA")};
-    ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("ProfileTXT")));
+    job.exportCharacterKeys = {QStringLiteral("AAAAAAAAAA")};
+    ASSERT_TRUE(ExportModule::getExportFile(job, QStringLiteral("ProfileTXT")));
     EXPECT_EQ(ExportModule::ExportFile.Parent().AbsolutePath(), QDir(folder).absolutePath());
     EXPECT_EQ(ExportModule::ExportFile.Name(), QStringLiteral("Character Profile - .. .. x.txt"));
 
     Methods::ProjectTitle = QStringLiteral("   ");
     asked.clear();
-    ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("OutlineTXT")));
+    ASSERT_TRUE(ExportModule::getExportFile(job, QStringLiteral("OutlineTXT")));
     EXPECT_EQ(asked, QStringList{QStringLiteral("Save Outline|Untitled Project.txt")});
 }
 
 TEST_F(ExportTarget, TheExtensionIsAddedWhenTheFileIsChosen)
 {
     answer = folder + QStringLiteral("/Pilot");
-    ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("OutlineTXT")));
+    ASSERT_TRUE(ExportModule::getExportFile(job, QStringLiteral("OutlineTXT")));
     EXPECT_EQ(ExportModule::ExportFile.Name(), QStringLiteral("Pilot.txt"));
     answer = folder + QStringLiteral("/Pilot.TXT");
-    ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("OutlineTXT")));
+    ASSERT_TRUE(ExportModule::getExportFile(job, QStringLiteral("OutlineTXT")));
     EXPECT_EQ(ExportModule::ExportFile.Name(), QStringLiteral("Pilot.TXT"));
 
     answer = folder + QStringLiteral("/Ideas");
-    ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("Reference")));
+    ASSERT_TRUE(ExportModule::getExportFile(job, QStringLiteral("Reference")));
     EXPECT_EQ(ExportModule::ExportFile.Name(), QStringLiteral("Ideas.slr"));
     EXPECT_EQ(ExportModule::exportExtension, QStringLiteral(".txt"));
 }
@@ -140,7 +140,7 @@ TEST_F(ExportTarget, CancellingLeavesNoTarget)
 {
     writeExport(QStringLiteral("OutlineTXT"), "text");
     answer = QLatin1String("");
-    EXPECT_FALSE(ExportModule::getExportFile(QStringLiteral("OutlineTXT")));
+    EXPECT_FALSE(ExportModule::getExportFile(job, QStringLiteral("OutlineTXT")));
     EXPECT_TRUE(ExportModule::ExportFile.isNull());
     EXPECT_FALSE(ExportModule::exportCommitted);
 }
@@ -152,7 +152,7 @@ TEST_F(ExportTarget, AFinishedExportStoresItsOptionsAndOpensOrReportsTheFile)
     prefs.PutString(QStringLiteral("ExportOutline"), QStringLiteral("stored"));
     ExportModule::exportDictionary = options({QStringLiteral("pdf")});
     writeExport(QStringLiteral("OutlineTXT"), "text");
-    ExportModule::finalizeExport(QStringLiteral("ExportOutline"), QStringLiteral(".txt"));
+    ExportModule::finalizeExport(job, QStringLiteral("ExportOutline"), QStringLiteral(".txt"));
     EXPECT_EQ(opened, QStringList{ExportModule::ExportFile.AbsolutePath()});
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_NE(prefs.GetString(QStringLiteral("ExportOutline")), QStringLiteral("stored"));
@@ -161,7 +161,7 @@ TEST_F(ExportTarget, AFinishedExportStoresItsOptionsAndOpensOrReportsTheFile)
     opened.clear();
     ExportModule::exportDictionary = options({QStringLiteral("sex")});
     writeExport(QStringLiteral("ScriptSchedule"), "scenes");
-    ExportModule::finalizeExport(QStringLiteral("ExportOutline"), QStringLiteral(".sex"));
+    ExportModule::finalizeExport(job, QStringLiteral("ExportOutline"), QStringLiteral(".sex"));
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(messages, QStringList{QStringLiteral("File Export Successful.|Location: ") +
                                     ExportModule::ExportFile.AbsolutePath()});
@@ -174,12 +174,12 @@ TEST_F(ExportTarget, AFailedBuildLeavesTheOlderFileAndDoesNothingElse)
     const QString path = folder + QStringLiteral("/Night Ferry.pdf");
     AtomicFileWriter::writeWhole(path, "older export");
     ExportModule::exportDictionary = options({QStringLiteral("pdf")});
-    ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("OutlinePDF")));
+    ASSERT_TRUE(ExportModule::getExportFile(job, QStringLiteral("OutlinePDF")));
     {
         const FileSizeLimit limit(4);
         EXPECT_ANY_THROW(AtomicFileWriter::writeWhole(ExportModule::ExportFile.AbsolutePath(), "new export"));
     }
-    ExportModule::finalizeExport(QStringLiteral("ExportOutline"), QStringLiteral(".pdf"));
+    ExportModule::finalizeExport(job, QStringLiteral("ExportOutline"), QStringLiteral(".pdf"));
 
     QFile older(path);
     ASSERT_TRUE(older.open(QIODevice::ReadOnly));
@@ -207,7 +207,7 @@ TEST_F(ExportTarget, StoredOptionsAreOneDigitPerKeyAndTheColourAsItsComponents)
     ExportModule::exportDictionary.setValue(QStringLiteral("text"), false);
     ExportModule::exportDictionary.setValue(QStringLiteral("color"),
                                             QVariant::fromValue(QColor(255, 128, 0)));
-    ExportModule::savePrefs(QStringLiteral("ExportSpotlight"));
+    ExportModule::savePrefs(job, QStringLiteral("ExportSpotlight"));
     EXPECT_EQ(prefs.GetString(QStringLiteral("ExportSpotlight")), QStringLiteral("0010"));
     EXPECT_EQ(prefs.GetString(QStringLiteral("ExportColor")), QStringLiteral("255,128,0"));
     EXPECT_EQ(ExportModule::getExportValue(QStringLiteral("text")), QStringLiteral("0"));

@@ -39,8 +39,7 @@ protected:
             reference.AddRow(QString::number(row + 1));
             reference.setCell(row, ZeruDezeri::referenceLevelsColumn, QStringLiteral("8"));
         }
-        ExportModule::exportFactors = {};
-        ExportModule::exportFactors[1] = true;
+        job.exportFactors[1] = true;
         ExportModule::exportDictionary = options({QStringLiteral("jpg"), QStringLiteral("split")});
         ExportModule::showExportMessage = [this](const QString& heading, const QString&) {
             messages << heading;
@@ -67,6 +66,8 @@ protected:
         return {user, reference, QStringLiteral("Reference"), referenceAvailable};
     }
 
+    // The export wizard's job, its second factor ticked alone.
+    ExportJob job;
     QString folder;
     Listbox user{nullptr, 12};
     Listbox reference{nullptr, 8};
@@ -75,11 +76,11 @@ protected:
 
 TEST_F(ZeruDezeriExport, WritesAJpegOfTheSplitViewAndOpensIt)
 {
-    ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("ZeruDezeri")));
+    ASSERT_TRUE(ExportModule::getExportFile(job, QStringLiteral("ZeruDezeri")));
     ASSERT_EQ(titles.size(), 1);
     EXPECT_TRUE(titles.front().startsWith(QStringLiteral("Save ZeruDezeri Graph|")));
     EXPECT_TRUE(titles.front().endsWith(QStringLiteral(" - ZeruDezeri.jpg")));
-    ExportModule::exportZeruDezeri(sources());
+    ExportModule::exportZeruDezeri(job, sources());
     const QString path = folder + QStringLiteral("/graph.jpg");
     const QImage written(path, "JPG");
     ASSERT_FALSE(written.isNull());
@@ -111,7 +112,7 @@ TEST_F(ZeruDezeriExport, TheSuggestedNameIsTheProjectTitleThenTheGraphAndItsForm
         Methods::ProjectTitle = c.title;
         ExportModule::exportDictionary = options({c.format});
         titles.clear();
-        ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("ZeruDezeri")));
+        ASSERT_TRUE(ExportModule::getExportFile(job, QStringLiteral("ZeruDezeri")));
         EXPECT_EQ(titles, QStringList{QStringLiteral("Save ZeruDezeri Graph|") + c.suggested});
         EXPECT_EQ(ExportModule::ExportFile.Name(), c.file);
     }
@@ -119,11 +120,11 @@ TEST_F(ZeruDezeriExport, TheSuggestedNameIsTheProjectTitleThenTheGraphAndItsForm
 
 TEST_F(ZeruDezeriExport, ThePictureShowsTheUserViewWithoutReferences)
 {
-    const auto split = ExportModule::createGraph(sources(true));
-    const auto alone = ExportModule::createGraph(sources(false));
+    const auto split = ExportModule::createGraph(job, sources(true));
+    const auto alone = ExportModule::createGraph(job, sources(false));
     EXPECT_NE(split->image().pixelColor(350, 262 + 12), alone->image().pixelColor(350, 262 + 12));
     ExportModule::exportDictionary = options({QStringLiteral("user")});
-    EXPECT_EQ(ExportModule::createGraph(sources(true))->image(), alone->image());
+    EXPECT_EQ(ExportModule::createGraph(job, sources(true))->image(), alone->image());
 }
 
 TEST_F(ZeruDezeriExport, AFailedSaveLeavesTheOlderFileWholeAndSaysSo)
@@ -134,10 +135,10 @@ TEST_F(ZeruDezeriExport, AFailedSaveLeavesTheOlderFileWholeAndSaysSo)
         ASSERT_TRUE(older.open(QIODevice::WriteOnly));
         older.write("older picture");
     }
-    ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("ZeruDezeri")));
+    ASSERT_TRUE(ExportModule::getExportFile(job, QStringLiteral("ZeruDezeri")));
     {
         const FileSizeLimit limit(10);
-        ExportModule::exportZeruDezeri(sources());
+        ExportModule::exportZeruDezeri(job, sources());
     }
     QFile older(path);
     ASSERT_TRUE(older.open(QIODevice::ReadOnly));
@@ -147,7 +148,7 @@ TEST_F(ZeruDezeriExport, AFailedSaveLeavesTheOlderFileWholeAndSaysSo)
 
     messages.clear();
     ExportModule::ExportFile = FolderItem();
-    ExportModule::exportZeruDezeri(sources());
+    ExportModule::exportZeruDezeri(job, sources());
     EXPECT_EQ(messages, QStringList{QStringLiteral("Export Failed.")});
 }
 

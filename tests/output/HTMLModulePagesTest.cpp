@@ -176,10 +176,8 @@ TEST_F(HtmlPages, OnePageWithoutTheSplitChoiceOrTheHtmlOption)
 {
     gather(longOutline(400));
     choose("Outline", {QStringLiteral("titlecontent"), QStringLiteral("html")});
-    ExportModule::splitHTML = false;
-    EXPECT_EQ(build().size(), 1);
+    EXPECT_EQ(build({}, false).size(), 1);
     choose("Outline", {QStringLiteral("titlecontent")});
-    ExportModule::splitHTML = true;
     EXPECT_EQ(build().size(), 1);
 }
 
@@ -347,16 +345,17 @@ TEST_F(HtmlPages, ProgressAdvancesByTheKind)
 TEST_F(HtmlPages, TheSplitChoiceIsStoredWithAnHtmlExport)
 {
     auto& prefs = App::instance().prefs();
+    ExportJob run;
     choose("Outline", {QStringLiteral("html")});
-    ExportModule::splitHTML = false;
-    ExportModule::savePrefs(QStringLiteral("ExportOutline"));
+    run.splitHTML = false;
+    ExportModule::savePrefs(run, QStringLiteral("ExportOutline"));
     EXPECT_FALSE(prefs.GetBoolean(QStringLiteral("splitHTML")));
-    ExportModule::splitHTML = true;
-    ExportModule::savePrefs(QStringLiteral("ExportOutline"));
+    run.splitHTML = true;
+    ExportModule::savePrefs(run, QStringLiteral("ExportOutline"));
     EXPECT_TRUE(prefs.GetBoolean(QStringLiteral("splitHTML")));
     choose("Outline", {QStringLiteral("rtf")});
-    ExportModule::splitHTML = false;
-    ExportModule::savePrefs(QStringLiteral("ExportOutline"));
+    run.splitHTML = false;
+    ExportModule::savePrefs(run, QStringLiteral("ExportOutline"));
     EXPECT_TRUE(prefs.GetBoolean(QStringLiteral("splitHTML")));
 }
 

@@ -40,7 +40,6 @@ protected:
         ExportModule::bracketWidth = 8;
         ExportModule::leftMargin = 72;
         ExportModule::rightMargin = 72;
-        ExportModule::splitHTML = true;
         ExportModule::PVArray.clear();
         folder = TestEnvironment::makeFolder(QStringLiteral("html-export"));
         ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/Story.html"));
@@ -114,9 +113,11 @@ protected:
             change(ExportModule::gathered.props[p]);
     }
 
-    static QStringList build(const QString& title = {})
+    // The pages, split as the wizard's choice says.
+    static QStringList build(const QString& title = {}, bool splitHTML = true)
     {
         HTMLRun run;
+        run.splitHTML = splitHTML;
         HTMLModule::buildHTML(run, title);
         return run.htmlPages;
     }

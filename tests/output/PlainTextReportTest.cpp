@@ -109,7 +109,7 @@ protected:
         window->characters->AddRow(
             QStringList{QStringLiteral("Anna"), profile, QStringLiteral("AAAAAAAAAA")});
         Methods::charDict.setValue(QStringLiteral("AAAAAAAAAA"), QStringLiteral("Anna"));
-        ExportModule::exportCharacterTicks = {true};
+        job.exportCharacterTicks = {true};
         const QString answerEnd = QStringLiteral("^") + QChar(0) + u'^';
         Listbox& steps = *window->outline;
         steps.AddRow(QStringLiteral("1."));
@@ -117,7 +117,7 @@ protected:
         steps.setCell(0, 3, QStringLiteral("Door opens."));
         steps.setCell(0, 10,
                       QStringList{"Anna", "She wants out", "", "", "", "AAAAAAAAAA", ""}.join(answerEnd));
-        ExportModule::exportSteps = {true};
+        job.exportSteps = {true};
         App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
         ExportModule::showExportMessage = [this](const QString& heading, const QString&) { told << heading; };
     }
@@ -125,12 +125,12 @@ protected:
     void TearDown() override
     {
         ExportModule::showExportMessage = nullptr;
-        ExportModule::exportCharacterTicks.clear();
-        ExportModule::exportSteps.clear();
         PlainText::TearDown();
     }
 
     QStringList told;
+    // The export wizard's job: Anna and the one step ticked.
+    ExportJob job;
 };
 
 // The profile and arc gatherers advance the bar once per character and per step; the outline's gatherer
@@ -140,7 +140,7 @@ TEST_F(PlainTextWriters, TheProfileAndArcWritersLeaveTheProgressToTheirGatherers
     struct Case
     {
         const char* kind;
-        void (*writer)();
+        void (*writer)(ExportJob&);
         QList<int> progress;
     };
     const Case cases[] = {
@@ -154,7 +154,7 @@ TEST_F(PlainTextWriters, TheProfileAndArcWritersLeaveTheProgressToTheirGatherers
         ExportModule::ExportFile = FolderItem(folder + u'/' + QLatin1String(c.kind) + QStringLiteral(".txt"));
         window->bar.calls.clear();
         told.clear();
-        c.writer();
+        c.writer(job);
         EXPECT_EQ(told, QStringList{QStringLiteral("File Export Successful.")});
         EXPECT_EQ(progressValues(window->bar), c.progress);
     }

@@ -230,7 +230,10 @@ public:
         if (settingReference)
             settingReference();
     }
-    void exportReference() override { calls() << QStringLiteral("ExportModule.exportReference"); }
+    void exportReference(const ExportJob&) override
+    {
+        calls() << QStringLiteral("ExportModule.exportReference");
+    }
     std::vector<std::function<void()>> fillLibrary() override { return librarySteps; }
 
 private:

@@ -144,16 +144,16 @@ bool ExportWindow::splitRoleShown() const
            ExportModule::exportDictionary.HasKey(QStringLiteral("html"));
 }
 
-void ExportWindow::copyTicks() const
+void ExportWindow::copyTicks(ExportJob& run) const
 {
-    ExportModule::exportSteps = rowChecks(*StepListbox);
-    ExportModule::exportTaskTicks = rowChecks(*TaskListbox);
-    ExportModule::exportCharacterTicks = rowChecks(*CharacterListbox);
-    ExportModule::exportFactors = tickedFactors();
-    ExportModule::splitHTML = splitChoice();
+    run.exportSteps = rowChecks(*StepListbox);
+    run.exportTaskTicks = rowChecks(*TaskListbox);
+    run.exportCharacterTicks = rowChecks(*CharacterListbox);
+    run.exportFactors = tickedFactors();
+    run.splitHTML = splitChoice();
     // Only the listener's place in its menu counts, not whether the menu is enabled.
-    ExportModule::exportSpotlightCharacter = spotlight->CharacterMenu->currentText();
-    ExportModule::exportSpotlightListener =
+    run.exportSpotlightCharacter = spotlight->CharacterMenu->currentText();
+    run.exportSpotlightListener =
         spotlight->TalkingToMenu->currentIndex() > 0 ? spotlight->TalkingToMenu->currentText() : QString();
 }
 
@@ -164,8 +164,10 @@ void ExportWindow::runExport()
         const auto row = ExportRows::find(ExportModule::exportAction, ExportModule::exportDictionary);
         if (!row)
             return;
-        copyTicks();
-        if (ExportModule::getExportFile(row->request))
-            OutlineWindow::instance().runGlitchTimer(row->action);
+        auto started = std::make_shared<ExportJob>();
+        copyTicks(*started);
+        job = started;
+        if (ExportModule::getExportFile(*started, row->request))
+            OutlineWindow::instance().runExport(row->action, started);
     });
 }

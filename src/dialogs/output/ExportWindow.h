@@ -2,6 +2,10 @@
 
 #include "dialogs/output/OutputWizard.h"
 
+#include <memory>
+
+struct ExportJob;
+
 // The export wizard: the file format first, then the kind's pages, then the export.
 class ExportWindow : public OutputWizard
 {
@@ -16,9 +20,12 @@ public:
     static bool exists();
 
     PreferencePane* formatCanvas = nullptr;
+    // The job of the last export this wizard started, with its choices; the posted action runs it.
+    std::shared_ptr<const ExportJob> job;
 
     void setValues() override;
-    // Asks for the target and posts the kind's export to the main window; a cancelled save posts nothing.
+    // Makes the export's job with the wizard's choices, asks for the target and posts the kind's export
+    // with the job to the main window; a cancelled save posts nothing.
     void runExport();
 
 protected:
@@ -37,8 +44,8 @@ protected:
     void finish() override { runExport(); }
 
 private:
-    // The lists' checks as the export reads them, copied before every run.
-    void copyTicks() const;
+    // The lists' checks and the spotlight's choice as the export reads them, copied into every run.
+    void copyTicks(ExportJob& run) const;
 
     bool mOpenRun = false;
 };

@@ -357,10 +357,10 @@ ZeruDezeri::LineRule ZeruDezeriPanel::panelLines(const QString& label, int facto
     return rule;
 }
 
-void ZeruDezeriPanel::exportZeruDezeri()
+void ZeruDezeriPanel::exportZeruDezeri(const ExportJob& run)
 {
-    ExportModule::exportZeruDezeri({*mWindow.OutlineList, *mWindow.ReferenceList,
-                                    mWindow.referencePanel().RefTitle, Methods::refAvailable});
+    ExportModule::exportZeruDezeri(run, {*mWindow.OutlineList, *mWindow.ReferenceList,
+                                         mWindow.referencePanel().RefTitle, Methods::refAvailable});
 }
 
 void ZeruDezeriPanel::install()

@@ -13,6 +13,7 @@ class Canvas;
 class CustomBevelButton;
 class CustomSlider;
 class LSLineGraph;
+struct ExportJob;
 class OutlineWindow;
 class Picture;
 class QPainter;
@@ -76,7 +77,7 @@ public:
     void Canvas1_Paint(QPainter& painter);
     // The factor graph of the steps, and of the reference outline when one is available, to the export's
     // chosen file.
-    void exportZeruDezeri();
+    void exportZeruDezeri(const ExportJob& run);
 
 private:
     void createFactorKeys(int first, int last);

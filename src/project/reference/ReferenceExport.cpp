@@ -148,7 +148,7 @@ void notCreated()
 
 } // namespace
 
-void ReferenceOutlines::exportReference(OutlineWindow& w)
+void ReferenceOutlines::exportReference(OutlineWindow& w, const ExportJob& run)
 {
     if (ExportModule::ExportFile.isNull()) {
         notCreated();
@@ -173,7 +173,7 @@ void ReferenceOutlines::exportReference(OutlineWindow& w)
             }
             known = updateLibrary(w, title);
         }
-        ExportModule::savePrefs(QStringLiteral("ExportOutline"));
+        ExportModule::savePrefs(run, QStringLiteral("ExportOutline"));
         reportWritten(known);
     });
 }

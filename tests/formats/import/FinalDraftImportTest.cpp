@@ -328,13 +328,13 @@ TEST_F(FinalDraftImportTest, keepsEveryParagraphThroughImportAndExport)
         ExportModule::exportDictionary = {};
         ExportModule::exportDictionary.setValue(QStringLiteral("fdx"), true);
         ExportModule::ExportFile = FolderItem(written);
-        ExportModule::exportSteps = QList<bool>(rows(), true);
-        window->runGlitchTimer(QStringLiteral("ScriptFDX"));
+        auto job = std::make_shared<ExportJob>();
+        job->exportSteps = QList<bool>(rows(), true);
+        window->runExport(QStringLiteral("ScriptFDX"), job);
         waitForDeferredAction();
         EXPECT_EQ(scriptParagraphs(written), c.count);
     }
     ExportModule::exportDictionary = {};
-    ExportModule::exportSteps.clear();
 }
 
 TEST_F(FinalDraftImportTest, layoutBetweenParagraphsChangesNothingButTheProgress)

@@ -82,11 +82,11 @@ protected:
             ExportModule::exportDictionary.setValue(QLatin1String(option), true);
         const QString path = root + u'/' + name + QStringLiteral(".pdf");
         ExportModule::ExportFile = FolderItem(path);
-        ExportModule::exportSteps = QList<bool>(window->OutlineList->ListCount(), true);
-        window->runGlitchTimer(QStringLiteral("OutlinePDF"));
+        auto job = std::make_shared<ExportJob>();
+        job->exportSteps = QList<bool>(window->OutlineList->ListCount(), true);
+        window->runExport(QStringLiteral("OutlinePDF"), job);
         waitForDeferredAction();
         ExportModule::exportDictionary = {};
-        ExportModule::exportSteps.clear();
         EXPECT_TRUE(QFile::exists(path)) << messages.join(QLatin1Char('\n')).toStdString();
         messages.clear();
         return path;

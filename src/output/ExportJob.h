@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// One export's state: the export wizard makes it with its choices and posts it with the kind's deferred
+// action, which hands it to the writer; every step of the run reads it from there, so no export sees
+// what the last one left.
+struct ExportJob
+{
+    // Steps, story tasks and characters ticked in the export wizard's lists, by row (an unlisted row is
+    // not exported); the factors ticked in its factor list, Action first.
+    QList<bool> exportSteps;
+    QList<bool> exportTaskTicks;
+    QList<bool> exportCharacterTicks;
+    std::array<bool, 13> exportFactors{};
+    // The wizard's spotlight character, and the keys of the characters ticked in its character list in row
+    // order; they name the suggested file. The spotlight's listener, empty when none is chosen, heads the
+    // spotlight with its character.
+    QString exportSpotlightCharacter;
+    QString exportSpotlightListener;
+    QStringList exportCharacterKeys;
+    // The export wizard's "Split into multiple HTML pages".
+    bool splitHTML = true;
+};
