@@ -71,7 +71,9 @@ void writePlainText(bool layout)
     else
         ExportModule::plainWrap();
     const QString text = PlainTextReport::reportLines(layout, true, PlainTextReport::Progress::perLine);
-    AtomicFileWriter::writeWhole(ExportModule::ExportFile.AbsolutePath(), ExportRun::plainText(text, false));
+    ExportJob run;
+    AtomicFileWriter::writeWhole(ExportModule::ExportFile.AbsolutePath(),
+                                 ExportRun::plainText(run, text, false));
 }
 
 void BM_PlainTextScriptWithLayout(benchmark::State& state)
@@ -108,7 +110,8 @@ BENCHMARK(BM_HtmlScriptSplitPagesWritten)->Arg(15)->Arg(150)->Unit(benchmark::kM
 void BM_SchedulingExport(benchmark::State& state)
 {
     const ScriptExport script("sex", "Story.sex");
-    timeEach(state, [] { ExportModule::buildSchedule(); });
+    ExportJob run;
+    timeEach(state, [&run] { ExportModule::buildSchedule(run); });
     state.counters["pages"] = ExportModule::Pages;
 }
 BENCHMARK(BM_SchedulingExport)->Unit(benchmark::kMillisecond)->Iterations(15);

@@ -39,10 +39,11 @@ void BM_ExportScriptFDX(benchmark::State& state)
 {
     const FdxRun run(static_cast<int>(state.range(0)));
     std::vector<double> samples;
+    ExportJob job;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        if (!FinalDraftModule::buildFDX())
+        if (!FinalDraftModule::buildFDX(job))
             state.SkipWithError("the FDX export failed");
         samples.push_back(ScriptFixture::elapsedMs(timer));
     }

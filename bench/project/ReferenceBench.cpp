@@ -170,8 +170,9 @@ void BM_ExportReference300(benchmark::State& state)
     for (const char* key : {"outlinescript", "zerudezeri"})
         ExportModule::exportDictionary.setValue(QLatin1String(key), true);
     ExportModule::ExportFile = FolderItem(folder.filePath(QStringLiteral("long.slr")));
+    ExportJob job;
     for (auto _ : state)
-        w.upperLayers().projectFile().exportReference(ExportJob());
+        w.upperLayers().projectFile().exportReference(job);
     ExportModule::ExportFile = FolderItem();
 }
 BENCHMARK(BM_ExportReference300)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);

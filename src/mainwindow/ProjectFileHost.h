@@ -42,7 +42,7 @@ public:
     virtual void setReference() = 0;
     // "ExportModule.exportReference": the open project into the library as a reference outline, for the
     // export wizard's job.
-    virtual void exportReference(const ExportJob& run) = 0;
+    virtual void exportReference(ExportJob& run) = 0;
     // "OutlineWindow.FillLibrary": the library list's fill, as steps for the start-up to run.
     virtual std::vector<std::function<void()>> fillLibrary() = 0;
 };

@@ -25,4 +25,14 @@ struct ExportJob
     QStringList exportCharacterKeys;
     // The export wizard's "Split into multiple HTML pages".
     bool splitHTML = true;
+
+    // Set by a writer once its file is committed whole in this run, so a run that committed nothing reports
+    // nothing.
+    bool exportCommitted = false;
+    // The system's reason ("No space left on device") the file of this run could not be written, which every
+    // failed export's message ends with; empty while no write failed.
+    QString exportWriteFailure;
+    // Set by a plain-text writer whose file went out as UTF-8 because the system encoding cannot hold all of
+    // it; the success message then says so, even when the file is opened.
+    bool exportWrittenAsUTF8 = false;
 };

@@ -92,15 +92,6 @@ inline bool exportSceneNumberRight = false;
 inline bool exportSceneNumberBold = false;
 inline float exportSceneNumberLM = 0;
 inline float exportSceneNumberRM = 0;
-// Set by a writer once its file is committed whole in this run; cleared when the target is chosen, so a
-// run that committed nothing reports nothing.
-inline bool exportCommitted = false;
-// The system's reason ("No space left on device") the file of this run could not be written, which every
-// failed export's message ends with; empty while no write failed. Cleared when the target is chosen and as a writer's run starts.
-inline QString exportWriteFailure;
-// Set by a plain-text writer whose file went out as UTF-8 because the system encoding cannot hold all of
-// it; the success message then says so, even when the file is opened. Cleared as every run starts.
-inline bool exportWrittenAsUTF8 = false;
 // Starts an export's run: the gathered text emptied, the body font, page, header, footer and scene-number
 // measures of the kind taken from the main window and the preferences, the status bar a progress display
 // (ExportModuleReset.cpp). finalizeExport ends the busy state again.
@@ -178,7 +169,7 @@ void plainWrap();
 // The scheduling file (ScheduleBuilder.h): its fixed head, and the gathered script laid out and written
 // whole into ExportFile; False when the layout has no line or the file cannot be written.
 QByteArray getScheduleHeader();
-bool buildSchedule();
+bool buildSchedule(ExportJob& run);
 
 // The export writers the main window's deferred actions run over the job the wizard posted
 // (ExportModuleTextWriters.cpp, ExportModuleHtmlWriters.cpp, ExportModuleRtfWriters.cpp,
@@ -239,12 +230,12 @@ void drawViews(Picture& picture, const ZeruDezeriSources& sources, const std::ar
 // Asks for the target of the job's action ("Reference", "OutlinePDF", "ScriptFinalDraft", ...) with the
 // file's extension added to the chosen name; True when one was chosen. The chosen file is not touched:
 // each writer replaces it whole (ExportModuleTarget.cpp).
-bool getExportFile(const ExportJob& run, const QString& action);
+bool getExportFile(ExportJob& run, const QString& action);
 // The 700 x 525 picture of the run's ticked factors in the view the options choose.
 std::shared_ptr<Picture> createGraph(const ExportJob& run, const ZeruDezeriSources& sources);
 // Builds the picture and saves it whole into ExportFile in the format its extension names; a failure
 // leaves an older file as it was.
-void exportZeruDezeri(const ExportJob& run, const ZeruDezeriSources& sources);
+void exportZeruDezeri(ExportJob& run, const ZeruDezeriSources& sources);
 // Ends the export's busy state, then stores, opens or reports the file the writer committed in this run;
 // a run that committed nothing does none of it.
 void finalizeExport(const ExportJob& run, const QString& action, const QString& extension);
@@ -255,7 +246,8 @@ void checkExportFile(const ExportJob& run, const QString& action);
 void savePrefs(const ExportJob& run, const QString& action);
 // "1" when the export options hold the key as True, "0" otherwise.
 QString getExportValue(const QString& key);
-void errorMessage();
+// The failure of a run whose target file could not be created.
+void errorMessage(const ExportJob& run);
 
 // One wrapped line with the fill columns that place it on the page in front of it (code 0 when the
 // options hold "html", blanks otherwise) and a "Script" heading's scene numbers in its margins.

@@ -8,10 +8,10 @@
 
 // A report of one line or none (a heading at most) makes no page, and the writer is told that no file
 // came of it; the pages are committed as a set or not at all.
-void ExportRun::writePages(const ExportJob& run, const QString& title)
+void ExportRun::writePages(ExportJob& run, const QString& title)
 {
     if (ExportModule::gathered.text.isEmpty() || ExportModule::lines <= 1) {
-        showFailure(QStringLiteral("Export Failed."),
+        showFailure(run, QStringLiteral("Export Failed."),
                     QStringLiteral("There is nothing to export for the chosen characters and steps."));
         return;
     }
@@ -19,10 +19,10 @@ void ExportRun::writePages(const ExportJob& run, const QString& title)
     pages.splitHTML = run.splitHTML;
     HTMLModule::buildHTML(pages, title);
     if (HtmlPageFiles::write(ExportModule::ExportFile.AbsolutePath(), pages.htmlPages,
-                             &ExportModule::exportWriteFailure))
-        ExportModule::exportCommitted = true;
+                             &run.exportWriteFailure))
+        run.exportCommitted = true;
     else
-        ExportModule::errorMessage();
+        ExportModule::errorMessage(run);
 }
 
 namespace ExportModule {

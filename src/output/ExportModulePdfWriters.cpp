@@ -14,7 +14,7 @@ void exportPDF(ExportJob& run, const char* trail, void (*gather)(const ExportJob
 {
     ExportRun::write(run, trail, QLatin1String(kind), QStringLiteral(".pdf"), [&] {
         gather(run);
-        ExportRun::writePDF();
+        ExportRun::writePDF(run);
     });
 }
 
@@ -22,21 +22,23 @@ void exportPDF(ExportJob& run, const char* trail, void (*gather)(const ExportJob
 
 // The PDF of the gathered report; a build that fails over a file still at the target says the file may
 // be open, one that leaves none says the PDF could not be created.
-void ExportRun::writePDF()
+void ExportRun::writePDF(ExportJob& run)
 {
     const QString notCreated = QStringLiteral("PDF could not be created.");
     if (ExportModule::gathered.text.isEmpty()) {
-        showFailure(QStringLiteral("Export Failed."), notCreated);
+        showFailure(run, QStringLiteral("Export Failed."), notCreated);
         return;
     }
     ExportModule::gathered.text = UtilityModule::convertText(ExportModule::gathered.text);
-    PdfJob run;
-    if (PDFModule::buildPDF(run))
+    PdfJob pdf;
+    run.exportCommitted = PDFModule::buildPDF(pdf);
+    if (run.exportCommitted)
         return;
+    run.exportWriteFailure = pdf.writeFailure;
     if (ExportModule::ExportFile.Exists())
-        showFailure(QStringLiteral("Error: PDF could not be created."), busyExplanation);
+        showFailure(run, QStringLiteral("Error: PDF could not be created."), busyExplanation);
     else
-        showFailure(QStringLiteral("Export Failed."), notCreated);
+        showFailure(run, QStringLiteral("Export Failed."), notCreated);
 }
 
 namespace ExportModule {
@@ -76,13 +78,13 @@ void exportScriptFDX(ExportJob& run)
     ExportRun::write(run, "Export Failed: ExportModule.exportScriptFDX", QStringLiteral("ExportOutline"),
                      QStringLiteral(".fdx"), [&] {
                          buildOutlineData(run, buildHFData(), 2);
-                         const bool written = !gathered.text.isEmpty() && FinalDraftModule::buildFDX();
+                         const bool written = !gathered.text.isEmpty() && FinalDraftModule::buildFDX(run);
                          if (!written && ExportFile.Exists() && !gathered.text.isEmpty())
                              ExportRun::showFailure(
-                                 QStringLiteral("Error: Final Draft File could not be created."),
+                                 run, QStringLiteral("Error: Final Draft File could not be created."),
                                  busyExplanation);
                          else if (!written)
-                             ExportRun::showFailure(QStringLiteral("Export Failed."),
+                             ExportRun::showFailure(run, QStringLiteral("Export Failed."),
                                                     QStringLiteral("Final Draft File could not be created."));
                      });
 }

@@ -8,22 +8,22 @@
 // The document in the code page it declares, committed whole; an empty report is an empty file. buildRTF
 // writes every character outside the code page as a Unicode word, so one left over is a fault, never a
 // silent "?".
-void ExportRun::writeRTF(bool header, bool footer, bool titlePage)
+void ExportRun::writeRTF(ExportJob& run, bool header, bool footer, bool titlePage)
 {
     QByteArray bytes;
     if (!ExportModule::gathered.text.isEmpty()) {
         const QString document = RTFModule::buildRTF(header, footer, titlePage);
         const TextEncoding encoding = UtilityModule::GetTextEncodingFromCodePage(QString(), 0);
         if (!encodesWhole(encoding, document)) {
-            showFailure(QStringLiteral("Export Failed."),
+            showFailure(run, QStringLiteral("Export Failed."),
                         QStringLiteral("The document holds characters its code page cannot hold."));
             return;
         }
         ExportModule::gathered.text = document;
         bytes = encoding.encode(document);
     }
-    if (!commit(bytes))
-        ExportModule::errorMessage();
+    if (!commit(run, bytes))
+        ExportModule::errorMessage(run);
 }
 
 namespace ExportModule {
@@ -34,7 +34,7 @@ void exportReportRTF(ExportJob& run, const char* trail, void (*gather)(const Exp
 {
     ExportRun::write(run, trail, QLatin1String(kind), QStringLiteral(".rtf"), [&] {
         gather(run);
-        ExportRun::writeRTF(false, false, false);
+        ExportRun::writeRTF(run, false, false, false);
     });
 }
 
@@ -45,7 +45,7 @@ void exportOutlineRTF(ExportJob& run)
     ExportRun::write(run, "Export Failed: ExportModule.exportOutlineRTF", QStringLiteral("ExportOutline"),
                      QStringLiteral(".rtf"), [&] {
                          buildOutlineData(run, buildHFData(), 1);
-                         ExportRun::writeRTF(gathered.option("header"), gathered.option("footer"),
+                         ExportRun::writeRTF(run, gathered.option("header"), gathered.option("footer"),
                                              gathered.option("titlepage"));
                      });
 }
@@ -60,7 +60,7 @@ void exportTasksRTF(ExportJob& run)
                                    QStringLiteral("1|10100000000000100000.000.00\u00AC"),
                                    QStringLiteral("header"));
                          buildTaskData(run, 1);
-                         ExportRun::writeRTF(header, false, false);
+                         ExportRun::writeRTF(run, header, false, false);
                      });
 }
 

@@ -13,9 +13,9 @@ QByteArray getScheduleHeader()
     return withTrail("ExportModule.getScheduleHeader", [] { return ScheduleBuilder::header(); });
 }
 
-bool buildSchedule()
+bool buildSchedule(ExportJob& run)
 {
-    return withTrail("ExportModule.buildSchedule", [] {
+    return withTrail("ExportModule.buildSchedule", [&] {
         createFontArrays(exportFont, exportSize);
         chopPropsBreak();
         gathered.text = UtilityModule::convertText(gathered.text);
@@ -28,7 +28,7 @@ bool buildSchedule()
                                              PageAtLine,    lineHeight,     textArea / 8};
         const QByteArray file = ScheduleBuilder(layout).build();
         OutputHost::fillProgress();
-        return ExportRun::commit(file);
+        return ExportRun::commit(run, file);
     });
 }
 
@@ -38,13 +38,13 @@ void exportScriptSEX(ExportJob& run)
         run, "Export Failed: ExportModule.exportScriptSEX", QStringLiteral("ExportOutline"),
         QStringLiteral(".sex"), [&] {
             buildOutlineData(run, 6, 2);
-            const bool written = !gathered.text.isEmpty() && buildSchedule();
+            const bool written = !gathered.text.isEmpty() && buildSchedule(run);
             if (!written && ExportFile.Exists() && !gathered.text.isEmpty())
                 ExportRun::showFailure(
-                    QStringLiteral("Error: Scheduling File could not be created."),
+                    run, QStringLiteral("Error: Scheduling File could not be created."),
                     QStringLiteral("If the document is already open please close it and try again."));
             else if (!written)
-                ExportRun::showFailure(QStringLiteral("Export Failed."),
+                ExportRun::showFailure(run, QStringLiteral("Export Failed."),
                                        QStringLiteral("Scheduling File could not be created."));
         });
 }

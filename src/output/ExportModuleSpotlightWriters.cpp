@@ -73,8 +73,8 @@ void exportSpotlightTXT(ExportJob& run)
         run, "Export Failed: ExportModule.exportSpotlightTXT", QStringLiteral("ExportSpotlight"),
         QStringLiteral(".txt"), [&] {
             const QString text = spotlightPlainText(run);
-            if (!ExportRun::commit(ExportRun::plainText(text, unicodeEncoding && !text.isEmpty())))
-                errorMessage();
+            if (!ExportRun::commit(run, ExportRun::plainText(run, text, unicodeEncoding && !text.isEmpty())))
+                errorMessage(run);
         });
 }
 
@@ -85,7 +85,7 @@ void exportSpotlightRTF(ExportJob& run)
                          if (!spotlightLines.isEmpty())
                              setHF(spotlightHeading(run), headingRunRTF, QStringLiteral("header"));
                          buildSpotlightText(false);
-                         ExportRun::writeRTF(true, false, false);
+                         ExportRun::writeRTF(run, true, false, false);
                      });
 }
 
@@ -112,7 +112,7 @@ void exportSpotlightPDF(ExportJob& run)
                              exportHStyle = headingRunPDF;
                          }
                          buildSpotlightText(true);
-                         ExportRun::writePDF();
+                         ExportRun::writePDF(run);
                      });
 }
 

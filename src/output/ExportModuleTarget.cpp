@@ -167,10 +167,10 @@ QString chosenExtension(const SaveSettings& settings)
     return settings.suggested.mid(settings.suggested.lastIndexOf(QLatin1Char('.')));
 }
 
-QString successExplanation(const QString& path)
+QString successExplanation(const ExportJob& run, const QString& path)
 {
     QString explanation = QStringLiteral("Location: ") + path;
-    if (exportWrittenAsUTF8)
+    if (run.exportWrittenAsUTF8)
         explanation += QStringLiteral("\n\nThe file was written as UTF-8: the system text encoding cannot "
                                       "hold all of its characters.");
     return explanation;
@@ -186,12 +186,12 @@ void showMessage(const QString& heading, const QString& explanation)
         UtilityModule::DisplayMessage(heading, explanation, QApplication::activeModalWidget());
 }
 
-bool getExportFile(const ExportJob& run, const QString& action)
+bool getExportFile(ExportJob& run, const QString& action)
 {
     return withTrail("ExportModule.getExportFile", [&] {
         ExportFile = FolderItem();
-        exportCommitted = false;
-        exportWriteFailure.clear();
+        run.exportCommitted = false;
+        run.exportWriteFailure.clear();
         const std::optional<SaveSettings> settings = settingsOf(run, action);
         if (!settings)
             return false;
@@ -229,15 +229,15 @@ void checkExportFile(const ExportJob& run, const QString& action)
 {
     withTrail("ExportModule.checkExportFile", [&] {
         // Only this run's commit counts: a file left from an earlier export is no result of this one.
-        if (!exportCommitted || !ExportFile.Exists())
+        if (!run.exportCommitted || !ExportFile.Exists())
             return;
         savePrefs(run, action);
         const QString path = ExportFile.AbsolutePath();
         const bool launch = App::instance().prefs().GetBoolean(QStringLiteral("launchExport")) &&
                             !exportDictionary.HasKey(QStringLiteral("sex"));
-        const QString explanation = successExplanation(path);
+        const QString explanation = successExplanation(run, path);
         // The change of encoding is news the user needs even when the file opens at once.
-        const bool told = !launch || exportWrittenAsUTF8;
+        const bool told = !launch || run.exportWrittenAsUTF8;
         if (told)
             showMessage(QStringLiteral("File Export Successful."), explanation);
         if (!launch)
@@ -253,10 +253,10 @@ void checkExportFile(const ExportJob& run, const QString& action)
     });
 }
 
-void errorMessage()
+void errorMessage(const ExportJob& run)
 {
     ExportRun::showFailure(
-        QStringLiteral("Export Failed."),
+        run, QStringLiteral("Export Failed."),
         QStringLiteral(
             "Target file could not be created.  Please check it is not in use by another program."));
 }

@@ -14,10 +14,10 @@ namespace {
 using PlainTextReport::Progress;
 
 // Writes the file whole and tells the user when it cannot be written.
-void commitPlainText(const QString& text, bool bom)
+void commitPlainText(ExportJob& run, const QString& text, bool bom)
 {
-    if (!ExportRun::commit(ExportRun::plainText(text, bom)))
-        errorMessage();
+    if (!ExportRun::commit(run, ExportRun::plainText(run, text, bom)))
+        errorMessage(run);
 }
 
 // The gathered report, one line a paragraph, after the header or title line (with its empty line).
@@ -38,7 +38,7 @@ void exportReportTXT(ExportJob& run, const char* trail, void (*gather)(const Exp
     ExportRun::write(run, trail, QLatin1String(kind), QStringLiteral(".txt"), [&] {
         gather(run);
         const bool bom = unicodeEncoding && !gathered.text.isEmpty();
-        commitPlainText(reportText({}, Progress::none), bom);
+        commitPlainText(run, reportText({}, Progress::none), bom);
     });
 }
 
@@ -69,7 +69,7 @@ void exportOutlineTXT(ExportJob& run)
                              if (lines >= 1)
                                  OutputHost::fillProgress();
                          }
-                         commitPlainText(text, bom);
+                         commitPlainText(run, text, bom);
                      });
 }
 
@@ -85,7 +85,7 @@ void exportTasksTXT(ExportJob& run)
                          const QString text = reportText(title, Progress::perLine);
                          if (lined && lines >= 1)
                              OutputHost::fillProgress();
-                         commitPlainText(text, bom);
+                         commitPlainText(run, text, bom);
                      });
 }
 

@@ -103,11 +103,11 @@ std::shared_ptr<Picture> createGraph(const ExportJob& run, const ZeruDezeriSourc
     });
 }
 
-void exportZeruDezeri(const ExportJob& run, const ZeruDezeriSources& sources)
+void exportZeruDezeri(ExportJob& run, const ZeruDezeriSources& sources)
 {
     withTrail("Export Failed: ExportModule.exportZeruDezeri", [&] {
         if (ExportFile.AbsolutePath().isEmpty()) {
-            errorMessage();
+            errorMessage(run);
             return;
         }
         const std::shared_ptr<Picture> picture = createGraph(run, sources);
@@ -117,8 +117,8 @@ void exportZeruDezeri(const ExportJob& run, const ZeruDezeriSources& sources)
         if (!picture->image().save(&buffer, formatOf(exportExtension)))
             throw RuntimeException::io(QStringLiteral("The picture could not be encoded."));
         // A disk that is full or a folder that is locked is the user's to mend, not a fault of the program.
-        if (!ExportRun::commit(bytes))
-            errorMessage();
+        if (!ExportRun::commit(run, bytes))
+            errorMessage(run);
         finalizeExport(run, QStringLiteral("ExportZeruDezeri"), exportExtension);
     });
 }

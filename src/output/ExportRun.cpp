@@ -28,17 +28,17 @@ bool ExportRun::encodesWhole(const TextEncoding& encoding, const QString& text)
     return true;
 }
 
-void ExportRun::write(const ExportJob& run, const char* trail, const QString& kind, const QString& extension,
+void ExportRun::write(ExportJob& run, const char* trail, const QString& kind, const QString& extension,
                       const std::function<void()>& body)
 {
     withTrail(trail, [&] {
-        ExportModule::exportWriteFailure.clear();
+        run.exportWriteFailure.clear();
         if (ExportModule::ExportFile.AbsolutePath().isEmpty()) {
-            ExportModule::errorMessage();
+            ExportModule::errorMessage(run);
             return;
         }
         ExportRun writing;
-        writing.reset();
+        writing.reset(run);
         body();
         writing.finalize(run, kind, extension);
     });
@@ -53,10 +53,10 @@ ExportRun::~ExportRun()
         Methods::ShowStatusBar(true);
 }
 
-void ExportRun::reset()
+void ExportRun::reset(ExportJob& run)
 {
     mArmed = true;
-    ExportModule::exportWrittenAsUTF8 = false;
+    run.exportWrittenAsUTF8 = false;
     ExportModule::resetExport();
 }
 
@@ -66,19 +66,19 @@ void ExportRun::finalize(const ExportJob& run, const QString& kind, const QStrin
     ExportModule::finalizeExport(run, kind, extension);
 }
 
-bool ExportRun::commit(const QByteArray& bytes)
+bool ExportRun::commit(ExportJob& run, const QByteArray& bytes)
 {
     AtomicFileWriter writer(ExportModule::ExportFile.AbsolutePath());
     writer.write(bytes);
     if (!writer.commit()) {
-        ExportModule::exportWriteFailure = writer.errorString();
+        run.exportWriteFailure = writer.errorString();
         return false;
     }
-    ExportModule::exportCommitted = true;
+    run.exportCommitted = true;
     return true;
 }
 
-QByteArray ExportRun::plainText(const QString& text, bool bom)
+QByteArray ExportRun::plainText(ExportJob& run, const QString& text, bool bom)
 {
     const TextEncoding system = UtilityModule::systemEncoding();
     if (!ExportModule::unicodeEncoding && (system.id() == TextEncoding::Id::UTF8 || system.isNull()))
@@ -86,14 +86,14 @@ QByteArray ExportRun::plainText(const QString& text, bool bom)
     if (!ExportModule::unicodeEncoding && encodesWhole(system, text))
         return system.encode(text);
     // A character the system encoding lacks is never lost: the file is Unicode, as that mode writes it.
-    ExportModule::exportWrittenAsUTF8 = !ExportModule::unicodeEncoding;
+    run.exportWrittenAsUTF8 = !ExportModule::unicodeEncoding;
     const bool markNeeded = bom || !ExportModule::unicodeEncoding;
     return (markNeeded ? byteOrderMark : QByteArray()) + text.toUtf8();
 }
 
-void ExportRun::showFailure(const QString& message, const QString& explanation)
+void ExportRun::showFailure(const ExportJob& run, const QString& message, const QString& explanation)
 {
-    const QString told = withWriteFailure(explanation);
+    const QString told = withWriteFailure(run, explanation);
     if (ExportModule::showExportMessage)
         ExportModule::showExportMessage(message, told);
     else
@@ -101,9 +101,9 @@ void ExportRun::showFailure(const QString& message, const QString& explanation)
                             nullptr, false);
 }
 
-QString ExportRun::withWriteFailure(const QString& explanation)
+QString ExportRun::withWriteFailure(const ExportJob& run, const QString& explanation)
 {
-    const QString& reason = ExportModule::exportWriteFailure;
+    const QString& reason = run.exportWriteFailure;
     return reason.isEmpty() ? explanation : explanation + u'\n' + reason;
 }
 

@@ -16,20 +16,20 @@ class TextEncoding;
 class ExportRun
 {
 public:
-    static void write(const ExportJob& run, const char* trail, const QString& kind, const QString& extension,
+    static void write(ExportJob& run, const char* trail, const QString& kind, const QString& extension,
                       const std::function<void()>& body);
 
     ~ExportRun();
     ExportRun(const ExportRun&) = delete;
     ExportRun& operator=(const ExportRun&) = delete;
 
-    // Commits the file whole into ExportFile; False when it could not be written, the system's reason then
-    // kept in ExportModule::exportWriteFailure.
-    static bool commit(const QByteArray& bytes);
+    // Commits the file whole into ExportFile for the run; False when it could not be written, the system's
+    // reason then kept in the run's exportWriteFailure.
+    static bool commit(ExportJob& run, const QByteArray& bytes);
     // A plain-text file: UTF-8 with the byte-order mark in Unicode mode (the mark only when bom), else the
     // system encoding; a text the system encoding cannot hold whole is written as UTF-8 with the mark,
-    // and ExportModule::exportWrittenAsUTF8 tells the success message so.
-    static QByteArray plainText(const QString& text, bool bom);
+    // and the run's exportWrittenAsUTF8 tells the success message so.
+    static QByteArray plainText(ExportJob& run, const QString& text, bool bom);
     // Whether every character of the text is written as itself in the encoding.
     static bool encodesWhole(const TextEncoding& encoding, const QString& text);
     // The story tasks' title: the project title, " - DiravAdaro " and its creation date (today's when none).
@@ -38,23 +38,23 @@ public:
     static int outlineColumn();
     // A failed export's message over the export wizard, titled "Export Failed."; a write that failed in
     // this run adds the system's reason as the explanation's last line.
-    static void showFailure(const QString& message, const QString& explanation);
+    static void showFailure(const ExportJob& run, const QString& message, const QString& explanation);
     // The explanation of a failed export, with the system's reason as its last line when a write of this
     // run failed.
-    static QString withWriteFailure(const QString& explanation);
+    static QString withWriteFailure(const ExportJob& run, const QString& explanation);
 
     // The back ends' steps that every writer of a format shares, over the gathered text: the RTF document
     // committed in its code page (ExportModuleRtfWriters.cpp), the PDF with its failure messages
     // (ExportModulePdfWriters.cpp), the HTML pages of a wrapped text of two lines or more
     // (ExportModuleHtmlWriters.cpp), split as the run chose.
-    static void writeRTF(bool header, bool footer, bool titlePage);
-    static void writePDF();
-    static void writePages(const ExportJob& run, const QString& title);
+    static void writeRTF(ExportJob& run, bool header, bool footer, bool titlePage);
+    static void writePDF(ExportJob& run);
+    static void writePages(ExportJob& run, const QString& title);
 
 private:
     ExportRun() = default;
     // ExportModule::resetExport, and from here on the busy state is this run's to give back.
-    void reset();
+    void reset(ExportJob& run);
     // ExportModule::finalizeExport with the kind key and extension; it gives the busy state back itself.
     void finalize(const ExportJob& run, const QString& kind, const QString& extension);
 

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+struct ExportJob;
+
 // The FDX writer: the gathered script of a Script export as a Final Draft document. Each section writer
 // appends to xs while the root "FinalDraft" is innermost and leaves it innermost again.
 namespace FinalDraftModule {
@@ -18,10 +20,10 @@ inline std::unique_ptr<XMLStringGenerator> xs;
 // The records of the header or footer text last decoded; record 0 a blank.
 inline QList<charProps> HFProps;
 
-// Writes the whole document and commits it to ExportModule::ExportFile. False, with no file written,
-// when the document does not parse back as XML or the file cannot be written whole.
-bool buildFDX();
-bool buildFDX(const FinalDraftContext& context);
+// Writes the whole document and commits it to ExportModule::ExportFile for the run. False, with no file
+// written, when the document does not parse back as XML or the file cannot be written whole.
+bool buildFDX(ExportJob& run);
+bool buildFDX(ExportJob& run, const FinalDraftContext& context);
 
 void createContent(const FinalDraftContext& context);
 void setHFProps(const QString& text, const QString& style);

@@ -83,7 +83,7 @@ bool createDocument(PdfJob& run)
     return withTrail("PDFModule.createDocument", [&] {
         run.pdfDoc = std::make_unique<PdfDocument>();
         if (!run.pdfDoc->CreateNewPDF(ExportModule::ExportFile.AbsolutePath())) {
-            ExportModule::exportWriteFailure = run.pdfDoc->errorString();
+            run.writeFailure = run.pdfDoc->errorString();
             run.pdfDoc.reset();
             return false;
         }

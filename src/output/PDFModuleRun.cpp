@@ -156,10 +156,10 @@ bool buildPDF(PdfJob& run)
             OutputHost::setProgressMaximum(run.lines);
         drawLines(run);
         // A save that failed (a full disk) is a failed build: its writer says so, and the older file stays.
-        ExportModule::exportCommitted = run.pdfDoc->CloseFile();
-        if (!ExportModule::exportCommitted)
-            ExportModule::exportWriteFailure = run.pdfDoc->errorString();
-        return ExportModule::exportCommitted;
+        const bool committed = run.pdfDoc->CloseFile();
+        if (!committed)
+            run.writeFailure = run.pdfDoc->errorString();
+        return committed;
     });
 }
 

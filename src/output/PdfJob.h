@@ -46,8 +46,10 @@ struct PdfJob
     int fLM = 0;
     int fRM = 0;
     int firstPage = 1;
-    // The document being written, open before any width table is built.
+    // The document being written, open before any width table is built; the system's reason it could not
+    // be created or saved, which the export's failure message ends with.
     std::unique_ptr<PdfDocument> pdfDoc;
+    QString writeFailure;
     // The run's switches (resetPDF): bookmarks at the step headings, PowerView bands behind coloured
     // ones; the pages before the first body page; a band in force from its heading's first line to its end,
     // in the document's colour value; the header and footer bands' heights.

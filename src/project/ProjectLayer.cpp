@@ -34,7 +34,7 @@ public:
     void setHFPrefs(bool keepScript) override { Methods::setHFPrefs(mWindow, keepScript); }
     QString getEmptyCharacterData() override { return Methods::getEmptyCharacterData(); }
     void setReference() override { ReferenceOutlines::setReference(mWindow); }
-    void exportReference(const ExportJob& run) override { ReferenceOutlines::exportReference(mWindow, run); }
+    void exportReference(ExportJob& run) override { ReferenceOutlines::exportReference(mWindow, run); }
     std::vector<std::function<void()>> fillLibrary() override
     {
         return ReferenceOutlines::FillLibrarySteps(mWindow);

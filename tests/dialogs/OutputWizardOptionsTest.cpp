@@ -467,9 +467,10 @@ TEST_F(WizardOptions, aScriptExportRemembersItsFooterAndColour)
     const QString path = root + QStringLiteral("/Script.pdf");
     AtomicFileWriter::writeWhole(path, QByteArray("%PDF-1.4\n"));
     ExportModule::ExportFile = FolderItem(path);
-    ExportModule::exportCommitted = true;
     ASSERT_TRUE(exporter.job);
-    ExportModule::finalizeExport(*exporter.job, QStringLiteral("ExportOutline"), QStringLiteral(".pdf"));
+    ExportJob finished = *exporter.job;
+    finished.exportCommitted = true;
+    ExportModule::finalizeExport(finished, QStringLiteral("ExportOutline"), QStringLiteral(".pdf"));
     const QString flags = prefs().GetString(QStringLiteral("ExportOutline"));
     ASSERT_EQ(flags.size(), 32);
     EXPECT_EQ(flags.at(2), u'1');

@@ -48,7 +48,8 @@ WRITER_SCENARIO(FinalDraftExport, theSampleScriptAndTitlePageReadBackFromTheFile
     ExportModule::exportFont = script.TextFont;
     ExportModule::exportSize = script.TextSize;
     ExportModule::ExportFile = FolderItem(documents() + QStringLiteral("/Sample.fdx"));
-    ASSERT_TRUE(FinalDraftModule::buildFDX());
+    ExportJob job;
+    ASSERT_TRUE(FinalDraftModule::buildFDX(job));
 
     XmlDocument document;
     document.load(ExportModule::ExportFile.AbsolutePath());

@@ -132,7 +132,6 @@ protected:
         for (const QString& key : keys)
             ExportModule::exportDictionary.setValue(key, true);
         ExportModule::ExportFile = FolderItem(target(file));
-        ExportModule::exportCommitted = false;
         window->runExport(QLatin1String(action), std::make_shared<ExportJob>(job));
         window->GlitchTimer_Action();
     }

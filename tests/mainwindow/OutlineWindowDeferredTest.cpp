@@ -44,7 +44,6 @@ protected:
         window->postedExport->exportSteps = {true};
         const QString path = root + QStringLiteral("/Outline.pdf");
         ExportModule::ExportFile = FolderItem(path);
-        ExportModule::exportCommitted = false;
         prefs().PutBoolean(QStringLiteral("launchExport"), false);
         ExportModule::showExportMessage = [this](const QString& heading, const QString&) {
             calls << QStringLiteral("export message ") + heading;

@@ -32,7 +32,8 @@ TEST(ExportRunPlainText, NoCharacterIsLostToTheSystemEncoding)
         SCOPED_TRACE(std::string(c.system) + (c.unicode ? " unicode " : " ") + c.text.toStdString());
         Methods::DefaultSystemEncoding = QLatin1String(c.system);
         ExportModule::unicodeEncoding = c.unicode;
-        EXPECT_EQ(ExportRun::plainText(c.text, c.bom), c.bytes);
+        ExportJob run;
+        EXPECT_EQ(ExportRun::plainText(run, c.text, c.bom), c.bytes);
     }
     Methods::DefaultSystemEncoding = kept;
     ExportModule::unicodeEncoding = false;

@@ -49,7 +49,6 @@ protected:
         ExportModule::openExportedFile = nullptr;
         ExportModule::chooseSaveFile = nullptr;
         ExportModule::ExportFile = FolderItem();
-        ExportModule::exportCommitted = false;
         Methods::charDict = {};
         Methods::ProjectTitle.clear();
     }
@@ -59,7 +58,7 @@ protected:
     {
         ASSERT_TRUE(ExportModule::getExportFile(job, action));
         AtomicFileWriter::writeWhole(ExportModule::ExportFile.AbsolutePath(), content);
-        ExportModule::exportCommitted = true;
+        job.exportCommitted = true;
     }
 
     // The export wizard's job the target is chosen for.
@@ -142,7 +141,7 @@ TEST_F(ExportTarget, CancellingLeavesNoTarget)
     answer = QLatin1String("");
     EXPECT_FALSE(ExportModule::getExportFile(job, QStringLiteral("OutlineTXT")));
     EXPECT_TRUE(ExportModule::ExportFile.isNull());
-    EXPECT_FALSE(ExportModule::exportCommitted);
+    EXPECT_FALSE(job.exportCommitted);
 }
 
 TEST_F(ExportTarget, AFinishedExportStoresItsOptionsAndOpensOrReportsTheFile)
@@ -191,7 +190,7 @@ TEST_F(ExportTarget, AFailedBuildLeavesTheOlderFileAndDoesNothingElse)
 
 TEST_F(ExportTarget, TheWriteFailureMessageHasTwoBlanksAfterItsFirstSentence)
 {
-    ExportModule::errorMessage();
+    ExportModule::errorMessage(job);
     EXPECT_EQ(messages, QStringList{QStringLiteral("Export Failed.|Target file could not be created.  Please "
                                                    "check it is not in use by another program.")});
 }

@@ -81,7 +81,7 @@ protected:
         ExportModule::exportSceneNumbers = false;
         ExportModule::exportSceneNumberLeft = false;
         ExportModule::exportSceneNumberRight = false;
-        ExportModule::exportCommitted = false;
+        exportRun = {};
         folder = TestEnvironment::makeFolder(QStringLiteral("fdx"));
         ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/Story.fdx"));
         savedLists = {CanvasFieldGlobals::ACCharacters, CanvasFieldGlobals::ACExtensions,
@@ -175,7 +175,7 @@ protected:
     // Writes the document and reads the file back; the root, or nullptr when nothing was written.
     const XmlNode* exportAndRead()
     {
-        if (!FinalDraftModule::buildFDX())
+        if (!FinalDraftModule::buildFDX(exportRun))
             return nullptr;
         return readBack();
     }
@@ -190,6 +190,8 @@ protected:
     }
 
     FdxWindow* fdxWindow = nullptr;
+    // The export job the document is written for.
+    ExportJob exportRun;
     QString folder;
     std::unique_ptr<XmlDocument> document;
     QList<QStringList> savedLists;

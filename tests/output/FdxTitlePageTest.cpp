@@ -51,7 +51,7 @@ protected:
 
     QList<const XmlNode*> titleParagraphs(const FinalDraftContext& context)
     {
-        if (!FinalDraftModule::buildFDX(context))
+        if (!FinalDraftModule::buildFDX(exportRun, context))
             return {};
         const XmlNode* titlePage = element(readBack(), QStringLiteral("TitlePage"));
         EXPECT_EQ(names(titlePage), QStringList({"Content"}));

@@ -94,7 +94,7 @@ TEST_F(FdxExport, writesAShortScriptByteForByte)
                                   {"SceneTop", false}})
         prefs().PutBoolean(QLatin1String(key), on);
 
-    ASSERT_TRUE(FinalDraftModule::buildFDX());
+    ASSERT_TRUE(FinalDraftModule::buildFDX(exportRun));
 
     const QByteArray expected =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -147,7 +147,7 @@ TEST_F(FdxExport, writesAShortScriptByteForByte)
         "    </SceneNumberOptions>\n"
         "</FinalDraft>\n";
     EXPECT_EQ(fileBytes(target()), expected);
-    EXPECT_TRUE(ExportModule::exportCommitted);
+    EXPECT_TRUE(exportRun.exportCommitted);
 }
 
 TEST_F(FdxExport, sectionsFollowTheOptions)
@@ -211,10 +211,10 @@ TEST_F(FdxExport, headerAndFooterSwitchesComeFromOptionsAndPreferences)
 TEST_F(FdxExport, aSecondExportHoldsNothingOfTheFirst)
 {
     addParagraph(2, QStringLiteral("first draft"));
-    ASSERT_TRUE(FinalDraftModule::buildFDX());
+    ASSERT_TRUE(FinalDraftModule::buildFDX(exportRun));
     ExportModule::gathered.clear();
     addParagraph(2, QStringLiteral("second"));
-    ASSERT_TRUE(FinalDraftModule::buildFDX());
+    ASSERT_TRUE(FinalDraftModule::buildFDX(exportRun));
     const QByteArray bytes = fileBytes(target());
     EXPECT_FALSE(bytes.contains("first draft"));
     EXPECT_EQ(bytes.count("<FinalDraft "), 1);
@@ -268,16 +268,16 @@ TEST_F(FdxExport, aDocumentThatCannotBeWrittenOrParsedLeavesNoFileAndNoCommit)
             QFile(parent).open(QIODevice::WriteOnly);
         }
         ExportModule::ExportFile = FolderItem(parent + QStringLiteral("/Story.fdx"));
-        ExportModule::exportCommitted = false;
+        exportRun.exportCommitted = false;
         {
             std::optional<FileSizeLimit> limit;
             if (c.freeSpace)
                 limit.emplace(*c.freeSpace);
-            EXPECT_FALSE(FinalDraftModule::buildFDX());
+            EXPECT_FALSE(FinalDraftModule::buildFDX(exportRun));
         }
         EXPECT_FALSE(QFile::exists(target()));
         EXPECT_EQ(QDir(place).entryList(QDir::Files).size(), c.parentIsAFile ? 1 : 0);
-        EXPECT_FALSE(ExportModule::exportCommitted);
+        EXPECT_FALSE(exportRun.exportCommitted);
     }
 }
 
@@ -287,10 +287,10 @@ TEST_F(FdxExport, aReadOnlyFolderGetsNoFile)
         GTEST_SKIP() << "the administrator writes into a read-only folder";
     addParagraph(2, QStringLiteral("Fine."));
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(FinalDraftModule::buildFDX());
+    EXPECT_FALSE(FinalDraftModule::buildFDX(exportRun));
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_TRUE(QDir(folder).isEmpty());
-    EXPECT_FALSE(ExportModule::exportCommitted);
+    EXPECT_FALSE(exportRun.exportCommitted);
 }
 
 TEST_F(FdxExport, aFailureCarriesTheWritersTrail)
@@ -298,7 +298,7 @@ TEST_F(FdxExport, aFailureCarriesTheWritersTrail)
     App::instance().setMainWindowHost(nullptr);
     addParagraph(2, QStringLiteral("No window."));
     try {
-        FinalDraftModule::buildFDX();
+        FinalDraftModule::buildFDX(exportRun);
         ADD_FAILURE() << "no failure without a main window";
     } catch (const RuntimeException& failure) {
         EXPECT_TRUE(failure.Message.endsWith(QStringLiteral("\rFinalDraftModule.buildFDX")))

@@ -72,7 +72,6 @@ protected:
         ExportModule::TopMargin = ExportModule::BottomMargin = 72;
         ExportModule::exportHText.clear();
         ExportModule::exportFText.clear();
-        ExportModule::exportCommitted = false;
         ExportModule::pageWidth = pdfRun.pageWidth = 612;
         ExportModule::pageHeight = pdfRun.pageHeight = 792;
         ExportModule::gathered.clear();
@@ -95,7 +94,7 @@ protected:
     std::unique_ptr<poppler::document> build()
     {
         EXPECT_TRUE(PDFModule::buildPDF(pdfRun));
-        EXPECT_TRUE(ExportModule::exportCommitted);
+        EXPECT_EQ(pdfRun.writeFailure, QString());
         EXPECT_FALSE(pdfRun.pdfDoc);
         QFile file(ExportModule::ExportFile.AbsolutePath());
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -301,7 +300,6 @@ TEST_F(PdfBuild, AnUnwritableTargetBuildsNothing)
     ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/missing/out.pdf"));
     EXPECT_FALSE(PDFModule::buildPDF(pdfRun));
     EXPECT_FALSE(pdfRun.pdfDoc);
-    EXPECT_FALSE(ExportModule::exportCommitted);
 }
 
 TEST_F(PdfBuild, ASaveThatFailsIsAFailedBuildAndKeepsTheOlderFile)
@@ -317,7 +315,7 @@ TEST_F(PdfBuild, ASaveThatFailsIsAFailedBuildAndKeepsTheOlderFile)
         return PDFModule::buildPDF(pdfRun);
     }();
     EXPECT_FALSE(built);
-    EXPECT_FALSE(ExportModule::exportCommitted);
+    EXPECT_FALSE(pdfRun.writeFailure.isEmpty()) << "the system's reason is kept for the message";
     QFile older(ExportModule::ExportFile.AbsolutePath());
     ASSERT_TRUE(older.open(QIODevice::ReadOnly));
     EXPECT_EQ(older.readAll(), QByteArray("older"));

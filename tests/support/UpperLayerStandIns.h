@@ -230,7 +230,7 @@ public:
         if (settingReference)
             settingReference();
     }
-    void exportReference(const ExportJob&) override
+    void exportReference(ExportJob&) override
     {
         calls() << QStringLiteral("ExportModule.exportReference");
     }

@@ -31,7 +31,8 @@ QByteArray fixtureFdx(int times)
     ExportModule::exportFont = QStringLiteral("Courier");
     ExportModule::ExportFile =
         FolderItem(SpecialFolder::path(SpecialFolder::Kind::Temporary) + QStringLiteral("/Fixture.fdx"));
-    FinalDraftModule::buildFDX();
+    ExportJob job;
+    FinalDraftModule::buildFDX(job);
     QFile file(ExportModule::ExportFile.AbsolutePath());
     file.open(QIODevice::ReadOnly);
     return file.readAll();

@@ -357,7 +357,7 @@ ZeruDezeri::LineRule ZeruDezeriPanel::panelLines(const QString& label, int facto
     return rule;
 }
 
-void ZeruDezeriPanel::exportZeruDezeri(const ExportJob& run)
+void ZeruDezeriPanel::exportZeruDezeri(ExportJob& run)
 {
     ExportModule::exportZeruDezeri(run, {*mWindow.OutlineList, *mWindow.ReferenceList,
                                          mWindow.referencePanel().RefTitle, Methods::refAvailable});

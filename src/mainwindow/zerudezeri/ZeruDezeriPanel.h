@@ -77,7 +77,7 @@ public:
     void Canvas1_Paint(QPainter& painter);
     // The factor graph of the steps, and of the reference outline when one is available, to the export's
     // chosen file.
-    void exportZeruDezeri(const ExportJob& run);
+    void exportZeruDezeri(ExportJob& run);
 
 private:
     void createFactorKeys(int first, int last);

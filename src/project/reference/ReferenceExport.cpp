@@ -139,19 +139,19 @@ void reportWritten(bool known)
     ExportModule::showMessage(QStringLiteral("File Export Successful."), explanation);
 }
 
-void notCreated()
+void notCreated(const ExportJob& run)
 {
     ExportModule::showMessage(
         QStringLiteral("File Export Failed."),
-        ExportRun::withWriteFailure(QStringLiteral("Target File could not be created.")));
+        ExportRun::withWriteFailure(run, QStringLiteral("Target File could not be created.")));
 }
 
 } // namespace
 
-void ReferenceOutlines::exportReference(OutlineWindow& w, const ExportJob& run)
+void ReferenceOutlines::exportReference(OutlineWindow& w, ExportJob& run)
 {
     if (ExportModule::ExportFile.isNull()) {
-        notCreated();
+        notCreated(run);
         return;
     }
     withTrail("Export Failed: ExportModule.ExportReference", [&] {
@@ -166,9 +166,9 @@ void ReferenceOutlines::exportReference(OutlineWindow& w, const ExportJob& run)
                                             Methods::getPVStructure(*w.PVListbox)};
             // A disk that is full or a folder that is locked is the user's to mend, not a fault of the
             // program: the library and the stored options stay as they were.
-            if (!ExportRun::commit(
-                    ReferenceCodec::encode(ReferenceCodec::compose(outline), ReferenceCodec::password()))) {
-                notCreated();
+            if (!ExportRun::commit(run, ReferenceCodec::encode(ReferenceCodec::compose(outline),
+                                                               ReferenceCodec::password()))) {
+                notCreated(run);
                 return;
             }
             known = updateLibrary(w, title);

@@ -23,7 +23,7 @@ void install(OutlineWindow& window);
 void OpenReference(OutlineWindow& window, const QString& callMode, const QString& saveInfo);
 // Writes the open project, enciphered, into the export's chosen file and brings the library list up to
 // date with it.
-void exportReference(OutlineWindow& window, const ExportJob& run);
+void exportReference(OutlineWindow& window, ExportJob& run);
 // Shows the selected reference step in the page's two fields.
 void setReference(OutlineWindow& window);
 

@@ -841,7 +841,8 @@ TEST_F(FinalDraftImportTest, readsBackRandomScriptsOfTheProgramsOwnWriter)
         const bool headerOnFirst = prefs().GetBoolean(QStringLiteral("ScriptHOnFirstPage"));
         const bool left = ExportModule::exportSceneNumberLeft;
         const bool right = ExportModule::exportSceneNumberRight;
-        ASSERT_TRUE(FinalDraftModule::buildFDX());
+        ExportJob job;
+        ASSERT_TRUE(FinalDraftModule::buildFDX(job));
 
         ASSERT_EQ(readFile(ExportModule::ExportFile.AbsolutePath(), false, false, true),
                   QStringLiteral("<SUCCESS>"));
@@ -898,7 +899,8 @@ TEST_F(FinalDraftImportTest, randomTitlePagesAndScriptsWithBlankLinesComeBackLin
         window->titlePagePanel().TPField->setTextAndStyle(titlePage.text, titlePage.style);
         ExportModule::gathered.clear();
         ExportModule::gathered.setProps(script.text, script.style);
-        ASSERT_TRUE(FinalDraftModule::buildFDX());
+        ExportJob job;
+        ASSERT_TRUE(FinalDraftModule::buildFDX(job));
         EXPECT_EQ(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), written}), 0);
 
         ASSERT_EQ(readFile(written, false, false, false), QStringLiteral("<SUCCESS>"));

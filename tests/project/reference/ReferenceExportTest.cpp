@@ -38,7 +38,8 @@ protected:
     void exportTo(const QString& folder, const QString& name)
     {
         ExportModule::ExportFile = FolderItem(folder + QLatin1Char('/') + name);
-        window->upperLayers().projectFile().exportReference(ExportJob());
+        ExportJob job;
+        window->upperLayers().projectFile().exportReference(job);
     }
 
     static QByteArray bytesOf(const QString& path)
@@ -118,7 +119,8 @@ TEST_F(ReferenceExport, WithoutATargetNothingIsWrittenOrStored)
     PrefContainer& prefs = App::instance().prefs();
     prefs.PutString(QStringLiteral("ExportOutline"), QStringLiteral("stored"));
     ExportModule::ExportFile = FolderItem();
-    window->upperLayers().projectFile().exportReference(ExportJob());
+    ExportJob job;
+    window->upperLayers().projectFile().exportReference(job);
     EXPECT_EQ(boxes, QStringList{QStringLiteral("File Export Failed. / Target File could not be created.")});
     EXPECT_EQ(prefs.GetString(QStringLiteral("ExportOutline")), QStringLiteral("stored"));
     EXPECT_EQ(window->referencePanel().LibraryList->ListCount(), 0);
