@@ -25,6 +25,8 @@ struct ExportJob
     QStringList exportCharacterKeys;
     // The export wizard's "Split into multiple HTML pages".
     bool splitHTML = true;
+    // Plain text is written as Unicode (the preference's second choice), set by the export's reset.
+    bool unicodeEncoding = false;
 
     // Set by a writer once its file is committed whole in this run, so a run that committed nothing reports
     // nothing.

@@ -62,8 +62,6 @@ void setPVDicts();
 // set by the export's reset; the body's line height, set with the width tables.
 inline int pageWidth = 612;
 inline int pageHeight = 792;
-// Plain text is written as Unicode (the preference's second choice), set by the export's reset.
-inline bool unicodeEncoding = false;
 inline int leftMargin = 0;
 inline int rightMargin = 0;
 inline int TopMargin = 0;
@@ -94,8 +92,8 @@ inline float exportSceneNumberLM = 0;
 inline float exportSceneNumberRM = 0;
 // Starts an export's run: the gathered text emptied, the body font, page, header, footer and scene-number
 // measures of the kind taken from the main window and the preferences, the status bar a progress display
-// (ExportModuleReset.cpp). finalizeExport ends the busy state again.
-void resetExport();
+// (ExportModuleReset.cpp), the run's plain-text encoding fixed. finalizeExport ends the busy state again.
+void resetExport(ExportJob& run);
 
 // Character widths (ExportModuleWidths.cpp), one family for the export's pagination and its indenting
 // with spaces, measured on the picture kept in exportPic with its font and size set.

@@ -74,14 +74,14 @@ void setSceneNumbers(const CanvasField& script)
 
 } // namespace
 
-void resetExport()
+void resetExport(ExportJob& run)
 {
-    withTrail("ExportModule.resetExport", [] {
+    withTrail("ExportModule.resetExport", [&] {
         gathered.clearProps();
         gathered.text.clear();
         gathered.stepEndPos.clear();
         gathered.contentStartPos.clear();
-        unicodeEncoding = pref(QStringLiteral("PlainTextEncoding")) != 0;
+        run.unicodeEncoding = pref(QStringLiteral("PlainTextEncoding")) != 0;
         gathered.stepColorDict.clear();
         const CanvasField* field = fontField();
         if (field) {

@@ -69,13 +69,13 @@ QString spotlightPlainText(const ExportJob& run)
 
 void exportSpotlightTXT(ExportJob& run)
 {
-    ExportRun::write(
-        run, "Export Failed: ExportModule.exportSpotlightTXT", QStringLiteral("ExportSpotlight"),
-        QStringLiteral(".txt"), [&] {
-            const QString text = spotlightPlainText(run);
-            if (!ExportRun::commit(run, ExportRun::plainText(run, text, unicodeEncoding && !text.isEmpty())))
-                errorMessage(run);
-        });
+    ExportRun::write(run, "Export Failed: ExportModule.exportSpotlightTXT", QStringLiteral("ExportSpotlight"),
+                     QStringLiteral(".txt"), [&] {
+                         const QString text = spotlightPlainText(run);
+                         if (!ExportRun::commit(run, ExportRun::plainText(
+                                                         run, text, run.unicodeEncoding && !text.isEmpty())))
+                             errorMessage(run);
+                     });
 }
 
 void exportSpotlightRTF(ExportJob& run)

@@ -37,7 +37,7 @@ void exportReportTXT(ExportJob& run, const char* trail, void (*gather)(const Exp
 {
     ExportRun::write(run, trail, QLatin1String(kind), QStringLiteral(".txt"), [&] {
         gather(run);
-        const bool bom = unicodeEncoding && !gathered.text.isEmpty();
+        const bool bom = run.unicodeEncoding && !gathered.text.isEmpty();
         commitPlainText(run, reportText({}, Progress::none), bom);
     });
 }
@@ -46,31 +46,30 @@ void exportReportTXT(ExportJob& run, const char* trail, void (*gather)(const Exp
 
 void exportOutlineTXT(ExportJob& run)
 {
-    ExportRun::write(run, "Export Failed: ExportModule.exportOutlineTXT", QStringLiteral("ExportOutline"),
-                     QStringLiteral(".txt"), [&] {
-                         const PrefContainer& prefs = App::instance().prefs();
-                         const bool layout = gathered.option("layout");
-                         if (layout)
-                             createFontArrays(QStringLiteral("Courier"), 12);
-                         const QString stored = prefs.GetString(exportAction + QStringLiteral("Header"));
-                         const QString header = gathered.option("header")
-                                                    ? PlainTextReport::headerLine(stored, layout)
-                                                    : QString();
-                         buildOutlineData(run, ExportRun::outlineColumn(), 2);
-                         const bool bom = unicodeEncoding && (!gathered.text.isEmpty() || !header.isEmpty());
-                         QString text = header.isEmpty() ? QString() : header + QStringLiteral("\n\n");
-                         chopPropsBreak();
-                         if (!gathered.text.isEmpty()) {
-                             gathered.text = UtilityModule::convertText(gathered.text);
-                             layout ? pageWrap() : plainWrap();
-                             const bool capitals =
-                                 gathered.isScript() && prefs.GetBoolean(QStringLiteral("ScriptMode"));
-                             text += PlainTextReport::reportLines(layout, capitals, Progress::perLine);
-                             if (lines >= 1)
-                                 OutputHost::fillProgress();
-                         }
-                         commitPlainText(run, text, bom);
-                     });
+    ExportRun::write(
+        run, "Export Failed: ExportModule.exportOutlineTXT", QStringLiteral("ExportOutline"),
+        QStringLiteral(".txt"), [&] {
+            const PrefContainer& prefs = App::instance().prefs();
+            const bool layout = gathered.option("layout");
+            if (layout)
+                createFontArrays(QStringLiteral("Courier"), 12);
+            const QString stored = prefs.GetString(exportAction + QStringLiteral("Header"));
+            const QString header =
+                gathered.option("header") ? PlainTextReport::headerLine(stored, layout) : QString();
+            buildOutlineData(run, ExportRun::outlineColumn(), 2);
+            const bool bom = run.unicodeEncoding && (!gathered.text.isEmpty() || !header.isEmpty());
+            QString text = header.isEmpty() ? QString() : header + QStringLiteral("\n\n");
+            chopPropsBreak();
+            if (!gathered.text.isEmpty()) {
+                gathered.text = UtilityModule::convertText(gathered.text);
+                layout ? pageWrap() : plainWrap();
+                const bool capitals = gathered.isScript() && prefs.GetBoolean(QStringLiteral("ScriptMode"));
+                text += PlainTextReport::reportLines(layout, capitals, Progress::perLine);
+                if (lines >= 1)
+                    OutputHost::fillProgress();
+            }
+            commitPlainText(run, text, bom);
+        });
 }
 
 void exportTasksTXT(ExportJob& run)
@@ -80,7 +79,8 @@ void exportTasksTXT(ExportJob& run)
                          const QString title =
                              gathered.option("header") ? ExportRun::tasksTitle() : QString();
                          buildTaskData(run, 2);
-                         const bool bom = unicodeEncoding && (!gathered.text.isEmpty() || !title.isEmpty());
+                         const bool bom =
+                             run.unicodeEncoding && (!gathered.text.isEmpty() || !title.isEmpty());
                          const bool lined = !gathered.text.isEmpty();
                          const QString text = reportText(title, Progress::perLine);
                          if (lined && lines >= 1)

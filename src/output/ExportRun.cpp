@@ -57,7 +57,7 @@ void ExportRun::reset(ExportJob& run)
 {
     mArmed = true;
     run.exportWrittenAsUTF8 = false;
-    ExportModule::resetExport();
+    ExportModule::resetExport(run);
 }
 
 void ExportRun::finalize(const ExportJob& run, const QString& kind, const QString& extension)
@@ -81,13 +81,13 @@ bool ExportRun::commit(ExportJob& run, const QByteArray& bytes)
 QByteArray ExportRun::plainText(ExportJob& run, const QString& text, bool bom)
 {
     const TextEncoding system = UtilityModule::systemEncoding();
-    if (!ExportModule::unicodeEncoding && (system.id() == TextEncoding::Id::UTF8 || system.isNull()))
+    if (!run.unicodeEncoding && (system.id() == TextEncoding::Id::UTF8 || system.isNull()))
         return text.toUtf8();
-    if (!ExportModule::unicodeEncoding && encodesWhole(system, text))
+    if (!run.unicodeEncoding && encodesWhole(system, text))
         return system.encode(text);
     // A character the system encoding lacks is never lost: the file is Unicode, as that mode writes it.
-    run.exportWrittenAsUTF8 = !ExportModule::unicodeEncoding;
-    const bool markNeeded = bom || !ExportModule::unicodeEncoding;
+    run.exportWrittenAsUTF8 = !run.unicodeEncoding;
+    const bool markNeeded = bom || !run.unicodeEncoding;
     return (markNeeded ? byteOrderMark : QByteArray()) + text.toUtf8();
 }
 

@@ -47,7 +47,8 @@ protected:
         ExportModule::exportDictionary = {};
         for (const QString& key : on)
             ExportModule::exportDictionary.setValue(key, true);
-        ExportModule::resetExport();
+        ExportJob job;
+        ExportModule::resetExport(job);
     }
 
     InstalledPrintGatherWindow window;

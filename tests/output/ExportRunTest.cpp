@@ -31,12 +31,11 @@ TEST(ExportRunPlainText, NoCharacterIsLostToTheSystemEncoding)
     for (const PlainCase& c : cases) {
         SCOPED_TRACE(std::string(c.system) + (c.unicode ? " unicode " : " ") + c.text.toStdString());
         Methods::DefaultSystemEncoding = QLatin1String(c.system);
-        ExportModule::unicodeEncoding = c.unicode;
         ExportJob run;
+        run.unicodeEncoding = c.unicode;
         EXPECT_EQ(ExportRun::plainText(run, c.text, c.bom), c.bytes);
     }
     Methods::DefaultSystemEncoding = kept;
-    ExportModule::unicodeEncoding = false;
 }
 
 } // namespace
