@@ -85,7 +85,7 @@ const QStringList formatKeys = {QStringLiteral("text"), QStringLiteral("rtf"), Q
                                 QStringLiteral("slr"),  QStringLiteral("jpg"), QStringLiteral("bmp")};
 
 // The kind's options as the wizard opens them, with the one format chosen.
-void chooseExport(const KindFormat& e, const QString& folder)
+void chooseExport(const KindFormat& e, const QString& folder, ExportJob& run)
 {
     const PrefContainer& prefs = App::instance().prefs();
     const QString kind = QLatin1String(e.kind);
@@ -97,7 +97,7 @@ void chooseExport(const KindFormat& e, const QString& folder)
         if (ExportModule::exportDictionary.HasKey(key))
             ExportModule::exportDictionary.Remove(key);
     ExportModule::exportDictionary.setValue(QLatin1String(e.format), true);
-    ExportModule::exportExtension = QLatin1String(e.extension);
+    run.exportExtension = QLatin1String(e.extension);
     ExportModule::ExportFile = FolderItem(folder + QLatin1Char('/') + kind + QLatin1Char('-') +
                                           QLatin1String(e.format) + e.extension);
 }
@@ -140,7 +140,7 @@ void BM_EveryKindInEveryFormat(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         for (const KindFormat& e : everyExport) {
-            chooseExport(e, folder.path());
+            chooseExport(e, folder.path(), run);
             e.run(window, run);
         }
         timings.add(clock);

@@ -23,6 +23,9 @@ struct ExportJob
     QString exportSpotlightCharacter;
     QString exportSpotlightListener;
     QStringList exportCharacterKeys;
+    // The chosen format's extension with its dot, set with the target (a reference outline's choice keeps
+    // it as it was).
+    QString exportExtension;
     // The export wizard's "Split into multiple HTML pages".
     bool splitHTML = true;
     // Plain text is written as Unicode (the preference's second choice), set by the export's reset.

@@ -198,10 +198,8 @@ void exportSpotlightPDF(ExportJob& run);
 
 // --- the ZeruDezeri graph's export (ExportModuleZeruDezeri.cpp) ---
 
-// The export under way: the target chosen and its format's extension with its dot (kept by a reference
-// outline's choice).
+// The export under way: the target chosen.
 inline FolderItem ExportFile;
-inline QString exportExtension;
 
 // The save dialog: its title and the suggested name in, the chosen path out (empty: cancelled).
 inline std::function<QString(const QString& title, const QString& suggested)> chooseSaveFile;

@@ -29,7 +29,7 @@ struct SaveSettings
 {
     QString title;
     QString fileType;
-    QString extension; // empty: the action keeps exportExtension as it was
+    QString extension; // empty: the action keeps the run's exportExtension as it was
     QString suggested;
 };
 
@@ -196,7 +196,7 @@ bool getExportFile(ExportJob& run, const QString& action)
         if (!settings)
             return false;
         if (!settings->extension.isEmpty())
-            exportExtension = settings->extension;
+            run.exportExtension = settings->extension;
         const QString folder = dialogFolder(action);
         const auto choose = chooseSaveFile ? chooseSaveFile : [&](const QString& title, const QString& name) {
             return QFileDialog::getSaveFileName(nullptr, title, QDir(folder).filePath(name),

@@ -114,12 +114,12 @@ void exportZeruDezeri(ExportJob& run, const ZeruDezeriSources& sources)
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (!picture->image().save(&buffer, formatOf(exportExtension)))
+        if (!picture->image().save(&buffer, formatOf(run.exportExtension)))
             throw RuntimeException::io(QStringLiteral("The picture could not be encoded."));
         // A disk that is full or a folder that is locked is the user's to mend, not a fault of the program.
         if (!ExportRun::commit(run, bytes))
             errorMessage(run);
-        finalizeExport(run, QStringLiteral("ExportZeruDezeri"), exportExtension);
+        finalizeExport(run, QStringLiteral("ExportZeruDezeri"), run.exportExtension);
     });
 }
 

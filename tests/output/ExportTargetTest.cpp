@@ -132,7 +132,7 @@ TEST_F(ExportTarget, TheExtensionIsAddedWhenTheFileIsChosen)
     answer = folder + QStringLiteral("/Ideas");
     ASSERT_TRUE(ExportModule::getExportFile(job, QStringLiteral("Reference")));
     EXPECT_EQ(ExportModule::ExportFile.Name(), QStringLiteral("Ideas.slr"));
-    EXPECT_EQ(ExportModule::exportExtension, QStringLiteral(".txt"));
+    EXPECT_EQ(job.exportExtension, QStringLiteral(".txt"));
 }
 
 TEST_F(ExportTarget, CancellingLeavesNoTarget)
