@@ -74,10 +74,14 @@ QString CanvasField::smartSpaced(const QString& inserted)
 void CanvasField::addText(const QString& text)
 {
     withTrail("CanvasField.addText", [&] {
+        const bool withinParagraph = !TextSelected && !text.contains(paragraphBreak);
         const std::optional<bool> returnAtEdge = placeText(text);
         if (!returnAtEdge)
             return;
-        layOutAndShowPlacedText(*returnAtEdge);
+        {
+            const FlagGuard typed(typedWithinParagraph, withinParagraph);
+            layOutAndShowPlacedText(*returnAtEdge);
+        }
         Q_EMIT TextChange();
     });
 }

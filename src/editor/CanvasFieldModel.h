@@ -186,6 +186,10 @@ public:
     QMap<int, std::shared_ptr<lineProps>> oldLineProps;
     // Incremental wraps whose tail failed the consistency check and were redone in full.
     int wrapFallbacks = 0;
+    // Held while a typed key's text is laid out that holds no return and replaced no selection: the
+    // paragraph it went into keeps its format and its extent, so that past the key its old lines hold again
+    // from the first line that ends where an old line ended.
+    bool typedWithinParagraph = false;
 
     void wrapText(const QString& editKind, bool cacheCheck, int editPosition);
     // The wrap after an edit that left every line before editedLine as it was, in a field whose page

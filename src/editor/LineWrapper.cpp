@@ -197,6 +197,7 @@ void LineWrapper::startTables()
     lastSmartBreak = startPosition - 1;
 
     const int s = editPosition < 1 ? m.SelStart : editPosition;
+    keyPosition = s;
     stopPosition = length;
     // Only break marks are read on the way, which no owed line shift touches.
     for (int j = std::max(s + 1, 1); j <= std::min(length, m.propsBound()); ++j) {
@@ -205,6 +206,8 @@ void LineWrapper::startTables()
             break;
         }
     }
+    // A deferred wrap still owes the old layout past an early stop: it is not what measuring would give.
+    mayResumeInParagraph = std::exchange(m.typedWithinParagraph, false) && incremental && m.updateWrapPos == 0;
 }
 
 // The pass takes the paragraph state of the paragraph that holds its first line, so that an incremental
@@ -383,6 +386,8 @@ void LineWrapper::loadAt(int position)
 bool LineWrapper::layOutPosition()
 {
     loadAt(p);
+    if (!measuring && p <= resumedUntil && record->forceBreak)
+        measureLineAgain();
     const int position = p;
     if (p + 1 <= length && !firstForcedRelease() && record->lineStart)
         recordedLineStart = p;
@@ -679,11 +684,11 @@ template <bool marksSentences, bool inCapitals> void LineWrapper::measureRestOfL
     furthest = std::max(furthest, p);
 }
 
-void LineWrapper::markSentenceLine()
+void LineWrapper::markSentenceLine(int lineEnd)
 {
-    if (sentenceMark == p + 1 && p + 1 <= m.propsBound()) {
-        m.props[p + 1].linenum = lineNumber;
-        sentenceLineWrittenAt = p + 1;
+    if (sentenceMark == lineEnd + 1 && lineEnd + 1 <= m.propsBound()) {
+        m.props[lineEnd + 1].linenum = lineNumber;
+        sentenceLineWrittenAt = lineEnd + 1;
     }
 }
 
@@ -697,7 +702,7 @@ void LineWrapper::paragraphBreak()
     lineWidth = 0;
     breakPosition = 0;
     ++lineNumber;
-    markSentenceLine();
+    markSentenceLine(p);
     recordLine(lineNumber, p + 1);
     lineHeight = lineHeightOf(record->linespacing());
     y += lineHeight + baseLineHeight * record->spacebefore();
@@ -720,10 +725,14 @@ void LineWrapper::lineEndByWidth()
     record->lineStart = false;
     giveParagraphFormat(*record);
     ++lineNumber;
-    markSentenceLine();
+    markSentenceLine(p);
     if (breakPosition != 0) {
         recordLine(lineNumber, breakPosition + 1);
+        const int readTo = p;
+        const bool resumes = resumesAt(breakPosition + 1);
         p = breakPosition;
+        if (resumes)
+            resumeAt(p + 1, readTo);
     } else {
         recordLine(lineNumber, p + 1);
         if (p < length && nextRecord->lineStart && p >= stopPosition && !refitting && !record->forceBreak)
@@ -737,6 +746,100 @@ void LineWrapper::lineEndByWidth()
     lineStartPending = true;
     if (m.ScriptFormat && currentElement == ElementTable::Parenthetical)
         availableWidth = elementWidth[ElementTable::Parenthetical] - m.bracketWidth;
+}
+
+// The old line there was measured from the same state as the line that opens there now, over the same
+// characters: the key lies before it and its paragraph kept its format. Nothing of this pass lies past the
+// measured position yet.
+bool LineWrapper::resumesAt(int lineStart) const
+{
+    const int readTo = p;
+    if (!mayResumeInParagraph || refitting || record->forceBreak || readTo <= furthest ||
+        lineStart <= keyPosition + 1 || readTo + 1 >= stopPosition)
+        return false;
+    const charProps& unread = *nextRecord;
+    return unread.element() == currentElement && unread.alignment() == currentAlignment &&
+           oldLineStartingAt(lineStart) != 0;
+}
+
+// Reading past the line's end wrote over the marks of the old lines that start there.
+void LineWrapper::resumeAt(int lineStart, int readTo)
+{
+    for (int line = oldLineStartingAt(lineStart); line + 1 < oldStarts.size(); ++line) {
+        const int start = oldStarts[line] + shift;
+        if (start > readTo)
+            break;
+        m.props[start].lineStart = true;
+    }
+    measuring = false;
+    resumedUntil = stopPosition;
+}
+
+int LineWrapper::oldLineStartingAt(int position) const
+{
+    const int target = position - shift;
+    int low = 1;
+    int high = static_cast<int>(oldStarts.size()) - 2;
+    while (low <= high) {
+        const int middle = low + (high - low) / 2;
+        const int start = oldStarts[middle];
+        if (start == target)
+            return middle;
+        if (start < target)
+            low = middle + 1;
+        else
+            high = middle - 1;
+    }
+    return 0;
+}
+
+int LineWrapper::measuredEndOf(int lineStart)
+{
+    double measured = 0;
+    for (int k = lineStart; k < length; ++k) {
+        if (codeAt(k) == returnCode)
+            return k - 1;
+        if (measured == 0)
+            measured = width(k, m.props[k]);
+        const double added = width(k + 1, m.props[k + 1]);
+        if (m.Multiline && endsLine(measured, added, availableWidth, codeAt(k + 1)))
+            return k;
+        measured += added;
+    }
+    return length;
+}
+
+// Measuring the line would have marked the sentences, numbered the records and moved the furthest position
+// up to the last character it read; a smart break that keeps that character on the line above takes it
+// there, as it takes the line's own.
+void LineWrapper::smartBreakPastFollowedLine()
+{
+    const int end = p;
+    const int readTo = measuredEndOf(m.nLines[lineNumber - 1]);
+    const bool marksSentences = marksSentencesIn(currentElement);
+    for (int k = end + 1; k <= readTo; ++k) {
+        if (marksSentences)
+            markSentence(k, codeAt(k), codeAt(k + 1));
+        m.props[k].linenum = lineNumber - 1;
+    }
+    markSentenceLine(readTo);
+    furthest = std::max(furthest, readTo);
+    smartBreak();
+    if (smartBreakTaken) {
+        for (int k = end + 1; k <= std::min(lastSmartBreak, readTo); ++k)
+            m.props[k].lineStart = false;
+    }
+}
+
+// Measuring ignores a forced-break mark inside a paragraph, where following would release it: a followed
+// line of the resumed paragraph that holds one, or ends it at one, is measured from its start instead.
+void LineWrapper::measureLineAgain()
+{
+    measuring = true;
+    lineWidth = 0;
+    breakPosition = 0;
+    lineStartPending = true;
+    loadAt(m.nLines[lineNumber]);
 }
 
 void LineWrapper::follow()
@@ -849,7 +952,7 @@ void LineWrapper::followLinesFromTable()
             y += lineHeight;
         ++lineNumber;
         if (smartBreaks)
-            markSentenceLine();
+            markSentenceLine(p);
         recordLine(lineNumber, lineEnd + 1);
         last = lineEnd;
         if (pageBottom < y || sentenceLineWrittenAt == lineEnd + 1)
@@ -915,7 +1018,7 @@ void LineWrapper::endFollowedLine()
     if (!record->isLineBreak)
         y += lineHeight;
     ++lineNumber;
-    markSentenceLine();
+    markSentenceLine(p);
     recordLine(lineNumber, p + 1);
     lineWidth = 0;
     breakPosition = 0;
@@ -926,8 +1029,12 @@ void LineWrapper::pageFitTest()
 {
     if (pageBottom >= y)
         return;
-    if (m.ScriptFormat && m.SmartBreaks)
-        smartBreak();
+    if (m.ScriptFormat && m.SmartBreaks) {
+        if (!measuring && p < resumedUntil)
+            smartBreakPastFollowedLine();
+        else
+            smartBreak();
+    }
     pageBreak();
 }
 

@@ -71,8 +71,23 @@ private:
     // A laid-out record takes the paragraph's element and alignment.
     void giveParagraphFormat(charProps& laidOut);
     void paragraphBreak();
-    void markSentenceLine();
+    // The sentence mark, standing just past a line's end, takes the next line's number ahead.
+    void markSentenceLine(int lineEnd);
     void lineEndByWidth();
+    // Whether the line opening at a position inside the edited paragraph, past the key, is an old line that
+    // the lines after it follow from: the old layout from there on is what measuring would give again.
+    bool resumesAt(int lineStart) const;
+    // Follows from there, the old lines' marks up to the last position measured put back.
+    void resumeAt(int lineStart, int readTo);
+    // The last position a measured line ending at a break read past its end: the line measured again from
+    // its start to the first character that does not fit.
+    int measuredEndOf(int lineStart);
+    // A page of the resumed paragraph ends on a followed line: the sentence mark and the line numbers take
+    // what measuring that line would have left them, past its end, for the smart break to read.
+    void smartBreakPastFollowedLine();
+    void measureLineAgain();
+    // The old line whose start lies at a position, moved by the edit, 0 when none.
+    int oldLineStartingAt(int position) const;
     void follow();
     void followParagraphBreak(const charProps& breakRecord);
     void followWithinLine();
@@ -138,6 +153,12 @@ private:
     int currentElement = 0;
     int currentAlignment = 0;
     int stopPosition = 0;
+    // The key's own position.
+    int keyPosition = 0;
+    // A typed key that kept its paragraph's format and extent lets the pass follow old lines inside it.
+    bool mayResumeInParagraph = false;
+    // The pass follows old lines from inside the edited paragraph, up to its end here (0: it does not).
+    int resumedUntil = 0;
     int availableWidth = 0;
     int savedWidth = 0;
     int baseWidth = 0;

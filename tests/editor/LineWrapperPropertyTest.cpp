@@ -1,6 +1,8 @@
 #include "EditorTestSupport.h"
 #include "RandomLayouts.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -161,6 +163,47 @@ TEST(LineWrapperProperty, keysInALongScreenplayLayOutAsAWholeWrapDoes)
         // Short pages, so that the 150 pages of text break onto several hundred.
         const auto field = screenplay(random, 150, 400, false);
         expectEveryKeyLaysOutAsAWholeWrap(*field, random, 12, start);
+    }
+}
+
+namespace {
+
+// A few letters, a space or a sentence's end typed at a random place as the key handler lays a typed key
+// out that holds no return and replaces no selection.
+void typedKey(CanvasFieldModel& field, std::mt19937& random, bool asTyped)
+{
+    const QStringList keys{"e", " ", "word ", ". Then"};
+    const int at = 1 + static_cast<int>(random() % static_cast<unsigned>(field.textLength() + 1));
+    field.typedWithinParagraph = asTyped;
+    typeIn(field, at, keys[static_cast<int>(random() % keys.size())]);
+}
+
+} // namespace
+
+// A typed key follows the old lines of its paragraph from the first line past it that ends where an old line
+// ended: the layout is the one that measuring to the paragraph's end gives, smart breaks (a sentence split
+// over pages, a page that keeps the full stop after a line's end) included, and with plain breaks that of a
+// whole wrap.
+TEST(LineWrapperProperty, keysTypedInLongParagraphsLayOutAsMeasuringToTheirEndDoes)
+{
+    for (const bool smartBreaks : {false, true}) {
+        SCOPED_TRACE(smartBreaks ? "smart breaks" : "plain breaks");
+        for (unsigned seed = firstSeed; seed < firstSeed + 6; ++seed) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed);
+            std::mt19937 typedScript(seed);
+            std::mt19937 measuredScript(seed);
+            const auto typed = longParagraphs(typedScript, smartBreaks);
+            const auto measured = longParagraphs(measuredScript, smartBreaks);
+            std::mt19937 typedKeys(seed);
+            std::mt19937 measuredKeys(seed);
+            for (int k = 0; k < 16; ++k) {
+                typedKey(*typed, typedKeys, true);
+                typedKey(*measured, measuredKeys, false);
+                ASSERT_TRUE(capture(*typed) == capture(*measured)) << "after key " << k;
+                if (!smartBreaks)
+                    ASSERT_TRUE(laidOutPlaces(*typed) == laidOutPlaces(*wholeWrapOf(*typed))) << "after key " << k;
+            }
+        }
     }
 }
 

@@ -27,6 +27,11 @@ std::unique_ptr<CanvasFieldModel> screenplay(std::mt19937& random, int pages, in
 // full: with smart breaks too, a page holds the same number of them and ends where the next no longer fits.
 std::unique_ptr<CanvasFieldModel> oneLineParagraphs(int count, int pageHeight, bool smartBreaks);
 
+// A scene of paragraphs of hundreds to a few thousand words (Action, Dialogue after its cue, a
+// Parenthetical and General text, one of them indented) in the same field, spaced as their elements are and
+// laid out in full.
+std::unique_ptr<CanvasFieldModel> longParagraphs(std::mt19937& random, bool smartBreaks);
+
 // Where the wrap after a key starts: at the page of the line 50 lines above the caret, as a typed key's
 // wrap does, or at the page of the line above the edited one, as an element key's does with plain breaks.
 enum class WrapStart
