@@ -164,20 +164,22 @@ ParagraphFormat CanvasFieldModel::governingFormat(int insertionPoint, int entryB
 {
     ParagraphFormat format;
     const bool returnTyped = SelStart != 2 && charAt(SelStart - 1) == paragraphBreak;
-    for (int i = std::min(insertionPoint, entryBound); i >= 1; --i) {
-        if (returnTyped && i >= SelStart - 1 && !(ScriptFormat && i == SelStart - 1))
-            continue;
-        // A walk of the paragraph reads the break marks alone, which no owed line shift touches.
-        if (!props.owingShift(i).isLineBreak)
-            continue;
-        format.alignment = props[i].alignment();
-        format.element = props[i].element();
-        format.spaceBefore = getSpaceBefore(format.element);
-        format.lineSpacing = getLineSpacing(format.element);
-        format.LM = TextSelected ? noIndent : inheritedIndent(props[i].LM());
-        format.RM = TextSelected ? noIndent : inheritedIndent(props[i].RM());
-        break;
-    }
+    const int top = std::min(insertionPoint, entryBound);
+    // A typed return passes over the positions from its own on, the return itself kept in a script.
+    const bool passesOver = returnTyped && top >= SelStart - 1;
+    const int typedReturn = SelStart - 1;
+    const auto isBreak = [](const charProps& r) { return r.isLineBreak; };
+    const int i = passesOver && ScriptFormat && typedReturn >= 1 && isBreak(props.owingShift(typedReturn))
+                      ? typedReturn
+                      : static_cast<int>(props.lastMatching(passesOver ? typedReturn - 1 : top, 0, isBreak));
+    if (i < 1)
+        return format;
+    format.alignment = props[i].alignment();
+    format.element = props[i].element();
+    format.spaceBefore = getSpaceBefore(format.element);
+    format.lineSpacing = getLineSpacing(format.element);
+    format.LM = TextSelected ? noIndent : inheritedIndent(props[i].LM());
+    format.RM = TextSelected ? noIndent : inheritedIndent(props[i].RM());
     return format;
 }
 
@@ -330,11 +332,8 @@ int CanvasFieldModel::breakAtOrBefore(int top, int floor, int fallback) const
 {
     // The break marks alone are read, which no owed line shift touches: a walk over a long paragraph
     // settles none of its blocks.
-    for (int i = top; i > floor; --i) {
-        if (props.owingShift(i).isLineBreak)
-            return i;
-    }
-    return fallback;
+    const auto found = props.lastMatching(top, floor, [](const charProps& r) { return r.isLineBreak; });
+    return found > floor ? static_cast<int>(found) : fallback;
 }
 
 CanvasFieldModel::BreakWalkScope::BreakWalkScope(const CanvasFieldModel& field) : mField(field)

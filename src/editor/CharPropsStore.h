@@ -67,6 +67,34 @@ public:
         const qsizetype end = std::min({last + 1, sideEnd, first + static_cast<qsizetype>(blockEnd - slot)});
         return {&settled(slot), static_cast<std::size_t>(end - first)};
     }
+    // The last index from top down to above floor whose record answers test, floor when none, and the
+    // first from first up to last, last + 1 when none. The records are read as they lie, their owed line
+    // shifts unpaid, a side of the gap at a time: a walk over a paragraph of megabytes tests one flag a
+    // record.
+    template <typename Test> qsizetype lastMatching(qsizetype top, qsizetype floor, Test test) const
+    {
+        for (qsizetype index = top; index > floor;) {
+            const qsizetype runFirst = index < mGapStart ? floor + 1 : std::max(floor + 1, mGapStart);
+            const charProps* record = &mData[physical(index)];
+            for (; index >= runFirst; --index, --record) {
+                if (test(*record))
+                    return index;
+            }
+        }
+        return floor;
+    }
+    template <typename Test> qsizetype firstMatching(qsizetype first, qsizetype last, Test test) const
+    {
+        for (qsizetype index = std::max<qsizetype>(first, 0); index <= last;) {
+            const qsizetype runLast = index < mGapStart ? std::min(last, mGapStart - 1) : last;
+            const charProps* record = &mData[physical(index)];
+            for (; index <= runLast; ++index, ++record) {
+                if (test(*record))
+                    return index;
+            }
+        }
+        return last + 1;
+    }
     void remove(qsizetype at, qsizetype count);
     void removeAt(qsizetype at) { remove(at, 1); }
     // Drops records from the end, or appends new ones.

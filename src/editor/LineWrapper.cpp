@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -198,14 +199,12 @@ void LineWrapper::startTables()
 
     const int s = editPosition < 1 ? m.SelStart : editPosition;
     keyPosition = s;
-    stopPosition = length;
     // Only break marks are read on the way, which no owed line shift touches.
-    for (int j = std::max(s + 1, 1); j <= std::min(length, m.propsBound()); ++j) {
-        if (m.props.owingShift(j).isLineBreak) {
-            stopPosition = j;
-            break;
-        }
-    }
+    const int last = std::min(length, m.propsBound());
+    const auto next = m.props.firstMatching(std::max(s + 1, 1), last, [](const charProps& r) {
+        return r.isLineBreak;
+    });
+    stopPosition = next <= last ? static_cast<int>(next) : length;
     // A deferred wrap still owes the old layout past an early stop: it is not what measuring would give.
     mayResumeInParagraph = std::exchange(m.typedWithinParagraph, false) && incremental && m.updateWrapPos == 0;
 }
@@ -271,10 +270,7 @@ LineWrapper::KeepWithBreaks LineWrapper::keepWithBreaksAbove(int position) const
     KeepWithBreaks above;
     int anchorBreaks = 0;
     for (int end = position; end >= 1;) {
-        int h = end;
-        bool endsSentence = false;
-        for (; h >= 1 && codeAt(h) != returnCode; --h)
-            endsSentence = endsSentence || codeAt(h) == fullStopCode;
+        const auto [h, endsSentence] = end == position ? ownParagraphAbove(position) : paragraphAbove(end);
         // The first paragraph, which no return opens, is measured as General.
         const int element = h >= 1 ? m.props[h].element() : ElementTable::General;
         if (anchorBreaks == 0 && endsSentence && marksSentencesIn(element))
@@ -290,6 +286,28 @@ LineWrapper::KeepWithBreaks LineWrapper::keepWithBreaksAbove(int position) const
         end = h - 1;
     }
     return above;
+}
+
+// The pass's own paragraph is the one startParagraph found the break of: inside a key's walk scope asking
+// for it again costs no walk back over a long paragraph, and the sentence end is looked for from the
+// position back, where it nearly always stands a few words away.
+LineWrapper::ParagraphAbove LineWrapper::ownParagraphAbove(int position) const
+{
+    const int found = m.getLastBreak(position);
+    const int opening = found == 1 && codeAt(1) != returnCode ? 0 : found;
+    int k = position;
+    while (k > opening && codeAt(k) != fullStopCode)
+        --k;
+    return {opening, k > opening};
+}
+
+LineWrapper::ParagraphAbove LineWrapper::paragraphAbove(int end) const
+{
+    int h = end;
+    bool endsSentence = false;
+    for (; h >= 1 && codeAt(h) != returnCode; --h)
+        endsSentence = endsSentence || codeAt(h) == fullStopCode;
+    return {h, endsSentence};
 }
 
 void LineWrapper::computeWidths()
@@ -456,7 +474,9 @@ bool LineWrapper::pageStartCheck()
     const bool shiftedStart =
         oldLineNumber && record->linenum >= 1 &&
         (pageStartMatched ? delta == lineDelta && pageShift == pageDelta : delta != 0 || pageShift != 0);
-    if (p >= stopPosition && !refitting && oldPage >= 1 && (previousLine || shiftedStart)) {
+    // Past the first line a typed key's pass follows again, its paragraph's old layout holds too.
+    const bool pastTheEdit = p >= stopPosition || (resumedFrom >= 1 && p >= resumedFrom);
+    if (pastTheEdit && !refitting && oldPage >= 1 && (previousLine || shiftedStart)) {
         if (pageShift != 0)
             setPageStartID(m.Pages, record->ID());
         if (pageStartMatched) {
@@ -773,6 +793,8 @@ void LineWrapper::resumeAt(int lineStart, int readTo)
     }
     measuring = false;
     resumedUntil = stopPosition;
+    if (resumedFrom == 0)
+        resumedFrom = lineStart;
 }
 
 int LineWrapper::oldLineStartingAt(int position) const
@@ -811,11 +833,16 @@ int LineWrapper::measuredEndOf(int lineStart)
 
 // Measuring the line would have marked the sentences, numbered the records and moved the furthest position
 // up to the last character it read; a smart break that keeps that character on the line above takes it
-// there, as it takes the line's own.
+// there, as it takes the line's own. A page that breaks plainly after the line opens on records that still
+// hold the old layout, whose start the page-start check may match.
 void LineWrapper::smartBreakPastFollowedLine()
 {
     const int end = p;
     const int readTo = measuredEndOf(m.nLines[lineNumber - 1]);
+    const int numberedTo = std::min(readTo + 1, m.propsBound());
+    std::vector<int> oldNumbers;
+    for (int k = end + 1; k <= numberedTo; ++k)
+        oldNumbers.push_back(m.props[k].linenum);
     const bool marksSentences = marksSentencesIn(currentElement);
     for (int k = end + 1; k <= readTo; ++k) {
         if (marksSentences)
@@ -823,12 +850,16 @@ void LineWrapper::smartBreakPastFollowedLine()
         m.props[k].linenum = lineNumber - 1;
     }
     markSentenceLine(readTo);
-    furthest = std::max(furthest, readTo);
+    const int reached = std::exchange(furthest, std::max(furthest, readTo));
     smartBreak();
     if (smartBreakTaken) {
         for (int k = end + 1; k <= std::min(lastSmartBreak, readTo); ++k)
             m.props[k].lineStart = false;
+        return;
     }
+    for (int k = end + 1; k <= numberedTo; ++k)
+        m.props[k].linenum = oldNumbers[static_cast<std::size_t>(k - end - 1)];
+    furthest = reached;
 }
 
 // Measuring ignores a forced-break mark inside a paragraph, where following would release it: a followed

@@ -44,6 +44,16 @@ private:
         bool sentenceEnded = false;
     };
     KeepWithBreaks keepWithBreaksAbove(int position) const;
+    // The return that opens the paragraph holding a position (0: a first paragraph that no return opens),
+    // and whether a full stop stands after it up to the position.
+    struct ParagraphAbove
+    {
+        int opening = 0;
+        bool endsSentence = false;
+    };
+    ParagraphAbove paragraphAbove(int end) const;
+    // The same for the paragraph the pass starts in.
+    ParagraphAbove ownParagraphAbove(int position) const;
     void takeElementWidths(int element);
     void takeOwnIndents(const charProps& breakRecord);
     void takeParagraphWidths(int breakAt, int position);
@@ -157,7 +167,9 @@ private:
     int keyPosition = 0;
     // A typed key that kept its paragraph's format and extent lets the pass follow old lines inside it.
     bool mayResumeInParagraph = false;
-    // The pass follows old lines from inside the edited paragraph, up to its end here (0: it does not).
+    // The pass follows old lines from inside the edited paragraph, from the first line it resumed at up
+    // to the paragraph's end (0: it does not).
+    int resumedFrom = 0;
     int resumedUntil = 0;
     int availableWidth = 0;
     int savedWidth = 0;
