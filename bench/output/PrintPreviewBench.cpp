@@ -60,7 +60,7 @@ void BM_PreviewZoomThree(benchmark::State& state)
     std::vector<double> samples;
     for (auto _ : state) {
         preview.zoomRatio = 1.0;
-        PrintModule::lastZoomRatio = 1.0;
+        preview.lastZoomRatio = 1.0;
         QElapsedTimer clock;
         clock.start();
         preview.setZoom(3.0);

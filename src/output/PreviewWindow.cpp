@@ -204,9 +204,16 @@ void PreviewWindow::place()
     followWindowSize();
 }
 
+void PreviewWindow::showRun(std::shared_ptr<PrintRun> shown)
+{
+    run = std::move(shown);
+    lastCurrentPage = lastPagesViewed = 0;
+    lastZoomRatio = 0;
+}
+
 void PreviewWindow::Update()
 {
-    if (PrintModule::openingPreview || mUpdating)
+    if (openingPreview || mUpdating)
         return;
     const FlagGuard updating(mUpdating, true);
     withTrail("PreviewWindow.update", [&] {
@@ -504,7 +511,7 @@ void PreviewWindow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     withTrail("PreviewWindow.Resizing", [&] {
         followWindowSize();
-        if (PrintModule::openingPreview || !PrintModule::previewPic)
+        if (openingPreview || !PrintModule::previewPic)
             return;
         PreviewToolbar->resizing = true;
         Update();

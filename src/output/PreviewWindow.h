@@ -40,7 +40,15 @@ public:
 
     std::shared_ptr<KTBStyle> toolbarStyle;
     // The run the preview shows; it renders its pages again from it.
-    std::shared_ptr<const PrintRun> run;
+    std::shared_ptr<PrintRun> run;
+    // True while a new run places and sizes the window: those events render nothing yet.
+    bool openingPreview = false;
+    // True renders the view again though its page, view and zoom are those last rendered (a new page setup).
+    bool forcePreview = false;
+    // The view last rendered: its first page, its zoom (0 before the run's first render) and its pages.
+    int lastCurrentPage = 0;
+    double lastZoomRatio = 0;
+    int lastPagesViewed = 0;
     double zoomRatio = 1.0;
     int currentPage = 1;
     int pagesViewed = 1;
@@ -62,6 +70,8 @@ public:
     CanvasField* GotoField = nullptr;
     StatusBarClass* statusBar = nullptr;
 
+    // Takes the run to show: nothing of it is rendered yet.
+    void showRun(std::shared_ptr<PrintRun> shown);
     // Places the window and sets it up for the job's first page, before its first render: one page,
     // fitted, the toolbar filled for the job's kind.
     void open();

@@ -147,7 +147,7 @@ void PreviewWindow::PreviewToolbar_Action(const QString& name)
         if (is("Close")) {
             close();
         } else if (is("Print")) {
-            PrintModule::doPrint = true;
+            requireObject(run.get(), "PreviewWindow.run").doPrint = true;
             close();
         } else if (is("Setup")) {
             pageSetup();
@@ -192,7 +192,7 @@ void PreviewWindow::pageSetup()
 {
     App::instance().mainWindowHost().showLayoutWindow();
     if (showsGraph()) {
-        const FlagGuard force(PrintModule::forcePreview, true);
+        const FlagGuard force(forcePreview, true);
         Update();
     } else {
         PrintModule::updateSettings(true);

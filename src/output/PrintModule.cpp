@@ -116,15 +116,14 @@ void finalizePrint()
     Methods::ProcessingData = false;
 }
 
-void showPreview(std::shared_ptr<const PrintRun> run)
+void showPreview(std::shared_ptr<PrintRun> run)
 {
     withTrail("PrintModule.showPreview", [&] {
-        PreviewWindow* preview = nullptr;
+        PreviewWindow* preview = &PreviewWindow::instance();
         {
-            // Placing and sizing the new window raise events that must render nothing yet.
-            const FlagGuard opening(openingPreview, true);
-            preview = &PreviewWindow::instance();
-            preview->run = std::move(run);
+            // Placing and sizing the window for the new run raise events that must render nothing yet.
+            const FlagGuard opening(preview->openingPreview, true);
+            preview->showRun(std::move(run));
             preview->open();
         }
         preview->Update();

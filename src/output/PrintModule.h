@@ -36,9 +36,6 @@ struct PageSetup
 inline int lineHeight = 0;
 inline std::shared_ptr<Picture> previewPic;
 inline std::shared_ptr<Picture> previewPic2;
-inline bool openingPreview = false;
-inline bool forcePreview = false;
-inline bool doPrint = false;
 inline int pageWidth = 0;
 inline int pageHeight = 0;
 inline int leftMargin = 0;
@@ -83,12 +80,9 @@ inline Dictionary<QVariant>& printDictionary = gathered.options;
 // The break record before each scene heading pagination found, in text order; index 0 holds 0.
 inline QList<int> sceneNumbers;
 inline double zoomRatio = 1.0;
-inline double lastZoomRatio = 0;
-// The preview's horizontal scale (never below zoomRatio), the view last rendered, the title and key pages
-// of the job and the preview pages drawn so far in this rendering pass.
+// The preview's horizontal scale (never below zoomRatio), the title and key pages of the job and the
+// preview pages drawn so far in this rendering pass.
 inline double widthZoomRatio = 1.0;
-inline int lastCurrentPage = 0;
-inline int lastPagesViewed = 0;
 inline int titlePageCount = 0;
 inline int keyPageCount = 0;
 inline int pagesDisplayed = 0;
@@ -100,8 +94,6 @@ inline QString& printHText = gathered.headerText;
 inline QString& printHStyle = gathered.headerStyle;
 inline QString& printFText = gathered.footerText;
 inline QString& printFStyle = gathered.footerStyle;
-// The graph of the current job.
-inline std::shared_ptr<Picture> factorGraph;
 // The system print dialog: the printer's page, or none when cancelled. Tests replace it.
 inline std::function<std::unique_ptr<PrintPage>()> runPrintDialog;
 
@@ -237,7 +229,7 @@ void savePrefs();
 // "1" when the print options hold the key as True, "0" otherwise.
 QString getPrintValue(const QString& key);
 // Opens the preview window on the run at the zoom that fits the turned page, and renders it.
-void showPreview(std::shared_ptr<const PrintRun> run);
+void showPreview(std::shared_ptr<PrintRun> run);
 // Renders the preview's pages again where its page, view or zoom changed, then fits the bars and composes
 // the canvas (PrintModulePreview.cpp).
 void updatePreview();
@@ -246,11 +238,11 @@ void refreshPreview();
 
 // The entries of the report kinds (PrintModuleJobs.cpp): "Outline", "Script" and "Notes", "Tasks", "Arc",
 // "Profile", "Spotlight". Each prints or previews one job of the run and stores its options when it ran.
-void printOutline(const std::shared_ptr<const PrintRun>& run);
-void printTasks(const std::shared_ptr<const PrintRun>& run);
-void printArc(const std::shared_ptr<const PrintRun>& run);
-void printProfile(const std::shared_ptr<const PrintRun>& run);
-void printSpotlight(const std::shared_ptr<const PrintRun>& run);
+void printOutline(const std::shared_ptr<PrintRun>& run);
+void printTasks(const std::shared_ptr<PrintRun>& run);
+void printArc(const std::shared_ptr<PrintRun>& run);
+void printProfile(const std::shared_ptr<PrintRun>& run);
+void printSpotlight(const std::shared_ptr<PrintRun>& run);
 // Ends a job that failed once started: no printer left open, the main window no longer busy.
 void abandonJob();
 
@@ -258,8 +250,8 @@ void abandonJob();
 void buildSpotlightData(const PrintRun& run);
 
 // The ZeruDezeri graph: printed turned onto the portrait page, or previewed landscape.
-void printZeruDezeri(const std::shared_ptr<const PrintRun>& run);
-void createGraph(const PrintRun& run);
-void updateGraph(const PrintRun& run);
+void printZeruDezeri(const std::shared_ptr<PrintRun>& run);
+void createGraph(PrintRun& run);
+void updateGraph(PrintRun& run);
 
 } // namespace PrintModule

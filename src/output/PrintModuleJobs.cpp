@@ -16,7 +16,7 @@ const QString taskHeaderStyle = QStringLiteral("1|10100000000000110000.000.00\u0
 // Every entry's spine: the target, the reset, the kind's gathering, then the page loop or the preview,
 // and the end step. A job that cannot start (a cancelled dialog, no preview picture) leaves everything as
 // it was; one that fails once started is abandoned, so the main window is never left busy.
-void runJob(const char* trail, const std::shared_ptr<const PrintRun>& run,
+void runJob(const char* trail, const std::shared_ptr<PrintRun>& run,
             const std::function<void(const PrintRun&)>& gather)
 {
     withTrail(trail, [&] {
@@ -48,13 +48,13 @@ void abandonJob()
         Methods::ShowStatusBar(true);
 }
 
-void printOutline(const std::shared_ptr<const PrintRun>& run)
+void printOutline(const std::shared_ptr<PrintRun>& run)
 {
     runJob("Print Failed: PrintModule.printOutline", run,
            [](const PrintRun& job) { buildOutlineData(job, buildHFData(), printPreview ? 1 : 2); });
 }
 
-void printTasks(const std::shared_ptr<const PrintRun>& run)
+void printTasks(const std::shared_ptr<PrintRun>& run)
 {
     runJob("Print Failed: PrintModule.printTasks", run, [](const PrintRun& job) {
         printHText = ExportRun::tasksTitle();
@@ -63,17 +63,17 @@ void printTasks(const std::shared_ptr<const PrintRun>& run)
     });
 }
 
-void printArc(const std::shared_ptr<const PrintRun>& run)
+void printArc(const std::shared_ptr<PrintRun>& run)
 {
     runJob("Print Failed: PrintModule.printArc", run, buildArcData);
 }
 
-void printProfile(const std::shared_ptr<const PrintRun>& run)
+void printProfile(const std::shared_ptr<PrintRun>& run)
 {
     runJob("Print Failed: PrintModule.printProfile", run, buildProfileData);
 }
 
-void printSpotlight(const std::shared_ptr<const PrintRun>& run)
+void printSpotlight(const std::shared_ptr<PrintRun>& run)
 {
     runJob("Print Failed: PrintModule.printSpotlight", run, buildSpotlightData);
 }

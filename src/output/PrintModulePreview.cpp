@@ -33,8 +33,8 @@ double measuredWidthZoom()
 
 bool viewChanged(const PreviewWindow& preview)
 {
-    return forcePreview || preview.currentPage != lastCurrentPage || preview.zoomRatio != lastZoomRatio ||
-           preview.pagesViewed != lastPagesViewed;
+    return preview.forcePreview || preview.currentPage != preview.lastCurrentPage ||
+           preview.zoomRatio != preview.lastZoomRatio || preview.pagesViewed != preview.lastPagesViewed;
 }
 
 } // namespace
@@ -42,9 +42,9 @@ bool viewChanged(const PreviewWindow& preview)
 void updatePreview()
 {
     withTrail("PrintModule.updatePreview", [] {
-        if (openingPreview)
-            return;
         PreviewWindow& preview = PreviewWindow::instance();
+        if (preview.openingPreview)
+            return;
         zoomRatio = preview.zoomRatio;
         widthZoomRatio = measuredWidthZoom();
         const bool changed = viewChanged(preview);
@@ -59,9 +59,9 @@ void updatePreview()
         g = std::make_unique<PicturePage>(previewPic);
         if (changed)
             runPrint(preview.currentPage, preview.pagesViewed);
-        lastCurrentPage = preview.currentPage;
-        lastZoomRatio = preview.zoomRatio;
-        lastPagesViewed = preview.pagesViewed;
+        preview.lastCurrentPage = preview.currentPage;
+        preview.lastZoomRatio = preview.zoomRatio;
+        preview.lastPagesViewed = preview.pagesViewed;
         setScrollbars();
         refreshPreview();
     });

@@ -94,8 +94,8 @@ int bandHeight(double gap, int size)
 // render draws again.
 void renderPreviewAgain()
 {
-    const FlagGuard forcing(forcePreview, true);
     PreviewWindow& preview = PreviewWindow::instance();
+    const FlagGuard forcing(preview.forcePreview, true);
     if (!isAction("ZeruDezeri")) {
         updatePreview();
         if (preview.pageCount < preview.currentPage)
@@ -137,8 +137,7 @@ void resetPrint()
 {
     withTrail("PrintModule.resetPrint", [] {
         gathered.clear();
-        titlePageCount = keyPageCount = lastCurrentPage = lastPagesViewed = 0;
-        lastZoomRatio = 0;
+        titlePageCount = keyPageCount = 0;
         zoomRatio = widthZoomRatio = 1.0;
         Methods::ProcessingData = true;
         Methods::ShowStatusBar(false);

@@ -30,25 +30,24 @@ void loadPage()
     bottomMargin = page.bottomMargin;
 }
 
-void printGraph(const PrintRun& run)
+void printGraph(PrintRun& run)
 {
     createGraph(run);
-    factorGraph = RotateEffect().Apply(*factorGraph, 90.0, QColor(255, 255, 255), 1);
-    requireObject(factorGraph.get(), "turned graph");
-    g->drawPicture(*factorGraph, leftMargin, topMargin);
+    run.factorGraph = RotateEffect().Apply(*run.factorGraph, 90.0, QColor(255, 255, 255), 1);
+    requireObject(run.factorGraph.get(), "turned graph");
+    g->drawPicture(*run.factorGraph, leftMargin, topMargin);
     g->end();
     g.reset();
 }
 
 } // namespace
 
-void printZeruDezeri(const std::shared_ptr<const PrintRun>& run)
+void printZeruDezeri(const std::shared_ptr<PrintRun>& run)
 {
     withTrail("Print Failed: PrintModule.printZeruDezeri", [&] {
         setUpPrinter(*run);
         if (!g)
             return;
-        lastZoomRatio = 0;
         zoomRatio = 1.0;
         loadPage();
         Methods::ProcessingData = true;
@@ -68,38 +67,39 @@ void printZeruDezeri(const std::shared_ptr<const PrintRun>& run)
     });
 }
 
-void createGraph(const PrintRun& run)
+void createGraph(PrintRun& run)
 {
     withTrail("PrintModule.createGraph", [&] {
         const int width = int((pageHeight - leftMargin - rightMargin) * zoomRatio);
         const int height = int((pageWidth - topMargin - bottomMargin) * zoomRatio);
-        factorGraph = std::make_shared<Picture>(width, height);
+        run.factorGraph = std::make_shared<Picture>(width, height);
         MainWindowHost& host = App::instance().mainWindowHost();
         const ExportModule::ZeruDezeriSources sources{host.outlineList(), host.referenceList(),
                                                       host.refTitle(), Methods::refAvailable};
-        ExportModule::drawViews(*factorGraph, sources, run.printFactors, printDictionary);
+        ExportModule::drawViews(*run.factorGraph, sources, run.printFactors, printDictionary);
     });
 }
 
-void updateGraph(const PrintRun& run)
+void updateGraph(PrintRun& run)
 {
     withTrail("PrintModule.updateGraph", [&] {
-        if (openingPreview)
+        PreviewWindow& preview = PreviewWindow::instance();
+        if (preview.openingPreview)
             return;
         loadPage();
-        const double zoom = PreviewWindow::instance().zoomRatio;
+        const double zoom = preview.zoomRatio;
         zoomRatio = zoom;
         lineHeight = int(20 * zoomRatio);
-        const bool rebuild = forcePreview || zoom != lastZoomRatio;
+        const bool rebuild = preview.forcePreview || zoom != preview.lastZoomRatio;
         if (!previewPic || rebuild)
             previewPic = std::make_shared<Picture>(int(pageHeight * zoomRatio), int(pageWidth * zoomRatio));
         if (rebuild) {
             createGraph(run);
-            previewPic->graphics().DrawPicture(*factorGraph, int(leftMargin * zoomRatio),
+            previewPic->graphics().DrawPicture(*run.factorGraph, int(leftMargin * zoomRatio),
                                                int(topMargin * zoomRatio));
             previewPic->graphics().flush();
         }
-        lastZoomRatio = zoomRatio;
+        preview.lastZoomRatio = zoomRatio;
         setScrollbars();
         refreshPreview();
     });

@@ -118,11 +118,13 @@ protected:
         return keys;
     }
 
-    // Stale copies of the print ticks on the wizard's job, so that a run that leaves one list uncopied shows.
+    // Stale copies of the print ticks on the wizard's job, so that a run that leaves one list uncopied shows;
+    // a print the job's preview asked for stays asked for.
     static void forgetPrintTicks(PrintWindow& print)
     {
         auto stale = std::make_shared<PrintRun>();
         stale->printFactors.fill(true);
+        stale->doPrint = print.job && print.job->doPrint;
         print.job = stale;
     }
 

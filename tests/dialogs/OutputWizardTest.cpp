@@ -107,7 +107,7 @@ TEST_F(OutputWizards, ThePreviewsPrintRunsOnceWhenTheWizardIsBack)
     print.Event_Activate();
     print.Event_Activate();
     EXPECT_EQ(printed, 1);
-    EXPECT_FALSE(PrintModule::doPrint);
+    EXPECT_FALSE(print.job->doPrint);
     EXPECT_TRUE(printTicksCopied(print)) << "the preview's Print copies the checks";
     EXPECT_FALSE(print.job->printFactors[2]);
     ImplicitInstance<PreviewWindow>::release();

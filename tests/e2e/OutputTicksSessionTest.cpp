@@ -177,8 +177,9 @@ WRITER_SCENARIO_OF(OutputTicksSession, OutputWizardSession, onlyTheTickedTasksAr
     });
     answerModal(QStringLiteral("the print wizard, back from the preview"), isWizard<PrintWindow>,
                 [this, pdf](QWidget& modal) {
-                    EXPECT_TRUE(waitUntil([&] { return !PrintModule::doPrint && QFile::exists(pdf); }));
-                    click(*static_cast<PrintWindow&>(modal).ClosePushButton);
+                    auto& wizard = static_cast<PrintWindow&>(modal);
+                    EXPECT_TRUE(waitUntil([&] { return !wizard.job->doPrint && QFile::exists(pdf); }));
+                    click(*wizard.ClosePushButton);
                 });
     ASSERT_TRUE(choose(QStringLiteral("FilePrint")));
     ASSERT_TRUE(waitUntil([] { return PreviewWindow::exists() && PreviewWindow::instance().isVisible(); }));

@@ -286,8 +286,9 @@ protected:
         };
         answerModal(QStringLiteral("the print wizard, back from the preview"), isPrintWizard,
                     [this, pdf](QWidget& modal) {
-                        EXPECT_TRUE(waitUntil([&] { return !PrintModule::doPrint && QFile::exists(pdf); }));
-                        click(*static_cast<PrintWindow&>(modal).ClosePushButton);
+                        auto& wizard = static_cast<PrintWindow&>(modal);
+                        EXPECT_TRUE(waitUntil([&] { return !wizard.job->doPrint && QFile::exists(pdf); }));
+                        click(*wizard.ClosePushButton);
                     });
         clickButton(*PreviewWindow::instance().PreviewToolbar, QStringLiteral("Print"));
         EXPECT_TRUE(waitUntil([] { return !PrintWindow::exists(); }));

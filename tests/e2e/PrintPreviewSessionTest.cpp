@@ -69,7 +69,7 @@ void prepareScriptJob(int lines)
 }
 
 // A run with every factor ticked, as the print wizard would start it.
-std::shared_ptr<const PrintRun> everyFactor()
+std::shared_ptr<PrintRun> everyFactor()
 {
     auto run = std::make_shared<PrintRun>();
     run->printFactors.fill(true);

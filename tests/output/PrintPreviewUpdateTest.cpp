@@ -57,7 +57,7 @@ TEST_F(PreviewUpdate, rendersOnlyWhenThePageTheViewOrTheZoomChanged)
     preview().currentPage = 2;
     PrintModule::updatePreview();
     EXPECT_NE(PrintModule::previewPic.get(), first);
-    EXPECT_EQ(PrintModule::lastCurrentPage, 2);
+    EXPECT_EQ(preview().lastCurrentPage, 2);
     EXPECT_EQ(preview().vScrollbar->value(), 2) << "the bar turns pages while the page fits";
 }
 
@@ -67,7 +67,7 @@ TEST_F(PreviewUpdate, theBarTurnsThePageAndTheRenderFollows)
     const Picture* first = PrintModule::previewPic.get();
     preview().vScrollbar->setValue(3);
     EXPECT_EQ(preview().currentPage, 3);
-    EXPECT_EQ(PrintModule::lastCurrentPage, 3);
+    EXPECT_EQ(preview().lastCurrentPage, 3);
     EXPECT_NE(PrintModule::previewPic.get(), first);
 }
 
@@ -149,10 +149,10 @@ TEST_F(PreviewUpdate, opensOnItsFirstPageFittedToTheCanvasWithItsPagesCounted)
     window->script.PageHeight = 1056;
     PrintModule::updateSettings(false);
     PrintModule::showPreview(std::make_shared<PrintRun>());
-    EXPECT_FALSE(PrintModule::openingPreview);
+    EXPECT_FALSE(preview().openingPreview);
     EXPECT_EQ(preview().previewCanvas->height(), 462);
     EXPECT_DOUBLE_EQ(preview().zoomRatio, 462.0 / 1096);
-    EXPECT_EQ(PrintModule::lastZoomRatio, preview().zoomRatio) << "rendered at the opening zoom";
+    EXPECT_EQ(preview().lastZoomRatio, preview().zoomRatio) << "rendered at the opening zoom";
     EXPECT_EQ(PrintModule::previewPic->Height(), int(1056 * 462.0 / 1096));
     EXPECT_GT(preview().pageCount, 1) << "the render counted the pages before the window showed";
     EXPECT_EQ(preview().statusBar->label(), QStringLiteral("  Page 1 of %1").arg(preview().pageCount));
@@ -173,5 +173,5 @@ TEST_F(PreviewUpdate, pageModeSetsTheBarWithoutARender)
     preview().setScrollbars();
     EXPECT_EQ(preview().vScrollbar->value(), 3);
     EXPECT_EQ(PrintModule::previewPic.get(), rendered);
-    EXPECT_EQ(PrintModule::lastCurrentPage, 1);
+    EXPECT_EQ(preview().lastCurrentPage, 1);
 }

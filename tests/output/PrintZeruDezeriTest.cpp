@@ -156,27 +156,27 @@ TEST_F(ZeruDezeriPrint, PreviewRendersTheLandscapePageAndReusesItAtTheSameZoom)
     preview.setZoom(0.5);
     ASSERT_NE(PrintModule::previewPic, nullptr);
     EXPECT_EQ(PrintModule::previewPic->image().size(), QSize(396, 306));
-    ASSERT_NE(PrintModule::factorGraph, nullptr);
-    EXPECT_EQ(PrintModule::factorGraph->image().size(), QSize(324, 234));
+    ASSERT_NE(run->factorGraph, nullptr);
+    EXPECT_EQ(run->factorGraph->image().size(), QSize(324, 234));
     EXPECT_EQ(PrintModule::lineHeight, 10);
     const QImage page = PrintModule::previewPic->image();
-    const QImage graph = PrintModule::factorGraph->image();
+    const QImage graph = run->factorGraph->image();
     EXPECT_EQ(page.pixelColor(36, 36), graph.pixelColor(0, 0));
     EXPECT_EQ(page.pixelColor(36 + 100, 36 + 100), graph.pixelColor(100, 100));
     EXPECT_EQ(page.pixelColor(35, 35), QColor(Qt::white));
 
     const Picture* pageBefore = PrintModule::previewPic.get();
-    const Picture* graphBefore = PrintModule::factorGraph.get();
+    const Picture* graphBefore = run->factorGraph.get();
     preview.Update();
     EXPECT_EQ(PrintModule::previewPic.get(), pageBefore);
-    EXPECT_EQ(PrintModule::factorGraph.get(), graphBefore);
+    EXPECT_EQ(run->factorGraph.get(), graphBefore);
 
     // Page setup from the preview: the new margins at the same zoom.
     standInPageSetup().page = {612, 792, 36, 36, 36, 36};
-    PrintModule::forcePreview = true;
+    preview.forcePreview = true;
     preview.Update();
-    PrintModule::forcePreview = false;
-    EXPECT_EQ(PrintModule::factorGraph->image().size(), QSize(360, 270));
+    preview.forcePreview = false;
+    EXPECT_EQ(run->factorGraph->image().size(), QSize(360, 270));
     EXPECT_EQ(PrintModule::previewPic->image().size(), QSize(396, 306));
 }
 
@@ -206,11 +206,11 @@ TEST_F(ZeruDezeriPrint, PreviewZoomStaysWithinItsBounds)
     EXPECT_DOUBLE_EQ(preview.zoomRatio, 3.0);
     // Past the bound the zoom stands at: nothing renders, not even a forced page.
     const Picture* page = PrintModule::previewPic.get();
-    PrintModule::forcePreview = true;
+    preview.forcePreview = true;
     preview.setZoom(4.0);
     EXPECT_EQ(PrintModule::previewPic.get(), page);
     preview.setZoom(0.1);
-    PrintModule::forcePreview = false;
+    preview.forcePreview = false;
     EXPECT_DOUBLE_EQ(preview.zoomRatio, 0.25);
     EXPECT_NE(PrintModule::previewPic.get(), page);
 }
@@ -220,9 +220,8 @@ TEST_F(ZeruDezeriPrint, ClosingThePreviewAsksForTheWizardAgain)
     PrintModule::printPreview = true;
     PrintModule::printZeruDezeri(run);
     PreviewWindow::instance().PreviewToolbar_Action(QStringLiteral("Print"));
-    EXPECT_TRUE(PrintModule::doPrint);
+    EXPECT_TRUE(run->doPrint);
     EXPECT_TRUE(host->actions.contains(QStringLiteral("PrintPreview")));
-    PrintModule::doPrint = false;
 }
 
 TEST(PrinterPageTest, EndingThePageWritesTheJob)

@@ -38,7 +38,7 @@ int printPage(const QString& kind, int position)
 struct PrintJob
 {
     QStringList kinds;
-    void (*routine)(const std::shared_ptr<const PrintRun>& run);
+    void (*routine)(const std::shared_ptr<PrintRun>& run);
 };
 
 // The print routine of each kind, tested in this order.
@@ -170,7 +170,7 @@ void PrintWindow::PreviewButton_Action()
 
 void PrintWindow::Event_Activate()
 {
-    if (std::exchange(PrintModule::doPrint, false))
+    if (job && std::exchange(job->doPrint, false))
         print();
 }
 

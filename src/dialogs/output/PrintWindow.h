@@ -21,7 +21,7 @@ public:
 
     QPushButton* PreviewButton = nullptr;
     // The run the wizard started last, with the choices it set on it.
-    std::shared_ptr<const PrintRun> job;
+    std::shared_ptr<PrintRun> job;
 
     void PreviewButton_Action();
     // A print the preview asked for runs once the wizard is active again.
