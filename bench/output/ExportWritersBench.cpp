@@ -41,7 +41,7 @@ public:
         script.LeftMargin = script.RightMargin = script.TopMargin = script.BottomMargin = 72;
         script.ScriptFormat = true;
         PrintModule::printAction = QStringLiteral("Script");
-        PrintModule::resetPrint();
+        PrintModule::resetPrint(*printRun);
         gather("Script", {QStringLiteral("content"), QStringLiteral("scenenumbering")}, 6);
         ExportModule::gathered = PrintModule::gathered;
         ExportModule::exportAction = QStringLiteral("Script");
@@ -192,15 +192,15 @@ void BM_TitlePageWrapOf2000Characters(benchmark::State& state)
     PrintModule::printAction = QStringLiteral("Outline");
     PrintModule::printDictionary = {};
     PrintModule::printDictionary.setValue(QStringLiteral("titlepage"), true);
-    PrintModule::resetPrint();
+    PrintModule::resetPrint(*printRun);
     PrintModule::printPreview = true;
     PrintModule::previewPic = std::make_shared<Picture>(612, 792);
-    PrintModule::g = std::make_unique<PicturePage>(PrintModule::previewPic);
-    PrintModule::createFontArrays(true);
+    printRun->g = std::make_unique<PicturePage>(PrintModule::previewPic);
+    PrintModule::createFontArrays(*printRun, true);
     PrintModule::titlePage.setTPProps();
-    timeEach(state, [] { PrintModule::wrapTitlePage(); });
+    timeEach(state, [] { PrintModule::wrapTitlePage(*printRun); });
     state.counters["lines"] = PrintModule::lines;
-    PrintModule::g.reset();
+    printRun->g.reset();
     PrintModule::previewPic.reset();
     PrintModule::printDictionary = {};
 }

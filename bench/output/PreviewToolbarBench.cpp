@@ -26,7 +26,7 @@ public:
     ~ScriptPreview()
     {
         close();
-        PrintModule::g.reset();
+        printRun->g.reset();
         standInPageSetup().page = {};
     }
     ScriptPreview(const ScriptPreview&) = delete;
@@ -38,7 +38,7 @@ public:
         PrintModule::printPreview = true;
         PrintModule::printAction = QStringLiteral("Script");
         PrintModule::setUpPrinter(*printRun);
-        PrintModule::resetPrint();
+        PrintModule::resetPrint(*printRun);
         gather("Script", {QStringLiteral("content"), QStringLiteral("scenenumbering")}, 6);
         PrintModule::showPreview(printRun);
     }

@@ -43,7 +43,7 @@ void BM_BreakAndLeadingAtLineStarts(benchmark::State& state)
     const GatherMain main;
     gather("Script", {QStringLiteral("content")}, 6);
     PrintModule::gathered.propsCount = PrintModule::gathered.upperBound();
-    PrintModule::lineHeight = 12;
+    printRun->lineHeight = 12;
     const int lines = 9000;
     const int step = std::max(1, PrintModule::gathered.propsCount / lines);
     std::vector<double> samples;
@@ -52,7 +52,7 @@ void BM_BreakAndLeadingAtLineStarts(benchmark::State& state)
         timer.start();
         int sum = 0;
         for (int position = 1; position <= PrintModule::gathered.propsCount; position += step)
-            sum += PrintModule::getLastBreak(position) + PrintModule::getlsValue(position, false);
+            sum += PrintModule::getLastBreak(position) + PrintModule::getlsValue(*printRun, position, false);
         benchmark::DoNotOptimize(sum);
         samples.push_back(timer.nsecsElapsed() / 1e6);
     }

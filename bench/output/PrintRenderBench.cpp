@@ -23,13 +23,13 @@ public:
     {
         main.useLetterCourierScript();
         PrintModule::printAction = QStringLiteral("Script");
-        PrintModule::resetPrint();
+        PrintModule::resetPrint(*printRun);
         gather("Script", {QStringLiteral("content"), QStringLiteral("scenenumbering")}, 6);
         text = PrintModule::gathered;
     }
     ~ScriptJob()
     {
-        PrintModule::g.reset();
+        printRun->g.reset();
         ImplicitInstance<PreviewWindow>::release();
     }
     ScriptJob(const ScriptJob&) = delete;
@@ -41,7 +41,7 @@ public:
         PrintModule::zoomRatio = PrintModule::widthZoomRatio = zoom;
         PrintModule::previewPic = std::make_shared<Picture>(int(612 * zoom), int(792 * zoom));
         PrintModule::previewPic2 = std::make_shared<Picture>(int(612 * zoom), int(792 * zoom));
-        PrintModule::g = std::make_unique<PicturePage>(PrintModule::previewPic);
+        printRun->g = std::make_unique<PicturePage>(PrintModule::previewPic);
     }
 
     GatherMain main;
@@ -54,7 +54,7 @@ void BM_PreviewRefreshOfPage60TwoPages(benchmark::State& state)
     ScriptJob job;
     timeEach(state, [&] {
         job.preview(1.5);
-        PrintModule::runPrint(60, 2);
+        PrintModule::runPrint(*printRun, 60, 2);
     });
     state.counters["pages"] = PrintModule::Pages;
 }
@@ -65,7 +65,7 @@ void BM_DrawingOnePage(benchmark::State& state)
 {
     ScriptJob job;
     job.preview(1.5);
-    PrintModule::runPrint(60, 1);
+    PrintModule::runPrint(*printRun, 60, 1);
     int first = 1;
     while (PrintModule::PageAtLine[first] < 60)
         ++first;
@@ -73,10 +73,11 @@ void BM_DrawingOnePage(benchmark::State& state)
         double y = 100;
         for (int line = first; PrintModule::PageAtLine.value(line) == 60; ++line, y += 18) {
             const int s = PrintModule::nLines[line];
-            PrintModule::renderLine(PrintModule::printText.mid(s - 1, PrintModule::nLines[line + 1] - s), s,
+            PrintModule::renderLine(*printRun,
+                                    PrintModule::printText.mid(s - 1, PrintModule::nLines[line + 1] - s), s,
                                     y, PrintModule::getLastBreak(s), line);
         }
-        PrintModule::g->end();
+        printRun->g->end();
     });
 }
 BENCHMARK(BM_DrawingOnePage)->Unit(benchmark::kMillisecond)->Iterations(15);
@@ -92,8 +93,8 @@ void BM_PrintingTheScriptToPdf(benchmark::State& state)
         printer->setOutputFileName(folder.filePath(QStringLiteral("script.pdf")));
         PrintModule::printPreview = false;
         PrintModule::zoomRatio = PrintModule::widthZoomRatio = 1.0;
-        PrintModule::g = std::make_unique<PrinterPage>(std::move(printer));
-        PrintModule::runPrint(0, 0);
+        printRun->g = std::make_unique<PrinterPage>(std::move(printer));
+        PrintModule::runPrint(*printRun, 0, 0);
     });
     state.counters["pages"] = PrintModule::Pages;
 }
@@ -157,12 +158,12 @@ void BM_StructureKeyOf500Rows(benchmark::State& state)
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(folder.filePath(QStringLiteral("key.pdf")));
         PrintModule::printPreview = false;
-        PrintModule::g = std::make_unique<PrinterPage>(std::move(printer));
+        printRun->g = std::make_unique<PrinterPage>(std::move(printer));
         QElapsedTimer timer;
         timer.start();
-        PrintModule::createKey(0, 0);
+        PrintModule::createKey(*printRun, 0, 0);
         samples.push_back(timer.nsecsElapsed() / 1e6);
-        PrintModule::g.reset();
+        printRun->g.reset();
     }
     report(state, samples);
 }

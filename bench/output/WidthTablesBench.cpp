@@ -13,12 +13,12 @@ using namespace GatheredOutline;
 
 void BM_PrintWidthTablesOnThePreview(benchmark::State& state)
 {
-    PrintModule::g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));
+    printRun->g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));
     PrintModule::printFont = QStringLiteral("Courier");
     PrintModule::printSize = 12;
     PrintModule::zoomRatio = 1.0;
-    timeEach(state, [] { PrintModule::createFontArrays(false); });
-    PrintModule::g.reset();
+    timeEach(state, [] { PrintModule::createFontArrays(*printRun, false); });
+    printRun->g.reset();
 }
 BENCHMARK(BM_PrintWidthTablesOnThePreview)->Unit(benchmark::kMillisecond)->Iterations(15);
 

@@ -28,27 +28,27 @@ public:
         ExportModule::gathered = PrintModule::gathered;
         PrintModule::printData = pdfRun.data = PrintModule::gathered.text;
         pdfRun.propsCount = PrintModule::gathered.propsCount;
-        PrintModule::g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));
+        printRun->g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));
         PrintModule::printFont = pdfRun.fontName = QStringLiteral("Courier");
         PrintModule::printSize = pdfRun.fontSize = 12;
         PrintModule::zoomRatio = 1.0;
-        PrintModule::createFontArrays(false);
+        PrintModule::createFontArrays(*printRun, false);
         pdfRun.pdfDoc = std::make_unique<PdfDocument>();
         pdfRun.pdfDoc->SetFont(pdfRun.fontName, 0, pdfRun.fontSize, true, 0);
         PDFModule::createFontArrays(pdfRun);
         ExportModule::exportAction = QStringLiteral("Script");
-        PrintModule::pageWidth = pdfRun.pageWidth = 612;
-        PrintModule::pageHeight = pdfRun.pageHeight = 792;
-        PrintModule::leftMargin = pdfRun.LeftMargin = 108;
-        PrintModule::rightMargin = pdfRun.RightMargin = 72;
-        PrintModule::topMargin = pdfRun.TopMargin = 72;
-        PrintModule::bottomMargin = pdfRun.BottomMargin = 72;
+        printRun->pageWidth = pdfRun.pageWidth = 612;
+        printRun->pageHeight = pdfRun.pageHeight = 792;
+        printRun->leftMargin = pdfRun.LeftMargin = 108;
+        printRun->rightMargin = pdfRun.RightMargin = 72;
+        printRun->topMargin = pdfRun.TopMargin = 72;
+        printRun->bottomMargin = pdfRun.BottomMargin = 72;
         PrintModule::scriptMode = PrintModule::smartBreaks = PrintModule::printSceneNumbers = true;
         pdfRun.scriptMode = pdfRun.smartBreaks = ExportModule::exportSceneNumbers = true;
     }
     ~WrapMain()
     {
-        PrintModule::g.reset();
+        printRun->g.reset();
         pdfRun.pdfDoc.reset();
     }
     WrapMain(const WrapMain&) = delete;
@@ -68,7 +68,7 @@ template <typename Body> void timeWrap(benchmark::State& state, Body&& body)
 void BM_PrintWrapOfTheScript(benchmark::State& state)
 {
     const WrapMain main(false, static_cast<int>(state.range(0)));
-    timeWrap(state, [] { PrintModule::printWrap(); });
+    timeWrap(state, [] { PrintModule::printWrap(*printRun); });
 }
 BENCHMARK(BM_PrintWrapOfTheScript)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(15);
 
@@ -85,8 +85,8 @@ void BM_PrintWrapAfterAZoomChangeEveryLineStyled(benchmark::State& state)
 {
     const WrapMain main(true);
     PrintModule::zoomRatio = 1.5;
-    PrintModule::createFontArrays(false);
-    timeWrap(state, [] { PrintModule::printWrap(); });
+    PrintModule::createFontArrays(*printRun, false);
+    timeWrap(state, [] { PrintModule::printWrap(*printRun); });
 }
 BENCHMARK(BM_PrintWrapAfterAZoomChangeEveryLineStyled)->Unit(benchmark::kMillisecond)->Iterations(15);
 

@@ -178,7 +178,7 @@ void PreviewWindow::open()
     place();
     currentPage = pagesViewed = pageCount = 1;
     // The opening zoom is not bounded: a page much shorter than the canvas opens above 300 %.
-    const int pageHeight = showsGraph() ? PrintModule::pageWidth : PrintModule::pageHeight;
+    const int pageHeight = showsGraph() ? shownRun().pageWidth : shownRun().pageHeight;
     zoomRatio = previewCanvas->height() / double(pageHeight + 40);
     fitPage = true;
     fitWidth = false;
@@ -211,6 +211,11 @@ void PreviewWindow::showRun(std::shared_ptr<PrintRun> shown)
     lastZoomRatio = 0;
 }
 
+PrintRun& PreviewWindow::shownRun() const
+{
+    return requireObject(run.get(), "PreviewWindow.run");
+}
+
 void PreviewWindow::Update()
 {
     if (openingPreview || mUpdating)
@@ -218,13 +223,13 @@ void PreviewWindow::Update()
     const FlagGuard updating(mUpdating, true);
     withTrail("PreviewWindow.update", [&] {
         if (showsGraph()) {
-            PrintModule::updateGraph(*run);
+            PrintModule::updateGraph(shownRun());
         } else {
             // Two pages always fit the canvas, whatever the bounds of a chosen zoom.
             if (pagesViewed == 2)
-                zoomRatio = std::min(previewCanvas->height() / double(PrintModule::pageHeight + 40),
-                                     previewCanvas->width() / double(2 * PrintModule::pageWidth + 50));
-            PrintModule::updatePreview();
+                zoomRatio = std::min(previewCanvas->height() / double(shownRun().pageHeight + 40),
+                                     previewCanvas->width() / double(2 * shownRun().pageWidth + 50));
+            PrintModule::updatePreview(shownRun());
             updateButtons();
         }
         updateStatusBar();
@@ -295,7 +300,7 @@ void PreviewWindow::magnify(bool zoomIn)
     withTrail("PreviewWindow.magnify", [&] {
         if (pagesViewed == 2) {
             showOneFittedPage();
-            setZoom(previewCanvas->height() / double(PrintModule::pageHeight + 40));
+            setZoom(previewCanvas->height() / double(shownRun().pageHeight + 40));
             return;
         }
         fitPage = fitWidth = false;
@@ -338,13 +343,13 @@ void PreviewWindow::resetScroll()
 // The graph's page lies on its side: its width stands where the other reports' height does.
 double PreviewWindow::fitPageZoom() const
 {
-    const int pageHeight = showsGraph() ? PrintModule::pageWidth : PrintModule::pageHeight;
+    const int pageHeight = showsGraph() ? shownRun().pageWidth : shownRun().pageHeight;
     return (height() - PreviewToolbar->height() - statusBar->height()) / double(pageHeight + 40);
 }
 
 double PreviewWindow::fitWidthZoom() const
 {
-    const int pageWidth = showsGraph() ? PrintModule::pageHeight : PrintModule::pageWidth;
+    const int pageWidth = showsGraph() ? shownRun().pageHeight : shownRun().pageWidth;
     return width() / double(pageWidth + 50);
 }
 
@@ -367,7 +372,7 @@ void PreviewWindow::setScrollbars()
     input.currentPage = currentPage;
     input.pagesViewed = pagesViewed;
     input.pageCount = pageCount;
-    input.lineHeight = PrintModule::lineHeight;
+    input.lineHeight = shownRun().lineHeight;
     input.zoomRatio = PrintModule::zoomRatio;
     input.widthZoomRatio = PrintModule::widthZoomRatio;
     const PreviewScrollGeometry geometry(input);

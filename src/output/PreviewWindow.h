@@ -131,6 +131,8 @@ private:
     void placeVertical(const PreviewScrollGeometry& geometry);
     void placeHorizontal(const PreviewScrollGeometry& geometry);
     static bool showsGraph();
+    // The run shown; a preview without one fails.
+    PrintRun& shownRun() const;
     double fitPageZoom() const;
     double fitWidthZoom() const;
 

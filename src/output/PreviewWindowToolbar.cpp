@@ -147,7 +147,7 @@ void PreviewWindow::PreviewToolbar_Action(const QString& name)
         if (is("Close")) {
             close();
         } else if (is("Print")) {
-            requireObject(run.get(), "PreviewWindow.run").doPrint = true;
+            shownRun().doPrint = true;
             close();
         } else if (is("Setup")) {
             pageSetup();
@@ -195,7 +195,7 @@ void PreviewWindow::pageSetup()
         const FlagGuard force(forcePreview, true);
         Update();
     } else {
-        PrintModule::updateSettings(true);
+        PrintModule::updateSettings(shownRun(), true);
     }
 }
 

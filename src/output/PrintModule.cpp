@@ -78,13 +78,13 @@ std::shared_ptr<Picture> previewPicture(int width, int height)
     return pagePicture(width, height, screenDepth());
 }
 
-void setUpPrinter(const PrintRun& run)
+void setUpPrinter(PrintRun& run)
 {
     // A print names depth 0 in its trail.
     const int depth = printPreview ? screenDepth() : 0;
     const QByteArray trail = QStringLiteral("PrintModule.setUpPrinter: (%1)").arg(depth).toUtf8();
     withTrail(trail.constData(), [&] {
-        g.reset();
+        run.g.reset();
         previewPic.reset();
         previewPic2.reset();
         if (printPreview) {
@@ -92,7 +92,7 @@ void setUpPrinter(const PrintRun& run)
             previewPic = pagePicture(page.pageWidth, page.pageHeight, depth);
             previewPic2 = pagePicture(page.pageWidth, page.pageHeight, depth);
             if (previewPic && previewPic2) {
-                g = std::make_unique<PicturePage>(previewPic);
+                run.g = std::make_unique<PicturePage>(previewPic);
             } else {
                 Methods::showMsgBox(QStringLiteral("Error: Cannot Create Preview."),
                                     QStringLiteral("Error: Cannot Create Preview."),
@@ -100,7 +100,7 @@ void setUpPrinter(const PrintRun& run)
                                     QStringLiteral("&OK"), run.printWizard, false);
             }
         } else {
-            g = runPrintDialog ? runPrintDialog() : systemPrintDialog(run.printWizard);
+            run.g = runPrintDialog ? runPrintDialog() : systemPrintDialog(run.printWizard);
         }
         if (run.printWizard)
             run.printWizard->update();

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "output/CapitalsCopy.h"
 #include "output/GatheredText.h"
 #include "output/HeaderFooterBand.h"
-#include "output/PrintPage.h"
 #include "output/PrintRun.h"
 #include "output/TitlePageLayout.h"
-#include "output/WidthTables.h"
 #include "platform/Dictionary.h"
 
 #include <QString>
@@ -22,28 +19,8 @@ class QPrinter;
 // The print job under way and the preview's page. Page values are in units of 1/72 inch.
 namespace PrintModule {
 
-// The page size and margins of the script's page layout.
-struct PageSetup
-{
-    int pageWidth = 612;
-    int pageHeight = 792;
-    int leftMargin = 72;
-    int rightMargin = 72;
-    int topMargin = 72;
-    int bottomMargin = 72;
-};
-
-inline int lineHeight = 0;
 inline std::shared_ptr<Picture> previewPic;
 inline std::shared_ptr<Picture> previewPic2;
-inline int pageWidth = 0;
-inline int pageHeight = 0;
-inline int leftMargin = 0;
-inline int rightMargin = 0;
-inline int topMargin = 0;
-inline int bottomMargin = 0;
-// The page the job draws on; none when the print dialog was cancelled or no preview could be made.
-inline std::unique_ptr<PrintPage> g;
 inline bool printPreview = false;
 
 // The job's switches, derived from the options by resetPrint (PrintModuleReset.cpp): a structure key
@@ -69,10 +46,10 @@ inline int fLM = 0;
 inline int fRM = 0;
 // Clears the previous job and derives the job's switches from the options, the script field and the
 // preferences; resetHF measures the header and footer bands at the current zoom.
-void resetPrint();
+void resetPrint(PrintRun& run);
 void resetHF();
 // The kind's fonts, page geometry and band sizes; with refresh, the preview is rendered again.
-void updateSettings(bool refresh);
+void updateSettings(PrintRun& run, bool refresh);
 // The text the current print or preview gathered, with its kind and options.
 inline GatheredText gathered;
 inline QString& printAction = gathered.action;
@@ -99,7 +76,7 @@ inline std::function<std::unique_ptr<PrintPage>()> runPrintDialog;
 
 // Prepares the run's page: the preview pictures for a preview, the printer's page through the print dialog
 // otherwise.
-void setUpPrinter(const PrintRun& run);
+void setUpPrinter(PrintRun& run);
 // The printer the print dialog opens on, its paper the script's: Letter for a US page, A4 for the other.
 std::unique_ptr<QPrinter> printerFor(const PageSetup& page);
 // A preview picture of the page at the screen's depth, else at 32 and then 16 bits; none when no picture
@@ -121,21 +98,12 @@ inline HeaderFooterBand band;
 // The gathered text as the page loop lays it out, positions as in gathered.props.
 inline QString printData;
 
-// Character widths (PrintModuleWidths.cpp): render tables measured on the page at the zoom, wrap tables
-// on an off-screen picture unzoomed, so a preview's zoom never moves a line break. The metrics beside
-// them are the zoomed page's, the line height the unzoomed one.
-inline WidthTables renderWidths;
-inline WidthTables wrapWidths;
-inline int ascent = 0;
-inline int bracketWidth = 0;
-inline int spaceWidth = 0;
-// The body's capitals for the lookups of a screenplay's capital elements.
-inline CapitalsCopy printCapitals;
-// True builds for the title page's font, False for the body's.
-void createFontArrays(bool titlePage);
+// The run's character widths (PrintModuleWidths.cpp); true builds them for the title page's font, false
+// for the body's.
+void createFontArrays(PrintRun& run, bool titlePage);
 // The width of the character at position in the header or footer, else the title page, else the body;
 // upper measures the body's character in capitals.
-double getStringWidth(int position, bool headerFooter, bool titlePage, bool upper);
+double getStringWidth(PrintRun& run, int position, bool headerFooter, bool titlePage, bool upper);
 
 // The wrap of the gathered text into lines and pages (PrintModuleWrap.cpp): the first position of every
 // line with the end sentinel after the last, the page of every line (both with a placeholder 0), the
@@ -147,41 +115,41 @@ inline QList<int> PageAtLine;
 inline int lines = 0;
 inline int Pages = 0;
 inline QList<int> styledLines;
-void printWrap();
+void printWrap(PrintRun& run);
 
 // The wrap's results, the title page's and the body's; the title page wrapped by the wrap tables.
 TitlePageWrap::Results wrapResults();
-void wrapTitlePage();
+void wrapTitlePage(PrintRun& run);
 // Draws the title page ahead of the body (PrintModuleTitlePageRender.cpp): every title page when printing
 // (startPage and pagesShown 0), the preview's pages from startPage otherwise.
-void createTitlePage(int startPage, int pagesShown);
-void renderTitlePage(int startPage, int pagesShown);
-void renderTPLine(const QString& text, int start, double y, int breakPos, int line);
+void createTitlePage(PrintRun& run, int startPage, int pagesShown);
+void renderTitlePage(PrintRun& run, int startPage, int pagesShown);
+void renderTPLine(PrintRun& run, const QString& text, int start, double y, int breakPos, int line);
 
 // Draws one laid-out line at its baseline y (PrintModuleRender.cpp): the paragraph's margins and
 // alignment, justified spaces, scene numbers, the PowerView band and each character's own style. The
 // band, once started at a coloured step heading, lasts until the line holding the step's end.
 inline bool renderPowerView = false;
 inline QColor PVColor;
-void renderLine(const QString& text, int lineStart, double y, int carrier, int lineNumber);
+void renderLine(PrintRun& run, const QString& text, int lineStart, double y, int carrier, int lineNumber);
 
 // The marks of a screenplay's page break (PrintModuleMarks.cpp): "(MORE)" and "(CONTINUED)" at the foot
 // of a page, "CONTINUED:" with the scene's numbers and the repeated cue at the head of the next.
 bool renderContinued(int line);
-void renderPageTop(int start, int line, double y);
-void renderPageBottom(double y, int nextStart, int nextLine);
+void renderPageTop(PrintRun& run, int start, int line, double y);
+void renderPageBottom(PrintRun& run, double y, int nextStart, int nextLine);
 // The header and footer bands of a body page, tags replaced, each character in its own style
 // (PrintModuleHeaderFooter.cpp).
-void createHeader(int pageNumber);
-void createFooter(int pageNumber);
-void renderHF(bool header);
+void createHeader(PrintRun& run, int pageNumber);
+void createFooter(PrintRun& run, int pageNumber);
+void renderHF(PrintRun& run, bool header);
 // The structure key's pages, one row per PowerView section or point, before the body (PrintModuleKey.cpp).
-void createKey(int currentPage, int pagesViewed);
+void createKey(PrintRun& run, int currentPage, int pagesViewed);
 // Draws the job page by page (PrintModuleRun.cpp): every page within the printer's range, or the one or
 // two pages of the preview's view from currentPage.
-void runPrint(int currentPage, int pagesViewed);
+void runPrint(PrintRun& run, int currentPage, int pagesViewed);
 // Sends the drawing to the preview's second page, in the body font.
-void useSecondPreviewPage();
+void useSecondPreviewPage(PrintRun& run);
 
 // True when the print font is not the system font: a step number's period is then drawn in the system font.
 inline bool useCustomFont = false;
@@ -214,13 +182,13 @@ void buildOutlineData(const PrintRun& run, int column, int passes);
 // Layout lookups on the gathered text (PrintModuleMetrics.cpp). Margins are in pixels at the print zoom.
 int getLastBreak(int position);
 int getSceneNumber(int position);
-int getLM(int position, bool script);
-int getRM(int position, bool script);
+int getLM(const PrintRun& run, int position, bool script);
+int getRM(const PrintRun& run, int position, bool script);
 // The leading a paragraph's line spacing adds to each line: none, half a line or a whole line.
-int getlsValue(int position, bool titlePage);
+int getlsValue(const PrintRun& run, int position, bool titlePage);
 // How far the header band reaches below the top margin, and the footer band above the bottom margin.
-int getHeaderOffset();
-int getFooterOffset();
+int getHeaderOffset(const PrintRun& run);
+int getFooterOffset(const PrintRun& run);
 // Stores the options of a finished job, rebuilds the status bar and ends the busy state.
 void finalizePrint();
 // Remembers the options of the job under the kind's preference and the custom colour under "PrintColor"
@@ -232,7 +200,7 @@ QString getPrintValue(const QString& key);
 void showPreview(std::shared_ptr<PrintRun> run);
 // Renders the preview's pages again where its page, view or zoom changed, then fits the bars and composes
 // the canvas (PrintModulePreview.cpp).
-void updatePreview();
+void updatePreview(PrintRun& run);
 void setScrollbars();
 void refreshPreview();
 
@@ -244,7 +212,7 @@ void printArc(const std::shared_ptr<PrintRun>& run);
 void printProfile(const std::shared_ptr<PrintRun>& run);
 void printSpotlight(const std::shared_ptr<PrintRun>& run);
 // Ends a job that failed once started: no printer left open, the main window no longer busy.
-void abandonJob();
+void abandonJob(PrintRun& run);
 
 // The report of the lines of the run's spotlight character (PrintModuleSpotlight.cpp).
 void buildSpotlightData(const PrintRun& run);

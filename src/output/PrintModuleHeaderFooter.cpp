@@ -19,11 +19,11 @@ bool isAction(const char* kind)
     return printAction == QLatin1String(kind);
 }
 
-void createBand(int pageNumber, bool header)
+void createBand(PrintRun& run, int pageNumber, bool header)
 {
     if (band.create(header ? printHText : printFText, header ? printHStyle : printFStyle, pageNumber, header,
                     {.script = isAction("Script"), .firstPage = firstPage, .Pages = Pages}))
-        renderHF(header);
+        renderHF(run, header);
 }
 
 bool usesPageMargins()
@@ -41,12 +41,12 @@ int trimmedOfSpaces(const QString& text)
     return static_cast<int>(n);
 }
 
-double bandStartX(Graphics& graphics, int left, int right)
+double bandStartX(const PrintRun& run, Graphics& graphics, int left, int right)
 {
     if (band.HFBold)
         graphics.Bold = true;
     const double w = graphics.StringWidth(band.HFText.left(trimmedOfSpaces(band.HFText)));
-    return band.startX(pageWidth * widthZoomRatio, left, right, w);
+    return band.startX(run.pageWidth * widthZoomRatio, left, right, w);
 }
 
 } // namespace
@@ -67,28 +67,28 @@ int buildHFData()
     });
 }
 
-void createHeader(int pageNumber)
+void createHeader(PrintRun& run, int pageNumber)
 {
-    withTrail("PrintModule.createHeader", [&] { createBand(pageNumber, true); });
+    withTrail("PrintModule.createHeader", [&] { createBand(run, pageNumber, true); });
 }
 
-void createFooter(int pageNumber)
+void createFooter(PrintRun& run, int pageNumber)
 {
-    withTrail("PrintModule.createFooter", [&] { createBand(pageNumber, false); });
+    withTrail("PrintModule.createFooter", [&] { createBand(run, pageNumber, false); });
 }
 
-void renderHF(bool header)
+void renderHF(PrintRun& run, bool header)
 {
     withTrail("PrintModule.renderHF", [&] {
-        Graphics& graphics = requireObject(g.get(), "PrintModule.g").graphics();
+        Graphics& graphics = requireObject(run.g.get(), "PrintModule.g").graphics();
         const double z = zoomRatio;
         const bool pageMargins = usesPageMargins();
-        const int left = toInt32((pageMargins ? leftMargin : header ? hLM : fLM) * z);
-        const int right = toInt32((pageMargins ? rightMargin : header ? hRM : fRM) * z);
+        const int left = toInt32((pageMargins ? run.leftMargin : header ? hLM : fLM) * z);
+        const int right = toInt32((pageMargins ? run.rightMargin : header ? hRM : fRM) * z);
         graphics.TextSize = (header ? hSize : fSize) * z;
-        const double y = header ? 37 * z : pageHeight * z - 27 * z;
+        const double y = header ? 37 * z : run.pageHeight * z - 27 * z;
         const double a = graphics.TextAscent();
-        double x = bandStartX(graphics, left, right);
+        double x = bandStartX(run, graphics, left, right);
         const QString& HFText = band.HFText;
         for (int k = 1; k <= band.HFCount && k <= HFText.size(); ++k) {
             const QChar c = HFText.at(k - 1);

@@ -17,22 +17,22 @@ const QString taskHeaderStyle = QStringLiteral("1|10100000000000110000.000.00\u0
 // and the end step. A job that cannot start (a cancelled dialog, no preview picture) leaves everything as
 // it was; one that fails once started is abandoned, so the main window is never left busy.
 void runJob(const char* trail, const std::shared_ptr<PrintRun>& run,
-            const std::function<void(const PrintRun&)>& gather)
+            const std::function<void(PrintRun&)>& gather)
 {
     withTrail(trail, [&] {
         setUpPrinter(*run);
-        if (!g)
+        if (!run->g)
             return;
         try {
-            resetPrint();
+            resetPrint(*run);
             gather(*run);
             if (printPreview)
                 showPreview(run);
             else
-                runPrint(0, 0);
+                runPrint(*run, 0, 0);
             finalizePrint();
         } catch (...) {
-            abandonJob();
+            abandonJob(*run);
             throw;
         }
     });
@@ -40,9 +40,9 @@ void runJob(const char* trail, const std::shared_ptr<PrintRun>& run,
 
 } // namespace
 
-void abandonJob()
+void abandonJob(PrintRun& run)
 {
-    g.reset();
+    run.g.reset();
     Methods::ProcessingData = false;
     if (App::instance().hasMainWindowHost())
         Methods::ShowStatusBar(true);
@@ -51,12 +51,12 @@ void abandonJob()
 void printOutline(const std::shared_ptr<PrintRun>& run)
 {
     runJob("Print Failed: PrintModule.printOutline", run,
-           [](const PrintRun& job) { buildOutlineData(job, buildHFData(), printPreview ? 1 : 2); });
+           [](PrintRun& job) { buildOutlineData(job, buildHFData(), printPreview ? 1 : 2); });
 }
 
 void printTasks(const std::shared_ptr<PrintRun>& run)
 {
-    runJob("Print Failed: PrintModule.printTasks", run, [](const PrintRun& job) {
+    runJob("Print Failed: PrintModule.printTasks", run, [](PrintRun& job) {
         printHText = ExportRun::tasksTitle();
         printHStyle = taskHeaderStyle;
         buildTaskData(job, 1);

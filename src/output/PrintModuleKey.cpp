@@ -28,9 +28,9 @@ constexpr double rowCentre = 200;
 constexpr double bottomReserve = 70;
 const QColor titleFill(252, 247, 229);
 
-Graphics& page()
+Graphics& page(PrintRun& run)
 {
-    return requireObject(g.get(), "PrintModule.g").graphics();
+    return requireObject(run.g.get(), "PrintModule.g").graphics();
 }
 
 void useKeyFont(Graphics& graphics)
@@ -83,13 +83,13 @@ void drawRow(Graphics& graphics, const QString& entry, int x, int y)
 
 } // namespace
 
-void createKey(int currentPage, int pagesViewed)
+void createKey(PrintRun& run, int currentPage, int pagesViewed)
 {
     withTrail("PrintModule.createKey", [&] {
         const double z = zoomRatio;
         const int last = static_cast<int>(ExportModule::PVArray.size()) - 1;
-        useKeyFont(page());
-        const int x = toInt32((pageWidth * widthZoomRatio - tableWidth * z) / 2);
+        useKeyFont(page(run));
+        const int x = toInt32((run.pageWidth * widthZoomRatio - tableWidth * z) / 2);
         int y = toInt32(tableTop * z);
         keyPageCount = 1;
         const int displayedBefore = pagesDisplayed;
@@ -102,37 +102,37 @@ void createKey(int currentPage, int pagesViewed)
         for (int i = 0; i <= last; ++i) {
             if (titlePending) {
                 if (visible())
-                    drawTitle(page(), x, y);
+                    drawTitle(page(run), x, y);
                 y = toInt32(y + titleHeight * z);
                 titlePending = false;
             }
             if (visible()) {
-                drawRow(page(), ExportModule::PVArray.at(i), x, y);
+                drawRow(page(run), ExportModule::PVArray.at(i), x, y);
                 rowDrawn = true;
             }
             y = toInt32(y + rowHeight * z);
-            if (pageHeight * z - bottomReserve * z < y && i < last) {
+            if (run.pageHeight * z - bottomReserve * z < y && i < last) {
                 y = toInt32(tableTop * z);
                 if (printPreview && rowDrawn && pagesViewed == 2 && pagesDisplayed < pagesViewed) {
-                    useSecondPreviewPage();
-                    useKeyFont(page());
+                    useSecondPreviewPage(run);
+                    useKeyFont(page(run));
                     ++pagesDisplayed;
                 } else if (!printPreview) {
-                    g->NextPage();
+                    run.g->NextPage();
                 }
                 ++keyPageCount;
                 titlePending = true;
             }
         }
-        useBodyFont(page());
+        useBodyFont(page(run));
         if (printPreview && pagesViewed == 2 && pagesDisplayed == displayedBefore && rowDrawn)
             ++pagesDisplayed;
         if (printText.isEmpty())
             return;
         if (printPreview && pagesViewed == 2 && pagesDisplayed == 1) {
-            useSecondPreviewPage();
+            useSecondPreviewPage(run);
         } else if (!printPreview) {
-            g->NextPage();
+            run.g->NextPage();
         }
     });
 }

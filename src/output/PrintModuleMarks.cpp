@@ -19,9 +19,9 @@ constexpr int character = 3;
 constexpr int parenthetical = 4;
 constexpr int dialogue = 5;
 
-Graphics& page()
+Graphics& page(PrintRun& run)
 {
-    return requireObject(g.get(), "PrintModule.g").graphics();
+    return requireObject(run.g.get(), "PrintModule.g").graphics();
 }
 
 const charProps& recordAt(int position)
@@ -66,9 +66,9 @@ int topMarkRow()
     return toInt32(hOffset + (showHeader ? 20 : 40) * zoomRatio);
 }
 
-double bottomMarkRow()
+double bottomMarkRow(const PrintRun& run)
 {
-    return pageHeight * zoomRatio - (showFooter ? fOffset : 30 * zoomRatio);
+    return run.pageHeight * zoomRatio - (showFooter ? fOffset : 30 * zoomRatio);
 }
 
 // The last break at or before from whose record opens a paragraph of the element; 0 when none does.
@@ -88,15 +88,15 @@ void plainBlack(Graphics& graphics)
     graphics.ForeColor = Qt::black;
 }
 
-void drawSceneNumbersBeside(int line, int sceneBreak)
+void drawSceneNumbersBeside(PrintRun& run, int line, int sceneBreak)
 {
     const bool opensWithReturn = printText.startsWith(paragraphBreak);
     const int number = line == 2 && opensWithReturn ? 2 : getSceneNumber(sceneBreak);
     if (number <= 0)
         return;
-    Graphics& graphics = page();
+    Graphics& graphics = page(run);
     const double z = zoomRatio;
-    const double P = pageWidth * widthZoomRatio;
+    const double P = run.pageWidth * widthZoomRatio;
     const QString digits = QString::number(number);
     const int y = topMarkRow();
     graphics.Bold = printSceneNumberBold;
@@ -111,7 +111,7 @@ void drawSceneNumbersBeside(int line, int sceneBreak)
     graphics.Bold = false;
 }
 
-void drawSceneTop(int first, int line)
+void drawSceneTop(PrintRun& run, int first, int line)
 {
     const CanvasField& script = OutputHost::scriptField();
     const bool findHeading = script.numberContinueds || printSceneNumbers;
@@ -123,9 +123,9 @@ void drawSceneTop(int first, int line)
         if (k >= 2)
             label += QStringLiteral(" (%1)").arg(k);
     }
-    page().DrawString(label, slugLeft(), topMarkRow());
+    page(run).DrawString(label, slugLeft(), topMarkRow());
     if (sceneBreak > 0 && printSceneNumbers)
-        drawSceneNumbersBeside(line, sceneBreak);
+        drawSceneNumbersBeside(run, line, sceneBreak);
 }
 
 // The speaker's cue paragraph, whole, extensions included: the text after its break up to the next return.
@@ -139,12 +139,12 @@ QString cueBefore(int from)
     return printText.mid(cueBreak, stop - cueBreak);
 }
 
-void drawRepeatedCue(int first, double y)
+void drawRepeatedCue(PrintRun& run, int first, double y)
 {
     const CanvasField& script = OutputHost::scriptField();
     const QString cue =
         CanvasField::capitalsKeepingLength(cueBefore(first)) + QLatin1Char(' ') + script.DTopLabel;
-    page().DrawString(cue.trimmed(), characterLeft(), toInt32(y - lineHeight * zoomRatio));
+    page(run).DrawString(cue.trimmed(), characterLeft(), toInt32(y - run.lineHeight * zoomRatio));
 }
 
 bool inSpeech(int element)
@@ -168,10 +168,10 @@ bool renderContinued(int line)
     });
 }
 
-void renderPageBottom(double y, int nextStart, int nextLine)
+void renderPageBottom(PrintRun& run, double y, int nextStart, int nextLine)
 {
     withTrail("PrintModule.renderPageBottom", [&] {
-        Graphics& graphics = page();
+        Graphics& graphics = page(run);
         plainBlack(graphics);
         if (!scriptMode)
             return;
@@ -180,25 +180,25 @@ void renderPageBottom(double y, int nextStart, int nextLine)
         if (smartBreaks && script.showDBottom && inSpeech(element))
             graphics.DrawString(script.DBottomLabel, characterLeft(), toInt32(y));
         if (script.showSBottom && renderContinued(nextLine)) {
-            const double x = pageWidth * widthZoomRatio - elementMargin("SlugRM") -
+            const double x = run.pageWidth * widthZoomRatio - elementMargin("SlugRM") -
                              graphics.StringWidth(script.SBottomLabel);
-            graphics.DrawString(script.SBottomLabel, toInt32(x), toInt32(bottomMarkRow()));
+            graphics.DrawString(script.SBottomLabel, toInt32(x), toInt32(bottomMarkRow(run)));
         }
     });
 }
 
-void renderPageTop(int start, int line, double y)
+void renderPageTop(PrintRun& run, int start, int line, double y)
 {
     withTrail("PrintModule.renderPageTop", [&] {
-        plainBlack(page());
+        plainBlack(page(run));
         if (!scriptMode || pageOfLine(line) < 2)
             return;
         const CanvasField& script = OutputHost::scriptField();
         const int lastBefore = start == 1 ? 1 : start - 1;
         if (script.showSTop && renderContinued(line))
-            drawSceneTop(lastBefore, line);
+            drawSceneTop(run, lastBefore, line);
         if (smartBreaks && script.showDTop && inSpeech(recordAt(getLastBreak(lastBefore)).element()))
-            drawRepeatedCue(lastBefore, y);
+            drawRepeatedCue(run, lastBefore, y);
     });
 }
 

@@ -31,36 +31,37 @@ int getSceneNumber(int position)
                      [&] { return OutputMetrics::sceneNumber(sceneNumbers, position); });
 }
 
-int getLM(int position, bool script)
+int getLM(const PrintRun& run, int position, bool script)
 {
     return withTrail("PrintModule.getLM", [&] {
         return zoomed(
-            OutputMetrics::margin(gathered, position, OutputMetrics::Side::Left, script, leftMargin));
+            OutputMetrics::margin(gathered, position, OutputMetrics::Side::Left, script, run.leftMargin));
     });
 }
 
-int getRM(int position, bool script)
+int getRM(const PrintRun& run, int position, bool script)
 {
     return withTrail("PrintModule.getRM", [&] {
         return zoomed(
-            OutputMetrics::margin(gathered, position, OutputMetrics::Side::Right, script, rightMargin));
+            OutputMetrics::margin(gathered, position, OutputMetrics::Side::Right, script, run.rightMargin));
     });
 }
 
-int getlsValue(int position, bool titlePage)
+int getlsValue(const PrintRun& run, int position, bool titlePage)
 {
     return withTrail("PrintModule.getlsValue", [&] {
-        return titlePage ? OutputMetrics::leading(PrintModule::titlePage.TPProps,
-                                                  PrintModule::titlePage.TPCount, position, lineHeight)
-                         : OutputMetrics::leading(gathered.props, gathered.propsCount, position, lineHeight);
+        return titlePage
+                   ? OutputMetrics::leading(PrintModule::titlePage.TPProps, PrintModule::titlePage.TPCount,
+                                            position, run.lineHeight)
+                   : OutputMetrics::leading(gathered.props, gathered.propsCount, position, run.lineHeight);
     });
 }
 
 // The script's header band and its continuation mark; a "Spotlight" print always has the header band.
-int getHeaderOffset()
+int getHeaderOffset(const PrintRun& run)
 {
-    return withTrail("PrintModule.getHeaderOffset", [] {
-        OutputMetrics::Band band{{}, 25, 45, printAction == QLatin1String("Script"), false, topMargin};
+    return withTrail("PrintModule.getHeaderOffset", [&] {
+        OutputMetrics::Band band{{}, 25, 45, printAction == QLatin1String("Script"), false, run.topMargin};
         if (gathered.option("header") || printAction == QLatin1String("Spotlight"))
             band.height = 2 * OutputMetrics::textHeight(printFont, hSize) + 20;
         band.continuation = scriptMode && OutputHost::scriptField().showSTop;
@@ -68,10 +69,10 @@ int getHeaderOffset()
     });
 }
 
-int getFooterOffset()
+int getFooterOffset(const PrintRun& run)
 {
-    return withTrail("PrintModule.getFooterOffset", [] {
-        OutputMetrics::Band band{{}, 20, 50, printAction == QLatin1String("Script"), false, bottomMargin};
+    return withTrail("PrintModule.getFooterOffset", [&] {
+        OutputMetrics::Band band{{}, 20, 50, printAction == QLatin1String("Script"), false, run.bottomMargin};
         if (gathered.option("footer"))
             band.height = 2 * OutputMetrics::textHeight(printFont, fSize) + 20;
         band.continuation = scriptMode && OutputHost::scriptField().showSBottom;

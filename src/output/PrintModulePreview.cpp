@@ -39,9 +39,9 @@ bool viewChanged(const PreviewWindow& preview)
 
 } // namespace
 
-void updatePreview()
+void updatePreview(PrintRun& run)
 {
-    withTrail("PrintModule.updatePreview", [] {
+    withTrail("PrintModule.updatePreview", [&] {
         PreviewWindow& preview = PreviewWindow::instance();
         if (preview.openingPreview)
             return;
@@ -49,16 +49,16 @@ void updatePreview()
         widthZoomRatio = measuredWidthZoom();
         const bool changed = viewChanged(preview);
         if (!previewPic || changed) {
-            const int width = int(pageWidth * widthZoomRatio);
-            const int height = int(pageHeight * zoomRatio);
+            const int width = int(run.pageWidth * widthZoomRatio);
+            const int height = int(run.pageHeight * zoomRatio);
             previewPic = previewPicture(width, height);
             previewPic2 = previewPicture(width, height);
             requireObject(previewPic.get(), "PrintModule.previewPic");
             requireObject(previewPic2.get(), "PrintModule.previewPic2");
         }
-        g = std::make_unique<PicturePage>(previewPic);
+        run.g = std::make_unique<PicturePage>(previewPic);
         if (changed)
-            runPrint(preview.currentPage, preview.pagesViewed);
+            runPrint(run, preview.currentPage, preview.pagesViewed);
         preview.lastCurrentPage = preview.currentPage;
         preview.lastZoomRatio = preview.zoomRatio;
         preview.lastPagesViewed = preview.pagesViewed;

@@ -30,9 +30,9 @@ constexpr double tabStop = 200;
 const QColor bandOutline(100, 100, 100);
 const QChar bullet(0x2022);
 
-Graphics& page()
+Graphics& page(PrintRun& run)
 {
-    return requireObject(g.get(), "PrintModule.g").graphics();
+    return requireObject(run.g.get(), "PrintModule.g").graphics();
 }
 
 QColor colourOf(ColorValue value)
@@ -56,6 +56,7 @@ bool showsCapitals(int element)
 // One laid-out line and everything its drawing decides before the first character.
 struct Line
 {
+    PrintRun& run;
     const QString& text;
     int start;
     double y;
@@ -75,7 +76,7 @@ struct Line
     double x = 0;
     int n = 0;
 
-    double widthAt(int position) const { return getStringWidth(position, false, false, capitals); }
+    double widthAt(int position) const { return getStringWidth(run, position, false, false, capitals); }
     double inkWidth(bool skipSpaces) const
     {
         double total = 0;
@@ -116,10 +117,10 @@ double justifiedGap(const Line& line)
     const bool lastOfParagraph = line.text.endsWith(paragraphBreak);
     const int innerSpaces = static_cast<int>(line.text.left(line.n).count(QChar(space)));
     if (lastOfParagraph || line.number >= lines || innerSpaces == 0)
-        return spaceWidth;
+        return line.run.spaceWidth;
     double target = line.P - (line.L + line.R);
     if (scriptMode && line.carrier.element() == parenthetical && line.number == line.carrier.linenum + 1)
-        target += bracketWidth;
+        target += line.run.bracketWidth;
     return (target - line.inkWidth(true)) / innerSpaces;
 }
 
@@ -146,7 +147,7 @@ void drawSceneNumbers(const Line& line)
     if (number <= 0)
         return;
     const double z = zoomRatio;
-    Graphics& graphics = page();
+    Graphics& graphics = page(line.run);
     const QString digits = QString::number(number);
     const QColor textColour = QGuiApplication::palette().color(QPalette::Text);
     graphics.Bold = printSceneNumberBold;
@@ -170,11 +171,11 @@ void drawSceneNumbers(const Line& line)
 void drawBand(const Line& line)
 {
     const double z = zoomRatio;
-    Graphics& graphics = page();
+    Graphics& graphics = page(line.run);
     const int left = toInt32(line.x - bandLeft * z);
-    const int top = toInt32(line.y - lineHeight * z - bandAbove * z);
+    const int top = toInt32(line.y - line.run.lineHeight * z - bandAbove * z);
     const int width = toInt32(line.P - (line.L + line.R) + bandLeft * z);
-    const int height = toInt32(lineHeight * z + (bandAbove + bandBelow) * z);
+    const int height = toInt32(line.run.lineHeight * z + (bandAbove + bandBelow) * z);
     graphics.ForeColor = PVColor;
     graphics.FillRect(left, top, width, height);
     graphics.ForeColor = bandOutline;
@@ -186,7 +187,7 @@ void drawBand(const Line& line)
 
 void drawPlain(const Line& line)
 {
-    Graphics& graphics = page();
+    Graphics& graphics = page(line.run);
     graphics.Bold = renderPowerView || line.bulleted;
     if (renderPowerView)
         drawBand(line);
@@ -208,7 +209,7 @@ void drawWidenedSpace(Graphics& graphics, const QString& character, double x, do
 
 void drawStyled(Line& line)
 {
-    Graphics& graphics = page();
+    Graphics& graphics = page(line.run);
     bool dotMarker = line.dotMarker;
     double x = line.x;
     const int length = static_cast<int>(line.text.size());
@@ -239,7 +240,7 @@ void drawStyled(Line& line)
             }
             if (record.strikeout) {
                 graphics.PenHeight = 1;
-                const int strikeY = toInt32(line.y - ascent / 3.0);
+                const int strikeY = toInt32(line.y - line.run.ascent / 3.0);
                 graphics.DrawLine(toInt32(x), strikeY, toInt32(x + advance), strikeY);
             }
         }
@@ -259,15 +260,15 @@ void drawStyled(Line& line)
 
 } // namespace
 
-void renderLine(const QString& text, int lineStart, double y, int carrier, int lineNumber)
+void renderLine(PrintRun& run, const QString& text, int lineStart, double y, int carrier, int lineNumber)
 {
     withTrail("PrintModule.renderLine", [&] {
         if (carrier < 0 || carrier >= printProps.size())
             throw RuntimeException::outOfBounds(QStringLiteral("carrier %1").arg(carrier));
-        Line line{text, lineStart, y, printProps.at(carrier), carrier, lineNumber};
-        line.P = pageWidth * widthZoomRatio;
-        line.L = getLM(carrier, scriptMode);
-        line.R = getRM(carrier, scriptMode);
+        Line line{run, text, lineStart, y, printProps.at(carrier), carrier, lineNumber};
+        line.P = run.pageWidth * widthZoomRatio;
+        line.L = getLM(run, carrier, scriptMode);
+        line.R = getRM(run, carrier, scriptMode);
         line.capitals = scriptMode && showsCapitals(line.carrier.element());
         line.dotMarker = useCustomFont && text.contains(QChar(nul));
         line.bulleted = text.startsWith(bullet);
@@ -275,13 +276,13 @@ void renderLine(const QString& text, int lineStart, double y, int carrier, int l
         startPowerView(lineStart);
         const bool isJustified = line.carrier.alignment() == justified;
         line.plain = !isJustified && (!styledLines.contains(lineNumber) || renderPowerView || line.bulleted);
-        line.width = line.plain ? page().StringWidth(text.left(line.n)) : line.inkWidth(false);
+        line.width = line.plain ? page(run).StringWidth(text.left(line.n)) : line.inkWidth(false);
         line.x = startX(line);
         line.justifiedMode = isJustified;
-        line.gap = isJustified ? justifiedGap(line) : spaceWidth;
+        line.gap = isJustified ? justifiedGap(line) : run.spaceWidth;
         if (scriptMode && lineNumber > 1 && isContinuationLine(line) &&
             line.carrier.element() == parenthetical && (line.carrier.alignment() == 0 || isJustified))
-            line.x += bracketWidth;
+            line.x += run.bracketWidth;
         drawSceneNumbers(line);
         if (line.plain)
             drawPlain(line);

@@ -41,7 +41,7 @@ bool hasOwnBands()
     return isAction("Outline") || isAction("Script") || isAction("Notes");
 }
 
-void readBandSettings()
+void readBandSettings(const PrintRun& run)
 {
     const PrefContainer& prefs = App::instance().prefs();
     const auto pref = [&](const char* name) { return prefs.GetInteger(printAction + QLatin1String(name)); };
@@ -54,8 +54,8 @@ void readBandSettings()
         fRM = pref("FRM");
     } else {
         hSize = bodyField().TextSize;
-        hLM = leftMargin;
-        hRM = rightMargin;
+        hLM = run.leftMargin;
+        hRM = run.rightMargin;
     }
 }
 
@@ -92,12 +92,12 @@ int bandHeight(double gap, int size)
 
 // A larger margin can leave the preview past its new last page. The graph has one page, which its own
 // render draws again.
-void renderPreviewAgain()
+void renderPreviewAgain(PrintRun& run)
 {
     PreviewWindow& preview = PreviewWindow::instance();
     const FlagGuard forcing(preview.forcePreview, true);
     if (!isAction("ZeruDezeri")) {
-        updatePreview();
+        updatePreview(run);
         if (preview.pageCount < preview.currentPage)
             preview.currentPage = preview.pageCount;
     }
@@ -106,7 +106,7 @@ void renderPreviewAgain()
 
 } // namespace
 
-void updateSettings(bool refresh)
+void updateSettings(PrintRun& run, bool refresh)
 {
     withTrail("PrintModule.updateSettings", [&] {
         // The graph has no body text: its font and bands stay as they are.
@@ -120,28 +120,28 @@ void updateSettings(bool refresh)
         titlePageFont = titlePage.TextFont;
         titlePageSize = titlePage.TextSize;
         const CanvasField& script = OutputHost::scriptField();
-        leftMargin = script.LeftMargin;
-        rightMargin = script.RightMargin;
-        topMargin = script.TopMargin;
-        bottomMargin = script.BottomMargin;
-        pageWidth = script.PageWidth;
-        pageHeight = script.PageHeight;
+        run.leftMargin = script.LeftMargin;
+        run.rightMargin = script.RightMargin;
+        run.topMargin = script.TopMargin;
+        run.bottomMargin = script.BottomMargin;
+        run.pageWidth = script.PageWidth;
+        run.pageHeight = script.PageHeight;
         if (!graph)
-            readBandSettings();
+            readBandSettings(run);
         if (refresh)
-            renderPreviewAgain();
+            renderPreviewAgain(run);
     });
 }
 
-void resetPrint()
+void resetPrint(PrintRun& run)
 {
-    withTrail("PrintModule.resetPrint", [] {
+    withTrail("PrintModule.resetPrint", [&] {
         gathered.clear();
         titlePageCount = keyPageCount = 0;
         zoomRatio = widthZoomRatio = 1.0;
         Methods::ProcessingData = true;
         Methods::ShowStatusBar(false);
-        updateSettings(false);
+        updateSettings(run, false);
         const auto chosen = [](const char* key) { return gathered.option(key); };
         const bool titles = chosen("title") || chosen("titlecontent") || isAction("Arc");
         const bool keyRows = chosen("key") && OutputHost::powerViewList().ListCount() > 0;

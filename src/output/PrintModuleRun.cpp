@@ -89,17 +89,17 @@ void advanceProgress(int length)
 class PageLoop
 {
 public:
-    PageLoop(int currentPage, int pagesViewed) : mViewed(pagesViewed)
+    PageLoop(PrintRun& run, int currentPage, int pagesViewed) : mRun(run), mViewed(pagesViewed)
     {
         mWalk = printPreview ? previewWalk(currentPage, pagesViewed) : Walk{1, lines};
         if (!printPreview) {
-            mFirst = g->FirstPage();
-            mLast = g->LastPage();
+            mFirst = run.g->FirstPage();
+            mLast = run.g->LastPage();
         }
         const double z = zoomRatio;
-        mStartBaseline = topMargin * z + getHeaderOffset() * z + ascent;
+        mStartBaseline = run.topMargin * z + getHeaderOffset(run) * z + run.ascent;
         mBaseline = mStartBaseline;
-        mLeading = getlsValue(1, false);
+        mLeading = getlsValue(run, 1, false);
     }
 
     void run()
@@ -136,24 +136,24 @@ private:
     {
         if (mPending) {
             if (showHeader)
-                createHeader(PageAtLine.at(J));
-            renderPageTop(s, J, mBaseline);
+                createHeader(mRun, PageAtLine.at(J));
+            renderPageTop(mRun, s, J, mBaseline);
         }
-        renderLine(text, s, mBaseline, carrier, J);
+        renderLine(mRun, text, s, mBaseline, carrier, J);
         if (closesPage)
-            renderPageBottom(mBaseline + lineHeight * zoomRatio, t, J + 1);
+            renderPageBottom(mRun, mBaseline + mRun.lineHeight * zoomRatio, t, J + 1);
         if ((closesPage || J == lines) && showFooter)
-            createFooter(PageAtLine.at(J));
+            createFooter(mRun, PageAtLine.at(J));
     }
 
     void nextSpacing(int J, int t)
     {
         const bool paragraph = J < lines && opensParagraph(t);
-        mSpaceBefore = paragraph && !mPending ? printProps.at(t - 1).spacebefore() * lineHeight : 0;
+        mSpaceBefore = paragraph && !mPending ? printProps.at(t - 1).spacebefore() * mRun.lineHeight : 0;
         if (J == lines)
             mLeading = 0;
         else if (paragraph)
-            mLeading = getlsValue(t - 1, false);
+            mLeading = getlsValue(mRun, t - 1, false);
     }
 
     bool advance()
@@ -162,7 +162,7 @@ private:
         if (!printPreview && mPage > mLast)
             return false;
         if (!mPending) {
-            mBaseline += lineHeight * z + mSpaceBefore * z + mLeading * z;
+            mBaseline += mRun.lineHeight * z + mSpaceBefore * z + mLeading * z;
             return true;
         }
         mBaseline = mStartBaseline;
@@ -170,16 +170,17 @@ private:
         if (printPreview) {
             if (mViewed != 2)
                 return false;
-            useSecondPreviewPage();
+            useSecondPreviewPage(mRun);
             return true;
         }
         if (!mSkipping)
-            g->NextPage();
+            mRun.g->NextPage();
         if (mFirst <= mPage && mPage <= mLast)
             mSkipping = false;
         return true;
     }
 
+    PrintRun& mRun;
     int mViewed;
     Walk mWalk;
     int mFirst = 1;
@@ -202,62 +203,62 @@ bool walksText(int currentPage, int pagesViewed)
 }
 
 // The title page goes ahead of the key and the body; a preview past the title pages it counted skips it.
-void drawTitlePage(int currentPage, int pagesViewed)
+void drawTitlePage(PrintRun& run, int currentPage, int pagesViewed)
 {
     if (!gathered.option("titlepage"))
         return;
     if (!printPreview)
-        createTitlePage(0, 0);
+        createTitlePage(run, 0, 0);
     else if (titlePageCount == 0 || currentPage <= titlePageCount)
-        createTitlePage(currentPage, pagesViewed);
+        createTitlePage(run, currentPage, pagesViewed);
     // Without a body the title pages are all the preview has to turn.
     if (printPreview)
         PreviewWindow::instance().pageCount = titlePageCount;
 }
 
-void layOut(int currentPage, int pagesViewed)
+void layOut(PrintRun& run, int currentPage, int pagesViewed)
 {
-    drawTitlePage(currentPage, pagesViewed);
-    createFontArrays(false);
+    drawTitlePage(run, currentPage, pagesViewed);
+    createFontArrays(run, false);
     if (printText.isEmpty())
         return;
     if (addKey && (!printPreview || keyPageCount == 0 || pagesDisplayed < pagesViewed))
-        createKey(currentPage, pagesViewed);
-    printWrap();
+        createKey(run, currentPage, pagesViewed);
+    printWrap(run);
     if (printPreview)
         PreviewWindow::instance().pageCount = Pages + titlePageCount + keyPageCount;
     if (!walksText(currentPage, pagesViewed))
         return;
     if (!printPreview && isAction("Spotlight"))
         OutputHost::setProgressMaximum(lines);
-    PageLoop(currentPage, pagesViewed).run();
+    PageLoop(run, currentPage, pagesViewed).run();
 }
 
 } // namespace
 
-void useSecondPreviewPage()
+void useSecondPreviewPage(PrintRun& run)
 {
     requireObject(previewPic2.get(), "PrintModule.previewPic2");
-    g = std::make_unique<PicturePage>(previewPic2);
-    Graphics& graphics = g->graphics();
+    run.g = std::make_unique<PicturePage>(previewPic2);
+    Graphics& graphics = run.g->graphics();
     graphics.TextFont = printFont;
     graphics.TextSize = printSize * zoomRatio;
 }
 
-void runPrint(int currentPage, int pagesViewed)
+void runPrint(PrintRun& run, int currentPage, int pagesViewed)
 {
     withTrail("PrintModule.runPrint", [&] {
-        requireObject(g.get(), "PrintModule.g");
+        requireObject(run.g.get(), "PrintModule.g");
         pagesDisplayed = 0;
         renderPowerView = false;
         printText = convertKeepingPositions(printText);
         printData = printText;
         propsCount = gathered.upperBound();
         resetHF();
-        layOut(currentPage, pagesViewed);
+        layOut(run, currentPage, pagesViewed);
         // Releasing the printer's page ends the job and hands the sheets over.
         if (!printPreview)
-            g.reset();
+            run.g.reset();
     });
 }
 

@@ -25,30 +25,30 @@ std::pair<int, int> lineRange(int startPage, int pagesShown)
     return {first, last};
 }
 
-void useSecondPicture(const QString& font, int size)
+void useSecondPicture(PrintRun& run, const QString& font, int size)
 {
-    g = std::make_unique<PicturePage>(previewPic2);
-    Graphics& graphics = g->graphics();
+    run.g = std::make_unique<PicturePage>(previewPic2);
+    Graphics& graphics = run.g->graphics();
     graphics.TextFont = font;
     graphics.TextSize = size * zoomRatio;
 }
 
-TitlePageLayout::Frame titlePageFrame()
+TitlePageLayout::Frame titlePageFrame(const PrintRun& run)
 {
-    return {.pageRight = pageWidth * widthZoomRatio,
-            .leftMargin = leftMargin,
-            .rightMargin = rightMargin,
+    return {.pageRight = run.pageWidth * widthZoomRatio,
+            .leftMargin = run.leftMargin,
+            .rightMargin = run.rightMargin,
             .zoom = zoomRatio,
-            .spaceWidth = double(spaceWidth)};
+            .spaceWidth = double(run.spaceWidth)};
 }
 
-double titleWidthAt(int position)
+double titleWidthAt(PrintRun& run, int position)
 {
-    return getStringWidth(position, false, true, false);
+    return getStringWidth(run, position, false, true, false);
 }
 
-void drawStyledCharacter(Graphics& graphics, const QString& character, int pos, double x, double y,
-                         double advance, bool gapSpace, double rightEdge)
+void drawStyledCharacter(const PrintRun& run, Graphics& graphics, const QString& character, int pos, double x,
+                         double y, double advance, bool gapSpace, double rightEdge)
 {
     bool drawn = false;
     if (pos <= titlePage.TPCount) {
@@ -65,7 +65,7 @@ void drawStyledCharacter(Graphics& graphics, const QString& character, int pos, 
         }
         if (record.strikeout) {
             graphics.PenHeight = 1;
-            const int strikeY = int(y - ascent / 3);
+            const int strikeY = int(y - run.ascent / 3);
             graphics.DrawLine(int(x), strikeY, int(x + advance), strikeY);
         }
     }
@@ -77,24 +77,24 @@ void drawStyledCharacter(Graphics& graphics, const QString& character, int pos, 
 class PageDrawing : public TitlePageDrawing
 {
 public:
-    explicit PageDrawing(int pagesShown) : mPagesShown(pagesShown) {}
+    PageDrawing(PrintRun& run, int pagesShown) : mRun(run), mPagesShown(pagesShown) {}
 
     void renderTPLine(const QString& text, int start, double y, int breakPos, int line) override
     {
         if (!printPreview)
             Methods::updateProgressBar(int(text.size()));
-        PrintModule::renderTPLine(text, start, y, breakPos, line);
+        PrintModule::renderTPLine(mRun, text, start, y, breakPos, line);
     }
 
     bool endPage() override
     {
         if (!printPreview) {
-            g->NextPage();
+            mRun.g->NextPage();
             return true;
         }
         if (mPagesShown != 2 || pagesDisplayed == 2)
             return false;
-        useSecondPicture(titlePageFont, titlePageSize);
+        useSecondPicture(mRun, titlePageFont, titlePageSize);
         pagesDisplayed = 2;
         return true;
     }
@@ -102,25 +102,26 @@ public:
     void endLastPage() override {}
 
 private:
+    PrintRun& mRun;
     int mPagesShown;
 };
 
 } // namespace
 
-void renderTPLine(const QString& text, int start, double y, int breakPos, int line)
+void renderTPLine(PrintRun& run, const QString& text, int start, double y, int breakPos, int line)
 {
     withTrail("PrintModule.renderTPLine", [&] {
-        const TitlePageLayout::Frame frame = titlePageFrame();
+        const TitlePageLayout::Frame frame = titlePageFrame(run);
         const TitlePageLayout::PlacedLine placed = titlePage.placeLine(text, breakPos, frame);
         const bool plain = !styledLines.contains(line) && !placed.justified;
-        Graphics& graphics = g->graphics();
+        Graphics& graphics = run.g->graphics();
         double width = 0;
         if (plain) {
             graphics.Bold = graphics.Italic = graphics.Underline = false;
             width = graphics.StringWidth(placed.trimmed);
         } else {
             for (int i = 0; i < placed.trimmed.size(); ++i)
-                width += titleWidthAt(start + i);
+                width += titleWidthAt(run, start + i);
         }
         double x = placed.startX(width);
         if (plain) {
@@ -128,46 +129,47 @@ void renderTPLine(const QString& text, int start, double y, int breakPos, int li
             graphics.DrawString(text, x, y);
             return;
         }
-        const double gap = titlePage.spaceGap(placed, text, start, line >= lines, frame, titleWidthAt);
+        const auto widthAt = [&run](int position) { return titleWidthAt(run, position); };
+        const double gap = titlePage.spaceGap(placed, text, start, line >= lines, frame, widthAt);
         for (int i = 0; i < text.size(); ++i) {
             const int pos = start + i;
             const bool gapSpace = placed.justified && text.at(i) == u' ';
-            const double advance = gapSpace ? gap : titleWidthAt(pos);
-            drawStyledCharacter(graphics, text.mid(i, 1), pos, x, y, advance, gapSpace,
+            const double advance = gapSpace ? gap : titleWidthAt(run, pos);
+            drawStyledCharacter(run, graphics, text.mid(i, 1), pos, x, y, advance, gapSpace,
                                 placed.pageRight - placed.right);
             x += advance;
         }
     });
 }
 
-void renderTitlePage(int startPage, int pagesShown)
+void renderTitlePage(PrintRun& run, int startPage, int pagesShown)
 {
     withTrail("PrintModule.renderTitlePage", [&] {
         titlePageCount = Pages;
         pagesDisplayed = 1;
         const auto [first, last] = lineRange(startPage, pagesShown);
-        PageDrawing drawing(pagesShown);
+        PageDrawing drawing(run, pagesShown);
         titlePage.renderTitlePage({.first = first,
                                    .last = last,
-                                   .top = topMargin * zoomRatio + ascent,
-                                   .lineHeight = lineHeight,
+                                   .top = run.topMargin * zoomRatio + run.ascent,
+                                   .lineHeight = run.lineHeight,
                                    .zoom = zoomRatio},
                                   wrapResults(), drawing);
         if (!printPreview && !printText.isEmpty())
-            g->NextPage();
+            run.g->NextPage();
         else if (printPreview && PreviewWindow::instance().pagesViewed == 2)
-            useSecondPicture(printFont, printSize);
+            useSecondPicture(run, printFont, printSize);
     });
 }
 
-void createTitlePage(int startPage, int pagesShown)
+void createTitlePage(PrintRun& run, int startPage, int pagesShown)
 {
     withTrail("PrintModule.createTitlePage", [&] {
-        createFontArrays(true);
+        createFontArrays(run, true);
         titlePage.setTPProps();
-        wrapTitlePage();
-        renderTitlePage(startPage, pagesShown);
-        createFontArrays(false);
+        wrapTitlePage(run);
+        renderTitlePage(run, startPage, pagesShown);
+        createFontArrays(run, false);
     });
 }
 

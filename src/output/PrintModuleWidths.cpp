@@ -10,9 +10,9 @@ namespace PrintModule {
 
 namespace {
 
-Graphics& pageGraphics()
+Graphics& pageGraphics(PrintRun& run)
 {
-    return requireObject(g.get(), "PrintModule.g").graphics();
+    return requireObject(run.g.get(), "PrintModule.g").graphics();
 }
 
 void useFont(Graphics& graphics, const QString& font, double size)
@@ -24,10 +24,10 @@ void useFont(Graphics& graphics, const QString& font, double size)
 
 } // namespace
 
-void createFontArrays(bool titlePage)
+void createFontArrays(PrintRun& run, bool titlePage)
 {
     withTrail("PrintModule.createFontArrays", [&] {
-        Graphics& page = pageGraphics();
+        Graphics& page = pageGraphics(run);
         const QString font = titlePage ? titlePageFont : printFont;
         const int size = titlePage ? titlePageSize : printSize;
         const double zoomedSize = size * zoomRatio;
@@ -35,36 +35,37 @@ void createFontArrays(bool titlePage)
         Picture picture(100, 100);
         Graphics& unzoomed = picture.graphics();
         useFont(unzoomed, font, size);
-        lineHeight = NumberText::toInt32(unzoomed.TextHeight());
-        bracketWidth = NumberText::toInt32(page.StringWidth(QStringLiteral("(")));
-        spaceWidth = NumberText::toInt32(page.StringWidth(QStringLiteral(" ")));
-        ascent = NumberText::toInt32(page.TextAscent());
-        renderWidths.reset(WidthTables::onGraphics(pageGraphics, font, zoomedSize));
-        wrapWidths.reset(WidthTables::onPicture(font, size));
+        run.lineHeight = NumberText::toInt32(unzoomed.TextHeight());
+        run.bracketWidth = NumberText::toInt32(page.StringWidth(QStringLiteral("(")));
+        run.spaceWidth = NumberText::toInt32(page.StringWidth(QStringLiteral(" ")));
+        run.ascent = NumberText::toInt32(page.TextAscent());
+        run.renderWidths.reset(
+            WidthTables::onGraphics([&run]() -> Graphics& { return pageGraphics(run); }, font, zoomedSize));
+        run.wrapWidths.reset(WidthTables::onPicture(font, size));
         for (char16_t code = 1; code < WidthTables::tableSize; ++code) {
             const QString character(QChar{code});
             for (int style = 0; style < 4; ++style) {
                 WidthTables::setStyle(page, style);
                 WidthTables::setStyle(unzoomed, style);
-                renderWidths.append(style, NumberText::toInt32(page.StringWidth(character)));
-                wrapWidths.append(style, NumberText::toInt32(unzoomed.StringWidth(character)));
+                run.renderWidths.append(style, NumberText::toInt32(page.StringWidth(character)));
+                run.wrapWidths.append(style, NumberText::toInt32(unzoomed.StringWidth(character)));
             }
         }
         WidthTables::setStyle(page, 0);
     });
 }
 
-double getStringWidth(int position, bool headerFooter, bool titlePage, bool upper)
+double getStringWidth(PrintRun& run, int position, bool headerFooter, bool titlePage, bool upper)
 {
     return withTrail("PrintModule.getStringWidth", [&] {
         if (headerFooter)
-            return renderWidths.widthAt(band.HFData, band.HFProps, static_cast<int>(band.HFProps.size()) - 1,
-                                        position);
+            return run.renderWidths.widthAt(band.HFData, band.HFProps,
+                                            static_cast<int>(band.HFProps.size()) - 1, position);
         if (titlePage)
-            return renderWidths.widthAt(PrintModule::titlePage.titleData, PrintModule::titlePage.TPProps,
-                                        PrintModule::titlePage.TPCount, position);
-        const QString& body = upper ? printCapitals.of(printData) : printData;
-        return renderWidths.widthAt(body, gathered.props, gathered.propsCount, position);
+            return run.renderWidths.widthAt(PrintModule::titlePage.titleData, PrintModule::titlePage.TPProps,
+                                            PrintModule::titlePage.TPCount, position);
+        const QString& body = upper ? run.printCapitals.of(printData) : printData;
+        return run.renderWidths.widthAt(body, gathered.props, gathered.propsCount, position);
     });
 }
 

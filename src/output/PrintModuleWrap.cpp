@@ -8,24 +8,24 @@
 
 namespace PrintModule {
 
-void printWrap()
+void printWrap(PrintRun& run)
 {
-    withTrail("PrintModule.printWrap", [] {
-        const int headerOffset = getHeaderOffset();
-        const int footerOffset = getFooterOffset();
+    withTrail("PrintModule.printWrap", [&] {
+        const int headerOffset = getHeaderOffset(run);
+        const int footerOffset = getFooterOffset(run);
         // "H" is measured unzoomed, as every other width of the layout; the page then draws at the zoom.
-        Graphics& page = requireObject(g.get(), "PrintModule.g").graphics();
+        Graphics& page = requireObject(run.g.get(), "PrintModule.g").graphics();
         page.TextSize = printSize;
         const double hWidth = NumberText::toInt32(page.StringWidth(QStringLiteral("H")));
         page.TextSize = printSize * zoomRatio;
         OutputWrap wrap({printData,
                          gathered.props,
-                         wrapWidths,
-                         lineHeight,
-                         static_cast<double>(bracketWidth),
+                         run.wrapWidths,
+                         run.lineHeight,
+                         static_cast<double>(run.bracketWidth),
                          hWidth,
-                         {pageWidth, pageHeight, leftMargin, rightMargin, topMargin, bottomMargin,
-                          headerOffset, footerOffset},
+                         {run.pageWidth, run.pageHeight, run.leftMargin, run.rightMargin, run.topMargin,
+                          run.bottomMargin, headerOffset, footerOffset},
                          scriptMode,
                          smartBreaks,
                          printSceneNumbers,
@@ -40,10 +40,10 @@ TitlePageWrap::Results wrapResults()
     return {nLines, PageAtLine, styledLines, lines, Pages};
 }
 
-void wrapTitlePage()
+void wrapTitlePage(PrintRun& run)
 {
-    titlePage.wrapTitlePage(wrapWidths, lineHeight, {pageWidth, pageHeight, topMargin, bottomMargin},
-                            wrapResults());
+    titlePage.wrapTitlePage(run.wrapWidths, run.lineHeight,
+                            {run.pageWidth, run.pageHeight, run.topMargin, run.bottomMargin}, wrapResults());
 }
 
 } // namespace PrintModule

@@ -19,15 +19,10 @@ namespace PrintModule {
 
 namespace {
 
-void loadPage()
+// The graph is laid out on the script's page as it stands when the graph is drawn.
+void loadPage(PrintRun& run)
 {
-    const PageSetup page = PageSetupHost::current().readPageSetup();
-    pageWidth = page.pageWidth;
-    pageHeight = page.pageHeight;
-    leftMargin = page.leftMargin;
-    rightMargin = page.rightMargin;
-    topMargin = page.topMargin;
-    bottomMargin = page.bottomMargin;
+    static_cast<PageSetup&>(run) = PageSetupHost::current().readPageSetup();
 }
 
 void printGraph(PrintRun& run)
@@ -35,9 +30,9 @@ void printGraph(PrintRun& run)
     createGraph(run);
     run.factorGraph = RotateEffect().Apply(*run.factorGraph, 90.0, QColor(255, 255, 255), 1);
     requireObject(run.factorGraph.get(), "turned graph");
-    g->drawPicture(*run.factorGraph, leftMargin, topMargin);
-    g->end();
-    g.reset();
+    run.g->drawPicture(*run.factorGraph, run.leftMargin, run.topMargin);
+    run.g->end();
+    run.g.reset();
 }
 
 } // namespace
@@ -46,10 +41,10 @@ void printZeruDezeri(const std::shared_ptr<PrintRun>& run)
 {
     withTrail("Print Failed: PrintModule.printZeruDezeri", [&] {
         setUpPrinter(*run);
-        if (!g)
+        if (!run->g)
             return;
         zoomRatio = 1.0;
-        loadPage();
+        loadPage(*run);
         Methods::ProcessingData = true;
         if (App::instance().hasMainWindowHost())
             Methods::ShowStatusBar(false);
@@ -61,7 +56,7 @@ void printZeruDezeri(const std::shared_ptr<PrintRun>& run)
             finalizePrint();
         } catch (...) {
             // A failed job still leaves the window usable; only its options are not kept.
-            abandonJob();
+            abandonJob(*run);
             throw;
         }
     });
@@ -70,8 +65,8 @@ void printZeruDezeri(const std::shared_ptr<PrintRun>& run)
 void createGraph(PrintRun& run)
 {
     withTrail("PrintModule.createGraph", [&] {
-        const int width = int((pageHeight - leftMargin - rightMargin) * zoomRatio);
-        const int height = int((pageWidth - topMargin - bottomMargin) * zoomRatio);
+        const int width = int((run.pageHeight - run.leftMargin - run.rightMargin) * zoomRatio);
+        const int height = int((run.pageWidth - run.topMargin - run.bottomMargin) * zoomRatio);
         run.factorGraph = std::make_shared<Picture>(width, height);
         MainWindowHost& host = App::instance().mainWindowHost();
         const ExportModule::ZeruDezeriSources sources{host.outlineList(), host.referenceList(),
@@ -86,17 +81,18 @@ void updateGraph(PrintRun& run)
         PreviewWindow& preview = PreviewWindow::instance();
         if (preview.openingPreview)
             return;
-        loadPage();
+        loadPage(run);
         const double zoom = preview.zoomRatio;
         zoomRatio = zoom;
-        lineHeight = int(20 * zoomRatio);
+        run.lineHeight = int(20 * zoomRatio);
         const bool rebuild = preview.forcePreview || zoom != preview.lastZoomRatio;
         if (!previewPic || rebuild)
-            previewPic = std::make_shared<Picture>(int(pageHeight * zoomRatio), int(pageWidth * zoomRatio));
+            previewPic =
+                std::make_shared<Picture>(int(run.pageHeight * zoomRatio), int(run.pageWidth * zoomRatio));
         if (rebuild) {
             createGraph(run);
-            previewPic->graphics().DrawPicture(*run.factorGraph, int(leftMargin * zoomRatio),
-                                               int(topMargin * zoomRatio));
+            previewPic->graphics().DrawPicture(*run.factorGraph, int(run.leftMargin * zoomRatio),
+                                               int(run.topMargin * zoomRatio));
             previewPic->graphics().flush();
         }
         preview.lastZoomRatio = zoomRatio;

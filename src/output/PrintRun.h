@@ -1,5 +1,10 @@
 #pragma once
 
+#include "output/CapitalsCopy.h"
+#include "output/PageSetup.h"
+#include "output/PrintPage.h"
+#include "output/WidthTables.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -11,8 +16,9 @@
 class Picture;
 
 // One print or preview run's state: the print wizard makes it and sets its choices, the kind's entry
-// (PrintModule.h) hands it to every step, and the preview holds it while it renders the job again.
-struct PrintRun
+// (PrintModule.h) hands it to every step, and the preview holds it while it renders the job again. Its
+// page size and margins are the script's page layout as the run read it.
+struct PrintRun : PrintModule::PageSetup
 {
     // Steps, story tasks and characters ticked in the print wizard's lists, by row; the factors ticked in
     // its factor list, Action first.
@@ -30,4 +36,17 @@ struct PrintRun
     bool doPrint = false;
     // The ZeruDezeri graph the run draws at the page's zoom; a print turns it onto the portrait page.
     std::shared_ptr<Picture> factorGraph;
+    // The page the run draws on; none when the print dialog was cancelled or no preview could be made.
+    std::unique_ptr<PrintPage> g;
+    // Character widths (PrintModuleWidths.cpp): render tables measured on the page at the zoom, wrap tables
+    // on an off-screen picture unzoomed, so a preview's zoom never moves a line break. The metrics beside
+    // them are the zoomed page's, the line height the unzoomed one.
+    WidthTables renderWidths;
+    WidthTables wrapWidths;
+    int lineHeight = 0;
+    int ascent = 0;
+    int bracketWidth = 0;
+    int spaceWidth = 0;
+    // The body's capitals for the lookups of a screenplay's capital elements.
+    CapitalsCopy printCapitals;
 };

@@ -163,7 +163,7 @@ TEST_F(PrintJobs, everyKindPrintsAndPreviewsThroughTheWizard)
         ASSERT_TRUE(PreviewWindow::exists());
         EXPECT_TRUE(PreviewWindow::instance().isVisible());
         EXPECT_GE(PreviewWindow::instance().pageCount, 1);
-        EXPECT_EQ(QSize(PrintModule::pageWidth, PrintModule::pageHeight), QSize(595, 842));
+        EXPECT_EQ(QSize(wizard.job->pageWidth, wizard.job->pageHeight), QSize(595, 842));
         EXPECT_FALSE(Methods::ProcessingData);
         ImplicitInstance<PreviewWindow>::release();
         wizard.endWindow();
@@ -202,7 +202,7 @@ TEST_F(PrintJobs, aFailingGathererFreesTheWindowAndStoresNothing)
         EXPECT_TRUE(failure.Message.endsWith(trail)) << failure.Message.toStdString();
     }
     EXPECT_FALSE(Methods::ProcessingData);
-    EXPECT_EQ(PrintModule::g, nullptr);
+    EXPECT_EQ(wizard.job->g, nullptr);
     EXPECT_EQ(prefs().GetString(QStringLiteral("PrintOutline")), QStringLiteral("100110000100010000"));
 }
 
@@ -219,7 +219,7 @@ TEST_F(PrintJobs, aPageNoPictureCanHoldAtAnyDepthStopsThePreview)
     EXPECT_EQ(boxes,
               QStringList{QStringLiteral("Error: Cannot Create Preview.|Please contact Storyloom Support.")});
     EXPECT_FALSE(PreviewWindow::exists());
-    EXPECT_EQ(PrintModule::g, nullptr);
+    EXPECT_EQ(wizard.job->g, nullptr);
     EXPECT_FALSE(Methods::ProcessingData);
     EXPECT_EQ(prefs().GetString(QStringLiteral("PrintOutline")), QStringLiteral("100110000100010000"));
 }
@@ -253,8 +253,8 @@ TEST_F(PrintJobs, aChangedPageRedrawsTheGraphPreview)
     ASSERT_TRUE(PreviewWindow::exists());
     const std::shared_ptr<Picture> before = PrintModule::previewPic;
     window->scriptPage().ScriptField->LeftMargin = 144;
-    PrintModule::updateSettings(true);
-    EXPECT_EQ(PrintModule::leftMargin, 144);
+    PrintModule::updateSettings(*wizard.job, true);
+    EXPECT_EQ(wizard.job->leftMargin, 144);
     EXPECT_NE(PrintModule::previewPic, before);
 }
 

@@ -44,13 +44,14 @@ constexpr int tenPages = 520;
 
 // What a Script print entry leaves before it opens its preview: the pages set up from the script field
 // and its body gathered, one line a paragraph.
-void prepareScriptJob(int lines)
+std::shared_ptr<PrintRun> prepareScriptJob(int lines)
 {
     PrintModule::printAction = QStringLiteral("Script");
     PrintModule::printDictionary = {};
     PrintModule::printPreview = true;
-    PrintModule::setUpPrinter(PrintRun{});
-    PrintModule::resetPrint();
+    auto run = std::make_shared<PrintRun>();
+    PrintModule::setUpPrinter(*run);
+    PrintModule::resetPrint(*run);
     GatheredText& gathered = PrintModule::gathered;
     QStringList paragraphs;
     for (int line = 1; line <= lines; ++line)
@@ -66,6 +67,7 @@ void prepareScriptJob(int lines)
         if (gathered.text.at(at) == QChar(13))
             gathered.props[at + 1].isLineBreak = true;
     gathered.propsCount = gathered.upperBound();
+    return run;
 }
 
 // A run with every factor ticked, as the print wizard would start it.
@@ -78,8 +80,7 @@ std::shared_ptr<PrintRun> everyFactor()
 
 void openScriptPreview(int lines)
 {
-    prepareScriptJob(lines);
-    PrintModule::showPreview(std::make_shared<PrintRun>());
+    PrintModule::showPreview(prepareScriptJob(lines));
     PrintModule::finalizePrint();
 }
 
@@ -154,7 +155,7 @@ WRITER_SCENARIO(PrintPreviewSession, opensOnePageFittedWithItsToolbar)
     EXPECT_TRUE(selected("FitPage"));
     for (const char* off : {"Double", "FitWidth", "FullScreen"})
         EXPECT_FALSE(selected(QLatin1String(off))) << off;
-    ASSERT_EQ(PrintModule::pageHeight, 792);
+    ASSERT_EQ(window.run->pageHeight, 792);
     EXPECT_DOUBLE_EQ(window.zoomRatio, 462.0 / 832) << "fitted to the canvas at the design size";
     // The render at the opening zoom, which also counted the pages.
     EXPECT_EQ(window.pageCount, 10);
@@ -179,7 +180,7 @@ WRITER_SCENARIO(PrintPreviewSession, theGraphsToolbarHasNoPagesOrViews)
               (QStringList{"Print", "Setup", "|", "FitPage", "FitWidth", "|", "ZoomMenu", "ZoomIn", "ZoomOut",
                            "FullScreen", "|", "Close"}));
     EXPECT_TRUE(selected("FitPage"));
-    EXPECT_DOUBLE_EQ(window.zoomRatio, window.previewCanvas->height() / double(PrintModule::pageWidth + 40));
+    EXPECT_DOUBLE_EQ(window.zoomRatio, window.previewCanvas->height() / double(window.run->pageWidth + 40));
     window.close();
 }
 
@@ -214,7 +215,7 @@ WRITER_SCENARIO(PrintPreviewSession, buttonsFollowThePageTheViewAndTheZoom)
     EXPECT_EQ(window.currentPage, 5) << "two pages would pass the end: one step";
 
     // A click on the canvas leaves two pages for one fitted page.
-    const double fitted = window.previewCanvas->height() / double(PrintModule::pageHeight + 40);
+    const double fitted = window.previewCanvas->height() / double(window.run->pageHeight + 40);
     click(*window.previewCanvas, {50, 50});
     EXPECT_EQ(window.pagesViewed, 1);
     EXPECT_TRUE(selected("Single"));
@@ -265,7 +266,7 @@ WRITER_SCENARIO(PrintPreviewSession, theZoomBoxAndThePageFieldTakeWhatIsTyped)
     }
     typeZoom(QStringLiteral("page WIDTH"));
     EXPECT_TRUE(window.fitWidth);
-    EXPECT_EQ(window.zoomRatio, window.width() / double(PrintModule::pageWidth + 50));
+    EXPECT_EQ(window.zoomRatio, window.width() / double(window.run->pageWidth + 50));
 
     // Tab goes from the zoom box to the page field and back.
     click(*window.ZoomMenu->lineEdit());

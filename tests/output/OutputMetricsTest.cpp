@@ -33,8 +33,8 @@ protected:
         field->elementDict.setValue(QStringLiteral("DialogueLM"), QStringLiteral("2.40"));
         field->elementDict.setValue(QStringLiteral("DialogueRM"), QStringLiteral("1.90"));
         PrintModule::zoomRatio = 1.0;
-        PrintModule::leftMargin = ExportModule::leftMargin = 90;
-        PrintModule::rightMargin = ExportModule::rightMargin = 45;
+        run.leftMargin = ExportModule::leftMargin = 90;
+        run.rightMargin = ExportModule::rightMargin = 45;
         PrintModule::gathered.clear();
         ExportModule::gathered.clear();
     }
@@ -55,6 +55,7 @@ protected:
 
     InstalledPrintGatherWindow window;
     CanvasField* field = nullptr;
+    PrintRun run;
 };
 
 TEST_F(OutputMetricsTest, MarginsOfAParagraph)
@@ -85,8 +86,8 @@ TEST_F(OutputMetricsTest, MarginsOfAParagraph)
                 SCOPED_TRACE(testing::Message() << "position " << c.position << " zoom " << c.zoom << " held "
                                                 << held << " pass " << pass);
                 PrintModule::zoomRatio = c.zoom;
-                EXPECT_EQ(PrintModule::getLM(c.position, c.script), c.printLeft);
-                EXPECT_EQ(PrintModule::getRM(c.position, c.script), c.printRight);
+                EXPECT_EQ(PrintModule::getLM(run, c.position, c.script), c.printLeft);
+                EXPECT_EQ(PrintModule::getRM(run, c.position, c.script), c.printRight);
                 EXPECT_EQ(ExportModule::getLM(c.position, c.script), c.exportLeft);
                 EXPECT_EQ(ExportModule::getRM(c.position, c.script), c.exportRight);
             }
@@ -192,13 +193,13 @@ TEST_F(OutputMetricsTest, LeadingOfALinesParagraph)
     };
     for (const auto& [height, position, leading] : cases) {
         SCOPED_TRACE(testing::Message() << "line height " << height << " at " << position);
-        PrintModule::lineHeight = pdfRun.lineheight = ExportModule::lineHeight = height;
-        EXPECT_EQ(PrintModule::getlsValue(position, false), leading);
+        run.lineHeight = pdfRun.lineheight = ExportModule::lineHeight = height;
+        EXPECT_EQ(PrintModule::getlsValue(run, position, false), leading);
         EXPECT_EQ(PDFModule::getlsValue(pdfRun, position, false), leading);
         EXPECT_EQ(ExportModule::getlsValue(position), leading);
     }
-    PrintModule::lineHeight = pdfRun.lineheight = 13;
-    EXPECT_EQ(PrintModule::getlsValue(2, true), 13) << "the title page's own records";
+    run.lineHeight = pdfRun.lineheight = 13;
+    EXPECT_EQ(PrintModule::getlsValue(run, 2, true), 13) << "the title page's own records";
     EXPECT_EQ(PDFModule::getlsValue(pdfRun, 6, true), 0) << "past the title page's records";
 }
 
@@ -215,13 +216,13 @@ TEST_F(OutputMetricsTest, HeaderAndFooterBandsReachPastTheMargins)
     field->showSTop = field->showSBottom = true;
     field->ShowHeader = field->ShowFooter = false;
 
-    const auto print = [](const char* action, const QStringList& on, bool script, int margin) {
+    const auto print = [this](const char* action, const QStringList& on, bool script, int margin) {
         PrintModule::printAction = QLatin1String(action);
         PrintModule::printDictionary = {};
         for (const QString& key : on)
             PrintModule::printDictionary.setValue(key, true);
         PrintModule::scriptMode = script;
-        PrintModule::topMargin = PrintModule::bottomMargin = margin;
+        run.topMargin = run.bottomMargin = margin;
     };
     const auto exporting = [this](const char* action, const QStringList& on, bool script, int margin) {
         ExportModule::exportAction = QLatin1String(action);
@@ -234,15 +235,15 @@ TEST_F(OutputMetricsTest, HeaderAndFooterBandsReachPastTheMargins)
     };
 
     print("Script", {}, true, 18);
-    EXPECT_EQ(PrintModule::getHeaderOffset(), 27);
-    EXPECT_EQ(PrintModule::getFooterOffset(), 32);
+    EXPECT_EQ(PrintModule::getHeaderOffset(run), 27);
+    EXPECT_EQ(PrintModule::getFooterOffset(run), 32);
     print("Script", {}, true, 63);
-    EXPECT_EQ(PrintModule::getHeaderOffset(), 0);
+    EXPECT_EQ(PrintModule::getHeaderOffset(run), 0);
     print("Spotlight", {}, false, 0);
-    EXPECT_EQ(PrintModule::getHeaderOffset(), 2 * th + 20);
-    EXPECT_EQ(PrintModule::getFooterOffset(), 0);
+    EXPECT_EQ(PrintModule::getHeaderOffset(run), 2 * th + 20);
+    EXPECT_EQ(PrintModule::getFooterOffset(run), 0);
     print("Outline", {QStringLiteral("footer")}, false, 10);
-    EXPECT_EQ(PrintModule::getFooterOffset(), 2 * footerTh + 20 - 10);
+    EXPECT_EQ(PrintModule::getFooterOffset(run), 2 * footerTh + 20 - 10);
 
     exporting("Script", {}, true, 18);
     EXPECT_EQ(PDFModule::getHeaderOffset(pdfRun), 27);

@@ -27,10 +27,15 @@ protected:
             ImplicitInstance<PreviewWindow>::release();
     }
 
-    // The window at a size, showing a page picture of one page of pageCount.
+    // The window at a size, showing a page picture of one page of pageCount of a run.
     PreviewWindow& windowWith(QSize window, QSize picture, int currentPage, int pageCount)
     {
         PreviewWindow& preview = PreviewWindow::instance();
+        // A run laid out on no page: a render the bars ask for fails and leaves the run's measures as they
+        // are.
+        auto run = std::make_shared<PrintRun>();
+        run->pageWidth = run->pageHeight = 0;
+        preview.showRun(run);
         preview.resize(window);
         preview.currentPage = currentPage;
         preview.pageCount = pageCount;

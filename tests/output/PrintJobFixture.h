@@ -55,7 +55,7 @@ inline void gatherParagraphs(GatheredText& gathered, const QList<Para>& paragrap
     gathered.propsCount = gathered.upperBound();
 }
 
-// A print job as the print entries leave it before the page loop: the main window's fields, a Letter
+// A print run as the print entries leave it before the page loop: the main window's fields, a Letter
 // page with inch margins in Courier 12, and the page drawn on: a PDF file read back, or a preview picture.
 class PrintJobFixture : public ::testing::Test
 {
@@ -71,11 +71,10 @@ protected:
         PrintModule::printAction = QStringLiteral("Outline");
         PrintModule::printDictionary = {};
         PrintModule::printPreview = false;
-        PrintModule::resetPrint();
+        PrintModule::resetPrint(run);
     }
     void TearDown() override
     {
-        PrintModule::g.reset();
         PrintModule::previewPic.reset();
         PrintModule::previewPic2.reset();
         PrintModule::printHText.clear();
@@ -93,7 +92,7 @@ protected:
         if (fromPage > 0)
             printer->setFromTo(fromPage, toPage);
         PrintModule::printPreview = false;
-        PrintModule::g = std::make_unique<PrinterPage>(std::move(printer));
+        run.g = std::make_unique<PrinterPage>(std::move(printer));
     }
 
     void previewPages()
@@ -101,16 +100,19 @@ protected:
         PrintModule::printPreview = true;
         PrintModule::previewPic = std::make_shared<Picture>(612, 792);
         PrintModule::previewPic2 = std::make_shared<Picture>(612, 792);
-        PrintModule::g = std::make_unique<PicturePage>(PrintModule::previewPic);
+        run.g = std::make_unique<PicturePage>(PrintModule::previewPic);
     }
 
     // Ends the printed job and reads the file back.
     PdfText printed()
     {
-        PrintModule::g.reset();
+        run.g.reset();
         return PdfText(pdfPath());
     }
 
     InstalledPrintGatherWindow window;
     QTemporaryDir folder;
+    // The run under test, shared as the print entries share it with the preview.
+    std::shared_ptr<PrintRun> job = std::make_shared<PrintRun>();
+    PrintRun& run = *job;
 };

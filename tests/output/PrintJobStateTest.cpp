@@ -36,7 +36,7 @@ protected:
     {
         PrintModule::printAction = action;
         PrintModule::printDictionary = options(keys);
-        PrintModule::resetPrint();
+        PrintModule::resetPrint(run);
     }
 };
 
@@ -54,7 +54,7 @@ TEST_F(PrintJobState, resetClearsThePreviousJob)
     EXPECT_EQ(PrintModule::widthZoomRatio, 1.0);
     EXPECT_EQ(PrintModule::keyPageCount, 0);
     EXPECT_EQ(PrintModule::printFont, QStringLiteral("Courier"));
-    EXPECT_EQ(PrintModule::pageHeight, 792);
+    EXPECT_EQ(run.pageHeight, 792);
 }
 
 TEST_F(PrintJobState, theKeyNeedsRowsAColourOptionAndTitles)

@@ -59,13 +59,13 @@ protected:
         PrintModule::printAction = QStringLiteral("Script");
         for (const char* key : {"header", "scenenumbering"})
             PrintModule::printDictionary.setValue(QLatin1String(key), true);
-        PrintModule::resetPrint();
+        PrintModule::resetPrint(run);
         PrintModule::hSize = 12;
         PrintModule::hLM = PrintModule::hRM = 72;
         PrintModule::printHText = QStringLiteral("Page <Page>");
         printToPdf();
         gatherParagraphs(PrintModule::gathered, scene());
-        PrintModule::runPrint(0, 0);
+        PrintModule::runPrint(run, 0, 0);
         return printed();
     }
 

@@ -45,27 +45,27 @@ protected:
 
     void SetUp() override
     {
-        PrintModule::g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));
+        run.g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));
         PrintModule::zoomRatio = 1.0;
         PrintModule::printFont = pdfRun.fontName = QStringLiteral("Courier");
         PrintModule::printSize = pdfRun.fontSize = 12;
-        PrintModule::createFontArrays(false);
+        PrintModule::createFontArrays(run, false);
         pdfRun.pdfDoc = std::make_unique<PdfDocument>();
         PDFModule::createFontArrays(pdfRun);
         PrintModule::printAction = ExportModule::exportAction = QStringLiteral("Script");
         PrintModule::printDictionary = ExportModule::exportDictionary = {};
-        PrintModule::pageWidth = pdfRun.pageWidth = 612;
-        PrintModule::pageHeight = pdfRun.pageHeight = 792;
-        PrintModule::leftMargin = pdfRun.LeftMargin = 108;
-        PrintModule::rightMargin = pdfRun.RightMargin = 72;
-        PrintModule::topMargin = pdfRun.TopMargin = 72;
-        PrintModule::bottomMargin = pdfRun.BottomMargin = 72;
+        run.pageWidth = pdfRun.pageWidth = 612;
+        run.pageHeight = pdfRun.pageHeight = 792;
+        run.leftMargin = pdfRun.LeftMargin = 108;
+        run.rightMargin = pdfRun.RightMargin = 72;
+        run.topMargin = pdfRun.TopMargin = 72;
+        run.bottomMargin = pdfRun.BottomMargin = 72;
         PrintModule::scriptMode = PrintModule::smartBreaks = PrintModule::printSceneNumbers = false;
         pdfRun.scriptMode = pdfRun.smartBreaks = ExportModule::exportSceneNumbers = false;
     }
     void TearDown() override
     {
-        PrintModule::g.reset();
+        run.g.reset();
         pdfRun.pdfDoc.reset();
     }
 
@@ -86,6 +86,7 @@ protected:
     }
 
     InstalledPrintGatherWindow window;
+    PrintRun run;
 };
 
 // Given the same text, page, tables and an "H" and bracket of the same whole width, the PDF lays out
@@ -102,8 +103,8 @@ TEST_F(PrintPdfWrapTest, ThePdfWrapEqualsThePrintWrap)
         PrintModule::scriptMode = PrintModule::smartBreaks = PrintModule::printSceneNumbers = script;
         pdfRun.scriptMode = pdfRun.smartBreaks = ExportModule::exportSceneNumbers = script;
         pdfRun.pdfDoc->SetFont(pdfRun.fontName, 0, pdfRun.fontSize, true, 0);
-        pdfRun.bracketWidth = PrintModule::bracketWidth;
-        PrintModule::printWrap();
+        pdfRun.bracketWidth = run.bracketWidth;
+        PrintModule::printWrap(run);
         PDFModule::pdfWrap(pdfRun);
         EXPECT_GT(PrintModule::Pages, 10);
         EXPECT_EQ(pdfRun.nLines, PrintModule::nLines);
@@ -147,12 +148,12 @@ TEST_F(PrintPdfWrapTest, TheWidthOfHDecidesANarrowRightMargin)
     }
 
     PrintModule::zoomRatio = 2.0;
-    PrintModule::rightMargin = 10; // wider than "H" at 12 (7), narrower than at 24
+    run.rightMargin = 10; // wider than "H" at 12 (7), narrower than at 24
     gatherOneLongParagraph(PrintModule::gathered, PrintModule::printData);
-    unitWrapWidths(PrintModule::wrapWidths);
-    PrintModule::printWrap();
+    unitWrapWidths(run.wrapWidths);
+    PrintModule::printWrap(run);
     EXPECT_EQ(PrintModule::nLines.at(2) - 1, 612 - 108 - 10);
-    EXPECT_EQ(PrintModule::g->graphics().TextSize, 24);
+    EXPECT_EQ(run.g->graphics().TextSize, 24);
 }
 
 TEST_F(PrintPdfWrapTest, FailuresCarryTheWrapsTrail)
@@ -160,16 +161,17 @@ TEST_F(PrintPdfWrapTest, FailuresCarryTheWrapsTrail)
     gatherOneLongParagraph(PrintModule::gathered, PrintModule::printData);
     // A screenplay reads every element's margins; outside one a missing format does not matter.
     window->script.elementDict.Remove(QStringLiteral("ShotRM"));
-    unitWrapWidths(PrintModule::wrapWidths);
-    EXPECT_NO_THROW(PrintModule::printWrap());
+    unitWrapWidths(run.wrapWidths);
+    EXPECT_NO_THROW(PrintModule::printWrap(run));
     PrintModule::scriptMode = true;
-    const QString missing = failureMessage([] { PrintModule::printWrap(); });
+    const QString missing = failureMessage([&] { PrintModule::printWrap(run); });
     EXPECT_TRUE(missing.contains(QStringLiteral("ShotRM")) &&
                 missing.endsWith(QStringLiteral("\rPrintModule.printWrap")))
         << missing.toStdString();
-    PrintModule::g.reset();
-    EXPECT_TRUE(
-        failureMessage([] { PrintModule::printWrap(); }).endsWith(QStringLiteral("\rPrintModule.printWrap")));
+    run.g.reset();
+    EXPECT_TRUE(failureMessage([&] {
+                    PrintModule::printWrap(run);
+                }).endsWith(QStringLiteral("\rPrintModule.printWrap")));
     pdfRun.pdfDoc.reset();
     EXPECT_TRUE(failureMessage([this] {
                     PDFModule::pdfWrap(pdfRun);

@@ -24,7 +24,7 @@ protected:
         previewPages();
         // Opened as the jobs open it, over a main window of the preview's design size.
         window->window().resize(PreviewWindow::designWidth, PreviewWindow::designHeight);
-        PrintModule::showPreview(std::make_shared<PrintRun>());
+        PrintModule::showPreview(job);
         preview().zoomRatio = 0.5;
     }
 
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(PreviewUpdate, rendersOnlyWhenThePageTheViewOrTheZoomChanged)
 {
-    PrintModule::updatePreview();
+    PrintModule::updatePreview(run);
     ASSERT_GT(preview().pageCount, 2);
     EXPECT_EQ(PrintModule::previewPic->image().size(), QSize(306, 396));
     EXPECT_GE(PrintModule::widthZoomRatio, PrintModule::zoomRatio);
@@ -50,12 +50,12 @@ TEST_F(PreviewUpdate, rendersOnlyWhenThePageTheViewOrTheZoomChanged)
     ASSERT_NE(preview().previewCanvas->myPic, nullptr);
     const Picture* composed = preview().previewCanvas->myPic.get();
 
-    PrintModule::updatePreview();
+    PrintModule::updatePreview(run);
     EXPECT_EQ(PrintModule::previewPic.get(), first) << "nothing changed: no new pictures";
     EXPECT_NE(preview().previewCanvas->myPic.get(), composed) << "but the canvas is composed again";
 
     preview().currentPage = 2;
-    PrintModule::updatePreview();
+    PrintModule::updatePreview(run);
     EXPECT_NE(PrintModule::previewPic.get(), first);
     EXPECT_EQ(preview().lastCurrentPage, 2);
     EXPECT_EQ(preview().vScrollbar->value(), 2) << "the bar turns pages while the page fits";
@@ -74,7 +74,7 @@ TEST_F(PreviewUpdate, theBarTurnsThePageAndTheRenderFollows)
 TEST_F(PreviewUpdate, atFullSizeTheWidthZoomIsTheZoom)
 {
     preview().zoomRatio = 1.0;
-    PrintModule::updatePreview();
+    PrintModule::updatePreview(run);
     EXPECT_EQ(PrintModule::widthZoomRatio, 1.0);
     EXPECT_EQ(PrintModule::previewPic->image().size(), QSize(612, 792));
 }
@@ -133,8 +133,8 @@ TEST_F(PreviewUpdate, theWheelTurnsOnePagePerNotchOverAFittingPage)
 
 TEST_F(PreviewUpdate, fittingTakesThePagesHeightOrWidth)
 {
-    PrintModule::pageWidth = 816;
-    PrintModule::pageHeight = 1056;
+    run.pageWidth = 816;
+    run.pageHeight = 1056;
     preview().PreviewToolbar_Action(QStringLiteral("FitPage"));
     EXPECT_DOUBLE_EQ(preview().zoomRatio, 462.0 / 1096);
     preview().resize(900, 600);
@@ -147,8 +147,8 @@ TEST_F(PreviewUpdate, opensOnItsFirstPageFittedToTheCanvasWithItsPagesCounted)
     ImplicitInstance<PreviewWindow>::release();
     window->script.PageWidth = 816;
     window->script.PageHeight = 1056;
-    PrintModule::updateSettings(false);
-    PrintModule::showPreview(std::make_shared<PrintRun>());
+    PrintModule::updateSettings(run, false);
+    PrintModule::showPreview(job);
     EXPECT_FALSE(preview().openingPreview);
     EXPECT_EQ(preview().previewCanvas->height(), 462);
     EXPECT_DOUBLE_EQ(preview().zoomRatio, 462.0 / 1096);

@@ -64,22 +64,22 @@ protected:
         PrintModule::printData = PrintModule::printText;
         // As the page loop does at the start of every pass.
         PrintModule::renderPowerView = false;
-        PrintModule::createFontArrays(false);
-        PrintModule::printWrap();
+        PrintModule::createFontArrays(run, false);
+        PrintModule::printWrap(run);
     }
     void drawLine(int line, double y)
     {
         const int s = PrintModule::nLines[line];
         const int t = PrintModule::nLines[line + 1];
-        PrintModule::renderLine(PrintModule::printText.mid(s - 1, t - s), s, y, PrintModule::getLastBreak(s),
-                                line);
+        PrintModule::renderLine(run, PrintModule::printText.mid(s - 1, t - s), s, y,
+                                PrintModule::getLastBreak(s), line);
     }
     void scriptJob(bool smartBreaks)
     {
         window->script.ScriptFormat = true;
         window->script.SmartBreaks = smartBreaks;
         PrintModule::printAction = QStringLiteral("Script");
-        PrintModule::resetPrint();
+        PrintModule::resetPrint(run);
     }
     // A scene of action lines and one speech of many sentences.
     static QList<Para> longScene(int actionLines, int sentences)
@@ -125,7 +125,7 @@ TEST_F(PrintRender, sceneNumbersKeepClearOfTheHeading)
     window->script.sceneNumberLeft = window->script.sceneNumberRight = false;
     scriptJob(false);
     PrintModule::printDictionary.setValue(QStringLiteral("scenenumbering"), true);
-    PrintModule::resetPrint();
+    PrintModule::resetPrint(run);
     PrintModule::printSceneNumbers = true;
     printToPdf();
     lineJob(
@@ -148,9 +148,9 @@ TEST_F(PrintRender, aPowerViewBandIsFilledAndOutlined)
     PrintModule::showPVBlock = true;
     lineJob({{0, QStringLiteral("Act One")}});
     PrintModule::gathered.stepColorDict.insert(1, QColor(0, 200, 0));
-    PrintModule::lineHeight = 12;
+    run.lineHeight = 12;
     drawLine(1, 100);
-    PrintModule::g->end();
+    run.g->end();
     Graphics& shown = PrintModule::previewPic->graphics();
     EXPECT_EQ(shown.Pixel(67, 86), QColor(100, 100, 100));
     EXPECT_EQ(shown.Pixel(67 + 472, 86 + 20), QColor(100, 100, 100));
@@ -162,7 +162,7 @@ TEST_F(PrintRender, aPowerViewBandIsFilledAndOutlined)
 TEST_F(PrintRender, styledCharactersKeepTheirPlaces)
 {
     App::instance().prefs().PutBoolean(QStringLiteral("UseDefaultSystemFont"), false);
-    PrintModule::resetPrint();
+    PrintModule::resetPrint(run);
     App::instance().prefs().PutBoolean(QStringLiteral("UseDefaultSystemFont"), true);
     printToPdf();
     lineJob({{0, QStringLiteral("7") + QChar(0) + QStringLiteral(" Styled"), 0, 0, 0, true},
@@ -171,8 +171,7 @@ TEST_F(PrintRender, styledCharactersKeepTheirPlaces)
         drawLine(line, 100 + 20 * line);
     const PdfText pdf = printed();
     EXPECT_NEAR(xOf(pdf, 1, QStringLiteral("7.")), 72, 0.5);
-    EXPECT_NEAR(xOf(pdf, 1, QStringLiteral("Styled")), 72 + 2 * PrintModule::renderWidths.table(0)[u'7'],
-                0.5);
+    EXPECT_NEAR(xOf(pdf, 1, QStringLiteral("Styled")), 72 + 2 * run.renderWidths.table(0)[u'7'], 0.5);
     EXPECT_TRUE(pdf.pageText(1).contains(QStringLiteral("Plain")));
     EXPECT_FALSE(pdf.pageText(1).contains(QStringLiteral("8.")));
     EXPECT_TRUE(pdf.fonts().join(u' ').contains(QStringLiteral("DejaVu")));
@@ -183,7 +182,7 @@ TEST_F(PrintRender, aSplitSceneAndSpeechCarryTheirMarks)
     scriptJob(true);
     printToPdf();
     gatherParagraphs(PrintModule::gathered, longScene(100, 100));
-    PrintModule::runPrint(0, 0);
+    PrintModule::runPrint(run, 0, 0);
     const PdfText pdf(pdfPath());
     ASSERT_EQ(pdf.pageCount(), PrintModule::Pages);
     ASSERT_GE(pdf.pageCount(), 3);
@@ -212,7 +211,7 @@ TEST_F(PrintRender, dialogueMarksNeedSmartBreaks)
     scriptJob(false);
     printToPdf();
     gatherParagraphs(PrintModule::gathered, longScene(40, 40));
-    PrintModule::runPrint(0, 0);
+    PrintModule::runPrint(run, 0, 0);
     const PdfText pdf(pdfPath());
     for (int page = 1; page <= pdf.pageCount(); ++page) {
         EXPECT_FALSE(pdf.pageText(page).contains(QStringLiteral("(MORE)")));
@@ -228,7 +227,7 @@ TEST_F(PrintRender, headersCountFromTheFirstPageNumberAndSkipTheFirstPage)
     window->script.FOnFirstPage = true;
     PrintModule::printDictionary.setValue(QStringLiteral("header"), true);
     PrintModule::printDictionary.setValue(QStringLiteral("footer"), true);
-    PrintModule::resetPrint();
+    PrintModule::resetPrint(run);
     PrintModule::firstPage = 5;
     PrintModule::hSize = PrintModule::fSize = 10;
     PrintModule::hLM = PrintModule::fLM = 72;
@@ -238,7 +237,7 @@ TEST_F(PrintRender, headersCountFromTheFirstPageNumberAndSkipTheFirstPage)
     Methods::Author.clear();
     printToPdf();
     gatherParagraphs(PrintModule::gathered, longScene(60, 0));
-    PrintModule::runPrint(0, 0);
+    PrintModule::runPrint(run, 0, 0);
     const PdfText pdf(pdfPath());
     ASSERT_EQ(pdf.pageCount(), 2);
     EXPECT_FALSE(pdf.pageLines(1).first().contains(QStringLiteral("5.")));
@@ -255,8 +254,8 @@ TEST_F(PrintRender, aHeaderTagMovesTheStyleRunsAfterIt)
     PrintModule::printHText = QStringLiteral("Issue <Page> final");
     PrintModule::printHStyle = runs({{1, false}, {7, true}, {13, false}});
     previewPages();
-    PrintModule::createFontArrays(false);
-    PrintModule::createHeader(3);
+    PrintModule::createFontArrays(run, false);
+    PrintModule::createHeader(run, 3);
     ASSERT_EQ(PrintModule::band.HFText, QStringLiteral("Issue 3 final"));
     EXPECT_TRUE(PrintModule::band.HFProps[7].bold);
     EXPECT_FALSE(PrintModule::band.HFProps[8].bold);
@@ -271,7 +270,7 @@ TEST_F(PrintRender, aPageRangePrintsItsTextPagesAfterTheKey)
     for (const char* key : {"key", "powerview", "title", "header"})
         PrintModule::printDictionary.setValue(QLatin1String(key), true);
     window->structure->AddRow(QStringLiteral("Act One"));
-    PrintModule::resetPrint();
+    PrintModule::resetPrint(run);
     ASSERT_TRUE(PrintModule::addKey);
     ExportModule::PVArray.clear();
     for (int k = 1; k <= 33; ++k)
@@ -279,7 +278,7 @@ TEST_F(PrintRender, aPageRangePrintsItsTextPagesAfterTheKey)
     PrintModule::printHText = QStringLiteral("Page <Page>");
     printToPdf(2, 3);
     gatherParagraphs(PrintModule::gathered, QList<Para>(150, Para{0, QStringLiteral("Body line.")}));
-    PrintModule::runPrint(0, 0);
+    PrintModule::runPrint(run, 0, 0);
     const PdfText pdf(pdfPath());
     ASSERT_EQ(pdf.pageCount(), 4);
     EXPECT_TRUE(pdf.pageText(1).contains(QStringLiteral("Structure Key")));
@@ -298,11 +297,11 @@ TEST_F(PrintRender, anEmptyKeyStillCountsItsPage)
     for (const char* key : {"key", "powerview", "title"})
         PrintModule::printDictionary.setValue(QLatin1String(key), true);
     window->structure->AddRow(QStringLiteral("Act One"));
-    PrintModule::resetPrint();
+    PrintModule::resetPrint(run);
     ExportModule::PVArray.clear();
     printToPdf();
     gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body.")}});
-    PrintModule::runPrint(0, 0);
+    PrintModule::runPrint(run, 0, 0);
     const PdfText pdf(pdfPath());
     EXPECT_EQ(PrintModule::keyPageCount, 1);
     ASSERT_EQ(pdf.pageCount(), 2);
@@ -314,7 +313,7 @@ TEST_F(PrintRender, aTwoPagePreviewDrawsItsSecondPageIntoTheSecondPicture)
 {
     gatherParagraphs(PrintModule::gathered, QList<Para>(150, Para{0, QStringLiteral("Body line.")}));
     previewPages();
-    PrintModule::runPrint(2, 2);
+    PrintModule::runPrint(run, 2, 2);
     ASSERT_GE(PrintModule::Pages, 3);
     EXPECT_TRUE(hasInk(*PrintModule::previewPic));
     EXPECT_TRUE(hasInk(*PrintModule::previewPic2));
@@ -327,7 +326,7 @@ TEST_F(PrintRender, doubleSpacingAndSpaceBeforeStopAtAPageTop)
     text << Para{0, QStringLiteral("Double") + QStringLiteral(" spaced words").repeated(8), 0, 2.0f}
          << Para{0, QStringLiteral("After."), 0, 0, 2};
     gatherParagraphs(PrintModule::gathered, text);
-    PrintModule::runPrint(0, 0);
+    PrintModule::runPrint(run, 0, 0);
     const PdfText pdf(pdfPath());
     const auto baselineOf = [&](int page, const QString& word) {
         for (const PdfText::Word& w : pdf.words(page))
@@ -335,7 +334,7 @@ TEST_F(PrintRender, doubleSpacingAndSpaceBeforeStopAtAPageTop)
                 return w.box.bottom();
         return -1.0;
     };
-    const double step = PrintModule::lineHeight;
+    const double step = run.lineHeight;
     int page = 1;
     while (page <= pdf.pageCount() && baselineOf(page, QStringLiteral("Double")) < 0)
         ++page;
@@ -367,16 +366,16 @@ TEST_F(PrintRender, printingAdvancesTheProgressByKind)
     for (const Case& c : {Case{"Outline", 14}, Case{"Arc", 0}, Case{"Spotlight", 2}}) {
         SCOPED_TRACE(c.action);
         PrintModule::printAction = QLatin1String(c.action);
-        PrintModule::resetPrint();
+        PrintModule::resetPrint(run);
         window->bar.setValue(0);
         printToPdf();
         gatherParagraphs(PrintModule::gathered, text);
-        PrintModule::runPrint(0, 0);
+        PrintModule::runPrint(run, 0, 0);
         EXPECT_EQ(window->bar.Value(), c.advance);
     }
     previewPages();
     window->bar.setValue(0);
-    PrintModule::runPrint(1, 1);
+    PrintModule::runPrint(run, 1, 1);
     EXPECT_EQ(window->bar.Value(), 0);
 }
 
@@ -385,13 +384,13 @@ TEST_F(PrintRender, aTwoPagePreviewOfTheKeyDrawsKeyPageTwoIntoTheSecondPicture)
     for (const char* key : {"key", "powerview", "title"})
         PrintModule::printDictionary.setValue(QLatin1String(key), true);
     window->structure->AddRow(QStringLiteral("Act One"));
-    PrintModule::resetPrint();
+    PrintModule::resetPrint(run);
     ExportModule::PVArray.clear();
     for (int k = 1; k <= 33; ++k)
         ExportModule::PVArray << QStringLiteral("Section %1\t200100050").arg(k);
     gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body.")}});
     previewPages();
-    PrintModule::runPrint(1, 2);
+    PrintModule::runPrint(run, 1, 2);
     EXPECT_EQ(PrintModule::keyPageCount, 2);
     EXPECT_TRUE(hasInk(*PrintModule::previewPic));
     EXPECT_TRUE(hasInk(*PrintModule::previewPic2));
@@ -406,12 +405,12 @@ TEST_F(PrintRender, outlineBandsMayTakeThePageMargins)
     for (const bool pageMargins : {true, false}) {
         SCOPED_TRACE(pageMargins);
         prefs.PutBoolean(QStringLiteral("OutlineHFDefaultMargins"), pageMargins);
-        PrintModule::resetPrint();
+        PrintModule::resetPrint(run);
         PrintModule::hLM = 144;
         PrintModule::printHText = QStringLiteral("Banner");
         printToPdf();
         gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body.")}});
-        PrintModule::runPrint(0, 0);
+        PrintModule::runPrint(run, 0, 0);
         EXPECT_NEAR(xOf(PdfText(pdfPath()), 1, QStringLiteral("Banner")), pageMargins ? 72 : 144, 0.5);
     }
     prefs.PutBoolean(QStringLiteral("OutlineHFDefaultMargins"), stored);
@@ -424,7 +423,7 @@ TEST_F(PrintRender, printedSceneNumbersFollowTheHeadings)
     window->script.showSTop = window->script.showSBottom = false;
     scriptJob(true);
     PrintModule::printDictionary.setValue(QStringLiteral("scenenumbering"), true);
-    PrintModule::resetPrint();
+    PrintModule::resetPrint(run);
     QRandomGenerator random(9011);
     QList<Para> text;
     for (int scene = 1; scene <= 40; ++scene) {
@@ -434,7 +433,7 @@ TEST_F(PrintRender, printedSceneNumbersFollowTheHeadings)
     }
     printToPdf();
     gatherParagraphs(PrintModule::gathered, text);
-    PrintModule::runPrint(0, 0);
+    PrintModule::runPrint(run, 0, 0);
     const PdfText pdf(pdfPath());
     ASSERT_EQ(pdf.pageCount(), PrintModule::Pages);
     QStringList numbers;
@@ -460,7 +459,7 @@ TEST_F(PrintRender, printedPagesHoldTheirLinesWords)
     const QStringList vocabulary{QStringLiteral("door"),  QStringLiteral("opens."),
                                  QStringLiteral("She"),   QStringLiteral("well-worn"),
                                  QStringLiteral("runs,"), QStringLiteral("quietly")};
-    for (int run = 0; run < 3; ++run) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
         QList<Para> text;
         for (int p = 0; p < 60; ++p) {
             QStringList words;
@@ -471,7 +470,7 @@ TEST_F(PrintRender, printedPagesHoldTheirLinesWords)
         }
         printToPdf();
         gatherParagraphs(PrintModule::gathered, text);
-        PrintModule::runPrint(0, 0);
+        PrintModule::runPrint(run, 0, 0);
         const PdfText pdf(pdfPath());
         ASSERT_EQ(pdf.pageCount(), PrintModule::Pages);
         QList<QStringList> expected(PrintModule::Pages);
@@ -492,7 +491,7 @@ TEST_F(PrintRender, printedPagesHoldTheirLinesWords)
             QStringList read;
             for (const PdfText::Word& w : words)
                 read << w.text;
-            EXPECT_EQ(read, expected[page - 1]) << "run " << run << " page " << page;
+            EXPECT_EQ(read, expected[page - 1]) << "run " << attempt << " page " << page;
         }
     }
 }

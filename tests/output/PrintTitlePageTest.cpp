@@ -46,7 +46,7 @@ protected:
             field.props.append(record);
         }
         PrintModule::printDictionary.setValue(QStringLiteral("titlepage"), true);
-        PrintModule::resetPrint();
+        PrintModule::resetPrint(run);
     }
 
     // One justified paragraph of many words in place of the title lines.
@@ -79,7 +79,7 @@ TEST_F(PrintTitlePage, printedTitlePagesAreSheetsOfTheirOwnBeforeTheBody)
 {
     gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body text.")}});
     printToPdf();
-    PrintModule::runPrint(0, 0);
+    PrintModule::runPrint(run, 0, 0);
     EXPECT_EQ(PrintModule::titlePageCount, 3);
     const PdfText pdf = printed();
     ASSERT_EQ(pdf.pageCount(), 4);
@@ -94,7 +94,7 @@ TEST_F(PrintTitlePage, anEmptyBodyLeavesTheTitlePageLast)
     gatherParagraphs(PrintModule::gathered, {});
     PrintModule::gathered.text.clear();
     printToPdf();
-    PrintModule::runPrint(0, 0);
+    PrintModule::runPrint(run, 0, 0);
     EXPECT_EQ(printed().pageCount(), 3);
 }
 
@@ -104,7 +104,7 @@ TEST_F(PrintTitlePage, thePreviewOfATitlePageWithoutBodyCountsItsPages)
     PrintModule::gathered.text.clear();
     previewPages();
     window->window().resize(PreviewWindow::designWidth, PreviewWindow::designHeight);
-    PrintModule::showPreview(std::make_shared<PrintRun>());
+    PrintModule::showPreview(job);
     PreviewWindow& preview = PreviewWindow::instance();
     EXPECT_EQ(preview.statusBar->label(), QStringLiteral("  Page 1 of 3"));
     preview.PreviewToolbar_Action(QStringLiteral("Last"));
@@ -116,14 +116,14 @@ TEST_F(PrintTitlePage, thePreviewDrawsOnlyTheTitlePagesItShows)
 {
     gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body text.")}});
     previewPages();
-    PrintModule::runPrint(2, 1);
+    PrintModule::runPrint(run, 2, 1);
     EXPECT_EQ(PrintModule::titlePageCount, 3);
     EXPECT_EQ(PrintModule::pagesDisplayed, 1);
     EXPECT_TRUE(hasInk(*PrintModule::previewPic));
     EXPECT_FALSE(hasInk(*PrintModule::previewPic2));
 
     previewPages();
-    PrintModule::runPrint(1, 2);
+    PrintModule::runPrint(run, 1, 2);
     EXPECT_EQ(PrintModule::pagesDisplayed, 2);
     EXPECT_TRUE(hasInk(*PrintModule::previewPic));
     EXPECT_TRUE(hasInk(*PrintModule::previewPic2));
@@ -134,7 +134,7 @@ TEST_F(PrintTitlePage, thePreviewOfTheSecondTitlePageDrawsItsOwnLines)
     gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body text.")}});
     const auto drawn = [this](int page, int pages, bool rightHand) {
         previewPages();
-        PrintModule::runPrint(page, pages);
+        PrintModule::runPrint(run, page, pages);
         Picture& picture = rightHand ? *PrintModule::previewPic2 : *PrintModule::previewPic;
         picture.graphics().flush();
         return picture.image();
@@ -154,18 +154,18 @@ TEST_F(PrintTitlePage, aOneWordJustifiedLineAdvancesItsSpacesBySpaceWidth)
         window->titlePage.props[pos].strikeout = true;
     gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body text.")}});
     previewPages();
-    PrintModule::runPrint(1, 1);
+    PrintModule::runPrint(run, 1, 1);
 
     Picture& page = *PrintModule::previewPic;
     page.graphics().flush();
     const QImage image = page.image().convertToFormat(QImage::Format_RGB32);
     int rightmostInk = -1;
-    for (int y = PrintModule::topMargin; y < PrintModule::topMargin + PrintModule::lineHeight; ++y)
+    for (int y = run.topMargin; y < run.topMargin + run.lineHeight; ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) != qRgb(255, 255, 255))
                 rightmostInk = std::max(rightmostInk, x);
     // Courier: every character, the space included, is spaceWidth wide.
-    const int lineEnd = PrintModule::leftMargin + (int(word.size()) + 3) * PrintModule::spaceWidth;
+    const int lineEnd = run.leftMargin + (int(word.size()) + 3) * run.spaceWidth;
     EXPECT_NEAR(rightmostInk, lineEnd, 2);
 }
 
@@ -175,7 +175,7 @@ TEST_F(PrintTitlePage, justifiedLinesEndAtTheRightMarginButTheLast)
     gatherParagraphs(PrintModule::gathered, {});
     PrintModule::gathered.text.clear();
     printToPdf();
-    PrintModule::runPrint(0, 0);
+    PrintModule::runPrint(run, 0, 0);
     const QList<PdfText::Word> words = printed().words(1);
     ASSERT_FALSE(words.isEmpty());
     const double firstTop = words.front().box.top();

@@ -79,7 +79,7 @@ protected:
     {
         PrintModule::runPrintDialog = nullptr;
         standInPageSetup().page = {};
-        PrintModule::g.reset();
+        run->g.reset();
         PrintModule::previewPic.reset();
         Methods::ProcessingData = false;
         Methods::ProjectTitle.clear();
@@ -107,7 +107,7 @@ TEST_F(ZeruDezeriPrint, PrintsTheGraphTurnedUprightInsideTheMargins)
     EXPECT_EQ(drawn[0].image.size(), QSize(468, 648));
     EXPECT_EQ(drawn[0].at, QPoint(72, 72));
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(PrintModule::g, nullptr);
+    EXPECT_EQ(run->g, nullptr);
     // Turned clockwise: the graph's dark title band now runs down the right-hand edge.
     EXPECT_LT(drawn[0].image.pixelColor(468 - 12, 324).lightness(), 130);
     EXPECT_GT(drawn[0].image.pixelColor(12, 324).lightness(), 130);
@@ -139,7 +139,7 @@ TEST_F(ZeruDezeriPrint, AFailedJobFreesTheWindowButKeepsNoOptions)
             << failure.Message.toStdString();
     }
     EXPECT_FALSE(Methods::ProcessingData);
-    EXPECT_EQ(PrintModule::g, nullptr);
+    EXPECT_EQ(run->g, nullptr);
     EXPECT_TRUE(host->bar.calls.contains(QStringLiteral("resetSections grey")));
     EXPECT_EQ(prefs().GetString(QStringLiteral("PrintZeruDezeri")), QStringLiteral("100"));
 }
@@ -158,7 +158,7 @@ TEST_F(ZeruDezeriPrint, PreviewRendersTheLandscapePageAndReusesItAtTheSameZoom)
     EXPECT_EQ(PrintModule::previewPic->image().size(), QSize(396, 306));
     ASSERT_NE(run->factorGraph, nullptr);
     EXPECT_EQ(run->factorGraph->image().size(), QSize(324, 234));
-    EXPECT_EQ(PrintModule::lineHeight, 10);
+    EXPECT_EQ(run->lineHeight, 10);
     const QImage page = PrintModule::previewPic->image();
     const QImage graph = run->factorGraph->image();
     EXPECT_EQ(page.pixelColor(36, 36), graph.pixelColor(0, 0));

@@ -263,16 +263,16 @@ TEST_F(TitlePagePdf, PrintAndPdfWrapRandomTitlesAlike)
 {
     QRandomGenerator random(20261218);
     PrintModule::printDictionary.setValue(QStringLiteral("titlepage"), true);
-    PrintModule::resetPrint();
+    PrintModule::resetPrint(run);
     previewPages();
-    PrintModule::createFontArrays(true);
+    PrintModule::createFontArrays(run, true);
     pdfRun.pdfDoc = std::make_unique<PdfDocument>();
     ASSERT_TRUE(pdfRun.pdfDoc->CreateNewPDF(ExportModule::ExportFile.AbsolutePath()));
     pdfRun.pdfDoc->Append();
-    ExportModule::pageWidth = PrintModule::pageWidth;
-    ExportModule::pageHeight = PrintModule::pageHeight;
-    ExportModule::TopMargin = PrintModule::topMargin;
-    ExportModule::BottomMargin = PrintModule::bottomMargin;
+    ExportModule::pageWidth = run.pageWidth;
+    ExportModule::pageHeight = run.pageHeight;
+    ExportModule::TopMargin = run.topMargin;
+    ExportModule::BottomMargin = run.bottomMargin;
     PDFModule::setMargins(pdfRun);
     ASSERT_TRUE(PDFModule::setFonts(pdfRun, true));
     PDFModule::createFontArrays(pdfRun);
@@ -282,7 +282,7 @@ TEST_F(TitlePagePdf, PrintAndPdfWrapRandomTitlesAlike)
         setTitlePage(window->titlePage, text);
         shuffleFormats(window->titlePage, random);
         PrintModule::titlePage.setTPProps();
-        PrintModule::wrapTitlePage();
+        PrintModule::wrapTitlePage(run);
         pdfRun.titlePage.setTPProps();
         PDFModule::wrapTitlePage(pdfRun);
         EXPECT_EQ(pdfRun.nLines, PrintModule::nLines);

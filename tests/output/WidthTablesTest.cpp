@@ -59,7 +59,7 @@ protected:
     void SetUp() override
     {
         PrintModule::zoomRatio = 1.0;
-        PrintModule::g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));
+        run.g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));
         useBody(QStringLiteral("Times"), 100);
         pdfRun.pdfDoc = std::make_unique<PdfDocument>();
         pdfRun.fontName = QStringLiteral("Times");
@@ -68,7 +68,7 @@ protected:
     }
     void TearDown() override
     {
-        PrintModule::g.reset();
+        run.g.reset();
         pdfRun.pdfDoc.reset();
     }
 
@@ -91,6 +91,7 @@ protected:
     }
 
     InstalledPrintGatherWindow window;
+    PrintRun run;
 };
 
 TEST_F(WidthTablesTest, EachRecordMeasuresInTheTableOfItsStyle)
@@ -112,7 +113,7 @@ TEST_F(WidthTablesTest, EachRecordMeasuresInTheTableOfItsStyle)
         {"italic underlined measures italic", styled(false, true, true), false, true, false, 1},
         {"all three", styled(true, true, true), true, true, true, 7},
     };
-    PrintModule::createFontArrays(false);
+    PrintModule::createFontArrays(run, false);
     PDFModule::createFontArrays(pdfRun);
     ExportModule::createFontArrays(QStringLiteral("Times"), 100);
     for (const Case& c : cases) {
@@ -120,15 +121,14 @@ TEST_F(WidthTablesTest, EachRecordMeasuresInTheTableOfItsStyle)
         holdText(QString(W), {charProps{}, c.record});
         const int screen =
             screenWidth(QStringLiteral("Times"), 100, QString(W), c.bold, c.italic, c.underline);
-        EXPECT_EQ(PrintModule::getStringWidth(1, false, false, false), screen);
+        EXPECT_EQ(PrintModule::getStringWidth(run, 1, false, false, false), screen);
         EXPECT_EQ(ExportModule::getStringWidth(1, false), screen);
         EXPECT_EQ(PDFModule::getStringWidth(pdfRun, 1, false, false, false),
                   documentWidth(QStringLiteral("Times"), 100, QString(W), c.documentStyle));
     }
     // The four faces really differ, so a wrong table cannot pass unseen.
-    const QList<double> faces{
-        PrintModule::renderWidths.table(0)[W.unicode()], PrintModule::renderWidths.table(1)[W.unicode()],
-        PrintModule::renderWidths.table(2)[W.unicode()], PrintModule::renderWidths.table(3)[W.unicode()]};
+    const QList<double> faces{run.renderWidths.table(0)[W.unicode()], run.renderWidths.table(1)[W.unicode()],
+                              run.renderWidths.table(2)[W.unicode()], run.renderWidths.table(3)[W.unicode()]};
     EXPECT_EQ(QSet<double>(faces.begin(), faces.end()).size(), 4);
     // A proportional face keeps its fractions in the document, each face's own.
     const QList<double> documentFaces{
@@ -141,37 +141,37 @@ TEST_F(WidthTablesTest, EachRecordMeasuresInTheTableOfItsStyle)
 
 TEST_F(WidthTablesTest, LookupsOutsideTheTextAndTheirFlags)
 {
-    PrintModule::createFontArrays(false);
+    PrintModule::createFontArrays(run, false);
     PDFModule::createFontArrays(pdfRun);
     ExportModule::createFontArrays(QStringLiteral("Times"), 100);
     for (const QList<double>* table :
-         {&PrintModule::renderWidths.table(0), &PrintModule::wrapWidths.table(3),
-          &pdfRun.renderWidths.table(1), &pdfRun.wrapWidths.table(2), &ExportModule::biuWidths}) {
+         {&run.renderWidths.table(0), &run.wrapWidths.table(3), &pdfRun.renderWidths.table(1),
+          &pdfRun.wrapWidths.table(2), &ExportModule::biuWidths}) {
         ASSERT_EQ(table->size(), 257);
         EXPECT_EQ(table->at(0), 0);
     }
     holdText(QStringLiteral("w") + QChar(0), {charProps{}, charProps{}, charProps{}});
-    const double lower = PrintModule::renderWidths.table(0)['w'];
-    const double upper = PrintModule::renderWidths.table(0)['W'];
+    const double lower = run.renderWidths.table(0)['w'];
+    const double upper = run.renderWidths.table(0)['W'];
     ASSERT_NE(lower, upper);
-    EXPECT_EQ(PrintModule::getStringWidth(1, false, false, false), lower);
-    EXPECT_EQ(PrintModule::getStringWidth(1, false, false, true), upper);
-    EXPECT_EQ(PrintModule::getStringWidth(2, false, false, false), 0);
+    EXPECT_EQ(PrintModule::getStringWidth(run, 1, false, false, false), lower);
+    EXPECT_EQ(PrintModule::getStringWidth(run, 1, false, false, true), upper);
+    EXPECT_EQ(PrintModule::getStringWidth(run, 2, false, false, false), 0);
     for (const int outside : {0, 3, -1}) {
-        EXPECT_EQ(PrintModule::getStringWidth(outside, false, false, false), 0);
+        EXPECT_EQ(PrintModule::getStringWidth(run, outside, false, false, false), 0);
         EXPECT_EQ(PDFModule::getStringWidth(pdfRun, outside, true, false, false), 0);
         EXPECT_EQ(ExportModule::getStringWidth(outside, false), 0);
     }
     // The header or footer wins over the title page, and neither reads capitals.
     PrintModule::band.HFData = QStringLiteral("w");
     PrintModule::titlePage.titleData = QStringLiteral("W");
-    EXPECT_EQ(PrintModule::getStringWidth(1, true, true, true), lower);
-    EXPECT_EQ(PrintModule::getStringWidth(1, false, true, false), upper);
+    EXPECT_EQ(PrintModule::getStringWidth(run, 1, true, true, true), lower);
+    EXPECT_EQ(PrintModule::getStringWidth(run, 1, false, true, false), upper);
     pdfRun.titlePage.titleData = QStringLiteral("w");
     EXPECT_EQ(PDFModule::getStringWidth(pdfRun, 1, false, true, true), pdfRun.renderWidths.table(0)['w']);
     // The count bounds the body, not the records.
     PrintModule::gathered.propsCount = 0;
-    EXPECT_EQ(PrintModule::getStringWidth(1, false, false, false), 0);
+    EXPECT_EQ(PrintModule::getStringWidth(run, 1, false, false, false), 0);
     holdText({}, {charProps{}, charProps{}});
     EXPECT_EQ(PDFModule::getStringWidth(pdfRun, 1, false, false, false), 0);
     EXPECT_EQ(ExportModule::getStringWidth(1, true), 0);
@@ -191,10 +191,10 @@ TEST_F(WidthTablesTest, CapitalsKeepPositionsAndWideCharactersAreMeasured)
               screenWidth(QStringLiteral("Times"), 100, text.mid(8, 2), false, false, false));
     EXPECT_EQ(ExportModule::getStringWidth(10, false), 0);
     // Measuring a wide character on the page leaves the page's drawing state alone.
-    PrintModule::createFontArrays(false);
-    Graphics& page = PrintModule::g->graphics();
+    PrintModule::createFontArrays(run, false);
+    Graphics& page = run.g->graphics();
     page.Bold = true;
-    EXPECT_EQ(PrintModule::getStringWidth(8, false, false, false),
+    EXPECT_EQ(PrintModule::getStringWidth(run, 8, false, false, false),
               screenWidth(QStringLiteral("Times"), 100, QStringLiteral("Ω"), false, false, false));
     EXPECT_TRUE(page.Bold);
     EXPECT_EQ(page.TextSize, 100);
@@ -203,26 +203,26 @@ TEST_F(WidthTablesTest, CapitalsKeepPositionsAndWideCharactersAreMeasured)
 TEST_F(WidthTablesTest, PreviewZoomScalesRenderMetricsAlone)
 {
     useBody(QStringLiteral("Courier"), 24);
-    PrintModule::createFontArrays(false);
-    const QList<double> doubledRender = PrintModule::renderWidths.table(1);
-    const int doubledAscent = PrintModule::ascent;
-    const int doubledBracket = PrintModule::bracketWidth;
-    const int doubledSpace = PrintModule::spaceWidth;
+    PrintModule::createFontArrays(run, false);
+    const QList<double> doubledRender = run.renderWidths.table(1);
+    const int doubledAscent = run.ascent;
+    const int doubledBracket = run.bracketWidth;
+    const int doubledSpace = run.spaceWidth;
     useBody(QStringLiteral("Courier"), 12);
-    PrintModule::createFontArrays(false);
-    const QList<double> unzoomedWrap = PrintModule::wrapWidths.table(2);
-    const int unzoomedHeight = PrintModule::lineHeight;
+    PrintModule::createFontArrays(run, false);
+    const QList<double> unzoomedWrap = run.wrapWidths.table(2);
+    const int unzoomedHeight = run.lineHeight;
     PrintModule::zoomRatio = 2.0;
-    PrintModule::createFontArrays(false);
-    EXPECT_EQ(PrintModule::renderWidths.table(1), doubledRender);
-    EXPECT_EQ(PrintModule::ascent, doubledAscent);
-    EXPECT_EQ(PrintModule::bracketWidth, doubledBracket);
-    EXPECT_EQ(PrintModule::spaceWidth, doubledSpace);
-    EXPECT_EQ(PrintModule::bracketWidth, 14);
-    EXPECT_EQ(PrintModule::wrapWidths.table(2), unzoomedWrap);
-    EXPECT_EQ(PrintModule::lineHeight, unzoomedHeight);
-    EXPECT_EQ(PrintModule::wrapWidths.table(0)['M'], 7);
-    EXPECT_EQ(PrintModule::g->graphics().TextSize, 24);
+    PrintModule::createFontArrays(run, false);
+    EXPECT_EQ(run.renderWidths.table(1), doubledRender);
+    EXPECT_EQ(run.ascent, doubledAscent);
+    EXPECT_EQ(run.bracketWidth, doubledBracket);
+    EXPECT_EQ(run.spaceWidth, doubledSpace);
+    EXPECT_EQ(run.bracketWidth, 14);
+    EXPECT_EQ(run.wrapWidths.table(2), unzoomedWrap);
+    EXPECT_EQ(run.lineHeight, unzoomedHeight);
+    EXPECT_EQ(run.wrapWidths.table(0)['M'], 7);
+    EXPECT_EQ(run.g->graphics().TextSize, 24);
 }
 
 TEST_F(WidthTablesTest, TheTitlePageRoadEndsOnBodyMetrics)
@@ -230,17 +230,17 @@ TEST_F(WidthTablesTest, TheTitlePageRoadEndsOnBodyMetrics)
     useBody(QStringLiteral("Courier"), 12);
     PrintModule::titlePageFont = QStringLiteral("Times");
     PrintModule::titlePageSize = 30;
-    PrintModule::createFontArrays(false);
-    const QList<double> body = PrintModule::renderWidths.table(0);
-    const QList<double> bodyWrap = PrintModule::wrapWidths.table(3);
-    const int bodyHeight = PrintModule::lineHeight;
-    PrintModule::createFontArrays(true);
-    EXPECT_NE(PrintModule::renderWidths.table(0), body);
-    EXPECT_NE(PrintModule::lineHeight, bodyHeight);
-    PrintModule::createFontArrays(false);
-    EXPECT_EQ(PrintModule::renderWidths.table(0), body);
-    EXPECT_EQ(PrintModule::wrapWidths.table(3), bodyWrap);
-    EXPECT_EQ(PrintModule::lineHeight, bodyHeight);
+    PrintModule::createFontArrays(run, false);
+    const QList<double> body = run.renderWidths.table(0);
+    const QList<double> bodyWrap = run.wrapWidths.table(3);
+    const int bodyHeight = run.lineHeight;
+    PrintModule::createFontArrays(run, true);
+    EXPECT_NE(run.renderWidths.table(0), body);
+    EXPECT_NE(run.lineHeight, bodyHeight);
+    PrintModule::createFontArrays(run, false);
+    EXPECT_EQ(run.renderWidths.table(0), body);
+    EXPECT_EQ(run.wrapWidths.table(3), bodyWrap);
+    EXPECT_EQ(run.lineHeight, bodyHeight);
 }
 
 // The PDF breaks its lines by the screen's widths: its wrap tables and line height are the print's for
@@ -252,18 +252,18 @@ TEST_F(WidthTablesTest, PdfWrapTablesEqualPrintWrapTables)
         useBody(QLatin1String(font), 12);
         pdfRun.fontName = QLatin1String(font);
         pdfRun.fontSize = 12;
-        PrintModule::createFontArrays(false);
+        PrintModule::createFontArrays(run, false);
         PDFModule::createFontArrays(pdfRun);
         ExportModule::createFontArrays(QLatin1String(font), 12);
         for (int style = 0; style < 4; ++style) {
-            EXPECT_EQ(pdfRun.wrapWidths.table(style), PrintModule::wrapWidths.table(style));
-            EXPECT_EQ(ExportModule::exportWidths.table(style), PrintModule::wrapWidths.table(style));
-            EXPECT_EQ(PrintModule::renderWidths.table(style), PrintModule::wrapWidths.table(style));
+            EXPECT_EQ(pdfRun.wrapWidths.table(style), run.wrapWidths.table(style));
+            EXPECT_EQ(ExportModule::exportWidths.table(style), run.wrapWidths.table(style));
+            EXPECT_EQ(run.renderWidths.table(style), run.wrapWidths.table(style));
         }
-        EXPECT_EQ(pdfRun.lineheight, PrintModule::lineHeight);
-        EXPECT_EQ(ExportModule::lineHeight, PrintModule::lineHeight);
-        EXPECT_EQ(pdfRun.textAscent, PrintModule::ascent);
-        EXPECT_EQ(ExportModule::bracketWidth, PrintModule::bracketWidth);
+        EXPECT_EQ(pdfRun.lineheight, run.lineHeight);
+        EXPECT_EQ(ExportModule::lineHeight, run.lineHeight);
+        EXPECT_EQ(pdfRun.textAscent, run.ascent);
+        EXPECT_EQ(ExportModule::bracketWidth, run.bracketWidth);
     }
 }
 
@@ -283,9 +283,9 @@ TEST_F(WidthTablesTest, PdfMetricsComeFromTheDocument)
 
 TEST_F(WidthTablesTest, BuildsWithoutTheirTargetFailWithTheirTrail)
 {
-    PrintModule::g.reset();
-    EXPECT_TRUE(failureMessage([] {
-                    PrintModule::createFontArrays(false);
+    run.g.reset();
+    EXPECT_TRUE(failureMessage([&] {
+                    PrintModule::createFontArrays(run, false);
                 }).endsWith(QStringLiteral("\rPrintModule.createFontArrays")));
     pdfRun.pdfDoc.reset();
     EXPECT_TRUE(failureMessage([this] {
@@ -297,19 +297,19 @@ TEST_F(WidthTablesTest, BuildsWithoutTheirTargetFailWithTheirTrail)
 TEST_F(WidthTablesTest, ThePrintersPageMeasuresAsThePreviewDoes)
 {
     useBody(QStringLiteral("Courier"), 12);
-    PrintModule::createFontArrays(false);
-    const QList<double> preview = PrintModule::renderWidths.table(0);
-    const int previewAscent = PrintModule::ascent;
+    PrintModule::createFontArrays(run, false);
+    const QList<double> preview = run.renderWidths.table(0);
+    const int previewAscent = run.ascent;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(TestEnvironment::makeFolder(QStringLiteral("width-tables")) +
                                QStringLiteral("/page.pdf"));
-    PrintModule::g = std::make_unique<PrinterPage>(std::move(printer));
-    PrintModule::createFontArrays(false);
+    run.g = std::make_unique<PrinterPage>(std::move(printer));
+    PrintModule::createFontArrays(run, false);
     for (const char16_t code : {u'M', u'i', u'(', u' '})
-        EXPECT_NEAR(PrintModule::renderWidths.table(0)[code], preview[code], 1) << char(code);
-    EXPECT_NEAR(PrintModule::ascent, previewAscent, 1);
-    EXPECT_NEAR(PrintModule::g->graphics().Width(), 612, 72);
+        EXPECT_NEAR(run.renderWidths.table(0)[code], preview[code], 1) << char(code);
+    EXPECT_NEAR(run.ascent, previewAscent, 1);
+    EXPECT_NEAR(run.g->graphics().Width(), 612, 72);
 }
 
 } // namespace
