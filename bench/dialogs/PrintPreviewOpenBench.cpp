@@ -52,7 +52,7 @@ void BM_ScriptPreviewFromTheWizard(benchmark::State& state)
         timings.add(clock);
         state.PauseTiming();
         pages = PreviewWindow::exists() ? PreviewWindow::instance().pageCount : 0;
-        titlePages = PrintModule::titlePageCount;
+        titlePages = PreviewWindow::exists() ? PreviewWindow::instance().run->titlePageCount : 0;
         DialogBench::release<PreviewWindow>();
         state.ResumeTiming();
     }

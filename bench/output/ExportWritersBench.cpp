@@ -40,7 +40,7 @@ public:
         script.PageHeight = 792;
         script.LeftMargin = script.RightMargin = script.TopMargin = script.BottomMargin = 72;
         script.ScriptFormat = true;
-        PrintModule::printAction = QStringLiteral("Script");
+        PrintModule::gathered.action = QStringLiteral("Script");
         PrintModule::resetPrint(*printRun);
         gather("Script", {QStringLiteral("content"), QStringLiteral("scenenumbering")}, 6);
         ExportModule::gathered = PrintModule::gathered;
@@ -189,20 +189,20 @@ void BM_TitlePageWrapOf2000Characters(benchmark::State& state)
         record.setAlignment(paragraph % 10 == 0 ? 1 : 3);
         field.props.append(record);
     }
-    PrintModule::printAction = QStringLiteral("Outline");
-    PrintModule::printDictionary = {};
-    PrintModule::printDictionary.setValue(QStringLiteral("titlepage"), true);
+    PrintModule::gathered.action = QStringLiteral("Outline");
+    PrintModule::gathered.options = {};
+    PrintModule::gathered.options.setValue(QStringLiteral("titlepage"), true);
     PrintModule::resetPrint(*printRun);
-    PrintModule::printPreview = true;
+    printRun->printPreview = true;
     PrintModule::previewPic = std::make_shared<Picture>(612, 792);
     printRun->g = std::make_unique<PicturePage>(PrintModule::previewPic);
     PrintModule::createFontArrays(*printRun, true);
-    PrintModule::titlePage.setTPProps();
+    printRun->titlePage.setTPProps();
     timeEach(state, [] { PrintModule::wrapTitlePage(*printRun); });
-    state.counters["lines"] = PrintModule::lines;
+    state.counters["lines"] = printRun->lines;
     printRun->g.reset();
     PrintModule::previewPic.reset();
-    PrintModule::printDictionary = {};
+    PrintModule::gathered.options = {};
 }
 BENCHMARK(BM_TitlePageWrapOf2000Characters)->Unit(benchmark::kMillisecond)->Iterations(50);
 

@@ -61,11 +61,11 @@ public:
 inline void gather(const char* action, const QStringList& on, int column)
 {
     PrintModule::gathered.clear();
-    PrintModule::printAction = QLatin1String(action);
-    PrintModule::printDictionary = {};
-    PrintModule::printDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
+    PrintModule::gathered.action = QLatin1String(action);
+    PrintModule::gathered.options = {};
+    PrintModule::gathered.options.setValue(QStringLiteral("color"), QColor(Qt::black));
     for (const QString& key : on)
-        PrintModule::printDictionary.setValue(key, true);
+        PrintModule::gathered.options.setValue(key, true);
     PrintModule::buildOutlineData(*printRun, column, 1);
 }
 

@@ -33,13 +33,13 @@ public:
         PrintRun run;
         run.printSteps = QList<bool>(outline.rows.size(), true);
         PrintModule::gathered.clear();
-        PrintModule::printAction = QStringLiteral("Script");
-        PrintModule::printDictionary = {};
-        PrintModule::printDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
+        PrintModule::gathered.action = QStringLiteral("Script");
+        PrintModule::gathered.options = {};
+        PrintModule::gathered.options.setValue(QStringLiteral("color"), QColor(Qt::black));
         const QStringList options{QStringLiteral("titlecontent"), QStringLiteral("powerviewblock"),
                                   QStringLiteral("html")};
         for (const QString& key : options)
-            PrintModule::printDictionary.setValue(key, true);
+            PrintModule::gathered.options.setValue(key, true);
         PrintModule::buildOutlineData(run, 6, 1);
         ExportModule::gathered = PrintModule::gathered;
         ExportModule::gathered.propsCount = ExportModule::gathered.upperBound();

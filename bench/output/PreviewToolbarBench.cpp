@@ -35,8 +35,8 @@ public:
     // What a Script print entry runs in preview mode: set-up, reset, gathering, the opening.
     void open()
     {
-        PrintModule::printPreview = true;
-        PrintModule::printAction = QStringLiteral("Script");
+        printRun->printPreview = true;
+        PrintModule::gathered.action = QStringLiteral("Script");
         PrintModule::setUpPrinter(*printRun);
         PrintModule::resetPrint(*printRun);
         gather("Script", {QStringLiteral("content"), QStringLiteral("scenenumbering")}, 6);

@@ -30,12 +30,12 @@ public:
             window.outline->AddRow(QString::number(row + 1));
             window.outline->setCell(row, ZeruDezeri::userLevelsColumn, levels.join(QLatin1Char(':')));
         }
-        PrintModule::printAction = QStringLiteral("ZeruDezeri");
-        PrintModule::printDictionary = {};
-        PrintModule::printDictionary.setValue(QStringLiteral("user"), true);
+        PrintModule::gathered.action = QStringLiteral("ZeruDezeri");
+        PrintModule::gathered.options = {};
+        PrintModule::gathered.options.setValue(QStringLiteral("user"), true);
         standInPageSetup().page = {};
-        PrintModule::printPreview = true;
         auto run = std::make_shared<PrintRun>();
+        run->printPreview = true;
         run->printFactors.fill(true);
         PrintModule::printZeruDezeri(run);
     }

@@ -22,7 +22,7 @@ public:
     explicit ScriptJob(int pages = 150) : main(pages)
     {
         main.useLetterCourierScript();
-        PrintModule::printAction = QStringLiteral("Script");
+        PrintModule::gathered.action = QStringLiteral("Script");
         PrintModule::resetPrint(*printRun);
         gather("Script", {QStringLiteral("content"), QStringLiteral("scenenumbering")}, 6);
         text = PrintModule::gathered;
@@ -37,8 +37,8 @@ public:
 
     void preview(double zoom)
     {
-        PrintModule::printPreview = true;
-        PrintModule::zoomRatio = PrintModule::widthZoomRatio = zoom;
+        printRun->printPreview = true;
+        printRun->zoomRatio = printRun->widthZoomRatio = zoom;
         PrintModule::previewPic = std::make_shared<Picture>(int(612 * zoom), int(792 * zoom));
         PrintModule::previewPic2 = std::make_shared<Picture>(int(612 * zoom), int(792 * zoom));
         printRun->g = std::make_unique<PicturePage>(PrintModule::previewPic);
@@ -56,7 +56,7 @@ void BM_PreviewRefreshOfPage60TwoPages(benchmark::State& state)
         job.preview(1.5);
         PrintModule::runPrint(*printRun, 60, 2);
     });
-    state.counters["pages"] = PrintModule::Pages;
+    state.counters["pages"] = printRun->Pages;
 }
 BENCHMARK(BM_PreviewRefreshOfPage60TwoPages)->Unit(benchmark::kMillisecond)->Iterations(15);
 
@@ -67,14 +67,14 @@ void BM_DrawingOnePage(benchmark::State& state)
     job.preview(1.5);
     PrintModule::runPrint(*printRun, 60, 1);
     int first = 1;
-    while (PrintModule::PageAtLine[first] < 60)
+    while (printRun->PageAtLine[first] < 60)
         ++first;
     timeEach(state, [&] {
         double y = 100;
-        for (int line = first; PrintModule::PageAtLine.value(line) == 60; ++line, y += 18) {
-            const int s = PrintModule::nLines[line];
+        for (int line = first; printRun->PageAtLine.value(line) == 60; ++line, y += 18) {
+            const int s = printRun->nLines[line];
             PrintModule::renderLine(*printRun,
-                                    PrintModule::printText.mid(s - 1, PrintModule::nLines[line + 1] - s), s,
+                                    PrintModule::gathered.text.mid(s - 1, printRun->nLines[line + 1] - s), s,
                                     y, PrintModule::getLastBreak(s), line);
         }
         printRun->g->end();
@@ -91,12 +91,12 @@ void BM_PrintingTheScriptToPdf(benchmark::State& state)
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(folder.filePath(QStringLiteral("script.pdf")));
-        PrintModule::printPreview = false;
-        PrintModule::zoomRatio = PrintModule::widthZoomRatio = 1.0;
+        printRun->printPreview = false;
+        printRun->zoomRatio = printRun->widthZoomRatio = 1.0;
         printRun->g = std::make_unique<PrinterPage>(std::move(printer));
         PrintModule::runPrint(*printRun, 0, 0);
     });
-    state.counters["pages"] = PrintModule::Pages;
+    state.counters["pages"] = printRun->Pages;
 }
 BENCHMARK(BM_PrintingTheScriptToPdf)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -112,10 +112,10 @@ void BM_ScriptJobPrintedToPdf(benchmark::State& state)
         printer->setOutputFileName(folder.filePath(QStringLiteral("job.pdf")));
         return std::make_unique<PrinterPage>(std::move(printer));
     };
-    PrintModule::printPreview = false;
+    printRun->printPreview = false;
     timeEach(state, [] { PrintModule::printOutline(printRun); });
     PrintModule::runPrintDialog = nullptr;
-    state.counters["pages"] = PrintModule::Pages;
+    state.counters["pages"] = printRun->Pages;
 }
 BENCHMARK(BM_ScriptJobPrintedToPdf)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -157,7 +157,7 @@ void BM_StructureKeyOf500Rows(benchmark::State& state)
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(folder.filePath(QStringLiteral("key.pdf")));
-        PrintModule::printPreview = false;
+        printRun->printPreview = false;
         printRun->g = std::make_unique<PrinterPage>(std::move(printer));
         QElapsedTimer timer;
         timer.start();

@@ -14,9 +14,9 @@ using namespace GatheredOutline;
 void BM_PrintWidthTablesOnThePreview(benchmark::State& state)
 {
     printRun->g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));
-    PrintModule::printFont = QStringLiteral("Courier");
-    PrintModule::printSize = 12;
-    PrintModule::zoomRatio = 1.0;
+    printRun->printFont = QStringLiteral("Courier");
+    printRun->printSize = 12;
+    printRun->zoomRatio = 1.0;
     timeEach(state, [] { PrintModule::createFontArrays(*printRun, false); });
     printRun->g.reset();
 }

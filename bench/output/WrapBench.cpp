@@ -26,12 +26,12 @@ public:
             for (charProps& record : PrintModule::gathered.props)
                 record.hasStyle = true;
         ExportModule::gathered = PrintModule::gathered;
-        PrintModule::printData = pdfRun.data = PrintModule::gathered.text;
+        printRun->printData = pdfRun.data = PrintModule::gathered.text;
         pdfRun.propsCount = PrintModule::gathered.propsCount;
         printRun->g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));
-        PrintModule::printFont = pdfRun.fontName = QStringLiteral("Courier");
-        PrintModule::printSize = pdfRun.fontSize = 12;
-        PrintModule::zoomRatio = 1.0;
+        printRun->printFont = pdfRun.fontName = QStringLiteral("Courier");
+        printRun->printSize = pdfRun.fontSize = 12;
+        printRun->zoomRatio = 1.0;
         PrintModule::createFontArrays(*printRun, false);
         pdfRun.pdfDoc = std::make_unique<PdfDocument>();
         pdfRun.pdfDoc->SetFont(pdfRun.fontName, 0, pdfRun.fontSize, true, 0);
@@ -43,7 +43,7 @@ public:
         printRun->rightMargin = pdfRun.RightMargin = 72;
         printRun->topMargin = pdfRun.TopMargin = 72;
         printRun->bottomMargin = pdfRun.BottomMargin = 72;
-        PrintModule::scriptMode = PrintModule::smartBreaks = PrintModule::printSceneNumbers = true;
+        printRun->scriptMode = printRun->smartBreaks = printRun->printSceneNumbers = true;
         pdfRun.scriptMode = pdfRun.smartBreaks = ExportModule::exportSceneNumbers = true;
     }
     ~WrapMain()
@@ -62,7 +62,7 @@ private:
 template <typename Body> void timeWrap(benchmark::State& state, Body&& body)
 {
     timeEach(state, body);
-    state.counters["pages"] = PrintModule::Pages;
+    state.counters["pages"] = printRun->Pages;
 }
 
 void BM_PrintWrapOfTheScript(benchmark::State& state)
@@ -84,7 +84,7 @@ BENCHMARK(BM_PdfWrapOfTheScript)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecon
 void BM_PrintWrapAfterAZoomChangeEveryLineStyled(benchmark::State& state)
 {
     const WrapMain main(true);
-    PrintModule::zoomRatio = 1.5;
+    printRun->zoomRatio = 1.5;
     PrintModule::createFontArrays(*printRun, false);
     timeWrap(state, [] { PrintModule::printWrap(*printRun); });
 }

@@ -355,7 +355,7 @@ double PreviewWindow::fitWidthZoom() const
 
 bool PreviewWindow::showsGraph()
 {
-    return PrintModule::printAction == QLatin1String("ZeruDezeri");
+    return PrintModule::gathered.action == QLatin1String("ZeruDezeri");
 }
 
 void PreviewWindow::setScrollbars()
@@ -373,8 +373,8 @@ void PreviewWindow::setScrollbars()
     input.pagesViewed = pagesViewed;
     input.pageCount = pageCount;
     input.lineHeight = shownRun().lineHeight;
-    input.zoomRatio = PrintModule::zoomRatio;
-    input.widthZoomRatio = PrintModule::widthZoomRatio;
+    input.zoomRatio = shownRun().zoomRatio;
+    input.widthZoomRatio = shownRun().widthZoomRatio;
     const PreviewScrollGeometry geometry(input);
     placeVertical(geometry);
     placeHorizontal(geometry);

@@ -81,13 +81,13 @@ std::shared_ptr<Picture> previewPicture(int width, int height)
 void setUpPrinter(PrintRun& run)
 {
     // A print names depth 0 in its trail.
-    const int depth = printPreview ? screenDepth() : 0;
+    const int depth = run.printPreview ? screenDepth() : 0;
     const QByteArray trail = QStringLiteral("PrintModule.setUpPrinter: (%1)").arg(depth).toUtf8();
     withTrail(trail.constData(), [&] {
         run.g.reset();
         previewPic.reset();
         previewPic2.reset();
-        if (printPreview) {
+        if (run.printPreview) {
             const PageSetup page = PageSetupHost::current().readPageSetup();
             previewPic = pagePicture(page.pageWidth, page.pageHeight, depth);
             previewPic2 = pagePicture(page.pageWidth, page.pageHeight, depth);

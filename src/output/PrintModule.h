@@ -1,9 +1,7 @@
 #pragma once
 
 #include "output/GatheredText.h"
-#include "output/HeaderFooterBand.h"
 #include "output/PrintRun.h"
-#include "output/TitlePageLayout.h"
 #include "platform/Dictionary.h"
 
 #include <QString>
@@ -19,58 +17,19 @@ class QPrinter;
 // The print job under way and the preview's page. Page values are in units of 1/72 inch.
 namespace PrintModule {
 
+// The preview's page pictures, the view's first page and a two-page view's second.
 inline std::shared_ptr<Picture> previewPic;
 inline std::shared_ptr<Picture> previewPic2;
-inline bool printPreview = false;
 
-// The job's switches, derived from the options by resetPrint (PrintModuleReset.cpp): a structure key
-// page, coloured blocks behind step titles, the number of the first body page.
-inline bool addKey = false;
-inline bool showPVBlock = false;
-inline int firstPage = 1;
-// Where scene numbers stand, in pixels of the unzoomed page from the left and right edges.
-inline bool printSceneNumberLeft = false;
-inline bool printSceneNumberRight = false;
-inline float printSceneNumberLM = 0;
-inline float printSceneNumberRM = 0;
-inline bool printSceneNumberBold = false;
-// The header and footer bands of the job: shown or not, their height in pixels at the zoom, and their
-// margins in pixels of the unzoomed page.
-inline bool showHeader = false;
-inline bool showFooter = false;
-inline int hOffset = 0;
-inline int fOffset = 0;
-inline int hLM = 0;
-inline int hRM = 0;
-inline int fLM = 0;
-inline int fRM = 0;
 // Clears the previous job and derives the job's switches from the options, the script field and the
 // preferences; resetHF measures the header and footer bands at the current zoom.
 void resetPrint(PrintRun& run);
-void resetHF();
+void resetHF(PrintRun& run);
 // The kind's fonts, page geometry and band sizes; with refresh, the preview is rendered again.
 void updateSettings(PrintRun& run, bool refresh);
-// The text the current print or preview gathered, with its kind and options.
+// The text the current print or preview gathered, with its kind and options: the print wizard's kind and
+// options are its action and options, and the gathering fills its text, records, header and footer.
 inline GatheredText gathered;
-inline QString& printAction = gathered.action;
-inline Dictionary<QVariant>& printDictionary = gathered.options;
-// The break record before each scene heading pagination found, in text order; index 0 holds 0.
-inline QList<int> sceneNumbers;
-inline double zoomRatio = 1.0;
-// The preview's horizontal scale (never below zoomRatio), the title and key pages of the job and the
-// preview pages drawn so far in this rendering pass.
-inline double widthZoomRatio = 1.0;
-inline int titlePageCount = 0;
-inline int keyPageCount = 0;
-inline int pagesDisplayed = 0;
-// The gathered text as the job draws it, and its last valid position.
-inline QString& printText = gathered.text;
-inline QList<charProps>& printProps = gathered.props;
-inline int& propsCount = gathered.propsCount;
-inline QString& printHText = gathered.headerText;
-inline QString& printHStyle = gathered.headerStyle;
-inline QString& printFText = gathered.footerText;
-inline QString& printFStyle = gathered.footerStyle;
 // The system print dialog: the printer's page, or none when cancelled. Tests replace it.
 inline std::function<std::unique_ptr<PrintPage>()> runPrintDialog;
 
@@ -83,21 +42,6 @@ std::unique_ptr<QPrinter> printerFor(const PageSetup& page);
 // of that size can be had at any of them.
 std::shared_ptr<Picture> previewPicture(int width, int height);
 
-// The job's body font and size, header and footer sizes; True for a "Script" run laid out as a screenplay.
-inline QString printFont;
-inline int printSize = 12;
-inline int hSize = 12;
-inline int fSize = 12;
-inline bool scriptMode = false;
-// The title page's text, records and layout (TitlePageLayout.h); its font.
-inline TitlePageLayout titlePage;
-inline QString titlePageFont;
-inline int titlePageSize = 12;
-// The header or footer being drawn, with its records (HeaderFooterBand.h).
-inline HeaderFooterBand band;
-// The gathered text as the page loop lays it out, positions as in gathered.props.
-inline QString printData;
-
 // The run's character widths (PrintModuleWidths.cpp); true builds them for the title page's font, false
 // for the body's.
 void createFontArrays(PrintRun& run, bool titlePage);
@@ -105,20 +49,11 @@ void createFontArrays(PrintRun& run, bool titlePage);
 // upper measures the body's character in capitals.
 double getStringWidth(PrintRun& run, int position, bool headerFooter, bool titlePage, bool upper);
 
-// The wrap of the gathered text into lines and pages (PrintModuleWrap.cpp): the first position of every
-// line with the end sentinel after the last, the page of every line (both with a placeholder 0), the
-// lines holding styled characters. Smart breaks and scene numbers are the run's switches.
-inline bool smartBreaks = false;
-inline bool printSceneNumbers = false;
-inline QList<int> nLines;
-inline QList<int> PageAtLine;
-inline int lines = 0;
-inline int Pages = 0;
-inline QList<int> styledLines;
+// The wrap of the gathered text into the run's lines and pages (PrintModuleWrap.cpp).
 void printWrap(PrintRun& run);
 
 // The wrap's results, the title page's and the body's; the title page wrapped by the wrap tables.
-TitlePageWrap::Results wrapResults();
+TitlePageWrap::Results wrapResults(PrintRun& run);
 void wrapTitlePage(PrintRun& run);
 // Draws the title page ahead of the body (PrintModuleTitlePageRender.cpp): every title page when printing
 // (startPage and pagesShown 0), the preview's pages from startPage otherwise.
@@ -129,13 +64,11 @@ void renderTPLine(PrintRun& run, const QString& text, int start, double y, int b
 // Draws one laid-out line at its baseline y (PrintModuleRender.cpp): the paragraph's margins and
 // alignment, justified spaces, scene numbers, the PowerView band and each character's own style. The
 // band, once started at a coloured step heading, lasts until the line holding the step's end.
-inline bool renderPowerView = false;
-inline QColor PVColor;
 void renderLine(PrintRun& run, const QString& text, int lineStart, double y, int carrier, int lineNumber);
 
 // The marks of a screenplay's page break (PrintModuleMarks.cpp): "(MORE)" and "(CONTINUED)" at the foot
 // of a page, "CONTINUED:" with the scene's numbers and the repeated cue at the head of the next.
-bool renderContinued(int line);
+bool renderContinued(const PrintRun& run, int line);
 void renderPageTop(PrintRun& run, int start, int line, double y);
 void renderPageBottom(PrintRun& run, double y, int nextStart, int nextLine);
 // The header and footer bands of a body page, tags replaced, each character in its own style
@@ -150,9 +83,6 @@ void createKey(PrintRun& run, int currentPage, int pagesViewed);
 void runPrint(PrintRun& run, int currentPage, int pagesViewed);
 // Sends the drawing to the preview's second page, in the body font.
 void useSecondPreviewPage(PrintRun& run);
-
-// True when the print font is not the system font: a step number's period is then drawn in the system font.
-inline bool useCustomFont = false;
 
 // The gathered text's operations (PrintModuleGathered.cpp).
 void setProps(const QString& text, const QString& style);
@@ -181,7 +111,7 @@ void buildOutlineData(const PrintRun& run, int column, int passes);
 
 // Layout lookups on the gathered text (PrintModuleMetrics.cpp). Margins are in pixels at the print zoom.
 int getLastBreak(int position);
-int getSceneNumber(int position);
+int getSceneNumber(const PrintRun& run, int position);
 int getLM(const PrintRun& run, int position, bool script);
 int getRM(const PrintRun& run, int position, bool script);
 // The leading a paragraph's line spacing adds to each line: none, half a line or a whole line.

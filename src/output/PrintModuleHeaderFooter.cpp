@@ -16,13 +16,14 @@ using NumberText::toInt32;
 
 bool isAction(const char* kind)
 {
-    return printAction == QLatin1String(kind);
+    return gathered.action == QLatin1String(kind);
 }
 
 void createBand(PrintRun& run, int pageNumber, bool header)
 {
-    if (band.create(header ? printHText : printFText, header ? printHStyle : printFStyle, pageNumber, header,
-                    {.script = isAction("Script"), .firstPage = firstPage, .Pages = Pages}))
+    if (run.band.create(header ? gathered.headerText : gathered.footerText,
+                        header ? gathered.headerStyle : gathered.footerStyle, pageNumber, header,
+                        {.script = isAction("Script"), .firstPage = run.firstPage, .Pages = run.Pages}))
         renderHF(run, header);
 }
 
@@ -43,10 +44,10 @@ int trimmedOfSpaces(const QString& text)
 
 double bandStartX(const PrintRun& run, Graphics& graphics, int left, int right)
 {
-    if (band.HFBold)
+    if (run.band.HFBold)
         graphics.Bold = true;
-    const double w = graphics.StringWidth(band.HFText.left(trimmedOfSpaces(band.HFText)));
-    return band.startX(run.pageWidth * widthZoomRatio, left, right, w);
+    const double w = graphics.StringWidth(run.band.HFText.left(trimmedOfSpaces(run.band.HFText)));
+    return run.band.startX(run.pageWidth * run.widthZoomRatio, left, right, w);
 }
 
 } // namespace
@@ -54,7 +55,7 @@ double bandStartX(const PrintRun& run, Graphics& graphics, int left, int right)
 int buildHFData()
 {
     return withTrail("PrintModule.buildHFData", [] {
-        const ReportHeaderFooter stored = ReportHeaderFooter::of(printAction);
+        const ReportHeaderFooter stored = ReportHeaderFooter::of(gathered.action);
         if (gathered.option("header")) {
             gathered.headerText = stored.header;
             gathered.headerStyle = stored.headerStyle;
@@ -81,14 +82,15 @@ void renderHF(PrintRun& run, bool header)
 {
     withTrail("PrintModule.renderHF", [&] {
         Graphics& graphics = requireObject(run.g.get(), "PrintModule.g").graphics();
-        const double z = zoomRatio;
+        const double z = run.zoomRatio;
         const bool pageMargins = usesPageMargins();
-        const int left = toInt32((pageMargins ? run.leftMargin : header ? hLM : fLM) * z);
-        const int right = toInt32((pageMargins ? run.rightMargin : header ? hRM : fRM) * z);
-        graphics.TextSize = (header ? hSize : fSize) * z;
+        const int left = toInt32((pageMargins ? run.leftMargin : header ? run.hLM : run.fLM) * z);
+        const int right = toInt32((pageMargins ? run.rightMargin : header ? run.hRM : run.fRM) * z);
+        graphics.TextSize = (header ? run.hSize : run.fSize) * z;
         const double y = header ? 37 * z : run.pageHeight * z - 27 * z;
         const double a = graphics.TextAscent();
         double x = bandStartX(run, graphics, left, right);
+        const HeaderFooterBand& band = run.band;
         const QString& HFText = band.HFText;
         for (int k = 1; k <= band.HFCount && k <= HFText.size(); ++k) {
             const QChar c = HFText.at(k - 1);
@@ -109,7 +111,7 @@ void renderHF(PrintRun& run, bool header)
             graphics.DrawString(character, toInt32(x), toInt32(y));
             x += w;
         }
-        graphics.TextSize = printSize * z;
+        graphics.TextSize = run.printSize * z;
     });
 }
 

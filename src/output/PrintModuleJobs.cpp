@@ -26,7 +26,7 @@ void runJob(const char* trail, const std::shared_ptr<PrintRun>& run,
         try {
             resetPrint(*run);
             gather(*run);
-            if (printPreview)
+            if (run->printPreview)
                 showPreview(run);
             else
                 runPrint(*run, 0, 0);
@@ -51,14 +51,14 @@ void abandonJob(PrintRun& run)
 void printOutline(const std::shared_ptr<PrintRun>& run)
 {
     runJob("Print Failed: PrintModule.printOutline", run,
-           [](PrintRun& job) { buildOutlineData(job, buildHFData(), printPreview ? 1 : 2); });
+           [](PrintRun& job) { buildOutlineData(job, buildHFData(), job.printPreview ? 1 : 2); });
 }
 
 void printTasks(const std::shared_ptr<PrintRun>& run)
 {
     runJob("Print Failed: PrintModule.printTasks", run, [](PrintRun& job) {
-        printHText = ExportRun::tasksTitle();
-        printHStyle = taskHeaderStyle;
+        gathered.headerText = ExportRun::tasksTitle();
+        gathered.headerStyle = taskHeaderStyle;
         buildTaskData(job, 1);
     });
 }

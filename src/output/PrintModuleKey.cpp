@@ -33,19 +33,19 @@ Graphics& page(PrintRun& run)
     return requireObject(run.g.get(), "PrintModule.g").graphics();
 }
 
-void useKeyFont(Graphics& graphics)
+void useKeyFont(const PrintRun& run, Graphics& graphics)
 {
-    graphics.TextFont = printPreview ? Methods::DisplayTextFont : QStringLiteral("Arial");
-    graphics.TextSize = rowSize * zoomRatio;
+    graphics.TextFont = run.printPreview ? Methods::DisplayTextFont : QStringLiteral("Arial");
+    graphics.TextSize = rowSize * run.zoomRatio;
     graphics.Bold = true;
     graphics.PenWidth = 1;
     graphics.PenHeight = 1;
 }
 
-void useBodyFont(Graphics& graphics)
+void useBodyFont(const PrintRun& run, Graphics& graphics)
 {
-    graphics.TextFont = printFont;
-    graphics.TextSize = printSize * zoomRatio;
+    graphics.TextFont = run.printFont;
+    graphics.TextSize = run.printSize * run.zoomRatio;
 }
 
 void drawCentred(Graphics& graphics, const QString& text, double centre, double middle)
@@ -54,9 +54,9 @@ void drawCentred(Graphics& graphics, const QString& text, double centre, double 
     graphics.DrawString(text, left, toInt32(middle + graphics.TextAscent() / 2));
 }
 
-void drawTitle(Graphics& graphics, int x, int y)
+void drawTitle(const PrintRun& run, Graphics& graphics, int x, int y)
 {
-    const double z = zoomRatio;
+    const double z = run.zoomRatio;
     graphics.ForeColor = titleFill;
     graphics.TextSize = titleSize * z;
     const int width = toInt32(tableWidth * z);
@@ -68,9 +68,9 @@ void drawTitle(Graphics& graphics, int x, int y)
     graphics.TextSize = rowSize * z;
 }
 
-void drawRow(Graphics& graphics, const QString& entry, int x, int y)
+void drawRow(const PrintRun& run, Graphics& graphics, const QString& entry, int x, int y)
 {
-    const double z = zoomRatio;
+    const double z = run.zoomRatio;
     const QStringList fields = entry.split(QLatin1Char('\t'));
     graphics.ForeColor = QColor::fromRgb(static_cast<QRgb>(CanvasFieldGlobals::getColor(fields.value(1))));
     const int height = toInt32(rowHeight * z);
@@ -86,52 +86,53 @@ void drawRow(Graphics& graphics, const QString& entry, int x, int y)
 void createKey(PrintRun& run, int currentPage, int pagesViewed)
 {
     withTrail("PrintModule.createKey", [&] {
-        const double z = zoomRatio;
+        const double z = run.zoomRatio;
         const int last = static_cast<int>(ExportModule::PVArray.size()) - 1;
-        useKeyFont(page(run));
-        const int x = toInt32((run.pageWidth * widthZoomRatio - tableWidth * z) / 2);
+        useKeyFont(run, page(run));
+        const int x = toInt32((run.pageWidth * run.widthZoomRatio - tableWidth * z) / 2);
         int y = toInt32(tableTop * z);
-        keyPageCount = 1;
-        const int displayedBefore = pagesDisplayed;
+        run.keyPageCount = 1;
+        const int displayedBefore = run.pagesDisplayed;
         bool rowDrawn = false;
         bool titlePending = true;
         const auto visible = [&] {
-            return !printPreview || (pagesDisplayed < pagesViewed &&
-                                     currentPage + pagesDisplayed == titlePageCount + keyPageCount);
+            return !run.printPreview ||
+                   (run.pagesDisplayed < pagesViewed &&
+                    currentPage + run.pagesDisplayed == run.titlePageCount + run.keyPageCount);
         };
         for (int i = 0; i <= last; ++i) {
             if (titlePending) {
                 if (visible())
-                    drawTitle(page(run), x, y);
+                    drawTitle(run, page(run), x, y);
                 y = toInt32(y + titleHeight * z);
                 titlePending = false;
             }
             if (visible()) {
-                drawRow(page(run), ExportModule::PVArray.at(i), x, y);
+                drawRow(run, page(run), ExportModule::PVArray.at(i), x, y);
                 rowDrawn = true;
             }
             y = toInt32(y + rowHeight * z);
             if (run.pageHeight * z - bottomReserve * z < y && i < last) {
                 y = toInt32(tableTop * z);
-                if (printPreview && rowDrawn && pagesViewed == 2 && pagesDisplayed < pagesViewed) {
+                if (run.printPreview && rowDrawn && pagesViewed == 2 && run.pagesDisplayed < pagesViewed) {
                     useSecondPreviewPage(run);
-                    useKeyFont(page(run));
-                    ++pagesDisplayed;
-                } else if (!printPreview) {
+                    useKeyFont(run, page(run));
+                    ++run.pagesDisplayed;
+                } else if (!run.printPreview) {
                     run.g->NextPage();
                 }
-                ++keyPageCount;
+                ++run.keyPageCount;
                 titlePending = true;
             }
         }
-        useBodyFont(page(run));
-        if (printPreview && pagesViewed == 2 && pagesDisplayed == displayedBefore && rowDrawn)
-            ++pagesDisplayed;
-        if (printText.isEmpty())
+        useBodyFont(run, page(run));
+        if (run.printPreview && pagesViewed == 2 && run.pagesDisplayed == displayedBefore && rowDrawn)
+            ++run.pagesDisplayed;
+        if (gathered.text.isEmpty())
             return;
-        if (printPreview && pagesViewed == 2 && pagesDisplayed == 1) {
+        if (run.printPreview && pagesViewed == 2 && run.pagesDisplayed == 1) {
             useSecondPreviewPage(run);
-        } else if (!printPreview) {
+        } else if (!run.printPreview) {
             run.g->NextPage();
         }
     });

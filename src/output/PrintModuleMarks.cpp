@@ -26,9 +26,9 @@ Graphics& page(PrintRun& run)
 
 const charProps& recordAt(int position)
 {
-    if (position < 0 || position >= printProps.size())
+    if (position < 0 || position >= gathered.props.size())
         throw RuntimeException::outOfBounds(QStringLiteral("record %1").arg(position));
-    return printProps.at(position);
+    return gathered.props.at(position);
 }
 
 bool isBreakOf(int position, int element)
@@ -37,38 +37,38 @@ bool isBreakOf(int position, int element)
     return record.isLineBreak && record.element() == element;
 }
 
-int pageOfLine(int line)
+int pageOfLine(const PrintRun& run, int line)
 {
-    if (line < 0 || line >= PageAtLine.size())
+    if (line < 0 || line >= run.PageAtLine.size())
         throw RuntimeException::outOfBounds(QStringLiteral("line %1").arg(line));
-    return PageAtLine.at(line);
+    return run.PageAtLine.at(line);
 }
 
 // An element margin of the script's table, in pixels at the zoom; the paragraph's own margins never count.
-double elementMargin(const char* key)
+double elementMargin(const PrintRun& run, const char* key)
 {
     const QString inches = OutputHost::scriptField().elementDict.Value(QLatin1String(key)).toString();
-    return NumberText::val(inches) * CanvasFieldGlobals::screenDPI * zoomRatio;
+    return NumberText::val(inches) * CanvasFieldGlobals::screenDPI * run.zoomRatio;
 }
 
-int slugLeft()
+int slugLeft(const PrintRun& run)
 {
-    return toInt32(elementMargin("SlugLM"));
+    return toInt32(elementMargin(run, "SlugLM"));
 }
 
-int characterLeft()
+int characterLeft(const PrintRun& run)
 {
-    return toInt32(elementMargin("CharacterLM"));
+    return toInt32(elementMargin(run, "CharacterLM"));
 }
 
-int topMarkRow()
+int topMarkRow(const PrintRun& run)
 {
-    return toInt32(hOffset + (showHeader ? 20 : 40) * zoomRatio);
+    return toInt32(run.hOffset + (run.showHeader ? 20 : 40) * run.zoomRatio);
 }
 
 double bottomMarkRow(const PrintRun& run)
 {
-    return run.pageHeight * zoomRatio - (showFooter ? fOffset : 30 * zoomRatio);
+    return run.pageHeight * run.zoomRatio - (run.showFooter ? run.fOffset : 30 * run.zoomRatio);
 }
 
 // The last break at or before from whose record opens a paragraph of the element; 0 when none does.
@@ -90,23 +90,23 @@ void plainBlack(Graphics& graphics)
 
 void drawSceneNumbersBeside(PrintRun& run, int line, int sceneBreak)
 {
-    const bool opensWithReturn = printText.startsWith(paragraphBreak);
-    const int number = line == 2 && opensWithReturn ? 2 : getSceneNumber(sceneBreak);
+    const bool opensWithReturn = gathered.text.startsWith(paragraphBreak);
+    const int number = line == 2 && opensWithReturn ? 2 : getSceneNumber(run, sceneBreak);
     if (number <= 0)
         return;
     Graphics& graphics = page(run);
-    const double z = zoomRatio;
-    const double P = run.pageWidth * widthZoomRatio;
+    const double z = run.zoomRatio;
+    const double P = run.pageWidth * run.widthZoomRatio;
     const QString digits = QString::number(number);
-    const int y = topMarkRow();
-    graphics.Bold = printSceneNumberBold;
-    if (printSceneNumberLeft)
-        graphics.DrawString(digits, std::min(toInt32(printSceneNumberLM * z), toInt32(slugLeft() - 15 * z)),
-                            y);
-    if (printSceneNumberRight) {
-        const int slugRight = toInt32(elementMargin("SlugRM"));
+    const int y = topMarkRow(run);
+    graphics.Bold = run.printSceneNumberBold;
+    if (run.printSceneNumberLeft)
         graphics.DrawString(
-            digits, std::max(toInt32(P - printSceneNumberRM * z), toInt32(P - slugRight + 10 * z)), y);
+            digits, std::min(toInt32(run.printSceneNumberLM * z), toInt32(slugLeft(run) - 15 * z)), y);
+    if (run.printSceneNumberRight) {
+        const int slugRight = toInt32(elementMargin(run, "SlugRM"));
+        graphics.DrawString(
+            digits, std::max(toInt32(P - run.printSceneNumberRM * z), toInt32(P - slugRight + 10 * z)), y);
     }
     graphics.Bold = false;
 }
@@ -114,17 +114,17 @@ void drawSceneNumbersBeside(PrintRun& run, int line, int sceneBreak)
 void drawSceneTop(PrintRun& run, int first, int line)
 {
     const CanvasField& script = OutputHost::scriptField();
-    const bool findHeading = script.numberContinueds || printSceneNumbers;
+    const bool findHeading = script.numberContinueds || run.printSceneNumbers;
     const int sceneBreak = findHeading ? breakBefore(first, sceneHeading) : 0;
     QString label = script.STopLabel;
     if (script.numberContinueds) {
-        const int since = sceneBreak > 0 ? pageOfLine(recordAt(sceneBreak).linenum) : 0;
-        const int k = pageOfLine(line) - since;
+        const int since = sceneBreak > 0 ? pageOfLine(run, recordAt(sceneBreak).linenum) : 0;
+        const int k = pageOfLine(run, line) - since;
         if (k >= 2)
             label += QStringLiteral(" (%1)").arg(k);
     }
-    page(run).DrawString(label, slugLeft(), topMarkRow());
-    if (sceneBreak > 0 && printSceneNumbers)
+    page(run).DrawString(label, slugLeft(run), topMarkRow(run));
+    if (sceneBreak > 0 && run.printSceneNumbers)
         drawSceneNumbersBeside(run, line, sceneBreak);
 }
 
@@ -134,9 +134,9 @@ QString cueBefore(int from)
     const int cueBreak = breakBefore(from, character);
     if (cueBreak == 0)
         return {};
-    const qsizetype end = printText.indexOf(paragraphBreak, cueBreak);
-    const qsizetype stop = end < 0 ? std::min<qsizetype>(propsCount, printText.size()) : end;
-    return printText.mid(cueBreak, stop - cueBreak);
+    const qsizetype end = gathered.text.indexOf(paragraphBreak, cueBreak);
+    const qsizetype stop = end < 0 ? std::min<qsizetype>(gathered.propsCount, gathered.text.size()) : end;
+    return gathered.text.mid(cueBreak, stop - cueBreak);
 }
 
 void drawRepeatedCue(PrintRun& run, int first, double y)
@@ -144,7 +144,7 @@ void drawRepeatedCue(PrintRun& run, int first, double y)
     const CanvasField& script = OutputHost::scriptField();
     const QString cue =
         CanvasField::capitalsKeepingLength(cueBefore(first)) + QLatin1Char(' ') + script.DTopLabel;
-    page(run).DrawString(cue.trimmed(), characterLeft(), toInt32(y - run.lineHeight * zoomRatio));
+    page(run).DrawString(cue.trimmed(), characterLeft(run), toInt32(y - run.lineHeight * run.zoomRatio));
 }
 
 bool inSpeech(int element)
@@ -154,17 +154,17 @@ bool inSpeech(int element)
 
 } // namespace
 
-bool renderContinued(int line)
+bool renderContinued(const PrintRun& run, int line)
 {
     return withTrail("PrintModule.renderContinued", [&] {
-        if (line < 0 || line >= nLines.size())
+        if (line < 0 || line >= run.nLines.size())
             throw RuntimeException::outOfBounds(QStringLiteral("line %1").arg(line));
-        const int start = nLines.at(line);
-        if (pageOfLine(line) < 2)
+        const int start = run.nLines.at(line);
+        if (pageOfLine(run, line) < 2)
             return false;
         if (start - 1 >= 2 && isBreakOf(start - 1, sceneHeading))
             return false;
-        return !(start <= propsCount && isBreakOf(start, sceneHeading));
+        return !(start <= gathered.propsCount && isBreakOf(start, sceneHeading));
     });
 }
 
@@ -173,14 +173,14 @@ void renderPageBottom(PrintRun& run, double y, int nextStart, int nextLine)
     withTrail("PrintModule.renderPageBottom", [&] {
         Graphics& graphics = page(run);
         plainBlack(graphics);
-        if (!scriptMode)
+        if (!run.scriptMode)
             return;
         const CanvasField& script = OutputHost::scriptField();
         const int element = recordAt(getLastBreak(nextStart == 1 ? 1 : nextStart - 1)).element();
-        if (smartBreaks && script.showDBottom && inSpeech(element))
-            graphics.DrawString(script.DBottomLabel, characterLeft(), toInt32(y));
-        if (script.showSBottom && renderContinued(nextLine)) {
-            const double x = run.pageWidth * widthZoomRatio - elementMargin("SlugRM") -
+        if (run.smartBreaks && script.showDBottom && inSpeech(element))
+            graphics.DrawString(script.DBottomLabel, characterLeft(run), toInt32(y));
+        if (script.showSBottom && renderContinued(run, nextLine)) {
+            const double x = run.pageWidth * run.widthZoomRatio - elementMargin(run, "SlugRM") -
                              graphics.StringWidth(script.SBottomLabel);
             graphics.DrawString(script.SBottomLabel, toInt32(x), toInt32(bottomMarkRow(run)));
         }
@@ -191,13 +191,13 @@ void renderPageTop(PrintRun& run, int start, int line, double y)
 {
     withTrail("PrintModule.renderPageTop", [&] {
         plainBlack(page(run));
-        if (!scriptMode || pageOfLine(line) < 2)
+        if (!run.scriptMode || pageOfLine(run, line) < 2)
             return;
         const CanvasField& script = OutputHost::scriptField();
         const int lastBefore = start == 1 ? 1 : start - 1;
-        if (script.showSTop && renderContinued(line))
+        if (script.showSTop && renderContinued(run, line))
             drawSceneTop(run, lastBefore, line);
-        if (smartBreaks && script.showDTop && inSpeech(recordAt(getLastBreak(lastBefore)).element()))
+        if (run.smartBreaks && script.showDTop && inSpeech(recordAt(getLastBreak(lastBefore)).element()))
             drawRepeatedCue(run, lastBefore, y);
     });
 }

@@ -12,9 +12,9 @@ namespace {
 
 // Print margins follow the preview's zoom; the unzoomed margin is already whole, so the fraction is
 // dropped twice.
-int zoomed(int margin)
+int zoomed(const PrintRun& run, int margin)
 {
-    return NumberText::toInt32(static_cast<double>(margin) * zoomRatio);
+    return NumberText::toInt32(static_cast<double>(margin) * run.zoomRatio);
 }
 
 } // namespace
@@ -25,25 +25,25 @@ int getLastBreak(int position)
                      [&] { return OutputMetrics::lastBreak(gathered, position); });
 }
 
-int getSceneNumber(int position)
+int getSceneNumber(const PrintRun& run, int position)
 {
     return withTrail("PrintModule.getSceneNumber",
-                     [&] { return OutputMetrics::sceneNumber(sceneNumbers, position); });
+                     [&] { return OutputMetrics::sceneNumber(run.sceneNumbers, position); });
 }
 
 int getLM(const PrintRun& run, int position, bool script)
 {
     return withTrail("PrintModule.getLM", [&] {
-        return zoomed(
-            OutputMetrics::margin(gathered, position, OutputMetrics::Side::Left, script, run.leftMargin));
+        return zoomed(run, OutputMetrics::margin(gathered, position, OutputMetrics::Side::Left, script,
+                                                 run.leftMargin));
     });
 }
 
 int getRM(const PrintRun& run, int position, bool script)
 {
     return withTrail("PrintModule.getRM", [&] {
-        return zoomed(
-            OutputMetrics::margin(gathered, position, OutputMetrics::Side::Right, script, run.rightMargin));
+        return zoomed(run, OutputMetrics::margin(gathered, position, OutputMetrics::Side::Right, script,
+                                                 run.rightMargin));
     });
 }
 
@@ -51,8 +51,8 @@ int getlsValue(const PrintRun& run, int position, bool titlePage)
 {
     return withTrail("PrintModule.getlsValue", [&] {
         return titlePage
-                   ? OutputMetrics::leading(PrintModule::titlePage.TPProps, PrintModule::titlePage.TPCount,
-                                            position, run.lineHeight)
+                   ? OutputMetrics::leading(run.titlePage.TPProps, run.titlePage.TPCount, position,
+                                            run.lineHeight)
                    : OutputMetrics::leading(gathered.props, gathered.propsCount, position, run.lineHeight);
     });
 }
@@ -61,10 +61,11 @@ int getlsValue(const PrintRun& run, int position, bool titlePage)
 int getHeaderOffset(const PrintRun& run)
 {
     return withTrail("PrintModule.getHeaderOffset", [&] {
-        OutputMetrics::Band band{{}, 25, 45, printAction == QLatin1String("Script"), false, run.topMargin};
-        if (gathered.option("header") || printAction == QLatin1String("Spotlight"))
-            band.height = 2 * OutputMetrics::textHeight(printFont, hSize) + 20;
-        band.continuation = scriptMode && OutputHost::scriptField().showSTop;
+        OutputMetrics::Band band{{},    25,           45, gathered.action == QLatin1String("Script"),
+                                 false, run.topMargin};
+        if (gathered.option("header") || gathered.action == QLatin1String("Spotlight"))
+            band.height = 2 * OutputMetrics::textHeight(run.printFont, run.hSize) + 20;
+        band.continuation = run.scriptMode && OutputHost::scriptField().showSTop;
         return OutputMetrics::reach(band);
     });
 }
@@ -72,10 +73,11 @@ int getHeaderOffset(const PrintRun& run)
 int getFooterOffset(const PrintRun& run)
 {
     return withTrail("PrintModule.getFooterOffset", [&] {
-        OutputMetrics::Band band{{}, 20, 50, printAction == QLatin1String("Script"), false, run.bottomMargin};
+        OutputMetrics::Band band{
+            {}, 20, 50, gathered.action == QLatin1String("Script"), false, run.bottomMargin};
         if (gathered.option("footer"))
-            band.height = 2 * OutputMetrics::textHeight(printFont, fSize) + 20;
-        band.continuation = scriptMode && OutputHost::scriptField().showSBottom;
+            band.height = 2 * OutputMetrics::textHeight(run.printFont, run.fSize) + 20;
+        band.continuation = run.scriptMode && OutputHost::scriptField().showSBottom;
         return OutputMetrics::reach(band);
     });
 }

@@ -82,14 +82,14 @@ void appendHeading(int row, const QString& name, bool block, int column, int las
     addStepEnd(p0 + static_cast<int>(name.size()) + 2);
 }
 
-void appendTitle(const Listbox& steps, int row, int column)
+void appendTitle(const PrintRun& run, const Listbox& steps, int row, int column)
 {
     Methods::updateProgressBar(static_cast<int>(steps.Cell(row, titleColumn).size()));
     resetStyle(steps, row, titleStyleColumn, true);
     const int start = gathered.upperBound() + 1;
     if (gathered.option("numbering")) {
         const QString label =
-            QString::number(row + 1) + (useCustomFont ? QString(QChar(0)) + u' ' : QStringLiteral(". "));
+            QString::number(row + 1) + (run.useCustomFont ? QString(QChar(0)) + u' ' : QStringLiteral(". "));
         setProps(label, gathered.numberLabelRecord());
     }
     resetStyle(steps, row, titleStyleColumn, false);
@@ -144,7 +144,7 @@ void appendText(const Listbox& steps, int row, int column, int last)
     const int stepEnd = p0 + static_cast<int>(text.size()) + 1;
     if (!gathered.option("titlecontent") && !ahead) {
         text += B;
-        if (printAction == QLatin1String("Script")) {
+        if (gathered.action == QLatin1String("Script")) {
             records += gathered.nextParagraphRecord(static_cast<int>(text.size()), gathered.nextElement);
         } else {
             records += GatheredText::plainBreakRecord(static_cast<int>(text.size()));
@@ -158,14 +158,14 @@ void appendText(const Listbox& steps, int row, int column, int last)
     addStepEnd(stepEnd);
 }
 
-void appendStep(const Listbox& steps, int row, int column, int last)
+void appendStep(const PrintRun& run, const Listbox& steps, int row, int column, int last)
 {
     if (parentAt(row))
         appendHeading(row, ExportModule::PVParentDict.value(row), true, column, last);
     if (subAt(row))
         appendHeading(row, ExportModule::PVSubDict.value(row), false, column, last);
     if (titles())
-        appendTitle(steps, row, column);
+        appendTitle(run, steps, row, column);
     if (texts())
         appendText(steps, row, column, last);
 }
@@ -181,7 +181,7 @@ void buildOutlineData(const PrintRun& run, int column, int passes)
         for (int row = 0; row <= last; ++row) {
             resetBreakProps();
             if (ReportJob::ticked(run.printSteps, row))
-                appendStep(steps, row, column, last);
+                appendStep(run, steps, row, column, last);
         }
         chopPropsBreak();
     });

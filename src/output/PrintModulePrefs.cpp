@@ -11,21 +11,21 @@ namespace PrintModule {
 
 QString getPrintValue(const QString& key)
 {
-    return withTrail("PrintModule.getPrintValue", [&] { return OptionFlags::digit(printDictionary, key); });
+    return withTrail("PrintModule.getPrintValue", [&] { return OptionFlags::digit(gathered.options, key); });
 }
 
 void savePrefs()
 {
     withTrail("PrintModule.savePrefs", [] {
-        const QString preference = OptionFlags::printPreference(printAction);
+        const QString preference = OptionFlags::printPreference(gathered.action);
         QString digits;
         for (const QString& key : OptionFlags::keysOf(preference))
             digits += getPrintValue(key);
         PrefContainer& prefs = App::instance().prefs();
         prefs.PutString(preference, digits);
-        if (printDictionary.HasKey(QStringLiteral("color")))
+        if (gathered.options.HasKey(QStringLiteral("color")))
             prefs.PutColor(QStringLiteral("PrintColor"),
-                           printDictionary.Value(QStringLiteral("color")).value<QColor>());
+                           gathered.options.Value(QStringLiteral("color")).value<QColor>());
     });
 }
 

@@ -16,19 +16,19 @@ const QString sampleSentence =
 
 // Text at a zoomed size can run wider than the zoom: the page is then widened by as much, so that no
 // line runs past its margin. A font that measures nothing keeps the zoom.
-double measuredWidthZoom()
+double measuredWidthZoom(const PrintRun& run)
 {
     Picture scratch(1, 1);
     Graphics& graphics = scratch.graphics();
-    graphics.TextFont = printFont;
-    graphics.TextSize = printSize;
+    graphics.TextFont = run.printFont;
+    graphics.TextSize = run.printSize;
     const int unzoomed = int(graphics.StringWidth(sampleSentence));
-    graphics.TextSize = printSize * zoomRatio;
+    graphics.TextSize = run.printSize * run.zoomRatio;
     const int zoomed = int(graphics.StringWidth(sampleSentence));
     if (unzoomed == 0)
-        return zoomRatio;
+        return run.zoomRatio;
     const double ratio = double(zoomed) / unzoomed;
-    return ratio < zoomRatio ? zoomRatio : ratio;
+    return ratio < run.zoomRatio ? run.zoomRatio : ratio;
 }
 
 bool viewChanged(const PreviewWindow& preview)
@@ -45,12 +45,12 @@ void updatePreview(PrintRun& run)
         PreviewWindow& preview = PreviewWindow::instance();
         if (preview.openingPreview)
             return;
-        zoomRatio = preview.zoomRatio;
-        widthZoomRatio = measuredWidthZoom();
+        run.zoomRatio = preview.zoomRatio;
+        run.widthZoomRatio = measuredWidthZoom(run);
         const bool changed = viewChanged(preview);
         if (!previewPic || changed) {
-            const int width = int(run.pageWidth * widthZoomRatio);
-            const int height = int(run.pageHeight * zoomRatio);
+            const int width = int(run.pageWidth * run.widthZoomRatio);
+            const int height = int(run.pageHeight * run.zoomRatio);
             previewPic = previewPicture(width, height);
             previewPic2 = previewPicture(width, height);
             requireObject(previewPic.get(), "PrintModule.previewPic");

@@ -87,14 +87,14 @@ struct Line
     }
 };
 
-void startPowerView(int start)
+void startPowerView(PrintRun& run, int start)
 {
-    if (!showPVBlock || !gathered.stepColorDict.contains(start))
+    if (!run.showPVBlock || !gathered.stepColorDict.contains(start))
         return;
     const QColor colour = gathered.stepColorDict.value(start);
     if (colour != QColor(255, 255, 255)) {
-        renderPowerView = true;
-        PVColor = colour;
+        run.renderPowerView = true;
+        run.PVColor = colour;
     }
 }
 
@@ -116,10 +116,11 @@ double justifiedGap(const Line& line)
 {
     const bool lastOfParagraph = line.text.endsWith(paragraphBreak);
     const int innerSpaces = static_cast<int>(line.text.left(line.n).count(QChar(space)));
-    if (lastOfParagraph || line.number >= lines || innerSpaces == 0)
+    if (lastOfParagraph || line.number >= line.run.lines || innerSpaces == 0)
         return line.run.spaceWidth;
     double target = line.P - (line.L + line.R);
-    if (scriptMode && line.carrier.element() == parenthetical && line.number == line.carrier.linenum + 1)
+    if (line.run.scriptMode && line.carrier.element() == parenthetical &&
+        line.number == line.carrier.linenum + 1)
         target += line.run.bracketWidth;
     return (target - line.inkWidth(true)) / innerSpaces;
 }
@@ -134,11 +135,11 @@ bool isContinuationLine(const Line& line)
 int sceneNumberOf(const Line& line)
 {
     const bool firstLine = line.start == 1 ? line.carrierPos == 1 : line.carrierPos == line.start - 1;
-    if (!scriptMode || !printSceneNumbers || line.carrier.element() != 1 || !firstLine)
+    if (!line.run.scriptMode || !line.run.printSceneNumbers || line.carrier.element() != 1 || !firstLine)
         return 0;
-    if (line.number == 2 && printText.startsWith(paragraphBreak))
+    if (line.number == 2 && gathered.text.startsWith(paragraphBreak))
         return 2;
-    return getSceneNumber(line.carrierPos);
+    return getSceneNumber(line.run, line.carrierPos);
 }
 
 void drawSceneNumbers(const Line& line)
@@ -146,20 +147,20 @@ void drawSceneNumbers(const Line& line)
     const int number = sceneNumberOf(line);
     if (number <= 0)
         return;
-    const double z = zoomRatio;
+    const double z = line.run.zoomRatio;
     Graphics& graphics = page(line.run);
     const QString digits = QString::number(number);
     const QColor textColour = QGuiApplication::palette().color(QPalette::Text);
-    graphics.Bold = printSceneNumberBold;
-    if (printSceneNumberLeft) {
-        int xL = toInt32(printSceneNumberLM * z);
+    graphics.Bold = line.run.printSceneNumberBold;
+    if (line.run.printSceneNumberLeft) {
+        int xL = toInt32(line.run.printSceneNumberLM * z);
         if (line.L - numberGapLeft * z < xL)
             xL = toInt32(line.L - numberGapLeft * z);
         graphics.ForeColor = textColour;
         graphics.DrawString(digits, xL, toInt32(line.y));
     }
-    if (printSceneNumberRight) {
-        int xR = toInt32(line.P - printSceneNumberRM * z);
+    if (line.run.printSceneNumberRight) {
+        int xR = toInt32(line.P - line.run.printSceneNumberRM * z);
         const double clearOf = line.justifiedMode ? line.P - line.R : line.x + line.width;
         if (xR < clearOf + numberGapRight * z)
             xR = toInt32(clearOf + numberGapRight * z);
@@ -170,13 +171,13 @@ void drawSceneNumbers(const Line& line)
 
 void drawBand(const Line& line)
 {
-    const double z = zoomRatio;
+    const double z = line.run.zoomRatio;
     Graphics& graphics = page(line.run);
     const int left = toInt32(line.x - bandLeft * z);
     const int top = toInt32(line.y - line.run.lineHeight * z - bandAbove * z);
     const int width = toInt32(line.P - (line.L + line.R) + bandLeft * z);
     const int height = toInt32(line.run.lineHeight * z + (bandAbove + bandBelow) * z);
-    graphics.ForeColor = PVColor;
+    graphics.ForeColor = line.run.PVColor;
     graphics.FillRect(left, top, width, height);
     graphics.ForeColor = bandOutline;
     graphics.PenWidth = 1;
@@ -188,8 +189,8 @@ void drawBand(const Line& line)
 void drawPlain(const Line& line)
 {
     Graphics& graphics = page(line.run);
-    graphics.Bold = renderPowerView || line.bulleted;
-    if (renderPowerView)
+    graphics.Bold = line.run.renderPowerView || line.bulleted;
+    if (line.run.renderPowerView)
         drawBand(line);
     graphics.ForeColor = Qt::black;
     graphics.Italic = false;
@@ -225,10 +226,10 @@ void drawStyled(Line& line)
         const QString character = pair ? line.text.mid(k, 2) : QString(c);
         const double advance = line.justifiedMode && c.unicode() == space ? line.gap : line.widthAt(p);
         bool drawn = false;
-        if (p <= propsCount) {
-            const charProps& record = printProps.at(p);
+        if (p <= gathered.propsCount) {
+            const charProps& record = gathered.props.at(p);
             if (c.unicode() == tab)
-                x = tabStop * zoomRatio;
+                x = tabStop * line.run.zoomRatio;
             graphics.ForeColor = colourOf(record.textcolor);
             graphics.Bold = record.bold;
             graphics.Italic = record.italic;
@@ -248,7 +249,7 @@ void drawStyled(Line& line)
             if (dotMarker && c.unicode() == nul) {
                 graphics.TextFont = QStringLiteral("System");
                 graphics.DrawString(QStringLiteral("."), toInt32(x), toInt32(line.y));
-                graphics.TextFont = printFont;
+                graphics.TextFont = line.run.printFont;
                 dotMarker = false;
             } else {
                 graphics.DrawString(character, toInt32(x), toInt32(line.y));
@@ -263,24 +264,25 @@ void drawStyled(Line& line)
 void renderLine(PrintRun& run, const QString& text, int lineStart, double y, int carrier, int lineNumber)
 {
     withTrail("PrintModule.renderLine", [&] {
-        if (carrier < 0 || carrier >= printProps.size())
+        if (carrier < 0 || carrier >= gathered.props.size())
             throw RuntimeException::outOfBounds(QStringLiteral("carrier %1").arg(carrier));
-        Line line{run, text, lineStart, y, printProps.at(carrier), carrier, lineNumber};
-        line.P = run.pageWidth * widthZoomRatio;
-        line.L = getLM(run, carrier, scriptMode);
-        line.R = getRM(run, carrier, scriptMode);
-        line.capitals = scriptMode && showsCapitals(line.carrier.element());
-        line.dotMarker = useCustomFont && text.contains(QChar(nul));
+        Line line{run, text, lineStart, y, gathered.props.at(carrier), carrier, lineNumber};
+        line.P = run.pageWidth * run.widthZoomRatio;
+        line.L = getLM(run, carrier, run.scriptMode);
+        line.R = getRM(run, carrier, run.scriptMode);
+        line.capitals = run.scriptMode && showsCapitals(line.carrier.element());
+        line.dotMarker = run.useCustomFont && text.contains(QChar(nul));
         line.bulleted = text.startsWith(bullet);
         line.n = trimmedLength(text);
-        startPowerView(lineStart);
+        startPowerView(run, lineStart);
         const bool isJustified = line.carrier.alignment() == justified;
-        line.plain = !isJustified && (!styledLines.contains(lineNumber) || renderPowerView || line.bulleted);
+        line.plain =
+            !isJustified && (!run.styledLines.contains(lineNumber) || run.renderPowerView || line.bulleted);
         line.width = line.plain ? page(run).StringWidth(text.left(line.n)) : line.inkWidth(false);
         line.x = startX(line);
         line.justifiedMode = isJustified;
         line.gap = isJustified ? justifiedGap(line) : run.spaceWidth;
-        if (scriptMode && lineNumber > 1 && isContinuationLine(line) &&
+        if (run.scriptMode && lineNumber > 1 && isContinuationLine(line) &&
             line.carrier.element() == parenthetical && (line.carrier.alignment() == 0 || isJustified))
             line.x += run.bracketWidth;
         drawSceneNumbers(line);
@@ -289,7 +291,7 @@ void renderLine(PrintRun& run, const QString& text, int lineStart, double y, int
         else
             drawStyled(line);
         if (gathered.stepEndPos.contains(lineStart + static_cast<int>(text.size()) - 1))
-            renderPowerView = false;
+            run.renderPowerView = false;
     });
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 bool isAction(const char* kind)
 {
-    return printAction == QLatin1String(kind);
+    return gathered.action == QLatin1String(kind);
 }
 
 CanvasField& bodyField()
@@ -41,53 +41,55 @@ bool hasOwnBands()
     return isAction("Outline") || isAction("Script") || isAction("Notes");
 }
 
-void readBandSettings(const PrintRun& run)
+void readBandSettings(PrintRun& run)
 {
     const PrefContainer& prefs = App::instance().prefs();
-    const auto pref = [&](const char* name) { return prefs.GetInteger(printAction + QLatin1String(name)); };
+    const auto pref = [&](const char* name) {
+        return prefs.GetInteger(gathered.action + QLatin1String(name));
+    };
     if (hasOwnBands()) {
-        hSize = pref("HFontSize");
-        hLM = pref("HLM");
-        hRM = pref("HRM");
-        fSize = pref("FFontSize");
-        fLM = pref("FLM");
-        fRM = pref("FRM");
+        run.hSize = pref("HFontSize");
+        run.hLM = pref("HLM");
+        run.hRM = pref("HRM");
+        run.fSize = pref("FFontSize");
+        run.fLM = pref("FLM");
+        run.fRM = pref("FRM");
     } else {
-        hSize = bodyField().TextSize;
-        hLM = run.leftMargin;
-        hRM = run.rightMargin;
+        run.hSize = bodyField().TextSize;
+        run.hLM = run.leftMargin;
+        run.hRM = run.rightMargin;
     }
 }
 
-void readSceneNumberSettings()
+void readSceneNumberSettings(PrintRun& run)
 {
     const CanvasField& script = OutputHost::scriptField();
-    const QVariant wanted = isAction("Script") && printDictionary.HasKey(QStringLiteral("scenenumbering"))
-                                ? printDictionary.Value(QStringLiteral("scenenumbering"))
+    const QVariant wanted = isAction("Script") && gathered.options.HasKey(QStringLiteral("scenenumbering"))
+                                ? gathered.options.Value(QStringLiteral("scenenumbering"))
                                 : QVariant(false);
-    printSceneNumbers = wanted.toBool();
+    run.printSceneNumbers = wanted.toBool();
     const float threeQuarters = static_cast<float>(0.75 * CanvasFieldGlobals::screenDPI);
-    printSceneNumberLM = printSceneNumberRM = threeQuarters;
-    printSceneNumberLeft = printSceneNumberRight = printSceneNumbers;
-    printSceneNumberBold = false;
-    if (printSceneNumbers && (script.sceneNumberLeft || script.sceneNumberRight)) {
-        printSceneNumberLeft = script.sceneNumberLeft;
-        printSceneNumberRight = script.sceneNumberRight;
-        printSceneNumberLM = script.sceneNumberLM;
-        printSceneNumberRM = script.sceneNumberRM;
-        printSceneNumberBold = script.sceneNumberBold;
+    run.printSceneNumberLM = run.printSceneNumberRM = threeQuarters;
+    run.printSceneNumberLeft = run.printSceneNumberRight = run.printSceneNumbers;
+    run.printSceneNumberBold = false;
+    if (run.printSceneNumbers && (script.sceneNumberLeft || script.sceneNumberRight)) {
+        run.printSceneNumberLeft = script.sceneNumberLeft;
+        run.printSceneNumberRight = script.sceneNumberRight;
+        run.printSceneNumberLM = script.sceneNumberLM;
+        run.printSceneNumberRM = script.sceneNumberRM;
+        run.printSceneNumberBold = script.sceneNumberBold;
     }
 }
 
 // The height of a band: its gap plus one line of the band's size at the zoom, measured off the page so
 // the page's drawing state is left alone.
-int bandHeight(double gap, int size)
+int bandHeight(const PrintRun& run, double gap, int size)
 {
     Picture measure(1, 1);
     Graphics& graphics = measure.graphics();
-    graphics.TextFont = printFont;
-    graphics.TextSize = size * zoomRatio;
-    return NumberText::toInt32(gap * zoomRatio + graphics.TextHeight());
+    graphics.TextFont = run.printFont;
+    graphics.TextSize = size * run.zoomRatio;
+    return NumberText::toInt32(gap * run.zoomRatio + graphics.TextHeight());
 }
 
 // A larger margin can leave the preview past its new last page. The graph has one page, which its own
@@ -113,12 +115,12 @@ void updateSettings(PrintRun& run, bool refresh)
         const bool graph = isAction("ZeruDezeri");
         if (!graph) {
             const CanvasField& body = bodyField();
-            printFont = body.TextFont;
-            printSize = body.TextSize;
+            run.printFont = body.TextFont;
+            run.printSize = body.TextSize;
         }
         const CanvasField& titlePage = OutputHost::titlePageField();
-        titlePageFont = titlePage.TextFont;
-        titlePageSize = titlePage.TextSize;
+        run.titlePageFont = titlePage.TextFont;
+        run.titlePageSize = titlePage.TextSize;
         const CanvasField& script = OutputHost::scriptField();
         run.leftMargin = script.LeftMargin;
         run.rightMargin = script.RightMargin;
@@ -137,33 +139,34 @@ void resetPrint(PrintRun& run)
 {
     withTrail("PrintModule.resetPrint", [&] {
         gathered.clear();
-        titlePageCount = keyPageCount = 0;
-        zoomRatio = widthZoomRatio = 1.0;
+        run.titlePageCount = run.keyPageCount = 0;
+        run.zoomRatio = run.widthZoomRatio = 1.0;
         Methods::ProcessingData = true;
         Methods::ShowStatusBar(false);
         updateSettings(run, false);
         const auto chosen = [](const char* key) { return gathered.option(key); };
         const bool titles = chosen("title") || chosen("titlecontent") || isAction("Arc");
         const bool keyRows = chosen("key") && OutputHost::powerViewList().ListCount() > 0;
-        addKey = keyRows && (chosen("powerview") || chosen("powerviewblock")) && titles;
+        run.addKey = keyRows && (chosen("powerview") || chosen("powerviewblock")) && titles;
         const CanvasField& script = OutputHost::scriptField();
-        scriptMode = isAction("Script") && script.ScriptFormat;
-        showPVBlock = chosen("powerviewblock") && titles;
-        firstPage =
+        run.scriptMode = isAction("Script") && script.ScriptFormat;
+        run.showPVBlock = chosen("powerviewblock") && titles;
+        run.firstPage =
             isAction("Script") ? App::instance().prefs().GetInteger(QStringLiteral("ScriptHFirstPage")) : 1;
-        smartBreaks = scriptMode && script.SmartBreaks;
-        useCustomFont = !App::instance().prefs().GetBoolean(QStringLiteral("UseDefaultSystemFont"));
-        readSceneNumberSettings();
+        run.smartBreaks = run.scriptMode && script.SmartBreaks;
+        run.useCustomFont = !App::instance().prefs().GetBoolean(QStringLiteral("UseDefaultSystemFont"));
+        readSceneNumberSettings(run);
     });
 }
 
-void resetHF()
+void resetHF(PrintRun& run)
 {
-    withTrail("PrintModule.resetHF", [] {
-        showHeader = (gathered.option("header") || isAction("Spotlight")) && !printHText.isEmpty();
-        showFooter = gathered.option("footer") && !printFText.isEmpty();
-        hOffset = showHeader ? bandHeight(20, hSize) : 0;
-        fOffset = showFooter ? bandHeight(25, fSize) : 0;
+    withTrail("PrintModule.resetHF", [&] {
+        run.showHeader =
+            (gathered.option("header") || isAction("Spotlight")) && !gathered.headerText.isEmpty();
+        run.showFooter = gathered.option("footer") && !gathered.footerText.isEmpty();
+        run.hOffset = run.showHeader ? bandHeight(run, 20, run.hSize) : 0;
+        run.fOffset = run.showFooter ? bandHeight(run, 25, run.fSize) : 0;
     });
 }
 

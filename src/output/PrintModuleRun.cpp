@@ -16,7 +16,7 @@ namespace {
 
 bool isAction(const char* kind)
 {
-    return printAction == QLatin1String(kind);
+    return gathered.action == QLatin1String(kind);
 }
 
 // The text in the system encoding with every character at its position: a character whose conversion
@@ -51,13 +51,13 @@ struct Walk
     int last = 0;
 };
 
-Walk previewWalk(int currentPage, int pagesViewed)
+Walk previewWalk(const PrintRun& run, int currentPage, int pagesViewed)
 {
-    const int q = currentPage - titlePageCount - keyPageCount;
-    Walk walk{1, lines};
-    const auto firstOfPage = [](int pageNumber) {
-        for (int J = 1; J <= lines; ++J)
-            if (PageAtLine.at(J) == pageNumber)
+    const int q = currentPage - run.titlePageCount - run.keyPageCount;
+    Walk walk{1, run.lines};
+    const auto firstOfPage = [&run](int pageNumber) {
+        for (int J = 1; J <= run.lines; ++J)
+            if (run.PageAtLine.at(J) == pageNumber)
                 return J;
         return 0;
     };
@@ -71,17 +71,17 @@ Walk previewWalk(int currentPage, int pagesViewed)
 
 // Whether the text after position t - 1 opens a paragraph: its break record, or at the very start a
 // text that opens with a return.
-bool opensParagraph(int t)
+bool opensParagraph(const PrintRun& run, int t)
 {
     const int before = t - 1;
-    if (before < 1 || before > propsCount || !printProps.at(before).isLineBreak)
+    if (before < 1 || before > gathered.propsCount || !gathered.props.at(before).isLineBreak)
         return false;
-    return before != 1 || printData.startsWith(paragraphBreak);
+    return before != 1 || run.printData.startsWith(paragraphBreak);
 }
 
-void advanceProgress(int length)
+void advanceProgress(const PrintRun& run, int length)
 {
-    if (printPreview || isAction("Profile") || isAction("Arc"))
+    if (run.printPreview || isAction("Profile") || isAction("Arc"))
         return;
     Methods::updateProgressBar(isAction("Spotlight") ? 1 : length);
 }
@@ -91,12 +91,12 @@ class PageLoop
 public:
     PageLoop(PrintRun& run, int currentPage, int pagesViewed) : mRun(run), mViewed(pagesViewed)
     {
-        mWalk = printPreview ? previewWalk(currentPage, pagesViewed) : Walk{1, lines};
-        if (!printPreview) {
+        mWalk = run.printPreview ? previewWalk(run, currentPage, pagesViewed) : Walk{1, run.lines};
+        if (!run.printPreview) {
             mFirst = run.g->FirstPage();
             mLast = run.g->LastPage();
         }
-        const double z = zoomRatio;
+        const double z = run.zoomRatio;
         mStartBaseline = run.topMargin * z + getHeaderOffset(run) * z + run.ascent;
         mBaseline = mStartBaseline;
         mLeading = getlsValue(run, 1, false);
@@ -113,16 +113,17 @@ private:
     // False when the walk stops after this line.
     bool drawLine(int J)
     {
-        const int s = nLines.at(J);
-        const int t = nLines.at(J + 1);
+        const int s = mRun.nLines.at(J);
+        const int t = mRun.nLines.at(J + 1);
         const int carrier = getLastBreak(s);
-        QString text = printText.mid(s - 1, t - s);
-        if (scriptMode && showsCapitals(printProps.at(carrier).element()))
+        QString text = gathered.text.mid(s - 1, t - s);
+        if (mRun.scriptMode && showsCapitals(gathered.props.at(carrier).element()))
             text = CanvasField::capitalsKeepingLength(text);
-        advanceProgress(static_cast<int>(text.size()));
-        if (!printPreview && mPage < mFirst)
+        advanceProgress(mRun, static_cast<int>(text.size()));
+        if (!mRun.printPreview && mPage < mFirst)
             mSkipping = true;
-        const bool closesPage = J + 1 <= lines && PageAtLine.at(J) < PageAtLine.at(J + 1);
+        const QList<int>& pageAt = mRun.PageAtLine;
+        const bool closesPage = J + 1 <= mRun.lines && pageAt.at(J) < pageAt.at(J + 1);
         if (!mSkipping)
             draw(J, text, s, t, carrier, closesPage);
         mPending = closesPage;
@@ -135,22 +136,22 @@ private:
     void draw(int J, const QString& text, int s, int t, int carrier, bool closesPage)
     {
         if (mPending) {
-            if (showHeader)
-                createHeader(mRun, PageAtLine.at(J));
+            if (mRun.showHeader)
+                createHeader(mRun, mRun.PageAtLine.at(J));
             renderPageTop(mRun, s, J, mBaseline);
         }
         renderLine(mRun, text, s, mBaseline, carrier, J);
         if (closesPage)
-            renderPageBottom(mRun, mBaseline + mRun.lineHeight * zoomRatio, t, J + 1);
-        if ((closesPage || J == lines) && showFooter)
-            createFooter(mRun, PageAtLine.at(J));
+            renderPageBottom(mRun, mBaseline + mRun.lineHeight * mRun.zoomRatio, t, J + 1);
+        if ((closesPage || J == mRun.lines) && mRun.showFooter)
+            createFooter(mRun, mRun.PageAtLine.at(J));
     }
 
     void nextSpacing(int J, int t)
     {
-        const bool paragraph = J < lines && opensParagraph(t);
-        mSpaceBefore = paragraph && !mPending ? printProps.at(t - 1).spacebefore() * mRun.lineHeight : 0;
-        if (J == lines)
+        const bool paragraph = J < mRun.lines && opensParagraph(mRun, t);
+        mSpaceBefore = paragraph && !mPending ? gathered.props.at(t - 1).spacebefore() * mRun.lineHeight : 0;
+        if (J == mRun.lines)
             mLeading = 0;
         else if (paragraph)
             mLeading = getlsValue(mRun, t - 1, false);
@@ -158,8 +159,8 @@ private:
 
     bool advance()
     {
-        const double z = zoomRatio;
-        if (!printPreview && mPage > mLast)
+        const double z = mRun.zoomRatio;
+        if (!mRun.printPreview && mPage > mLast)
             return false;
         if (!mPending) {
             mBaseline += mRun.lineHeight * z + mSpaceBefore * z + mLeading * z;
@@ -167,7 +168,7 @@ private:
         }
         mBaseline = mStartBaseline;
         mSpaceBefore = 0;
-        if (printPreview) {
+        if (mRun.printPreview) {
             if (mViewed != 2)
                 return false;
             useSecondPreviewPage(mRun);
@@ -196,10 +197,10 @@ private:
 
 // Whether this rendering pass walks text lines: always when printing; in a preview only when its view
 // still has room and the next page of the view is a text page.
-bool walksText(int currentPage, int pagesViewed)
+bool walksText(const PrintRun& run, int currentPage, int pagesViewed)
 {
-    return !printPreview ||
-           (pagesDisplayed < pagesViewed && titlePageCount + keyPageCount < currentPage + pagesDisplayed);
+    return !run.printPreview || (run.pagesDisplayed < pagesViewed &&
+                                 run.titlePageCount + run.keyPageCount < currentPage + run.pagesDisplayed);
 }
 
 // The title page goes ahead of the key and the body; a preview past the title pages it counted skips it.
@@ -207,30 +208,30 @@ void drawTitlePage(PrintRun& run, int currentPage, int pagesViewed)
 {
     if (!gathered.option("titlepage"))
         return;
-    if (!printPreview)
+    if (!run.printPreview)
         createTitlePage(run, 0, 0);
-    else if (titlePageCount == 0 || currentPage <= titlePageCount)
+    else if (run.titlePageCount == 0 || currentPage <= run.titlePageCount)
         createTitlePage(run, currentPage, pagesViewed);
     // Without a body the title pages are all the preview has to turn.
-    if (printPreview)
-        PreviewWindow::instance().pageCount = titlePageCount;
+    if (run.printPreview)
+        PreviewWindow::instance().pageCount = run.titlePageCount;
 }
 
 void layOut(PrintRun& run, int currentPage, int pagesViewed)
 {
     drawTitlePage(run, currentPage, pagesViewed);
     createFontArrays(run, false);
-    if (printText.isEmpty())
+    if (gathered.text.isEmpty())
         return;
-    if (addKey && (!printPreview || keyPageCount == 0 || pagesDisplayed < pagesViewed))
+    if (run.addKey && (!run.printPreview || run.keyPageCount == 0 || run.pagesDisplayed < pagesViewed))
         createKey(run, currentPage, pagesViewed);
     printWrap(run);
-    if (printPreview)
-        PreviewWindow::instance().pageCount = Pages + titlePageCount + keyPageCount;
-    if (!walksText(currentPage, pagesViewed))
+    if (run.printPreview)
+        PreviewWindow::instance().pageCount = run.Pages + run.titlePageCount + run.keyPageCount;
+    if (!walksText(run, currentPage, pagesViewed))
         return;
-    if (!printPreview && isAction("Spotlight"))
-        OutputHost::setProgressMaximum(lines);
+    if (!run.printPreview && isAction("Spotlight"))
+        OutputHost::setProgressMaximum(run.lines);
     PageLoop(run, currentPage, pagesViewed).run();
 }
 
@@ -241,23 +242,23 @@ void useSecondPreviewPage(PrintRun& run)
     requireObject(previewPic2.get(), "PrintModule.previewPic2");
     run.g = std::make_unique<PicturePage>(previewPic2);
     Graphics& graphics = run.g->graphics();
-    graphics.TextFont = printFont;
-    graphics.TextSize = printSize * zoomRatio;
+    graphics.TextFont = run.printFont;
+    graphics.TextSize = run.printSize * run.zoomRatio;
 }
 
 void runPrint(PrintRun& run, int currentPage, int pagesViewed)
 {
     withTrail("PrintModule.runPrint", [&] {
         requireObject(run.g.get(), "PrintModule.g");
-        pagesDisplayed = 0;
-        renderPowerView = false;
-        printText = convertKeepingPositions(printText);
-        printData = printText;
-        propsCount = gathered.upperBound();
-        resetHF();
+        run.pagesDisplayed = 0;
+        run.renderPowerView = false;
+        gathered.text = convertKeepingPositions(gathered.text);
+        run.printData = gathered.text;
+        gathered.propsCount = gathered.upperBound();
+        resetHF(run);
         layOut(run, currentPage, pagesViewed);
         // Releasing the printer's page ends the job and hands the sheets over.
-        if (!printPreview)
+        if (!run.printPreview)
             run.g.reset();
     });
 }

@@ -19,9 +19,9 @@ void appendLine(const QString& line)
 {
     if (line.startsWith(QLatin1String("Step"))) {
         // White keeps PowerView bands off the headings; the step end stops a band that runs into them.
-        gathered.stepColorDict.insert(int(printProps.size()), QColor(255, 255, 255));
+        gathered.stepColorDict.insert(int(gathered.props.size()), QColor(255, 255, 255));
         setProps(line + lineEnd, stepStyle);
-        addStepEnd(int(printProps.size()) - 1);
+        addStepEnd(int(gathered.props.size()) - 1);
     } else if (line.startsWith(QLatin1String("VO: "))) {
         setProps(line + lineEnd, voiceOverStyle);
     } else {
@@ -37,10 +37,10 @@ void buildSpotlightData(const PrintRun& run)
         const QStringList& lines = ExportModule::spotlightLines;
         if (lines.isEmpty())
             return;
-        printHText = QStringLiteral("Dialogue Spotlight: ") + run.spotlightCharacter;
+        gathered.headerText = QStringLiteral("Dialogue Spotlight: ") + run.spotlightCharacter;
         if (!run.spotlightTalkingTo.isEmpty())
-            printHText += QStringLiteral(" Talking To ") + run.spotlightTalkingTo;
-        printHStyle = headerStyle;
+            gathered.headerText += QStringLiteral(" Talking To ") + run.spotlightTalkingTo;
+        gathered.headerStyle = headerStyle;
         for (const QString& line : lines)
             appendLine(line);
     });

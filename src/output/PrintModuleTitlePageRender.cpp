@@ -14,14 +14,14 @@ namespace PrintModule {
 namespace {
 
 // The first and last line the render draws: every line when printing; the preview's pages otherwise.
-std::pair<int, int> lineRange(int startPage, int pagesShown)
+std::pair<int, int> lineRange(const PrintRun& run, int startPage, int pagesShown)
 {
-    if (!printPreview)
-        return {1, lines};
-    const int first = std::max(1, int(PageAtLine.indexOf(startPage)));
-    int last = int(PageAtLine.indexOf(startPage + pagesShown)) - 1;
+    if (!run.printPreview)
+        return {1, run.lines};
+    const int first = std::max(1, int(run.PageAtLine.indexOf(startPage)));
+    int last = int(run.PageAtLine.indexOf(startPage + pagesShown)) - 1;
     if (last < first)
-        last = lines;
+        last = run.lines;
     return {first, last};
 }
 
@@ -30,15 +30,15 @@ void useSecondPicture(PrintRun& run, const QString& font, int size)
     run.g = std::make_unique<PicturePage>(previewPic2);
     Graphics& graphics = run.g->graphics();
     graphics.TextFont = font;
-    graphics.TextSize = size * zoomRatio;
+    graphics.TextSize = size * run.zoomRatio;
 }
 
 TitlePageLayout::Frame titlePageFrame(const PrintRun& run)
 {
-    return {.pageRight = run.pageWidth * widthZoomRatio,
+    return {.pageRight = run.pageWidth * run.widthZoomRatio,
             .leftMargin = run.leftMargin,
             .rightMargin = run.rightMargin,
-            .zoom = zoomRatio,
+            .zoom = run.zoomRatio,
             .spaceWidth = double(run.spaceWidth)};
 }
 
@@ -51,8 +51,8 @@ void drawStyledCharacter(const PrintRun& run, Graphics& graphics, const QString&
                          double y, double advance, bool gapSpace, double rightEdge)
 {
     bool drawn = false;
-    if (pos <= titlePage.TPCount) {
-        const charProps& record = titlePage.TPProps.at(pos);
+    if (pos <= run.titlePage.TPCount) {
+        const charProps& record = run.titlePage.TPProps.at(pos);
         graphics.ForeColor = QColor::fromRgb(record.textcolor);
         graphics.Bold = record.bold;
         graphics.Italic = record.italic;
@@ -81,21 +81,21 @@ public:
 
     void renderTPLine(const QString& text, int start, double y, int breakPos, int line) override
     {
-        if (!printPreview)
+        if (!mRun.printPreview)
             Methods::updateProgressBar(int(text.size()));
         PrintModule::renderTPLine(mRun, text, start, y, breakPos, line);
     }
 
     bool endPage() override
     {
-        if (!printPreview) {
+        if (!mRun.printPreview) {
             mRun.g->NextPage();
             return true;
         }
-        if (mPagesShown != 2 || pagesDisplayed == 2)
+        if (mPagesShown != 2 || mRun.pagesDisplayed == 2)
             return false;
-        useSecondPicture(mRun, titlePageFont, titlePageSize);
-        pagesDisplayed = 2;
+        useSecondPicture(mRun, mRun.titlePageFont, mRun.titlePageSize);
+        mRun.pagesDisplayed = 2;
         return true;
     }
 
@@ -112,8 +112,8 @@ void renderTPLine(PrintRun& run, const QString& text, int start, double y, int b
 {
     withTrail("PrintModule.renderTPLine", [&] {
         const TitlePageLayout::Frame frame = titlePageFrame(run);
-        const TitlePageLayout::PlacedLine placed = titlePage.placeLine(text, breakPos, frame);
-        const bool plain = !styledLines.contains(line) && !placed.justified;
+        const TitlePageLayout::PlacedLine placed = run.titlePage.placeLine(text, breakPos, frame);
+        const bool plain = !run.styledLines.contains(line) && !placed.justified;
         Graphics& graphics = run.g->graphics();
         double width = 0;
         if (plain) {
@@ -130,7 +130,7 @@ void renderTPLine(PrintRun& run, const QString& text, int start, double y, int b
             return;
         }
         const auto widthAt = [&run](int position) { return titleWidthAt(run, position); };
-        const double gap = titlePage.spaceGap(placed, text, start, line >= lines, frame, widthAt);
+        const double gap = run.titlePage.spaceGap(placed, text, start, line >= run.lines, frame, widthAt);
         for (int i = 0; i < text.size(); ++i) {
             const int pos = start + i;
             const bool gapSpace = placed.justified && text.at(i) == u' ';
@@ -145,20 +145,20 @@ void renderTPLine(PrintRun& run, const QString& text, int start, double y, int b
 void renderTitlePage(PrintRun& run, int startPage, int pagesShown)
 {
     withTrail("PrintModule.renderTitlePage", [&] {
-        titlePageCount = Pages;
-        pagesDisplayed = 1;
-        const auto [first, last] = lineRange(startPage, pagesShown);
+        run.titlePageCount = run.Pages;
+        run.pagesDisplayed = 1;
+        const auto [first, last] = lineRange(run, startPage, pagesShown);
         PageDrawing drawing(run, pagesShown);
-        titlePage.renderTitlePage({.first = first,
-                                   .last = last,
-                                   .top = run.topMargin * zoomRatio + run.ascent,
-                                   .lineHeight = run.lineHeight,
-                                   .zoom = zoomRatio},
-                                  wrapResults(), drawing);
-        if (!printPreview && !printText.isEmpty())
+        run.titlePage.renderTitlePage({.first = first,
+                                       .last = last,
+                                       .top = run.topMargin * run.zoomRatio + run.ascent,
+                                       .lineHeight = run.lineHeight,
+                                       .zoom = run.zoomRatio},
+                                      wrapResults(run), drawing);
+        if (!run.printPreview && !gathered.text.isEmpty())
             run.g->NextPage();
-        else if (printPreview && PreviewWindow::instance().pagesViewed == 2)
-            useSecondPicture(run, printFont, printSize);
+        else if (run.printPreview && PreviewWindow::instance().pagesViewed == 2)
+            useSecondPicture(run, run.printFont, run.printSize);
     });
 }
 
@@ -166,7 +166,7 @@ void createTitlePage(PrintRun& run, int startPage, int pagesShown)
 {
     withTrail("PrintModule.createTitlePage", [&] {
         createFontArrays(run, true);
-        titlePage.setTPProps();
+        run.titlePage.setTPProps();
         wrapTitlePage(run);
         renderTitlePage(run, startPage, pagesShown);
         createFontArrays(run, false);

@@ -28,9 +28,9 @@ void createFontArrays(PrintRun& run, bool titlePage)
 {
     withTrail("PrintModule.createFontArrays", [&] {
         Graphics& page = pageGraphics(run);
-        const QString font = titlePage ? titlePageFont : printFont;
-        const int size = titlePage ? titlePageSize : printSize;
-        const double zoomedSize = size * zoomRatio;
+        const QString font = titlePage ? run.titlePageFont : run.printFont;
+        const int size = titlePage ? run.titlePageSize : run.printSize;
+        const double zoomedSize = size * run.zoomRatio;
         useFont(page, font, zoomedSize);
         Picture picture(100, 100);
         Graphics& unzoomed = picture.graphics();
@@ -59,12 +59,12 @@ double getStringWidth(PrintRun& run, int position, bool headerFooter, bool title
 {
     return withTrail("PrintModule.getStringWidth", [&] {
         if (headerFooter)
-            return run.renderWidths.widthAt(band.HFData, band.HFProps,
-                                            static_cast<int>(band.HFProps.size()) - 1, position);
+            return run.renderWidths.widthAt(run.band.HFData, run.band.HFProps,
+                                            static_cast<int>(run.band.HFProps.size()) - 1, position);
         if (titlePage)
-            return run.renderWidths.widthAt(PrintModule::titlePage.titleData, PrintModule::titlePage.TPProps,
-                                            PrintModule::titlePage.TPCount, position);
-        const QString& body = upper ? run.printCapitals.of(printData) : printData;
+            return run.renderWidths.widthAt(run.titlePage.titleData, run.titlePage.TPProps,
+                                            run.titlePage.TPCount, position);
+        const QString& body = upper ? run.printCapitals.of(run.printData) : run.printData;
         return run.renderWidths.widthAt(body, gathered.props, gathered.propsCount, position);
     });
 }

@@ -15,35 +15,37 @@ void printWrap(PrintRun& run)
         const int footerOffset = getFooterOffset(run);
         // "H" is measured unzoomed, as every other width of the layout; the page then draws at the zoom.
         Graphics& page = requireObject(run.g.get(), "PrintModule.g").graphics();
-        page.TextSize = printSize;
+        page.TextSize = run.printSize;
         const double hWidth = NumberText::toInt32(page.StringWidth(QStringLiteral("H")));
-        page.TextSize = printSize * zoomRatio;
-        OutputWrap wrap({printData,
-                         gathered.props,
-                         run.wrapWidths,
-                         run.lineHeight,
-                         static_cast<double>(run.bracketWidth),
-                         hWidth,
-                         {run.pageWidth, run.pageHeight, run.leftMargin, run.rightMargin, run.topMargin,
-                          run.bottomMargin, headerOffset, footerOffset},
-                         scriptMode,
-                         smartBreaks,
-                         printSceneNumbers,
-                         getLastBreak},
-                        {nLines, PageAtLine, lines, Pages, styledLines, sceneNumbers});
+        page.TextSize = run.printSize * run.zoomRatio;
+        OutputWrap wrap(
+            {run.printData,
+             gathered.props,
+             run.wrapWidths,
+             run.lineHeight,
+             static_cast<double>(run.bracketWidth),
+             hWidth,
+             {run.pageWidth, run.pageHeight, run.leftMargin, run.rightMargin, run.topMargin, run.bottomMargin,
+              headerOffset, footerOffset},
+             run.scriptMode,
+             run.smartBreaks,
+             run.printSceneNumbers,
+             getLastBreak},
+            {run.nLines, run.PageAtLine, run.lines, run.Pages, run.styledLines, run.sceneNumbers});
         wrap.run();
     });
 }
 
-TitlePageWrap::Results wrapResults()
+TitlePageWrap::Results wrapResults(PrintRun& run)
 {
-    return {nLines, PageAtLine, styledLines, lines, Pages};
+    return {run.nLines, run.PageAtLine, run.styledLines, run.lines, run.Pages};
 }
 
 void wrapTitlePage(PrintRun& run)
 {
-    titlePage.wrapTitlePage(run.wrapWidths, run.lineHeight,
-                            {run.pageWidth, run.pageHeight, run.topMargin, run.bottomMargin}, wrapResults());
+    run.titlePage.wrapTitlePage(run.wrapWidths, run.lineHeight,
+                                {run.pageWidth, run.pageHeight, run.topMargin, run.bottomMargin},
+                                wrapResults(run));
 }
 
 } // namespace PrintModule

@@ -43,13 +43,13 @@ void printZeruDezeri(const std::shared_ptr<PrintRun>& run)
         setUpPrinter(*run);
         if (!run->g)
             return;
-        zoomRatio = 1.0;
+        run->zoomRatio = 1.0;
         loadPage(*run);
         Methods::ProcessingData = true;
         if (App::instance().hasMainWindowHost())
             Methods::ShowStatusBar(false);
         try {
-            if (printPreview)
+            if (run->printPreview)
                 showPreview(run);
             else
                 printGraph(*run);
@@ -65,13 +65,13 @@ void printZeruDezeri(const std::shared_ptr<PrintRun>& run)
 void createGraph(PrintRun& run)
 {
     withTrail("PrintModule.createGraph", [&] {
-        const int width = int((run.pageHeight - run.leftMargin - run.rightMargin) * zoomRatio);
-        const int height = int((run.pageWidth - run.topMargin - run.bottomMargin) * zoomRatio);
+        const int width = int((run.pageHeight - run.leftMargin - run.rightMargin) * run.zoomRatio);
+        const int height = int((run.pageWidth - run.topMargin - run.bottomMargin) * run.zoomRatio);
         run.factorGraph = std::make_shared<Picture>(width, height);
         MainWindowHost& host = App::instance().mainWindowHost();
         const ExportModule::ZeruDezeriSources sources{host.outlineList(), host.referenceList(),
                                                       host.refTitle(), Methods::refAvailable};
-        ExportModule::drawViews(*run.factorGraph, sources, run.printFactors, printDictionary);
+        ExportModule::drawViews(*run.factorGraph, sources, run.printFactors, gathered.options);
     });
 }
 
@@ -83,19 +83,19 @@ void updateGraph(PrintRun& run)
             return;
         loadPage(run);
         const double zoom = preview.zoomRatio;
-        zoomRatio = zoom;
-        run.lineHeight = int(20 * zoomRatio);
+        run.zoomRatio = zoom;
+        run.lineHeight = int(20 * run.zoomRatio);
         const bool rebuild = preview.forcePreview || zoom != preview.lastZoomRatio;
         if (!previewPic || rebuild)
-            previewPic =
-                std::make_shared<Picture>(int(run.pageHeight * zoomRatio), int(run.pageWidth * zoomRatio));
+            previewPic = std::make_shared<Picture>(int(run.pageHeight * run.zoomRatio),
+                                                   int(run.pageWidth * run.zoomRatio));
         if (rebuild) {
             createGraph(run);
-            previewPic->graphics().DrawPicture(*run.factorGraph, int(run.leftMargin * zoomRatio),
-                                               int(run.topMargin * zoomRatio));
+            previewPic->graphics().DrawPicture(*run.factorGraph, int(run.leftMargin * run.zoomRatio),
+                                               int(run.topMargin * run.zoomRatio));
             previewPic->graphics().flush();
         }
-        preview.lastZoomRatio = zoomRatio;
+        preview.lastZoomRatio = run.zoomRatio;
         setScrollbars();
         refreshPreview();
     });

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "output/CapitalsCopy.h"
+#include "output/HeaderFooterBand.h"
 #include "output/PageSetup.h"
 #include "output/PrintPage.h"
+#include "output/TitlePageLayout.h"
 #include "output/WidthTables.h"
 
+#include <QColor>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -36,6 +39,46 @@ struct PrintRun : PrintModule::PageSetup
     bool doPrint = false;
     // The ZeruDezeri graph the run draws at the page's zoom; a print turns it onto the portrait page.
     std::shared_ptr<Picture> factorGraph;
+    // True for a preview, false for a print.
+    bool printPreview = false;
+    // The zoom the run draws at (1 for a print) and the preview's horizontal scale, never below it.
+    double zoomRatio = 1.0;
+    double widthZoomRatio = 1.0;
+    // The body font and size, and the title page's, of the run's kind.
+    QString printFont;
+    int printSize = 12;
+    QString titlePageFont;
+    int titlePageSize = 12;
+    // The title and key pages of the run, and the preview pages drawn so far in this rendering pass.
+    int titlePageCount = 0;
+    int keyPageCount = 0;
+    int pagesDisplayed = 0;
+    // The gathered text as the page loop lays it out, positions as in the gathered records.
+    QString printData;
+    // The title page's text, records and layout (TitlePageLayout.h).
+    TitlePageLayout titlePage;
+    // The run's switches, derived from the options by resetPrint (PrintModuleReset.cpp): a structure key
+    // page, coloured blocks behind step titles, the number of the first body page.
+    bool addKey = false;
+    bool showPVBlock = false;
+    int firstPage = 1;
+    // Where scene numbers stand, in pixels of the unzoomed page from the left and right edges.
+    bool printSceneNumberLeft = false;
+    bool printSceneNumberRight = false;
+    float printSceneNumberLM = 0;
+    float printSceneNumberRM = 0;
+    bool printSceneNumberBold = false;
+    // True for a "Script" run laid out as a screenplay; its smart breaks and scene numbers.
+    bool scriptMode = false;
+    bool smartBreaks = false;
+    bool printSceneNumbers = false;
+    // The PowerView band being drawn and its colour: started at a coloured step heading, it lasts until the
+    // line holding the step's end.
+    bool renderPowerView = false;
+    QColor PVColor;
+    // True when the print font is not the system font: a step number's period is then drawn in the system
+    // font.
+    bool useCustomFont = false;
     // The page the run draws on; none when the print dialog was cancelled or no preview could be made.
     std::unique_ptr<PrintPage> g;
     // Character widths (PrintModuleWidths.cpp): render tables measured on the page at the zoom, wrap tables
@@ -49,4 +92,27 @@ struct PrintRun : PrintModule::PageSetup
     int spaceWidth = 0;
     // The body's capitals for the lookups of a screenplay's capital elements.
     CapitalsCopy printCapitals;
+    // The header and footer bands: shown or not, their height in pixels at the zoom, their margins in pixels
+    // of the unzoomed page and their font sizes; the band being drawn, with its records (HeaderFooterBand.h).
+    bool showHeader = false;
+    bool showFooter = false;
+    int hOffset = 0;
+    int fOffset = 0;
+    int hLM = 0;
+    int hRM = 0;
+    int fLM = 0;
+    int fRM = 0;
+    int hSize = 12;
+    int fSize = 12;
+    HeaderFooterBand band;
+    // The wrap of the gathered text into lines and pages (PrintModuleWrap.cpp): the first position of every
+    // line with the end sentinel after the last, the page of every line (both with a placeholder 0), the
+    // lines holding styled characters; the break record before each scene heading pagination found, in
+    // text order (index 0 holds 0).
+    QList<int> nLines;
+    QList<int> PageAtLine;
+    int lines = 0;
+    int Pages = 0;
+    QList<int> styledLines;
+    QList<int> sceneNumbers;
 };

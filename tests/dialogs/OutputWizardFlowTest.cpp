@@ -135,7 +135,7 @@ TEST_F(OutputWizards, aPageWithNothingCheckedSaysWhatItNeeds)
         for (const NeedCase& c : cases) {
             SCOPED_TRACE(std::string(c.kind) + (print ? " print" : " export"));
             choose(*wizard, QLatin1String(c.kind));
-            (print ? PrintModule::printDictionary : ExportModule::exportDictionary)
+            (print ? PrintModule::gathered.options : ExportModule::exportDictionary)
                 .setValue(QStringLiteral("selected"), true);
             const int position = c.exportPosition - int(print);
             wizard->setPanel(position);
@@ -263,14 +263,14 @@ TEST_F(OutputWizards, printAndPreviewReachTheSameRoutineWithTheChecks)
     forgetPrintTicks(print);
     print.print();
     EXPECT_EQ(printed, 1);
-    EXPECT_FALSE(PrintModule::printPreview);
+    EXPECT_FALSE(print.job->printPreview);
     EXPECT_TRUE(printTicksCopied(print));
 
     print.StepListbox->setCellCheck(0, 0, true);
     print.CharacterListbox->setCellCheck(0, 0, false);
     forgetPrintTicks(print);
     print.printPreview();
-    EXPECT_TRUE(PrintModule::printPreview);
+    EXPECT_TRUE(print.job->printPreview);
     EXPECT_TRUE(printTicksCopied(print));
     ASSERT_TRUE(PreviewWindow::exists());
     EXPECT_TRUE(PreviewWindow::instance().isVisible());
@@ -317,7 +317,7 @@ TEST_F(OutputWizards, previewShowsEvenAnEmptyChoice)
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
     ASSERT_TRUE(PreviewWindow::exists());
     EXPECT_GE(PreviewWindow::instance().pageCount, 1);
-    EXPECT_FALSE(PrintModule::printText.contains(QStringLiteral("Find the map")));
+    EXPECT_FALSE(PrintModule::gathered.text.contains(QStringLiteral("Find the map")));
     EXPECT_EQ(print.job->printTaskTicks, QList<bool>{false});
     ImplicitInstance<PreviewWindow>::release();
 

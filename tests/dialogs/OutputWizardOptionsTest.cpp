@@ -136,7 +136,7 @@ TEST_F(WizardOptions, everyKindStartsFromItsFirstRunOptions)
         SCOPED_TRACE(std::string(c.kind) + (c.print ? " print" : " export"));
         choose(c.print ? printer : exporter, QLatin1String(c.kind));
         const Dictionary<QVariant>& options =
-            c.print ? PrintModule::printDictionary : ExportModule::exportDictionary;
+            c.print ? PrintModule::gathered.options : ExportModule::exportDictionary;
         QStringList expected = c.keys.split(u' ', Qt::SkipEmptyParts);
         expected.sort();
         EXPECT_EQ(keysOf(options), expected);
@@ -193,7 +193,7 @@ TEST_F(WizardOptions, rememberedFlagsComeBackUnchangedThroughTheWriters)
             SCOPED_TRACE(QString(kind + u' ' + flags).toStdString());
             prefs().PutString(preference, flags);
             if (c.print) {
-                PrintModule::printAction = kind;
+                PrintModule::gathered.action = kind;
                 printer.setValues();
                 PrintModule::savePrefs();
             } else {
@@ -256,7 +256,7 @@ TEST_F(WizardOptions, leavingTheOptionsPageKeepsExactlyWhatItShows)
     clickItem(pane, 0, 1);
     EXPECT_TRUE(itemOf(pane, 0, 1).isOn());
     itemOf(pane, 4, 1).colorValue = Qt::blue;
-    Dictionary<QVariant>& options = PrintModule::printDictionary;
+    Dictionary<QVariant>& options = PrintModule::gathered.options;
     options.setValue(QStringLiteral("footer"), false);
     options.setValue(QStringLiteral("unshown"), true);
 
@@ -296,7 +296,7 @@ TEST_F(WizardOptions, ofTwoItemsWithOneKeyTheLaterDecides)
             QStringList{QStringLiteral("c|twice|A|a|%1").arg(int(!laterOn)),
                         QStringLiteral("c|twice|B|b|%1").arg(int(laterOn))}));
         printer.saveData();
-        EXPECT_EQ(PrintModule::printDictionary.HasKey(QStringLiteral("twice")), laterOn);
+        EXPECT_EQ(PrintModule::gathered.options.HasKey(QStringLiteral("twice")), laterOn);
     }
 }
 
@@ -336,9 +336,10 @@ TEST_F(WizardOptions, theSwatchPicksAColourOnlyWithinItsFrame)
     // Choices never printed go with a change of kind.
     choose(printer, QStringLiteral("Script"));
     choose(printer, QStringLiteral("Outline"));
-    EXPECT_TRUE(PrintModule::printDictionary.HasKey(QStringLiteral("default")));
-    EXPECT_FALSE(PrintModule::printDictionary.HasKey(QStringLiteral("custom")));
-    EXPECT_EQ(PrintModule::printDictionary.Value(QStringLiteral("color")).value<QColor>(), QColor(0, 128, 0));
+    EXPECT_TRUE(PrintModule::gathered.options.HasKey(QStringLiteral("default")));
+    EXPECT_FALSE(PrintModule::gathered.options.HasKey(QStringLiteral("custom")));
+    EXPECT_EQ(PrintModule::gathered.options.Value(QStringLiteral("color")).value<QColor>(),
+              QColor(0, 128, 0));
 }
 
 TEST_F(WizardOptions, noStructureHeadingsHoldsTheStructureKeyOff)

@@ -66,24 +66,24 @@ TEST_F(PrintSettings, eachKindTakesItsFontAndHeaderWithTheScriptsPage)
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.kind);
         PrintRun run;
-        PrintModule::printAction = QLatin1String(c.kind);
-        PrintModule::printFont = QStringLiteral("kept");
-        PrintModule::printSize = 1;
-        PrintModule::hSize = PrintModule::hLM = PrintModule::hRM = PrintModule::fSize = 99;
+        PrintModule::gathered.action = QLatin1String(c.kind);
+        run.printFont = QStringLiteral("kept");
+        run.printSize = 1;
+        run.hSize = run.hLM = run.hRM = run.fSize = 99;
         PrintModule::updateSettings(run, false);
-        EXPECT_EQ(PrintModule::printFont, QLatin1String(c.font));
-        EXPECT_EQ(PrintModule::printSize, c.size);
-        EXPECT_EQ(PrintModule::titlePageFont, QStringLiteral("Georgia"));
-        EXPECT_EQ(PrintModule::titlePageSize, 20);
+        EXPECT_EQ(run.printFont, QLatin1String(c.font));
+        EXPECT_EQ(run.printSize, c.size);
+        EXPECT_EQ(run.titlePageFont, QStringLiteral("Georgia"));
+        EXPECT_EQ(run.titlePageSize, 20);
         EXPECT_EQ(run.pageWidth, 595);
         EXPECT_EQ(run.pageHeight, 842);
         EXPECT_EQ(run.leftMargin, 108);
         EXPECT_EQ(run.rightMargin, 72);
         EXPECT_EQ(run.topMargin, 60);
         EXPECT_EQ(run.bottomMargin, 50);
-        EXPECT_EQ(PrintModule::hSize, c.hSize);
-        EXPECT_EQ(PrintModule::hLM, c.hLM);
-        EXPECT_EQ(PrintModule::hRM, c.hRM);
-        EXPECT_EQ(PrintModule::fSize, c.fSize);
+        EXPECT_EQ(run.hSize, c.hSize);
+        EXPECT_EQ(run.hLM, c.hLM);
+        EXPECT_EQ(run.hRM, c.hRM);
+        EXPECT_EQ(run.fSize, c.fSize);
     }
 }

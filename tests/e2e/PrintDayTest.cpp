@@ -60,19 +60,19 @@ QList<QStringList> inCapitals(QList<QStringList> pages)
     return pages;
 }
 
-// The job's wrapped lines page by page, in the capitals the page loop draws a screenplay's elements in.
-QList<QStringList> wrappedBodyLines()
+// The run's wrapped lines page by page, in the capitals the page loop draws a screenplay's elements in.
+QList<QStringList> wrappedBodyLines(const PrintRun& run)
 {
     using namespace PrintModule;
-    QList<QStringList> pages(Pages);
-    for (int line = 1; line <= lines; ++line) {
-        const int start = nLines.at(line);
+    QList<QStringList> pages(run.Pages);
+    for (int line = 1; line <= run.lines; ++line) {
+        const int start = run.nLines.at(line);
         const int carrier = getLastBreak(start);
-        QString text = printText.mid(start - 1, nLines.at(line + 1) - start);
-        const int element = printProps.at(carrier).element();
-        if (scriptMode && (element == 1 || element == 3 || element == 6 || element == 7))
+        QString text = gathered.text.mid(start - 1, run.nLines.at(line + 1) - start);
+        const int element = gathered.props.at(carrier).element();
+        if (run.scriptMode && (element == 1 || element == 3 || element == 6 || element == 7))
             text = CanvasField::capitalsKeepingLength(text);
-        const int page = PageAtLine.at(line) - 1;
+        const int page = run.PageAtLine.at(line) - 1;
         if (page >= 0 && page < pages.size() && !text.trimmed().isEmpty())
             pages[page] << printable(text);
     }
@@ -269,9 +269,10 @@ protected:
         EXPECT_TRUE(
             waitUntil([] { return PreviewWindow::exists() && PreviewWindow::instance().isVisible(); }));
         EXPECT_TRUE(modalsAnswered());
-        EXPECT_TRUE(PrintModule::printDictionary.Value(QStringLiteral("titlepage")).toBool());
-        EXPECT_TRUE(PrintModule::printSceneNumbers);
-        return {PreviewWindow::instance().pageCount, PrintModule::titlePageCount, wrappedBodyLines()};
+        EXPECT_TRUE(PrintModule::gathered.options.Value(QStringLiteral("titlepage")).toBool());
+        EXPECT_TRUE(PreviewWindow::instance().run->printSceneNumbers);
+        const PreviewWindow& preview = PreviewWindow::instance();
+        return {preview.pageCount, preview.run->titlePageCount, wrappedBodyLines(*preview.run)};
     }
 
     // The preview toolbar's Print, the print dialog answered with printing to a PDF file.

@@ -46,10 +46,10 @@ constexpr int tenPages = 520;
 // and its body gathered, one line a paragraph.
 std::shared_ptr<PrintRun> prepareScriptJob(int lines)
 {
-    PrintModule::printAction = QStringLiteral("Script");
-    PrintModule::printDictionary = {};
-    PrintModule::printPreview = true;
+    PrintModule::gathered.action = QStringLiteral("Script");
+    PrintModule::gathered.options = {};
     auto run = std::make_shared<PrintRun>();
+    run->printPreview = true;
     PrintModule::setUpPrinter(*run);
     PrintModule::resetPrint(*run);
     GatheredText& gathered = PrintModule::gathered;
@@ -70,10 +70,11 @@ std::shared_ptr<PrintRun> prepareScriptJob(int lines)
     return run;
 }
 
-// A run with every factor ticked, as the print wizard would start it.
+// A preview run with every factor ticked, as the print wizard would start it.
 std::shared_ptr<PrintRun> everyFactor()
 {
     auto run = std::make_shared<PrintRun>();
+    run->printPreview = true;
     run->printFactors.fill(true);
     return run;
 }
@@ -171,9 +172,8 @@ WRITER_SCENARIO(PrintPreviewSession, opensOnePageFittedWithItsToolbar)
 
 WRITER_SCENARIO(PrintPreviewSession, theGraphsToolbarHasNoPagesOrViews)
 {
-    PrintModule::printAction = QStringLiteral("ZeruDezeri");
-    PrintModule::printDictionary = {};
-    PrintModule::printPreview = true;
+    PrintModule::gathered.action = QStringLiteral("ZeruDezeri");
+    PrintModule::gathered.options = {};
     PrintModule::printZeruDezeri(everyFactor());
     PreviewWindow& window = preview();
     EXPECT_EQ(catalogueNames(*window.PreviewToolbar),
@@ -383,8 +383,8 @@ WRITER_SCENARIO(PrintPreviewSession, aReopenedPreviewIsANewWindowWithItsOwnToolb
     EXPECT_EQ(preview().pageCount, 10);
     preview().close();
 
-    PrintModule::printAction = QStringLiteral("ZeruDezeri");
-    PrintModule::printDictionary = {};
+    PrintModule::gathered.action = QStringLiteral("ZeruDezeri");
+    PrintModule::gathered.options = {};
     PrintModule::printZeruDezeri(everyFactor());
     EXPECT_EQ(catalogueNames(*preview().PreviewToolbar).size(), 12)
         << "the graph's toolbar after a Script one";

@@ -444,9 +444,9 @@ TEST_F(ReportGather, aPrintedProfileHoldsEveryValueAfterItsLabel)
         printer->setOutputFileName(pdf);
         return std::make_unique<PrinterPage>(std::move(printer));
     };
-    PrintModule::printAction = QStringLiteral("Profile");
-    PrintModule::printDictionary = options({"basic"});
-    PrintModule::printPreview = false;
+    PrintModule::gathered.action = QStringLiteral("Profile");
+    PrintModule::gathered.options = options({"basic"});
+    printRun->printPreview = false;
     PrintModule::printProfile(printRun);
     PrintModule::runPrintDialog = nullptr;
 

@@ -32,7 +32,7 @@ protected:
         field = &window->script;
         field->elementDict.setValue(QStringLiteral("DialogueLM"), QStringLiteral("2.40"));
         field->elementDict.setValue(QStringLiteral("DialogueRM"), QStringLiteral("1.90"));
-        PrintModule::zoomRatio = 1.0;
+        run.zoomRatio = 1.0;
         run.leftMargin = ExportModule::leftMargin = 90;
         run.rightMargin = ExportModule::rightMargin = 45;
         PrintModule::gathered.clear();
@@ -85,7 +85,7 @@ TEST_F(OutputMetricsTest, MarginsOfAParagraph)
             for (const Case& c : cases) {
                 SCOPED_TRACE(testing::Message() << "position " << c.position << " zoom " << c.zoom << " held "
                                                 << held << " pass " << pass);
-                PrintModule::zoomRatio = c.zoom;
+                run.zoomRatio = c.zoom;
                 EXPECT_EQ(PrintModule::getLM(run, c.position, c.script), c.printLeft);
                 EXPECT_EQ(PrintModule::getRM(run, c.position, c.script), c.printRight);
                 EXPECT_EQ(ExportModule::getLM(c.position, c.script), c.exportLeft);
@@ -149,15 +149,15 @@ TEST_F(OutputMetricsTest, LastBreakWalksBackWithinTheCount)
 
 TEST_F(OutputMetricsTest, SceneNumbersCountRecordedHeadingsFromOne)
 {
-    PrintModule::sceneNumbers = pdfRun.sceneNumbers = ExportModule::sceneNumbers = {0, 1, 57, 212};
+    run.sceneNumbers = pdfRun.sceneNumbers = ExportModule::sceneNumbers = {0, 1, 57, 212};
     const std::pair<int, int> cases[] = {{57, 2}, {212, 3}, {1, 1}, {0, 0}, {58, 0}};
     for (const auto& [position, number] : cases) {
-        EXPECT_EQ(PrintModule::getSceneNumber(position), number) << position;
+        EXPECT_EQ(PrintModule::getSceneNumber(run, position), number) << position;
         EXPECT_EQ(PDFModule::getSceneNumber(pdfRun, position), number) << position;
         EXPECT_EQ(ExportModule::getSceneNumber(position), number) << position;
     }
-    PrintModule::sceneNumbers.clear();
-    EXPECT_EQ(PrintModule::getSceneNumber(0), 0) << "before any pagination";
+    run.sceneNumbers.clear();
+    EXPECT_EQ(PrintModule::getSceneNumber(run, 0), 0) << "before any pagination";
 }
 
 } // namespace
@@ -184,9 +184,9 @@ void gatherSpacings(GatheredText& gathered, QList<charProps>& titlePage)
 
 TEST_F(OutputMetricsTest, LeadingOfALinesParagraph)
 {
-    gatherSpacings(PrintModule::gathered, PrintModule::titlePage.TPProps);
+    gatherSpacings(PrintModule::gathered, run.titlePage.TPProps);
     gatherSpacings(ExportModule::gathered, pdfRun.titlePage.TPProps);
-    PrintModule::titlePage.TPCount = pdfRun.titlePage.TPCount = 2;
+    run.titlePage.TPCount = pdfRun.titlePage.TPCount = 2;
     pdfRun.propsCount = ExportModule::gathered.upperBound();
     const std::tuple<int, int, int> cases[] = {
         {13, 3, 0}, {13, 6, 6}, {14, 7, 7}, {13, 9, 13}, {13, 14, 13}, {13, 17, 0}, {13, 0, 0}, {13, -2, 0},
@@ -206,9 +206,9 @@ TEST_F(OutputMetricsTest, LeadingOfALinesParagraph)
 TEST_F(OutputMetricsTest, HeaderAndFooterBandsReachPastTheMargins)
 {
     const QString font = QStringLiteral("Courier");
-    PrintModule::printFont = pdfRun.fontName = ExportModule::exportFont = font;
-    PrintModule::hSize = pdfRun.hSize = ExportModule::hSize = 14;
-    PrintModule::fSize = pdfRun.fSize = ExportModule::fSize = 10;
+    run.printFont = pdfRun.fontName = ExportModule::exportFont = font;
+    run.hSize = pdfRun.hSize = ExportModule::hSize = 14;
+    run.fSize = pdfRun.fSize = ExportModule::fSize = 10;
     ExportModule::exportSize = 12;
     const int th = OutputMetrics::textHeight(font, 14);
     const int footerTh = OutputMetrics::textHeight(font, 10);
@@ -217,11 +217,11 @@ TEST_F(OutputMetricsTest, HeaderAndFooterBandsReachPastTheMargins)
     field->ShowHeader = field->ShowFooter = false;
 
     const auto print = [this](const char* action, const QStringList& on, bool script, int margin) {
-        PrintModule::printAction = QLatin1String(action);
-        PrintModule::printDictionary = {};
+        PrintModule::gathered.action = QLatin1String(action);
+        PrintModule::gathered.options = {};
         for (const QString& key : on)
-            PrintModule::printDictionary.setValue(key, true);
-        PrintModule::scriptMode = script;
+            PrintModule::gathered.options.setValue(key, true);
+        run.scriptMode = script;
         run.topMargin = run.bottomMargin = margin;
     };
     const auto exporting = [this](const char* action, const QStringList& on, bool script, int margin) {

@@ -17,12 +17,12 @@ namespace {
 class PreviewWindowTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { PrintModule::printAction = QStringLiteral("Script"); }
+    void SetUp() override { PrintModule::gathered.action = QStringLiteral("Script"); }
 
     void TearDown() override
     {
         PrintModule::previewPic.reset();
-        PrintModule::printAction.clear();
+        PrintModule::gathered.action.clear();
         if (PreviewWindow::exists())
             ImplicitInstance<PreviewWindow>::release();
     }

@@ -36,15 +36,15 @@ protected:
         PrintModule::gathered.clear();
         PrintModule::resetBreakProps();
         printRun.printSteps.clear();
-        PrintModule::useCustomFont = false;
+        printRun.useCustomFont = false;
         ExportModule::PVParentDict.clear();
         ExportModule::PVSubDict.clear();
     }
 
     static void run(const char* action, const QStringList& on, int column = 6, int passes = 1)
     {
-        PrintModule::printAction = QLatin1String(action);
-        PrintModule::printDictionary = gatherOptions(on);
+        PrintModule::gathered.action = QLatin1String(action);
+        PrintModule::gathered.options = gatherOptions(on);
         ExportModule::setPVDicts();
         PrintModule::buildOutlineData(printRun, column, passes);
     }
@@ -101,7 +101,7 @@ TEST_F(PrintGather, StepNumberLabels)
                                               {true, QStringLiteral("12") + QChar(0) + u' '}};
     for (const auto& [customFont, label] : cases) {
         PrintModule::gathered.clear();
-        PrintModule::useCustomFont = customFont;
+        printRun.useCustomFont = customFont;
         run("Outline", {QStringLiteral("title"), QStringLiteral("numbering")}, 3);
         EXPECT_EQ(gathered().text, label + QStringLiteral("Title"));
     }
@@ -203,7 +203,7 @@ TEST_F(PrintGather, RowStyleColourChoices)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.on.join(u',').toStdString());
-        PrintModule::printDictionary = gatherOptions(c.on, QColor(255, 0, 0));
+        PrintModule::gathered.options = gatherOptions(c.on, QColor(255, 0, 0));
         PrintModule::resetStyle(*window->outline, 0, 2, c.own);
         EXPECT_EQ(gathered().colorValue, c.colour);
         EXPECT_EQ(gathered().italicValue, c.own ? QStringLiteral("1") : QString());
@@ -229,7 +229,7 @@ TEST(PrintRowStyle, AFailureCarriesThePrintOutlineTrail)
 {
     InstalledFakeMainWindow host; // no PowerView list to colour a step by
     host->outline->AddRow(QStringLiteral("1"));
-    PrintModule::printDictionary = gatherOptions({QStringLiteral("powerview")});
+    PrintModule::gathered.options = gatherOptions({QStringLiteral("powerview")});
     try {
         PrintModule::resetStyle(*host->outline, 0, 2, false);
         ADD_FAILURE() << "no failure";
@@ -253,8 +253,8 @@ TEST_F(PrintGather, HeaderAndFooterOfTheKind)
         {"Tasks", 0, QString()},
     };
     for (const auto& [kind, column, header] : cases) {
-        PrintModule::printAction = QLatin1String(kind);
-        PrintModule::printDictionary = gatherOptions({QStringLiteral("header")});
+        PrintModule::gathered.action = QLatin1String(kind);
+        PrintModule::gathered.options = gatherOptions({QStringLiteral("header")});
         PrintModule::gathered.footerText = QStringLiteral("left from before");
         EXPECT_EQ(PrintModule::buildHFData(), column) << kind;
         EXPECT_EQ(gathered().headerText, header) << kind;
@@ -317,8 +317,8 @@ TEST_F(PrintGather, BreakPropsOfTheNextText)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.action) + " " + c.on.join(u',').toStdString());
-        PrintModule::printAction = QLatin1String(c.action);
-        PrintModule::printDictionary = gatherOptions(c.on);
+        PrintModule::gathered.action = QLatin1String(c.action);
+        PrintModule::gathered.options = gatherOptions(c.on);
         ExportModule::PVParentDict.clear();
         if (c.parentAt >= 0)
             ExportModule::PVParentDict.insert(c.parentAt, QStringLiteral("Act"));
@@ -340,8 +340,8 @@ TEST_F(PrintGather, ATextWithoutAStyleTakesTheSceneHeadingFormatInAScript)
                                      {"SlugRM", "0.75"}})
         script.elementDict.setValue(QLatin1String(key), QLatin1String(value));
     addStep(QStringLiteral("one"), QStringLiteral("text"), QString());
-    PrintModule::printDictionary = gatherOptions({QStringLiteral("content")});
-    PrintModule::printAction = QStringLiteral("Script");
+    PrintModule::gathered.options = gatherOptions({QStringLiteral("content")});
+    PrintModule::gathered.action = QStringLiteral("Script");
     PrintModule::setBreakProps(0, 6, 0);
     const GatheredText& g = gathered();
     EXPECT_EQ(QStringList(

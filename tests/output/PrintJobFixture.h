@@ -68,17 +68,17 @@ protected:
         window->script.PageHeight = 792;
         window->script.LeftMargin = window->script.RightMargin = 72;
         window->script.TopMargin = window->script.BottomMargin = 72;
-        PrintModule::printAction = QStringLiteral("Outline");
-        PrintModule::printDictionary = {};
-        PrintModule::printPreview = false;
+        PrintModule::gathered.action = QStringLiteral("Outline");
+        PrintModule::gathered.options = {};
+        run.printPreview = false;
         PrintModule::resetPrint(run);
     }
     void TearDown() override
     {
         PrintModule::previewPic.reset();
         PrintModule::previewPic2.reset();
-        PrintModule::printHText.clear();
-        PrintModule::printFText.clear();
+        PrintModule::gathered.headerText.clear();
+        PrintModule::gathered.footerText.clear();
     }
 
     QString pdfPath() const { return folder.filePath(QStringLiteral("job.pdf")); }
@@ -91,13 +91,13 @@ protected:
         printer->setOutputFileName(pdfPath());
         if (fromPage > 0)
             printer->setFromTo(fromPage, toPage);
-        PrintModule::printPreview = false;
+        run.printPreview = false;
         run.g = std::make_unique<PrinterPage>(std::move(printer));
     }
 
     void previewPages()
     {
-        PrintModule::printPreview = true;
+        run.printPreview = true;
         PrintModule::previewPic = std::make_shared<Picture>(612, 792);
         PrintModule::previewPic2 = std::make_shared<Picture>(612, 792);
         run.g = std::make_unique<PicturePage>(PrintModule::previewPic);

@@ -34,8 +34,8 @@ class PrintJobState : public PrintJobFixture
 protected:
     void reset(const QString& action, const QStringList& keys)
     {
-        PrintModule::printAction = action;
-        PrintModule::printDictionary = options(keys);
+        PrintModule::gathered.action = action;
+        PrintModule::gathered.options = options(keys);
         PrintModule::resetPrint(run);
     }
 };
@@ -44,16 +44,16 @@ TEST_F(PrintJobState, resetClearsThePreviousJob)
 {
     PrintModule::gathered.setProps(QStringLiteral("left over"), {});
     PrintModule::gathered.addStepEnd(4);
-    PrintModule::zoomRatio = PrintModule::widthZoomRatio = 1.5;
-    PrintModule::keyPageCount = 2;
+    run.zoomRatio = run.widthZoomRatio = 1.5;
+    run.keyPageCount = 2;
     reset(QStringLiteral("Outline"), {});
-    EXPECT_EQ(PrintModule::printProps.size(), 1);
-    EXPECT_TRUE(PrintModule::printText.isEmpty());
+    EXPECT_EQ(PrintModule::gathered.props.size(), 1);
+    EXPECT_TRUE(PrintModule::gathered.text.isEmpty());
     EXPECT_TRUE(PrintModule::gathered.stepEndPos.isEmpty());
-    EXPECT_EQ(PrintModule::zoomRatio, 1.0);
-    EXPECT_EQ(PrintModule::widthZoomRatio, 1.0);
-    EXPECT_EQ(PrintModule::keyPageCount, 0);
-    EXPECT_EQ(PrintModule::printFont, QStringLiteral("Courier"));
+    EXPECT_EQ(run.zoomRatio, 1.0);
+    EXPECT_EQ(run.widthZoomRatio, 1.0);
+    EXPECT_EQ(run.keyPageCount, 0);
+    EXPECT_EQ(run.printFont, QStringLiteral("Courier"));
     EXPECT_EQ(run.pageHeight, 792);
 }
 
@@ -85,8 +85,8 @@ TEST_F(PrintJobState, theKeyNeedsRowsAColourOptionAndTitles)
         for (int row = 0; row < c.rows; ++row)
             window->structure->AddRow(QStringLiteral("Act One"));
         reset(QLatin1String(c.action), c.keys);
-        EXPECT_EQ(PrintModule::addKey, c.addKey);
-        EXPECT_EQ(PrintModule::showPVBlock, c.block);
+        EXPECT_EQ(run.addKey, c.addKey);
+        EXPECT_EQ(run.showPVBlock, c.block);
     }
 }
 
@@ -98,22 +98,22 @@ TEST_F(PrintJobState, scriptSwitchesFollowTheScriptFieldAndPreferences)
     window->script.ScriptFormat = false;
     prefs.PutInteger(QStringLiteral("ScriptHFirstPage"), 5);
     reset(QStringLiteral("Script"), {"scenenumbering"});
-    EXPECT_FALSE(PrintModule::scriptMode);
-    EXPECT_FALSE(PrintModule::smartBreaks);
-    EXPECT_EQ(PrintModule::firstPage, 5);
-    EXPECT_TRUE(PrintModule::printSceneNumbers);
+    EXPECT_FALSE(run.scriptMode);
+    EXPECT_FALSE(run.smartBreaks);
+    EXPECT_EQ(run.firstPage, 5);
+    EXPECT_TRUE(run.printSceneNumbers);
 
     window->script.ScriptFormat = true;
     prefs.Delete(QStringLiteral("ScriptHFirstPage"));
     reset(QStringLiteral("Script"), {});
-    EXPECT_TRUE(PrintModule::scriptMode);
-    EXPECT_TRUE(PrintModule::smartBreaks);
-    EXPECT_EQ(PrintModule::firstPage, 0);
+    EXPECT_TRUE(run.scriptMode);
+    EXPECT_TRUE(run.smartBreaks);
+    EXPECT_EQ(run.firstPage, 0);
 
     reset(QStringLiteral("Notes"), {"scenenumbering"});
-    EXPECT_FALSE(PrintModule::scriptMode);
-    EXPECT_EQ(PrintModule::firstPage, 1);
-    EXPECT_FALSE(PrintModule::printSceneNumbers);
+    EXPECT_FALSE(run.scriptMode);
+    EXPECT_EQ(run.firstPage, 1);
+    EXPECT_FALSE(run.printSceneNumbers);
     prefs.PutInteger(QStringLiteral("ScriptHFirstPage"), stored);
 }
 
@@ -121,24 +121,24 @@ TEST_F(PrintJobState, sceneNumbersStandAtThreeQuartersOfAnInchUnlessTheScriptPla
 {
     window->script.sceneNumberLeft = window->script.sceneNumberRight = false;
     reset(QStringLiteral("Script"), {"scenenumbering"});
-    EXPECT_TRUE(PrintModule::printSceneNumberLeft);
-    EXPECT_TRUE(PrintModule::printSceneNumberRight);
-    EXPECT_EQ(PrintModule::printSceneNumberLM, 54);
-    EXPECT_EQ(PrintModule::printSceneNumberRM, 54);
-    EXPECT_FALSE(PrintModule::printSceneNumberBold);
+    EXPECT_TRUE(run.printSceneNumberLeft);
+    EXPECT_TRUE(run.printSceneNumberRight);
+    EXPECT_EQ(run.printSceneNumberLM, 54);
+    EXPECT_EQ(run.printSceneNumberRM, 54);
+    EXPECT_FALSE(run.printSceneNumberBold);
 
     window->script.sceneNumberRight = true;
     window->script.sceneNumberRM = 40;
     window->script.sceneNumberBold = true;
     reset(QStringLiteral("Script"), {"scenenumbering"});
-    EXPECT_FALSE(PrintModule::printSceneNumberLeft);
-    EXPECT_TRUE(PrintModule::printSceneNumberRight);
-    EXPECT_EQ(PrintModule::printSceneNumberRM, 40);
-    EXPECT_TRUE(PrintModule::printSceneNumberBold);
+    EXPECT_FALSE(run.printSceneNumberLeft);
+    EXPECT_TRUE(run.printSceneNumberRight);
+    EXPECT_EQ(run.printSceneNumberRM, 40);
+    EXPECT_TRUE(run.printSceneNumberBold);
 
     reset(QStringLiteral("Script"), {});
-    EXPECT_FALSE(PrintModule::printSceneNumberRight);
-    EXPECT_EQ(PrintModule::printSceneNumberLM, 54);
+    EXPECT_FALSE(run.printSceneNumberRight);
+    EXPECT_EQ(run.printSceneNumberLM, 54);
 }
 
 TEST_F(PrintJobState, bandsMeasureTheirGapAndOneLineAtTheZoom)
@@ -148,34 +148,34 @@ TEST_F(PrintJobState, bandsMeasureTheirGapAndOneLineAtTheZoom)
     ASSERT_GT(fifteen, 0);
     ASSERT_GT(twentyTwo, 0);
     reset(QStringLiteral("Outline"), {"header", "footer"});
-    PrintModule::printFont = QStringLiteral("Courier");
-    PrintModule::printHText = PrintModule::printFText = QStringLiteral("<Page>");
-    PrintModule::hSize = PrintModule::fSize = fifteen;
-    PrintModule::resetHF();
-    EXPECT_EQ(PrintModule::hOffset, 35);
-    EXPECT_EQ(PrintModule::fOffset, 40);
+    run.printFont = QStringLiteral("Courier");
+    PrintModule::gathered.headerText = PrintModule::gathered.footerText = QStringLiteral("<Page>");
+    run.hSize = run.fSize = fifteen;
+    PrintModule::resetHF(run);
+    EXPECT_EQ(run.hOffset, 35);
+    EXPECT_EQ(run.fOffset, 40);
 
-    PrintModule::zoomRatio = 1.5;
-    PrintModule::hSize = twentyTwo;
-    PrintModule::resetHF();
-    EXPECT_EQ(PrintModule::hOffset, 52);
+    run.zoomRatio = 1.5;
+    run.hSize = twentyTwo;
+    PrintModule::resetHF(run);
+    EXPECT_EQ(run.hOffset, 52);
 
-    PrintModule::printFText.clear();
-    PrintModule::resetHF();
-    EXPECT_FALSE(PrintModule::showFooter);
-    EXPECT_EQ(PrintModule::fOffset, 0);
+    PrintModule::gathered.footerText.clear();
+    PrintModule::resetHF(run);
+    EXPECT_FALSE(run.showFooter);
+    EXPECT_EQ(run.fOffset, 0);
 }
 
 TEST_F(PrintJobState, spotlightShowsItsHeaderWithoutTheOption)
 {
     reset(QStringLiteral("Spotlight"), {});
-    PrintModule::printHText = QStringLiteral("JOHN");
-    PrintModule::resetHF();
-    EXPECT_TRUE(PrintModule::showHeader);
+    PrintModule::gathered.headerText = QStringLiteral("JOHN");
+    PrintModule::resetHF(run);
+    EXPECT_TRUE(run.showHeader);
     reset(QStringLiteral("Outline"), {});
-    PrintModule::resetHF();
-    EXPECT_FALSE(PrintModule::showHeader);
-    EXPECT_EQ(PrintModule::hOffset, 0);
+    PrintModule::resetHF(run);
+    EXPECT_FALSE(run.showHeader);
+    EXPECT_EQ(run.hOffset, 0);
 }
 
 } // namespace

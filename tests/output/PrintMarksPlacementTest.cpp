@@ -56,13 +56,13 @@ protected:
 
     PdfText print()
     {
-        PrintModule::printAction = QStringLiteral("Script");
+        PrintModule::gathered.action = QStringLiteral("Script");
         for (const char* key : {"header", "scenenumbering"})
-            PrintModule::printDictionary.setValue(QLatin1String(key), true);
+            PrintModule::gathered.options.setValue(QLatin1String(key), true);
         PrintModule::resetPrint(run);
-        PrintModule::hSize = 12;
-        PrintModule::hLM = PrintModule::hRM = 72;
-        PrintModule::printHText = QStringLiteral("Page <Page>");
+        run.hSize = 12;
+        run.hLM = run.hRM = 72;
+        PrintModule::gathered.headerText = QStringLiteral("Page <Page>");
         printToPdf();
         gatherParagraphs(PrintModule::gathered, scene());
         PrintModule::runPrint(run, 0, 0);
@@ -181,7 +181,7 @@ TEST_F(PrintMarksPlacement, marksStandWhereThePageGeometryPutsThem)
     ASSERT_TRUE(printed.isValid() && exported.isValid());
     ASSERT_GE(printed.pageCount(), 3);
     ASSERT_GE(exported.pageCount(), 3);
-    const Measures p(PrintModule::printFont);
+    const Measures p(run.printFont);
     const Measures e(pdfRun.fontName);
     const double hung = exportedAscent(pdfRun.fontName, folder.filePath(QStringLiteral("scratch.pdf")));
     const auto markRow = [](const Measures& m, int below) -> double { return 20 + m.textHeight + below; };

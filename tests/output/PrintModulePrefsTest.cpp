@@ -16,13 +16,13 @@ protected:
     {
         prefs().PutString(QStringLiteral("PrintOutline"), QStringLiteral("100110000100010000"));
         prefs().PutColor(QStringLiteral("PrintColor"), QColor(Qt::black));
-        PrintModule::printDictionary = {};
+        PrintModule::gathered.options = {};
     }
 
     void TearDown() override
     {
-        PrintModule::printDictionary = {};
-        PrintModule::printAction.clear();
+        PrintModule::gathered.options = {};
+        PrintModule::gathered.action.clear();
     }
 
     static PrefContainer& prefs() { return App::instance().prefs(); }
@@ -30,7 +30,7 @@ protected:
     static void choose(std::initializer_list<const char*> keys)
     {
         for (const char* key : keys)
-            PrintModule::printDictionary.setValue(QLatin1String(key), true);
+            PrintModule::gathered.options.setValue(QLatin1String(key), true);
     }
 };
 
@@ -40,10 +40,10 @@ TEST_F(PrintOptionPrefs, theThreeOutlineKindsShareOneRowOfDigits)
 {
     for (const char* kind : {"Script", "Notes", "Outline"}) {
         SCOPED_TRACE(kind);
-        PrintModule::printAction = QLatin1String(kind);
-        PrintModule::printDictionary = {};
+        PrintModule::gathered.action = QLatin1String(kind);
+        PrintModule::gathered.options = {};
         choose({"titlecontent", "header", "default", "scenenumbering"});
-        PrintModule::printDictionary.setValue(QStringLiteral("footer"), false);
+        PrintModule::gathered.options.setValue(QStringLiteral("footer"), false);
         PrintModule::savePrefs();
         EXPECT_EQ(prefs().GetString(QStringLiteral("PrintOutline")), QStringLiteral("100010000000010001"));
         EXPECT_EQ(prefs().GetColor(QStringLiteral("PrintColor")), QColor(Qt::black))
@@ -69,10 +69,10 @@ TEST_F(PrintOptionPrefs, eachKindStoresItsOwnListAndTheColour)
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.kind);
-        PrintModule::printAction = QLatin1String(c.kind);
-        PrintModule::printDictionary = {};
+        PrintModule::gathered.action = QLatin1String(c.kind);
+        PrintModule::gathered.options = {};
         choose(c.keys);
-        PrintModule::printDictionary.setValue(QStringLiteral("color"), QColor(200, 10, 30));
+        PrintModule::gathered.options.setValue(QStringLiteral("color"), QColor(200, 10, 30));
         prefs().PutString(QLatin1String(c.preference), QStringLiteral("x"));
         PrintModule::savePrefs();
         EXPECT_EQ(prefs().GetString(QLatin1String(c.preference)), QLatin1String(c.digits));

@@ -46,21 +46,21 @@ protected:
     void SetUp() override
     {
         run.g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));
-        PrintModule::zoomRatio = 1.0;
-        PrintModule::printFont = pdfRun.fontName = QStringLiteral("Courier");
-        PrintModule::printSize = pdfRun.fontSize = 12;
+        run.zoomRatio = 1.0;
+        run.printFont = pdfRun.fontName = QStringLiteral("Courier");
+        run.printSize = pdfRun.fontSize = 12;
         PrintModule::createFontArrays(run, false);
         pdfRun.pdfDoc = std::make_unique<PdfDocument>();
         PDFModule::createFontArrays(pdfRun);
-        PrintModule::printAction = ExportModule::exportAction = QStringLiteral("Script");
-        PrintModule::printDictionary = ExportModule::exportDictionary = {};
+        PrintModule::gathered.action = ExportModule::exportAction = QStringLiteral("Script");
+        PrintModule::gathered.options = ExportModule::exportDictionary = {};
         run.pageWidth = pdfRun.pageWidth = 612;
         run.pageHeight = pdfRun.pageHeight = 792;
         run.leftMargin = pdfRun.LeftMargin = 108;
         run.rightMargin = pdfRun.RightMargin = 72;
         run.topMargin = pdfRun.TopMargin = 72;
         run.bottomMargin = pdfRun.BottomMargin = 72;
-        PrintModule::scriptMode = PrintModule::smartBreaks = PrintModule::printSceneNumbers = false;
+        run.scriptMode = run.smartBreaks = run.printSceneNumbers = false;
         pdfRun.scriptMode = pdfRun.smartBreaks = ExportModule::exportSceneNumbers = false;
     }
     void TearDown() override
@@ -97,23 +97,23 @@ TEST_F(PrintPdfWrapTest, ThePdfWrapEqualsThePrintWrap)
         SCOPED_TRACE(script);
         gatherScript(PrintModule::gathered);
         gatherScript(ExportModule::gathered);
-        PrintModule::printData = PrintModule::gathered.text;
+        run.printData = PrintModule::gathered.text;
         pdfRun.data = ExportModule::gathered.text;
         pdfRun.propsCount = PrintModule::gathered.propsCount;
-        PrintModule::scriptMode = PrintModule::smartBreaks = PrintModule::printSceneNumbers = script;
+        run.scriptMode = run.smartBreaks = run.printSceneNumbers = script;
         pdfRun.scriptMode = pdfRun.smartBreaks = ExportModule::exportSceneNumbers = script;
         pdfRun.pdfDoc->SetFont(pdfRun.fontName, 0, pdfRun.fontSize, true, 0);
         pdfRun.bracketWidth = run.bracketWidth;
         PrintModule::printWrap(run);
         PDFModule::pdfWrap(pdfRun);
-        EXPECT_GT(PrintModule::Pages, 10);
-        EXPECT_EQ(pdfRun.nLines, PrintModule::nLines);
-        EXPECT_EQ(pdfRun.PageAtLine, PrintModule::PageAtLine);
-        EXPECT_EQ(pdfRun.lines, PrintModule::lines);
-        EXPECT_EQ(pdfRun.Pages, PrintModule::Pages);
-        EXPECT_EQ(pdfRun.styledLines, PrintModule::styledLines);
-        EXPECT_EQ(pdfRun.sceneNumbers, PrintModule::sceneNumbers);
-        EXPECT_EQ(PrintModule::sceneNumbers.size() > 1, script);
+        EXPECT_GT(run.Pages, 10);
+        EXPECT_EQ(pdfRun.nLines, run.nLines);
+        EXPECT_EQ(pdfRun.PageAtLine, run.PageAtLine);
+        EXPECT_EQ(pdfRun.lines, run.lines);
+        EXPECT_EQ(pdfRun.Pages, run.Pages);
+        EXPECT_EQ(pdfRun.styledLines, run.styledLines);
+        EXPECT_EQ(pdfRun.sceneNumbers, run.sceneNumbers);
+        EXPECT_EQ(run.sceneNumbers.size() > 1, script);
         for (int position = 1; position <= PrintModule::gathered.upperBound(); ++position) {
             const charProps& printed = PrintModule::gathered.props.at(position);
             const charProps& pdf = ExportModule::gathered.props.at(position);
@@ -147,23 +147,23 @@ TEST_F(PrintPdfWrapTest, TheWidthOfHDecidesANarrowRightMargin)
         EXPECT_EQ(pdfRun.pdfDoc->selection().size, 12);
     }
 
-    PrintModule::zoomRatio = 2.0;
+    run.zoomRatio = 2.0;
     run.rightMargin = 10; // wider than "H" at 12 (7), narrower than at 24
-    gatherOneLongParagraph(PrintModule::gathered, PrintModule::printData);
+    gatherOneLongParagraph(PrintModule::gathered, run.printData);
     unitWrapWidths(run.wrapWidths);
     PrintModule::printWrap(run);
-    EXPECT_EQ(PrintModule::nLines.at(2) - 1, 612 - 108 - 10);
+    EXPECT_EQ(run.nLines.at(2) - 1, 612 - 108 - 10);
     EXPECT_EQ(run.g->graphics().TextSize, 24);
 }
 
 TEST_F(PrintPdfWrapTest, FailuresCarryTheWrapsTrail)
 {
-    gatherOneLongParagraph(PrintModule::gathered, PrintModule::printData);
+    gatherOneLongParagraph(PrintModule::gathered, run.printData);
     // A screenplay reads every element's margins; outside one a missing format does not matter.
     window->script.elementDict.Remove(QStringLiteral("ShotRM"));
     unitWrapWidths(run.wrapWidths);
     EXPECT_NO_THROW(PrintModule::printWrap(run));
-    PrintModule::scriptMode = true;
+    run.scriptMode = true;
     const QString missing = failureMessage([&] { PrintModule::printWrap(run); });
     EXPECT_TRUE(missing.contains(QStringLiteral("ShotRM")) &&
                 missing.endsWith(QStringLiteral("\rPrintModule.printWrap")))

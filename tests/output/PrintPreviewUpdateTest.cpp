@@ -45,7 +45,7 @@ TEST_F(PreviewUpdate, rendersOnlyWhenThePageTheViewOrTheZoomChanged)
     PrintModule::updatePreview(run);
     ASSERT_GT(preview().pageCount, 2);
     EXPECT_EQ(PrintModule::previewPic->image().size(), QSize(306, 396));
-    EXPECT_GE(PrintModule::widthZoomRatio, PrintModule::zoomRatio);
+    EXPECT_GE(run.widthZoomRatio, run.zoomRatio);
     const Picture* first = PrintModule::previewPic.get();
     ASSERT_NE(preview().previewCanvas->myPic, nullptr);
     const Picture* composed = preview().previewCanvas->myPic.get();
@@ -75,7 +75,7 @@ TEST_F(PreviewUpdate, atFullSizeTheWidthZoomIsTheZoom)
 {
     preview().zoomRatio = 1.0;
     PrintModule::updatePreview(run);
-    EXPECT_EQ(PrintModule::widthZoomRatio, 1.0);
+    EXPECT_EQ(run.widthZoomRatio, 1.0);
     EXPECT_EQ(PrintModule::previewPic->image().size(), QSize(612, 792));
 }
 

@@ -61,24 +61,24 @@ protected:
     void lineJob(const QList<Para>& paragraphs)
     {
         gatherParagraphs(PrintModule::gathered, paragraphs);
-        PrintModule::printData = PrintModule::printText;
+        run.printData = PrintModule::gathered.text;
         // As the page loop does at the start of every pass.
-        PrintModule::renderPowerView = false;
+        run.renderPowerView = false;
         PrintModule::createFontArrays(run, false);
         PrintModule::printWrap(run);
     }
     void drawLine(int line, double y)
     {
-        const int s = PrintModule::nLines[line];
-        const int t = PrintModule::nLines[line + 1];
-        PrintModule::renderLine(run, PrintModule::printText.mid(s - 1, t - s), s, y,
+        const int s = run.nLines[line];
+        const int t = run.nLines[line + 1];
+        PrintModule::renderLine(run, PrintModule::gathered.text.mid(s - 1, t - s), s, y,
                                 PrintModule::getLastBreak(s), line);
     }
     void scriptJob(bool smartBreaks)
     {
         window->script.ScriptFormat = true;
         window->script.SmartBreaks = smartBreaks;
-        PrintModule::printAction = QStringLiteral("Script");
+        PrintModule::gathered.action = QStringLiteral("Script");
         PrintModule::resetPrint(run);
     }
     // A scene of action lines and one speech of many sentences.
@@ -124,9 +124,9 @@ TEST_F(PrintRender, sceneNumbersKeepClearOfTheHeading)
     window->script.elementDict.setValue(QStringLiteral("SlugRM"), QStringLiteral("1.00"));
     window->script.sceneNumberLeft = window->script.sceneNumberRight = false;
     scriptJob(false);
-    PrintModule::printDictionary.setValue(QStringLiteral("scenenumbering"), true);
+    PrintModule::gathered.options.setValue(QStringLiteral("scenenumbering"), true);
     PrintModule::resetPrint(run);
-    PrintModule::printSceneNumbers = true;
+    run.printSceneNumbers = true;
     printToPdf();
     lineJob(
         {{1, QStringLiteral("INT. HOUSE")}, {2, QStringLiteral("Rain.")}, {1, QStringLiteral("EXT. YARD")}});
@@ -145,7 +145,7 @@ TEST_F(PrintRender, sceneNumbersKeepClearOfTheHeading)
 TEST_F(PrintRender, aPowerViewBandIsFilledAndOutlined)
 {
     previewPages();
-    PrintModule::showPVBlock = true;
+    run.showPVBlock = true;
     lineJob({{0, QStringLiteral("Act One")}});
     PrintModule::gathered.stepColorDict.insert(1, QColor(0, 200, 0));
     run.lineHeight = 12;
@@ -156,7 +156,7 @@ TEST_F(PrintRender, aPowerViewBandIsFilledAndOutlined)
     EXPECT_EQ(shown.Pixel(67 + 472, 86 + 20), QColor(100, 100, 100));
     EXPECT_EQ(shown.Pixel(66, 86), QColor(Qt::white));
     EXPECT_EQ(shown.Pixel(68, 87), QColor(0, 200, 0));
-    EXPECT_TRUE(PrintModule::renderPowerView);
+    EXPECT_TRUE(run.renderPowerView);
 }
 
 TEST_F(PrintRender, styledCharactersKeepTheirPlaces)
@@ -184,7 +184,7 @@ TEST_F(PrintRender, aSplitSceneAndSpeechCarryTheirMarks)
     gatherParagraphs(PrintModule::gathered, longScene(100, 100));
     PrintModule::runPrint(run, 0, 0);
     const PdfText pdf(pdfPath());
-    ASSERT_EQ(pdf.pageCount(), PrintModule::Pages);
+    ASSERT_EQ(pdf.pageCount(), run.Pages);
     ASSERT_GE(pdf.pageCount(), 3);
     EXPECT_FALSE(pdf.pageText(1).contains(QStringLiteral("CONTINUED:")));
     EXPECT_TRUE(pdf.pageLines(1).last().contains(QStringLiteral("(CONTINUED)")));
@@ -225,14 +225,14 @@ TEST_F(PrintRender, headersCountFromTheFirstPageNumberAndSkipTheFirstPage)
     window->script.HOnFirstPage = false;
     window->script.showSTop = window->script.showSBottom = false;
     window->script.FOnFirstPage = true;
-    PrintModule::printDictionary.setValue(QStringLiteral("header"), true);
-    PrintModule::printDictionary.setValue(QStringLiteral("footer"), true);
+    PrintModule::gathered.options.setValue(QStringLiteral("header"), true);
+    PrintModule::gathered.options.setValue(QStringLiteral("footer"), true);
     PrintModule::resetPrint(run);
-    PrintModule::firstPage = 5;
-    PrintModule::hSize = PrintModule::fSize = 10;
-    PrintModule::hLM = PrintModule::fLM = 72;
-    PrintModule::printHText = QStringLiteral("<page>.");
-    PrintModule::printFText = QStringLiteral("<Title> by <author>, <Page X of Y>");
+    run.firstPage = 5;
+    run.hSize = run.fSize = 10;
+    run.hLM = run.fLM = 72;
+    PrintModule::gathered.headerText = QStringLiteral("<page>.");
+    PrintModule::gathered.footerText = QStringLiteral("<Title> by <author>, <Page X of Y>");
     Methods::ProjectTitle.clear();
     Methods::Author.clear();
     printToPdf();
@@ -251,31 +251,31 @@ TEST_F(PrintRender, headersCountFromTheFirstPageNumberAndSkipTheFirstPage)
 
 TEST_F(PrintRender, aHeaderTagMovesTheStyleRunsAfterIt)
 {
-    PrintModule::printHText = QStringLiteral("Issue <Page> final");
-    PrintModule::printHStyle = runs({{1, false}, {7, true}, {13, false}});
+    PrintModule::gathered.headerText = QStringLiteral("Issue <Page> final");
+    PrintModule::gathered.headerStyle = runs({{1, false}, {7, true}, {13, false}});
     previewPages();
     PrintModule::createFontArrays(run, false);
     PrintModule::createHeader(run, 3);
-    ASSERT_EQ(PrintModule::band.HFText, QStringLiteral("Issue 3 final"));
-    EXPECT_TRUE(PrintModule::band.HFProps[7].bold);
-    EXPECT_FALSE(PrintModule::band.HFProps[8].bold);
-    EXPECT_FALSE(PrintModule::band.HFProps[6].bold);
-    EXPECT_TRUE(PrintModule::band.HFBold);
+    ASSERT_EQ(run.band.HFText, QStringLiteral("Issue 3 final"));
+    EXPECT_TRUE(run.band.HFProps[7].bold);
+    EXPECT_FALSE(run.band.HFProps[8].bold);
+    EXPECT_FALSE(run.band.HFProps[6].bold);
+    EXPECT_TRUE(run.band.HFBold);
 }
 
 TEST_F(PrintRender, aPageRangePrintsItsTextPagesAfterTheKey)
 {
-    PrintModule::printAction = QStringLiteral("Outline");
-    PrintModule::printDictionary = {};
+    PrintModule::gathered.action = QStringLiteral("Outline");
+    PrintModule::gathered.options = {};
     for (const char* key : {"key", "powerview", "title", "header"})
-        PrintModule::printDictionary.setValue(QLatin1String(key), true);
+        PrintModule::gathered.options.setValue(QLatin1String(key), true);
     window->structure->AddRow(QStringLiteral("Act One"));
     PrintModule::resetPrint(run);
-    ASSERT_TRUE(PrintModule::addKey);
+    ASSERT_TRUE(run.addKey);
     ExportModule::PVArray.clear();
     for (int k = 1; k <= 33; ++k)
         ExportModule::PVArray << QStringLiteral("Section %1\t200100050").arg(k);
-    PrintModule::printHText = QStringLiteral("Page <Page>");
+    PrintModule::gathered.headerText = QStringLiteral("Page <Page>");
     printToPdf(2, 3);
     gatherParagraphs(PrintModule::gathered, QList<Para>(150, Para{0, QStringLiteral("Body line.")}));
     PrintModule::runPrint(run, 0, 0);
@@ -286,16 +286,16 @@ TEST_F(PrintRender, aPageRangePrintsItsTextPagesAfterTheKey)
     EXPECT_FALSE(pdf.pageText(1).contains(QStringLiteral("Section 33")));
     EXPECT_TRUE(pdf.pageText(2).contains(QStringLiteral("Structure Key")));
     EXPECT_TRUE(pdf.pageText(2).contains(QStringLiteral("Section 33")));
-    EXPECT_EQ(PrintModule::keyPageCount, 2);
+    EXPECT_EQ(run.keyPageCount, 2);
     EXPECT_EQ(pdf.pageLines(3).first(), QStringLiteral("Page 2"));
     EXPECT_EQ(pdf.pageLines(4).first(), QStringLiteral("Page 3"));
 }
 
 TEST_F(PrintRender, anEmptyKeyStillCountsItsPage)
 {
-    PrintModule::printDictionary = {};
+    PrintModule::gathered.options = {};
     for (const char* key : {"key", "powerview", "title"})
-        PrintModule::printDictionary.setValue(QLatin1String(key), true);
+        PrintModule::gathered.options.setValue(QLatin1String(key), true);
     window->structure->AddRow(QStringLiteral("Act One"));
     PrintModule::resetPrint(run);
     ExportModule::PVArray.clear();
@@ -303,7 +303,7 @@ TEST_F(PrintRender, anEmptyKeyStillCountsItsPage)
     gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body.")}});
     PrintModule::runPrint(run, 0, 0);
     const PdfText pdf(pdfPath());
-    EXPECT_EQ(PrintModule::keyPageCount, 1);
+    EXPECT_EQ(run.keyPageCount, 1);
     ASSERT_EQ(pdf.pageCount(), 2);
     EXPECT_TRUE(pdf.pageText(1).trimmed().isEmpty());
     EXPECT_TRUE(pdf.pageText(2).contains(QStringLiteral("Body.")));
@@ -314,7 +314,7 @@ TEST_F(PrintRender, aTwoPagePreviewDrawsItsSecondPageIntoTheSecondPicture)
     gatherParagraphs(PrintModule::gathered, QList<Para>(150, Para{0, QStringLiteral("Body line.")}));
     previewPages();
     PrintModule::runPrint(run, 2, 2);
-    ASSERT_GE(PrintModule::Pages, 3);
+    ASSERT_GE(run.Pages, 3);
     EXPECT_TRUE(hasInk(*PrintModule::previewPic));
     EXPECT_TRUE(hasInk(*PrintModule::previewPic2));
 }
@@ -365,7 +365,7 @@ TEST_F(PrintRender, printingAdvancesTheProgressByKind)
     const QList<Para> text{{0, QStringLiteral("One line.")}, {0, QStringLiteral("Two.")}};
     for (const Case& c : {Case{"Outline", 14}, Case{"Arc", 0}, Case{"Spotlight", 2}}) {
         SCOPED_TRACE(c.action);
-        PrintModule::printAction = QLatin1String(c.action);
+        PrintModule::gathered.action = QLatin1String(c.action);
         PrintModule::resetPrint(run);
         window->bar.setValue(0);
         printToPdf();
@@ -382,7 +382,7 @@ TEST_F(PrintRender, printingAdvancesTheProgressByKind)
 TEST_F(PrintRender, aTwoPagePreviewOfTheKeyDrawsKeyPageTwoIntoTheSecondPicture)
 {
     for (const char* key : {"key", "powerview", "title"})
-        PrintModule::printDictionary.setValue(QLatin1String(key), true);
+        PrintModule::gathered.options.setValue(QLatin1String(key), true);
     window->structure->AddRow(QStringLiteral("Act One"));
     PrintModule::resetPrint(run);
     ExportModule::PVArray.clear();
@@ -391,7 +391,7 @@ TEST_F(PrintRender, aTwoPagePreviewOfTheKeyDrawsKeyPageTwoIntoTheSecondPicture)
     gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body.")}});
     previewPages();
     PrintModule::runPrint(run, 1, 2);
-    EXPECT_EQ(PrintModule::keyPageCount, 2);
+    EXPECT_EQ(run.keyPageCount, 2);
     EXPECT_TRUE(hasInk(*PrintModule::previewPic));
     EXPECT_TRUE(hasInk(*PrintModule::previewPic2));
     EXPECT_EQ(PreviewWindow::instance().pageCount, 3);
@@ -401,13 +401,13 @@ TEST_F(PrintRender, outlineBandsMayTakeThePageMargins)
 {
     PrefContainer& prefs = App::instance().prefs();
     const bool stored = prefs.GetBoolean(QStringLiteral("OutlineHFDefaultMargins"));
-    PrintModule::printDictionary.setValue(QStringLiteral("header"), true);
+    PrintModule::gathered.options.setValue(QStringLiteral("header"), true);
     for (const bool pageMargins : {true, false}) {
         SCOPED_TRACE(pageMargins);
         prefs.PutBoolean(QStringLiteral("OutlineHFDefaultMargins"), pageMargins);
         PrintModule::resetPrint(run);
-        PrintModule::hLM = 144;
-        PrintModule::printHText = QStringLiteral("Banner");
+        run.hLM = 144;
+        PrintModule::gathered.headerText = QStringLiteral("Banner");
         printToPdf();
         gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body.")}});
         PrintModule::runPrint(run, 0, 0);
@@ -422,7 +422,7 @@ TEST_F(PrintRender, printedSceneNumbersFollowTheHeadings)
     window->script.sceneNumberLeft = window->script.sceneNumberRight = false;
     window->script.showSTop = window->script.showSBottom = false;
     scriptJob(true);
-    PrintModule::printDictionary.setValue(QStringLiteral("scenenumbering"), true);
+    PrintModule::gathered.options.setValue(QStringLiteral("scenenumbering"), true);
     PrintModule::resetPrint(run);
     QRandomGenerator random(9011);
     QList<Para> text;
@@ -435,7 +435,7 @@ TEST_F(PrintRender, printedSceneNumbersFollowTheHeadings)
     gatherParagraphs(PrintModule::gathered, text);
     PrintModule::runPrint(run, 0, 0);
     const PdfText pdf(pdfPath());
-    ASSERT_EQ(pdf.pageCount(), PrintModule::Pages);
+    ASSERT_EQ(pdf.pageCount(), run.Pages);
     QStringList numbers;
     for (int page = 1; page <= pdf.pageCount(); ++page)
         for (const PdfText::Word& w : pdf.words(page))
@@ -445,7 +445,7 @@ TEST_F(PrintRender, printedSceneNumbersFollowTheHeadings)
     for (int scene = 1; scene <= 40; ++scene)
         expected << QString::number(scene);
     EXPECT_EQ(numbers, expected);
-    EXPECT_EQ(PrintModule::sceneNumbers.size(), 41);
+    EXPECT_EQ(run.sceneNumbers.size(), 41);
 }
 
 // Random scripts without marks or headers, printed: each page holds exactly the words of the lines the
@@ -472,12 +472,12 @@ TEST_F(PrintRender, printedPagesHoldTheirLinesWords)
         gatherParagraphs(PrintModule::gathered, text);
         PrintModule::runPrint(run, 0, 0);
         const PdfText pdf(pdfPath());
-        ASSERT_EQ(pdf.pageCount(), PrintModule::Pages);
-        QList<QStringList> expected(PrintModule::Pages);
-        for (int line = 1; line <= PrintModule::lines; ++line) {
-            const int s = PrintModule::nLines[line];
-            const QString lineText = PrintModule::printText.mid(s - 1, PrintModule::nLines[line + 1] - s);
-            expected[PrintModule::PageAtLine[line] - 1]
+        ASSERT_EQ(pdf.pageCount(), run.Pages);
+        QList<QStringList> expected(run.Pages);
+        for (int line = 1; line <= run.lines; ++line) {
+            const int s = run.nLines[line];
+            const QString lineText = PrintModule::gathered.text.mid(s - 1, run.nLines[line + 1] - s);
+            expected[run.PageAtLine[line] - 1]
                 << lineText.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         }
         for (int page = 1; page <= pdf.pageCount(); ++page) {

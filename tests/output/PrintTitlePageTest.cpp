@@ -45,7 +45,7 @@ protected:
             record.isLineBreak = c == paragraphBreak;
             field.props.append(record);
         }
-        PrintModule::printDictionary.setValue(QStringLiteral("titlepage"), true);
+        PrintModule::gathered.options.setValue(QStringLiteral("titlepage"), true);
         PrintModule::resetPrint(run);
     }
 
@@ -80,7 +80,7 @@ TEST_F(PrintTitlePage, printedTitlePagesAreSheetsOfTheirOwnBeforeTheBody)
     gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body text.")}});
     printToPdf();
     PrintModule::runPrint(run, 0, 0);
-    EXPECT_EQ(PrintModule::titlePageCount, 3);
+    EXPECT_EQ(run.titlePageCount, 3);
     const PdfText pdf = printed();
     ASSERT_EQ(pdf.pageCount(), 4);
     EXPECT_TRUE(pdf.pageLines(1).contains(QStringLiteral("Title line 1")));
@@ -117,14 +117,14 @@ TEST_F(PrintTitlePage, thePreviewDrawsOnlyTheTitlePagesItShows)
     gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body text.")}});
     previewPages();
     PrintModule::runPrint(run, 2, 1);
-    EXPECT_EQ(PrintModule::titlePageCount, 3);
-    EXPECT_EQ(PrintModule::pagesDisplayed, 1);
+    EXPECT_EQ(run.titlePageCount, 3);
+    EXPECT_EQ(run.pagesDisplayed, 1);
     EXPECT_TRUE(hasInk(*PrintModule::previewPic));
     EXPECT_FALSE(hasInk(*PrintModule::previewPic2));
 
     previewPages();
     PrintModule::runPrint(run, 1, 2);
-    EXPECT_EQ(PrintModule::pagesDisplayed, 2);
+    EXPECT_EQ(run.pagesDisplayed, 2);
     EXPECT_TRUE(hasInk(*PrintModule::previewPic));
     EXPECT_TRUE(hasInk(*PrintModule::previewPic2));
 }

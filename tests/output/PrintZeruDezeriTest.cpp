@@ -62,9 +62,9 @@ protected:
                                    QStringLiteral("0:0:0:0:0:0:0:0:0:0:0:7"));
         }
         run->printFactors[11] = true;
-        PrintModule::printAction = QStringLiteral("ZeruDezeri");
-        PrintModule::printDictionary = {};
-        PrintModule::printDictionary.setValue(QStringLiteral("ref"), true);
+        PrintModule::gathered.action = QStringLiteral("ZeruDezeri");
+        PrintModule::gathered.options = {};
+        PrintModule::gathered.options.setValue(QStringLiteral("ref"), true);
         standInPageSetup().page = {};
         PrintModule::runPrintDialog = [this]() -> std::unique_ptr<PrintPage> {
             if (cancel)
@@ -100,7 +100,7 @@ protected:
 
 TEST_F(ZeruDezeriPrint, PrintsTheGraphTurnedUprightInsideTheMargins)
 {
-    PrintModule::printPreview = false;
+    run->printPreview = false;
     PrintModule::printZeruDezeri(run);
     ASSERT_EQ(drawn.size(), 1u);
     // Letter with inch margins: a 648 x 468 landscape graph, turned to 468 x 648, filling the margins.
@@ -119,7 +119,7 @@ TEST_F(ZeruDezeriPrint, PrintsTheGraphTurnedUprightInsideTheMargins)
 TEST_F(ZeruDezeriPrint, ACancelledDialogEndsTheJobUntouched)
 {
     cancel = true;
-    PrintModule::printPreview = false;
+    run->printPreview = false;
     PrintModule::printZeruDezeri(run);
     EXPECT_TRUE(drawn.empty());
     EXPECT_TRUE(host->bar.calls.isEmpty());
@@ -130,7 +130,7 @@ TEST_F(ZeruDezeriPrint, AFailedJobFreesTheWindowButKeepsNoOptions)
 {
     fails = true;
     Methods::ProcessingData = false;
-    PrintModule::printPreview = false;
+    run->printPreview = false;
     try {
         PrintModule::printZeruDezeri(run);
         FAIL() << "the failure was swallowed";
@@ -146,7 +146,7 @@ TEST_F(ZeruDezeriPrint, AFailedJobFreesTheWindowButKeepsNoOptions)
 
 TEST_F(ZeruDezeriPrint, PreviewRendersTheLandscapePageAndReusesItAtTheSameZoom)
 {
-    PrintModule::printPreview = true;
+    run->printPreview = true;
     PrintModule::printZeruDezeri(run);
     ASSERT_TRUE(PreviewWindow::exists());
     PreviewWindow& preview = PreviewWindow::instance();
@@ -182,7 +182,7 @@ TEST_F(ZeruDezeriPrint, PreviewRendersTheLandscapePageAndReusesItAtTheSameZoom)
 
 TEST_F(ZeruDezeriPrint, AResizeAtAChosenZoomRebuildsNothing)
 {
-    PrintModule::printPreview = true;
+    run->printPreview = true;
     PrintModule::printZeruDezeri(run);
     PreviewWindow& preview = PreviewWindow::instance();
     preview.fitPage = false;
@@ -199,7 +199,7 @@ TEST_F(ZeruDezeriPrint, AResizeAtAChosenZoomRebuildsNothing)
 
 TEST_F(ZeruDezeriPrint, PreviewZoomStaysWithinItsBounds)
 {
-    PrintModule::printPreview = true;
+    run->printPreview = true;
     PrintModule::printZeruDezeri(run);
     PreviewWindow& preview = PreviewWindow::instance();
     preview.setZoom(5.0);
@@ -217,7 +217,7 @@ TEST_F(ZeruDezeriPrint, PreviewZoomStaysWithinItsBounds)
 
 TEST_F(ZeruDezeriPrint, ClosingThePreviewAsksForTheWizardAgain)
 {
-    PrintModule::printPreview = true;
+    run->printPreview = true;
     PrintModule::printZeruDezeri(run);
     PreviewWindow::instance().PreviewToolbar_Action(QStringLiteral("Print"));
     EXPECT_TRUE(run->doPrint);

@@ -70,7 +70,7 @@ protected:
         ExportModule::gathered.clear();
         ExportModule::ExportFile = FolderItem();
         pdfRun.pdfDoc.reset();
-        PrintModule::printDictionary = {};
+        PrintModule::gathered.options = {};
         PrintJobFixture::TearDown();
     }
 
@@ -262,7 +262,7 @@ void shuffleFormats(CanvasField& field, QRandomGenerator& random)
 TEST_F(TitlePagePdf, PrintAndPdfWrapRandomTitlesAlike)
 {
     QRandomGenerator random(20261218);
-    PrintModule::printDictionary.setValue(QStringLiteral("titlepage"), true);
+    PrintModule::gathered.options.setValue(QStringLiteral("titlepage"), true);
     PrintModule::resetPrint(run);
     previewPages();
     PrintModule::createFontArrays(run, true);
@@ -281,14 +281,14 @@ TEST_F(TitlePagePdf, PrintAndPdfWrapRandomTitlesAlike)
         SCOPED_TRACE(text.toStdString());
         setTitlePage(window->titlePage, text);
         shuffleFormats(window->titlePage, random);
-        PrintModule::titlePage.setTPProps();
+        run.titlePage.setTPProps();
         PrintModule::wrapTitlePage(run);
         pdfRun.titlePage.setTPProps();
         PDFModule::wrapTitlePage(pdfRun);
-        EXPECT_EQ(pdfRun.nLines, PrintModule::nLines);
-        EXPECT_EQ(pdfRun.PageAtLine, PrintModule::PageAtLine);
-        EXPECT_EQ(pdfRun.styledLines, PrintModule::styledLines);
-        EXPECT_EQ(pdfRun.lines, PrintModule::lines);
+        EXPECT_EQ(pdfRun.nLines, run.nLines);
+        EXPECT_EQ(pdfRun.PageAtLine, run.PageAtLine);
+        EXPECT_EQ(pdfRun.styledLines, run.styledLines);
+        EXPECT_EQ(pdfRun.lines, run.lines);
     }
 }
 

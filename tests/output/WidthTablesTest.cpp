@@ -58,7 +58,7 @@ protected:
 
     void SetUp() override
     {
-        PrintModule::zoomRatio = 1.0;
+        run.zoomRatio = 1.0;
         run.g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));
         useBody(QStringLiteral("Times"), 100);
         pdfRun.pdfDoc = std::make_unique<PdfDocument>();
@@ -72,21 +72,21 @@ protected:
         pdfRun.pdfDoc.reset();
     }
 
-    static void useBody(const QString& font, int size)
+    void useBody(const QString& font, int size)
     {
-        PrintModule::printFont = font;
-        PrintModule::printSize = size;
+        run.printFont = font;
+        run.printSize = size;
     }
     // The same text and records as the body of both back ends, the header or footer and the title page.
     void holdText(const QString& text, const QList<charProps>& records)
     {
-        PrintModule::printData = pdfRun.data = PrintModule::band.HFData = pdfRun.band.HFData =
-            PrintModule::titlePage.titleData = pdfRun.titlePage.titleData = text;
-        PrintModule::gathered.props = ExportModule::gathered.props = PrintModule::band.HFProps =
-            pdfRun.band.HFProps = PrintModule::titlePage.TPProps = pdfRun.titlePage.TPProps = records;
+        run.printData = pdfRun.data = run.band.HFData = pdfRun.band.HFData = run.titlePage.titleData =
+            pdfRun.titlePage.titleData = text;
+        PrintModule::gathered.props = ExportModule::gathered.props = run.band.HFProps = pdfRun.band.HFProps =
+            run.titlePage.TPProps = pdfRun.titlePage.TPProps = records;
         ExportModule::gathered.text = text;
         const int bound = static_cast<int>(records.size()) - 1;
-        PrintModule::gathered.propsCount = pdfRun.propsCount = PrintModule::titlePage.TPCount =
+        PrintModule::gathered.propsCount = pdfRun.propsCount = run.titlePage.TPCount =
             pdfRun.titlePage.TPCount = bound;
     }
 
@@ -163,8 +163,8 @@ TEST_F(WidthTablesTest, LookupsOutsideTheTextAndTheirFlags)
         EXPECT_EQ(ExportModule::getStringWidth(outside, false), 0);
     }
     // The header or footer wins over the title page, and neither reads capitals.
-    PrintModule::band.HFData = QStringLiteral("w");
-    PrintModule::titlePage.titleData = QStringLiteral("W");
+    run.band.HFData = QStringLiteral("w");
+    run.titlePage.titleData = QStringLiteral("W");
     EXPECT_EQ(PrintModule::getStringWidth(run, 1, true, true, true), lower);
     EXPECT_EQ(PrintModule::getStringWidth(run, 1, false, true, false), upper);
     pdfRun.titlePage.titleData = QStringLiteral("w");
@@ -212,7 +212,7 @@ TEST_F(WidthTablesTest, PreviewZoomScalesRenderMetricsAlone)
     PrintModule::createFontArrays(run, false);
     const QList<double> unzoomedWrap = run.wrapWidths.table(2);
     const int unzoomedHeight = run.lineHeight;
-    PrintModule::zoomRatio = 2.0;
+    run.zoomRatio = 2.0;
     PrintModule::createFontArrays(run, false);
     EXPECT_EQ(run.renderWidths.table(1), doubledRender);
     EXPECT_EQ(run.ascent, doubledAscent);
@@ -228,8 +228,8 @@ TEST_F(WidthTablesTest, PreviewZoomScalesRenderMetricsAlone)
 TEST_F(WidthTablesTest, TheTitlePageRoadEndsOnBodyMetrics)
 {
     useBody(QStringLiteral("Courier"), 12);
-    PrintModule::titlePageFont = QStringLiteral("Times");
-    PrintModule::titlePageSize = 30;
+    run.titlePageFont = QStringLiteral("Times");
+    run.titlePageSize = 30;
     PrintModule::createFontArrays(run, false);
     const QList<double> body = run.renderWidths.table(0);
     const QList<double> bodyWrap = run.wrapWidths.table(3);

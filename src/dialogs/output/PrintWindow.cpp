@@ -92,12 +92,12 @@ bool PrintWindow::exists()
 
 QString& PrintWindow::kind()
 {
-    return PrintModule::printAction;
+    return PrintModule::gathered.action;
 }
 
 int PrintWindow::pageFor(int position) const
 {
-    return printPage(PrintModule::printAction, position);
+    return printPage(PrintModule::gathered.action, position);
 }
 
 QString PrintWindow::trailFor(const QString& kind) const
@@ -125,26 +125,26 @@ PreferencePane* PrintWindow::paneOnPage(int page) const
 
 Dictionary<QVariant>& PrintWindow::options() const
 {
-    return PrintModule::printDictionary;
+    return PrintModule::gathered.options;
 }
 
 OptionPage PrintWindow::optionPage() const
 {
-    return PrintOptions::page(PrintModule::printAction, index, PrintModule::printDictionary,
+    return PrintOptions::page(PrintModule::gathered.action, index, PrintModule::gathered.options,
                               App::instance().prefs().GetColor(QStringLiteral("PrintColor")));
 }
 
 bool PrintWindow::outputsEarly() const
 {
-    return PrintModule::printAction == QLatin1String("Tasks") && index == 0 && !isOption("selected");
+    return PrintModule::gathered.action == QLatin1String("Tasks") && index == 0 && !isOption("selected");
 }
 
 void PrintWindow::setValues()
 {
     withTrail("PrintWindow.setValues", [] {
         const PrefContainer& prefs = App::instance().prefs();
-        const QString& kind = PrintModule::printAction;
-        PrintModule::printDictionary =
+        const QString& kind = PrintModule::gathered.action;
+        PrintModule::gathered.options =
             PrintOptions::values(kind, prefs.GetString(OptionFlags::printPreference(kind)),
                                  prefs.GetColor(QStringLiteral("PrintColor")));
     });
@@ -206,12 +206,12 @@ void PrintWindow::run(bool preview)
 {
     withTrail(preview ? "PrintWindow.printPreview" : "PrintWindow.print", [&] {
         ExportModule::setPVDicts();
-        PrintModule::printPreview = preview;
         auto started = std::make_shared<PrintRun>();
+        started->printPreview = preview;
         copyTicks(*started);
         started->printWizard = this;
         job = started;
-        if (const PrintJob* kindJob = printJob(PrintModule::printAction))
+        if (const PrintJob* kindJob = printJob(PrintModule::gathered.action))
             kindJob->routine(job);
     });
 }
