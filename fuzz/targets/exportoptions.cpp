@@ -56,8 +56,8 @@ void checkPrint(const QString& kind, const QString& flags)
 {
     const Dictionary<QVariant> options = PrintOptions::values(kind, flags, remembered);
     buildPages(&PrintOptions::page, kind, options);
-    PrintModule::printAction = kind;
-    PrintModule::printDictionary = options;
+    PrintModule::gathered.action = kind;
+    PrintModule::gathered.options = options;
     PrintModule::savePrefs();
     const QString stored = prefs().GetString(OptionFlags::printPreference(kind));
     FUZZ_REQUIRE(chosen(PrintOptions::values(kind, stored, remembered)) == chosen(options));
