@@ -70,14 +70,14 @@ void BM_StepChangeOnTheOutlinePage(benchmark::State& state)
         window.OutlineList->setCell(row, 3, content);
     window.setFieldsData(true, true);
     window.ActiveField = 2;
-    window.SceneField->setFocus();
+    window.stepFields().SceneField->setFocus();
     std::vector<double> samples, writeBacks, loads, fieldLoads;
     int row = 0;
     for (auto _ : state) {
         row = 1 - row;
         QElapsedTimer clock;
         clock.start();
-        window.SceneField_LostFocus();
+        window.stepFields().SceneField_LostFocus();
         writeBacks.push_back(clock.nsecsElapsed() / 1e6);
         window.ChangeSignal = true;
         window.OutlineList->setListIndex(row);
@@ -86,8 +86,8 @@ void BM_StepChangeOnTheOutlinePage(benchmark::State& state)
         window.setFieldsData(true, true);
         loads.push_back(clock.nsecsElapsed() / 1e6);
         clock.restart();
-        window.SceneField->setTextAndStyle(window.OutlineList->Cell(row, 3),
-                                           window.OutlineList->Cell(row, 4));
+        window.stepFields().SceneField->setTextAndStyle(window.OutlineList->Cell(row, 3),
+                                                        window.OutlineList->Cell(row, 4));
         fieldLoads.push_back(clock.nsecsElapsed() / 1e6);
     }
     reportMedian(state, "stepChange", samples);

@@ -89,7 +89,7 @@ void MainWindowServicesLink::resetFieldsData()
 void MainWindowServicesLink::setStepCanvas(int step)
 {
     if (OutlineWindow* window = attached())
-        window->setStepCanvas(step);
+        window->stepFields().setStepCanvas(step);
 }
 
 void MainWindowServicesLink::setFieldFocus()

@@ -27,15 +27,16 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     mPowerViewPanel = new PowerViewPanel(*this);
     mStepCardsPanel = new StepCardsPanel(*this);
     mStoryTaskPanel = new StoryTaskPanel(*this);
+    mStepFields = new StepFields(*this);
     mZuzodIvudPanel = std::make_unique<ZuzodIvudPanel>(*this);
     CreateControls();
     setUpShell();
     setUpOutline();
-    installStepFields();
+    mStepFields->install();
     mCharacterPanel->install();
     mScriptPage->install();
     mTitlePagePanel->install();
-    bindStepFrame();
+    mStepFields->bindStepFrame();
     mCommandSurface->install();
     mZeruDezeriPanel->install();
     mPowerViewPanel->install();

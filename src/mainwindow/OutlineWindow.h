@@ -15,6 +15,7 @@
 #include "mainwindow/reference/ReferencePanel.h"
 #include "mainwindow/tasks/StoryTaskPanel.h"
 #include "mainwindow/titlepage/TitlePagePanel.h"
+#include "mainwindow/steps/StepFields.h"
 #include "mainwindow/zerudezeri/ZeruDezeriPanel.h"
 #include "mainwindow/zuzodivud/ZuzodIvudPanel.h"
 #include "output/ZeruDezeri.h"
@@ -104,16 +105,6 @@ public:
     StatusBarClass* StatusBar = nullptr;
     QStackedWidget* TabsPanel = nullptr;
 
-    // --- outline, script and notes pages ---
-    Canvas* StepCanvas = nullptr;
-    CanvasField* TitleField = nullptr;
-    Canvas* ACIcon = nullptr;
-    CanvasField* SceneField = nullptr;
-    VerticalScrollbar* OutlineScrollbar = nullptr;
-    Canvas* SpiralCanvas = nullptr;
-    CanvasField* NotesField = nullptr;
-    Canvas* EdgeCanvas = nullptr;
-    VerticalScrollbar* NotesScrollbar = nullptr;
 
     // --- the list panel and its lists ---
     QStackedWidget* ListPanel = nullptr;
@@ -261,11 +252,9 @@ public:
     // Adding and deleting steps (OutlineWindowStepEdits.cpp).
     void addStep();
     void deleteStep();
-    void setStepCanvas(int step);
 
     // --- the step fields: the current row's cells in the shown page's fields and back again
-    // (OutlineWindowStepLoad.cpp, OutlineWindowStepSave.cpp, OutlineWindowFieldFlags.cpp,
-    // OutlineWindowFieldHandlers.cpp) ---
+    // (OutlineWindowStepLoad.cpp, OutlineWindowStepSave.cpp, OutlineWindowFieldFlags.cpp) ---
     // Copies the steps edited in the full script back into their rows.
     void saveStepData();
     // Marks every page but the shown one stale.
@@ -274,60 +263,15 @@ public:
     void setFieldFocus();
     // The control of a focus code (ActiveField), or nullptr.
     QWidget* focusControl(int code) const;
-    // Connects the step fields' events to their handlers; the window's set-up runs it.
-    void installStepFields();
     // The pages whose loading or saving is more than a field's text and style.
     void rebuildStaleFullScript();
     void loadCharactersPage();
     void saveCharactersPage();
-    // The shared steps of the step fields' handlers.
-    void openOutlineField(CanvasField* field);
-    void markTextChanged(CanvasField* field);
-    void selectionChanged(CanvasField* field);
-    void checkReplaceButton(CanvasField* field);
-    void takeTitleStyle();
-    void pauseSpellCheck();
-    void takeSearchField(CanvasField* field);
-    void tidyOutlineField(CanvasField* other);
-    void pointPaletteAt(CanvasField* field);
-    bool writeBackField(CanvasField* field, int page, int textColumn, bool capitals);
-    // The handlers of the title, content and notes fields' events.
-    void TitleField_Open();
-    void SceneField_Open();
-    void NotesField_Open();
-    void TitleField_SetControls();
-    void SceneField_SetControls();
-    void NotesField_SetControls();
-    void stepField_FieldModified();
-    void TitleField_TextChange();
-    void SceneField_TextChange();
-    void NotesField_TextChange();
-    void TitleField_SelChange();
-    void SceneField_SelChange();
-    void NotesField_SelChange();
-    void TitleField_MouseDown(int x, int y);
-    void SceneField_MouseDown(int x, int y);
-    void NotesField_MouseDown(int x, int y);
-    void TitleField_GotFocus();
-    void SceneField_GotFocus();
-    void NotesField_GotFocus();
-    void TitleField_LostFocus();
-    void SceneField_LostFocus();
-    void NotesField_LostFocus();
-    void TitleField_ChangeField();
-    void SceneField_KeyDown(const QString& key);
-    void stepField_MenuAction(CanvasField* field, const QString& item);
+    // The current step's fields: the outline page's and the notepad (steps/StepFields.h).
+    StepFields& stepFields() { return *mStepFields; }
+    const StepFields& stepFields() const { return *mStepFields; }
 
-    // --- the step number, the title's scene-heading toggle, the notepad frame (OutlineWindowStepCanvas.cpp,
-    // OutlineWindowNotepad.cpp) and the window's style-string codec (OutlineWindowStyleCodec.cpp) ---
-    void bindStepFrame();
-    void StepCanvas_Paint(QPainter& g);
-    bool ACIcon_MouseDown(int x, int y);
-    void ACIcon_MouseEnter();
-    void ACIcon_Paint(QPainter& g);
-    void SpiralCanvas_Paint(QPainter& g);
-    void EdgeCanvas_Paint(QPainter& g);
-    void NotesField_Paint(QPainter& g);
+    // --- the window's style-string codec (OutlineWindowStyleCodec.cpp) ---
     // Reads a stored text and its style string into styleProps, one plain record per character after the
     // template at 0; getStyle writes styleProps back as a style string.
     void setProps(const QString& text, const QString& style);
@@ -399,8 +343,6 @@ public:
     FolderItem Document;
     int ActiveField = 0;
     bool SelectedText = false;
-    bool StyleBold = false, StyleItalic = false, StyleUnderline = false;
-    QColor StyleColor = Qt::black;
     bool ChangeSignal = false;
     bool ShowHighlights = false;
     QString GlitchAction;
@@ -531,6 +473,7 @@ private:
     PowerViewPanel* mPowerViewPanel = nullptr;
     StepCardsPanel* mStepCardsPanel = nullptr;
     StoryTaskPanel* mStoryTaskPanel = nullptr;
+    StepFields* mStepFields = nullptr;
     std::unique_ptr<OutlineControls> mControls;
     WindowTimer* mResizedTimer = nullptr;
     // The splitter's state before the title page docked it, kept for storing at close.

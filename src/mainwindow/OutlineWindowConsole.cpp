@@ -360,7 +360,7 @@ void OutlineWindow::moveStep(bool up)
     }
     Methods::ProcessingData = false;
     OutlineList->setListIndex(OutlineList->ListIndex());
-    setStepCanvas(OutlineList->ListIndex() + 1);
+    mStepFields->setStepCanvas(OutlineList->ListIndex() + 1);
     updateSlider();
     generateFactorGraph();
     setFactorKey(0);

@@ -28,16 +28,13 @@ void OutlineWindow::setControls()
         for (QWidget* control : controls)
             anchors.lockBottom(control);
     };
+    const StepFields& steps = *mStepFields;
+    lockBottoms({steps.SceneField, steps.OutlineScrollbar, steps.SpiralCanvas, steps.NotesField,
+                 steps.EdgeCanvas, steps.NotesScrollbar});
     const ScriptPage& script = *mScriptPage;
-    Listbox* const sceneList = script.sceneListPanel().SceneList;
-    lockBottoms(
-        {SceneField, OutlineScrollbar, script.ScriptField, script.ScripthScrollbar, script.ScriptvScrollbar});
-    lockBottoms({SpiralCanvas,  NotesField,     EdgeCanvas,    NotesScrollbar, mZeruDezeriPanel->FactorCanvas,
-                 mReferencePanel->RefCanvasLeft, mReferencePanel->RefCanvasRight, mReferencePanel->RefSceneField, mReferencePanel->RefhScrollbar,  mReferencePanel->RefvScrollbar,
-                 mReferencePanel->LibraryList,   mPowerViewPanel->PVCanvas,       mPowerViewPanel->PVScrollbar,   mStepCardsPanel->CardCanvas,     mStepCardsPanel->cardScrollbar,
-                 mStoryTaskPanel->STHolesCanvas, mStoryTaskPanel->STInfoField,    mStoryTaskPanel->STScrollbar,   mTitlePagePanel->TPField,        mTitlePagePanel->TPhScrollbar,
-                 mTitlePagePanel->TPvScrollbar,  OutlineList,    ReferenceList, PVListbox,      STList,
-                 sceneList});
+    lockBottoms({script.ScriptField, script.ScripthScrollbar, script.ScriptvScrollbar,
+                 mZeruDezeriPanel->FactorCanvas, OutlineList, ReferenceList, PVListbox, STList,
+                 script.sceneListPanel().SceneList});
     const CharacterPanel& characters = *mCharacterPanel;
     lockBottoms({characters.StepCharacterList, characters.CharCanvas1, characters.charCanvas6,
                  characters.charCanvas7});

@@ -30,11 +30,11 @@ void OutlineWindow::resetFieldsData()
 QWidget* OutlineWindow::focusControl(int code) const
 {
     const auto answers = mCharacterPanel->answerFields();
-    QWidget* const controls[] = {TitleField, SceneField,    scriptPage().ScriptField,
-                                 NotesField, mReferencePanel->RefTitleField, mReferencePanel->RefSceneField,
-                                 mTitlePagePanel->TPField,    mStoryTaskPanel->STTitleField,  mStoryTaskPanel->STInfoField,
-                                 answers[0], answers[1],    answers[2],
-                                 answers[3], mStepCardsPanel->CardCanvas,    mPowerViewPanel->PVCanvas};
+    const StepFields& steps = *mStepFields;
+    QWidget* const controls[] = {steps.TitleField, steps.SceneField, mScriptPage->ScriptField, steps.NotesField,
+                                 mReferencePanel->RefTitleField,    mReferencePanel->RefSceneField,    mTitlePagePanel->TPField,     mStoryTaskPanel->STTitleField,
+                                 mStoryTaskPanel->STInfoField,      answers[0],       answers[1],  answers[2],
+                                 answers[3],       mStepCardsPanel->CardCanvas,       mPowerViewPanel->PVCanvas};
     return code >= 1 && code <= int(std::size(controls)) ? controls[code - 1] : nullptr;
 }
 
@@ -43,8 +43,17 @@ void OutlineWindow::setFieldFocus()
 {
     withTrail("OutlineWindow.setFieldFocus", [&] {
         QWidget* control = focusControl(ActiveField);
-        (control ? control : TitleField)->setFocus();
+        (control ? control : mStepFields->TitleField)->setFocus();
         if (CanvasField* working = CanvasFieldGlobals::WorkingCanvasField)
             working->resetScroll();
     });
+}
+
+void OutlineWindow::resetTitleStyles()
+{
+    mStepFields->StyleBold = true;
+    mStepFields->StyleItalic = false;
+    mStepFields->StyleUnderline = false;
+    mStepFields->StyleColor = Qt::black;
+    mStoryTaskPanel->resetTitleStyle();
 }

@@ -77,14 +77,14 @@ QMenu* OutlineWindowHost::deleteMenu()
 
 void OutlineWindowHost::updateToolbarsFromTitle()
 {
-    main().commandSurface().updateStyleTB(main().TitleField);
-    main().commandSurface().updateAlignmentTB(main().TitleField);
+    main().commandSurface().updateStyleTB(main().stepFields().TitleField);
+    main().commandSurface().updateAlignmentTB(main().stepFields().TitleField);
 }
 
 void OutlineWindowHost::focusTitleForNewProject()
 {
     if (main().TabsPanel->currentIndex() == 0 && main().Document.isNull())
-        main().TitleField->setFocus();
+        main().stepFields().TitleField->setFocus();
 }
 
 FolderItem OutlineWindowHost::document() const
@@ -152,11 +152,11 @@ CanvasField* OutlineWindowHost::scriptField()
 }
 CanvasField* OutlineWindowHost::titleField()
 {
-    return main().TitleField;
+    return main().stepFields().TitleField;
 }
 CanvasField* OutlineWindowHost::notesField()
 {
-    return main().NotesField;
+    return main().stepFields().NotesField;
 }
 CanvasField* OutlineWindowHost::storyTaskTitleField()
 {

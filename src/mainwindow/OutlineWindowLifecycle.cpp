@@ -68,13 +68,13 @@ void OutlineWindow::focusMainField()
 {
     switch (TabsPanel->currentIndex()) {
     case 0:
-        TitleField->setFocus();
+        mStepFields->TitleField->setFocus();
         break;
     case 1:
         scriptPage().ScriptField->setFocus();
         break;
     case 2:
-        NotesField->setFocus();
+        mStepFields->NotesField->setFocus();
         break;
     case 5:
         mReferencePanel->RefTitleField->setFocus();

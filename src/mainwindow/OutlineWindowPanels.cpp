@@ -272,13 +272,16 @@ void OutlineWindow::setPageFocus(int page)
 {
     switch (page) {
     case OutlinePages::outline:
-        (titleTakesFocus(*TitleField, *SceneField, ActiveField, 1) ? TitleField : SceneField)->setFocus();
+        (titleTakesFocus(*mStepFields->TitleField, *mStepFields->SceneField, ActiveField, 1)
+             ? mStepFields->TitleField
+             : mStepFields->SceneField)
+            ->setFocus();
         break;
     case OutlinePages::script:
         scriptPage().ScriptField->setFocus();
         break;
     case OutlinePages::notes:
-        NotesField->setFocus();
+        mStepFields->NotesField->setFocus();
         break;
     case OutlinePages::powerView:
         mPowerViewPanel->PVCanvas->setFocus();

@@ -120,13 +120,13 @@ void OutlineWindow::relayPage(int page)
     };
     switch (page) {
     case 0:
-        fields({TitleField, SceneField});
+        fields({mStepFields->TitleField, mStepFields->SceneField});
         break;
     case 1:
         fields({scriptPage().ScriptField});
         break;
     case 2:
-        fields({NotesField});
+        fields({mStepFields->NotesField});
         break;
     case 3:
         for (CanvasField* field : mCharacterPanel->answerFields())
@@ -239,7 +239,7 @@ void OutlineWindow::WindowSplitter1_InitialPosition()
             WindowSplitter1->setPosition(position);
         if (std::exchange(Methods::setTitlePageFromFile, false))
             TabsPanel->setCurrentIndex(10);
-        ACIcon->update();
+        mStepFields->ACIcon->update();
     });
 }
 

@@ -65,10 +65,10 @@ std::vector<FieldFont> sectionFonts(const OutlineWindow& window, const QString& 
     };
     if (const std::int32_t size = values.integer(9); offeredSize(size))
         pvSize = size;
-    return {fieldFont(window.TitleField, 1),
-            fieldFont(window.SceneField, 1),
+    return {fieldFont(window.stepFields().TitleField, 1),
+            fieldFont(window.stepFields().SceneField, 1),
             fieldFont(window.scriptPage().ScriptField, 2),
-            fieldFont(window.NotesField, 3),
+            fieldFont(window.stepFields().NotesField, 3),
             fieldFont(window.storyTaskPanel().STTitleField, 4),
             fieldFont(window.storyTaskPanel().STInfoField, 4)};
 }
@@ -80,10 +80,10 @@ std::vector<FieldFont> preferredFonts(const OutlineWindow& window, int& pvSize)
                          prefs().GetInteger(QLatin1String(fontKey) + QStringLiteral("Size"))};
     };
     pvSize = prefs().GetInteger(QStringLiteral("PVFontSize"));
-    return {fieldFont(window.TitleField, "OutlineFont"),
-            fieldFont(window.SceneField, "OutlineFont"),
+    return {fieldFont(window.stepFields().TitleField, "OutlineFont"),
+            fieldFont(window.stepFields().SceneField, "OutlineFont"),
             fieldFont(window.scriptPage().ScriptField, "ScriptFont"),
-            fieldFont(window.NotesField, "NotesFont"),
+            fieldFont(window.stepFields().NotesField, "NotesFont"),
             fieldFont(window.titlePagePanel().TPField, "ScriptFont"),
             fieldFont(window.storyTaskPanel().STTitleField, "STFont"),
             fieldFont(window.storyTaskPanel().STInfoField, "STFont")};
@@ -102,8 +102,8 @@ void OutlineWindow::setFonts(const QString& fontsSection)
                                                  : sectionFonts(*this, fontsSection, pvSize);
         // No field draws until every field has its new font; each is laid out once, by its size.
         std::deque<FlagGuard<bool>> quiet;
-        for (CanvasField* field : {TitleField, SceneField, scriptPage().ScriptField, NotesField, mTitlePagePanel->TPField,
-                                   mStoryTaskPanel->STTitleField, mStoryTaskPanel->STInfoField})
+        for (CanvasField* field : {mStepFields->TitleField, mStepFields->SceneField, mScriptPage->ScriptField,
+                                   mStepFields->NotesField, mTitlePagePanel->TPField, mStoryTaskPanel->STTitleField, mStoryTaskPanel->STInfoField})
             quiet.emplace_back(field->dataChange, true);
         const QPointer<QWidget> focused = QApplication::focusWidget();
         for (const FieldFont& wanted : fonts) {
@@ -129,8 +129,8 @@ void OutlineWindow::setFieldPrefs()
         const bool smartReplace = prefs().GetBoolean(QStringLiteral("SmartReplace"));
         const bool overtype = prefs().GetBoolean(QStringLiteral("Overtype"));
         const bool liveSpell = prefs().GetBoolean(QStringLiteral("liveSpell"));
-        for (CanvasField* field : {TitleField, SceneField, scriptPage().ScriptField, NotesField, mTitlePagePanel->TPField,
-                                   mStoryTaskPanel->STTitleField, mStoryTaskPanel->STInfoField}) {
+        for (CanvasField* field : {mStepFields->TitleField, mStepFields->SceneField, mScriptPage->ScriptField,
+                                   mStepFields->NotesField, mTitlePagePanel->TPField, mStoryTaskPanel->STTitleField, mStoryTaskPanel->STInfoField}) {
             field->SmartReplace = smartReplace;
             field->AllowOverType = overtype;
             field->spelling().liveSpell = liveSpell;

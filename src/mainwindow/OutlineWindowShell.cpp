@@ -172,15 +172,12 @@ std::vector<GuiThread::Step> OutlineWindow::startUpStateSteps()
         startUpStep([] { Methods::charDict.Clear(); }),
         startUpStep([this] { setFonts(QString()); }),
         startUpStep([this] {
-            TitleField->AutoCompletable = prefs().GetBoolean(QStringLiteral("TitleAC"));
-            TitleField->showACWindow = prefs().GetBoolean(QStringLiteral("TitleACWindow"));
+            mStepFields->TitleField->AutoCompletable = prefs().GetBoolean(QStringLiteral("TitleAC"));
+            mStepFields->TitleField->showACWindow = prefs().GetBoolean(QStringLiteral("TitleACWindow"));
         }),
-        startUpStep([this] { TitleField->setFocus(); }),
+        startUpStep([this] { mStepFields->TitleField->setFocus(); }),
         startUpStep([this] {
-            StyleBold = TitleField->SelBold;
-            StyleItalic = TitleField->SelItalic;
-            StyleUnderline = TitleField->SelUnderline;
-            StyleColor = QColor::fromRgb(TitleField->SelColor);
+            mStepFields->rememberTitleStyle();
             StoryTaskPanel& tasks = *mStoryTaskPanel;
             tasks.STStyleBold = tasks.STTitleField->SelBold;
             tasks.STStyleItalic = tasks.STTitleField->SelItalic;
@@ -221,7 +218,7 @@ std::vector<GuiThread::Step> OutlineWindow::startUpPageSteps()
                                     prefs().GetColor(QStringLiteral("HighlightColor")), true);
         }),
         startUpStep([this] { ShowHighlights = true; }),
-        startUpStep([this] { setStepCanvas(1); }),
+        startUpStep([this] { mStepFields->setStepCanvas(1); }),
         startUpStep([this] {
             Methods::PVUserView = true;
             mPowerViewPanel->PVCanvas->setTextSize(prefs().GetInteger(QStringLiteral("PVFontSize")), true);
@@ -263,10 +260,10 @@ std::vector<GuiThread::Step> OutlineWindow::startUpOpenSteps()
         }),
         startUpStep([this] {
             if (prefs().GetBoolean(QStringLiteral("titleSlug")))
-                TitleField->setFormat(true);
+                mStepFields->TitleField->setFormat(true);
         }),
         startUpStep([this] {
-            CanvasFieldGlobals::WorkingCanvasField = TitleField;
+            CanvasFieldGlobals::WorkingCanvasField = mStepFields->TitleField;
             mCommandSurface->updateFontMenu();
         }),
         startUpStep([this] { ResetUndo(); }),

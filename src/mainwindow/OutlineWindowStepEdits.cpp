@@ -44,10 +44,7 @@ void OutlineWindow::addStep()
             const int selected = OutlineList->ListIndex();
             if (selected < 0)
                 return;
-            StyleBold = TitleField->SelBold;
-            StyleItalic = TitleField->SelItalic;
-            StyleUnderline = TitleField->SelUnderline;
-            StyleColor = QColor::fromRgb(TitleField->SelColor);
+            mStepFields->rememberTitleStyle();
             Methods::Play(QStringLiteral("click"));
             ++Methods::Steps;
             OutlineList->uInsertRow(selected + 1, QString::number(selected + 2) + QLatin1Char('.'),
@@ -56,12 +53,9 @@ void OutlineWindow::addStep()
         }
         OutlineList->setListIndex(OutlineList->ListIndex() + 1);
         OutlineList->reNumberRows();
-        TitleField->reset();
-        SceneField->reset();
-        TitleField->SelBold = StyleBold;
-        TitleField->SelItalic = StyleItalic;
-        TitleField->SelUnderline = StyleUnderline;
-        TitleField->SelColor = StyleColor.rgb() & 0xFFFFFF;
+        mStepFields->TitleField->reset();
+        mStepFields->SceneField->reset();
+        mStepFields->applyTitleStyle();
         // The page in front keeps the typing: a hidden title would take every key the writer types next.
         focusMainField();
         SaveData();
@@ -88,17 +82,18 @@ void OutlineWindow::deleteStep()
         Methods::Play(QStringLiteral("click"));
         if (Methods::Steps == 1) {
             OutlineList->uModifyRow(selected, QStringLiteral("Delete Step"));
-            for (CanvasField* field : {TitleField, SceneField, scriptPage().ScriptField, NotesField})
+            for (CanvasField* field :
+                 {mStepFields->TitleField, mStepFields->SceneField, mScriptPage->ScriptField, mStepFields->NotesField})
                 field->reset();
-            const QStringList cells{TitleField->Text(),
-                                    TitleField->getStyle(),
-                                    SceneField->Text(),
-                                    SceneField->getStyle(),
+            const QStringList cells{mStepFields->TitleField->Text(),
+                                    mStepFields->TitleField->getStyle(),
+                                    mStepFields->SceneField->Text(),
+                                    mStepFields->SceneField->getStyle(),
                                     QString(),
-                                    scriptPage().ScriptField->Text(),
-                                    scriptPage().ScriptField->getStyle(),
-                                    NotesField->Text(),
-                                    NotesField->getStyle(),
+                                    mScriptPage->ScriptField->Text(),
+                                    mScriptPage->ScriptField->getStyle(),
+                                    mStepFields->NotesField->Text(),
+                                    mStepFields->NotesField->getStyle(),
                                     QString(),
                                     zeroLevels};
             for (int column = 1; column <= 11; ++column)
@@ -109,7 +104,7 @@ void OutlineWindow::deleteStep()
                 field->ReadOnly = true;
                 field->showWaterMark(noCharacterText, QStringLiteral("Arial"));
             }
-            TitleField->setFocus();
+            mStepFields->TitleField->setFocus();
         } else {
             --Methods::Steps;
             OutlineList->uRemoveRow(selected, QStringLiteral("Delete Step"));
@@ -119,7 +114,7 @@ void OutlineWindow::deleteStep()
         resetFieldsData();
         setFieldFocus();
         UpdateListbox();
-        setStepCanvas(OutlineList->ListIndex() + 1);
+        mStepFields->setStepCanvas(OutlineList->ListIndex() + 1);
         OutlineList->reNumberRows();
         Methods::ShowStatusBar(true);
     });

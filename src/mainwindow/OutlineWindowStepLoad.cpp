@@ -42,8 +42,8 @@ void OutlineWindow::setFieldsData(bool pvFlag, bool scrollToCard)
         case outline:
             if (!stepRow)
                 break;
-            loadField(*TitleField, *OutlineList, row, Title);
-            loadField(*SceneField, *OutlineList, row, Content);
+            loadField(*mStepFields->TitleField, *OutlineList, row, Title);
+            loadField(*mStepFields->SceneField, *OutlineList, row, Content);
             Methods::setViews[outline] = true;
             break;
         case script:
@@ -56,7 +56,7 @@ void OutlineWindow::setFieldsData(bool pvFlag, bool scrollToCard)
         case notes:
             if (!stepRow)
                 break;
-            loadField(*NotesField, *OutlineList, row, Notes);
+            loadField(*mStepFields->NotesField, *OutlineList, row, Notes);
             Methods::setViews[notes] = true;
             break;
         case characters:

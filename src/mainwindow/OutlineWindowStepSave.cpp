@@ -40,9 +40,11 @@ void OutlineWindow::SaveData()
             if (row < 0)
                 break;
             OutlineList->setCell(row, Title,
-                                 TitleField->SlugFormat ? TitleField->Text().toUpper() : TitleField->Text());
-            OutlineList->setCell(row, TitleStyle, TitleField->getStyle());
-            storeField(*OutlineList, row, Content, *SceneField);
+                                 mStepFields->TitleField->SlugFormat
+                                     ? mStepFields->TitleField->Text().toUpper()
+                                     : mStepFields->TitleField->Text());
+            OutlineList->setCell(row, TitleStyle, mStepFields->TitleField->getStyle());
+            storeField(*OutlineList, row, Content, *mStepFields->SceneField);
             break;
         case script:
             if (scriptPage().settingScriptMode)
@@ -56,7 +58,7 @@ void OutlineWindow::SaveData()
             break;
         case notes:
             if (row >= 0)
-                storeField(*OutlineList, row, Notes, *NotesField);
+                storeField(*OutlineList, row, Notes, *mStepFields->NotesField);
             break;
         case characters:
             saveCharactersPage();

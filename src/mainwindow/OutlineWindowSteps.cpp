@@ -203,7 +203,7 @@ void OutlineWindow::OutlineList_Change()
                 OutlineList->uChangeRow(QStringLiteral("Change Step"));
                 changedStep = true;
             }
-            setStepCanvas(row + 1);
+            mStepFields->setStepCanvas(row + 1);
             if (row != OutlineList->lastSetIndex || OutlineList->Dragged) {
                 setFieldsData(true, true);
                 resetFieldsData();

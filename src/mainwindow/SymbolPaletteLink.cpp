@@ -48,11 +48,11 @@ CanvasField* SymbolPaletteLink::pageField(int page) const
 {
     switch (page) {
     case OutlinePages::outline:
-        return mWindow.TitleField;
+        return mWindow.stepFields().TitleField;
     case OutlinePages::script:
         return mWindow.scriptPage().ScriptField;
     case OutlinePages::notes:
-        return mWindow.NotesField;
+        return mWindow.stepFields().NotesField;
     case OutlinePages::storyTasks:
         return mWindow.storyTaskPanel().STTitleField;
     case OutlinePages::titlePage:

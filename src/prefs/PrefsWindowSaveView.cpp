@@ -57,8 +57,12 @@ QString storedMargin(const QString& inches)
 
 QList<CanvasField*> editingFields(const OutlineWindow& window)
 {
-    return {window.TitleField, window.SceneField,   window.scriptPage().ScriptField,
-            window.NotesField, window.storyTaskPanel().STTitleField, window.storyTaskPanel().STInfoField,
+    return {window.stepFields().TitleField,
+            window.stepFields().SceneField,
+            window.scriptPage().ScriptField,
+            window.stepFields().NotesField,
+            window.storyTaskPanel().STTitleField,
+            window.storyTaskPanel().STInfoField,
             window.titlePagePanel().TPField};
 }
 
@@ -73,13 +77,13 @@ void applyAutoComplete(const PrefsWindow& dialog, OutlineWindow& window)
     CanvasFieldGlobals::useACTimeSeparator = dialog.ACSeparatorCheckbox->isChecked();
     CanvasFieldGlobals::ACColor = dialog.ACColorButton->GetColor();
     window.scriptPage().ScriptField->showACWindow = dialog.ACWindowCheckbox->isChecked();
-    window.TitleField->showACWindow = dialog.TitleACWindowCheckbox->isChecked();
+    window.stepFields().TitleField->showACWindow = dialog.TitleACWindowCheckbox->isChecked();
 }
 
 // The check boxes against the title field, which alone tells whether live spelling was switched.
 void applyTitleAutoCompleteAndSpelling(const PrefsWindow& dialog, OutlineWindow& window, RefreshMarks& marks)
 {
-    CanvasField& title = *window.TitleField;
+    CanvasField& title = *window.stepFields().TitleField;
     if (dialog.TitleACCheckbox->isChecked() != title.AutoCompletable) {
         title.AutoCompletable = dialog.TitleACCheckbox->isChecked();
         marks.refreshTitle = true;
@@ -144,7 +148,7 @@ void refreshMarkedFields(const RefreshMarks& marks, OutlineWindow& window)
         return;
     }
     if (marks.refreshTitle)
-        window.TitleField->refreshField(false);
+        window.stepFields().TitleField->refreshField(false);
     if (marks.refreshScript)
         window.scriptPage().ScriptField->refreshField(false);
     if (marks.refreshTitlePage)

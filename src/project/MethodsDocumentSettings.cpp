@@ -50,9 +50,9 @@ void setHFPrefs(OutlineWindow& window, bool keepScript)
                         {"ScriptFooter", QString()},
                         {"ScriptHProps", scriptHeaderStyle},
                         {"ScriptFProps", QString()}});
-        const CanvasField& title = requireObject(window.TitleField);
+        const CanvasField& title = requireObject(window.stepFields().TitleField);
         const CanvasField& script = requireObject(window.scriptPage().ScriptField);
-        const CanvasField& notes = requireObject(window.NotesField);
+        const CanvasField& notes = requireObject(window.stepFields().NotesField);
         for (const auto& [key, size] : {std::pair{"OutlineHFontSize", title.TextSize},
                                         {"OutlineFFontSize", title.TextSize},
                                         {"ScriptHFontSize", script.TextSize},

@@ -102,7 +102,7 @@ QString Methods::getSettingsData()
         section.addInteger(cards.cardsAcross);
         section.addFlag(cards.showPVColor);
         section.addFlag(script.ScriptFormat);
-        section.addFlag(requireObject(window.TitleField).SlugFormat);
+        section.addFlag(requireObject(window.stepFields().TitleField).SlugFormat);
         section.addFlag(script.FullContentMode);
         section.addFlag(script.sceneNumberLeft);
         section.addFlag(script.sceneNumberRight);
@@ -117,8 +117,9 @@ QString Methods::getFontData()
 {
     return withTrail("Methods.getFontData", [] {
         const OutlineWindow& window = OutlineWindow::instance();
-        const std::array<const CanvasField*, 4> fields = {window.TitleField, window.scriptPage().ScriptField,
-                                                          window.NotesField, window.storyTaskPanel().STTitleField};
+        const std::array<const CanvasField*, 4> fields = {window.stepFields().TitleField, window.scriptPage().ScriptField,
+                                                          window.stepFields().NotesField,
+                                                          window.storyTaskPanel().STTitleField};
         SectionText section;
         for (const CanvasField* field : fields)
             section.addText(requireObject(field).TextFont);

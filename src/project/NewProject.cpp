@@ -96,7 +96,7 @@ void resetProject(OutlineWindow& window)
     emptyLists(window);
     addFirstRows(window);
     window.storyTaskPanel().CurrentTaskIndex = 0;
-    window.setStepCanvas(1);
+    window.stepFields().setStepCanvas(1);
     ProjectReset::emptyFields(window);
     ProjectReset::resetPowerView(window);
     window.stepCardsPanel().CardCanvas->cardsAcross = 3;
@@ -132,7 +132,7 @@ void NewFile(OutlineWindow& window)
         window.setFonts(QString());
         window.TabsPanel->setCurrentIndex(0);
         window.ListPanel->setCurrentIndex(0);
-        window.commandSurface().updateStyleTB(window.TitleField);
+        window.commandSurface().updateStyleTB(window.stepFields().TitleField);
         window.resetFieldsData();
         Methods::ProjectModified = false;
         window.ResetUndo();

@@ -78,7 +78,7 @@ void ProjectReader::finish(const FolderItem& file, const ProjectCodec::Version& 
         working->redrawField(true);
     }
     Methods::Steps = w.OutlineList->ListCount();
-    w.setStepCanvas(Methods::CurrentStep);
+    w.stepFields().setStepCanvas(Methods::CurrentStep);
     const QString name = file.Name();
     w.setWindowTitle(QStringLiteral("Storyloom - ") + name + QStringLiteral("[*]"));
     Methods::CurrentProject = name;

@@ -142,8 +142,8 @@ void ProjectReader::resetLegacySettings()
     w.characterPanel().characterToolbar->EnableButton(QStringLiteral("editChar"), false, true);
     w.characterPanel().characterToolbar->EnableButton(QStringLiteral("deleteChar"), false, true);
     CanvasFieldGlobals::resetAC();
-    w.TitleField->SlugFormat = false;
-    w.ACIcon->update();
+    w.stepFields().TitleField->SlugFormat = false;
+    w.stepFields().ACIcon->update();
     w.bottomToolbar->setButtonColor(QStringLiteral("highlight"), legacyHighlight, true);
     prefs().PutColor(QStringLiteral("HighlightColor"), legacyHighlight);
     w.stepCardsPanel().CardCanvas->cardsAcross = legacyCardsAcross;

@@ -95,10 +95,10 @@ void ProjectReader::restoreSelectionStarts()
         field->SelStart = saved > 0 ? std::min(field->textLength() + 1, saved) : 1;
     };
     if (val(field(mFields, 3)) <= w.OutlineList->ListCount() - 1) {
-        place(w.TitleField, 1);
-        place(w.SceneField, 2);
+        place(w.stepFields().TitleField, 1);
+        place(w.stepFields().SceneField, 2);
         place(w.scriptPage().ScriptField, 3);
-        place(w.NotesField, 4);
+        place(w.stepFields().NotesField, 4);
     }
     if (val(field(mFields, 4)) <= w.STList->ListCount() - 1) {
         place(w.storyTaskPanel().STTitleField, 5);

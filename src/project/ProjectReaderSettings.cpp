@@ -115,8 +115,8 @@ void ProjectReader::applyViewFlags(const SectionFields& settings)
     script.sceneNumberBold = settings.flag(12);
     script.sceneNumberLM = sceneNumberMargin(settings.number(13));
     script.sceneNumberRM = sceneNumberMargin(settings.number(14));
-    mWindow.TitleField->SlugFormat = settings.flag(8);
-    mWindow.ACIcon->update();
+    mWindow.stepFields().TitleField->SlugFormat = settings.flag(8);
+    mWindow.stepFields().ACIcon->update();
 }
 
 void ProjectReader::applyZoom(const QString& zoom)
@@ -191,16 +191,16 @@ void ProjectReader::showActiveField(int code)
     };
     switch (code) {
     case 1:
-        show(outline, w.TitleField, code);
+        show(outline, w.stepFields().TitleField, code);
         break;
     case 2:
-        show(outline, w.SceneField, code);
+        show(outline, w.stepFields().SceneField, code);
         break;
     case 3:
         show(script, w.scriptPage().ScriptField, code);
         break;
     case 4:
-        show(notes, w.NotesField, code);
+        show(notes, w.stepFields().NotesField, code);
         break;
     case 7:
         // An open at start-up leaves the title page to the splitter's first placement.
@@ -216,8 +216,9 @@ void ProjectReader::showActiveField(int code)
         show(storyTasks, w.storyTaskPanel().STInfoField, code);
         break;
     default: {
-        const bool emptyStep = w.TitleField->Text().isEmpty() && w.SceneField->Text().isEmpty();
-        show(outline, emptyStep ? w.TitleField : w.SceneField, emptyStep ? 1 : 2);
+        const bool emptyStep =
+            w.stepFields().TitleField->Text().isEmpty() && w.stepFields().SceneField->Text().isEmpty();
+        show(outline, emptyStep ? w.stepFields().TitleField : w.stepFields().SceneField, emptyStep ? 1 : 2);
         break;
     }
     }

@@ -29,10 +29,10 @@ void closeSearchWindows(OutlineWindow& window)
 void emptyFields(OutlineWindow& window)
 {
     for (CanvasField* field :
-         {window.TitleField, window.SceneField, window.scriptPage().ScriptField, window.NotesField,
-          window.characterPanel().CharacterField1, window.characterPanel().CharacterField2,
-          window.characterPanel().CharacterField3, window.characterPanel().CharacterField4,
-          window.storyTaskPanel().STTitleField, window.storyTaskPanel().STInfoField})
+         {window.stepFields().TitleField, window.stepFields().SceneField, window.scriptPage().ScriptField,
+          window.stepFields().NotesField, window.characterPanel().CharacterField1,
+          window.characterPanel().CharacterField2, window.characterPanel().CharacterField3,
+          window.characterPanel().CharacterField4, window.storyTaskPanel().STTitleField, window.storyTaskPanel().STInfoField})
         field->reset();
 }
 

@@ -259,7 +259,7 @@ TEST_F(AutoCompleteCommands, optionsShowTheStoreAndOkAppliesThem)
     press(w.OKButton);
     EXPECT_EQ(prefs().GetString(QStringLiteral("ACColor")), QStringLiteral("128,128,128"));
     EXPECT_FALSE(window->scriptPage().ScriptField->showACWindow);
-    EXPECT_TRUE(window->TitleField->showACWindow);
+    EXPECT_TRUE(window->stepFields().TitleField->showACWindow);
     EXPECT_FALSE(CanvasFieldGlobals::useACTimeSeparator);
     EXPECT_EQ(prefs().GetString(QStringLiteral("ACWindow")), QStringLiteral("0"));
 }
@@ -308,16 +308,16 @@ TEST_F(AutoCompleteCommands, eachOptionBoxShowsAndStoresItsOwnKey)
 
 TEST_F(AutoCompleteCommands, clearingStepTitleCompletionSwitchesTheTitleFieldOff)
 {
-    window->TitleField->AutoCompletable = true;
+    window->stepFields().TitleField->AutoCompletable = true;
     ACWindow& w = open();
     w.TitleACCheckbox->setChecked(false);
     press(w.OKButton);
-    EXPECT_FALSE(window->TitleField->AutoCompletable);
+    EXPECT_FALSE(window->stepFields().TitleField->AutoCompletable);
     EXPECT_EQ(prefs().GetString(QStringLiteral("TitleAC")), QStringLiteral("0"));
     ACWindow& again = open();
     EXPECT_FALSE(again.TitleACCheckbox->isChecked());
     press(again.OKButton);
-    EXPECT_FALSE(window->TitleField->AutoCompletable);
+    EXPECT_FALSE(window->stepFields().TitleField->AutoCompletable);
 }
 
 TEST_F(AutoCompleteCommands, rowsAreTintedAndTheSelectionDrawnAsAGradient)

@@ -106,8 +106,8 @@ TEST_F(HeaderFooterDialog, opensOnTheFirstRunSettings)
                                            QStringLiteral(" <Current Date> <Copyright>"));
     EXPECT_TRUE(w.OutlineHField->props[1].bold);
     EXPECT_TRUE(w.OutlineHField->props[1].underline);
-    EXPECT_EQ(w.OutlineHField->TextFont, window->TitleField->TextFont);
-    EXPECT_EQ(w.NotesHField->TextFont, window->NotesField->TextFont);
+    EXPECT_EQ(w.OutlineHField->TextFont, window->stepFields().TitleField->TextFont);
+    EXPECT_EQ(w.NotesHField->TextFont, window->stepFields().NotesField->TextFont);
     for (const HFWindow::Group& group : w.groups()) {
         EXPECT_EQ(group.field->TextSize, 12) << group.prefix.toStdString();
         EXPECT_EQ(group.ruler->isEnabled(), group.tab == HFWindow::scriptTab) << group.prefix.toStdString();

@@ -12,8 +12,8 @@ protected:
     {
         OutputWizards::SetUp();
         setFont(*window->scriptPage().ScriptField, "Courier Prime", 12);
-        setFont(*window->TitleField, "Arial", 14);
-        setFont(*window->NotesField, "Times", 11);
+        setFont(*window->stepFields().TitleField, "Arial", 14);
+        setFont(*window->stepFields().NotesField, "Times", 11);
         setFont(*window->storyTaskPanel().STTitleField, "Verdana", 16);
         setFont(*window->titlePagePanel().TPField, "Georgia", 20);
         CanvasField& script = *window->scriptPage().ScriptField;

@@ -20,8 +20,8 @@ TEST_F(SpellCheckCommands, replaceWritesTheSuggestionAsOneChangeAndChecksIt)
     ASSERT_EQ(spell->suggestionField->Text(), "The");
     EXPECT_TRUE(spell->ReplaceButton->isEnabled());
     press(spell->ReplaceButton);
-    EXPECT_EQ(window->TitleField->Text(), "The cat");
-    EXPECT_EQ(shown(), (Shown{window->SceneField, 0, 1, 3}));
+    EXPECT_EQ(window->stepFields().TitleField->Text(), "The cat");
+    EXPECT_EQ(shown(), (Shown{window->stepFields().SceneField, 0, 1, 3}));
 }
 
 TEST_F(SpellCheckCommands, aReplacementThatIsItselfMisspelledIsShownAgain)
@@ -31,8 +31,8 @@ TEST_F(SpellCheckCommands, aReplacementThatIsItselfMisspelledIsShownAgain)
     press(spell->StartButton);
     spell->suggestionField->setText("Thx", false);
     press(spell->ReplaceButton);
-    EXPECT_EQ(window->TitleField->Text(), "Thx cat");
-    EXPECT_EQ(window->TitleField->SelText, "Thx");
+    EXPECT_EQ(window->stepFields().TitleField->Text(), "Thx cat");
+    EXPECT_EQ(window->stepFields().TitleField->SelText, "Thx");
 }
 
 TEST_F(SpellCheckCommands, ignoreAllAndLearnChangeTheWordLists)
@@ -44,11 +44,11 @@ TEST_F(SpellCheckCommands, ignoreAllAndLearnChangeTheWordLists)
     press(spell->StartButton);
     press(spell->IgnoreAllButton);
     EXPECT_EQ(SpellingModule::ignoredList, QStringList{"qzx"});
-    EXPECT_EQ(window->TitleField->SelText, "Zorro");
+    EXPECT_EQ(window->stepFields().TitleField->SelText, "Zorro");
     press(spell->LearnButton);
     EXPECT_EQ(SpellingModule::userWords, (QStringList{"Mango", "Zorro"}));
     // The ignored and learned words pass everywhere now: on to the next unknown word.
-    EXPECT_EQ(window->SceneField->SelText, "blorp");
+    EXPECT_EQ(window->stepFields().SceneField->SelText, "blorp");
     press(spell->IgnoreAllButton);
     EXPECT_EQ(SpellingModule::ignoredList, (QStringList{"qzx", "blorp"}));
 }
@@ -87,7 +87,7 @@ TEST_F(SpellCheckCommands, checkSelectedStartsWithTheSelectedWord)
 {
     makeSteps({{"cat 'qzxy' dog", ""}, {"fine", ""}});
     open();
-    CanvasField& title = *window->TitleField;
+    CanvasField& title = *window->stepFields().TitleField;
     Methods::SearchField = &title;
     title.setSelection(5, 6, false);
     spell->checkSelected(title.SelText);
@@ -104,13 +104,13 @@ TEST_F(SpellCheckCommands, checkSelectedWithoutAWordAfterTheCaretStillWalks)
     for (const char* text : {"cat ", ""}) {
         makeSteps({{"cat", ""}, {QString::fromUtf8(text), "qzx"}}, 1);
         open();
-        CanvasField& title = *window->TitleField;
+        CanvasField& title = *window->stepFields().TitleField;
         Methods::SearchField = &title;
         Methods::SearchStartIndex = 1;
         title.SelStart = title.Text().size() + 1;
         spell->checkSelected(QString());
         EXPECT_TRUE(messages.isEmpty()) << text;
-        EXPECT_EQ(shown(), (Shown{window->SceneField, 1, 1, 3})) << text;
+        EXPECT_EQ(shown(), (Shown{window->stepFields().SceneField, 1, 1, 3})) << text;
         spell->close();
         settle();
     }
@@ -120,7 +120,7 @@ TEST_F(SpellCheckCommands, aCorrectSelectionAsksWhetherToGoOn)
 {
     makeSteps({{"cat qzx", ""}});
     open();
-    CanvasField& title = *window->TitleField;
+    CanvasField& title = *window->stepFields().TitleField;
     Methods::SearchField = &title;
     title.setSelection(1, 3, false);
     for (const bool yes : {true, false}) {

@@ -35,7 +35,7 @@ TEST_F(SpellCheckWalk, walksTitleContentThenNextTitleAndCompletes)
     makeSteps({{"Teh cat", "on teh mat"}, {"Fine qzx", "here"}});
     open();
     press(spell->StartButton);
-    EXPECT_EQ(shown(), (Shown{window->TitleField, 0, 1, 3}));
+    EXPECT_EQ(shown(), (Shown{window->stepFields().TitleField, 0, 1, 3}));
     EXPECT_EQ(spell->misspelledStatic->text(), "Teh");
     EXPECT_EQ(spell->statusStatic->text(), "Misspelled Word:");
     EXPECT_EQ(spell->suggestionField->Text(), "The");
@@ -43,9 +43,9 @@ TEST_F(SpellCheckWalk, walksTitleContentThenNextTitleAndCompletes)
     EXPECT_TRUE(spell->IgnoreButton->isEnabled());
 
     press(spell->IgnoreButton);
-    EXPECT_EQ(shown(), (Shown{window->SceneField, 0, 4, 3}));
+    EXPECT_EQ(shown(), (Shown{window->stepFields().SceneField, 0, 4, 3}));
     press(spell->IgnoreButton);
-    EXPECT_EQ(shown(), (Shown{window->TitleField, 1, 6, 3}));
+    EXPECT_EQ(shown(), (Shown{window->stepFields().TitleField, 1, 6, 3}));
     EXPECT_EQ(undoNames(), QStringList{"Change Step"});
     EXPECT_EQ(spell->StartButton->text(), "&Close");
 
@@ -63,14 +63,14 @@ TEST_F(SpellCheckWalk, quotesAndPositionsCountCharacters)
     SpellingModule::ignoredList = {"\U0001F600"};
     open();
     press(spell->StartButton);
-    EXPECT_EQ(shown(), (Shown{window->SceneField, 0, 7, 4}));
-    EXPECT_EQ(window->SceneField->SelText, "zzyq");
+    EXPECT_EQ(shown(), (Shown{window->stepFields().SceneField, 0, 7, 4}));
+    EXPECT_EQ(window->stepFields().SceneField->SelText, "zzyq");
     press(spell->IgnoreButton);
-    EXPECT_EQ(window->SceneField->SelText, "blorp");
-    EXPECT_EQ(window->SceneField->SelStart, 16);
+    EXPECT_EQ(window->stepFields().SceneField->SelText, "blorp");
+    EXPECT_EQ(window->stepFields().SceneField->SelStart, 16);
     // A quoted single letter is checked with its quotes.
     press(spell->IgnoreButton);
-    EXPECT_EQ(window->SceneField->SelText, "'x'");
+    EXPECT_EQ(window->stepFields().SceneField->SelText, "'x'");
 }
 
 TEST_F(SpellCheckWalk, anEditedTitleIsCheckedOnceMoreAfterTheContent)
@@ -78,11 +78,11 @@ TEST_F(SpellCheckWalk, anEditedTitleIsCheckedOnceMoreAfterTheContent)
     makeSteps({{"cat", "qzx"}, {"fine", "here"}});
     open();
     press(spell->StartButton);
-    ASSERT_EQ(shown(), (Shown{window->SceneField, 0, 1, 3}));
-    window->TitleField->setText("cat blorp", false);
+    ASSERT_EQ(shown(), (Shown{window->stepFields().SceneField, 0, 1, 3}));
+    window->stepFields().TitleField->setText("cat blorp", false);
     Methods::spellCheckTitle = true;
     press(spell->IgnoreButton);
-    ASSERT_EQ(shown(), (Shown{window->TitleField, 0, 5, 5}));
+    ASSERT_EQ(shown(), (Shown{window->stepFields().TitleField, 0, 5, 5}));
     press(spell->IgnoreButton);
     // On to the next title, not the same content again.
     EXPECT_EQ(messages, QStringList{"Spell Check Complete.|Spell Check Complete."});
@@ -108,7 +108,7 @@ TEST_F(SpellCheckWalk, noSelectedStepStartsAtTheFirstRow)
     Methods::SearchStartIndex = -1;
     Methods::NewSearch = true;
     press(spell->StartButton);
-    EXPECT_EQ(shown(), (Shown{window->TitleField, 0, 1, 3}));
+    EXPECT_EQ(shown(), (Shown{window->stepFields().TitleField, 0, 1, 3}));
 }
 
 TEST_F(SpellCheckWalk, aPassStartedPartWayOffersToStartAgain)
@@ -118,7 +118,7 @@ TEST_F(SpellCheckWalk, aPassStartedPartWayOffersToStartAgain)
     spell->selectRadio(spell->stepRadioButton);
     spell->startOver = true;
     press(spell->StartButton);
-    ASSERT_EQ(shown(), (Shown{window->SceneField, 1, 1, 3}));
+    ASSERT_EQ(shown(), (Shown{window->stepFields().SceneField, 1, 1, 3}));
 
     answer = [](ResumeWindow& prompt) {
         EXPECT_EQ(prompt.RadioButton1->text(), "Spell Check from Start of Current Step?");
@@ -130,7 +130,7 @@ TEST_F(SpellCheckWalk, aPassStartedPartWayOffersToStartAgain)
                                    "want to continue, please select from the choices below:"});
     EXPECT_EQ(actionWhileAsked, QStringList{"reCheck"});
     EXPECT_EQ(spell->spellAction, "");
-    EXPECT_EQ(shown(), (Shown{window->TitleField, 0, 1, 3}));
+    EXPECT_EQ(shown(), (Shown{window->stepFields().TitleField, 0, 1, 3}));
 
     // The second pass has no start-over of its own.
     press(spell->IgnoreButton);
@@ -155,14 +155,14 @@ TEST_F(SpellCheckWalk, resumeAfterAStepChangeMissesNoWord)
     makeSteps({{"cat", "on teh mat"}, {"fine", "here"}});
     open();
     press(spell->StartButton);
-    ASSERT_EQ(shown(), (Shown{window->SceneField, 0, 4, 3}));
+    ASSERT_EQ(shown(), (Shown{window->stepFields().SceneField, 0, 4, 3}));
     window->OutlineList->setListIndex(1);
     EXPECT_EQ(spell->StartButton->text(), "&Resume");
     EXPECT_EQ(spell->statusStatic->text(), "Ready:");
     EXPECT_FALSE(spell->IgnoreButton->isEnabled());
 
     press(spell->StartButton);
-    EXPECT_EQ(shown(), (Shown{window->SceneField, 0, 4, 3}));
+    EXPECT_EQ(shown(), (Shown{window->stepFields().SceneField, 0, 4, 3}));
     EXPECT_EQ(spell->StartButton->text(), "&Close");
 }
 
@@ -171,11 +171,11 @@ TEST_F(SpellCheckWalk, resumeFromTheCurrentPositionGoesOnFromTheCaret)
     makeSteps({{"cat", "qzx on teh mat blorp"}});
     open();
     press(spell->StartButton);
-    ASSERT_EQ(shown(), (Shown{window->SceneField, 0, 1, 3}));
+    ASSERT_EQ(shown(), (Shown{window->stepFields().SceneField, 0, 1, 3}));
     spell->resume();
     Methods::resumeCheck = true;
-    window->SceneField->DeselectText();
-    window->SceneField->SelStart = 12;
+    window->stepFields().SceneField->DeselectText();
+    window->stepFields().SceneField->SelStart = 12;
     answer = [](ResumeWindow& prompt) {
         EXPECT_EQ(
             prompt.StaticText1->text(),
@@ -183,7 +183,7 @@ TEST_F(SpellCheckWalk, resumeFromTheCurrentPositionGoesOnFromTheCaret)
         prompt.RadioButton2->setChecked(true);
     };
     press(spell->StartButton);
-    EXPECT_EQ(window->SceneField->SelText, "blorp");
+    EXPECT_EQ(window->stepFields().SceneField->SelText, "blorp");
 }
 
 } // namespace
@@ -265,7 +265,7 @@ TEST_F(SpellCheckScope, fieldMenuAndPageChooseTheCheckedText)
     EXPECT_FALSE(spell->stepRadioButton->isEnabled());
     EXPECT_TRUE(spell->startOver);
     spell->setFieldMenu(2);
-    EXPECT_EQ(Methods::SearchField, window->NotesField);
+    EXPECT_EQ(Methods::SearchField, window->stepFields().NotesField);
     EXPECT_FALSE(spell->radioBox->isHidden());
     EXPECT_TRUE(spell->stepRadioButton->isEnabled());
     EXPECT_EQ(spell->startRadioButton->text(), "Step 1");

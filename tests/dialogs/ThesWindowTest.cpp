@@ -67,7 +67,7 @@ bool shows(const QToolButton& button, const char* picture)
 TEST_F(ThesWindowTest, opensWithTheWordLookedUp)
 {
     makeSteps({{"Big dog", ""}});
-    openFor(*window->TitleField, 5, 3);
+    openFor(*window->stepFields().TitleField, 5, 3);
     EXPECT_TRUE(Methods::thesOpen);
     EXPECT_EQ(thes->windowTitle(), "Thesaurus");
     EXPECT_EQ(thes->findField->Text(), "dog");
@@ -83,7 +83,7 @@ TEST_F(ThesWindowTest, opensWithTheWordLookedUp)
 TEST_F(ThesWindowTest, choosingAndClickingPlaceWordsWithoutALookup)
 {
     makeSteps({{"dog", ""}});
-    openFor(*window->TitleField, 1, 3);
+    openFor(*window->stepFields().TitleField, 1, 3);
     thes->synonymList->setListIndex(1);
     EXPECT_EQ(thes->findField->Text(), "pooch");
     EXPECT_EQ(thes->senses->text(), "1 Sense.");
@@ -103,7 +103,7 @@ TEST_F(ThesWindowTest, choosingAndClickingPlaceWordsWithoutALookup)
 TEST_F(ThesWindowTest, undoAndRedoWalkTheLookups)
 {
     makeSteps({{"dog", ""}});
-    openFor(*window->TitleField, 1, 3);
+    openFor(*window->stepFields().TitleField, 1, 3);
     thes->synonymList->setListIndex(0);
     thes->synonymList_DoubleClick();
     ASSERT_EQ(thes->findField->Text(), "hound");
@@ -122,7 +122,7 @@ TEST_F(ThesWindowTest, undoAndRedoWalkTheLookups)
 TEST_F(ThesWindowTest, theHistoryButtonsSwitchToThePicturesOfTheirState)
 {
     makeSteps({{"dog", ""}});
-    openFor(*window->TitleField, 1, 3);
+    openFor(*window->stepFields().TitleField, 1, 3);
     EXPECT_TRUE(shows(*thes->UndoTB, "undoThesgrey"));
     EXPECT_TRUE(shows(*thes->RedoTB, "redoThesgrey"));
     thes->synonymList->setListIndex(0);
@@ -150,14 +150,14 @@ TEST_F(ThesWindowTest, replaceKeepsTheCapitalsOfTheWord)
     };
     for (const auto& c : cases) {
         makeSteps({{c.title, ""}});
-        openFor(*window->TitleField, 3, 3);
+        openFor(*window->stepFields().TitleField, 3, 3);
         thes->findField->setText(c.replacement, false);
         thes->replaceButton_Action();
         settle();
-        EXPECT_EQ(window->TitleField->Text(), c.result) << c.title << c.replacement;
+        EXPECT_EQ(window->stepFields().TitleField->Text(), c.result) << c.title << c.replacement;
         EXPECT_FALSE(ThesWindow::isOpen());
         EXPECT_FALSE(Methods::thesOpen);
-        EXPECT_EQ(window->TitleField->spelling().spellLength, 0);
+        EXPECT_EQ(window->stepFields().TitleField->spelling().spellLength, 0);
     }
     EXPECT_EQ(window->uMgr->actions.back()->menuText, "Replace Text");
 }
@@ -165,29 +165,29 @@ TEST_F(ThesWindowTest, replaceKeepsTheCapitalsOfTheWord)
 TEST_F(ThesWindowTest, aChangedTargetKeepsItsOtherText)
 {
     makeSteps({{"a dog ran", ""}});
-    openFor(*window->TitleField, 3, 3);
-    window->TitleField->setText("the cat", false);
-    window->TitleField->SelStart = 8;
+    openFor(*window->stepFields().TitleField, 3, 3);
+    window->stepFields().TitleField->setText("the cat", false);
+    window->stepFields().TitleField->SelStart = 8;
     thes->findField->setText("hound", false);
     thes->replaceButton_Action();
-    EXPECT_EQ(window->TitleField->Text(), "the cathound");
+    EXPECT_EQ(window->stepFields().TitleField->Text(), "the cathound");
 }
 
 TEST_F(ThesWindowTest, aReadOnlyTargetRefusesTheReplace)
 {
     makeSteps({{"a dog", ""}});
-    openFor(*window->TitleField, 3, 3);
-    window->TitleField->ReadOnly = true;
+    openFor(*window->stepFields().TitleField, 3, 3);
+    window->stepFields().TitleField->ReadOnly = true;
     thes->replaceButton_Action();
-    EXPECT_EQ(window->TitleField->Text(), "a dog");
+    EXPECT_EQ(window->stepFields().TitleField->Text(), "a dog");
     EXPECT_TRUE(ThesWindow::isOpen());
-    window->TitleField->ReadOnly = false;
+    window->stepFields().TitleField->ReadOnly = false;
 }
 
 TEST_F(ThesWindowTest, theSpellWindowClosesTheThesaurus)
 {
     makeSteps({{"dog", ""}});
-    openFor(*window->TitleField, 1, 3);
+    openFor(*window->stepFields().TitleField, 1, 3);
     open();
     EXPECT_FALSE(ThesWindow::isOpen());
     EXPECT_FALSE(Methods::thesOpen);
@@ -200,7 +200,7 @@ TEST_F(ThesWindowTest, theSpellWindowClosesTheThesaurus)
 TEST_F(ThesWindowTest, theThesaurusCommandOpensTheWindowThenLooksUpTheNextWord)
 {
     makeSteps({{"Big dog", ""}});
-    CanvasField& title = *window->TitleField;
+    CanvasField& title = *window->stepFields().TitleField;
     Methods::SearchField = &title;
     title.updateCharPos(6, false);
     window->projectFind().showThesaurus();
@@ -223,7 +223,7 @@ TEST_F(ThesWindowTest, theThesaurusCommandShowsTheThesaurusWhileSpellCheckIsOpen
     makeSteps({{"Big dog", ""}});
     window->upperLayers().spelling().showSpellCheckWindow();
     ASSERT_TRUE(SpellCheckWindow::isOpen());
-    CanvasField& title = *window->TitleField;
+    CanvasField& title = *window->stepFields().TitleField;
     Methods::SearchField = &title;
     title.updateCharPos(6, false);
     window->projectFind().showThesaurus();

@@ -474,11 +474,11 @@ CanvasField* CommandWalk::pageField(const Stage& stage) const
     OutlineWindow& w = window();
     switch (stage.page) {
     case outline:
-        return w.TitleField;
+        return w.stepFields().TitleField;
     case script:
         return w.scriptPage().ScriptField;
     case notes:
-        return w.NotesField;
+        return w.stepFields().NotesField;
     case characters:
         return w.characterPanel().CharacterField1;
     case reference:

@@ -70,7 +70,7 @@ WRITER_SCENARIO(DesktopLook, theFontBoxListsEachFamilyOnceAndShowsTheFontAtTheCa
     type(QStringLiteral("INT. HOUSE - DAY"));
     EXPECT_EQ(w.commandSurface().FontMenu->currentText(), QStringLiteral("Courier"));
     showPage(OutlinePages::outline);
-    clickToEnd(*w.TitleField);
+    clickToEnd(*w.stepFields().TitleField);
     EXPECT_EQ(w.commandSurface().FontMenu->currentText(), QStringLiteral("Arial"));
 }
 

@@ -81,25 +81,25 @@ WRITER_SCENARIO(FirstHour, aNewProjectIsWrittenSavedAndFoundAgainFromTheRecentFi
 
     EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Untitled Project"));
     EXPECT_FALSE(modifiedMark());
-    ASSERT_EQ(focused(), w.TitleField);
+    ASSERT_EQ(focused(), w.stepFields().TitleField);
 
     // Step 1: a title, a content with one word made bold.
     type(QStringLiteral("The station"));
     press(Qt::Key_Tab);
-    ASSERT_EQ(focused(), w.SceneField);
+    ASSERT_EQ(focused(), w.stepFields().SceneField);
     type(QStringLiteral("Anna meets a stranger"));
     EXPECT_TRUE(modifiedMark());
     press(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
     clickButton(*w.commandSurface().topToolbar, QStringLiteral("bold"));
-    EXPECT_TRUE(boldFrom(*w.SceneField, 14, 8));
-    EXPECT_FALSE(w.SceneField->props[1].bold);
+    EXPECT_TRUE(boldFrom(*w.stepFields().SceneField, 14, 8));
+    EXPECT_FALSE(w.stepFields().SceneField->props[1].bold);
 
     // Step 2, added from the keyboard; the first step added in a run brings the tip of the day.
     answerTipOfTheDay();
     hold(Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(w.OutlineList->ListCount(), 2);
     EXPECT_EQ(w.OutlineList->ListIndex(), 1);
-    ASSERT_EQ(focused(), w.TitleField);
+    ASSERT_EQ(focused(), w.stepFields().TitleField);
     type(QStringLiteral("Into the tunnel"));
     press(Qt::Key_Tab);
     type(QStringLiteral("The lights go out."));

@@ -54,7 +54,7 @@ WRITER_SCENARIO(NothingLost, throughTheSaveQuestionDamagedFilesAndAFailedSave)
     choose(QStringLiteral("FileNew"));
     settle();
     EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Untitled Project"));
-    clickToEnd(*w.TitleField);
+    clickToEnd(*w.stepFields().TitleField);
     type(QStringLiteral("Mine"));
     EXPECT_TRUE(modifiedMark());
 
@@ -65,7 +65,7 @@ WRITER_SCENARIO(NothingLost, throughTheSaveQuestionDamagedFilesAndAFailedSave)
     settle();
     EXPECT_TRUE(modalsAnswered());
     EXPECT_TRUE(choosers().saveAnswers.empty());
-    EXPECT_EQ(w.TitleField->Text(), QStringLiteral("Mine"));
+    EXPECT_EQ(w.stepFields().TitleField->Text(), QStringLiteral("Mine"));
     EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Untitled Project"));
     EXPECT_TRUE(modifiedMark());
 
@@ -74,18 +74,18 @@ WRITER_SCENARIO(NothingLost, throughTheSaveQuestionDamagedFilesAndAFailedSave)
     choosers().saveAnswers.push_back(FolderItem(mine));
     openFile(other);
     EXPECT_TRUE(modalsAnswered());
-    EXPECT_EQ(w.TitleField->Text(), QStringLiteral("Other story"));
+    EXPECT_EQ(w.stepFields().TitleField->Text(), QStringLiteral("Other story"));
     EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Other.slp"));
     EXPECT_FALSE(modifiedMark());
 
     // Don't Save: the changes go as asked, the file keeps what was saved.
-    clickToEnd(*w.TitleField);
+    clickToEnd(*w.stepFields().TitleField);
     type(QStringLiteral(" changed"));
     EXPECT_TRUE(modifiedMark());
     answerSavePrompt(SavePrompt::DontSave);
     openFile(mine);
     EXPECT_TRUE(modalsAnswered());
-    EXPECT_EQ(w.TitleField->Text(), QStringLiteral("Mine"));
+    EXPECT_EQ(w.stepFields().TitleField->Text(), QStringLiteral("Mine"));
     EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Mine.slp"));
     EXPECT_FALSE(modifiedMark());
     EXPECT_EQ(bytesOf(other), otherSaved);
@@ -103,13 +103,13 @@ WRITER_SCENARIO(NothingLost, throughTheSaveQuestionDamagedFilesAndAFailedSave)
         answerMessage(QStringLiteral("Incompatible File."));
         openFile(path);
         EXPECT_TRUE(modalsAnswered());
-        EXPECT_EQ(w.TitleField->Text(), QStringLiteral("Mine"));
+        EXPECT_EQ(w.stepFields().TitleField->Text(), QStringLiteral("Mine"));
         EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Mine.slp"));
         EXPECT_FALSE(modifiedMark());
     }
 
     // A save that fails keeps the old file and the modified mark; the next save still reaches the file.
-    clickToEnd(*w.TitleField);
+    clickToEnd(*w.stepFields().TitleField);
     type(QStringLiteral(" revised"));
     answerMessage(QStringLiteral("There was an error saving the file."));
     saveAs(readOnlyFolder() + QStringLiteral("/Mine.slp"));

@@ -36,7 +36,7 @@ void chooseResultsItem()
 WRITER_SCENARIO(PowerViewResults, showingTheResultsAgainShowsTheFoundSteps)
 {
     OutlineWindow& w = window();
-    clickToEnd(*w.TitleField);
+    clickToEnd(*w.stepFields().TitleField);
     type(QStringLiteral("Harbour lights"));
     SmartSearch::smartSearch(w, QStringLiteral("Harbour"), false, false, QStringLiteral("Outline"), true,
                              QStringLiteral("Menu"));

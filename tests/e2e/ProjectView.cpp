@@ -89,8 +89,8 @@ QStringList snapshot(const OutlineWindow& window)
     lines
         << QStringLiteral("page %1, field %2").arg(window.TabsPanel->currentIndex()).arg(window.ActiveField);
     // The fields of the pages behind are filled when their page comes to the front.
-    for (const CanvasField* field :
-         {window.TitleField, window.SceneField, window.scriptPage().ScriptField, window.NotesField})
+    for (const CanvasField* field : {window.stepFields().TitleField, window.stepFields().SceneField,
+                                     window.scriptPage().ScriptField, window.stepFields().NotesField})
         if (field->isVisible())
             lines << describeField(*field);
     for (const Paragraph& paragraph : paragraphs(*window.scriptPage().ScriptField))

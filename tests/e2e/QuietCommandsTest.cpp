@@ -80,7 +80,7 @@ WRITER_SCENARIO(QuietCommands, aCopyingDragCopiesTheSelectionInTheMainWindow)
 {
     OutlineWindow& w = window();
     showPage(OutlinePages::notes);
-    CanvasField& notes = *w.NotesField;
+    CanvasField& notes = *w.stepFields().NotesField;
     clickToEnd(notes);
     type(QStringLiteral("one two three"));
     notes.setSelection(5, 3, false);
@@ -130,7 +130,7 @@ WRITER_SCENARIO(QuietCommands, commandsThatCannotWorkSayWhy)
     for (const char* setting : {"ScriptServiceSite", "MakerWebSite", "updateServer"})
         prefs.PutString(QLatin1String(setting), QString());
     // Unsaved work must not be asked about before the command finds it cannot go on.
-    clickToEnd(*window().TitleField);
+    clickToEnd(*window().stepFields().TitleField);
     type(QStringLiteral("Changed"));
     const std::pair<const char*, const char*> needsAddress[] = {{"FileRegisterScript", "ScriptServiceSite"},
                                                                 {"FileSubmitScript", "ScriptServiceSite"},

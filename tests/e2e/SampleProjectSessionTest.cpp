@@ -12,8 +12,8 @@ WRITER_SCENARIO(SampleProject, opensOnItsFirstStepWithTitleAndSummary)
     ASSERT_EQ(w.OutlineList->ListCount(), 5);
     EXPECT_EQ(w.OutlineList->ListIndex(), 0);
     EXPECT_EQ(w.OutlineList->Cell(0, 1), QStringLiteral("The Last Ferry"));
-    EXPECT_EQ(w.TitleField->Text(), QStringLiteral("The Last Ferry"));
-    EXPECT_TRUE(
-        w.SceneField->Text().startsWith(QStringLiteral("Mara, a ferry pilot, makes the final crossing")))
-        << w.SceneField->Text().toStdString();
+    EXPECT_EQ(w.stepFields().TitleField->Text(), QStringLiteral("The Last Ferry"));
+    EXPECT_TRUE(w.stepFields().SceneField->Text().startsWith(
+        QStringLiteral("Mara, a ferry pilot, makes the final crossing")))
+        << w.stepFields().SceneField->Text().toStdString();
 }

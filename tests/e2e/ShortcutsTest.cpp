@@ -18,11 +18,11 @@ CanvasField* pageField(OutlineWindow& w, int page)
 {
     switch (page) {
     case OutlinePages::outline:
-        return w.TitleField;
+        return w.stepFields().TitleField;
     case OutlinePages::script:
         return w.scriptPage().ScriptField;
     case OutlinePages::notes:
-        return w.NotesField;
+        return w.stepFields().NotesField;
     case OutlinePages::storyTasks:
         return w.storyTaskPanel().STTitleField;
     case OutlinePages::titlePage:

@@ -31,12 +31,12 @@ WRITER_SCENARIO(Splitter, draggingTheSplitterLaysOutThePageAndTheList)
     ASSERT_TRUE(choose(QStringLiteral("HelpSampleProject")));
     settle();
     const int pageWidth = w.TabsPanel->width();
-    const int titleWidth = w.TitleField->width();
+    const int titleWidth = w.stepFields().TitleField->width();
     const int listWidth = w.OutlineList->width();
 
     dragSplitter(*w.WindowSplitter1, -100);
     settle();
     ASSERT_EQ(w.TabsPanel->width(), pageWidth - 100);
-    EXPECT_EQ(w.TitleField->width(), titleWidth - 100);
+    EXPECT_EQ(w.stepFields().TitleField->width(), titleWidth - 100);
     EXPECT_EQ(w.OutlineList->width(), listWidth + 100);
 }

@@ -52,7 +52,7 @@ WRITER_SCENARIO(WindowKeys, aCommandBringsTheFindWindowToTheFront)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
-        clickToEnd(*w.TitleField);
+        clickToEnd(*w.stepFields().TitleField);
         ASSERT_TRUE(w.isActiveWindow());
         c.ask();
         EXPECT_TRUE(waitUntil([&find] { return find.isActiveWindow(); })) << "the window stayed behind";
@@ -69,7 +69,7 @@ WRITER_SCENARIO(WindowKeys, altTypesNothingAndAltGrTypes)
     {
         int page;
         CanvasField* field;
-    } pages[] = {{OutlinePages::outline, w.TitleField}, {OutlinePages::script, w.scriptPage().ScriptField}};
+    } pages[] = {{OutlinePages::outline, w.stepFields().TitleField}, {OutlinePages::script, w.scriptPage().ScriptField}};
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);
         showPage(p.page);
@@ -123,10 +123,10 @@ WRITER_SCENARIO(WindowKeys, fontMenusShowTheFieldTyping)
     ASSERT_TRUE(choose(QStringLiteral("OptionsPreferences")));
     settle();
     type(QStringLiteral("Arrival"));
-    ASSERT_EQ(focused(), w.TitleField);
-    ASSERT_NE(w.TitleField->TextFont, w.scriptPage().ScriptField->TextFont);
-    EXPECT_EQ(w.commandSurface().FontMenu->currentText(), w.TitleField->TextFont);
-    EXPECT_EQ(w.commandSurface().SizeMenu->currentText().toInt(), w.TitleField->TextSize);
+    ASSERT_EQ(focused(), w.stepFields().TitleField);
+    ASSERT_NE(w.stepFields().TitleField->TextFont, w.scriptPage().ScriptField->TextFont);
+    EXPECT_EQ(w.commandSurface().FontMenu->currentText(), w.stepFields().TitleField->TextFont);
+    EXPECT_EQ(w.commandSurface().SizeMenu->currentText().toInt(), w.stepFields().TitleField->TextSize);
 }
 
 // The Go To box keeps digits only, whatever the writer types into it.

@@ -256,7 +256,7 @@ void WriterSession::keepCompletionListsInline()
     for (const char* key : {"ACWindow", "TitleACWindow"})
         prefs.PutBoolean(QLatin1String(key), false);
     window().scriptPage().ScriptField->showACWindow = false;
-    window().TitleField->showACWindow = false;
+    window().stepFields().TitleField->showACWindow = false;
 }
 
 // --- the program ---

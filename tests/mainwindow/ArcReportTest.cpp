@@ -77,7 +77,7 @@ protected:
         ShellFixture::SetUp();
         window->OutlineList->DeleteAllRows();
         window->characterPanel().CharacterList->DeleteAllRows();
-        window->TitleField->SlugFormat = false;
+        window->stepFields().TitleField->SlugFormat = false;
         Methods::charDict.Clear();
         Methods::ProjectTitle = QStringLiteral("Red Door");
         ExportModule::PVParentDict.clear();

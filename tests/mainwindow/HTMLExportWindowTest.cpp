@@ -45,7 +45,7 @@ protected:
 
 TEST_F(HtmlExportWindow, PagesTakeTheWindowsTitleFontAndPowerViewKey)
 {
-    window->TitleField->TextFont = QStringLiteral("Liberation Serif");
+    window->stepFields().TitleField->TextFont = QStringLiteral("Liberation Serif");
     window->PVListbox->AddRow(QStringList{
         QStringLiteral("Act One"), QStringLiteral("1"), {}, {}, QStringLiteral("255000000"), {}, {}, {}});
     ExportModule::setPVDicts();

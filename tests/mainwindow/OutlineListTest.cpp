@@ -133,7 +133,7 @@ TEST_F(OutlineList, aChangeOfStepRecordsOnlyWhenTheUserAskedForIt)
 TEST_F(OutlineList, addingAfterTheMiddleStepRenumbersAndUndoPutsEverythingBack)
 {
     makeSteps(5, 2);
-    window->TitleField->SelBold = true;
+    window->stepFields().TitleField->SelBold = true;
     window->addStep();
     EXPECT_EQ(column(0), QStringList({"1.", "2.", "3.", "4.", "5.", "6."}));
     EXPECT_EQ(list->ListIndex(), 3);
@@ -141,7 +141,7 @@ TEST_F(OutlineList, addingAfterTheMiddleStepRenumbersAndUndoPutsEverythingBack)
     EXPECT_EQ(list->Cell(3, 1), QString());
     EXPECT_EQ(list->Cell(4, 1), QStringLiteral("Step 4"));
     EXPECT_EQ(undoText(), QStringLiteral("Add Step"));
-    EXPECT_TRUE(window->TitleField->SelBold) << "the title's typing style is kept";
+    EXPECT_TRUE(window->stepFields().TitleField->SelBold) << "the title's typing style is kept";
     EXPECT_FALSE(Methods::ProcessingData);
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("sound click")});
 
@@ -178,12 +178,12 @@ TEST_F(OutlineList, deletingTheMiddleTheLastAndTheOnlyStep)
 TEST_F(OutlineList, typingStillInTheTitleSurvivesAddAndDelete)
 {
     makeSteps(2, 0);
-    window->TitleField->setText(QStringLiteral("Unsaved"), false);
+    window->stepFields().TitleField->setText(QStringLiteral("Unsaved"), false);
     window->addStep();
     EXPECT_EQ(list->Cell(0, 1), QStringLiteral("Unsaved"));
 
     makeSteps(2, 0);
-    window->TitleField->setText(QStringLiteral("Typed"), false);
+    window->stepFields().TitleField->setText(QStringLiteral("Typed"), false);
     window->deleteStep();
     window->uMgr->Undo();
     EXPECT_EQ(list->Cell(0, 1), QStringLiteral("Typed"));
@@ -529,10 +529,12 @@ TEST_F(OutlineList, undoingEveryEditGivesBackTheStartAndRedoingGivesTheEnd)
     makeSteps(8, 0);
     // Each row as the fields store it, styles included.
     for (int row = 0; row < 8; ++row) {
-        window->TitleField->setTextAndStyle(list->Cell(row, 1), QString());
-        window->SceneField->setTextAndStyle(QStringLiteral("Content %1").arg(row + 1), QString());
-        const QStringList stored{window->TitleField->Text(), window->TitleField->getStyle(),
-                                 window->SceneField->Text(), window->SceneField->getStyle()};
+        window->stepFields().TitleField->setTextAndStyle(list->Cell(row, 1), QString());
+        window->stepFields().SceneField->setTextAndStyle(QStringLiteral("Content %1").arg(row + 1),
+                                                         QString());
+        const QStringList stored{
+            window->stepFields().TitleField->Text(), window->stepFields().TitleField->getStyle(),
+            window->stepFields().SceneField->Text(), window->stepFields().SceneField->getStyle()};
         for (int column = 1; column <= 4; ++column)
             list->setCell(row, column, stored[column - 1]);
     }

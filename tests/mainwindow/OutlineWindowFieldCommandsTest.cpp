@@ -81,7 +81,7 @@ protected:
 
 TEST_F(FieldCommands, smartSearchTakesTheFirstLineOfTheTrimmedSelection)
 {
-    CanvasField& field = *window->SceneField;
+    CanvasField& field = *window->stepFields().SceneField;
     const struct
     {
         const char* name;
@@ -132,7 +132,7 @@ TEST_F(FieldCommands, smartSearchTakesTheFirstLineOfTheTrimmedSelection)
 TEST_F(FieldCommands, characterCommandsFindTheFirstCharacterOfThatName)
 {
     makeSteps(9, 1, {5, 9});
-    CanvasField& field = *window->SceneField;
+    CanvasField& field = *window->stepFields().SceneField;
     select(field, QStringLiteral(" ANN "), 1, 5);
 
     window->commandSurface().menuCall(&field, QStringLiteral("Edit Ann's Profile"));
@@ -156,7 +156,7 @@ TEST_F(FieldCommands, characterCommandsFindTheFirstCharacterOfThatName)
 TEST_F(FieldCommands, otherTextsAndUnknownNamesChangeNothing)
 {
     makeSteps(3, 0, {2});
-    CanvasField& field = *window->SceneField;
+    CanvasField& field = *window->stepFields().SceneField;
     select(field, QStringLiteral("Nobody"), 1, 6);
     window->WizardIndex = 7;
     for (const char* text : {"Cut", "Bold", "Edit Nobody's Profile", "Goto Next Step with Nobody"})
@@ -180,7 +180,7 @@ TEST_F(FieldCommands, theContextMenusOfTheTaskFieldsPassOnlySmartSearch)
     Q_EMIT task.MenuAction(QStringLiteral("SmartSearch"));
     EXPECT_EQ(takeCalls().filter(QStringLiteral("No instances of \"Ann\"")).size(), 1);
 
-    CanvasField& notes = *window->NotesField;
+    CanvasField& notes = *window->stepFields().NotesField;
     select(notes, QStringLiteral("Ann"), 1, 3);
     Q_EMIT notes.MenuAction(QStringLiteral("Goto Next Step with Ann"));
     EXPECT_EQ(window->OutlineList->ListIndex(), 1);
@@ -192,7 +192,7 @@ TEST_F(FieldCommands, theFontMenuFollowsTheFieldWithoutApplyingAnything)
                            QStringLiteral("Liberation Serif")};
     window->commandSurface().FontMenu->clear();
     window->commandSurface().FontMenu->addItems(Methods::FontsArray);
-    CanvasField& field = *window->TitleField;
+    CanvasField& field = *window->stepFields().TitleField;
     CanvasFieldGlobals::WorkingCanvasField = &field;
     window->uMgr->Reset();
     const QString ownFont = field.TextFont;

@@ -29,7 +29,7 @@ protected:
         list->setCell(2, 1, QStringLiteral("DOOR OPENS"));
         window->setFieldsData(true, true);
         window->uMgr->Reset();
-        Methods::SearchField = window->TitleField;
+        Methods::SearchField = window->stepFields().TitleField;
         Methods::SearchStartIndex = 0;
         Methods::NewSearch = true;
         Methods::FoundWord = false;
@@ -54,9 +54,9 @@ protected:
 TEST_F(FindNext, walksTitlesAndContentsStepByStepAndThenSaysSo)
 {
     window->projectFind().Find(QStringLiteral("door"), true, false);
-    EXPECT_EQ(Methods::SearchField, window->SceneField);
-    EXPECT_EQ(window->SceneField->SelText, QStringLiteral("door"));
-    EXPECT_EQ(window->SceneField->SelStart, 5);
+    EXPECT_EQ(Methods::SearchField, window->stepFields().SceneField);
+    EXPECT_EQ(window->stepFields().SceneField->SelText, QStringLiteral("door"));
+    EXPECT_EQ(window->stepFields().SceneField->SelStart, 5);
     EXPECT_EQ(list->ListIndex(), 0);
     EXPECT_EQ(window->uMgr->index, -1);
     EXPECT_TRUE(Methods::FoundWord);
@@ -64,8 +64,8 @@ TEST_F(FindNext, walksTitlesAndContentsStepByStepAndThenSaysSo)
     window->projectFind().Find(QStringLiteral("door"), true, false);
     EXPECT_EQ(list->ListIndex(), 2);
     EXPECT_EQ(Methods::SearchStartIndex, 2);
-    EXPECT_EQ(Methods::SearchField, window->TitleField);
-    EXPECT_EQ(window->TitleField->SelText, QStringLiteral("DOOR"));
+    EXPECT_EQ(Methods::SearchField, window->stepFields().TitleField);
+    EXPECT_EQ(window->stepFields().TitleField->SelText, QStringLiteral("DOOR"));
     EXPECT_EQ(lastEntry(), QStringLiteral("Change Step"));
     EXPECT_TRUE(reports.isEmpty());
 
@@ -126,16 +126,15 @@ TEST_F(ReplaceEverywhere, replacesTitlesAndContentsAsOneUndoableStep)
     QStringList before;
     for (int r = 0; r < 4; ++r)
         before << row(r).join(QLatin1Char('|'));
-    Methods::SearchField = window->SceneField;
-    window->projectFind().ReplaceAll(QStringLiteral("door"), QStringLiteral("gate"), true, false,
-                                     QStringLiteral("Find"));
+    Methods::SearchField = window->stepFields().SceneField;
+    window->projectFind().ReplaceAll(QStringLiteral("door"), QStringLiteral("gate"), true, false, QStringLiteral("Find"));
     EXPECT_EQ(reports,
               QStringList{QStringLiteral(
                   "Replace All. / Replace All Complete. / \"door\" was replaced by \"gate\" 4 times.")});
     EXPECT_EQ(list->Cell(0, 3), QStringLiteral("The gate"));
     EXPECT_EQ(list->Cell(2, 1), QStringLiteral("GATE OPENS"));
     EXPECT_EQ(list->Cell(3, 3), QStringLiteral("Gate to gate"));
-    EXPECT_EQ(window->SceneField->Text(), QStringLiteral("The gate"));
+    EXPECT_EQ(window->stepFields().SceneField->Text(), QStringLiteral("The gate"));
     EXPECT_TRUE(Methods::ProjectModified);
     EXPECT_FALSE(Methods::FoundWord);
     EXPECT_EQ(lastEntry(), QStringLiteral("Replace All"));

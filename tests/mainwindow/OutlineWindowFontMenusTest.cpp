@@ -65,8 +65,8 @@ TEST_F(OutlineWindowFontMenusTest, theMenusAreFilledOnceWithFontsAndTaggedSizes)
 TEST_F(OutlineWindowFontMenusTest, aSizeForTheStepTitleSetsTitleAndContentUndoably)
 {
     showPage(0);
-    window->TitleField->setSize(12);
-    window->SceneField->setSize(12);
+    window->stepFields().TitleField->setSize(12);
+    window->stepFields().SceneField->setSize(12);
     // Setting a size focuses the field, which records itself; the title had the focus last.
     window->ActiveField = 1;
     {
@@ -76,19 +76,19 @@ TEST_F(OutlineWindowFontMenusTest, aSizeForTheStepTitleSetsTitleAndContentUndoab
         chooseSize("12");
     }
     chooseSize("18");
-    EXPECT_EQ(window->TitleField->TextSize, 18);
-    EXPECT_EQ(window->SceneField->TextSize, 18);
-    EXPECT_EQ(focused(), window->TitleField);
-    EXPECT_FALSE(window->TitleField->dataChange);
-    EXPECT_FALSE(window->SceneField->dataChange);
+    EXPECT_EQ(window->stepFields().TitleField->TextSize, 18);
+    EXPECT_EQ(window->stepFields().SceneField->TextSize, 18);
+    EXPECT_EQ(focused(), window->stepFields().TitleField);
+    EXPECT_FALSE(window->stepFields().TitleField->dataChange);
+    EXPECT_FALSE(window->stepFields().SceneField->dataChange);
     ASSERT_TRUE(window->uMgr->HasUndo());
     EXPECT_EQ(window->menuItems().EditUndo()->text(), QStringLiteral("Undo Font Size Change"));
     EXPECT_TRUE(Methods::setViews.value(7, true)) << "a size change rebuilds no other page";
 
     window->uMgr->Undo();
     EXPECT_EQ(window->commandSurface().SizeMenu->currentText(), QStringLiteral("12"));
-    EXPECT_EQ(window->TitleField->TextSize, 12);
-    EXPECT_EQ(window->SceneField->TextSize, 12);
+    EXPECT_EQ(window->stepFields().TitleField->TextSize, 12);
+    EXPECT_EQ(window->stepFields().SceneField->TextSize, 12);
 }
 
 TEST_F(OutlineWindowFontMenusTest, whereAFontGoesAndWhereTheFocusEnds)
@@ -105,32 +105,20 @@ TEST_F(OutlineWindowFontMenusTest, whereAFontGoesAndWhereTheFocusEnds)
     };
     OutlineWindow& w = *window;
     const Case cases[] = {
-        {0, 2, false, {w.TitleField, w.SceneField}, w.SceneField, true, true},
+        {0,
+         2,
+         false,
+         {w.stepFields().TitleField, w.stepFields().SceneField},
+         w.stepFields().SceneField,
+         true,
+         true},
         {1, 3, false, {w.scriptPage().ScriptField}, w.scriptPage().ScriptField, true, true},
-        {2, 4, false, {w.NotesField}, w.NotesField, true, false},
+        {2, 4, false, {w.stepFields().NotesField}, w.stepFields().NotesField, true, false},
         {5, 5, true, {w.referencePanel().RefTitleField}, w.referencePanel().RefTitleField, false, false},
-        {5,
-         6,
-         false,
-         {w.referencePanel().RefTitleField, w.referencePanel().RefSceneField},
-         w.referencePanel().RefSceneField,
-         false,
-         false},
+        {5, 6, false, {w.referencePanel().RefTitleField, w.referencePanel().RefSceneField}, w.referencePanel().RefSceneField, false, false},
         {10, 7, false, {w.titlePagePanel().TPField}, w.titlePagePanel().TPField, true, false},
-        {9,
-         8,
-         false,
-         {w.storyTaskPanel().STTitleField, w.storyTaskPanel().STInfoField},
-         w.storyTaskPanel().STTitleField,
-         true,
-         false},
-        {9,
-         9,
-         false,
-         {w.storyTaskPanel().STTitleField, w.storyTaskPanel().STInfoField},
-         w.storyTaskPanel().STInfoField,
-         true,
-         false},
+        {9, 8, false, {w.storyTaskPanel().STTitleField, w.storyTaskPanel().STInfoField}, w.storyTaskPanel().STTitleField, true, false},
+        {9, 9, false, {w.storyTaskPanel().STTitleField, w.storyTaskPanel().STInfoField}, w.storyTaskPanel().STInfoField, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.activeField);
@@ -167,27 +155,27 @@ TEST_F(OutlineWindowFontMenusTest, sizesOfTheReferenceOutlineAndThePowerViewList
     chooseSize("16");
     EXPECT_EQ(window->powerViewPanel().PVCanvas->TextSize, 16);
     EXPECT_FALSE(window->uMgr->HasUndo()) << "nothing recorded on the PowerView page";
-    const QString titleFont = window->TitleField->TextFont;
-    chooseFont(otherFont(*window->TitleField));
-    EXPECT_EQ(window->TitleField->TextFont, titleFont) << "a font changes nothing for the list";
+    const QString titleFont = window->stepFields().TitleField->TextFont;
+    chooseFont(otherFont(*window->stepFields().TitleField));
+    EXPECT_EQ(window->stepFields().TitleField->TextFont, titleFont) << "a font changes nothing for the list";
 }
 
 TEST_F(OutlineWindowFontMenusTest, selectionsTheProgramMakesOrMadeWithControlsOff)
 {
     showPage(2);
     window->ActiveField = 4;
-    window->NotesField->setSize(12);
+    window->stepFields().NotesField->setSize(12);
     {
         const FlagGuard programmatic(Methods::IndexChange, true);
         chooseSize("22");
     }
-    EXPECT_EQ(window->NotesField->TextSize, 12);
+    EXPECT_EQ(window->stepFields().NotesField->TextSize, 12);
     EXPECT_FALSE(window->uMgr->HasUndo());
 
     Methods::Controls = false;
     chooseSize("24");
     Methods::Controls = true;
-    EXPECT_EQ(window->NotesField->TextSize, 12);
+    EXPECT_EQ(window->stepFields().NotesField->TextSize, 12);
     EXPECT_TRUE(window->uMgr->HasUndo()) << "the record is still taken";
 }
 

@@ -269,7 +269,7 @@ TEST_F(MainWindowLayout, menusAndListsHoldTheirItems)
 
 TEST_F(MainWindowLayout, theOpenPhaseCompletesEveryControl)
 {
-    CanvasField& title = *window->TitleField;
+    CanvasField& title = *window->stepFields().TitleField;
     EXPECT_TRUE(title.isOpen());
     EXPECT_EQ(title.Padding, 5);
     EXPECT_EQ(title.Limit, 300);
@@ -283,7 +283,7 @@ TEST_F(MainWindowLayout, theOpenPhaseCompletesEveryControl)
         EXPECT_EQ(field->BackColor, 0xFFFFFF); // the property list's black never shows
     }
     // Each field holds the companions its SetControls handed over.
-    EXPECT_EQ(window->SceneField->myVerticalScrollbar, window->OutlineScrollbar);
+    EXPECT_EQ(window->stepFields().SceneField->myVerticalScrollbar, window->stepFields().OutlineScrollbar);
     EXPECT_EQ(window->scriptPage().ScriptField->myHorizontalScrollbar, window->scriptPage().ScripthScrollbar);
     EXPECT_EQ(window->titlePagePanel().TPField->myVerticalScrollbar, window->titlePagePanel().TPvScrollbar);
     EXPECT_EQ(window->characterPanel().CharacterField3->myVerticalScrollbar,
@@ -318,14 +318,14 @@ TEST_F(MainWindowLayout, theOpenPhaseCompletesEveryControl)
     EXPECT_EQ(bar.pixelColor(5, 5), QColor(246, 246, 246)); // 29 high: split row 11, t = 5/11
 
     // A second open phase opens nothing again.
-    const QSignalSpy opened(window->TitleField, &CanvasField::Open);
+    const QSignalSpy opened(window->stepFields().TitleField, &CanvasField::Open);
     window->outlineControls().openControls();
     EXPECT_EQ(opened.count(), 0);
 }
 
 TEST_F(MainWindowLayout, eventsAreBoundInTheirOrder)
 {
-    EXPECT_EQ(window->boundEvents(window->TitleField),
+    EXPECT_EQ(window->boundEvents(window->stepFields().TitleField),
               (QStringList{"FieldModified", "ChangeField", "MenuAction", "Open", "TextChange", "SelChange",
                            "MouseDown", "LostFocus", "GotFocus", "SetControls"}));
     EXPECT_EQ(window->boundEvents(window->characterPanel().CharacterField4),
@@ -336,7 +336,7 @@ TEST_F(MainWindowLayout, eventsAreBoundInTheirOrder)
     EXPECT_EQ(window->boundEvents(window->referencePanel().LibraryList),
               (QStringList{"DoubleClick", "CompareRows", "CellBackgroundPaint", "Open", "Change",
                            "CellTextPaint"}));
-    EXPECT_TRUE(window->boundEvents(window->OutlineScrollbar).isEmpty());
+    EXPECT_TRUE(window->boundEvents(window->stepFields().OutlineScrollbar).isEmpty());
     EXPECT_TRUE(window->boundEvents(window->zeruDezeriPanel().factorKeys.front()).isEmpty());
 
     // A key typed into the zoom menu reaches its handler, which takes the keys no percentage has.
@@ -355,16 +355,16 @@ TEST_F(MainWindowLayout, eventsAreBoundInTheirOrder)
 TEST_F(MainWindowLayout, tabKeysFollowEachFieldsAcceptTabs)
 {
     // The title field raises ChangeField for Tab, whose handler moves on to the scene field.
-    const QSignalSpy changes(window->TitleField, &CanvasField::ChangeField);
-    window->TitleField->setFocus();
-    QTest::keyClick(window->TitleField, Qt::Key_Tab);
+    const QSignalSpy changes(window->stepFields().TitleField, &CanvasField::ChangeField);
+    window->stepFields().TitleField->setFocus();
+    QTest::keyClick(window->stepFields().TitleField, Qt::Key_Tab);
     EXPECT_EQ(changes.count(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), window->SceneField);
+    EXPECT_EQ(QApplication::focusWidget(), window->stepFields().SceneField);
 
     window->TabsPanel->setCurrentIndex(2);
-    window->NotesField->setFocus();
-    QTest::keyClick(window->NotesField, Qt::Key_Tab);
-    EXPECT_NE(QApplication::focusWidget(), window->NotesField);
+    window->stepFields().NotesField->setFocus();
+    QTest::keyClick(window->stepFields().NotesField, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), window->stepFields().NotesField);
 
     // The last answer field takes Tab itself and sends it round to the first.
     window->TabsPanel->setCurrentIndex(3);
@@ -388,14 +388,14 @@ TEST_F(MainWindowLayout, tabKeysFollowEachFieldsAcceptTabs)
 TEST_F(MainWindowLayout, editCommandsActOnTheFocusedFieldOnly)
 {
     window->TabsPanel->setCurrentIndex(2);
-    window->NotesField->setText(QStringLiteral("Notes to self"), true);
+    window->stepFields().NotesField->setText(QStringLiteral("Notes to self"), true);
     window->TabsPanel->setCurrentIndex(0);
-    window->SceneField->setText(QStringLiteral("The content"), true);
+    window->stepFields().SceneField->setText(QStringLiteral("The content"), true);
     window->TabsPanel->setCurrentIndex(2);
-    window->NotesField->setFocus();
+    window->stepFields().NotesField->setFocus();
     EXPECT_TRUE(CommandRouter::dispatch(QStringLiteral("EditSelectAll")));
-    EXPECT_EQ(window->NotesField->SelLength, 13);
-    EXPECT_EQ(window->SceneField->SelLength, 0);
+    EXPECT_EQ(window->stepFields().NotesField->SelLength, 13);
+    EXPECT_EQ(window->stepFields().SceneField->SelLength, 0);
 
     // A field without selection only takes the focus.
     window->TabsPanel->setCurrentIndex(5);
@@ -409,7 +409,7 @@ TEST_F(MainWindowLayout, editCommandsActOnTheFocusedFieldOnly)
 
 TEST_F(MainWindowLayout, theTitleTakesAtMostThreeHundredCharacters)
 {
-    CanvasField& title = *window->TitleField;
+    CanvasField& title = *window->stepFields().TitleField;
     title.setFocus();
     title.Insert(QString(299, QLatin1Char('a')), QString(), true);
     title.Insert(QStringLiteral("bcd"), QStringLiteral("Paste"), true);

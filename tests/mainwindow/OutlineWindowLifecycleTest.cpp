@@ -73,7 +73,7 @@ TEST_F(Closing, cancelOrASaveThatDidNotHappenKeepsTheWindowAndFocusesThePage)
         Methods::ProjectModified = true;
         answer = c.answer;
         window->TabsPanel->setCurrentIndex(c.page);
-        window->NotesField->setFocus();
+        window->stepFields().NotesField->setFocus();
         takeCalls();
         EXPECT_FALSE(closes());
         EXPECT_TRUE(window->isVisible());

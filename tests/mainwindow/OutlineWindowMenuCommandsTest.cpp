@@ -100,7 +100,7 @@ TEST_F(MenuCommands, aClosedGateStopsEveryGatedCommand)
     Methods::Controls = false;
     Methods::ProjectModified = true;
     Methods::gotDictionary = true;
-    CanvasField* working = window->NotesField;
+    CanvasField* working = window->stepFields().NotesField;
     CanvasFieldGlobals::WorkingCanvasField = working;
     const int lineSpacing = working->SelLineSpacing;
     const int spaceBefore = working->SelSpaceBefore;
@@ -318,7 +318,7 @@ TEST_F(MenuCommands, pageViewActsOnlyWithAFocusedFieldAndAnotherView)
     window->scriptPage().ScriptField->PageView = false;
     run("ScriptViewPageView");
     EXPECT_FALSE(window->scriptPage().ScriptField->PageView) << "no focused field";
-    CanvasFieldGlobals::WorkingCanvasField = window->TitleField;
+    CanvasFieldGlobals::WorkingCanvasField = window->stepFields().TitleField;
     run("ScriptViewPageView");
     EXPECT_TRUE(window->scriptPage().ScriptField->PageView);
     EXPECT_TRUE(window->titlePagePanel().TPField->PageView);

@@ -64,7 +64,7 @@ TEST_F(MenuEnabling, withoutAFocusedFieldTheFieldCommandsAreGrey)
 
 TEST_F(MenuEnabling, aFocusedFieldEnablesItsCommandsByItsState)
 {
-    CanvasField& field = *window->SceneField;
+    CanvasField& field = *window->stepFields().SceneField;
     window->TabsPanel->setCurrentIndex(0);
     field.setFocus();
     QApplication::processEvents();

@@ -14,12 +14,12 @@ const QColor frame(127, 157, 185);
 class TitleToggle : public ShellFixture
 {
 protected:
-    void click() { QTest::mouseClick(window->ACIcon, Qt::LeftButton, {}, QPoint(10, 20)); }
+    void click() { QTest::mouseClick(window->stepFields().ACIcon, Qt::LeftButton, {}, QPoint(10, 20)); }
     QString enter()
     {
         QEnterEvent entering(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QCoreApplication::sendEvent(window->ACIcon, &entering);
-        return window->ACIcon->toolTip();
+        QCoreApplication::sendEvent(window->stepFields().ACIcon, &entering);
+        return window->stepFields().ACIcon->toolTip();
     }
     QString title() const { return window->OutlineList->Cell(0, 1); }
     QImage drawn(QWidget* control) const { return control->grab().toImage(); }
@@ -38,40 +38,41 @@ void expectTiles(const QImage& canvas, const QImage& tile, int step, int columns
 TEST_F(TitleToggle, aClickSavesFirstThenFlipsTheFormatAndStoresIt)
 {
     EXPECT_EQ(enter(), QStringLiteral("Turn On Scene Heading Format")) << "fresh installation";
-    EXPECT_EQ(window->ACIcon->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(window->stepFields().ACIcon->cursor().shape(), Qt::PointingHandCursor);
 
     // The title goes into its row before the switch, under the format it was typed in.
-    window->TitleField->setTextAndStyle(QStringLiteral("ext. house"), QString());
+    window->stepFields().TitleField->setTextAndStyle(QStringLiteral("ext. house"), QString());
     click();
-    EXPECT_TRUE(window->TitleField->SlugFormat);
+    EXPECT_TRUE(window->stepFields().TitleField->SlugFormat);
     EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("titleSlug")));
     EXPECT_EQ(title(), QStringLiteral("ext. house"));
-    EXPECT_EQ(window->ACIcon->toolTip(), QStringLiteral("Turn On Scene Heading Format"))
+    EXPECT_EQ(window->stepFields().ACIcon->toolTip(), QStringLiteral("Turn On Scene Heading Format"))
         << "the help tag waits for the pointer to enter again";
     EXPECT_EQ(enter(), QStringLiteral("Turn Off Scene Heading Format"));
 
-    window->TitleField->setTextAndStyle(QStringLiteral("int. barn"), QString());
+    window->stepFields().TitleField->setTextAndStyle(QStringLiteral("int. barn"), QString());
     click();
-    EXPECT_FALSE(window->TitleField->SlugFormat);
+    EXPECT_FALSE(window->stepFields().TitleField->SlugFormat);
     EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("titleSlug")));
     EXPECT_EQ(title().toUpper(), QStringLiteral("INT. BARN"));
 
     // Start-up turns the format on through the title field's own operation.
-    window->TitleField->setFormat(true);
-    EXPECT_TRUE(window->TitleField->SlugFormat);
+    window->stepFields().TitleField->setFormat(true);
+    EXPECT_TRUE(window->stepFields().TitleField->SlugFormat);
 }
 
 TEST_F(TitleToggle, theFormatShowsTheTitleInCapitals)
 {
-    const QImage empty = drawn(window->TitleField);
-    window->TitleField->setTextAndStyle(QStringLiteral("ext. house"), QString());
-    const QImage plain = drawn(window->TitleField);
-    window->TitleField->setFormat(true);
-    const QImage capitals = drawn(window->TitleField);
+    const QImage empty = drawn(window->stepFields().TitleField);
+    window->stepFields().TitleField->setTextAndStyle(QStringLiteral("ext. house"), QString());
+    const QImage plain = drawn(window->stepFields().TitleField);
+    window->stepFields().TitleField->setFormat(true);
+    const QImage capitals = drawn(window->stepFields().TitleField);
     EXPECT_NE(capitals, plain);
-    window->TitleField->setFormat(false);
-    EXPECT_EQ(drawn(window->TitleField), plain);
-    EXPECT_EQ(window->TitleField->Text(), QStringLiteral("ext. house")) << "the text keeps its case";
+    window->stepFields().TitleField->setFormat(false);
+    EXPECT_EQ(drawn(window->stepFields().TitleField), plain);
+    EXPECT_EQ(window->stepFields().TitleField->Text(), QStringLiteral("ext. house"))
+        << "the text keeps its case";
     EXPECT_NE(plain, empty);
 }
 
@@ -79,8 +80,8 @@ TEST_F(TitleToggle, theToggleClosesTheTitleBoxWithItsPicture)
 {
     for (const bool slug : {false, true}) {
         SCOPED_TRACE(slug);
-        window->TitleField->setFormat(slug);
-        const QImage image = drawn(window->ACIcon);
+        window->stepFields().TitleField->setFormat(slug);
+        const QImage image = drawn(window->stepFields().ACIcon);
         const int w = image.width();
         const int h = image.height();
         for (int x = 0; x < w; ++x) {
@@ -114,10 +115,10 @@ TEST_F(TitleToggle, theNotepadTilesItsBindingAndEdgeDownTheWholeHeight)
     // Shorter than one tile, the page's own height and a taller window.
     for (const int height : {spiral.height() - 5, 421, 700}) {
         SCOPED_TRACE(height);
-        window->SpiralCanvas->resize(51, height);
-        window->EdgeCanvas->resize(11, height);
-        const QImage binding = drawn(window->SpiralCanvas);
-        const QImage side = drawn(window->EdgeCanvas);
+        window->stepFields().SpiralCanvas->resize(51, height);
+        window->stepFields().EdgeCanvas->resize(11, height);
+        const QImage binding = drawn(window->stepFields().SpiralCanvas);
+        const QImage side = drawn(window->stepFields().EdgeCanvas);
         expectTiles(binding, spiral, spiral.height(), 51);
         expectTiles(side, edge, spiral.height(), 10);
         for (const QImage& image : {binding, side})
@@ -132,7 +133,7 @@ TEST_F(TitleToggle, theNotepadTilesItsBindingAndEdgeDownTheWholeHeight)
     }
 
     // The notes field's outer columns turn white between its top and bottom frame lines.
-    const QImage notes = drawn(window->NotesField);
+    const QImage notes = drawn(window->stepFields().NotesField);
     for (int y = 1; y < notes.height() - 1; ++y) {
         EXPECT_EQ(notes.pixelColor(0, y), Qt::white);
         EXPECT_EQ(notes.pixelColor(notes.width() - 1, y), Qt::white);

@@ -58,13 +58,13 @@ protected:
         bool taken = false;
         switch (window->TabsPanel->currentIndex()) {
         case OutlinePages::outline:
-            taken = holds(window->TitleField, "Row title");
+            taken = holds(window->stepFields().TitleField, "Row title");
             break;
         case OutlinePages::script:
             taken = holds(window->scriptPage().ScriptField, "Row script");
             break;
         case OutlinePages::notes:
-            taken = holds(window->NotesField, "Row notes");
+            taken = holds(window->stepFields().NotesField, "Row notes");
             break;
         case OutlinePages::powerView:
             taken = window->powerViewPanel().PVCanvas->ListCount == 0;
@@ -82,7 +82,7 @@ protected:
     void makeStale()
     {
         for (CanvasField* field :
-             {window->TitleField, window->NotesField, window->storyTaskPanel().STTitleField})
+             {window->stepFields().TitleField, window->stepFields().NotesField, window->storyTaskPanel().STTitleField})
             field->setText(QStringLiteral("stale"), false);
         if (!window->scriptPage().ScriptField->FullContentMode)
             window->scriptPage().ScriptField->setText(QStringLiteral("stale"), false);

@@ -65,7 +65,7 @@ TEST_F(ScriptEvents, anEditOfTheFieldUnderTheSpellCheckAsksTheCheckToResume)
 {
     for (CanvasField* field : {window->scriptPage().ScriptField, window->titlePagePanel().TPField}) {
         const FlagGuard spelling(Methods::SpellOpen, true);
-        Methods::spellCheckField = window->TitleField;
+        Methods::spellCheckField = window->stepFields().TitleField;
         Methods::resumeCheck = false;
         Methods::setViews[7] = true;
         Q_EMIT field->TextChange();

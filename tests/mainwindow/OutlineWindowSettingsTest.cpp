@@ -49,8 +49,8 @@ TEST(OutlineWindowSettings, fieldPrefsReachTheEditingFields)
     OutlineWindow& window = OutlineWindow::instance();
     window.setFieldPrefs();
     for (const CanvasField* field :
-         {window.TitleField, window.SceneField, window.scriptPage().ScriptField, window.NotesField,
-          window.titlePagePanel().TPField, window.storyTaskPanel().STTitleField, window.storyTaskPanel().STInfoField}) {
+         {window.stepFields().TitleField, window.stepFields().SceneField, window.scriptPage().ScriptField,
+          window.stepFields().NotesField, window.titlePagePanel().TPField, window.storyTaskPanel().STTitleField, window.storyTaskPanel().STInfoField}) {
         EXPECT_FALSE(field->SmartReplace);
         EXPECT_TRUE(field->AllowOverType);
         EXPECT_FALSE(field->spelling().liveSpell);
@@ -68,10 +68,10 @@ TEST(OutlineWindowSettings, fontsOfThePreferencesGoToTheirFields)
     prefs().PutInteger(QStringLiteral("PVFontSize"), 9);
     OutlineWindow& window = OutlineWindow::instance();
     window.setFonts(QString());
-    EXPECT_EQ(window.TitleField->TextFont, QStringLiteral("Arial"));
+    EXPECT_EQ(window.stepFields().TitleField->TextFont, QStringLiteral("Arial"));
     EXPECT_EQ(window.titlePagePanel().TPField->TextFont, QStringLiteral("Courier"));
-    EXPECT_EQ(window.NotesField->TextFont, QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(window.NotesField->TextSize, 14);
+    EXPECT_EQ(window.stepFields().NotesField->TextFont, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(window.stepFields().NotesField->TextSize, 14);
     EXPECT_EQ(window.storyTaskPanel().STInfoField->TextSize, 12);
     EXPECT_EQ(window.powerViewPanel().PVCanvas->TextSize, 9);
 }
@@ -84,13 +84,12 @@ TEST(OutlineWindowSettings, aProjectsFontsSectionLeavesTheTitlePageAndThePrefere
     const QString section = QStringLiteral("DejaVu Sans\tDejaVu Sans Mono\tDejaVu Serif\tLiberation Serif\t"
                                            "13\t11\t15\t16\t14");
     window.setFonts(section);
-    EXPECT_EQ(window.TitleField->TextFont, QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(window.SceneField->TextSize, 13);
+    EXPECT_EQ(window.stepFields().TitleField->TextFont, QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(window.stepFields().SceneField->TextSize, 13);
     EXPECT_EQ(window.scriptPage().ScriptField->TextFont, QStringLiteral("DejaVu Sans Mono"));
     EXPECT_EQ(window.scriptPage().ScriptField->TextSize, 11);
-    EXPECT_EQ(window.NotesField->TextSize, 15);
-    for (const CanvasField* field :
-         {window.storyTaskPanel().STTitleField, window.storyTaskPanel().STInfoField}) {
+    EXPECT_EQ(window.stepFields().NotesField->TextSize, 15);
+    for (const CanvasField* field : {window.storyTaskPanel().STTitleField, window.storyTaskPanel().STInfoField}) {
         EXPECT_EQ(field->TextFont, QStringLiteral("Liberation Serif"));
         EXPECT_EQ(field->TextSize, 16);
         EXPECT_FALSE(field->dataChange);
@@ -102,17 +101,17 @@ TEST(OutlineWindowSettings, aProjectsFontsSectionLeavesTheTitlePageAndThePrefere
 
     // A damaged section: what is missing or no size keeps the field's own.
     window.setFonts(QStringLiteral("\tCourier\t\t\tx\t0"));
-    EXPECT_EQ(window.TitleField->TextFont, QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(window.TitleField->TextSize, 13);
+    EXPECT_EQ(window.stepFields().TitleField->TextFont, QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(window.stepFields().TitleField->TextSize, 13);
     EXPECT_EQ(window.scriptPage().ScriptField->TextFont, QStringLiteral("Courier"));
     EXPECT_EQ(window.scriptPage().ScriptField->TextSize, 11);
     EXPECT_EQ(window.powerViewPanel().PVCanvas->TextSize, 14);
 
     // So does a size no menu offers: every picture of a field grows with its size.
     window.setFonts(QStringLiteral("\t\t\t\t25\t253227\t-4\t\t2000"));
-    EXPECT_EQ(window.TitleField->TextSize, 13);
+    EXPECT_EQ(window.stepFields().TitleField->TextSize, 13);
     EXPECT_EQ(window.scriptPage().ScriptField->TextSize, 11);
-    EXPECT_EQ(window.NotesField->TextSize, 15);
+    EXPECT_EQ(window.stepFields().NotesField->TextSize, 15);
     EXPECT_EQ(window.powerViewPanel().PVCanvas->TextSize, 14);
 }
 

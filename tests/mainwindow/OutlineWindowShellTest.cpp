@@ -317,7 +317,7 @@ TEST_F(StartUp, statusBarHoverShowsTheHelpTextAndPutsTheTextsBack)
     launch();
     OutlineWindow& window = OutlineWindow::instance();
     // Typed into the title, which writes itself into the step's row as the page changes.
-    window.TitleField->setTextAndStyle(QStringLiteral("Opening"), QString());
+    window.stepFields().TitleField->setTextAndStyle(QStringLiteral("Opening"), QString());
     window.TabsPanel->setCurrentIndex(1);
     Methods::ShowStatusBar(true);
     StatusBarClass& bar = *window.StatusBar;

@@ -57,12 +57,12 @@ TEST_F(SpellingCommands, spellingStartsOnTheFocusedFieldWithItsSelection)
 {
     Methods::gotDictionary = true;
     window->TabsPanel->setCurrentIndex(2);
-    window->NotesField->setText(QStringLiteral("Tke the gun."), false);
-    window->NotesField->setSelection(1, 3, false);
-    CanvasFieldGlobals::WorkingCanvasField = window->NotesField;
+    window->stepFields().NotesField->setText(QStringLiteral("Tke the gun."), false);
+    window->stepFields().NotesField->setSelection(1, 3, false);
+    CanvasFieldGlobals::WorkingCanvasField = window->stepFields().NotesField;
     takeCalls();
     window->projectFind().showSpell();
-    EXPECT_EQ(Methods::SearchField, window->NotesField);
+    EXPECT_EQ(Methods::SearchField, window->stepFields().NotesField);
     EXPECT_EQ(takeCalls(), (QStringList{QStringLiteral("SpellCheckWindow.Show"),
                                         QStringLiteral("SpellCheckWindow.setFieldMenu 2"),
                                         QStringLiteral("SpellCheckWindow.checkSelected Tke")}));
@@ -71,7 +71,7 @@ TEST_F(SpellingCommands, spellingStartsOnTheFocusedFieldWithItsSelection)
 TEST_F(SpellingCommands, theThesaurusTakesTheWordAtTheCaretWithoutOnePairOfQuotes)
 {
     Methods::gotThesaurus = true;
-    CanvasField& field = *window->NotesField;
+    CanvasField& field = *window->stepFields().NotesField;
     CanvasFieldGlobals::WorkingCanvasField = &field;
     const struct
     {

@@ -78,9 +78,9 @@ protected:
                  [&w, iconsBefore] { return w.IconsVisible != iconsBefore; }},
                 {QStringLiteral("font menu follows the title"),
                  [&w] {
-                     return CanvasFieldGlobals::WorkingCanvasField == w.TitleField &&
+                     return CanvasFieldGlobals::WorkingCanvasField == w.stepFields().TitleField &&
                             w.commandSurface().SizeMenu->currentData().toString().toInt() ==
-                                w.TitleField->TextSize;
+                                w.stepFields().TitleField->TextSize;
                  }},
             });
     }

@@ -75,7 +75,7 @@ protected:
         for (int row = 1; row <= count; ++row)
             window->OutlineList->AddRow(QString::number(row) + QLatin1Char('.'));
     }
-    QImage drawn() const { return window->StepCanvas->grab().toImage(); }
+    QImage drawn() const { return window->stepFields().StepCanvas->grab().toImage(); }
 
     std::int32_t savedArial = -1;
     QString savedFont;
@@ -96,7 +96,7 @@ TEST_F(StepNumber, boundsTheRequestByTheRowCount)
         SCOPED_TRACE(QStringLiteral("%1 rows, step %2").arg(c.rows).arg(c.request).toStdString());
         setRows(c.rows);
         Methods::CurrentStep = 99;
-        window->setStepCanvas(c.request);
+        window->stepFields().setStepCanvas(c.request);
         EXPECT_EQ(Methods::CurrentStep, c.current);
     }
 }
@@ -121,14 +121,14 @@ TEST_F(StepNumber, everyPaintBoundsAgainAndDrawsTheLabel)
     EXPECT_TRUE(shadowShows);
 
     // Every drawing is made afresh: the same step gives the same picture.
-    window->setStepCanvas(2);
+    window->stepFields().setStepCanvas(2);
     const QImage two = drawn();
-    window->setStepCanvas(3);
-    window->setStepCanvas(2);
+    window->stepFields().setStepCanvas(3);
+    window->stepFields().setStepCanvas(2);
     EXPECT_EQ(drawn(), two);
 
     setRows(0);
-    window->setStepCanvas(4);
+    window->stepFields().setStepCanvas(4);
     EXPECT_EQ(whiteInk(drawn()), expectedInk(QStringLiteral("0"), system));
 }
 
@@ -147,7 +147,7 @@ TEST_F(StepNumber, fromStep100TheLabelMovesLeftByItsFontsShift)
         SCOPED_TRACE(c.arialIndex);
         Methods::ArialIndex = c.arialIndex;
         for (const int step : {99, 100, 117}) {
-            window->setStepCanvas(step);
+            window->stepFields().setStepCanvas(step);
             EXPECT_EQ(whiteInk(drawn()), expectedInk(QString::number(step), c.font)) << step;
         }
     }

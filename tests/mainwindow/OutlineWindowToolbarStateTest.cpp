@@ -20,7 +20,7 @@ protected:
         window->show();
         QApplication::processEvents();
         bar = window->commandSurface().topToolbar;
-        field = window->SceneField;
+        field = window->stepFields().SceneField;
     }
 
     void TearDown() override

@@ -170,7 +170,7 @@ TEST_F(OutlineWindowToolbarTest, theAlignmentGroupKeepsOneButtonSelected)
         {"left", 0, {QStringLiteral("left")}},  // a selected left stays selected
         {"justified", 3, {QStringLiteral("justified")}}, {"left", 0, {QStringLiteral("left")}},
     };
-    CanvasField* field = workOn(window->NotesField);
+    CanvasField* field = workOn(window->stepFields().NotesField);
     for (const Case& c : sequence) {
         SCOPED_TRACE(c.clicked);
         click(c.clicked);
@@ -193,7 +193,7 @@ TEST_F(OutlineWindowToolbarTest, withoutAWorkingFieldAStickyButtonOnlyChangesIts
 
 TEST_F(OutlineWindowToolbarTest, nothingHappensWhileControlsAreOff)
 {
-    CanvasField* field = workOn(window->NotesField);
+    CanvasField* field = workOn(window->stepFields().NotesField);
     holdSelected(*field, QStringLiteral("quiet"), 1, 5);
     Methods::Controls = false;
     window->commandSurface().topToolbar_Action(QStringLiteral("find"), QString());
@@ -209,7 +209,7 @@ TEST_F(OutlineWindowToolbarTest, nothingHappensWhileControlsAreOff)
 
 TEST_F(OutlineWindowToolbarTest, cutAndCopyNeedASelection)
 {
-    CanvasField* field = workOn(window->NotesField);
+    CanvasField* field = workOn(window->stepFields().NotesField);
     holdSelected(*field, QStringLiteral("some words"), 6, 5);
     QGuiApplication::clipboard()->clear();
     window->SelectedText = false;
@@ -319,7 +319,7 @@ TEST_F(OutlineWindowToolbarTest, theColourChoiceAppliesTheButtonsColourEvenWhenC
         offered << start;
         return answer;
     };
-    CanvasField* field = workOn(window->NotesField);
+    CanvasField* field = workOn(window->stepFields().NotesField);
     holdSelected(*field, QStringLiteral("red words"), 1, 3);
     QList<QColor> applied;
     const auto chooseOnce = [&] {
@@ -374,10 +374,10 @@ TEST_F(OutlineWindowToolbarTest, titleFieldsReachOnlyLeftAlignmentFromTheToolbar
 {
     const char* const others[] = {"center", "right", "justified"};
     for (CanvasField* field :
-         {window->TitleField, window->storyTaskPanel().STTitleField, window->NotesField}) {
+         {window->stepFields().TitleField, window->storyTaskPanel().STTitleField, window->stepFields().NotesField}) {
         SCOPED_TRACE(field->objectName().toStdString());
         workOn(field);
-        const bool title = field != window->NotesField;
+        const bool title = field != window->stepFields().NotesField;
         window->commandSurface().topToolbar_MouseEnter();
         for (const char* name : others)
             EXPECT_EQ(bar->ButtonEnabled(QLatin1String(name)), !title);

@@ -324,9 +324,8 @@ TEST_F(ZuzodIvud, aSharedEdgeBelongsToTheEarlierControl)
     Methods::HelpOpen = true;
     setState({OutlinePages::outline});
     // The feature toolbar's lower edge is the top edge of the outline page's controls.
-    const QWidget* below = window->StepCanvas;
-    const int edge =
-        window->commandSurface().panelToolbar->y() + window->commandSurface().panelToolbar->height();
+    const QWidget* below = window->stepFields().StepCanvas;
+    const int edge = window->commandSurface().panelToolbar->y() + window->commandSurface().panelToolbar->height();
     const QPoint onEdge = below->mapTo(window->contentArea(), QPoint(4, 0));
     ASSERT_EQ(onEdge.y(), edge);
     EXPECT_TRUE(explainedAt(onEdge).startsWith(QLatin1String("Feature Toolbar - |")));
@@ -340,10 +339,10 @@ TEST_F(ZuzodIvud, onlyThePagesShownCountWhateverTheirControlsShow)
 {
     Methods::HelpOpen = true;
     setState({OutlinePages::outline, OutlinePages::stepList});
-    const QPoint title = inside(window->TitleField);
+    const QPoint title = inside(window->stepFields().TitleField);
     const QPoint list = inside(window->OutlineList);
 
-    window->TitleField->hide();
+    window->stepFields().TitleField->hide();
     window->OutlineList->setEnabled(false);
     EXPECT_TRUE(explainedAt(title).startsWith(QLatin1String("Title Field - |")));
     EXPECT_TRUE(explainedAt(list).startsWith(QLatin1String("Outline List - |")));
@@ -415,8 +414,8 @@ TEST_F(ZuzodIvud, realMovesOverAToolbarExplainTheButtonEnteredLastAlsoOverItsGap
               window->OutlineList->viewport()->mapTo(window->contentArea(), QPoint(10, 10)));
 
     // A drag is no hover.
-    hover(window->contentArea(), inside(window->TitleField), Qt::LeftButton);
+    hover(window->contentArea(), inside(window->stepFields().TitleField), Qt::LeftButton);
     EXPECT_TRUE(Methods::zuzodIvudText.startsWith(QLatin1String("Outline List - |")));
-    hover(window->contentArea(), inside(window->TitleField));
+    hover(window->contentArea(), inside(window->stepFields().TitleField));
     EXPECT_TRUE(Methods::zuzodIvudText.startsWith(QLatin1String("Title Field - |")));
 }

@@ -83,7 +83,7 @@ protected:
         const int row = window->OutlineList->ListIndex();
         ASSERT_TRUE(row >= 0 && window->TabsPanel->currentIndex() == 0) << "a step shown on the outline page";
         window->OutlineList->setCell(row, 1, QStringLiteral("before the edit"));
-        window->TitleField->setText(title, false);
+        window->stepFields().TitleField->setText(title, false);
     }
     QString savedTitle() const { return window->OutlineList->Cell(window->OutlineList->ListIndex(), 1); }
 

@@ -79,13 +79,13 @@ TEST_F(StepLoad, aPageSwitchReloadsOnlyAStalePageAndTheStoryTasksAlways)
     window->TabsPanel->setCurrentIndex(0);
     list->setCell(0, 8, QStringLiteral("Notes changed"));
     window->TabsPanel->setCurrentIndex(2);
-    EXPECT_EQ(window->NotesField->Text(), QStringLiteral("Notes changed"));
+    EXPECT_EQ(window->stepFields().NotesField->Text(), QStringLiteral("Notes changed"));
     EXPECT_TRUE(Methods::setViews.value(2));
     list->setCell(0, 8, QStringLiteral("Not shown"));
-    window->NotesField->setTextAndStyle(QStringLiteral("Typed"), QString());
+    window->stepFields().NotesField->setTextAndStyle(QStringLiteral("Typed"), QString());
     window->TabsPanel->setCurrentIndex(0);
     window->TabsPanel->setCurrentIndex(2);
-    EXPECT_EQ(window->NotesField->Text(), QStringLiteral("Typed"));
+    EXPECT_EQ(window->stepFields().NotesField->Text(), QStringLiteral("Typed"));
 
     window->STList->setCell(0, 1, QStringLiteral("Task A"));
     window->TabsPanel->setCurrentIndex(9);
@@ -102,22 +102,22 @@ TEST_F(StepLoad, textChangesMakeThePowerViewAndCardsStaleAndTheTitleTheUnformatt
     makeSteps(1);
     struct Case
     {
-        CanvasField* OutlineWindow::*field;
+        CanvasField* StepFields::*field;
         bool fullScript;
         bool scriptFormat;
         bool scriptStale;
     };
-    const Case cases[] = {{&OutlineWindow::TitleField, true, false, true},
-                          {&OutlineWindow::TitleField, true, true, false},
-                          {&OutlineWindow::TitleField, false, false, false},
-                          {&OutlineWindow::SceneField, true, false, false},
-                          {&OutlineWindow::NotesField, true, false, false}};
+    const Case cases[] = {{&StepFields::TitleField, true, false, true},
+                          {&StepFields::TitleField, true, true, false},
+                          {&StepFields::TitleField, false, false, false},
+                          {&StepFields::SceneField, true, false, false},
+                          {&StepFields::NotesField, true, false, false}};
     for (const Case& c : cases) {
         Methods::setViews = {{1, true}, {7, true}, {8, true}};
         Methods::ProjectModified = false;
         window->scriptPage().ScriptField->FullContentMode = c.fullScript;
         window->scriptPage().ScriptField->ScriptFormat = c.scriptFormat;
-        Q_EMIT(window->*c.field)->TextChange();
+        Q_EMIT(window->stepFields().*c.field)->TextChange();
         EXPECT_TRUE(Methods::ProjectModified);
         EXPECT_FALSE(Methods::setViews.value(7));
         EXPECT_FALSE(Methods::setViews.value(8));
@@ -127,7 +127,7 @@ TEST_F(StepLoad, textChangesMakeThePowerViewAndCardsStaleAndTheTitleTheUnformatt
     window->scriptPage().ScriptField->ScriptFormat = true;
     Methods::ProjectModified = false;
     Methods::setViews = {{7, true}};
-    Q_EMIT window->NotesField->FieldModified();
+    Q_EMIT window->stepFields().NotesField->FieldModified();
     EXPECT_TRUE(Methods::ProjectModified);
     EXPECT_TRUE(Methods::setViews.value(7));
 }
@@ -135,11 +135,11 @@ TEST_F(StepLoad, textChangesMakeThePowerViewAndCardsStaleAndTheTitleTheUnformatt
 TEST_F(StepLoad, theFocusGoesToTheRecordedControlWhateverPageIsShown)
 {
     makeSteps(1);
-    QWidget* const expected[] = {window->TitleField,
-                                 window->TitleField,
-                                 window->SceneField,
+    QWidget* const expected[] = {window->stepFields().TitleField,
+                                 window->stepFields().TitleField,
+                                 window->stepFields().SceneField,
                                  window->scriptPage().ScriptField,
-                                 window->NotesField,
+                                 window->stepFields().NotesField,
                                  window->referencePanel().RefTitleField,
                                  window->referencePanel().RefSceneField,
                                  window->titlePagePanel().TPField,
@@ -151,7 +151,7 @@ TEST_F(StepLoad, theFocusGoesToTheRecordedControlWhateverPageIsShown)
                                  window->characterPanel().CharacterField4,
                                  window->stepCardsPanel().CardCanvas,
                                  window->powerViewPanel().PVCanvas,
-                                 window->TitleField};
+                                 window->stepFields().TitleField};
     for (int code = 0; code <= 16; ++code) {
         window->ActiveField = code;
         window->setFieldFocus();

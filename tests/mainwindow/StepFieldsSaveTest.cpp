@@ -14,16 +14,16 @@ class StepSave : public StepFieldsFixture
 TEST_F(StepSave, theOutlinePageStoresATitleInCapitalsUnderSceneHeadingFormatAndTheFieldKeepsItsText)
 {
     makeSteps(3, 1);
-    window->TitleField->setTextAndStyle(QStringLiteral("int. kitchen - night"), QString());
-    window->TitleField->SlugFormat = true;
-    window->SceneField->setTextAndStyle(QStringLiteral("They talk."), QString());
+    window->stepFields().TitleField->setTextAndStyle(QStringLiteral("int. kitchen - night"), QString());
+    window->stepFields().TitleField->SlugFormat = true;
+    window->stepFields().SceneField->setTextAndStyle(QStringLiteral("They talk."), QString());
     window->SaveData();
     EXPECT_EQ(list->Cell(1, 1), QStringLiteral("INT. KITCHEN - NIGHT"));
-    EXPECT_EQ(list->Cell(1, 2), window->TitleField->getStyle());
+    EXPECT_EQ(list->Cell(1, 2), window->stepFields().TitleField->getStyle());
     EXPECT_FALSE(list->Cell(1, 2).isEmpty());
-    EXPECT_EQ(window->TitleField->Text(), QStringLiteral("int. kitchen - night"));
+    EXPECT_EQ(window->stepFields().TitleField->Text(), QStringLiteral("int. kitchen - night"));
     EXPECT_EQ(list->Cell(1, 3), QStringLiteral("They talk."));
-    EXPECT_EQ(list->Cell(1, 4), window->SceneField->getStyle());
+    EXPECT_EQ(list->Cell(1, 4), window->stepFields().SceneField->getStyle());
     EXPECT_EQ(list->Cell(0, 1), QStringLiteral("Title 1"));
 
     const QStringList once = row(1);
@@ -34,8 +34,8 @@ TEST_F(StepSave, theOutlinePageStoresATitleInCapitalsUnderSceneHeadingFormatAndT
 TEST_F(StepSave, pagesWithoutStepFieldsAndAScriptInTheMiddleOfAModeSwitchWriteNothing)
 {
     makeSteps(2);
-    for (CanvasField* field :
-         {window->TitleField, window->SceneField, window->scriptPage().ScriptField, window->NotesField})
+    for (CanvasField* field : {window->stepFields().TitleField, window->stepFields().SceneField,
+                               window->scriptPage().ScriptField, window->stepFields().NotesField})
         field->setTextAndStyle(QStringLiteral("edited"), QString());
     const QStringList before = row(0);
     for (const int page : {4, 5, 6, 7, 8, 10}) {
@@ -63,7 +63,7 @@ TEST_F(StepSave, pagesWithoutStepFieldsAndAScriptInTheMiddleOfAModeSwitchWriteNo
     showQuietly(2);
     window->SaveData();
     EXPECT_EQ(list->Cell(0, 8), QStringLiteral("edited"));
-    EXPECT_EQ(list->Cell(0, 9), window->NotesField->getStyle());
+    EXPECT_EQ(list->Cell(0, 9), window->stepFields().NotesField->getStyle());
 }
 
 TEST_F(StepSave, theStoryTaskPageStoresTheSelectedTask)

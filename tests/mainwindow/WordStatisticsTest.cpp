@@ -74,7 +74,7 @@ TEST_F(WordStatisticsTest, typingNotYetStoredAndTheFocusedSelectionAreCounted)
     makeSteps(1, 0);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    CanvasField* title = window->TitleField;
+    CanvasField* title = window->stepFields().TitleField;
     title->setFocus();
     title->SelectAll();
     QTest::keyClicks(title, QStringLiteral("Brand new words"));

@@ -33,7 +33,8 @@ TEST_F(DocumentSettings, headerDefaultsKeepOrWriteTheScriptTextsButAlwaysTheSize
                   QStringLiteral("<Title> Notes by <Author> \u00a9 <Current Date> <Copyright>"));
         EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptHFontSize")), 14);
         EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptFFontSize")), 14);
-        EXPECT_EQ(prefs().GetInteger(QStringLiteral("OutlineHFontSize")), window->TitleField->TextSize);
+        EXPECT_EQ(prefs().GetInteger(QStringLiteral("OutlineHFontSize")),
+                  window->stepFields().TitleField->TextSize);
         for (const char* key : marginKeys)
             EXPECT_EQ(prefs().GetInteger(QLatin1String(key)), 54) << key;
     }

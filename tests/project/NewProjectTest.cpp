@@ -38,7 +38,7 @@ protected:
             QStringList{QStringLiteral("ANNA"), QString(), QStringLiteral("1")});
         window->scriptPage().sceneListPanel().SceneList->AddRow(QStringLiteral("INT. HOUSE"));
         window->scriptPage().ScriptField->setText(QStringLiteral("INT. HOUSE - DAY"), true);
-        window->TitleField->setText(QStringLiteral("A title"), true);
+        window->stepFields().TitleField->setText(QStringLiteral("A title"), true);
         Methods::ProjectTitle = QStringLiteral("Old");
         Methods::charDict.setValue(QStringLiteral("1"), QStringLiteral("ANNA"));
         SpellingModule::ignoredList << QStringLiteral("zorp");
@@ -47,7 +47,7 @@ protected:
         window->stepCardsPanel().CardCanvas->showPVColor = true;
         window->ElementMenu->setCurrentIndex(3);
         window->zeruDezeriPanel().IsolateFactor = true;
-        window->StyleBold = false;
+        window->stepFields().StyleBold = false;
         prefs().PutColor(QStringLiteral("ACColor"), QColor(1, 2, 3));
         Methods::ProjectModified = true;
     }
@@ -77,7 +77,7 @@ protected:
         EXPECT_EQ(Methods::charDict.Count(), 0);
         EXPECT_TRUE(SpellingModule::ignoredList.isEmpty());
         EXPECT_EQ(window->scriptPage().ScriptField->Text(), QString());
-        EXPECT_EQ(window->TitleField->Text(), QString());
+        EXPECT_EQ(window->stepFields().TitleField->Text(), QString());
         EXPECT_EQ(window->stepCardsPanel().CardCanvas->cardsAcross, 3);
         EXPECT_FALSE(window->stepCardsPanel().CardCanvas->showPVColor);
         EXPECT_EQ(window->ElementMenu->currentIndex(), 1);
@@ -87,7 +87,7 @@ protected:
         EXPECT_FALSE(window->zeruDezeriPanel().settingSlider);
         EXPECT_EQ(window->zeruDezeriPanel().FactorButton->CheckedMenu, 2);
         EXPECT_TRUE(window->zeruDezeriPanel().factorButtons.front()->isChecked());
-        EXPECT_TRUE(window->StyleBold);
+        EXPECT_TRUE(window->stepFields().StyleBold);
         EXPECT_FALSE(Methods::ProcessingData);
         EXPECT_FALSE(Methods::ProjectModified);
         EXPECT_FALSE(window->uMgr->HasUndo());

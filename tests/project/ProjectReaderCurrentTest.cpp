@@ -131,7 +131,7 @@ TEST_F(CurrentLayout, appliesTheViewSettings)
     EXPECT_TRUE(window->scriptPage().ScriptField->PageView);
     EXPECT_TRUE(window->titlePagePanel().TPField->ShowPageBreak);
     EXPECT_TRUE(window->scriptPage().ScriptField->ScriptFormat);
-    EXPECT_TRUE(window->TitleField->SlugFormat);
+    EXPECT_TRUE(window->stepFields().TitleField->SlugFormat);
     EXPECT_TRUE(window->scriptPage().ScriptField->sceneNumberLeft);
     EXPECT_FALSE(window->scriptPage().ScriptField->sceneNumberRight);
     EXPECT_FLOAT_EQ(window->scriptPage().ScriptField->sceneNumberLM, 1.25F * CanvasFieldGlobals::screenDPI);

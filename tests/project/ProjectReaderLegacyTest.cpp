@@ -240,6 +240,6 @@ TEST_F(LegacyLayout, resetsTheDocumentSettingsTheGatesAskFor)
         EXPECT_EQ(window->stepCardsPanel().CardCanvas->cardsAcross, 3);
         EXPECT_EQ(prefs().GetColor(QStringLiteral("HighlightColor")), QColor(253, 227, 192));
         EXPECT_EQ(CanvasFieldGlobals::ACColor, QColor(128, 128, 128));
-        EXPECT_TRUE(window->StyleBold);
+        EXPECT_TRUE(window->stepFields().StyleBold);
     }
 }

@@ -46,15 +46,15 @@ TEST_F(RestoreAfterLoad, putsTheCaretsBackWithinTheirFields)
                    {6, c.carets},
                    {8, twoSteps},
                    {9, QStringLiteral("FALSE\t\t\t\t\t\t")}}));
-        EXPECT_EQ(window->TitleField->SelStart, c.title);
-        EXPECT_EQ(window->SceneField->SelStart, c.content);
+        EXPECT_EQ(window->stepFields().TitleField->SelStart, c.title);
+        EXPECT_EQ(window->stepFields().SceneField->SelStart, c.content);
         EXPECT_EQ(window->storyTaskPanel().STTitleField->SelStart, c.taskTitle);
     }
 }
 
 TEST_F(RestoreAfterLoad, aSavedRowPastTheListLeavesItsFieldsCarets)
 {
-    window->TitleField->SelStart = 4;
+    window->stepFields().TitleField->SelStart = 4;
     window->storyTaskPanel().STTitleField->SelStart = 4;
     read(body({{2, QStringLiteral("2")},
                {3, QStringLiteral("5")},
@@ -62,7 +62,7 @@ TEST_F(RestoreAfterLoad, aSavedRowPastTheListLeavesItsFieldsCarets)
                {6, QStringLiteral("3\t3\t3\t3\t3\t3")},
                {8, twoSteps}}));
     // The reset of the emptied field put its caret at 1; the saved 3 is not taken.
-    EXPECT_EQ(window->TitleField->SelStart, 1);
+    EXPECT_EQ(window->stepFields().TitleField->SelStart, 1);
     // A task caret is held to its (empty) field: 1, not 3.
     EXPECT_EQ(window->storyTaskPanel().STTitleField->SelStart, 1);
 }

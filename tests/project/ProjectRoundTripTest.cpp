@@ -131,9 +131,11 @@ TEST_F(ProjectRoundTrip, aSavedProjectOpensWithItsRowsSettingsAndCarets)
         makeProject();
         OutlineWindow& w = *window;
         const int step = w.OutlineList->ListIndex();
-        w.TitleField->setTextAndStyle(w.OutlineList->Cell(step, 1), w.OutlineList->Cell(step, 2));
-        w.TitleField->SelStart = 1 + static_cast<int>(random() % (w.TitleField->textLength() + 1));
-        const int caret = w.TitleField->SelStart;
+        w.stepFields().TitleField->setTextAndStyle(w.OutlineList->Cell(step, 1),
+                                                   w.OutlineList->Cell(step, 2));
+        w.stepFields().TitleField->SelStart =
+            1 + static_cast<int>(random() % (w.stepFields().TitleField->textLength() + 1));
+        const int caret = w.stepFields().TitleField->SelStart;
         const QList<QStringList> steps = held(rowsOf(*w.OutlineList, false));
         const QList<QStringList> tasks = held(rowsOf(*w.STList, true));
         const QList<QStringList> characters = held(rowsOf(*w.characterPanel().CharacterList, false));
@@ -158,7 +160,7 @@ TEST_F(ProjectRoundTrip, aSavedProjectOpensWithItsRowsSettingsAndCarets)
         EXPECT_EQ(w.scriptPage().ScriptField->sceneNumberLeft, sceneNumbers);
         EXPECT_EQ(w.scriptPage().ScriptField->ScriptFormat, scriptFormat);
         EXPECT_EQ(prefs().GetColor(QStringLiteral("HighlightColor")), highlight);
-        EXPECT_EQ(w.TitleField->SelStart, caret);
+        EXPECT_EQ(w.stepFields().TitleField->SelStart, caret);
         EXPECT_EQ(w.Document, file);
         EXPECT_FALSE(Methods::ProjectModified);
     }

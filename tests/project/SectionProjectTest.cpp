@@ -73,7 +73,7 @@ TEST_F(SectionProject, settingsWithTheirDefaultsAndSceneNumberMarginsInInches)
     script().PageView = true;
     window->stepCardsPanel().CardCanvas->cardsAcross = 4;
     window->stepCardsPanel().CardCanvas->showPVColor = false;
-    window->TitleField->SlugFormat = true;
+    window->stepFields().TitleField->SlugFormat = true;
     const QStringList values = Methods::getSettingsData().split(tab);
     ASSERT_EQ(values.size(), 15);
     EXPECT_EQ(values[0], QStringLiteral("100%"));
@@ -90,13 +90,13 @@ TEST_F(SectionProject, settingsWithTheirDefaultsAndSceneNumberMarginsInInches)
 
 TEST_F(SectionProject, theFontsSectionEndsTheBodyWithThePowerViewSize)
 {
-    window->TitleField->TextFont = QStringLiteral("Arial");
+    window->stepFields().TitleField->TextFont = QStringLiteral("Arial");
     window->scriptPage().ScriptField->TextFont = QStringLiteral("Courier");
-    window->NotesField->TextFont = QStringLiteral("Times\tNew");
+    window->stepFields().NotesField->TextFont = QStringLiteral("Times\tNew");
     window->storyTaskPanel().STTitleField->TextFont = QStringLiteral("Geneva");
-    window->TitleField->TextSize = 12;
+    window->stepFields().TitleField->TextSize = 12;
     window->scriptPage().ScriptField->TextSize = 13;
-    window->NotesField->TextSize = 14;
+    window->stepFields().NotesField->TextSize = 14;
     window->storyTaskPanel().STTitleField->TextSize = 15;
     window->powerViewPanel().PVCanvas->TextSize = 11;
     EXPECT_EQ(Methods::getFontData(),

@@ -59,7 +59,7 @@ void ACWindow::savePrefs()
 
         OutlineWindow& outline = OutlineWindow::instance();
         outline.scriptPage().ScriptField->showACWindow = ACWindowCheckbox->isChecked();
-        CanvasField& title = *outline.TitleField;
+        CanvasField& title = *outline.stepFields().TitleField;
         title.showACWindow = TitleACWindowCheckbox->isChecked();
         if (title.AutoCompletable != TitleACCheckbox->isChecked()) {
             title.AutoCompletable = TitleACCheckbox->isChecked();

@@ -37,9 +37,9 @@ CanvasField& mainField(const HFWindow::Group& group)
 {
     OutlineWindow& window = OutlineWindow::instance();
     if (group.tab == HFWindow::outlineTab)
-        return *window.TitleField;
+        return *window.stepFields().TitleField;
     if (group.tab == HFWindow::notesTab)
-        return *window.NotesField;
+        return *window.stepFields().NotesField;
     return *window.scriptPage().ScriptField;
 }
 

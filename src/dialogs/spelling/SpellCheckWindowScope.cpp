@@ -198,7 +198,7 @@ void SpellCheckWindow::setSearchField()
             Methods::SearchField = w.scriptPage().ScriptField;
             break;
         case notesEntry:
-            Methods::SearchField = w.NotesField;
+            Methods::SearchField = w.stepFields().NotesField;
             break;
         case tasksEntry:
             Methods::SearchField = w.storyTaskPanel().STTitleField;
@@ -207,7 +207,7 @@ void SpellCheckWindow::setSearchField()
             Methods::SearchField = w.titlePagePanel().TPField;
             break;
         default:
-            Methods::SearchField = w.TitleField;
+            Methods::SearchField = w.stepFields().TitleField;
         }
     });
 }

@@ -46,13 +46,13 @@ struct Scope
 
 Scope scopeOf(OutlineWindow& w, const CanvasField* field)
 {
-    if (field == w.TitleField)
+    if (field == w.stepFields().TitleField)
         return {w.OutlineList, titleColumn, outline};
-    if (field == w.SceneField)
+    if (field == w.stepFields().SceneField)
         return {w.OutlineList, textColumn, outline};
     if (field == w.scriptPage().ScriptField)
         return {w.scriptPage().ScriptField->FullContentMode ? nullptr : w.OutlineList, scriptColumn, script};
-    if (field == w.NotesField)
+    if (field == w.stepFields().NotesField)
         return {w.OutlineList, notesColumn, notes};
     if (field == w.storyTaskPanel().STTitleField)
         return {w.STList, titleColumn, storyTasks};
@@ -69,25 +69,25 @@ CanvasField* fieldOf(OutlineWindow& w, const UndoableListbox* list, int column)
     const bool tasks = list == w.STList;
     switch (column) {
     case titleColumn:
-        return tasks ? w.storyTaskPanel().STTitleField : w.TitleField;
+        return tasks ? w.storyTaskPanel().STTitleField : w.stepFields().TitleField;
     case textColumn:
-        return tasks ? w.storyTaskPanel().STInfoField : w.SceneField;
+        return tasks ? w.storyTaskPanel().STInfoField : w.stepFields().SceneField;
     case scriptColumn:
         return w.scriptPage().ScriptField;
     default:
-        return w.NotesField;
+        return w.stepFields().NotesField;
     }
 }
 
 // The field that shows the other half of a title or content row.
 CanvasField* pairedField(OutlineWindow& w, const CanvasField* field)
 {
-    if (field == w.TitleField)
-        return w.SceneField;
+    if (field == w.stepFields().TitleField)
+        return w.stepFields().SceneField;
     if (field == w.storyTaskPanel().STTitleField)
         return w.storyTaskPanel().STInfoField;
-    if (field == w.SceneField)
-        return w.TitleField;
+    if (field == w.stepFields().SceneField)
+        return w.stepFields().TitleField;
     if (field == w.storyTaskPanel().STInfoField)
         return w.storyTaskPanel().STTitleField;
     return nullptr;
@@ -109,16 +109,16 @@ CanvasField* fieldForPage(OutlineWindow& w)
     case script:
         return w.scriptPage().ScriptField;
     case notes:
-        return w.NotesField;
+        return w.stepFields().NotesField;
     case storyTasks:
         return w.storyTaskPanel().STTitleField;
     case titlePage:
         return w.titlePagePanel().TPField;
     case outline:
-        return w.TitleField;
+        return w.stepFields().TitleField;
     default:
         w.TabsPanel->setCurrentIndex(outline);
-        return w.TitleField;
+        return w.stepFields().TitleField;
     }
 }
 

@@ -181,7 +181,7 @@ void ThesWindow::setPanel()
         int page = outline;
         if (target == w.scriptPage().ScriptField)
             page = script;
-        else if (target == w.NotesField)
+        else if (target == w.stepFields().NotesField)
             page = notes;
         else if (target == w.storyTaskPanel().STTitleField || target == w.storyTaskPanel().STInfoField)
             page = storyTasks;

@@ -288,7 +288,7 @@ void setProjectFields(OutlineWindow& window, const QString& title)
 void focusShownPage(OutlineWindow& window)
 {
     CanvasField* field =
-        window.TabsPanel->currentIndex() == scriptPage ? window.scriptPage().ScriptField : window.SceneField;
+        window.TabsPanel->currentIndex() == scriptPage ? window.scriptPage().ScriptField : window.stepFields().SceneField;
     field->setFocus();
     CanvasFieldGlobals::WorkingCanvasField = field;
     if (field == window.scriptPage().ScriptField)
@@ -328,7 +328,7 @@ bool rebuildWindow(OutlineWindow& window)
     }
     Methods::Steps = steps.ListCount();
     Methods::CurrentStep = 1;
-    window.setStepCanvas(steps.ListIndex() + 1);
+    window.stepFields().setStepCanvas(steps.ListIndex() + 1);
     setProjectFields(window, projectTitle(noSteps));
     FactorPanel::reset(window);
     showImportedPages(window);
@@ -337,8 +337,8 @@ bool rebuildWindow(OutlineWindow& window)
     window.commandSurface().updateFontMenu();
     Methods::ProjectModified = true;
     window.ResetUndo();
-    window.ACIcon->update();
-    window.StepCanvas->update();
+    window.stepFields().ACIcon->update();
+    window.stepFields().StepCanvas->update();
     Methods::setProxyIcon(true);
     return !noSteps;
 }

@@ -49,12 +49,12 @@ void emptyLists(OutlineWindow& window)
 void setScriptFormats(OutlineWindow& window)
 {
     const ImportState& state = ImportState::shared();
-    window.TitleField->SlugFormat = false;
+    window.stepFields().TitleField->SlugFormat = false;
     if (!state.importOutline) {
         window.scriptPage().ScriptField->ScriptFormat = true;
-        window.TitleField->SlugFormat = state.splitImportData;
+        window.stepFields().TitleField->SlugFormat = state.splitImportData;
     }
-    window.ACIcon->update();
+    window.stepFields().ACIcon->update();
 }
 
 } // namespace

@@ -59,7 +59,7 @@ public:
     }
     QString fieldFont(int view) const override
     {
-        return (view == 1 ? mWindow.scriptPage().ScriptField : mWindow.NotesField)->TextFont;
+        return (view == 1 ? mWindow.scriptPage().ScriptField : mWindow.stepFields().NotesField)->TextFont;
     }
     QString glitchAction() const override { return mWindow.GlitchAction; }
     void runGlitchTimer(const QString& action) override { mWindow.runGlitchTimer(action); }
@@ -167,7 +167,7 @@ void dropStep(OutlineWindow& window, int dragged, int insertAt)
         }
     }
     list.setListIndex(std::clamp(target, 0, list.ListCount() - 1));
-    window.setStepCanvas(list.ListIndex() + 1);
+    window.stepFields().setStepCanvas(list.ListIndex() + 1);
     list.reNumberRows();
     // The list's change handling may have seen no change (the selected row went out and came back
     // under the same number): the fields are loaded from the selected row whatever it did, or the next

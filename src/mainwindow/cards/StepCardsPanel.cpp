@@ -79,7 +79,7 @@ void StepCardsPanel::loadCards(bool scrollToCard)
                        steps.Cell(i, StepRow::Content), i, i);
     }
     CardCanvas->setScrollMax();
-    const CanvasField& fontField = sceneMode ? script : *mWindow.TitleField;
+    const CanvasField& fontField = sceneMode ? script : *mWindow.stepFields().TitleField;
     CardCanvas->setFont(fontField.TextFont, fontField.TextSize, false);
     CardCanvas->setIndex((sceneMode ? scenes : steps).ListIndex(), scrollToCard, true);
 }

@@ -60,13 +60,13 @@ Targets targetsFor(const OutlineWindow& w, bool font)
     const bool sharedReference = !w.referencePanel().RefScriptView;
     switch (w.ActiveField) {
     case 1:
-        return {{w.TitleField, w.SceneField}, w.TitleField};
+        return {{w.stepFields().TitleField, w.stepFields().SceneField}, w.stepFields().TitleField};
     case 2:
-        return {{w.TitleField, w.SceneField}, w.SceneField};
+        return {{w.stepFields().TitleField, w.stepFields().SceneField}, w.stepFields().SceneField};
     case 3:
         return {{w.scriptPage().ScriptField}};
     case 4:
-        return {{w.NotesField}};
+        return {{w.stepFields().NotesField}};
     case 5:
     case 6:
         // In the outline view both reference fields share one font and size.
@@ -91,8 +91,8 @@ Targets targetsFor(const OutlineWindow& w, bool font)
 // drawn once, with its final font.
 void applyToFields(OutlineWindow& w, bool font, const std::function<void(CanvasField&)>& set)
 {
-    const FlagGuard title(w.TitleField->dataChange, true);
-    const FlagGuard scene(w.SceneField->dataChange, true);
+    const FlagGuard title(w.stepFields().TitleField->dataChange, true);
+    const FlagGuard scene(w.stepFields().SceneField->dataChange, true);
     const FlagGuard taskTitle(w.storyTaskPanel().STTitleField->dataChange, true);
     const FlagGuard taskInfo(w.storyTaskPanel().STInfoField->dataChange, true);
     const Targets targets = targetsFor(w, font);
@@ -116,13 +116,13 @@ void passFocusOn(OutlineWindow& w, const QWidget& menu)
     CanvasField* target = nullptr;
     switch (pageOf(w)) {
     case outline:
-        target = w.TitleField;
+        target = w.stepFields().TitleField;
         break;
     case script:
         target = w.scriptPage().ScriptField;
         break;
     case notes:
-        target = w.NotesField;
+        target = w.stepFields().NotesField;
         break;
     case reference:
         target = w.referencePanel().RefTitleField;

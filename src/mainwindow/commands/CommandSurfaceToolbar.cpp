@@ -245,7 +245,7 @@ void CommandSurface::topToolbar_Open()
                              true, true, nullptr, entry.sticky);
         }
         bar.EnableButton(QStringLiteral("paste"), SystemClipboard::hasText(), true);
-        setColorTB(QColor::fromRgb(mWindow.TitleField->SelColor));
+        setColorTB(QColor::fromRgb(mWindow.stepFields().TitleField->SelColor));
         bar.Update();
     });
 }
@@ -286,7 +286,7 @@ namespace {
 bool editingTitle(const OutlineWindow& window)
 {
     const CanvasField* working = CanvasFieldGlobals::WorkingCanvasField;
-    return working && (working == window.TitleField || working == window.storyTaskPanel().STTitleField);
+    return working && (working == window.stepFields().TitleField || working == window.storyTaskPanel().STTitleField);
 }
 
 void enableOtherAlignments(KillerToolBar& bar, bool enabled)

@@ -14,11 +14,11 @@ using namespace OutlinePages;
 
 int FindScope::pageOf(const CanvasField* field) const
 {
-    if (field == w.TitleField || field == w.SceneField)
+    if (field == w.stepFields().TitleField || field == w.stepFields().SceneField)
         return outline;
     if (field == w.scriptPage().ScriptField)
         return script;
-    if (field == w.NotesField)
+    if (field == w.stepFields().NotesField)
         return notes;
     if (field == w.storyTaskPanel().STTitleField || field == w.storyTaskPanel().STInfoField)
         return storyTasks;
@@ -33,13 +33,13 @@ int FindScope::showSearchedPage(bool quietScript) const
     if (!Methods::SearchField) {
         switch (pages.currentIndex()) {
         case outline:
-            Methods::SearchField = w.TitleField;
+            Methods::SearchField = w.stepFields().TitleField;
             break;
         case script:
             Methods::SearchField = w.scriptPage().ScriptField;
             break;
         case notes:
-            Methods::SearchField = w.NotesField;
+            Methods::SearchField = w.stepFields().NotesField;
             break;
         case storyTasks:
             Methods::SearchField = w.storyTaskPanel().STTitleField;
@@ -49,7 +49,7 @@ int FindScope::showSearchedPage(bool quietScript) const
             break;
         default:
             pages.setCurrentIndex(outline);
-            Methods::SearchField = w.TitleField;
+            Methods::SearchField = w.stepFields().TitleField;
         }
         return 0;
     }
@@ -68,13 +68,13 @@ int FindScope::showSearchedPage(bool quietScript) const
 
 std::pair<UndoableListbox*, int> FindScope::searchedColumn(const CanvasField* field) const
 {
-    if (field == w.TitleField)
+    if (field == w.stepFields().TitleField)
         return {w.OutlineList, 1};
-    if (field == w.SceneField)
+    if (field == w.stepFields().SceneField)
         return {w.OutlineList, 3};
     if (field == w.scriptPage().ScriptField)
         return {w.OutlineList, 6};
-    if (field == w.NotesField)
+    if (field == w.stepFields().NotesField)
         return {w.OutlineList, 8};
     if (field == w.storyTaskPanel().STTitleField)
         return {w.STList, 1};
@@ -89,12 +89,12 @@ CanvasField* FindScope::fieldOf(const UndoableListbox* list, int column) const
         return column == 1 ? w.storyTaskPanel().STTitleField : w.storyTaskPanel().STInfoField;
     switch (column) {
     case 1:
-        return w.TitleField;
+        return w.stepFields().TitleField;
     case 3:
-        return w.SceneField;
+        return w.stepFields().SceneField;
     case 6:
         return w.scriptPage().ScriptField;
     default:
-        return w.NotesField;
+        return w.stepFields().NotesField;
     }
 }

@@ -86,8 +86,8 @@ void ProjectFind::Find(const QString& findText, bool wholeWord, bool matchCase)
             find.setSearchField(false);
         const int noted = scope.showSearchedPage(true);
         CanvasField* field = Methods::SearchField;
-        if (field == mWindow.TitleField)
-            deselect(mWindow.SceneField);
+        if (field == mWindow.stepFields().TitleField)
+            deselect(mWindow.stepFields().SceneField);
         if (field == mWindow.storyTaskPanel().STTitleField)
             deselect(mWindow.storyTaskPanel().STInfoField);
         const bool fullScript = field == mWindow.scriptPage().ScriptField && mWindow.scriptPage().ScriptField->FullContentMode;
@@ -139,8 +139,8 @@ void ProjectFind::Find(const QString& findText, bool wholeWord, bool matchCase)
             }
             field = scope.fieldOf(list, hit.column);
             Methods::SearchField = field;
-            if (field == mWindow.SceneField)
-                deselect(mWindow.TitleField);
+            if (field == mWindow.stepFields().SceneField)
+                deselect(mWindow.stepFields().TitleField);
             if (field == mWindow.storyTaskPanel().STInfoField)
                 deselect(mWindow.storyTaskPanel().STTitleField);
         }

@@ -92,9 +92,9 @@ void PowerViewPanel::loadPowerView()
     const Listbox& list =
         userView ? static_cast<const Listbox&>(*mWindow.OutlineList) : *mWindow.ReferenceList;
     const ReferencePanel& reference = mWindow.referencePanel();
-    PVCanvas->setFonts(userView ? mWindow.TitleField->TextFont : reference.RefOFont,
+    PVCanvas->setFonts(userView ? mWindow.stepFields().TitleField->TextFont : reference.RefOFont,
                        userView ? mWindow.scriptPage().ScriptField->TextFont : reference.RefSFont,
-                       mWindow.NotesField->TextFont, false);
+                       mWindow.stepFields().NotesField->TextFont, false);
     const QChar tab(9);
     const int count = list.ListCount();
     for (int i = 0; i < count; ++i) {

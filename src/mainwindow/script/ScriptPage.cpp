@@ -12,6 +12,7 @@
 #include "mainwindow/FieldSettings.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/steps/StepFields.h"
 #include "mainwindow/PageFieldEvents.h"
 #include "platform/ControlEvents.h"
 #include "platform/FailureBoundary.h"
@@ -35,9 +36,7 @@ constexpr Locks leftTopRight = Lock::Left | Lock::Top | Lock::Right;
 // framed on all four sides.
 FieldSettings scriptField()
 {
-    FieldSettings s = editableFieldSettings();
-    s.borderTop = true;
-    s.borderBottom = true;
+    FieldSettings s = StepFields::framedFieldSettings();
     s.AcceptTabs = true;
     s.TextFont = QStringLiteral("Courier");
     s.ScriptFormat = true;

@@ -64,7 +64,7 @@ void ScriptPage::ScriptField_SelChange()
 
 void ScriptPage::ScriptField_TextChange()
 {
-    w.markTextChanged(ScriptField);
+    w.stepFields().markTextChanged(ScriptField);
 }
 
 void ScriptPage::ScriptField_FieldModified()

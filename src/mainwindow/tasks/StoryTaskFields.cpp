@@ -56,7 +56,7 @@ void rememberedStyle(OutlineWindow& window)
 void open(OutlineWindow& window, const TaskField& task)
 {
     CanvasField& field = fieldOf(window, task.focusCode);
-    window.openOutlineField(&field);
+    window.stepFields().openOutlineField(&field);
     if (task.focusCode != titleField)
         return;
     // Typing in the still empty title starts bold; setting the field up is no edit of the project.
@@ -77,18 +77,18 @@ void mouseDown(OutlineWindow& window, const TaskField& task)
     window.ActiveField = task.focusCode;
     if (task.focusCode == titleField)
         rememberedStyle(window);
-    window.takeSearchField(&fieldOf(window, task.focusCode));
-    window.pauseSpellCheck();
+    window.stepFields().takeSearchField(&fieldOf(window, task.focusCode));
+    window.stepFields().pauseSpellCheck();
 }
 
 void gotFocus(OutlineWindow& window, const TaskField& task)
 {
     window.ActiveField = task.focusCode;
-    window.tidyOutlineField(&otherOf(window, task.focusCode));
+    window.stepFields().tidyOutlineField(&otherOf(window, task.focusCode));
     if (task.focusCode == titleField)
         rememberedStyle(window);
-    window.pauseSpellCheck();
-    window.pointPaletteAt(&fieldOf(window, task.focusCode));
+    window.stepFields().pauseSpellCheck();
+    window.stepFields().pointPaletteAt(&fieldOf(window, task.focusCode));
 }
 
 // Plain cell writes: the typing that changed the text already marked the project and recorded its undo.
@@ -146,7 +146,7 @@ void installStoryTaskFields(OutlineWindow& window)
         on(&CanvasField::LostFocus, &writeBack);
         on(&CanvasField::TextChange, &textChange);
         handle(&CanvasField::FieldModified, [] { Methods::ProjectModified = true; });
-        handle(&CanvasField::SelChange, [&window, field] { window.selectionChanged(field); });
+        handle(&CanvasField::SelChange, [&window, field] { window.stepFields().selectionChanged(field); });
         handle(&CanvasField::MouseDown, [&window, &task] { mouseDown(window, task); });
         handle(&CanvasField::KeyDown, [&window, &task](const QString& key) { keyDown(window, task, key); });
     }

@@ -177,7 +177,7 @@ void TitlePagePanel::install()
         PageFieldEvents::followCaretTools(mWindow, *TPField);
         PageFieldEvents::checkFindReplace(mWindow, *TPField);
     });
-    on(&CanvasField::TextChange, [this] { mWindow.markTextChanged(TPField); });
+    on(&CanvasField::TextChange, [this] { mWindow.stepFields().markTextChanged(TPField); });
     on(&CanvasField::FieldModified, [] { Methods::ProjectModified = true; });
     on(&CanvasField::UpdateStatusBar, [this](const QString& text) {
         if (mWindow.TabsPanel->currentIndex() == OutlinePages::titlePage)

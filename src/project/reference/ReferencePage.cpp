@@ -152,7 +152,7 @@ void referenceField_MouseDown(OutlineWindow& w, CanvasField& field, int code)
     w.ActiveField = code;
     if (Methods::SpellOpen)
         w.upperLayers().spelling().resumeSpellCheck();
-    w.takeSearchField(&field);
+    w.stepFields().takeSearchField(&field);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_F(FindNextFromTheWindow, findNextSelectsTheHitAndTheWindowFollows)
     f.FindButton->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(window->OutlineList->ListIndex(), 1);
-    EXPECT_EQ(window->TitleField->SelText, QStringLiteral("door"));
+    EXPECT_EQ(window->stepFields().TitleField->SelText, QStringLiteral("door"));
     EXPECT_TRUE(f.ReplaceButton->isEnabled());
     EXPECT_TRUE(f.StartOverButton->isEnabled());
 

@@ -239,7 +239,7 @@ TEST_F(FindWindowTest, FindAndReplaceAllRunAfterTheHandlerWithTheOptions)
     window->setFieldsData(true, true);
     MsgWindow::setModalRunner([](MsgWindow&) {});
     FindWindow& f = open(0);
-    Methods::SearchField = window->TitleField;
+    Methods::SearchField = window->stepFields().TitleField;
     Methods::SearchStartIndex = 0;
     f.FindField->setText(QStringLiteral("cat"), false);
     f.FindField_TextChange();
@@ -248,10 +248,10 @@ TEST_F(FindWindowTest, FindAndReplaceAllRunAfterTheHandlerWithTheOptions)
     f.ReplaceField->setText(QStringLiteral("dog"), false);
     f.caseCheckBox->setChecked(true);
     f.FindButton->click();
-    EXPECT_FALSE(window->TitleField->TextSelected);
+    EXPECT_FALSE(window->stepFields().TitleField->TextSelected);
     QCoreApplication::processEvents();
-    EXPECT_EQ(window->TitleField->SelText, QStringLiteral("cat"));
-    EXPECT_EQ(window->TitleField->SelStart, 10);
+    EXPECT_EQ(window->stepFields().TitleField->SelText, QStringLiteral("cat"));
+    EXPECT_EQ(window->stepFields().TitleField->SelStart, 10);
     f.ReplaceAllButton->click();
     EXPECT_EQ(window->OutlineList->Cell(0, 1), QStringLiteral("Cat cats cat"));
     QCoreApplication::processEvents();

@@ -344,7 +344,7 @@ TEST_F(ImportRunTest, readsTheWordsOfItsOwnPdfsApart)
             const QStringList original = kind.outline ? wordsOf(*window->OutlineList, {1, kind.column})
                                                       : wordsOf(*window->OutlineList, {kind.column});
             ASSERT_GT(original.size(), 50);
-            for (CanvasField* field : {window->TitleField, window->scriptPage().ScriptField})
+            for (CanvasField* field : {window->stepFields().TitleField, window->scriptPage().ScriptField})
                 field->TextFont = QLatin1String(font);
             const QString path = exportPdf(kind.action, {"pdf", kind.content}, trace);
             import(path, "PDF", kind.outline);

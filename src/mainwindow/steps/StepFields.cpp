@@ -1,3 +1,5 @@
+#include "mainwindow/steps/StepFields.h"
+
 #include "mainwindow/OutlineWindow.h"
 
 #include "app/Methods.h"
@@ -41,36 +43,38 @@ bool contextualClick()
 
 } // namespace
 
-void OutlineWindow::installStepFields()
+StepFields::StepFields(OutlineWindow& window) : QObject(&window), mWindow(window) {}
+
+void StepFields::install()
 {
     const auto on = [this](CanvasField* field, auto signal, auto handler) {
         connect(field, signal, this, handler);
     };
-    on(TitleField, &CanvasField::SetControls, &OutlineWindow::TitleField_SetControls);
-    on(SceneField, &CanvasField::SetControls, &OutlineWindow::SceneField_SetControls);
-    on(NotesField, &CanvasField::SetControls, &OutlineWindow::NotesField_SetControls);
-    on(TitleField, &CanvasField::Open, &OutlineWindow::TitleField_Open);
-    on(SceneField, &CanvasField::Open, &OutlineWindow::SceneField_Open);
-    on(NotesField, &CanvasField::Open, &OutlineWindow::NotesField_Open);
-    on(TitleField, &CanvasField::TextChange, &OutlineWindow::TitleField_TextChange);
-    on(SceneField, &CanvasField::TextChange, &OutlineWindow::SceneField_TextChange);
-    on(NotesField, &CanvasField::TextChange, &OutlineWindow::NotesField_TextChange);
-    on(TitleField, &CanvasField::SelChange, &OutlineWindow::TitleField_SelChange);
-    on(SceneField, &CanvasField::SelChange, &OutlineWindow::SceneField_SelChange);
-    on(NotesField, &CanvasField::SelChange, &OutlineWindow::NotesField_SelChange);
-    on(TitleField, &CanvasField::GotFocus, &OutlineWindow::TitleField_GotFocus);
-    on(SceneField, &CanvasField::GotFocus, &OutlineWindow::SceneField_GotFocus);
-    on(NotesField, &CanvasField::GotFocus, &OutlineWindow::NotesField_GotFocus);
-    on(TitleField, &CanvasField::LostFocus, &OutlineWindow::TitleField_LostFocus);
-    on(SceneField, &CanvasField::LostFocus, &OutlineWindow::SceneField_LostFocus);
-    on(NotesField, &CanvasField::LostFocus, &OutlineWindow::NotesField_LostFocus);
-    on(TitleField, &CanvasField::ChangeField, &OutlineWindow::TitleField_ChangeField);
-    on(TitleField, &CanvasField::MouseDown, &OutlineWindow::TitleField_MouseDown);
-    on(SceneField, &CanvasField::MouseDown, &OutlineWindow::SceneField_MouseDown);
-    on(NotesField, &CanvasField::MouseDown, &OutlineWindow::NotesField_MouseDown);
-    on(SceneField, &CanvasField::KeyDown, &OutlineWindow::SceneField_KeyDown);
+    on(TitleField, &CanvasField::SetControls, &StepFields::TitleField_SetControls);
+    on(SceneField, &CanvasField::SetControls, &StepFields::SceneField_SetControls);
+    on(NotesField, &CanvasField::SetControls, &StepFields::NotesField_SetControls);
+    on(TitleField, &CanvasField::Open, &StepFields::TitleField_Open);
+    on(SceneField, &CanvasField::Open, &StepFields::SceneField_Open);
+    on(NotesField, &CanvasField::Open, &StepFields::NotesField_Open);
+    on(TitleField, &CanvasField::TextChange, &StepFields::TitleField_TextChange);
+    on(SceneField, &CanvasField::TextChange, &StepFields::SceneField_TextChange);
+    on(NotesField, &CanvasField::TextChange, &StepFields::NotesField_TextChange);
+    on(TitleField, &CanvasField::SelChange, &StepFields::TitleField_SelChange);
+    on(SceneField, &CanvasField::SelChange, &StepFields::SceneField_SelChange);
+    on(NotesField, &CanvasField::SelChange, &StepFields::NotesField_SelChange);
+    on(TitleField, &CanvasField::GotFocus, &StepFields::TitleField_GotFocus);
+    on(SceneField, &CanvasField::GotFocus, &StepFields::SceneField_GotFocus);
+    on(NotesField, &CanvasField::GotFocus, &StepFields::NotesField_GotFocus);
+    on(TitleField, &CanvasField::LostFocus, &StepFields::TitleField_LostFocus);
+    on(SceneField, &CanvasField::LostFocus, &StepFields::SceneField_LostFocus);
+    on(NotesField, &CanvasField::LostFocus, &StepFields::NotesField_LostFocus);
+    on(TitleField, &CanvasField::ChangeField, &StepFields::TitleField_ChangeField);
+    on(TitleField, &CanvasField::MouseDown, &StepFields::TitleField_MouseDown);
+    on(SceneField, &CanvasField::MouseDown, &StepFields::SceneField_MouseDown);
+    on(NotesField, &CanvasField::MouseDown, &StepFields::NotesField_MouseDown);
+    on(SceneField, &CanvasField::KeyDown, &StepFields::SceneField_KeyDown);
     for (CanvasField* field : {TitleField, SceneField, NotesField}) {
-        on(field, &CanvasField::FieldModified, &OutlineWindow::stepField_FieldModified);
+        on(field, &CanvasField::FieldModified, &StepFields::stepField_FieldModified);
         connect(field, &CanvasField::MenuAction, this,
                 [this, field](const QString& item) { stepField_MenuAction(field, item); });
     }
@@ -79,24 +83,24 @@ void OutlineWindow::installStepFields()
 // ---------------------------------------------------------------------------------------------------
 // Creation
 
-void OutlineWindow::TitleField_SetControls()
+void StepFields::TitleField_SetControls()
 {
     TitleField->CustomMenu << extraMenuEntries;
 }
 
-void OutlineWindow::SceneField_SetControls()
+void StepFields::SceneField_SetControls()
 {
     SceneField->myVerticalScrollbar = OutlineScrollbar;
     SceneField->CustomMenu << extraMenuEntries;
 }
 
-void OutlineWindow::NotesField_SetControls()
+void StepFields::NotesField_SetControls()
 {
     NotesField->myVerticalScrollbar = NotesScrollbar;
     NotesField->CustomMenu << extraMenuEntries;
 }
 
-void OutlineWindow::TitleField_Open()
+void StepFields::TitleField_Open()
 {
     openOutlineField(TitleField);
     // Typing in the still empty title starts bold.
@@ -104,22 +108,22 @@ void OutlineWindow::TitleField_Open()
     TitleField->ToggleSelectionBold();
 }
 
-void OutlineWindow::SceneField_Open()
+void StepFields::SceneField_Open()
 {
     openOutlineField(SceneField);
 }
 
 // The outline page's fields take the font and size the format menus show.
-void OutlineWindow::openOutlineField(CanvasField* field)
+void StepFields::openOutlineField(CanvasField* field)
 {
     // Setting a field up is no edit of the project.
     const FlagGuard setUp(Methods::ProjectModified, Methods::ProjectModified);
     field->BorderColor = frameColour;
-    field->TextFont = mCommandSurface->FontMenu->currentText();
-    field->setSize(mCommandSurface->SizeMenu->currentText().toInt());
+    field->TextFont = mWindow.commandSurface().FontMenu->currentText();
+    field->setSize(mWindow.commandSurface().SizeMenu->currentText().toInt());
 }
 
-void OutlineWindow::NotesField_Open()
+void StepFields::NotesField_Open()
 {
     NotesField->BorderColor = frameColour;
 }
@@ -127,13 +131,13 @@ void OutlineWindow::NotesField_Open()
 // ---------------------------------------------------------------------------------------------------
 // Changes of text, format and selection
 
-void OutlineWindow::stepField_FieldModified()
+void StepFields::stepField_FieldModified()
 {
     Methods::ProjectModified = true;
 }
 
 // The PowerView and the cards show every step's title and content, so any text change makes them stale.
-void OutlineWindow::markTextChanged(CanvasField* field)
+void StepFields::markTextChanged(CanvasField* field)
 {
     Methods::ProjectModified = true;
     Methods::setViews[powerView] = false;
@@ -146,62 +150,62 @@ void OutlineWindow::markTextChanged(CanvasField* field)
         Methods::spellCheckTitle = true;
 }
 
-void OutlineWindow::TitleField_TextChange()
+void StepFields::TitleField_TextChange()
 {
     // A full script without script format shows the titles.
-    if (scriptPage().ScriptField->FullContentMode && !scriptPage().ScriptField->ScriptFormat)
+    if (mWindow.scriptPage().ScriptField->FullContentMode && !mWindow.scriptPage().ScriptField->ScriptFormat)
         Methods::setViews[script] = false;
     markTextChanged(TitleField);
 }
 
-void OutlineWindow::SceneField_TextChange()
+void StepFields::SceneField_TextChange()
 {
     markTextChanged(SceneField);
 }
 
-void OutlineWindow::NotesField_TextChange()
+void StepFields::NotesField_TextChange()
 {
     markTextChanged(NotesField);
 }
 
-void OutlineWindow::selectionChanged(CanvasField* field)
+void StepFields::selectionChanged(CanvasField* field)
 {
-    mCommandSurface->checkClipBoard();
-    mCommandSurface->setCutCopy(field->TextSelected);
-    mCommandSurface->updateStyleTB(field);
-    if (field != TitleField && field != mStoryTaskPanel->STTitleField) {
-        mCommandSurface->updateAlignmentTB(field);
-    } else if (mCommandSurface->topToolbar &&
-               !mCommandSurface->topToolbar->ButtonSelected(QStringLiteral("left"))) {
+    mWindow.commandSurface().checkClipBoard();
+    mWindow.commandSurface().setCutCopy(field->TextSelected);
+    mWindow.commandSurface().updateStyleTB(field);
+    if (field != TitleField && field != mWindow.storyTaskPanel().STTitleField) {
+        mWindow.commandSurface().updateAlignmentTB(field);
+    } else if (mWindow.commandSurface().topToolbar && !mWindow.commandSurface().topToolbar->ButtonSelected(QStringLiteral("left"))) {
         // A step's or a task's title is always left-aligned.
-        mCommandSurface->topToolbar->SelectButton(QStringLiteral("left"), true, true);
+        mWindow.commandSurface().topToolbar->SelectButton(QStringLiteral("left"), true, true);
         for (const char* other : {"center", "right", "justified"})
-            mCommandSurface->topToolbar->SelectButton(QLatin1String(other), false, true);
+            mWindow.commandSurface().topToolbar->SelectButton(QLatin1String(other), false, true);
     }
     checkReplaceButton(field);
 }
 
 // Replace would put the replacement over a selection that is not the found text.
-void OutlineWindow::checkReplaceButton(CanvasField* field)
+void StepFields::checkReplaceButton(CanvasField* field)
 {
     if (!Methods::FindOpen || !field->TextSelected)
         return;
-    const QString findText = upperLayers().find().findText();
-    if (field->SelText.compare(findText, Qt::CaseInsensitive) != 0 && upperLayers().find().replaceEnabled())
-        upperLayers().find().setReplaceEnabled(false);
+    const QString findText = mWindow.upperLayers().find().findText();
+    if (field->SelText.compare(findText, Qt::CaseInsensitive) != 0 &&
+        mWindow.upperLayers().find().replaceEnabled())
+        mWindow.upperLayers().find().setReplaceEnabled(false);
 }
 
-void OutlineWindow::TitleField_SelChange()
+void StepFields::TitleField_SelChange()
 {
     selectionChanged(TitleField);
 }
 
-void OutlineWindow::SceneField_SelChange()
+void StepFields::SceneField_SelChange()
 {
     selectionChanged(SceneField);
 }
 
-void OutlineWindow::NotesField_SelChange()
+void StepFields::NotesField_SelChange()
 {
     selectionChanged(NotesField);
 }
@@ -210,31 +214,45 @@ void OutlineWindow::NotesField_SelChange()
 // Entering a field
 
 // An empty title (in the row or the field) takes the typing style remembered for titles.
-void OutlineWindow::takeTitleStyle()
+void StepFields::takeTitleStyle()
 {
-    const int row = OutlineList->ListIndex();
-    if (row < 0 || (!OutlineList->Cell(row, StepRow::Title).isEmpty() && !TitleField->Text().isEmpty()))
+    const int row = mWindow.OutlineList->ListIndex();
+    if (row < 0 ||
+        (!mWindow.OutlineList->Cell(row, StepRow::Title).isEmpty() && !TitleField->Text().isEmpty()))
         return;
+    applyTitleStyle();
+}
+
+void StepFields::rememberTitleStyle()
+{
+    StyleBold = TitleField->SelBold;
+    StyleItalic = TitleField->SelItalic;
+    StyleUnderline = TitleField->SelUnderline;
+    StyleColor = QColor::fromRgb(TitleField->SelColor);
+}
+
+void StepFields::applyTitleStyle()
+{
     TitleField->SelBold = StyleBold;
     TitleField->SelItalic = StyleItalic;
     TitleField->SelUnderline = StyleUnderline;
     TitleField->SelColor = StyleColor.rgb() & 0xFFFFFF;
 }
 
-void OutlineWindow::pauseSpellCheck()
+void StepFields::pauseSpellCheck()
 {
     if (Methods::SpellOpen)
-        upperLayers().spelling().resumeSpellCheck();
+        mWindow.upperLayers().spelling().resumeSpellCheck();
 }
 
-void OutlineWindow::takeSearchField(CanvasField* field)
+void StepFields::takeSearchField(CanvasField* field)
 {
-    if (contextualClick() && SelectedText)
+    if (contextualClick() && mWindow.SelectedText)
         Methods::SearchField = field;
 }
 
 // Only one of the outline page's fields shows a selection and fresh spelling marks at a time.
-void OutlineWindow::tidyOutlineField(CanvasField* other)
+void StepFields::tidyOutlineField(CanvasField* other)
 {
     if (other->spelling().liveSpell) {
         other->spelling().updateSpell = true;
@@ -246,119 +264,110 @@ void OutlineWindow::tidyOutlineField(CanvasField* other)
     }
 }
 
-void OutlineWindow::pointPaletteAt(CanvasField* field)
+void StepFields::pointPaletteAt(CanvasField* field)
 {
     if (Methods::symbolOpen)
         ImplicitInstance<SymbolWindow>::get().CurrentField = field;
 }
 
-void OutlineWindow::TitleField_MouseDown(int, int)
+void StepFields::TitleField_MouseDown(int, int)
 {
-    ActiveField = 1;
+    mWindow.ActiveField = 1;
     takeTitleStyle();
     takeSearchField(TitleField);
     pauseSpellCheck();
 }
 
-void OutlineWindow::SceneField_MouseDown(int, int)
+void StepFields::SceneField_MouseDown(int, int)
 {
-    ActiveField = 2;
+    mWindow.ActiveField = 2;
     takeSearchField(SceneField);
     pauseSpellCheck();
 }
 
-void OutlineWindow::NotesField_MouseDown(int, int)
+void StepFields::NotesField_MouseDown(int, int)
 {
     pauseSpellCheck();
 }
 
 // The font and size menus follow the field that takes the keys, also when it takes them with no page
 // change (the window coming back after a dialog).
-void OutlineWindow::TitleField_GotFocus()
+void StepFields::TitleField_GotFocus()
 {
-    ActiveField = 1;
+    mWindow.ActiveField = 1;
     tidyOutlineField(SceneField);
     takeTitleStyle();
     pauseSpellCheck();
     pointPaletteAt(TitleField);
-    mCommandSurface->updateFontMenu();
+    mWindow.commandSurface().updateFontMenu();
 }
 
-void OutlineWindow::SceneField_GotFocus()
+void StepFields::SceneField_GotFocus()
 {
-    ActiveField = 2;
+    mWindow.ActiveField = 2;
     tidyOutlineField(TitleField);
     pauseSpellCheck();
     pointPaletteAt(SceneField);
-    mCommandSurface->updateFontMenu();
+    mWindow.commandSurface().updateFontMenu();
 }
 
-void OutlineWindow::NotesField_GotFocus()
+void StepFields::NotesField_GotFocus()
 {
-    ActiveField = 4;
+    mWindow.ActiveField = 4;
     pauseSpellCheck();
     pointPaletteAt(NotesField);
-    mCommandSurface->updateFontMenu();
+    mWindow.commandSurface().updateFontMenu();
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Leaving a field
 
 // A field whose page is stale still holds an earlier step: it must not overwrite the current one.
-bool OutlineWindow::writeBackField(CanvasField* field, int page, int textColumn, bool capitals)
+bool StepFields::writeBackField(CanvasField* field, int page, int textColumn, bool capitals)
 {
-    if (SelectedText)
-        mCommandSurface->setCutCopy(false);
-    const int row = OutlineList->ListIndex();
-    if (Methods::ProcessingData || row < 0 || row >= OutlineList->ListCount() ||
+    if (mWindow.SelectedText)
+        mWindow.commandSurface().setCutCopy(false);
+    const int row = mWindow.OutlineList->ListIndex();
+    if (Methods::ProcessingData || row < 0 || row >= mWindow.OutlineList->ListCount() ||
         !Methods::setViews.value(page, false))
         return false;
-    OutlineList->setCell(row, textColumn, capitals ? field->Text().toUpper() : field->Text());
-    OutlineList->setCell(row, textColumn + 1, field->getStyle());
+    mWindow.OutlineList->setCell(row, textColumn, capitals ? field->Text().toUpper() : field->Text());
+    mWindow.OutlineList->setCell(row, textColumn + 1, field->getStyle());
     return true;
 }
 
-void OutlineWindow::TitleField_LostFocus()
+void StepFields::TitleField_LostFocus()
 {
     writeBackField(TitleField, outline, StepRow::Title, TitleField->SlugFormat);
     Methods::ShowStatusBar(true);
 }
 
-void OutlineWindow::SceneField_LostFocus()
+void StepFields::SceneField_LostFocus()
 {
     writeBackField(SceneField, outline, StepRow::Content, false);
 }
 
-void OutlineWindow::NotesField_LostFocus()
+void StepFields::NotesField_LostFocus()
 {
     if (writeBackField(NotesField, notes, StepRow::Notes, false))
-        UpdateListbox();
+        mWindow.UpdateListbox();
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Return and Tab between title and content, and the extra menu entries
 
-void OutlineWindow::TitleField_ChangeField()
+void StepFields::TitleField_ChangeField()
 {
     SceneField->setFieldFocus();
 }
 
-void OutlineWindow::SceneField_KeyDown(const QString& key)
+void StepFields::SceneField_KeyDown(const QString& key)
 {
     if (key == QChar(9))
         TitleField->setFocus();
 }
 
-void OutlineWindow::stepField_MenuAction(CanvasField* field, const QString& item)
+void StepFields::stepField_MenuAction(CanvasField* field, const QString& item)
 {
-    mCommandSurface->menuCall(field, item);
-}
-
-void OutlineWindow::resetTitleStyles()
-{
-    StyleBold = true;
-    StyleItalic = false;
-    StyleUnderline = false;
-    StyleColor = Qt::black;
-    mStoryTaskPanel->resetTitleStyle();
+    mWindow.commandSurface().menuCall(field, item);
 }

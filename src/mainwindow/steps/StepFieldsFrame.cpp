@@ -1,3 +1,5 @@
+#include "mainwindow/steps/StepFields.h"
+
 #include "mainwindow/OutlineWindow.h"
 
 #include "app/Methods.h"
@@ -61,37 +63,37 @@ QImage stepNumberPicture(int step, int width, int height)
 
 } // namespace
 
-void OutlineWindow::setStepCanvas(int step)
+void StepFields::setStepCanvas(int step)
 {
     withTrail("OutlineWindow.setStepCanvas", [&] {
-        Methods::CurrentStep = boundedStep(step, OutlineList->ListCount());
+        Methods::CurrentStep = boundedStep(step, mWindow.OutlineList->ListCount());
         StepCanvas->update();
     });
 }
 
 // Every paint bounds the current step again, so a paint after rows were removed shows the last one. The 0
 // that setStepCanvas gives an empty list stays on show.
-void OutlineWindow::StepCanvas_Paint(QPainter& g)
+void StepFields::StepCanvas_Paint(QPainter& g)
 {
-    const int count = OutlineList->ListCount();
+    const int count = mWindow.OutlineList->ListCount();
     if (count > 0 || Methods::CurrentStep != 0)
         Methods::CurrentStep = boundedStep(Methods::CurrentStep, count);
     g.drawImage(0, 0, stepNumberPicture(Methods::CurrentStep, StepCanvas->width(), StepCanvas->height()));
 }
 
-void OutlineWindow::bindStepFrame()
+void StepFields::bindStepFrame()
 {
     // These canvases replace every pixel at each paint: nothing is erased first.
     for (Canvas* canvas : {StepCanvas, ACIcon, SpiralCanvas, EdgeCanvas})
         canvas->setAttribute(Qt::WA_OpaquePaintEvent);
-    const auto paint = [this](auto* control, void (OutlineWindow::*handler)(QPainter&)) {
+    const auto paint = [this](auto* control, void (StepFields::*handler)(QPainter&)) {
         connect(control, &std::remove_pointer_t<decltype(control)>::Paint, this, handler);
     };
-    paint(StepCanvas, &OutlineWindow::StepCanvas_Paint);
-    paint(ACIcon, &OutlineWindow::ACIcon_Paint);
-    paint(SpiralCanvas, &OutlineWindow::SpiralCanvas_Paint);
-    paint(EdgeCanvas, &OutlineWindow::EdgeCanvas_Paint);
-    paint(NotesField, &OutlineWindow::NotesField_Paint);
+    paint(StepCanvas, &StepFields::StepCanvas_Paint);
+    paint(ACIcon, &StepFields::ACIcon_Paint);
+    paint(SpiralCanvas, &StepFields::SpiralCanvas_Paint);
+    paint(EdgeCanvas, &StepFields::EdgeCanvas_Paint);
+    paint(NotesField, &StepFields::NotesField_Paint);
     ACIcon->MouseDownHandler = [this](int x, int y) { return ACIcon_MouseDown(x, y); };
-    connect(ACIcon, &Canvas::MouseEnter, this, &OutlineWindow::ACIcon_MouseEnter);
+    connect(ACIcon, &Canvas::MouseEnter, this, &StepFields::ACIcon_MouseEnter);
 }

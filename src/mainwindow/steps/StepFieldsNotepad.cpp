@@ -1,3 +1,5 @@
+#include "mainwindow/steps/StepFields.h"
+
 #include "mainwindow/OutlineWindow.h"
 
 #include "app/App.h"
@@ -41,10 +43,10 @@ void tileDown(Graphics& g, Picture& tile, int height)
 
 } // namespace
 
-bool OutlineWindow::ACIcon_MouseDown(int, int)
+bool StepFields::ACIcon_MouseDown(int, int)
 {
     // The title goes into its row under the format it was typed in.
-    SaveData();
+    mWindow.SaveData();
     CanvasFieldGlobals::ACOff();
     TitleField->setFormat(!TitleField->SlugFormat);
     App::instance().prefs().PutBoolean(QStringLiteral("titleSlug"), TitleField->SlugFormat);
@@ -53,7 +55,7 @@ bool OutlineWindow::ACIcon_MouseDown(int, int)
 }
 
 // The help tag changes only as the pointer enters, so after a click it keeps its old text until then.
-void OutlineWindow::ACIcon_MouseEnter()
+void StepFields::ACIcon_MouseEnter()
 {
     ACIcon->setCursor(Qt::PointingHandCursor);
     ACIcon->setToolTip(TitleField->SlugFormat ? QStringLiteral("Turn Off Scene Heading Format")
@@ -61,7 +63,7 @@ void OutlineWindow::ACIcon_MouseEnter()
 }
 
 // The toggle closes the title box on the right: top and bottom lines meet the title field's frame.
-void OutlineWindow::ACIcon_Paint(QPainter& onto)
+void StepFields::ACIcon_Paint(QPainter& onto)
 {
     paintWhole(onto, *ACIcon, [this](Graphics& g, int w, int h) {
         if (TitleField->SlugFormat) {
@@ -80,7 +82,7 @@ void OutlineWindow::ACIcon_Paint(QPainter& onto)
     });
 }
 
-void OutlineWindow::SpiralCanvas_Paint(QPainter& onto)
+void StepFields::SpiralCanvas_Paint(QPainter& onto)
 {
     paintWhole(onto, *SpiralCanvas, [](Graphics& g, int w, int h) {
         tileDown(g, resourcePicture(QStringLiteral("spiral.gif")), h);
@@ -91,7 +93,7 @@ void OutlineWindow::SpiralCanvas_Paint(QPainter& onto)
     });
 }
 
-void OutlineWindow::EdgeCanvas_Paint(QPainter& onto)
+void StepFields::EdgeCanvas_Paint(QPainter& onto)
 {
     paintWhole(onto, *EdgeCanvas, [](Graphics& g, int w, int h) {
         tileDown(g, resourcePicture(QStringLiteral("edge.gif")), h);
@@ -104,7 +106,7 @@ void OutlineWindow::EdgeCanvas_Paint(QPainter& onto)
 
 // The notes field's outermost columns turn white between its top and bottom frame lines, so the spiral
 // and the edge join the page.
-void OutlineWindow::NotesField_Paint(QPainter& g)
+void StepFields::NotesField_Paint(QPainter& g)
 {
     const int w = NotesField->width();
     const int h = NotesField->height();
