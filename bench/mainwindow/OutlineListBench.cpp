@@ -78,10 +78,10 @@ void BM_AddAndDeleteStepNearTheTop(benchmark::State& state)
         window.OutlineList->setListIndex(1);
         QElapsedTimer clock;
         clock.start();
-        window.addStep();
+        window.outlineSteps().addStep();
         adds.push_back(clock.nsecsElapsed() / 1e6);
         clock.restart();
-        window.deleteStep();
+        window.outlineSteps().deleteStep();
         deletes.push_back(clock.nsecsElapsed() / 1e6);
     }
     reportPercentiles(state, "add", adds);
@@ -193,7 +193,7 @@ void BM_RepaintOutlineList(benchmark::State& state)
         return row;
     });
     window.show();
-    window.ToggleListbox();
+    window.outlineSteps().ToggleListbox();
     UndoableListbox& list = *window.OutlineList;
     list.resize(list.width(), list.rowheight * 60);
     QApplication::processEvents();

@@ -101,7 +101,7 @@ void MainWindowServicesLink::setFieldFocus()
 void MainWindowServicesLink::UpdateListbox()
 {
     if (OutlineWindow* window = attached())
-        window->UpdateListbox();
+        window->outlineSteps().UpdateListbox();
 }
 
 void MainWindowServicesLink::updateSlider()

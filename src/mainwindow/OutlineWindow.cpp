@@ -28,6 +28,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     mStepCardsPanel = new StepCardsPanel(*this);
     mStoryTaskPanel = new StoryTaskPanel(*this);
     mStepFields = new StepFields(*this);
+    mOutlineSteps = new OutlineSteps(*this);
     mZuzodIvudPanel = std::make_unique<ZuzodIvudPanel>(*this);
     CreateControls();
     setUpShell();

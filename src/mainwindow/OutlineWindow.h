@@ -15,6 +15,7 @@
 #include "mainwindow/reference/ReferencePanel.h"
 #include "mainwindow/tasks/StoryTaskPanel.h"
 #include "mainwindow/titlepage/TitlePagePanel.h"
+#include "mainwindow/steps/OutlineSteps.h"
 #include "mainwindow/steps/StepFields.h"
 #include "mainwindow/zerudezeri/ZeruDezeriPanel.h"
 #include "mainwindow/zuzodivud/ZuzodIvudPanel.h"
@@ -230,28 +231,20 @@ public:
     };
 
     // The lists' own services the shell needs.
-    void OutlineList_Open();
     void STList_Open();
     void SceneList_Open();
     void ListPanel_Change();
     void enableConsole(bool enable);
     void stopTimers();
 
-    // --- the outline list of steps, its row pictures and the list panel (OutlineWindowSteps.cpp) ---
-    bool OutlineList_MouseDown(int x, int y);
-    void OutlineList_Change();
-    void OutlineList_DoubleClick();
-    bool OutlineList_CompareRows(int row1, int row2, int column, int& result);
-    bool OutlineList_HeaderPressed(int column);
-    bool OutlineList_CellBackgroundPaint(QPainter& g, int row, int column);
-    bool OutlineList_CellTextPaint(QPainter& g, int row, int column);
-    void ToggleListbox();
-    void UpdateListbox();
+    // --- the outline list's handlers and step edits (steps/OutlineSteps.h), the row pictures and the list
+    // panel (OutlineWindowSteps.cpp) ---
+    OutlineSteps& outlineSteps() { return *mOutlineSteps; }
+    const OutlineSteps& outlineSteps() const { return *mOutlineSteps; }
     // A new picture for the head of a row: kind "SceneList", "Reference" or the step list.
     std::unique_ptr<Picture> getRowPicture(int row, const QString& kind);
-    // Adding and deleting steps (OutlineWindowStepEdits.cpp).
-    void addStep();
-    void deleteStep();
+    // The page in front's main field takes the focus.
+    void focusMainField();
 
     // --- the step fields: the current row's cells in the shown page's fields and back again
     // (OutlineWindowStepLoad.cpp, OutlineWindowStepSave.cpp, OutlineWindowFieldFlags.cpp) ---
@@ -367,7 +360,6 @@ public:
     bool loadingDictionary = false;
     bool askAutoSave = false;
     int lastStepNum = 0;
-    bool changedStep = false;
 
     bool splitterDocked = false;
     // The pages laid out at the present size (true) or stale (false); none before the first resize.
@@ -433,8 +425,6 @@ private:
     void setUpShell();
     // Binds the outline list's, the list panel's and the console's handlers.
     void setUpOutline();
-    void bindOutlineList();
-    void moveStep(bool up);
     void navigate(const QString& action);
     std::vector<GuiThread::Step> startUpSteps();
     std::vector<GuiThread::Step> startUpStateSteps();
@@ -452,7 +442,6 @@ private:
     void enableFormatMenus();
     void updatePanelToolbars(int page);
     void setPageFocus(int page);
-    void focusMainField();
     void moveInList(int move);
     void toggleHighlight();
     void shortcuts();
@@ -474,6 +463,7 @@ private:
     StepCardsPanel* mStepCardsPanel = nullptr;
     StoryTaskPanel* mStoryTaskPanel = nullptr;
     StepFields* mStepFields = nullptr;
+    OutlineSteps* mOutlineSteps = nullptr;
     std::unique_ptr<OutlineControls> mControls;
     WindowTimer* mResizedTimer = nullptr;
     // The splitter's state before the title page docked it, kept for storing at close.

@@ -269,20 +269,20 @@ void OutlineWindow::bottomToolbar_Action(const QString& name, const QString&)
             if (stepPages && list == sceneList)
                 scriptPage().addScene();
             else if (stepPages)
-                addStep();
+                mOutlineSteps->addStep();
             else if (page == storyTasks)
                 StoryTasks::addTask(*this);
         } else if (name == QLatin1String("delete")) {
             if (stepPages && list == sceneList)
                 scriptPage().deleteScene(true);
             else if (stepPages)
-                deleteStep();
+                mOutlineSteps->deleteStep();
             else if (page == storyTasks)
                 StoryTasks::deleteTask(*this);
         } else if (name == QLatin1String("up") || name == QLatin1String("down")) {
             const bool up = name == QLatin1String("up");
             if (list == stepList) {
-                moveStep(up);
+                mOutlineSteps->moveStep(up);
             } else if (list == referenceList) {
                 ChangeSignal = true;
                 const int selected = ReferenceList->ListIndex();
@@ -299,7 +299,7 @@ void OutlineWindow::bottomToolbar_Action(const QString& name, const QString&)
         } else if (name == QLatin1String("list")) {
             switchListView();
         } else if (name == QLatin1String("content")) {
-            ToggleListbox();
+            mOutlineSteps->ToggleListbox();
         } else {
             setHighlight(name);
         }
@@ -336,36 +336,6 @@ void OutlineWindow::navigate(const QString& action)
     } else if (scenes ? count >= 1 : selected != count - 1) {
         go(count - 1);
     }
-}
-
-// The move records the step's trip, then the two rows trade labels and a sort on the labels exchanges them.
-void OutlineWindow::moveStep(bool up)
-{
-    const int i = OutlineList->ListIndex();
-    const int count = OutlineList->ListCount();
-    if (up ? !(i >= 1 && i <= count - 1) : !(i >= 0 && i < count - 1))
-        return;
-    const auto label = [](int number) -> QString { return QString::number(number) + QLatin1Char('.'); };
-    {
-        if (up)
-            Methods::Play(QStringLiteral("rattle"));
-        const FlagGuard processing(Methods::ProcessingData, true);
-        if (!up)
-            Methods::Play(QStringLiteral("rattle"));
-        const int target = up ? i - 1 : i + 1;
-        OutlineList->uMoveRow(i, target, QLatin1String(up ? "Move Step Up" : "Move Step Down"), -1);
-        OutlineList->setCell(i, 0, label(target + 1));
-        OutlineList->setCell(target, 0, label(i + 1));
-        OutlineList->Sort();
-    }
-    Methods::ProcessingData = false;
-    OutlineList->setListIndex(OutlineList->ListIndex());
-    mStepFields->setStepCanvas(OutlineList->ListIndex() + 1);
-    updateSlider();
-    generateFactorGraph();
-    setFactorKey(0);
-    if (TabsPanel->currentIndex() == cards)
-        setFieldsData(true, true);
 }
 
 void OutlineWindow::switchListView()

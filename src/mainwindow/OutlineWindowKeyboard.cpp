@@ -146,14 +146,14 @@ void OutlineWindow::shortcuts()
             if (stepPage && list == 4)
                 scriptPage().addScene();
             else if (stepPage)
-                addStep();
+                mOutlineSteps->addStep();
             else if (page == 9)
                 StoryTasks::addTask(*this);
         } else if (keys().isKeyDown(Qt::Key_L)) {
             if (stepPage && list == 4)
                 scriptPage().deleteScene(true);
             else if (stepPage)
-                deleteStep();
+                mOutlineSteps->deleteStep();
             else if (page == 9)
                 StoryTasks::deleteTask(*this);
         } else if (keys().isKeyDown(Qt::Key_Left) && keys().option()) {

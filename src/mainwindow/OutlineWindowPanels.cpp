@@ -112,7 +112,7 @@ void OutlineWindow::TabsPanel_Change()
         PowerViewMenu::createPVMenu(*this);
     else
         PowerViewMenu::closePVMenu();
-    UpdateListbox();
+    mOutlineSteps->UpdateListbox();
     checkResize();
     Methods::ShowStatusBar(true);
 }

@@ -118,7 +118,8 @@ void OutlineWindow::bindShellHandlers()
             FailureBoundary::slot(this, &OutlineWindow::TabsPanel_Change));
     connect(ListPanel, &QStackedWidget::currentChanged, this,
             FailureBoundary::slot(this, &OutlineWindow::ListPanel_Change));
-    opened(OutlineList, &OutlineWindow::OutlineList_Open);
+    connect(&ControlEvents::of(OutlineList), &ControlEvents::Open, mOutlineSteps,
+            &OutlineSteps::OutlineList_Open);
     opened(STList, &OutlineWindow::STList_Open);
     connect(&ControlEvents::of(ReferenceList), &ControlEvents::Open, mReferencePanel,
             &ReferencePanel::ReferenceList_Open);
@@ -253,7 +254,7 @@ std::vector<GuiThread::Step> OutlineWindow::startUpOpenSteps()
         startUpStep([this] {
             if (!prefs().GetBoolean(QStringLiteral("contentIcons")))
                 return;
-            ToggleListbox();
+            mOutlineSteps->ToggleListbox();
             if (IconsVisible)
                 if (auto* bar = bottomToolbar)
                     bar->SelectButton(QStringLiteral("content"), true, true);

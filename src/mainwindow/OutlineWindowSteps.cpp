@@ -1,6 +1,5 @@
 #include "mainwindow/OutlineWindow.h"
 
-#include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
 #include "app/MenuBar1.h"
 #include "app/Methods.h"
@@ -16,7 +15,6 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/MergeWindow.h"
 #include "mainwindow/OutlinePages.h"
-#include "mainwindow/SpellingHost.h"
 #include "mainwindow/characters/CharacterPanel.h"
 #include "platform/Canvas.h"
 #include "platform/ControlEvents.h"
@@ -35,29 +33,6 @@
 using namespace OutlinePages;
 
 namespace {
-
-const QString zeroLevels = QStringLiteral("0:0:0:0:0:0:0:0:0:0:0:0:0");
-
-PrefContainer& prefs()
-{
-    return App::instance().prefs();
-}
-
-QString userListFont()
-{
-    return prefs().GetBoolean(QStringLiteral("UseDefaultSystemFont"))
-               ? QStringLiteral("System")
-               : prefs().GetString(QStringLiteral("DSFont"));
-}
-
-// The number a label starts with ("12." gives 12); none gives 0.
-int leadingNumber(const QString& text)
-{
-    qsizetype end = 0;
-    while (end < text.size() && text[end].isDigit())
-        ++end;
-    return end == 0 ? 0 : QStringView(text).left(end).toInt();
-}
 
 // One of the row icons, read on first use and kept; an unreadable one is tried again next time.
 const QImage& rowIcon(const QString& name)
@@ -115,7 +90,7 @@ QString contentIconName(bool content, bool script, bool notes)
 
 void OutlineWindow::setUpOutline()
 {
-    bindOutlineList();
+    mOutlineSteps->install();
     connect(&ControlEvents::of(bottomToolbar), &ControlEvents::Open, this,
             &OutlineWindow::bottomToolbar_Open);
     connect(bottomToolbar, &KillerToolBar::HelpTagText, this, &OutlineWindow::bottomToolbar_HelpTagText);
@@ -132,182 +107,8 @@ void OutlineWindow::EditMergeSteps_Action()
     Methods::showWindow(&dialog, true);
 }
 
-void OutlineWindow::bindOutlineList()
-{
-    connect(OutlineList, &Listbox::Change, this, &OutlineWindow::OutlineList_Change);
-    connect(OutlineList, &Listbox::DoubleClick, this, &OutlineWindow::OutlineList_DoubleClick);
-    OutlineList->MouseDownHandler = [this](int x, int y) { return OutlineList_MouseDown(x, y); };
-    OutlineList->CompareRowsHandler = [this](int row1, int row2, int column, int& result) {
-        return OutlineList_CompareRows(row1, row2, column, result);
-    };
-    OutlineList->CellBackgroundPaintHandler = [this](QPainter& g, int row, int column) {
-        return OutlineList_CellBackgroundPaint(g, row, column);
-    };
-    OutlineList->CellTextPaintHandler = [this](QPainter& g, int row, int column) {
-        return OutlineList_CellTextPaint(g, row, column);
-    };
-}
-
 // ---------------------------------------------------------------------------------------------------
 // The list's events
-
-void OutlineWindow::OutlineList_Open()
-{
-    OutlineList->DeleteAllRows();
-    QStringList cells(OutlineList->ColumnCount());
-    cells[0] = QStringLiteral("1.");
-    OutlineList->AddRow(cells);
-    {
-        // The window is still being built: the change this raises only keeps the count.
-        const FlagGuard opening(Methods::ProcessingData, true);
-        OutlineList->setListIndex(0);
-    }
-    OutlineList->setSortColumn(0);
-    Methods::Steps = 1;
-    OutlineList->setCell(0, 11, zeroLevels);
-    OutlineList->setTextFont(userListFont());
-}
-
-bool OutlineWindow::OutlineList_MouseDown(int, int)
-{
-    if (scriptPage().doubleClickModeChange || scriptPage().lastModeChangeTicks + 30 >= tickCount())
-        return true;
-    if (TabsPanel->currentIndex() == characters)
-        SaveData();
-    ChangeSignal = true;
-    return false;
-}
-
-void OutlineWindow::OutlineList_Change()
-{
-    withTrail("OutlineWindow.OutlineList.Change", [&] {
-        Methods::Steps = OutlineList->ListCount();
-        changedStep = false;
-        if (!Methods::ProcessingData) {
-            CanvasFieldGlobals::ACOff();
-            int row = OutlineList->ListIndex();
-            if (row < 0) {
-                if (OutlineList->ListCount() == 0) {
-                    ChangeSignal = false;
-                    return;
-                }
-                row = std::min(Methods::CurrentStep >= 1 ? Methods::CurrentStep - 1 : 0,
-                               OutlineList->ListCount() - 1);
-                // The selection comes back through this handler, which does the rest for that row.
-                OutlineList->setListIndex(row);
-                ChangeSignal = false;
-                return;
-            }
-            if (Methods::Steps > 1 && row != OutlineList->lastSetIndex && ChangeSignal &&
-                !OutlineList->Dragged) {
-                OutlineList->uChangeRow(QStringLiteral("Change Step"));
-                changedStep = true;
-            }
-            mStepFields->setStepCanvas(row + 1);
-            if (row != OutlineList->lastSetIndex || OutlineList->Dragged) {
-                setFieldsData(true, true);
-                resetFieldsData();
-                UpdateListbox();
-            }
-            setFieldFocus();
-            if (Methods::refAvailable) {
-                const FlagGuard byCode(Methods::IndexChange, true);
-                ReferenceList->setListIndex(std::min(row, ReferenceList->ListCount() - 1));
-            }
-            Methods::ShowStatusBar(true);
-            if (!Methods::searching) {
-                if (Methods::SpellOpen)
-                    upperLayers().spelling().resumeSpellCheck();
-                Methods::NewSearch = true;
-                Methods::FoundWord = false;
-            }
-            const int page = TabsPanel->currentIndex();
-            if (page != outline &&
-                (ListPanel->currentIndex() == storyTaskList || page == storyTasks || page == titlePage))
-                TabsPanel->setCurrentIndex(outline);
-            mCommandSurface->updateGotoMenu();
-        }
-        ChangeSignal = false;
-    });
-}
-
-void OutlineWindow::OutlineList_DoubleClick()
-{
-    withTrail("OutlineWindow.OutlineList.DoubleClick", [&] {
-        const int page = TabsPanel->currentIndex();
-        if (!Methods::Controls || Methods::ProcessingData || scriptPage().settingScriptMode ||
-            scriptPage().doubleClickModeChange || scriptPage().lastModeChangeTicks + 30 >= tickCount() ||
-            (page != script && page != cards))
-            return;
-        scriptPage().doubleClickModeChange = true;
-        if (page == script)
-            SaveData();
-        prefs().PutBoolean(QStringLiteral("FullScriptMode"), true);
-        scriptPage().ScriptField->FullContentMode = true;
-        if (changedStep)
-            scriptPage().ScriptField->SelStart = 1;
-        runGlitchTimer(QLatin1String(page == script ? "FullScriptMode" : "FullScriptModeScenes"));
-    });
-}
-
-bool OutlineWindow::OutlineList_CompareRows(int row1, int row2, int column, int& result)
-{
-    result = leadingNumber(OutlineList->Cell(row1, column)) > leadingNumber(OutlineList->Cell(row2, column))
-                 ? 1
-                 : -1;
-    return true;
-}
-
-bool OutlineWindow::OutlineList_HeaderPressed(int)
-{
-    return true;
-}
-
-bool OutlineWindow::OutlineList_CellBackgroundPaint(QPainter& g, int row, int column)
-{
-    if (row < 0 || row >= OutlineList->ListCount())
-        return true;
-    const QRect cell = g.clipBoundingRect().toAlignedRect();
-    if (row % 2 == 0)
-        g.fillRect(cell, QColor(232, 235, 255));
-    const bool selected = row == OutlineList->ListIndex();
-    if (selected) {
-        // Blended line by line over the row height and one more line, with a lighter edge on top.
-        const QColor first(80, 171, 233), last(0, 117, 215);
-        const int height = std::max(1, OutlineList->rowheight);
-        for (int i = 0; i <= height; ++i) {
-            const double share = double(i) / height;
-            g.setPen(QColor(int(first.red() + (last.red() - first.red()) * share),
-                            int(first.green() + (last.green() - first.green()) * share),
-                            int(first.blue() + (last.blue() - first.blue()) * share)));
-            g.drawLine(-1, i, cell.right(), i);
-        }
-        g.setPen(QColor(15, 145, 224));
-        g.drawLine(-1, 0, cell.right(), 0);
-    }
-    const QString highlight = OutlineList->Cell(row, 5);
-    if (ShowHighlights && !highlight.isEmpty() && !selected)
-        g.fillRect(cell, QColor::fromRgb(CanvasFieldGlobals::getColor(highlight)));
-    if (IconsVisible && column == 0) {
-        const std::unique_ptr<Picture> picture = getRowPicture(row, QStringLiteral("Outline"));
-        g.drawImage(-20, 0, picture->drawnImage(QRect(0, 0, picture->Width(), picture->Height())));
-    }
-    return true;
-}
-
-bool OutlineWindow::OutlineList_CellTextPaint(QPainter& g, int row, int column)
-{
-    if (row < 0 || row >= OutlineList->ListCount())
-        return false;
-    if (row == OutlineList->ListIndex())
-        g.setPen(QColor(255, 255, 255));
-    const bool systemFont = prefs().GetBoolean(QStringLiteral("UseDefaultSystemFont")) || column == 0;
-    QFont font = g.font();
-    font.setFamily(FontFamilies::installedFamily(systemFont ? QStringLiteral("System")
-                                                            : prefs().GetString(QStringLiteral("DSFont"))));
-    g.setFont(font);
-    return false;
-}
 
 // ---------------------------------------------------------------------------------------------------
 // The list panel and the content icons
@@ -374,40 +175,6 @@ void OutlineWindow::ListPanel_Change()
             console->Update();
     }
     Methods::ShowStatusBar(true);
-}
-
-void OutlineWindow::ToggleListbox()
-{
-    withTrail("OutlineWindow.ToggleListbox", [&] {
-        IconsVisible = !IconsVisible;
-        setColumnWidth(*OutlineList, 0, QLatin1String(IconsVisible ? "85" : "35"));
-        OutlineList->setColumnTextOffset(0, IconsVisible ? 50 : 0);
-        if (Methods::refAvailable) {
-            setColumnWidth(*ReferenceList, 0, QLatin1String(IconsVisible ? "70" : "35"));
-            ReferenceList->setColumnTextOffset(0, IconsVisible ? 35 : 0);
-        }
-        setColumnWidth(*scriptPage().sceneListPanel().SceneList, 0, QLatin1String(IconsVisible ? "75" : "0"));
-        if (auto* console = qobject_cast<KillerToolBar*>(bottomToolbar))
-            console->SelectButton(QStringLiteral("content"), IconsVisible, false);
-        const bool sceneNumbers =
-            scriptPage().ScriptField->sceneNumberLeft || scriptPage().ScriptField->sceneNumberRight;
-        setColumnWidth(*scriptPage().sceneListPanel().SceneList, 1, QLatin1String(sceneNumbers ? "25" : "0"));
-        setColumnWidth(*scriptPage().sceneListPanel().SceneList, 2, QStringLiteral("*"));
-        prefs().PutBoolean(QStringLiteral("contentIcons"), IconsVisible);
-        UpdateListbox();
-        if (width() - 25 < WindowSplitter1->Position())
-            WindowSplitter1->setPosition(width() - 229);
-    });
-}
-
-void OutlineWindow::UpdateListbox()
-{
-    withTrail("OutlineWindow.UpdateListbox", [&] {
-        OutlineList->InvalidateCell(-1, -1);
-        if (Methods::refAvailable)
-            ReferenceList->InvalidateCell(-1, -1);
-        scriptPage().sceneListPanel().SceneList->InvalidateCell(-1, -1);
-    });
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -124,9 +124,9 @@ TEST_F(OutlineList, aChangeOfStepRecordsOnlyWhenTheUserAskedForIt)
 
     // Clicks too soon after a mode switch are swallowed.
     window->scriptPage().lastModeChangeTicks = int(OutlineWindow::tickCount()) - 10;
-    EXPECT_TRUE(window->OutlineList_MouseDown(5, 5));
+    EXPECT_TRUE(window->outlineSteps().OutlineList_MouseDown(5, 5));
     window->scriptPage().lastModeChangeTicks = int(OutlineWindow::tickCount()) - 31;
-    EXPECT_FALSE(window->OutlineList_MouseDown(5, 5));
+    EXPECT_FALSE(window->outlineSteps().OutlineList_MouseDown(5, 5));
     EXPECT_TRUE(window->ChangeSignal);
 }
 
@@ -134,7 +134,7 @@ TEST_F(OutlineList, addingAfterTheMiddleStepRenumbersAndUndoPutsEverythingBack)
 {
     makeSteps(5, 2);
     window->stepFields().TitleField->SelBold = true;
-    window->addStep();
+    window->outlineSteps().addStep();
     EXPECT_EQ(column(0), QStringList({"1.", "2.", "3.", "4.", "5.", "6."}));
     EXPECT_EQ(list->ListIndex(), 3);
     EXPECT_EQ(list->Cell(3, 11), QStringLiteral("0:0:0:0:0:0:0:0:0:0:0:0:0"));
@@ -153,16 +153,16 @@ TEST_F(OutlineList, addingAfterTheMiddleStepRenumbersAndUndoPutsEverythingBack)
 TEST_F(OutlineList, deletingTheMiddleTheLastAndTheOnlyStep)
 {
     makeSteps(3, 1);
-    window->deleteStep();
+    window->outlineSteps().deleteStep();
     EXPECT_EQ(column(1), QStringList({"Step 1", "Step 3"}));
     EXPECT_EQ(column(0), QStringList({"1.", "2."}));
     EXPECT_EQ(list->ListIndex(), 1);
-    window->deleteStep();
+    window->outlineSteps().deleteStep();
     EXPECT_EQ(list->ListIndex(), 0);
     EXPECT_EQ(undoText(), QStringLiteral("Delete Step"));
 
     list->setCell(0, 5, QStringLiteral("253227192"));
-    window->deleteStep();
+    window->outlineSteps().deleteStep();
     ASSERT_EQ(list->ListCount(), 1);
     EXPECT_EQ(list->Cell(0, 0), QStringLiteral("1."));
     EXPECT_EQ(list->Cell(0, 1), QString());
@@ -179,12 +179,12 @@ TEST_F(OutlineList, typingStillInTheTitleSurvivesAddAndDelete)
 {
     makeSteps(2, 0);
     window->stepFields().TitleField->setText(QStringLiteral("Unsaved"), false);
-    window->addStep();
+    window->outlineSteps().addStep();
     EXPECT_EQ(list->Cell(0, 1), QStringLiteral("Unsaved"));
 
     makeSteps(2, 0);
     window->stepFields().TitleField->setText(QStringLiteral("Typed"), false);
-    window->deleteStep();
+    window->outlineSteps().deleteStep();
     window->uMgr->Undo();
     EXPECT_EQ(list->Cell(0, 1), QStringLiteral("Typed"));
 }
@@ -287,7 +287,7 @@ TEST_F(OutlineList, rowsPaintTheirTintSelectionHighlightAndIcons)
         cell.fill(Qt::white);
         QPainter g(&cell);
         g.setClipRect(cell.rect());
-        window->OutlineList_CellBackgroundPaint(g, row, 1);
+        window->outlineSteps().OutlineList_CellBackgroundPaint(g, row, 1);
         return cell;
     };
     EXPECT_EQ(paint(0).pixelColor(20, 8), QColor(232, 235, 255));
@@ -365,13 +365,13 @@ TEST_F(OutlineList, markersOfScenesAndCharacters)
 
 TEST_F(OutlineList, toggleListboxWidensTheLabelsAndBack)
 {
-    window->ToggleListbox();
+    window->outlineSteps().ToggleListbox();
     EXPECT_TRUE(window->IconsVisible);
     EXPECT_EQ(list->columnWidthFor(0), 85);
     EXPECT_EQ(list->ColumnTextOffset(0), 50);
     EXPECT_EQ(window->scriptPage().sceneListPanel().SceneList->columnWidthFor(0), 75);
     EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("contentIcons")));
-    window->ToggleListbox();
+    window->outlineSteps().ToggleListbox();
     EXPECT_EQ(list->columnWidthFor(0), 35);
     EXPECT_EQ(list->ColumnTextOffset(0), 0);
     EXPECT_EQ(window->scriptPage().sceneListPanel().SceneList->columnWidthFor(0), 0);
@@ -430,8 +430,8 @@ TEST_F(OutlineList, aCancelledPickerKeepsTheColourAndTheTipShowsOncePerLaunch)
     prefs().PutBoolean(QStringLiteral("Tips"), true);
     Methods::TipsDone = false;
     Methods::tipArray = QStringList{QStringLiteral("A tip")};
-    window->addStep();
-    window->addStep();
+    window->outlineSteps().addStep();
+    window->outlineSteps().addStep();
     QCoreApplication::processEvents();
     EXPECT_EQ(takeCalls().count(QStringLiteral("OutlineWindow.showTipWindow")), 1);
 }
@@ -553,12 +553,12 @@ TEST_F(OutlineList, undoingEveryEditGivesBackTheStartAndRedoingGivesTheEnd)
         window->OutlineList->setListIndex(random.bounded(count));
         switch (random.bounded(5)) {
         case 0:
-            window->addStep();
+            window->outlineSteps().addStep();
             break;
         case 1:
             if (count < 3)
                 continue;
-            window->deleteStep();
+            window->outlineSteps().deleteStep();
             break;
         case 2:
             window->bottomToolbar_Action(QLatin1String(random.bounded(2) ? "up" : "down"), QString());

@@ -191,7 +191,7 @@ TEST_F(StepFieldHandlers, whatIsTypedStaysWithItsStepAcrossStepChanges)
     window->TabsPanel->setCurrentIndex(0);
     typeInto(window->stepFields().TitleField, QStringLiteral("Heist"));
     typeInto(window->stepFields().SceneField, QStringLiteral("They plan it."));
-    window->addStep();
+    window->outlineSteps().addStep();
     ASSERT_EQ(list->ListCount(), 2);
     EXPECT_EQ(list->ListIndex(), 1);
     EXPECT_TRUE(window->stepFields().TitleField->Text().isEmpty());

@@ -120,7 +120,7 @@ void CharacterPanel::CharacterList_Change()
         characterToolbar->EnableButton(QStringLiteral("editChar"), chosen, false);
         characterToolbar->EnableButton(QStringLiteral("deleteChar"), chosen, false);
         characterToolbar->Update();
-        w.UpdateListbox();
+        w.outlineSteps().UpdateListbox();
         Methods::ShowStatusBar(true);
     });
 }

@@ -85,7 +85,7 @@ void CharacterPanel::addCharacter(const QString& name, const QString& record)
             w.setFieldFocus();
             Methods::ProjectModified = true;
         }
-        w.UpdateListbox();
+        w.outlineSteps().UpdateListbox();
         Methods::ShowStatusBar(true);
     });
 }
@@ -132,7 +132,7 @@ void CharacterPanel::deleteCharacter(const QString& kind)
                 Methods::ShowStatusBar(true);
             }
             w.runGlitchTimer(QStringLiteral("characterToolbar"));
-            w.UpdateListbox();
+            w.outlineSteps().UpdateListbox();
         }
         w.ActiveField = 10;
         CharacterField1->setFocus();

@@ -48,7 +48,7 @@ void CharacterPanel::addStepChar(const QString& name)
             outline.uModifyCell(step, StepRow::Characters, QStringLiteral("Add Character to Step"));
             outline.setCell(step, StepRow::Characters, added);
             w.setFieldsData(true, true);
-            w.UpdateListbox();
+            w.outlineSteps().UpdateListbox();
             CanvasField& first = *CharacterField1;
             first.setFocus();
             if (!first.ReadOnly)

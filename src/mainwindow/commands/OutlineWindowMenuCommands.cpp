@@ -339,7 +339,7 @@ const Command commands[] = {
     {"ScriptViewFullScript", Gate::Controls, [](OutlineWindow& w) { setFullScript(w, true); }},
     POSTS("ScriptViewOptions", "ScriptModeOptions"),
     {"OptionsShowReferenceList", Gate::Always, [](OutlineWindow& w) { w.switchListView(); }},
-    {"OptionsShowContentIcons", Gate::Always, [](OutlineWindow& w) { w.ToggleListbox(); }},
+    {"OptionsShowContentIcons", Gate::Always, [](OutlineWindow& w) { w.outlineSteps().ToggleListbox(); }},
     POSTS("OptionsPreferences", "Preferences"),
     // Help
     {"Help", Gate::Always,

@@ -149,10 +149,10 @@ void ProjectFind::ReplaceAll(const QString& findText, const QString& replaceText
                     list->setCell(cell.row, cell.column + 1, cell.style);
                 }
             }
-            mWindow.setFieldsData(true, true);
-            mWindow.resetFieldsData();
-            mWindow.setFieldFocus();
-            mWindow.UpdateListbox();
+            setFieldsData(true, true);
+            resetFieldsData();
+            setFieldFocus();
+            mOutlineSteps->UpdateListbox();
             Methods::ShowStatusBar(true);
         }
 

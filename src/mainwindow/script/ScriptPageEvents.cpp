@@ -90,7 +90,7 @@ void ScriptPage::ScriptField_LostFocus()
         w.saveStepData();
     }
     if (!mSceneListPanel->SceneListThread->isRunning())
-        w.UpdateListbox();
+        w.outlineSteps().UpdateListbox();
 }
 
 void ScriptPage::ScriptField_GotFocus()

@@ -105,9 +105,9 @@ void ScriptPage::setScriptMode(bool userSwitch, bool showView, bool joinSteps, b
             toFullScript(userSwitch, showView, joinSteps, resetCaret, caretInStep, sourcePage);
         Methods::setViews[OutlinePages::script] = !movedStep;
         Methods::setViews[OutlinePages::cards] = false;
-        w.UpdateListbox();
-        if (w.TabsPanel->currentIndex() == OutlinePages::cards && sourcePage == OutlinePages::cards)
-            w.setFieldsData(true, true);
+        mOutlineSteps->UpdateListbox();
+        if (TabsPanel->currentIndex() == OutlinePages::cards && sourcePage == OutlinePages::cards)
+            setFieldsData(true, true);
         Methods::ShowStatusBar(true);
         Methods::ProjectModified = true;
         if (showView) {
@@ -215,7 +215,7 @@ void ScriptPage::toFullScript(bool userSwitch, bool showView, bool joinSteps, bo
     if (const int selected = mSceneListPanel->SceneList->ListIndex(); selected >= 0)
         w.lastStepNum = mSceneListPanel->SceneList->Cell(selected, 3).toInt();
     if (showView && !w.IconsVisible)
-        w.ToggleListbox();
+        w.outlineSteps().ToggleListbox();
 }
 
 // Loads every step's script into the field behind the others, with the progress bar; the caret's

@@ -350,7 +350,7 @@ void StepFields::SceneField_LostFocus()
 void StepFields::NotesField_LostFocus()
 {
     if (writeBackField(NotesField, notes, StepRow::Notes, false))
-        mWindow.UpdateListbox();
+        mWindow.outlineSteps().UpdateListbox();
 }
 
 // ---------------------------------------------------------------------------------------------------

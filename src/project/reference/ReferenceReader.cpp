@@ -163,7 +163,7 @@ void refreshPanels(OutlineWindow& w)
     w.setElementDictionary(w.referencePanel().RefSceneField);
     ReferenceOutlines::setReference(w);
     ReferenceOutlines::UpdateRefIcon(w);
-    w.UpdateListbox();
+    w.outlineSteps().UpdateListbox();
     w.updateSlider();
     w.generateFactorGraph();
     w.setFactorKey(0);
