@@ -98,7 +98,7 @@ void BM_MoveStep(benchmark::State& state)
     window.OutlineList->setListIndex(1000);
     bool up = true;
     for (auto _ : state) {
-        window.bottomToolbar_Action(QLatin1String(up ? "up" : "down"), QString());
+        window.stepConsole().bottomToolbar_Action(QLatin1String(up ? "up" : "down"), QString());
         up = !up;
     }
 }

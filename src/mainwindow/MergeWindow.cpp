@@ -167,7 +167,7 @@ bool MergeWindow::mergeRows()
         window.setFieldsData(true, true);
         window.resetFieldsData();
         window.setFieldFocus();
-        window.outlineSteps().UpdateListbox();
+        window.UpdateListbox();
         Methods::ShowStatusBar(true);
         Methods::ProjectModified = true;
         return true;

@@ -29,10 +29,12 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     mStoryTaskPanel = new StoryTaskPanel(*this);
     mStepFields = new StepFields(*this);
     mOutlineSteps = new OutlineSteps(*this);
+    mStepConsole = new StepConsole(*this);
     mZuzodIvudPanel = std::make_unique<ZuzodIvudPanel>(*this);
     CreateControls();
     setUpShell();
-    setUpOutline();
+    mOutlineSteps->install();
+    mStepConsole->install();
     mStepFields->install();
     mCharacterPanel->install();
     mScriptPage->install();

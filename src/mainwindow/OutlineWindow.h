@@ -16,6 +16,7 @@
 #include "mainwindow/tasks/StoryTaskPanel.h"
 #include "mainwindow/titlepage/TitlePagePanel.h"
 #include "mainwindow/steps/OutlineSteps.h"
+#include "mainwindow/steps/StepConsole.h"
 #include "mainwindow/steps/StepFields.h"
 #include "mainwindow/zerudezeri/ZeruDezeriPanel.h"
 #include "mainwindow/zuzodivud/ZuzodIvudPanel.h"
@@ -234,7 +235,6 @@ public:
     void STList_Open();
     void SceneList_Open();
     void ListPanel_Change();
-    void enableConsole(bool enable);
     void stopTimers();
 
     // --- the outline list's handlers and step edits (steps/OutlineSteps.h), the row pictures and the list
@@ -270,15 +270,12 @@ public:
     void setProps(const QString& text, const QString& style);
     QString getStyle() const;
 
-    // --- the step console and the highlight menu (OutlineWindowConsole.cpp) ---
-    void bottomToolbar_Open();
-    void bottomToolbar_HelpTagText(const QString& text);
-    void bottomToolbar_MouseExit();
-    void bottomToolbar_Action(const QString& name, const QString& caption);
-    // The list button's picture, by its file name without the extension.
-    void setListIcon(const QString& picture);
-    void createHighlightMenu();
-    void setHighlight(const QString& action);
+    // --- the step console (steps/StepConsole.h) and the moves of tasks and scenes it asks for
+    // (OutlineWindowConsole.cpp) ---
+    StepConsole& stepConsole() { return *mStepConsole; }
+    const StepConsole& stepConsole() const { return *mStepConsole; }
+    void moveTask(bool up);
+    void moveSelectedScene(bool up);
     // The merge dialog's menu command.
     void EditMergeSteps_Action();
 
@@ -351,12 +348,10 @@ public:
     int CurrentStepCharacterIndex = 0;
     bool setGraph = false;
     int lastTabIndex = 0;
-    bool consoleEnabled = false;
     std::vector<charProps> styleProps;
     bool dockSplitterLeft = false;
     // The drawing style each toolbar's Open handler makes and hands to its toolbar.
     std::shared_ptr<KTBStyle> toolbarStyle;
-    std::shared_ptr<QMenu> highlightMenu;
     bool loadingDictionary = false;
     bool askAutoSave = false;
     int lastStepNum = 0;
@@ -423,9 +418,6 @@ private:
     bool mControlsSet = false;
 
     void setUpShell();
-    // Binds the outline list's, the list panel's and the console's handlers.
-    void setUpOutline();
-    void navigate(const QString& action);
     std::vector<GuiThread::Step> startUpSteps();
     std::vector<GuiThread::Step> startUpStateSteps();
     std::vector<GuiThread::Step> startUpPageSteps();
@@ -464,6 +456,7 @@ private:
     StoryTaskPanel* mStoryTaskPanel = nullptr;
     StepFields* mStepFields = nullptr;
     OutlineSteps* mOutlineSteps = nullptr;
+    StepConsole* mStepConsole = nullptr;
     std::unique_ptr<OutlineControls> mControls;
     WindowTimer* mResizedTimer = nullptr;
     // The splitter's state before the title page docked it, kept for storing at close.

@@ -52,11 +52,11 @@ void OutlineWindowHost::checkUpdate()
 }
 void OutlineWindowHost::createHighlightMenu()
 {
-    main().createHighlightMenu();
+    main().stepConsole().createHighlightMenu();
 }
 QMenu* OutlineWindowHost::highlightMenu()
 {
-    return main().highlightMenu.get();
+    return main().stepConsole().highlightMenu.get();
 }
 void OutlineWindowHost::createCharacterMenus()
 {

@@ -18,6 +18,7 @@
 #include "platform/FlagGuard.h"
 #include "platform/Listbox.h"
 #include "platform/NumberText.h"
+#include "platform/WindowSplitter.h"
 #include "undo/UndoableListbox.h"
 #include "undo/UndoablePopupMenu.h"
 
@@ -74,6 +75,14 @@ void OutlineWindow::showListPage(int list)
     PanelChange = true;
     ListPanel->setCurrentIndex(list);
     PanelChange = false;
+}
+
+void OutlineWindow::switchListView()
+{
+    ListPanel->setCurrentIndex(ListPanel->currentIndex() == OutlinePages::stepList ? OutlinePages::referenceList
+                                                                                   : OutlinePages::stepList);
+    if (width() - 25 < WindowSplitter1->Position())
+        WindowSplitter1->setPosition(width() - 229);
 }
 
 // The page switch: everything around the pages follows the page now shown. Each step reads the page
@@ -230,7 +239,7 @@ void OutlineWindow::updatePanelToolbars(int page)
     }
 
     if (oneOf(page, {OutlinePages::powerView, OutlinePages::storyTasks, OutlinePages::titlePage})) {
-        enableConsole(page == OutlinePages::storyTasks);
+        mStepConsole->enableConsole(page == OutlinePages::storyTasks);
         if (console) {
             if (page == OutlinePages::storyTasks) {
                 if (!console->ButtonEnabled(QStringLiteral("highlight")))
@@ -242,7 +251,7 @@ void OutlineWindow::updatePanelToolbars(int page)
             console->EnableButton(QStringLiteral("list"), false, false);
         }
     } else {
-        enableConsole(true);
+        mStepConsole->enableConsole(true);
         if (console) {
             const bool highlightable = list == OutlinePages::stepList || list == OutlinePages::storyTaskList;
             if (console->ButtonEnabled(QStringLiteral("highlight")) != highlightable)
@@ -251,7 +260,8 @@ void OutlineWindow::updatePanelToolbars(int page)
             const bool listButton = Methods::refAvailable && list != OutlinePages::sceneList;
             console->EnableButton(QStringLiteral("list"), listButton, false);
             if (listButton && (list == OutlinePages::stepList || list == OutlinePages::referenceList))
-                setListIcon(QLatin1String(list == OutlinePages::stepList ? "reflist" : "userlist"));
+                mStepConsole->setListIcon(
+                    QLatin1String(list == OutlinePages::stepList ? "reflist" : "userlist"));
         }
     }
     if (!console)

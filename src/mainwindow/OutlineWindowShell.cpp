@@ -164,7 +164,7 @@ std::vector<GuiThread::Step> OutlineWindow::startUpStateSteps()
                 startUpThread->Stop();
         }),
         startUpStep([this] { withTrail("OutlineWindow.setControls", [&] { setControls(); }); }),
-        startUpStep([this] { consoleEnabled = true; }),
+        startUpStep([this] { mStepConsole->consoleEnabled = true; }),
         startUpStep([] { CanvasFieldGlobals::screenDPI = 72; }),
         startUpStep([] {
             Methods::CurrentDate = Methods::shortDateText(QDate::currentDate());

@@ -86,17 +86,7 @@ QString contentIconName(bool content, bool script, bool notes)
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
-// Setting up
-
-void OutlineWindow::setUpOutline()
-{
-    mOutlineSteps->install();
-    connect(&ControlEvents::of(bottomToolbar), &ControlEvents::Open, this,
-            &OutlineWindow::bottomToolbar_Open);
-    connect(bottomToolbar, &KillerToolBar::HelpTagText, this, &OutlineWindow::bottomToolbar_HelpTagText);
-    connect(bottomToolbar, &KillerToolBar::MouseExit, this, &OutlineWindow::bottomToolbar_MouseExit);
-    connect(bottomToolbar, &KillerToolBar::Action, this, &OutlineWindow::bottomToolbar_Action);
-}
+// The merge dialog
 
 void OutlineWindow::EditMergeSteps_Action()
 {
@@ -121,7 +111,7 @@ void OutlineWindow::ListPanel_Change()
         TabsPanel->currentIndex() != script)
         CanvasFieldGlobals::ACOff();
     if (Methods::refAvailable && (list == stepList || list == referenceList))
-        setListIcon(QLatin1String(list == stepList ? "reflist" : "userlist"));
+        mStepConsole->setListIcon(QLatin1String(list == stepList ? "reflist" : "userlist"));
     if (console) {
         const auto enable = [&](const char* name) {
             if (!console->ButtonEnabled(QLatin1String(name)))

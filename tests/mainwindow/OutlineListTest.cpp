@@ -192,7 +192,7 @@ TEST_F(OutlineList, typingStillInTheTitleSurvivesAddAndDelete)
 TEST_F(OutlineList, theConsoleMovesAStepUpAndUndoPutsBothRowsBack)
 {
     makeSteps(5, 2);
-    window->bottomToolbar_Action(QStringLiteral("up"), QString());
+    window->stepConsole().bottomToolbar_Action(QStringLiteral("up"), QString());
     EXPECT_EQ(column(1), QStringList({"Step 1", "Step 3", "Step 2", "Step 4", "Step 5"}));
     EXPECT_EQ(column(0), QStringList({"1.", "2.", "3.", "4.", "5."}));
     EXPECT_EQ(list->ListIndex(), 1);
@@ -205,15 +205,15 @@ TEST_F(OutlineList, theConsoleMovesAStepUpAndUndoPutsBothRowsBack)
 
     // At the ends nothing happens: no sound, no entry.
     makeSteps(5, 0);
-    window->bottomToolbar_Action(QStringLiteral("up"), QString());
+    window->stepConsole().bottomToolbar_Action(QStringLiteral("up"), QString());
     makeSteps(5, 4);
-    window->bottomToolbar_Action(QStringLiteral("down"), QString());
+    window->stepConsole().bottomToolbar_Action(QStringLiteral("down"), QString());
     EXPECT_TRUE(sounds().isEmpty());
     EXPECT_FALSE(window->uMgr->HasUndo());
 
     // Without Controls nothing is stored or moved.
     Methods::Controls = false;
-    window->bottomToolbar_Action(QStringLiteral("home"), QString());
+    window->stepConsole().bottomToolbar_Action(QStringLiteral("home"), QString());
     EXPECT_EQ(list->ListIndex(), 4);
     Methods::Controls = true;
 }
@@ -232,7 +232,7 @@ TEST_F(OutlineList, consoleNavigationByEdge)
                           {"end", 4, 4, false},  {"end", 0, 4, true}};
     for (const Case& c : cases) {
         makeSteps(5, c.from);
-        window->bottomToolbar_Action(QLatin1String(c.action), QString());
+        window->stepConsole().bottomToolbar_Action(QLatin1String(c.action), QString());
         EXPECT_EQ(list->ListIndex(), c.to) << c.action << " from " << c.from;
         EXPECT_EQ(sounds().size(), c.sound ? 1 : 0) << c.action << " from " << c.from;
         EXPECT_EQ(undoText(), QLatin1String(c.to != c.from ? "Change Step" : "")) << c.action;
@@ -242,7 +242,7 @@ TEST_F(OutlineList, consoleNavigationByEdge)
 TEST_F(OutlineList, highlightsSetRemoveAndFollowTheColour)
 {
     makeSteps(3, 1);
-    window->setHighlight(QStringLiteral("Set"));
+    window->stepConsole().setHighlight(QStringLiteral("Set"));
     EXPECT_EQ(list->Cell(1, 5), QStringLiteral("253227192"));
     EXPECT_EQ(undoText(), QStringLiteral("Step Highlight"));
     EXPECT_TRUE(Methods::ProjectModified);
@@ -251,19 +251,21 @@ TEST_F(OutlineList, highlightsSetRemoveAndFollowTheColour)
     EXPECT_EQ(list->Cell(1, 5), QString());
 
     window->ShowHighlights = true;
-    window->createHighlightMenu();
-    EXPECT_EQ(window->highlightMenu->actions().at(7)->text(), QStringLiteral("Hide Highlights"));
-    window->setHighlight(QStringLiteral("Show"));
-    window->createHighlightMenu();
-    EXPECT_EQ(window->highlightMenu->actions().at(7)->text(), QStringLiteral("Show Highlights"));
+    window->stepConsole().createHighlightMenu();
+    EXPECT_EQ(window->stepConsole().highlightMenu->actions().at(7)->text(),
+              QStringLiteral("Hide Highlights"));
+    window->stepConsole().setHighlight(QStringLiteral("Show"));
+    window->stepConsole().createHighlightMenu();
+    EXPECT_EQ(window->stepConsole().highlightMenu->actions().at(7)->text(),
+              QStringLiteral("Show Highlights"));
 
     list->setCell(2, 5, QStringLiteral("010020030"));
     makeSteps(3, 2);
     list->setCell(2, 5, QStringLiteral("010020030"));
-    window->setHighlight(QStringLiteral("Current Color"));
+    window->stepConsole().setHighlight(QStringLiteral("Current Color"));
     EXPECT_EQ(prefs().GetColor(QStringLiteral("HighlightColor")), QColor(10, 20, 30));
-    window->setHighlight(QStringLiteral("Bogus"));
-    window->setHighlight(QStringLiteral("Default Color"));
+    window->stepConsole().setHighlight(QStringLiteral("Bogus"));
+    window->stepConsole().setHighlight(QStringLiteral("Default Color"));
     EXPECT_EQ(prefs().GetColor(QStringLiteral("HighlightColor")), QColor(253, 227, 192));
 
     // No selected row: "Set" changes nothing.
@@ -272,7 +274,7 @@ TEST_F(OutlineList, highlightsSetRemoveAndFollowTheColour)
         list->setListIndex(-1);
     }
     window->uMgr->Reset();
-    window->setHighlight(QStringLiteral("Set"));
+    window->stepConsole().setHighlight(QStringLiteral("Set"));
     EXPECT_FALSE(window->uMgr->HasUndo());
 }
 
@@ -421,7 +423,7 @@ TEST_F(OutlineList, aCancelledPickerKeepsTheColourAndTheTipShowsOncePerLaunch)
         return std::nullopt;
     };
     prefs().PutColor(QStringLiteral("HighlightColor"), QColor(1, 2, 3));
-    window->setHighlight(QStringLiteral("New Color"));
+    window->stepConsole().setHighlight(QStringLiteral("New Color"));
     QCoreApplication::processEvents();
     EXPECT_EQ(prefs().GetColor(QStringLiteral("HighlightColor")), QColor(1, 2, 3));
     EXPECT_FALSE(window->uMgr->HasUndo());
@@ -472,7 +474,7 @@ TEST_F(OutlineList, helpTagsFollowThePageAndTheList)
             window->ListPanel->setCurrentIndex(c.list);
         }
         HelpTags::ShowTag(*window, 0, 0, QStringLiteral("the last button's"));
-        window->bottomToolbar_HelpTagText(QLatin1String(c.text));
+        window->stepConsole().bottomToolbar_HelpTagText(QLatin1String(c.text));
         EXPECT_EQ(helpTag(), *c.tag ? QString::fromLatin1(c.tag) : QStringLiteral("(hidden)"))
             << c.text << " page " << c.page << " list " << c.list;
     }
@@ -482,14 +484,14 @@ TEST_F(OutlineList, helpTagsFollowThePageAndTheList)
 TEST_F(OutlineList, enableConsoleActsOnlyOnAChangeOfState)
 {
     KillerToolBar& console = *window->bottomToolbar;
-    window->consoleEnabled = true;
+    window->stepConsole().consoleEnabled = true;
     console.EnableButton(QStringLiteral("home"), false, false);
-    window->enableConsole(true);
+    window->stepConsole().enableConsole(true);
     EXPECT_FALSE(console.ButtonEnabled(QStringLiteral("home"))) << "a second True changes nothing";
-    window->enableConsole(false);
+    window->stepConsole().enableConsole(false);
     EXPECT_FALSE(console.ButtonEnabled(QStringLiteral("down")));
     EXPECT_TRUE(console.ButtonEnabled(QStringLiteral("highlight")));
-    window->enableConsole(true);
+    window->stepConsole().enableConsole(true);
     EXPECT_TRUE(console.ButtonEnabled(QStringLiteral("home")));
 }
 
@@ -561,10 +563,11 @@ TEST_F(OutlineList, undoingEveryEditGivesBackTheStartAndRedoingGivesTheEnd)
             window->outlineSteps().deleteStep();
             break;
         case 2:
-            window->bottomToolbar_Action(QLatin1String(random.bounded(2) ? "up" : "down"), QString());
+            window->stepConsole().bottomToolbar_Action(QLatin1String(random.bounded(2) ? "up" : "down"),
+                                                       QString());
             break;
         case 3:
-            window->setHighlight(QLatin1String(random.bounded(2) ? "Set" : "Remove"));
+            window->stepConsole().setHighlight(QLatin1String(random.bounded(2) ? "Set" : "Remove"));
             break;
         default: {
             if (count < 3)

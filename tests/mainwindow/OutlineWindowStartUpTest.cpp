@@ -148,7 +148,7 @@ TEST_F(StartUpSteps, runInTheirOrderAndLeaveAnUntitledProject)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Untitled Project[*]"));
     EXPECT_EQ(CanvasFieldGlobals::screenDPI, 72);
     EXPECT_EQ(Methods::setViews, (QHash<int, bool>{{0, true}, {1, true}, {2, true}, {7, false}, {8, false}}));
-    EXPECT_TRUE(window->consoleEnabled);
+    EXPECT_TRUE(window->stepConsole().consoleEnabled);
     EXPECT_TRUE(window->ShowHighlights);
     EXPECT_EQ(prefs().GetString(QStringLiteral("Version")), QStringLiteral(STORYLOOM_VERSION));
     EXPECT_FALSE(window->uMgr->HasUndo());

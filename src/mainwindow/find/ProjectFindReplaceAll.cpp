@@ -149,10 +149,10 @@ void ProjectFind::ReplaceAll(const QString& findText, const QString& replaceText
                     list->setCell(cell.row, cell.column + 1, cell.style);
                 }
             }
-            setFieldsData(true, true);
-            resetFieldsData();
-            setFieldFocus();
-            mOutlineSteps->UpdateListbox();
+            mWindow.setFieldsData(true, true);
+            mWindow.resetFieldsData();
+            mWindow.setFieldFocus();
+            mWindow.outlineSteps().UpdateListbox();
             Methods::ShowStatusBar(true);
         }
 

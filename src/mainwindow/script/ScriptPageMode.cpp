@@ -105,9 +105,9 @@ void ScriptPage::setScriptMode(bool userSwitch, bool showView, bool joinSteps, b
             toFullScript(userSwitch, showView, joinSteps, resetCaret, caretInStep, sourcePage);
         Methods::setViews[OutlinePages::script] = !movedStep;
         Methods::setViews[OutlinePages::cards] = false;
-        mOutlineSteps->UpdateListbox();
-        if (TabsPanel->currentIndex() == OutlinePages::cards && sourcePage == OutlinePages::cards)
-            setFieldsData(true, true);
+        w.outlineSteps().UpdateListbox();
+        if (w.TabsPanel->currentIndex() == OutlinePages::cards && sourcePage == OutlinePages::cards)
+            w.setFieldsData(true, true);
         Methods::ShowStatusBar(true);
         Methods::ProjectModified = true;
         if (showView) {

@@ -174,7 +174,7 @@ void showPanels(OutlineWindow& w)
     const PrefContainer& prefs = App::instance().prefs();
     if (prefs.GetBoolean(QStringLiteral("ShowRefList"))) {
         w.ListPanel->setCurrentIndex(OutlinePages::referenceList);
-        w.setListIcon(QStringLiteral("userlist"));
+        w.stepConsole().setListIcon(QStringLiteral("userlist"));
     }
     if (prefs.GetBoolean(QStringLiteral("ShowRefPanel")))
         w.TabsPanel->setCurrentIndex(OutlinePages::reference);

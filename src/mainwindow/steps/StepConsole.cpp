@@ -1,3 +1,5 @@
+#include "mainwindow/steps/StepConsole.h"
+
 #include "mainwindow/OutlineWindow.h"
 
 #include "app/App.h"
@@ -15,6 +17,7 @@
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/ToolbarPictures.h"
 #include "mainwindow/tasks/StoryTasks.h"
+#include "platform/ControlEvents.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/Graphics.h"
@@ -46,19 +49,30 @@ QString highlightDigits()
 
 } // namespace
 
+StepConsole::StepConsole(OutlineWindow& window) : QObject(&window), mWindow(window) {}
+
+void StepConsole::install()
+{
+    KillerToolBar* console = mWindow.bottomToolbar;
+    connect(&ControlEvents::of(console), &ControlEvents::Open, this, &StepConsole::bottomToolbar_Open);
+    connect(console, &KillerToolBar::HelpTagText, this, &StepConsole::bottomToolbar_HelpTagText);
+    connect(console, &KillerToolBar::MouseExit, this, &StepConsole::bottomToolbar_MouseExit);
+    connect(console, &KillerToolBar::Action, this, &StepConsole::bottomToolbar_Action);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Building the console
 
-void OutlineWindow::bottomToolbar_Open()
+void StepConsole::bottomToolbar_Open()
 {
     withTrail("OutlineWindow.openBottomToolbar", [&] {
-        KillerToolBar* console = bottomToolbar;
+        KillerToolBar* console = mWindow.bottomToolbar;
         const QRect place = console->geometry();
         const std::shared_ptr<Picture> swatch =
             ToolbarPictures::swatch(prefs().GetColor(QStringLiteral("HighlightColor")));
-        toolbarStyle = std::make_shared<KTBStyleFudge>();
-        console->Setup(QStringLiteral("Bottom Toolbar"), 414, 29, console->width(), 0, false, toolbarStyle, 2,
-                       true, 16);
+        mWindow.toolbarStyle = std::make_shared<KTBStyleFudge>();
+        console->Setup(QStringLiteral("Bottom Toolbar"), 414, 29, console->width(), 0, false,
+                       mWindow.toolbarStyle, 2, true, 16);
         // The window knows its controls by their own names, and its layout keeps the bar at its rectangle.
         console->setObjectName(QStringLiteral("bottomToolbar"));
         console->setGeometry(place);
@@ -96,18 +110,18 @@ void OutlineWindow::bottomToolbar_Open()
     });
 }
 
-void OutlineWindow::setListIcon(const QString& picture)
+void StepConsole::setListIcon(const QString& picture)
 {
-    if (!bottomToolbar)
+    if (!mWindow.bottomToolbar)
         return;
     const std::shared_ptr<Picture> icon = ToolbarPictures::named(picture + QStringLiteral(".gif"));
-    bottomToolbar->setButtonIcon(QStringLiteral("list"), icon, icon, 16, false);
+    mWindow.bottomToolbar->setButtonIcon(QStringLiteral("list"), icon, icon, 16, false);
 }
 
-void OutlineWindow::bottomToolbar_HelpTagText(const QString& text)
+void StepConsole::bottomToolbar_HelpTagText(const QString& text)
 {
-    const int page = TabsPanel->currentIndex();
-    const int list = ListPanel->currentIndex();
+    const int page = mWindow.TabsPanel->currentIndex();
+    const int list = mWindow.ListPanel->currentIndex();
     struct Tags
     {
         const char* received;
@@ -158,21 +172,21 @@ void OutlineWindow::bottomToolbar_HelpTagText(const QString& text)
         return;
     }
     const QPoint at = QCursor::pos();
-    HelpTags::ShowTag(*this, at.x(), at.y(), tag);
+    HelpTags::ShowTag(mWindow, at.x(), at.y(), tag);
 }
 
-void OutlineWindow::bottomToolbar_MouseExit()
+void StepConsole::bottomToolbar_MouseExit()
 {
     HelpTags::HideTag();
 }
 
-void OutlineWindow::enableConsole(bool enable)
+void StepConsole::enableConsole(bool enable)
 {
     withTrail("OutlineWindow.enableConsole", [&] {
         if (consoleEnabled == enable)
             return;
         consoleEnabled = enable;
-        if (auto* console = qobject_cast<KillerToolBar*>(bottomToolbar))
+        if (auto* console = qobject_cast<KillerToolBar*>(mWindow.bottomToolbar))
             for (const char* button : groupButtons)
                 console->EnableButton(QLatin1String(button), enable, false);
     });
@@ -181,7 +195,7 @@ void OutlineWindow::enableConsole(bool enable)
 // ---------------------------------------------------------------------------------------------------
 // Highlights
 
-void OutlineWindow::createHighlightMenu()
+void StepConsole::createHighlightMenu()
 {
     withTrail("OutlineWindow.createHighlightMenu", [&] {
         auto menu = std::make_shared<QMenu>();
@@ -193,21 +207,21 @@ void OutlineWindow::createHighlightMenu()
         entry(QStringLiteral("Remove Highlight"), "Remove");
         menu->addSeparator();
         entry(QStringLiteral("Choose New Color"), "New Color");
-        entry(QLatin1String(ListPanel->currentIndex() == storyTaskList ? "Choose Current Task Color"
-                                                                       : "Choose Current Step Color"),
+        entry(QLatin1String(mWindow.ListPanel->currentIndex() == storyTaskList ? "Choose Current Task Color"
+                                                                               : "Choose Current Step Color"),
               "Current Color");
         entry(QStringLiteral("Restore Default Color"), "Default Color");
         menu->addSeparator();
-        entry(QLatin1String(ShowHighlights ? "Hide Highlights" : "Show Highlights"), "Show");
+        entry(QLatin1String(mWindow.ShowHighlights ? "Hide Highlights" : "Show Highlights"), "Show");
         highlightMenu = std::move(menu);
     });
 }
 
-void OutlineWindow::setHighlight(const QString& action)
+void StepConsole::setHighlight(const QString& action)
 {
     withTrail("OutlineWindow.setHighlight", [&] {
-        const bool tasks = ListPanel->currentIndex() == storyTaskList;
-        UndoableListbox* list = tasks ? STList : OutlineList;
+        const bool tasks = mWindow.ListPanel->currentIndex() == storyTaskList;
+        UndoableListbox* list = tasks ? mWindow.STList : mWindow.OutlineList;
         if (action == QLatin1String("Set") || action == QLatin1String("Remove")) {
             const int row = list->ListIndex();
             if (row < 0 || row >= list->ListCount())
@@ -222,20 +236,22 @@ void OutlineWindow::setHighlight(const QString& action)
             QColor colour = prefs().GetColor(QStringLiteral("HighlightColor"));
             const auto store = [this](const QColor& chosen) {
                 prefs().PutColor(QStringLiteral("HighlightColor"), chosen);
-                runGlitchTimer(QStringLiteral("Highlight"));
+                mWindow.runGlitchTimer(QStringLiteral("Highlight"));
             };
             if (action == QLatin1String("New Color")) {
                 // The picker is modal: it opens once the menu choice that asked for it has finished.
                 QMetaObject::invokeMethod(
-                    this,
+                    &mWindow,
                     [colour, store] {
-                        store(chooseColor(QStringLiteral("Select Highlight Color"), colour).value_or(colour));
+                        store(OutlineWindow::chooseColor(QStringLiteral("Select Highlight Color"), colour)
+                                  .value_or(colour));
                     },
                     Qt::QueuedConnection);
                 return;
             }
             if (action == QLatin1String("Current Color")) {
-                UndoableListbox* from = TabsPanel->currentIndex() == storyTasks ? STList : OutlineList;
+                UndoableListbox* from =
+                    mWindow.TabsPanel->currentIndex() == storyTasks ? mWindow.STList : mWindow.OutlineList;
                 const int row = from->ListIndex();
                 if (row >= 0 && row < from->ListCount() && !from->Cell(row, 5).isEmpty())
                     colour = QColor::fromRgb(CanvasFieldGlobals::getColor(from->Cell(row, 5)));
@@ -244,7 +260,7 @@ void OutlineWindow::setHighlight(const QString& action)
             }
             store(colour);
         } else if (action == QLatin1String("Show")) {
-            ShowHighlights = !ShowHighlights;
+            mWindow.ShowHighlights = !mWindow.ShowHighlights;
             list->InvalidateCell(-1, -1);
         }
     });
@@ -253,67 +269,67 @@ void OutlineWindow::setHighlight(const QString& action)
 // ---------------------------------------------------------------------------------------------------
 // The console's actions
 
-void OutlineWindow::bottomToolbar_Action(const QString& name, const QString&)
+void StepConsole::bottomToolbar_Action(const QString& name, const QString&)
 {
     if (!Methods::Controls)
         return;
     withTrail("OutlineWindow.bottomToolbarAction", [&] {
-        SaveData();
-        const int page = TabsPanel->currentIndex();
-        const int list = ListPanel->currentIndex();
+        mWindow.SaveData();
+        const int page = mWindow.TabsPanel->currentIndex();
+        const int list = mWindow.ListPanel->currentIndex();
         const bool stepPages = oneOf(page, {0, 1, 2, 3, 4, 5, 6, 8});
         if (name == QLatin1String("home") || name == QLatin1String("back") ||
             name == QLatin1String("forward") || name == QLatin1String("end")) {
             navigate(name);
         } else if (name == QLatin1String("add")) {
             if (stepPages && list == sceneList)
-                scriptPage().addScene();
+                mWindow.scriptPage().addScene();
             else if (stepPages)
-                mOutlineSteps->addStep();
+                mWindow.outlineSteps().addStep();
             else if (page == storyTasks)
-                StoryTasks::addTask(*this);
+                StoryTasks::addTask(mWindow);
         } else if (name == QLatin1String("delete")) {
             if (stepPages && list == sceneList)
-                scriptPage().deleteScene(true);
+                mWindow.scriptPage().deleteScene(true);
             else if (stepPages)
-                mOutlineSteps->deleteStep();
+                mWindow.outlineSteps().deleteStep();
             else if (page == storyTasks)
-                StoryTasks::deleteTask(*this);
+                StoryTasks::deleteTask(mWindow);
         } else if (name == QLatin1String("up") || name == QLatin1String("down")) {
             const bool up = name == QLatin1String("up");
             if (list == stepList) {
-                mOutlineSteps->moveStep(up);
+                mWindow.outlineSteps().moveStep(up);
             } else if (list == referenceList) {
-                ChangeSignal = true;
-                const int selected = ReferenceList->ListIndex();
+                mWindow.ChangeSignal = true;
+                const int selected = mWindow.ReferenceList->ListIndex();
                 const int target = up ? selected - 1 : selected + 1;
-                if ((up && selected > 0) || (!up && selected < ReferenceList->ListCount() - 1)) {
+                if ((up && selected > 0) || (!up && selected < mWindow.ReferenceList->ListCount() - 1)) {
                     Methods::Play(QStringLiteral("console"));
-                    ReferenceList->setListIndex(target);
+                    mWindow.ReferenceList->setListIndex(target);
                 }
             } else if (list == storyTaskList) {
-                mStoryTaskPanel->moveTask(up);
+                mWindow.storyTaskPanel().moveTask(up);
             } else if (list == sceneList) {
-                scriptPage().moveSelectedScene(up);
+                mWindow.scriptPage().moveSelectedScene(up);
             }
         } else if (name == QLatin1String("list")) {
-            switchListView();
+            mWindow.switchListView();
         } else if (name == QLatin1String("content")) {
-            mOutlineSteps->ToggleListbox();
+            mWindow.outlineSteps().ToggleListbox();
         } else {
             setHighlight(name);
         }
     });
 }
 
-void OutlineWindow::navigate(const QString& action)
+void StepConsole::navigate(const QString& action)
 {
-    const int page = TabsPanel->currentIndex();
-    const bool scenes = page != storyTasks && ListPanel->currentIndex() == sceneList;
-    Listbox* list = page == storyTasks ? static_cast<Listbox*>(STList)
-                    : scenes           ? scriptPage().sceneListPanel().SceneList
-                                       : static_cast<Listbox*>(OutlineList);
-    ChangeSignal = true;
+    const int page = mWindow.TabsPanel->currentIndex();
+    const bool scenes = page != storyTasks && mWindow.ListPanel->currentIndex() == sceneList;
+    Listbox* list = page == storyTasks ? static_cast<Listbox*>(mWindow.STList)
+                    : scenes           ? mWindow.scriptPage().sceneListPanel().SceneList
+                                       : static_cast<Listbox*>(mWindow.OutlineList);
+    mWindow.ChangeSignal = true;
     if (scenes && page == script)
         CanvasFieldGlobals::ACOff();
     const int selected = list->ListIndex();
@@ -336,11 +352,4 @@ void OutlineWindow::navigate(const QString& action)
     } else if (scenes ? count >= 1 : selected != count - 1) {
         go(count - 1);
     }
-}
-
-void OutlineWindow::switchListView()
-{
-    ListPanel->setCurrentIndex(ListPanel->currentIndex() == stepList ? referenceList : stepList);
-    if (width() - 25 < WindowSplitter1->Position())
-        WindowSplitter1->setPosition(width() - 229);
 }
