@@ -201,12 +201,12 @@ void LineWrapper::startTables()
     keyPosition = s;
     // Only break marks are read on the way, which no owed line shift touches.
     const int last = std::min(length, m.propsBound());
-    const auto next = m.props.firstMatching(std::max(s + 1, 1), last, [](const charProps& r) {
-        return r.isLineBreak;
-    });
+    const auto next =
+        m.props.firstMatching(std::max(s + 1, 1), last, [](const charProps& r) { return r.isLineBreak; });
     stopPosition = next <= last ? static_cast<int>(next) : length;
     // A deferred wrap still owes the old layout past an early stop: it is not what measuring would give.
-    mayResumeInParagraph = std::exchange(m.typedWithinParagraph, false) && incremental && m.updateWrapPos == 0;
+    mayResumeInParagraph =
+        std::exchange(m.typedWithinParagraph, false) && incremental && m.updateWrapPos == 0;
 }
 
 // The pass takes the paragraph state of the paragraph that holds its first line, so that an incremental

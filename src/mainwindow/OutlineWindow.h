@@ -10,14 +10,14 @@
 #include "mainwindow/characters/CharacterPanel.h"
 #include "mainwindow/commands/CommandSurface.h"
 #include "mainwindow/find/ProjectFind.h"
-#include "mainwindow/script/ScriptPage.h"
 #include "mainwindow/powerview/PowerViewPanel.h"
 #include "mainwindow/reference/ReferencePanel.h"
-#include "mainwindow/tasks/StoryTaskPanel.h"
-#include "mainwindow/titlepage/TitlePagePanel.h"
+#include "mainwindow/script/ScriptPage.h"
 #include "mainwindow/steps/OutlineSteps.h"
 #include "mainwindow/steps/StepConsole.h"
 #include "mainwindow/steps/StepFields.h"
+#include "mainwindow/tasks/StoryTaskPanel.h"
+#include "mainwindow/titlepage/TitlePagePanel.h"
 #include "mainwindow/zerudezeri/ZeruDezeriPanel.h"
 #include "mainwindow/zuzodivud/ZuzodIvudPanel.h"
 #include "output/ZeruDezeri.h"
@@ -106,7 +106,6 @@ public:
     KillerToolBar* bottomToolbar = nullptr;
     StatusBarClass* StatusBar = nullptr;
     QStackedWidget* TabsPanel = nullptr;
-
 
     // --- the list panel and its lists ---
     QStackedWidget* ListPanel = nullptr;
@@ -363,7 +362,6 @@ public:
     bool highlightLatched = false;
     // The user dictionary loaded completely, so writing it back loses nothing.
     bool userDictionaryLoaded = false;
-
 
     // --- the command surface: the toolbar, the format and zoom boxes, the tab strip and the menu commands
     //     (commands/CommandSurface.h), and the items of the window's menu bar by name:

@@ -31,10 +31,21 @@ QWidget* OutlineWindow::focusControl(int code) const
 {
     const auto answers = mCharacterPanel->answerFields();
     const StepFields& steps = *mStepFields;
-    QWidget* const controls[] = {steps.TitleField, steps.SceneField, mScriptPage->ScriptField, steps.NotesField,
-                                 mReferencePanel->RefTitleField,    mReferencePanel->RefSceneField,    mTitlePagePanel->TPField,     mStoryTaskPanel->STTitleField,
-                                 mStoryTaskPanel->STInfoField,      answers[0],       answers[1],  answers[2],
-                                 answers[3],       mStepCardsPanel->CardCanvas,       mPowerViewPanel->PVCanvas};
+    QWidget* const controls[] = {steps.TitleField,
+                                 steps.SceneField,
+                                 mScriptPage->ScriptField,
+                                 steps.NotesField,
+                                 mReferencePanel->RefTitleField,
+                                 mReferencePanel->RefSceneField,
+                                 mTitlePagePanel->TPField,
+                                 mStoryTaskPanel->STTitleField,
+                                 mStoryTaskPanel->STInfoField,
+                                 answers[0],
+                                 answers[1],
+                                 answers[2],
+                                 answers[3],
+                                 mStepCardsPanel->CardCanvas,
+                                 mPowerViewPanel->PVCanvas};
     return code >= 1 && code <= int(std::size(controls)) ? controls[code - 1] : nullptr;
 }
 

@@ -105,7 +105,8 @@ void OutlineWindow::commandDisplays()
                 SKDisplayed = true;
             }
             scriptPage().ScriptField->controlKey = true;
-        } else if (working == mTitlePagePanel->TPField && (keypadDown(Qt::Key_Plus) || keypadDown(Qt::Key_Minus))) {
+        } else if (working == mTitlePagePanel->TPField &&
+                   (keypadDown(Qt::Key_Plus) || keypadDown(Qt::Key_Minus))) {
             mTitlePagePanel->TPField->controlKey = true;
         }
     } else if (command && !SKDisplayed && TabsPanel->currentIndex() == 4 &&

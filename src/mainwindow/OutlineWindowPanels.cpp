@@ -79,8 +79,9 @@ void OutlineWindow::showListPage(int list)
 
 void OutlineWindow::switchListView()
 {
-    ListPanel->setCurrentIndex(ListPanel->currentIndex() == OutlinePages::stepList ? OutlinePages::referenceList
-                                                                                   : OutlinePages::stepList);
+    ListPanel->setCurrentIndex(ListPanel->currentIndex() == OutlinePages::stepList
+                                   ? OutlinePages::referenceList
+                                   : OutlinePages::stepList);
     if (width() - 25 < WindowSplitter1->Position())
         WindowSplitter1->setPosition(width() - 229);
 }
@@ -197,8 +198,9 @@ void OutlineWindow::enableFormatMenus()
 {
     const int page = shownPage(*this);
     ElementMenu->setEnabled(page == OutlinePages::script && scriptPage().ScriptField->ScriptFormat);
-    mCommandSurface->ZoomMenu->setEnabled(oneOf(page, {OutlinePages::script, OutlinePages::titlePage}) ||
-                                          (page == OutlinePages::reference && mReferencePanel->RefScriptView));
+    mCommandSurface->ZoomMenu->setEnabled(
+        oneOf(page, {OutlinePages::script, OutlinePages::titlePage}) ||
+        (page == OutlinePages::reference && mReferencePanel->RefScriptView));
     updatePanelToolbars(page);
     if (!oneOf(page, {OutlinePages::outline, OutlinePages::script, OutlinePages::reference,
                       OutlinePages::storyTasks, OutlinePages::titlePage, OutlinePages::notes})) {

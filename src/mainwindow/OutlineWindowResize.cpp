@@ -170,9 +170,12 @@ void OutlineWindow::checkResize()
 void OutlineWindow::setListBoxes()
 {
     const double rowHeight = OutlineList->rowheight;
-    const std::pair<Listbox*, int> lists[] = {
-        {OutlineList, 2}, {ReferenceList, 2}, {scriptPage().sceneListPanel().SceneList, 2},
-        {mReferencePanel->LibraryList, 3}, {STList, 3},        {PVListbox, 3}};
+    const std::pair<Listbox*, int> lists[] = {{OutlineList, 2},
+                                              {ReferenceList, 2},
+                                              {scriptPage().sceneListPanel().SceneList, 2},
+                                              {mReferencePanel->LibraryList, 3},
+                                              {STList, 3},
+                                              {PVListbox, 3}};
     for (const auto& [list, k] : lists) {
         if (!list || list->ListCount() == 0)
             continue;

@@ -103,7 +103,8 @@ void OutlineWindow::setFonts(const QString& fontsSection)
         // No field draws until every field has its new font; each is laid out once, by its size.
         std::deque<FlagGuard<bool>> quiet;
         for (CanvasField* field : {mStepFields->TitleField, mStepFields->SceneField, mScriptPage->ScriptField,
-                                   mStepFields->NotesField, mTitlePagePanel->TPField, mStoryTaskPanel->STTitleField, mStoryTaskPanel->STInfoField})
+                                   mStepFields->NotesField, mTitlePagePanel->TPField,
+                                   mStoryTaskPanel->STTitleField, mStoryTaskPanel->STInfoField})
             quiet.emplace_back(field->dataChange, true);
         const QPointer<QWidget> focused = QApplication::focusWidget();
         for (const FieldFont& wanted : fonts) {
@@ -130,7 +131,8 @@ void OutlineWindow::setFieldPrefs()
         const bool overtype = prefs().GetBoolean(QStringLiteral("Overtype"));
         const bool liveSpell = prefs().GetBoolean(QStringLiteral("liveSpell"));
         for (CanvasField* field : {mStepFields->TitleField, mStepFields->SceneField, mScriptPage->ScriptField,
-                                   mStepFields->NotesField, mTitlePagePanel->TPField, mStoryTaskPanel->STTitleField, mStoryTaskPanel->STInfoField}) {
+                                   mStepFields->NotesField, mTitlePagePanel->TPField,
+                                   mStoryTaskPanel->STTitleField, mStoryTaskPanel->STInfoField}) {
             field->SmartReplace = smartReplace;
             field->AllowOverType = overtype;
             field->spelling().liveSpell = liveSpell;

@@ -375,8 +375,8 @@ const DeferredAction deferredActions[] = {
     {.name = "FullScriptMode", .runOnPage = onScriptPage<&ScriptPage::fullScriptModeForScript>},
     {.name = "FullScriptModeScenes", .runOnPage = onScriptPage<&ScriptPage::fullScriptModeForCards>},
     {"ScriptModeOptions", &OutlineWindow::showPrefsWindow},
-    {.name = "UpdateSceneListCards", .runOnPage =
-     [](OutlineWindow& window) { window.scriptPage().sceneListPanel().updateSceneListCards(); }},
+    {.name = "UpdateSceneListCards",
+     .runOnPage = [](OutlineWindow& window) { window.scriptPage().sceneListPanel().updateSceneListCards(); }},
     {.name = "DeleteSceneCard", .runOnPage = onScriptPage<&ScriptPage::deleteSceneCard>},
     {"OpenClickedFile", &OutlineWindow::openClickedFile},
     {"OpenLastProject", &OutlineWindow::openLastProject},

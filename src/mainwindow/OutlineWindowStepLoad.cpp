@@ -128,4 +128,3 @@ void OutlineWindow::loadCharactersPage()
     CurrentCharacterIndex = mCharacterPanel->CharacterList->ListIndex();
     characterPanel().setCharData();
 }
-

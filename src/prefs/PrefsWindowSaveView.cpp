@@ -57,12 +57,9 @@ QString storedMargin(const QString& inches)
 
 QList<CanvasField*> editingFields(const OutlineWindow& window)
 {
-    return {window.stepFields().TitleField,
-            window.stepFields().SceneField,
-            window.scriptPage().ScriptField,
-            window.stepFields().NotesField,
-            window.storyTaskPanel().STTitleField,
-            window.storyTaskPanel().STInfoField,
+    return {window.stepFields().TitleField,       window.stepFields().SceneField,
+            window.scriptPage().ScriptField,      window.stepFields().NotesField,
+            window.storyTaskPanel().STTitleField, window.storyTaskPanel().STInfoField,
             window.titlePagePanel().TPField};
 }
 
@@ -102,7 +99,8 @@ void applyPageBreaksAndStepHighlighting(const PrefContainer& prefs, OutlineWindo
     CanvasField& script = *window.scriptPage().ScriptField;
     const bool showPageBreak = prefs.GetBoolean(QStringLiteral("ShowPageBreak"));
     if (showPageBreak != script.ShowPageBreak) {
-        for (CanvasField* field : {window.scriptPage().ScriptField, window.referencePanel().RefSceneField, window.titlePagePanel().TPField})
+        for (CanvasField* field : {window.scriptPage().ScriptField, window.referencePanel().RefSceneField,
+                                   window.titlePagePanel().TPField})
             field->ShowPageBreak = showPageBreak;
         marks.refreshScript = true;
         marks.refreshTitlePage = true;

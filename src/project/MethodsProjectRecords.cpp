@@ -30,12 +30,10 @@ QString Methods::getEmptyCharacterData()
 QString Methods::getSelStartData(const OutlineWindow& window)
 {
     return withTrail("Methods.getSelStartData", [&] {
-        const CanvasField* const fields[] = {window.stepFields().TitleField,
-                                             window.stepFields().SceneField,
-                                             window.scriptPage().ScriptField,
-                                             window.stepFields().NotesField,
-                                             window.storyTaskPanel().STTitleField,
-                                             window.storyTaskPanel().STInfoField};
+        const CanvasField* const fields[] = {
+            window.stepFields().TitleField,       window.stepFields().SceneField,
+            window.scriptPage().ScriptField,      window.stepFields().NotesField,
+            window.storyTaskPanel().STTitleField, window.storyTaskPanel().STInfoField};
         QStringList carets;
         for (const CanvasField* field : fields)
             carets << QString::number(std::max(1, requireObject(field).SelStart));

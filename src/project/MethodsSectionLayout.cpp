@@ -41,7 +41,8 @@ void Methods::setLayout(const QString& section)
 
         OutlineWindow& window = OutlineWindow::instance();
         const QSize page = CanvasField::paperSize(prefs.GetBoolean(QStringLiteral("USLetter")));
-        for (CanvasField* field : {window.scriptPage().ScriptField, window.referencePanel().RefSceneField, window.titlePagePanel().TPField}) {
+        for (CanvasField* field : {window.scriptPage().ScriptField, window.referencePanel().RefSceneField,
+                                   window.titlePagePanel().TPField}) {
             requireObject(field).PageWidth = page.width();
             field->PageHeight = page.height();
         }

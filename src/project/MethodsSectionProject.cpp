@@ -117,9 +117,9 @@ QString Methods::getFontData()
 {
     return withTrail("Methods.getFontData", [] {
         const OutlineWindow& window = OutlineWindow::instance();
-        const std::array<const CanvasField*, 4> fields = {window.stepFields().TitleField, window.scriptPage().ScriptField,
-                                                          window.stepFields().NotesField,
-                                                          window.storyTaskPanel().STTitleField};
+        const std::array<const CanvasField*, 4> fields = {
+            window.stepFields().TitleField, window.scriptPage().ScriptField, window.stepFields().NotesField,
+            window.storyTaskPanel().STTitleField};
         SectionText section;
         for (const CanvasField* field : fields)
             section.addText(requireObject(field).TextFont);

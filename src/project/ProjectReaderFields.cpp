@@ -125,10 +125,11 @@ void ProjectReader::emptyWindow()
         list->Refresh();
     w.CurrentCharacterIndex = 0;
     w.CurrentStepCharacterIndex = 0;
-    for (CanvasField* field : {w.stepFields().TitleField, w.stepFields().SceneField, w.scriptPage().ScriptField,
-                               w.stepFields().NotesField, w.characterPanel().CharacterField1,
-                               w.characterPanel().CharacterField2, w.characterPanel().CharacterField3,
-                               w.characterPanel().CharacterField4, w.storyTaskPanel().STTitleField, w.storyTaskPanel().STInfoField})
+    for (CanvasField* field :
+         {w.stepFields().TitleField, w.stepFields().SceneField, w.scriptPage().ScriptField,
+          w.stepFields().NotesField, w.characterPanel().CharacterField1, w.characterPanel().CharacterField2,
+          w.characterPanel().CharacterField3, w.characterPanel().CharacterField4,
+          w.storyTaskPanel().STTitleField, w.storyTaskPanel().STInfoField})
         field->reset();
 }
 

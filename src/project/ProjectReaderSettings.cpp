@@ -107,7 +107,8 @@ void ProjectReader::applyViewFlags(const SectionFields& settings)
     script.ScriptFormat = settings.flag(7);
     script.PageView = settings.flag(2);
     mWindow.titlePagePanel().TPField->PageView = settings.flag(2);
-    for (CanvasField* field : {mWindow.scriptPage().ScriptField, mWindow.titlePagePanel().TPField, mWindow.referencePanel().RefSceneField})
+    for (CanvasField* field : {mWindow.scriptPage().ScriptField, mWindow.titlePagePanel().TPField,
+                               mWindow.referencePanel().RefSceneField})
         field->ShowPageBreak = settings.flag(3);
     script.FullContentMode = settings.flag(9);
     script.sceneNumberLeft = settings.flag(10);

@@ -32,7 +32,8 @@ void emptyFields(OutlineWindow& window)
          {window.stepFields().TitleField, window.stepFields().SceneField, window.scriptPage().ScriptField,
           window.stepFields().NotesField, window.characterPanel().CharacterField1,
           window.characterPanel().CharacterField2, window.characterPanel().CharacterField3,
-          window.characterPanel().CharacterField4, window.storyTaskPanel().STTitleField, window.storyTaskPanel().STInfoField})
+          window.characterPanel().CharacterField4, window.storyTaskPanel().STTitleField,
+          window.storyTaskPanel().STInfoField})
         field->reset();
 }
 

@@ -114,7 +114,8 @@ TEST_F(PageLayoutDialog, okStoresAndSizesTheThreeFieldsWithoutMarkingModified)
         (c.letter ? w.USRadioButton : w.UKRadioButton)->setChecked(true);
         ok();
         EXPECT_FALSE(LayoutWindow::isOpen());
-        for (CanvasField* field : {window->scriptPage().ScriptField, window->referencePanel().RefSceneField, window->titlePagePanel().TPField})
+        for (CanvasField* field : {window->scriptPage().ScriptField, window->referencePanel().RefSceneField,
+                                   window->titlePagePanel().TPField})
             EXPECT_EQ(QSize(field->PageWidth, field->PageHeight), c.page)
                 << field->objectName().toStdString();
         for (CanvasField* field : {window->scriptPage().ScriptField, window->titlePagePanel().TPField}) {

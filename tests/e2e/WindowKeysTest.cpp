@@ -69,7 +69,8 @@ WRITER_SCENARIO(WindowKeys, altTypesNothingAndAltGrTypes)
     {
         int page;
         CanvasField* field;
-    } pages[] = {{OutlinePages::outline, w.stepFields().TitleField}, {OutlinePages::script, w.scriptPage().ScriptField}};
+    } pages[] = {{OutlinePages::outline, w.stepFields().TitleField},
+                 {OutlinePages::script, w.scriptPage().ScriptField}};
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);
         showPage(p.page);

@@ -201,7 +201,8 @@ TEST(LineWrapperProperty, keysTypedInLongParagraphsLayOutAsMeasuringToTheirEndDo
                 typedKey(*measured, measuredKeys, false);
                 ASSERT_TRUE(capture(*typed) == capture(*measured)) << "after key " << k;
                 if (!smartBreaks)
-                    ASSERT_TRUE(laidOutPlaces(*typed) == laidOutPlaces(*wholeWrapOf(*typed))) << "after key " << k;
+                    ASSERT_TRUE(laidOutPlaces(*typed) == laidOutPlaces(*wholeWrapOf(*typed)))
+                        << "after key " << k;
             }
         }
     }

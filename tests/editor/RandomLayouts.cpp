@@ -194,16 +194,16 @@ std::unique_ptr<CanvasFieldModel> longParagraphs(std::mt19937& random, bool smar
 {
     const int pageHeight = 300 + below(random, 600);
     const auto spacing = scriptField(pageHeight, smartBreaks);
-    const int elements[] = {ElementTable::SceneHeading, ElementTable::Action,        ElementTable::Character,
-                            ElementTable::Dialogue,     ElementTable::Character,     ElementTable::Parenthetical,
-                            ElementTable::Dialogue,     ElementTable::General,       ElementTable::Action};
+    const int elements[] = {ElementTable::SceneHeading, ElementTable::Action,    ElementTable::Character,
+                            ElementTable::Dialogue,     ElementTable::Character, ElementTable::Parenthetical,
+                            ElementTable::Dialogue,     ElementTable::General,   ElementTable::Action};
     const int indented = below(random, static_cast<int>(std::size(elements)));
     QList<Paragraph> paragraphs;
     for (const int element : elements) {
         const bool cue = element == ElementTable::SceneHeading || element == ElementTable::Character;
-        paragraphs.append({words(random, cue ? 2 : 300 + below(random, 1500)), element,
-                           spacing->getSpaceBefore(element), static_cast<float>(spacing->getLineSpacing(element)),
-                           paragraphs.size() == indented});
+        paragraphs.append(
+            {words(random, cue ? 2 : 300 + below(random, 1500)), element, spacing->getSpaceBefore(element),
+             static_cast<float>(spacing->getLineSpacing(element)), paragraphs.size() == indented});
     }
     return laidOut(pageHeight, smartBreaks, paragraphs);
 }

@@ -127,7 +127,8 @@ TEST_F(ReplaceEverywhere, replacesTitlesAndContentsAsOneUndoableStep)
     for (int r = 0; r < 4; ++r)
         before << row(r).join(QLatin1Char('|'));
     Methods::SearchField = window->stepFields().SceneField;
-    window->projectFind().ReplaceAll(QStringLiteral("door"), QStringLiteral("gate"), true, false, QStringLiteral("Find"));
+    window->projectFind().ReplaceAll(QStringLiteral("door"), QStringLiteral("gate"), true, false,
+                                     QStringLiteral("Find"));
     EXPECT_EQ(reports,
               QStringList{QStringLiteral(
                   "Replace All. / Replace All Complete. / \"door\" was replaced by \"gate\" 4 times.")});

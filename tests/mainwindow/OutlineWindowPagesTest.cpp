@@ -81,8 +81,8 @@ protected:
 
     void makeStale()
     {
-        for (CanvasField* field :
-             {window->stepFields().TitleField, window->stepFields().NotesField, window->storyTaskPanel().STTitleField})
+        for (CanvasField* field : {window->stepFields().TitleField, window->stepFields().NotesField,
+                                   window->storyTaskPanel().STTitleField})
             field->setText(QStringLiteral("stale"), false);
         if (!window->scriptPage().ScriptField->FullContentMode)
             window->scriptPage().ScriptField->setText(QStringLiteral("stale"), false);
@@ -104,14 +104,9 @@ TEST_F(PageSwitch, eachPageBringsItsListFocusAndMenus)
         const char* focus;
     };
     const Case cases[] = {
-        {9, false, 3, "STTitleField"},
-        {0, false, 0, "TitleField"},
-        {7, false, 2, nullptr},
-        {2, false, 0, "NotesField"},
-        {1, true, 4, "ScriptField"},
-        {8, true, 4, nullptr},
-        {0, true, 0, "TitleField"},
-        {1, false, 0, "ScriptField"},
+        {9, false, 3, "STTitleField"}, {0, false, 0, "TitleField"},  {7, false, 2, nullptr},
+        {2, false, 0, "NotesField"},   {1, true, 4, "ScriptField"},  {8, true, 4, nullptr},
+        {0, true, 0, "TitleField"},    {1, false, 0, "ScriptField"},
     };
     window->LastPanel = 0;
     for (const Case& c : cases) {

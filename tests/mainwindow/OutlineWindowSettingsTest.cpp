@@ -50,7 +50,8 @@ TEST(OutlineWindowSettings, fieldPrefsReachTheEditingFields)
     window.setFieldPrefs();
     for (const CanvasField* field :
          {window.stepFields().TitleField, window.stepFields().SceneField, window.scriptPage().ScriptField,
-          window.stepFields().NotesField, window.titlePagePanel().TPField, window.storyTaskPanel().STTitleField, window.storyTaskPanel().STInfoField}) {
+          window.stepFields().NotesField, window.titlePagePanel().TPField,
+          window.storyTaskPanel().STTitleField, window.storyTaskPanel().STInfoField}) {
         EXPECT_FALSE(field->SmartReplace);
         EXPECT_TRUE(field->AllowOverType);
         EXPECT_FALSE(field->spelling().liveSpell);
@@ -89,7 +90,8 @@ TEST(OutlineWindowSettings, aProjectsFontsSectionLeavesTheTitlePageAndThePrefere
     EXPECT_EQ(window.scriptPage().ScriptField->TextFont, QStringLiteral("DejaVu Sans Mono"));
     EXPECT_EQ(window.scriptPage().ScriptField->TextSize, 11);
     EXPECT_EQ(window.stepFields().NotesField->TextSize, 15);
-    for (const CanvasField* field : {window.storyTaskPanel().STTitleField, window.storyTaskPanel().STInfoField}) {
+    for (const CanvasField* field :
+         {window.storyTaskPanel().STTitleField, window.storyTaskPanel().STInfoField}) {
         EXPECT_EQ(field->TextFont, QStringLiteral("Liberation Serif"));
         EXPECT_EQ(field->TextSize, 16);
         EXPECT_FALSE(field->dataChange);

@@ -373,8 +373,8 @@ TEST_F(OutlineWindowToolbarTest, theUndoTagNamesTheEntryAsTheEditMenuDoes)
 TEST_F(OutlineWindowToolbarTest, titleFieldsReachOnlyLeftAlignmentFromTheToolbar)
 {
     const char* const others[] = {"center", "right", "justified"};
-    for (CanvasField* field :
-         {window->stepFields().TitleField, window->storyTaskPanel().STTitleField, window->stepFields().NotesField}) {
+    for (CanvasField* field : {window->stepFields().TitleField, window->storyTaskPanel().STTitleField,
+                               window->stepFields().NotesField}) {
         SCOPED_TRACE(field->objectName().toStdString());
         workOn(field);
         const bool title = field != window->stepFields().NotesField;

@@ -325,7 +325,8 @@ TEST_F(ZuzodIvud, aSharedEdgeBelongsToTheEarlierControl)
     setState({OutlinePages::outline});
     // The feature toolbar's lower edge is the top edge of the outline page's controls.
     const QWidget* below = window->stepFields().StepCanvas;
-    const int edge = window->commandSurface().panelToolbar->y() + window->commandSurface().panelToolbar->height();
+    const int edge =
+        window->commandSurface().panelToolbar->y() + window->commandSurface().panelToolbar->height();
     const QPoint onEdge = below->mapTo(window->contentArea(), QPoint(4, 0));
     ASSERT_EQ(onEdge.y(), edge);
     EXPECT_TRUE(explainedAt(onEdge).startsWith(QLatin1String("Feature Toolbar - |")));

@@ -135,23 +135,16 @@ TEST_F(StepLoad, textChangesMakeThePowerViewAndCardsStaleAndTheTitleTheUnformatt
 TEST_F(StepLoad, theFocusGoesToTheRecordedControlWhateverPageIsShown)
 {
     makeSteps(1);
-    QWidget* const expected[] = {window->stepFields().TitleField,
-                                 window->stepFields().TitleField,
-                                 window->stepFields().SceneField,
-                                 window->scriptPage().ScriptField,
-                                 window->stepFields().NotesField,
-                                 window->referencePanel().RefTitleField,
-                                 window->referencePanel().RefSceneField,
-                                 window->titlePagePanel().TPField,
-                                 window->storyTaskPanel().STTitleField,
-                                 window->storyTaskPanel().STInfoField,
-                                 window->characterPanel().CharacterField1,
-                                 window->characterPanel().CharacterField2,
-                                 window->characterPanel().CharacterField3,
-                                 window->characterPanel().CharacterField4,
-                                 window->stepCardsPanel().CardCanvas,
-                                 window->powerViewPanel().PVCanvas,
-                                 window->stepFields().TitleField};
+    QWidget* const expected[] = {
+        window->stepFields().TitleField,          window->stepFields().TitleField,
+        window->stepFields().SceneField,          window->scriptPage().ScriptField,
+        window->stepFields().NotesField,          window->referencePanel().RefTitleField,
+        window->referencePanel().RefSceneField,   window->titlePagePanel().TPField,
+        window->storyTaskPanel().STTitleField,    window->storyTaskPanel().STInfoField,
+        window->characterPanel().CharacterField1, window->characterPanel().CharacterField2,
+        window->characterPanel().CharacterField3, window->characterPanel().CharacterField4,
+        window->stepCardsPanel().CardCanvas,      window->powerViewPanel().PVCanvas,
+        window->stepFields().TitleField};
     for (int code = 0; code <= 16; ++code) {
         window->ActiveField = code;
         window->setFieldFocus();
@@ -286,9 +279,10 @@ TEST_F(StepLoad, stepAndSceneCardsTakeTheirTitlesContentsAndColours)
     window->setFieldsData(true, true);
     EXPECT_EQ(
         cards(),
-        QStringList(
-            {QStringLiteral("0 1. INT. A|%1 %2").arg(window->stepCardsPanel().CardCanvas->getSceneContent(1, 9), colour(0)),
-             QStringLiteral("1 EXT. B|%1 %2").arg(window->stepCardsPanel().CardCanvas->getSceneContent(10, 17), colour(1))}));
+        QStringList({QStringLiteral("0 1. INT. A|%1 %2")
+                         .arg(window->stepCardsPanel().CardCanvas->getSceneContent(1, 9), colour(0)),
+                     QStringLiteral("1 EXT. B|%1 %2")
+                         .arg(window->stepCardsPanel().CardCanvas->getSceneContent(10, 17), colour(1))}));
     EXPECT_EQ(window->stepCardsPanel().CardCanvas->currentIndex, 0) << "the scene list's row, not the step's";
     window->stepCardsPanel().CardCanvas->SceneMode = false;
     window->scriptPage().ScriptField->sceneNumberLeft = false;

@@ -113,7 +113,8 @@ protected:
     {
         ImplicitInstance<OutlineWindow>::release();
         window().setFieldPrefs();
-        window().referencePanel().RefSceneField->ShowPageBreak = prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
+        window().referencePanel().RefSceneField->ShowPageBreak =
+            prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
         window().stepFields().TitleField->AutoCompletable = prefs().GetBoolean(QStringLiteral("TitleAC"));
         script().SmartBreaks = prefs().GetBoolean(QStringLiteral("SmartBreaks"));
         script().EmptyStepHighlight = prefs().GetBoolean(QStringLiteral("EmptyStepHighlight"));

@@ -408,11 +408,14 @@ TEST_F(PrefsDialog, viewSwitchesReachTheFieldsThatShowThem)
     dialog->savePrefs();
 
     for (const CanvasField* field :
-         {window().stepFields().TitleField, window().stepFields().SceneField, window().scriptPage().ScriptField,
-          window().stepFields().NotesField, window().storyTaskPanel().STTitleField, window().storyTaskPanel().STInfoField, window().titlePagePanel().TPField})
+         {window().stepFields().TitleField, window().stepFields().SceneField,
+          window().scriptPage().ScriptField, window().stepFields().NotesField,
+          window().storyTaskPanel().STTitleField, window().storyTaskPanel().STInfoField,
+          window().titlePagePanel().TPField})
         EXPECT_FALSE(field->spelling().liveSpell);
     for (const CanvasField* field :
-         {window().scriptPage().ScriptField, window().referencePanel().RefSceneField, window().titlePagePanel().TPField})
+         {window().scriptPage().ScriptField, window().referencePanel().RefSceneField,
+          window().titlePagePanel().TPField})
         EXPECT_TRUE(field->ShowPageBreak);
     EXPECT_TRUE(script().SmartBreaks);
     EXPECT_TRUE(Methods::ProjectModified);

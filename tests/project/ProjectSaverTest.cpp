@@ -41,12 +41,9 @@ TEST(ProjectRecords, theEmptyCharacterRecordHas21FieldsAnd78EmptyAnswers)
 TEST_F(Saving, theSelectionStartsAreAtLeastOne)
 {
     const int carets[] = {0, 15, 230, 1, 1, 7};
-    CanvasField* fields[] = {window->stepFields().TitleField,
-                             window->stepFields().SceneField,
-                             window->scriptPage().ScriptField,
-                             window->stepFields().NotesField,
-                             window->storyTaskPanel().STTitleField,
-                             window->storyTaskPanel().STInfoField};
+    CanvasField* fields[] = {window->stepFields().TitleField,       window->stepFields().SceneField,
+                             window->scriptPage().ScriptField,      window->stepFields().NotesField,
+                             window->storyTaskPanel().STTitleField, window->storyTaskPanel().STInfoField};
     for (int i = 0; i < 6; ++i)
         fields[i]->SelStart = carets[i];
     EXPECT_EQ(Methods::getSelStartData(*window), QStringLiteral("1\t15\t230\t1\t1\t7"));

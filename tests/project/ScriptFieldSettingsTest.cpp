@@ -48,8 +48,8 @@ TEST_F(ScriptFieldSettingsTest, anA4PageOnAllThreeFields)
 {
     prefs().PutBoolean(QStringLiteral("USLetter"), false);
     setScriptField();
-    for (const CanvasField* field :
-         {window->scriptPage().ScriptField, window->referencePanel().RefSceneField, window->titlePagePanel().TPField}) {
+    for (const CanvasField* field : {window->scriptPage().ScriptField, window->referencePanel().RefSceneField,
+                                     window->titlePagePanel().TPField}) {
         EXPECT_EQ(field->PageWidth, 595);
         EXPECT_EQ(field->PageHeight, 841);
     }

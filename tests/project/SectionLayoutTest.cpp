@@ -33,7 +33,8 @@ TEST_F(SectionLayout, thePaperFlagSelectsLetterWhenItsIntegerIsNotZero)
         EXPECT_EQ(prefs().GetBoolean(QStringLiteral("USLetter")), c.letter);
         const QSize page = c.letter ? QSize(612, 792) : QSize(595, 841);
         for (const CanvasField* field :
-             {window->scriptPage().ScriptField, window->referencePanel().RefSceneField, window->titlePagePanel().TPField}) {
+             {window->scriptPage().ScriptField, window->referencePanel().RefSceneField,
+              window->titlePagePanel().TPField}) {
             EXPECT_EQ(field->PageWidth, page.width());
             EXPECT_EQ(field->PageHeight, page.height());
         }

@@ -20,7 +20,8 @@ protected:
         CanvasFieldGlobals::screenDPI = 72;
         ProjectLayer::install();
         window = &OutlineWindow::instance();
-        for (CanvasField* field : {window->scriptPage().ScriptField, window->titlePagePanel().TPField, window->referencePanel().RefSceneField})
+        for (CanvasField* field : {window->scriptPage().ScriptField, window->titlePagePanel().TPField,
+                                   window->referencePanel().RefSceneField})
             if (!field->isOpen())
                 field->Event_Open();
     }

@@ -230,10 +230,7 @@ public:
         if (settingReference)
             settingReference();
     }
-    void exportReference(ExportJob&) override
-    {
-        calls() << QStringLiteral("ExportModule.exportReference");
-    }
+    void exportReference(ExportJob&) override { calls() << QStringLiteral("ExportModule.exportReference"); }
     std::vector<std::function<void()>> fillLibrary() override { return librarySteps; }
 
 private:

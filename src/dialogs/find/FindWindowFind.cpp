@@ -57,8 +57,9 @@ void FindWindow::setSearchField(bool enableReplace)
 {
     withTrail("FindWindow.setSearchField", [&] {
         OutlineWindow& w = main();
-        CanvasField* fields[] = {w.stepFields().TitleField, w.scriptPage().ScriptField, w.stepFields().NotesField,
-                                 w.storyTaskPanel().STTitleField, w.titlePagePanel().TPField};
+        CanvasField* fields[] = {w.stepFields().TitleField, w.scriptPage().ScriptField,
+                                 w.stepFields().NotesField, w.storyTaskPanel().STTitleField,
+                                 w.titlePagePanel().TPField};
         const int item = FieldMenu->currentIndex();
         CanvasField* chosen =
             item >= scriptItem && item <= titlePageItem ? fields[item] : w.stepFields().TitleField;

@@ -334,7 +334,8 @@ void LayoutWindow::OKButton_Action()
         prefs().PutBoolean(QStringLiteral("USLetter"), USRadioButton->isChecked());
         const QSize paper = CanvasField::paperSize(prefs().GetBoolean(QStringLiteral("USLetter")));
         OutlineWindow& window = OutlineWindow::instance();
-        for (CanvasField* field : {window.scriptPage().ScriptField, window.referencePanel().RefSceneField, window.titlePagePanel().TPField}) {
+        for (CanvasField* field : {window.scriptPage().ScriptField, window.referencePanel().RefSceneField,
+                                   window.titlePagePanel().TPField}) {
             field->PageWidth = paper.width();
             field->PageHeight = paper.height();
         }

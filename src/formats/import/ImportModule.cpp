@@ -287,8 +287,8 @@ void setProjectFields(OutlineWindow& window, const QString& title)
 
 void focusShownPage(OutlineWindow& window)
 {
-    CanvasField* field =
-        window.TabsPanel->currentIndex() == scriptPage ? window.scriptPage().ScriptField : window.stepFields().SceneField;
+    CanvasField* field = window.TabsPanel->currentIndex() == scriptPage ? window.scriptPage().ScriptField
+                                                                        : window.stepFields().SceneField;
     field->setFocus();
     CanvasFieldGlobals::WorkingCanvasField = field;
     if (field == window.scriptPage().ScriptField)

@@ -286,7 +286,8 @@ namespace {
 bool editingTitle(const OutlineWindow& window)
 {
     const CanvasField* working = CanvasFieldGlobals::WorkingCanvasField;
-    return working && (working == window.stepFields().TitleField || working == window.storyTaskPanel().STTitleField);
+    return working &&
+           (working == window.stepFields().TitleField || working == window.storyTaskPanel().STTitleField);
 }
 
 void enableOtherAlignments(KillerToolBar& bar, bool enabled)

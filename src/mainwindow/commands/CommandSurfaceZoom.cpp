@@ -63,7 +63,8 @@ bool CommandSurface::ZoomMenu_KeyDown(const QString& key)
     const QChar code = key.front();
     if (code == QChar(13) || code == QChar(3) || code == QChar(9)) {
         mWindow.scriptPage().applyZoom(static_cast<float>(percentOf(ZoomMenu->currentText()) / 100), true);
-        ZoomMenu->setCurrentText(QString::number(qRound(mWindow.scriptPage().ScriptField->Zoom * 100)) + QLatin1Char('%'));
+        ZoomMenu->setCurrentText(QString::number(qRound(mWindow.scriptPage().ScriptField->Zoom * 100)) +
+                                 QLatin1Char('%'));
         prefs().PutString(QStringLiteral("Zoom"), ZoomMenu->currentText().trimmed());
         Methods::fileZoom.clear();
         lastZoom = ZoomMenu->currentText();

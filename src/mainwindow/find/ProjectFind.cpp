@@ -90,7 +90,8 @@ void ProjectFind::Find(const QString& findText, bool wholeWord, bool matchCase)
             deselect(mWindow.stepFields().SceneField);
         if (field == mWindow.storyTaskPanel().STTitleField)
             deselect(mWindow.storyTaskPanel().STInfoField);
-        const bool fullScript = field == mWindow.scriptPage().ScriptField && mWindow.scriptPage().ScriptField->FullContentMode;
+        const bool fullScript =
+            field == mWindow.scriptPage().ScriptField && mWindow.scriptPage().ScriptField->FullContentMode;
 
         qsizetype from = 0;
         if (field->TextSelected && !Methods::NewSearch) {

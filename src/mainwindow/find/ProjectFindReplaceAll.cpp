@@ -107,7 +107,8 @@ void ProjectFind::ReplaceAll(const QString& findText, const QString& replaceText
         FindScope(mWindow).showSearchedPage(false);
         CanvasField* field = Methods::SearchField;
         if (field == mWindow.titlePagePanel().TPField ||
-            (field == mWindow.scriptPage().ScriptField && mWindow.scriptPage().ScriptField->FullContentMode)) {
+            (field == mWindow.scriptPage().ScriptField &&
+             mWindow.scriptPage().ScriptField->FullContentMode)) {
             field->replaceAll(findText, replaceText, wholeWord, matchCase, caller);
             return;
         }

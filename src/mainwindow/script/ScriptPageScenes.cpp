@@ -53,7 +53,9 @@ void ScriptPage::addScene()
         }
         CanvasFieldGlobals::ACOff();
         const bool cards = w.TabsPanel->currentIndex() == OutlinePages::cards;
-        const int chosen = cards && w.stepCardsPanel().CardCanvas->maximized ? w.stepCardsPanel().CardCanvas->currentIndex : scenes.ListIndex();
+        const int chosen = cards && w.stepCardsPanel().CardCanvas->maximized
+                               ? w.stepCardsPanel().CardCanvas->currentIndex
+                               : scenes.ListIndex();
         // At the end of the chosen scene's last paragraph: before the following row's scene, or before the
         // script's last character when no row follows.
         const int next = chosen + 1;
@@ -86,7 +88,9 @@ void ScriptPage::deleteScene(bool locateCard)
         CanvasFieldGlobals::ACOff();
         if (page == OutlinePages::cards && locateCard) {
             const Listbox& scenes = *mSceneListPanel->SceneList;
-            const int row = w.stepCardsPanel().CardCanvas->maximized ? w.stepCardsPanel().CardCanvas->getMaximizedIndex() : scenes.ListIndex();
+            const int row = w.stepCardsPanel().CardCanvas->maximized
+                                ? w.stepCardsPanel().CardCanvas->getMaximizedIndex()
+                                : scenes.ListIndex();
             if (row >= 0 && row < scenes.ListCount()) {
                 field.updateCharPos(sceneStart(scenes, row), false);
                 mSceneListPanel->currentScene = row + 1;

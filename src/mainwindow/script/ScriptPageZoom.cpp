@@ -32,7 +32,8 @@ void ScriptPage::applyZoom(float zoom, bool withReference)
 {
     // A field already at the zoom is left alone: a resize at an unchanged width lays nothing out again.
     for (CanvasField* field :
-         {ScriptField, w.titlePagePanel().TPField, withReference && w.referencePanel().RefScriptView ? w.referencePanel().RefSceneField : nullptr})
+         {ScriptField, w.titlePagePanel().TPField,
+          withReference && w.referencePanel().RefScriptView ? w.referencePanel().RefSceneField : nullptr})
         if (field && field->Zoom != zoom)
             field->setZoom(zoom);
 }
@@ -67,7 +68,8 @@ void ScriptPage::handOverZoom(CanvasField& source)
     other->setZoom(source.Zoom);
     if (w.referencePanel().RefScriptView)
         w.referencePanel().RefSceneField->setZoom(source.Zoom);
-    w.commandSurface().ZoomMenu->setCurrentText(QString::number(qRound(source.Zoom * 100)) + QLatin1Char('%'));
+    w.commandSurface().ZoomMenu->setCurrentText(QString::number(qRound(source.Zoom * 100)) +
+                                                QLatin1Char('%'));
     w.commandSurface().lastZoom = w.commandSurface().ZoomMenu->currentText();
     prefs().PutString(QStringLiteral("Zoom"), w.commandSurface().ZoomMenu->currentText());
     Methods::fileZoom.clear();
@@ -79,7 +81,8 @@ void ScriptPage::ToggleRuler()
         const bool shown = ScriptRuler->height() == rulerHeight;
         const int shift = shown ? -rulerHeight : rulerHeight;
         ControlAnchors& anchors = w.outlineControls().anchors();
-        for (const auto& [ruler, field] : {std::pair{ScriptRuler, ScriptField}, {w.titlePagePanel().TPRuler, w.titlePagePanel().TPField}}) {
+        for (const auto& [ruler, field] : {std::pair{ScriptRuler, ScriptField},
+                                           {w.titlePagePanel().TPRuler, w.titlePagePanel().TPField}}) {
             anchors.place(ruler, QRect(ruler->pos(), QSize(ruler->width(), shown ? 0 : rulerHeight)));
             anchors.place(field, field->geometry().adjusted(0, shift, 0, 0));
         }

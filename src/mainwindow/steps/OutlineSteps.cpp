@@ -103,7 +103,8 @@ void OutlineSteps::OutlineList_Open()
 
 bool OutlineSteps::OutlineList_MouseDown(int, int)
 {
-    if (mWindow.scriptPage().doubleClickModeChange || mWindow.scriptPage().lastModeChangeTicks + 30 >= OutlineWindow::tickCount())
+    if (mWindow.scriptPage().doubleClickModeChange ||
+        mWindow.scriptPage().lastModeChangeTicks + 30 >= OutlineWindow::tickCount())
         return true;
     if (mWindow.TabsPanel->currentIndex() == characters)
         mWindow.SaveData();
@@ -169,7 +170,8 @@ void OutlineSteps::OutlineList_DoubleClick()
     withTrail("OutlineWindow.OutlineList.DoubleClick", [&] {
         const int page = mWindow.TabsPanel->currentIndex();
         if (!Methods::Controls || Methods::ProcessingData || mWindow.scriptPage().settingScriptMode ||
-            mWindow.scriptPage().doubleClickModeChange || mWindow.scriptPage().lastModeChangeTicks + 30 >= OutlineWindow::tickCount() ||
+            mWindow.scriptPage().doubleClickModeChange ||
+            mWindow.scriptPage().lastModeChangeTicks + 30 >= OutlineWindow::tickCount() ||
             (page != script && page != cards))
             return;
         mWindow.scriptPage().doubleClickModeChange = true;
@@ -262,10 +264,12 @@ void OutlineSteps::ToggleListbox()
                                       QLatin1String(mWindow.IconsVisible ? "75" : "0"));
         if (auto* console = qobject_cast<KillerToolBar*>(mWindow.bottomToolbar))
             console->SelectButton(QStringLiteral("content"), mWindow.IconsVisible, false);
-        const bool sceneNumbers =
-            mWindow.scriptPage().ScriptField->sceneNumberLeft || mWindow.scriptPage().ScriptField->sceneNumberRight;
-        OutlineWindow::setColumnWidth(*mWindow.scriptPage().sceneListPanel().SceneList, 1, QLatin1String(sceneNumbers ? "25" : "0"));
-        OutlineWindow::setColumnWidth(*mWindow.scriptPage().sceneListPanel().SceneList, 2, QStringLiteral("*"));
+        const bool sceneNumbers = mWindow.scriptPage().ScriptField->sceneNumberLeft ||
+                                  mWindow.scriptPage().ScriptField->sceneNumberRight;
+        OutlineWindow::setColumnWidth(*mWindow.scriptPage().sceneListPanel().SceneList, 1,
+                                      QLatin1String(sceneNumbers ? "25" : "0"));
+        OutlineWindow::setColumnWidth(*mWindow.scriptPage().sceneListPanel().SceneList, 2,
+                                      QStringLiteral("*"));
         prefs().PutBoolean(QStringLiteral("contentIcons"), mWindow.IconsVisible);
         UpdateListbox();
         if (mWindow.width() - 25 < mWindow.WindowSplitter1->Position())

@@ -109,7 +109,8 @@ void OutlineSteps::clearOnlyStep(int row)
 {
     mWindow.OutlineList->uModifyRow(row, QStringLiteral("Delete Step"));
     const StepFields& fields = mWindow.stepFields();
-    for (CanvasField* field : {fields.TitleField, fields.SceneField, mWindow.scriptPage().ScriptField, fields.NotesField})
+    for (CanvasField* field :
+         {fields.TitleField, fields.SceneField, mWindow.scriptPage().ScriptField, fields.NotesField})
         field->reset();
     const QStringList cells{fields.TitleField->Text(),
                             fields.TitleField->getStyle(),

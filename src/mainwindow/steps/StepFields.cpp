@@ -175,7 +175,8 @@ void StepFields::selectionChanged(CanvasField* field)
     mWindow.commandSurface().updateStyleTB(field);
     if (field != TitleField && field != mWindow.storyTaskPanel().STTitleField) {
         mWindow.commandSurface().updateAlignmentTB(field);
-    } else if (mWindow.commandSurface().topToolbar && !mWindow.commandSurface().topToolbar->ButtonSelected(QStringLiteral("left"))) {
+    } else if (mWindow.commandSurface().topToolbar &&
+               !mWindow.commandSurface().topToolbar->ButtonSelected(QStringLiteral("left"))) {
         // A step's or a task's title is always left-aligned.
         mWindow.commandSurface().topToolbar->SelectButton(QStringLiteral("left"), true, true);
         for (const char* other : {"center", "right", "justified"})
