@@ -13,6 +13,7 @@
 #include "app/ShellServices.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
+#include "output/ExportJob.h"
 #include "platform/EventYield.h"
 #include "platform/FolderItem.h"
 #include "platform/GuardedApplication.h"
@@ -154,11 +155,15 @@ inline void openFromTheMenu(const QString& path)
     }
 }
 
-// Runs the window's deferred action as its timer does, then what the action left queued.
-inline void runDeferred(const QString& action)
+// Runs the window's deferred action as its timer does, then what the action left queued; an export's
+// action runs the job posted with it, as the export wizard posts one.
+inline void runDeferred(const QString& action, std::shared_ptr<ExportJob> job = nullptr)
 {
     OutlineWindow& window = FuzzProgram::window();
-    window.runGlitchTimer(action);
+    if (job)
+        window.runExport(action, std::move(job));
+    else
+        window.runGlitchTimer(action);
     QDeadlineTimer deadline(5000);
     while (window.GlitchTimer->isActive() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);

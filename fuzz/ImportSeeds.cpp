@@ -51,8 +51,9 @@ QByteArray exported(const char* action, const char* kind, std::initializer_list<
     for (const char* option : options)
         ExportModule::exportDictionary.setValue(QLatin1String(option), true);
     ExportModule::ExportFile = FolderItem(path);
-    ExportModule::exportSteps = QList<bool>(window.OutlineList->ListCount(), true);
-    FuzzProgram::runDeferred(QLatin1String(action));
+    auto job = std::make_shared<ExportJob>();
+    job->exportSteps = QList<bool>(window.OutlineList->ListCount(), true);
+    FuzzProgram::runDeferred(QLatin1String(action), std::move(job));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         missingSeed(QStringLiteral("The %1 export of a %2 wrote nothing")

@@ -10,6 +10,7 @@
 #include "app/PrefContainer.h"
 #include "dialogs/output/ExportOptions.h"
 #include "dialogs/output/PrintOptions.h"
+#include "output/ExportJob.h"
 #include "output/ExportModule.h"
 #include "output/OptionFlags.h"
 #include "output/PrintModule.h"
@@ -47,7 +48,7 @@ void checkExport(const QString& kind, const QString& flags)
     if (preference.isEmpty())
         return;
     ExportModule::exportDictionary = options;
-    ExportModule::savePrefs(preference);
+    ExportModule::savePrefs(ExportJob{}, preference);
     const QString stored = prefs().GetString(preference);
     FUZZ_REQUIRE(chosen(ExportOptions::values(kind, stored, remembered)) == chosen(options));
 }

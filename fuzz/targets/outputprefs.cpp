@@ -15,6 +15,7 @@
 #include "dialogs/pagelayout/LayoutWindow.h"
 #include "dialogs/pagelayout/MoreWindow.h"
 #include "editor/CanvasField.h"
+#include "output/ExportJob.h"
 #include "output/ExportModule.h"
 #include "output/OptionFlags.h"
 #include "project/MethodsReader.h"
@@ -98,11 +99,11 @@ void exportAll(OutlineWindow& window)
             if (ExportModule::exportDictionary.HasKey(QLatin1String(other)))
                 ExportModule::exportDictionary.Remove(QLatin1String(other));
         ExportModule::exportDictionary.setValue(QLatin1String(format), true);
-        ExportModule::exportSteps = {true};
         ExportModule::ExportFile = FolderItem(QDir(FuzzProgram::folder(QStringLiteral("documents")))
                                                   .filePath(QStringLiteral("Export.") + format));
-        ExportModule::exportCommitted = false;
-        FuzzProgram::runDeferred(QLatin1String(action));
+        auto job = std::make_shared<ExportJob>();
+        job->exportSteps = {true};
+        FuzzProgram::runDeferred(QLatin1String(action), std::move(job));
     }
 }
 
