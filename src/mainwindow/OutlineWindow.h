@@ -269,12 +269,9 @@ public:
     void setProps(const QString& text, const QString& style);
     QString getStyle() const;
 
-    // --- the step console (steps/StepConsole.h) and the moves of tasks and scenes it asks for
-    // (OutlineWindowConsole.cpp) ---
+    // --- the step console (steps/StepConsole.h) ---
     StepConsole& stepConsole() { return *mStepConsole; }
     const StepConsole& stepConsole() const { return *mStepConsole; }
-    void moveTask(bool up);
-    void moveSelectedScene(bool up);
     // The merge dialog's menu command.
     void EditMergeSteps_Action();
 

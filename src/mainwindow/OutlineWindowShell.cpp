@@ -64,7 +64,7 @@ PrefContainer& prefs()
     return App::instance().prefs();
 }
 
-// What a deferred action runs: a routine of the window or of its script page, or an export writer.
+// What a deferred action runs: a routine of the window or of one of its pages, or an export writer.
 struct DeferredAction
 {
     const char* name;
