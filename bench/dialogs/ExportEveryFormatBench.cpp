@@ -120,8 +120,7 @@ void collectSpotlight(const OutlineWindow& window, ExportJob& run)
     SpotlightCollector collector(owner, SpotlightSource::scriptMetrics(window, 453));
     SpotlightFilters filters;
     filters.character = QStringLiteral("ANNA");
-    ExportModule::spotlightLines =
-        collector.collect(SpotlightSource::outlineRows(window), filters, 453, 318).lines;
+    run.spotlightLines = collector.collect(SpotlightSource::outlineRows(window), filters, 453, 318).lines;
     run.exportSpotlightCharacter = filters.character;
 }
 
@@ -131,9 +130,8 @@ void BM_EveryKindInEveryFormat(benchmark::State& state)
     ExportJob run;
     collectSpotlight(window, run);
     App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
-    ExportModule::showExportMessage = [](const QString&, const QString&) {};
     tickEverything(window, run);
-    ExportModule::setPVDicts();
+    ExportModule::gathered.setPVDicts();
     QTemporaryDir folder;
     Timings timings;
     for (auto _ : state) {
@@ -145,9 +143,8 @@ void BM_EveryKindInEveryFormat(benchmark::State& state)
         }
         timings.add(clock);
     }
-    ExportModule::showExportMessage = nullptr;
     state.counters["exports"] = static_cast<double>(std::size(everyExport));
-    state.counters["spotlight_lines"] = static_cast<double>(ExportModule::spotlightLines.size());
+    state.counters["spotlight_lines"] = static_cast<double>(run.spotlightLines.size());
     timings.report(state);
     state.SetLabel("target < 2 s");
 }

@@ -194,14 +194,14 @@ void BM_TitlePageWrapOf2000Characters(benchmark::State& state)
     PrintModule::gathered.options.setValue(QStringLiteral("titlepage"), true);
     PrintModule::resetPrint(*printRun);
     printRun->printPreview = true;
-    PrintModule::previewPic = std::make_shared<Picture>(612, 792);
-    printRun->g = std::make_unique<PicturePage>(PrintModule::previewPic);
+    printRun->previewPic = std::make_shared<Picture>(612, 792);
+    printRun->g = std::make_unique<PicturePage>(printRun->previewPic);
     PrintModule::createFontArrays(*printRun, true);
     printRun->titlePage.setTPProps();
     timeEach(state, [] { PrintModule::wrapTitlePage(*printRun); });
     state.counters["lines"] = printRun->lines;
     printRun->g.reset();
-    PrintModule::previewPic.reset();
+    printRun->previewPic.reset();
     PrintModule::gathered.options = {};
 }
 BENCHMARK(BM_TitlePageWrapOf2000Characters)->Unit(benchmark::kMillisecond)->Iterations(50);

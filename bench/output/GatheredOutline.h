@@ -40,7 +40,9 @@ public:
             window->structure->setCell(act, 4, QStringLiteral("100200000"));
             window->structure->setCell(act, 5, points);
         }
-        ExportModule::setPVDicts();
+        // Each wizard builds its own run's dictionaries before it gathers.
+        PrintModule::gathered.setPVDicts();
+        ExportModule::gathered.setPVDicts();
     }
 
     // A Letter page in Courier 12 with inch margins, the script field in script format with smart breaks.

@@ -39,9 +39,9 @@ public:
     {
         printRun->printPreview = true;
         printRun->zoomRatio = printRun->widthZoomRatio = zoom;
-        PrintModule::previewPic = std::make_shared<Picture>(int(612 * zoom), int(792 * zoom));
-        PrintModule::previewPic2 = std::make_shared<Picture>(int(612 * zoom), int(792 * zoom));
-        printRun->g = std::make_unique<PicturePage>(PrintModule::previewPic);
+        printRun->previewPic = std::make_shared<Picture>(int(612 * zoom), int(792 * zoom));
+        printRun->previewPic2 = std::make_shared<Picture>(int(612 * zoom), int(792 * zoom));
+        printRun->g = std::make_unique<PicturePage>(printRun->previewPic);
     }
 
     GatherMain main;
@@ -148,9 +148,9 @@ BENCHMARK(BM_ExportPlainWrap)->Unit(benchmark::kMillisecond)->Iterations(15);
 void BM_StructureKeyOf500Rows(benchmark::State& state)
 {
     ScriptJob job;
-    ExportModule::PVArray.clear();
+    PrintModule::gathered.PVArray.clear();
     for (int k = 0; k < 500; ++k)
-        ExportModule::PVArray << QStringLiteral("Section %1\t100200050").arg(k + 1);
+        PrintModule::gathered.PVArray << QStringLiteral("Section %1\t100200050").arg(k + 1);
     QTemporaryDir folder;
     std::vector<double> samples;
     for (auto _ : state) {

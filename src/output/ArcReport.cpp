@@ -4,7 +4,6 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsState.h"
 #include "editor/CanvasField.h"
-#include "output/ExportModule.h"
 #include "output/OutputHost.h"
 #include "output/ReportJob.h"
 #include "output/StepCharacters.h"
@@ -171,8 +170,8 @@ private:
 
     void appendHeading(int row) const
     {
-        const auto& parents = ExportModule::PVParentDict;
-        const auto& subs = ExportModule::PVSubDict;
+        const auto& parents = mJob.gathered.PVParentDict;
+        const auto& subs = mJob.gathered.PVSubDict;
         if ((option("parent") || option("both")) && parents.contains(row))
             appendStructureHeading(parents.value(row));
         if (option("both") && subs.contains(row))

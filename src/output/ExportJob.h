@@ -23,6 +23,8 @@ struct ExportJob
     QString exportSpotlightCharacter;
     QString exportSpotlightListener;
     QStringList exportCharacterKeys;
+    // The lines of the wizard's last spotlight collection, which the spotlight exports write.
+    QStringList spotlightLines;
     // The chosen format's extension with its dot, set with the target (a reference outline's choice keeps
     // it as it was).
     QString exportExtension;

@@ -8,7 +8,6 @@
 #include "platform/FolderItem.h"
 
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -50,13 +49,6 @@ inline QString& exportFStyle = gathered.footerStyle;
 // True when the export uses the editor's fonts (set by the export's reset): a step number's period is
 // then drawn in the system font.
 inline bool useCustomFont = false;
-
-// Where PowerView blocks and sub-blocks start, by 0-based step row, with their names; and every block and
-// sub-block as name, TAB, nine colour digits, in list order. Rebuilt before every print and export.
-inline QMap<int, QString> PVParentDict;
-inline QMap<int, QString> PVSubDict;
-inline QStringList PVArray;
-void setPVDicts();
 
 // The page's size and margins in pixels at zoom 1, the body font and size and the header and footer sizes,
 // set by the export's reset; the body's line height, set with the width tables.
@@ -190,7 +182,8 @@ void exportTasksPDF(ExportJob& run);
 void exportProfilePDF(ExportJob& run);
 void exportArcPDF(ExportJob& run);
 void exportScriptFDX(ExportJob& run);
-// The dialogue spotlight of the wizard's character from spotlightLines (ExportModuleSpotlightWriters.cpp).
+// The dialogue spotlight of the wizard's character from the run's spotlight lines
+// (ExportModuleSpotlightWriters.cpp).
 void exportSpotlightTXT(ExportJob& run);
 void exportSpotlightRTF(ExportJob& run);
 void exportSpotlightHTML(ExportJob& run);
@@ -205,8 +198,6 @@ inline FolderItem ExportFile;
 inline std::function<QString(const QString& title, const QString& suggested)> chooseSaveFile;
 // Opens a written file ("launchExport"); tests replace it.
 inline std::function<void(const QString& path)> openExportedFile;
-// The message of a finished export; tests replace it.
-inline std::function<void(const QString& heading, const QString& explanation)> showExportMessage;
 // Shows an export's message over the export wizard, which is open while an export runs.
 void showMessage(const QString& heading, const QString& explanation);
 
@@ -248,12 +239,5 @@ void errorMessage(const ExportJob& run);
 // One wrapped line with the fill columns that place it on the page in front of it (code 0 when the
 // options hold "html", blanks otherwise) and a "Script" heading's scene numbers in its margins.
 QString padLine(const QString& line, int lineNumber, int lineStart, int lastBreak);
-
-// --- the dialogue spotlight's lines record ---
-
-// The lines of the output wizards' last spotlight collection and the y of each in its preview, kept
-// parallel; the spotlight print and exports read the lines.
-inline QStringList spotlightLines;
-inline QList<int> spotlightLinesY;
 
 } // namespace ExportModule

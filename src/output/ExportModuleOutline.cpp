@@ -84,10 +84,10 @@ private:
     void appendStep(int row)
     {
         if (!scheduleOrFdx) {
-            if (gathered.option("parent") && PVParentDict.contains(row))
-                appendHeading(row, PVParentDict.value(row), true);
-            if (gathered.option("sub") && PVSubDict.contains(row))
-                appendHeading(row, PVSubDict.value(row), false);
+            if (gathered.option("parent") && gathered.PVParentDict.contains(row))
+                appendHeading(row, gathered.PVParentDict.value(row), true);
+            if (gathered.option("sub") && gathered.PVSubDict.contains(row))
+                appendHeading(row, gathered.PVSubDict.value(row), false);
             if (titles())
                 appendTitle(row);
         }
@@ -97,8 +97,8 @@ private:
 
     bool headingAt(int row, bool block) const
     {
-        const bool parent = PVParentDict.contains(row);
-        const bool sub = PVSubDict.contains(row);
+        const bool parent = gathered.PVParentDict.contains(row);
+        const bool sub = gathered.PVSubDict.contains(row);
         return block ? parent || (gathered.option("sub") && sub)
                      : sub || (gathered.option("parent") && parent);
     }
@@ -180,8 +180,8 @@ private:
             !(gathered.option("parent") || gathered.option("sub")) || gathered.stepFound <= 0)
             return false;
         for (int later = gathered.stepFound; later > row; --later) {
-            if ((gathered.option("parent") && PVParentDict.contains(later)) ||
-                (gathered.option("sub") && PVSubDict.contains(later)))
+            if ((gathered.option("parent") && gathered.PVParentDict.contains(later)) ||
+                (gathered.option("sub") && gathered.PVSubDict.contains(later)))
                 return true;
         }
         return false;

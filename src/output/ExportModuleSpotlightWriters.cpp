@@ -41,9 +41,9 @@ QString spotlightHeading(const ExportJob& run)
 
 // Every entry a paragraph followed by an empty one; with marks each step heading is keyed white, so the
 // PDF bookmarks it without a colour band.
-void buildSpotlightText(bool marks)
+void buildSpotlightText(const ExportJob& run, bool marks)
 {
-    for (const QString& entry : std::as_const(spotlightLines)) {
+    for (const QString& entry : run.spotlightLines) {
         const bool mark = marks && isStepHeading(entry);
         if (mark)
             gathered.stepColorDict.insert(gathered.upperBound() + 1, QColor(255, 255, 255));
@@ -57,10 +57,10 @@ void buildSpotlightText(bool marks)
 // Heading, blank line, then each entry with a blank line after it but the last, which ends the file.
 QString spotlightPlainText(const ExportJob& run)
 {
-    if (spotlightLines.isEmpty())
+    if (run.spotlightLines.isEmpty())
         return {};
     QStringList paragraphs{UtilityModule::convertText(spotlightHeading(run))};
-    for (const QString& entry : std::as_const(spotlightLines))
+    for (const QString& entry : run.spotlightLines)
         paragraphs << UtilityModule::convertText(entry).replace(CR, EOL);
     return paragraphs.join(EOL + EOL);
 }
@@ -82,9 +82,9 @@ void exportSpotlightRTF(ExportJob& run)
 {
     ExportRun::write(run, "Export Failed: ExportModule.exportSpotlightRTF", QStringLiteral("ExportSpotlight"),
                      QStringLiteral(".rtf"), [&] {
-                         if (!spotlightLines.isEmpty())
+                         if (!run.spotlightLines.isEmpty())
                              setHF(spotlightHeading(run), headingRunRTF, QStringLiteral("header"));
-                         buildSpotlightText(false);
+                         buildSpotlightText(run, false);
                          ExportRun::writeRTF(run, true, false, false);
                      });
 }
@@ -93,8 +93,9 @@ void exportSpotlightHTML(ExportJob& run)
 {
     ExportRun::write(run, "Export Failed: ExportModule.exportSpotlightHTML",
                      QStringLiteral("ExportSpotlight"), QStringLiteral(".html"), [&] {
-                         const QString heading = spotlightLines.isEmpty() ? QString() : spotlightHeading(run);
-                         buildSpotlightText(false);
+                         const QString heading =
+                             run.spotlightLines.isEmpty() ? QString() : spotlightHeading(run);
+                         buildSpotlightText(run, false);
                          gathered.text = UtilityModule::convertText(gathered.text);
                          plainWrap();
                          if (!gathered.text.isEmpty() && lines > 1)
@@ -107,11 +108,11 @@ void exportSpotlightPDF(ExportJob& run)
 {
     ExportRun::write(run, "Export Failed: ExportModule.exportSpotlightPDF", QStringLiteral("ExportSpotlight"),
                      QStringLiteral(".pdf"), [&] {
-                         if (!spotlightLines.isEmpty()) {
+                         if (!run.spotlightLines.isEmpty()) {
                              exportHText = spotlightHeading(run);
                              exportHStyle = headingRunPDF;
                          }
-                         buildSpotlightText(true);
+                         buildSpotlightText(run, true);
                          ExportRun::writePDF(run);
                      });
 }

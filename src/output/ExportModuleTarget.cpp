@@ -180,10 +180,7 @@ QString successExplanation(const ExportJob& run, const QString& path)
 
 void showMessage(const QString& heading, const QString& explanation)
 {
-    if (showExportMessage)
-        showExportMessage(heading, explanation);
-    else
-        UtilityModule::DisplayMessage(heading, explanation, QApplication::activeModalWidget());
+    UtilityModule::DisplayMessage(heading, explanation, QApplication::activeModalWidget());
 }
 
 bool getExportFile(ExportJob& run, const QString& action)

@@ -94,11 +94,8 @@ QByteArray ExportRun::plainText(ExportJob& run, const QString& text, bool bom)
 void ExportRun::showFailure(const ExportJob& run, const QString& message, const QString& explanation)
 {
     const QString told = withWriteFailure(run, explanation);
-    if (ExportModule::showExportMessage)
-        ExportModule::showExportMessage(message, told);
-    else
-        Methods::showMsgBox(QStringLiteral("Export Failed."), message, told, 0, QStringLiteral("&OK"),
-                            nullptr, false);
+    Methods::showMsgBox(QStringLiteral("Export Failed."), message, told, 0, QStringLiteral("&OK"), nullptr,
+                        false);
 }
 
 QString ExportRun::withWriteFailure(const ExportJob& run, const QString& explanation)

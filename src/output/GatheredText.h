@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class Listbox;
@@ -51,6 +52,14 @@ struct GatheredText
     QString headerStyle;
     QString footerText;
     QString footerStyle;
+
+    // Where PowerView blocks and sub-blocks start, by 0-based step row, with their names; and every block
+    // and sub-block as name, TAB, nine colour digits, in list order. setPVDicts rebuilds them from the
+    // PowerView list before every print and export (GatheredTextPowerView.cpp); clear leaves them.
+    QMap<int, QString> PVParentDict;
+    QMap<int, QString> PVSubDict;
+    QStringList PVArray;
+    void setPVDicts();
 
     bool option(const char* key) const { return options.HasKey(QLatin1String(key)); }
     bool isScript() const { return action.compare(QLatin1String("Script"), Qt::CaseInsensitive) == 0; }

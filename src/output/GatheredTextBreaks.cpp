@@ -1,7 +1,6 @@
 #include "output/GatheredText.h"
 
 #include "editor/CanvasField.h"
-#include "output/ExportModule.h"
 #include "output/OutputHost.h"
 #include "platform/Listbox.h"
 
@@ -36,8 +35,8 @@ void takeStoredFormat(GatheredText& gathered, const QString& style, int first)
 {
     const auto at = [&](int place, int width = 1) { return style.mid(place - 1, width); };
     const bool script = gathered.isScript();
-    const bool headingAtFirst = (gathered.option("parent") && ExportModule::PVParentDict.contains(first)) ||
-                                (gathered.option("sub") && ExportModule::PVSubDict.contains(first));
+    const bool headingAtFirst = (gathered.option("parent") && gathered.PVParentDict.contains(first)) ||
+                                (gathered.option("sub") && gathered.PVSubDict.contains(first));
     const bool ownSpaceBefore = script && ((!gathered.option("titlecontent") && !headingAtFirst) ||
                                            gathered.option("sex") || gathered.option("fdx"));
     gathered.nextElement = script ? at(16) : QStringLiteral("0");

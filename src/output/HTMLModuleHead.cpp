@@ -203,7 +203,7 @@ void buildKey(HTMLRun& run)
     withTrail("HTMLModule.buildKey", [&] {
         QString key = QStringLiteral(
             "<center><table width=45% cellpadding=5 cellspacing=5 bgcolor=\"#FEF9E7\" class=\"pv\">\n");
-        for (const QString& row : ExportModule::PVArray) {
+        for (const QString& row : ExportModule::gathered.PVArray) {
             const QStringList fields = row.split(QLatin1Char('\t'));
             key += QStringLiteral("<tr><td bgcolor=#%1 width=60 class=\"pv\">&nbsp;</td>"
                                   "<td bgcolor=\"#FFFFFF\" class=\"pv\">%2</td></tr>\n")

@@ -216,6 +216,16 @@ PrintRun& PreviewWindow::shownRun() const
     return requireObject(run.get(), "PreviewWindow.run");
 }
 
+Picture* PreviewWindow::previewPic() const
+{
+    return run ? run->previewPic.get() : nullptr;
+}
+
+Picture* PreviewWindow::previewPic2() const
+{
+    return run ? run->previewPic2.get() : nullptr;
+}
+
 void PreviewWindow::Update()
 {
     if (openingPreview || mUpdating)
@@ -333,7 +343,7 @@ void PreviewWindow::resetScroll()
     withTrail("PreviewWindow.resetScroll", [&] {
         const int available =
             height() - PreviewToolbar->height() - statusBar->height() - PreviewScrollGeometry::pageMargin;
-        if (available >= requireObject(PrintModule::previewPic.get(), "PrintModule.previewPic").Height())
+        if (available >= requireObject(previewPic(), "PrintModule.previewPic").Height())
             return;
         const FlagGuard noRender(noRenderPreview, true);
         vScrollbar->setValue(vScrollbar->minimum());
@@ -360,7 +370,7 @@ bool PreviewWindow::showsGraph()
 
 void PreviewWindow::setScrollbars()
 {
-    Picture& picture = requireObject(PrintModule::previewPic.get(), "PrintModule.previewPic");
+    Picture& picture = requireObject(previewPic(), "PrintModule.previewPic");
     PreviewScrollGeometry::Input input;
     input.window = size();
     input.toolbarHeight = PreviewToolbar->height();
@@ -425,9 +435,9 @@ void PreviewWindow::refreshPreview()
 {
     PreviewCanvasPicture::Input input;
     input.canvas = previewCanvas->size();
-    input.firstPage = requireObject(PrintModule::previewPic.get(), "PrintModule.previewPic").image();
+    input.firstPage = requireObject(previewPic(), "PrintModule.previewPic").image();
     if (pagesViewed == 2)
-        input.secondPage = requireObject(PrintModule::previewPic2.get(), "PrintModule.previewPic2").image();
+        input.secondPage = requireObject(previewPic2(), "PrintModule.previewPic2").image();
     input.vScrollShown = vScrollbar->isVisibleTo(this);
     input.vScrollValue = vScrollbar->value();
     input.hScrollShown = hScrollbar->isVisibleTo(this);
@@ -441,8 +451,7 @@ void PreviewWindow::vScrollbar_ValueChanged()
     withTrail("PreviewWindow.vScrollbarValueChanged", [&] {
         if (noRenderPreview || !vScrollbar->isEnabled())
             return;
-        const int pictureHeight =
-            requireObject(PrintModule::previewPic.get(), "PrintModule.previewPic").Height();
+        const int pictureHeight = requireObject(previewPic(), "PrintModule.previewPic").Height();
         if (pagesViewed == 1 && previewCanvas->height() - PreviewScrollGeometry::pageMargin < pictureHeight) {
             refreshPreview();
             return;
@@ -472,8 +481,7 @@ bool PreviewWindow::Event_MouseWheel(int deltaY)
     withTrail("PreviewWindow.MouseWheel", [&] {
         const int available =
             height() - PreviewToolbar->height() - statusBar->height() - PreviewScrollGeometry::pageMargin;
-        const int pictureHeight =
-            requireObject(PrintModule::previewPic.get(), "PrintModule.previewPic").Height();
+        const int pictureHeight = requireObject(previewPic(), "PrintModule.previewPic").Height();
         const int step = vScrollbar->singleStep();
         if (pictureHeight < available)
             vScrollbar->setValue(vScrollbar->value() + (deltaY >= 1 ? step : -step));
@@ -503,7 +511,7 @@ void PreviewWindow::followWindowSize()
 {
     PreviewToolbar->resize(width(), PreviewToolbar->height());
     statusBar->setGeometry(0, height() - statusBar->height(), width(), statusBar->height());
-    if (PrintModule::previewPic) {
+    if (previewPic()) {
         setScrollbars();
         return;
     }
@@ -516,7 +524,7 @@ void PreviewWindow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     withTrail("PreviewWindow.Resizing", [&] {
         followWindowSize();
-        if (openingPreview || !PrintModule::previewPic)
+        if (openingPreview || !previewPic())
             return;
         PreviewToolbar->resizing = true;
         Update();

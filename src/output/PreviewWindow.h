@@ -11,6 +11,7 @@
 class CanvasField;
 class KillerToolBar;
 class KTBStyle;
+class Picture;
 class PreviewScrollGeometry;
 struct PrintRun;
 class QComboBox;
@@ -133,6 +134,9 @@ private:
     static bool showsGraph();
     // The run shown; a preview without one fails.
     PrintRun& shownRun() const;
+    // The shown run's first page picture, or its second; none before a run has made them.
+    Picture* previewPic() const;
+    Picture* previewPic2() const;
     double fitPageZoom() const;
     double fitWidthZoom() const;
 

@@ -85,14 +85,14 @@ void setUpPrinter(PrintRun& run)
     const QByteArray trail = QStringLiteral("PrintModule.setUpPrinter: (%1)").arg(depth).toUtf8();
     withTrail(trail.constData(), [&] {
         run.g.reset();
-        previewPic.reset();
-        previewPic2.reset();
+        run.previewPic.reset();
+        run.previewPic2.reset();
         if (run.printPreview) {
             const PageSetup page = PageSetupHost::current().readPageSetup();
-            previewPic = pagePicture(page.pageWidth, page.pageHeight, depth);
-            previewPic2 = pagePicture(page.pageWidth, page.pageHeight, depth);
-            if (previewPic && previewPic2) {
-                run.g = std::make_unique<PicturePage>(previewPic);
+            run.previewPic = pagePicture(page.pageWidth, page.pageHeight, depth);
+            run.previewPic2 = pagePicture(page.pageWidth, page.pageHeight, depth);
+            if (run.previewPic && run.previewPic2) {
+                run.g = std::make_unique<PicturePage>(run.previewPic);
             } else {
                 Methods::showMsgBox(QStringLiteral("Error: Cannot Create Preview."),
                                     QStringLiteral("Error: Cannot Create Preview."),

@@ -17,10 +17,6 @@ class QPrinter;
 // The print job under way and the preview's page. Page values are in units of 1/72 inch.
 namespace PrintModule {
 
-// The preview's page pictures, the view's first page and a two-page view's second.
-inline std::shared_ptr<Picture> previewPic;
-inline std::shared_ptr<Picture> previewPic2;
-
 // Clears the previous job and derives the job's switches from the options, the script field and the
 // preferences; resetHF measures the header and footer bands at the current zoom.
 void resetPrint(PrintRun& run);

@@ -2,7 +2,6 @@
 
 #include "app/MethodsSounds.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
-#include "output/ExportModule.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
@@ -87,7 +86,7 @@ void createKey(PrintRun& run, int currentPage, int pagesViewed)
 {
     withTrail("PrintModule.createKey", [&] {
         const double z = run.zoomRatio;
-        const int last = static_cast<int>(ExportModule::PVArray.size()) - 1;
+        const int last = static_cast<int>(gathered.PVArray.size()) - 1;
         useKeyFont(run, page(run));
         const int x = toInt32((run.pageWidth * run.widthZoomRatio - tableWidth * z) / 2);
         int y = toInt32(tableTop * z);
@@ -108,7 +107,7 @@ void createKey(PrintRun& run, int currentPage, int pagesViewed)
                 titlePending = false;
             }
             if (visible()) {
-                drawRow(run, page(run), ExportModule::PVArray.at(i), x, y);
+                drawRow(run, page(run), gathered.PVArray.at(i), x, y);
                 rowDrawn = true;
             }
             y = toInt32(y + rowHeight * z);

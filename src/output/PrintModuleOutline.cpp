@@ -4,7 +4,6 @@
 #include "app/MethodsDisplay.h"
 #include "app/StatusBarTarget.h"
 #include "editor/CanvasField.h"
-#include "output/ExportModule.h"
 #include "output/OutputHost.h"
 #include "output/ReportJob.h"
 #include "platform/FailureTrail.h"
@@ -30,12 +29,12 @@ bool texts()
 
 bool parentAt(int row)
 {
-    return gathered.option("parent") && ExportModule::PVParentDict.contains(row);
+    return gathered.option("parent") && gathered.PVParentDict.contains(row);
 }
 
 bool subAt(int row)
 {
-    return gathered.option("sub") && ExportModule::PVSubDict.contains(row);
+    return gathered.option("sub") && gathered.PVSubDict.contains(row);
 }
 
 int countedLength(const QString& text)
@@ -66,8 +65,8 @@ void appendHeading(int row, const QString& name, bool block, int column, int las
     if (gathered.option("content")) {
         setBreakProps(row, column, last);
         for (int j = row + 1; j <= gathered.stepFound; ++j) {
-            const bool heading = block ? ExportModule::PVParentDict.contains(j) || subAt(j)
-                                       : ExportModule::PVSubDict.contains(j) || parentAt(j);
+            const bool heading = block ? gathered.PVParentDict.contains(j) || subAt(j)
+                                       : gathered.PVSubDict.contains(j) || parentAt(j);
             if (heading) {
                 resetBreakProps();
                 break;
@@ -161,9 +160,9 @@ void appendText(const Listbox& steps, int row, int column, int last)
 void appendStep(const PrintRun& run, const Listbox& steps, int row, int column, int last)
 {
     if (parentAt(row))
-        appendHeading(row, ExportModule::PVParentDict.value(row), true, column, last);
+        appendHeading(row, gathered.PVParentDict.value(row), true, column, last);
     if (subAt(row))
-        appendHeading(row, ExportModule::PVSubDict.value(row), false, column, last);
+        appendHeading(row, gathered.PVSubDict.value(row), false, column, last);
     if (titles())
         appendTitle(run, steps, row, column);
     if (texts())

@@ -48,15 +48,15 @@ void updatePreview(PrintRun& run)
         run.zoomRatio = preview.zoomRatio;
         run.widthZoomRatio = measuredWidthZoom(run);
         const bool changed = viewChanged(preview);
-        if (!previewPic || changed) {
+        if (!run.previewPic || changed) {
             const int width = int(run.pageWidth * run.widthZoomRatio);
             const int height = int(run.pageHeight * run.zoomRatio);
-            previewPic = previewPicture(width, height);
-            previewPic2 = previewPicture(width, height);
-            requireObject(previewPic.get(), "PrintModule.previewPic");
-            requireObject(previewPic2.get(), "PrintModule.previewPic2");
+            run.previewPic = previewPicture(width, height);
+            run.previewPic2 = previewPicture(width, height);
+            requireObject(run.previewPic.get(), "PrintModule.previewPic");
+            requireObject(run.previewPic2.get(), "PrintModule.previewPic2");
         }
-        run.g = std::make_unique<PicturePage>(previewPic);
+        run.g = std::make_unique<PicturePage>(run.previewPic);
         if (changed)
             runPrint(run, preview.currentPage, preview.pagesViewed);
         preview.lastCurrentPage = preview.currentPage;

@@ -239,8 +239,8 @@ void layOut(PrintRun& run, int currentPage, int pagesViewed)
 
 void useSecondPreviewPage(PrintRun& run)
 {
-    requireObject(previewPic2.get(), "PrintModule.previewPic2");
-    run.g = std::make_unique<PicturePage>(previewPic2);
+    requireObject(run.previewPic2.get(), "PrintModule.previewPic2");
+    run.g = std::make_unique<PicturePage>(run.previewPic2);
     Graphics& graphics = run.g->graphics();
     graphics.TextFont = run.printFont;
     graphics.TextSize = run.printSize * run.zoomRatio;

@@ -34,7 +34,7 @@ void appendLine(const QString& line)
 void buildSpotlightData(const PrintRun& run)
 {
     withTrail("PrintModule.buildSpotlightData", [&] {
-        const QStringList& lines = ExportModule::spotlightLines;
+        const QStringList& lines = run.spotlightLines;
         if (lines.isEmpty())
             return;
         gathered.headerText = QStringLiteral("Dialogue Spotlight: ") + run.spotlightCharacter;

@@ -27,7 +27,7 @@ std::pair<int, int> lineRange(const PrintRun& run, int startPage, int pagesShown
 
 void useSecondPicture(PrintRun& run, const QString& font, int size)
 {
-    run.g = std::make_unique<PicturePage>(previewPic2);
+    run.g = std::make_unique<PicturePage>(run.previewPic2);
     Graphics& graphics = run.g->graphics();
     graphics.TextFont = font;
     graphics.TextSize = size * run.zoomRatio;

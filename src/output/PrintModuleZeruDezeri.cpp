@@ -86,14 +86,14 @@ void updateGraph(PrintRun& run)
         run.zoomRatio = zoom;
         run.lineHeight = int(20 * run.zoomRatio);
         const bool rebuild = preview.forcePreview || zoom != preview.lastZoomRatio;
-        if (!previewPic || rebuild)
-            previewPic = std::make_shared<Picture>(int(run.pageHeight * run.zoomRatio),
-                                                   int(run.pageWidth * run.zoomRatio));
+        if (!run.previewPic || rebuild)
+            run.previewPic = std::make_shared<Picture>(int(run.pageHeight * run.zoomRatio),
+                                                       int(run.pageWidth * run.zoomRatio));
         if (rebuild) {
             createGraph(run);
-            previewPic->graphics().DrawPicture(*run.factorGraph, int(run.leftMargin * run.zoomRatio),
-                                               int(run.topMargin * run.zoomRatio));
-            previewPic->graphics().flush();
+            run.previewPic->graphics().DrawPicture(*run.factorGraph, int(run.leftMargin * run.zoomRatio),
+                                                   int(run.topMargin * run.zoomRatio));
+            run.previewPic->graphics().flush();
         }
         preview.lastZoomRatio = run.zoomRatio;
         setScrollbars();

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -33,6 +34,8 @@ struct PrintRun : PrintModule::PageSetup
     // wizard chose them.
     QString spotlightCharacter;
     QString spotlightTalkingTo;
+    // The lines of the wizard's last spotlight collection, which the spotlight print writes.
+    QStringList spotlightLines;
     // The print wizard that started the run, parent of its message boxes; hidden while the preview is open.
     QPointer<QWidget> printWizard;
     // Set by the preview's Print: the wizard prints again, with the choices of its lists, once active.
@@ -81,6 +84,10 @@ struct PrintRun : PrintModule::PageSetup
     bool useCustomFont = false;
     // The page the run draws on; none when the print dialog was cancelled or no preview could be made.
     std::unique_ptr<PrintPage> g;
+    // A preview's page pictures, the view's first page and a two-page view's second; the preview window
+    // lays itself out on the first.
+    std::shared_ptr<Picture> previewPic;
+    std::shared_ptr<Picture> previewPic2;
     // Character widths (PrintModuleWidths.cpp): render tables measured on the page at the zoom, wrap tables
     // on an off-screen picture unzoomed, so a preview's zoom never moves a line break. The metrics beside
     // them are the zoomed page's, the line height the unzoomed one.

@@ -113,7 +113,7 @@ TEST_F(OutputWizardSpotlight, TheExportWizardShowsThePageOnItsSecondStepAndRefus
     // Mary never speaks: the record holds the no-dialogue line and the export is refused.
     wizard.spotlight->CharacterMenu->setCurrentIndex(2);
     settle();
-    EXPECT_EQ(ExportModule::spotlightLines, QStringList{SpotlightCollector::noDialogue});
+    EXPECT_EQ(wizard.spotlight->spotlightLines, QStringList{SpotlightCollector::noDialogue});
     boxes.clear();
     wizard.NextButton->click();
     EXPECT_EQ(boxes, QStringList{"Export Failed.|There is no Spotlight data to export."});
@@ -125,7 +125,7 @@ TEST_F(OutputWizardSpotlight, TheExportWizardShowsThePageOnItsSecondStepAndRefus
     EXPECT_TRUE(wizard.spotlight->dataAvailable);
     wheel(wizard.spotlight->CharacterMenu, 1);
     const int scrolled = 5 * QApplication::wheelScrollLines();
-    const QStringList record = ExportModule::spotlightLines;
+    const QStringList record = wizard.spotlight->spotlightLines;
     wizard.BackButton->click();
     EXPECT_EQ(wizard.pagePanel->currentIndex(), 0);
     wizard.NextButton->click();
@@ -134,7 +134,7 @@ TEST_F(OutputWizardSpotlight, TheExportWizardShowsThePageOnItsSecondStepAndRefus
     EXPECT_EQ(wizard.spotlight->CharacterMenu->currentIndex(), 1);
     EXPECT_EQ(wizard.spotlight->DialogueScrollbar->value(), scrolled);
     EXPECT_EQ(wizard.spotlight->spotlightCanvas()->bandOffset(), scrolled);
-    EXPECT_EQ(ExportModule::spotlightLines, record);
+    EXPECT_EQ(wizard.spotlight->spotlightLines, record);
     EXPECT_EQ(window->GlitchAction, QStringLiteral("parseScriptExport"));
 }
 
@@ -167,7 +167,7 @@ const QList<SpotlightRow> twoSteps{
     step(QStringLiteral("Road"), {{Cue, "MARY"}, {Speech, "Go."}}),
 };
 
-TEST_F(OutputWizardSpotlight, BothWizardsWriteTheSameRecordEachReplacingTheOther)
+TEST_F(OutputWizardSpotlight, BothWizardsWriteTheSameRecordEachReplacingItsOwnLast)
 {
     setSpotlightSteps(*window, twoSteps);
     ExportWindow& exporting = open<ExportWindow>(&OutputDialogsHost::showExportWindow);
@@ -182,29 +182,29 @@ TEST_F(OutputWizardSpotlight, BothWizardsWriteTheSameRecordEachReplacingTheOther
     EXPECT_EQ(window->GlitchAction, QStringLiteral("parseScriptExport"));
     settle();
     const QStringList expected{"Step 1: Park", "\"Hi caf\u00e9.\"", "VO: Far."};
-    EXPECT_EQ(ExportModule::spotlightLines, expected);
-    ASSERT_EQ(ExportModule::spotlightLinesY.size(), 3);
-    EXPECT_EQ(ExportModule::spotlightLinesY.first(), 20);
+    EXPECT_EQ(exportPage->spotlightLines, expected);
+    ASSERT_EQ(exportPage->spotlightLinesY.size(), 3);
+    EXPECT_EQ(exportPage->spotlightLinesY.first(), 20);
     EXPECT_TRUE(exportPage->dataAvailable);
     EXPECT_FALSE(window->StatusBar->ProgressActive);
-    const QList<int> exportYs = ExportModule::spotlightLinesY;
+    const QList<int> exportYs = exportPage->spotlightLinesY;
 
     printPage->CharacterMenu->setCurrentIndex(2);
     EXPECT_EQ(window->GlitchAction, QStringLiteral("parseScriptPrint"));
     settle();
-    EXPECT_EQ(ExportModule::spotlightLines, (QStringList{"Step 2: Road", "\"Go.\""}));
+    EXPECT_EQ(printPage->spotlightLines, (QStringList{"Step 2: Road", "\"Go.\""}));
     printPage->CharacterMenu->setCurrentIndex(1);
     settle();
-    EXPECT_EQ(ExportModule::spotlightLines, expected);
-    EXPECT_EQ(ExportModule::spotlightLinesY, exportYs);
+    EXPECT_EQ(printPage->spotlightLines, expected);
+    EXPECT_EQ(printPage->spotlightLinesY, exportYs);
 
     // Without dialogue: the no-dialogue line alone, and nothing to output.
     printPage->ExtensionsMenu->setCurrentIndex(1);
     setSpotlightSteps(*window, {step(QStringLiteral("Rain"), {{Action, "It rains."}})});
     printPage->ExtensionsMenu->setCurrentIndex(0);
     settle();
-    EXPECT_EQ(ExportModule::spotlightLines, QStringList{SpotlightCollector::noDialogue});
-    EXPECT_EQ(ExportModule::spotlightLinesY, QList<int>{20});
+    EXPECT_EQ(printPage->spotlightLines, QStringList{SpotlightCollector::noDialogue});
+    EXPECT_EQ(printPage->spotlightLinesY, QList<int>{20});
     EXPECT_FALSE(printPage->dataAvailable);
 }
 

@@ -251,11 +251,11 @@ TEST_F(PrintJobs, aChangedPageRedrawsTheGraphPreview)
     PrintWindow& wizard = wizardFor(QStringLiteral("ZeruDezeri"));
     wizard.printPreview();
     ASSERT_TRUE(PreviewWindow::exists());
-    const std::shared_ptr<Picture> before = PrintModule::previewPic;
+    const std::shared_ptr<Picture> before = wizard.job->previewPic;
     window->scriptPage().ScriptField->LeftMargin = 144;
     PrintModule::updateSettings(*wizard.job, true);
     EXPECT_EQ(wizard.job->leftMargin, 144);
-    EXPECT_NE(PrintModule::previewPic, before);
+    EXPECT_NE(wizard.job->previewPic, before);
 }
 
 struct TaskHeaderCase

@@ -30,7 +30,7 @@ protected:
     {
         SpotlightCollector::Sinks sinks = SpotlightPage::runSinks();
         sinks.lineWritten = [this, write = sinks.lineWritten](const QString& line, int y) {
-            if (ExportModule::spotlightLines.size() == failAt)
+            if (spotlightLines.size() == failAt)
                 throw RuntimeException(QStringLiteral("midway"));
             write(line, y);
         };
@@ -118,7 +118,7 @@ TEST_F(SpotlightPageTest, ARunFailingMidwayLeavesNothingToOutputAndNoProgressBeh
     EXPECT_FALSE(exportPage->dataAvailable);
     EXPECT_FALSE(exportPage->talkingToAction);
     EXPECT_FALSE(window->StatusBar->ProgressActive);
-    EXPECT_EQ(ExportModule::spotlightLines, QStringList{"Step 1: Park"});
+    EXPECT_EQ(exportPage->spotlightLines, QStringList{"Step 1: Park"});
 }
 
 } // namespace

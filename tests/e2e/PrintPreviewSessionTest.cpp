@@ -160,7 +160,7 @@ WRITER_SCENARIO(PrintPreviewSession, opensOnePageFittedWithItsToolbar)
     EXPECT_DOUBLE_EQ(window.zoomRatio, 462.0 / 832) << "fitted to the canvas at the design size";
     // The render at the opening zoom, which also counted the pages.
     EXPECT_EQ(window.pageCount, 10);
-    EXPECT_EQ(PrintModule::previewPic->Height(), int(792 * 462.0 / 832));
+    EXPECT_EQ(preview().run->previewPic->Height(), int(792 * 462.0 / 832));
     EXPECT_EQ(window.statusBar->label(), QStringLiteral("  Page 1 of 10"));
     EXPECT_TRUE(waitUntil([&] { return window.ZoomMenu->currentText() == QStringLiteral("55%"); }));
 
@@ -345,8 +345,8 @@ WRITER_SCENARIO(PrintPreviewSession, randomTurnsAndZoomsEndOnThePictureOfThatPag
                          .arg(preview().pagesViewed)
                          .arg(preview().zoomRatio)
                          .toStdString());
-        const QImage travelled = PrintModule::previewPic->image();
-        const QImage second = preview().pagesViewed == 2 ? PrintModule::previewPic2->image() : QImage();
+        const QImage travelled = preview().run->previewPic->image();
+        const QImage second = preview().pagesViewed == 2 ? preview().run->previewPic2->image() : QImage();
         const int page = preview().currentPage;
         const int pages = preview().pagesViewed;
         const double zoom = preview().zoomRatio;
@@ -360,9 +360,9 @@ WRITER_SCENARIO(PrintPreviewSession, randomTurnsAndZoomsEndOnThePictureOfThatPag
         window.zoomRatio = zoom;
         window.fitPage = false;
         window.Update();
-        EXPECT_EQ(PrintModule::previewPic->image(), travelled);
+        EXPECT_EQ(preview().run->previewPic->image(), travelled);
         if (pages == 2) {
-            EXPECT_EQ(PrintModule::previewPic2->image(), second);
+            EXPECT_EQ(preview().run->previewPic2->image(), second);
         }
     }
     preview().close();

@@ -63,7 +63,7 @@ protected:
             tickOption(*wizard.formatCanvas, format);
             click(*wizard.NextButton);
             chooseCharacterAndListener(*wizard.spotlight);
-            record = ExportModule::spotlightLines;
+            record = wizard.spotlight->spotlightLines;
             click(*wizard.NextButton);
         });
         answerMessage(QStringLiteral("File Export Successful."));

@@ -60,7 +60,6 @@ const QSet<QString> defaulted = {
     QStringLiteral("mainwindow/commands/CommandSurface.h:openWebPage"),
     QStringLiteral("output/ExportModule.h:chooseSaveFile"),
     QStringLiteral("output/ExportModule.h:openExportedFile"),
-    QStringLiteral("output/ExportModule.h:showExportMessage"),
     QStringLiteral("output/LSLine.h:randomBelow"),
     QStringLiteral("output/PrintModule.h:runPrintDialog"),
 };

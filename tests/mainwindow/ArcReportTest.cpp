@@ -80,9 +80,9 @@ protected:
         window->stepFields().TitleField->SlugFormat = false;
         Methods::charDict.Clear();
         Methods::ProjectTitle = QStringLiteral("Red Door");
-        ExportModule::PVParentDict.clear();
-        ExportModule::PVSubDict.clear();
         for (const Copy& copy : copies()) {
+            copy.gathered.PVParentDict.clear();
+            copy.gathered.PVSubDict.clear();
             copy.gathered.clear();
             copy.steps.clear();
             copy.characters.clear();
@@ -216,7 +216,7 @@ TEST_F(ArcGather, blankAnswersGiveAHeadingAloneAndUntitledBlocksTheirMark)
 
 TEST_F(ArcGather, headingsAreRegisteredForBookmarksAndBlocks)
 {
-    ExportModule::PVParentDict.insert(2, QStringLiteral("Act"));
+    ExportModule::gathered.PVParentDict.insert(2, QStringLiteral("Act"));
     const Copy copy = copies().back();
     gather(copy, {"pdf", "key", "powerview", "parent", "numbering"});
     const GatheredText& g = copy.gathered;
@@ -265,14 +265,14 @@ TEST_F(ArcGather, mixedOutlineKeepsItsWholeOutput)
     const QString dora = QStringLiteral("DDDDDDDDDD");
     addCharacter(chris, QStringLiteral("Chris"));
     addCharacter(dora, QStringLiteral("Dora"), false);
-    addStep(QStringLiteral("Crossing"),
-            records({arcRecord(QStringLiteral("Anna"), {"", "", "", ""}, anna),
-                     arcRecord(QStringLiteral("Anna"), {"shadowed"}, anna),
-                     arcRecord(QStringLiteral("Dora"), {"unchosen"}, dora),
-                     arcRecord(QStringLiteral("Chris"), {"\tto win ", "a loss", "pride", "home\ragain"},
-                               chris),
-                     arcRecord(QStringLiteral("James"), {"", " ", "", "waits"}, james)}),
-            true);
+    addStep(
+        QStringLiteral("Crossing"),
+        records({arcRecord(QStringLiteral("Anna"), {"", "", "", ""}, anna),
+                 arcRecord(QStringLiteral("Anna"), {"shadowed"}, anna),
+                 arcRecord(QStringLiteral("Dora"), {"unchosen"}, dora),
+                 arcRecord(QStringLiteral("Chris"), {"\tto win ", "a loss", "pride", "home\ragain"}, chris),
+                 arcRecord(QStringLiteral("James"), {"", " ", "", "waits"}, james)}),
+        true);
     addStep(QString(), records({arcRecord(QStringLiteral("James"), {" ", "\t"}, james)}), true);
     addStep(QStringLiteral("Home"),
             records({QStringLiteral("Chris") + chris, arcRecord(QStringLiteral("Bob"), {chris}, dora),
@@ -282,9 +282,9 @@ TEST_F(ArcGather, mixedOutlineKeepsItsWholeOutput)
     steps.setCell(3, 2,
                   QStringLiteral("1|01000000000000100000.000.00\u00AC4|10111100000000100000.000.00\u00AC"));
     steps.setCell(5, 2, QStringLiteral("1|00100000000000100000.000.00\u00AC"));
-    ExportModule::PVParentDict.insert(3, QStringLiteral("Act Two"));
-    ExportModule::PVSubDict.insert(3, QStringLiteral("Turn"));
-    ExportModule::PVSubDict.insert(5, QStringLiteral("Return"));
+    ExportModule::gathered.PVParentDict.insert(3, QStringLiteral("Act Two"));
+    ExportModule::gathered.PVSubDict.insert(3, QStringLiteral("Turn"));
+    ExportModule::gathered.PVSubDict.insert(5, QStringLiteral("Return"));
     struct Case
     {
         QStringList keys;

@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "../output/HtmlDocument.h"
+#include "app/MsgWindow.h"
 #include "support/PdfText.h"
 
 #include "app/Methods.h"
@@ -16,6 +17,7 @@
 #include "undo/UndoableListbox.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QRandomGenerator>
 
 #include <optional>
@@ -80,12 +82,16 @@ protected:
         steps.setCell(0, 3, QStringLiteral("Door opens."));
         steps.setCell(0, 8, QStringLiteral("Keep it short."));
         window->STList->DeleteAllRows();
-        ExportModule::spotlightLines.clear();
+        job.spotlightLines.clear();
         job.exportSpotlightCharacter = QStringLiteral("ANNA");
         job.exportSteps = {true};
-        ExportModule::showExportMessage = [this](const QString& heading, const QString& explanation) {
+        MsgWindow::setModalRunner([this](MsgWindow& box) {
+            const QString heading = box.TitleText->text();
+            const QString explanation = box.ExplanationText->text();
             messages << heading + u'|' + explanation;
-        };
+            box.ButtonPressed = 0;
+            box.hide();
+        });
         ExportModule::openExportedFile = [this](const QString& path) {
             messages << QStringLiteral("open ") + path;
         };
@@ -94,8 +100,8 @@ protected:
 
     void TearDown() override
     {
-        ExportModule::spotlightLines.clear();
-        ExportModule::showExportMessage = nullptr;
+        job.spotlightLines.clear();
+        MsgWindow::setModalRunner({});
         ExportModule::openExportedFile = nullptr;
         ExportModule::ExportFile = FolderItem();
         ShellFixture::TearDown();
@@ -350,7 +356,7 @@ TEST_F(ExportWriters, EveryActionReachesItsWriterWithItsKindKeyAndGathererArgume
 {
     addAnna();
     addTask(QStringLiteral("Buy milk"), QStringLiteral("Today"));
-    ExportModule::spotlightLines = {QStringLiteral("Step 1: Arrival"), QStringLiteral("\"Hello there.\"")};
+    job.spotlightLines = {QStringLiteral("Step 1: Arrival"), QStringLiteral("\"Hello there.\"")};
     // "Door opens." 11, "Keep it short." 14, the script 25 and the task 13 characters, breaks not counted.
     const WriterCase cases[] = {
         {"OutlineTXT", "Outline", {"text", "content"}, "o.txt", "ExportOutline", "", "Door opens.", 22},
@@ -614,7 +620,7 @@ TEST_F(ExportWriters, ThePlainTextSpotlightEndsWithItsLastEntry)
     for (const SpotlightTextCase& c : cases) {
         SCOPED_TRACE(c.entries.join(u'/').toStdString());
         messages.clear();
-        ExportModule::spotlightLines = c.entries;
+        job.spotlightLines = c.entries;
         job.exportSpotlightListener = c.listener;
         prefs().PutInteger(QStringLiteral("PlainTextEncoding"), c.unicode);
         post("SpotlightTXT", "Spotlight", QStringLiteral("Talk.txt"), {"text"});
@@ -626,8 +632,8 @@ TEST_F(ExportWriters, ThePlainTextSpotlightEndsWithItsLastEntry)
 
 TEST_F(ExportWriters, TheSpotlightPdfBookmarksEveryStepHeadingUnderItsHeader)
 {
-    ExportModule::spotlightLines = {"Step 1: Arrival", "\"Hello there.\"", "No dialogue available.",
-                                    "Step 3: The Bridge", "VO: Come in."};
+    job.spotlightLines = {"Step 1: Arrival", "\"Hello there.\"", "No dialogue available.",
+                          "Step 3: The Bridge", "VO: Come in."};
     job.exportSpotlightListener = QStringLiteral("BOB");
     post("SpotlightPDF", "Spotlight", QStringLiteral("Talk.pdf"), {"pdf"});
     const PdfText pdf(target(QStringLiteral("Talk.pdf")));
@@ -644,7 +650,7 @@ TEST_F(ExportWriters, TheSpotlightPdfBookmarksEveryStepHeadingUnderItsHeader)
 
 TEST_F(ExportWriters, TheStyledSpotlightsCarryTheirHeadingAndVoiceOverColour)
 {
-    ExportModule::spotlightLines = {"Step 1: Arrival", "VO: Come in."};
+    job.spotlightLines = {"Step 1: Arrival", "VO: Come in."};
     post("SpotlightRTF", "Spotlight", QStringLiteral("Talk.rtf"), {"rtf"});
     const QString rtf = QString::fromLatin1(contents(target(QStringLiteral("Talk.rtf"))));
     EXPECT_TRUE(rtf.contains(QLatin1String("{\\header"))) << rtf.toStdString();

@@ -17,7 +17,7 @@ protected:
         ExportModule::gathered.clear();
         ExportModule::nLines.clear();
         ExportModule::lines = 0;
-        ExportModule::PVArray.clear();
+        ExportModule::gathered.PVArray.clear();
         ExportModule::ExportFile = FolderItem();
         ShellFixture::TearDown();
     }
@@ -48,7 +48,7 @@ TEST_F(HtmlExportWindow, PagesTakeTheWindowsTitleFontAndPowerViewKey)
     window->stepFields().TitleField->TextFont = QStringLiteral("Liberation Serif");
     window->PVListbox->AddRow(QStringList{
         QStringLiteral("Act One"), QStringLiteral("1"), {}, {}, QStringLiteral("255000000"), {}, {}, {}});
-    ExportModule::setPVDicts();
+    ExportModule::gathered.setPVDicts();
     ExportModule::exportAction = QStringLiteral("Outline");
     ExportModule::exportDictionary = {};
     for (const char* key : {"title", "key", "powerview"})

@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "app/MethodsScript.h"
+#include "app/MsgWindow.h"
 #include "editor/CanvasField.h"
 #include "output/ExportModule.h"
 #include "platform/GuardedApplication.h"
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 
 namespace {
 
@@ -17,7 +19,7 @@ class DeferredActions : public ShellFixture
 protected:
     void TearDown() override
     {
-        ExportModule::showExportMessage = nullptr;
+        MsgWindow::setModalRunner({});
         ExportModule::ExportFile = FolderItem();
         ShellFixture::TearDown();
     }
@@ -45,9 +47,11 @@ protected:
         const QString path = root + QStringLiteral("/Outline.pdf");
         ExportModule::ExportFile = FolderItem(path);
         prefs().PutBoolean(QStringLiteral("launchExport"), false);
-        ExportModule::showExportMessage = [this](const QString& heading, const QString&) {
-            calls << QStringLiteral("export message ") + heading;
-        };
+        MsgWindow::setModalRunner([this](MsgWindow& box) {
+            calls << QStringLiteral("export message ") + box.TitleText->text();
+            box.ButtonPressed = 0;
+            box.hide();
+        });
         return path;
     }
 };

@@ -33,7 +33,7 @@ TEST_F(ExportGatherOnTheMainWindow, AScriptExportGathersTheStepsAndCountsTheTitl
     ExportModule::exportDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
     for (const char* key : {"content", "pdf", "titlepage"})
         ExportModule::exportDictionary.setValue(QLatin1String(key), true);
-    ExportModule::setPVDicts();
+    ExportModule::gathered.setPVDicts();
     ExportModule::buildOutlineData(job, 6, 2);
     EXPECT_EQ(ExportModule::gathered.text, QStringLiteral("INT. A") + QChar(13) + QStringLiteral("EXT. B"));
     EXPECT_EQ(ExportModule::gathered.contentStartPos, (QList<int>{1, 8}));

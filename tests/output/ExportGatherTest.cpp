@@ -40,15 +40,15 @@ protected:
         ExportModule::resetBreakProps();
         exportRun.exportSteps.clear();
         ExportModule::useCustomFont = false;
-        ExportModule::PVParentDict.clear();
-        ExportModule::PVSubDict.clear();
+        ExportModule::gathered.PVParentDict.clear();
+        ExportModule::gathered.PVSubDict.clear();
     }
 
     static void run(const char* action, const QStringList& on, int column = 6, int passes = 1)
     {
         ExportModule::exportAction = QLatin1String(action);
         ExportModule::exportDictionary = gatherOptions(on);
-        ExportModule::setPVDicts();
+        ExportModule::gathered.setPVDicts();
         ExportModule::buildOutlineData(exportRun, column, passes);
     }
 
@@ -157,7 +157,8 @@ TEST_F(ExportGather, SchedulingAndFdxGatherTextsOnly)
         window->structure->DeleteAllRows();
         exportRun.exportSteps.clear();
         ExportModule::gathered.clear();
-        addStep(QStringLiteral("one"), QStringLiteral("A") + B + QStringLiteral("b"), storedStyle(0, 2, 0, 0));
+        addStep(QStringLiteral("one"), QStringLiteral("A") + B + QStringLiteral("b"),
+                storedStyle(0, 2, 0, 0));
         addStep(QStringLiteral("two"), QStringLiteral("C"), storedStyle(0, 1, 1, 0));
         addSection(QStringLiteral("Act"), 2);
         window->bar.calls.clear();

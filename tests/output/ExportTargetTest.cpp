@@ -3,7 +3,9 @@
 #include "app/App.h"
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsState.h"
+#include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
+#include "editor/EditorLayer.h"
 #include "platform/AtomicFileWriter.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
@@ -11,6 +13,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -30,9 +33,15 @@ protected:
     void SetUp() override
     {
         folder = TestEnvironment::makeFolder(QStringLiteral("export-target"));
-        ExportModule::showExportMessage = [this](const QString& heading, const QString& explanation) {
+        // The finished export's message box ends an auto-completion, as the editor layer installs it.
+        EditorLayer::install();
+        MsgWindow::setModalRunner([this](MsgWindow& box) {
+            const QString heading = box.TitleText->text();
+            const QString explanation = box.ExplanationText->text();
             messages << heading + QLatin1Char('|') + explanation;
-        };
+            box.ButtonPressed = 0;
+            box.hide();
+        });
         ExportModule::openExportedFile = [this](const QString& path) { opened << path; };
         ExportModule::chooseSaveFile = [this](const QString& title, const QString& suggested) -> QString {
             asked << title + QLatin1Char('|') + suggested;
@@ -45,7 +54,7 @@ protected:
 
     void TearDown() override
     {
-        ExportModule::showExportMessage = nullptr;
+        MsgWindow::setModalRunner({});
         ExportModule::openExportedFile = nullptr;
         ExportModule::chooseSaveFile = nullptr;
         ExportModule::ExportFile = FolderItem();

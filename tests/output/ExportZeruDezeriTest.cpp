@@ -1,6 +1,8 @@
 #include "output/ExportModule.h"
 
 #include "app/MethodsState.h"
+#include "app/MsgWindow.h"
+#include "editor/EditorLayer.h"
 #include "output/ZeruDezeri.h"
 #include "platform/Listbox.h"
 #include "platform/Picture.h"
@@ -10,6 +12,7 @@
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,8 @@ protected:
     void SetUp() override
     {
         folder = TestEnvironment::makeFolder(QStringLiteral("zerudezeri-export"));
+        // The finished export's message box ends an auto-completion, as the editor layer installs it.
+        EditorLayer::install();
         for (int row = 0; row < 5; ++row) {
             user.AddRow(QString::number(row + 1));
             user.setCell(row, ZeruDezeri::userLevelsColumn, QStringLiteral("0:5:0:0:0:0:0:0:0:0:0:0:9"));
@@ -41,9 +46,12 @@ protected:
         }
         job.exportFactors[1] = true;
         ExportModule::exportDictionary = options({QStringLiteral("jpg"), QStringLiteral("split")});
-        ExportModule::showExportMessage = [this](const QString& heading, const QString&) {
+        MsgWindow::setModalRunner([this](MsgWindow& box) {
+            const QString heading = box.TitleText->text();
             messages << heading;
-        };
+            box.ButtonPressed = 0;
+            box.hide();
+        });
         ExportModule::openExportedFile = [this](const QString& path) { opened << path; };
         ExportModule::chooseSaveFile = [this](const QString& title, const QString& suggested) -> QString {
             titles << title + QLatin1Char('|') + suggested;
@@ -54,7 +62,7 @@ protected:
 
     void TearDown() override
     {
-        ExportModule::showExportMessage = nullptr;
+        MsgWindow::setModalRunner({});
         ExportModule::openExportedFile = nullptr;
         ExportModule::chooseSaveFile = nullptr;
         ExportModule::ExportFile = FolderItem();

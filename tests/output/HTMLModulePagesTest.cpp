@@ -270,7 +270,8 @@ TEST_F(HtmlPages, SpaceBeforeAndDoubleSpacingAddLineEnds)
 TEST_F(HtmlPages, TheKeyOpensEveryPageAndListsThePowerViewRows)
 {
     window->structure->AddRow(QStringLiteral("Act <One>"));
-    ExportModule::PVArray = {QStringLiteral("Act <One>\t255000000"), QStringLiteral("Turn\t000128255")};
+    ExportModule::gathered.PVArray = {QStringLiteral("Act <One>\t255000000"),
+                                      QStringLiteral("Turn\t000128255")};
     choose("Outline", {QStringLiteral("title"), QStringLiteral("key"), QStringLiteral("powerview"),
                        QStringLiteral("html")});
     gather(longOutline(400));

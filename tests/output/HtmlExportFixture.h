@@ -40,7 +40,7 @@ protected:
         ExportModule::bracketWidth = 8;
         ExportModule::leftMargin = 72;
         ExportModule::rightMargin = 72;
-        ExportModule::PVArray.clear();
+        ExportModule::gathered.PVArray.clear();
         folder = TestEnvironment::makeFolder(QStringLiteral("html-export"));
         ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/Story.html"));
         App::instance().prefs().PutInteger(QStringLiteral("ExportEncoding"), 10000);

@@ -55,15 +55,15 @@ protected:
     void TearDown() override
     {
         ExportModule::gathered.clear();
-        ExportModule::PVArray.clear();
+        ExportModule::gathered.PVArray.clear();
         ExportModule::ExportFile = FolderItem();
     }
 
     std::unique_ptr<poppler::document> build(int entries)
     {
-        ExportModule::PVArray.clear();
+        ExportModule::gathered.PVArray.clear();
         for (int i = 1; i <= entries; ++i)
-            ExportModule::PVArray << QStringLiteral("Section %1\t255000000").arg(i);
+            ExportModule::gathered.PVArray << QStringLiteral("Section %1\t255000000").arg(i);
         EXPECT_TRUE(PDFModule::buildPDF(pdfRun));
         QFile file(ExportModule::ExportFile.AbsolutePath());
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));

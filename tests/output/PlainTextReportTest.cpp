@@ -3,8 +3,12 @@
 #include "HtmlExportFixture.h"
 #include "app/Methods.h"
 #include "app/MethodsState.h"
+#include "app/MsgWindow.h"
 #include "app/ProfileRecord.h"
+#include "editor/EditorLayer.h"
 #include "platform/Listbox.h"
+
+#include <QLabel>
 
 #include <limits>
 
@@ -102,6 +106,8 @@ protected:
     void SetUp() override
     {
         PlainText::SetUp();
+        // The finished export's message box ends an auto-completion, as the editor layer installs it.
+        EditorLayer::install();
         QStringList texts{QStringLiteral("Anna")};
         texts.resize(ProfileRecord::textFieldCount);
         const QString profile =
@@ -119,12 +125,16 @@ protected:
                       QStringList{"Anna", "She wants out", "", "", "", "AAAAAAAAAA", ""}.join(answerEnd));
         job.exportSteps = {true};
         App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
-        ExportModule::showExportMessage = [this](const QString& heading, const QString&) { told << heading; };
+        MsgWindow::setModalRunner([this](MsgWindow& box) {
+            told << box.TitleText->text();
+            box.ButtonPressed = 0;
+            box.hide();
+        });
     }
 
     void TearDown() override
     {
-        ExportModule::showExportMessage = nullptr;
+        MsgWindow::setModalRunner({});
         PlainText::TearDown();
     }
 

@@ -21,7 +21,6 @@ protected:
 
     void TearDown() override
     {
-        PrintModule::previewPic.reset();
         PrintModule::gathered.action.clear();
         if (PreviewWindow::exists())
             ImplicitInstance<PreviewWindow>::release();
@@ -39,7 +38,7 @@ protected:
         preview.resize(window);
         preview.currentPage = currentPage;
         preview.pageCount = pageCount;
-        PrintModule::previewPic = std::make_shared<Picture>(picture.width(), picture.height());
+        run->previewPic = std::make_shared<Picture>(picture.width(), picture.height());
         preview.setScrollbars();
         return preview;
     }
@@ -85,7 +84,7 @@ TEST_F(PreviewWindowTest, aFittingPageOfSeveralTurnsPagesWithTheBar)
     preview.vScrollbar->setValue(300);
 
     // The fit that follows a zoom out switches to pages: the bar's new range turns no page.
-    PrintModule::previewPic = std::make_shared<Picture>(600, 400);
+    preview.run->previewPic = std::make_shared<Picture>(600, 400);
     preview.setScrollbars();
     EXPECT_EQ(preview.currentPage, 2);
     EXPECT_EQ(preview.vScrollbar->maximum(), 5);
@@ -127,8 +126,8 @@ TEST_F(PreviewWindowTest, oneSmallPageHidesBothBars)
 TEST_F(PreviewWindowTest, aFailedFitOrScrollCarriesItsTrailAndLeavesTheBarTurningPages)
 {
     PreviewWindow& preview = windowWith({800, 600}, {600, 400}, 2, 5);
-    const std::shared_ptr<Picture> page = PrintModule::previewPic;
-    PrintModule::previewPic.reset();
+    const std::shared_ptr<Picture> page = preview.run->previewPic;
+    preview.run->previewPic.reset();
     try {
         preview.vScrollbar_ValueChanged();
         ADD_FAILURE() << "a bar without a page picture";
@@ -140,7 +139,7 @@ TEST_F(PreviewWindowTest, aFailedFitOrScrollCarriesItsTrailAndLeavesTheBarTurnin
     EXPECT_THROW(preview.setScrollbars(), RuntimeException);
     EXPECT_FALSE(preview.noRenderPreview);
 
-    PrintModule::previewPic = page;
+    preview.run->previewPic = page;
     preview.setScrollbars();
     preview.vScrollbar->setValue(4);
     EXPECT_EQ(preview.currentPage, 4);

@@ -37,15 +37,15 @@ protected:
         PrintModule::resetBreakProps();
         printRun.printSteps.clear();
         printRun.useCustomFont = false;
-        ExportModule::PVParentDict.clear();
-        ExportModule::PVSubDict.clear();
+        PrintModule::gathered.PVParentDict.clear();
+        PrintModule::gathered.PVSubDict.clear();
     }
 
     static void run(const char* action, const QStringList& on, int column = 6, int passes = 1)
     {
         PrintModule::gathered.action = QLatin1String(action);
         PrintModule::gathered.options = gatherOptions(on);
-        ExportModule::setPVDicts();
+        PrintModule::gathered.setPVDicts();
         PrintModule::buildOutlineData(printRun, column, passes);
     }
 
@@ -268,10 +268,10 @@ TEST_F(PrintGather, PowerViewBlocksByZeroBasedStep)
         QStringLiteral("Turn\t000000255\t2\t1\t\t<||>\t<||>Start\t000255000\t0\t1\t\t<||>\t<||>");
     addSection(QStringLiteral("Act I"), 1);
     addSection(QStringLiteral("Act II"), 5, points);
-    ExportModule::setPVDicts();
-    const QMap<int, QString> parents = ExportModule::PVParentDict;
-    const QMap<int, QString> subs = ExportModule::PVSubDict;
-    const QStringList array = ExportModule::PVArray;
+    PrintModule::gathered.setPVDicts();
+    const QMap<int, QString> parents = PrintModule::gathered.PVParentDict;
+    const QMap<int, QString> subs = PrintModule::gathered.PVSubDict;
+    const QStringList array = PrintModule::gathered.PVArray;
     EXPECT_EQ(parents, (QMap<int, QString>{{0, QStringLiteral("Act I")}, {4, QStringLiteral("Act II")}}));
     EXPECT_EQ(subs, (QMap<int, QString>{{6, QStringLiteral("Turn")}, {4, QStringLiteral("Start")}}));
     EXPECT_EQ(array, (QStringList{QStringLiteral("Act I\t100200000"), QStringLiteral("Act II\t100200000"),
@@ -279,10 +279,10 @@ TEST_F(PrintGather, PowerViewBlocksByZeroBasedStep)
 
     window->structure->AddRow(QStringLiteral("Turn"));
     window->structure->setCell(2, 6, QStringLiteral("2"));
-    ExportModule::setPVDicts();
-    EXPECT_EQ(ExportModule::PVParentDict, parents) << "an expanded section reads as a collapsed one";
-    EXPECT_EQ(ExportModule::PVSubDict, subs);
-    EXPECT_EQ(ExportModule::PVArray, array);
+    PrintModule::gathered.setPVDicts();
+    EXPECT_EQ(PrintModule::gathered.PVParentDict, parents) << "an expanded section reads as a collapsed one";
+    EXPECT_EQ(PrintModule::gathered.PVSubDict, subs);
+    EXPECT_EQ(PrintModule::gathered.PVArray, array);
 }
 
 TEST_F(PrintGather, BreakPropsOfTheNextText)
@@ -319,9 +319,9 @@ TEST_F(PrintGather, BreakPropsOfTheNextText)
         SCOPED_TRACE(std::string(c.action) + " " + c.on.join(u',').toStdString());
         PrintModule::gathered.action = QLatin1String(c.action);
         PrintModule::gathered.options = gatherOptions(c.on);
-        ExportModule::PVParentDict.clear();
+        PrintModule::gathered.PVParentDict.clear();
         if (c.parentAt >= 0)
-            ExportModule::PVParentDict.insert(c.parentAt, QStringLiteral("Act"));
+            PrintModule::gathered.PVParentDict.insert(c.parentAt, QStringLiteral("Act"));
         PrintModule::resetBreakProps();
         PrintModule::setBreakProps(0, 6, 1);
         EXPECT_EQ(next(), c.values);

@@ -75,8 +75,8 @@ protected:
     }
     void TearDown() override
     {
-        PrintModule::previewPic.reset();
-        PrintModule::previewPic2.reset();
+        run.previewPic.reset();
+        run.previewPic2.reset();
         PrintModule::gathered.headerText.clear();
         PrintModule::gathered.footerText.clear();
     }
@@ -98,9 +98,9 @@ protected:
     void previewPages()
     {
         run.printPreview = true;
-        PrintModule::previewPic = std::make_shared<Picture>(612, 792);
-        PrintModule::previewPic2 = std::make_shared<Picture>(612, 792);
-        run.g = std::make_unique<PicturePage>(PrintModule::previewPic);
+        run.previewPic = std::make_shared<Picture>(612, 792);
+        run.previewPic2 = std::make_shared<Picture>(612, 792);
+        run.g = std::make_unique<PicturePage>(run.previewPic);
     }
 
     // Ends the printed job and reads the file back.

@@ -44,19 +44,19 @@ TEST_F(PreviewUpdate, rendersOnlyWhenThePageTheViewOrTheZoomChanged)
 {
     PrintModule::updatePreview(run);
     ASSERT_GT(preview().pageCount, 2);
-    EXPECT_EQ(PrintModule::previewPic->image().size(), QSize(306, 396));
+    EXPECT_EQ(run.previewPic->image().size(), QSize(306, 396));
     EXPECT_GE(run.widthZoomRatio, run.zoomRatio);
-    const Picture* first = PrintModule::previewPic.get();
+    const Picture* first = run.previewPic.get();
     ASSERT_NE(preview().previewCanvas->myPic, nullptr);
     const Picture* composed = preview().previewCanvas->myPic.get();
 
     PrintModule::updatePreview(run);
-    EXPECT_EQ(PrintModule::previewPic.get(), first) << "nothing changed: no new pictures";
+    EXPECT_EQ(run.previewPic.get(), first) << "nothing changed: no new pictures";
     EXPECT_NE(preview().previewCanvas->myPic.get(), composed) << "but the canvas is composed again";
 
     preview().currentPage = 2;
     PrintModule::updatePreview(run);
-    EXPECT_NE(PrintModule::previewPic.get(), first);
+    EXPECT_NE(run.previewPic.get(), first);
     EXPECT_EQ(preview().lastCurrentPage, 2);
     EXPECT_EQ(preview().vScrollbar->value(), 2) << "the bar turns pages while the page fits";
 }
@@ -64,11 +64,11 @@ TEST_F(PreviewUpdate, rendersOnlyWhenThePageTheViewOrTheZoomChanged)
 TEST_F(PreviewUpdate, theBarTurnsThePageAndTheRenderFollows)
 {
     preview().Update();
-    const Picture* first = PrintModule::previewPic.get();
+    const Picture* first = run.previewPic.get();
     preview().vScrollbar->setValue(3);
     EXPECT_EQ(preview().currentPage, 3);
     EXPECT_EQ(preview().lastCurrentPage, 3);
-    EXPECT_NE(PrintModule::previewPic.get(), first);
+    EXPECT_NE(run.previewPic.get(), first);
 }
 
 TEST_F(PreviewUpdate, atFullSizeTheWidthZoomIsTheZoom)
@@ -76,7 +76,7 @@ TEST_F(PreviewUpdate, atFullSizeTheWidthZoomIsTheZoom)
     preview().zoomRatio = 1.0;
     PrintModule::updatePreview(run);
     EXPECT_EQ(run.widthZoomRatio, 1.0);
-    EXPECT_EQ(PrintModule::previewPic->image().size(), QSize(612, 792));
+    EXPECT_EQ(run.previewPic->image().size(), QSize(612, 792));
 }
 
 TEST_F(PreviewUpdate, theStatusBarNamesThePageAndTheZoom)
@@ -153,25 +153,25 @@ TEST_F(PreviewUpdate, opensOnItsFirstPageFittedToTheCanvasWithItsPagesCounted)
     EXPECT_EQ(preview().previewCanvas->height(), 462);
     EXPECT_DOUBLE_EQ(preview().zoomRatio, 462.0 / 1096);
     EXPECT_EQ(preview().lastZoomRatio, preview().zoomRatio) << "rendered at the opening zoom";
-    EXPECT_EQ(PrintModule::previewPic->Height(), int(1056 * 462.0 / 1096));
+    EXPECT_EQ(run.previewPic->Height(), int(1056 * 462.0 / 1096));
     EXPECT_GT(preview().pageCount, 1) << "the render counted the pages before the window showed";
     EXPECT_EQ(preview().statusBar->label(), QStringLiteral("  Page 1 of %1").arg(preview().pageCount));
 
     // Showing the window and its size coming to rest render nothing more: the opening's one picture stays.
-    const Picture* rendered = PrintModule::previewPic.get();
+    const Picture* rendered = run.previewPic.get();
     QCoreApplication::processEvents();
     preview().Event_Resized();
-    EXPECT_EQ(PrintModule::previewPic.get(), rendered);
+    EXPECT_EQ(run.previewPic.get(), rendered);
 }
 
 // The bar's value in page mode is the program's: setting it renders nothing.
 TEST_F(PreviewUpdate, pageModeSetsTheBarWithoutARender)
 {
     preview().Update();
-    const Picture* rendered = PrintModule::previewPic.get();
+    const Picture* rendered = run.previewPic.get();
     preview().currentPage = 3;
     preview().setScrollbars();
     EXPECT_EQ(preview().vScrollbar->value(), 3);
-    EXPECT_EQ(PrintModule::previewPic.get(), rendered);
+    EXPECT_EQ(run.previewPic.get(), rendered);
     EXPECT_EQ(preview().lastCurrentPage, 1);
 }

@@ -151,7 +151,7 @@ TEST_F(PrintRender, aPowerViewBandIsFilledAndOutlined)
     run.lineHeight = 12;
     drawLine(1, 100);
     run.g->end();
-    Graphics& shown = PrintModule::previewPic->graphics();
+    Graphics& shown = run.previewPic->graphics();
     EXPECT_EQ(shown.Pixel(67, 86), QColor(100, 100, 100));
     EXPECT_EQ(shown.Pixel(67 + 472, 86 + 20), QColor(100, 100, 100));
     EXPECT_EQ(shown.Pixel(66, 86), QColor(Qt::white));
@@ -272,9 +272,9 @@ TEST_F(PrintRender, aPageRangePrintsItsTextPagesAfterTheKey)
     window->structure->AddRow(QStringLiteral("Act One"));
     PrintModule::resetPrint(run);
     ASSERT_TRUE(run.addKey);
-    ExportModule::PVArray.clear();
+    PrintModule::gathered.PVArray.clear();
     for (int k = 1; k <= 33; ++k)
-        ExportModule::PVArray << QStringLiteral("Section %1\t200100050").arg(k);
+        PrintModule::gathered.PVArray << QStringLiteral("Section %1\t200100050").arg(k);
     PrintModule::gathered.headerText = QStringLiteral("Page <Page>");
     printToPdf(2, 3);
     gatherParagraphs(PrintModule::gathered, QList<Para>(150, Para{0, QStringLiteral("Body line.")}));
@@ -298,7 +298,7 @@ TEST_F(PrintRender, anEmptyKeyStillCountsItsPage)
         PrintModule::gathered.options.setValue(QLatin1String(key), true);
     window->structure->AddRow(QStringLiteral("Act One"));
     PrintModule::resetPrint(run);
-    ExportModule::PVArray.clear();
+    PrintModule::gathered.PVArray.clear();
     printToPdf();
     gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body.")}});
     PrintModule::runPrint(run, 0, 0);
@@ -315,8 +315,8 @@ TEST_F(PrintRender, aTwoPagePreviewDrawsItsSecondPageIntoTheSecondPicture)
     previewPages();
     PrintModule::runPrint(run, 2, 2);
     ASSERT_GE(run.Pages, 3);
-    EXPECT_TRUE(hasInk(*PrintModule::previewPic));
-    EXPECT_TRUE(hasInk(*PrintModule::previewPic2));
+    EXPECT_TRUE(hasInk(*run.previewPic));
+    EXPECT_TRUE(hasInk(*run.previewPic2));
 }
 
 TEST_F(PrintRender, doubleSpacingAndSpaceBeforeStopAtAPageTop)
@@ -385,15 +385,15 @@ TEST_F(PrintRender, aTwoPagePreviewOfTheKeyDrawsKeyPageTwoIntoTheSecondPicture)
         PrintModule::gathered.options.setValue(QLatin1String(key), true);
     window->structure->AddRow(QStringLiteral("Act One"));
     PrintModule::resetPrint(run);
-    ExportModule::PVArray.clear();
+    PrintModule::gathered.PVArray.clear();
     for (int k = 1; k <= 33; ++k)
-        ExportModule::PVArray << QStringLiteral("Section %1\t200100050").arg(k);
+        PrintModule::gathered.PVArray << QStringLiteral("Section %1\t200100050").arg(k);
     gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body.")}});
     previewPages();
     PrintModule::runPrint(run, 1, 2);
     EXPECT_EQ(run.keyPageCount, 2);
-    EXPECT_TRUE(hasInk(*PrintModule::previewPic));
-    EXPECT_TRUE(hasInk(*PrintModule::previewPic2));
+    EXPECT_TRUE(hasInk(*run.previewPic));
+    EXPECT_TRUE(hasInk(*run.previewPic2));
     EXPECT_EQ(PreviewWindow::instance().pageCount, 3);
 }
 

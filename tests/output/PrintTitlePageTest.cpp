@@ -109,7 +109,7 @@ TEST_F(PrintTitlePage, thePreviewOfATitlePageWithoutBodyCountsItsPages)
     EXPECT_EQ(preview.statusBar->label(), QStringLiteral("  Page 1 of 3"));
     preview.PreviewToolbar_Action(QStringLiteral("Last"));
     EXPECT_EQ(preview.statusBar->label(), QStringLiteral("  Page 3 of 3"));
-    EXPECT_TRUE(hasInk(*PrintModule::previewPic)) << "the last title page is drawn";
+    EXPECT_TRUE(hasInk(*run.previewPic)) << "the last title page is drawn";
 }
 
 TEST_F(PrintTitlePage, thePreviewDrawsOnlyTheTitlePagesItShows)
@@ -119,14 +119,14 @@ TEST_F(PrintTitlePage, thePreviewDrawsOnlyTheTitlePagesItShows)
     PrintModule::runPrint(run, 2, 1);
     EXPECT_EQ(run.titlePageCount, 3);
     EXPECT_EQ(run.pagesDisplayed, 1);
-    EXPECT_TRUE(hasInk(*PrintModule::previewPic));
-    EXPECT_FALSE(hasInk(*PrintModule::previewPic2));
+    EXPECT_TRUE(hasInk(*run.previewPic));
+    EXPECT_FALSE(hasInk(*run.previewPic2));
 
     previewPages();
     PrintModule::runPrint(run, 1, 2);
     EXPECT_EQ(run.pagesDisplayed, 2);
-    EXPECT_TRUE(hasInk(*PrintModule::previewPic));
-    EXPECT_TRUE(hasInk(*PrintModule::previewPic2));
+    EXPECT_TRUE(hasInk(*run.previewPic));
+    EXPECT_TRUE(hasInk(*run.previewPic2));
 }
 
 TEST_F(PrintTitlePage, thePreviewOfTheSecondTitlePageDrawsItsOwnLines)
@@ -135,7 +135,7 @@ TEST_F(PrintTitlePage, thePreviewOfTheSecondTitlePageDrawsItsOwnLines)
     const auto drawn = [this](int page, int pages, bool rightHand) {
         previewPages();
         PrintModule::runPrint(run, page, pages);
-        Picture& picture = rightHand ? *PrintModule::previewPic2 : *PrintModule::previewPic;
+        Picture& picture = rightHand ? *run.previewPic2 : *run.previewPic;
         picture.graphics().flush();
         return picture.image();
     };
@@ -156,7 +156,7 @@ TEST_F(PrintTitlePage, aOneWordJustifiedLineAdvancesItsSpacesBySpaceWidth)
     previewPages();
     PrintModule::runPrint(run, 1, 1);
 
-    Picture& page = *PrintModule::previewPic;
+    Picture& page = *run.previewPic;
     page.graphics().flush();
     const QImage image = page.image().convertToFormat(QImage::Format_RGB32);
     int rightmostInk = -1;

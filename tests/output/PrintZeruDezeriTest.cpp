@@ -80,7 +80,7 @@ protected:
         PrintModule::runPrintDialog = nullptr;
         standInPageSetup().page = {};
         run->g.reset();
-        PrintModule::previewPic.reset();
+        run->previewPic.reset();
         Methods::ProcessingData = false;
         Methods::ProjectTitle.clear();
         if (PreviewWindow::exists())
@@ -154,21 +154,21 @@ TEST_F(ZeruDezeriPrint, PreviewRendersTheLandscapePageAndReusesItAtTheSameZoom)
     EXPECT_TRUE(drawn.empty());
 
     preview.setZoom(0.5);
-    ASSERT_NE(PrintModule::previewPic, nullptr);
-    EXPECT_EQ(PrintModule::previewPic->image().size(), QSize(396, 306));
+    ASSERT_NE(run->previewPic, nullptr);
+    EXPECT_EQ(run->previewPic->image().size(), QSize(396, 306));
     ASSERT_NE(run->factorGraph, nullptr);
     EXPECT_EQ(run->factorGraph->image().size(), QSize(324, 234));
     EXPECT_EQ(run->lineHeight, 10);
-    const QImage page = PrintModule::previewPic->image();
+    const QImage page = run->previewPic->image();
     const QImage graph = run->factorGraph->image();
     EXPECT_EQ(page.pixelColor(36, 36), graph.pixelColor(0, 0));
     EXPECT_EQ(page.pixelColor(36 + 100, 36 + 100), graph.pixelColor(100, 100));
     EXPECT_EQ(page.pixelColor(35, 35), QColor(Qt::white));
 
-    const Picture* pageBefore = PrintModule::previewPic.get();
+    const Picture* pageBefore = run->previewPic.get();
     const Picture* graphBefore = run->factorGraph.get();
     preview.Update();
-    EXPECT_EQ(PrintModule::previewPic.get(), pageBefore);
+    EXPECT_EQ(run->previewPic.get(), pageBefore);
     EXPECT_EQ(run->factorGraph.get(), graphBefore);
 
     // Page setup from the preview: the new margins at the same zoom.
@@ -177,7 +177,7 @@ TEST_F(ZeruDezeriPrint, PreviewRendersTheLandscapePageAndReusesItAtTheSameZoom)
     preview.Update();
     preview.forcePreview = false;
     EXPECT_EQ(run->factorGraph->image().size(), QSize(360, 270));
-    EXPECT_EQ(PrintModule::previewPic->image().size(), QSize(396, 306));
+    EXPECT_EQ(run->previewPic->image().size(), QSize(396, 306));
 }
 
 TEST_F(ZeruDezeriPrint, AResizeAtAChosenZoomRebuildsNothing)
@@ -187,14 +187,14 @@ TEST_F(ZeruDezeriPrint, AResizeAtAChosenZoomRebuildsNothing)
     PreviewWindow& preview = PreviewWindow::instance();
     preview.fitPage = false;
     preview.setZoom(1.5);
-    const Picture* page = PrintModule::previewPic.get();
+    const Picture* page = run->previewPic.get();
     preview.resize(900, 600);
     QCoreApplication::processEvents();
     EXPECT_DOUBLE_EQ(preview.zoomRatio, 1.5);
-    EXPECT_EQ(PrintModule::previewPic.get(), page);
+    EXPECT_EQ(run->previewPic.get(), page);
     preview.PreviewToolbar_Action(QStringLiteral("FitWidth"));
     EXPECT_DOUBLE_EQ(preview.zoomRatio, 900.0 / (792 + 50));
-    EXPECT_NE(PrintModule::previewPic.get(), page);
+    EXPECT_NE(run->previewPic.get(), page);
 }
 
 TEST_F(ZeruDezeriPrint, PreviewZoomStaysWithinItsBounds)
@@ -205,14 +205,14 @@ TEST_F(ZeruDezeriPrint, PreviewZoomStaysWithinItsBounds)
     preview.setZoom(5.0);
     EXPECT_DOUBLE_EQ(preview.zoomRatio, 3.0);
     // Past the bound the zoom stands at: nothing renders, not even a forced page.
-    const Picture* page = PrintModule::previewPic.get();
+    const Picture* page = run->previewPic.get();
     preview.forcePreview = true;
     preview.setZoom(4.0);
-    EXPECT_EQ(PrintModule::previewPic.get(), page);
+    EXPECT_EQ(run->previewPic.get(), page);
     preview.setZoom(0.1);
     preview.forcePreview = false;
     EXPECT_DOUBLE_EQ(preview.zoomRatio, 0.25);
-    EXPECT_NE(PrintModule::previewPic.get(), page);
+    EXPECT_NE(run->previewPic.get(), page);
 }
 
 TEST_F(ZeruDezeriPrint, ClosingThePreviewAsksForTheWizardAgain)

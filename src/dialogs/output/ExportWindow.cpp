@@ -155,12 +155,13 @@ void ExportWindow::copyTicks(ExportJob& run) const
     run.exportSpotlightCharacter = spotlight->CharacterMenu->currentText();
     run.exportSpotlightListener =
         spotlight->TalkingToMenu->currentIndex() > 0 ? spotlight->TalkingToMenu->currentText() : QString();
+    run.spotlightLines = spotlight->spotlightLines;
 }
 
 void ExportWindow::runExport()
 {
     withTrail("ExportWindow.export", [&] {
-        ExportModule::setPVDicts();
+        ExportModule::gathered.setPVDicts();
         const auto row = ExportRows::find(ExportModule::exportAction, ExportModule::exportDictionary);
         if (!row)
             return;

@@ -6,7 +6,6 @@
 #include "app/ReleaseLater.h"
 #include "dialogs/output/PrintOptions.h"
 #include "dialogs/spotlight/SpotlightPage.h"
-#include "output/ExportModule.h"
 #include "output/OptionFlags.h"
 #include "output/PrintModule.h"
 #include "platform/DetachControls.h"
@@ -200,12 +199,13 @@ void PrintWindow::copyTicks(PrintRun& run) const
     const bool listener = spotlight->TalkingToMenu->currentIndex() > 0;
     run.spotlightCharacter = spotlight->CharacterMenu->currentText();
     run.spotlightTalkingTo = listener ? spotlight->TalkingToMenu->currentText() : QString();
+    run.spotlightLines = spotlight->spotlightLines;
 }
 
 void PrintWindow::run(bool preview)
 {
     withTrail(preview ? "PrintWindow.printPreview" : "PrintWindow.print", [&] {
-        ExportModule::setPVDicts();
+        PrintModule::gathered.setPVDicts();
         auto started = std::make_shared<PrintRun>();
         started->printPreview = preview;
         copyTicks(*started);

@@ -5,7 +5,6 @@
 #include "controls/StatusBarClass.h"
 #include "dialogs/spotlight/SpotlightCanvas.h"
 #include "mainwindow/OutlineWindow.h"
-#include "output/ExportModule.h"
 
 #include <QComboBox>
 #include <QScrollBar>
@@ -87,17 +86,17 @@ SpotlightCollector::Sinks SpotlightPage::runSinks()
 {
     // The record is replaced from the start: until this run completes, there is nothing to output.
     dataAvailable = false;
-    ExportModule::spotlightLinesY.clear();
-    ExportModule::spotlightLines.clear();
+    spotlightLinesY.clear();
+    spotlightLines.clear();
     SpotlightCollector::Sinks sinks;
     sinks.progressStart = [](int total) {
         Methods::ShowStatusBar(false);
         OutlineWindow::instance().StatusBar->setMaximum(total);
     };
     sinks.progressStep = [](int length) { Methods::updateProgressBar(length); };
-    sinks.lineWritten = [](const QString& line, int y) {
-        ExportModule::spotlightLines << line;
-        ExportModule::spotlightLinesY << y;
+    sinks.lineWritten = [this](const QString& line, int y) {
+        spotlightLines << line;
+        spotlightLinesY << y;
     };
     return sinks;
 }

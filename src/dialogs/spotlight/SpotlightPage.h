@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QStringList>
 
 // The spotlight page of an output wizard: the spotlight's menus and preview placed on the wizard's page
 // panel, its collection reporting in the main window's status bar and writing the spotlight lines record
@@ -31,6 +32,10 @@ public:
     SpotlightCanvas* spotlightCanvas() const { return DialogueCanvas; }
 
     bool dataAvailable = false;
+    // The lines of the last collection and the y of each in the preview, kept parallel: the spotlight
+    // print and exports of the wizard's runs write the lines.
+    QStringList spotlightLines;
+    QList<int> spotlightLinesY;
 
 protected:
     SpotlightCollector::Sinks runSinks() override;
