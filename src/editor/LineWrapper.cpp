@@ -404,6 +404,8 @@ void LineWrapper::loadAt(int position)
 bool LineWrapper::layOutPosition()
 {
     loadAt(p);
+    if (stopPending && stopsAtFollowedLine())
+        return false;
     if (!measuring && p <= resumedUntil && record->forceBreak)
         measureLineAgain();
     const int position = p;
@@ -463,22 +465,31 @@ bool LineWrapper::pageStartCheck()
     // a page start met again there would seem to start the line it starts now: taken for an unmoved page,
     // it would stop the pass on the old tail at the wrong line.
     const bool oldLineNumber = p > furthest && p != sentenceLineWrittenAt;
-    const int oldPage = oldPageStartedBy(*record, oldLineNumber);
+    const int oldLine = oldLineNumber ? record->linenum : oldLineReadOver(p);
+    const bool oldLineKnown = oldLineNumber || oldLine >= 1;
+    const int oldPage = oldPageStartedBy(*record, oldLineKnown, oldLine);
     const int pageShift = m.Pages - oldPage;
     const bool previousLine =
-        oldLineNumber && record->linenum == lineNumber && lineDelta == 0 && pageShift == 0 && pageDelta == 0;
+        oldLineKnown && oldLine == lineNumber && lineDelta == 0 && pageShift == 0 && pageDelta == 0;
     // A page start the pass has not reached yet holds its old line number: an edit that added or removed
     // lines (or pages) before it moved every line (and page) after it by the same count, and the old tail
     // can be taken whole.
-    const int delta = lineNumber - record->linenum;
+    const int delta = lineNumber - oldLine;
     const bool shiftedStart =
-        oldLineNumber && record->linenum >= 1 &&
+        oldLineKnown && oldLine >= 1 &&
         (pageStartMatched ? delta == lineDelta && pageShift == pageDelta : delta != 0 || pageShift != 0);
     // Past the first line a typed key's pass follows again, its paragraph's old layout holds too.
     const bool pastTheEdit = p >= stopPosition || (resumedFrom >= 1 && p >= resumedFrom);
     if (pastTheEdit && !refitting && oldPage >= 1 && (previousLine || shiftedStart)) {
         if (pageShift != 0)
             setPageStartID(m.Pages, record->ID());
+        if (pageStartMatched && !oldLineNumber) {
+            // The pass read past this page's first record to end the page above with a smart break: the
+            // records it read over hold this pass's line numbers, so the tail is taken from the first
+            // followed line past them.
+            stopPending = true;
+            return true;
+        }
         if (pageStartMatched) {
             unchangedFromLine = smartBreakTaken && lineNumber < smartBreakLine ? smartBreakLine : lineNumber;
             if (smartBreakTaken && lineNumber != smartBreakLine)
@@ -493,19 +504,43 @@ bool LineWrapper::pageStartCheck()
         pageStartMatched = true;
         return true;
     }
+    stopPending = false;
     record->setID(CanvasFieldGlobals::generateID());
     setPageStartID(m.Pages, record->ID());
     return true;
 }
 
-int LineWrapper::oldPageStartedBy(const charProps& first, bool oldLineNumber) const
+int LineWrapper::oldPageStartedBy(const charProps& first, bool oldLineKnown, int oldLine) const
 {
     if (first.ID() == m.PageStartID.value(m.Pages))
         return m.Pages;
-    if (!oldLineNumber)
+    if (!oldLineKnown)
         return 0;
-    const int page = oldPages.value(first.linenum);
+    const int page = oldPages.value(oldLine);
     return page >= 1 && page < oldPageIDs.size() && first.ID() == oldPageIDs[page] ? page : 0;
+}
+
+int LineWrapper::oldLineReadOver(int position) const
+{
+    return resumedFrom >= 1 && position >= resumedFrom ? oldLineStartingAt(position) : 0;
+}
+
+bool LineWrapper::stopsAtFollowedLine()
+{
+    if (measuring || p <= furthest || p == sentenceLineWrittenAt || !record->lineStart ||
+        m.nLines.value(lineNumber) != p)
+        return false;
+    stopPending = false;
+    const int oldLine = record->linenum;
+    const bool holds = oldLine >= 1 && oldLine + 1 < oldStarts.size() && oldStarts[oldLine] + shift == p &&
+                       lineNumber - oldLine == lineDelta && m.Pages - oldPages.value(oldLine) == pageDelta &&
+                       lineNumber >= lastLineWritten;
+    if (!holds)
+        return false;
+    unchangedFromLine = lineNumber;
+    stoppedEarly = true;
+    stopAt = p;
+    return true;
 }
 
 bool LineWrapper::marksSentencesIn(int element) const
@@ -914,7 +949,8 @@ void LineWrapper::followWithinLine()
 {
     if (pageJustStarted)
         return;
-    if (takesLinesFromTable()) {
+    // A pending stop looks at each followed line's start.
+    if (!stopPending && takesLinesFromTable()) {
         followLinesFromTable();
         return;
     }
@@ -1077,6 +1113,7 @@ void LineWrapper::smartBreak()
     const int a = anchor;
     const int s = sentenceMark;
     const int d = lastSmartBreak;
+    lastLineWritten = std::max(lastLineWritten, lineNumber);
     smartBreakLine = lineNumber;
     // Record 1 holds the first paragraph's format whatever character stands there. Without a return
     // there, that paragraph opens page 1 and has no page to move to: a restart at its first character would

@@ -67,8 +67,15 @@ private:
     void beginRefit();
     bool pageStartCheck();
     // The old page whose first character a page's first character was, 0 when none: the page of the same
-    // number, or one the edit moved to another number, found by the old line of a record not reached yet.
-    int oldPageStartedBy(const charProps& first, bool oldLineNumber) const;
+    // number, or one the edit moved to another number, found by the record's old line when it is known.
+    int oldPageStartedBy(const charProps& first, bool oldLineKnown, int oldLine) const;
+    // The old line that a record the pass has read over opened, from the old line table, 0 when none or
+    // when the record lies outside the resumed paragraph, where old positions are not the new ones less
+    // the shift.
+    int oldLineReadOver(int position) const;
+    // A pending stop takes the old tail from the followed line that opens at the position, when the pass
+    // has not touched its records and it moved by the lines and pages the matched page starts moved by.
+    bool stopsAtFollowedLine();
     bool marksSentencesIn(int element) const;
     // Moves the sentence mark past a position's character; marking a position twice marks it once.
     void markSentence(int position, int at, int after);
@@ -211,6 +218,12 @@ private:
     int unchangedFromLine = 0;
     bool secondReleaseDone = false;
     bool stoppedEarly = false;
+    // Two page starts matched, the second where the pass had read past it: the pass stops at the first
+    // followed line past what it read.
+    bool stopPending = false;
+    // The highest line whose start or page the pass wrote before a smart break took it back to a line
+    // above: a stop below it would take as old what the pass wrote there.
+    int lastLineWritten = 0;
     int sentenceLineWrittenAt = 0;
     // Lines and pages the edit added (or, negative, removed) before the matched page starts.
     int lineDelta = 0;

@@ -208,6 +208,34 @@ TEST(LineWrapperProperty, keysTypedInLongParagraphsLayOutAsMeasuringToTheirEndDo
     }
 }
 
+// A letter typed into a paragraph many pages long lays out as measuring to the paragraph's end does, and its
+// pass stops inside the paragraph where the lines fall as they fell before: the pages from the next one on
+// keep their identities, with smart breaks too, which end each page after a sentence.
+TEST(LineWrapperProperty, aLetterInAParagraphOfManyPagesKeepsThePagesBelowIt)
+{
+    for (const bool smartBreaks : {false, true}) {
+        SCOPED_TRACE(smartBreaks ? "smart breaks" : "plain breaks");
+        std::mt19937 typedScript(firstSeed);
+        std::mt19937 measuredScript(firstSeed);
+        const auto typed = oneParagraph(typedScript, 3000, 500, smartBreaks);
+        const auto measured = oneParagraph(measuredScript, 3000, 500, smartBreaks);
+        ASSERT_GE(typed->Pages, 9);
+        for (const int page : {2, 5}) {
+            SCOPED_TRACE(testing::Message() << "page " << page);
+            const auto firstLine = std::find(typed->PageAtLine.begin(), typed->PageAtLine.end(), page);
+            const int at = typed->nLines[static_cast<int>(firstLine - typed->PageAtLine.begin()) + 1] + 3;
+            const auto before = typed->PageStartID;
+            typed->typedWithinParagraph = true;
+            typeIn(*typed, at, QStringLiteral("e"));
+            typeIn(*measured, at, QStringLiteral("e"));
+            ASSERT_TRUE(capture(*typed) == capture(*measured));
+            ASSERT_EQ(typed->PageStartID.size(), before.size());
+            for (int later = page + 1; later < before.size(); ++later)
+                EXPECT_EQ(typed->PageStartID[later], before[later]) << "page " << later;
+        }
+    }
+}
+
 // A page's worth of paragraphs pasted at a page start, and taken back again, moves every later page to the
 // next (or the previous) number with the same lines: the pass stops two pages on, and the pages after keep
 // their identities under their new numbers.

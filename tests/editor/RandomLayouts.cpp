@@ -208,6 +208,16 @@ std::unique_ptr<CanvasFieldModel> longParagraphs(std::mt19937& random, bool smar
     return laidOut(pageHeight, smartBreaks, paragraphs);
 }
 
+std::unique_ptr<CanvasFieldModel> oneParagraph(std::mt19937& random, int wordCount, int pageHeight,
+                                               bool smartBreaks)
+{
+    const auto spacing = scriptField(pageHeight, smartBreaks);
+    const Paragraph paragraph{words(random, wordCount), ElementTable::Action,
+                              spacing->getSpaceBefore(ElementTable::Action),
+                              static_cast<float>(spacing->getLineSpacing(ElementTable::Action)), false};
+    return laidOut(pageHeight, smartBreaks, {paragraph});
+}
+
 void randomEdit(CanvasFieldModel& field, std::mt19937& random, WrapStart start)
 {
     const int at = 1 + below(random, field.textLength() + 1);

@@ -32,6 +32,10 @@ std::unique_ptr<CanvasFieldModel> oneLineParagraphs(int count, int pageHeight, b
 // laid out in full.
 std::unique_ptr<CanvasFieldModel> longParagraphs(std::mt19937& random, bool smartBreaks);
 
+// One Action paragraph of that many words in the same field, spaced as the element is and laid out in full.
+std::unique_ptr<CanvasFieldModel> oneParagraph(std::mt19937& random, int wordCount, int pageHeight,
+                                               bool smartBreaks);
+
 // Where the wrap after a key starts: at the page of the line 50 lines above the caret, as a typed key's
 // wrap does, or at the page of the line above the edited one, as an element key's does with plain breaks.
 enum class WrapStart
