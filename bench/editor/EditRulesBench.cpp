@@ -41,12 +41,13 @@ struct FullScriptWindow
         field->FullContentMode = true;
         field->PrintWrap = field->PageView = pageView;
         field->LeftMargin = field->RightMargin = field->TopMargin = field->BottomMargin = 72;
-        field->hasHeader = field->hasFooter = pageView;
+        FieldPageSettings& page = field->pageSettings();
+        page.hasHeader = page.hasFooter = pageView;
         field->Event_Open();
-        field->ShowHeader = field->ShowFooter = pageView;
-        field->HFontSize = field->FFontSize = 12;
-        field->HLM = field->FLM = 90;
-        field->HRM = field->FRM = 54;
+        page.ShowHeader = page.ShowFooter = pageView;
+        page.HFontSize = page.FFontSize = 12;
+        page.HLM = page.FLM = 90;
+        page.HRM = page.FRM = 54;
         field->setHTextAndStyle(QStringLiteral("<Page>."),
                                 QStringLiteral("1|00000000000021100000.000.00\u00ac"));
         field->setFTextAndStyle(QStringLiteral("<Title> - <Page X of Y>"),

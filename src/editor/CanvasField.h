@@ -2,6 +2,7 @@
 
 #include "editor/CanvasFieldModel.h"
 #include "editor/ComposedRows.h"
+#include "editor/FieldPageSettings.h"
 #include "editor/FieldSpelling.h"
 #include "editor/FieldUndo.h"
 #include "editor/contextmenu/ContextMenuItem.h"
@@ -207,23 +208,16 @@ public:
     bool EmptyStepHighlight = false;
     bool showStepMarker = false;
     bool SmartReplace = false;
-    bool sceneNumberBold = false;
-    float sceneNumberLM = 0; // pixels at 100 % zoom
-    float sceneNumberRM = 0;
 
     ColorValue BackColor = 0;
     ColorValue BorderColor = 0;
     ColorValue bgColor = 0;
 
+    // --- page settings: bands, labels, scene numbers, borders and the watermark ---
+    FieldPageSettings& pageSettings() { return mPageSettings; }
+    const FieldPageSettings& pageSettings() const { return mPageSettings; }
+
     // --- headers, footers and the ruler (CanvasFieldHeaderFooter.cpp) ---
-    bool hasHeader = false, hasFooter = false, ShowHeader = false, ShowFooter = false;
-    bool HOnFirstPage = false, FOnFirstPage = false;
-    int HFirstPage = 0;
-    int HLM = 0, HRM = 0, FLM = 0, FRM = 0, HFontSize = 0, FFontSize = 0;
-    int HAlignment = 0, FAlignment = 0;
-    // The band texts with one record per character, index k - 1 for character k.
-    QString Header, Footer;
-    QList<charProps> HeaderProps, FooterProps;
     void setHTextAndStyle(const QString& text, const QString& style);
     void setFTextAndStyle(const QString& text, const QString& style);
     void setHeaderFooter(bool showHeader, bool showFooter);
@@ -316,7 +310,6 @@ public:
     bool selChangeUpdate = false;
     int hOffset = 0;
     int fOffset = 0;
-    QString watermark;
     // What the scene-heading animation reads of the heading at slugStartPos.
     QString sluglineText;
     std::shared_ptr<Picture> sluglinePic;
@@ -348,7 +341,6 @@ public:
     std::unique_ptr<Picture> seltextpic;
     std::unique_ptr<Picture> bgPic;
     bool updateBackground = false;
-    bool borderLeft = false, borderRight = false, borderTop = false, borderBottom = false;
     // Redraws the ruler bound to the field, when it has one.
     void redrawRuler();
     void DeselectText();
@@ -392,13 +384,6 @@ public:
     int lastX = 0;
     qint64 lastClickTicks = 0;
     bool NoSetStyle = false;
-    // Continuation labels at page edges; the program's default settings.
-    bool showSTop = true, showSBottom = true, showDTop = true, showDBottom = true;
-    bool numberContinueds = true;
-    QString STopLabel = QStringLiteral("CONTINUED:");
-    QString SBottomLabel = QStringLiteral("(CONTINUED)");
-    QString DTopLabel = QStringLiteral("(cont'd)");
-    QString DBottomLabel = QStringLiteral("(MORE)");
     // --- caret, selection, typing, deleting and key dispatch (CanvasFieldCaret.cpp, CanvasFieldEditing.cpp,
     // CanvasFieldKeys.cpp, CanvasFieldRules.cpp) ---
     void GetSelStart();
@@ -645,6 +630,7 @@ protected:
 private:
     FieldSpelling mSpelling{*this};
     FieldUndo mUndo{*this};
+    FieldPageSettings mPageSettings;
     ChangeAction* typingRecord() const override { return mUndo.typingAction.get(); }
     friend class FieldUndo;
     friend class GuardedReplacement;

@@ -95,14 +95,16 @@ void CanvasField::drawFooter(Picture& pic, int page, int y)
 
 void CanvasField::drawBand(Picture& pic, int page, int y, bool header)
 {
-    if (!(header ? ShowHeader : ShowFooter) || (page == 1 && !(header ? HOnFirstPage : FOnFirstPage)))
+    const FieldPageSettings& settings = mPageSettings;
+    if (!(header ? settings.ShowHeader : settings.ShowFooter) ||
+        (page == 1 && !(header ? settings.HOnFirstPage : settings.FOnFirstPage)))
         return;
-    const QString& band = header ? Header : Footer;
-    const QList<charProps>& records = header ? HeaderProps : FooterProps;
+    const QString& band = header ? settings.Header : settings.Footer;
+    const QList<charProps>& records = header ? settings.HeaderProps : settings.FooterProps;
     Graphics& g = pic.graphics();
-    g.TextSize = (header ? HFontSize : FFontSize) * Zoom;
+    g.TextSize = (header ? settings.HFontSize : settings.FFontSize) * Zoom;
     const double baseline = header ? y : y + g.TextHeight();
-    const int pageNumber = page + HFirstPage - 1;
+    const int pageNumber = page + settings.HFirstPage - 1;
 
     // First pass: tags take their values in the style of their ">", measured as one piece.
     QString expanded;
@@ -137,8 +139,8 @@ void CanvasField::drawBand(Picture& pic, int page, int y, bool header)
         return;
 
     const double zr = zoomratio;
-    const int left = static_cast<int>((header ? HLM : FLM) * zr);
-    const int right = static_cast<int>((header ? HRM : FRM) * zr);
+    const int left = static_cast<int>((header ? settings.HLM : settings.FLM) * zr);
+    const int right = static_cast<int>((header ? settings.HRM : settings.FRM) * zr);
     const int W = getWidth();
     int x = 0;
     switch (records.first().alignment()) {
@@ -146,8 +148,10 @@ void CanvasField::drawBand(Picture& pic, int page, int y, bool header)
         x = left;
         break;
     case 1:
-        x = static_cast<int>((W - (header ? HLM : FLM) * zr - (header ? HRM : FRM) * zr - widthSum) / 2 +
-                             (header ? HLM : FLM) * zr);
+        x = static_cast<int>((W - (header ? settings.HLM : settings.FLM) * zr -
+                              (header ? settings.HRM : settings.FRM) * zr - widthSum) /
+                                 2 +
+                             (header ? settings.HLM : settings.FLM) * zr);
         break;
     case 2:
         x = W - right - widthSum;
@@ -179,16 +183,17 @@ int CanvasField::getFooterOffset(bool zoomed) const
 // How far a band with its room (and a script field's scene-continued label) reaches past its margin.
 int CanvasField::bandExcess(bool zoomed, bool header) const
 {
-    if (!(header ? hasHeader : hasFooter))
+    const FieldPageSettings& settings = mPageSettings;
+    if (!(header ? settings.hasHeader : settings.hasFooter))
         return 0;
     const double zr = zoomratio;
     double h = 0;
     double label = 0;
-    if (header ? ShowHeader : ShowFooter) {
+    if (header ? settings.ShowHeader : settings.ShowFooter) {
         std::unique_ptr<Picture> scratch;
         Graphics& g = hfPic ? hfPic->graphics() : (scratch = std::make_unique<Picture>(1, 1))->graphics();
         g.TextFont = TextFont;
-        g.TextSize = (header ? HFontSize : FFontSize) * (zoomed ? Zoom : 1.0);
+        g.TextSize = (header ? settings.HFontSize : settings.FFontSize) * (zoomed ? Zoom : 1.0);
         const double lineHeight = g.TextHeight();
         const int room = header ? 25 : 20;
         h = zoomed ? static_cast<int>(20 * zr + 2 * lineHeight) : 2 * lineHeight + 20;
@@ -197,7 +202,7 @@ int CanvasField::bandExcess(bool zoomed, bool header) const
         const int room = header ? 45 : 50;
         label = zoomed ? static_cast<int>(room * zr) : room;
     }
-    if (ScriptFormat && (header ? showSTop : showSBottom))
+    if (ScriptFormat && (header ? settings.showSTop : settings.showSBottom))
         h += label;
     const double margin = (header ? TopMargin : BottomMargin) * (zoomed ? zr : 1.0);
     return margin < h ? static_cast<int>(h - margin) : 0;
@@ -205,12 +210,14 @@ int CanvasField::bandExcess(bool zoomed, bool header) const
 
 void CanvasField::setHTextAndStyle(const QString& text, const QString& style)
 {
-    withTrail("CanvasField.setHTextAndStyle", [&] { loadBand(text, style, Header, HeaderProps); });
+    withTrail("CanvasField.setHTextAndStyle",
+              [&] { loadBand(text, style, mPageSettings.Header, mPageSettings.HeaderProps); });
 }
 
 void CanvasField::setFTextAndStyle(const QString& text, const QString& style)
 {
-    withTrail("CanvasField.setFTextAndStyle", [&] { loadBand(text, style, Footer, FooterProps); });
+    withTrail("CanvasField.setFTextAndStyle",
+              [&] { loadBand(text, style, mPageSettings.Footer, mPageSettings.FooterProps); });
 }
 
 void CanvasField::loadBand(const QString& text, const QString& style, QString& band,
@@ -266,8 +273,8 @@ void CanvasField::setHeaderFooter(bool showHeader, bool showFooter)
     withTrail("CanvasField.setHeaderFooter", [&] {
         if (ReadOnly || !Multiline)
             return;
-        ShowHeader = showHeader;
-        ShowFooter = showFooter;
+        mPageSettings.ShowHeader = showHeader;
+        mPageSettings.ShowFooter = showFooter;
         redrawField(true);
     });
 }

@@ -276,7 +276,7 @@ void CanvasField::drawSceneNumbers(Graphics& g, const LineLayout& layout, int nu
                                    int pictureHeight, bool bandDrawn)
 {
     const int L = getLM(layout.paragraphBreak);
-    int xr = truncated(layout.width - sceneNumberRM * zoomratio);
+    int xr = truncated(layout.width - mPageSettings.sceneNumberRM * zoomratio);
     const int afterText =
         layout.alignment == 3 ? layout.rightEdge : truncated(layout.x0 + layout.trimmedWidth);
     if (xr < afterText + zoomratio * 10)
@@ -292,12 +292,12 @@ void CanvasField::drawSceneNumbers(Graphics& g, const LineLayout& layout, int nu
         }
         return;
     }
-    g.Bold = sceneNumberBold;
+    g.Bold = mPageSettings.sceneNumberBold;
     g.Underline = false;
     g.Italic = false;
     const QString shown = QString::number(number);
     if (sceneNumberLeft) {
-        int xl = truncated(sceneNumberLM * zoomratio);
+        int xl = truncated(mPageSettings.sceneNumberLM * zoomratio);
         if (L - zoomratio * 15 < xl)
             xl = truncated(L - zoomratio * 15);
         if (clearFirst) {

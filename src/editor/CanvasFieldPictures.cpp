@@ -469,7 +469,7 @@ void CanvasField::drawTypedLine(int x0)
     }
     back.PenWidth = back.PenHeight = 2;
     drawCaretLine(back, x0, PageView ? 1 : 0);
-    if (!picsToRender.isEmpty() && borderRight) {
+    if (!picsToRender.isEmpty() && mPageSettings.borderRight) {
         back.ForeColor = QColor::fromRgb(BorderColor);
         back.PenWidth = back.PenHeight = 1;
         back.DrawLine(width() - 1, -1, width() - 1, height());
@@ -482,7 +482,7 @@ void CanvasField::drawTypedLine(int x0)
         backPage->backPixels = bgPic->image().cacheKey();
         backStrays = ComposedRows::merged(backStrays + drawn);
     }
-    if (!picsToRender.isEmpty() && borderRight) {
+    if (!picsToRender.isEmpty() && mPageSettings.borderRight) {
         update();
         return;
     }

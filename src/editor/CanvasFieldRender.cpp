@@ -260,10 +260,10 @@ void CanvasField::measureBands()
         hfPic = std::make_unique<Picture>(1, 1);
     Graphics& g = hfPic->graphics();
     g.TextFont = TextFont;
-    g.TextSize = HFontSize * zoomratio;
-    hOffset = ShowHeader ? truncated(20 * zoomratio + g.TextHeight()) : 0;
-    g.TextSize = FFontSize * zoomratio;
-    fOffset = ShowFooter ? truncated(25 * zoomratio + g.TextHeight()) : 0;
+    g.TextSize = mPageSettings.HFontSize * zoomratio;
+    hOffset = mPageSettings.ShowHeader ? truncated(20 * zoomratio + g.TextHeight()) : 0;
+    g.TextSize = mPageSettings.FFontSize * zoomratio;
+    fOffset = mPageSettings.ShowFooter ? truncated(25 * zoomratio + g.TextHeight()) : 0;
 }
 
 bool CanvasField::opensParagraphAt(int breakPosition, int lastPropIndex) const
@@ -603,7 +603,7 @@ void CanvasField::renderCompletion(RenderPass& pass)
 {
     if (PrintWrap && pass.fullRedraw)
         closeLastPage(pass);
-    if (!PrintWrap && !watermark.isEmpty())
+    if (!PrintWrap && !mPageSettings.watermark.isEmpty())
         drawWatermark(pass);
     if (pass.fullRedraw) {
         paintStrokes(pass);
@@ -683,11 +683,12 @@ void CanvasField::drawWatermark(RenderPass& pass)
     font.setBold(true);
     font.setPixelSize(16);
     const int W = textpic->Width();
-    const double textWidth = QFontMetricsF(font).horizontalAdvance(watermark);
+    const double textWidth = QFontMetricsF(font).horizontalAdvance(mPageSettings.watermark);
     const int wrapWidth = std::max(W - 40 < textWidth ? W - 40 : truncated(textWidth + 10), 1);
     const int limit = watermarkHeightLimit();
     const auto wrapped = [&] {
-        return QFontMetricsF(font).boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap, watermark);
+        return QFontMetricsF(font).boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap,
+                                                mPageSettings.watermark);
     };
     font.setPixelSize(watermarkTextSize(
         [&](int size) {
@@ -702,7 +703,7 @@ void CanvasField::drawWatermark(RenderPass& pass)
         QPainter painter(&image);
         painter.setFont(font);
         painter.setPen(QColor(128, 128, 128));
-        painter.drawText(QRectF(0, 0, wrapWidth, image.height()), Qt::TextWordWrap, watermark);
+        painter.drawText(QRectF(0, 0, wrapWidth, image.height()), Qt::TextWordWrap, mPageSettings.watermark);
     }
     auto mark = std::make_shared<Picture>(image);
     mark->Transparent = true;
@@ -711,7 +712,8 @@ void CanvasField::drawWatermark(RenderPass& pass)
     paintText(pass, [&g, mark, x, y] { g.DrawPicture(*mark, x, y); });
     textpicRows.addDecoration(
         {y, mark->Height()},
-        QStringLiteral("mark %1 %2 %3 %4 ").arg(x).arg(y).arg(wrapWidth).arg(font.pixelSize()) + watermark);
+        QStringLiteral("mark %1 %2 %3 %4 ").arg(x).arg(y).arg(wrapWidth).arg(font.pixelSize()) +
+            mPageSettings.watermark);
 }
 
 void CanvasField::storeLineCache(const RenderPass& pass)

@@ -30,13 +30,13 @@ void CanvasField::createBGPic(bool redrawBorder)
         if (redrawBorder) {
             g.ForeColor = QColor::fromRgb(BorderColor);
             g.PenWidth = g.PenHeight = 1;
-            if (borderLeft)
+            if (mPageSettings.borderLeft)
                 g.DrawLine(0, 0, 0, h - 1);
-            if (borderRight)
+            if (mPageSettings.borderRight)
                 g.DrawLine(w - 1, 0, w - 1, h - 1);
-            if (borderTop)
+            if (mPageSettings.borderTop)
                 g.DrawLine(0, 0, w - 1, 0);
-            if (borderBottom) {
+            if (mPageSettings.borderBottom) {
                 if (objectName() == QLatin1String("RefTitleField"))
                     g.ForeColor = Qt::black;
                 g.DrawLine(0, h - 1, w - 1, h - 1);
@@ -128,8 +128,8 @@ void CanvasField::drawPlaced(Picture& pic, const BackPlace& place)
 
 CanvasField::PageFrame CanvasField::pageFrame(Picture& pic, int x0) const
 {
-    const int borders =
-        (borderLeft ? 1 : 0) | (borderRight ? 2 : 0) | (borderTop ? 4 : 0) | (borderBottom ? 8 : 0);
+    const int borders = (mPageSettings.borderLeft ? 1 : 0) | (mPageSettings.borderRight ? 2 : 0) |
+                        (mPageSettings.borderTop ? 4 : 0) | (mPageSettings.borderBottom ? 8 : 0);
     return {PageView,    x0,      textSourceX(), QSize(pic.Width(), pic.Height()), size(), BackColor,
             BorderColor, bgColor, borders};
 }
@@ -405,7 +405,7 @@ void CanvasField::placeSelectedLine(Picture& target, QPoint at, Picture& picture
 void CanvasField::showWaterMark(const QString& text, const QString& fontName)
 {
     withTrail("CanvasField.showWaterMark", [&] {
-        watermark = text;
+        mPageSettings.watermark = text;
         if (!fontName.isEmpty()) {
             TextFont = fontName;
             createFontArrays();
@@ -467,11 +467,11 @@ QList<CanvasField::PageLabel> CanvasField::pageTopLabels(int pageWidth, int topY
     if (!ScriptFormat || page < 2)
         return labels;
     const int p = lineStart == 1 ? 1 : lineStart - 1;
-    if (showSTop && renderContinued(line))
+    if (mPageSettings.showSTop && renderContinued(line))
         sceneTopLabels(labels, pageWidth, topY, p, page, line);
     const int brk = std::clamp(getLastBreak(p), 0, propsBound());
     const int element = props[brk].element();
-    if (!SmartBreaks || !showDTop || (element != 4 && element != 5))
+    if (!SmartBreaks || !mPageSettings.showDTop || (element != 4 && element != 5))
         return labels;
     const int speaker = breakBefore(*this, p, 3);
     QString name;
@@ -481,7 +481,7 @@ QList<CanvasField::PageLabel> CanvasField::pageTopLabels(int pageWidth, int topY
             ++end;
         name = mText.mid(speaker, end - speaker - 1);
     }
-    const QString text = QString(name.toUpper() + QLatin1Char(' ') + DTopLabel).trimmed();
+    const QString text = QString(name.toUpper() + QLatin1Char(' ') + mPageSettings.DTopLabel).trimmed();
     labels.append({text, elementMargin(3, false), topY + getTopMargin() + ascent - Lineheight});
     return labels;
 }
@@ -489,15 +489,15 @@ QList<CanvasField::PageLabel> CanvasField::pageTopLabels(int pageWidth, int topY
 void CanvasField::sceneTopLabels(QList<PageLabel>& labels, int pageWidth, int topY, int p, int page, int line)
 {
     const bool numbers = sceneNumberLeft || sceneNumberRight;
-    const int heading = numberContinueds || numbers ? breakBefore(*this, p, 1) : 0;
-    QString text = STopLabel;
-    if (numberContinueds) {
+    const int heading = mPageSettings.numberContinueds || numbers ? breakBefore(*this, p, 1) : 0;
+    QString text = mPageSettings.STopLabel;
+    if (mPageSettings.numberContinueds) {
         const int count = heading > 0 ? page - PageAtLine.value(props[heading].linenum) : page;
         if (count >= 2)
             text += QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
     }
     const double z = zoomratio;
-    const int y = topY + NumberText::toInt32(hOffset + z * (ShowHeader ? 20 : 40));
+    const int y = topY + NumberText::toInt32(hOffset + z * (mPageSettings.ShowHeader ? 20 : 40));
     const int left = elementMargin(1, false);
     labels.append({text, left, y});
     if (heading == 0 || !numbers)
@@ -505,14 +505,16 @@ void CanvasField::sceneTopLabels(QList<PageLabel>& labels, int pageWidth, int to
     const int number = line == 2 && charAt(1) == paragraphBreak ? 2 : getSceneNumber(heading);
     if (number <= 0)
         return;
-    labels.append({QString(), 0, 0, false, sceneNumberBold});
+    labels.append({QString(), 0, 0, false, mPageSettings.sceneNumberBold});
     const QString shown = QString::number(number);
     if (sceneNumberLeft)
-        labels.append(
-            {shown, std::min(NumberText::toInt32(sceneNumberLM * z), NumberText::toInt32(left - z * 15)), y});
+        labels.append({shown,
+                       std::min(NumberText::toInt32(mPageSettings.sceneNumberLM * z),
+                                NumberText::toInt32(left - z * 15)),
+                       y});
     if (sceneNumberRight)
         labels.append({shown,
-                       std::max(NumberText::toInt32(pageWidth - sceneNumberRM * z),
+                       std::max(NumberText::toInt32(pageWidth - mPageSettings.sceneNumberRM * z),
                                 NumberText::toInt32(pageWidth - elementMargin(1, true) + z * 10)),
                        y});
     labels.append({QString(), 0, 0, false, Bold});
@@ -533,12 +535,13 @@ QList<CanvasField::PageLabel> CanvasField::pageBottomLabels(int pageWidth, int b
         return labels;
     const int brk = std::clamp(getLastBreak(nextLineStart == 1 ? 1 : nextLineStart - 1), 0, propsBound());
     const int element = props[brk].element();
-    if (SmartBreaks && showDBottom && (element == 4 || element == 5))
-        labels.append({DBottomLabel, elementMargin(3, false), baselineY + Lineheight});
-    if (!showSBottom || !renderContinued(nextLine))
+    if (SmartBreaks && mPageSettings.showDBottom && (element == 4 || element == 5))
+        labels.append({mPageSettings.DBottomLabel, elementMargin(3, false), baselineY + Lineheight});
+    if (!mPageSettings.showSBottom || !renderContinued(nextLine))
         return labels;
-    const int y = ShowFooter ? bottomY - fOffset : NumberText::toInt32(bottomY - zoomratio * 30.0);
-    labels.append({SBottomLabel, pageWidth - elementMargin(1, true), y, true});
+    const int y =
+        mPageSettings.ShowFooter ? bottomY - fOffset : NumberText::toInt32(bottomY - zoomratio * 30.0);
+    labels.append({mPageSettings.SBottomLabel, pageWidth - elementMargin(1, true), y, true});
     return labels;
 }
 

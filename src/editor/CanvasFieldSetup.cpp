@@ -170,26 +170,26 @@ void CanvasField::applySetupDefaults()
         PageWidth = NumberText::toInt32(dpi * 8.5);
     if (PageHeight <= 0)
         PageHeight = dpi * 11;
-    sceneNumberLM = sceneNumberRM = static_cast<float>(dpi * 0.75);
+    mPageSettings.sceneNumberLM = mPageSettings.sceneNumberRM = static_cast<float>(dpi * 0.75);
     stepsEdited.Clear();
     elementDict.Clear();
     ElementTable::fillFallback(elementDict);
-    if (HFirstPage == 0)
-        HFirstPage = 1;
+    if (mPageSettings.HFirstPage == 0)
+        mPageSettings.HFirstPage = 1;
     if (!ScriptFormat)
-        HOnFirstPage = FOnFirstPage = true;
-    for (const auto& [setting, fallback] : {std::pair{&HRM, RightMargin},
-                                            {&FRM, RightMargin},
-                                            {&HLM, LeftMargin},
-                                            {&FLM, LeftMargin},
-                                            {&HFontSize, TextSize},
-                                            {&FFontSize, TextSize}}) {
+        mPageSettings.HOnFirstPage = mPageSettings.FOnFirstPage = true;
+    for (const auto& [setting, fallback] : {std::pair{&mPageSettings.HRM, RightMargin},
+                                            {&mPageSettings.FRM, RightMargin},
+                                            {&mPageSettings.HLM, LeftMargin},
+                                            {&mPageSettings.FLM, LeftMargin},
+                                            {&mPageSettings.HFontSize, TextSize},
+                                            {&mPageSettings.FFontSize, TextSize}}) {
         if (*setting == 0)
             *setting = fallback;
     }
-    if (hasHeader)
-        ShowHeader = true;
-    ShowFooter = false;
+    if (mPageSettings.hasHeader)
+        mPageSettings.ShowHeader = true;
+    mPageSettings.ShowFooter = false;
 }
 
 void CanvasField::createPic(std::unique_ptr<Picture>& picture, int width, int height)

@@ -141,7 +141,7 @@ void CanvasField::buildSlugFrames(int sceneStart)
         x += w;
     }
     if (!slugSceneNumber.isEmpty() && ScriptFormat) {
-        g.Bold = sceneNumberBold;
+        g.Bold = mPageSettings.sceneNumberBold;
         if (sceneNumberLeft)
             g.DrawString(slugSceneNumber, slugSceneLeftX, sluglineYPos);
         if (sceneNumberRight)

@@ -42,7 +42,8 @@ void applyFieldSettings(CanvasField& field, const FieldSettings& s)
     field.ShowPageBreak = s.ShowPageBreak;
     field.CenterVertical = s.CenterVertical;
     field.MinWrapWidth = s.MinWrapWidth;
-    field.HAlignment = s.HAlignment;
+    FieldPageSettings& page = field.pageSettings();
+    page.HAlignment = s.HAlignment;
     field.AutoCompletable = s.AutoCompletable;
     field.Styled = s.Styled;
     field.Undoable = s.Undoable;
@@ -52,10 +53,10 @@ void applyFieldSettings(CanvasField& field, const FieldSettings& s)
     field.AlignmentMenu = s.AlignmentMenu;
     field.spellMenu = s.spellMenu;
     field.StyleMenu = s.StyleMenu;
-    field.borderLeft = s.borderLeft;
-    field.borderRight = s.borderRight;
-    field.borderTop = s.borderTop;
-    field.borderBottom = s.borderBottom;
-    field.hasHeader = s.hasHeader;
-    field.hasFooter = s.hasFooter;
+    page.borderLeft = s.borderLeft;
+    page.borderRight = s.borderRight;
+    page.borderTop = s.borderTop;
+    page.borderBottom = s.borderBottom;
+    page.hasHeader = s.hasHeader;
+    page.hasFooter = s.hasFooter;
 }

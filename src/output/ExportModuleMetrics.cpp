@@ -52,9 +52,9 @@ int exportReach(bool header)
                                  header ? 25 : 20,
                                  header ? 45 : 50,
                                  true,
-                                 header ? field.showSTop : field.showSBottom,
+                                 header ? field.pageSettings().showSTop : field.pageSettings().showSBottom,
                                  header ? TopMargin : BottomMargin};
-        if (header ? field.ShowHeader : field.ShowFooter)
+        if (header ? field.pageSettings().ShowHeader : field.pageSettings().ShowFooter)
             band.height = 2 * OutputMetrics::textHeight(exportFont, header ? hSize : fSize) + 20;
         return OutputMetrics::reach(band);
     }

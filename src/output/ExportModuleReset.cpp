@@ -67,9 +67,10 @@ void setSceneNumbers(const CanvasField& script)
     const bool fromField = exportSceneNumbers && (script.sceneNumberLeft || script.sceneNumberRight);
     exportSceneNumberLeft = fromField ? script.sceneNumberLeft : exportSceneNumbers;
     exportSceneNumberRight = fromField ? script.sceneNumberRight : exportSceneNumbers;
-    exportSceneNumberLM = fromField ? script.sceneNumberLM : float(defaultMargin);
-    exportSceneNumberRM = fromField ? script.sceneNumberRM : float(defaultMargin);
-    exportSceneNumberBold = fromField && script.sceneNumberBold;
+    const FieldPageSettings& page = script.pageSettings();
+    exportSceneNumberLM = fromField ? page.sceneNumberLM : float(defaultMargin);
+    exportSceneNumberRM = fromField ? page.sceneNumberRM : float(defaultMargin);
+    exportSceneNumberBold = fromField && page.sceneNumberBold;
 }
 
 } // namespace

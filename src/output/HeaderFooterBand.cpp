@@ -17,7 +17,7 @@ bool shownOn(int pageNumber, bool header, bool script)
     if (!script || pageNumber > 1)
         return true;
     const CanvasField& field = OutputHost::scriptField();
-    return header ? field.HOnFirstPage : field.FOnFirstPage;
+    return header ? field.pageSettings().HOnFirstPage : field.pageSettings().FOnFirstPage;
 }
 
 // A bold run after the band's first record: the band is then measured bold.

@@ -101,8 +101,8 @@ int drawSceneMark(PdfJob& run, int n, int page, double y)
 {
     const CanvasField& script = OutputHost::scriptField();
     int k = 0;
-    QString label = script.STopLabel;
-    if (script.numberContinueds) {
+    QString label = script.pageSettings().STopLabel;
+    if (script.pageSettings().numberContinueds) {
         k = breakBefore(run, n, sceneHeading);
         const int count = k > 0 ? page - run.PageAtLine.at(record(k).linenum) : page;
         if (count >= 2)
@@ -121,7 +121,8 @@ void drawSpeakerMark(PdfJob& run, int n, double lineY)
     for (int p = cue + 1; cue > 0 && p <= run.propsCount && run.data.at(p - 1) != QChar(13); ++p)
         name += run.data.at(p - 1);
     const QString mark =
-        QString(name.toUpper() + QLatin1Char(' ') + OutputHost::scriptField().DTopLabel).trimmed();
+        QString(name.toUpper() + QLatin1Char(' ') + OutputHost::scriptField().pageSettings().DTopLabel)
+            .trimmed();
     run.pdfDoc->WriteText(elementLM(character), lineY - run.lineheight, mark);
 }
 
@@ -144,14 +145,14 @@ void renderPageBottom(PdfJob& run, int y, int nextPos, int nextLine)
         const CanvasField& script = OutputHost::scriptField();
         selectBodyFont(run);
         const int b = breakAtPageStart(nextPos);
-        if (run.smartBreaks && script.showDBottom && inSpeech(b))
-            run.pdfDoc->WriteText(elementLM(character), y, script.DBottomLabel);
+        const FieldPageSettings& page = script.pageSettings();
+        if (run.smartBreaks && page.showDBottom && inSpeech(b))
+            run.pdfDoc->WriteText(elementLM(character), y, page.DBottomLabel);
         const double markY =
             ExportModule::gathered.option("footer") ? run.pageHeight - run.fOffset : run.pageHeight - 40;
-        if (script.showSBottom && renderContinued(run, nextLine)) {
-            const int x =
-                int(run.pageWidth - elementRM(sceneHeading) - screenWidth(run, script.SBottomLabel));
-            run.pdfDoc->WriteTextBelow(x, markY, script.SBottomLabel);
+        if (page.showSBottom && renderContinued(run, nextLine)) {
+            const int x = int(run.pageWidth - elementRM(sceneHeading) - screenWidth(run, page.SBottomLabel));
+            run.pdfDoc->WriteTextBelow(x, markY, page.SBottomLabel);
         }
     });
 }
@@ -167,7 +168,7 @@ void renderPageTop(PdfJob& run, int pos, int lineIndex, double y)
         selectBodyFont(run);
         const int n = pos > 1 ? pos - 1 : 1;
         const int b = breakAtPageStart(pos);
-        if (script.showSTop && renderContinued(run, lineIndex)) {
+        if (script.pageSettings().showSTop && renderContinued(run, lineIndex)) {
             const int k = drawSceneMark(run, n, page, markY);
             const int number = k == 0 || !ExportModule::exportSceneNumbers        ? 0
                                : lineIndex == 2 && run.data.startsWith(QChar(13)) ? 2
@@ -177,7 +178,7 @@ void renderPageTop(PdfJob& run, int pos, int lineIndex, double y)
                 selectBodyFont(run);
             }
         }
-        if (run.smartBreaks && script.showDTop && inSpeech(b))
+        if (run.smartBreaks && script.pageSettings().showDTop && inSpeech(b))
             drawSpeakerMark(run, n, y);
     });
 }

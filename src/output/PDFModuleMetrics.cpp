@@ -41,7 +41,7 @@ int getHeaderOffset(PdfJob& run)
 {
     return withTrail("PDFModule.getHeaderOffset", [&] {
         const bool script = ExportModule::exportAction == QLatin1String("Script");
-        const bool continuation = run.scriptMode && OutputHost::scriptField().showSTop;
+        const bool continuation = run.scriptMode && OutputHost::scriptField().pageSettings().showSTop;
         return OutputMetrics::reach(
             {pdfBand(run, "header", run.hSize, 37), 25, 45, script, continuation, run.TopMargin});
     });
@@ -51,7 +51,7 @@ int getFooterOffset(PdfJob& run)
 {
     return withTrail("PDFModule.getFooterOffset", [&] {
         const bool script = ExportModule::exportAction == QLatin1String("Script");
-        const bool continuation = run.scriptMode && OutputHost::scriptField().showSBottom;
+        const bool continuation = run.scriptMode && OutputHost::scriptField().pageSettings().showSBottom;
         return OutputMetrics::reach(
             {pdfBand(run, "footer", run.fSize, 30), 20, 50, script, continuation, run.BottomMargin});
     });

@@ -165,7 +165,8 @@ void PreviewWindow::createToolbarControls()
     GotoField->TextSize = 0;
     GotoField->CenterVertical = true;
     GotoField->setPadding(10);
-    GotoField->borderTop = GotoField->borderBottom = GotoField->borderLeft = GotoField->borderRight = true;
+    FieldPageSettings& page = GotoField->pageSettings();
+    page.borderTop = page.borderBottom = page.borderLeft = page.borderRight = true;
     GotoField->AllowSelection = true;
     GotoField->installEventFilter(this);
     FieldEditCommands::route(*GotoField);

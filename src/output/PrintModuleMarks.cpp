@@ -114,10 +114,11 @@ void drawSceneNumbersBeside(PrintRun& run, int line, int sceneBreak)
 void drawSceneTop(PrintRun& run, int first, int line)
 {
     const CanvasField& script = OutputHost::scriptField();
-    const bool findHeading = script.numberContinueds || run.printSceneNumbers;
+    const FieldPageSettings& scriptPage = script.pageSettings();
+    const bool findHeading = scriptPage.numberContinueds || run.printSceneNumbers;
     const int sceneBreak = findHeading ? breakBefore(first, sceneHeading) : 0;
-    QString label = script.STopLabel;
-    if (script.numberContinueds) {
+    QString label = scriptPage.STopLabel;
+    if (scriptPage.numberContinueds) {
         const int since = sceneBreak > 0 ? pageOfLine(run, recordAt(sceneBreak).linenum) : 0;
         const int k = pageOfLine(run, line) - since;
         if (k >= 2)
@@ -142,8 +143,8 @@ QString cueBefore(int from)
 void drawRepeatedCue(PrintRun& run, int first, double y)
 {
     const CanvasField& script = OutputHost::scriptField();
-    const QString cue =
-        CanvasField::capitalsKeepingLength(cueBefore(first)) + QLatin1Char(' ') + script.DTopLabel;
+    const QString cue = CanvasField::capitalsKeepingLength(cueBefore(first)) + QLatin1Char(' ') +
+                        script.pageSettings().DTopLabel;
     page(run).DrawString(cue.trimmed(), characterLeft(run), toInt32(y - run.lineHeight * run.zoomRatio));
 }
 
@@ -177,12 +178,13 @@ void renderPageBottom(PrintRun& run, double y, int nextStart, int nextLine)
             return;
         const CanvasField& script = OutputHost::scriptField();
         const int element = recordAt(getLastBreak(nextStart == 1 ? 1 : nextStart - 1)).element();
-        if (run.smartBreaks && script.showDBottom && inSpeech(element))
-            graphics.DrawString(script.DBottomLabel, characterLeft(run), toInt32(y));
-        if (script.showSBottom && renderContinued(run, nextLine)) {
+        const FieldPageSettings& scriptPage = script.pageSettings();
+        if (run.smartBreaks && scriptPage.showDBottom && inSpeech(element))
+            graphics.DrawString(scriptPage.DBottomLabel, characterLeft(run), toInt32(y));
+        if (scriptPage.showSBottom && renderContinued(run, nextLine)) {
             const double x = run.pageWidth * run.widthZoomRatio - elementMargin(run, "SlugRM") -
-                             graphics.StringWidth(script.SBottomLabel);
-            graphics.DrawString(script.SBottomLabel, toInt32(x), toInt32(bottomMarkRow(run)));
+                             graphics.StringWidth(scriptPage.SBottomLabel);
+            graphics.DrawString(scriptPage.SBottomLabel, toInt32(x), toInt32(bottomMarkRow(run)));
         }
     });
 }
@@ -195,9 +197,10 @@ void renderPageTop(PrintRun& run, int start, int line, double y)
             return;
         const CanvasField& script = OutputHost::scriptField();
         const int lastBefore = start == 1 ? 1 : start - 1;
-        if (script.showSTop && renderContinued(run, line))
+        if (script.pageSettings().showSTop && renderContinued(run, line))
             drawSceneTop(run, lastBefore, line);
-        if (run.smartBreaks && script.showDTop && inSpeech(recordAt(getLastBreak(lastBefore)).element()))
+        if (run.smartBreaks && script.pageSettings().showDTop &&
+            inSpeech(recordAt(getLastBreak(lastBefore)).element()))
             drawRepeatedCue(run, lastBefore, y);
     });
 }

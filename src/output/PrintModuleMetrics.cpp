@@ -65,7 +65,7 @@ int getHeaderOffset(const PrintRun& run)
                                  false, run.topMargin};
         if (gathered.option("header") || gathered.action == QLatin1String("Spotlight"))
             band.height = 2 * OutputMetrics::textHeight(run.printFont, run.hSize) + 20;
-        band.continuation = run.scriptMode && OutputHost::scriptField().showSTop;
+        band.continuation = run.scriptMode && OutputHost::scriptField().pageSettings().showSTop;
         return OutputMetrics::reach(band);
     });
 }
@@ -77,7 +77,7 @@ int getFooterOffset(const PrintRun& run)
             {}, 20, 50, gathered.action == QLatin1String("Script"), false, run.bottomMargin};
         if (gathered.option("footer"))
             band.height = 2 * OutputMetrics::textHeight(run.printFont, run.fSize) + 20;
-        band.continuation = run.scriptMode && OutputHost::scriptField().showSBottom;
+        band.continuation = run.scriptMode && OutputHost::scriptField().pageSettings().showSBottom;
         return OutputMetrics::reach(band);
     });
 }

@@ -75,9 +75,10 @@ void readSceneNumberSettings(PrintRun& run)
     if (run.printSceneNumbers && (script.sceneNumberLeft || script.sceneNumberRight)) {
         run.printSceneNumberLeft = script.sceneNumberLeft;
         run.printSceneNumberRight = script.sceneNumberRight;
-        run.printSceneNumberLM = script.sceneNumberLM;
-        run.printSceneNumberRM = script.sceneNumberRM;
-        run.printSceneNumberBold = script.sceneNumberBold;
+        const FieldPageSettings& page = script.pageSettings();
+        run.printSceneNumberLM = page.sceneNumberLM;
+        run.printSceneNumberRM = page.sceneNumberRM;
+        run.printSceneNumberBold = page.sceneNumberBold;
     }
 }
 

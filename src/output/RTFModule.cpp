@@ -60,7 +60,7 @@ bool onFirstPage(bool header)
     if (!isScript())
         return true;
     const CanvasField& script = OutputHost::scriptField();
-    return header ? script.HOnFirstPage : script.FOnFirstPage;
+    return header ? script.pageSettings().HOnFirstPage : script.pageSettings().FOnFirstPage;
 }
 
 // The report section's first page gets bands of its own, so that it can leave one off.

@@ -87,14 +87,15 @@ void PrefsWindow::loadSceneNumbering(const PrefContainer& prefs)
 {
     const CanvasField& script =
         requireObject(OutlineWindow::instance().scriptPage().ScriptField, "OutlineWindow.ScriptField");
-    const QString leftMargin = marginInches(script.sceneNumberLM);
-    const QString rightMargin = marginInches(script.sceneNumberRM);
+    const FieldPageSettings& page = script.pageSettings();
+    const QString leftMargin = marginInches(page.sceneNumberLM);
+    const QString rightMargin = marginInches(page.sceneNumberRM);
 
     bool matches = false;
     if (prefs.GetBoolean(QStringLiteral("NewProjectSceneNumbering"))) {
         matches = leftMargin == prefs.GetString(QStringLiteral("SceneNumberLM")) &&
                   rightMargin == prefs.GetString(QStringLiteral("SceneNumberRM")) &&
-                  script.sceneNumberBold == prefs.GetBoolean(QStringLiteral("SceneNumberBold")) &&
+                  page.sceneNumberBold == prefs.GetBoolean(QStringLiteral("SceneNumberBold")) &&
                   script.sceneNumberLeft == prefs.GetBoolean(QStringLiteral("SceneNumberLeft")) &&
                   script.sceneNumberRight == prefs.GetBoolean(QStringLiteral("SceneNumberRight"));
     }
@@ -105,7 +106,7 @@ void PrefsWindow::loadSceneNumbering(const PrefContainer& prefs)
     const QLatin1Char inchMark('"');
     LMField->setText(leftMargin + inchMark, false);
     RMField->setText(rightMargin + inchMark, false);
-    BoldSceneNumberingCheckBox->setChecked(script.sceneNumberBold);
+    BoldSceneNumberingCheckBox->setChecked(page.sceneNumberBold);
 }
 
 void PrefsWindow::loadLocations(const PrefContainer& prefs)

@@ -126,9 +126,10 @@ void applySceneNumbers(const SceneNumbers& numbers, OutlineWindow& window, Refre
     if (!numbers.changed())
         return;
     CanvasField& script = *window.scriptPage().ScriptField;
-    script.sceneNumberBold = numbers.newBold;
-    script.sceneNumberLM = marginPixels(numbers.newLM);
-    script.sceneNumberRM = marginPixels(numbers.newRM);
+    FieldPageSettings& page = script.pageSettings();
+    page.sceneNumberBold = numbers.newBold;
+    page.sceneNumberLM = marginPixels(numbers.newLM);
+    page.sceneNumberRM = marginPixels(numbers.newRM);
     Methods::ProjectModified = true;
     if (!marks.spellingChanged) {
         script.refreshField(true);
@@ -178,9 +179,9 @@ void PrefsWindow::saveScriptAndViewOptions(PrefContainer& prefs)
     const SceneNumbers numbers{withoutInchMarks(LMField->Text()),
                                withoutInchMarks(RMField->Text()),
                                BoldSceneNumberingCheckBox->isChecked(),
-                               PrefsDialogHelpers::marginInches(script.sceneNumberLM),
-                               PrefsDialogHelpers::marginInches(script.sceneNumberRM),
-                               script.sceneNumberBold};
+                               PrefsDialogHelpers::marginInches(script.pageSettings().sceneNumberLM),
+                               PrefsDialogHelpers::marginInches(script.pageSettings().sceneNumberRM),
+                               script.pageSettings().sceneNumberBold};
     saveNewProjectSceneNumbering(prefs, numbers.newLM, numbers.newRM);
 
     saveChecks(prefs, {"ACSlug", "ACTransition", "ACCharacter", "ACGuessCharacter", "ACExtension",

@@ -101,14 +101,15 @@ void putDefaultHeaderFooterSwitches()
 
 void applyDefaultHeaderFooterLayout(CanvasField& field)
 {
-    field.HAlignment = 2;
-    field.FAlignment = 0;
-    field.HFontSize = 12;
-    field.FFontSize = 12;
-    field.HOnFirstPage = false;
-    field.FOnFirstPage = false;
-    field.ShowHeader = true;
-    field.ShowFooter = false;
+    FieldPageSettings& page = field.pageSettings();
+    page.HAlignment = 2;
+    page.FAlignment = 0;
+    page.HFontSize = 12;
+    page.FFontSize = 12;
+    page.HOnFirstPage = false;
+    page.FOnFirstPage = false;
+    page.ShowHeader = true;
+    page.ShowFooter = false;
 }
 
 void resetHeaderFooter(OutlineWindow& window)
@@ -171,15 +172,16 @@ void applyStoredMargins(CanvasField& field, bool redraw)
 void applyMoreContinued(CanvasField& field)
 {
     field.SmartBreaks = prefs().GetBoolean(QStringLiteral("SmartBreaks"));
-    field.showDBottom = prefs().GetBoolean(QStringLiteral("DialogueBottom"));
-    field.showDTop = prefs().GetBoolean(QStringLiteral("DialogueTop"));
-    field.showSBottom = prefs().GetBoolean(QStringLiteral("SceneBottom"));
-    field.showSTop = prefs().GetBoolean(QStringLiteral("SceneTop"));
-    field.numberContinueds = prefs().GetBoolean(QStringLiteral("SceneContinueds"));
-    field.DBottomLabel = prefs().GetString(QStringLiteral("DBottomLabel"));
-    field.DTopLabel = prefs().GetString(QStringLiteral("DTopLabel"));
-    field.SBottomLabel = prefs().GetString(QStringLiteral("SBottomLabel"));
-    field.STopLabel = prefs().GetString(QStringLiteral("STopLabel"));
+    FieldPageSettings& page = field.pageSettings();
+    page.showDBottom = prefs().GetBoolean(QStringLiteral("DialogueBottom"));
+    page.showDTop = prefs().GetBoolean(QStringLiteral("DialogueTop"));
+    page.showSBottom = prefs().GetBoolean(QStringLiteral("SceneBottom"));
+    page.showSTop = prefs().GetBoolean(QStringLiteral("SceneTop"));
+    page.numberContinueds = prefs().GetBoolean(QStringLiteral("SceneContinueds"));
+    page.DBottomLabel = prefs().GetString(QStringLiteral("DBottomLabel"));
+    page.DTopLabel = prefs().GetString(QStringLiteral("DTopLabel"));
+    page.SBottomLabel = prefs().GetString(QStringLiteral("SBottomLabel"));
+    page.STopLabel = prefs().GetString(QStringLiteral("STopLabel"));
 }
 
 void resetMoreContinued(OutlineWindow& window)
@@ -202,21 +204,22 @@ void resetSceneNumbering(OutlineWindow& window, bool turnOff)
 {
     withTrail("Methods.resetSceneNumbering", [&] {
         CanvasField& script = requireObject(window.scriptPage().ScriptField);
+        FieldPageSettings& page = script.pageSettings();
         const auto dpi = static_cast<float>(CanvasFieldGlobals::screenDPI);
         if (prefs().GetBoolean(QStringLiteral("NewProjectSceneNumbering")) && !turnOff) {
             script.sceneNumberLeft = prefs().GetBoolean(QStringLiteral("sceneNumberLeft"));
             script.sceneNumberRight = prefs().GetBoolean(QStringLiteral("sceneNumberRight"));
-            script.sceneNumberBold = prefs().GetBoolean(QStringLiteral("sceneNumberBold"));
-            script.sceneNumberLM =
+            page.sceneNumberBold = prefs().GetBoolean(QStringLiteral("sceneNumberBold"));
+            page.sceneNumberLM =
                 static_cast<float>(NumberText::val(prefs().GetString(QStringLiteral("sceneNumberLM")))) * dpi;
-            script.sceneNumberRM =
+            page.sceneNumberRM =
                 static_cast<float>(NumberText::val(prefs().GetString(QStringLiteral("sceneNumberRM")))) * dpi;
         } else {
             script.sceneNumberLeft = false;
             script.sceneNumberRight = false;
-            script.sceneNumberBold = false;
-            script.sceneNumberLM = dpi * 0.75F;
-            script.sceneNumberRM = dpi * 0.75F;
+            page.sceneNumberBold = false;
+            page.sceneNumberLM = dpi * 0.75F;
+            page.sceneNumberRM = dpi * 0.75F;
         }
     });
 }

@@ -46,19 +46,20 @@ std::int32_t firstPage(const SectionFields& fields)
 // The script field draws the script's header and footer; the store keeps what printing reads.
 void applyToScriptField(CanvasField& field, const PrefContainer& prefs, const SectionFields& fields)
 {
-    field.HFontSize = prefs.GetInteger(key("ScriptHFontSize"));
-    field.FFontSize = prefs.GetInteger(key("ScriptFFontSize"));
-    field.HOnFirstPage = prefs.GetBoolean(key("ScriptHOnFirstPage"));
-    field.FOnFirstPage = prefs.GetBoolean(key("ScriptFOnFirstPage"));
-    field.HFirstPage = prefs.GetInteger(key("ScriptHFirstPage"));
-    field.ShowHeader = prefs.GetBoolean(key("ScriptShowHeader"));
-    field.ShowFooter = prefs.GetBoolean(key("ScriptShowFooter"));
-    field.HLM = prefs.GetInteger(key("ScriptHLM"));
-    field.HRM = prefs.GetInteger(key("ScriptHRM"));
-    field.FLM = prefs.GetInteger(key("ScriptFLM"));
-    field.FRM = prefs.GetInteger(key("ScriptFRM"));
-    field.HAlignment = fields.integer(alignmentPosition);
-    field.FAlignment = fields.integer(alignmentPosition + 1);
+    FieldPageSettings& page = field.pageSettings();
+    page.HFontSize = prefs.GetInteger(key("ScriptHFontSize"));
+    page.FFontSize = prefs.GetInteger(key("ScriptFFontSize"));
+    page.HOnFirstPage = prefs.GetBoolean(key("ScriptHOnFirstPage"));
+    page.FOnFirstPage = prefs.GetBoolean(key("ScriptFOnFirstPage"));
+    page.HFirstPage = prefs.GetInteger(key("ScriptHFirstPage"));
+    page.ShowHeader = prefs.GetBoolean(key("ScriptShowHeader"));
+    page.ShowFooter = prefs.GetBoolean(key("ScriptShowFooter"));
+    page.HLM = prefs.GetInteger(key("ScriptHLM"));
+    page.HRM = prefs.GetInteger(key("ScriptHRM"));
+    page.FLM = prefs.GetInteger(key("ScriptFLM"));
+    page.FRM = prefs.GetInteger(key("ScriptFRM"));
+    page.HAlignment = fields.integer(alignmentPosition);
+    page.FAlignment = fields.integer(alignmentPosition + 1);
     field.setHTextAndStyle(prefs.GetString(key("ScriptHeader")), prefs.GetString(key("ScriptHProps")));
     field.setFTextAndStyle(prefs.GetString(key("ScriptFooter")), prefs.GetString(key("ScriptFProps")));
 }
@@ -75,8 +76,8 @@ QString Methods::getHFData()
             section.addText(prefs.GetString(key(name)));
         for (const char* name : integerKeys)
             section.addInteger(prefs.GetInteger(key(name)));
-        section.addInteger(script.HAlignment);
-        section.addInteger(script.FAlignment);
+        section.addInteger(script.pageSettings().HAlignment);
+        section.addInteger(script.pageSettings().FAlignment);
         for (const char* name : flagKeys)
             section.addFlag(prefs.GetBoolean(key(name)));
         section.addInteger(prefs.GetInteger(key("ScriptHFirstPage")));
@@ -103,9 +104,10 @@ void Methods::setHFData(const QString& section)
         applyToScriptField(requireObject(window.scriptPage().ScriptField), prefs, fields);
         if (window.referencePanel().RefScriptView) {
             CanvasField& reference = requireObject(window.referencePanel().RefSceneField);
-            reference.HOnFirstPage = prefs.GetBoolean(key("ScriptHOnFirstPage"));
-            reference.HFirstPage = prefs.GetInteger(key("ScriptHFirstPage"));
-            reference.ShowHeader = prefs.GetBoolean(key("ScriptShowHeader"));
+            FieldPageSettings& page = reference.pageSettings();
+            page.HOnFirstPage = prefs.GetBoolean(key("ScriptHOnFirstPage"));
+            page.HFirstPage = prefs.GetInteger(key("ScriptHFirstPage"));
+            page.ShowHeader = prefs.GetBoolean(key("ScriptShowHeader"));
         }
     });
 }

@@ -36,10 +36,10 @@ void Methods::setMCData(const QString& section)
     withTrail("Methods.setMCData", [&] {
         const SectionFields fields(section);
         CanvasField& script = requireObject(OutlineWindow::instance().scriptPage().ScriptField);
-        bool* const flags[] = {&script.showDBottom, &script.showDTop, &script.showSBottom, &script.showSTop,
-                               &script.numberContinueds};
-        QString* const labels[] = {&script.DBottomLabel, &script.DTopLabel, &script.SBottomLabel,
-                                   &script.STopLabel};
+        FieldPageSettings& page = script.pageSettings();
+        bool* const flags[] = {&page.showDBottom, &page.showDTop, &page.showSBottom, &page.showSTop,
+                               &page.numberContinueds};
+        QString* const labels[] = {&page.DBottomLabel, &page.DTopLabel, &page.SBottomLabel, &page.STopLabel};
         int position = 1;
         for (bool* flag : flags)
             *flag = fields.flag(position++);

@@ -106,9 +106,10 @@ QString Methods::getSettingsData()
         section.addFlag(script.FullContentMode);
         section.addFlag(script.sceneNumberLeft);
         section.addFlag(script.sceneNumberRight);
-        section.addFlag(script.sceneNumberBold);
-        section.addText(inches(script.sceneNumberLM));
-        section.addText(inches(script.sceneNumberRM));
+        const FieldPageSettings& page = script.pageSettings();
+        section.addFlag(page.sceneNumberBold);
+        section.addText(inches(page.sceneNumberLM));
+        section.addText(inches(page.sceneNumberRM));
         return section.text();
     });
 }

@@ -159,14 +159,14 @@ void ProjectReader::resetLegacyHeaderFooter()
 {
     CanvasField& field = *mWindow.scriptPage().ScriptField;
     if (!prefs().GetBoolean(QStringLiteral("ResetHeaders"))) {
-        field.Header = prefs().GetString(QStringLiteral("ScriptHeader"));
-        field.Footer = prefs().GetString(QStringLiteral("ScriptFooter"));
+        field.pageSettings().Header = prefs().GetString(QStringLiteral("ScriptHeader"));
+        field.pageSettings().Footer = prefs().GetString(QStringLiteral("ScriptFooter"));
         return;
     }
     Methods::putDefaultHeaderFooterSwitches();
-    field.Header = QStringLiteral("<Page>.");
-    field.Footer.clear();
-    field.HeaderProps.clear();
-    field.FooterProps.clear();
+    field.pageSettings().Header = QStringLiteral("<Page>.");
+    field.pageSettings().Footer.clear();
+    field.pageSettings().HeaderProps.clear();
+    field.pageSettings().FooterProps.clear();
     Methods::applyDefaultHeaderFooterLayout(field);
 }

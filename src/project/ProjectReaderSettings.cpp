@@ -113,9 +113,10 @@ void ProjectReader::applyViewFlags(const SectionFields& settings)
     script.FullContentMode = settings.flag(9);
     script.sceneNumberLeft = settings.flag(10);
     script.sceneNumberRight = settings.flag(11);
-    script.sceneNumberBold = settings.flag(12);
-    script.sceneNumberLM = sceneNumberMargin(settings.number(13));
-    script.sceneNumberRM = sceneNumberMargin(settings.number(14));
+    FieldPageSettings& page = script.pageSettings();
+    page.sceneNumberBold = settings.flag(12);
+    page.sceneNumberLM = sceneNumberMargin(settings.number(13));
+    page.sceneNumberRM = sceneNumberMargin(settings.number(14));
     mWindow.stepFields().TitleField->SlugFormat = settings.flag(8);
     mWindow.stepFields().ACIcon->update();
 }

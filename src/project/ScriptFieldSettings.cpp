@@ -56,11 +56,12 @@ void takeScriptFlags(CanvasField& script)
     script.TopMargin = Methods::storedInchPixels("TM");
     script.BottomMargin = Methods::storedInchPixels("BM");
     script.ShowPageBreak = flag("ShowPageBreak");
-    script.ShowHeader = flag("ScriptShowHeader");
-    script.ShowFooter = flag("ScriptShowFooter");
-    script.HOnFirstPage = flag("ScriptHOnFirstPage");
-    script.HFirstPage = prefs().GetInteger(QStringLiteral("ScriptHFirstPage"));
-    script.FOnFirstPage = flag("ScriptFOnFirstPage");
+    FieldPageSettings& page = script.pageSettings();
+    page.ShowHeader = flag("ScriptShowHeader");
+    page.ShowFooter = flag("ScriptShowFooter");
+    page.HOnFirstPage = flag("ScriptHOnFirstPage");
+    page.HFirstPage = prefs().GetInteger(QStringLiteral("ScriptHFirstPage"));
+    page.FOnFirstPage = flag("ScriptFOnFirstPage");
 }
 
 void takeAutoComplete(CanvasField& script)
@@ -117,20 +118,22 @@ void setScriptField(OutlineWindow& window)
         window.setElementDictionary(&script);
 
         reference.ShowPageBreak = flag("ShowPageBreak");
-        reference.ShowHeader = flag("ScriptShowHeader");
-        reference.HOnFirstPage = flag("ScriptHOnFirstPage");
-        reference.HFirstPage = prefs().GetInteger(QStringLiteral("ScriptHFirstPage"));
+        FieldPageSettings& referencePage = reference.pageSettings();
+        referencePage.ShowHeader = flag("ScriptShowHeader");
+        referencePage.HOnFirstPage = flag("ScriptHOnFirstPage");
+        referencePage.HFirstPage = prefs().GetInteger(QStringLiteral("ScriptHFirstPage"));
         for (CanvasField* field : {&script, &reference, &titlePage})
             takePageSize(*field);
         if (script.myRuler)
             script.myRuler->rulerWidth = script.PageWidth;
         // The header and footer follow the page margins.
-        script.HLM = script.LeftMargin;
-        script.HRM = script.RightMargin;
-        script.FLM = script.LeftMargin;
-        script.FRM = script.RightMargin;
-        script.HFontSize = prefs().GetInteger(QStringLiteral("ScriptHFontSize"));
-        script.FFontSize = prefs().GetInteger(QStringLiteral("ScriptFFontSize"));
+        FieldPageSettings& scriptPage = script.pageSettings();
+        scriptPage.HLM = script.LeftMargin;
+        scriptPage.HRM = script.RightMargin;
+        scriptPage.FLM = script.LeftMargin;
+        scriptPage.FRM = script.RightMargin;
+        scriptPage.HFontSize = prefs().GetInteger(QStringLiteral("ScriptHFontSize"));
+        scriptPage.FFontSize = prefs().GetInteger(QStringLiteral("ScriptFFontSize"));
         Methods::resetSceneNumbering(window, false);
 
         if (!flag("ShowRuler"))

@@ -123,10 +123,10 @@ TEST_F(HeaderFooterCommit, okStoresTheKeysInOrderAndGivesTheScriptFieldTheStored
     int footerMarginAtKey21 = 0;
     log.beforePut = [&](const QString& name) {
         if (name == u"NotesFProps")
-            headerAtKey20 = script.Header;
+            headerAtKey20 = script.pageSettings().Header;
         if (name == u"ScriptShowHeader") {
-            headerAtKey21 = script.Header;
-            footerMarginAtKey21 = script.FLM;
+            headerAtKey21 = script.pageSettings().Header;
+            footerMarginAtKey21 = script.pageSettings().FLM;
         }
     };
     log.names.clear();
@@ -148,22 +148,23 @@ TEST_F(HeaderFooterCommit, okStoresTheKeysInOrderAndGivesTheScriptFieldTheStored
 TEST_F(HeaderFooterCommit, theReferenceFieldTakesOnlyTheHeaderSwitchesWhileItShowsAScript)
 {
     CanvasField& reference = *window->referencePanel().RefSceneField;
-    reference.ShowFooter = true;
-    reference.FOnFirstPage = true;
+    FieldPageSettings& page = reference.pageSettings();
+    page.ShowFooter = true;
+    page.FOnFirstPage = true;
     for (const bool scriptView : {false, true}) {
         window->referencePanel().RefScriptView = scriptView;
-        reference.ShowHeader = true;
-        reference.HFirstPage = 5;
+        page.ShowHeader = true;
+        page.HFirstPage = 5;
         HFWindow& w = open();
         w.ScriptShowHCheckbox->setChecked(false);
         w.ScriptShowFCheckbox->setChecked(false);
         w.ScriptFirstPageField->setText(QStringLiteral("3"));
         w.OKButton->click();
         settle();
-        EXPECT_EQ(reference.ShowHeader, !scriptView) << scriptView;
-        EXPECT_EQ(reference.HFirstPage, scriptView ? 3 : 5) << scriptView;
-        EXPECT_TRUE(reference.ShowFooter);
-        EXPECT_TRUE(reference.FOnFirstPage);
+        EXPECT_EQ(page.ShowHeader, !scriptView) << scriptView;
+        EXPECT_EQ(page.HFirstPage, scriptView ? 3 : 5) << scriptView;
+        EXPECT_TRUE(page.ShowFooter);
+        EXPECT_TRUE(page.FOnFirstPage);
     }
 }
 

@@ -206,7 +206,8 @@ TEST_F(HeaderFooterDialog, okRefusesAFirstPageBelowOneFromAnyTab)
         ok();
         EXPECT_FALSE(HFWindow::isOpen()) << accepted;
         EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHFirstPage")), QString::fromLatin1(accepted));
-        EXPECT_EQ(window->scriptPage().ScriptField->HFirstPage, QString::fromLatin1(accepted).toInt());
+        EXPECT_EQ(window->scriptPage().ScriptField->pageSettings().HFirstPage,
+                  QString::fromLatin1(accepted).toInt());
     }
 }
 
@@ -218,13 +219,14 @@ TEST_F(HeaderFooterDialog, okUnchangedMarksModifiedAndGivesTheScriptItsHeader)
     ok();
     EXPECT_TRUE(Methods::ProjectModified);
     const CanvasField& script = *window->scriptPage().ScriptField;
-    EXPECT_EQ(script.HLM, 100);
-    EXPECT_EQ(script.FRM, 40);
-    EXPECT_EQ(script.Header, QStringLiteral("<Page>."));
-    EXPECT_EQ(script.HAlignment, 2);
-    EXPECT_EQ(script.HeaderProps.size(), 7);
-    EXPECT_TRUE(script.ShowHeader);
-    EXPECT_FALSE(script.ShowFooter);
+    const FieldPageSettings& page = script.pageSettings();
+    EXPECT_EQ(page.HLM, 100);
+    EXPECT_EQ(page.FRM, 40);
+    EXPECT_EQ(page.Header, QStringLiteral("<Page>."));
+    EXPECT_EQ(page.HAlignment, 2);
+    EXPECT_EQ(page.HeaderProps.size(), 7);
+    EXPECT_TRUE(page.ShowHeader);
+    EXPECT_FALSE(page.ShowFooter);
     EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHeader")), QStringLiteral("<Page>."));
 }
 

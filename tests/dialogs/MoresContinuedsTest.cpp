@@ -65,8 +65,8 @@ TEST_F(MoresContinueds, aSwitchChangeMarksModifiedAndReachesTheScript)
     ok();
     EXPECT_TRUE(Methods::ProjectModified);
     EXPECT_EQ(prefs().GetString(QStringLiteral("SceneContinueds")), QStringLiteral("0"));
-    EXPECT_FALSE(window->scriptPage().ScriptField->numberContinueds);
-    EXPECT_TRUE(window->scriptPage().ScriptField->showDBottom);
+    EXPECT_FALSE(window->scriptPage().ScriptField->pageSettings().numberContinueds);
+    EXPECT_TRUE(window->scriptPage().ScriptField->pageSettings().showDBottom);
 }
 
 TEST_F(MoresContinueds, aChangeOfCaseIsStoredAndAppliedWithoutMarkingModified)
@@ -76,7 +76,7 @@ TEST_F(MoresContinueds, aChangeOfCaseIsStoredAndAppliedWithoutMarkingModified)
     ok();
     EXPECT_FALSE(Methods::ProjectModified);
     EXPECT_EQ(prefs().GetString(QStringLiteral("DBottomLabel")), QStringLiteral("(more)"));
-    EXPECT_EQ(window->scriptPage().ScriptField->DBottomLabel, QStringLiteral("(more)"));
+    EXPECT_EQ(window->scriptPage().ScriptField->pageSettings().DBottomLabel, QStringLiteral("(more)"));
 }
 
 TEST_F(MoresContinueds, cancelAndTheCloseBoxKeepStoreAndScript)
@@ -93,7 +93,7 @@ TEST_F(MoresContinueds, cancelAndTheCloseBoxKeepStoreAndScript)
         EXPECT_FALSE(MoreWindow::isOpen());
         EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("DialogueTop")));
         EXPECT_EQ(prefs().GetString(QStringLiteral("STopLabel")), QStringLiteral("CONTINUED:"));
-        EXPECT_EQ(window->scriptPage().ScriptField->STopLabel, QStringLiteral("CONTINUED:"));
+        EXPECT_EQ(window->scriptPage().ScriptField->pageSettings().STopLabel, QStringLiteral("CONTINUED:"));
         EXPECT_FALSE(Methods::ProjectModified);
     }
 }

@@ -119,7 +119,8 @@ public:
                 continue;
             ViewPage& laid = pages[page - 1];
             if (line == 1 || s.PageAtLine.at(line - 1) < page) {
-                laid.around << band(s.ShowHeader, s.HOnFirstPage, s.Header, page);
+                laid.around << band(s.pageSettings().ShowHeader, s.pageSettings().HOnFirstPage,
+                                    s.pageSettings().Header, page);
                 laid.around << pageTop(line, page);
             }
             const int start = s.nLines.at(line);
@@ -137,7 +138,8 @@ public:
             if (lastOfPage && line < s.lines)
                 laid.around << pageBottom(line + 1);
             if (lastOfPage)
-                laid.around << band(s.ShowFooter, s.FOnFirstPage, s.Footer, page);
+                laid.around << band(s.pageSettings().ShowFooter, s.pageSettings().FOnFirstPage,
+                                    s.pageSettings().Footer, page);
         }
         for (ViewPage& page : pages)
             page.around.sort();
@@ -149,7 +151,7 @@ private:
     {
         if (!shown || (page == 1 && !onFirstPage))
             return {};
-        const QString number = QString::number(page + s.HFirstPage - 1);
+        const QString number = QString::number(page + s.pageSettings().HFirstPage - 1);
         return wordsOf(band.replace(QStringLiteral("<Page>"), number, Qt::CaseInsensitive));
     }
 
@@ -182,19 +184,19 @@ private:
         const int start = s.nLines.at(line);
         const int p = start == 1 ? 1 : start - 1;
         QStringList words;
-        if (s.showSTop && s.renderContinued(line)) {
+        if (s.pageSettings().showSTop && s.renderContinued(line)) {
             int heading = p;
             while (heading >= 1 && !(s.props[heading].isLineBreak && s.props[heading].element() == 1))
                 --heading;
             const int count = heading >= 1 ? page - s.PageAtLine.at(s.props[heading].linenum) : page;
-            words << wordsOf(s.STopLabel);
-            if (s.numberContinueds && count >= 2)
+            words << wordsOf(s.pageSettings().STopLabel);
+            if (s.pageSettings().numberContinueds && count >= 2)
                 words << QStringLiteral("(%1)").arg(count);
             if (heading >= 1)
                 words << numbers(s.getSceneNumber(heading));
         }
-        if (s.showDTop && inSpeech(p))
-            words << wordsOf(capitals(cue) + u' ' + s.DTopLabel);
+        if (s.pageSettings().showDTop && inSpeech(p))
+            words << wordsOf(capitals(cue) + u' ' + s.pageSettings().DTopLabel);
         return words;
     }
 
@@ -204,10 +206,10 @@ private:
             return {};
         const int start = s.nLines.at(nextLine);
         QStringList words;
-        if (s.showDBottom && inSpeech(start == 1 ? 1 : start - 1))
-            words << wordsOf(s.DBottomLabel);
-        if (s.showSBottom && s.renderContinued(nextLine))
-            words << wordsOf(s.SBottomLabel);
+        if (s.pageSettings().showDBottom && inSpeech(start == 1 ? 1 : start - 1))
+            words << wordsOf(s.pageSettings().DBottomLabel);
+        if (s.pageSettings().showSBottom && s.renderContinued(nextLine))
+            words << wordsOf(s.pageSettings().SBottomLabel);
         return words;
     }
 

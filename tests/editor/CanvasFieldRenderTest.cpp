@@ -532,9 +532,12 @@ TEST(CanvasFieldRender, everyViewLeavesAnOpaqueTextPicture)
     };
     const Case cases[] = {
         {"normal view", [](CanvasField&) {}},
-        {"page view", [](CanvasField& f) { f.PageView = f.PrintWrap = f.ShowHeader = f.ShowFooter = true; }},
+        {"page view",
+         [](CanvasField& f) {
+             f.PageView = f.PrintWrap = f.pageSettings().ShowHeader = f.pageSettings().ShowFooter = true;
+         }},
         {"page breaks", [](CanvasField& f) { f.PrintWrap = f.ShowPageBreak = true; }},
-        {"watermark", [](CanvasField& f) { f.watermark = QStringLiteral("Draft"); }},
+        {"watermark", [](CanvasField& f) { f.pageSettings().watermark = QStringLiteral("Draft"); }},
         {"step markers and an empty step",
          [](CanvasField& f) { f.FullContentMode = f.EmptyStepHighlight = f.showStepMarker = true; }},
     };

@@ -220,9 +220,10 @@ TEST(CanvasFieldSelection, continuationLabelsAtPageEdges)
     f.lines = 7;
     // Line 2 (the heading) is on page 1; lines 3 to 6 are on pages 2 to 5.
     f.PageAtLine = {0, 1, 1, 2, 3, 4, 5, 5, 5};
-    f.ShowHeader = false;
+    FieldPageSettings& fPage = f.pageSettings();
+    fPage.ShowHeader = false;
     f.hOffset = 0;
-    f.numberContinueds = true;
+    fPage.numberContinueds = true;
 
     const auto drawn = [&](const std::function<void(Picture&)>& draw) {
         Picture pic(400, 200);
@@ -251,7 +252,7 @@ TEST(CanvasFieldSelection, continuationLabelsAtPageEdges)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        f.showDTop = false;
+        fPage.showDTop = false;
         const QImage got = drawn([&](Picture& pic) { f.drawPageTop(pic, 10, f.nLines.at(c.line), c.line); });
         EXPECT_EQ(got, expected({{c.label, lm, 10 + z40}}));
     }
@@ -260,13 +261,13 @@ TEST(CanvasFieldSelection, continuationLabelsAtPageEdges)
     EXPECT_EQ(pageOne, drawn([](Picture&) {}));
 
     // A speech cut by the break: the name, capitalised and trimmed, then the label; "(MORE)" below.
-    f.showSTop = false;
-    f.showDTop = true;
+    fPage.showSTop = false;
+    fPage.showDTop = true;
     const int lm3 = int(f.getElementLM(3).toDouble() * 72);
     const QImage top = drawn([&](Picture& pic) { f.drawPageTop(pic, 10, f.nLines.at(6), 6); });
     EXPECT_EQ(top, expected({{QStringLiteral("BOB  (cont'd)"), lm3,
                               10 + f.getTopMargin() + f.ascent - f.Lineheight}}));
-    f.showSBottom = false;
+    fPage.showSBottom = false;
     const QImage bottom = drawn([&](Picture& pic) { f.drawPageBottom(pic, 50, 150, f.nLines.at(6), 6); });
     EXPECT_EQ(bottom, expected({{QStringLiteral("(MORE)"), lm3, 50 + f.Lineheight}}));
     f.SmartBreaks = false;

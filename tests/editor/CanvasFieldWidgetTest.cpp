@@ -97,7 +97,7 @@ TEST(CanvasFieldSetup, defaultsAt72Dpi)
     EXPECT_EQ(p.DefaultTopMargin, 18);
     EXPECT_EQ(p.PageWidth, 612);
     EXPECT_EQ(p.PageHeight, 792);
-    EXPECT_EQ(p.sceneNumberLM, 54.0F);
+    EXPECT_EQ(p.pageSettings().sceneNumberLM, 54.0F);
     EXPECT_EQ(p.elementDict.Count(), 56);
     EXPECT_EQ(p.SelStart, 1);
     EXPECT_EQ(p.lines, 1);

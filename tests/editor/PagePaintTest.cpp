@@ -153,7 +153,7 @@ struct PageViewScript : ScriptFieldHost
               f.SmartBreaks = true;
               f.ScriptFormat = view != View::plainText;
               f.FullContentMode = f.showStepMarker = view == View::fullScript;
-              f.hasHeader = f.hasFooter = true;
+              f.pageSettings().hasHeader = f.pageSettings().hasFooter = true;
               auto* bar = new VerticalScrollbar(&window);
               bar->myCanvas = &f;
               f.myVerticalScrollbar = bar;
@@ -161,7 +161,7 @@ struct PageViewScript : ScriptFieldHost
     {
         window.resize(900, 700);
         CanvasField& f = *field;
-        f.ShowHeader = f.ShowFooter = true;
+        f.pageSettings().ShowHeader = f.pageSettings().ShowFooter = true;
         f.setHTextAndStyle(QStringLiteral("<Page>."), QStringLiteral("1|00000000000021100000.000.00\u00ac"));
         f.setFTextAndStyle(QStringLiteral("<Page X of Y>"),
                            QStringLiteral("1|00000000000011100000.000.00\u00ac"));

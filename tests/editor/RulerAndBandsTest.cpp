@@ -132,24 +132,25 @@ TEST(HeaderFooter, bandRecordsFromStyleStrings)
     TypingFieldHost host;
     CanvasField& f = *host.field;
     f.setHTextAndStyle(QStringLiteral("<Page>."), QStringLiteral("1|00000000000021100000.000.00\u00ac"));
-    ASSERT_EQ(f.HeaderProps.size(), 7);
-    EXPECT_EQ(f.HeaderProps[0].alignment(), 2);
-    EXPECT_EQ(f.HeaderProps[0].element(), 1);
+    FieldPageSettings& page = f.pageSettings();
+    ASSERT_EQ(page.HeaderProps.size(), 7);
+    EXPECT_EQ(page.HeaderProps[0].alignment(), 2);
+    EXPECT_EQ(page.HeaderProps[0].element(), 1);
     for (int k = 0; k < 7; ++k) {
-        EXPECT_EQ(f.HeaderProps[k].isLineBreak, k == 0);
-        EXPECT_FALSE(f.HeaderProps[k].bold);
+        EXPECT_EQ(page.HeaderProps[k].isLineBreak, k == 0);
+        EXPECT_FALSE(page.HeaderProps[k].bold);
         if (k > 0) {
-            EXPECT_EQ(f.HeaderProps[k].alignment(), 0);
+            EXPECT_EQ(page.HeaderProps[k].alignment(), 0);
         }
     }
     f.setFTextAndStyle(
         QStringLiteral("abcdefghij"),
         QStringLiteral("1|10000000000001100000.000.00\u00ac5|00000000000000000000.000.00\u00ac"));
     for (int k = 0; k < 10; ++k)
-        EXPECT_EQ(f.FooterProps[k].bold, k < 4) << k;
+        EXPECT_EQ(page.FooterProps[k].bold, k < 4) << k;
     // Runs that do not fit the text are left out.
     f.setFTextAndStyle(QStringLiteral("ab"), QStringLiteral("x|1¬9|1¬0|1¬"));
-    EXPECT_FALSE(f.FooterProps[1].bold);
+    EXPECT_FALSE(page.FooterProps[1].bold);
 }
 
 TEST(HeaderFooter, bandHeightsReachPastTheirMargins)
@@ -157,23 +158,24 @@ TEST(HeaderFooter, bandHeightsReachPastTheirMargins)
     TypingFieldHost host;
     CanvasField& f = *host.field;
     f.TextFont = QStringLiteral("Courier");
-    f.HFontSize = f.FFontSize = 12;
+    FieldPageSettings& page = f.pageSettings();
+    page.HFontSize = page.FFontSize = 12;
     Picture measure(1, 1);
     measure.graphics().TextFont = f.TextFont;
     measure.graphics().TextSize = 12;
     const double line = measure.graphics().TextHeight();
     const auto excess = [](double h, int margin) { return margin < h ? static_cast<int>(h - margin) : 0; };
-    f.hasHeader = f.hasFooter = true;
-    f.ShowHeader = f.ShowFooter = true;
+    page.hasHeader = page.hasFooter = true;
+    page.ShowHeader = page.ShowFooter = true;
     f.ScriptFormat = false;
     f.TopMargin = 54;
     EXPECT_EQ(f.getHeaderOffset(false), excess(2 * line + 20, 54));
     f.ScriptFormat = true;
     EXPECT_EQ(f.getHeaderOffset(false), excess(2 * line + 45, 54));
-    f.ShowHeader = false;
+    page.ShowHeader = false;
     f.TopMargin = 36;
     EXPECT_EQ(f.getHeaderOffset(false), 9);
-    f.hasHeader = false;
+    page.hasHeader = false;
     EXPECT_EQ(f.getHeaderOffset(false), 0);
     f.BottomMargin = 54;
     EXPECT_EQ(f.getFooterOffset(false), excess(2 * line + 40, 54));
@@ -207,11 +209,12 @@ TEST(HeaderFooter, tagsExpandIntoTheirValues)
         f.ScriptFormat = true;
     });
     CanvasField& f = *host.field;
-    f.ShowHeader = f.ShowFooter = true;
-    f.HOnFirstPage = f.FOnFirstPage = true;
-    f.HFirstPage = 3;
+    FieldPageSettings& page = f.pageSettings();
+    page.ShowHeader = page.ShowFooter = true;
+    page.HOnFirstPage = page.FOnFirstPage = true;
+    page.HFirstPage = 3;
     f.Pages = 10;
-    f.HFontSize = f.FFontSize = 12;
+    page.HFontSize = page.FFontSize = 12;
     Methods::ProjectTitle.clear();
     Methods::Copyright.clear();
     const struct
@@ -242,7 +245,7 @@ TEST(HeaderFooter, tagsExpandIntoTheirValues)
                   drawnBand(f, QStringLiteral("Foot"), 2, 60 + lineHeight, true));
     }
     // Page 1 shows a band only when asked.
-    f.HOnFirstPage = false;
+    page.HOnFirstPage = false;
     EXPECT_EQ(drawnBand(f, QStringLiteral("<Page>."), 1, 40, true), drawnBand(f, QString(), 1, 40, true));
     EXPECT_NE(drawnBand(f, QStringLiteral("<Page>."), 2, 40, true), drawnBand(f, QString(), 2, 40, true));
 }
@@ -251,11 +254,11 @@ TEST(HeaderFooter, onlyAMultiLineEditableFieldSwitchesItsBands)
 {
     for (const bool readOnly : {true, false}) {
         TypingFieldHost host([readOnly](CanvasField& f) { f.ReadOnly = readOnly; });
-        host.field->ShowHeader = false;
-        host.field->ShowFooter = true;
+        host.field->pageSettings().ShowHeader = false;
+        host.field->pageSettings().ShowFooter = true;
         host.field->setHeaderFooter(true, false);
-        EXPECT_EQ(host.field->ShowHeader, !readOnly);
-        EXPECT_EQ(host.field->ShowFooter, readOnly);
+        EXPECT_EQ(host.field->pageSettings().ShowHeader, !readOnly);
+        EXPECT_EQ(host.field->pageSettings().ShowFooter, readOnly);
     }
 }
 
@@ -264,9 +267,10 @@ TEST(HeaderFooter, aCentredBandSitsBetweenItsMargins)
     TypingFieldHost host([](CanvasField& f) { f.PageView = f.PrintWrap = true; });
     CanvasField& f = *host.field;
     ASSERT_EQ(f.getWidth(), 612);
-    f.ShowHeader = f.HOnFirstPage = true;
-    f.HFontSize = 12;
-    f.HLM = f.HRM = 72;
+    FieldPageSettings& page = f.pageSettings();
+    page.ShowHeader = page.HOnFirstPage = true;
+    page.HFontSize = 12;
+    page.HLM = page.HRM = 72;
     const QString text = QStringLiteral("Act One");
     const auto drawn = [&](const QString& style) {
         f.setHTextAndStyle(text, style);
@@ -284,7 +288,7 @@ TEST(HeaderFooter, aCentredBandSitsBetweenItsMargins)
     int widthSum = 0;
     for (const QChar c : text)
         widthSum += static_cast<int>(g.StringWidth(QString(c)));
-    f.HLM = (612 - 72 - 72 - widthSum) / 2 + 72;
+    page.HLM = (612 - 72 - 72 - widthSum) / 2 + 72;
     EXPECT_EQ(centred, drawn(QStringLiteral("1|00000000000001100000.000.00\u00ac")));
 }
 

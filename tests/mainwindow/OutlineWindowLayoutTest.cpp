@@ -481,7 +481,7 @@ TEST_F(MainWindowLayout, afterStartUpControlsFollowTheWindowByTheirLocks)
     EXPECT_EQ(window->characterPanel().CharacterList->height(), static_cast<int>(H / 100.0 * 54));
     EXPECT_EQ(contentRect(window->characterPanel().CharacterField4).bottom() + 1, 600 - 23);
     EXPECT_EQ(contentRect(window->characterPanel().StepCharacterList).bottom() + 1, 600);
-    EXPECT_TRUE(window->characterPanel().CharacterField2->watermark.startsWith(
+    EXPECT_TRUE(window->characterPanel().CharacterField2->pageSettings().watermark.startsWith(
         QStringLiteral("To enable these fields")));
 }
 

@@ -129,8 +129,9 @@ TEST(OutlineWindowSettings, theScriptPageShowsItsRulerAndThePreferenceBands)
     ASSERT_NE(script.myRuler, nullptr);
     EXPECT_EQ(script.myRuler->maximumHeight(), Ruler::designedHeight);
     EXPECT_EQ(script.myRuler->myCanvas, &script);
-    EXPECT_TRUE(script.ShowHeader);
-    EXPECT_EQ(script.Header, QStringLiteral("<Page>."));
-    ASSERT_EQ(script.HeaderProps.size(), 7);
-    EXPECT_EQ(script.HeaderProps[0].alignment(), 2);
+    FieldPageSettings& page = script.pageSettings();
+    EXPECT_TRUE(page.ShowHeader);
+    EXPECT_EQ(page.Header, QStringLiteral("<Page>."));
+    ASSERT_EQ(page.HeaderProps.size(), 7);
+    EXPECT_EQ(page.HeaderProps[0].alignment(), 2);
 }

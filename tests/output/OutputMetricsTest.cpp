@@ -213,8 +213,9 @@ TEST_F(OutputMetricsTest, HeaderAndFooterBandsReachPastTheMargins)
     const int th = OutputMetrics::textHeight(font, 14);
     const int footerTh = OutputMetrics::textHeight(font, 10);
     const int tb = OutputMetrics::textHeight(font, 12);
-    field->showSTop = field->showSBottom = true;
-    field->ShowHeader = field->ShowFooter = false;
+    FieldPageSettings& page = field->pageSettings();
+    page.showSTop = page.showSBottom = true;
+    page.ShowHeader = page.ShowFooter = false;
 
     const auto print = [this](const char* action, const QStringList& on, bool script, int margin) {
         PrintModule::gathered.action = QLatin1String(action);
@@ -253,7 +254,7 @@ TEST_F(OutputMetricsTest, HeaderAndFooterBandsReachPastTheMargins)
 
     exporting("Script", {QStringLiteral("sex"), QStringLiteral("header")}, false, 0);
     EXPECT_EQ(ExportModule::getHeaderOffset(), 45) << "\"sex\" ignores \"header\"";
-    field->ShowHeader = true;
+    page.ShowHeader = true;
     EXPECT_EQ(ExportModule::getHeaderOffset(), 2 * th + 20 + 25);
     exporting("Outline", {QStringLiteral("header")}, false, 0);
     EXPECT_EQ(ExportModule::getHeaderOffset(), 3 * tb + th);

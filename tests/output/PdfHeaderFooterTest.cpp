@@ -69,7 +69,7 @@ protected:
         ExportModule::exportFStyle.clear();
         ExportModule::gathered.clear();
         ExportModule::ExportFile = FolderItem();
-        window->script.HOnFirstPage = window->script.FOnFirstPage = false;
+        window->script.pageSettings().HOnFirstPage = window->script.pageSettings().FOnFirstPage = false;
     }
 
     void header(const QString& text, const QString& style = {})
@@ -117,14 +117,14 @@ TEST_F(PdfHeaderFooter, PlaceholdersAreFilledAndTheirStyleRecordsMoveWithThem)
 TEST_F(PdfHeaderFooter, AScriptShowsItsFirstPageOnlyWhenAskedAndNumbersFromItsFirstPage)
 {
     ExportModule::exportAction = QStringLiteral("Script");
-    window->script.HOnFirstPage = false;
+    window->script.pageSettings().HOnFirstPage = false;
     pdfRun.firstPage = 5;
     header(QStringLiteral("<Page X of Y>"));
     PDFModule::createHeader(pdfRun, 1);
     EXPECT_TRUE(pdfRun.band.HFText.isEmpty());
     PDFModule::createHeader(pdfRun, 2);
     EXPECT_EQ(pdfRun.band.HFText, QStringLiteral("6 of 10"));
-    window->script.HOnFirstPage = true;
+    window->script.pageSettings().HOnFirstPage = true;
     PDFModule::createHeader(pdfRun, 1);
     EXPECT_EQ(pdfRun.band.HFText, QStringLiteral("5 of 10"));
 }

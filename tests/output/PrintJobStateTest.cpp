@@ -128,8 +128,8 @@ TEST_F(PrintJobState, sceneNumbersStandAtThreeQuartersOfAnInchUnlessTheScriptPla
     EXPECT_FALSE(run.printSceneNumberBold);
 
     window->script.sceneNumberRight = true;
-    window->script.sceneNumberRM = 40;
-    window->script.sceneNumberBold = true;
+    window->script.pageSettings().sceneNumberRM = 40;
+    window->script.pageSettings().sceneNumberBold = true;
     reset(QStringLiteral("Script"), {"scenenumbering"});
     EXPECT_FALSE(run.printSceneNumberLeft);
     EXPECT_TRUE(run.printSceneNumberRight);

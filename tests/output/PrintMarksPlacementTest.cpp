@@ -26,14 +26,14 @@ protected:
         PrintJobFixture::SetUp();
         window->script.ScriptFormat = true;
         window->script.SmartBreaks = true;
-        window->script.HOnFirstPage = true;
+        window->script.pageSettings().HOnFirstPage = true;
         window->script.elementDict.setValue(QStringLiteral("SlugLM"), QStringLiteral("1.50"));
         window->script.elementDict.setValue(QStringLiteral("SlugRM"), QStringLiteral("1.00"));
         window->script.elementDict.setValue(ElementTable::keyName(action) + QStringLiteral("LM"),
                                             QStringLiteral("1.25"));
         window->script.sceneNumberLeft = window->script.sceneNumberRight = true;
-        window->script.sceneNumberLM = numberLM;
-        window->script.sceneNumberRM = numberRM;
+        window->script.pageSettings().sceneNumberLM = numberLM;
+        window->script.pageSettings().sceneNumberRM = numberRM;
     }
 
     static QList<Para> scene()
@@ -45,7 +45,7 @@ protected:
     void TearDown() override
     {
         window->script.ScriptFormat = false;
-        window->script.HOnFirstPage = false;
+        window->script.pageSettings().HOnFirstPage = false;
         ExportModule::exportSceneNumbers = ExportModule::exportSceneNumberLeft = false;
         ExportModule::exportSceneNumberRight = false;
         ExportModule::exportHText.clear();

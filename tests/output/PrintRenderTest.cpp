@@ -222,9 +222,9 @@ TEST_F(PrintRender, dialogueMarksNeedSmartBreaks)
 TEST_F(PrintRender, headersCountFromTheFirstPageNumberAndSkipTheFirstPage)
 {
     scriptJob(false);
-    window->script.HOnFirstPage = false;
-    window->script.showSTop = window->script.showSBottom = false;
-    window->script.FOnFirstPage = true;
+    window->script.pageSettings().HOnFirstPage = false;
+    window->script.pageSettings().showSTop = window->script.pageSettings().showSBottom = false;
+    window->script.pageSettings().FOnFirstPage = true;
     PrintModule::gathered.options.setValue(QStringLiteral("header"), true);
     PrintModule::gathered.options.setValue(QStringLiteral("footer"), true);
     PrintModule::resetPrint(run);
@@ -420,7 +420,7 @@ TEST_F(PrintRender, outlineBandsMayTakeThePageMargins)
 TEST_F(PrintRender, printedSceneNumbersFollowTheHeadings)
 {
     window->script.sceneNumberLeft = window->script.sceneNumberRight = false;
-    window->script.showSTop = window->script.showSBottom = false;
+    window->script.pageSettings().showSTop = window->script.pageSettings().showSBottom = false;
     scriptJob(true);
     PrintModule::gathered.options.setValue(QStringLiteral("scenenumbering"), true);
     PrintModule::resetPrint(run);
@@ -453,8 +453,8 @@ TEST_F(PrintRender, printedSceneNumbersFollowTheHeadings)
 TEST_F(PrintRender, printedPagesHoldTheirLinesWords)
 {
     scriptJob(true);
-    window->script.showSTop = window->script.showSBottom = false;
-    window->script.showDTop = window->script.showDBottom = false;
+    window->script.pageSettings().showSTop = window->script.pageSettings().showSBottom = false;
+    window->script.pageSettings().showDTop = window->script.pageSettings().showDBottom = false;
     QRandomGenerator random(5701);
     const QStringList vocabulary{QStringLiteral("door"),  QStringLiteral("opens."),
                                  QStringLiteral("She"),   QStringLiteral("well-worn"),

@@ -229,8 +229,8 @@ TEST_F(RtfWriter, theFirstScriptPageShowsOnlyTheBandsTheScriptFieldAsksFor)
             SCOPED_TRACE(std::string(c.kind) + (c.headerOnFirstPage ? " header" : "") +
                          (c.footerOnFirstPage ? " footer" : "") + (titlePage ? " after a title page" : ""));
             ExportModule::exportAction = QLatin1String(c.kind);
-            window->script.HOnFirstPage = c.headerOnFirstPage;
-            window->script.FOnFirstPage = c.footerOnFirstPage;
+            window->script.pageSettings().HOnFirstPage = c.headerOnFirstPage;
+            window->script.pageSettings().FOnFirstPage = c.footerOnFirstPage;
             const QList<RtfPage> pages = readRtfPages(build(true, true, titlePage));
             const RtfPage& first = pages.last();
             ASSERT_EQ(first.text.trimmed(), QStringLiteral("Body"));
@@ -271,8 +271,8 @@ TEST_F(RtfWriter, libreOfficeLeavesTheNumberOffTheFirstScriptPage)
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
         GTEST_SKIP() << "LibreOffice is not installed";
     ExportModule::exportAction = QStringLiteral("Script");
-    window->script.HOnFirstPage = false;
-    window->script.FOnFirstPage = true;
+    window->script.pageSettings().HOnFirstPage = false;
+    window->script.pageSettings().FOnFirstPage = true;
     ExportModule::exportHText = QStringLiteral("\\chpgn.");
     ExportModule::exportFText = QStringLiteral("Draft");
     window->titlePage.setTextAndStyle(QStringLiteral("Title"), record(1, paragraph(0, 0)));

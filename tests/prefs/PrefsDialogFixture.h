@@ -119,8 +119,8 @@ protected:
         script().SmartBreaks = prefs().GetBoolean(QStringLiteral("SmartBreaks"));
         script().EmptyStepHighlight = prefs().GetBoolean(QStringLiteral("EmptyStepHighlight"));
         script().showStepMarker = prefs().GetBoolean(QStringLiteral("ShowStepMarker"));
-        script().sceneNumberLM = 54;
-        script().sceneNumberRM = 54;
+        script().pageSettings().sceneNumberLM = 54;
+        script().pageSettings().sceneNumberRM = 54;
     }
 
     static PrefContainer& prefs() { return App::instance().prefs(); }

@@ -116,14 +116,14 @@ TEST_F(PrefsDialog, newProjectSceneNumberingIsCheckedOnlyWhenItEqualsTheOpenProj
         SCOPED_TRACE(c.name);
         prefs().PutBoolean(QStringLiteral("NewProjectSceneNumbering"), c.newProject);
         prefs().PutString(QStringLiteral("SceneNumberLM"), QString::fromUtf8(c.storedLM));
-        script().sceneNumberLM = c.scriptLM;
+        script().pageSettings().sceneNumberLM = c.scriptLM;
         const auto dialog = openDialog();
         EXPECT_EQ(dialog->NewProjectSceneNumberingCheckbox->isChecked(), c.checked);
         EXPECT_EQ(dialog->matched(), c.checked);
         EXPECT_EQ(dialog->LMField->Text(), QString::fromUtf8(c.shownLM));
         EXPECT_EQ(dialog->RMField->Text(), QStringLiteral("0.75\""));
     }
-    script().sceneNumberBold = true;
+    script().pageSettings().sceneNumberBold = true;
     EXPECT_TRUE(openDialog()->BoldSceneNumberingCheckBox->isChecked());
 }
 

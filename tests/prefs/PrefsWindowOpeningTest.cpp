@@ -41,7 +41,7 @@ TEST_F(PrefsOpening, eachActionOpensAFreshWindowOnItsPage)
 
 TEST_F(PrefsOpening, sceneNumberingSelectsTheLeftMarginOnceTheTimerFires)
 {
-    script().sceneNumberLM = 9 * 72; // outside the steps: clamped once the field has the focus
+    script().pageSettings().sceneNumberLM = 9 * 72; // outside the steps: clamped once the field has the focus
     openActive("SceneNumbering");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->selectionTimer->isActive(); }));
     ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(dialog->LMField));
@@ -92,8 +92,8 @@ TEST_F(PrefsOpening, cancelEscapeAndTheCloseBoxLeaveEverythingAsItWas)
         EXPECT_FALSE(PrefsWindow::isOpen());
         EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("SmartBreaks")));
         EXPECT_EQ(prefsFile(), file);
-        EXPECT_EQ(script().sceneNumberLM, 54);
-        EXPECT_FALSE(script().sceneNumberBold);
+        EXPECT_EQ(script().pageSettings().sceneNumberLM, 54);
+        EXPECT_FALSE(script().pageSettings().sceneNumberBold);
     }
 }
 

@@ -79,7 +79,7 @@ TEST_F(PrefsOpening, typedMarginsTabToTheOtherFieldAndMoveTheSceneNumbersOnOk)
     EXPECT_EQ(left->Text(), QStringLiteral("1.50") + mark);
     click(dialog->OKButton);
     EXPECT_FALSE(PrefsWindow::isOpen());
-    EXPECT_EQ(script().sceneNumberLM, 108);
+    EXPECT_EQ(script().pageSettings().sceneNumberLM, 108);
 }
 
 // OK straight from the field leaves the margin as typed, never formatted; the next opening must still
@@ -96,7 +96,7 @@ TEST_F(PrefsOpening, aShortTypedMarginUsedForNewProjectsShowsTickedOnReopening)
     QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
     settle();
     ASSERT_FALSE(PrefsWindow::isOpen());
-    EXPECT_EQ(script().sceneNumberLM, 36);
+    EXPECT_EQ(script().pageSettings().sceneNumberLM, 36);
     EXPECT_TRUE(prefsFile().contains("\nsceneNumberLM = 0.50\n"));
     EXPECT_TRUE(prefsFile().contains("\nsceneNumberRM = 0.75\n"));
 
@@ -119,7 +119,7 @@ TEST_F(PrefsOpening, aPastedNegativeOrWordyMarginIsRefused)
     dialog->NewProjectSceneNumberingCheckbox->setChecked(true);
     click(dialog->OKButton);
     EXPECT_EQ(prefs().GetString(QStringLiteral("sceneNumberLM")), QStringLiteral("0.75"));
-    EXPECT_EQ(script().sceneNumberLM, 54);
+    EXPECT_EQ(script().pageSettings().sceneNumberLM, 54);
 }
 
 TEST_F(PrefsOpening, aClickPlacesTheCaretWhereTabAndArrowsSelect)

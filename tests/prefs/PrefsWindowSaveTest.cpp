@@ -362,16 +362,16 @@ TEST_F(PrefsDialog, sceneNumbersOfTheOpenProjectChangeWhenTheirTextsDo)
     for (const auto& [left, right, bold, changed, pixels] : cases) {
         SCOPED_TRACE(left);
         Methods::ProjectModified = false;
-        script().sceneNumberLM = 54;
-        script().sceneNumberBold = false;
+        script().pageSettings().sceneNumberLM = 54;
+        script().pageSettings().sceneNumberBold = false;
         const auto dialog = openDialog();
         dialog->LMField->setText(QString::fromUtf8(left), false);
         dialog->RMField->setText(QString::fromUtf8(right), false);
         dialog->BoldSceneNumberingCheckBox->setChecked(bold);
         dialog->savePrefs();
         EXPECT_EQ(Methods::ProjectModified, changed);
-        EXPECT_EQ(script().sceneNumberLM, pixels);
-        EXPECT_EQ(script().sceneNumberBold, bold);
+        EXPECT_EQ(script().pageSettings().sceneNumberLM, pixels);
+        EXPECT_EQ(script().pageSettings().sceneNumberBold, bold);
     }
 }
 
@@ -437,7 +437,7 @@ TEST_F(PrefsDialog, theReferenceFieldTakesThePageBreakSettingInEitherView)
         dialog->PageBreakCheckbox->setChecked(false);
         dialog->savePrefs();
         EXPECT_FALSE(window().referencePanel().RefSceneField->ShowPageBreak);
-        EXPECT_EQ(script().sceneNumberLM, 72.0f);
+        EXPECT_EQ(script().pageSettings().sceneNumberLM, 72.0f);
     }
 }
 

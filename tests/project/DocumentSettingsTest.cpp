@@ -46,20 +46,21 @@ TEST_F(DocumentSettings, headerResetWithTheGateOnGivesTheDefaultsAndOffTheStored
     prefs().PutBoolean(QStringLiteral("ResetHeaders"), true);
     prefs().PutBoolean(QStringLiteral("ScriptShowFooter"), true);
     prefs().PutInteger(QStringLiteral("ScriptHFirstPage"), 5);
-    script.FAlignment = 2;
+    FieldPageSettings& page = script.pageSettings();
+    page.FAlignment = 2;
     Methods::resetHeaderFooter(*window);
     EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("ScriptShowFooter")));
     EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("NotesShowFooter")));
     EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("OutlineShowHeader")));
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptHFirstPage")), 1);
-    EXPECT_EQ(script.Header, QStringLiteral("<Page>."));
-    EXPECT_EQ(script.HeaderProps.value(0).alignment(), 2);
-    EXPECT_EQ(script.Footer, QString());
-    EXPECT_EQ(script.HAlignment, 2);
-    EXPECT_EQ(script.FAlignment, 0);
-    EXPECT_EQ(script.HFontSize, 12);
-    EXPECT_TRUE(script.ShowHeader);
-    EXPECT_FALSE(script.ShowFooter);
+    EXPECT_EQ(page.Header, QStringLiteral("<Page>."));
+    EXPECT_EQ(page.HeaderProps.value(0).alignment(), 2);
+    EXPECT_EQ(page.Footer, QString());
+    EXPECT_EQ(page.HAlignment, 2);
+    EXPECT_EQ(page.FAlignment, 0);
+    EXPECT_EQ(page.HFontSize, 12);
+    EXPECT_TRUE(page.ShowHeader);
+    EXPECT_FALSE(page.ShowFooter);
 
     prefs().PutBoolean(QStringLiteral("ResetHeaders"), false);
     prefs().PutBoolean(QStringLiteral("ScriptShowFooter"), true);
@@ -67,12 +68,12 @@ TEST_F(DocumentSettings, headerResetWithTheGateOnGivesTheDefaultsAndOffTheStored
     prefs().PutString(QStringLiteral("ScriptHProps"), QString());
     prefs().PutString(QStringLiteral("ScriptFooter"), QStringLiteral("Draft"));
     prefs().PutString(QStringLiteral("ScriptFProps"), QStringLiteral("1|00000000000011100000.000.00\u00ac"));
-    script.FAlignment = 2;
+    page.FAlignment = 2;
     Methods::resetHeaderFooter(*window);
     EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("ScriptShowFooter")));
-    EXPECT_EQ(script.Header, QString());
-    EXPECT_EQ(script.Footer, QStringLiteral("Draft"));
-    EXPECT_EQ(script.FAlignment, 2);
+    EXPECT_EQ(page.Header, QString());
+    EXPECT_EQ(page.Footer, QStringLiteral("Draft"));
+    EXPECT_EQ(page.FAlignment, 2);
 }
 
 TEST_F(DocumentSettings, marginResetGivesBothFieldsTheNewProjectMarginsOnlyWhenAsked)
@@ -107,21 +108,22 @@ TEST_F(DocumentSettings, moresAndContinuedsComeBackExactlyWhenAsked)
         prefs().PutBoolean(QStringLiteral("ResetPageBreaks"), gate);
         prefs().PutString(QStringLiteral("DBottomLabel"), QStringLiteral("(more)"));
         prefs().PutBoolean(QStringLiteral("SceneTop"), false);
-        script.DBottomLabel = QStringLiteral("(more)");
-        script.showSTop = false;
+        script.pageSettings().DBottomLabel = QStringLiteral("(more)");
+        script.pageSettings().showSTop = false;
         script.SmartBreaks = false;
         Methods::resetMoreContinued(*window);
         EXPECT_EQ(prefs().GetString(QStringLiteral("DBottomLabel")),
                   gate ? QStringLiteral("(MORE)") : QStringLiteral("(more)"));
         EXPECT_EQ(prefs().GetBoolean(QStringLiteral("SceneTop")), gate);
-        EXPECT_EQ(script.showSTop, gate);
+        EXPECT_EQ(script.pageSettings().showSTop, gate);
         EXPECT_EQ(script.SmartBreaks, gate);
     }
-    EXPECT_EQ(script.DBottomLabel, QStringLiteral("(MORE)"));
-    EXPECT_EQ(script.DTopLabel, QStringLiteral("(cont'd)"));
-    EXPECT_EQ(script.SBottomLabel, QStringLiteral("(CONTINUED)"));
-    EXPECT_EQ(script.STopLabel, QStringLiteral("CONTINUED:"));
-    EXPECT_TRUE(script.showDBottom && script.showDTop && script.showSBottom && script.numberContinueds);
+    EXPECT_EQ(script.pageSettings().DBottomLabel, QStringLiteral("(MORE)"));
+    EXPECT_EQ(script.pageSettings().DTopLabel, QStringLiteral("(cont'd)"));
+    EXPECT_EQ(script.pageSettings().SBottomLabel, QStringLiteral("(CONTINUED)"));
+    EXPECT_EQ(script.pageSettings().STopLabel, QStringLiteral("CONTINUED:"));
+    EXPECT_TRUE(script.pageSettings().showDBottom && script.pageSettings().showDTop &&
+                script.pageSettings().showSBottom && script.pageSettings().numberContinueds);
 }
 
 struct SceneNumberCase
@@ -147,13 +149,14 @@ TEST_F(DocumentSettings, sceneNumbersFromThePreferencesOnlyWhenTheNewProjectAsks
         SCOPED_TRACE(testing::Message() << c.newProjectNumbering << c.turnOff);
         prefs().PutBoolean(QStringLiteral("NewProjectSceneNumbering"), c.newProjectNumbering);
         script.sceneNumberLeft = !c.left;
-        script.sceneNumberRM = 1;
+        FieldPageSettings& page = script.pageSettings();
+        page.sceneNumberRM = 1;
         Methods::resetSceneNumbering(*window, c.turnOff);
         EXPECT_EQ(script.sceneNumberLeft, c.left);
-        EXPECT_EQ(script.sceneNumberBold, c.left);
+        EXPECT_EQ(page.sceneNumberBold, c.left);
         EXPECT_FALSE(script.sceneNumberRight);
-        EXPECT_FLOAT_EQ(script.sceneNumberLM, c.leftMargin);
-        EXPECT_FLOAT_EQ(script.sceneNumberRM, 54.0F);
+        EXPECT_FLOAT_EQ(page.sceneNumberLM, c.leftMargin);
+        EXPECT_FLOAT_EQ(page.sceneNumberRM, 54.0F);
     }
 }
 

@@ -125,7 +125,7 @@ TEST_F(NewProjectTest, theResetGatesDecideWhatTheNewProjectCarriesOver)
     EXPECT_EQ(prefs().GetString(QStringLiteral("DBottomLabel")), QStringLiteral("(more)"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHeader")), QStringLiteral("Mine"));
     EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("ScriptShowFooter")));
-    EXPECT_EQ(window->scriptPage().ScriptField->Header, QStringLiteral("Mine"));
+    EXPECT_EQ(window->scriptPage().ScriptField->pageSettings().Header, QStringLiteral("Mine"));
 
     for (const char* gate : {"ResetMargins", "ResetElements", "ResetHeaders", "ResetPageBreaks"})
         prefs().PutBoolean(QLatin1String(gate), true);
@@ -142,12 +142,12 @@ TEST_F(NewProjectTest, theResetGatesDecideWhatTheNewProjectCarriesOver)
     EXPECT_EQ(window->scriptPage().ScriptField->BottomMargin, 63);
     EXPECT_EQ(window->titlePagePanel().TPField->TopMargin, 63);
     EXPECT_EQ(prefs().GetString(QStringLiteral("DBottomLabel")), QStringLiteral("(MORE)"));
-    EXPECT_EQ(window->scriptPage().ScriptField->DBottomLabel, QStringLiteral("(MORE)"));
+    EXPECT_EQ(window->scriptPage().ScriptField->pageSettings().DBottomLabel, QStringLiteral("(MORE)"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHeader")), QStringLiteral("<Page>."));
     EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHProps")),
               QStringLiteral("1|00000000000021100000.000.00\u00ac"));
-    EXPECT_EQ(window->scriptPage().ScriptField->Header, QStringLiteral("<Page>."));
-    EXPECT_EQ(window->scriptPage().ScriptField->HFontSize, 12);
+    EXPECT_EQ(window->scriptPage().ScriptField->pageSettings().Header, QStringLiteral("<Page>."));
+    EXPECT_EQ(window->scriptPage().ScriptField->pageSettings().HFontSize, 12);
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptHFontSize")),
               window->scriptPage().ScriptField->TextSize);
     EXPECT_TRUE(window->scriptPage().ScriptField->sceneNumberLeft);

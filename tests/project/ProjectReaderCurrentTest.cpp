@@ -111,7 +111,7 @@ TEST_F(CurrentLayout, handsEachSectionToItsOwner)
                {15, mores},
                {16, layout}}));
     EXPECT_EQ(prefs().GetString(QStringLiteral("TM")), QStringLiteral("1.25"));
-    EXPECT_EQ(window->scriptPage().ScriptField->DBottomLabel, QStringLiteral("(MORE!)"));
+    EXPECT_EQ(window->scriptPage().ScriptField->pageSettings().DBottomLabel, QStringLiteral("(MORE!)"));
     EXPECT_EQ(window->scriptPage().ScriptField->elementDict.Value(QStringLiteral("SlugLM")).toString(),
               QStringLiteral("1.75"));
     EXPECT_EQ(sectionNames(), QStringList{QStringLiteral("structure")});
@@ -134,8 +134,10 @@ TEST_F(CurrentLayout, appliesTheViewSettings)
     EXPECT_TRUE(window->stepFields().TitleField->SlugFormat);
     EXPECT_TRUE(window->scriptPage().ScriptField->sceneNumberLeft);
     EXPECT_FALSE(window->scriptPage().ScriptField->sceneNumberRight);
-    EXPECT_FLOAT_EQ(window->scriptPage().ScriptField->sceneNumberLM, 1.25F * CanvasFieldGlobals::screenDPI);
-    EXPECT_FLOAT_EQ(window->scriptPage().ScriptField->sceneNumberRM, 0.75F * CanvasFieldGlobals::screenDPI);
+    EXPECT_FLOAT_EQ(window->scriptPage().ScriptField->pageSettings().sceneNumberLM,
+                    1.25F * CanvasFieldGlobals::screenDPI);
+    EXPECT_FLOAT_EQ(window->scriptPage().ScriptField->pageSettings().sceneNumberRM,
+                    0.75F * CanvasFieldGlobals::screenDPI);
     // Cards across 0 would divide the card width by zero.
     EXPECT_EQ(window->stepCardsPanel().CardCanvas->cardsAcross, 3);
     EXPECT_TRUE(window->stepCardsPanel().CardCanvas->showPVColor);

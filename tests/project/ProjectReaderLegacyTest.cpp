@@ -233,7 +233,7 @@ TEST_F(LegacyLayout, resetsTheDocumentSettingsTheGatesAskFor)
         EXPECT_EQ(prefs().GetString(QStringLiteral("TM")),
                   gates ? QStringLiteral("0.75") : QStringLiteral("1.00"));
         EXPECT_EQ(prefs().GetString(QStringLiteral("SlugLM")) == QLatin1String("9.99"), !gates);
-        EXPECT_EQ(script.Header, gates ? QStringLiteral("<Page>.") : QStringLiteral("Kept"));
+        EXPECT_EQ(script.pageSettings().Header, gates ? QStringLiteral("<Page>.") : QStringLiteral("Kept"));
         EXPECT_EQ(prefs().GetString(QStringLiteral("DTopLabel")),
                   gates ? QStringLiteral("(cont'd)") : QStringLiteral("(more)"));
         // Whatever the gates, the fixed defaults.

@@ -27,17 +27,18 @@ TEST_F(ScriptFieldSettingsTest, aFirstRunGivesALetterPageWithItsMarginsAndNoScen
     EXPECT_EQ(script.RightMargin, 54);
     EXPECT_EQ(script.TopMargin, 63);
     EXPECT_EQ(script.BottomMargin, 63);
-    for (const int margin : {script.HLM, script.HRM, script.FLM, script.FRM})
+    const FieldPageSettings& page = script.pageSettings();
+    for (const int margin : {page.HLM, page.HRM, page.FLM, page.FRM})
         EXPECT_EQ(margin, 54);
     EXPECT_FALSE(script.sceneNumberLeft);
-    EXPECT_FLOAT_EQ(script.sceneNumberLM, 54.0F);
-    EXPECT_FLOAT_EQ(script.sceneNumberRM, 54.0F);
+    EXPECT_FLOAT_EQ(page.sceneNumberLM, 54.0F);
+    EXPECT_FLOAT_EQ(page.sceneNumberRM, 54.0F);
     EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("sceneNumberLeft")));
     EXPECT_EQ(CanvasFieldGlobals::ACColor, QColor(128, 128, 128));
     EXPECT_EQ(prefs().GetColor(QStringLiteral("ACColor")), QColor(128, 128, 128));
-    EXPECT_EQ(script.HFontSize, 12);
-    EXPECT_EQ(script.HFirstPage, 1);
-    EXPECT_TRUE(script.ShowHeader);
+    EXPECT_EQ(page.HFontSize, 12);
+    EXPECT_EQ(page.HFirstPage, 1);
+    EXPECT_TRUE(page.ShowHeader);
     EXPECT_EQ(window->referencePanel().RefSceneField->PageWidth, 612);
     EXPECT_EQ(window->titlePagePanel().TPField->PageHeight, 792);
     EXPECT_EQ(script.elementDict.Value(QStringLiteral("ShotSK")).toInt(), 7);
@@ -73,12 +74,13 @@ TEST_F(ScriptFieldSettingsTest, withTheGatesOffTheStoredSettingsReachTheField)
     const CanvasField& script = *window->scriptPage().ScriptField;
     EXPECT_EQ(prefs().GetString(QStringLiteral("TM")), QStringLiteral("1.00"));
     EXPECT_EQ(script.TopMargin, 72);
-    EXPECT_EQ(script.DBottomLabel, QStringLiteral("(more to come)"));
-    EXPECT_EQ(script.Header, QStringLiteral("Page <Page>"));
-    EXPECT_TRUE(script.ShowFooter);
+    const FieldPageSettings& scriptPage = script.pageSettings();
+    EXPECT_EQ(scriptPage.DBottomLabel, QStringLiteral("(more to come)"));
+    EXPECT_EQ(scriptPage.Header, QStringLiteral("Page <Page>"));
+    EXPECT_TRUE(scriptPage.ShowFooter);
     EXPECT_FALSE(window->titlePagePanel().TPField->PrintWrap) << "page view on changes nothing";
     EXPECT_TRUE(script.sceneNumberRight);
-    EXPECT_FLOAT_EQ(script.sceneNumberRM, 79.2F);
+    EXPECT_FLOAT_EQ(scriptPage.sceneNumberRM, 79.2F);
     EXPECT_EQ(script.props[1].element(), 0) << "without screenplay formatting the paragraph is General";
 }
 

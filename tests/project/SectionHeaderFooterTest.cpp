@@ -53,21 +53,22 @@ TEST_F(SectionHeaderFooter, theScriptFieldTakesTheScriptValuesEachFromItsOwnPosi
 {
     Methods::setHFData(section(sampleValues()));
     const CanvasField& field = script();
-    EXPECT_EQ(field.Header, QStringLiteral("Script\rhead"));
-    EXPECT_EQ(field.Footer, QStringLiteral("foot"));
-    EXPECT_EQ(field.HFontSize, 12);
-    EXPECT_EQ(field.FFontSize, 13);
-    EXPECT_EQ(field.HLM, 63);
-    EXPECT_EQ(field.FLM, 64);
-    EXPECT_EQ(field.HRM, 65);
-    EXPECT_EQ(field.FRM, 66);
-    EXPECT_EQ(field.HAlignment, 1);
-    EXPECT_EQ(field.FAlignment, 2);
-    EXPECT_TRUE(field.ShowHeader);
-    EXPECT_FALSE(field.ShowFooter);
-    EXPECT_TRUE(field.HOnFirstPage);
-    EXPECT_FALSE(field.FOnFirstPage);
-    EXPECT_EQ(field.HFirstPage, 3);
+    const FieldPageSettings& page = field.pageSettings();
+    EXPECT_EQ(page.Header, QStringLiteral("Script\rhead"));
+    EXPECT_EQ(page.Footer, QStringLiteral("foot"));
+    EXPECT_EQ(page.HFontSize, 12);
+    EXPECT_EQ(page.FFontSize, 13);
+    EXPECT_EQ(page.HLM, 63);
+    EXPECT_EQ(page.FLM, 64);
+    EXPECT_EQ(page.HRM, 65);
+    EXPECT_EQ(page.FRM, 66);
+    EXPECT_EQ(page.HAlignment, 1);
+    EXPECT_EQ(page.FAlignment, 2);
+    EXPECT_TRUE(page.ShowHeader);
+    EXPECT_FALSE(page.ShowFooter);
+    EXPECT_TRUE(page.HOnFirstPage);
+    EXPECT_FALSE(page.FOnFirstPage);
+    EXPECT_EQ(page.HFirstPage, 3);
     EXPECT_EQ(prefs().GetString(QStringLiteral("OutlineHeader")), QStringLiteral("Outline <Page>"));
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("NotesFRM")), 70);
     EXPECT_FALSE(prefs().Exists(QStringLiteral("ScriptHAlignment")));
@@ -79,13 +80,14 @@ TEST_F(SectionHeaderFooter, anEmptySectionStoresEmptyTextsZerosAndOff)
     EXPECT_EQ(Methods::getHFData(), section(QStringList(12, QString()) + QStringList(20, "0") +
                                             QStringList(8, "0") + QStringList{"0"}));
     const CanvasField& field = script();
-    EXPECT_EQ(field.Header, QString());
-    EXPECT_EQ(field.Footer, QString());
-    EXPECT_EQ(field.HFontSize, 0);
-    EXPECT_EQ(field.HLM + field.FLM + field.HRM + field.FRM, 0);
-    EXPECT_EQ(field.HAlignment, 0);
-    EXPECT_FALSE(field.ShowHeader);
-    EXPECT_FALSE(field.ShowFooter);
+    const FieldPageSettings& page = field.pageSettings();
+    EXPECT_EQ(page.Header, QString());
+    EXPECT_EQ(page.Footer, QString());
+    EXPECT_EQ(page.HFontSize, 0);
+    EXPECT_EQ(page.HLM + page.FLM + page.HRM + page.FRM, 0);
+    EXPECT_EQ(page.HAlignment, 0);
+    EXPECT_FALSE(page.ShowHeader);
+    EXPECT_FALSE(page.ShowFooter);
 }
 
 struct ValueCase
@@ -129,7 +131,7 @@ TEST_F(SectionHeaderFooter, aFirstPageNumberNoOneCouldTypeReadsAsNone)
         values[40] = value;
         Methods::setHFData(section(values));
         EXPECT_EQ(Methods::getHFData().split(tab).value(40), QString::number(expected));
-        EXPECT_EQ(script().HFirstPage, expected);
+        EXPECT_EQ(script().pageSettings().HFirstPage, expected);
     }
 }
 
@@ -146,20 +148,21 @@ TEST_F(SectionHeaderFooter, aShortSectionKeepsItsTextsAndLaterValuesAreIgnored)
 TEST_F(SectionHeaderFooter, theReferenceScriptTakesOnlyTheHeaderPlacesWhileItShowsAScript)
 {
     CanvasField& reference = *window->referencePanel().RefSceneField;
-    reference.ShowHeader = false;
-    reference.HFirstPage = 0;
-    reference.ShowFooter = true;
-    reference.HLM = 5;
+    FieldPageSettings& page = reference.pageSettings();
+    page.ShowHeader = false;
+    page.HFirstPage = 0;
+    page.ShowFooter = true;
+    page.HLM = 5;
     Methods::setHFData(section(sampleValues()));
-    EXPECT_FALSE(reference.ShowHeader) << "the reference panel shows an outline";
+    EXPECT_FALSE(page.ShowHeader) << "the reference panel shows an outline";
 
     window->referencePanel().RefScriptView = true;
     Methods::setHFData(section(sampleValues()));
-    EXPECT_TRUE(reference.ShowHeader);
-    EXPECT_TRUE(reference.HOnFirstPage);
-    EXPECT_EQ(reference.HFirstPage, 3);
-    EXPECT_TRUE(reference.ShowFooter);
-    EXPECT_EQ(reference.HLM, 5);
+    EXPECT_TRUE(page.ShowHeader);
+    EXPECT_TRUE(page.HOnFirstPage);
+    EXPECT_EQ(page.HFirstPage, 3);
+    EXPECT_TRUE(page.ShowFooter);
+    EXPECT_EQ(page.HLM, 5);
 }
 
 TEST_F(SectionHeaderFooter, aFailureOfTheApplierCarriesItsTrailText)

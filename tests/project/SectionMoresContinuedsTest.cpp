@@ -10,9 +10,10 @@ const QString defaults = QStringLiteral("1\t1\t1\t1\t1\t(MORE)\t(cont'd)\t(CONTI
 QStringList scriptValues(const CanvasField& field)
 {
     const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-    return {flag(field.showDBottom), flag(field.showDTop),         flag(field.showSBottom),
-            flag(field.showSTop),    flag(field.numberContinueds), field.DBottomLabel,
-            field.DTopLabel,         field.SBottomLabel,           field.STopLabel};
+    const FieldPageSettings& page = field.pageSettings();
+    return {flag(page.showDBottom), flag(page.showDTop),         flag(page.showSBottom),
+            flag(page.showSTop),    flag(page.numberContinueds), page.DBottomLabel,
+            page.DTopLabel,         page.SBottomLabel,           page.STopLabel};
 }
 
 using SectionMoresContinueds = SectionsFixture;
@@ -48,8 +49,8 @@ TEST_F(SectionMoresContinueds, theFieldTakesTheSectionAndTheStoreTakesTheField)
 
 TEST_F(SectionMoresContinueds, buildingReadsTheStoreNotTheField)
 {
-    script().showDTop = false;
-    script().DBottomLabel = QStringLiteral("(MORE TO COME)");
+    script().pageSettings().showDTop = false;
+    script().pageSettings().DBottomLabel = QStringLiteral("(MORE TO COME)");
     EXPECT_EQ(Methods::getMCData(), defaults);
 }
 

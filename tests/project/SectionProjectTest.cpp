@@ -68,8 +68,8 @@ TEST_F(SectionProject, theTitlePageSectionHoldsNineValuesEvenForAnEmptyPage)
 
 TEST_F(SectionProject, settingsWithTheirDefaultsAndSceneNumberMarginsInInches)
 {
-    script().sceneNumberLM = 54;
-    script().sceneNumberRM = 90;
+    script().pageSettings().sceneNumberLM = 54;
+    script().pageSettings().sceneNumberRM = 90;
     script().PageView = true;
     window->stepCardsPanel().CardCanvas->cardsAcross = 4;
     window->stepCardsPanel().CardCanvas->showPVColor = false;

@@ -151,7 +151,7 @@ void HFWindow::createGroup(int index, const char* prefix, int tab, int top, bool
     applyFieldSettings(*field, bandFieldSettings());
     field->FontSizeMenu = true;
     field->FontMenu = false;
-    field->ShowHeader = field->ShowFooter = false;
+    field->pageSettings().ShowHeader = field->pageSettings().ShowFooter = false;
     field->PageWidth = fieldPageWidth;
     field->setFocusPolicy(Qt::StrongFocus);
     FieldEditCommands::route(*field);

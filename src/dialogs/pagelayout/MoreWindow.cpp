@@ -289,15 +289,16 @@ void MoreWindow::updateField()
 {
     withTrail("MoreWindow.updateField", [&] {
         CanvasField& script = *OutlineWindow::instance().scriptPage().ScriptField;
-        script.showDBottom = DPageBottomCheckbox->isChecked();
-        script.showDTop = DPageTopCheckbox->isChecked();
-        script.showSBottom = SPageBottomCheckbox->isChecked();
-        script.showSTop = SPageTopCheckbox->isChecked();
-        script.numberContinueds = SContinuedCheckbox->isChecked();
-        script.DBottomLabel = DBottomField->Text();
-        script.DTopLabel = DTopField->Text();
-        script.SBottomLabel = SBottomField->Text();
-        script.STopLabel = STopField->Text();
+        FieldPageSettings& page = script.pageSettings();
+        page.showDBottom = DPageBottomCheckbox->isChecked();
+        page.showDTop = DPageTopCheckbox->isChecked();
+        page.showSBottom = SPageBottomCheckbox->isChecked();
+        page.showSTop = SPageTopCheckbox->isChecked();
+        page.numberContinueds = SContinuedCheckbox->isChecked();
+        page.DBottomLabel = DBottomField->Text();
+        page.DTopLabel = DTopField->Text();
+        page.SBottomLabel = SBottomField->Text();
+        page.STopLabel = STopField->Text();
         script.redrawField(true);
     });
 }

@@ -146,12 +146,13 @@ void putHeaderFooterSwitches(PrefContainer& store, const XmlNode& section)
 
 void showHeaderFooter(CanvasField& script, const PrefContainer& store)
 {
-    script.HFontSize = 12;
-    script.FFontSize = 12;
-    script.HOnFirstPage = store.GetBoolean(QStringLiteral("ScriptHOnFirstPage"));
-    script.FOnFirstPage = store.GetBoolean(QStringLiteral("ScriptFOnFirstPage"));
-    script.ShowHeader = store.GetBoolean(QStringLiteral("ScriptShowHeader"));
-    script.ShowFooter = store.GetBoolean(QStringLiteral("ScriptShowFooter"));
+    FieldPageSettings& page = script.pageSettings();
+    page.HFontSize = 12;
+    page.FFontSize = 12;
+    page.HOnFirstPage = store.GetBoolean(QStringLiteral("ScriptHOnFirstPage"));
+    page.FOnFirstPage = store.GetBoolean(QStringLiteral("ScriptFOnFirstPage"));
+    page.ShowHeader = store.GetBoolean(QStringLiteral("ScriptShowHeader"));
+    page.ShowFooter = store.GetBoolean(QStringLiteral("ScriptShowFooter"));
 }
 
 // A title page paragraph takes what it leaves out from the General element, its margins from the field.
@@ -190,10 +191,11 @@ void readDialogueBreaks(PrefContainer& store, CanvasField& script, const XmlNode
     store.PutBoolean(QStringLiteral("DialogueTop"), switchOf(breaks, "TopOfNext"));
     store.PutString(QStringLiteral("DBottomLabel"), text("DialogueBottom"));
     store.PutString(QStringLiteral("DTopLabel"), text("DialogueTop"));
-    script.showDBottom = switchOf(breaks, "BottomOfPage");
-    script.showDTop = switchOf(breaks, "TopOfNext");
-    script.DBottomLabel = text("DialogueBottom");
-    script.DTopLabel = text("DialogueTop");
+    FieldPageSettings& page = script.pageSettings();
+    page.showDBottom = switchOf(breaks, "BottomOfPage");
+    page.showDTop = switchOf(breaks, "TopOfNext");
+    page.DBottomLabel = text("DialogueBottom");
+    page.DTopLabel = text("DialogueTop");
 }
 
 void readSceneBreaks(PrefContainer& store, CanvasField& script, const XmlNode& breaks)
@@ -204,11 +206,12 @@ void readSceneBreaks(PrefContainer& store, CanvasField& script, const XmlNode& b
     store.PutBoolean(QStringLiteral("SceneContinueds"), switchOf(breaks, "ContinuedNumber"));
     store.PutString(QStringLiteral("SBottomLabel"), text("SceneBottom"));
     store.PutString(QStringLiteral("STopLabel"), text("SceneTop"));
-    script.showSBottom = switchOf(breaks, "SceneBottomOfPage");
-    script.showSTop = switchOf(breaks, "SceneTopOfNext");
-    script.numberContinueds = switchOf(breaks, "ContinuedNumber");
-    script.SBottomLabel = text("SceneBottom");
-    script.STopLabel = text("SceneTop");
+    FieldPageSettings& page = script.pageSettings();
+    page.showSBottom = switchOf(breaks, "SceneBottomOfPage");
+    page.showSTop = switchOf(breaks, "SceneTopOfNext");
+    page.numberContinueds = switchOf(breaks, "ContinuedNumber");
+    page.SBottomLabel = text("SceneBottom");
+    page.STopLabel = text("SceneTop");
 }
 
 } // namespace
@@ -227,9 +230,9 @@ void FinalDraftImport::readHeaderAndFooter(const XmlNode& section)
                 continue;
             const FdxReading::ParagraphFormat format = headerFooterFormat(*paragraph, script.PageWidth);
             if (isHeader)
-                script.HAlignment = format.alignment;
+                script.pageSettings().HAlignment = format.alignment;
             if (isFooter)
-                script.FAlignment = format.alignment;
+                script.pageSettings().FAlignment = format.alignment;
             readHeaderFooterParagraph(*paragraph, format, isHeader ? &header : isFooter ? &footer : nullptr);
         }
     }
@@ -346,8 +349,9 @@ void FinalDraftImport::readSceneNumberOptions(const XmlNode& section)
     script.sceneNumberLeft = state.gotSceneNumbers && switchOf(section, "ShowNumbersOnLeft");
     script.sceneNumberRight = state.gotSceneNumbers && switchOf(section, "ShowNumbersOnRight");
     const auto dpi = static_cast<double>(CanvasFieldGlobals::screenDPI);
-    script.sceneNumberLM = static_cast<float>(NumberText::val(left) * dpi);
-    script.sceneNumberRM = static_cast<float>(NumberText::val(right) * dpi);
-    script.sceneNumberBold = false;
+    FieldPageSettings& page = script.pageSettings();
+    page.sceneNumberLM = static_cast<float>(NumberText::val(left) * dpi);
+    page.sceneNumberRM = static_cast<float>(NumberText::val(right) * dpi);
+    page.sceneNumberBold = false;
     state.sceneNumbersReset = true;
 }

@@ -140,7 +140,7 @@ void CharacterPanel::setCharFields()
     // A read-only page has no step character to answer for: the fields say how to get one.
     if (CharacterField1->ReadOnly) {
         for (CanvasField* field : answerFields())
-            if (field->watermark != answerHint)
+            if (field->pageSettings().watermark != answerHint)
                 field->showWaterMark(answerHint, QStringLiteral("Arial"));
     }
     // Before the page's strips are made there is nothing to lay out yet.

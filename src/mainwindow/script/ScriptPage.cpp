@@ -59,17 +59,18 @@ FieldSettings scriptField()
 void loadScriptBands(CanvasField& field)
 {
     const PrefContainer& prefs = App::instance().prefs();
-    field.ShowHeader = prefs.GetBoolean(QStringLiteral("ScriptShowHeader"));
-    field.ShowFooter = prefs.GetBoolean(QStringLiteral("ScriptShowFooter"));
-    field.HOnFirstPage = prefs.GetBoolean(QStringLiteral("ScriptHOnFirstPage"));
-    field.FOnFirstPage = prefs.GetBoolean(QStringLiteral("ScriptFOnFirstPage"));
-    field.HFirstPage = std::max(prefs.GetInteger(QStringLiteral("ScriptHFirstPage")), 1);
-    for (const auto& [setting, key] : {std::pair{&field.HLM, "ScriptHLM"},
-                                       {&field.HRM, "ScriptHRM"},
-                                       {&field.FLM, "ScriptFLM"},
-                                       {&field.FRM, "ScriptFRM"},
-                                       {&field.HFontSize, "ScriptHFontSize"},
-                                       {&field.FFontSize, "ScriptFFontSize"}}) {
+    FieldPageSettings& page = field.pageSettings();
+    page.ShowHeader = prefs.GetBoolean(QStringLiteral("ScriptShowHeader"));
+    page.ShowFooter = prefs.GetBoolean(QStringLiteral("ScriptShowFooter"));
+    page.HOnFirstPage = prefs.GetBoolean(QStringLiteral("ScriptHOnFirstPage"));
+    page.FOnFirstPage = prefs.GetBoolean(QStringLiteral("ScriptFOnFirstPage"));
+    page.HFirstPage = std::max(prefs.GetInteger(QStringLiteral("ScriptHFirstPage")), 1);
+    for (const auto& [setting, key] : {std::pair{&page.HLM, "ScriptHLM"},
+                                       {&page.HRM, "ScriptHRM"},
+                                       {&page.FLM, "ScriptFLM"},
+                                       {&page.FRM, "ScriptFRM"},
+                                       {&page.HFontSize, "ScriptHFontSize"},
+                                       {&page.FFontSize, "ScriptFFontSize"}}) {
         if (const int value = prefs.GetInteger(QLatin1String(key)); value > 0)
             *setting = value;
     }

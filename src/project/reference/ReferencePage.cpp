@@ -185,7 +185,7 @@ void ReferenceOutlines::ToggleReference(OutlineWindow& w)
         content.TextSize = w.referencePanel().RefOSize;
         content.Zoom = 1.0F;
         content.setView(QStringLiteral("NormalWrap"));
-        content.hasHeader = content.hasFooter = false;
+        content.pageSettings().hasHeader = content.pageSettings().hasFooter = false;
         setReference(w);
         UpdateRefIcon(w);
     } else if (selectedStepHasScript(w)) {
@@ -201,7 +201,7 @@ void ReferenceOutlines::ToggleReference(OutlineWindow& w)
         content.Zoom = w.scriptPage().ScriptField->Zoom;
         const bool pageView = App::instance().prefs().GetBoolean(QStringLiteral("PageView"));
         content.setView(pageView ? QStringLiteral("PageView") : QStringLiteral("PrintWrap"));
-        content.hasHeader = content.hasFooter = true;
+        content.pageSettings().hasHeader = content.pageSettings().hasFooter = true;
         setReference(w);
         UpdateRefIcon(w);
     }

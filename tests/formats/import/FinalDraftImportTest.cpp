@@ -469,9 +469,10 @@ TEST_F(FinalDraftImportTest, takesHeaderFooterAndPageMargins)
     EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHProps")),
               QStringLiteral("1|00000000000020100001.001.00\u00AC"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptFooter")), QString());
-    EXPECT_TRUE(script.ShowHeader);
-    EXPECT_FALSE(script.ShowFooter);
-    EXPECT_EQ(script.HAlignment, 2);
+    const FieldPageSettings& page = script.pageSettings();
+    EXPECT_TRUE(page.ShowHeader);
+    EXPECT_FALSE(page.ShowFooter);
+    EXPECT_EQ(page.HAlignment, 2);
     EXPECT_EQ(prefs().GetString(QStringLiteral("TM")), QStringLiteral("1.00"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("BM")), QStringLiteral("0.88"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("LM")), QStringLiteral("0.75"));
@@ -521,20 +522,21 @@ TEST_F(FinalDraftImportTest, takesMoresContinuedsAndSceneNumbers)
     ASSERT_EQ(read(fdx(numbered + settings.arg(scenes))), QStringLiteral("<SUCCESS>"));
     CanvasField& script = *window->scriptPage().ScriptField;
     EXPECT_TRUE(script.SmartBreaks);
-    EXPECT_TRUE(script.showDBottom);
-    EXPECT_FALSE(script.showDTop);
-    EXPECT_EQ(script.DBottomLabel, QStringLiteral(" (more) "));
+    const FieldPageSettings& page = script.pageSettings();
+    EXPECT_TRUE(page.showDBottom);
+    EXPECT_FALSE(page.showDTop);
+    EXPECT_EQ(page.DBottomLabel, QStringLiteral(" (more) "));
     EXPECT_EQ(prefs().GetString(QStringLiteral("STopLabel")), QStringLiteral("CONT:"));
-    EXPECT_FALSE(script.numberContinueds);
+    EXPECT_FALSE(page.numberContinueds);
     EXPECT_TRUE(script.sceneNumberLeft);
     EXPECT_TRUE(script.sceneNumberRight);
-    EXPECT_FLOAT_EQ(script.sceneNumberLM, 72.0F);
-    EXPECT_FLOAT_EQ(script.sceneNumberRM, 80.64F);
+    EXPECT_FLOAT_EQ(page.sceneNumberLM, 72.0F);
+    EXPECT_FLOAT_EQ(page.sceneNumberRM, 80.64F);
 
     // Dialogue breaks alone are reset after the walk; numbers no heading carried stay off.
     const QString unnumbered = content(paragraph("Scene Heading", run("INT. A - DAY")));
     ASSERT_EQ(read(fdx(unnumbered + settings.arg(QString()))), QStringLiteral("<SUCCESS>"));
-    EXPECT_EQ(script.DBottomLabel, QStringLiteral("(MORE)"));
+    EXPECT_EQ(page.DBottomLabel, QStringLiteral("(MORE)"));
     EXPECT_FALSE(script.sceneNumberLeft);
     EXPECT_FALSE(script.sceneNumberRight);
 }
@@ -862,8 +864,9 @@ TEST_F(FinalDraftImportTest, readsBackRandomScriptsOfTheProgramsOwnWriter)
         EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptFooter")), ExportModule::exportFText);
         EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHFirstPage")), firstPage);
         EXPECT_EQ(prefs().GetBoolean(QStringLiteral("ScriptHOnFirstPage")), headerOnFirst);
-        EXPECT_TRUE(script.ShowHeader);
-        EXPECT_TRUE(script.ShowFooter);
+        const FieldPageSettings& page = script.pageSettings();
+        EXPECT_TRUE(page.ShowHeader);
+        EXPECT_TRUE(page.ShowFooter);
         for (auto it = settings.cbegin(); it != settings.cend(); ++it)
             EXPECT_EQ(prefs().GetString(it.key()), it.value()) << it.key().toStdString();
         EXPECT_EQ(CanvasFieldGlobals::ACCharacters, QStringList{name});
@@ -872,8 +875,8 @@ TEST_F(FinalDraftImportTest, readsBackRandomScriptsOfTheProgramsOwnWriter)
         const bool anyHeading = decoded(original).join(QLatin1Char(' ')).contains(QStringLiteral(" e1 "));
         EXPECT_EQ(script.sceneNumberLeft, anyHeading && left);
         EXPECT_EQ(script.sceneNumberRight, anyHeading && right);
-        EXPECT_FLOAT_EQ(script.sceneNumberLM, 72.0F);
-        EXPECT_FLOAT_EQ(script.sceneNumberRM, 54.0F);
+        EXPECT_FLOAT_EQ(page.sceneNumberLM, 72.0F);
+        EXPECT_FLOAT_EQ(page.sceneNumberRM, 54.0F);
     }
     ExportModule::gathered.clear();
     ExportModule::exportDictionary = {};

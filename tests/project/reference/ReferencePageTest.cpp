@@ -35,7 +35,8 @@ TEST_F(ReferencePageTest, TheToggleSwitchesBetweenOutlineAndScriptSettings)
     EXPECT_FLOAT_EQ(content.Zoom, 1.5F);
     EXPECT_TRUE(content.PrintWrap);
     EXPECT_FALSE(content.PageView);
-    EXPECT_TRUE(content.hasHeader && content.hasFooter);
+    const FieldPageSettings& page = content.pageSettings();
+    EXPECT_TRUE(page.hasHeader && page.hasFooter);
     EXPECT_TRUE(window->commandSurface().ZoomMenu->isEnabled());
 
     ReferenceOutlines::ToggleReference(*window);
@@ -48,7 +49,7 @@ TEST_F(ReferencePageTest, TheToggleSwitchesBetweenOutlineAndScriptSettings)
     EXPECT_EQ(content.TextSize, 14);
     EXPECT_FLOAT_EQ(content.Zoom, 1.0F);
     EXPECT_FALSE(content.PrintWrap || content.PageView);
-    EXPECT_FALSE(content.hasHeader || content.hasFooter);
+    EXPECT_FALSE(page.hasHeader || page.hasFooter);
     EXPECT_FALSE(window->commandSurface().ZoomMenu->isEnabled());
 }
 

@@ -40,13 +40,13 @@ TEST_F(ReferenceReaderTest, LoadsTheOutlineAndShowsTheStepMatchingTheUsersStep)
     EXPECT_FALSE(window->referencePanel().RefScriptView);
 
     const CanvasField& script = *window->referencePanel().RefSceneField;
-    EXPECT_EQ(QList<bool>({script.SmartBreaks, script.showDBottom, script.showDTop, script.showSBottom,
-                           script.showSTop, script.numberContinueds}),
+    const FieldPageSettings& page = script.pageSettings();
+    EXPECT_EQ(QList<bool>({script.SmartBreaks, page.showDBottom, page.showDTop, page.showSBottom,
+                           page.showSTop, page.numberContinueds}),
               QList<bool>({true, false, true, false, true, false}));
-    EXPECT_EQ(script.STopLabel, QStringLiteral("CONTINUED:"));
-    EXPECT_EQ(
-        QList<int>({script.HLM, script.FLM, script.HRM, script.FRM, script.TopMargin, script.BottomMargin}),
-        QList<int>({108, 108, 72, 72, 36, 48}));
+    EXPECT_EQ(page.STopLabel, QStringLiteral("CONTINUED:"));
+    EXPECT_EQ(QList<int>({page.HLM, page.FLM, page.HRM, page.FRM, script.TopMargin, script.BottomMargin}),
+              QList<int>({108, 108, 72, 72, 36, 48}));
 
     ASSERT_EQ(window->ReferenceList->ListCount(), 3);
     EXPECT_EQ(window->ReferenceList->Cell(2, 7), QStringLiteral("1:2:3:4:5:6:7:8:9:10:11:12:13"));
