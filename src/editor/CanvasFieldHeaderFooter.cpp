@@ -139,8 +139,10 @@ void CanvasField::drawBand(Picture& pic, int page, int y, bool header)
         return;
 
     const double zr = zoomratio;
-    const int left = static_cast<int>((header ? settings.HLM : settings.FLM) * zr);
-    const int right = static_cast<int>((header ? settings.HRM : settings.FRM) * zr);
+    const int bandLM = header ? settings.HLM : settings.FLM;
+    const int bandRM = header ? settings.HRM : settings.FRM;
+    const int left = static_cast<int>(bandLM * zr);
+    const int right = static_cast<int>(bandRM * zr);
     const int W = getWidth();
     int x = 0;
     switch (records.first().alignment()) {
@@ -148,10 +150,7 @@ void CanvasField::drawBand(Picture& pic, int page, int y, bool header)
         x = left;
         break;
     case 1:
-        x = static_cast<int>((W - (header ? settings.HLM : settings.FLM) * zr -
-                              (header ? settings.HRM : settings.FRM) * zr - widthSum) /
-                                 2 +
-                             (header ? settings.HLM : settings.FLM) * zr);
+        x = static_cast<int>((W - bandLM * zr - bandRM * zr - widthSum) / 2 + bandLM * zr);
         break;
     case 2:
         x = W - right - widthSum;
