@@ -79,6 +79,13 @@ template <typename T> inline void setOrAppend(QList<T>& list, int index, const T
         list.append(value);
 }
 
+// Makes a table reach an index, as setOrAppend of that index would: the entries it adds take the value.
+template <typename T> void growTo(QList<T>& list, int index, const T& value)
+{
+    if (list.size() <= index)
+        list.resize(index + 1, value);
+}
+
 // Writes the entries after kept of a table, up to last, from the entries delta places before them in the
 // table as the pass found it, each with add. The stretch the pass did not reach, nearly all of a long
 // script's tail, moves within the table in one block; the entries the pass wrote over come from what it
@@ -995,6 +1002,7 @@ void LineWrapper::followLinesFromTable()
     const bool smartBreaks = m.ScriptFormat && m.SmartBreaks;
     const int first = p + 1;
     const int delta = lineNumber - m.props[first].linenum;
+    const int firstLineTaken = lineNumber + 1;
     int last = p;
     for (int oldLine = lineNumber - delta; oldLine + 1 < oldStarts.size(); ++oldLine) {
         const int lineEnd = oldStarts[oldLine + 1] - 1 + shift;
@@ -1020,11 +1028,11 @@ void LineWrapper::followLinesFromTable()
         ++lineNumber;
         if (smartBreaks)
             markSentenceLine(p);
-        recordLine(lineNumber, lineEnd + 1);
         last = lineEnd;
         if (pageBottom < y || sentenceLineWrittenAt == lineEnd + 1)
             break;
     }
+    recordLinesFromTable(firstLineTaken, lineNumber, delta);
     if (last >= first && delta != 0)
         m.props.shiftLineNumbers(first, last, delta);
     p = last;
@@ -1343,6 +1351,27 @@ void LineWrapper::recordLine(int line, int start)
 {
     setLineStart(line, start);
     setPageAtLine(line, m.Pages);
+}
+
+// The lines taken from the old table in one walk, written in one run: nothing the walk reads between
+// them is the line tables themselves, and a key of a long script takes thousands of them as its added
+// line moves each page's last line onto the next.
+void LineWrapper::recordLinesFromTable(int firstLine, int lastLine, int delta)
+{
+    if (firstLine > lastLine)
+        return;
+    oldStarts.keep(firstLine);
+    oldStarts.keep(lastLine);
+    oldPages.keep(firstLine);
+    oldPages.keep(lastLine);
+    growTo(m.nLines, lastLine, oldStarts[firstLine - delta] + shift);
+    growTo(m.PageAtLine, lastLine, m.Pages);
+    int* const starts = m.nLines.data();
+    int* const pages = m.PageAtLine.data();
+    for (int line = firstLine; line <= lastLine; ++line) {
+        starts[line] = oldStarts[line - delta] + shift;
+        pages[line] = m.Pages;
+    }
 }
 
 void LineWrapper::setLineStart(int line, int start)

@@ -132,6 +132,9 @@ private:
     void rebuildSceneNumbers();
 
     void recordLine(int line, int start);
+    // Lines first to last as the old table's lines delta before them hold them, moved by the text's shift,
+    // all on the current page.
+    void recordLinesFromTable(int firstLine, int lastLine, int delta);
     double width(int position, const charProps& record);
     // The width of the character code at a position, from the tables given, in capitals when told.
     double widthOf(int position, int code, const charProps& record, const WidthTables& tables,
