@@ -77,8 +77,16 @@ private:
             mKept.insert(mKept.begin(), below.begin(), below.end());
             mFrom = from;
         }
-        for (; mKeptEnd <= index && mKeptEnd < mSize; ++mKeptEnd)
-            mKept.push_back(found(mKeptEnd));
+        // The run before the last entry is the table's own still, copied as one block: a pass that takes
+        // a page of lines from the old table keeps them in one call.
+        const qsizetype end = std::min(index + 1, mSize);
+        const qsizetype ownEnd = std::max(mKeptEnd, std::min(end, mSize - 1));
+        mKept.insert(mKept.end(), mTable->cbegin() + mKeptEnd, mTable->cbegin() + ownEnd);
+        mKeptEnd = ownEnd;
+        if (mKeptEnd < end) {
+            mKept.push_back(mLast);
+            ++mKeptEnd;
+        }
     }
     // An entry not yet written over. The last is held aside, for an incremental pass drops it at once.
     T found(qsizetype index) const { return index == mSize - 1 ? mLast : (*mTable)[index]; }
