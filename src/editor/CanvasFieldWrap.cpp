@@ -45,11 +45,11 @@ bool risesWithin(const int* values, int count, int top)
 {
     if (count < 1)
         return true;
-    // Values that never fall stay at or above the first.
-    int out = values[0] < 1 ? 1 : 0;
+    // Values that never fall stay between the first and the last.
+    int falls = 0;
     for (int k = 1; k < count; ++k)
-        out |= (values[k] > top) | (values[k] < values[k - 1]);
-    return (out | (values[0] > top ? 1 : 0)) == 0;
+        falls |= values[k] < values[k - 1] ? 1 : 0;
+    return falls == 0 && values[0] >= 1 && values[count - 1] <= top;
 }
 
 } // namespace
