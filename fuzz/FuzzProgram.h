@@ -165,7 +165,7 @@ inline void runDeferred(const QString& action, std::shared_ptr<ExportJob> job = 
     else
         window.runGlitchTimer(action);
     QDeadlineTimer deadline(5000);
-    while (window.GlitchTimer->isActive() && !deadline.hasExpired())
+    while (window.deferredActions().GlitchTimer->isActive() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     settle();
 }

@@ -118,7 +118,7 @@ void BM_SaveStepDataThreeEditedSteps(benchmark::State& state)
     OutlineWindow& window = *main;
     loadFullScript(window);
     CanvasField& field = *window.scriptPage().ScriptField;
-    window.lastStepNum = 150;
+    window.scriptPage().lastStepNum = 150;
     field.SelStart = field.textLength() / 3;
     std::vector<double> samples;
     for (auto _ : state) {
@@ -145,7 +145,7 @@ void BM_SaveStepDataAllSteps(benchmark::State& state)
         field.saveAllSteps = true;
         QElapsedTimer clock;
         clock.start();
-        window.saveStepData();
+        window.stepRecord().saveStepData();
         samples.push_back(clock.nsecsElapsed() / 1e6);
     }
     reportMedian(state, "allSteps", samples);

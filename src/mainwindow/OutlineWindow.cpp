@@ -30,6 +30,8 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     mStepFields = new StepFields(*this);
     mOutlineSteps = new OutlineSteps(*this);
     mStepConsole = new StepConsole(*this);
+    mDeferredActions = new DeferredActionRunner(*this);
+    mPanelSplitter = new PanelSplitter(*this);
     mZuzodIvudPanel = std::make_unique<ZuzodIvudPanel>(*this);
     CreateControls();
     setUpShell();

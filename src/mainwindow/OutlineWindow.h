@@ -13,9 +13,12 @@
 #include "mainwindow/powerview/PowerViewPanel.h"
 #include "mainwindow/reference/ReferencePanel.h"
 #include "mainwindow/script/ScriptPage.h"
+#include "mainwindow/shell/DeferredActionRunner.h"
+#include "mainwindow/shell/PanelSplitter.h"
 #include "mainwindow/steps/OutlineSteps.h"
 #include "mainwindow/steps/StepConsole.h"
 #include "mainwindow/steps/StepFields.h"
+#include "mainwindow/steps/StepRecord.h"
 #include "mainwindow/tasks/StoryTaskPanel.h"
 #include "mainwindow/titlepage/TitlePagePanel.h"
 #include "mainwindow/zerudezeri/ZeruDezeriPanel.h"
@@ -71,7 +74,7 @@ class picCanvas;
 // follow its edges by their locks; OutlineControls makes and opens them. Sources by concern:
 // OutlineWindowCreate.cpp (the creation steps), OutlineWindowFrame.cpp and one source per group of pages
 // (the controls), and
-// OutlineWindowShell.cpp (start-up, deferred actions, shut-down).
+// OutlineWindowShell.cpp (start-up and shut-down).
 class OutlineWindow : public UndoWindow
 {
     Q_OBJECT
@@ -117,7 +120,6 @@ public:
     // --- timers, threads, the splitter and the update socket ---
     WindowTimer* KeyboardTimer = nullptr;
     WindowTimer* AutoSaveTimer = nullptr;
-    WindowTimer* GlitchTimer = nullptr;
     GuiThread* startUpThread = nullptr;
     WindowSplitter* WindowSplitter1 = nullptr;
     GuiThread* spellThread = nullptr;
@@ -140,17 +142,24 @@ public:
     // Start-up, window bounds, deferred actions, the second-copy signal and shut-down.
     void startUpThread_Run();
     void spellThread_Run();
-    // Posts a deferred action; a second post before it runs replaces the first.
-    void runGlitchTimer(const QString& action);
-    // Posts an export's deferred action with the job the export wizard made for it; the action runs that
-    // job, and a second post replaces both.
-    void runExport(const QString& action, std::shared_ptr<ExportJob> job);
-    void GlitchTimer_Action();
+    // The deferred actions (shell/DeferredActionRunner.h): posting one, posting an export with its job, and
+    // running the posted one.
+    DeferredActionRunner& deferredActions() { return *mDeferredActions; }
+    const DeferredActionRunner& deferredActions() const { return *mDeferredActions; }
+    void runGlitchTimer(const QString& action) { mDeferredActions->runGlitchTimer(action); }
+    void runExport(const QString& action, std::shared_ptr<ExportJob> job)
+    {
+        mDeferredActions->runExport(action, std::move(job));
+    }
+    void GlitchTimer_Action() { mDeferredActions->GlitchTimer_Action(); }
+    static QStringList deferredActionNames() { return DeferredActionRunner::deferredActionNames(); }
     void OpenFile(const QString& saveInfo, const QString& tag);
-    // The shown page's fields into the current row, and the row into the fields (OutlineWindowStepSave.cpp,
-    // OutlineWindowStepLoad.cpp).
-    void SaveData();
-    void setFieldsData(bool pvFlag, bool scrollToCard);
+    // The current step's record in the pages (steps/StepRecord.h): the shown page's fields into the
+    // current row, the row into the fields, and every page but the shown one marked stale.
+    StepRecord stepRecord() { return StepRecord(*this); }
+    void SaveData() { stepRecord().SaveData(); }
+    void setFieldsData(bool pvFlag, bool scrollToCard) { stepRecord().setFieldsData(pvFlag, scrollToCard); }
+    void resetFieldsData() { stepRecord().resetFieldsData(); }
     void KeyboardTimer_Action();
     void StatusBar_MouseClick(const QString& label);
     // Copies the 56 element formats from the preferences into the field's element dictionary (margins as
@@ -170,37 +179,6 @@ public:
     void requestNewFile();
     void OpenSampleProject();
 
-    // The deferred actions' own routines.
-    static QStringList deferredActionNames();
-    void openRequestedFile();
-    void showPrintWizard();
-    void showPrefsWindow();
-    void showProjectInfo();
-    void showHeaderFooter();
-    void showCharacterWizard();
-    void showWordCount();
-    void showPreviewZoom();
-    void showSpotlight();
-    // The spotlight collections the spotlight window and the wizards' pages defer to the timer.
-    void parseSpotlightWindow();
-    void parseExportSpotlight();
-    void parsePrintSpotlight();
-    void importChosenFile();
-    void newProjectFile();
-    void exportReferenceOutline(ExportJob& run);
-    void offerAutoSave();
-    void closeAC();
-    void pasteAsScript();
-    void highlightColourChanged();
-    void showLastZoom();
-    void updateCharacterToolbar();
-    void showGettingStarted();
-    void autoSaveNow();
-    void addCharactersFromScript();
-    void sortCharactersAlphabetically();
-    void sortCharactersBySpeech();
-    void openClickedFile();
-    void openLastProject();
     // Sets one entry of a list's column widths text.
     static void setColumnWidth(Listbox& list, int column, const QString& width);
 
@@ -245,20 +223,11 @@ public:
     // The page in front's main field takes the focus.
     void focusMainField();
 
-    // --- the step fields: the current row's cells in the shown page's fields and back again
-    // (OutlineWindowStepLoad.cpp, OutlineWindowStepSave.cpp, OutlineWindowFieldFlags.cpp) ---
-    // Copies the steps edited in the full script back into their rows.
-    void saveStepData();
-    // Marks every page but the shown one stale.
-    void resetFieldsData();
+    // --- the focus code of the step fields (OutlineWindowFieldFlags.cpp) ---
     // Gives the focus back to the control of ActiveField (the title for none).
     void setFieldFocus();
     // The control of a focus code (ActiveField), or nullptr.
     QWidget* focusControl(int code) const;
-    // The pages whose loading or saving is more than a field's text and style.
-    void rebuildStaleFullScript();
-    void loadCharactersPage();
-    void saveCharactersPage();
     // The current step's fields: the outline page's and the notepad (steps/StepFields.h).
     StepFields& stepFields() { return *mStepFields; }
     const StepFields& stepFields() const { return *mStepFields; }
@@ -313,14 +282,9 @@ public:
     // The band behind the format menus, as drawn at the window's width.
     QImage formatMenuBand() const;
 
-    // The splitter's handlers.
-    void WindowSplitter1_Open();
-    void WindowSplitter1_InitialPosition();
-    bool WindowSplitter1_MouseDown(int x, int y);
-    void WindowSplitter1_SplitterMoved();
-    void WindowSplitter1_Paint(QPainter& g);
-    void WindowSplitter1_MouseEnter();
-    void WindowSplitter1_MouseExit();
+    // The splitter between the pages and the lists (shell/PanelSplitter.h).
+    PanelSplitter& panelSplitter() { return *mPanelSplitter; }
+    const PanelSplitter& panelSplitter() const { return *mPanelSplitter; }
 
     // The step and task titles' remembered typing styles as a new project starts them: bold, black.
     void resetTitleStyles();
@@ -331,34 +295,23 @@ public:
     bool SelectedText = false;
     bool ChangeSignal = false;
     bool ShowHighlights = false;
-    QString GlitchAction;
-    // The job posted with the pending export action; the action takes it when it runs.
-    std::shared_ptr<ExportJob> postedExport;
     bool OutlineWindowActive = false;
     bool IconsVisible = false;
     int LastPanel = 0;
     bool PanelChange = false;
     bool SKDisplayed = false;
     int WizardIndex = 0;
-    int CurrentCharacterIndex = 0;
-    int CurrentStepCharacterIndex = 0;
     bool setGraph = false;
     int lastTabIndex = 0;
     std::vector<charProps> styleProps;
-    bool dockSplitterLeft = false;
     // The drawing style each toolbar's Open handler makes and hands to its toolbar.
     std::shared_ptr<KTBStyle> toolbarStyle;
-    bool loadingDictionary = false;
     bool askAutoSave = false;
-    int lastStepNum = 0;
 
-    bool splitterDocked = false;
     // The pages laid out at the present size (true) or stale (false); none before the first resize.
     std::optional<QHash<int, bool>> resizeDict;
     // Ctrl+F8 toggles once per press: set while F8 stays down after a toggle.
     bool highlightLatched = false;
-    // The user dictionary loaded completely, so writing it back loses nothing.
-    bool userDictionaryLoaded = false;
 
     // --- the command surface: the toolbar, the format and zoom boxes, the tab strip and the menu commands
     //     (commands/CommandSurface.h), and the items of the window's menu bar by name:
@@ -420,7 +373,6 @@ private:
     void createTimersAndThreads();
     void bindListEvents();
     void bindShellHandlers();
-    void bindSplitter();
     void relayPage(int page);
     // The steps of the page switch (TabsPanel_Change).
     void followToolWindows();
@@ -452,10 +404,10 @@ private:
     StepFields* mStepFields = nullptr;
     OutlineSteps* mOutlineSteps = nullptr;
     StepConsole* mStepConsole = nullptr;
+    DeferredActionRunner* mDeferredActions = nullptr;
+    PanelSplitter* mPanelSplitter = nullptr;
     std::unique_ptr<OutlineControls> mControls;
     WindowTimer* mResizedTimer = nullptr;
-    // The splitter's state before the title page docked it, kept for storing at close.
-    int mSplitterPosBeforeTitle = 0;
     // Last, so that its feed of mouse moves goes before anything it reads.
     std::unique_ptr<ZuzodIvudPanel> mZuzodIvudPanel;
 };

@@ -9,23 +9,7 @@
 
 #include <QStackedWidget>
 
-#include <iterator>
-
 using namespace OutlinePages;
-
-// The pages whose controls are filled from the rows only when loaded, and reloaded when shown stale.
-static constexpr int trackedPages[] = {outline, script,    notes,     characters,
-                                       factors, reference, powerView, cards};
-
-void OutlineWindow::resetFieldsData()
-{
-    withTrail("OutlineWindow.resetFieldsData", [&] {
-        const int shown = TabsPanel->currentIndex();
-        Methods::setViews.clear();
-        for (const int page : trackedPages)
-            Methods::setViews.insert(page, page == shown && (page != powerView || Methods::PVUserView));
-    });
-}
 
 QWidget* OutlineWindow::focusControl(int code) const
 {

@@ -98,7 +98,7 @@ void OutlineWindow::stopTimers()
             if (auto* field = qobject_cast<CanvasField*>(control); field && field->myTimer)
                 field->myTimer->setMode(0);
         for (WindowTimer* timer : {KeyboardTimer, AutoSaveTimer, scriptPage().sceneListPanel().SceneListTimer,
-                                   GlitchTimer, scriptPage().sluglineTimer})
+                                   mDeferredActions->GlitchTimer, scriptPage().sluglineTimer})
             timer->setMode(WindowTimer::Mode::Off);
         mResizedTimer->setMode(WindowTimer::Mode::Off);
     });
@@ -110,14 +110,16 @@ void OutlineWindow::Close()
         if (!prefs().GetBoolean(QStringLiteral("maximized")))
             storeWindowSettings();
         // On the title page the splitter stands docked for the page alone: what counts is where it stood.
-        const bool docked = mTitlePagePanel->TitlePage ? splitterDocked : WindowSplitter1->IsDocked();
-        const int left = mTitlePagePanel->TitlePage && !splitterDocked ? WindowSplitter1->undockedPosition()
-                                                                       : WindowSplitter1->x();
+        const bool docked =
+            mTitlePagePanel->TitlePage ? mPanelSplitter->splitterDocked : WindowSplitter1->IsDocked();
+        const int left = mTitlePagePanel->TitlePage && !mPanelSplitter->splitterDocked
+                             ? WindowSplitter1->undockedPosition()
+                             : WindowSplitter1->x();
         prefs().PutString(QStringLiteral("SplitterPos"), QString::number(width() - left));
         prefs().PutBoolean(QStringLiteral("SplitterDocked"), docked);
         // A load still running is let finish; a partial list never overwrites the user's words.
         spellThread->finish();
-        if (userDictionaryLoaded)
+        if (mProjectFind->userDictionaryLoaded)
             SpellingModule::saveUser();
         prefs().PutString(QStringLiteral("Version"), QStringLiteral(STORYLOOM_VERSION));
         try {
@@ -216,7 +218,7 @@ void OutlineWindow::Event_Restore()
 void OutlineWindow::Event_Maximize()
 {
     if (WindowSplitter1->Position() <= 5)
-        dockSplitterLeft = true;
+        mPanelSplitter->dockSplitterLeft = true;
     prefs().PutBoolean(QStringLiteral("maximized"), true);
 }
 

@@ -119,18 +119,18 @@ void OutlineWindow::createTimersAndThreads()
     using Mode = WindowTimer::Mode;
     KeyboardTimer = named(new WindowTimer(this, Mode::Multiple, 100), "KeyboardTimer");
     AutoSaveTimer = named(new WindowTimer(this, Mode::Off, 600000), "AutoSaveTimer");
-    GlitchTimer = named(new WindowTimer(this, Mode::Off, 1), "GlitchTimer");
+    mDeferredActions->GlitchTimer = named(new WindowTimer(this, Mode::Off, 1), "GlitchTimer");
     startUpThread = named(new GuiThread(this), "startUpThread");
     WindowSplitter1 = mControls->make<WindowSplitter>("WindowSplitter1", {551, 79, 9, 421},
                                                       Lock::Top | Lock::Right | Lock::Bottom, 0, 14);
-    bindSplitter();
+    mPanelSplitter->install();
     spellThread = named(new GuiThread(this), "spellThread");
     HPSocket1 = named(new HPSocket(this), "HPSocket1");
     mScriptPage->createTimers();
 
     connect(KeyboardTimer, &QTimer::timeout, this,
             FailureBoundary::slot(this, &OutlineWindow::KeyboardTimer_Action));
-    connect(GlitchTimer, &QTimer::timeout, this,
+    connect(mDeferredActions->GlitchTimer, &QTimer::timeout, this,
             FailureBoundary::slot(this, &OutlineWindow::GlitchTimer_Action));
     connect(AutoSaveTimer, &QTimer::timeout, this,
             FailureBoundary::slot([this] { upperLayers().projectFile().autoSaveTimerAction(); }));

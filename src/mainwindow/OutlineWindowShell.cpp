@@ -64,23 +64,6 @@ PrefContainer& prefs()
     return App::instance().prefs();
 }
 
-// What a deferred action runs: a routine of the window or of one of its pages, or an export writer.
-struct DeferredAction
-{
-    const char* name;
-    void (OutlineWindow::*run)() = nullptr;
-    // An export's, over the job posted with it: the window's own routine or the writer.
-    void (OutlineWindow::*runExport)(ExportJob&) = nullptr;
-    void (*write)(ExportJob&) = nullptr;
-    // A routine of one of the window's pages.
-    void (*runOnPage)(OutlineWindow&) = nullptr;
-};
-
-template <void (ScriptPage::*action)()> void onScriptPage(OutlineWindow& window)
-{
-    (window.scriptPage().*action)();
-}
-
 } // namespace
 
 bool OutlineWindow::exists()
@@ -124,7 +107,8 @@ void OutlineWindow::bindShellHandlers()
     connect(&ControlEvents::of(ReferenceList), &ControlEvents::Open, mReferencePanel,
             &ReferencePanel::ReferenceList_Open);
     opened(scriptPage().sceneListPanel().SceneList, &OutlineWindow::SceneList_Open);
-    opened(WindowSplitter1, &OutlineWindow::WindowSplitter1_Open);
+    connect(&ControlEvents::of(WindowSplitter1), &ControlEvents::Open, mPanelSplitter,
+            &PanelSplitter::WindowSplitter1_Open);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -283,291 +267,18 @@ std::vector<GuiThread::Step> OutlineWindow::startUpOpenSteps()
 // The loaders read files only; their results and the flag reach the window on the GUI thread.
 void OutlineWindow::spellThread_Run()
 {
-    const auto loadingFlag = std::make_shared<FlagGuard<bool>>(loadingDictionary, true);
+    const auto loadingFlag = std::make_shared<FlagGuard<bool>>(mProjectFind->loadingDictionary, true);
     spellThread->Run({
         [this, loadingFlag] {
             Methods::gotDictionary = SpellingModule::loadDictionary();
-            userDictionaryLoaded = Methods::gotDictionary;
+            mProjectFind->userDictionaryLoaded = Methods::gotDictionary;
         },
         [this, loadingFlag] { Methods::gotThesaurus = upperLayers().spelling().loadThesaurus(); },
     });
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Deferred actions
-
-void OutlineWindow::runGlitchTimer(const QString& action)
-{
-    if (action == QLatin1String("updateSceneList")) {
-        scriptPage().sceneListPanel().SceneListTimer->setPeriod(75);
-        scriptPage().sceneListPanel().SceneListTimer->setMode(WindowTimer::Mode::Single);
-        return;
-    }
-    GlitchAction = action;
-    GlitchTimer->setPeriod(1);
-    GlitchTimer->setMode(WindowTimer::Mode::Single);
-}
-
-void OutlineWindow::runExport(const QString& action, std::shared_ptr<ExportJob> job)
-{
-    postedExport = std::move(job);
-    runGlitchTimer(action);
-}
-
-namespace {
-
-// The names a deferred action may carry, in the order the dispatcher tests them.
-const DeferredAction deferredActions[] = {
-    {"ProjectInfo", &OutlineWindow::showProjectInfo},
-    {"Preferences", &OutlineWindow::showPrefsWindow},
-    {"HeaderFooter", &OutlineWindow::showHeaderFooter},
-    {"OpenFile", &OutlineWindow::openRequestedFile},
-    {"NewFile", &OutlineWindow::newProjectFile},
-    {"PrintPreview", &OutlineWindow::showPrintWizard},
-    {"closeAC", &OutlineWindow::closeAC},
-    {"Highlight", &OutlineWindow::highlightColourChanged},
-    {"Zoom", &OutlineWindow::showLastZoom},
-    {"characterToolbar", &OutlineWindow::updateCharacterToolbar},
-    {"ZoomPreview", &OutlineWindow::showPreviewZoom},
-    {"Reference", nullptr, &OutlineWindow::exportReferenceOutline},
-    {"ZeruDezeri", nullptr, &OutlineWindow::exportZeruDezeri},
-    {"OutlineTXT", nullptr, nullptr, ExportModule::exportOutlineTXT},
-    {"OutlineRTF", nullptr, nullptr, ExportModule::exportOutlineRTF},
-    {"OutlineHTML", nullptr, nullptr, ExportModule::exportOutlineHTML},
-    {"OutlinePDF", nullptr, nullptr, ExportModule::exportOutlinePDF},
-    {"SpotlightTXT", nullptr, nullptr, ExportModule::exportSpotlightTXT},
-    {"SpotlightRTF", nullptr, nullptr, ExportModule::exportSpotlightRTF},
-    {"SpotlightHTML", nullptr, nullptr, ExportModule::exportSpotlightHTML},
-    {"SpotlightPDF", nullptr, nullptr, ExportModule::exportSpotlightPDF},
-    {"TasksTXT", nullptr, nullptr, ExportModule::exportTasksTXT},
-    {"TasksRTF", nullptr, nullptr, ExportModule::exportTasksRTF},
-    {"TasksHTML", nullptr, nullptr, ExportModule::exportTasksHTML},
-    {"TasksPDF", nullptr, nullptr, ExportModule::exportTasksPDF},
-    {"ProfileTXT", nullptr, nullptr, ExportModule::exportProfileTXT},
-    {"ProfileRTF", nullptr, nullptr, ExportModule::exportProfileRTF},
-    {"ProfileHTML", nullptr, nullptr, ExportModule::exportProfileHTML},
-    {"ProfilePDF", nullptr, nullptr, ExportModule::exportProfilePDF},
-    {"ArcTXT", nullptr, nullptr, ExportModule::exportArcTXT},
-    {"ArcRTF", nullptr, nullptr, ExportModule::exportArcRTF},
-    {"ArcHTML", nullptr, nullptr, ExportModule::exportArcHTML},
-    {"ArcPDF", nullptr, nullptr, ExportModule::exportArcPDF},
-    {"ScriptFDX", nullptr, nullptr, ExportModule::exportScriptFDX},
-    {"ScriptSEX", nullptr, nullptr, ExportModule::exportScriptSEX},
-    {"Import", &OutlineWindow::importChosenFile},
-    {"PasteScript", &OutlineWindow::pasteAsScript},
-    {"CharacterWizard", &OutlineWindow::showCharacterWizard},
-    {"parseScript", &OutlineWindow::parseSpotlightWindow},
-    {"parseScriptExport", &OutlineWindow::parseExportSpotlight},
-    {"parseScriptPrint", &OutlineWindow::parsePrintSpotlight},
-    {.name = "PVExpand", .runOnPage = [](OutlineWindow& w) { w.powerViewPanel().expandPowerView(); }},
-    {.name = "PVCollapse", .runOnPage = [](OutlineWindow& w) { w.powerViewPanel().collapsePowerView(); }},
-    {"WordCount", &OutlineWindow::showWordCount},
-    {"Spotlight", &OutlineWindow::showSpotlight},
-    {"GettingStarted", &OutlineWindow::showGettingStarted},
-    {"autoSave", &OutlineWindow::autoSaveNow},
-    {"askAutoSave", &OutlineWindow::offerAutoSave},
-    {"addScriptCharacters", &OutlineWindow::addCharactersFromScript},
-    {"SortAlphabetically", &OutlineWindow::sortCharactersAlphabetically},
-    {"SortSpeechCount", &OutlineWindow::sortCharactersBySpeech},
-    {"SceneNumbering", &OutlineWindow::showPrefsWindow},
-    {.name = "sceneNumberLeft", .runOnPage = onScriptPage<&ScriptPage::toggleSceneNumbersLeft>},
-    {.name = "sceneNumberRight", .runOnPage = onScriptPage<&ScriptPage::toggleSceneNumbersRight>},
-    {.name = "FullScriptMode", .runOnPage = onScriptPage<&ScriptPage::fullScriptModeForScript>},
-    {.name = "FullScriptModeScenes", .runOnPage = onScriptPage<&ScriptPage::fullScriptModeForCards>},
-    {"ScriptModeOptions", &OutlineWindow::showPrefsWindow},
-    {.name = "UpdateSceneListCards",
-     .runOnPage = [](OutlineWindow& window) { window.scriptPage().sceneListPanel().updateSceneListCards(); }},
-    {.name = "DeleteSceneCard", .runOnPage = onScriptPage<&ScriptPage::deleteSceneCard>},
-    {"OpenClickedFile", &OutlineWindow::openClickedFile},
-    {"OpenLastProject", &OutlineWindow::openLastProject},
-};
-
-const DeferredAction* deferredAction(const QString& name)
-{
-    const auto found =
-        std::find_if(std::begin(deferredActions), std::end(deferredActions),
-                     [&](const DeferredAction& action) { return name == QLatin1String(action.name); });
-    return found == std::end(deferredActions) ? nullptr : found;
-}
-
-} // namespace
-
-QStringList OutlineWindow::deferredActionNames()
-{
-    QStringList names;
-    for (const DeferredAction& action : deferredActions)
-        names << QLatin1String(action.name);
-    return names;
-}
-
-void OutlineWindow::GlitchTimer_Action()
-{
-    const DeferredAction* found = deferredAction(GlitchAction);
-    if (!found)
-        return;
-    try {
-        if (found->run) {
-            (this->*found->run)();
-            return;
-        }
-        if (found->runOnPage) {
-            found->runOnPage(*this);
-            return;
-        }
-        // An export runs the job posted with it once; a later export posts its own.
-        const std::shared_ptr<ExportJob> job = std::exchange(postedExport, nullptr);
-        if (!job)
-            throw RuntimeException::nilObject(QStringLiteral("No export job was posted with ") +
-                                              GlitchAction);
-        if (found->write)
-            found->write(*job);
-        else
-            (this->*found->runExport)(*job);
-    } catch (RuntimeException& failure) {
-        failure.Message += QChar(13) + QStringLiteral("OutlineWindow.G-Timer: ") + GlitchAction;
-        throw;
-    }
-}
-
-void OutlineWindow::openRequestedFile()
-{
-    upperLayers().projectFile().openOutline(Methods::FiletoLoad, Methods::FileCall);
-}
-
-void OutlineWindow::showPrintWizard()
-{
-    show();
-    upperLayers().outputDialogs().showPrintWindow();
-}
-
-void OutlineWindow::showPrefsWindow()
-{
-    upperLayers().preferences().showPrefsWindow();
-}
-
-void OutlineWindow::showProjectInfo()
-{
-    upperLayers().dialogs().showProjectWindow();
-}
-
-void OutlineWindow::showHeaderFooter()
-{
-    upperLayers().dialogs().showHFWindow();
-}
-
-void OutlineWindow::showCharacterWizard()
-{
-    upperLayers().dialogs().showCharacterWindow();
-}
-
-void OutlineWindow::showWordCount()
-{
-    upperLayers().dialogs().wordStats();
-}
-
-void OutlineWindow::showPreviewZoom()
-{
-    upperLayers().outputDialogs().showPreviewZoom();
-}
-
-void OutlineWindow::showSpotlight()
-{
-    upperLayers().outputDialogs().showSpotlightWindow();
-}
-
-void OutlineWindow::parseSpotlightWindow()
-{
-    upperLayers().outputDialogs().parseSpotlightWindow();
-}
-
-void OutlineWindow::parseExportSpotlight()
-{
-    upperLayers().outputDialogs().parseExportSpotlight();
-}
-
-void OutlineWindow::parsePrintSpotlight()
-{
-    upperLayers().outputDialogs().parsePrintSpotlight();
-}
-
-void OutlineWindow::newProjectFile()
-{
-    upperLayers().projectFile().newFile();
-}
-
-void OutlineWindow::exportReferenceOutline(ExportJob& run)
-{
-    upperLayers().projectFile().exportReference(run);
-}
-
-void OutlineWindow::offerAutoSave()
-{
-    upperLayers().projectFile().autoSave();
-}
-
-void OutlineWindow::importChosenFile()
-{
-    upperLayers().imports().import();
-}
-
-void OutlineWindow::closeAC()
-{
-    CanvasFieldGlobals::closeAC();
-}
-
-void OutlineWindow::pasteAsScript()
-{
-    scriptPage().ScriptField->pasteScript();
-}
-
-void OutlineWindow::highlightColourChanged()
-{
-    if (auto* bar = bottomToolbar) {
-        bar->setButtonColor(QStringLiteral("highlight"), prefs().GetColor(QStringLiteral("HighlightColor")),
-                            false);
-        bar->Update();
-    }
-    showLastZoom();
-}
-
-void OutlineWindow::showLastZoom()
-{
-    mCommandSurface->ZoomMenu->setCurrentText(mCommandSurface->lastZoom);
-}
-
-void OutlineWindow::updateCharacterToolbar()
-{
-    if (auto* bar = mCharacterPanel->characterToolbar)
-        bar->Update();
-}
-
-void OutlineWindow::showGettingStarted()
-{
-    upperLayers().dialogs().showGettingStarted();
-}
-
-void OutlineWindow::autoSaveNow()
-{
-    upperLayers().projectFile().saveFile(false);
-    // The prompt's "Turn off Auto-Save" has cleared the preference by now.
-    if (prefs().GetBoolean(QStringLiteral("AutoSave")))
-        AutoSaveTimer->setMode(WindowTimer::Mode::Multiple);
-}
-
-void OutlineWindow::addCharactersFromScript()
-{
-    characterPanel().addScriptCharacters();
-}
-
-void OutlineWindow::sortCharactersAlphabetically()
-{
-    characterPanel().sortCharacters(QStringLiteral("SortAlphabetically"));
-}
-
-void OutlineWindow::sortCharactersBySpeech()
-{
-    characterPanel().sortCharacters(QStringLiteral("SortSpeechCount"));
-}
+// Neighbouring services
 
 void OutlineWindow::setColumnWidth(Listbox& list, int column, const QString& width)
 {
@@ -577,24 +288,6 @@ void OutlineWindow::setColumnWidth(Listbox& list, int column, const QString& wid
     widths[column] = width;
     list.setColumnWidths(widths.join(QLatin1Char(',')));
 }
-
-void OutlineWindow::openClickedFile()
-{
-    if (Methods::ClickedFile)
-        upperLayers().projectFile().openOutline(Methods::ClickedFile, QStringLiteral("ClickedFile"));
-}
-
-void OutlineWindow::openLastProject()
-{
-    if (Methods::Recents.isEmpty())
-        return;
-    const FolderItem last = FolderItem::fromSaveInfo(Methods::Recents.first()->SaveInfo);
-    if (last && last.Exists())
-        upperLayers().projectFile().openOutline(last, QStringLiteral("ClickedFile"));
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Neighbouring services
 
 void OutlineWindow::EnableMenuItems()
 {

@@ -65,13 +65,13 @@ void PrefsWindow::Event_Open()
     buildEncodingMenu();
     setFonts();
     setPrefs();
-    OutlineWindow& window = OutlineWindow::instance();
-    const int deferredRow = window.GlitchAction == QLatin1String("SceneNumbering")      ? scriptOptionsPage
-                            : window.GlitchAction == QLatin1String("ScriptModeOptions") ? 7
-                                                                                        : -1;
+    QString& deferred = OutlineWindow::instance().deferredActions().GlitchAction;
+    const int deferredRow = deferred == QLatin1String("SceneNumbering")      ? scriptOptionsPage
+                            : deferred == QLatin1String("ScriptModeOptions") ? 7
+                                                                             : -1;
     if (deferredRow >= 0) {
         PrefsListbox->setListIndex(deferredRow);
-        window.GlitchAction.clear();
+        deferred.clear();
     }
 }
 

@@ -123,8 +123,8 @@ void ProjectReader::emptyWindow()
         list->InvalidateCell(-1, -1);
     for (Listbox* list : lists)
         list->Refresh();
-    w.CurrentCharacterIndex = 0;
-    w.CurrentStepCharacterIndex = 0;
+    w.characterPanel().CurrentCharacterIndex = 0;
+    w.characterPanel().CurrentStepCharacterIndex = 0;
     for (CanvasField* field :
          {w.stepFields().TitleField, w.stepFields().SceneField, w.scriptPage().ScriptField,
           w.stepFields().NotesField, w.characterPanel().CharacterField1, w.characterPanel().CharacterField2,

@@ -137,8 +137,8 @@ void ProjectReader::resetLegacySettings()
     Methods::resetElements(w);
     Methods::charDict = {};
     Methods::newCharDict = {};
-    w.CurrentStepCharacterIndex = 0;
-    w.CurrentCharacterIndex = 0;
+    w.characterPanel().CurrentStepCharacterIndex = 0;
+    w.characterPanel().CurrentCharacterIndex = 0;
     w.characterPanel().characterToolbar->EnableButton(QStringLiteral("editChar"), false, true);
     w.characterPanel().characterToolbar->EnableButton(QStringLiteral("deleteChar"), false, true);
     CanvasFieldGlobals::resetAC();

@@ -56,8 +56,8 @@ void ProjectReader::readLists()
     Methods::fillListbox(*mWindow.characterPanel().CharacterList, field(mFields, 11));
     Methods::charDict = {};
     Methods::newCharDict = {};
-    mWindow.CurrentStepCharacterIndex = 0;
-    mWindow.CurrentCharacterIndex = 0;
+    mWindow.characterPanel().CurrentStepCharacterIndex = 0;
+    mWindow.characterPanel().CurrentCharacterIndex = 0;
     readCharacters();
 
     const SectionFields settings(field(mFields, 18));

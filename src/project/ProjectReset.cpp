@@ -62,8 +62,8 @@ void resetCharacterState(OutlineWindow& window)
 {
     Methods::charDict.Clear();
     Methods::newCharDict.Clear();
-    window.CurrentStepCharacterIndex = 0;
-    window.CurrentCharacterIndex = 0;
+    window.characterPanel().CurrentStepCharacterIndex = 0;
+    window.characterPanel().CurrentCharacterIndex = 0;
     window.characterPanel().characterToolbar->EnableButton(QStringLiteral("editChar"), false, true);
     window.characterPanel().characterToolbar->EnableButton(QStringLiteral("deleteChar"), false, true);
 }

@@ -143,13 +143,13 @@ TEST_F(OutputWizards, aPageWithNothingCheckedSaysWhatItNeeds)
                 wizard->checkAllCheckbox->click();
             boxes.clear();
             titles.clear();
-            window->GlitchAction.clear();
+            window->deferredActions().GlitchAction.clear();
             ASSERT_TRUE(wizard->NextButton->isEnabled());
             wizard->NextButton->click();
             EXPECT_EQ(boxes, QStringList{QLatin1String(c.explanation)});
             EXPECT_EQ(titles, QStringList{title + QStringLiteral(" | ") + title});
             EXPECT_EQ(wizard->index, position);
-            EXPECT_TRUE(window->GlitchAction.isEmpty());
+            EXPECT_TRUE(window->deferredActions().GlitchAction.isEmpty());
         }
     }
     EXPECT_EQ(printed, 0);
@@ -227,11 +227,11 @@ TEST_F(OutputWizards, theExportCopiesTheChecksAndACancelPostsNothing)
     exporter.FactorListbox->setCellCheck(3, 0, false);
     ExportModule::exportDictionary.setValue(QStringLiteral("jpg"), true);
     ExportModule::exportDictionary.setValue(QStringLiteral("bmp"), true);
-    window->GlitchAction.clear();
+    window->deferredActions().GlitchAction.clear();
     exporter.runExport();
     EXPECT_EQ(asked, 1) << "a cancel ends the walk";
-    EXPECT_TRUE(window->GlitchAction.isEmpty());
-    EXPECT_FALSE(window->postedExport);
+    EXPECT_TRUE(window->deferredActions().GlitchAction.isEmpty());
+    EXPECT_FALSE(window->deferredActions().postedExport);
     EXPECT_TRUE(boxes.isEmpty());
     ASSERT_TRUE(exporter.job);
     const ExportJob& started = *exporter.job;
@@ -244,10 +244,10 @@ TEST_F(OutputWizards, theExportCopiesTheChecksAndACancelPostsNothing)
     ExportModule::exportAction = QStringLiteral("Spotlight");
     ExportModule::exportDictionary = {};
     ExportModule::exportDictionary.setValue(QStringLiteral("pdf"), true);
-    window->GlitchAction.clear();
+    window->deferredActions().GlitchAction.clear();
     exporter.runExport();
     EXPECT_EQ(asked, 2) << "the spotlight export asks for its file";
-    EXPECT_TRUE(window->GlitchAction.isEmpty()) << "a cancel posts nothing";
+    EXPECT_TRUE(window->deferredActions().GlitchAction.isEmpty()) << "a cancel posts nothing";
     EXPECT_TRUE(boxes.isEmpty());
 }
 

@@ -395,10 +395,10 @@ TEST_F(WizardOptions, aSchedulingExportRunsFromTheStepPage)
     exporter.NextButton->click();
     ASSERT_EQ(exporter.index, 1);
     EXPECT_EQ(exporter.NextButton->text(), QStringLiteral("&Export"));
-    window->GlitchAction.clear();
+    window->deferredActions().GlitchAction.clear();
     exporter.NextButton->click();
     EXPECT_EQ(exporter.index, 1);
-    EXPECT_EQ(window->GlitchAction, QStringLiteral("ScriptSEX"));
+    EXPECT_EQ(window->deferredActions().GlitchAction, QStringLiteral("ScriptSEX"));
     EXPECT_TRUE(ExportModule::ExportFile.AbsolutePath().endsWith(QStringLiteral(".sex")));
 }
 
@@ -431,7 +431,9 @@ protected:
 TEST_F(WizardOptionsWithProject, aReferenceOutlineGoesIntoTheLibraryOnce)
 {
     Methods::LibraryFolder = FolderItem(root);
-    const auto idle = [this] { return window->GlitchTimer->mode() == WindowTimer::Mode::Off; };
+    const auto idle = [this] {
+        return window->deferredActions().GlitchTimer->mode() == WindowTimer::Mode::Off;
+    };
     for (int round = 0; round < 2; ++round) {
         ExportWindow& exporter = openExport();
         clickItem(*exporter.formatCanvas, 0, 4);

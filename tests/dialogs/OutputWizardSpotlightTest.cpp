@@ -135,7 +135,7 @@ TEST_F(OutputWizardSpotlight, TheExportWizardShowsThePageOnItsSecondStepAndRefus
     EXPECT_EQ(wizard.spotlight->DialogueScrollbar->value(), scrolled);
     EXPECT_EQ(wizard.spotlight->spotlightCanvas()->bandOffset(), scrolled);
     EXPECT_EQ(wizard.spotlight->spotlightLines, record);
-    EXPECT_EQ(window->GlitchAction, QStringLiteral("parseScriptExport"));
+    EXPECT_EQ(window->deferredActions().GlitchAction, QStringLiteral("parseScriptExport"));
 }
 
 TEST_F(OutputWizardSpotlight, ThePrintWizardShowsThePageAtOnceAndRefusesPrintAndPreviewWithoutData)
@@ -150,7 +150,7 @@ TEST_F(OutputWizardSpotlight, ThePrintWizardShowsThePageAtOnceAndRefusesPrintAnd
     EXPECT_EQ(boxes, QStringList{"Can't Print.|Please select a Character."});
 
     wizard.spotlight->CharacterMenu->setCurrentIndex(2);
-    EXPECT_EQ(window->GlitchAction, QStringLiteral("parseScriptPrint"));
+    EXPECT_EQ(window->deferredActions().GlitchAction, QStringLiteral("parseScriptPrint"));
     settle();
     EXPECT_FALSE(wizard.spotlight->dataAvailable);
     boxes.clear();
@@ -179,7 +179,7 @@ TEST_F(OutputWizardSpotlight, BothWizardsWriteTheSameRecordEachReplacingItsOwnLa
     SpotlightPage* printPage = printing.spotlight;
 
     exportPage->CharacterMenu->setCurrentIndex(1);
-    EXPECT_EQ(window->GlitchAction, QStringLiteral("parseScriptExport"));
+    EXPECT_EQ(window->deferredActions().GlitchAction, QStringLiteral("parseScriptExport"));
     settle();
     const QStringList expected{"Step 1: Park", "\"Hi caf\u00e9.\"", "VO: Far."};
     EXPECT_EQ(exportPage->spotlightLines, expected);
@@ -190,7 +190,7 @@ TEST_F(OutputWizardSpotlight, BothWizardsWriteTheSameRecordEachReplacingItsOwnLa
     const QList<int> exportYs = exportPage->spotlightLinesY;
 
     printPage->CharacterMenu->setCurrentIndex(2);
-    EXPECT_EQ(window->GlitchAction, QStringLiteral("parseScriptPrint"));
+    EXPECT_EQ(window->deferredActions().GlitchAction, QStringLiteral("parseScriptPrint"));
     settle();
     EXPECT_EQ(printPage->spotlightLines, (QStringList{"Step 2: Road", "\"Go.\""}));
     printPage->CharacterMenu->setCurrentIndex(1);

@@ -102,7 +102,7 @@ TEST_F(OutputWizards, ThePreviewsPrintRunsOnceWhenTheWizardIsBack)
     EXPECT_EQ(printed, 0);
 
     preview.PreviewToolbar_Action(QStringLiteral("Print"));
-    EXPECT_EQ(window->GlitchAction, QStringLiteral("PrintPreview"));
+    EXPECT_EQ(window->deferredActions().GlitchAction, QStringLiteral("PrintPreview"));
     forgetPrintTicks(print);
     print.Event_Activate();
     print.Event_Activate();
@@ -132,10 +132,11 @@ TEST_F(OutputWizards, TheExportAsksForTheFileAndPostsTheGraphsExport)
 
     exporter.FactorListbox->setCellCheck(4, 0, true);
     exporter.NextButton->click();
-    EXPECT_EQ(window->GlitchAction, QStringLiteral("ZeruDezeri"));
-    ASSERT_TRUE(window->postedExport);
-    EXPECT_EQ(window->postedExport.get(), exporter.job.get()) << "the posted job is the one the wizard made";
-    EXPECT_TRUE(window->postedExport->exportFactors[4]);
+    EXPECT_EQ(window->deferredActions().GlitchAction, QStringLiteral("ZeruDezeri"));
+    ASSERT_TRUE(window->deferredActions().postedExport);
+    EXPECT_EQ(window->deferredActions().postedExport.get(), exporter.job.get())
+        << "the posted job is the one the wizard made";
+    EXPECT_TRUE(window->deferredActions().postedExport->exportFactors[4]);
     EXPECT_TRUE(exporter.isVisible()) << "the wizard stays open while the export runs";
 
     // The main window runs the posted export: a bitmap of the graph, then the note of success.

@@ -20,7 +20,7 @@ TEST_F(ShellFixture, thePopupClosesThroughTheDeferredCloseAction)
     EXPECT_EQ(popup->parentWidget(), window);
 
     CanvasFieldGlobals::ACOff();
-    EXPECT_EQ(window->GlitchAction, QStringLiteral("closeAC"));
+    EXPECT_EQ(window->deferredActions().GlitchAction, QStringLiteral("closeAC"));
     EXPECT_TRUE(popup);
     window->GlitchTimer_Action();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -460,7 +460,7 @@ TEST_F(CharacterPanelTest, menuItemsOpenTheWizardOrEditTheLists)
     window->characterPanel().CharacterList->setListIndex(1);
     choose("AddProjectCharacter");
     EXPECT_EQ(window->WizardIndex, -1);
-    EXPECT_EQ(window->GlitchAction, QStringLiteral("CharacterWizard"));
+    EXPECT_EQ(window->deferredActions().GlitchAction, QStringLiteral("CharacterWizard"));
     choose("EditProjectCharacter");
     EXPECT_EQ(window->WizardIndex, 1);
     choose("AddStepCharacter");

@@ -146,7 +146,7 @@ TEST_F(CharacterSpeeches, theMainWindowsDeferredSortsOrderByTheirOwnKind)
     };
     for (const auto& [action, order] : cases) {
         SCOPED_TRACE(action);
-        window->GlitchAction = QLatin1String(action);
+        window->deferredActions().GlitchAction = QLatin1String(action);
         window->GlitchTimer_Action();
         EXPECT_EQ(names(), order);
     }

@@ -42,8 +42,8 @@ protected:
         ExportModule::exportDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
         for (const QString& key : {QStringLiteral("pdf"), QStringLiteral("content")})
             ExportModule::exportDictionary.setValue(key, true);
-        window->postedExport = std::make_shared<ExportJob>();
-        window->postedExport->exportSteps = {true};
+        window->deferredActions().postedExport = std::make_shared<ExportJob>();
+        window->deferredActions().postedExport->exportSteps = {true};
         const QString path = root + QStringLiteral("/Outline.pdf");
         ExportModule::ExportFile = FolderItem(path);
         prefs().PutBoolean(QStringLiteral("launchExport"), false);
@@ -65,7 +65,7 @@ TEST_F(DeferredActions, theLastPostWinsAndRunsAfterThePosterReturned)
     EXPECT_TRUE(takeCalls().isEmpty());
     runPending();
     EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("OutlineWindow.wordStats")});
-    EXPECT_EQ(window->GlitchAction, QStringLiteral("WordCount"));
+    EXPECT_EQ(window->deferredActions().GlitchAction, QStringLiteral("WordCount"));
 
     for (int i = 0; i < 50; ++i)
         window->runGlitchTimer(QStringLiteral("NewFile"));
@@ -79,7 +79,7 @@ TEST_F(DeferredActions, theSceneListPostArmsItsOwnTimerAndKeepsThePendingAction)
     window->runGlitchTimer(QStringLiteral("updateSceneList"));
     EXPECT_EQ(window->scriptPage().sceneListPanel().SceneListTimer->mode(), WindowTimer::Mode::Single);
     EXPECT_EQ(window->scriptPage().sceneListPanel().SceneListTimer->Period(), 75);
-    EXPECT_EQ(window->GlitchAction, QStringLiteral("NewFile"));
+    EXPECT_EQ(window->deferredActions().GlitchAction, QStringLiteral("NewFile"));
     runPending();
     EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("OutlineWindow.NewFile")});
 }
@@ -119,7 +119,7 @@ TEST_F(DeferredActions, eachKindOfActionReachesItsRoutine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
-        window->GlitchAction = QLatin1String(c.action);
+        window->deferredActions().GlitchAction = QLatin1String(c.action);
         window->GlitchTimer_Action();
         EXPECT_EQ(takeCalls(), QStringList{c.call});
     }
@@ -127,7 +127,7 @@ TEST_F(DeferredActions, eachKindOfActionReachesItsRoutine)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("%PDF-"));
     for (const char* nothing : {"", "updateSceneList", "outlinepdf", "Nonsense"}) {
-        window->GlitchAction = QLatin1String(nothing);
+        window->deferredActions().GlitchAction = QLatin1String(nothing);
         window->GlitchTimer_Action();
     }
     EXPECT_TRUE(takeCalls().isEmpty());
@@ -137,7 +137,7 @@ TEST_F(DeferredActions, aFailingActionEndsItsTrailWithItsName)
 {
     // A damaged project: the step content's style has a record far past the text it formats.
     choosePdfExport(QStringLiteral("40|00000000000000100000.000.00\u00AC"));
-    window->GlitchAction = QStringLiteral("OutlinePDF");
+    window->deferredActions().GlitchAction = QStringLiteral("OutlinePDF");
     try {
         window->GlitchTimer_Action();
         FAIL() << "the failure must pass on";
@@ -151,7 +151,7 @@ TEST_F(DeferredActions, aFailingActionEndsItsTrailWithItsName)
 TEST_F(DeferredActions, sceneNumbersTwiceComeBackToTheirFirstState)
 {
     Methods::ProjectModified = false;
-    window->GlitchAction = QStringLiteral("sceneNumberLeft");
+    window->deferredActions().GlitchAction = QStringLiteral("sceneNumberLeft");
     window->GlitchTimer_Action();
     EXPECT_TRUE(window->scriptPage().ScriptField->sceneNumberLeft);
     EXPECT_TRUE(window->referencePanel().RefSceneField->sceneNumberLeft);
@@ -175,7 +175,7 @@ TEST_F(DeferredActions, opensAtTheEndOfStartUpAskNothingWhenThereIsNothingToOpen
     Methods::ClickedFile = FolderItem();
     Methods::Recents.clear();
     for (const char* action : {"OpenClickedFile", "OpenLastProject"}) {
-        window->GlitchAction = QLatin1String(action);
+        window->deferredActions().GlitchAction = QLatin1String(action);
         window->GlitchTimer_Action();
     }
     EXPECT_TRUE(takeCalls().isEmpty());

@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        window->GlitchAction.clear();
+        window->deferredActions().GlitchAction.clear();
         // A search that finds nothing says what it searched for and where.
         MsgWindow::setModalRunner([this](MsgWindow& box) { calls << box.ExplanationText->text(); });
     }
@@ -28,7 +28,7 @@ protected:
         CanvasFieldGlobals::WorkingCanvasField = nullptr;
         MsgWindow::setModalRunner({});
         SmartSearch::resetSmartSearch(*window);
-        window->GlitchTimer->stop();
+        window->deferredActions().GlitchTimer->stop();
         ShellFixture::TearDown();
     }
 
@@ -137,7 +137,7 @@ TEST_F(FieldCommands, characterCommandsFindTheFirstCharacterOfThatName)
 
     window->commandSurface().menuCall(&field, QStringLiteral("Edit Ann's Profile"));
     EXPECT_EQ(window->WizardIndex, 1) << "the first of two in list order, any letter case";
-    EXPECT_EQ(window->GlitchAction, QStringLiteral("CharacterWizard"));
+    EXPECT_EQ(window->deferredActions().GlitchAction, QStringLiteral("CharacterWizard"));
 
     // The jump loads the new step into the field: the name is selected anew each time.
     const auto gotoStep = [&](const char* command) {
@@ -163,7 +163,7 @@ TEST_F(FieldCommands, otherTextsAndUnknownNamesChangeNothing)
         window->commandSurface().menuCall(&field, QLatin1String(text));
     EXPECT_EQ(window->WizardIndex, 7);
     EXPECT_EQ(window->OutlineList->ListIndex(), 0);
-    EXPECT_EQ(window->GlitchAction, QString());
+    EXPECT_EQ(window->deferredActions().GlitchAction, QString());
     EXPECT_TRUE(undoTexts().isEmpty());
 }
 

@@ -50,7 +50,7 @@ TEST_F(Closing, anUnchangedProjectClosesWithoutAQuestionAndStopsTheTimers)
     EXPECT_EQ(calls, QStringList{QStringLiteral("endProgram 0")});
     for (const WindowTimer* timer :
          {window->KeyboardTimer, window->AutoSaveTimer, window->scriptPage().sceneListPanel().SceneListTimer,
-          window->GlitchTimer, window->scriptPage().sluglineTimer})
+          window->deferredActions().GlitchTimer, window->scriptPage().sluglineTimer})
         EXPECT_EQ(timer->mode(), WindowTimer::Mode::Off) << timer->objectName().toStdString();
     EXPECT_EQ(prefs().GetString(QStringLiteral("Version")), QStringLiteral(STORYLOOM_VERSION));
     EXPECT_TRUE(prefs().GetString(QStringLiteral("SplitterPos")).toInt() > 0);
@@ -126,9 +126,9 @@ TEST_F(Closing, theUserDictionaryIsWrittenOnlyAfterAWholeLoad)
                 Cipher::Encrypt("CAT\nDOG", SpellingModule::defaultResourcePassword, 0));
         QFile::remove(userDictionary);
         window->spellThread_Run();
-        EXPECT_TRUE(window->loadingDictionary);
+        EXPECT_TRUE(window->projectFind().loadingDictionary);
         closes();
-        EXPECT_FALSE(window->loadingDictionary);
+        EXPECT_FALSE(window->projectFind().loadingDictionary);
         EXPECT_EQ(QFile::exists(userDictionary), loaded);
         ImplicitInstance<OutlineWindow>::release();
         window = &OutlineWindow::instance();
@@ -142,10 +142,10 @@ TEST_F(Closing, theUserDictionaryIsWrittenOnlyAfterAWholeLoad)
 TEST_F(Closing, maximisingNearTheLeftEdgeMarksTheSplitter)
 {
     for (const auto& [position, marked] : {std::pair{5, true}, std::pair{6, false}}) {
-        window->dockSplitterLeft = false;
+        window->panelSplitter().dockSplitterLeft = false;
         window->WindowSplitter1->setPosition(position);
         window->Event_Maximize();
-        EXPECT_EQ(window->dockSplitterLeft, marked) << position;
+        EXPECT_EQ(window->panelSplitter().dockSplitterLeft, marked) << position;
         EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("maximized")));
     }
     window->WindowSplitter1->setPosition(5);
@@ -153,7 +153,7 @@ TEST_F(Closing, maximisingNearTheLeftEdgeMarksTheSplitter)
     window->WindowSplitter1->setPosition(300);
     window->Event_Resized();
     EXPECT_EQ(window->WindowSplitter1->Position(), 1);
-    EXPECT_FALSE(window->dockSplitterLeft);
+    EXPECT_FALSE(window->panelSplitter().dockSplitterLeft);
     window->WindowSplitter1->setPosition(0);
     window->Event_Resized();
     EXPECT_EQ(window->WindowSplitter1->Position(), 1);
@@ -274,7 +274,7 @@ TEST_F(Closing, minimisingHidesTheFloatingWindowsAndRestoringBringsThemBack)
     EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("FindWindow.Show")});
     EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("maximized")));
     EXPECT_FALSE(window->askAutoSave);
-    EXPECT_EQ(window->GlitchAction, QStringLiteral("askAutoSave"));
+    EXPECT_EQ(window->deferredActions().GlitchAction, QStringLiteral("askAutoSave"));
     Methods::FindOpen = false;
     Methods::helpTagOpen = false;
     Methods::noWindowUpdate = false;

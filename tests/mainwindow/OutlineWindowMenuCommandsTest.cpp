@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        window->GlitchAction.clear();
+        window->deferredActions().GlitchAction.clear();
         CommandSurface::openWebPage = [this](const QUrl& page) {
             calls << QStringLiteral("open ") + page.toString();
         };
@@ -110,7 +110,7 @@ TEST_F(MenuCommands, aClosedGateStopsEveryGatedCommand)
         if (command.gate != OutlineWindowMenuCommands::Gate::Always)
             run(command.item);
     EXPECT_EQ(takeCalls(), QStringList());
-    EXPECT_EQ(window->GlitchAction, QString());
+    EXPECT_EQ(window->deferredActions().GlitchAction, QString());
     EXPECT_EQ(window->WizardIndex, 3);
     EXPECT_EQ(window->scriptPage().ScriptField->FullContentMode, fullScript);
     EXPECT_EQ(working->SelLineSpacing, lineSpacing);
@@ -193,11 +193,11 @@ TEST_F(MenuCommands, commandsPostTheirDeferredActionByName)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
-        window->GlitchAction.clear();
+        window->deferredActions().GlitchAction.clear();
         run(c.item);
-        EXPECT_EQ(window->GlitchAction, QLatin1String(c.action));
+        EXPECT_EQ(window->deferredActions().GlitchAction, QLatin1String(c.action));
     }
-    window->GlitchTimer->stop();
+    window->deferredActions().GlitchTimer->stop();
 }
 
 TEST_F(MenuCommands, theCharacterWizardAlwaysOpensANewProfile)
@@ -210,13 +210,13 @@ TEST_F(MenuCommands, theCharacterWizardAlwaysOpensANewProfile)
 TEST_F(MenuCommands, fullScriptAndStepByStepStoreTheModeEvenWhenItIsShown)
 {
     for (const bool full : {true, true, false}) {
-        window->GlitchAction.clear();
+        window->deferredActions().GlitchAction.clear();
         run(full ? "ScriptViewFullScript" : "ScriptViewStepByStep");
         EXPECT_EQ(window->scriptPage().ScriptField->FullContentMode, full);
         EXPECT_EQ(prefs().GetBoolean(QStringLiteral("FullScriptMode")), full);
-        EXPECT_EQ(window->GlitchAction, QStringLiteral("FullScriptMode"));
+        EXPECT_EQ(window->deferredActions().GlitchAction, QStringLiteral("FullScriptMode"));
     }
-    window->GlitchTimer->stop();
+    window->deferredActions().GlitchTimer->stop();
 }
 
 // New goes on only once nothing is left to lose: a cancelled prompt or a save that did not happen stops it.
@@ -243,21 +243,21 @@ TEST_F(MenuCommands, newPostsOnlyWhenTheChangesAreSavedOrGivenUp)
             Methods::ProjectModified = false;
         };
         window->Document = FolderItem();
-        window->GlitchAction.clear();
+        window->deferredActions().GlitchAction.clear();
         Methods::ProjectModified = true;
         promptAnswer = c.answer;
         run("FileNew");
-        EXPECT_EQ(window->GlitchAction == QLatin1String("NewFile"), c.posts);
+        EXPECT_EQ(window->deferredActions().GlitchAction == QLatin1String("NewFile"), c.posts);
     }
-    window->GlitchTimer->stop();
+    window->deferredActions().GlitchTimer->stop();
 }
 
 TEST_F(MenuCommands, spellingTellsWhyItCannotStart)
 {
     Methods::gotDictionary = false;
-    window->loadingDictionary = true;
+    window->projectFind().loadingDictionary = true;
     run("ToolsSpelling");
-    window->loadingDictionary = false;
+    window->projectFind().loadingDictionary = false;
     run("ToolsSpelling");
     EXPECT_EQ(takeCalls().filter(QStringLiteral("message")),
               (QStringList{

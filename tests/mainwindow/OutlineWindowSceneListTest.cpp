@@ -181,7 +181,7 @@ TEST_F(SceneList, aDoubleClickLeavesFullScriptModeWhereTheCaretWas)
     window->scriptPage().sceneListPanel().SceneList_DoubleClick();
     EXPECT_TRUE(window->scriptPage().doubleClickModeChange);
     EXPECT_FALSE(script->FullContentMode);
-    EXPECT_EQ(window->GlitchAction, "FullScriptMode");
+    EXPECT_EQ(window->deferredActions().GlitchAction, "FullScriptMode");
     window->GlitchTimer_Action();
     // The caret lay in another step than the outline's: that step is shown from its start.
     EXPECT_EQ(script->Text(), "EXT. THREE");

@@ -133,7 +133,7 @@ TEST_F(Scenes, deletingOnTheCardsPageMaximisesTheCardFirst)
     window->scriptPage().sceneListPanel().SceneList->setListIndex(2);
     window->scriptPage().deleteScene(true);
     EXPECT_FALSE(window->scriptPage().sceneDeletePending) << "no question before the card is maximised";
-    EXPECT_EQ(window->GlitchAction, "DeleteSceneCard");
+    EXPECT_EQ(window->deferredActions().GlitchAction, "DeleteSceneCard");
     EXPECT_TRUE(window->stepCardsPanel().CardCanvas->animating) << "the card is being maximised";
     EXPECT_EQ(questions, 0);
 
@@ -142,7 +142,7 @@ TEST_F(Scenes, deletingOnTheCardsPageMaximisesTheCardFirst)
     window->scriptPage().deleteScene(false);
     waitForTheAnswer();
     EXPECT_EQ(questions, 1);
-    EXPECT_NE(window->GlitchAction, "DeleteSceneCard");
+    EXPECT_NE(window->deferredActions().GlitchAction, "DeleteSceneCard");
     EXPECT_FALSE(script->Text().contains(QLatin1String("THREE")));
     EXPECT_EQ(undoNames(), QStringList{"Delete Scene Card"});
     window->stepCardsPanel().CardCanvas->maximized = false;
@@ -196,7 +196,7 @@ TEST_F(Scenes, theDeferredSecondPhaseDeletesTheSceneAtTheCaretNotTheChosenCard)
     window->stepCardsPanel().CardCanvas->maximized = true;
     window->stepCardsPanel().CardCanvas->currentIndex = 0;
     script->updateCharPos(23, false);
-    window->GlitchAction = QStringLiteral("DeleteSceneCard");
+    window->deferredActions().GlitchAction = QStringLiteral("DeleteSceneCard");
     window->GlitchTimer_Action();
     waitForTheAnswer();
     EXPECT_EQ(questions, 1);

@@ -249,7 +249,7 @@ TEST_F(ScriptModes, theModeMenuOffersTheOtherModeOfThePage)
         EXPECT_EQ(offered, QStringList({c.first, "-", "Options"})) << c.label << " on " << c.page;
         answer(QLatin1String(c.first));
         EXPECT_EQ(script->FullContentMode, !c.full);
-        EXPECT_EQ(window->GlitchAction,
+        EXPECT_EQ(window->deferredActions().GlitchAction,
                   QLatin1String(c.page == 8 ? "FullScriptModeScenes" : "FullScriptMode"));
     }
     offered.clear();

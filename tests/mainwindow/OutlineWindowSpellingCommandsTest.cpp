@@ -36,11 +36,11 @@ protected:
 TEST_F(SpellingCommands, sayWhetherTheDataIsLoadingOrUnavailable)
 {
     for (const bool loading : {true, false}) {
-        window->loadingDictionary = loading;
+        window->projectFind().loadingDictionary = loading;
         window->projectFind().showSpell();
         window->projectFind().showThesaurus();
     }
-    window->loadingDictionary = false;
+    window->projectFind().loadingDictionary = false;
     EXPECT_EQ(takeCalls().filter(QStringLiteral("message")),
               (QStringList{
                   QStringLiteral("message Loading Dictionary... | Please wait a few moments and try again."),

@@ -45,7 +45,7 @@ TEST_F(Splitter, startsFromThePreferences)
         else
             prefs().PutString(QStringLiteral("SplitterPos"), QString());
         prefs().PutBoolean(QStringLiteral("SplitterDocked"), c.docked);
-        window->WindowSplitter1_InitialPosition();
+        window->panelSplitter().WindowSplitter1_InitialPosition();
         EXPECT_EQ(splitter().Position(), c.expected);
         EXPECT_EQ(splitter().IsDocked(), c.endsDocked);
         EXPECT_EQ(window->TabsPanel->width(), c.expected);
@@ -111,14 +111,14 @@ TEST_F(Splitter, theTitlePageStoresTheSplitterAsItStoodBefore)
 TEST_F(Splitter, theHelpTagSaysWhatADoubleClickDoes)
 {
     QStringList texts;
-    window->WindowSplitter1_MouseEnter();
+    window->panelSplitter().WindowSplitter1_MouseEnter();
     texts << helpTag();
     splitter().Dock(false);
-    window->WindowSplitter1_MouseEnter();
+    window->panelSplitter().WindowSplitter1_MouseEnter();
     texts << helpTag();
     window->TabsPanel->setCurrentIndex(10);
-    window->WindowSplitter1_MouseExit();
-    window->WindowSplitter1_MouseEnter();
+    window->panelSplitter().WindowSplitter1_MouseExit();
+    window->panelSplitter().WindowSplitter1_MouseEnter();
     texts << helpTag();
     EXPECT_EQ(texts, QStringList({QStringLiteral("Double-Click to collapse or drag to resize"),
                                   QStringLiteral("Double-Click to reveal or drag to resize"),

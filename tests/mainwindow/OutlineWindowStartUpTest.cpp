@@ -186,10 +186,10 @@ TEST_F(StartUpSteps, theOpenAtTheEndFollowsTheClickedFileThePreferenceAndCtrl)
             c.clickedFile ? FolderItem(root + QStringLiteral("/Gone.story")) : FolderItem();
         prefs().PutBoolean(QStringLiteral("OpenLastProject"), c.openLast);
         controlHeld = c.ctrl;
-        window->GlitchAction.clear();
+        window->deferredActions().GlitchAction.clear();
         startUp();
-        EXPECT_EQ(window->GlitchAction, c.posted);
-        window->GlitchTimer->stop();
+        EXPECT_EQ(window->deferredActions().GlitchAction, c.posted);
+        window->deferredActions().GlitchTimer->stop();
     }
     Methods::ClickedFile = FolderItem();
 }
@@ -210,7 +210,7 @@ TEST_F(StartUpSteps, aFailingStepEndsTheStartUpWithItsTrail)
     EXPECT_EQ(failureMessage, QStringLiteral("No canvas\rOutlineWindow.startUpThread"));
     EXPECT_TRUE(Methods::startingUp);
     EXPECT_FALSE(calls.contains(QStringLiteral("tips loaded")));
-    EXPECT_TRUE(window->GlitchAction.isEmpty());
+    EXPECT_TRUE(window->deferredActions().GlitchAction.isEmpty());
 }
 
 TEST_F(StartUpSteps, theLibraryFillsOneStepAtATimeAndAFailureInItReleasesTheFlag)

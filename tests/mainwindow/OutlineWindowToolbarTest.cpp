@@ -297,17 +297,17 @@ TEST_F(OutlineWindowToolbarTest, newPostsOnlyWhenNothingIsLeftUnsaved)
         SCOPED_TRACE(c.name);
         current = &c;
         asked.clear();
-        window->GlitchAction.clear();
-        window->GlitchTimer->stop();
+        window->deferredActions().GlitchAction.clear();
+        window->deferredActions().GlitchTimer->stop();
         window->Document = FolderItem();
         Methods::ProjectModified = c.modified;
         window->commandSurface().topToolbar_Action(QStringLiteral("new"), QString());
-        EXPECT_EQ(window->GlitchAction == QStringLiteral("NewFile"), c.posted);
+        EXPECT_EQ(window->deferredActions().GlitchAction == QStringLiteral("NewFile"), c.posted);
         EXPECT_EQ(asked, c.modified ? QStringList{QStringLiteral("Do you want to save changes first?")}
                                     : QStringList());
     }
-    window->GlitchTimer->stop();
-    window->GlitchAction.clear();
+    window->deferredActions().GlitchTimer->stop();
+    window->deferredActions().GlitchAction.clear();
 }
 
 TEST_F(OutlineWindowToolbarTest, theColourChoiceAppliesTheButtonsColourEvenWhenCancelled)

@@ -120,7 +120,7 @@ TEST_F(Zoom, choosingPageWidthStoresItAndShowsThePercentageLater)
     window->commandSurface().ZoomMenu_Change();
     EXPECT_EQ(prefs().GetString(QStringLiteral("Zoom")), "Page Width");
     EXPECT_TRUE(Methods::ProjectModified);
-    EXPECT_EQ(window->GlitchAction, "Zoom");
+    EXPECT_EQ(window->deferredActions().GlitchAction, "Zoom");
     window->GlitchTimer_Action();
     EXPECT_EQ(window->commandSurface().ZoomMenu->currentText(), "94%");
 }

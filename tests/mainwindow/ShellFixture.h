@@ -70,7 +70,8 @@ protected:
     // events it posted through.
     void waitForDeferredAction() const
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->GlitchTimer->isActive(); }, 5000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return !window->deferredActions().GlitchTimer->isActive(); }, 5000));
         QCoreApplication::processEvents();
     }
 

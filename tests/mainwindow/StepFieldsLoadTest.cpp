@@ -190,7 +190,7 @@ TEST_F(StepLoad, theCharactersPageListsKnownCharactersAndSelectsTheLastFlaggedOn
             names << window->characterPanel().StepCharacterList->Cell(r, 0);
         EXPECT_EQ(names, c.names);
         EXPECT_EQ(window->characterPanel().StepCharacterList->ListIndex(), c.selected);
-        EXPECT_EQ(window->CurrentStepCharacterIndex, c.selected);
+        EXPECT_EQ(window->characterPanel().CurrentStepCharacterIndex, c.selected);
         EXPECT_TRUE(Methods::setViews.value(3));
         EXPECT_EQ(window->ActiveField, 2);
     }

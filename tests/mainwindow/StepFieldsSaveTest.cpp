@@ -183,7 +183,7 @@ TEST_F(FullScriptSave, aPassWritesTheEditedStepsTheCaretsStepAndTheLastChosenSce
 {
     window->scriptPage().ScriptField->stepsEdited.setValue(QStringLiteral("2"), 2);
     caretIn(3);
-    window->lastStepNum = 5;
+    window->scriptPage().lastStepNum = 5;
     window->SaveData();
     for (int step = 1; step <= 6; ++step)
         EXPECT_EQ(written(step), step == 2 || step == 3 || step == 5) << step;
@@ -196,8 +196,8 @@ TEST_F(FullScriptSave, aStepPastTheRowsIsDroppedAndAStepNotFoundIsKept)
     field.stepsEdited.setValue(QStringLiteral("9"), 9);
     field.stepsEdited.setValue(QStringLiteral("6"), 6);
     caretIn(1);
-    window->lastStepNum = 0;
-    window->saveStepData();
+    window->scriptPage().lastStepNum = 0;
+    window->stepRecord().saveStepData();
     EXPECT_TRUE(written(1));
     EXPECT_EQ(list->Cell(5, 6), QString());
     EXPECT_EQ(edited(), QStringList{QStringLiteral("6")});
@@ -207,7 +207,7 @@ TEST_F(FullScriptSave, allStepsAreWrittenOrKeptAndTheFlagEndsOff)
 {
     CanvasField& field = *window->scriptPage().ScriptField;
     field.saveAllSteps = true;
-    window->saveStepData();
+    window->stepRecord().saveStepData();
     for (int step = 1; step <= 5; ++step)
         EXPECT_TRUE(written(step)) << step;
     EXPECT_EQ(edited(), QStringList{QStringLiteral("6")});

@@ -48,7 +48,7 @@ protected:
     // Posts the action and runs the dispatcher, as a menu item does.
     PrefsWindow& open(const char* action = "Preferences")
     {
-        window().GlitchAction = QString::fromUtf8(action);
+        window().deferredActions().GlitchAction = QString::fromUtf8(action);
         window().GlitchTimer_Action();
         dialog = &PrefsWindow::instance();
         settle();

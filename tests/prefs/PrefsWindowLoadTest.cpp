@@ -144,13 +144,13 @@ TEST_F(PrefsDialog, openingEndsAutoCompleteAndShowsADeferredPage)
 {
     const std::pair<const char*, int> pages[] = {{"SceneNumbering", 4}, {"ScriptModeOptions", 7}, {"", 0}};
     for (const auto& [action, row] : pages) {
-        window().GlitchAction = QString::fromUtf8(action);
+        window().deferredActions().GlitchAction = QString::fromUtf8(action);
         CanvasFieldGlobals::autoCompleting = true;
         const auto dialog = openDialog();
         EXPECT_FALSE(CanvasFieldGlobals::autoCompleting) << "auto-complete ends as the dialog opens";
         EXPECT_EQ(dialog->PrefsListbox->ListIndex(), row) << action;
         EXPECT_EQ(dialog->PrefsPanel->currentIndex(), row) << action;
-        EXPECT_TRUE(window().GlitchAction.isEmpty());
+        EXPECT_TRUE(window().deferredActions().GlitchAction.isEmpty());
     }
 }
 

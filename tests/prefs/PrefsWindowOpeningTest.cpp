@@ -29,7 +29,7 @@ TEST_F(PrefsOpening, eachActionOpensAFreshWindowOnItsPage)
         EXPECT_EQ(dialog->size(), QSize(574, 426));
         EXPECT_EQ(dialog->PrefsListbox->ListIndex(), c.row);
         EXPECT_EQ(dialog->PrefsPanel->currentIndex(), c.row);
-        EXPECT_EQ(window().GlitchAction, QString::fromUtf8(c.pendingAfter));
+        EXPECT_EQ(window().deferredActions().GlitchAction, QString::fromUtf8(c.pendingAfter));
         EXPECT_EQ(dialog->ExportEncodingMenu->count(), 26);
         EXPECT_FALSE(dialog->uMgr->HasUndo());
         const QPointer<PrefsWindow> closed(dialog);

@@ -73,9 +73,9 @@ protected:
 
     void runDeferred()
     {
-        if (!window->GlitchTimer->isActive())
+        if (!window->deferredActions().GlitchTimer->isActive())
             return;
-        window->GlitchTimer->stop();
+        window->deferredActions().GlitchTimer->stop();
         window->GlitchTimer_Action();
     }
 

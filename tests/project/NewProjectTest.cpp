@@ -226,14 +226,14 @@ TEST_F(NewProjectTest, fileNewAndTheToolbarPostNewFileOnlyWhenTheSaveOfferLetsIt
             CanvasFieldGlobals::ACActive = true;
             Methods::ProjectModified = c.modified;
             window->Document = FolderItem();
-            window->GlitchAction.clear();
-            window->GlitchTimer->stop();
+            window->deferredActions().GlitchAction.clear();
+            window->deferredActions().GlitchTimer->stop();
             make();
             EXPECT_FALSE(CanvasFieldGlobals::ACActive);
             EXPECT_EQ(questions, c.modified
                                      ? QStringList{QStringLiteral("Do you want to save changes first?")}
                                      : QStringList{});
-            EXPECT_EQ(window->GlitchAction == QLatin1String("NewFile"), c.posted);
+            EXPECT_EQ(window->deferredActions().GlitchAction == QLatin1String("NewFile"), c.posted);
         }
 }
 

@@ -20,11 +20,11 @@ protected:
         existing = path(QStringLiteral("Other.slp"));
         writeBytes(existing, "a project");
         choosers->openAnswer = FolderItem(existing);
-        window->GlitchAction.clear();
+        window->deferredActions().GlitchAction.clear();
         Methods::FiletoLoad = FolderItem();
     }
 
-    bool posted() const { return window->GlitchAction == QLatin1String("OpenFile"); }
+    bool posted() const { return window->deferredActions().GlitchAction == QLatin1String("OpenFile"); }
 
     QString existing;
 };
@@ -66,7 +66,7 @@ TEST_F(Opening, eachAnswerOfTheSavePromptLeadsOnOrStops)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         window->Document = FolderItem();
-        window->GlitchAction.clear();
+        window->deferredActions().GlitchAction.clear();
         Methods::ProjectModified = true;
         choosers->asked.clear();
         choosers->saveAnswer = c.saveAnswer;
@@ -111,7 +111,7 @@ TEST_F(Opening, aRecentFileOpensWithoutADialogOrSaysItIsGone)
     EXPECT_TRUE(posted());
     EXPECT_EQ(Methods::FileCall, QStringLiteral("recent"));
 
-    window->GlitchAction.clear();
+    window->deferredActions().GlitchAction.clear();
     window->OpenFile(FolderItem(path(QStringLiteral("Gone.slp"))).SaveInfo(), QStringLiteral("Recent"));
     EXPECT_EQ(messages, QStringList{QStringLiteral("Can't Open File.")});
     EXPECT_FALSE(posted());
@@ -141,7 +141,7 @@ TEST_F(Opening, theSampleProjectIsCopiedOnceAndItsCopyOpened)
 
     QFile::remove(copy);
     Methods::MacResourcesFolder = FolderItem(path(QStringLiteral("no resources")));
-    window->GlitchAction.clear();
+    window->deferredActions().GlitchAction.clear();
     window->OpenSampleProject();
     EXPECT_FALSE(posted());
     EXPECT_EQ(messages, QStringList{QStringLiteral("The sample project cannot be found.")});

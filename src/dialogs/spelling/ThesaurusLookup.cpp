@@ -16,7 +16,7 @@ constexpr ColorValue runColour = (185 << 16) | (0 << 8) | 92;
 
 void tellNotLoaded(QWidget* parent)
 {
-    const bool loading = OutlineWindow::exists() && OutlineWindow::instance().loadingDictionary;
+    const bool loading = OutlineWindow::exists() && OutlineWindow::instance().projectFind().loadingDictionary;
     const QString title =
         loading ? QStringLiteral("Loading Thesaurus...") : QStringLiteral("Thesaurus Unavailable.");
     Methods::showMsgBox(title, title,

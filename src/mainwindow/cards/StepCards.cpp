@@ -33,10 +33,7 @@ class WindowCardHost final : public DragCanvasHost
 public:
     explicit WindowCardHost(OutlineWindow& window) : mWindow(window) {}
 
-    QColor stepColor(int step) const override
-    {
-        return Methods::getPVColor(*mWindow.PVListbox, step);
-    }
+    QColor stepColor(int step) const override { return Methods::getPVColor(*mWindow.PVListbox, step); }
     int sceneStep(int scene) const override
     {
         return wholeNumber(mWindow.scriptPage().sceneListPanel().SceneList->Cell(scene, 3)) - 1;
@@ -61,7 +58,7 @@ public:
     {
         return (view == 1 ? mWindow.scriptPage().ScriptField : mWindow.stepFields().NotesField)->TextFont;
     }
-    QString glitchAction() const override { return mWindow.GlitchAction; }
+    QString glitchAction() const override { return mWindow.deferredActions().GlitchAction; }
     void runGlitchTimer(const QString& action) override { mWindow.runGlitchTimer(action); }
 
 private:

@@ -48,7 +48,7 @@ void StepCardsPanel::install()
 
 void StepCardsPanel::loadCards(bool scrollToCard)
 {
-    mWindow.rebuildStaleFullScript();
+    mWindow.stepRecord().rebuildStaleFullScript();
     CardCanvas->reset(false);
     const auto createCard = [this](const QString& title, const QString& content, int colourStep, int index) {
         const QColor colour = Methods::getPVColor(*mWindow.PVListbox, colourStep);

@@ -102,7 +102,7 @@ void CharacterPanel::registerListHandlers()
 
 void CharacterPanel::CharacterList_Open()
 {
-    w.CurrentCharacterIndex = 0;
+    CurrentCharacterIndex = 0;
 }
 
 void CharacterPanel::CharacterList_Change()
@@ -112,10 +112,10 @@ void CharacterPanel::CharacterList_Change()
             return;
         UndoableListbox& list = *CharacterList;
         const int selected = list.ListIndex();
-        if (selected < 0 && w.CurrentCharacterIndex >= 0 && w.CurrentCharacterIndex < list.ListCount())
-            list.setListIndex(w.CurrentCharacterIndex);
+        if (selected < 0 && CurrentCharacterIndex >= 0 && CurrentCharacterIndex < list.ListCount())
+            list.setListIndex(CurrentCharacterIndex);
         else if (selected >= 0)
-            w.CurrentCharacterIndex = selected;
+            CurrentCharacterIndex = selected;
         const bool chosen = list.ListIndex() >= 0;
         characterToolbar->EnableButton(QStringLiteral("editChar"), chosen, false);
         characterToolbar->EnableButton(QStringLiteral("deleteChar"), chosen, false);
@@ -218,7 +218,7 @@ void CharacterPanel::paintRowText(QPainter& g, const UndoableListbox& list, int 
 
 void CharacterPanel::StepCharacterList_Open()
 {
-    w.CurrentStepCharacterIndex = 0;
+    CurrentStepCharacterIndex = 0;
 }
 
 void CharacterPanel::StepCharacterList_Change()
@@ -228,15 +228,15 @@ void CharacterPanel::StepCharacterList_Change()
         if (Methods::ProcessingData || list.ListCount() == 0) {
             CharacterField1->setFocus();
         } else {
-            if (list.ListIndex() < 0 && w.CurrentStepCharacterIndex >= 0 &&
-                w.CurrentStepCharacterIndex < list.ListCount())
-                list.setListIndex(w.CurrentStepCharacterIndex);
+            if (list.ListIndex() < 0 && CurrentStepCharacterIndex >= 0 &&
+                CurrentStepCharacterIndex < list.ListCount())
+                list.setListIndex(CurrentStepCharacterIndex);
             const int selected = list.ListIndex();
             const bool moved = selected != list.lastSetIndex;
             if (selected >= 0) {
                 if (moved && w.ChangeSignal && !list.Dragged)
                     list.uChangeRow(QStringLiteral("Change Character"));
-                w.CurrentStepCharacterIndex = selected;
+                CurrentStepCharacterIndex = selected;
                 characterToolbar->EnableButton(QStringLiteral("editChar"), true, false);
                 characterToolbar->EnableButton(QStringLiteral("deleteChar"), true, false);
                 unlockAnswerFields();

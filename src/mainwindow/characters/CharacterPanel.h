@@ -77,6 +77,9 @@ public:
     // Set while a row of the project list is dragged: dropped back on that list, it takes no character
     // out of the step.
     bool draggingCharacter = false;
+    // The rows selected last in the project list and the step list, which a refill selects again.
+    int CurrentCharacterIndex = 0;
+    int CurrentStepCharacterIndex = 0;
 
     // The letter source of new keys: a uniform draw from 0 to 25. Tests seed their own.
     static std::function<int()> drawLetter;
@@ -124,6 +127,11 @@ public:
     void createCharacterMenus();
     // A chosen menu item, by its name ("AddProjectCharacter", ...).
     void characterToolbar_Action(const QString& item);
+    // The deferred redraw of the buttons after a change of the selection.
+    void updateCharacterToolbar();
+    // Opens the profile wizard for the row WizardIndex (-1: a new character), deferred by the buttons and
+    // the lists.
+    void showCharacterWizard();
 
     // --- handlers of the project list ---
     void CharacterList_Open();

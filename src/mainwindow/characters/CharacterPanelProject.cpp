@@ -139,3 +139,8 @@ void CharacterPanel::deleteCharacter(const QString& kind)
         setCharCanvas();
     });
 }
+
+void CharacterPanel::showCharacterWizard()
+{
+    w.upperLayers().dialogs().showCharacterWindow();
+}

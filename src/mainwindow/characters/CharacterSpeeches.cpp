@@ -81,7 +81,7 @@ void CharacterPanel::sortCharacters(const QString& kind)
             speechCounts.clear();
             Methods::ShowStatusBar(true);
         }
-        w.CurrentCharacterIndex = std::max(list.ListIndex(), 0);
+        CurrentCharacterIndex = std::max(list.ListIndex(), 0);
         if (w.TabsPanel->currentIndex() != OutlinePages::characters)
             w.TabsPanel->setCurrentIndex(OutlinePages::characters);
     });

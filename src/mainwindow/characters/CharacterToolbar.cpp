@@ -125,3 +125,9 @@ void CharacterPanel::characterToolbar_Action(const QString& item)
         }
     });
 }
+
+void CharacterPanel::updateCharacterToolbar()
+{
+    if (characterToolbar)
+        characterToolbar->Update();
+}

@@ -103,7 +103,7 @@ void CharacterPanel::addScriptCharacters()
                 });
                 list.uChangeContents(contentsText(rows), QStringLiteral("Add Characters To Project"));
                 list.setListIndex(0);
-                w.CurrentCharacterIndex = 0;
+                CurrentCharacterIndex = 0;
                 if (w.IconsVisible && w.TabsPanel->currentIndex() == OutlinePages::characters)
                     w.OutlineList->InvalidateCell(-1, -1);
                 characterToolbar->EnableButton(QStringLiteral("editChar"), true, true);

@@ -155,7 +155,7 @@ const CommandRow commands[] = {
      [](OutlineWindow& w, CanvasField*) { w.OpenFile(QString(), QStringLiteral("Toolbar")); }},
     {"save", false, false,
      [](OutlineWindow& w, CanvasField*) { w.upperLayers().projectFile().saveFile(false); }},
-    {"print", false, false, [](OutlineWindow& w, CanvasField*) { w.showPrintWizard(); }},
+    {"print", false, false, [](OutlineWindow& w, CanvasField*) { w.deferredActions().showPrintWizard(); }},
     {"cut", true, true,
      [](OutlineWindow& w, CanvasField* f) {
          f->Cut();

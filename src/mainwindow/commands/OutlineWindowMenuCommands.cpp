@@ -128,7 +128,7 @@ void spelling(OutlineWindow& w)
 {
     w.SaveData();
     if (!Methods::gotDictionary) {
-        const bool loading = w.loadingDictionary;
+        const bool loading = w.projectFind().loadingDictionary;
         const QString title =
             loading ? QStringLiteral("Loading Dictionary...") : QStringLiteral("Dictionary Unavailable.");
         Methods::showMsgBox(title, title,
@@ -351,7 +351,8 @@ const Command commands[] = {
      [](OutlineWindow&) {
          openWebPage(QStringLiteral("the Knowledge Base"), "MakerWebSite", "knowledge-base.aspx");
      }},
-    {"HelpGettingStarted", Gate::Controls, [](OutlineWindow& w) { w.showGettingStarted(); }},
+    {"HelpGettingStarted", Gate::Controls,
+     [](OutlineWindow& w) { w.deferredActions().showGettingStarted(); }},
     {"HelpZuzodIvud", Gate::Always, zuzodIvud},
     {"HelpSupport", Gate::Always, [](OutlineWindow& w) { w.upperLayers().dialogs().showSupportWindow(); }},
     {"HelpTipOfTheDay", Gate::Always, tipOfTheDay},

@@ -23,6 +23,11 @@ public:
     void showThesaurus();
     void loadTips();
 
+    // Set while the start-up's loader reads the dictionary and the thesaurus: the commands wait for it.
+    bool loadingDictionary = false;
+    // The user dictionary loaded completely, so writing it back loses nothing.
+    bool userDictionaryLoaded = false;
+
 private:
     OutlineWindow& mWindow;
 };

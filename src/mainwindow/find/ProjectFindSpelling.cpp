@@ -23,7 +23,7 @@ namespace {
 // Tells the user that the data a command needs is still loading or could not be loaded.
 void notReady(OutlineWindow& w, const char* what)
 {
-    const bool loading = w.loadingDictionary;
+    const bool loading = w.projectFind().loadingDictionary;
     const QString title = loading ? QStringLiteral("Loading %1...").arg(QLatin1String(what))
                                   : QStringLiteral("%1 Unavailable.").arg(QLatin1String(what));
     Methods::showMsgBox(title, title,

@@ -224,7 +224,7 @@ void SceneListPanel::showSceneNumberColumn(bool numbered)
 void SceneListPanel::updateSceneListCards()
 {
     if (!Methods::updatingScenes)
-        w.saveStepData();
+        w.stepRecord().saveStepData();
     updateSceneList(0, true);
     dragReorderScenes = false;
     w.setFieldsData(true, true);

@@ -58,9 +58,9 @@ void SceneListPanel::SceneList_Change()
             currentScene = selected + 1;
         }
         const int step = SceneList->Cell(selected, 3).toInt();
-        if (page == OutlinePages::script && step != w.lastStepNum)
+        if (page == OutlinePages::script && step != w.scriptPage().lastStepNum)
             w.SaveData();
-        w.lastStepNum = step;
+        w.scriptPage().lastStepNum = step;
         if (page == OutlinePages::cards) {
             w.stepCardsPanel().CardCanvas->setIndex(selected, true, true);
             if (w.stepCardsPanel().CardCanvas->maximized)

@@ -96,6 +96,8 @@ public:
     void toggleSceneNumbersRight();
     // Set while the question of a scene deletion waits for its answer.
     bool sceneDeletePending = false;
+    // The step of the scene chosen last in the scene list; the full script's save copies it back.
+    int lastStepNum = 0;
 
 private:
     // Makes the field a screenplay field; the window's full set-up takes this over.

@@ -87,7 +87,7 @@ void ScriptPage::ScriptField_LostFocus()
         w.OutlineList->setCell(row, 6, field.Text());
         w.OutlineList->setCell(row, 7, field.getStyle());
     } else {
-        w.saveStepData();
+        w.stepRecord().saveStepData();
     }
     if (!mSceneListPanel->SceneListThread->isRunning())
         w.outlineSteps().UpdateListbox();

@@ -143,7 +143,7 @@ bool ScriptPage::toStepMode(bool userSwitch, bool leaveFullScript, int sourcePag
     w.commandSurface().panelToolbar->changeTitle(OutlinePages::cards, QStringLiteral("Step Cards"));
     w.stepCardsPanel().CardCanvas->SceneMode = false;
     if (leaveFullScript)
-        w.saveStepData();
+        w.stepRecord().saveStepData();
     field.FullContentMode = false;
     if (userSwitch) {
         const int caret = field.SelStart;
@@ -213,7 +213,7 @@ void ScriptPage::toFullScript(bool userSwitch, bool showView, bool joinSteps, bo
     }
     mSceneListPanel->updateSceneList(target, false);
     if (const int selected = mSceneListPanel->SceneList->ListIndex(); selected >= 0)
-        w.lastStepNum = mSceneListPanel->SceneList->Cell(selected, 3).toInt();
+        lastStepNum = mSceneListPanel->SceneList->Cell(selected, 3).toInt();
     if (showView && !w.IconsVisible)
         w.outlineSteps().ToggleListbox();
 }

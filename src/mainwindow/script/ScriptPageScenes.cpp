@@ -74,8 +74,8 @@ void ScriptPage::deleteScene(bool locateCard)
         // Ctrl+L repeats while held: one question at a time.
         if (sceneDeletePending)
             return;
-        if (w.GlitchAction == QLatin1String("DeleteSceneCard"))
-            w.GlitchAction.clear();
+        if (w.deferredActions().GlitchAction == QLatin1String("DeleteSceneCard"))
+            w.deferredActions().GlitchAction.clear();
         const int page = w.TabsPanel->currentIndex();
         if (page != OutlinePages::script && page != OutlinePages::cards)
             return;
@@ -99,7 +99,7 @@ void ScriptPage::deleteScene(bool locateCard)
         field.selectScene(0, false);
         if (page == OutlinePages::cards && field.TextSelected && !w.stepCardsPanel().CardCanvas->maximized) {
             // The question waits for the card's maximise animation, which posts the second phase.
-            w.GlitchAction = QStringLiteral("DeleteSceneCard");
+            w.deferredActions().GlitchAction = QStringLiteral("DeleteSceneCard");
             w.stepCardsPanel().CardCanvas->maximizeCard();
             return;
         }

@@ -205,7 +205,7 @@ void TitlePagePanel::followTitlePage()
         splitter.setEnabled(true);
         splitter.WinStyle = 0;
         splitter.DoubleClickAction = 2;
-        if (!mWindow.splitterDocked)
+        if (!mWindow.panelSplitter().splitterDocked)
             splitter.Undock();
     }
 }
@@ -214,7 +214,7 @@ void TitlePagePanel::showTitlePage()
 {
     TitlePage = true;
     WindowSplitter& splitter = *mWindow.WindowSplitter1;
-    mWindow.splitterDocked = splitter.IsDocked();
+    mWindow.panelSplitter().splitterDocked = splitter.IsDocked();
     // The title page's field takes the focus as it is redrawn.
     mWindow.ActiveField = 7;
     TPField->redrawField(true);

@@ -139,7 +139,7 @@ TEST_F(ImportWindowTest, aCancelledSaveAsksForNoFile)
     dialog.ImportButton->click();
     settle();
     EXPECT_TRUE(chooser->asked.isEmpty());
-    EXPECT_FALSE(window->GlitchTimer->isActive());
+    EXPECT_FALSE(window->deferredActions().GlitchTimer->isActive());
     EXPECT_FALSE(ImportState::shared().splitImportData);
     EXPECT_TRUE(ImportWindow::isOpen());
 }

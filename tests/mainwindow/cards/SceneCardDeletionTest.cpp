@@ -57,7 +57,7 @@ TEST_F(SceneCardDeletion, theQuestionWaitsForTheCardToGrow)
     EXPECT_TRUE(cards->animating);
     EXPECT_EQ(questions, 0);
     ASSERT_TRUE(waitFor([this] { return questions == 1; }));
-    EXPECT_NE(window->GlitchAction, QStringLiteral("DeleteSceneCard"));
+    EXPECT_NE(window->deferredActions().GlitchAction, QStringLiteral("DeleteSceneCard"));
     EXPECT_FALSE(script->Text().contains(QLatin1String("THREE")));
 }
 
@@ -71,7 +71,7 @@ TEST_F(SceneCardDeletion, aRefillDuringTheGrowKeepsEveryCardAndTheDeletionWaitin
     EXPECT_FALSE(cards->animating);
     EXPECT_FALSE(cards->maximized);
     EXPECT_EQ(cards->cards().size(), 3u);
-    EXPECT_EQ(window->GlitchAction, QStringLiteral("DeleteSceneCard"));
+    EXPECT_EQ(window->deferredActions().GlitchAction, QStringLiteral("DeleteSceneCard"));
     EXPECT_EQ(questions, 0);
     EXPECT_TRUE(script->Text().contains(QLatin1String("THREE")));
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+class OutlineWindow;
+
+// The binding of the current step's record to the pages: the current row's cells into the shown page's
+// fields and lists, and the page's fields back into the row. It holds nothing of its own, so the window
+// makes one for each call (OutlineWindow::stepRecord()) and it reaches the pages through their
+// accessors.
+class StepRecord
+{
+public:
+    explicit StepRecord(OutlineWindow& window);
+
+    // The shown page's fields into the current row (the selected task's on the story tasks page).
+    void SaveData();
+    // The current row into the shown page's fields; pvFlag is what the PowerView page's flag becomes,
+    // scrollToCard whether the cards page brings the current card into view.
+    void setFieldsData(bool pvFlag, bool scrollToCard);
+    // Copies the steps edited in the full script back into their rows.
+    void saveStepData();
+    // Marks every page but the shown one stale.
+    void resetFieldsData();
+    // In full-script mode, joins the script again when the rows changed since it was joined.
+    void rebuildStaleFullScript();
+
+private:
+    void loadCharactersPage();
+    void saveCharactersPage();
+
+    OutlineWindow& mWindow;
+};
