@@ -14,7 +14,6 @@
 #include "app/MethodsState.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
-#include "app/RecentMenuItem.h"
 #include "app/SplashWindow.h"
 #include "app/UpdateWindow.h"
 #include "controls/DragCanvas.h"
@@ -23,14 +22,9 @@
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
-#include "mainwindow/DialogsHost.h"
-#include "mainwindow/ImportHost.h"
-#include "mainwindow/OutputDialogsHost.h"
-#include "mainwindow/PreferencesHost.h"
 #include "mainwindow/ProjectFileHost.h"
 #include "mainwindow/SpellingHost.h"
 #include "mainwindow/characters/CharacterPanel.h"
-#include "output/ExportModule.h"
 #include "platform/CommandRouter.h"
 #include "platform/ControlEvents.h"
 #include "platform/FailureBoundary.h"
@@ -42,7 +36,6 @@
 #include "undo/UndoMenuItems.h"
 #include "undo/UndoableListbox.h"
 
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStackedWidget>
