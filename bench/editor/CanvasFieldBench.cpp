@@ -232,7 +232,7 @@ void dragByOneCharacter(benchmark::State& state)
     const int y = (f.yOffset.value(line).section(QLatin1Char(':'), 1, 1).toInt() +
                    f.yOffset.value(line).section(QLatin1Char(':'), 2, 2).toInt()) /
                   2;
-    const int x0 = f.xOffset.value(line).section(QLatin1Char(':'), 0, 0).toInt() - f.XPageOffset;
+    const int x0 = f.xOffset.value(line).section(QLatin1Char(':'), 0, 0).toInt() - f.viewport().XPageOffset;
     std::vector<double> samples;
     int mostRedrawn = 0;
     for (auto _ : state) {
@@ -280,7 +280,7 @@ void pageTopNearTheEnd(benchmark::State& state)
     int line = f.lines;
     while (line > 2 && f.PageAtLine.value(line - 1) == f.PageAtLine.value(line))
         --line;
-    Picture pic(f.getWidth(), 800);
+    Picture pic(f.viewport().getWidth(), 800);
     for (auto _ : state)
         f.drawPageTop(pic, 10, f.nLines.at(line), line);
     state.counters["characters"] = f.textLength();
@@ -336,7 +336,7 @@ void upAndDownOnLongLines(benchmark::State& state)
     f.charPos = 190;
     f.SelStart = 190;
     for (auto _ : state) {
-        f.XPos = 1850;
+        f.viewport().XPos = 1850;
         f.currentline == 1 ? f.Down() : f.Up();
     }
 }

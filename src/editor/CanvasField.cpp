@@ -68,6 +68,11 @@ void CanvasField::resizeEvent(QResizeEvent* event)
         Resize();
 }
 
+void CanvasField::wheelEvent(QWheelEvent* event)
+{
+    mViewport.wheelScroll(*event);
+}
+
 void CanvasField::Event_GotFocus()
 {
     withTrail("CanvasField.GotFocus", [&] {
@@ -141,7 +146,7 @@ void CanvasField::redrawField(bool takeFocus)
 {
     withTrail("CanvasField.redrawField", [&] {
         currentline = 1;
-        rewrapWhole();
+        mViewport.rewrapWhole();
         Redraw = true;
         if (takeFocus)
             scrollCheck(0);

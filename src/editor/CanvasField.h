@@ -5,9 +5,9 @@
 #include "editor/FieldPageSettings.h"
 #include "editor/FieldSpelling.h"
 #include "editor/FieldUndo.h"
+#include "editor/FieldViewport.h"
 #include "editor/contextmenu/ContextMenuItem.h"
 #include "platform/FailureGuarded.h"
-#include "platform/WheelSteps.h"
 #include "undo/ChangeAction.h"
 #include "undo/UndoProvider.h"
 
@@ -41,8 +41,8 @@ struct PasteState;
 // focus, timers, scroll bars and the events it raises to its owner (as signals).
 //
 // Sources by concern: CanvasField.cpp (control events, focus, refresh), CanvasFieldSetup.cpp (set-up,
-// defaults, reset, width tables), CanvasFieldLoad.cpp (loading and taking text), CanvasFieldScroll.cpp
-// (geometry and the scroll check), CanvasFieldRender.cpp (rendering and caret services).
+// defaults, reset, width tables), CanvasFieldLoad.cpp (loading and taking text), CanvasFieldRender.cpp
+// (rendering and caret services); the geometry, the views and the scroll check are its FieldViewport.
 class CanvasField : public FailureGuarded<QWidget>, public CanvasFieldModel, public UndoProvider
 {
     Q_OBJECT
@@ -81,44 +81,35 @@ public:
     void setMode();
     void updateFont(const QString& fontName);
 
-    // --- geometry, views and the scroll check ---
-    int getWidth() const;
-    int getLeftMargin() const;
-    int getRightMargin() const;
-    int getTopMargin() const;
-    int getBottomMargin() const;
-    int getYStart(int line);
-    bool lineVisible(int line) const;
-    int getlsValue(int position) const;
-    int getPageBreak(int line) const;
-    int getLM(int position) const;
-    int getRM(int position) const;
-    void setYPos();
-    void validScroll(int top);
-    void verticalScroll(int delta);
-    void horizontalScroll(int delta);
-    void resetScroll();
-    void XScrollCheck();
-    void scrollCheck(int targetLine);
-    void Resize();
-    void setPageSize(const QString& kind);
-    // The page of US Letter (8.5 x 11 inches) or A4 (8.27 x 11.69) in pixels at screenDPI, truncated.
-    static QSize paperSize(bool usLetter);
-    void setView(const QString& view);
-    // The zooms the zoom box offers, 25 % to 300 %.
-    static constexpr float smallestZoom = 0.25F;
-    static constexpr float largestZoom = 3.0F;
-    void setZoom(float zoom);
-    void setSize(int size);
+    // --- geometry, views and the scroll check (FieldViewport) ---
+    FieldViewport& viewport() { return mViewport; }
+    const FieldViewport& viewport() const { return mViewport; }
+    int getLeftMargin() const { return mViewport.getLeftMargin(); }
+    int getRightMargin() const { return mViewport.getRightMargin(); }
+    bool lineVisible(int line) const { return mViewport.lineVisible(line); }
+    int getLM(int position) const { return mViewport.getLM(position); }
+    int getRM(int position) const { return mViewport.getRM(position); }
+    void setYPos() { mViewport.setYPos(); }
+    void validScroll(int top) { mViewport.validScroll(top); }
+    void verticalScroll(int delta) { mViewport.verticalScroll(delta); }
+    void horizontalScroll(int delta) { mViewport.horizontalScroll(delta); }
+    void resetScroll() { mViewport.resetScroll(); }
+    void scrollCheck(int targetLine) { mViewport.scrollCheck(targetLine); }
+    void Resize() { mViewport.Resize(); }
+    void setPageSize(const QString& kind) { mViewport.setPageSize(kind); }
+    static QSize paperSize(bool usLetter) { return FieldViewport::paperSize(usLetter); }
+    void setView(const QString& view) { mViewport.setView(view); }
+    void setZoom(float zoom) { mViewport.setZoom(zoom); }
+    void setSize(int size) { mViewport.setSize(size); }
     using QWidget::setFont;
-    void setFont(const QString& name);
-    void setPadding(int padding);
-    // Margins in pixels at zoom 1; with redraw the text is laid out again at once.
-    void setMargin(double left, double right, double top, double bottom, bool redraw);
-    // Whether a page margin in pixels is one the page layout can give: from 0 to 2.5 inches at either side,
-    // to a quarter of the taller paper (A4) above and below. A file's margin outside is damage.
-    static bool possibleSideMargin(int margin);
-    static bool possibleVerticalMargin(int margin);
+    void setFont(const QString& name) { mViewport.setFont(name); }
+    void setPadding(int padding) { mViewport.setPadding(padding); }
+    void setMargin(double left, double right, double top, double bottom, bool redraw)
+    {
+        mViewport.setMargin(left, right, top, bottom, redraw);
+    }
+    static bool possibleSideMargin(int margin) { return FieldViewport::possibleSideMargin(margin); }
+    static bool possibleVerticalMargin(int margin) { return FieldViewport::possibleVerticalMargin(margin); }
     int controlWidth() const override { return width(); }
 
     // --- rendering, selection and caret services (drawn by the rendering layer of the editor) ---
@@ -146,10 +137,8 @@ public:
     // Inserts in place of the selection as one edit named by the action ("Insert" when empty).
     void Insert(const QString& text, const QString& actionName, bool focus);
     void rePosAC();
-    // No selection, and the caret's line whole on the screen.
-    bool caretInView() const;
-    // An open completion list follows the caret when the view has moved under it.
-    void keepACAtCaret();
+    bool caretInView() const { return mViewport.caretInView(); }
+    void keepACAtCaret() { mViewport.keepACAtCaret(); }
 
     // --- undo (FieldUndo) ---
     void Undo(const std::shared_ptr<UndoableAction>& action) override { mUndo.Undo(action); }
@@ -175,8 +164,6 @@ public:
     bool NoSelChange = false;
     bool cursorOn = false;
     int timercounter = 0;
-    int XPos = 0;
-    int YPos = 0;
     int CaretHeight = 0;
     // The rows a line's picture holds above and below the line's own room, for the font's ink that
     // reaches past it (accents over capitals, tails below the baseline): the line is drawn whole and
@@ -189,18 +176,10 @@ public:
     int Lineheight = 1; // never below 1: the screen walk and the divisions by it rely on that
     int ascent = 0;
     InkMargins inkMargins; // of the line pictures the last render drew
-    int zoomlineheight = 0;
-    float zoomratio = 1.0F;
-    int heightAvailable = 0;
-    int pagebottom = 0;
-    int linesperscreen = 0;
-    int newScrollValue = 0;
     int Page = 0;
-    int XPageOffset = 0;
     bool ShowPageBreak = false;
     int BorderOffset = 0;
     bool CenterVertical = false;
-    bool NoBorder = false;
     QMap<int, QString> textOnline;
     bool useCustomFont = false;
     bool AutoCompletable = false;
@@ -631,10 +610,11 @@ private:
     FieldSpelling mSpelling{*this};
     FieldUndo mUndo{*this};
     FieldPageSettings mPageSettings;
+    FieldViewport mViewport{*this};
     ChangeAction* typingRecord() const override { return mUndo.typingAction.get(); }
     friend class FieldUndo;
+    friend class FieldViewport;
     friend class GuardedReplacement;
-    WheelSteps wheelSteps;
     struct RenderPass;
     struct LineLayout;
     LineLayout layoutLine(int start, int line, const QString& text);
@@ -646,12 +626,6 @@ private:
     void drawCharacters(Graphics& g, Picture& pic, const LineLayout& layout, int y, int strikeRow,
                         int markRow);
     void stretchSpace(Picture& pic, int x, int y, int w, double gap);
-    int sideMargin(int margin) const;
-    void rewrapWhole();
-    void relayout(const std::function<void()>& beforeCaret = {},
-                  const std::function<void()>& beforePicture = {});
-    void changeFont(const std::function<void()>& change);
-    static int clampedMargin(double value, double bound, int current);
     double typedWidth(const QString& text);
     bool renderSetUp(RenderPass& pass, bool typingUpdate);
     void prepareTextPicture(RenderPass& pass);
@@ -791,27 +765,6 @@ private:
     std::unique_ptr<Picture> measurePic;
     QHash<quint64, double> displayWideWidths;
 
-    // One screen measured from a top line, as the scroll check and the renderer count it.
-    struct ScreenMeasure
-    {
-        int lastline = 0;
-        int linesperscreen = 0;
-        int textLines = 0;
-        int blankSlots = 0;
-        int endIndex = 0;
-    };
-    ScreenMeasure measureScreen(int top);
-    int screenReach(int first, int last) const;
-    // The caret's scroll of an edit that renders, places its caret and shows its picture next; tells
-    // whether the view moved.
-    bool scrollBeforePicture();
-    int indentPixels(int position, bool left) const;
-    // The inches of a margin text. A script has a few margin texts and every line drawn reads two: each
-    // is parsed once, and the texts kept are bounded.
-    double marginInches(const QString& inches) const;
-    static constexpr qsizetype maxParsedMargins = 256;
-    mutable QHash<QString, double> parsedMargins;
-    void refreshLineMetrics();
     // A line's height and the rows of it above the baseline, in the field's own font at the zoom.
     struct LineMetrics
     {
@@ -968,17 +921,8 @@ private:
     void restoreSelectionAfterReload(bool selected, int start, int length);
     // A wrapped line that holds only an empty pair of parentheses, its break aside.
     static bool isEmptyPair(const QString& line);
-    int bottomMarginCache = 0;
-    int topMarginCache = 0;
 
-    // Line steps and page steps of the vertical metrics: the paragraph rules of one wrapped line.
     int textAscent();
-    bool beginsPage(int line) const;
-    bool onSamePage(int line, int other) const;
-    bool startsParagraph(int line) const;
-    int spaceBeforeOf(int line) const;
-    int lineSpacingOf(int line) const;
-    int spacingAfter(int line, int spacing) const;
 
     // Selection picture, mouse and caret keys.
     // How a shown line's characters lie across the field, from the caches of the last render.
@@ -1058,13 +1002,9 @@ private:
     void resetForData();
     void Event_MouseEnter();
     bool Wait(int ticks);
-    int getHeight() const;
     // Gives the field's ruler, when it has one, the new zoom ratio and redraws it.
     void zoomRuler(float ratio);
     bool NoRender = false;
-    int oldXPos = 0;
-    bool firstLineVisible = false;
-    bool lastLineVisible = false;
     // The phases of a styled paste, each handed the one state of the paste.
     void fitPasteToParagraphs(PasteState& state);
     void fitPasteParentheses(PasteState& state);

@@ -63,7 +63,7 @@ CanvasField::CaretMargins CanvasField::caretMargins(int brk) const
     }
     const charProps head = brk >= 1 && brk <= propsBound() ? props[brk] : charProps();
     margins.caps = showsCapitals(brk);
-    const int bracket = static_cast<int>(bracketWidth * zoomratio);
+    const int bracket = static_cast<int>(bracketWidth * mViewport.zoomratio);
     const bool firstLine = head.linenum + 1 == currentline;
     if (head.element() == 4 && !firstLine && (head.alignment() == 0 || head.alignment() == 3)) {
         margins.slack = bracket;
@@ -149,17 +149,19 @@ void CanvasField::placeCaretInEmptyText(const CaretMargins& margins, int width)
     switch (props[1].alignment()) {
     case 0:
     case 3:
-        XPos = static_cast<int>(left);
+        mViewport.XPos = static_cast<int>(left);
         break;
     case 1: {
         QFont font(FontFamilies::installedFamily(TextFont));
         font.setPixelSize(std::max(TextSize, 1));
-        const int w = static_cast<int>(QFontMetricsF(font).horizontalAdvance(paragraphBreak) * zoomratio);
-        XPos = static_cast<int>(PrintWrap ? (width - left - right - w) / 2 + left : (width - w) / 2.0);
+        const int w =
+            static_cast<int>(QFontMetricsF(font).horizontalAdvance(paragraphBreak) * mViewport.zoomratio);
+        mViewport.XPos =
+            static_cast<int>(PrintWrap ? (width - left - right - w) / 2 + left : (width - w) / 2.0);
         break;
     }
     case 2:
-        XPos = static_cast<int>(width - right);
+        mViewport.XPos = static_cast<int>(width - right);
         break;
     default:
         break;
@@ -176,9 +178,9 @@ void CanvasField::finishCaretPlacement(const QString& lineText)
     if (Dragging) {
         if ((ForwardSelection && XValue > QWidget::width() - Padding) ||
             (BackwardSelection && XValue < Padding) || JustDragged)
-            XScrollCheck();
+            mViewport.XScrollCheck();
     } else {
-        XScrollCheck();
+        mViewport.XScrollCheck();
     }
     lenOnCurrentline = static_cast<int>(lineText.size());
     if (mSpelling.liveSpell && mSpelling.updateSpell && !mUndo.undoCall && !mUndo.formatCall)
@@ -199,10 +201,10 @@ void CanvasField::setCaret()
         const QString lineText = textOnline.value(currentline);
         const int lineStart = nLines.value(currentline, 1);
         const CaretMargins margins = caretMargins(getLastBreak(lineStart - 1));
-        const int width = getWidth();
+        const int width = mViewport.getWidth();
         const double x = caretX(lineText, lineStart, margins, width);
         if (!mText.isEmpty())
-            XPos = static_cast<int>(x);
+            mViewport.XPos = static_cast<int>(x);
         else
             placeCaretInEmptyText(margins, width);
         finishCaretPlacement(lineText);
@@ -356,7 +358,7 @@ void CanvasField::PageUp()
     withTrail("CanvasField.PageUp", [&] {
         const int old = currentline;
         if (firstline > 1 && myVerticalScrollbar) {
-            myVerticalScrollbar->setValue(firstline - linesperscreen);
+            myVerticalScrollbar->setValue(firstline - mViewport.linesperscreen);
             currentline = firstline;
             charPos = 1;
             GetSelStart();
@@ -384,7 +386,7 @@ void CanvasField::PageDown()
             setCaret();
         };
         if (lastline < lines && myVerticalScrollbar) {
-            myVerticalScrollbar->setValue(std::min(lines, lastline + linesperscreen));
+            myVerticalScrollbar->setValue(std::min(lines, lastline + mViewport.linesperscreen));
             if (!FullContentMode || firstline < lines)
                 placeOn(firstline);
         } else if (textOnline.contains(lines) && !FullContentMode) {

@@ -51,7 +51,7 @@ CanvasField::LineGeometry CanvasField::lineGeometry(int line) const
     geometry.margin = getLM(brk);
     const charProps& P = props[brk];
     if (ScriptFormat && P.element() == 4 && P.linenum + 1 != line && geometry.alignment == 3)
-        geometry.margin = truncated(geometry.margin + bracketWidth * double(zoomratio));
+        geometry.margin = truncated(geometry.margin + bracketWidth * double(mViewport.zoomratio));
     geometry.stretched = geometry.alignment == 3 && !geometry.text.endsWith(paragraphBreak) && line < lines;
     return geometry;
 }
@@ -66,15 +66,15 @@ CanvasField::CharacterScan CanvasField::scanCharacters(const LineGeometry& geome
         double left = 0;
         double right = 0;
         if (geometry.stretched) {
-            left = X + geometry.margin - XPageOffset;
+            left = X + geometry.margin - mViewport.XPageOffset;
             X += geometry.text.at(i - 1) == blank ? geometry.lineX : W;
-            right = X + geometry.margin - XPageOffset;
+            right = X + geometry.margin - mViewport.XPageOffset;
         } else {
             if (!emptyParagraph)
                 X += W;
             const double start = geometry.alignment == 3 ? geometry.margin : geometry.lineX;
-            left = X - W + start - XPageOffset;
-            right = X + start - XPageOffset;
+            left = X - W + start - mViewport.XPageOffset;
+            right = X + start - mViewport.XPageOffset;
         }
         const int l = truncated(left);
         const int r = truncated(right);
@@ -197,7 +197,7 @@ void CanvasField::verticalCaretMove(bool up)
                             : QStringLiteral("Current line not found using arrow down."));
         currentline = firstline;
     }
-    charPos = columnAtX(lineGeometry(currentline), XPos, up);
+    charPos = columnAtX(lineGeometry(currentline), mViewport.XPos, up);
     GetSelStart();
     setCaret();
 }

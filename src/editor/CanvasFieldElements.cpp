@@ -249,7 +249,7 @@ void CanvasField::showElementChange(int element)
     }
     if (sceneNumberLeft || sceneNumberRight)
         updateSceneNumbers = true;
-    const bool scrolled = scrollBeforePicture();
+    const bool scrolled = mViewport.scrollBeforePicture();
     if (CanvasFieldGlobals::ACGuessCharacter && element == Character &&
         trimControls(caretLineText()).isEmpty() && !CanvasFieldGlobals::ACElements)
         setCharacterAC();
@@ -269,19 +269,19 @@ void CanvasField::showElementChange(int element)
 void CanvasField::setEmptyFieldElement(int element, int alignment)
 {
     const int held = propsBound() >= 1 ? props[1].alignment() : 0;
-    const int width = getWidth();
+    const int width = mViewport.getWidth();
     if (held == 0 || held == 3)
-        XPos = NumberText::toInt32(val(getElementLM(element)) * CanvasFieldGlobals::screenDPI *
-                                   static_cast<double>(zoomratio));
+        mViewport.XPos = NumberText::toInt32(val(getElementLM(element)) * CanvasFieldGlobals::screenDPI *
+                                             static_cast<double>(mViewport.zoomratio));
     else if (held == 1 && PageView)
-        XPos = (width - getLM(1) - getRM(1)) / 2 + getLM(1);
+        mViewport.XPos = (width - getLM(1) - getRM(1)) / 2 + getLM(1);
     else if (held == 1 && PrintWrap)
-        XPos = (width - getLM(1) - getRM(1)) / 2 + Padding;
+        mViewport.XPos = (width - getLM(1) - getRM(1)) / 2 + Padding;
     else if (held == 1)
-        XPos = width / 2;
+        mViewport.XPos = width / 2;
     else if (held == 2)
-        XPos = width - getRM(1);
-    XScrollCheck();
+        mViewport.XPos = width - getRM(1);
+    mViewport.XScrollCheck();
     SelElement = element;
     SelAlignment = alignment;
     SelSpaceBefore = getSpaceBefore(element);
@@ -449,7 +449,7 @@ void CanvasField::showNewElement(int newElement, bool parentheses)
     setCharPos();
     if (ScriptFormat && (sceneNumberLeft || sceneNumberRight))
         updateSceneNumbers = true;
-    const bool scrolled = scrollBeforePicture();
+    const bool scrolled = mViewport.scrollBeforePicture();
     if (CanvasFieldGlobals::ACGuessCharacter && newElement == Character)
         setCharacterAC();
     else
@@ -486,7 +486,8 @@ void CanvasField::offerElementChooser()
                                           displayName(code));
     CanvasFieldGlobals::ACLength = 1;
     CanvasFieldGlobals::ACText.clear();
-    CanvasFieldGlobals::showACWin(getXOffset(SelStart) - XPageOffset + 3, y() + YPos + 35, 0, false);
+    CanvasFieldGlobals::showACWin(getXOffset(SelStart) - mViewport.XPageOffset + 3, y() + mViewport.YPos + 35,
+                                  0, false);
     if (SelElement >= 0 && SelElement < CanvasFieldGlobals::ACList.size() &&
         CanvasFieldGlobals::AutoCompleteWin)
         CanvasFieldGlobals::AutoCompleteWin->list->setCurrentRow(SelElement);

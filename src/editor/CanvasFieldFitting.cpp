@@ -46,7 +46,7 @@ bool CanvasField::checkWidth(int line, const QString& text)
             SelColor = first.textcolor;
             SelStrikeOut = first.strikeout;
         }
-        return sum + typedWidth(text) < double(getWidth()) - margins;
+        return sum + typedWidth(text) < double(mViewport.getWidth()) - margins;
     });
 }
 
@@ -103,10 +103,10 @@ int CanvasField::getXOffset(int pos)
             lineWidth += getStringWidth(first + k, caps);
         switch (props[std::clamp(paragraph, 0, propsBound())].alignment()) {
         case 1:
-            return PrintWrap ? NumberText::toInt32(LM + (getWidth() - LM - RM - lineWidth) / 2.0)
-                             : NumberText::toInt32((getWidth() - lineWidth) / 2.0);
+            return PrintWrap ? NumberText::toInt32(LM + (mViewport.getWidth() - LM - RM - lineWidth) / 2.0)
+                             : NumberText::toInt32((mViewport.getWidth() - lineWidth) / 2.0);
         case 2:
-            return NumberText::toInt32(getWidth() - RM - lineWidth);
+            return NumberText::toInt32(mViewport.getWidth() - RM - lineWidth);
         default:
             return LM;
         }

@@ -9,7 +9,7 @@ void CanvasField::setFormat(bool slug)
         // A one-line field has display width tables only while it is in scene-heading format.
         if (opened)
             createFontArrays();
-        relayout();
+        mViewport.relayout();
         setFocus();
     });
 }

@@ -138,12 +138,12 @@ void CanvasField::drawBand(Picture& pic, int page, int y, bool header)
     if (expanded.isEmpty())
         return;
 
-    const double zr = zoomratio;
+    const double zr = mViewport.zoomratio;
     const int bandLM = header ? settings.HLM : settings.FLM;
     const int bandRM = header ? settings.HRM : settings.FRM;
     const int left = static_cast<int>(bandLM * zr);
     const int right = static_cast<int>(bandRM * zr);
-    const int W = getWidth();
+    const int W = mViewport.getWidth();
     int x = 0;
     switch (records.first().alignment()) {
     case 0:
@@ -185,7 +185,7 @@ int CanvasField::bandExcess(bool zoomed, bool header) const
     const FieldPageSettings& settings = mPageSettings;
     if (!(header ? settings.hasHeader : settings.hasFooter))
         return 0;
-    const double zr = zoomratio;
+    const double zr = mViewport.zoomratio;
     double h = 0;
     double label = 0;
     if (header ? settings.ShowHeader : settings.ShowFooter) {
@@ -315,9 +315,9 @@ void CanvasField::updateRuler(int position)
         if (!myRuler)
             return;
         // The markers stand at zoom 1, whatever the field's zoom.
-        const float shownRatio = zoomratio;
-        zoomratio = 1.0F;
-        const auto restoreRatio = qScopeGuard([&] { zoomratio = shownRatio; });
+        const float shownRatio = mViewport.zoomratio;
+        mViewport.zoomratio = 1.0F;
+        const auto restoreRatio = qScopeGuard([&] { mViewport.zoomratio = shownRatio; });
         const bool hasRecord = position >= 1 && position <= propsBound();
         const charProps record = hasRecord ? props[position] : charProps();
         const auto indent = [&](const QString& own, bool left) {

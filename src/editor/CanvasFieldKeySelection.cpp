@@ -74,7 +74,7 @@ CanvasField::ShiftKeyFrame CanvasField::shiftKeyFrame(bool command)
     f.e = f.s + f.l;
     f.length = textLength();
     f.t = FullContentMode ? f.length : f.length + 1;
-    f.screen = linesperscreen;
+    f.screen = mViewport.linesperscreen;
     return f;
 }
 

@@ -135,7 +135,7 @@ struct CanvasField::LineLayout
     bool capitals = false;
     double trimmedWidth = 0; // sum over the right-trimmed text; for a justified line its non-space characters
     int x0 = 0;
-    double gap = 0; // G: the widened space of a justified line, 0 when the line is not stretched
+    double gap = 0;       // G: the widened space of a justified line, 0 when the line is not stretched
     QList<double> widths; // of each character of text, measured once for the layout and the drawing
 };
 
@@ -148,7 +148,7 @@ CanvasField::LineLayout CanvasField::layoutLine(int start, int line, const QStri
     layout.paragraphBreak = getLastBreak(start > 1 ? start - 1 : 1);
     const charProps& P = props[std::clamp(layout.paragraphBreak, 0, propsBound())];
     layout.alignment = P.alignment();
-    layout.width = getWidth();
+    layout.width = mViewport.getWidth();
     const int L = getLM(layout.paragraphBreak);
     const int R = getRM(layout.paragraphBreak);
     layout.rightEdge = layout.width - R;
@@ -170,7 +170,7 @@ CanvasField::LineLayout CanvasField::layoutLine(int start, int line, const QStri
         else
             nonSpaceWidth += w;
     }
-    const int hang = truncated(bracketWidth * zoomratio);
+    const int hang = truncated(bracketWidth * mViewport.zoomratio);
     switch (layout.alignment) {
     case 1:
         layout.x0 = PrintWrap ? truncated((W - layout.trimmedWidth) / 2.0 + L)
@@ -252,7 +252,7 @@ bool CanvasField::drawEmptyStepBand(Graphics& g, int start, int y, int pictureHe
     if (!FullContentMode || !(EmptyStepHighlight || start == SelStart) || !isEmptyStep(start))
         return false;
     const int lm = getLeftMargin();
-    const int tw = getWidth() - lm - getRightMargin();
+    const int tw = mViewport.getWidth() - lm - getRightMargin();
     const int top = pictureHeight - Lineheight;
     const BandColours& c = start == SelStart && EmptyStepHighlight ? caretStepHighlighted : plainEmptyStep;
     UtilityModule::DrawGradient(g, top, Lineheight - 1, c.from, c.to, c.edge, lm, tw - 2);
@@ -261,13 +261,13 @@ bool CanvasField::drawEmptyStepBand(Graphics& g, int start, int y, int pictureHe
     g.ForeColor = white;
     g.Bold = true;
     g.TextFont = Methods::DisplayTextFont;
-    g.TextSize = zoomratio * 10.0;
+    g.TextSize = mViewport.zoomratio * 10.0;
     const QString label =
         QStringLiteral("Step ") + QString::number(props[start].stepNumber) + QStringLiteral(" has no script");
     const int x = truncated(tw / 2 - g.StringWidth(label) / 2 + lm);
-    g.DrawString(label, x, zoomratio > 1 ? y + truncated(zoomratio) : y);
+    g.DrawString(label, x, mViewport.zoomratio > 1 ? y + truncated(mViewport.zoomratio) : y);
     g.TextFont = TextFont;
-    g.TextSize = TextSize * zoomratio;
+    g.TextSize = TextSize * mViewport.zoomratio;
     g.Bold = Bold;
     return true;
 }
@@ -276,11 +276,11 @@ void CanvasField::drawSceneNumbers(Graphics& g, const LineLayout& layout, int nu
                                    int pictureHeight, bool bandDrawn)
 {
     const int L = getLM(layout.paragraphBreak);
-    int xr = truncated(layout.width - mPageSettings.sceneNumberRM * zoomratio);
+    int xr = truncated(layout.width - mPageSettings.sceneNumberRM * mViewport.zoomratio);
     const int afterText =
         layout.alignment == 3 ? layout.rightEdge : truncated(layout.x0 + layout.trimmedWidth);
-    if (xr < afterText + zoomratio * 10)
-        xr = truncated(afterText + zoomratio * 10);
+    if (xr < afterText + mViewport.zoomratio * 10)
+        xr = truncated(afterText + mViewport.zoomratio * 10);
     const bool clearFirst = updateSceneNumbers && !bandDrawn;
     if (number < 1) {
         if (updateSceneNumbers && layout.line == lines && layout.text.isEmpty()) {
@@ -297,9 +297,9 @@ void CanvasField::drawSceneNumbers(Graphics& g, const LineLayout& layout, int nu
     g.Italic = false;
     const QString shown = QString::number(number);
     if (sceneNumberLeft) {
-        int xl = truncated(mPageSettings.sceneNumberLM * zoomratio);
-        if (L - zoomratio * 15 < xl)
-            xl = truncated(L - zoomratio * 15);
+        int xl = truncated(mPageSettings.sceneNumberLM * mViewport.zoomratio);
+        if (L - mViewport.zoomratio * 15 < xl)
+            xl = truncated(L - mViewport.zoomratio * 15);
         if (clearFirst) {
             g.ForeColor = white;
             g.FillRect(0, 0, layout.x0, pictureHeight);

@@ -122,7 +122,7 @@ void CanvasField::applyPressSelectionRule(int x)
         return;
     }
     const QString band = selectionDict.Value(key).toString();
-    const int x0 = fieldOf(band, 0) - XPageOffset;
+    const int x0 = fieldOf(band, 0) - mViewport.XPageOffset;
     const int w = fieldOf(band, 1);
     if (x != SelStartX && (x <= x0 || x >= x0 + w))
         DeselectText();
@@ -273,7 +273,7 @@ void CanvasField::Event_MouseMove(int x, int y)
             const QString key = QString::number(bandOwner(y, false, nullptr));
             if (selectionDict.HasKey(key)) {
                 const QString band = selectionDict.Value(key).toString();
-                const int x0 = fieldOf(band, 0) - XPageOffset;
+                const int x0 = fieldOf(band, 0) - mViewport.XPageOffset;
                 overSelection = x0 <= x && x <= x0 + fieldOf(band, 1);
             }
         }
@@ -326,7 +326,7 @@ void CanvasField::stopDragForStaleCache()
         charPos = 1;
         if (myVerticalScrollbar)
             myVerticalScrollbar->setValue(currentline);
-        XPos = getLM(1);
+        mViewport.XPos = getLM(1);
         setYPos();
     }
 }
@@ -344,7 +344,7 @@ void CanvasField::Event_MouseDrag(int x, int y)
                 oldcurrentline = currentline;
                 oldselstart = SelStart;
                 oldcharPos = charPos;
-                oldXPos = XPos;
+                mViewport.oldXPos = mViewport.XPos;
                 lastX = x;
             }
             XValue = x;
@@ -387,8 +387,8 @@ void CanvasField::selectionDragStep(int& x, int y, int column)
             dragSelected = QStringLiteral("RightToLeft");
         }
         const int c = std::max(column, 1);
-        const int pictureX = x + XPageOffset;
-        if (currentline < oldcurrentline || (currentline == oldcurrentline && pictureX < XPos)) {
+        const int pictureX = x + mViewport.XPageOffset;
+        if (currentline < oldcurrentline || (currentline == oldcurrentline && pictureX < mViewport.XPos)) {
             charPos = c;
             GetSelStart();
             SelText = mText.mid(SelStart - 1, std::max(oldselstart - SelStart, 0));
@@ -396,8 +396,8 @@ void CanvasField::selectionDragStep(int& x, int y, int column)
             startline = currentline;
             endline = oldcurrentline;
             setCaret();
-            XPos = oldXPos;
-        } else if (currentline > oldcurrentline || XPos < pictureX) {
+            mViewport.XPos = mViewport.oldXPos;
+        } else if (currentline > oldcurrentline || mViewport.XPos < pictureX) {
             charPos = c + 1;
             GetSelStart();
             const int length = textLength();
@@ -414,7 +414,7 @@ void CanvasField::selectionDragStep(int& x, int y, int column)
             startline = oldcurrentline;
             endline = currentline;
             setCaret();
-            XPos = oldXPos;
+            mViewport.XPos = mViewport.oldXPos;
             charPos = oldcharPos;
             SelStart = oldselstart;
         }
@@ -442,11 +442,11 @@ void CanvasField::dragScrollStep(int& x, int y, bool reextend)
         return;
     lastScrollTick = now;
     const int step = down ? 1 : -1;
-    if (newScrollValue > 0) {
-        newScrollValue += step;
-        myVerticalScrollbar->setValue(newScrollValue);
+    if (mViewport.newScrollValue > 0) {
+        mViewport.newScrollValue += step;
+        myVerticalScrollbar->setValue(mViewport.newScrollValue);
         // The bar clamps the value; the next render reads where it really stands.
-        newScrollValue = myVerticalScrollbar->value();
+        mViewport.newScrollValue = myVerticalScrollbar->value();
     } else {
         myVerticalScrollbar->setValue(myVerticalScrollbar->value() + step);
     }
@@ -477,7 +477,7 @@ void CanvasField::extendAfterScroll(bool down, int& x, int y)
     endline = P < oldselstart ? oldcurrentline : currentline;
     originalselstart = SelStart;
     if (down) {
-        XPos = oldXPos;
+        mViewport.XPos = mViewport.oldXPos;
         charPos = oldcharPos;
     }
     renderSelection();
@@ -513,14 +513,15 @@ void CanvasField::drawDropCaret(int x)
         const QString key = QString::number(currentline);
         if (selectionDict.HasKey(key)) {
             const QString band = selectionDict.Value(key).toString();
-            const int sx = fieldOf(band, 0) - XPageOffset;
+            const int sx = fieldOf(band, 0) - mViewport.XPageOffset;
             if (sx <= x && x <= sx + fieldOf(band, 1))
                 return;
         }
         Graphics& g = selection->graphics();
         g.ForeColor = QColor::fromRgb(TextColor);
         g.PenWidth = g.PenHeight = 3;
-        g.DrawLine(XPos, truncated(YPos + Zoom * 3.5), XPos, truncated(YPos - CaretHeight + Zoom * 6));
+        g.DrawLine(mViewport.XPos, truncated(mViewport.YPos + Zoom * 3.5), mViewport.XPos,
+                   truncated(mViewport.YPos - CaretHeight + Zoom * 6));
         showPicture(*selection);
     });
 }

@@ -78,14 +78,14 @@ int CanvasField::setOffsets(int pictureWidth)
         const int BO = BorderOffset;
         const bool centred = pictureWidth < width() - 2 * BO;
         if (PageView && PrintWrap) {
-            XPageOffset = centred ? truncated(b - (width() - pictureWidth) / 2.0) : b - BO;
+            mViewport.XPageOffset = centred ? truncated(b - (width() - pictureWidth) / 2.0) : b - BO;
             return centred ? truncated((width() - pictureWidth) / 2.0 - b) : BO - b;
         }
         if (PageView) {
-            XPageOffset = centred ? truncated((pictureWidth - width()) / 2.0) : -BO;
+            mViewport.XPageOffset = centred ? truncated((pictureWidth - width()) / 2.0) : -BO;
             return centred ? truncated((width() - pictureWidth) / 2.0) : BO;
         }
-        return PrintWrap ? -b : 1 - XPageOffset;
+        return PrintWrap ? -b : 1 - mViewport.XPageOffset;
     });
 }
 
@@ -202,7 +202,7 @@ void CanvasField::SetPic()
         const int v =
             myHorizontalScrollbar && myHorizontalScrollbar->value() >= 0 ? myHorizontalScrollbar->value() : 0;
         if (Multiline)
-            XPageOffset = PrintWrap && myHorizontalScrollbar ? v : 0;
+            mViewport.XPageOffset = PrintWrap && myHorizontalScrollbar ? v : 0;
         if (!dataChange && textpic) {
             // A render inside a key leaves the text picture to the pause after typing, but an edit that
             // shows itself here (an element change, a guarded replacement) can move every line below
@@ -234,7 +234,7 @@ int CanvasField::textSourceX() const
 {
     if (PrintWrap && myVerticalScrollbar && myHorizontalScrollbar)
         return myHorizontalScrollbar->value() >= 0 ? myHorizontalScrollbar->value() : 0;
-    return XPageOffset;
+    return mViewport.XPageOffset;
 }
 
 // Places a text or selection picture in the back buffer as the current view shows it.
@@ -288,9 +288,9 @@ void CanvasField::drawCaretPic()
 QLine CanvasField::caretLine(int x0) const
 {
     const double zoom = Zoom;
-    const int top = truncated((YPos - CaretHeight) + (TextSize * 0.34) * zoom);
+    const int top = truncated((mViewport.YPos - CaretHeight) + (TextSize * 0.34) * zoom);
     const int bottom = truncated((top + CaretHeight) - zoom * 2);
-    const int x = x0 + XPos;
+    const int x = x0 + mViewport.XPos;
     const int topX = SelItalic ? truncated(x + 3 * zoom) : x;
     return QLine(topX, top, x, bottom);
 }

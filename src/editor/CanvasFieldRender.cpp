@@ -118,14 +118,14 @@ void CanvasField::renderEditedText()
 bool CanvasField::renderSetUp(RenderPass& pass, bool typingUpdate)
 {
     // Before its set-up a field has no font metrics to place lines with; the set-up renders it.
-    if (!opened || (Multiline && height() < zoomlineheight + zoomratio + 2 * Padding))
+    if (!opened || (Multiline && height() < mViewport.zoomlineheight + mViewport.zoomratio + 2 * Padding))
         return false;
     pass.fullRedraw = !textpic || !typing;
     if (!pass.fullRedraw && typingUpdate)
         updateTyping = true;
-    heightAvailable = height() - Padding;
-    pass.bottomMarginPx = getBottomMargin();
-    pass.topMarginPx = getTopMargin();
+    mViewport.heightAvailable = height() - Padding;
+    pass.bottomMarginPx = mViewport.getBottomMargin();
+    pass.topMarginPx = mViewport.getTopMargin();
     pass.lastPropIndex = propsBound();
     pass.lastPageAtLineIndex = static_cast<int>(PageAtLine.size()) - 1;
     prepareTextPicture(pass);
@@ -142,15 +142,15 @@ bool CanvasField::renderSetUp(RenderPass& pass, bool typingUpdate)
     measureBands();
     CaretHeight = truncated(pass.textGraphics->TextHeight());
     pass.lineDescent = Lineheight - ascent;
-    pagebottom =
+    mViewport.pagebottom =
         PrintWrap ? truncated(std::ceil((pass.bottomMarginPx + BorderOffset * Zoom) / Lineheight)) : 1;
     if (!Multiline || !myVerticalScrollbar)
         firstline = 1;
     else
-        firstline = newScrollValue != 0 ? newScrollValue : myVerticalScrollbar->value();
+        firstline = mViewport.newScrollValue != 0 ? mViewport.newScrollValue : myVerticalScrollbar->value();
     followMovedLines();
     pass.passLine = pass.passFirstLine = firstline;
-    pass.passY = getYStart(0);
+    pass.passY = mViewport.getYStart(0);
     spaceAboveFirstLine(pass);
     return true;
 }
@@ -162,7 +162,9 @@ void CanvasField::prepareTextPicture(RenderPass& pass)
         return;
     }
     const bool narrowNormalWrap = !PageView && Multiline && !PrintWrap && width() < MinWrapWidth;
-    const int pictureWidth = getWidth() + (PageView && Multiline ? 4 : narrowNormalWrap ? Padding : 0);
+    const int pictureWidth = mViewport.getWidth() + (PageView && Multiline ? 4
+                                                     : narrowNormalWrap    ? Padding
+                                                                           : 0);
     if (canDrawOverTextPicture(pictureWidth)) {
         pass.drawnOver = textpicRows;
         textpicRows = textpicRows.successor();
@@ -260,10 +262,10 @@ void CanvasField::measureBands()
         hfPic = std::make_unique<Picture>(1, 1);
     Graphics& g = hfPic->graphics();
     g.TextFont = TextFont;
-    g.TextSize = mPageSettings.HFontSize * zoomratio;
-    hOffset = mPageSettings.ShowHeader ? truncated(20 * zoomratio + g.TextHeight()) : 0;
-    g.TextSize = mPageSettings.FFontSize * zoomratio;
-    fOffset = mPageSettings.ShowFooter ? truncated(25 * zoomratio + g.TextHeight()) : 0;
+    g.TextSize = mPageSettings.HFontSize * mViewport.zoomratio;
+    hOffset = mPageSettings.ShowHeader ? truncated(20 * mViewport.zoomratio + g.TextHeight()) : 0;
+    g.TextSize = mPageSettings.FFontSize * mViewport.zoomratio;
+    fOffset = mPageSettings.ShowFooter ? truncated(25 * mViewport.zoomratio + g.TextHeight()) : 0;
 }
 
 bool CanvasField::opensParagraphAt(int breakPosition, int lastPropIndex) const
@@ -282,12 +284,12 @@ void CanvasField::spaceAboveFirstLine(RenderPass& pass)
 {
     const int line = pass.passLine;
     if (line > lines) {
-        firstLineVisible = false;
+        mViewport.firstLineVisible = false;
         return;
     }
     const int s = nLines[line];
     pass.passFirstChar = s;
-    pass.passLineSpacing = getlsValue(s >= 2 ? s - 1 : 1);
+    pass.passLineSpacing = mViewport.getlsValue(s >= 2 ? s - 1 : 1);
     const int b = getLastBreak(s >= 2 ? s - 1 : 1);
     const bool samePage = !PrintWrap || PageAtLine.value(line - 1) == PageAtLine.value(line);
     const bool opens = getLine(b) == line - 1 && (b > 1 || charAt(1) == paragraphBreak);
@@ -295,7 +297,7 @@ void CanvasField::spaceAboveFirstLine(RenderPass& pass)
         pass.passSpaceBefore = props[b].spacebefore() * Lineheight;
     const bool aboveShows = PrintWrap ? PageAtLine.value(line - 1) == PageAtLine.value(line) : line > 1;
     if (!aboveShows || pass.passSpaceBefore != 0 || pass.passLineSpacing != 0) {
-        firstLineVisible = false;
+        mViewport.firstLineVisible = false;
         return;
     }
     drawLineAbove(pass);
@@ -312,9 +314,9 @@ void CanvasField::drawLineAbove(RenderPass& pass)
         const bool opens = b2 > 1 || charAt(1) == paragraphBreak;
         if (opens && (!PrintWrap || PageAtLine.value(line - 2) == PageAtLine.value(line)))
             aboveSpaceBefore = props[b2].spacebefore() * Lineheight;
-        aboveSpacing = getlsValue(b2);
+        aboveSpacing = mViewport.getlsValue(b2);
     }
-    firstLineVisible = true;
+    mViewport.firstLineVisible = true;
     pass.passLineStart = nLines[above];
     pass.passNextStart = nLines[line];
     const QString text = mText.mid(pass.passLineStart - 1, pass.passNextStart - pass.passLineStart);
@@ -355,12 +357,12 @@ void CanvasField::renderLoop(RenderPass& pass)
         else
             placeLine(pass);
         afterLine(pass);
-        const bool noRoom =
-            pass.passY >= heightAvailable || heightAvailable + pass.lastAdvance - pass.passY < Lineheight;
+        const bool noRoom = pass.passY >= mViewport.heightAvailable ||
+                            mViewport.heightAvailable + pass.lastAdvance - pass.passY < Lineheight;
         if (noRoom && pass.passLine <= lines)
             placePartlyVisibleLine(pass);
         else
-            lastLineVisible = false;
+            mViewport.lastLineVisible = false;
         if (noRoom)
             return;
     }
@@ -377,7 +379,7 @@ void CanvasField::placeLine(RenderPass& pass)
     ++pass.textLinesDrawn;
     pass.passLineTexts.append(text);
     const bool pageTop = PrintWrap && line == firstline && line <= pass.lastPageAtLineIndex &&
-                         PageAtLine.value(line - 1) < PageAtLine[line] && !NoBorder;
+                         PageAtLine.value(line - 1) < PageAtLine[line] && !mViewport.NoBorder;
     const bool pageEnd =
         PrintWrap && pass.lastPageAtLineIndex >= line + 1 && PageAtLine[line] < PageAtLine[line + 1];
     if (!pageTop && pageEnd) {
@@ -405,7 +407,7 @@ void CanvasField::placePageEndLine(RenderPass& pass)
         sluglineCanvasYPos = pass.passY - Lineheight + pass.lineDescent;
     const std::shared_ptr<Picture> picture = makeLinePicture(pass, true, false);
     const int top = pass.passLineYs.constLast();
-    const int pageBottomY = pass.passY + getPageBreak(line) + pass.bottomMarginPx;
+    const int pageBottomY = pass.passY + mViewport.getPageBreak(line) + pass.bottomMarginPx;
     picture->Transparent = true;
     pass.stepMarkerDrawn = drawStepMarker(pass);
     const int nextPageTop = pageBottomY + BorderOffset + 3;
@@ -453,7 +455,7 @@ QString CanvasField::drawPageTurn(RenderPass& pass, int line, int pageBottomY, i
 void CanvasField::placePartlyVisibleLine(RenderPass& pass)
 {
     const int line = pass.passLine;
-    lastLineVisible = true;
+    mViewport.lastLineVisible = true;
     pass.passLineStart = nLines[line];
     pass.passNextStart = nLines[line + 1];
     const QString text = mText.mid(pass.passLineStart - 1, pass.passNextStart - pass.passLineStart);
@@ -548,7 +550,7 @@ bool CanvasField::drawStepMarker(RenderPass& pass)
         return false;
     const double y = pass.passSpaceBefore > 0
                          ? (pass.passY - Lineheight) - pass.passSpaceBefore / 2.0 + pass.lineDescent
-                         : (pass.passY - Lineheight) - double(zoomratio) + pass.lineDescent;
+                         : (pass.passY - Lineheight) - double(mViewport.zoomratio) + pass.lineDescent;
     paintText(pass, [&pass, top = truncated(y)] {
         pass.textGraphics->DrawPicture(*pass.stepMarkerPicture, 0, top);
     });
@@ -565,7 +567,7 @@ void CanvasField::afterLine(RenderPass& pass)
         pass.lastLineReached = line;
         pass.lastLineReachedY = pass.passY;
     }
-    if (!PrintWrap && line >= lines && Lineheight < heightAvailable - pass.passY)
+    if (!PrintWrap && line >= lines && Lineheight < mViewport.heightAvailable - pass.passY)
         ++pass.blankLinesFitted;
     const bool nextOnSamePage =
         line + 1 <= pass.lastPageAtLineIndex && PageAtLine[line + 1] == PageAtLine[line];
@@ -579,9 +581,9 @@ void CanvasField::afterLine(RenderPass& pass)
         pass.passSpaceBefore = props[b].spacebefore() * Lineheight;
     if (line < lines) {
         if (pass.passNextStart == 1)
-            pass.passLineSpacing = getlsValue(1);
+            pass.passLineSpacing = mViewport.getlsValue(1);
         else if (opens)
-            pass.passLineSpacing = getlsValue(b);
+            pass.passLineSpacing = mViewport.getlsValue(b);
     } else {
         pass.passLineSpacing = 0;
     }
@@ -593,7 +595,7 @@ void CanvasField::afterLine(RenderPass& pass)
         pass.passY -= pass.passLineSpacing;
     pass.lastAdvance = pass.passY - previousY;
     pass.passLine = line + 1;
-    if (lines + blanklines < pass.passLine && pass.extraPageLines < pagebottom)
+    if (lines + blanklines < pass.passLine && pass.extraPageLines < mViewport.pagebottom)
         ++pass.extraPageLines;
 }
 
@@ -611,16 +613,16 @@ void CanvasField::renderCompletion(RenderPass& pass)
     }
     lastline = lines + blanklines < pass.passLine ? lines + blanklines : pass.passLine - 1;
     if (PrintWrap) {
-        linesperscreen = lastline - firstline + pass.extraPageLines;
+        mViewport.linesperscreen = lastline - firstline + pass.extraPageLines;
         pass.scrollReserve = height() / Lineheight / 3;
     } else {
-        linesperscreen = pass.textLinesDrawn + pass.blankLinesFitted;
+        mViewport.linesperscreen = pass.textLinesDrawn + pass.blankLinesFitted;
     }
     if (yOffset.contains(lastline)) {
         pass.bandTopY = truncated(val(yOffset.value(lastline).section(QLatin1Char(':'), 1, 1)));
     } else if (!Multiline) {
         lastline = 1;
-        linesperscreen = 1;
+        mViewport.linesperscreen = 1;
         pass.bandTopY = 0;
         yOffset.insert(1, band(1, 0, height()));
     }
@@ -631,7 +633,7 @@ void CanvasField::renderCompletion(RenderPass& pass)
 
 void CanvasField::closeLastPage(RenderPass& pass)
 {
-    const int y = pass.lastLineReachedY + getPageBreak(pass.lastLineReached);
+    const int y = pass.lastLineReachedY + mViewport.getPageBreak(pass.lastLineReached);
     const int e = y + pass.bottomMarginPx;
     if (e - fOffset >= height())
         return;
@@ -762,7 +764,7 @@ void CanvasField::setScrollRanges(const RenderPass& pass)
     if (myHorizontalScrollbar) {
         const QSignalBlocker quiet(myHorizontalScrollbar.data());
         myHorizontalScrollbar->setSingleStep(20);
-        myHorizontalScrollbar->setPageStep(std::max(getWidth(), 1));
+        myHorizontalScrollbar->setPageStep(std::max(mViewport.getWidth(), 1));
         if (PageView && PrintWrap) {
             myHorizontalScrollbar->setMaximum(std::max(textpic->Width() + 2 * BorderOffset + 3 - width(), 0));
         } else if (PrintWrap) {
@@ -780,9 +782,10 @@ void CanvasField::setScrollRanges(const RenderPass& pass)
             const QSignalBlocker quiet(myVerticalScrollbar.data());
             myVerticalScrollbar->setMinimum(1);
             myVerticalScrollbar->setSingleStep(1);
-            myVerticalScrollbar->setPageStep(5 * Pages < linesperscreen ? linesperscreen : 5 * Pages);
-            const int maximum = PrintWrap ? lines + blanklines + pagebottom - pass.scrollReserve
-                                          : lines + pass.blankLinesFitted - linesperscreen + 1;
+            myVerticalScrollbar->setPageStep(5 * Pages < mViewport.linesperscreen ? mViewport.linesperscreen
+                                                                                  : 5 * Pages);
+            const int maximum = PrintWrap ? lines + blanklines + mViewport.pagebottom - pass.scrollReserve
+                                          : lines + pass.blankLinesFitted - mViewport.linesperscreen + 1;
             myVerticalScrollbar->setMaximum(std::max(maximum, 1));
         }
         if (myVerticalScrollbar->value() != before) {
@@ -807,7 +810,7 @@ void CanvasField::drawLineInto(RenderPass& pass, int line, const std::shared_ptr
 
 void CanvasField::createLinePic(std::shared_ptr<Picture>& picture, int room)
 {
-    createPic(picture, getWidth(), inkMargins.above + room + inkMargins.below);
+    createPic(picture, mViewport.getWidth(), inkMargins.above + room + inkMargins.below);
 }
 
 int CanvasField::lineRoom(const Picture& linePicture) const
@@ -865,4 +868,26 @@ bool CanvasField::lineIsStale(int line, int start) const
             return true;
     }
     return false;
+}
+
+int CanvasField::textAscent()
+{
+    return textpic ? lineMetrics().ascent : 0;
+}
+
+CanvasField::LineMetrics CanvasField::lineMetrics()
+{
+    if (!hfPic)
+        hfPic = std::make_unique<Picture>(1, 1);
+    Graphics& g = hfPic->graphics();
+    useFieldFont(g);
+    const Graphics::InkRows ink = g.TextInkRows();
+    LineMetrics metrics;
+    metrics.ascent = NumberText::toInt32(g.TextAscent());
+    metrics.height =
+        std::max(NumberText::toInt32(mViewport.zoomlineheight + static_cast<double>(mViewport.zoomratio)), 1);
+    metrics.ink.above = std::max(ink.above - metrics.ascent, 0);
+    metrics.ink.below = std::max(ink.below - (metrics.height - metrics.ascent), 0);
+    g.Bold = g.Italic = g.Underline = false;
+    return metrics;
 }

@@ -197,7 +197,7 @@ void CanvasField::renderMovedSelection()
 void CanvasField::showSelection(bool ontoBack)
 {
     createBGPic(false);
-    if (!textpic || (Multiline && height() < zoomlineheight + zoomratio + 2 * Padding))
+    if (!textpic || (Multiline && height() < mViewport.zoomlineheight + mViewport.zoomratio + 2 * Padding))
         return;
     if (ontoBack) {
         selectionPictureBehind = true;
@@ -335,7 +335,7 @@ void CanvasField::composeSelectionLines(Picture& target, QPoint at)
             if (oldSelectionDict.HasKey(key))
                 selectionDict.setValue(key, oldSelectionDict.Value(key));
         } else {
-            createPic(picture, getWidth(), cached->linePic->Height());
+            createPic(picture, mViewport.getWidth(), cached->linePic->Height());
             markAndDrawLine(*picture, start, line,
                             inkMargins.above + lineRoom(*picture) - (Lineheight - ascent), true, true);
         }
@@ -396,7 +396,7 @@ void CanvasField::placeSelectedLine(Picture& target, QPoint at, Picture& picture
     const int s = std::clamp(opening, 0, std::max(bands, 0));
     const int baseline = top + lineRoom(picture) - descent;
     const double y = s > 0 ? (baseline - Lineheight) - s / 2.0 + descent
-                           : (baseline - Lineheight) - double(zoomratio) + descent;
+                           : (baseline - Lineheight) - double(mViewport.zoomratio) + descent;
     const std::unique_ptr<Picture> strip = makeStrip(textpic->Width(), QColor(129, 88, 179));
     target.graphics().DrawPicture(*strip, at.x(), at.y() + NumberText::toInt32(y));
     seltextpicRows.addDecoration({NumberText::toInt32(y), 1});
@@ -442,7 +442,7 @@ int breakBefore(const CanvasField& field, int position, int element)
 int CanvasField::elementMargin(int element, bool right) const
 {
     const double inches = val(right ? getElementRM(element) : getElementLM(element));
-    return NumberText::toInt32(inches * CanvasFieldGlobals::screenDPI * zoomratio);
+    return NumberText::toInt32(inches * CanvasFieldGlobals::screenDPI * mViewport.zoomratio);
 }
 
 bool CanvasField::renderContinued(int line) const
@@ -482,7 +482,7 @@ QList<CanvasField::PageLabel> CanvasField::pageTopLabels(int pageWidth, int topY
         name = mText.mid(speaker, end - speaker - 1);
     }
     const QString text = QString(name.toUpper() + QLatin1Char(' ') + mPageSettings.DTopLabel).trimmed();
-    labels.append({text, elementMargin(3, false), topY + getTopMargin() + ascent - Lineheight});
+    labels.append({text, elementMargin(3, false), topY + mViewport.getTopMargin() + ascent - Lineheight});
     return labels;
 }
 
@@ -496,7 +496,7 @@ void CanvasField::sceneTopLabels(QList<PageLabel>& labels, int pageWidth, int to
         if (count >= 2)
             text += QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
     }
-    const double z = zoomratio;
+    const double z = mViewport.zoomratio;
     const int y = topY + NumberText::toInt32(hOffset + z * (mPageSettings.ShowHeader ? 20 : 40));
     const int left = elementMargin(1, false);
     labels.append({text, left, y});
@@ -539,8 +539,8 @@ QList<CanvasField::PageLabel> CanvasField::pageBottomLabels(int pageWidth, int b
         labels.append({mPageSettings.DBottomLabel, elementMargin(3, false), baselineY + Lineheight});
     if (!mPageSettings.showSBottom || !renderContinued(nextLine))
         return labels;
-    const int y =
-        mPageSettings.ShowFooter ? bottomY - fOffset : NumberText::toInt32(bottomY - zoomratio * 30.0);
+    const int y = mPageSettings.ShowFooter ? bottomY - fOffset
+                                           : NumberText::toInt32(bottomY - mViewport.zoomratio * 30.0);
     labels.append({mPageSettings.SBottomLabel, pageWidth - elementMargin(1, true), y, true});
     return labels;
 }

@@ -91,7 +91,7 @@ void CanvasField::Event_Open()
         myTypingTimer->setPeriod(timerPeriod);
         applySetupDefaults();
 
-        createPic(textpic, getWidth(), height());
+        createPic(textpic, mViewport.getWidth(), height());
         Lineheight = atLeastOne(textpic->graphics().TextHeight());
         CaretHeight = Lineheight;
         SelStart = charPos = lines = currentline = firstline = 1;
@@ -149,7 +149,7 @@ void CanvasField::applySetupDefaults()
         TextFont = QStringLiteral("Courier New");
     if (TextSize == 0)
         TextSize = 12;
-    heightAvailable = height() - Padding;
+    mViewport.heightAvailable = height() - Padding;
     bgColor = pageSurround;
     BackColor = white;
     TextColor = 0;
@@ -239,7 +239,7 @@ void CanvasField::createFontArrays()
     withTrail("CanvasField.createFontArrays", [&] {
         if (CanvasFieldGlobals::fontArray.isEmpty())
             CanvasFieldGlobals::initializeFonts();
-        createPic(textpic, getWidth(), height());
+        createPic(textpic, mViewport.getWidth(), height());
         Graphics& g = textpic->graphics();
         g.TextSize = TextSize;
         g.Bold = g.Italic = g.Underline = false;
@@ -257,7 +257,7 @@ void CanvasField::createFontArrays()
         };
         if (Multiline || SlugFormat) {
             // The display sample carries the field's own style, so a bold field zooms by its bold width.
-            createPic(textpic, getWidth(), height());
+            createPic(textpic, mViewport.getWidth(), height());
             Graphics& display = textpic->graphics();
             const int zoomedSample = NumberText::toInt32(display.StringWidth(zoomSample));
             regWidths = measureTable(display, false, false, false);
@@ -265,13 +265,14 @@ void CanvasField::createFontArrays()
             italicWidths = Styled ? measureTable(display, false, true, false) : QList<double>{0};
             biuWidths = Styled ? measureTable(display, true, true, true) : QList<double>{0};
             useFieldFont(display);
-            zoomratio = measuredZoom(zoomedSample, unzoomedSample);
-            zoomlineheight = atLeastOne(std::floor(wrapTextHeight * static_cast<double>(zoomratio)));
+            mViewport.zoomratio = measuredZoom(zoomedSample, unzoomedSample);
+            mViewport.zoomlineheight =
+                atLeastOne(std::floor(wrapTextHeight * static_cast<double>(mViewport.zoomratio)));
             fixedPitchFont = false;
             displayWideWidths.clear();
         } else {
-            zoomratio = 1.0F;
-            zoomlineheight = wrapTextHeight;
+            mViewport.zoomratio = 1.0F;
+            mViewport.zoomlineheight = wrapTextHeight;
         }
     });
 }
@@ -284,8 +285,8 @@ float CanvasField::measuredZoom(int zoomedSample, int unzoomedSample) const
     const double ratio = static_cast<double>(zoomedSample) / unzoomedSample;
     // No zoom of the zoom box measures beyond twice the largest, but a font engine that stops growing its
     // glyphs at a size from a damaged file does; every picture of the field is sized by the ratio.
-    if (ratio > 2.0 * largestZoom)
-        return std::clamp(Zoom, smallestZoom, largestZoom);
+    if (ratio > 2.0 * FieldViewport::largestZoom)
+        return std::clamp(Zoom, FieldViewport::smallestZoom, FieldViewport::largestZoom);
     return static_cast<float>(ratio);
 }
 
@@ -341,7 +342,7 @@ void CanvasField::setEmptyRanges()
     props[1].setAlignment(getAlignment(props[1].element()));
     props[1].setLM(QStringLiteral("0.00"));
     props[1].setRM(QStringLiteral("0.00"));
-    oldXPos = getLM(1);
+    mViewport.oldXPos = getLM(1);
 }
 
 void CanvasField::reset()

@@ -41,9 +41,9 @@ void VerticalScrollbar::Event_ValueChanged()
     // A click in the track moves by one screen of lines in page layout, whatever the page step is.
     if (field->PrintWrap) {
         if (value() == lastScrollValue + pageStep())
-            setValue(lastScrollValue + field->linesperscreen);
+            setValue(lastScrollValue + field->viewport().linesperscreen);
         else if (value() == lastScrollValue - pageStep())
-            setValue(lastScrollValue - field->linesperscreen);
+            setValue(lastScrollValue - field->viewport().linesperscreen);
     }
     field->validScroll(value());
     // A key that renders, places its caret and shows its picture once its edit is done draws this screen

@@ -50,7 +50,7 @@ TEST(CanvasFieldCaretKeys, movesByCharacterLineAndLineEnd)
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         w.place(c.line, c.column);
-        f.XPos = w.startOf(c.line) + (c.column - 1) * SelectionTestWindow::glyph;
+        f.viewport().XPos = w.startOf(c.line) + (c.column - 1) * SelectionTestWindow::glyph;
         (f.*c.key)();
         EXPECT_EQ(f.currentline, c.expectedLine);
         EXPECT_EQ(f.charPos, c.expectedColumn);
@@ -84,7 +84,7 @@ TEST(CanvasFieldCaretKeys, upAndDownAimAtTheCaretsX)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         w.place(c.line, 1);
-        f.XPos = c.goalX;
+        f.viewport().XPos = c.goalX;
         c.up ? f.Up() : f.Down();
         EXPECT_EQ(f.currentline, c.line + (c.up ? -1 : 1));
         EXPECT_EQ(f.charPos, c.expectedColumn);
@@ -168,11 +168,11 @@ TEST(CanvasFieldCaretKeys, aWrappingSpaceIsPassedOnlyGoingDown)
     const QString second = f.textOnline.value(2);
     ASSERT_TRUE(second.endsWith(QLatin1Char(' ')));
     w.place(1, 1);
-    f.XPos = 1000;
+    f.viewport().XPos = 1000;
     f.Down();
     EXPECT_EQ(f.charPos, second.size() + 1) << "after the closing space";
     w.place(3, 1);
-    f.XPos = 1000;
+    f.viewport().XPos = 1000;
     f.Up();
     EXPECT_EQ(f.charPos, second.size()) << "before the closing space";
     w.place(2, second.size());

@@ -134,7 +134,7 @@ TEST(CanvasFieldCaret, caretXFollowsTheLinesAlignment)
         const int margin = host.field->getLM(1);
         host.field->xOffset.insert(1, QStringLiteral("%1:%2").arg(margin + c.startX).arg(c.alignment));
         host.field->updateCharPos(c.caret, false);
-        EXPECT_EQ(host.field->XPos, c.expectedX + margin);
+        EXPECT_EQ(host.field->viewport().XPos, c.expectedX + margin);
         EXPECT_EQ(host.field->lenOnCurrentline, 5);
     }
 }
@@ -152,7 +152,7 @@ TEST(CanvasFieldCaret, justifiedLinesStretchTheirSpaces)
     host.field->currentline = 1;
     host.field->charPos = 5;
     host.field->setCaret();
-    EXPECT_EQ(host.field->XPos, host.field->getLM(1) + 10 + 10 + 25 + 10);
+    EXPECT_EQ(host.field->viewport().XPos, host.field->getLM(1) + 10 + 10 + 25 + 10);
 }
 
 TEST(CanvasFieldCaret, emptyFieldCaretFollowsTheParagraphAlignment)
@@ -162,8 +162,9 @@ TEST(CanvasFieldCaret, emptyFieldCaretFollowsTheParagraphAlignment)
         host.load(QString(), 1);
         host.field->props[1].setAlignment(alignment);
         host.field->setCaret();
-        EXPECT_EQ(host.field->XPos,
-                  alignment == 0 ? host.field->getLM(1) : host.field->getWidth() - host.field->getRM(1));
+        EXPECT_EQ(host.field->viewport().XPos,
+                  alignment == 0 ? host.field->getLM(1)
+                                 : host.field->viewport().getWidth() - host.field->getRM(1));
     }
 }
 
@@ -222,7 +223,7 @@ TEST(CanvasFieldPages, pagesWithAScrollBar)
         paragraphs << QStringLiteral("line %1").arg(k);
     host.load(paragraphs.join(QChar(13)), 1);
     host.field->scrollCheck(0);
-    const int screen = host.field->linesperscreen;
+    const int screen = host.field->viewport().linesperscreen;
     ASSERT_GT(screen, 2);
     const int last = host.field->lastline;
     host.field->PageDown();
@@ -320,9 +321,9 @@ TEST(CanvasFieldCaret, capitalsAndTheRightIndentBoundTheCaret)
         host.field->props[1].setElement(c.element);
         host.field->xOffset.insert(1, QStringLiteral("%1:0").arg(host.field->getLM(1)));
         host.field->updateCharPos(3, false);
-        const int expected = c.expectedOffset < 0 ? host.field->getWidth() - host.field->getRM(1)
+        const int expected = c.expectedOffset < 0 ? host.field->viewport().getWidth() - host.field->getRM(1)
                                                   : host.field->getLM(1) + c.expectedOffset;
-        EXPECT_EQ(host.field->XPos, expected);
+        EXPECT_EQ(host.field->viewport().XPos, expected);
     }
 }
 

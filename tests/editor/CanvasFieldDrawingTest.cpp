@@ -205,7 +205,7 @@ TEST(CanvasFieldDrawing, pagePlacementCentresAndFollowsTheBarInPrintWrap)
         w.horizontal->setRange(0, 100);
         w.horizontal->setValue(c.bar);
         EXPECT_EQ(w.field->setOffsets(600), c.x);
-        EXPECT_EQ(w.field->XPageOffset, c.offset);
+        EXPECT_EQ(w.field->viewport().XPageOffset, c.offset);
     }
 }
 
@@ -265,10 +265,10 @@ TEST(CanvasFieldDrawing, caretGeometry)
     const Case cases[] = {{1.0F, 89, 102, 53}, {1.25F, 90, 102, 53}, {0.75F, 88, 101, 52}};
     DrawingWindow w({});
     CanvasField& f = *w.field;
-    f.YPos = 100;
+    f.viewport().YPos = 100;
     f.CaretHeight = 15;
     f.TextSize = 12;
-    f.XPos = 40;
+    f.viewport().XPos = 40;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zoom);
         f.Zoom = c.zoom;
@@ -326,12 +326,12 @@ TEST(CanvasFieldDrawing, verticalPageStepIsFivePagesOrAScreen)
     f.setText(text, true);
     f.Pages = 10;
     f.renderText(true);
-    ASSERT_LT(f.linesperscreen, 50);
+    ASSERT_LT(f.viewport().linesperscreen, 50);
     EXPECT_EQ(w.vertical->pageStep(), 50);
     f.Pages = 2;
     f.renderText(true);
-    ASSERT_GT(f.linesperscreen, 10);
-    EXPECT_EQ(w.vertical->pageStep(), f.linesperscreen);
+    ASSERT_GT(f.viewport().linesperscreen, 10);
+    EXPECT_EQ(w.vertical->pageStep(), f.viewport().linesperscreen);
 }
 
 // The zoom ratio divides the two sample widths as whole pixels, each truncated before the division.
@@ -351,5 +351,5 @@ TEST(CanvasFieldDrawing, zoomRatioOfTruncatedSampleWidths)
     const int wrapWidth = static_cast<int>(g.StringWidth(sample));
     g.TextSize = f.TextSize * f.Zoom;
     const int displayWidth = static_cast<int>(g.StringWidth(sample));
-    EXPECT_EQ(f.zoomratio, static_cast<float>(static_cast<double>(displayWidth) / wrapWidth));
+    EXPECT_EQ(f.viewport().zoomratio, static_cast<float>(static_cast<double>(displayWidth) / wrapWidth));
 }

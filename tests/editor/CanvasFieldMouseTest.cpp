@@ -261,7 +261,8 @@ TEST(CanvasFieldMouse, releaseOrderAndDrops)
         if (modifiers == Qt::NoModifier) {
             EXPECT_NE(f.Text(), QStringLiteral("abcdefghij klm\rnext\r")) << "a move";
         } else {
-            EXPECT_EQ(f.Text().count(QStringLiteral("abcdefghij")), 2) << "a copy: " << f.Text().toStdString();
+            EXPECT_EQ(f.Text().count(QStringLiteral("abcdefghij")), 2)
+                << "a copy: " << f.Text().toStdString();
         }
     }
 
@@ -295,7 +296,7 @@ TEST(CanvasFieldMouse, dragSelectsCharacterByCharacter)
         f.DeselectText();
         send(f, QEvent::MouseButtonPress, {inCharacter(w, 1, c.pressChar, 1), y}, Qt::LeftButton);
         // The caret's x in the text picture, as the caret layer's setCaret places it.
-        f.XPos = inCharacter(w, 1, c.pressChar, 0) + f.XPageOffset;
+        f.viewport().XPos = inCharacter(w, 1, c.pressChar, 0) + f.viewport().XPageOffset;
         send(f, QEvent::MouseMove, {inCharacter(w, 1, c.dragChar, 3), y}, Qt::LeftButton);
         EXPECT_TRUE(f.DragSelection);
         send(f, QEvent::MouseButtonRelease, {inCharacter(w, 1, c.dragChar, 3), y}, Qt::LeftButton);
@@ -421,7 +422,7 @@ TEST(CanvasFieldMouse, aParentheticalsContinuationLineHangs)
     ASSERT_GT(f.bracketWidth, 0);
     const int last = f.lines;
     ASSERT_NE(f.props[1].linenum + 1, last) << "the last line continues the paragraph";
-    const int hang = int(f.bracketWidth * f.zoomratio);
+    const int hang = int(f.bracketWidth * f.viewport().zoomratio);
     const int left = f.getLM(1) + hang;
     f.Event_MouseDown(left + SelectionTestWindow::glyph + 6, w.rowOf(last));
     EXPECT_EQ(f.currentline, last);

@@ -141,8 +141,8 @@ TEST(CanvasFieldWidths, builtTablesAndZoomRatio)
     CanvasField& s = *single.field;
     s.Zoom = 2.0F;
     s.createFontArrays();
-    EXPECT_EQ(s.zoomratio, 1.0F);
-    EXPECT_EQ(s.zoomlineheight, s.wrapTextHeight);
+    EXPECT_EQ(s.viewport().zoomratio, 1.0F);
+    EXPECT_EQ(s.viewport().zoomlineheight, s.wrapTextHeight);
     for (const QList<double>* table :
          {&s.WrapregWidths, &s.WrapboldWidths, &s.WrapitalicWidths, &s.WrapbiuWidths}) {
         ASSERT_EQ(table->size(), 257);
@@ -153,11 +153,11 @@ TEST(CanvasFieldWidths, builtTablesAndZoomRatio)
     CanvasField& m = *multi.field;
     m.Zoom = 1.0F;
     m.createFontArrays();
-    EXPECT_EQ(m.zoomratio, 1.0F);
+    EXPECT_EQ(m.viewport().zoomratio, 1.0F);
     EXPECT_EQ(m.regWidths, m.WrapregWidths);
     m.Zoom = 2.0F;
     m.createFontArrays();
-    EXPECT_GT(m.zoomratio, 1.5F);
+    EXPECT_GT(m.viewport().zoomratio, 1.5F);
     EXPECT_GT(m.regWidths['M'], m.WrapregWidths['M']);
 }
 
@@ -249,7 +249,7 @@ TEST(CanvasFieldLine, justifiedSpacesAndParentheticalHang)
         s.props[2].setRM(QStringLiteral("1.00"));
     });
     CanvasField& p = *script.field;
-    const int hang = static_cast<int>(p.bracketWidth * p.zoomratio);
+    const int hang = static_cast<int>(p.bracketWidth * p.viewport().zoomratio);
     EXPECT_EQ(p.xOffset.value(2), QStringLiteral("72:0"));
     EXPECT_EQ(p.xOffset.value(3), QString::number(72 + hang) + QStringLiteral(":0"));
 }
@@ -331,7 +331,8 @@ TEST(CanvasFieldLine, accentsAndTailsReachIntoTheNeighboursRoomWhole)
                 });
                 w.load(letter);
                 CanvasField& f = *w.field;
-                EXPECT_EQ(f.Lineheight, NumberText::toInt32(f.zoomlineheight + f.zoomratio))
+                EXPECT_EQ(f.Lineheight,
+                          NumberText::toInt32(f.viewport().zoomlineheight + f.viewport().zoomratio))
                     << "the ink does not make the line taller";
                 const InkRows own = ownInk(font, size, letter);
                 const std::shared_ptr<lineProps> line = f.oldLineProps.value(1);
@@ -459,7 +460,7 @@ TEST(CanvasFieldRender, theCacheKeepsEachLineItsParagraphsFormat)
     ASSERT_GT(f.lines, 24);
     for (const int top : {1, 9}) {
         SCOPED_TRACE(top);
-        f.newScrollValue = top;
+        f.viewport().newScrollValue = top;
         f.renderText(true);
         ASSERT_EQ(f.firstline, top);
         ASSERT_FALSE(f.oldLineProps.isEmpty());
@@ -499,14 +500,14 @@ TEST(CanvasFieldRender, pageViewFrameAndStatus)
     PageViewWindow w;
     CanvasField& f = *w.window.field;
     const QImage image = f.textpic->image();
-    EXPECT_EQ(image.width(), f.getWidth() + 4);
+    EXPECT_EQ(image.width(), f.viewport().getWidth() + 4);
     EXPECT_EQ(QColor(image.pixel(0, 250)), QColor(0, 0, 0)) << "the page's left edge";
     EXPECT_EQ(QColor(image.pixel(image.width() - 2, 250)), QColor(0, 0, 0)) << "the bar on the right";
     ASSERT_GE(f.Pages, 2);
     int secondPage = 1;
     while (f.PageAtLine.value(secondPage) < 2)
         ++secondPage;
-    f.newScrollValue = secondPage;
+    f.viewport().newScrollValue = secondPage;
     f.renderText(true);
     QSignalSpy status(&f, &CanvasField::UpdateStatusBar);
     f.SetPic();
@@ -641,15 +642,15 @@ TEST(CanvasFieldGeometry, marginGettersByView)
     f.BottomMargin = 108;
     f.Padding = 7;
     f.PrintWrap = true;
-    f.zoomratio = 1.5F;
+    f.viewport().zoomratio = 1.5F;
     f.Zoom = 2.0F;
     EXPECT_EQ(f.getLeftMargin(), 163) << "horizontal measures scale by the measured ratio";
     EXPECT_EQ(f.getRightMargin(), 162);
-    EXPECT_EQ(f.getTopMargin(), 218) << "vertical measures scale by the zoom";
-    EXPECT_EQ(f.getBottomMargin(), 216);
+    EXPECT_EQ(f.viewport().getTopMargin(), 218) << "vertical measures scale by the zoom";
+    EXPECT_EQ(f.viewport().getBottomMargin(), 216);
     f.PrintWrap = false;
     EXPECT_EQ(f.getLeftMargin(), 7);
-    EXPECT_EQ(f.getTopMargin(), 7);
+    EXPECT_EQ(f.viewport().getTopMargin(), 7);
     f.Multiline = false;
     EXPECT_EQ(f.getLeftMargin(), 109) << "a single-line field keeps its own margin unzoomed";
 }
@@ -707,7 +708,7 @@ TEST(CanvasFieldScrolling, wheelStopsAtAPageTopAndRequestsStayInRange)
     QCoreApplication::sendEvent(&f, &notchUp);
     EXPECT_EQ(bar->value(), secondPage - QApplication::wheelScrollLines()) << "a scroll up is not adjusted";
 
-    const int limit = f.lines + f.blanklines + f.pagebottom + 4;
+    const int limit = f.lines + f.blanklines + f.viewport().pagebottom + 4;
     struct Case
     {
         int requested;
@@ -718,8 +719,8 @@ TEST(CanvasFieldScrolling, wheelStopsAtAPageTopAndRequestsStayInRange)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.requested);
         f.validScroll(c.requested);
-        EXPECT_GE(f.newScrollValue, c.lowest);
-        EXPECT_LE(f.newScrollValue, c.highest);
+        EXPECT_GE(f.viewport().newScrollValue, c.lowest);
+        EXPECT_LE(f.viewport().newScrollValue, c.highest);
     }
 }
 
@@ -733,14 +734,14 @@ TEST(CanvasFieldScrolling, caretKeptInViewOfAWideSingleLine)
     f.setText(QString(80, QLatin1Char('a')), true);
     const int W = f.width();
     const int margins = f.getLeftMargin() + f.getRightMargin();
-    f.XPageOffset = 0;
-    f.XPos = W + 200;
-    f.XScrollCheck();
-    EXPECT_EQ(f.XPageOffset, f.XPos + margins - W)
+    f.viewport().XPageOffset = 0;
+    f.viewport().XPos = W + 200;
+    f.viewport().XScrollCheck();
+    EXPECT_EQ(f.viewport().XPageOffset, f.viewport().XPos + margins - W)
         << "far right of the view: the caret comes to the right edge";
-    f.XPos = 20;
-    f.XScrollCheck();
-    EXPECT_EQ(f.XPageOffset, 0) << "back near the start the line shows from its beginning";
+    f.viewport().XPos = 20;
+    f.viewport().XScrollCheck();
+    EXPECT_EQ(f.viewport().XPageOffset, 0) << "back near the start the line shows from its beginning";
 }
 
 } // namespace

@@ -174,7 +174,8 @@ TEST(CanvasFieldSelection, drawingASelectionLetsNoOtherEventRun)
         ~YieldingOn() { EventYield::setEnabled(false); }
     } yielding;
     bool otherEventRan = false;
-    QMetaObject::invokeMethod(w.field, [&otherEventRan] { otherEventRan = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        w.field, [&otherEventRan] { otherEventRan = true; }, Qt::QueuedConnection);
     // Over a few of the yield helper's 10 ms slices, so that a yield anywhere in the drawing would come.
     QElapsedTimer spent;
     spent.start();
@@ -266,7 +267,7 @@ TEST(CanvasFieldSelection, continuationLabelsAtPageEdges)
     const int lm3 = int(f.getElementLM(3).toDouble() * 72);
     const QImage top = drawn([&](Picture& pic) { f.drawPageTop(pic, 10, f.nLines.at(6), 6); });
     EXPECT_EQ(top, expected({{QStringLiteral("BOB  (cont'd)"), lm3,
-                              10 + f.getTopMargin() + f.ascent - f.Lineheight}}));
+                              10 + f.viewport().getTopMargin() + f.ascent - f.Lineheight}}));
     fPage.showSBottom = false;
     const QImage bottom = drawn([&](Picture& pic) { f.drawPageBottom(pic, 50, 150, f.nLines.at(6), 6); });
     EXPECT_EQ(bottom, expected({{QStringLiteral("(MORE)"), lm3, 50 + f.Lineheight}}));

@@ -301,18 +301,18 @@ TEST(CanvasFieldScrollBars, trackClicksAndRanges)
     field.renderText(true);
     ASSERT_GT(field.Pages, 1);
     ASSERT_GT(bar.maximum(), 50);
-    EXPECT_EQ(bar.pageStep(), std::max(5 * field.Pages, field.linesperscreen));
+    EXPECT_EQ(bar.pageStep(), std::max(5 * field.Pages, field.viewport().linesperscreen));
 
     bar.setValue(1);
     bar.lastScrollValue = 1;
-    const int screen = field.linesperscreen;
+    const int screen = field.viewport().linesperscreen;
     bar.setValue(1 + bar.pageStep());
     EXPECT_EQ(bar.value(), 1 + screen) << "a track click moves one screen of lines";
     EXPECT_EQ(bar.lastScrollValue, bar.value());
     EXPECT_EQ(field.firstline, bar.value());
 
     bar.setValue(bar.maximum());
-    EXPECT_LE(field.newScrollValue, bar.maximum());
+    EXPECT_LE(field.viewport().newScrollValue, bar.maximum());
 
     field.setView(QStringLiteral("NormalWrap"));
     field.renderText(true);
@@ -342,7 +342,7 @@ TEST(CanvasFieldScroll, caretBelowTheScreenScrollsIntoView)
     field.currentline = 1;
     field.scrollCheck(0);
     field.renderText(true);
-    const int screen = field.linesperscreen;
+    const int screen = field.viewport().linesperscreen;
     ASSERT_GT(screen, 5);
     field.currentline = field.lastline + 1;
     field.scrollCheck(0);
@@ -376,8 +376,8 @@ TEST(CanvasFieldScroll, aCaretOnTheLastLineScrollsToTheFirstScreenThatReachesThe
         field.scrollCheck(0);
         field.renderText(true);
         const auto reachesEnd = [&] {
-            return pages ? field.firstline + field.linesperscreen >=
-                               field.lines + field.blanklines + field.pagebottom
+            return pages ? field.firstline + field.viewport().linesperscreen >=
+                               field.lines + field.blanklines + field.viewport().pagebottom
                          : field.lastline >= field.lines + field.blanklines;
         };
         ASSERT_FALSE(reachesEnd());
@@ -425,7 +425,7 @@ TEST(CanvasFieldScroll, scrollCheckPlacesTheTargetAFifthOfAScreenDown)
         shown.vertical->setValue(1);
         field.firstline = field.currentline = 1;
         field.scrollCheck(0);
-        return field.linesperscreen;
+        return field.viewport().linesperscreen;
     };
     int screen = 0;
     for (int height = 200; height < 400 && screen % 5 < 3; height += 5)

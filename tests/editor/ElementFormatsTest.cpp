@@ -81,7 +81,7 @@ TEST(ElementFormats, indentsInPixels)
         host.field->elementDict.setValue(QStringLiteral("DialogueLM"), QStringLiteral("2.50"));
         host.script(QStringLiteral("Some words"), {c.element}, 1);
         host.field->props[1].setLM(c.own);
-        host.field->zoomratio = c.zoom;
+        host.field->viewport().zoomratio = c.zoom;
         const int expected = c.expected == fieldMargin ? host.field->getLeftMargin() : c.expected;
         EXPECT_EQ(host.field->getLM(1), expected);
     }

@@ -112,7 +112,7 @@ TEST(LiveSpelling, drawingALineLeavesEveryRecordAsItWas)
     const QByteArray marked = recordBytes(f);
     ASSERT_EQ(marks(f), QStringLiteral("333........"));
     for (const bool selected : {false, true, false}) {
-        Picture line(f.getWidth(), f.inkMargins.above + f.Lineheight + f.inkMargins.below);
+        Picture line(f.viewport().getWidth(), f.inkMargins.above + f.Lineheight + f.inkMargins.below);
         f.drawLine(line, 1, 1, f.inkMargins.above + f.ascent, selected, true);
         EXPECT_EQ(recordBytes(f), marked) << selected;
     }

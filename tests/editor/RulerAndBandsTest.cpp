@@ -115,10 +115,10 @@ TEST(Ruler, theFieldMovesTheMarkersToTheCaretParagraph)
     ruler->Event_Open();
     host.field->props[3].setLM(QStringLiteral("1.50"));
     for (const float zoom : {1.0F, 2.0F}) {
-        host.field->zoomratio = zoom;
+        host.field->viewport().zoomratio = zoom;
         host.field->updateRuler(3);
         EXPECT_EQ(ruler->LeftPos, 108);
-        EXPECT_EQ(host.field->zoomratio, zoom);
+        EXPECT_EQ(host.field->viewport().zoomratio, zoom);
     }
     host.field->typing = true;
     ruler->LeftPos = 0;
@@ -266,7 +266,7 @@ TEST(HeaderFooter, aCentredBandSitsBetweenItsMargins)
 {
     TypingFieldHost host([](CanvasField& f) { f.PageView = f.PrintWrap = true; });
     CanvasField& f = *host.field;
-    ASSERT_EQ(f.getWidth(), 612);
+    ASSERT_EQ(f.viewport().getWidth(), 612);
     FieldPageSettings& page = f.pageSettings();
     page.ShowHeader = page.HOnFirstPage = true;
     page.HFontSize = 12;

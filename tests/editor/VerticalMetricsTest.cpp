@@ -23,11 +23,11 @@ std::unique_ptr<CanvasField> makeField()
     field->Styled = true;
     field->TextSize = 12;
     field->Zoom = 1;
-    field->zoomlineheight = 9;
-    field->zoomratio = 1.0F;
+    field->viewport().zoomlineheight = 9;
+    field->viewport().zoomratio = 1.0F;
     field->Lineheight = 10;
     field->wrapTextHeight = 9;
-    field->heightAvailable = 1000;
+    field->viewport().heightAvailable = 1000;
     field->firstline = 1;
     return field;
 }
@@ -71,7 +71,7 @@ TEST(VerticalMetrics, lineSpacingOfTheParagraphThatHoldsAPosition)
         layOut(*field, QStringLiteral("aaaa\rbbbbbbbb\rcc"), {1}, {1});
         field->Lineheight = 17;
         field->props[5].setLinespacing(c.linespacing);
-        EXPECT_EQ(field->getlsValue(c.position), c.extra);
+        EXPECT_EQ(field->viewport().getlsValue(c.position), c.extra);
     }
 }
 
@@ -87,8 +87,8 @@ TEST(VerticalMetrics, lineHeightIsTheZoomedTextHeightPlusTheZoomRatio)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zoomlineheight);
         auto field = makeField();
-        field->zoomlineheight = c.zoomlineheight;
-        field->zoomratio = c.zoomratio;
+        field->viewport().zoomlineheight = c.zoomlineheight;
+        field->viewport().zoomratio = c.zoomratio;
         field->setYPos();
         EXPECT_EQ(field->Lineheight, c.lineheight);
     }
@@ -125,12 +125,13 @@ TEST(VerticalMetrics, firstBaselineOfTheView)
         field->resize(400, c.height);
         field->createPic(field->textpic, 400, c.height);
         field->firstline = c.firstline;
-        field->NoBorder = !c.noBorder; // a stale value from an earlier call never survives
-        const int baseline = field->getYStart(0);
+        field->viewport().NoBorder = !c.noBorder; // a stale value from an earlier call never survives
+        const int baseline = field->viewport().getYStart(0);
         EXPECT_EQ(field->ascent, NumberText::toInt32(field->textpic->graphics().TextAscent()));
         EXPECT_EQ(baseline - field->ascent, c.expectedAtAscent12 - 12);
-        EXPECT_EQ(field->NoBorder, c.noBorder);
-        EXPECT_EQ(field->getYStart(c.firstline), baseline) << "line 0 stands for the first shown line";
+        EXPECT_EQ(field->viewport().NoBorder, c.noBorder);
+        EXPECT_EQ(field->viewport().getYStart(c.firstline), baseline)
+            << "line 0 stands for the first shown line";
     }
 }
 
@@ -152,7 +153,7 @@ TEST(VerticalMetrics, singleLineFieldCentredVertically)
         field->Lineheight = 15;
         field->resize(200, c.height);
         field->createPic(field->textpic, 200, c.height);
-        EXPECT_EQ(field->getYStart(0), c.baseline);
+        EXPECT_EQ(field->viewport().getYStart(0), c.baseline);
     }
 }
 
@@ -185,9 +186,9 @@ TEST(VerticalMetrics, caretBaselineFollowsTheLineSteps)
         field->Padding = 5;
         field->firstline = c.firstline;
         field->currentline = c.currentline;
-        field->heightAvailable = c.heightAvailable;
+        field->viewport().heightAvailable = c.heightAvailable;
         field->setYPos();
-        EXPECT_EQ(field->YPos, c.yPos);
+        EXPECT_EQ(field->viewport().YPos, c.yPos);
     }
 }
 
@@ -207,7 +208,7 @@ TEST(VerticalMetrics, positionOneOpensAParagraphOnlyWhenTheTextBeginsWithABreak)
         field->props[1].setSpacebefore(1);
         field->currentline = 2;
         field->setYPos();
-        EXPECT_EQ(field->YPos, c.secondBaseline);
+        EXPECT_EQ(field->viewport().YPos, c.secondBaseline);
     }
 }
 
@@ -249,7 +250,7 @@ TEST(VerticalMetrics, blankSpaceBelowALineOnItsPage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto field = makePages(c.pages);
-        EXPECT_EQ(field->getPageBreak(c.line), c.blank);
+        EXPECT_EQ(field->viewport().getPageBreak(c.line), c.blank);
     }
 }
 
@@ -261,7 +262,7 @@ TEST(VerticalMetrics, pageBlankCountsSpaceBeforeAndSpacingOfEveryLine)
     layOut(*field, QStringLiteral("ab\rdef"), {1, 2, 4, 5, 6}, pagesOf(4, 1));
     field->props[3].setSpacebefore(1);
     field->props[3].setLinespacing(1);
-    EXPECT_EQ(field->getPageBreak(4), 94 - (30 + 10 + (10 + 10 + 5) + (10 + 5)));
+    EXPECT_EQ(field->viewport().getPageBreak(4), 94 - (30 + 10 + (10 + 10 + 5) + (10 + 5)));
 }
 
 TEST(VerticalMetrics, zoomedPageLimitDropsTheFractionOfTheWholeShift)
@@ -271,14 +272,15 @@ TEST(VerticalMetrics, zoomedPageLimitDropsTheFractionOfTheWholeShift)
     auto field = makePages(pagesOf(4, 0));
     field->Zoom = 1.5F;
     field->Lineheight = 15;
-    EXPECT_EQ(field->getPageBreak(1), 141 - (30 + 15));
+    EXPECT_EQ(field->viewport().getPageBreak(1), 141 - (30 + 15));
 }
 
 TEST(VerticalMetrics, firstLineOfTooSmallAPageLeavesNoBlank)
 {
     auto field = makePages(pagesOf(1, 1));
     field->TopMargin = 90;
-    EXPECT_EQ(field->getPageBreak(1), 0) << "its bottom lies 6 below the limit: no blank, never less";
+    EXPECT_EQ(field->viewport().getPageBreak(1), 0)
+        << "its bottom lies 6 below the limit: no blank, never less";
 }
 
 TEST(VerticalMetrics, caretBaselineInPageView)
@@ -307,7 +309,7 @@ TEST(VerticalMetrics, caretBaselineInPageView)
         field->firstline = c.firstline;
         field->currentline = c.currentline;
         field->setYPos();
-        EXPECT_EQ(field->YPos, c.yPos);
+        EXPECT_EQ(field->viewport().YPos, c.yPos);
     }
 }
 
@@ -404,7 +406,7 @@ TEST(VerticalMetrics, caretBaselineAgreesWithTheRenderedLines)
         field->currentline = line;
         field->setYPos();
         const int bandBottom = field->yOffset.value(line).section(QLatin1Char(':'), 2, 2).toInt();
-        EXPECT_EQ(field->YPos, bandBottom - (field->Lineheight - field->ascent));
+        EXPECT_EQ(field->viewport().YPos, bandBottom - (field->Lineheight - field->ascent));
     }
 }
 

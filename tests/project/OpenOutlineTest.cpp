@@ -131,7 +131,7 @@ TEST_F(OpenOutline, fontSizesNoMenuOffersKeepTheFieldsOwn)
     EXPECT_EQ(window->titlePagePanel().TPField->Text(), QStringLiteral("Giant"));
     EXPECT_EQ(window->titlePagePanel().TPField->TextSize, titlePageSize);
     EXPECT_EQ(window->scriptPage().ScriptField->TextSize, scriptSize);
-    EXPECT_LE(window->titlePagePanel().TPField->zoomratio, CanvasField::largestZoom);
+    EXPECT_LE(window->titlePagePanel().TPField->viewport().zoomratio, FieldViewport::largestZoom);
 }
 
 // Title page margins of two billion pixels, one of them negative: no page layout gives them, so the field

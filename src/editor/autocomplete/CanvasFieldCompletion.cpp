@@ -79,7 +79,7 @@ void offer(CanvasField& field, const QStringList& found, const QString& typed, c
     for (const QString& entry : found)
         ACList << entry + suffix;
     ACLength = static_cast<int>(typed.size()) + 1;
-    showACWin(x, field.mapTo(field.window(), QPoint()).y() + field.YPos + 35, 0, false);
+    showACWin(x, field.mapTo(field.window(), QPoint()).y() + field.viewport().YPos + 35, 0, false);
     field.setFocus();
 }
 
@@ -135,7 +135,8 @@ int CanvasField::returnElement(const QString& key) const
 
 void CanvasField::showACListAtCaret()
 {
-    showACWin(getXOffset(SelStart) - XPageOffset + 3, mapTo(window(), QPoint()).y() + YPos + 35, 0, false);
+    showACWin(getXOffset(SelStart) - mViewport.XPageOffset + 3,
+              mapTo(window(), QPoint()).y() + mViewport.YPos + 35, 0, false);
 }
 
 void CanvasField::offerACList(const QStringList& entries)
@@ -168,7 +169,7 @@ void CanvasField::completeScriptParagraph(const QString& key)
 {
     const int element = getCurrentElement();
     const int start = caretParagraphStart();
-    const int x = getXOffset(SelStart) - XPageOffset + 3;
+    const int x = getXOffset(SelStart) - mViewport.XPageOffset + 3;
     const QString typed = mText.mid(start - 1, SelStart - start);
     if (element == SceneHeading && ACSlug) {
         offerHeadingPart(*this, start, false, x);

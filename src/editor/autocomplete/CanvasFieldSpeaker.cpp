@@ -87,7 +87,7 @@ void CanvasField::rePosAC()
 {
     withTrail("CanvasField.rePosAC", [&] {
         if (ACOpen && ACField == this)
-            showACWin(getXOffset(SelStart) - XPageOffset + 3, mapTo(window(), QPoint()).y() + YPos + 35, 0,
-                      true);
+            showACWin(getXOffset(SelStart) - mViewport.XPageOffset + 3,
+                      mapTo(window(), QPoint()).y() + mViewport.YPos + 35, 0, true);
     });
 }
