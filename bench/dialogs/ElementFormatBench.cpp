@@ -48,7 +48,7 @@ void BM_MarginKey(benchmark::State& state)
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
-        field->Event_KeyDown(QStringLiteral("5"));
+        field->input().Event_KeyDown(QStringLiteral("5"));
         timings.add(clock);
     }
     state.counters["median_ms"] = timings.quantile(0.5);

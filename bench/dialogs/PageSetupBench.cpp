@@ -127,7 +127,7 @@ void BM_HeaderKey(benchmark::State& state)
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
-        field->Event_KeyDown(QStringLiteral("b"));
+        field->input().Event_KeyDown(QStringLiteral("b"));
         timings.add(clock);
     }
     timings.report(state);

@@ -68,7 +68,7 @@ void keyAtHeadingEnd(benchmark::State& state)
             shown.field->updateCharPos(shown.paragraphEnd(SceneHeading, k), false);
             QElapsedTimer timer;
             timer.start();
-            shown.field->Event_KeyDown(QStringLiteral("X"));
+            shown.field->input().Event_KeyDown(QStringLiteral("X"));
             milliseconds.push_back(elapsedMs(timer));
             // A short script comes back to its headings: each key is typed onto the heading as written.
             CanvasFieldGlobals::ACOff();

@@ -237,17 +237,17 @@ void dragByOneCharacter(benchmark::State& state)
     int mostRedrawn = 0;
     for (auto _ : state) {
         f.DeselectText();
-        f.Event_MouseDown(x0 + 2, y);
+        f.input().Event_MouseDown(x0 + 2, y);
         for (int step = 1; step < 40; ++step) {
             const Dictionary<QVariant> before = f.selLinePics;
             QElapsedTimer clock;
             clock.start();
-            f.Event_MouseDrag(x0 + 2 + step * f.regWidths.value(97), y);
+            f.input().Event_MouseDrag(x0 + 2 + step * f.regWidths.value(97), y);
             samples.push_back(clock.nsecsElapsed() / 1e6);
             if (step > 1)
                 mostRedrawn = std::max(mostRedrawn, redrawnLines(f, before));
         }
-        f.Event_MouseUp(x0 + 200, y);
+        f.input().Event_MouseUp(x0 + 200, y);
     }
     reportPercentiles(state, samples);
     state.counters["selected"] = f.SelLength;
@@ -313,9 +313,9 @@ void pressOnALongLine(benchmark::State& state)
 {
     LongLineWindow shown;
     for (auto _ : state) {
-        shown.field->Event_MouseDown(1900, shown.row(1));
-        shown.field->Event_MouseUp(1900, shown.row(1));
-        shown.field->lastClickTicks = 0;
+        shown.field->input().Event_MouseDown(1900, shown.row(1));
+        shown.field->input().Event_MouseUp(1900, shown.row(1));
+        shown.field->input().lastClickTicks = 0;
     }
 }
 BENCHMARK(pressOnALongLine)->Unit(benchmark::kMicrosecond);
@@ -324,7 +324,7 @@ void hoverOverALongLine(benchmark::State& state)
 {
     LongLineWindow shown;
     for (auto _ : state)
-        shown.field->Event_MouseMove(1900, shown.row(2));
+        shown.field->input().Event_MouseMove(1900, shown.row(2));
 }
 BENCHMARK(hoverOverALongLine)->Unit(benchmark::kMicrosecond);
 
@@ -337,7 +337,7 @@ void upAndDownOnLongLines(benchmark::State& state)
     f.SelStart = 190;
     for (auto _ : state) {
         f.viewport().XPos = 1850;
-        f.currentline == 1 ? f.Down() : f.Up();
+        f.currentline == 1 ? f.input().Down() : f.input().Up();
     }
 }
 BENCHMARK(upAndDownOnLongLines)->Unit(benchmark::kMicrosecond);

@@ -123,7 +123,7 @@ void timeKeys(benchmark::State& state, ScriptWindow& shown, const QString& key, 
             prepare(k);
             QElapsedTimer timer;
             timer.start();
-            shown.field->Event_KeyDown(key);
+            shown.field->input().Event_KeyDown(key);
             milliseconds.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
             CanvasFieldGlobals::ACOff();
         }
@@ -145,8 +145,8 @@ void tabOnEmptyParagraph(benchmark::State& state)
 {
     ScriptWindow shown(static_cast<int>(state.range(0)));
     shown.field->updateCharPos(shown.paragraphEnd(2, 0), false);
-    shown.field->Event_KeyDown(QStringLiteral("\r")); // an empty Action paragraph after an Action
-    shown.field->Event_KeyDown(QStringLiteral("\r"));
+    shown.field->input().Event_KeyDown(QStringLiteral("\r")); // an empty Action paragraph after an Action
+    shown.field->input().Event_KeyDown(QStringLiteral("\r"));
     timeKeys(state, shown, QStringLiteral("\t"), 200, [](int) {});
     state.SetLabel("target < 1 ms");
 }

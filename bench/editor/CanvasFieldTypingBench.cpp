@@ -48,7 +48,7 @@ void typedKeys(benchmark::State& state)
                                              : QStringLiteral("e");
             QElapsedTimer timer;
             timer.start();
-            shown.field->Event_KeyDown(key);
+            shown.field->input().Event_KeyDown(key);
             milliseconds.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         }
     }
@@ -61,7 +61,7 @@ BENCHMARK(typedKeys)->Arg(15)->Arg(150)->Iterations(1)->Unit(benchmark::kMillise
 void typingTimerRedraw(benchmark::State& state)
 {
     TypingWindow shown;
-    shown.field->Event_KeyDown(QStringLiteral("e"));
+    shown.field->input().Event_KeyDown(QStringLiteral("e"));
     for (auto _ : state)
         shown.field->updatePic(true);
 }
@@ -108,8 +108,8 @@ void wordMovesOverALongParagraph(benchmark::State& state)
     TypingWindow shown(words);
     for (auto _ : state) {
         shown.field->updateCharPos(50000, false);
-        shown.field->ControlArrows(QString(QChar(28)));
-        shown.field->ControlArrows(QString(QChar(31)));
+        shown.field->input().ControlArrows(QString(QChar(28)));
+        shown.field->input().ControlArrows(QString(QChar(31)));
     }
 }
 BENCHMARK(wordMovesOverALongParagraph)->Unit(benchmark::kMillisecond);

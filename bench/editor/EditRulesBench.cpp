@@ -97,7 +97,7 @@ void backspaceAcrossNinetySevenSteps(benchmark::State& state)
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
-        f.Event_KeyDown(QString(QChar(8)));
+        f.input().Event_KeyDown(QString(QChar(8)));
         state.counters["delete_ms"] = elapsedMs(timer);
         timer.restart();
         shown.window.uMgr->Undo();
@@ -120,7 +120,7 @@ void letterOverCharacterIntoDialogue(benchmark::State& state)
             f.setSelection(cue + 2, f.getBreakAfter(cue) - cue + 2, false);
             QElapsedTimer timer;
             timer.start();
-            f.Event_KeyDown(QStringLiteral("x"));
+            f.input().Event_KeyDown(QStringLiteral("x"));
             samples.push_back(elapsedMs(timer));
             shown.window.uMgr->Undo();
         }

@@ -42,7 +42,7 @@ void caretKeyWithTypingStyle(benchmark::State& state)
         for (int k = 0; k < 400; ++k) {
             QElapsedTimer timer;
             timer.start();
-            shown.field->Event_KeyDown(QString(QChar(k % 2 == 0 ? 29 : 28))); // right, left
+            shown.field->input().Event_KeyDown(QString(QChar(k % 2 == 0 ? 29 : 28))); // right, left
             samples.push_back(elapsedMs(timer));
         }
     }

@@ -147,7 +147,7 @@ void timeKeysInTheFullScript(benchmark::State& state, const std::function<QStrin
             const QString key = keyAt(k);
             QElapsedTimer timer;
             timer.start();
-            shown.field->Event_KeyDown(key);
+            shown.field->input().Event_KeyDown(key);
             milliseconds.push_back(elapsedMs(timer));
         }
     }
@@ -191,7 +191,7 @@ void deleteAcrossOneHundredSteps(benchmark::State& state)
         // Timed alone: tearing the window down afterwards is not part of the edit.
         QElapsedTimer timer;
         timer.start();
-        shown.field->Event_KeyDown(QString(QChar(127)));
+        shown.field->input().Event_KeyDown(QString(QChar(127)));
         state.counters["delete_ms"] = elapsedMs(timer);
     }
 }

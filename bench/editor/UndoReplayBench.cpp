@@ -47,7 +47,7 @@ void typingRunGrowth(benchmark::State& state)
         for (int k = 0; k < 5000; ++k) {
             QElapsedTimer timer;
             timer.start();
-            shown.field->Event_KeyDown(k % 6 == 5 ? QStringLiteral(" ") : QStringLiteral("e"));
+            shown.field->input().Event_KeyDown(k % 6 == 5 ? QStringLiteral(" ") : QStringLiteral("e"));
             milliseconds.push_back(elapsedMs(timer));
         }
     }
@@ -89,7 +89,7 @@ void typingRunOf200Characters(benchmark::State& state)
 {
     undoRedo(state, [](CanvasField& f) {
         for (int k = 0; k < 200; ++k)
-            f.Event_KeyDown(k % 6 == 5 ? QStringLiteral(" ") : QStringLiteral("e"));
+            f.input().Event_KeyDown(k % 6 == 5 ? QStringLiteral(" ") : QStringLiteral("e"));
     });
 }
 BENCHMARK(typingRunOf200Characters)->Iterations(5)->Unit(benchmark::kMillisecond);

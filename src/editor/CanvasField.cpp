@@ -1,5 +1,6 @@
 #include "editor/CanvasField.h"
 
+#include "app/MethodsMessages.h"
 #include "controls/KeyboardState.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldTimer.h"
@@ -10,10 +11,13 @@
 #include "platform/FailureTrail.h"
 #include "platform/Picture.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 CanvasField::CanvasField(QWidget* parent) : FailureGuarded(parent)
@@ -73,6 +77,68 @@ void CanvasField::wheelEvent(QWheelEvent* event)
     mViewport.wheelScroll(*event);
 }
 
+void CanvasField::mousePressEvent(QMouseEvent* event)
+{
+    mInput.mousePressEvent(*event);
+}
+
+void CanvasField::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Clicks are counted on release with the field's own clock, so a second press is a press.
+    mInput.mousePressEvent(*event);
+}
+
+void CanvasField::mouseMoveEvent(QMouseEvent* event)
+{
+    mInput.mouseMoveEvent(*event);
+}
+
+void CanvasField::mouseReleaseEvent(QMouseEvent* event)
+{
+    mInput.mouseReleaseEvent(*event);
+}
+
+bool CanvasField::guardedEvent(QEvent* event)
+{
+    // Ctrl keys the field handles itself must reach it before a menu shortcut takes them.
+    if (FieldInput::ownsShortcut(*event)) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void CanvasField::keyPressEvent(QKeyEvent* event)
+{
+    if (!mInput.keyPressEvent(*event))
+        event->ignore();
+}
+
+bool CanvasField::focusNextPrevChild(bool next)
+{
+    // With AcceptTabs, Tab belongs to the field's own dispatch (elements, auto-complete, the owner's next
+    // field).
+    return AcceptTabs ? false : QWidget::focusNextPrevChild(next);
+}
+
+void CanvasField::reportFieldError(const QString& explanation)
+{
+    if (showFieldError) {
+        showFieldError(explanation);
+        return;
+    }
+    // Key and mouse handlers never open a modal box: it waits for the event loop.
+    const QPointer<CanvasField> self(this);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [self, explanation] {
+            const QString title = QStringLiteral("Text Field Error.");
+            Methods::showMsgBox(title, title, explanation, 0, QStringLiteral("&OK"),
+                                self ? self->window() : nullptr, false);
+        },
+        Qt::QueuedConnection);
+}
+
 void CanvasField::Event_GotFocus()
 {
     withTrail("CanvasField.GotFocus", [&] {
@@ -105,7 +171,7 @@ void CanvasField::Event_LostFocus()
             renderSelection();
         OverType = false;
         // A digit typed elsewhere must not reach the keyboard timer's shortcut poll of this field.
-        controlKey = false;
+        mInput.controlKey = false;
         if (Undoable && !CanvasFieldGlobals::ACOpen)
             mUndo.EndCurrentAction();
         if (CanvasFieldGlobals::ActiveCanvasField == this)

@@ -2,6 +2,7 @@
 
 #include "editor/CanvasFieldModel.h"
 #include "editor/ComposedRows.h"
+#include "editor/FieldInput.h"
 #include "editor/FieldPageSettings.h"
 #include "editor/FieldSpelling.h"
 #include "editor/FieldUndo.h"
@@ -325,7 +326,6 @@ public:
     void DeselectText();
     Dictionary<QVariant> selectionDict, seltextOnLine, selLinePics, oldSelectionDict;
     bool SelectionVisible = false;
-    int SelStartX = 0;
     int lastLineCount = 0;
     int lastFirstLine = 0;
 
@@ -334,37 +334,16 @@ public:
     QPointer<VerticalScrollbar> myVerticalScrollbar;
     QPointer<HorizontalScrollBar> myHorizontalScrollbar;
 
-    // --- selection picture, mouse and caret keys (CanvasFieldSelection, CanvasFieldMouse,
-    //     CanvasFieldCaretKeys) ---
-    bool Event_MouseDown(int x, int y);
-    void Event_MouseDrag(int x, int y);
-    void Event_MouseUp(int x, int y);
-    void Event_MouseMove(int x, int y);
-    void Up();
-    void Down();
-    void Left();
-    void Right();
-    void Home();
-    void toEnd();
-    void selectText(bool paragraph);
+    // --- selection picture (CanvasFieldSelection); the mouse, the keys and the caret keys (FieldInput) ---
+    FieldInput& input() { return mInput; }
+    const FieldInput& input() const { return mInput; }
     bool renderContinued(int line) const;
-    // The field's clock in ticks (1/60 s); tests inject their own.
-    std::function<qint64()> tickSource;
     // Messages from mouse and key handlers wait for the event loop; tests record them instead.
     std::function<void(const QString& explanation)> showFieldError;
-    bool contextMenuAction = false;
     bool spellMenu = false;
-    bool selectClickable = false;
-    bool Dragging = false;
-    bool DragSelection = false;
-    bool JustDragged = false;
     QString dragSelected;
-    int oldselstart = 0;
-    int lastX = 0;
-    qint64 lastClickTicks = 0;
-    bool NoSetStyle = false;
     // --- caret, selection, typing, deleting and key dispatch (CanvasFieldCaret.cpp, CanvasFieldEditing.cpp,
-    // CanvasFieldKeys.cpp, CanvasFieldRules.cpp) ---
+    // FieldInput, CanvasFieldRules.cpp) ---
     void GetSelStart();
     void updateCharPos(int position, bool focus);
     void setSelection(int start, int length, bool redraw);
@@ -373,7 +352,6 @@ public:
     void PageUp();
     void PageDown();
     void Delete();
-    bool Event_KeyDown(const QString& key);
     // Screenplay, auto-complete and formatting services the dispatch consults.
     bool navigationKey(const QString& key) const;
     static bool isBreak(QChar character);
@@ -389,8 +367,8 @@ public:
     bool checkParenthetical(const QString& key);
     void changeElement(const QString& key);
     void tabElement();
-    void setShortCut(int number);
-    void checkKeyCode();
+    void setShortCut(int number) { mInput.setShortCut(number); }
+    void checkKeyCode() { mInput.checkKeyCode(); }
     // Set with a False answer of deleteAllowed when it selected two breaks for a second call.
     bool callDeleteAllowed = false;
     // --- step markers of the full script (CanvasFieldStepMarkers.cpp, CanvasFieldSteps.cpp) ---
@@ -440,12 +418,10 @@ public:
     // The step breaks saved from a selection, one break and one record per marker.
     QString stepBreakText;
     QList<charProps> stepBreakProps;
-    // --- screenplay elements (CanvasFieldElements.cpp, CanvasFieldShortcuts.cpp,
+    // --- screenplay elements (CanvasFieldElements.cpp, FieldInputShortcuts.cpp,
     //     CanvasFieldParentheticals.cpp, CanvasFieldElementFormats.cpp) ---
-    // What Tab and Return would give at the caret, for the status bar.
-    QString getElementInfo() const;
-    // The eight element shortcuts, for the status bar while Ctrl is held.
-    QString getShortcuts() const;
+    QString getElementInfo() const { return mInput.getElementInfo(); }
+    QString getShortcuts() const { return mInput.getShortcuts(); }
     void addParenthetical(int startBreak, int endBreak);
     void removeParenthetical(int newElement, int startBreak, int endBreak);
     // The speaker of the speech holding a position; the Character paragraph's format goes to speakerFormat.
@@ -458,9 +434,7 @@ public:
     void updateStyle();
     void setCharacterAC();
     void setExtensionAC();
-    bool controlKey = false;
     bool resetStyle = false;
-    bool ControlArrows(const QString& key);
     void ClearSelection(const QString& action);
     // The undo menu text of a deletion named by its caller's action ("Delete" for any other name).
     static QString deletionMenuText(const QString& action);
@@ -480,12 +454,9 @@ public:
     void checkStyle();
 
     int lenOnCurrentline = 0;
-    bool DigitOnly = false;
     bool upperOnly = false;
     int Limit = 0;
-    bool KeyPress = false;
     bool noFieldChange = false;
-    bool GotSKKey = false;
     bool noRenderAction = false;
     bool NoSpaceAfter = false;
     bool addbefore = false, addafter = false, removebefore = false, removeafter = false;
@@ -532,8 +503,7 @@ public:
     virtual QString getReplace(const QString& replacement) const;
 
     // --- auto-complete offers (editor/autocomplete/) ---
-    // The editor's one-character name of a Qt key (EditorKeyCodes), as the key handlers receive it.
-    static QString editorKey(const QKeyEvent& event);
+    static QString editorKey(const QKeyEvent& event) { return FieldInput::editorKey(event); }
     // The first position of the caret's paragraph (after its break record, or 1).
     int caretParagraphStart() const;
     // The element number stored under a "...Return" key of the element formats.
@@ -611,9 +581,11 @@ private:
     FieldUndo mUndo{*this};
     FieldPageSettings mPageSettings;
     FieldViewport mViewport{*this};
+    FieldInput mInput{*this};
     ChangeAction* typingRecord() const override { return mUndo.typingAction.get(); }
     friend class FieldUndo;
     friend class FieldViewport;
+    friend class FieldInput;
     friend class GuardedReplacement;
     struct RenderPass;
     struct LineLayout;
@@ -828,24 +800,6 @@ private:
     void showCaretAfterEdit();
     void saveTypingStyle();
     void selectWordRange(bool backspace, bool paragraph);
-    // The keyboard selection's target on a line: the anchor's column, or the line's last character.
-    int columnOnLine(int line, int column) const;
-    int backwardBoundary(int position, bool paragraphs) const;
-    int forwardBoundary(int position, bool paragraphs) const;
-    bool isStop(int position, bool paragraphs) const;
-    // The steps of shiftKeys, one per key, over what the key read before it moved anything.
-    struct ShiftKeyFrame;
-    ShiftKeyFrame shiftKeyFrame(bool command);
-    void shiftSelect(const ShiftKeyFrame& f, int from, int to, const char* direction);
-    void collapseShiftSelection(const ShiftKeyFrame& f);
-    void shiftBackward(const ShiftKeyFrame& f, bool paragraphs);
-    void shiftForward(const ShiftKeyFrame& f, bool paragraphs);
-    void shiftToLineEnd(const ShiftKeyFrame& f);
-    void shiftPageUp(const ShiftKeyFrame& f);
-    void shiftPageDown(const ShiftKeyFrame& f);
-    bool singleLineKeys(const QString& key);
-    bool screenplayKeys(const QString& key);
-    void dispatchKey(const QString& key);
     void underlineAddedSpaces(const QString& inserted);
     // Puts the text in at the caret with its records, not laid out: answers whether it is a Return at a
     // paragraph's edge, or nothing when it was refused or a drag drops it.
@@ -924,42 +878,7 @@ private:
 
     int textAscent();
 
-    // Selection picture, mouse and caret keys.
-    // How a shown line's characters lie across the field, from the caches of the last render.
-    struct LineGeometry
-    {
-        QString text;
-        int start = 0; // text position of the line's first character
-        int alignment = 0;
-        double lineX = 0; // the recorded start x, or a stretched line's space width
-        int margin = 0;   // the paragraph's left margin, with a parenthetical's hang
-        bool capitals = false;
-        bool stretched = false;
-    };
-    // Where a pointer x falls among a line's characters (field x; 0 hit when none).
-    struct CharacterScan
-    {
-        int hit = 0;
-        bool nearerRight = false;
-        int firstLeft = 0;
-        int lastRight = 0;
-    };
-    LineGeometry lineGeometry(int line) const;
-    CharacterScan scanCharacters(const LineGeometry& geometry, int x);
-    int columnAtX(const LineGeometry& geometry, int goalX, bool up);
-    int bandOwner(int y, bool beyondMatches, bool* missingKey) const;
-    bool placeCaretAtPointer(int x, int y);
-    void applyPressSelectionRule(int x);
-    void countClick(int x, int y);
-    void endPress(int x, int y);
-    void selectionDragStep(int& x, int y, int column);
-    void textDragStep(int x, int y, int column);
-    void extendAfterScroll(bool down, int& x, int y);
-    void stopDragForStaleCache();
-    void verticalCaretMove(bool up);
-    void collapseSelection(bool toEnd);
-    // Collapses a selection or stops on an empty text; true when the key goes on to move the caret.
-    bool beginCaretKey(bool collapseToEnd);
+    // Selection picture and the lines the mouse and the caret keys read.
     bool lineHasText(int line) const;
     QString lineText(int line) const;
     void reportFieldError(const QString& explanation);
@@ -988,15 +907,7 @@ private:
     static QString labelsKey(const QList<PageLabel>& labels);
     // An element's left or right margin in pixels of the page picture.
     int elementMargin(int element, bool right) const;
-    void heldPressTick();
-    class QTimer* dragRepeat = nullptr;
-    QPoint lastDragPoint;
-    bool dragStale = false;
     bool highlighting = false;
-    bool pressAccepted = false;
-    bool contextualPress = false;
-    Qt::KeyboardModifiers pointerModifiers;
-    qint64 lastScrollTick = 0;
 
     // Used only by the field's own sources, grouped as the public sections above.
     void resetForData();
@@ -1051,33 +962,17 @@ private:
     int sluglineCanvasYPos = 0;
     void drawSelPic();
     int lastCurrentLine = 0;
-    int locateDragPoint(int x, int y);
-    // One line of auto-scroll past the field's top or bottom band; x may lose a pixel at the end.
-    void dragScrollStep(int& x, int y, bool reextend);
-    void drawDropCaret(int x);
-    qint64 Ticks() const;
-    bool ForwardSelection = false;
-    bool BackwardSelection = false;
-    int StartDragX = 0, StartDragY = 0;
-    int oldcurrentline = 0, oldcharPos = 0;
-    int XValue = 0;
-    int lastClickX = 0, lastClickY = 0;
     void Backspace();
     bool ValidInput(const QString& key) const;
-    void ControlKeys(const QString& key);
     int getPreviousElement() const;
     // Ctrl+4 left the caret inside the pair: a ")" typed just before the paragraph's own closing one is
     // that one, and the caret steps over it. False when the bracket is the writer's to type.
     bool stepOverClosingBracket();
     QString checkSpace();
     bool checkDelete(const QString& key);
-    int checkFunctionKeys() const;
     bool multiStepSelection() const;
     QString autoCapitalize(const QString& key);
-    bool shiftKeys(const QString& key);
-    void updateSelection(int start, int length, bool redraw, int column, int line, const QString& direction);
     bool ControlDelete(const QString& key);
-    int SKKey = 0;
     int autoCapitalizePos = 0;
     QString autoCapitalizeChar;
     // The typing pass of the script field at the end of a paragraph, and its element switch.

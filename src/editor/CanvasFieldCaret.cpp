@@ -37,6 +37,25 @@ LineOffset parseOffset(const QString& entry)
 
 } // namespace
 
+// A line's text as the last render laid it out, or from the text where the render kept none.
+QString CanvasField::lineText(int line) const
+{
+    if (textOnline.contains(line))
+        return textOnline.value(line);
+    const int bound = static_cast<int>(nLines.size()) - 1;
+    if (line < 1 || line > bound)
+        return {};
+    const int start = nLines.at(line);
+    const int next = line + 1 <= bound ? nLines.at(line + 1) : textLength() + 1;
+    return mText.mid(start - 1, std::max(next - start, 0));
+}
+
+bool CanvasField::lineHasText(int line) const
+{
+    const QString t = lineText(line);
+    return !t.isEmpty() && t != QString(paragraphBreak);
+}
+
 double CanvasField::caretWidths(int from, int count, bool caps)
 {
     double total = 0;
@@ -175,13 +194,8 @@ void CanvasField::finishCaretPlacement(const QString& lineText)
         NoSelChange = false;
     else
         setStyle();
-    if (Dragging) {
-        if ((ForwardSelection && XValue > QWidget::width() - Padding) ||
-            (BackwardSelection && XValue < Padding) || JustDragged)
-            mViewport.XScrollCheck();
-    } else {
+    if (mInput.caretScrollsAcross())
         mViewport.XScrollCheck();
-    }
     lenOnCurrentline = static_cast<int>(lineText.size());
     if (mSpelling.liveSpell && mSpelling.updateSpell && !mUndo.undoCall && !mUndo.formatCall)
         renderText(true);
@@ -406,7 +420,7 @@ void CanvasField::dropSelectionQuietly()
     TextSelected = false;
     DoubleClicked = 0;
     SelText.clear();
-    SelStartX = 0;
+    mInput.SelStartX = 0;
     if (SelLength >= 1 && !NoSelChange) {
         ForcesetStyle = true;
         setStyle();

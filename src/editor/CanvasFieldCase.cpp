@@ -125,7 +125,7 @@ void CanvasField::recase(const char* trail, const QString& menuText,
                     stack->Record(action, QString());
             }
             const bool inPlace = everyPieceOneUnit(selected, recased) && !DragInsert && !pasting &&
-                                 !(KeyPress && Limit > 0) && mUndo.typingAction == nullptr;
+                                 !(mInput.KeyPress && Limit > 0) && mUndo.typingAction == nullptr;
             {
                 const FlagGuard keepPicture(dataChange, true);
                 const FlagGuard quietInsert(noRenderAction, true);

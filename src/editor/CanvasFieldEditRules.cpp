@@ -57,9 +57,9 @@ bool CanvasField::checkDelete(const QString& key)
             return true;
         mUndo.EndCurrentAction();
         if (backspace)
-            Left();
+            mInput.Left();
         else
-            Right();
+            mInput.Right();
         updatePic(false);
         return false;
     });

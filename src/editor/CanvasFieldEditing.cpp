@@ -102,7 +102,7 @@ void CanvasField::layOutAndShowPlacedText(bool returnAtEdge)
         return;
     }
     scrollCheck(0);
-    if (KeyPress)
+    if (mInput.KeyPress)
         autoComplete(QString());
     renderText(true);
     setCaret();
@@ -135,7 +135,7 @@ std::optional<bool> CanvasField::placeText(const QString& text)
     const QChar before = charAt(p - 1);
     const QChar atCaret = charAt(p);
     // Only a typed key overwrites; text put back or inserted by other operations never does.
-    const bool overwrite = OverType && KeyPress && !pasting && !TextSelected && s.size() == 1 &&
+    const bool overwrite = OverType && mInput.KeyPress && !pasting && !TextSelected && s.size() == 1 &&
                            s != returnKey && p <= textLength();
     const int removed = mText.isEmpty() ? 0 : TextSelected ? SelLength : overwrite ? 1 : 0;
     // Edited in place: copying a long script on every key would cost more than the rest of the key.
@@ -147,7 +147,7 @@ std::optional<bool> CanvasField::placeText(const QString& text)
         return std::nullopt;
     }
     // A typed key past the limit, or one that no longer fits a single-line page-view field, is refused.
-    if (KeyPress && Limit > 0 &&
+    if (mInput.KeyPress && Limit > 0 &&
         (getStepTextLength(QString(mText).replace(at, removed, s), s, removed) > Limit ||
          (PageView && !Multiline && !checkWidth(currentline, s)))) {
         mUndo.dropRefusedKey();
@@ -188,7 +188,7 @@ void CanvasField::finishRemoval(bool hadSelection, const QString& autoCompleteWo
     if (hadSelection)
         DeselectText();
     scrollCheck(0);
-    if (KeyPress) {
+    if (mInput.KeyPress) {
         autoComplete(autoCompleteWord);
         showACCharacters();
     }
@@ -212,7 +212,7 @@ void CanvasField::Backspace()
         } else {
             if (FullContentMode && isStepEnd(SelStart - 1)) {
                 mUndo.EndCurrentAction();
-                Left();
+                mInput.Left();
                 return;
             }
             TextSplice::remove(mText, SelStart - 2, 1);
@@ -275,7 +275,7 @@ void CanvasField::Delete()
         } else {
             if (FullContentMode && isStepEnd(SelStart)) {
                 mUndo.EndCurrentAction();
-                Right();
+                mInput.Right();
                 return;
             }
             TextSplice::remove(mText, SelStart - 1, 1);

@@ -434,7 +434,7 @@ bool CanvasField::stepOverClosingBracket()
                                 charAt(SelStart) == closeParen &&
                                 (next > textLength() || charAt(next) == paragraphBreak);
         if (ownClosing) {
-            Right();
+            mInput.Right();
             updatePic(false);
         }
         return ownClosing;

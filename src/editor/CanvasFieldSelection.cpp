@@ -214,7 +214,7 @@ void CanvasField::showSelection(bool ontoBack)
         showPicture(*seltextpic);
     SelectionVisible = true;
     TextSelected = true;
-    if (SelLength != oldsellength && !Dragging)
+    if (SelLength != oldsellength && !mInput.Dragging)
         Q_EMIT SelChange();
     oldsellength = SelLength;
 }

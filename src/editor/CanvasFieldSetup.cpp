@@ -342,7 +342,7 @@ void CanvasField::setEmptyRanges()
     props[1].setAlignment(getAlignment(props[1].element()));
     props[1].setLM(QStringLiteral("0.00"));
     props[1].setRM(QStringLiteral("0.00"));
-    mViewport.oldXPos = getLM(1);
+    mInput.oldXPos = getLM(1);
 }
 
 void CanvasField::reset()

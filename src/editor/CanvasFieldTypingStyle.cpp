@@ -87,7 +87,7 @@ void CanvasField::setStyle()
     withTrail("CanvasField.setStyle", [&] {
         const int p = std::max(SelStart, 1);
         const bool moved = lastselstart != SelStart;
-        if ((moved || ForcesetStyle) && !Dragging && p <= textLength() + 1) {
+        if ((moved || ForcesetStyle) && !mInput.Dragging && p <= textLength() + 1) {
             loadTypingStyle(p);
         } else {
             SelBold = lastbold;
@@ -97,7 +97,7 @@ void CanvasField::setStyle()
             SelColor = lastcolor;
         }
         loadParagraphFormat(p);
-        if ((moved && !NoSetStyle) || ForcesetStyle) {
+        if ((moved && !mInput.NoSetStyle) || ForcesetStyle) {
             // While a key is handled the owner hears of the move once, at the field's next redraw.
             if (typing)
                 selChangeUpdate = true;

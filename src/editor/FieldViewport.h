@@ -90,7 +90,6 @@ public:
     int newScrollValue = 0;
     int XPageOffset = 0;
     bool NoBorder = false;
-    int oldXPos = 0;
     bool firstLineVisible = false;
     bool lastLineVisible = false;
 

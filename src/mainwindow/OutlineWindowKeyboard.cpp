@@ -104,10 +104,10 @@ void OutlineWindow::commandDisplays()
                 Methods::setStatusBar(scriptPage().ScriptField->getShortcuts());
                 SKDisplayed = true;
             }
-            scriptPage().ScriptField->controlKey = true;
+            scriptPage().ScriptField->input().controlKey = true;
         } else if (working == mTitlePagePanel->TPField &&
                    (keypadDown(Qt::Key_Plus) || keypadDown(Qt::Key_Minus))) {
-            mTitlePagePanel->TPField->controlKey = true;
+            mTitlePagePanel->TPField->input().controlKey = true;
         }
     } else if (command && !SKDisplayed && TabsPanel->currentIndex() == 4 &&
                !mZeruDezeriPanel->IsolateFactor) {
@@ -117,11 +117,11 @@ void OutlineWindow::commandDisplays()
         SKDisplayed = true;
         Methods::ShowStatusBar(true);
     }
-    if (scriptPage().ScriptField->controlKey) {
+    if (scriptPage().ScriptField->input().controlKey) {
         scriptPage().ScriptField->checkKeyCode();
-    } else if (mTitlePagePanel->TPField->controlKey) {
+    } else if (mTitlePagePanel->TPField->input().controlKey) {
         mTitlePagePanel->TPField->checkKeyCode();
-        mTitlePagePanel->TPField->controlKey = false;
+        mTitlePagePanel->TPField->input().controlKey = false;
     }
     // The shortcut list speaks of keys for the script field; a dialog that has taken the keyboard from
     // it ends the list as releasing Ctrl does.

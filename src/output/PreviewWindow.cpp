@@ -159,7 +159,7 @@ void PreviewWindow::createToolbarControls()
     GotoField->setObjectName(QStringLiteral("GotoField"));
     GotoField->setGeometry(-47, 13, 35, 22);
     GotoField->Multiline = false;
-    GotoField->DigitOnly = true;
+    GotoField->input().DigitOnly = true;
     GotoField->Limit = 3;
     GotoField->TextFont = QStringLiteral("Arial");
     GotoField->TextSize = 0;

@@ -65,7 +65,7 @@ TEST_F(CharacterWindowEditRun, randomEditsEndInTheRecordBuiltFromTheInputs)
                     const std::vector<CanvasField*> fields = w.basicsFields();
                     const int at = pick(int(fields.size()));
                     const int field = at < 3 ? at : at + 1;
-                    const bool digits = fields[at]->DigitOnly;
+                    const bool digits = fields[at]->input().DigitOnly;
                     if (!digits || fields[at]->Text().size() < fields[at]->Limit)
                         typeInto(fields[at], model.texts[field], digits);
                 } else if (page <= 3) {

@@ -75,8 +75,9 @@ TEST_F(CharacterWindowLayout, fieldLimitsDigitsAndDisabledButtons)
         SCOPED_TRACE(field->objectName().toStdString());
         EXPECT_EQ(field->Limit, limit);
     }
-    EXPECT_TRUE(w.AgeField->DigitOnly && w.ChildrenField->DigitOnly && w.SiblingField->DigitOnly);
-    EXPECT_FALSE(w.NameField->DigitOnly);
+    EXPECT_TRUE(w.AgeField->input().DigitOnly && w.ChildrenField->input().DigitOnly &&
+                w.SiblingField->input().DigitOnly);
+    EXPECT_FALSE(w.NameField->input().DigitOnly);
     type(w.AgeField, QStringLiteral("1a2345"));
     EXPECT_EQ(w.AgeField->Text(), QStringLiteral("123"));
     EXPECT_FALSE(w.BackButton->isEnabled());

@@ -84,7 +84,7 @@ WRITER_SCENARIO(QuietCommands, aCopyingDragCopiesTheSelectionInTheMainWindow)
     clickToEnd(notes);
     type(QStringLiteral("one two three"));
     notes.setSelection(5, 3, false);
-    notes.JustDragged = true;
+    notes.input().JustDragged = true;
     notes.currentline = notes.getLine(14);
     notes.charPos = 14 - notes.nLines.value(notes.currentline, 1) + 1;
     notes.insertSelection();

@@ -51,7 +51,7 @@ const QSet<QString> defaulted = {
     QStringLiteral("controls/DragCanvas.h:tickCount"),
     QStringLiteral("controls/ListCanvas.h:tickCount"),
     QStringLiteral("editor/CanvasField.h:showFieldError"),
-    QStringLiteral("editor/CanvasField.h:tickSource"),
+    QStringLiteral("editor/FieldInput.h:tickSource"),
     QStringLiteral("editor/Ruler.h:tickSource"),
     QStringLiteral("mainwindow/OutlineWindow.h:chooseColor"),
     QStringLiteral("mainwindow/OutlineWindow.h:controlKeyDown"),

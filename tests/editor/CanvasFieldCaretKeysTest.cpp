@@ -14,7 +14,7 @@ struct KeyCase
 {
     const char* name;
     int line, column;
-    void (CanvasField::*key)();
+    void (FieldInput::*key)();
     int expectedLine, expectedColumn;
 };
 
@@ -31,27 +31,27 @@ TEST(CanvasFieldCaretKeys, movesByCharacterLineAndLineEnd)
     CanvasField& f = *w.field;
     ASSERT_EQ(f.lines, 5);
     const KeyCase cases[] = {
-        {"Right inside a line", 1, 7, &CanvasField::Right, 1, 8},
-        {"Right before a break goes to the next line", 1, 8, &CanvasField::Right, 2, 1},
-        {"Right on the empty last line stays", 5, 1, &CanvasField::Right, 5, 1},
-        {"Left at a line start goes before the line above's break", 2, 1, &CanvasField::Left, 1, 8},
-        {"Left at the text start stays", 1, 1, &CanvasField::Left, 1, 1},
-        {"Left inside a line", 4, 3, &CanvasField::Left, 4, 2},
-        {"Home", 4, 5, &CanvasField::Home, 4, 1},
-        {"Home in column 1", 4, 1, &CanvasField::Home, 4, 1},
-        {"End stops before the break", 4, 1, &CanvasField::toEnd, 4, 12},
-        {"End on an empty paragraph", 3, 1, &CanvasField::toEnd, 3, 1},
-        {"Up on the first line stays", 1, 4, &CanvasField::Up, 1, 4},
-        {"Down on the last line stays", 5, 1, &CanvasField::Down, 5, 1},
-        {"Down onto an empty paragraph", 2, 2, &CanvasField::Down, 3, 1},
-        {"Up onto an empty paragraph", 4, 6, &CanvasField::Up, 3, 1},
-        {"Down onto the empty last line", 4, 6, &CanvasField::Down, 5, 1},
+        {"Right inside a line", 1, 7, &FieldInput::Right, 1, 8},
+        {"Right before a break goes to the next line", 1, 8, &FieldInput::Right, 2, 1},
+        {"Right on the empty last line stays", 5, 1, &FieldInput::Right, 5, 1},
+        {"Left at a line start goes before the line above's break", 2, 1, &FieldInput::Left, 1, 8},
+        {"Left at the text start stays", 1, 1, &FieldInput::Left, 1, 1},
+        {"Left inside a line", 4, 3, &FieldInput::Left, 4, 2},
+        {"Home", 4, 5, &FieldInput::Home, 4, 1},
+        {"Home in column 1", 4, 1, &FieldInput::Home, 4, 1},
+        {"End stops before the break", 4, 1, &FieldInput::toEnd, 4, 12},
+        {"End on an empty paragraph", 3, 1, &FieldInput::toEnd, 3, 1},
+        {"Up on the first line stays", 1, 4, &FieldInput::Up, 1, 4},
+        {"Down on the last line stays", 5, 1, &FieldInput::Down, 5, 1},
+        {"Down onto an empty paragraph", 2, 2, &FieldInput::Down, 3, 1},
+        {"Up onto an empty paragraph", 4, 6, &FieldInput::Up, 3, 1},
+        {"Down onto the empty last line", 4, 6, &FieldInput::Down, 5, 1},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         w.place(c.line, c.column);
         f.viewport().XPos = w.startOf(c.line) + (c.column - 1) * SelectionTestWindow::glyph;
-        (f.*c.key)();
+        (f.input().*c.key)();
         EXPECT_EQ(f.currentline, c.expectedLine);
         EXPECT_EQ(f.charPos, c.expectedColumn);
         expectCaretInStep(f);
@@ -85,7 +85,7 @@ TEST(CanvasFieldCaretKeys, upAndDownAimAtTheCaretsX)
         SCOPED_TRACE(c.name);
         w.place(c.line, 1);
         f.viewport().XPos = c.goalX;
-        c.up ? f.Up() : f.Down();
+        c.up ? f.input().Up() : f.input().Down();
         EXPECT_EQ(f.currentline, c.line + (c.up ? -1 : 1));
         EXPECT_EQ(f.charPos, c.expectedColumn);
         expectCaretInStep(f);
@@ -99,18 +99,18 @@ TEST(CanvasFieldCaretKeys, aSelectionCollapsesToOneEnd)
     struct Case
     {
         const char* name;
-        void (CanvasField::*key)();
+        void (FieldInput::*key)();
         bool fullContent;
         int expectedSelStart;
     };
     // The selection runs from "c def\r" on line 1 to "x" on line 2 (positions 3 to 9).
     const Case cases[] = {
-        {"Up to the start", &CanvasField::Up, false, 3},
-        {"Left to the start", &CanvasField::Left, false, 3},
-        {"Home to the start", &CanvasField::Home, false, 3},
-        {"Down to the end", &CanvasField::Down, false, 10},
-        {"Right to the end", &CanvasField::Right, false, 10},
-        {"End to the end", &CanvasField::toEnd, false, 10},
+        {"Up to the start", &FieldInput::Up, false, 3},
+        {"Left to the start", &FieldInput::Left, false, 3},
+        {"Home to the start", &FieldInput::Home, false, 3},
+        {"Down to the end", &FieldInput::Down, false, 10},
+        {"Right to the end", &FieldInput::Right, false, 10},
+        {"End to the end", &FieldInput::toEnd, false, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,7 +119,7 @@ TEST(CanvasFieldCaretKeys, aSelectionCollapsesToOneEnd)
         f.startline = 1;
         f.endline = 2;
         f.TextSelected = true;
-        (f.*c.key)();
+        (f.input().*c.key)();
         EXPECT_FALSE(f.TextSelected);
         EXPECT_EQ(f.SelStart, c.expectedSelStart);
         EXPECT_EQ(f.SelLength, 7) << "the old length stays";
@@ -133,7 +133,7 @@ TEST(CanvasFieldCaretKeys, aSelectionCollapsesToOneEnd)
     f.startline = 4;
     f.endline = 5;
     f.TextSelected = true;
-    f.Down();
+    f.input().Down();
     EXPECT_EQ(f.SelStart, f.Text().size());
 }
 
@@ -143,7 +143,7 @@ TEST(CanvasFieldCaretKeys, aLineMissingFromTheCachesIsReported)
     CanvasField& f = *w.field;
     w.place(2, 2);
     f.textOnline.remove(1);
-    f.Up();
+    f.input().Up();
     EXPECT_EQ(w.errors, QStringList{QStringLiteral("Current line not found using up key.")});
     EXPECT_EQ(f.currentline, f.firstline);
     expectCaretInStep(f);
@@ -154,9 +154,9 @@ TEST(CanvasFieldCaretKeys, emptyTextMovesNothing)
     SelectionTestWindow w{QString()};
     CanvasField& f = *w.field;
     const int before = f.SelStart;
-    for (auto key : {&CanvasField::Left, &CanvasField::Right, &CanvasField::Home, &CanvasField::toEnd,
-                     &CanvasField::Up, &CanvasField::Down})
-        (f.*key)();
+    for (auto key : {&FieldInput::Left, &FieldInput::Right, &FieldInput::Home, &FieldInput::toEnd,
+                     &FieldInput::Up, &FieldInput::Down})
+        (f.input().*key)();
     EXPECT_EQ(f.SelStart, before);
 }
 
@@ -169,21 +169,21 @@ TEST(CanvasFieldCaretKeys, aWrappingSpaceIsPassedOnlyGoingDown)
     ASSERT_TRUE(second.endsWith(QLatin1Char(' ')));
     w.place(1, 1);
     f.viewport().XPos = 1000;
-    f.Down();
+    f.input().Down();
     EXPECT_EQ(f.charPos, second.size() + 1) << "after the closing space";
     w.place(3, 1);
     f.viewport().XPos = 1000;
-    f.Up();
+    f.input().Up();
     EXPECT_EQ(f.charPos, second.size()) << "before the closing space";
     w.place(2, second.size());
-    f.Left();
-    f.Right();
-    f.Right();
+    f.input().Left();
+    f.input().Right();
+    f.input().Right();
     EXPECT_EQ(f.currentline, 3) << "Right at the closing character goes to the next line's start";
     EXPECT_EQ(f.charPos, 1);
-    f.Left();
+    f.input().Left();
     EXPECT_EQ(f.currentline, 2);
     EXPECT_EQ(f.charPos, second.size()) << "Left from a line start stands before the closing space";
-    f.toEnd();
+    f.input().toEnd();
     EXPECT_EQ(f.charPos, second.size() + 1) << "End goes after a wrapping space";
 }

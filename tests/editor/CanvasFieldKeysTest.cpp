@@ -32,8 +32,8 @@ TEST(CanvasFieldKeys, theOwnerMayVetoAKey)
     QObject::connect(host.field, &CanvasField::KeyNotValid, host.field,
                      [](const QString& key) { return key == QLatin1String("x"); });
     QSignalSpy keyDowns(host.field, &CanvasField::KeyDown);
-    EXPECT_FALSE(host.field->Event_KeyDown(QStringLiteral("x")));
-    EXPECT_TRUE(host.field->Event_KeyDown(QStringLiteral("y")));
+    EXPECT_FALSE(host.field->input().Event_KeyDown(QStringLiteral("x")));
+    EXPECT_TRUE(host.field->input().Event_KeyDown(QStringLiteral("y")));
     EXPECT_EQ(host.field->Text(), QStringLiteral("aby"));
     EXPECT_EQ(keyDowns.count(), 1);
     EXPECT_FALSE(host.field->typing);
@@ -58,7 +58,7 @@ TEST(CanvasFieldKeys, digitOnlyFieldsTakeDigitsAndEditingKeys)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TypingFieldHost host([](CanvasField& f) { f.DigitOnly = true; });
+        TypingFieldHost host([](CanvasField& f) { f.input().DigitOnly = true; });
         host.load(QStringLiteral("12"), 2);
         EXPECT_EQ(sendKey(*host.field, c.qtKey, c.text), c.taken);
         EXPECT_FALSE(host.field->typing);

@@ -64,11 +64,11 @@ TEST(CanvasFieldMouse, pressMapsThePointerToLineAndColumn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         w.place(1, 1);
-        EXPECT_TRUE(f.Event_MouseDown(c.x, c.y));
+        EXPECT_TRUE(f.input().Event_MouseDown(c.x, c.y));
         EXPECT_EQ(f.currentline, c.line);
         EXPECT_EQ(f.charPos, c.column);
         EXPECT_EQ(f.SelStart, f.nLines.at(f.currentline) + f.charPos - 1);
-        f.Event_MouseUp(c.x, c.y);
+        f.input().Event_MouseUp(c.x, c.y);
     }
 }
 
@@ -87,9 +87,9 @@ TEST(CanvasFieldMouse, pressOnAStretchedLineCountsTheRecordedSpaceWidth)
     const double margin = f.getLM(1);
     // "aa bb": the first b starts after two letters and one widened space.
     const int left = int(margin + 2 * SelectionTestWindow::glyph + gap);
-    f.Event_MouseDown(left + 6, w.rowOf(1));
+    f.input().Event_MouseDown(left + 6, w.rowOf(1));
     EXPECT_EQ(f.charPos, 5) << "after the first b";
-    f.Event_MouseDown(left + 1, w.rowOf(1));
+    f.input().Event_MouseDown(left + 1, w.rowOf(1));
     EXPECT_EQ(f.charPos, 4) << "before the first b";
 }
 
@@ -101,7 +101,7 @@ TEST(CanvasFieldMouse, pressKeepsOrClearsTheSelection)
     const int y = w.rowOf(1);
     const auto selectTwo = [&] {
         w.place(1, 6);
-        f.selectText(false);
+        f.input().selectText(false);
         ASSERT_TRUE(f.TextSelected);
         ASSERT_EQ(f.SelText, QStringLiteral("two"));
     };
@@ -124,13 +124,13 @@ TEST(CanvasFieldMouse, pressKeepsOrClearsTheSelection)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         selectTwo();
-        f.Event_MouseDown(c.x, y);
+        f.input().Event_MouseDown(c.x, y);
         EXPECT_EQ(f.TextSelected, c.kept);
-        f.Event_MouseUp(c.x, y);
+        f.input().Event_MouseUp(c.x, y);
     }
     selectTwo();
-    f.SelStartX = x0 + 80;
-    f.Event_MouseDown(x0 + 80, y);
+    f.input().SelStartX = x0 + 80;
+    f.input().Event_MouseDown(x0 + 80, y);
     EXPECT_TRUE(f.TextSelected) << "a press at the click that made the selection keeps it";
 }
 
@@ -149,15 +149,15 @@ TEST(CanvasFieldMouse, contextualAndShiftPresses)
     } menus;
     QSignalSpy ups(&f, &CanvasField::MouseUp);
     w.place(1, 6);
-    f.selectText(false);
+    f.input().selectText(false);
     const int start = f.SelStart;
     click(f, {w.startOf(1) + 90, w.rowOf(1)}, Qt::RightButton);
     EXPECT_EQ(f.SelStart, start) << "the caret stays";
     EXPECT_TRUE(f.TextSelected) << "the selection stays";
     EXPECT_EQ(menus.popUps, 1);
-    EXPECT_FALSE(f.contextMenuAction);
+    EXPECT_FALSE(f.input().contextMenuAction);
     EXPECT_EQ(ups.count(), 0) << "the menu's release raises no MouseUp";
-    EXPECT_FALSE(f.NoSetStyle) << "the style controls follow the caret again";
+    EXPECT_FALSE(f.input().NoSetStyle) << "the style controls follow the caret again";
 
     f.DeselectText();
     w.place(1, 1);
@@ -173,11 +173,11 @@ TEST(CanvasFieldMouse, aMissingBandIsReportedOnce)
     SelectionTestWindow w(QStringLiteral("one\rtwo\r"));
     CanvasField& f = *w.field;
     f.yOffset.remove(f.firstline);
-    EXPECT_FALSE(f.Event_MouseDown(5, w.rowOf(2)));
+    EXPECT_FALSE(f.input().Event_MouseDown(5, w.rowOf(2)));
     EXPECT_EQ(w.errors, QStringList{QStringLiteral("Line key not found on MouseDown.")});
     EXPECT_EQ(f.currentline, f.firstline);
     EXPECT_EQ(f.charPos, 1);
-    EXPECT_FALSE(f.NoSetStyle);
+    EXPECT_FALSE(f.input().NoSetStyle);
     EXPECT_FALSE(f.spelling().updateSpell);
 }
 
@@ -244,12 +244,12 @@ TEST(CanvasFieldMouse, releaseOrderAndDrops)
          {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
         w.load(QStringLiteral("abcdefghij klm\rnext\r"));
         w.place(1, 4);
-        f.selectText(false);
+        f.input().selectText(false);
         const QPoint inside(inCharacter(w, 1, 5, 2), w.rowOf(1));
         const QPoint target(inCharacter(w, 2, 2, 2), w.rowOf(2));
         send(f, QEvent::MouseButtonPress, inside, Qt::LeftButton, modifiers);
         send(f, QEvent::MouseMove, target, Qt::LeftButton, modifiers);
-        EXPECT_TRUE(f.JustDragged);
+        EXPECT_TRUE(f.input().JustDragged);
         EXPECT_EQ(f.currentline, 2) << "the drop caret follows the pointer";
         EXPECT_EQ(f.cursor().shape(), Qt::DragMoveCursor);
         EXPECT_EQ(f.TextSelected, true) << "the dragged selection stays";
@@ -257,7 +257,7 @@ TEST(CanvasFieldMouse, releaseOrderAndDrops)
         EXPECT_EQ(f.cursor().shape(), Qt::ForbiddenCursor) << "outside the padded text area";
         send(f, QEvent::MouseMove, target, Qt::LeftButton, modifiers);
         send(f, QEvent::MouseButtonRelease, target, Qt::LeftButton, modifiers);
-        EXPECT_FALSE(f.JustDragged);
+        EXPECT_FALSE(f.input().JustDragged);
         if (modifiers == Qt::NoModifier) {
             EXPECT_NE(f.Text(), QStringLiteral("abcdefghij klm\rnext\r")) << "a move";
         } else {
@@ -269,7 +269,7 @@ TEST(CanvasFieldMouse, releaseOrderAndDrops)
     const QString before = f.Text();
     f.ReadOnly = true;
     w.place(1, 4);
-    f.selectText(false);
+    f.input().selectText(false);
     send(f, QEvent::MouseButtonPress, {inCharacter(w, 1, 5, 2), w.rowOf(1)}, Qt::LeftButton);
     send(f, QEvent::MouseMove, {inCharacter(w, 2, 2, 2), w.rowOf(2)}, Qt::LeftButton);
     send(f, QEvent::MouseButtonRelease, {inCharacter(w, 2, 2, 2), w.rowOf(2)}, Qt::LeftButton);
@@ -298,13 +298,13 @@ TEST(CanvasFieldMouse, dragSelectsCharacterByCharacter)
         // The caret's x in the text picture, as the caret layer's setCaret places it.
         f.viewport().XPos = inCharacter(w, 1, c.pressChar, 0) + f.viewport().XPageOffset;
         send(f, QEvent::MouseMove, {inCharacter(w, 1, c.dragChar, 3), y}, Qt::LeftButton);
-        EXPECT_TRUE(f.DragSelection);
+        EXPECT_TRUE(f.input().DragSelection);
         send(f, QEvent::MouseButtonRelease, {inCharacter(w, 1, c.dragChar, 3), y}, Qt::LeftButton);
         EXPECT_TRUE(f.TextSelected);
         EXPECT_EQ(f.SelStart, c.selStart);
         EXPECT_EQ(f.SelLength, c.selLength);
-        EXPECT_FALSE(f.Dragging);
-        EXPECT_FALSE(f.DragSelection);
+        EXPECT_FALSE(f.input().Dragging);
+        EXPECT_FALSE(f.input().DragSelection);
     }
 }
 
@@ -334,10 +334,10 @@ TEST(CanvasFieldMouse, autoScrollIsPacedByTheClock)
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
         w.ticks += s.advance;
-        f.Event_MouseDrag(20, s.y);
+        f.input().Event_MouseDrag(20, s.y);
         EXPECT_EQ(w.scrollBar->value() - start, s.scrolled);
     }
-    EXPECT_EQ(f.SelStart, f.oldselstart);
+    EXPECT_EQ(f.SelStart, f.input().oldselstart);
     EXPECT_EQ(f.SelStart + f.SelLength,
               f.nLines.at(f.currentline) + f.textOnline.value(f.currentline).size() - 1)
         << "the selection ends before the last character of the line scrolled into view";
@@ -352,12 +352,12 @@ TEST(CanvasFieldMouse, aStaleCacheStopsTheDragOnce)
     send(f, QEvent::MouseButtonPress, {20, y}, Qt::LeftButton);
     // The band names a line the text no longer has.
     f.yOffset.insert(1, QStringLiteral("9:0:") + QString::number(y + 2));
-    f.Event_MouseDrag(30, y);
-    f.Event_MouseDrag(40, y);
+    f.input().Event_MouseDrag(30, y);
+    f.input().Event_MouseDrag(40, y);
     EXPECT_EQ(w.errors, QStringList{QStringLiteral("Dragged Line Key Not Found.")});
-    EXPECT_FALSE(f.Dragging);
-    EXPECT_FALSE(f.DragSelection);
-    EXPECT_FALSE(f.NoSetStyle);
+    EXPECT_FALSE(f.input().Dragging);
+    EXPECT_FALSE(f.input().DragSelection);
+    EXPECT_FALSE(f.input().NoSetStyle);
     EXPECT_EQ(f.currentline, f.firstline);
     EXPECT_EQ(f.charPos, 1);
 }
@@ -367,7 +367,7 @@ TEST(CanvasFieldMouse, hoverShowsTheArrowOverTheHighlight)
     SelectionTestWindow w(QStringLiteral("one two three\r"));
     CanvasField& f = *w.field;
     w.place(1, 6);
-    f.selectText(false);
+    f.input().selectText(false);
     const int x0 = w.startOf(1);
     struct Case
     {
@@ -377,7 +377,7 @@ TEST(CanvasFieldMouse, hoverShowsTheArrowOverTheHighlight)
     for (const Case& c : {Case{x0 + 32, Qt::ArrowCursor}, Case{x0 + 56, Qt::ArrowCursor},
                           Case{x0 + 57, Qt::IBeamCursor}, Case{x0 + 10, Qt::IBeamCursor}}) {
         SCOPED_TRACE(c.x);
-        f.Event_MouseMove(c.x, w.rowOf(1));
+        f.input().Event_MouseMove(c.x, w.rowOf(1));
         EXPECT_EQ(f.cursor().shape(), c.shape);
     }
 }
@@ -386,7 +386,7 @@ TEST(CanvasFieldMouse, aWordClickFieldSelectsOnOneClick)
 {
     SelectionTestWindow w(QStringLiteral("alpha beta\r"));
     CanvasField& f = *w.field;
-    f.selectClickable = true;
+    f.input().selectClickable = true;
     QSignalSpy singles(&f, &CanvasField::SingleClick);
     QSignalSpy doubles(&f, &CanvasField::DoubleClickAction);
     const QPoint onBeta(inCharacter(w, 1, 8, 2), w.rowOf(1));
@@ -404,7 +404,7 @@ TEST(CanvasFieldMouse, scriptModeKeepsThePressBeforeTheLastCharacter)
     SelectionTestWindow w(QStringLiteral("abc\rdef"));
     CanvasField& f = *w.field;
     f.FullContentMode = true;
-    f.Event_MouseDown(inCharacter(w, 2, 20, 0), w.rowOf(2));
+    f.input().Event_MouseDown(inCharacter(w, 2, 20, 0), w.rowOf(2));
     EXPECT_EQ(f.SelStart, f.Text().size());
 }
 
@@ -424,7 +424,7 @@ TEST(CanvasFieldMouse, aParentheticalsContinuationLineHangs)
     ASSERT_NE(f.props[1].linenum + 1, last) << "the last line continues the paragraph";
     const int hang = int(f.bracketWidth * f.viewport().zoomratio);
     const int left = f.getLM(1) + hang;
-    f.Event_MouseDown(left + SelectionTestWindow::glyph + 6, w.rowOf(last));
+    f.input().Event_MouseDown(left + SelectionTestWindow::glyph + 6, w.rowOf(last));
     EXPECT_EQ(f.currentline, last);
     EXPECT_EQ(f.charPos, 3) << "the right half of the line's second character";
 }

@@ -32,7 +32,7 @@ void selectAtBar(SelectionTestWindow& w, const QString& sample, bool paragraph)
     f.currentline = f.getLine(f.SelStart);
     f.setCharPos();
     f.SelLength = 0;
-    f.selectText(paragraph);
+    f.input().selectText(paragraph);
 }
 
 } // namespace
@@ -108,7 +108,7 @@ TEST(CanvasFieldSelection, theBreakAfterTheTextAndAStepsClosingBreak)
         f.SelStart = bar + 1;
         f.currentline = f.getLine(f.SelStart);
         f.setCharPos();
-        f.selectText(true);
+        f.input().selectText(true);
         EXPECT_EQ(f.SelText, QString::fromUtf8(c.selected));
     }
 }

@@ -87,28 +87,28 @@ TEST(CanvasFieldShortcuts, thePollPrefersDigitsAndStepsTheZoomWithinItsBounds)
     host.field->setZoom(1.0F);
     keyboard.press(Qt::Key_3);
     keyboard.press(Qt::Key_Plus | Qt::KeypadModifier);
-    host.field->controlKey = true;
+    host.field->input().controlKey = true;
     host.field->checkKeyCode();
     EXPECT_EQ(host.elements(), (QList<int>{Action, Character}));
     EXPECT_FLOAT_EQ(host.field->Zoom, 1.0F);
-    EXPECT_FALSE(host.field->controlKey);
+    EXPECT_FALSE(host.field->input().controlKey);
     keyboard.clear();
 
     host.field->setZoom(3.0F);
     QSignalSpy updates(host.field, &CanvasField::UpdateField);
     keyboard.press(Qt::Key_Plus | Qt::KeypadModifier);
-    host.field->GotSKKey = true;
+    host.field->input().GotSKKey = true;
     host.field->checkKeyCode();
     keyboard.clear();
     EXPECT_FLOAT_EQ(host.field->Zoom, 3.0F);
     ASSERT_EQ(updates.count(), 1);
     EXPECT_EQ(updates.first().first().toString(), QStringLiteral("Zoom"));
-    EXPECT_FALSE(host.field->GotSKKey);
+    EXPECT_FALSE(host.field->input().GotSKKey);
 
     // A field that loses the focus is no longer polled, so a digit typed elsewhere never reaches it.
-    host.field->controlKey = true;
+    host.field->input().controlKey = true;
     host.field->Event_LostFocus();
-    EXPECT_FALSE(host.field->controlKey);
+    EXPECT_FALSE(host.field->input().controlKey);
 }
 
 TEST(CanvasFieldShortcuts, theElementHint)
@@ -269,7 +269,7 @@ std::vector<std::uint64_t> elementKeyLayouts(bool smartBreaks)
         const QString key = kind == 0   ? QStringLiteral("\r")
                             : kind == 1 ? QStringLiteral("\t")
                                         : QString::number(random() % elementCount);
-        field.Event_KeyDown(key);
+        field.input().Event_KeyDown(key);
         KeyboardState::instance().clear();
         CanvasFieldGlobals::ACOff();
         record();

@@ -480,7 +480,7 @@ TEST(CanvasFieldPagePaint, aMovedWordAndItsUndoPaintWhatADrawingFromScratchPaint
         ASSERT_LT(f.getLine(drop), f.lastline);
         f.currentline = f.getLine(drop);
         f.charPos = drop - f.nLines.value(f.currentline) + 1;
-        f.JustDragged = true;
+        f.input().JustDragged = true;
         f.dragText();
         ASSERT_EQ(f.SelText, QStringLiteral("said"));
         const QImage moved = f.screenImage().copy();
@@ -497,7 +497,7 @@ TEST(CanvasFieldPagePaint, aMovedWordAndItsUndoPaintWhatADrawingFromScratchPaint
             f.setSelection(at, 4, false);
             f.currentline = f.getLine(to);
             f.charPos = to - f.nLines.value(f.currentline) + 1;
-            f.JustDragged = true;
+            f.input().JustDragged = true;
             f.dragText();
         }
         ASSERT_EQ(f.SelText, QStringLiteral("said"));
@@ -510,7 +510,7 @@ TEST(CanvasFieldPagePaint, aMovedWordAndItsUndoPaintWhatADrawingFromScratchPaint
         f.setSelection(6, 4, false); // "ROOM"
         f.currentline = 1;
         f.charPos = static_cast<int>(f.Text().indexOf(QStringLiteral("DAY"))) + 1;
-        f.JustDragged = true;
+        f.input().JustDragged = true;
         f.dragText();
         ASSERT_EQ(f.SelText, QStringLiteral("ROOM"));
         ASSERT_EQ(f.getLine(f.SelStart), 1);

@@ -37,7 +37,7 @@ struct SelectionTestWindow
         table[0] = 0;
         field->regWidths = field->WrapregWidths = field->boldWidths = field->WrapboldWidths = table;
         field->italicWidths = field->WrapitalicWidths = field->biuWidths = field->WrapbiuWidths = table;
-        field->tickSource = [this] { return ticks; };
+        field->input().tickSource = [this] { return ticks; };
         field->showFieldError = [this](const QString& explanation) { errors << explanation; };
         load(text);
     }

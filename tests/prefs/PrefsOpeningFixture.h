@@ -78,7 +78,7 @@ protected:
     }
 
     // A key as the field's own key handling takes it.
-    static void key(CanvasField* field, const QString& key) { field->Event_KeyDown(key); }
+    static void key(CanvasField* field, const QString& key) { field->input().Event_KeyDown(key); }
 
     PrefsWindow* dialog = nullptr;
     QStringList boxes;

@@ -334,7 +334,7 @@ void BM_KeyInOneLongParagraph(benchmark::State& state)
         for (int k = 0; k < 20; ++k) {
             QElapsedTimer clock;
             clock.start();
-            script.Event_KeyDown(k % 5 == 4 ? QStringLiteral(" ") : QStringLiteral("e"));
+            script.input().Event_KeyDown(k % 5 == 4 ? QStringLiteral(" ") : QStringLiteral("e"));
             samples.push_back(ScriptFixture::elapsedMs(clock));
         }
     }

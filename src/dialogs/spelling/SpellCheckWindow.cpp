@@ -254,7 +254,7 @@ void SpellCheckWindow::createThesaurusPage()
 {
     infoField = makeField("infoField", 2, {24, 44, 454, 223});
     applyFieldSettings(*infoField, infoSettings());
-    infoField->selectClickable = true;
+    infoField->input().selectClickable = true;
     infoScrollbar = add(new VerticalScrollbar, "infoScrollbar", 2, {478, 44, 16, 223});
     infoScrollbar->setRange(0, 100);
     infoScrollbar->setSingleStep(1);

@@ -150,7 +150,7 @@ void ThesWindow::CreateControls()
     };
     findField = field("findField", {12, 14, 371, 24}, findSettings());
     infoField = field("infoField", {12, 57, 371, 258}, entrySettings());
-    infoField->selectClickable = true;
+    infoField->input().selectClickable = true;
     infoScrollbar = new VerticalScrollbar;
     place(infoScrollbar, "infoScrollbar", {383, 57, 16, 258});
     infoScrollbar->setRange(0, 100);

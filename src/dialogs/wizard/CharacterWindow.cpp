@@ -191,7 +191,7 @@ void CharacterWindow::createBasics()
     DescriptionField = makeField("DescriptionField", 0, {379, 366, 230, 22}, 15);
     AgeField->Limit = 3;
     ChildrenField->Limit = SiblingField->Limit = 2;
-    AgeField->DigitOnly = ChildrenField->DigitOnly = SiblingField->DigitOnly = true;
+    AgeField->input().DigitOnly = ChildrenField->input().DigitOnly = SiblingField->input().DigitOnly = true;
     DescriptionField->AcceptTabs = true;
 }
 

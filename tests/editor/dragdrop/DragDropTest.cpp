@@ -27,7 +27,7 @@ void dropCaretAt(CanvasField& f, int drop)
 {
     f.currentline = f.getLine(drop);
     f.charPos = drop - f.nLines.value(f.currentline, 1) + 1;
-    f.JustDragged = true;
+    f.input().JustDragged = true;
 }
 
 // Selects a range as a mouse selection does and moves it to a drop point.

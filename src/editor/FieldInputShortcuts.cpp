@@ -3,6 +3,7 @@
 #include "controls/KeyboardState.h"
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
+#include "editor/FieldInput.h"
 #include "platform/FailureTrail.h"
 
 // Element shortcuts (Ctrl with a digit, F1 to F12) and the status bar's element hint.
@@ -23,7 +24,7 @@ bool digitHeld(const KeyboardState& keyboard, int digit)
 
 } // namespace
 
-int CanvasField::checkFunctionKeys() const
+int FieldInput::checkFunctionKeys() const
 {
     return withTrail("CanvasField.checkFunctionKeys", [&] {
         const KeyboardState& keyboard = KeyboardState::instance();
@@ -34,7 +35,7 @@ int CanvasField::checkFunctionKeys() const
     });
 }
 
-void CanvasField::checkKeyCode()
+void FieldInput::checkKeyCode()
 {
     withTrail("CanvasField.checkKeyCode", [&] {
         const KeyboardState& keyboard = KeyboardState::instance();
@@ -45,12 +46,12 @@ void CanvasField::checkKeyCode()
                 GotSKKey = true;
             }
         }
-        if (!GotSKKey && PrintWrap) {
+        if (!GotSKKey && mField.PrintWrap) {
             const bool zoomIn = keyboard.isKeyDown(Qt::Key_Plus | Qt::KeypadModifier);
             const bool zoomOut = keyboard.isKeyDown(Qt::Key_Minus | Qt::KeypadModifier);
             if (zoomIn || zoomOut) {
-                setZoom(Zoom + (zoomIn ? zoomStep : -zoomStep));
-                Q_EMIT UpdateField(QStringLiteral("Zoom"));
+                mField.setZoom(mField.Zoom + (zoomIn ? zoomStep : -zoomStep));
+                Q_EMIT mField.UpdateField(QStringLiteral("Zoom"));
             }
         }
         if (GotSKKey) {
@@ -60,42 +61,42 @@ void CanvasField::checkKeyCode()
     });
 }
 
-void CanvasField::setShortCut(int number)
+void FieldInput::setShortCut(int number)
 {
     withTrail("CanvasField.setShortCut", [&] {
         int element = -1;
         for (int code = 0; code < elementCount && element < 0; ++code)
-            if (elementDict.Value(keyName(code) + QLatin1String("SK")).toInt() == number)
+            if (mField.elementDict.Value(keyName(code) + QLatin1String("SK")).toInt() == number)
                 element = code;
         if (element < 0)
             return;
-        const int cur = getCurrentElement();
-        if (KeyboardState::instance().shift() || caretParagraphEmpty()) {
+        const int cur = mField.getCurrentElement();
+        if (KeyboardState::instance().shift() || mField.caretParagraphEmpty()) {
             if (element != cur) {
-                setElement(element);
-                updateStyle();
-                updateTyping = true;
+                mField.setElement(element);
+                mField.updateStyle();
+                mField.updateTyping = true;
             }
             return;
         }
         if (cur == Parenthetical) {
-            scrollCheck(0);
-            const QString line = caretLineText();
-            if (!TextSelected && isEmptyPair(line)) {
-                setElement(element);
+            mField.scrollCheck(0);
+            const QString line = mField.caretLineText();
+            if (!mField.TextSelected && CanvasField::isEmptyPair(line)) {
+                mField.setElement(element);
                 return;
             }
         }
-        changeElement(QString::number(element));
+        mField.changeElement(QString::number(element));
     });
 }
 
-QString CanvasField::getShortcuts() const
+QString FieldInput::getShortcuts() const
 {
     return withTrail("CanvasField.showShortcuts", [&] {
         QString list;
         for (int code = 0; code < elementCount; ++code) {
-            const int number = elementDict.Value(keyName(code) + QLatin1String("SK")).toInt();
+            const int number = mField.elementDict.Value(keyName(code) + QLatin1String("SK")).toInt();
             const QString label = number >= firstFunctionShortcut
                                       ? QLatin1Char('F') + QString::number(number - firstFunctionShortcut + 1)
                                       : QString::number(number);
@@ -105,23 +106,25 @@ QString CanvasField::getShortcuts() const
     });
 }
 
-QString CanvasField::getElementInfo() const
+QString FieldInput::getElementInfo() const
 {
     return withTrail("CanvasField.getElementInfo", [&]() -> QString {
-        const int element = getCurrentElement();
+        const CanvasField& f = mField;
+        const int element = f.getCurrentElement();
         const bool known = isElement(element);
-        const bool lineStart = !TextSelected && charPos == 1;
-        const bool insideText = !TextSelected && !lineStart && SelStart >= 1 && SelStart <= propsBound() &&
-                                SelStart <= textLength() && !props[SelStart].isLineBreak;
+        const bool lineStart = !f.TextSelected && f.charPos == 1;
+        const bool insideText = !f.TextSelected && !lineStart && f.SelStart >= 1 &&
+                                f.SelStart <= f.propsBound() && f.SelStart <= f.textLength() &&
+                                !f.props[f.SelStart].isLineBreak;
         QString tabPart;
         QString returnPart;
         // Tab on an empty paragraph cycles its element; that answer stands whatever else holds.
-        const bool tabFinal = known && caretParagraphEmpty();
+        const bool tabFinal = known && f.caretParagraphEmpty();
         if (tabFinal)
             tabPart = displayName(tabOnEmpty(element));
         if (known) {
             returnPart =
-                getElementAsString(elementDict.Value(keyName(element) + QLatin1String("Return")).toInt());
+                f.getElementAsString(f.elementDict.Value(keyName(element) + QLatin1String("Return")).toInt());
             if (!tabFinal)
                 tabPart = displayName(tabAfter(element));
             if ((insideText || lineStart) && splitsOnReturn(element)) {

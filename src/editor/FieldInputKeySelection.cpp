@@ -1,39 +1,41 @@
 #include "controls/KeyboardState.h"
 #include "editor/CanvasField.h"
 #include "editor/EditorKeyCodes.h"
+#include "editor/FieldInput.h"
 #include "platform/FailureTrail.h"
 
 using namespace EditorKeyCodes;
 
-bool CanvasField::isStop(int position, bool paragraphs) const
+bool FieldInput::isStop(int position, bool paragraphs) const
 {
-    const QChar c = charAt(position);
-    return paragraphs ? c == paragraphBreak : isBreak(c);
+    const QChar c = mField.charAt(position);
+    return paragraphs ? c == paragraphBreak : CanvasField::isBreak(c);
 }
 
-int CanvasField::backwardBoundary(int position, bool paragraphs) const
+int FieldInput::backwardBoundary(int position, bool paragraphs) const
 {
-    for (int n = std::min(position, textLength()); n >= 1; --n)
+    for (int n = std::min(position, mField.textLength()); n >= 1; --n)
         if (n < position - 1 && isStop(n, paragraphs))
             return n + 1;
     return 1;
 }
 
-int CanvasField::forwardBoundary(int position, bool paragraphs) const
+int FieldInput::forwardBoundary(int position, bool paragraphs) const
 {
-    for (int n = std::max(position + 1, 1); n <= textLength(); ++n)
+    for (int n = std::max(position + 1, 1); n <= mField.textLength(); ++n)
         if (isStop(n, paragraphs))
             return n;
-    return textLength() + 1;
+    return mField.textLength() + 1;
 }
 
-int CanvasField::columnOnLine(int line, int column) const
+int FieldInput::columnOnLine(int line, int column) const
 {
-    return nLines.value(line, 1) + std::min(column, static_cast<int>(getTextOnLine(line).size())) - 1;
+    return mField.nLines.value(line, 1) +
+           std::min(column, static_cast<int>(mField.getTextOnLine(line).size())) - 1;
 }
 
 // What a Shift key reads of the selection and the caret before it moves either.
-struct CanvasField::ShiftKeyFrame
+struct FieldInput::ShiftKeyFrame
 {
     bool command = false;
     int x = 0; // the selection's first line, or the caret's
@@ -49,50 +51,51 @@ struct CanvasField::ShiftKeyFrame
     int screen = 0;
 };
 
-CanvasField::ShiftKeyFrame CanvasField::shiftKeyFrame(bool command)
+FieldInput::ShiftKeyFrame FieldInput::shiftKeyFrame(bool command)
 {
+    CanvasField& field = mField;
     ShiftKeyFrame f;
     f.command = command;
-    f.x = currentline;
-    f.w = currentline;
-    if (TextSelected) {
-        f.x = startline;
-        f.w = endline;
-        if (dragSelected == QLatin1String("LeftToRight")) {
-            currentline = startline;
-            charPos = SelStart - nLines.value(startline, 1) + 1;
-        } else if (dragSelected == QLatin1String("RightToLeft")) {
-            currentline = endline;
-            charPos = SelStart + SelLength - nLines.value(endline, 1) + 1;
+    f.x = field.currentline;
+    f.w = field.currentline;
+    if (field.TextSelected) {
+        f.x = field.startline;
+        f.w = field.endline;
+        if (field.dragSelected == QLatin1String("LeftToRight")) {
+            field.currentline = field.startline;
+            field.charPos = field.SelStart - field.nLines.value(field.startline, 1) + 1;
+        } else if (field.dragSelected == QLatin1String("RightToLeft")) {
+            field.currentline = field.endline;
+            field.charPos = field.SelStart + field.SelLength - field.nLines.value(field.endline, 1) + 1;
         }
     }
-    f.a = nLines.value(currentline, 1) + charPos - 1;
-    f.column = charPos;
-    f.line = currentline;
-    f.s = SelStart;
-    f.l = TextSelected ? SelLength : 0;
+    f.a = field.nLines.value(field.currentline, 1) + field.charPos - 1;
+    f.column = field.charPos;
+    f.line = field.currentline;
+    f.s = field.SelStart;
+    f.l = field.TextSelected ? field.SelLength : 0;
     f.e = f.s + f.l;
-    f.length = textLength();
-    f.t = FullContentMode ? f.length : f.length + 1;
-    f.screen = mViewport.linesperscreen;
+    f.length = field.textLength();
+    f.t = field.FullContentMode ? f.length : f.length + 1;
+    f.screen = field.viewport().linesperscreen;
     return f;
 }
 
-void CanvasField::shiftSelect(const ShiftKeyFrame& f, int from, int to, const char* direction)
+void FieldInput::shiftSelect(const ShiftKeyFrame& f, int from, int to, const char* direction)
 {
     updateSelection(from, to - from, true, f.column, f.line, QLatin1String(direction));
 }
 
-void CanvasField::collapseShiftSelection(const ShiftKeyFrame& f)
+void FieldInput::collapseShiftSelection(const ShiftKeyFrame& f)
 {
-    SelStart = f.a;
-    originalselstart = f.a;
-    setCharPos();
-    setCaret();
-    DeselectText();
+    mField.SelStart = f.a;
+    mField.originalselstart = f.a;
+    mField.setCharPos();
+    mField.setCaret();
+    mField.DeselectText();
 }
 
-void CanvasField::shiftBackward(const ShiftKeyFrame& f, bool paragraphs)
+void FieldInput::shiftBackward(const ShiftKeyFrame& f, bool paragraphs)
 {
     const int a = f.a, s = f.s, l = f.l, e = f.e, x = f.x, w = f.w;
     if (f.command) {
@@ -108,7 +111,7 @@ void CanvasField::shiftBackward(const ShiftKeyFrame& f, bool paragraphs)
         if (s == a && l >= 2)
             shiftSelect(f, s, e - 1, "Right");
         else if (s == a && l == 1)
-            DeselectText();
+            mField.DeselectText();
         else if (s - 1 < a && s >= 2)
             shiftSelect(f, s - 1, e, "Left");
     } else if (s < a || (s == a && x == w)) {
@@ -122,7 +125,7 @@ void CanvasField::shiftBackward(const ShiftKeyFrame& f, bool paragraphs)
     }
 }
 
-void CanvasField::shiftForward(const ShiftKeyFrame& f, bool paragraphs)
+void FieldInput::shiftForward(const ShiftKeyFrame& f, bool paragraphs)
 {
     const int a = f.a, s = f.s, l = f.l, e = f.e, x = f.x, w = f.w, t = f.t;
     if (f.command) {
@@ -142,7 +145,7 @@ void CanvasField::shiftForward(const ShiftKeyFrame& f, bool paragraphs)
         else if (s == a && e < t)
             shiftSelect(f, s, e + 1, "Right");
     } else if (a <= s || (s < a && x == w)) {
-        int end = std::min(w == lines ? f.length + 1 : columnOnLine(w + 1, f.column), t);
+        int end = std::min(w == mField.lines ? f.length + 1 : columnOnLine(w + 1, f.column), t);
         if (end - a == l && a + l < t)
             end = a + l + 1;
         shiftSelect(f, a, end, "Right");
@@ -156,13 +159,13 @@ void CanvasField::shiftForward(const ShiftKeyFrame& f, bool paragraphs)
     }
 }
 
-void CanvasField::shiftToLineEnd(const ShiftKeyFrame& f)
+void FieldInput::shiftToLineEnd(const ShiftKeyFrame& f)
 {
     // Where End puts the caret: a paragraph's break stays out of the selection, so that typing over
     // it replaces the line's text and keeps the paragraphs below where they were.
-    const int endLine = currentline < f.w ? f.w : currentline;
-    const QString endText = getTextOnLine(endLine);
-    const int lineEnd = nLines.value(endLine, 1) + static_cast<int>(endText.size()) -
+    const int endLine = mField.currentline < f.w ? f.w : mField.currentline;
+    const QString endText = mField.getTextOnLine(endLine);
+    const int lineEnd = mField.nLines.value(endLine, 1) + static_cast<int>(endText.size()) -
                         (endText.endsWith(paragraphBreak) ? 1 : 0);
     const int end = std::min(lineEnd, f.t);
     if (f.command)
@@ -173,7 +176,7 @@ void CanvasField::shiftToLineEnd(const ShiftKeyFrame& f)
         collapseShiftSelection(f);
 }
 
-void CanvasField::shiftPageUp(const ShiftKeyFrame& f)
+void FieldInput::shiftPageUp(const ShiftKeyFrame& f)
 {
     const int a = f.a, s = f.s, x = f.x, w = f.w, screen = f.screen;
     if (s < a || (s == a && x == w)) {
@@ -188,20 +191,22 @@ void CanvasField::shiftPageUp(const ShiftKeyFrame& f)
     }
 }
 
-void CanvasField::shiftPageDown(const ShiftKeyFrame& f)
+void FieldInput::shiftPageDown(const ShiftKeyFrame& f)
 {
     const int a = f.a, s = f.s, x = f.x, w = f.w, t = f.t, screen = f.screen;
     if (a <= s || (s < a && x == w)) {
-        const int target = lastline + screen;
-        shiftSelect(f, a, std::min(target > lines ? f.length + 1 : columnOnLine(target, f.column), t),
+        const int target = mField.lastline + screen;
+        shiftSelect(f, a, std::min(target > mField.lines ? f.length + 1 : columnOnLine(target, f.column), t),
                     "Right");
     } else if (x < w) {
-        const int first = std::min(startline + screen, lines);
-        const int g = endline + screen > lines ? f.length + 1 : columnOnLine(endline + screen, f.column);
+        const int first = std::min(mField.startline + screen, mField.lines);
+        const int g = mField.endline + screen > mField.lines
+                          ? f.length + 1
+                          : columnOnLine(mField.endline + screen, f.column);
         int from = a;
         int to = std::min(g, t);
         const char* direction = "Right";
-        if (endline >= first) {
+        if (mField.endline >= first) {
             from = columnOnLine(first, f.column);
             to = std::min(a, t);
             direction = "Left";
@@ -215,12 +220,12 @@ void CanvasField::shiftPageDown(const ShiftKeyFrame& f)
     }
 }
 
-bool CanvasField::shiftKeys(const QString& key)
+bool FieldInput::shiftKeys(const QString& key)
 {
     return withTrail("CanvasField.shiftKeys", [&] {
         const KeyboardState& keyboard = KeyboardState::instance();
         const bool command = keyboard.command();
-        if (!keyboard.shift() || !AllowSelection)
+        if (!keyboard.shift() || !mField.AllowSelection)
             return false;
         const ShiftKeyFrame f = shiftKeyFrame(command);
         switch (codeOf(key)) {
@@ -235,10 +240,10 @@ bool CanvasField::shiftKeys(const QString& key)
         case HomeKey:
             if (command)
                 shiftSelect(f, 1, f.a, "Left");
-            else if (f.x < currentline)
-                shiftSelect(f, nLines.value(f.x, 1), f.e, "Left");
-            else if (charPos > 1)
-                shiftSelect(f, f.a - charPos + 1, f.a, "Left");
+            else if (f.x < mField.currentline)
+                shiftSelect(f, mField.nLines.value(f.x, 1), f.e, "Left");
+            else if (mField.charPos > 1)
+                shiftSelect(f, f.a - mField.charPos + 1, f.a, "Left");
             return true;
         case EndKey:
             shiftToLineEnd(f);
@@ -255,40 +260,41 @@ bool CanvasField::shiftKeys(const QString& key)
     });
 }
 
-void CanvasField::updateSelection(int start, int length, bool redraw, int column, int line,
-                                  const QString& direction)
+void FieldInput::updateSelection(int start, int length, bool redraw, int column, int line,
+                                 const QString& direction)
 {
     withTrail("CanvasField.updateSelection", [&] {
-        setSelection(start, length, false);
-        charPos = column;
-        currentline = line;
-        if (direction == QLatin1String("Left") && startline < firstline)
-            scrollCheck(startline);
-        else if (direction == QLatin1String("Right") && lastline < endline)
-            scrollCheck(endline);
-        setCaret();
+        mField.setSelection(start, length, false);
+        mField.charPos = column;
+        mField.currentline = line;
+        if (direction == QLatin1String("Left") && mField.startline < mField.firstline)
+            mField.scrollCheck(mField.startline);
+        else if (direction == QLatin1String("Right") && mField.lastline < mField.endline)
+            mField.scrollCheck(mField.endline);
+        mField.setCaret();
         if (redraw)
-            SetPic();
-        updateTyping = false;
+            mField.SetPic();
+        mField.updateTyping = false;
     });
 }
 
-bool CanvasField::ControlArrows(const QString& key)
+bool FieldInput::ControlArrows(const QString& key)
 {
     return withTrail("CanvasField.controlArrows", [&] {
         if (KeyboardState::instance().option())
             return false;
-        if (TextSelected)
-            DeselectText();
-        const int s = SelStart;
-        const int n = textLength();
-        const auto wordStartAfter = [&](int i) { return i == n || !isBreak(charAt(i + 1)); };
+        if (mField.TextSelected)
+            mField.DeselectText();
+        const int s = mField.SelStart;
+        const int n = mField.textLength();
+        const auto breakAt = [&](int i) { return CanvasField::isBreak(mField.charAt(i)); };
+        const auto wordStartAfter = [&](int i) { return i == n || !breakAt(i + 1); };
         int position = 0;
         switch (codeOf(key)) {
         case LeftKey:
             position = 1;
             for (int i = std::min(s, n); i >= 1; --i) {
-                if (isBreak(charAt(i)) && i < s - 1 && (i == 1 || !isBreak(charAt(i + 1)))) {
+                if (breakAt(i) && i < s - 1 && (i == 1 || !breakAt(i + 1))) {
                     position = i + 1;
                     break;
                 }
@@ -297,7 +303,7 @@ bool CanvasField::ControlArrows(const QString& key)
         case RightKey:
             position = n + 1;
             for (int i = std::max(s + 1, 1); i <= n; ++i) {
-                if (isBreak(charAt(i)) && wordStartAfter(i)) {
+                if (breakAt(i) && wordStartAfter(i)) {
                     position = i + 1;
                     break;
                 }
@@ -306,7 +312,7 @@ bool CanvasField::ControlArrows(const QString& key)
         case UpKey:
             position = 1;
             for (int i = std::min(s - 2, n); i >= 1; --i) {
-                if (charAt(i) == paragraphBreak) {
+                if (mField.charAt(i) == paragraphBreak) {
                     position = i;
                     break;
                 }
@@ -324,7 +330,7 @@ bool CanvasField::ControlArrows(const QString& key)
         default:
             return false;
         }
-        updateCharPos(position, false);
+        mField.updateCharPos(position, false);
         return true;
     });
 }

@@ -7,6 +7,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/EditorKeyCodes.h"
+#include "editor/FieldInput.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 
@@ -43,7 +44,7 @@ bool isPopupKey(const QString& key)
 
 // The control codes of the editing and moving keys, the key's own letter with Ctrl (never the control
 // character text() gives), nothing with Alt, else the typed text.
-QString CanvasField::editorKey(const QKeyEvent& event)
+QString FieldInput::editorKey(const QKeyEvent& event)
 {
     static const QHash<int, ushort> codes = {
         {Qt::Key_Home, HomeKey},         {Qt::Key_Enter, EnterKey},   {Qt::Key_End, EndKey},
@@ -89,59 +90,46 @@ bool fieldOwnsCommandKey(int key)
 
 } // namespace
 
-bool CanvasField::guardedEvent(QEvent* event)
+bool FieldInput::ownsShortcut(const QEvent& event)
 {
-    // Ctrl keys the field handles itself must reach it before a menu shortcut takes them; Select All,
-    // Copy, Cut and Paste stay with the Edit menu.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool command = key->modifiers() & Qt::ControlModifier;
-        if (command && fieldOwnsCommandKey(key->key())) {
-            event->accept();
-            return true;
-        }
-    }
-    return QWidget::event(event);
+    // Select All, Copy, Cut and Paste stay with the Edit menu.
+    if (event.type() != QEvent::ShortcutOverride)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    return (key.modifiers() & Qt::ControlModifier) && fieldOwnsCommandKey(key.key());
 }
 
-void CanvasField::keyPressEvent(QKeyEvent* event)
+bool FieldInput::keyPressEvent(const QKeyEvent& event)
 {
-    const QString key = editorKey(*event);
-    if (key.isEmpty() || !Event_KeyDown(key))
-        event->ignore();
+    const QString key = editorKey(event);
+    return !key.isEmpty() && Event_KeyDown(key);
 }
 
-bool CanvasField::focusNextPrevChild(bool next)
-{
-    // With AcceptTabs, Tab belongs to the field's own dispatch (elements, auto-complete, the owner's next
-    // field).
-    return AcceptTabs ? false : QWidget::focusNextPrevChild(next);
-}
-
-bool CanvasField::Event_KeyDown(const QString& deliveredKey)
+bool FieldInput::Event_KeyDown(const QString& deliveredKey)
 {
     return withTrail("CanvasField.KeyDown", [&] {
-        if (Q_EMIT KeyNotValid(deliveredKey))
+        CanvasField& f = mField;
+        if (Q_EMIT f.KeyNotValid(deliveredKey))
             return false;
         QString key = UtilityModule::convertText(deliveredKey);
         if (App::instance().prefs().GetBoolean(QStringLiteral("autoCapitalize")))
-            key = autoCapitalize(key);
-        const FlagGuard typingGuard(typing, true);
-        const auto forgetMarkers = qScopeGuard([this] { clearStepMarkers(); });
+            key = f.autoCapitalize(key);
+        const FlagGuard typingGuard(f.typing, true);
+        const auto forgetMarkers = qScopeGuard([&f] { f.clearStepMarkers(); });
         controlKey = false;
         if (DigitOnly &&
             (key.size() != 1 || !QStringLiteral("0123456789\t\b\x1C\x1D\x01\x04\x7F\r").contains(key)))
             return false;
-        if (ReadOnly && !navigationKey(key)) {
+        if (f.ReadOnly && !f.navigationKey(key)) {
             if (!isKey(key, TabKey))
                 return false;
-            Q_EMIT KeyDown(key);
+            Q_EMIT f.KeyDown(key);
             return true;
         }
         const KeyboardState& keyboard = KeyboardState::instance();
         bool handled = keyboard.command();
         if (const int functionKey = checkFunctionKeys(); functionKey > 0) {
-            if (!keyboard.command() && ScriptFormat) {
+            if (!keyboard.command() && f.ScriptFormat) {
                 setShortCut(functionKey);
                 controlKey = false;
             }
@@ -151,13 +139,13 @@ bool CanvasField::Event_KeyDown(const QString& deliveredKey)
         CanvasFieldGlobals::ACActive = false;
         if (isKey(key, EnterKey))
             key = keyText(ReturnKey);
-        if (upperOnly)
+        if (f.upperOnly)
             key = key.toUpper();
-        mSpelling.updateSpell =
-            isKey(key, ' ') || isKey(key, ReturnKey) ||
-            (navigationKey(key) && SelStart >= 1 && SelStart <= propsBound() && !props[SelStart].misSpelled);
+        f.mSpelling.updateSpell = isKey(key, ' ') || isKey(key, ReturnKey) ||
+                                  (f.navigationKey(key) && f.SelStart >= 1 && f.SelStart <= f.propsBound() &&
+                                   !f.props[f.SelStart].misSpelled);
 
-        if (ScriptFormat && handled) {
+        if (f.ScriptFormat && handled) {
             if (keyboard.shift()) {
                 // The held digit's shortcut is applied here, once; ControlKeys must not apply it again.
                 checkKeyCode();
@@ -172,23 +160,23 @@ bool CanvasField::Event_KeyDown(const QString& deliveredKey)
         else
             handled = shiftKeys(key);
 
-        if (!handled && (ScriptFormat || (!Multiline && SlugFormat))) {
-            if (ScriptFormat && key == QLatin1String("("))
-                key = checkExtension();
-            else if (ScriptFormat && key == QLatin1String(")") && stepOverClosingBracket())
+        if (!handled && (f.ScriptFormat || (!f.Multiline && f.SlugFormat))) {
+            if (f.ScriptFormat && key == QLatin1String("("))
+                key = f.checkExtension();
+            else if (f.ScriptFormat && key == QLatin1String(")") && f.stepOverClosingBracket())
                 key.clear();
             else if (key == QLatin1String(" "))
-                key = checkSpace();
+                key = f.checkSpace();
             handled = key.isEmpty();
         }
         handled = singleLineKeys(key) || handled;
-        if (ScriptFormat && !handled)
+        if (f.ScriptFormat && !handled)
             handled = screenplayKeys(key);
-        else if (!handled && (isKey(key, BackspaceKey) || isKey(key, DeleteKey)) && !checkDelete(key))
+        else if (!handled && (isKey(key, BackspaceKey) || isKey(key, DeleteKey)) && !f.checkDelete(key))
             handled = true;
 
-        if (Undoable && !handled && (!isKey(key, ReturnKey) || Multiline))
-            mUndo.setUndo(key);
+        if (f.Undoable && !handled && (!isKey(key, ReturnKey) || f.Multiline))
+            f.mUndo.setUndo(key);
         if (!handled)
             dispatchKey(key);
 
@@ -196,34 +184,35 @@ bool CanvasField::Event_KeyDown(const QString& deliveredKey)
             (CanvasFieldGlobals::ACOpen || CanvasFieldGlobals::autoCompleting))
             CanvasFieldGlobals::ACOff();
         if (!handled && asc(key) != HelpKey)
-            updatePic(false);
+            f.updatePic(false);
         // A caret move that no whole redraw has reported: the owner hears of it once the key is done.
-        if (std::exchange(selChangeUpdate, false))
-            Q_EMIT SelChange();
-        mUndo.AddedAction = false;
-        mUndo.AddedKey = false;
-        dragSelected.clear();
-        Q_EMIT KeyDown(key);
+        if (std::exchange(f.selChangeUpdate, false))
+            Q_EMIT f.SelChange();
+        f.mUndo.AddedAction = false;
+        f.mUndo.AddedKey = false;
+        f.dragSelected.clear();
+        Q_EMIT f.KeyDown(key);
         return true;
     });
 }
 
-bool CanvasField::singleLineKeys(const QString& key)
+bool FieldInput::singleLineKeys(const QString& key)
 {
+    CanvasField& f = mField;
     const bool returnOrTab = isKey(key, ReturnKey) || isKey(key, TabKey);
-    if (!Multiline && AutoCompletable && !TextSelected) {
-        noFieldChange = false;
+    if (!f.Multiline && f.AutoCompletable && !f.TextSelected) {
+        f.noFieldChange = false;
         if (returnOrTab) {
             if (CanvasFieldGlobals::autoCompleting)
-                tabAC();
-            else if (isKey(key, TabKey) && SlugFormat)
-                setTimeAC();
-            if ((CanvasFieldGlobals::ACBreak >= 0 && !noFieldChange) || isKey(key, ReturnKey) ||
-                (isKey(key, TabKey) && !SlugFormat)) {
+                f.tabAC();
+            else if (isKey(key, TabKey) && f.SlugFormat)
+                f.setTimeAC();
+            if ((CanvasFieldGlobals::ACBreak >= 0 && !f.noFieldChange) || isKey(key, ReturnKey) ||
+                (isKey(key, TabKey) && !f.SlugFormat)) {
                 CanvasFieldGlobals::ACOff();
-                if (SlugFormat)
-                    addAC();
-                Q_EMIT ChangeField();
+                if (f.SlugFormat)
+                    f.addAC();
+                Q_EMIT f.ChangeField();
             }
             return true;
         }
@@ -235,66 +224,67 @@ bool CanvasField::singleLineKeys(const QString& key)
         }
         return false;
     }
-    if (!Multiline && returnOrTab) {
-        Q_EMIT ChangeField();
+    if (!f.Multiline && returnOrTab) {
+        Q_EMIT f.ChangeField();
         return true;
     }
     return false;
 }
 
-bool CanvasField::screenplayKeys(const QString& key)
+bool FieldInput::screenplayKeys(const QString& key)
 {
+    CanvasField& f = mField;
     const bool deletion = isKey(key, BackspaceKey) || isKey(key, DeleteKey);
     // Return and Tab read a selected "()" as its own paragraph; the parenthesis check would widen it to the
     // break in front, which belongs to the paragraph before.
     const bool elementKey = isKey(key, ReturnKey) || isKey(key, TabKey);
     bool parenthetical = false;
-    if (deletion || (TextSelected && key.size() == 1 && !elementKey)) {
-        parenthetical = checkParenthetical(key);
+    if (deletion || (f.TextSelected && key.size() == 1 && !elementKey)) {
+        parenthetical = f.checkParenthetical(key);
         if (parenthetical && deletion)
             return true;
     }
     if (isKey(key, ReturnKey)) {
         if (CanvasFieldGlobals::autoCompleting)
-            enterAC();
+            f.enterAC();
         else
-            changeElement(key);
+            f.changeElement(key);
         return true;
     }
     if (isKey(key, TabKey)) {
         if (CanvasFieldGlobals::autoCompleting)
-            tabAC();
+            f.tabAC();
         else
-            tabElement();
+            f.tabElement();
         return true;
     }
     if (!parenthetical && deletion) {
-        const QString before = mText;
-        if (!deleteAllowed(key, QString())) {
-            if (callDeleteAllowed) {
+        const QString before = f.mText;
+        if (!f.deleteAllowed(key, QString())) {
+            if (f.callDeleteAllowed) {
                 // The rule selected the breaks around an empty first paragraph of a step; this call
                 // removes them as one guarded deletion.
-                deleteAllowed(keyText(DeleteKey), QString());
-                callDeleteAllowed = false;
+                f.deleteAllowed(keyText(DeleteKey), QString());
+                f.callDeleteAllowed = false;
                 return true;
             }
-            mUndo.EndCurrentAction();
+            f.mUndo.EndCurrentAction();
             // The caret steps over a protected character; a deletion the rules made themselves has
             // already placed it.
-            if (mText != before)
+            if (f.mText != before)
                 return true;
             if (isKey(key, BackspaceKey))
                 Left();
             else
                 Right();
-            updatePic(false);
+            f.updatePic(false);
             return true;
         }
     }
-    if (OverType && !overtypeAllowed(key))
+    if (f.OverType && !f.overtypeAllowed(key))
         return true;
     std::shared_ptr<ChangeAction> unused;
-    if (TextSelected && key.size() == 1 && !typeAllowed(key, unused))
+    if (f.TextSelected && key.size() == 1 && !f.typeAllowed(key, unused))
         return true;
     if (CanvasFieldGlobals::ACOpen && (isPopupKey(key) || (CanvasFieldGlobals::ACElements &&
                                                            CanvasFieldGlobals::getElementIndex(key) >= 0))) {
@@ -306,18 +296,19 @@ bool CanvasField::screenplayKeys(const QString& key)
     return false;
 }
 
-void CanvasField::dispatchKey(const QString& key)
+void FieldInput::dispatchKey(const QString& key)
 {
+    CanvasField& f = mField;
     const FlagGuard keyPressGuard(KeyPress, true);
     switch (asc(key)) {
     case BackspaceKey:
     case DeleteKey:
-        saveStepMarkers(nullptr);
+        f.saveStepMarkers(nullptr);
         if (isKey(key, BackspaceKey))
-            Backspace();
+            f.Backspace();
         else
-            Delete();
-        addStepMarkers(mUndo.deletingAction, true, true, QString(), 0, 0, nullptr);
+            f.Delete();
+        f.addStepMarkers(f.mUndo.deletingAction, true, true, QString(), 0, 0, nullptr);
         return;
     case LeftKey:
         return Left();
@@ -332,60 +323,61 @@ void CanvasField::dispatchKey(const QString& key)
     case EndKey:
         return toEnd();
     case PageUpKey:
-        return PageUp();
+        return f.PageUp();
     case PageDownKey:
-        return PageDown();
+        return f.PageDown();
     case HelpKey:
-        OverType = !OverType && AllowOverType;
+        f.OverType = !f.OverType && f.AllowOverType;
         return;
     default:
         break;
     }
-    if (!ValidInput(key))
+    if (!f.ValidInput(key))
         return;
-    if (FullContentMode && isStepEnd(SelStart))
+    if (f.FullContentMode && f.isStepEnd(f.SelStart))
         Methods::noSceneChange = true;
-    const bool hadSelection = TextSelected;
-    saveStepMarkers(nullptr);
-    addText(key);
-    addStepMarkers(mUndo.typingAction, true, true, QString(), 0, 0, nullptr);
-    if (Undoable && FullContentMode && hadSelection) {
-        mUndo.resaveUndo();
-        mUndo.typingAction = nullptr;
+    const bool hadSelection = f.TextSelected;
+    f.saveStepMarkers(nullptr);
+    f.addText(key);
+    f.addStepMarkers(f.mUndo.typingAction, true, true, QString(), 0, 0, nullptr);
+    if (f.Undoable && f.FullContentMode && hadSelection) {
+        f.mUndo.resaveUndo();
+        f.mUndo.typingAction = nullptr;
     }
 }
 
-void CanvasField::ControlKeys(const QString& key)
+void FieldInput::ControlKeys(const QString& key)
 {
     withTrail("CanvasField.ControlKeys", [&] {
+        CanvasField& f = mField;
         const KeyboardState& keyboard = KeyboardState::instance();
-        if ((keyboard.isKeyDown(Qt::Key_A) && !mText.isEmpty()) ||
-            (keyboard.isKeyDown(Qt::Key_C) && TextSelected) ||
-            (keyboard.isKeyDown(Qt::Key_X) && TextSelected) || keyboard.isKeyDown(Qt::Key_V))
+        if ((keyboard.isKeyDown(Qt::Key_A) && !f.mText.isEmpty()) ||
+            (keyboard.isKeyDown(Qt::Key_C) && f.TextSelected) ||
+            (keyboard.isKeyDown(Qt::Key_X) && f.TextSelected) || keyboard.isKeyDown(Qt::Key_V))
             return;
         if (keyboard.isKeyDown(Qt::Key_B) || keyboard.isKeyDown(Qt::Key_I) || keyboard.isKeyDown(Qt::Key_U)) {
             if (keyboard.isKeyDown(Qt::Key_B))
-                ToggleSelectionBold();
+                f.ToggleSelectionBold();
             else if (keyboard.isKeyDown(Qt::Key_I))
-                ToggleSelectionItalic();
+                f.ToggleSelectionItalic();
             else
-                ToggleSelectionUnderline();
-            Q_EMIT SelChange();
+                f.ToggleSelectionUnderline();
+            Q_EMIT f.SelChange();
             return;
         }
         const bool zoomIn = keyboard.isKeyDown(Qt::Key_Plus | Qt::KeypadModifier);
         const bool zoomOut = keyboard.isKeyDown(Qt::Key_Minus | Qt::KeypadModifier);
-        if ((zoomIn || zoomOut) && PrintWrap) {
-            setZoom(Zoom + (zoomIn ? 0.25F : -0.25F));
-            Q_EMIT UpdateField(QStringLiteral("Zoom"));
+        if ((zoomIn || zoomOut) && f.PrintWrap) {
+            f.setZoom(f.Zoom + (zoomIn ? 0.25F : -0.25F));
+            Q_EMIT f.UpdateField(QStringLiteral("Zoom"));
             return;
         }
-        if (ScriptFormat && GotSKKey) {
+        if (f.ScriptFormat && GotSKKey) {
             setShortCut(SKKey);
             GotSKKey = false;
             return;
         }
-        if (!shiftKeys(key) && !ControlDelete(key))
+        if (!shiftKeys(key) && !f.ControlDelete(key))
             ControlArrows(key);
     });
 }
