@@ -119,7 +119,7 @@ void speakerGuessOverTheWholeScript(benchmark::State& state)
     }
     shown.field->updateCharPos(shown.field->textLength(), false);
     for (auto _ : state)
-        shown.field->setCharacterAC();
+        shown.field->completion().setCharacterAC();
 }
 BENCHMARK(speakerGuessOverTheWholeScript)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include "editor/FieldSpelling.h"
 #include "editor/FieldUndo.h"
 #include "editor/FieldViewport.h"
+#include "editor/autocomplete/FieldCompletion.h"
 #include "editor/contextmenu/ContextMenuItem.h"
 #include "platform/FailureGuarded.h"
 #include "undo/ChangeAction.h"
@@ -137,7 +138,6 @@ public:
     void addText(const QString& text);
     // Inserts in place of the selection as one edit named by the action ("Insert" when empty).
     void Insert(const QString& text, const QString& actionName, bool focus);
-    void rePosAC();
     bool caretInView() const { return mViewport.caretInView(); }
     void keepACAtCaret() { mViewport.keepACAtCaret(); }
 
@@ -358,7 +358,6 @@ public:
     static bool isSplit(QChar character);
     int getStepTextLength(const QString& newText, const QString& inserted, int removed) const;
     int getCurrentElement() const;
-    QString checkExtension() const;
     // The edit rules (CanvasFieldEditRules.cpp, GuardedReplacement.cpp): True lets the caller make its
     // ordinary edit; False means the rule made the edit itself or refused it.
     bool deleteAllowed(const QString& key, const QString& actionName);
@@ -432,20 +431,12 @@ public:
     void chooseElement(int row);
     // Takes the typing style at the caret again and redraws.
     void updateStyle();
-    void setCharacterAC();
-    void setExtensionAC();
     bool resetStyle = false;
     void ClearSelection(const QString& action);
     // The undo menu text of a deletion named by its caller's action ("Delete" for any other name).
     static QString deletionMenuText(const QString& action);
     void fitInsertBreaks(QString& text);
     void Clear();
-    void autoComplete(const QString& keyWord);
-    void showACCharacters();
-    void tabAC();
-    void enterAC();
-    void setTimeAC();
-    void addAC();
     void ToggleSelectionBold();
     void ToggleSelectionItalic();
     void ToggleSelectionUnderline();
@@ -502,21 +493,17 @@ public:
     // The replacement re-cased like the selection.
     virtual QString getReplace(const QString& replacement) const;
 
-    // --- auto-complete offers (editor/autocomplete/) ---
     static QString editorKey(const QKeyEvent& event) { return FieldInput::editorKey(event); }
-    // The first position of the caret's paragraph (after its break record, or 1).
-    int caretParagraphStart() const;
-    // The element number stored under a "...Return" key of the element formats.
-    int returnElement(const QString& key) const;
-    // Opens the popup under the caret's line for ACList.
-    void showACListAtCaret();
-    // Makes a whole list the offer of this field, its first entry the suggestion (ACBreak untouched).
-    void offerACList(const QStringList& entries);
-    // Inserts auto-complete text at the caret as one "Auto-Complete" edit: like pasted text without smart
-    // spacing, laid out through the paragraph. A break element of 0 or more formats the last inserted
-    // character's paragraph; the step runs between the layout and the redraw.
-    void insertACText(const QString& text, int breakElement, bool sceneList,
-                      const std::function<void()>& step);
+
+    // --- auto-complete (FieldCompletion) ---
+    FieldCompletion& completion() { return mCompletion; }
+    const FieldCompletion& completion() const { return mCompletion; }
+    void autoComplete(const QString& keyWord) { mCompletion.autoComplete(keyWord); }
+    void showACCharacters() { mCompletion.showACCharacters(); }
+    void tabAC() { mCompletion.tabAC(); }
+    void enterAC() { mCompletion.enterAC(); }
+    void rePosAC() { mCompletion.rePosAC(); }
+    QString checkExtension() const { return mCompletion.checkExtension(); }
 
     // --- the context menu (editor/contextmenu/) ---
     // Builds the menu for a context click (on a misspelled word when asked), sets its items' states and
@@ -582,10 +569,12 @@ private:
     FieldPageSettings mPageSettings;
     FieldViewport mViewport{*this};
     FieldInput mInput{*this};
+    FieldCompletion mCompletion{*this};
     ChangeAction* typingRecord() const override { return mUndo.typingAction.get(); }
     friend class FieldUndo;
     friend class FieldViewport;
     friend class FieldInput;
+    friend class FieldCompletion;
     friend class GuardedReplacement;
     struct RenderPass;
     struct LineLayout;
@@ -851,7 +840,6 @@ private:
     void insertElementBreak(int newElement, const QString& undoText, bool parentheses);
     void showNewElement(int newElement, bool parentheses);
     void takeRange(int start, int length);
-    void closeIdleAutoComplete();
     bool caretParagraphEmpty() const;
     QString caretLineText() const;
     void settleAfterMarkers(ChangeAction* action, int insertionPoint, int start, int inserted,
@@ -968,19 +956,12 @@ private:
     // Ctrl+4 left the caret inside the pair: a ")" typed just before the paragraph's own closing one is
     // that one, and the caret steps over it. False when the bracket is the writer's to type.
     bool stepOverClosingBracket();
-    QString checkSpace();
     bool checkDelete(const QString& key);
     bool multiStepSelection() const;
     QString autoCapitalize(const QString& key);
     bool ControlDelete(const QString& key);
     int autoCapitalizePos = 0;
     QString autoCapitalizeChar;
-    // The typing pass of the script field at the end of a paragraph, and its element switch.
-    void completeScriptParagraph(const QString& key);
-    void switchTypedElement(int element, const QString& paragraph, const QString& key);
-    // After an accepted part of a scene heading: offers the locations or times, or hands over to the
-    // time offer (then answers false: that offer owns the rest).
-    bool continueHeading(bool& offered);
     void addOwnerEntries();
     // The states of the built menu's items: the field, its window's undo history, the clipboard.
     void setMenuStates(bool clipboardHasText);

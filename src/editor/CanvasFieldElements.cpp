@@ -114,19 +114,13 @@ void CanvasField::updateStyle()
     });
 }
 
-void CanvasField::closeIdleAutoComplete()
-{
-    if ((CanvasFieldGlobals::ACOpen || CanvasFieldGlobals::autoCompleting) && !CanvasFieldGlobals::ACActive)
-        CanvasFieldGlobals::ACOff();
-}
-
 void CanvasField::setElement(int element)
 {
     withTrail("CanvasField.setElement", [&] {
         element = std::max(element, 0);
         const int alignment = getAlignment(element);
         if (ReadOnly || !Multiline || !ScriptFormat) {
-            closeIdleAutoComplete();
+            mCompletion.closeIdleAutoComplete();
             setFocus();
             return;
         }
@@ -143,7 +137,7 @@ void CanvasField::setElement(int element)
             showElementChange(element);
         else
             setEmptyFieldElement(element, alignment);
-        closeIdleAutoComplete();
+        mCompletion.closeIdleAutoComplete();
         setFocus();
     });
 }
@@ -252,7 +246,7 @@ void CanvasField::showElementChange(int element)
     const bool scrolled = mViewport.scrollBeforePicture();
     if (CanvasFieldGlobals::ACGuessCharacter && element == Character &&
         trimControls(caretLineText()).isEmpty() && !CanvasFieldGlobals::ACElements)
-        setCharacterAC();
+        mCompletion.setCharacterAC();
     else
         CanvasFieldGlobals::ACOff();
     renderText(true);
@@ -451,7 +445,7 @@ void CanvasField::showNewElement(int newElement, bool parentheses)
         updateSceneNumbers = true;
     const bool scrolled = mViewport.scrollBeforePicture();
     if (CanvasFieldGlobals::ACGuessCharacter && newElement == Character)
-        setCharacterAC();
+        mCompletion.setCharacterAC();
     else
         CanvasFieldGlobals::ACOff();
     renderEditForWholeRedraw();
@@ -464,7 +458,7 @@ void CanvasField::showNewElement(int newElement, bool parentheses)
     if (scrolled)
         keepACAtCaret();
     SetPic();
-    addAC();
+    mCompletion.addAC();
     if (FullContentMode)
         postSceneListUpdate();
 }
@@ -520,9 +514,9 @@ void CanvasField::tabElement()
             else
                 changeElement(tabText);
         } else if (cur == Character && CanvasFieldGlobals::ACExtension && !TextSelected) {
-            setExtensionAC();
+            mCompletion.setExtensionAC();
         } else if (cur == SceneHeading && CanvasFieldGlobals::ACSlug && !TextSelected) {
-            setTimeAC();
+            mCompletion.setTimeAC();
         } else {
             changeElement(tabText);
         }

@@ -166,7 +166,7 @@ bool FieldInput::Event_KeyDown(const QString& deliveredKey)
             else if (f.ScriptFormat && key == QLatin1String(")") && f.stepOverClosingBracket())
                 key.clear();
             else if (key == QLatin1String(" "))
-                key = f.checkSpace();
+                key = f.completion().checkSpace();
             handled = key.isEmpty();
         }
         handled = singleLineKeys(key) || handled;
@@ -206,12 +206,12 @@ bool FieldInput::singleLineKeys(const QString& key)
             if (CanvasFieldGlobals::autoCompleting)
                 f.tabAC();
             else if (isKey(key, TabKey) && f.SlugFormat)
-                f.setTimeAC();
+                f.completion().setTimeAC();
             if ((CanvasFieldGlobals::ACBreak >= 0 && !f.noFieldChange) || isKey(key, ReturnKey) ||
                 (isKey(key, TabKey) && !f.SlugFormat)) {
                 CanvasFieldGlobals::ACOff();
                 if (f.SlugFormat)
-                    f.addAC();
+                    f.completion().addAC();
                 Q_EMIT f.ChangeField();
             }
             return true;

@@ -165,8 +165,8 @@ TEST_F(AutoCompleteTest, finishedParagraphsTeachTheirNewParts)
         ScriptFieldHost host;
         const QString text = QString::fromLatin1(c.paragraph) + u"|"_qs;
         host.script(text, {c.element, Action}, static_cast<int>(text.size()) + 1);
-        host.field->addAC();
-        host.field->addAC();
+        host.field->completion().addAC();
+        host.field->completion().addAC();
         EXPECT_EQ(ACIntros, c.intros);
         EXPECT_EQ(ACLocations, c.locations);
         EXPECT_EQ(ACTimes, c.times);
@@ -180,7 +180,7 @@ TEST_F(AutoCompleteTest, aBlankSeparatorIsNeverFoundAndTheHeadingIsStillLearned)
     ACTimeSeparator = u"  "_qs;
     ScriptFieldHost host;
     host.script(u"INT. HOUSE  DAY|"_qs, {SceneHeading, Action}, 17);
-    host.field->addAC();
+    host.field->completion().addAC();
     EXPECT_EQ(ACLocations, (QStringList{"HOUSE  DAY"}));
 }
 
@@ -188,10 +188,10 @@ TEST_F(AutoCompleteTest, aFinishedTransitionIsAppended)
 {
     ScriptFieldHost host;
     host.script(u"SMASH CUT TO:|"_qs, {Transition, SceneHeading}, 15);
-    host.field->addAC();
+    host.field->completion().addAC();
     EXPECT_EQ(ACTransitions.last(), u"SMASH CUT TO:"_qs);
     ACTransition = false;
     ACTransitions.removeLast();
-    host.field->addAC();
+    host.field->completion().addAC();
     EXPECT_NE(ACTransitions.last(), u"SMASH CUT TO:"_qs);
 }

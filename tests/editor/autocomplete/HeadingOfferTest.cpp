@@ -30,7 +30,7 @@ TEST_F(AutoCompleteTest, tabInAHeadingAddsTheSeparatorItNeeds)
         auto host = popupHost();
         const QString heading = QString::fromLatin1(c.heading);
         host->script(heading, {SceneHeading}, static_cast<int>(heading.size()) + 1);
-        host->field->setTimeAC();
+        host->field->completion().setTimeAC();
         const QString fallback = c.offered.isEmpty() ? u"|"_qs : QString();
         EXPECT_EQ(host->text(), heading + c.inserted + fallback);
         EXPECT_EQ(ACList, c.offered.isEmpty() ? ACList : c.offered);
@@ -54,7 +54,7 @@ TEST_F(AutoCompleteTest, equalSeparatorsSplitAHeadingIntoThreeFields)
         ScriptFieldHost host;
         const QString text = QString::fromLatin1(heading);
         host.script(text, {SceneHeading}, static_cast<int>(text.size()) + 1);
-        host.field->setTimeAC();
+        host.field->completion().setTimeAC();
         EXPECT_EQ(host.text(), QString::fromLatin1(after));
         ACOff();
     }
@@ -70,7 +70,7 @@ TEST_F(AutoCompleteTest, anEmptySingleLineHeadingGetsTheTimeSeparatorAndTheTimes
         f.showACWindow = true;
     });
     title.load(QString(), 1);
-    title.field->setTimeAC();
+    title.field->completion().setTimeAC();
     EXPECT_EQ(title.field->Text(), u" - "_qs);
     EXPECT_EQ(ACList, ACTimes);
     EXPECT_TRUE(title.field->noFieldChange);
@@ -95,7 +95,7 @@ TEST_F(AutoCompleteTest, tabAfterANameOpensItsExtension)
         SCOPED_TRACE(c.cue);
         auto host = popupHost();
         host->script(QString::fromLatin1(c.cue), {Character}, c.caret);
-        host->field->setExtensionAC();
+        host->field->completion().setExtensionAC();
         EXPECT_EQ(host->text(), c.text);
         EXPECT_EQ(autoCompleting, c.offered);
         if (c.offered) {
@@ -155,7 +155,7 @@ TEST_F(AutoCompleteTest, aNewCueIsOfferedTheSpeakerBeforeTheLast)
         ScriptFieldHost host;
         const QString text = QString::fromLatin1(c.script);
         host.script(text, c.elements, static_cast<int>(text.size()) + 1);
-        host.field->setCharacterAC();
+        host.field->completion().setCharacterAC();
         EXPECT_EQ(ACText, c.guess);
         EXPECT_EQ(autoCompleting, !c.guess.isEmpty());
         ACOff();

@@ -1,3 +1,5 @@
+#include "editor/autocomplete/FieldCompletion.h"
+
 #include "app/CanvasFieldGlobals.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
@@ -89,33 +91,34 @@ bool insertsSeparator(const QString& heading, const QString& text)
 
 void offerNextPart(CanvasField& field, bool locations)
 {
-    field.offerACList(locations ? ACLocations : ACTimes);
-    ACBreak = locations ? -1 : field.returnElement(u"SlugReturn"_s);
+    field.completion().offerACList(locations ? ACLocations : ACTimes);
+    ACBreak = locations ? -1 : field.completion().returnElement(u"SlugReturn"_s);
     field.noFieldChange = true;
 }
 
 void tabInHeading(CanvasField& field)
 {
+    FieldCompletion& completion = field.completion();
     const int a = field.SelStart > 1 ? field.SelStart - 1 : 1;
-    const int start = field.caretParagraphStart();
+    const int start = completion.caretParagraphStart();
     const QString heading = field.Text().mid(start - 1, field.getNextBreak(a) - start);
     const HeadingTab tab = headingTab(heading);
     const bool canOffer = field.showACWindow && !(tab.introForm ? ACLocations : ACTimes).isEmpty();
     if (insertsSeparator(heading, tab.insert)) {
-        field.insertACText(UtilityModule::convertText(tab.insert), -1, true, [&] {
+        completion.insertACText(UtilityModule::convertText(tab.insert), -1, true, [&] {
             if (canOffer)
                 offerNextPart(field, tab.introForm);
             else
                 ACOff();
         });
         if (canOffer) {
-            field.showACListAtCaret();
+            completion.showACListAtCaret();
             field.setFocus();
         }
     } else if (tab.offers && canOffer) {
         offerNextPart(field, tab.introForm);
         field.renderText(true);
-        field.showACListAtCaret();
+        completion.showACListAtCaret();
         field.setFocus();
     } else if (field.ScriptFormat) {
         field.changeElement(QString(tabKey));
@@ -126,54 +129,57 @@ void tabInHeading(CanvasField& field)
 
 } // namespace
 
-void CanvasField::setTimeAC()
+void FieldCompletion::setTimeAC()
 {
     withTrail("CanvasField.setTimeAC", [&] {
-        if (!ReadOnly)
-            tabInHeading(*this);
-        setFocus();
+        if (!mField.ReadOnly)
+            tabInHeading(mField);
+        mField.setFocus();
     });
 }
 
-void CanvasField::setExtensionAC()
+void FieldCompletion::setExtensionAC()
 {
     withTrail("CanvasField.setExtensionAC", [&] {
-        if (!ReadOnly) {
-            const int a = SelStart > 1 ? SelStart - 1 : 1;
+        CanvasField& f = mField;
+        if (!f.ReadOnly) {
+            const int a = f.SelStart > 1 ? f.SelStart - 1 : 1;
             const int start = caretParagraphStart();
-            const QString cue = mText.mid(start - 1, getNextBreak(a) - start);
+            const QString cue = f.mText.mid(start - 1, f.getNextBreak(a) - start);
             if (cue.contains(u'(')) {
-                changeElement(QString(tabKey));
+                f.changeElement(QString(tabKey));
             } else {
                 const QString bracket = UtilityModule::convertText(cue.endsWith(u' ') ? u"("_s : u" ("_s);
                 insertACText(bracket, -1, false, [this] { autoComplete(QString()); });
             }
         }
-        setFocus();
+        f.setFocus();
     });
 }
 
-QString CanvasField::checkExtension() const
+QString FieldCompletion::checkExtension() const
 {
     return withTrail("CanvasField.checkExtension", [&] {
+        const CanvasField& f = mField;
+        const int selStart = f.SelStart;
         const QString bracket = UtilityModule::convertText(u"("_s);
         int element = 0;
-        for (int k = std::min(SelStart > 1 ? SelStart - 1 : 1, propsBound()); k >= 1; --k) {
-            if (props[k].isLineBreak) {
-                element = props[k].element();
+        for (int k = std::min(selStart > 1 ? selStart - 1 : 1, f.propsBound()); k >= 1; --k) {
+            if (f.props[k].isLineBreak) {
+                element = f.props[k].element();
                 break;
             }
         }
         // Ctrl+4 has already opened the pair: the writer's own "(" is that one, not a second.
-        if (element == Parenthetical && !TextSelected && SelStart - 1 == caretParagraphStart() &&
-            charAt(SelStart - 1) == u'(')
+        if (element == Parenthetical && !f.TextSelected && selStart - 1 == caretParagraphStart() &&
+            f.charAt(selStart - 1) == u'(')
             return QString();
         // With a selection the typed bracket replaces it: the paragraph must end with the selection.
-        const int end = TextSelected ? SelStart + SelLength : SelStart;
-        const QChar probe = charAt(TextSelected ? end - 1 : SelStart);
-        if (element != Character || (probe != paragraphBreak && textLength() >= end))
+        const int end = f.TextSelected ? selStart + f.SelLength : selStart;
+        const QChar probe = f.charAt(f.TextSelected ? end - 1 : selStart);
+        if (element != Character || (probe != paragraphBreak && f.textLength() >= end))
             return bracket;
-        const QChar before = charAt(SelStart - 1);
+        const QChar before = f.charAt(selStart - 1);
         if (before == u'(')
             return QString();
         return before == u' ' ? bracket : UtilityModule::convertText(u" ("_s);

@@ -1,3 +1,5 @@
+#include "editor/autocomplete/FieldCompletion.h"
+
 #include "app/CanvasFieldGlobals.h"
 #include "app/UnicodeStuff.h"
 #include "editor/CanvasField.h"
@@ -59,26 +61,27 @@ void learnCue(const QString& cue)
 
 } // namespace
 
-void CanvasField::addAC()
+void FieldCompletion::addAC()
 {
     withTrail("CanvasField.addAC", [&] {
-        if (!ScriptFormat && (Multiline || !SlugFormat))
+        const CanvasField& f = mField;
+        if (!f.ScriptFormat && (f.Multiline || !f.SlugFormat))
             return;
         // Right after a paragraph was ended the caret stands behind the new break: the search starts
         // before it, to reach the break of the finished paragraph.
-        const int a = SelStart > 1 ? SelStart - 1 : SelStart;
+        const int a = f.SelStart > 1 ? f.SelStart - 1 : f.SelStart;
         int found = 0;
-        for (int k = std::min(a == 1 ? 1 : a - 1, propsBound()); k >= 1; --k) {
-            if (props[k].isLineBreak) {
+        for (int k = std::min(a == 1 ? 1 : a - 1, f.propsBound()); k >= 1; --k) {
+            if (f.props[k].isLineBreak) {
                 found = k;
                 break;
             }
         }
-        const int element = found > 0 ? props[found].element() : -1;
+        const int element = found > 0 ? f.props[found].element() : -1;
         const QString paragraph =
-            found > 0 ? mText.mid(found - 1, SelStart - found) : mText.left(SelStart - 1);
+            found > 0 ? f.mText.mid(found - 1, f.SelStart - found) : f.mText.left(f.SelStart - 1);
         const QString finished = UnicodeStuff::Upper(paragraph.trimmed());
-        if ((element == SceneHeading || SlugFormat) && ACSlug)
+        if ((element == SceneHeading || f.SlugFormat) && ACSlug)
             learnHeading(finished);
         else if (element == Character && ACCharacter)
             learnCue(finished);

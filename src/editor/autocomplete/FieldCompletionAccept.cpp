@@ -1,3 +1,5 @@
+#include "editor/autocomplete/FieldCompletion.h"
+
 #include "app/CanvasFieldGlobals.h"
 #include "app/MethodsScript.h"
 #include "app/UtilityModule.h"
@@ -38,60 +40,61 @@ bool isIntroForm(const QString& heading)
 
 } // namespace
 
-void CanvasField::insertACText(const QString& text, int breakElement, bool sceneList,
-                               const std::function<void()>& step)
+void FieldCompletion::insertACText(const QString& text, int breakElement, bool sceneList,
+                                   const std::function<void()>& step)
 {
-    if (Undoable)
-        mUndo.EndCurrentAction();
-    const int p = SelStart;
-    const FlagGuard pastingGuard(pasting, true);
-    const FlagGuard smartGuard(SmartReplace, false);
+    CanvasField& f = mField;
+    if (f.Undoable)
+        f.undo().EndCurrentAction();
+    const int p = f.SelStart;
+    const FlagGuard pastingGuard(f.pasting, true);
+    const FlagGuard smartGuard(f.SmartReplace, false);
     std::shared_ptr<ChangeAction> action;
-    if (Undoable) {
-        action = std::make_shared<ChangeAction>(this, SelStart, SelText, text);
+    if (f.Undoable) {
+        action = std::make_shared<ChangeAction>(&f, f.SelStart, f.SelText, text);
         action->menuText = u"Auto-Complete"_s;
     }
     {
-        const FlagGuard renderGuard(noRenderAction, true);
-        addText(text);
+        const FlagGuard renderGuard(f.noRenderAction, true);
+        f.addText(text);
     }
     const int last = p + static_cast<int>(text.size()) - 1;
     // The text went in laid out; only a paragraph the accept ends with a break of its own element lays out
     // again.
-    if (breakElement >= 0 && last >= 1 && last <= propsBound()) {
-        charProps& record = props[last];
+    if (breakElement >= 0 && last >= 1 && last <= f.propsBound()) {
+        charProps& record = f.props[last];
         record.setElement(breakElement);
-        record.setAlignment(getAlignment(breakElement));
-        record.setSpacebefore(getSpaceBefore(breakElement));
-        record.setLinespacing(static_cast<float>(getLineSpacing(breakElement)));
-        currentline = getLine(p);
-        wrapText(QString(), false, getBreakAfter(p));
+        record.setAlignment(f.getAlignment(breakElement));
+        record.setSpacebefore(f.getSpaceBefore(breakElement));
+        record.setLinespacing(static_cast<float>(f.getLineSpacing(breakElement)));
+        f.currentline = f.getLine(p);
+        f.wrapText(QString(), false, f.getBreakAfter(p));
     }
-    currentline = getLine(SelStart);
-    setCharPos();
-    scrollCheck(0);
+    f.currentline = f.getLine(f.SelStart);
+    f.setCharPos();
+    f.scrollCheck(0);
     if (step)
         step();
-    renderText(true);
-    if (sceneList && FullContentMode && isStepEnd(SelStart))
+    f.renderText(true);
+    if (sceneList && f.FullContentMode && f.isStepEnd(f.SelStart))
         Methods::noSceneChange = true;
-    ForcesetStyle = true;
-    setCaret();
-    SetPic();
+    f.ForcesetStyle = true;
+    f.setCaret();
+    f.SetPic();
     if (action) {
         for (int k = p; k <= last; ++k)
-            action->newStyle.append(mUndo.formatCopy(k));
-        if (UndoStack* stack = mUndo.undoStack())
+            action->newStyle.append(f.undo().formatCopy(k));
+        if (UndoStack* stack = f.undo().undoStack())
             stack->Record(action, QString());
     }
-    if (sceneList && FullContentMode)
+    if (sceneList && f.FullContentMode)
         FieldWindowHost::current().postDeferredAction(u"updateSceneList"_s);
 }
 
-void CanvasField::enterAC()
+void FieldCompletion::enterAC()
 {
     withTrail("CanvasField.enterAC", [&] {
-        switch (getCurrentElement()) {
+        switch (mField.getCurrentElement()) {
         case SceneHeading:
             ACBreak = returnElement(u"SlugReturn"_s);
             break;
@@ -108,41 +111,43 @@ void CanvasField::enterAC()
     });
 }
 
-void CanvasField::tabAC()
+void FieldCompletion::tabAC()
 {
     withTrail("CanvasField.tabAC", [&] {
+        CanvasField& f = mField;
         bool offered = false;
-        if (!ReadOnly && !ACText.isEmpty()) {
+        if (!f.ReadOnly && !ACText.isEmpty()) {
             QString text = UtilityModule::convertText(ACText);
-            if (Limit > 0) {
-                const int current = getStepTextLength(QString(), QString(), 0);
-                if (text.size() + current > Limit)
-                    text = text.left(std::max(Limit - current, 0));
+            if (f.Limit > 0) {
+                const int current = f.getStepTextLength(QString(), QString(), 0);
+                if (text.size() + current > f.Limit)
+                    text = text.left(std::max(f.Limit - current, 0));
             }
             if (!text.isEmpty()) {
                 autoCompleting = false;
-                if (ScriptFormat && ACBreak >= 0)
+                if (f.ScriptFormat && ACBreak >= 0)
                     text += paragraphBreak;
                 insertACText(text, ACBreak, true, {});
             }
             if (ACBreak >= 0) {
                 addAC();
-            } else if (showACWindow && getCurrentElement() == SceneHeading && ACSlug) {
+            } else if (f.showACWindow && f.getCurrentElement() == SceneHeading && ACSlug) {
                 if (!continueHeading(offered))
                     return;
             }
         }
-        if (ScriptFormat && !offered)
+        if (f.ScriptFormat && !offered)
             ACOff();
-        setFocus();
+        f.setFocus();
     });
 }
 
-bool CanvasField::continueHeading(bool& offered)
+bool FieldCompletion::continueHeading(bool& offered)
 {
-    const int i = SelStart > 1 ? SelStart - 1 : SelStart;
+    const CanvasField& f = mField;
+    const int i = f.SelStart > 1 ? f.SelStart - 1 : f.SelStart;
     const int start = caretParagraphStart();
-    const QString heading = mText.mid(start - 1, getNextBreak(i) - start);
+    const QString heading = f.mText.mid(start - 1, f.getNextBreak(i) - start);
     const bool intro = !ACIntros.isEmpty() && isIntroForm(heading);
     if (!intro && ACMatch::endsWith(heading, ACText)) {
         setTimeAC();
@@ -159,9 +164,9 @@ bool CanvasField::continueHeading(bool& offered)
     } else {
         return true;
     }
-    renderText(true);
+    mField.renderText(true);
     showACListAtCaret();
-    setFocus();
+    mField.setFocus();
     offered = true;
     return true;
 }

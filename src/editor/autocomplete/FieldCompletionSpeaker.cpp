@@ -1,3 +1,5 @@
+#include "editor/autocomplete/FieldCompletion.h"
+
 #include "app/CanvasFieldGlobals.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -32,7 +34,7 @@ QString speakerBeforeLast(const CanvasField& field, int from)
 
 } // namespace
 
-void CanvasField::setCharacterAC()
+void FieldCompletion::setCharacterAC()
 {
     withTrail("CanvasField.setCharacterAC", [&] {
         if (ACCharacters.isEmpty()) {
@@ -41,10 +43,10 @@ void CanvasField::setCharacterAC()
         }
         ACText.clear();
         // Two back passes over the break of the caret's own new paragraph.
-        const int from = SelStart > 2 ? SelStart - 2 : SelStart;
-        if (from > textLength())
+        const int from = mField.SelStart > 2 ? mField.SelStart - 2 : mField.SelStart;
+        if (from > mField.textLength())
             return;
-        const QString cue = speakerBeforeLast(*this, from);
+        const QString cue = speakerBeforeLast(mField, from);
         for (const QString& name : std::as_const(ACCharacters)) {
             if (!cue.isEmpty() && ACMatch::same(name, cue)) {
                 ACText = name;
@@ -55,19 +57,20 @@ void CanvasField::setCharacterAC()
             ACOff();
             return;
         }
-        ACField = this;
+        ACField = &mField;
         autoCompleting = true;
         ACActive = true;
     });
 }
 
-void CanvasField::showACCharacters()
+void FieldCompletion::showACCharacters()
 {
     withTrail("CanvasField.showACCharacters", [&] {
-        const bool emptyCue = getCurrentElement() == Character &&
-                              (charAt(SelStart) == paragraphBreak || textLength() < SelStart) &&
-                              (SelStart == 1 || charAt(SelStart - 1) == paragraphBreak);
-        if (!emptyCue || !AutoCompletable || !showACWindow || autoCompleting || !ACCharacter || ACOpen ||
+        CanvasField& f = mField;
+        const bool emptyCue = f.getCurrentElement() == Character &&
+                              (f.charAt(f.SelStart) == paragraphBreak || f.textLength() < f.SelStart) &&
+                              (f.SelStart == 1 || f.charAt(f.SelStart - 1) == paragraphBreak);
+        if (!emptyCue || !f.AutoCompletable || !f.showACWindow || autoCompleting || !ACCharacter || ACOpen ||
             ACCharacters.isEmpty())
             return;
         ACOpen = true;
@@ -76,18 +79,17 @@ void CanvasField::showACCharacters()
         ACCharacterNames = true;
         ACActive = true;
         offerACList(ACCharacters);
-        renderText(true);
-        setCaret();
-        SetPic();
+        f.renderText(true);
+        f.setCaret();
+        f.SetPic();
         showACListAtCaret();
     });
 }
 
-void CanvasField::rePosAC()
+void FieldCompletion::rePosAC()
 {
     withTrail("CanvasField.rePosAC", [&] {
-        if (ACOpen && ACField == this)
-            showACWin(getXOffset(SelStart) - mViewport.XPageOffset + 3,
-                      mapTo(window(), QPoint()).y() + mViewport.YPos + 35, 0, true);
+        if (ACOpen && ACField == &mField)
+            placePopupAtCaret(true);
     });
 }

@@ -1,3 +1,5 @@
+#include "editor/autocomplete/FieldCompletion.h"
+
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
 #include "app/MethodsDisplay.h"
@@ -116,32 +118,40 @@ void offerHeadingPart(CanvasField& field, int start, bool singleLine, int x)
     if (place.part == HeadingPart::Location)
         offerFrom(field, ACLocations, typed, useACTimeSeparator ? ACTimeSeparator : QString(), -1, x);
     else
-        offerFrom(field, ACTimes, typed, QString(), field.returnElement(u"SlugReturn"_s), x);
+        offerFrom(field, ACTimes, typed, QString(), field.completion().returnElement(u"SlugReturn"_s), x);
 }
 
 } // namespace
 
-int CanvasField::caretParagraphStart() const
+FieldCompletion::FieldCompletion(CanvasField& field) : mField(field) {}
+
+int FieldCompletion::caretParagraphStart() const
 {
-    const int a = SelStart > 1 ? SelStart - 1 : SelStart;
-    const int b = getLastBreak(a);
-    return b > 1 || (b == 1 && charAt(1) == paragraphBreak) ? b + 1 : b;
+    const int a = mField.SelStart > 1 ? mField.SelStart - 1 : mField.SelStart;
+    const int b = mField.getLastBreak(a);
+    return b > 1 || (b == 1 && mField.charAt(1) == paragraphBreak) ? b + 1 : b;
 }
 
-int CanvasField::returnElement(const QString& key) const
+int FieldCompletion::returnElement(const QString& key) const
 {
-    return elementDict.Value(key).toInt();
+    return mField.elementDict.Value(key).toInt();
 }
 
-void CanvasField::showACListAtCaret()
+void FieldCompletion::showACListAtCaret()
 {
-    showACWin(getXOffset(SelStart) - mViewport.XPageOffset + 3,
-              mapTo(window(), QPoint()).y() + mViewport.YPos + 35, 0, false);
+    placePopupAtCaret(false);
 }
 
-void CanvasField::offerACList(const QStringList& entries)
+void FieldCompletion::placePopupAtCaret(bool moving)
 {
-    ACField = this;
+    CanvasField& f = mField;
+    showACWin(f.getXOffset(f.SelStart) - f.viewport().XPageOffset + 3,
+              f.mapTo(f.window(), QPoint()).y() + f.viewport().YPos + 35, 0, moving);
+}
+
+void FieldCompletion::offerACList(const QStringList& entries)
+{
+    ACField = &mField;
     ACList = entries;
     ACText = entries.value(0);
     ACLength = 1;
@@ -149,51 +159,59 @@ void CanvasField::offerACList(const QStringList& entries)
     ACActive = true;
 }
 
-void CanvasField::autoComplete(const QString& key)
+void FieldCompletion::closeIdleAutoComplete()
+{
+    if ((ACOpen || autoCompleting) && !ACActive)
+        ACOff();
+}
+
+void FieldCompletion::autoComplete(const QString& key)
 {
     withTrail("CanvasField.autoComplete", [&] {
-        ACField = this;
+        CanvasField& f = mField;
+        ACField = &f;
         ACBreak = -1;
-        const bool paragraphEnd = SelStart > textLength() || charAt(SelStart) == paragraphBreak;
-        if (ScriptFormat && paragraphEnd) {
+        const bool paragraphEnd = f.SelStart > f.textLength() || f.charAt(f.SelStart) == paragraphBreak;
+        if (f.ScriptFormat && paragraphEnd) {
             completeScriptParagraph(key);
-        } else if (!Multiline && AutoCompletable && SlugFormat && SelStart > textLength()) {
-            offerHeadingPart(*this, 1, true, getXOffset(SelStart) + 43);
+        } else if (!f.Multiline && f.AutoCompletable && f.SlugFormat && f.SelStart > f.textLength()) {
+            offerHeadingPart(f, 1, true, f.getXOffset(f.SelStart) + 43);
         } else {
             ACOff();
         }
     });
 }
 
-void CanvasField::completeScriptParagraph(const QString& key)
+void FieldCompletion::completeScriptParagraph(const QString& key)
 {
-    const int element = getCurrentElement();
+    CanvasField& f = mField;
+    const int element = f.getCurrentElement();
     const int start = caretParagraphStart();
-    const int x = getXOffset(SelStart) - mViewport.XPageOffset + 3;
-    const QString typed = mText.mid(start - 1, SelStart - start);
+    const int x = f.getXOffset(f.SelStart) - f.viewport().XPageOffset + 3;
+    const QString typed = f.mText.mid(start - 1, f.SelStart - start);
     if (element == SceneHeading && ACSlug) {
-        offerHeadingPart(*this, start, false, x);
+        offerHeadingPart(f, start, false, x);
     } else if (element == Transition && ACTransition) {
-        offerFrom(*this, ACTransitions, ACMatch::trimLeft(typed), QString(),
-                  returnElement(u"TransitionReturn"_s), x);
+        offerFrom(f, ACTransitions, ACMatch::trimLeft(typed), QString(), returnElement(u"TransitionReturn"_s),
+                  x);
     } else if (element == Character && ACCharacter) {
         if (const qsizetype bracket = typed.lastIndexOf(u'('); bracket >= 0) {
-            offerFrom(*this, ACExtensions, ACMatch::trimLeft(typed.mid(bracket)), QString(), -1, x);
+            offerFrom(f, ACExtensions, ACMatch::trimLeft(typed.mid(bracket)), QString(), -1, x);
         } else {
             const QString name = ACMatch::trimLeft(typed);
             if (!ACCharacters.isEmpty() && App::instance().hasMainWindowHost())
                 Methods::setStatusBar(name);
-            offerFrom(*this, ACCharacters, name, QString(),
+            offerFrom(f, ACCharacters, name, QString(),
                       ACExtension ? -1 : returnElement(u"CharacterReturn"_s), x);
         }
     } else {
         ACOff();
     }
     if (!autoCompleting && !ACOpen)
-        switchTypedElement(element, mText.mid(start - 1, SelStart - start), key);
+        switchTypedElement(element, f.mText.mid(start - 1, f.SelStart - start), key);
 }
 
-void CanvasField::switchTypedElement(int element, const QString& paragraph, const QString& key)
+void FieldCompletion::switchTypedElement(int element, const QString& paragraph, const QString& key)
 {
     int target = -1;
     if (element != SceneHeading && ACSlug && !ACIntros.isEmpty()) {
@@ -218,32 +236,34 @@ void CanvasField::switchTypedElement(int element, const QString& paragraph, cons
     }
     if (target < 0)
         return;
-    setElement(target);
-    updateStyle();
-    updateTyping = true;
+    mField.setElement(target);
+    mField.updateStyle();
+    mField.updateTyping = true;
     if (target == SceneHeading)
         return;
-    renderText(true);
-    changeElement(
+    mField.renderText(true);
+    mField.changeElement(
         QString::number(returnElement(target == Transition ? u"TransitionReturn"_s : u"ShotReturn"_s)));
 }
 
-QString CanvasField::checkSpace()
+QString FieldCompletion::checkSpace()
 {
     return withTrail("CanvasField.checkSpace", [&] {
+        const CanvasField& f = mField;
         const QString space = u" "_s;
         const bool heading =
-            (ScriptFormat && getCurrentElement() == SceneHeading) || (!Multiline && SlugFormat);
-        const bool paragraphEnd = SelStart > textLength() || charAt(SelStart) == paragraphBreak;
-        if (TextSelected || !heading || charPos != 1 || !paragraphEnd || !showACWindow || ACIntros.isEmpty())
+            (f.ScriptFormat && f.getCurrentElement() == SceneHeading) || (!f.Multiline && f.SlugFormat);
+        const bool paragraphEnd = f.SelStart > f.textLength() || f.charAt(f.SelStart) == paragraphBreak;
+        if (f.TextSelected || !heading || f.charPos != 1 || !paragraphEnd || !f.showACWindow ||
+            ACIntros.isEmpty())
             return space;
         QStringList intros;
         for (const QString& intro : std::as_const(ACIntros))
             intros << intro + ACIntroSeparator;
         offerACList(intros);
-        renderText(true);
+        mField.renderText(true);
         showACListAtCaret();
-        setFocus();
+        mField.setFocus();
         return QString();
     });
 }
