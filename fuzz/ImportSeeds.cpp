@@ -45,12 +45,12 @@ QByteArray exported(const char* action, const char* kind, std::initializer_list<
     OutlineWindow& window = FuzzProgram::window();
     const QString path = FuzzProgram::folder(QStringLiteral("exports")) + QStringLiteral("/export");
     QFile::remove(path);
-    ExportModule::exportAction = QLatin1String(kind);
-    ExportModule::exportDictionary = {};
-    ExportModule::exportDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
+    job.gathered.action = QLatin1String(kind);
+    job.gathered.options = {};
+    job.gathered.options.setValue(QStringLiteral("color"), QColor(Qt::black));
     for (const char* option : options)
-        ExportModule::exportDictionary.setValue(QLatin1String(option), true);
-    ExportModule::ExportFile = FolderItem(path);
+        job.gathered.options.setValue(QLatin1String(option), true);
+    job.ExportFile = FolderItem(path);
     auto job = std::make_shared<ExportJob>();
     job->exportSteps = QList<bool>(window.OutlineList->ListCount(), true);
     FuzzProgram::runDeferred(QLatin1String(action), std::move(job));
@@ -93,9 +93,12 @@ void openSmallScript()
     steps.DeleteAllRows();
     const QString scenes[] = {QStringLiteral("INT. CAF\u00C9 - DAY"), QStringLiteral("EXT. STREET - NIGHT")};
     for (int step = 0; step < 2; ++step) {
-        QStringList paragraphs{scenes[step], QStringLiteral("She waits by the window."),
-                               QStringLiteral("JOS\u00C9"), QStringLiteral("(quietly)"),
-                               QStringLiteral("Ol\u00E9. \u201CHello.\u201D"), QStringLiteral("CUT TO:")};
+        QStringList paragraphs{scenes[step],
+                               QStringLiteral("She waits by the window."),
+                               QStringLiteral("JOS\u00C9"),
+                               QStringLiteral("(quietly)"),
+                               QStringLiteral("Ol\u00E9. \u201CHello.\u201D"),
+                               QStringLiteral("CUT TO:")};
         QString style;
         int position = 1;
         const int elements[] = {1, 2, 3, 4, 5, 6};
@@ -159,8 +162,8 @@ void farPdfs(Seeds& seeds)
                              "BT /F1 12 Tf 3000000000 680 Td (She waits.) Tj ET\n"
                              "BT /F1 12 Tf -3000000000 -3000000000 Td (JOHN) Tj ET\n"
                              "BT /F1 12 Tf 252 660 Td (Hello.) Tj ET";
-    for (const QByteArray& box : {QByteArray("0 0 3000000000 792"), QByteArray("-3000000000 0 612 792"),
-                                  QByteArray("0 0 612 792")})
+    for (const QByteArray& box :
+         {QByteArray("0 0 3000000000 792"), QByteArray("-3000000000 0 612 792"), QByteArray("0 0 612 792")})
         seeds.addImport({"pdf", "importpdf"}, splitOption, pdfOf(box, lines));
 }
 
@@ -168,11 +171,12 @@ void farPdfs(Seeds& seeds)
 // characters and their fallbacks, skipped destinations and binary data; an FDX of settings only.
 void handMade(Seeds& seeds)
 {
-    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Courier;}}{\\colortbl;\\red0"
-                           "\\green0\\blue0;}{\\*\\generator w;}{\\info{\\title T}}\\uc1 \\pard\\caps int. caf"
-                           "\\'e9 - day\\par She waits \\u8212?\\'97 by the {\\b window}.\\par\\par JOS\\'c9"
-                           "\\line (quietly)\\par {\\pict\\bin4 {}\\}ab}Ol\\u233\\'e9.\\par\\ldblquote Hi"
-                           "\\rdblquote\\tab\\emdash}";
+    const QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Courier;}}{\\colortbl;\\red0"
+        "\\green0\\blue0;}{\\*\\generator w;}{\\info{\\title T}}\\uc1 \\pard\\caps int. caf"
+        "\\'e9 - day\\par She waits \\u8212?\\'97 by the {\\b window}.\\par\\par JOS\\'c9"
+        "\\line (quietly)\\par {\\pict\\bin4 {}\\}ab}Ol\\u233\\'e9.\\par\\ldblquote Hi"
+        "\\rdblquote\\tab\\emdash}";
     seeds.addImport({"rtf"}, splitOption, rtf);
     seeds.add("rtfscan", rtf);
     const QByteArray fdx =

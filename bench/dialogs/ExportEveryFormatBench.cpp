@@ -89,17 +89,16 @@ void chooseExport(const KindFormat& e, const QString& folder, ExportJob& run)
 {
     const PrefContainer& prefs = App::instance().prefs();
     const QString kind = QLatin1String(e.kind);
-    ExportModule::exportAction = kind;
-    ExportModule::exportDictionary =
-        ExportOptions::values(kind, prefs.GetString(OptionFlags::exportPreference(kind)),
-                              prefs.GetColor(QStringLiteral("ExportColor")));
+    run.gathered.action = kind;
+    run.gathered.options = ExportOptions::values(kind, prefs.GetString(OptionFlags::exportPreference(kind)),
+                                                 prefs.GetColor(QStringLiteral("ExportColor")));
     for (const QString& key : formatKeys)
-        if (ExportModule::exportDictionary.HasKey(key))
-            ExportModule::exportDictionary.Remove(key);
-    ExportModule::exportDictionary.setValue(QLatin1String(e.format), true);
+        if (run.gathered.options.HasKey(key))
+            run.gathered.options.Remove(key);
+    run.gathered.options.setValue(QLatin1String(e.format), true);
     run.exportExtension = QLatin1String(e.extension);
-    ExportModule::ExportFile = FolderItem(folder + QLatin1Char('/') + kind + QLatin1Char('-') +
-                                          QLatin1String(e.format) + e.extension);
+    run.ExportFile = FolderItem(folder + QLatin1Char('/') + kind + QLatin1Char('-') +
+                                QLatin1String(e.format) + e.extension);
 }
 
 void tickEverything(const OutlineWindow& window, ExportJob& run)
@@ -131,7 +130,7 @@ void BM_EveryKindInEveryFormat(benchmark::State& state)
     collectSpotlight(window, run);
     App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
     tickEverything(window, run);
-    ExportModule::gathered.setPVDicts();
+    run.gathered.setPVDicts();
     QTemporaryDir folder;
     Timings timings;
     for (auto _ : state) {

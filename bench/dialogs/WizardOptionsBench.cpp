@@ -39,9 +39,9 @@ void showScriptToPdf(ExportWindow& wizard)
 {
     wizard.chooseKind(QStringLiteral("Script"));
     for (const char* format : {"text", "rtf", "html", "fdx", "sex"})
-        if (ExportModule::exportDictionary.HasKey(QLatin1String(format)))
-            ExportModule::exportDictionary.Remove(QLatin1String(format));
-    ExportModule::exportDictionary.setValue(QStringLiteral("pdf"), true);
+        if (wizard.exportDictionary.HasKey(QLatin1String(format)))
+            wizard.exportDictionary.Remove(QLatin1String(format));
+    wizard.exportDictionary.setValue(QStringLiteral("pdf"), true);
     wizard.setPanel(2);
 }
 
@@ -113,7 +113,7 @@ BENCHMARK(BM_ExportSaveData)->Unit(benchmark::kMillisecond)->Iterations(1000);
 void BM_ExportSetValues(benchmark::State& state)
 {
     ExportWindow& wizard = exportWizard();
-    ExportModule::exportAction = QStringLiteral("Outline");
+    wizard.exportAction = QStringLiteral("Outline");
     Timings timings;
     for (auto _ : state) {
         QElapsedTimer clock;

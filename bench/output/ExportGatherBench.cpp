@@ -10,11 +10,11 @@ namespace {
 
 void chooseOptions(const char* action, const QStringList& on)
 {
-    ExportModule::exportAction = QLatin1String(action);
-    ExportModule::exportDictionary = {};
-    ExportModule::exportDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
+    GatheredOutline::exportRun.gathered.action = QLatin1String(action);
+    GatheredOutline::exportRun.gathered.options = {};
+    GatheredOutline::exportRun.gathered.options.setValue(QStringLiteral("color"), QColor(Qt::black));
     for (const QString& key : on)
-        ExportModule::exportDictionary.setValue(key, true);
+        GatheredOutline::exportRun.gathered.options.setValue(key, true);
 }
 
 void report(benchmark::State& state, std::vector<double> samples, const char* unit)
@@ -31,7 +31,7 @@ void BM_ExportGatherScriptContent(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        ExportModule::gathered.clear();
+        GatheredOutline::exportRun.gathered.clear();
         ExportModule::buildOutlineData(GatheredOutline::exportRun, 6, 1);
         samples.push_back(timer.nsecsElapsed() / 1e6);
     }
@@ -56,10 +56,10 @@ void BM_SetHFFiveTags(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        ExportModule::setHF(header, style, QStringLiteral("header"));
+        ExportModule::setHF(GatheredOutline::exportRun, header, style, QStringLiteral("header"));
         samples.push_back(timer.nsecsElapsed() / 1e3);
     }
-    benchmark::DoNotOptimize(ExportModule::exportHText);
+    benchmark::DoNotOptimize(GatheredOutline::exportRun.gathered.headerText);
     report(state, samples, "us");
 }
 BENCHMARK(BM_SetHFFiveTags)->Unit(benchmark::kMicrosecond)->Iterations(2000);

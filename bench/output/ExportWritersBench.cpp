@@ -43,19 +43,18 @@ public:
         PrintModule::gathered.action = QStringLiteral("Script");
         PrintModule::resetPrint(*printRun);
         gather("Script", {QStringLiteral("content"), QStringLiteral("scenenumbering")}, 6);
-        ExportModule::gathered = PrintModule::gathered;
-        ExportModule::exportAction = QStringLiteral("Script");
-        ExportModule::exportDictionary.setValue(QLatin1String(format), true);
-        ExportModule::chopPropsBreak();
-        ExportModule::exportFont = QStringLiteral("Courier");
-        ExportModule::exportSize = 12;
-        ExportModule::pageWidth = 612;
-        ExportModule::pageHeight = 792;
-        ExportModule::leftMargin = ExportModule::rightMargin = ExportModule::TopMargin =
-            ExportModule::BottomMargin = 72;
-        ExportModule::exportSceneNumbers = ExportModule::exportSceneNumberLeft =
-            ExportModule::exportSceneNumberRight = true;
-        ExportModule::ExportFile = FolderItem(folder.filePath(QLatin1String(file)));
+        exportRun.gathered = PrintModule::gathered;
+        exportRun.gathered.action = QStringLiteral("Script");
+        exportRun.gathered.options.setValue(QLatin1String(format), true);
+        ExportModule::chopPropsBreak(exportRun);
+        exportRun.exportFont = QStringLiteral("Courier");
+        exportRun.exportSize = 12;
+        exportRun.pageWidth = 612;
+        exportRun.pageHeight = 792;
+        exportRun.leftMargin = exportRun.rightMargin = exportRun.TopMargin = exportRun.BottomMargin = 72;
+        exportRun.exportSceneNumbers = exportRun.exportSceneNumberLeft = exportRun.exportSceneNumberRight =
+            true;
+        exportRun.ExportFile = FolderItem(folder.filePath(QLatin1String(file)));
     }
 
     GatherMain main;
@@ -67,22 +66,22 @@ public:
 void writePlainText(bool layout)
 {
     if (layout)
-        ExportModule::pageWrap();
+        ExportModule::pageWrap(exportRun);
     else
-        ExportModule::plainWrap();
-    const QString text = PlainTextReport::reportLines(layout, true, PlainTextReport::Progress::perLine);
-    ExportJob run;
-    AtomicFileWriter::writeWhole(ExportModule::ExportFile.AbsolutePath(),
-                                 ExportRun::plainText(run, text, false));
+        ExportModule::plainWrap(exportRun);
+    const QString text =
+        PlainTextReport::reportLines(exportRun, layout, true, PlainTextReport::Progress::perLine);
+    AtomicFileWriter::writeWhole(exportRun.ExportFile.AbsolutePath(),
+                                 ExportRun::plainText(exportRun, text, false));
 }
 
 void BM_PlainTextScriptWithLayout(benchmark::State& state)
 {
     const ScriptExport script("text", "Story.txt", static_cast<int>(state.range(0)));
-    ExportModule::exportDictionary.setValue(QStringLiteral("layout"), true);
-    ExportModule::createFontArrays(QStringLiteral("Courier"), 12);
+    exportRun.gathered.options.setValue(QStringLiteral("layout"), true);
+    ExportModule::createFontArrays(exportRun, QStringLiteral("Courier"), 12);
     timeEach(state, [] { writePlainText(true); });
-    state.counters["lines"] = ExportModule::lines;
+    state.counters["lines"] = exportRun.lines;
 }
 BENCHMARK(BM_PlainTextScriptWithLayout)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(15);
 
@@ -90,7 +89,7 @@ void BM_PlainTextScriptWithoutLayout(benchmark::State& state)
 {
     const ScriptExport script("text", "Story.txt", static_cast<int>(state.range(0)));
     timeEach(state, [] { writePlainText(false); });
-    state.counters["lines"] = ExportModule::lines;
+    state.counters["lines"] = exportRun.lines;
 }
 BENCHMARK(BM_PlainTextScriptWithoutLayout)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(15);
 
@@ -98,11 +97,11 @@ BENCHMARK(BM_PlainTextScriptWithoutLayout)->Arg(15)->Arg(150)->Unit(benchmark::k
 void BM_HtmlScriptSplitPagesWritten(benchmark::State& state)
 {
     const ScriptExport script("html", "Story.html", static_cast<int>(state.range(0)));
-    ExportModule::createFontArrays(ExportModule::exportFont, ExportModule::exportSize);
-    ExportModule::pageWrap();
-    HTMLRun run;
+    ExportModule::createFontArrays(exportRun, exportRun.exportFont, exportRun.exportSize);
+    ExportModule::pageWrap(exportRun);
+    HTMLRun run{exportRun};
     HTMLModule::buildHTML(run, QStringLiteral("Story Script by Author"));
-    timeEach(state, [&run] { HtmlPageFiles::write(ExportModule::ExportFile.AbsolutePath(), run.htmlPages); });
+    timeEach(state, [&run] { HtmlPageFiles::write(exportRun.ExportFile.AbsolutePath(), run.htmlPages); });
     state.counters["pages"] = static_cast<double>(run.htmlPages.size());
 }
 BENCHMARK(BM_HtmlScriptSplitPagesWritten)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(15);
@@ -110,9 +109,8 @@ BENCHMARK(BM_HtmlScriptSplitPagesWritten)->Arg(15)->Arg(150)->Unit(benchmark::kM
 void BM_SchedulingExport(benchmark::State& state)
 {
     const ScriptExport script("sex", "Story.sex");
-    ExportJob run;
-    timeEach(state, [&run] { ExportModule::buildSchedule(run); });
-    state.counters["pages"] = ExportModule::Pages;
+    timeEach(state, [] { ExportModule::buildSchedule(exportRun); });
+    state.counters["pages"] = exportRun.Pages;
 }
 BENCHMARK(BM_SchedulingExport)->Unit(benchmark::kMillisecond)->Iterations(15);
 
@@ -150,15 +148,15 @@ void BM_ArcReport30CharactersOver500StepsJoined(benchmark::State& state)
     ExportJob run;
     run.exportSteps = QList<bool>(steps, true);
     run.exportCharacterTicks = QList<bool>(characters, true);
-    ExportModule::exportAction = QStringLiteral("Arc");
-    ExportModule::exportDictionary = {};
-    ExportModule::exportDictionary.setValue(QStringLiteral("joined"), true);
-    ExportModule::exportDictionary.setValue(QStringLiteral("numbering"), true);
+    run.gathered.action = QStringLiteral("Arc");
+    run.gathered.options = {};
+    run.gathered.options.setValue(QStringLiteral("joined"), true);
+    run.gathered.options.setValue(QStringLiteral("numbering"), true);
     timeEach(state, [&run] {
-        ExportModule::gathered.clear();
+        run.gathered.clear();
         ExportModule::buildArcData(run);
     });
-    state.counters["text_length"] = static_cast<double>(ExportModule::gathered.text.size());
+    state.counters["text_length"] = static_cast<double>(run.gathered.text.size());
 }
 BENCHMARK(BM_ArcReport30CharactersOver500StepsJoined)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -21,29 +21,29 @@ public:
         const ScriptFixture::Script& script = ScriptFixture::script(pages);
         window->statusBarOverride = &bar;
         window->script.PageWidth = 612;
-        ExportModule::gathered.clear();
-        ExportModule::gathered.setProps(script.text, script.style);
-        ExportModule::exportDictionary = {};
-        ExportModule::exportFont = QStringLiteral("Courier");
-        ExportModule::exportSize = 12;
-        ExportModule::exportSceneNumbers = true;
-        ExportModule::ExportFile = FolderItem(folder.filePath(QStringLiteral("Script.fdx")));
+        job.gathered.clear();
+        job.gathered.setProps(script.text, script.style);
+        job.gathered.options = {};
+        job.exportFont = QStringLiteral("Courier");
+        job.exportSize = 12;
+        job.exportSceneNumbers = true;
+        job.ExportFile = FolderItem(folder.filePath(QStringLiteral("Script.fdx")));
     }
 
     ProgressOnlyBar bar;
     InstalledPrintGatherWindow window;
     QTemporaryDir folder;
+    ExportJob job;
 };
 
 void BM_ExportScriptFDX(benchmark::State& state)
 {
-    const FdxRun run(static_cast<int>(state.range(0)));
+    FdxRun run(static_cast<int>(state.range(0)));
     std::vector<double> samples;
-    ExportJob job;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        if (!FinalDraftModule::buildFDX(job))
+        if (!FinalDraftModule::buildFDX(run.job))
             state.SkipWithError("the FDX export failed");
         samples.push_back(ScriptFixture::elapsedMs(timer));
     }

@@ -42,7 +42,7 @@ public:
         }
         // Each wizard builds its own run's dictionaries before it gathers.
         PrintModule::gathered.setPVDicts();
-        ExportModule::gathered.setPVDicts();
+        exportRun.gathered.setPVDicts();
     }
 
     // A Letter page in Courier 12 with inch margins, the script field in script format with smart breaks.

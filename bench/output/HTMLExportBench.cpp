@@ -2,6 +2,7 @@
 #include "OutlineFixture.h"
 #include "ProgressOnlyBar.h"
 #include "app/PrefContainer.h"
+#include "output/ExportJob.h"
 #include "output/ExportModule.h"
 #include "output/HTMLModule.h"
 #include "output/PrintModule.h"
@@ -13,6 +14,9 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// The export the benchmarks time, as its writer finds it.
+ExportJob job;
 
 constexpr int lineColumns = 60;
 
@@ -41,22 +45,22 @@ public:
         for (const QString& key : options)
             PrintModule::gathered.options.setValue(key, true);
         PrintModule::buildOutlineData(run, 6, 1);
-        ExportModule::gathered = PrintModule::gathered;
-        ExportModule::gathered.propsCount = ExportModule::gathered.upperBound();
-        ExportModule::exportFont = QStringLiteral("Courier");
-        ExportModule::exportSize = 12;
-        ExportModule::lineHeight = 14;
-        ExportModule::spaceWidth = 7;
-        ExportModule::bracketWidth = 7;
-        ExportModule::ExportFile = FolderItem(folder.filePath(QStringLiteral("Story.html")));
+        job.gathered = PrintModule::gathered;
+        job.gathered.propsCount = job.gathered.upperBound();
+        job.exportFont = QStringLiteral("Courier");
+        job.exportSize = 12;
+        job.lineHeight = 14;
+        job.spaceWidth = 7;
+        job.bracketWidth = 7;
+        job.ExportFile = FolderItem(folder.filePath(QStringLiteral("Story.html")));
         App::instance().prefs().PutInteger(QStringLiteral("ExportEncoding"), 10000);
         layOut();
     }
 
-    static void layOut()
+    void layOut()
     {
-        const QString& text = ExportModule::gathered.text;
-        ExportModule::nLines = {0, 1};
+        const QString& text = job.gathered.text;
+        job.nLines = {0, 1};
         qsizetype lineStart = 0;
         qsizetype lastBlank = -1;
         for (qsizetype p = 0; p < text.size(); ++p) {
@@ -67,12 +71,12 @@ public:
                 continue;
             const qsizetype next = paragraphEnd || lastBlank <= lineStart ? p + 1 : lastBlank + 1;
             if (next < text.size())
-                ExportModule::nLines << static_cast<int>(next) + 1;
+                job.nLines << static_cast<int>(next) + 1;
             lineStart = next;
             lastBlank = -1;
         }
-        ExportModule::nLines << static_cast<int>(text.size()) + 1;
-        ExportModule::lines = static_cast<int>(ExportModule::nLines.size()) - 2;
+        job.nLines << static_cast<int>(text.size()) + 1;
+        job.lines = static_cast<int>(job.nLines.size()) - 2;
     }
 
     QTemporaryDir folder;
@@ -83,7 +87,7 @@ public:
 // The export writer's part: every page as UTF-8, each written whole.
 void writePages(const HTMLRun& run)
 {
-    const QString first = ExportModule::ExportFile.AbsolutePath();
+    const QString first = job.ExportFile.AbsolutePath();
     const QString stem = first.chopped(5);
     for (qsizetype k = 0; k < run.htmlPages.size(); ++k) {
         const QString path = k == 0 ? first : stem + QString::number(k + 1) + QStringLiteral(".html");
@@ -114,7 +118,7 @@ void BM_BuildHTMLScriptSplitWithBlocks(benchmark::State& state)
     const ScriptExport script;
     qsizetype pages = 0;
     measure(state, [&pages] {
-        HTMLRun run;
+        HTMLRun run{job};
         HTMLModule::buildHTML(run, QStringLiteral("Story Script by Author"));
         pages = run.htmlPages.size();
     });
@@ -126,7 +130,7 @@ void BM_HTMLExportScriptWhole(benchmark::State& state)
 {
     const ScriptExport script;
     measure(state, [] {
-        HTMLRun run;
+        HTMLRun run{job};
         HTMLModule::buildHTML(run, QStringLiteral("Story Script by Author"));
         writePages(run);
     });
@@ -137,7 +141,7 @@ void BM_HTMLescapeTableModeOneMegabyte(benchmark::State& state)
 {
     const QString accented = QStringLiteral("Àçcéntëd “wörds” — naïve Œuvre façade… ");
     const QString text = accented.repeated(1024 * 1024 / accented.toUtf8().size());
-    HTMLRun run;
+    HTMLRun run{job};
     run.useEscapeDictionary = true;
     measure(state, [&] { benchmark::DoNotOptimize(HTMLModule::HTMLescape(run, text)); });
 }

@@ -22,25 +22,26 @@ public:
         window->script.PageWidth = 612;
         window->script.ScriptFormat = true;
         window->script.SmartBreaks = true;
-        ExportModule::gathered.clear();
-        ExportModule::gathered.setProps(script.text, script.style);
-        ExportModule::gathered.propsCount = ExportModule::gathered.upperBound();
-        ExportModule::exportAction = QStringLiteral("Script");
-        ExportModule::exportDictionary = {};
-        ExportModule::exportDictionary.setValue(QStringLiteral("header"), true);
-        ExportModule::exportHText = QStringLiteral("<Title> - <Page>");
-        ExportModule::exportFont = QStringLiteral("Courier");
-        ExportModule::exportSize = 12;
-        ExportModule::leftMargin = 108;
-        ExportModule::rightMargin = ExportModule::TopMargin = ExportModule::BottomMargin = 72;
-        ExportModule::hLM = 90;
-        ExportModule::hRM = 54;
-        ExportModule::exportSceneNumbers = ExportModule::exportSceneNumberLeft =
-            ExportModule::exportSceneNumberRight = true;
-        ExportModule::exportSceneNumberLM = ExportModule::exportSceneNumberRM = 54;
-        ExportModule::pageWidth = 612;
-        ExportModule::pageHeight = 792;
-        ExportModule::ExportFile = FolderItem(folder.filePath(QStringLiteral("Script.pdf")));
+        GatheredOutline::exportRun.gathered.clear();
+        GatheredOutline::exportRun.gathered.setProps(script.text, script.style);
+        GatheredOutline::exportRun.gathered.propsCount = GatheredOutline::exportRun.gathered.upperBound();
+        GatheredOutline::exportRun.gathered.action = QStringLiteral("Script");
+        GatheredOutline::exportRun.gathered.options = {};
+        GatheredOutline::exportRun.gathered.options.setValue(QStringLiteral("header"), true);
+        GatheredOutline::exportRun.gathered.headerText = QStringLiteral("<Title> - <Page>");
+        GatheredOutline::exportRun.exportFont = QStringLiteral("Courier");
+        GatheredOutline::exportRun.exportSize = 12;
+        GatheredOutline::exportRun.leftMargin = 108;
+        GatheredOutline::exportRun.rightMargin = GatheredOutline::exportRun.TopMargin =
+            GatheredOutline::exportRun.BottomMargin = 72;
+        GatheredOutline::exportRun.hLM = 90;
+        GatheredOutline::exportRun.hRM = 54;
+        GatheredOutline::exportRun.exportSceneNumbers = GatheredOutline::exportRun.exportSceneNumberLeft =
+            GatheredOutline::exportRun.exportSceneNumberRight = true;
+        GatheredOutline::exportRun.exportSceneNumberLM = GatheredOutline::exportRun.exportSceneNumberRM = 54;
+        GatheredOutline::exportRun.pageWidth = 612;
+        GatheredOutline::exportRun.pageHeight = 792;
+        GatheredOutline::exportRun.ExportFile = FolderItem(folder.filePath(QStringLiteral("Script.pdf")));
     }
 
     InstalledPrintGatherWindow window;
@@ -50,7 +51,7 @@ public:
 void BM_BuildScriptPDF(benchmark::State& state)
 {
     const PdfRun run(static_cast<int>(state.range(0)));
-    PdfJob pdfRun;
+    PdfJob pdfRun{GatheredOutline::exportRun};
     std::vector<double> samples;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -62,7 +63,8 @@ void BM_BuildScriptPDF(benchmark::State& state)
     state.counters["median_ms"] = ScriptFixture::percentile(samples, 0.5);
     state.counters["p95_ms"] = ScriptFixture::percentile(samples, 0.95);
     state.counters["pages"] = pdfRun.Pages;
-    state.counters["bytes"] = static_cast<double>(QFileInfo(ExportModule::ExportFile.AbsolutePath()).size());
+    state.counters["bytes"] =
+        static_cast<double>(QFileInfo(GatheredOutline::exportRun.ExportFile.AbsolutePath()).size());
 }
 BENCHMARK(BM_BuildScriptPDF)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(9);
 
@@ -71,22 +73,22 @@ BENCHMARK(BM_BuildScriptPDF)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->
 void BM_BuildOutlinePDF300(benchmark::State& state)
 {
     const GatheredOutline::GatherMain main;
-    ExportModule::exportAction = QStringLiteral("Outline");
-    ExportModule::exportDictionary = {};
+    GatheredOutline::exportRun.gathered.action = QStringLiteral("Outline");
+    GatheredOutline::exportRun.gathered.options = {};
     for (const char* key : {"pdf", "titlecontent", "numbering", "bookmarks"})
-        ExportModule::exportDictionary.setValue(QLatin1String(key), true);
-    ExportModule::exportDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
-    ExportModule::gathered.clear();
+        GatheredOutline::exportRun.gathered.options.setValue(QLatin1String(key), true);
+    GatheredOutline::exportRun.gathered.options.setValue(QStringLiteral("color"), QColor(Qt::black));
+    GatheredOutline::exportRun.gathered.clear();
     ExportModule::buildOutlineData(GatheredOutline::exportRun, 3, 1);
-    ExportModule::exportFont = QStringLiteral("Liberation Serif");
-    ExportModule::exportSize = 12;
-    ExportModule::leftMargin = ExportModule::rightMargin = ExportModule::TopMargin =
-        ExportModule::BottomMargin = 54;
-    ExportModule::pageWidth = 612;
-    ExportModule::pageHeight = 792;
+    GatheredOutline::exportRun.exportFont = QStringLiteral("Liberation Serif");
+    GatheredOutline::exportRun.exportSize = 12;
+    GatheredOutline::exportRun.leftMargin = GatheredOutline::exportRun.rightMargin =
+        GatheredOutline::exportRun.TopMargin = GatheredOutline::exportRun.BottomMargin = 54;
+    GatheredOutline::exportRun.pageWidth = 612;
+    GatheredOutline::exportRun.pageHeight = 792;
     QTemporaryDir folder;
-    ExportModule::ExportFile = FolderItem(folder.filePath(QStringLiteral("Outline.pdf")));
-    PdfJob pdfRun;
+    GatheredOutline::exportRun.ExportFile = FolderItem(folder.filePath(QStringLiteral("Outline.pdf")));
+    PdfJob pdfRun{GatheredOutline::exportRun};
     std::vector<double> samples;
     for (auto _ : state) {
         QElapsedTimer timer;

@@ -121,27 +121,28 @@ BENCHMARK(BM_ScriptJobPrintedToPdf)->Arg(15)->Arg(150)->Unit(benchmark::kMillise
 
 void BM_ExportPageWrapScheduling(benchmark::State& state)
 {
-    ScriptJob job;
-    ExportModule::gathered = job.text;
-    ExportModule::exportAction = QStringLiteral("Script");
-    ExportModule::exportDictionary = {};
-    ExportModule::exportDictionary.setValue(QStringLiteral("sex"), true);
-    ExportModule::exportSceneNumbers = true;
-    ExportModule::pageWidth = 612;
-    ExportModule::pageHeight = 792;
-    ExportModule::leftMargin = ExportModule::rightMargin = ExportModule::TopMargin =
-        ExportModule::BottomMargin = 72;
-    ExportModule::createFontArrays(QStringLiteral("Courier"), 12);
-    timeEach(state, [] { ExportModule::pageWrap(); });
-    state.counters["pages"] = ExportModule::Pages;
+    ScriptJob script;
+    ExportJob job;
+    job.gathered = script.text;
+    job.gathered.action = QStringLiteral("Script");
+    job.gathered.options = {};
+    job.gathered.options.setValue(QStringLiteral("sex"), true);
+    job.exportSceneNumbers = true;
+    job.pageWidth = 612;
+    job.pageHeight = 792;
+    job.leftMargin = job.rightMargin = job.TopMargin = job.BottomMargin = 72;
+    ExportModule::createFontArrays(job, QStringLiteral("Courier"), 12);
+    timeEach(state, [&job] { ExportModule::pageWrap(job); });
+    state.counters["pages"] = job.Pages;
 }
 BENCHMARK(BM_ExportPageWrapScheduling)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void BM_ExportPlainWrap(benchmark::State& state)
 {
-    ScriptJob job;
-    ExportModule::gathered = job.text;
-    timeEach(state, [] { ExportModule::plainWrap(); });
+    ScriptJob script;
+    ExportJob job;
+    job.gathered = script.text;
+    timeEach(state, [&job] { ExportModule::plainWrap(job); });
 }
 BENCHMARK(BM_ExportPlainWrap)->Unit(benchmark::kMillisecond)->Iterations(15);
 

@@ -2,6 +2,7 @@
 #include "ScriptFixture.h"
 #include "app/MethodsOutlineState.h"
 #include "app/ProfileRecord.h"
+#include "output/ExportJob.h"
 #include "output/ExportModule.h"
 #include "output/PrintModule.h"
 #include "output/RTFModule.h"
@@ -11,6 +12,9 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// The export the benchmarks time, as its writer finds it.
+ExportJob job;
 
 const QChar CR(13);
 
@@ -57,12 +61,12 @@ public:
         for (qsizetype i = 250; i < text.size(); i += 500)
             if (text[i].isLetter())
                 text[i] = QChar(0x0141);
-        ExportModule::gathered.clear();
-        ExportModule::exportAction = QStringLiteral("Script");
-        ExportModule::exportFont = QStringLiteral("Courier");
-        ExportModule::titlePageFont = QStringLiteral("Courier");
-        ExportModule::exportSize = 12;
-        ExportModule::setProps(text, fixture.style);
+        job.gathered.clear();
+        job.gathered.action = QStringLiteral("Script");
+        job.exportFont = QStringLiteral("Courier");
+        job.titlePageFont = QStringLiteral("Courier");
+        job.exportSize = 12;
+        ExportModule::setProps(job, text, fixture.style);
     }
 
     InstalledPrintGatherWindow window;
@@ -71,7 +75,7 @@ public:
 void BM_BuildRtfOfTheScript(benchmark::State& state)
 {
     const ScriptExport scriptExport(static_cast<int>(state.range(0)));
-    timeEach(state, [] { benchmark::DoNotOptimize(RTFModule::buildRTF(false, false, false)); });
+    timeEach(state, [] { benchmark::DoNotOptimize(RTFModule::buildRTF(job, false, false, false)); });
 }
 BENCHMARK(BM_BuildRtfOfTheScript)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(15);
 

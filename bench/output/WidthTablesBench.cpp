@@ -24,7 +24,7 @@ BENCHMARK(BM_PrintWidthTablesOnThePreview)->Unit(benchmark::kMillisecond)->Itera
 
 void BM_PdfWidthTables(benchmark::State& state)
 {
-    PdfJob pdfRun;
+    PdfJob pdfRun{GatheredOutline::exportRun};
     pdfRun.pdfDoc = std::make_unique<PdfDocument>();
     pdfRun.fontName = QStringLiteral("Courier");
     pdfRun.fontSize = 12;
@@ -42,9 +42,9 @@ void BM_ExportWidthOfEveryCharacter(benchmark::State& state)
 {
     const GatherMain main;
     gather("Script", {QStringLiteral("content")}, 6);
-    ExportModule::gathered = PrintModule::gathered;
-    ExportModule::createFontArrays(QStringLiteral("Courier"), 12);
-    const GatheredText& gathered = ExportModule::gathered;
+    GatheredOutline::exportRun.gathered = PrintModule::gathered;
+    ExportModule::createFontArrays(GatheredOutline::exportRun, QStringLiteral("Courier"), 12);
+    const GatheredText& gathered = GatheredOutline::exportRun.gathered;
     timeEach(state, [&] {
         bool capitals = false;
         int sum = 0;
@@ -52,7 +52,7 @@ void BM_ExportWidthOfEveryCharacter(benchmark::State& state)
             const charProps& record = gathered.props.at(position);
             if (record.isLineBreak)
                 capitals = ElementTable::showsCapitals(record.element());
-            sum += ExportModule::getStringWidth(position, capitals);
+            sum += ExportModule::getStringWidth(GatheredOutline::exportRun, position, capitals);
         }
         benchmark::DoNotOptimize(sum);
     });

@@ -16,7 +16,7 @@ class WrapMain
 {
 public:
     // The PDF job the wrap works on.
-    PdfJob pdfRun;
+    PdfJob pdfRun{GatheredOutline::exportRun};
 
     explicit WrapMain(bool everyCharacterStyled, int pages = 150) : main(pages)
     {
@@ -25,7 +25,7 @@ public:
         if (everyCharacterStyled)
             for (charProps& record : PrintModule::gathered.props)
                 record.hasStyle = true;
-        ExportModule::gathered = PrintModule::gathered;
+        GatheredOutline::exportRun.gathered = PrintModule::gathered;
         printRun->printData = pdfRun.data = PrintModule::gathered.text;
         pdfRun.propsCount = PrintModule::gathered.propsCount;
         printRun->g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));
@@ -36,7 +36,7 @@ public:
         pdfRun.pdfDoc = std::make_unique<PdfDocument>();
         pdfRun.pdfDoc->SetFont(pdfRun.fontName, 0, pdfRun.fontSize, true, 0);
         PDFModule::createFontArrays(pdfRun);
-        ExportModule::exportAction = QStringLiteral("Script");
+        GatheredOutline::exportRun.gathered.action = QStringLiteral("Script");
         printRun->pageWidth = pdfRun.pageWidth = 612;
         printRun->pageHeight = pdfRun.pageHeight = 792;
         printRun->leftMargin = pdfRun.LeftMargin = 108;
@@ -44,7 +44,7 @@ public:
         printRun->topMargin = pdfRun.TopMargin = 72;
         printRun->bottomMargin = pdfRun.BottomMargin = 72;
         printRun->scriptMode = printRun->smartBreaks = printRun->printSceneNumbers = true;
-        pdfRun.scriptMode = pdfRun.smartBreaks = ExportModule::exportSceneNumbers = true;
+        pdfRun.scriptMode = pdfRun.smartBreaks = GatheredOutline::exportRun.exportSceneNumbers = true;
     }
     ~WrapMain()
     {

@@ -166,14 +166,14 @@ void BM_ExportReference300(benchmark::State& state)
     OutlineWindow& w = OutlineWindow::instance();
     OutlineFixture::fill(w, OutlineFixture::longOutline());
     QTemporaryDir folder;
-    ExportModule::exportDictionary = {};
-    for (const char* key : {"outlinescript", "zerudezeri"})
-        ExportModule::exportDictionary.setValue(QLatin1String(key), true);
-    ExportModule::ExportFile = FolderItem(folder.filePath(QStringLiteral("long.slr")));
     ExportJob job;
+    job.gathered.options = {};
+    for (const char* key : {"outlinescript", "zerudezeri"})
+        job.gathered.options.setValue(QLatin1String(key), true);
+    job.ExportFile = FolderItem(folder.filePath(QStringLiteral("long.slr")));
     for (auto _ : state)
         w.upperLayers().projectFile().exportReference(job);
-    ExportModule::ExportFile = FolderItem();
+    job.ExportFile = FolderItem();
 }
 BENCHMARK(BM_ExportReference300)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 

@@ -47,7 +47,7 @@ void checkExport(const QString& kind, const QString& flags)
     const QString preference = OptionFlags::exportPreference(kind);
     if (preference.isEmpty())
         return;
-    ExportModule::exportDictionary = options;
+    job.gathered.options = options;
     ExportModule::savePrefs(ExportJob{}, preference);
     const QString stored = prefs().GetString(preference);
     FUZZ_REQUIRE(chosen(ExportOptions::values(kind, stored, remembered)) == chosen(options));

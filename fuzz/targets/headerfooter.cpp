@@ -18,19 +18,18 @@ constexpr qsizetype longestText = 1024;
 
 void chooseFormat(const char* format)
 {
-    ExportModule::exportDictionary = {};
-    ExportModule::exportDictionary.setValue(QLatin1String(format), true);
+    job.gathered.options = {};
+    job.gathered.options.setValue(QLatin1String(format), true);
 }
 
 void fillAsTheTextWriters(const QString& text, const QString& style)
 {
     for (const char* format : {"rtf", "text", "html"}) {
         chooseFormat(format);
-        ExportModule::setHF(text, style, QStringLiteral("header"));
-        ExportModule::setHF(text, style, QStringLiteral("footer"));
-        for (const auto& [filled, records] :
-             {std::pair{&ExportModule::exportHText, &ExportModule::exportHStyle},
-              {&ExportModule::exportFText, &ExportModule::exportFStyle}})
+        ExportModule::setHF(job, text, style, QStringLiteral("header"));
+        ExportModule::setHF(job, text, style, QStringLiteral("footer"));
+        for (const auto& [filled, records] : {std::pair{&job.gathered.headerText, &job.gathered.headerStyle},
+                                              {&job.gathered.footerText, &job.gathered.footerStyle}})
             FUZZ_REQUIRE(HeaderFooterRecords::read(*filled, *records).size() == filled->size() + 1);
     }
 }
@@ -39,10 +38,10 @@ void fillAsTheTextWriters(const QString& text, const QString& style)
 void drawAsThePdfWriter(const QString& text, const QString& style)
 {
     chooseFormat("pdf");
-    ExportModule::exportAction = QStringLiteral("Outline");
-    ExportModule::exportHText = ExportModule::exportFText = text;
-    ExportModule::exportHStyle = ExportModule::exportFStyle = style;
-    PdfJob run;
+    job.gathered.action = QStringLiteral("Outline");
+    job.gathered.headerText = job.gathered.footerText = text;
+    job.gathered.headerStyle = job.gathered.footerStyle = style;
+    PdfJob run{job};
     run.Pages = 12;
     for (const int page : {1, 12}) {
         PDFModule::createHeader(run, page);
@@ -55,13 +54,13 @@ void drawAsThePdfWriter(const QString& text, const QString& style)
 void writeAsTheFdxWriter(const QString& text, const QString& style)
 {
     chooseFormat("fdx");
-    ExportModule::gathered.headerText = ExportModule::gathered.footerText = text;
+    job.gathered.headerText = job.gathered.footerText = text;
     FinalDraftModule::xs = std::make_unique<XMLStringGenerator>();
     FinalDraftModule::xs->Open(u"FinalDraft", true);
     FinalDraftModule::setHFProps(text, style);
     const FinalDraftContext context;
     for (const bool header : {true, false}) {
-        FinalDraftModule::createHeaderFooter(header, context);
+        FinalDraftModule::createHeaderFooter(job, header, context);
         FUZZ_REQUIRE(FinalDraftModule::xs->openElements() == 1);
     }
     FinalDraftModule::xs.reset();

@@ -91,16 +91,16 @@ void exportAll(OutlineWindow& window)
                                          {"OutlineHTML", "html"},
                                          {"OutlinePDF", "pdf"},
                                          {"ScriptFDX", "fdx"}}) {
-        ExportModule::exportAction = kind;
-        ExportModule::exportDictionary =
+        job.gathered.action = kind;
+        job.gathered.options =
             ExportOptions::values(kind, prefs().GetString(OptionFlags::exportPreference(kind)),
                                   prefs().GetColor(QStringLiteral("ExportColor")));
         for (const char* other : {"text", "rtf", "html", "pdf", "fdx", "sex", "slr"})
-            if (ExportModule::exportDictionary.HasKey(QLatin1String(other)))
-                ExportModule::exportDictionary.Remove(QLatin1String(other));
-        ExportModule::exportDictionary.setValue(QLatin1String(format), true);
-        ExportModule::ExportFile = FolderItem(QDir(FuzzProgram::folder(QStringLiteral("documents")))
-                                                  .filePath(QStringLiteral("Export.") + format));
+            if (job.gathered.options.HasKey(QLatin1String(other)))
+                job.gathered.options.Remove(QLatin1String(other));
+        job.gathered.options.setValue(QLatin1String(format), true);
+        job.ExportFile = FolderItem(QDir(FuzzProgram::folder(QStringLiteral("documents")))
+                                        .filePath(QStringLiteral("Export.") + format));
         auto job = std::make_shared<ExportJob>();
         job->exportSteps = {true};
         FuzzProgram::runDeferred(QLatin1String(action), std::move(job));

@@ -33,128 +33,64 @@ QString getStyle(const QString& style, int offset, int after);
 // The style string without the records that start after cutPos; kept records keep their start.
 QString chopStyle(const QString& style, int cutPos);
 
-// The text the current export gathered, with its kind (the wizard's choice: "Outline", "Script", "Notes",
-// "Profile", "Arc", "Spotlight", "ZeruDezeri" or "Tasks") and options; each back end's scene headings.
-inline GatheredText gathered;
-inline QString& exportAction = gathered.action;
-inline Dictionary<QVariant>& exportDictionary = gathered.options;
-inline QList<int> sceneNumbers;
-inline int& propsCount = gathered.propsCount;
-// The header and footer of the export with their style strings; only the next export's header and
-// footer set them again.
-inline QString& exportHText = gathered.headerText;
-inline QString& exportHStyle = gathered.headerStyle;
-inline QString& exportFText = gathered.footerText;
-inline QString& exportFStyle = gathered.footerStyle;
-// True when the export uses the editor's fonts (set by the export's reset): a step number's period is
-// then drawn in the system font.
-inline bool useCustomFont = false;
-
-// The page's size and margins in pixels at zoom 1, the body font and size and the header and footer sizes,
-// set by the export's reset; the body's line height, set with the width tables.
-inline int pageWidth = 612;
-inline int pageHeight = 792;
-inline int leftMargin = 0;
-inline int rightMargin = 0;
-inline int TopMargin = 0;
-inline int BottomMargin = 0;
-inline QString exportFont;
-inline int exportSize = 12;
-// The title page's font and size (the title-page field's), taken by the export's reset and its writer.
-inline QString titlePageFont;
-inline int titlePageSize = 12;
-inline int hSize = 12;
-inline int fSize = 12;
-// The header's and footer's left and right margins in pixels, set by the export's reset.
-inline int hLM = 0;
-inline int hRM = 0;
-inline int fLM = 0;
-inline int fRM = 0;
-inline int lineHeight = 0;
-
-// Scene numbers of a Script export whose "scenenumbering" option is on, and the sides they stand on; set
-// by the export's reset.
-inline bool exportSceneNumbers = false;
-inline bool exportSceneNumberLeft = false;
-inline bool exportSceneNumberRight = false;
-// Scene numbers in bold, and the left number's distance from the left page edge and the right one's from
-// the right page edge, in page units.
-inline bool exportSceneNumberBold = false;
-inline float exportSceneNumberLM = 0;
-inline float exportSceneNumberRM = 0;
 // Starts an export's run: the gathered text emptied, the body font, page, header, footer and scene-number
 // measures of the kind taken from the main window and the preferences, the status bar a progress display
 // (ExportModuleReset.cpp), the run's plain-text encoding fixed. finalizeExport ends the busy state again.
 void resetExport(ExportJob& run);
 
-// Character widths (ExportModuleWidths.cpp), one family for the export's pagination and its indenting
-// with spaces, measured on the picture kept in exportPic with its font and size set.
-inline WidthTables exportWidths;
-inline QList<double>& regWidths = exportWidths.table(0);
-inline QList<double>& boldWidths = exportWidths.table(1);
-inline QList<double>& italicWidths = exportWidths.table(2);
-inline QList<double>& biuWidths = exportWidths.table(3);
-inline int bracketWidth = 0;
-inline int spaceWidth = 0;
-inline std::shared_ptr<Picture> exportPic;
-inline CapitalsCopy exportCapitals;
-void createFontArrays(const QString& font, int size);
+// Measures the run's character widths (ExportModuleWidths.cpp) in the font and size, with the line height
+// and the widths of "(" and " ".
+void createFontArrays(ExportJob& run, const QString& font, int size);
 // The width of the gathered text's character at position; upper measures it in capitals.
-int getStringWidth(int position, bool upper);
+int getStringWidth(ExportJob& run, int position, bool upper);
 
 // The gathered text's operations (ExportModuleGathered.cpp). chopPropsBreak also fixes propsCount at
 // the trimmed text's length.
-void setProps(const QString& text, const QString& style);
-void chopPropsBreak();
-void addStepEnd(int pos);
-void resetBreakProps();
-void setBreakProps(int first, int column, int last);
-void resetStyle(const Listbox& list, int row, int column, bool own);
-QString parseStyle(const QString& style, bool forceBold, bool forceUnderline, bool forceColor);
+void setProps(ExportJob& run, const QString& text, const QString& style);
+void chopPropsBreak(ExportJob& run);
+void addStepEnd(ExportJob& run, int pos);
+void resetBreakProps(ExportJob& run);
+void setBreakProps(ExportJob& run, int first, int column, int last);
+void resetStyle(ExportJob& run, const Listbox& list, int row, int column, bool own);
+QString parseStyle(ExportJob& run, const QString& style, bool forceBold, bool forceUnderline,
+                   bool forceColor);
 
 // Gathers the run's ticked steps of the Outline, Script or Notes report into the export's text: PowerView
 // headings, step headings and the step texts of the column, each break carrying the format of the
 // paragraph after it (ExportModuleOutline.cpp). passes scales the progress maximum.
-void buildOutlineData(const ExportJob& run, int column, int passes);
+void buildOutlineData(ExportJob& run, int column, int passes);
 
 // Loads the header and footer of the report kind as the options ask and returns the step column the
 // kind exports (3, 6, 8; 0 for other kinds); setHF replaces the tags of an RTF header ("header") or
 // footer (any other part) and keeps its style string in step (ExportModuleHeaderFooter.cpp).
-int buildHFData();
-void setHF(const QString& text, const QString& style, const QString& part);
+int buildHFData(ExportJob& run);
+void setHF(ExportJob& run, const QString& text, const QString& style, const QString& part);
 
 // A report label and its separator: a TAB for "rtf" and "pdf", else the fill repeated up to the width.
-QString padRight(const QString& text, int width, const QString& fill);
+QString padRight(const GatheredText& gathered, const QString& text, int width, const QString& fill);
 
 // The story task and character profile reports of the run's ticks (TaskReport.h, ProfileReport.h); shares
 // is the number of progress shares the whole export spends.
-void buildTaskData(const ExportJob& run, int shares);
-void buildProfileData(const ExportJob& run);
+void buildTaskData(ExportJob& run, int shares);
+void buildProfileData(ExportJob& run);
 // The character arc report of the ticked characters and steps (ArcReport.h).
-void buildArcData(const ExportJob& run);
+void buildArcData(ExportJob& run);
 
 // Layout lookups on the gathered text (ExportModuleMetrics.cpp); the PDF and HTML writers lay out this
 // text too. Margins are in pixels at zoom 1.
-int getLastBreak(int position);
-int getSceneNumber(int position);
-int getLM(int position, bool script);
-int getRM(int position, bool script);
-int getlsValue(int position);
+int getLastBreak(const ExportJob& run, int position);
+int getSceneNumber(const ExportJob& run, int position);
+int getLM(const ExportJob& run, int position, bool script);
+int getRM(const ExportJob& run, int position, bool script);
+int getlsValue(const ExportJob& run, int position);
 // The header and footer bands' reach past the margins of a scheduling run ("sex") or of paged text.
-int getHeaderOffset();
-int getFooterOffset();
+int getHeaderOffset(const ExportJob& run);
+int getFooterOffset(const ExportJob& run);
 
-// The line table the writers read (ExportModuleWrap.cpp): the first position of every line with the end
-// after the last, the page of every line, both with a placeholder 0. Line i is the text from nLines[i] up
-// to nLines[i + 1].
-inline QList<int> nLines;
-inline QList<int> PageAtLine;
-inline int lines = 0;
-inline int Pages = 0;
 // Lays the converted text out into lines and pages in the export font, with smart page breaks for the
 // scheduling export; plainWrap makes one line of every paragraph.
-void pageWrap();
-void plainWrap();
+void pageWrap(ExportJob& run);
+void plainWrap(ExportJob& run);
 
 // The scheduling file (ScheduleBuilder.h): its fixed head, and the gathered script laid out and written
 // whole into ExportFile; False when the layout has no line or the file cannot be written.
@@ -190,9 +126,6 @@ void exportSpotlightHTML(ExportJob& run);
 void exportSpotlightPDF(ExportJob& run);
 
 // --- the ZeruDezeri graph's export (ExportModuleZeruDezeri.cpp) ---
-
-// The export under way: the target chosen.
-inline FolderItem ExportFile;
 
 // The save dialog: its title and the suggested name in, the chosen path out (empty: cancelled).
 inline std::function<QString(const QString& title, const QString& suggested)> chooseSaveFile;
@@ -232,12 +165,12 @@ void checkExportFile(const ExportJob& run, const QString& action);
 // (ExportModulePrefs.cpp).
 void savePrefs(const ExportJob& run, const QString& action);
 // "1" when the export options hold the key as True, "0" otherwise.
-QString getExportValue(const QString& key);
+QString getExportValue(const ExportJob& run, const QString& key);
 // The failure of a run whose target file could not be created.
 void errorMessage(const ExportJob& run);
 
 // One wrapped line with the fill columns that place it on the page in front of it (code 0 when the
 // options hold "html", blanks otherwise) and a "Script" heading's scene numbers in its margins.
-QString padLine(const QString& line, int lineNumber, int lineStart, int lastBreak);
+QString padLine(ExportJob& run, const QString& line, int lineNumber, int lineStart, int lastBreak);
 
 } // namespace ExportModule

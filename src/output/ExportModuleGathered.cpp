@@ -8,47 +8,47 @@
 
 namespace ExportModule {
 
-void setProps(const QString& text, const QString& style)
+void setProps(ExportJob& run, const QString& text, const QString& style)
 {
-    withTrail("ExportModule.setProps", [&] { gathered.setProps(text, style); });
+    withTrail("ExportModule.setProps", [&] { run.gathered.setProps(text, style); });
 }
 
-void chopPropsBreak()
+void chopPropsBreak(ExportJob& run)
 {
-    withTrail("ExportModule.chopPropsBreak", [] {
-        gathered.chopPropsBreak();
-        propsCount = gathered.upperBound();
+    withTrail("ExportModule.chopPropsBreak", [&] {
+        run.gathered.chopPropsBreak();
+        run.gathered.propsCount = run.gathered.upperBound();
     });
 }
 
-void addStepEnd(int pos)
+void addStepEnd(ExportJob& run, int pos)
 {
-    withTrail("ExportModule.addStepEnd", [&] { gathered.addStepEnd(pos); });
+    withTrail("ExportModule.addStepEnd", [&] { run.gathered.addStepEnd(pos); });
 }
 
-void resetBreakProps()
+void resetBreakProps(ExportJob& run)
 {
-    gathered.resetBreakProps();
+    run.gathered.resetBreakProps();
 }
 
-void setBreakProps(int first, int column, int last)
+void setBreakProps(ExportJob& run, int first, int column, int last)
 {
-    withTrail("ExportModule.setBreakProps", [&] { gathered.setBreakProps(first, column, last); });
+    withTrail("ExportModule.setBreakProps", [&] { run.gathered.setBreakProps(first, column, last); });
 }
 
-void resetStyle(const Listbox& list, int row, int column, bool own)
+void resetStyle(ExportJob& run, const Listbox& list, int row, int column, bool own)
 {
     withTrail("Export Outline: Failed - ExportModule.resetStyle",
-              [&] { gathered.resetStyle(list, row, column, own); });
+              [&] { run.gathered.resetStyle(list, row, column, own); });
 }
 
-QString parseStyle(const QString& style, bool forceBold, bool forceUnderline, bool forceColor)
+QString parseStyle(ExportJob& run, const QString& style, bool forceBold, bool forceUnderline, bool forceColor)
 {
     return withTrail("ExportModule.parseStyle",
-                     [&] { return gathered.parseStyle(style, forceBold, forceUnderline, forceColor); });
+                     [&] { return run.gathered.parseStyle(style, forceBold, forceUnderline, forceColor); });
 }
 
-QString padRight(const QString& text, int width, const QString& fill)
+QString padRight(const GatheredText& gathered, const QString& text, int width, const QString& fill)
 {
     if (gathered.option("rtf") || gathered.option("pdf"))
         return text + QChar(9);
@@ -61,17 +61,17 @@ QString padRight(const QString& text, int width, const QString& fill)
     return padded;
 }
 
-void buildTaskData(const ExportJob& run, int shares)
+void buildTaskData(ExportJob& run, int shares)
 {
     withTrail("ExportModule.buildTaskData", [&] { TaskReport::build(ReportJob::exportJob(run), shares); });
 }
 
-void buildProfileData(const ExportJob& run)
+void buildProfileData(ExportJob& run)
 {
     withTrail("ExportModule.buildProfileData", [&] { ProfileReport::build(ReportJob::exportJob(run)); });
 }
 
-void buildArcData(const ExportJob& run)
+void buildArcData(ExportJob& run)
 {
     withTrail("ExportModule.buildArcData", [&] { ArcReport::build(ReportJob::exportJob(run)); });
 }

@@ -8,46 +8,47 @@ namespace ExportModule {
 
 namespace {
 
-void store(bool header, const QString& text, const QString& style)
+void store(ExportJob& run, bool header, const QString& text, const QString& style)
 {
-    (header ? exportHText : exportFText) = text;
-    (header ? exportHStyle : exportFStyle) = style;
+    (header ? run.gathered.headerText : run.gathered.footerText) = text;
+    (header ? run.gathered.headerStyle : run.gathered.footerStyle) = style;
 }
 
 // The PDF and FDX writers resolve the tags themselves, page by page.
-void storePart(const QString& text, const QString& style, const QString& part)
+void storePart(ExportJob& run, const QString& text, const QString& style, const QString& part)
 {
-    if (gathered.option("pdf") || gathered.option("fdx"))
-        store(part == QLatin1String("header"), text, style);
+    if (run.gathered.option("pdf") || run.gathered.option("fdx"))
+        store(run, part == QLatin1String("header"), text, style);
     else
-        setHF(text, style, part);
+        setHF(run, text, style, part);
 }
 
 } // namespace
 
-int buildHFData()
+int buildHFData(ExportJob& run)
 {
-    return withTrail("ExportModule.buildHFData", [] {
-        const ReportHeaderFooter stored = ReportHeaderFooter::of(exportAction);
-        if (gathered.option("header"))
-            storePart(stored.header, stored.headerStyle, QStringLiteral("header"));
-        if (gathered.option("footer"))
-            storePart(stored.footer, stored.footerStyle, QStringLiteral("footer"));
+    return withTrail("ExportModule.buildHFData", [&] {
+        const ReportHeaderFooter stored = ReportHeaderFooter::of(run.gathered.action);
+        if (run.gathered.option("header"))
+            storePart(run, stored.header, stored.headerStyle, QStringLiteral("header"));
+        if (run.gathered.option("footer"))
+            storePart(run, stored.footer, stored.footerStyle, QStringLiteral("footer"));
         return stored.column;
     });
 }
 
 // Only RTF numbers pages itself; elsewhere a page tag leaves its ">".
-void setHF(const QString& text, const QString& style, const QString& part)
+void setHF(ExportJob& run, const QString& text, const QString& style, const QString& part)
 {
     withTrail("ExportModule.setHF", [&] {
-        const auto pageField = [](bool) -> std::optional<QString> {
-            if (gathered.option("rtf"))
+        const auto pageField = [&run](bool) -> std::optional<QString> {
+            if (run.gathered.option("rtf"))
                 return QStringLiteral("\\chpgn");
             return std::nullopt;
         };
         const HeaderFooterTags::Expanded expanded = HeaderFooterTags::expand(text, style, pageField);
-        store(part.compare(QLatin1String("header"), Qt::CaseInsensitive) == 0, expanded.text, expanded.style);
+        store(run, part.compare(QLatin1String("header"), Qt::CaseInsensitive) == 0, expanded.text,
+              expanded.style);
     });
 }
 

@@ -10,16 +10,15 @@
 // came of it; the pages are committed as a set or not at all.
 void ExportRun::writePages(ExportJob& run, const QString& title)
 {
-    if (ExportModule::gathered.text.isEmpty() || ExportModule::lines <= 1) {
+    if (run.gathered.text.isEmpty() || run.lines <= 1) {
         showFailure(run, QStringLiteral("Export Failed."),
                     QStringLiteral("There is nothing to export for the chosen characters and steps."));
         return;
     }
-    HTMLRun pages;
+    HTMLRun pages{run};
     pages.splitHTML = run.splitHTML;
     HTMLModule::buildHTML(pages, title);
-    if (HtmlPageFiles::write(ExportModule::ExportFile.AbsolutePath(), pages.htmlPages,
-                             &run.exportWriteFailure))
+    if (HtmlPageFiles::write(run.ExportFile.AbsolutePath(), pages.htmlPages, &run.exportWriteFailure))
         run.exportCommitted = true;
     else
         ExportModule::errorMessage(run);
@@ -34,13 +33,13 @@ QString orDefault(const QString& value, const char* fallback)
     return value.trimmed().isEmpty() ? QLatin1String(fallback) : value;
 }
 
-void exportReportHTML(ExportJob& run, const char* trail, void (*gather)(const ExportJob&),
-                      const QString& title, const char* kind)
+void exportReportHTML(ExportJob& run, const char* trail, void (*gather)(ExportJob&), const QString& title,
+                      const char* kind)
 {
     ExportRun::write(run, trail, QLatin1String(kind), QStringLiteral(".html"), [&] {
         gather(run);
-        gathered.text = UtilityModule::convertText(gathered.text);
-        plainWrap();
+        run.gathered.text = UtilityModule::convertText(run.gathered.text);
+        plainWrap(run);
         ExportRun::writePages(run, title);
     });
 }
@@ -52,16 +51,16 @@ void exportOutlineHTML(ExportJob& run)
     ExportRun::write(run, "Export Failed: ExportModule.exportOutlineHTML", QStringLiteral("ExportOutline"),
                      QStringLiteral(".html"), [&] {
                          const QString title = orDefault(Methods::ProjectTitle, "Untitled Project") + u' ' +
-                                               exportAction + QStringLiteral(" by ") +
+                                               run.gathered.action + QStringLiteral(" by ") +
                                                orDefault(Methods::Author, "Project Author") +
                                                QStringLiteral(" \u00A9 ") + Methods::CurrentDate;
-                         buildOutlineData(run, ExportRun::outlineColumn(), 2);
-                         gathered.text = UtilityModule::convertText(gathered.text);
-                         if (gathered.isScript()) {
-                             createFontArrays(exportFont, exportSize);
-                             pageWrap();
+                         buildOutlineData(run, ExportRun::outlineColumn(run), 2);
+                         run.gathered.text = UtilityModule::convertText(run.gathered.text);
+                         if (run.gathered.isScript()) {
+                             createFontArrays(run, run.exportFont, run.exportSize);
+                             pageWrap(run);
                          } else {
-                             plainWrap();
+                             plainWrap(run);
                          }
                          ExportRun::writePages(run, title);
                      });
@@ -70,8 +69,8 @@ void exportOutlineHTML(ExportJob& run)
 void exportTasksHTML(ExportJob& run)
 {
     exportReportHTML(
-        run, "Export Failed: ExportModule.exportTasksHTML",
-        [](const ExportJob& job) { buildTaskData(job, 1); }, ExportRun::tasksTitle(), "ExportTasks");
+        run, "Export Failed: ExportModule.exportTasksHTML", [](ExportJob& job) { buildTaskData(job, 1); },
+        ExportRun::tasksTitle(), "ExportTasks");
 }
 
 void exportProfileHTML(ExportJob& run)

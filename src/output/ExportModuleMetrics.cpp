@@ -7,36 +7,39 @@
 
 namespace ExportModule {
 
-int getLastBreak(int position)
+int getLastBreak(const ExportJob& run, int position)
 {
     return withTrail("ExportModule.getLastBreak",
-                     [&] { return OutputMetrics::lastBreak(gathered, position); });
+                     [&] { return OutputMetrics::lastBreak(run.gathered, position); });
 }
 
-int getSceneNumber(int position)
+int getSceneNumber(const ExportJob& run, int position)
 {
     return withTrail("ExportModule.getSceneNumber",
-                     [&] { return OutputMetrics::sceneNumber(sceneNumbers, position); });
+                     [&] { return OutputMetrics::sceneNumber(run.sceneNumbers, position); });
 }
 
-int getLM(int position, bool script)
+int getLM(const ExportJob& run, int position, bool script)
 {
     return withTrail("ExportModule.getLM", [&] {
-        return OutputMetrics::margin(gathered, position, OutputMetrics::Side::Left, script, leftMargin);
+        return OutputMetrics::margin(run.gathered, position, OutputMetrics::Side::Left, script,
+                                     run.leftMargin);
     });
 }
 
-int getRM(int position, bool script)
+int getRM(const ExportJob& run, int position, bool script)
 {
     return withTrail("ExportModule.getRM", [&] {
-        return OutputMetrics::margin(gathered, position, OutputMetrics::Side::Right, script, rightMargin);
+        return OutputMetrics::margin(run.gathered, position, OutputMetrics::Side::Right, script,
+                                     run.rightMargin);
     });
 }
 
-int getlsValue(int position)
+int getlsValue(const ExportJob& run, int position)
 {
     return withTrail("ExportModule.getlsValue", [&] {
-        return OutputMetrics::leading(gathered.props, gathered.upperBound(), position, lineHeight);
+        return OutputMetrics::leading(run.gathered.props, run.gathered.upperBound(), position,
+                                      run.lineHeight);
     });
 }
 
@@ -44,37 +47,37 @@ namespace {
 
 // A scheduling run takes the script's bands and continuation marks; paged text has three body lines and
 // one header or footer line in its band.
-int exportReach(bool header)
+int exportReach(const ExportJob& run, bool header)
 {
-    if (gathered.option("sex")) {
+    if (run.gathered.option("sex")) {
         const CanvasField& field = OutputHost::scriptField();
         OutputMetrics::Band band{{},
                                  header ? 25 : 20,
                                  header ? 45 : 50,
                                  true,
                                  header ? field.pageSettings().showSTop : field.pageSettings().showSBottom,
-                                 header ? TopMargin : BottomMargin};
+                                 header ? run.TopMargin : run.BottomMargin};
         if (header ? field.pageSettings().ShowHeader : field.pageSettings().ShowFooter)
-            band.height = 2 * OutputMetrics::textHeight(exportFont, header ? hSize : fSize) + 20;
+            band.height = 2 * OutputMetrics::textHeight(run.exportFont, header ? run.hSize : run.fSize) + 20;
         return OutputMetrics::reach(band);
     }
-    if (!gathered.option(header ? "header" : "footer"))
+    if (!run.gathered.option(header ? "header" : "footer"))
         return 0;
-    const int h = 3 * OutputMetrics::textHeight(exportFont, exportSize) +
-                  OutputMetrics::textHeight(exportFont, header ? hSize : fSize);
-    return OutputMetrics::reach({h, 0, 0, false, false, header ? TopMargin : BottomMargin});
+    const int h = 3 * OutputMetrics::textHeight(run.exportFont, run.exportSize) +
+                  OutputMetrics::textHeight(run.exportFont, header ? run.hSize : run.fSize);
+    return OutputMetrics::reach({h, 0, 0, false, false, header ? run.TopMargin : run.BottomMargin});
 }
 
 } // namespace
 
-int getHeaderOffset()
+int getHeaderOffset(const ExportJob& run)
 {
-    return withTrail("ExportModule.getHeaderOffset", [] { return exportReach(true); });
+    return withTrail("ExportModule.getHeaderOffset", [&] { return exportReach(run, true); });
 }
 
-int getFooterOffset()
+int getFooterOffset(const ExportJob& run)
 {
-    return withTrail("ExportModule.getFooterOffset", [] { return exportReach(false); });
+    return withTrail("ExportModule.getFooterOffset", [&] { return exportReach(run, false); });
 }
 
 } // namespace ExportModule

@@ -38,9 +38,9 @@ QString pageMarginRecord(int position)
 class OutlineWalk
 {
 public:
-    OutlineWalk(const ExportJob& job, int column, int passes)
-        : exportSteps(job.exportSteps), steps(OutputHost::outlineList()), column(column),
-          last(steps.ListCount() - 1), scheduleOrFdx(gathered.option("sex") || gathered.option("fdx"))
+    OutlineWalk(ExportJob& job, int column, int passes)
+        : job(job), exportSteps(job.exportSteps), steps(OutputHost::outlineList()), column(column),
+          last(steps.ListCount() - 1), scheduleOrFdx(job.gathered.option("sex") || job.gathered.option("fdx"))
     {
         sizeProgress(passes);
     }
@@ -48,21 +48,21 @@ public:
     void run()
     {
         for (int row = 0; row <= last; ++row) {
-            resetBreakProps();
+            resetBreakProps(job);
             if (ticked(row))
                 appendStep(row);
         }
         // A Final Draft script keeps the empty paragraphs at its end, each a Paragraph of its own: only the
         // break the walk added after the last text goes.
-        if (gathered.option("fdx"))
-            gathered.dropEndingBreak();
+        if (job.gathered.option("fdx"))
+            job.gathered.dropEndingBreak();
         else
-            chopPropsBreak();
+            chopPropsBreak(job);
     }
 
 private:
-    bool titles() const { return gathered.option("titlecontent") || gathered.option("title"); }
-    bool texts() const { return gathered.option("titlecontent") || gathered.option("content"); }
+    bool titles() const { return job.gathered.option("titlecontent") || job.gathered.option("title"); }
+    bool texts() const { return job.gathered.option("titlecontent") || job.gathered.option("content"); }
 
     void sizeProgress(int passes)
     {
@@ -76,7 +76,7 @@ private:
                 length += countedLength(steps.Cell(row, column));
         }
         int total = passes * length;
-        if ((gathered.option("pdf") || gathered.option("fdx")) && gathered.option("titlepage"))
+        if ((job.gathered.option("pdf") || job.gathered.option("fdx")) && job.gathered.option("titlepage"))
             total += static_cast<int>(OutputHost::titlePageField().Text().size());
         OutputHost::host().statusBar().setMaximum(total);
     }
@@ -84,10 +84,10 @@ private:
     void appendStep(int row)
     {
         if (!scheduleOrFdx) {
-            if (gathered.option("parent") && gathered.PVParentDict.contains(row))
-                appendHeading(row, gathered.PVParentDict.value(row), true);
-            if (gathered.option("sub") && gathered.PVSubDict.contains(row))
-                appendHeading(row, gathered.PVSubDict.value(row), false);
+            if (job.gathered.option("parent") && job.gathered.PVParentDict.contains(row))
+                appendHeading(row, job.gathered.PVParentDict.value(row), true);
+            if (job.gathered.option("sub") && job.gathered.PVSubDict.contains(row))
+                appendHeading(row, job.gathered.PVSubDict.value(row), false);
             if (titles())
                 appendTitle(row);
         }
@@ -97,10 +97,10 @@ private:
 
     bool headingAt(int row, bool block) const
     {
-        const bool parent = gathered.PVParentDict.contains(row);
-        const bool sub = gathered.PVSubDict.contains(row);
-        return block ? parent || (gathered.option("sub") && sub)
-                     : sub || (gathered.option("parent") && parent);
+        const bool parent = job.gathered.PVParentDict.contains(row);
+        const bool sub = job.gathered.PVSubDict.contains(row);
+        return block ? parent || (job.gathered.option("sub") && sub)
+                     : sub || (job.gathered.option("parent") && parent);
     }
 
     // Without step headings the heading's second break carries the format of the text it stands before,
@@ -109,37 +109,37 @@ private:
     {
         const int length = static_cast<int>(name.size());
         QString style = GatheredText::headingRecord() + GatheredText::plainBreakRecord(length + 1);
-        if (gathered.option("content")) {
-            setBreakProps(row, column, last);
-            for (int later = row + 1; later <= gathered.stepFound; ++later) {
+        if (job.gathered.option("content")) {
+            setBreakProps(job, row, column, last);
+            for (int later = row + 1; later <= job.gathered.stepFound; ++later) {
                 if (headingAt(later, block)) {
-                    resetBreakProps();
+                    resetBreakProps(job);
                     break;
                 }
             }
-            style += gathered.nextParagraphRecord(length + 2, gathered.nextElement);
+            style += job.gathered.nextParagraphRecord(length + 2, job.gathered.nextElement);
         } else {
-            stepEnd = gathered.upperBound() + length + 2;
+            stepEnd = job.gathered.upperBound() + length + 2;
             style += GatheredText::plainBreakRecord(length + 2);
         }
-        gathered.stepColorDict.insert(gathered.upperBound() + 1, QColor(255, 255, 255));
-        setProps(name + B + B, style);
-        addStepEnd(stepEnd);
+        job.gathered.stepColorDict.insert(job.gathered.upperBound() + 1, QColor(255, 255, 255));
+        setProps(job, name + B + B, style);
+        addStepEnd(job, stepEnd);
     }
 
     void appendNumber(int row)
     {
         const QString label =
-            QString::number(row + 1) + (useCustomFont ? QString(QChar(0)) + u' ' : QStringLiteral(". "));
-        setProps(label, gathered.numberLabelRecord());
+            QString::number(row + 1) + (job.useCustomFont ? QString(QChar(0)) + u' ' : QStringLiteral(". "));
+        setProps(job, label, job.gathered.numberLabelRecord());
     }
 
     QString titleOf(int row) const
     {
         QString title = steps.Cell(row, titleColumn);
-        if (gathered.option("uppercase") || OutputHost::titleField().SlugFormat)
+        if (job.gathered.option("uppercase") || OutputHost::titleField().SlugFormat)
             title = CanvasField::capitalsKeepingLength(title);
-        if (title.isEmpty() && gathered.option("html") && gathered.option("powerviewblock"))
+        if (title.isEmpty() && job.gathered.option("html") && job.gathered.option("powerviewblock"))
             title = emptyTitleMark;
         return title;
     }
@@ -147,41 +147,43 @@ private:
     void appendTitle(int row)
     {
         Methods::updateProgressBar(static_cast<int>(steps.Cell(row, titleColumn).size()));
-        resetStyle(steps, row, titleStyleColumn, true);
-        const int start = gathered.upperBound() + 1;
-        if (gathered.option("numbering"))
+        resetStyle(job, steps, row, titleStyleColumn, true);
+        const int start = job.gathered.upperBound() + 1;
+        if (job.gathered.option("numbering"))
             appendNumber(row);
-        resetStyle(steps, row, titleStyleColumn, false);
+        resetStyle(job, steps, row, titleStyleColumn, false);
         QString title = titleOf(row);
-        QString records = parseStyle(steps.Cell(row, titleStyleColumn), !gathered.boldValue.isEmpty(),
-                                     !gathered.underlineValue.isEmpty(), !gathered.colorValue.isEmpty());
-        gathered.dropDoubledBreak(title);
-        stepEnd = gathered.upperBound() + static_cast<int>(title.size()) + 1;
-        if (gathered.option("titlecontent")) {
-            setBreakProps(row, column, row);
+        QString records =
+            parseStyle(job, steps.Cell(row, titleStyleColumn), !job.gathered.boldValue.isEmpty(),
+                       !job.gathered.underlineValue.isEmpty(), !job.gathered.colorValue.isEmpty());
+        job.gathered.dropDoubledBreak(title);
+        stepEnd = job.gathered.upperBound() + static_cast<int>(title.size()) + 1;
+        if (job.gathered.option("titlecontent")) {
+            setBreakProps(job, row, column, row);
             title += B;
             records += GatheredText::plainBreakRecord(static_cast<int>(title.size()));
             title += B;
-            records += gathered.nextParagraphRecord(static_cast<int>(title.size()), gathered.nextElement);
+            records +=
+                job.gathered.nextParagraphRecord(static_cast<int>(title.size()), job.gathered.nextElement);
         } else if (!title.trimmed().isEmpty()) {
             title += QString(2, B);
         }
-        gathered.stepColorDict.insert(start, OutputHost::pvColor(row));
-        addStepEnd(stepEnd);
+        job.gathered.stepColorDict.insert(start, OutputHost::pvColor(row));
+        addStepEnd(job, stepEnd);
         if (!title.isEmpty())
-            setProps(title, records);
+            setProps(job, title, records);
     }
 
     // Whether a PowerView heading will stand between this row's text and the next text the look-ahead
     // found. Asked afresh for every row, so a heading ahead of one step does not end the steps after it.
     bool headingAhead(int row) const
     {
-        if (scheduleOrFdx || gathered.option("titlecontent") ||
-            !(gathered.option("parent") || gathered.option("sub")) || gathered.stepFound <= 0)
+        if (scheduleOrFdx || job.gathered.option("titlecontent") ||
+            !(job.gathered.option("parent") || job.gathered.option("sub")) || job.gathered.stepFound <= 0)
             return false;
-        for (int later = gathered.stepFound; later > row; --later) {
-            if ((gathered.option("parent") && gathered.PVParentDict.contains(later)) ||
-                (gathered.option("sub") && gathered.PVSubDict.contains(later)))
+        for (int later = job.gathered.stepFound; later > row; --later) {
+            if ((job.gathered.option("parent") && job.gathered.PVParentDict.contains(later)) ||
+                (job.gathered.option("sub") && job.gathered.PVSubDict.contains(later)))
                 return true;
         }
         return false;
@@ -190,8 +192,8 @@ private:
     QString textOf(int row) const
     {
         const QString text = steps.Cell(row, column);
-        if (text.isEmpty() && gathered.option("html") && gathered.option("powerviewblock") &&
-            gathered.isScript())
+        if (text.isEmpty() && job.gathered.option("html") && job.gathered.option("powerviewblock") &&
+            job.gathered.isScript())
             return emptyScriptMark;
         return text;
     }
@@ -204,12 +206,12 @@ private:
             text += B;
             return static_cast<int>(text.size());
         };
-        if (!headingNext && gathered.isScript()) {
-            records += gathered.nextParagraphRecord(addBreak(), gathered.nextElement);
+        if (!headingNext && job.gathered.isScript()) {
+            records += job.gathered.nextParagraphRecord(addBreak(), job.gathered.nextElement);
         } else if (!headingNext) {
             records += GatheredText::plainBreakRecord(addBreak());
-            records += gathered.nextParagraphRecord(addBreak(), QStringLiteral("0"));
-        } else if (gathered.option("layout")) {
+            records += job.gathered.nextParagraphRecord(addBreak(), QStringLiteral("0"));
+        } else if (job.gathered.option("layout")) {
             records += GatheredText::plainBreakRecord(addBreak());
             records += pageMarginRecord(addBreak());
         } else {
@@ -225,23 +227,24 @@ private:
         if (text.isEmpty())
             return;
         QString records = steps.Cell(row, column + 1);
-        gathered.dropDoubledBreak(text);
+        job.gathered.dropDoubledBreak(text);
         bool ahead = false;
-        if (row < last && (scheduleOrFdx || gathered.option("content"))) {
-            setBreakProps(row + 1, column, last);
+        if (row < last && (scheduleOrFdx || job.gathered.option("content"))) {
+            setBreakProps(job, row + 1, column, last);
             ahead = headingAhead(row);
         }
-        const int p0 = gathered.upperBound();
-        gathered.contentStartPos.append(p0 + 1);
+        const int p0 = job.gathered.upperBound();
+        job.gathered.contentStartPos.append(p0 + 1);
         stepEnd = p0 + static_cast<int>(text.size()) + 1;
-        appendEnding(text, records, !scheduleOrFdx && (gathered.option("titlecontent") || ahead));
-        setProps(text, records);
-        addStepEnd(stepEnd);
+        appendEnding(text, records, !scheduleOrFdx && (job.gathered.option("titlecontent") || ahead));
+        setProps(job, text, records);
+        addStepEnd(job, stepEnd);
     }
 
     // The rows the wizard ticked; an unlisted row is not exported.
     bool ticked(int row) const { return row < exportSteps.size() && exportSteps.at(row); }
 
+    ExportJob& job;
     const QList<bool>& exportSteps;
     const Listbox& steps;
     const int column;
@@ -252,7 +255,7 @@ private:
 
 } // namespace
 
-void buildOutlineData(const ExportJob& run, int column, int passes)
+void buildOutlineData(ExportJob& run, int column, int passes)
 {
     withTrail("ExportModule.buildOutlineData", [&] { OutlineWalk(run, column, passes).run(); });
 }

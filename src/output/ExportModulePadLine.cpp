@@ -22,9 +22,10 @@ bool isTrailingBlank(QChar c)
 }
 
 // The scene number a scene heading's first line carries in its margins; 0 for every other line.
-int sceneNumberOf(int lineNumber, int lineStart, int lastBreak)
+int sceneNumberOf(const ExportJob& run, int lineNumber, int lineStart, int lastBreak)
 {
-    if (!gathered.isScript() || !exportSceneNumbers || gathered.props.at(lastBreak).element() != sceneHeading)
+    if (!run.gathered.isScript() || !run.exportSceneNumbers ||
+        run.gathered.props.at(lastBreak).element() != sceneHeading)
         return 0;
     const bool firstLine =
         (lineStart == 1 && lastBreak == 1) || (lineStart > 1 && lastBreak == lineStart - 1);
@@ -32,56 +33,58 @@ int sceneNumberOf(int lineNumber, int lineStart, int lastBreak)
         return 0;
     // A text that opens with an empty paragraph has its first heading on line 2, numbered as the script
     // view numbers it.
-    if (lineNumber == 2 && gathered.text.startsWith(CR))
+    if (lineNumber == 2 && run.gathered.text.startsWith(CR))
         return 2;
-    return getSceneNumber(lastBreak);
+    return getSceneNumber(run, lastBreak);
 }
 
 // The width in pixels of the line's characters up to its trailing blanks, each in its own style.
-int textWidth(const QString& line, int lineStart, bool capitals)
+int textWidth(ExportJob& run, const QString& line, int lineStart, bool capitals)
 {
     qsizetype length = line.size();
     while (length > 0 && isTrailingBlank(line[length - 1]))
         --length;
     int width = 0;
     for (int k = 0; k < length; ++k)
-        width += getStringWidth(lineStart + k, capitals);
+        width += getStringWidth(run, lineStart + k, capitals);
     return width;
 }
 
 // Where the line starts, in pixels from the page's left edge.
-int startX(const QString& line, int lineNumber, int lineStart, int lastBreak)
+int startX(ExportJob& run, const QString& line, int lineNumber, int lineStart, int lastBreak)
 {
-    const charProps& record = gathered.props.at(lastBreak);
+    const charProps& record = run.gathered.props.at(lastBreak);
     const int element = record.element();
     const bool capitals =
         element == sceneHeading || element == character || element == transition || element == shot;
-    const int lm = getLM(lastBreak, true);
+    const int lm = getLM(run, lastBreak, true);
     int x = lm;
     if (record.alignment() == 1)
         x = static_cast<int>(
-            (pageWidth - lm - getRM(lastBreak, true) - textWidth(line, lineStart, capitals)) / 2.0 + lm);
+            (run.pageWidth - lm - getRM(run, lastBreak, true) - textWidth(run, line, lineStart, capitals)) /
+                2.0 +
+            lm);
     else if (record.alignment() == 2)
-        x = pageWidth - getRM(lastBreak, true) - textWidth(line, lineStart, capitals);
+        x = run.pageWidth - getRM(run, lastBreak, true) - textWidth(run, line, lineStart, capitals);
     // The later lines of a parenthetical stand under the text after its opening bracket.
     const bool continues = record.linenum + 1 != lineNumber || (lineNumber == 2 && lastBreak == 1);
     const bool leftAligned = record.alignment() == 0 || record.alignment() == 3;
     if (lineNumber >= 2 && continues && element == parenthetical && leftAligned)
-        x += bracketWidth;
+        x += run.bracketWidth;
     return x;
 }
 
-int columnsOf(double pixels)
+int columnsOf(const ExportJob& run, double pixels)
 {
-    return spaceWidth > 0 ? static_cast<int>(std::lround(pixels / spaceWidth)) : 0;
+    return run.spaceWidth > 0 ? static_cast<int>(std::lround(pixels / run.spaceWidth)) : 0;
 }
 
 // The indent of n fill columns with the scene number written into column 5 (column 2 for a short
 // indent); a number of two or three digits takes the columns after it.
-QString leftPart(int columns, int scene, QChar fill)
+QString leftPart(const ExportJob& run, int columns, int scene, QChar fill)
 {
     const int numberColumn = columns >= 9 ? 5 : 2;
-    const bool numbered = exportSceneNumberLeft && scene > 0;
+    const bool numbered = run.exportSceneNumberLeft && scene > 0;
     QString left;
     left.reserve(columns + 4);
     for (int column = 1; column <= columns; ++column) {
@@ -96,11 +99,11 @@ QString leftPart(int columns, int scene, QChar fill)
 }
 
 // Blanks out to five columns past the right margin, at least one, then the scene number.
-QString rightPart(const QString& line, int columns, int scene, int lastBreak, bool html)
+QString rightPart(const ExportJob& run, const QString& line, int columns, int scene, int lastBreak, bool html)
 {
-    if (!exportSceneNumberRight || scene <= 0)
+    if (!run.exportSceneNumberRight || scene <= 0)
         return {};
-    const int target = columnsOf(pageWidth - getRM(lastBreak, true)) + 5;
+    const int target = columnsOf(run, run.pageWidth - getRM(run, lastBreak, true)) + 5;
     int counter = columns + static_cast<int>(line.size()) + (html && !line.endsWith(CR) ? 1 : 0);
     QString right;
     do {
@@ -112,20 +115,20 @@ QString rightPart(const QString& line, int columns, int scene, int lastBreak, bo
 
 } // namespace
 
-QString padLine(const QString& line, int lineNumber, int lineStart, int lastBreak)
+QString padLine(ExportJob& run, const QString& line, int lineNumber, int lineStart, int lastBreak)
 {
     return withTrail("ExportModule.padLine", [&]() -> QString {
-        const bool html = gathered.option("html");
-        const int scene = sceneNumberOf(lineNumber, lineStart, lastBreak);
-        const int columns = std::max(columnsOf(startX(line, lineNumber, lineStart, lastBreak)), 0);
+        const bool html = run.gathered.option("html");
+        const int scene = sceneNumberOf(run, lineNumber, lineStart, lastBreak);
+        const int columns = std::max(columnsOf(run, startX(run, line, lineNumber, lineStart, lastBreak)), 0);
         QString text = line;
-        QString right = rightPart(line, columns, scene, lastBreak, html);
+        QString right = rightPart(run, line, columns, scene, lastBreak, html);
         // The HTML writer ends a line at its carriage return, so the number goes in front of it.
         if (html && !right.isEmpty() && text.endsWith(CR)) {
             text.chop(1);
             right += CR;
         }
-        const QString left = leftPart(columns, scene, html ? QChar(0) : QChar(u' '));
+        const QString left = leftPart(run, columns, scene, html ? QChar(0) : QChar(u' '));
         return UtilityModule::convertText(left) + text + UtilityModule::convertText(right);
     });
 }

@@ -10,7 +10,7 @@ namespace {
 const QString busyExplanation =
     QStringLiteral("If the document is already open please close it and try again.");
 
-void exportPDF(ExportJob& run, const char* trail, void (*gather)(const ExportJob&), const char* kind)
+void exportPDF(ExportJob& run, const char* trail, void (*gather)(ExportJob&), const char* kind)
 {
     ExportRun::write(run, trail, QLatin1String(kind), QStringLiteral(".pdf"), [&] {
         gather(run);
@@ -25,17 +25,17 @@ void exportPDF(ExportJob& run, const char* trail, void (*gather)(const ExportJob
 void ExportRun::writePDF(ExportJob& run)
 {
     const QString notCreated = QStringLiteral("PDF could not be created.");
-    if (ExportModule::gathered.text.isEmpty()) {
+    if (run.gathered.text.isEmpty()) {
         showFailure(run, QStringLiteral("Export Failed."), notCreated);
         return;
     }
-    ExportModule::gathered.text = UtilityModule::convertText(ExportModule::gathered.text);
-    PdfJob pdf;
+    run.gathered.text = UtilityModule::convertText(run.gathered.text);
+    PdfJob pdf{run};
     run.exportCommitted = PDFModule::buildPDF(pdf);
     if (run.exportCommitted)
         return;
     run.exportWriteFailure = pdf.writeFailure;
-    if (ExportModule::ExportFile.Exists())
+    if (run.ExportFile.Exists())
         showFailure(run, QStringLiteral("Error: PDF could not be created."), busyExplanation);
     else
         showFailure(run, QStringLiteral("Export Failed."), notCreated);
@@ -47,7 +47,7 @@ void exportOutlinePDF(ExportJob& run)
 {
     exportPDF(
         run, "Export Failed: ExportModule.exportOutlinePDF",
-        [](const ExportJob& job) { buildOutlineData(job, buildHFData(), 2); }, "ExportOutline");
+        [](ExportJob& job) { buildOutlineData(job, buildHFData(job), 2); }, "ExportOutline");
 }
 
 // The tasks' PDF always carries its title as header; the PDF shows it only with "header".
@@ -55,9 +55,9 @@ void exportTasksPDF(ExportJob& run)
 {
     exportPDF(
         run, "Export Failed: ExportModule.exportTasksPDF",
-        [](const ExportJob& job) {
-            exportHText = ExportRun::tasksTitle();
-            exportHStyle = QStringLiteral("1|10100000000000110000.000.00\u00AC");
+        [](ExportJob& job) {
+            job.gathered.headerText = ExportRun::tasksTitle();
+            job.gathered.headerStyle = QStringLiteral("1|10100000000000110000.000.00\u00AC");
             buildTaskData(job, 1);
         },
         "ExportTasks");
@@ -77,9 +77,9 @@ void exportScriptFDX(ExportJob& run)
 {
     ExportRun::write(run, "Export Failed: ExportModule.exportScriptFDX", QStringLiteral("ExportOutline"),
                      QStringLiteral(".fdx"), [&] {
-                         buildOutlineData(run, buildHFData(), 2);
-                         const bool written = !gathered.text.isEmpty() && FinalDraftModule::buildFDX(run);
-                         if (!written && ExportFile.Exists() && !gathered.text.isEmpty())
+                         buildOutlineData(run, buildHFData(run), 2);
+                         const bool written = !run.gathered.text.isEmpty() && FinalDraftModule::buildFDX(run);
+                         if (!written && run.ExportFile.Exists() && !run.gathered.text.isEmpty())
                              ExportRun::showFailure(
                                  run, QStringLiteral("Error: Final Draft File could not be created."),
                                  busyExplanation);

@@ -9,10 +9,10 @@
 
 namespace ExportModule {
 
-QString getExportValue(const QString& key)
+QString getExportValue(const ExportJob& run, const QString& key)
 {
     return withTrail("ExportModule.getExportValue",
-                     [&] { return OptionFlags::digit(exportDictionary, key); });
+                     [&] { return OptionFlags::digit(run.gathered.options, key); });
 }
 
 void savePrefs(const ExportJob& run, const QString& action)
@@ -20,15 +20,15 @@ void savePrefs(const ExportJob& run, const QString& action)
     withTrail("ExportModule.savePrefs", [&] {
         QString digits;
         for (const QString& key : OptionFlags::keysOf(action))
-            digits += getExportValue(key);
+            digits += getExportValue(run, key);
         PrefContainer& prefs = App::instance().prefs();
         prefs.PutString(action, digits);
         // The split choice the pages were written with, offered again next time.
-        if (exportDictionary.HasKey(QStringLiteral("html")))
+        if (run.gathered.options.HasKey(QStringLiteral("html")))
             prefs.PutBoolean(QStringLiteral("splitHTML"), run.splitHTML);
-        if (exportDictionary.HasKey(QStringLiteral("color")))
+        if (run.gathered.options.HasKey(QStringLiteral("color")))
             prefs.PutColor(QStringLiteral("ExportColor"),
-                           exportDictionary.Value(QStringLiteral("color")).value<QColor>());
+                           run.gathered.options.Value(QStringLiteral("color")).value<QColor>());
     });
 }
 

@@ -15,9 +15,9 @@ namespace {
 // Three quarters of an inch in whole pixels: the margins of every kind but the script.
 constexpr int defaultMargin = 54;
 
-bool isKind(const char* kind)
+bool isKind(const ExportJob& run, const char* kind)
 {
-    return exportAction.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
+    return run.gathered.action.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
 }
 
 int pref(const QString& name)
@@ -26,51 +26,53 @@ int pref(const QString& name)
 }
 
 // The field whose font a kind exports in; none for a kind it leaves as it was.
-CanvasField* fontField()
+CanvasField* fontField(const ExportJob& run)
 {
-    if (isKind("Outline") || isKind("Profile") || isKind("Arc"))
+    if (isKind(run, "Outline") || isKind(run, "Profile") || isKind(run, "Arc"))
         return &OutputHost::titleField();
-    if (isKind("Script") || isKind("Spotlight"))
+    if (isKind(run, "Script") || isKind(run, "Spotlight"))
         return &OutputHost::scriptField();
-    if (isKind("Tasks"))
+    if (isKind(run, "Tasks"))
         return &OutputHost::storyTaskTitleField();
     return nullptr;
 }
 
 // The header and footer sizes and margins: the kind's preferences for the outline kinds, the body's
 // measures for the reports, which keep their footers as they were.
-void setHeaderFooterMeasures(const CanvasField* field)
+void setHeaderFooterMeasures(ExportJob& run, const CanvasField* field)
 {
     for (const char* kind : {"Outline", "Script", "Notes"}) {
-        if (!isKind(kind))
+        if (!isKind(run, kind))
             continue;
         const QString k = QLatin1String(kind);
-        hSize = pref(k + QStringLiteral("HFontSize"));
-        hLM = pref(k + QStringLiteral("HLM"));
-        hRM = pref(k + QStringLiteral("HRM"));
-        fSize = pref(k + QStringLiteral("FFontSize"));
-        fLM = pref(k + QStringLiteral("FLM"));
-        fRM = pref(k + QStringLiteral("FRM"));
+        run.hSize = pref(k + QStringLiteral("HFontSize"));
+        run.hLM = pref(k + QStringLiteral("HLM"));
+        run.hRM = pref(k + QStringLiteral("HRM"));
+        run.fSize = pref(k + QStringLiteral("FFontSize"));
+        run.fLM = pref(k + QStringLiteral("FLM"));
+        run.fRM = pref(k + QStringLiteral("FRM"));
         return;
     }
-    if (field && (isKind("Tasks") || isKind("Spotlight") || isKind("Profile") || isKind("Arc"))) {
-        hSize = field->TextSize;
-        hLM = leftMargin;
-        hRM = rightMargin;
+    if (field &&
+        (isKind(run, "Tasks") || isKind(run, "Spotlight") || isKind(run, "Profile") || isKind(run, "Arc"))) {
+        run.hSize = field->TextSize;
+        run.hLM = run.leftMargin;
+        run.hRM = run.rightMargin;
     }
 }
 
-void setSceneNumbers(const CanvasField& script)
+void setSceneNumbers(ExportJob& run, const CanvasField& script)
 {
-    exportSceneNumbers = isKind("Script") && exportDictionary.HasKey(QStringLiteral("scenenumbering")) &&
-                         exportDictionary.Value(QStringLiteral("scenenumbering")).toBool();
-    const bool fromField = exportSceneNumbers && (script.sceneNumberLeft || script.sceneNumberRight);
-    exportSceneNumberLeft = fromField ? script.sceneNumberLeft : exportSceneNumbers;
-    exportSceneNumberRight = fromField ? script.sceneNumberRight : exportSceneNumbers;
+    run.exportSceneNumbers = isKind(run, "Script") &&
+                             run.gathered.options.HasKey(QStringLiteral("scenenumbering")) &&
+                             run.gathered.options.Value(QStringLiteral("scenenumbering")).toBool();
+    const bool fromField = run.exportSceneNumbers && (script.sceneNumberLeft || script.sceneNumberRight);
+    run.exportSceneNumberLeft = fromField ? script.sceneNumberLeft : run.exportSceneNumbers;
+    run.exportSceneNumberRight = fromField ? script.sceneNumberRight : run.exportSceneNumbers;
     const FieldPageSettings& page = script.pageSettings();
-    exportSceneNumberLM = fromField ? page.sceneNumberLM : float(defaultMargin);
-    exportSceneNumberRM = fromField ? page.sceneNumberRM : float(defaultMargin);
-    exportSceneNumberBold = fromField && page.sceneNumberBold;
+    run.exportSceneNumberLM = fromField ? page.sceneNumberLM : float(defaultMargin);
+    run.exportSceneNumberRM = fromField ? page.sceneNumberRM : float(defaultMargin);
+    run.exportSceneNumberBold = fromField && page.sceneNumberBold;
 }
 
 } // namespace
@@ -78,35 +80,35 @@ void setSceneNumbers(const CanvasField& script)
 void resetExport(ExportJob& run)
 {
     withTrail("ExportModule.resetExport", [&] {
-        gathered.clearProps();
-        gathered.text.clear();
-        gathered.stepEndPos.clear();
-        gathered.contentStartPos.clear();
+        run.gathered.clearProps();
+        run.gathered.text.clear();
+        run.gathered.stepEndPos.clear();
+        run.gathered.contentStartPos.clear();
         run.unicodeEncoding = pref(QStringLiteral("PlainTextEncoding")) != 0;
-        gathered.stepColorDict.clear();
-        const CanvasField* field = fontField();
+        run.gathered.stepColorDict.clear();
+        const CanvasField* field = fontField(run);
         if (field) {
-            exportFont = field->TextFont;
-            exportSize = field->TextSize;
+            run.exportFont = field->TextFont;
+            run.exportSize = field->TextSize;
         }
         Methods::ProcessingData = true;
         Methods::ShowStatusBar(false);
         const CanvasField& titlePage = OutputHost::titlePageField();
-        titlePageFont = titlePage.TextFont;
-        titlePageSize = titlePage.TextSize;
+        run.titlePageFont = titlePage.TextFont;
+        run.titlePageSize = titlePage.TextSize;
         const CanvasField& script = OutputHost::scriptField();
-        pageWidth = script.PageWidth;
-        pageHeight = script.PageHeight;
-        const bool isScript = isKind("Script");
-        leftMargin = isScript ? script.LeftMargin : defaultMargin;
-        rightMargin = isScript ? script.RightMargin : defaultMargin;
-        TopMargin = isScript ? script.TopMargin : defaultMargin;
-        BottomMargin = isScript ? script.BottomMargin : defaultMargin;
-        setHeaderFooterMeasures(field);
-        useCustomFont = !App::instance().prefs().GetBoolean(QStringLiteral("UseDefaultSystemFont")) &&
-                        (exportDictionary.HasKey(QStringLiteral("pdf")) ||
-                         exportDictionary.HasKey(QStringLiteral("rtf")));
-        setSceneNumbers(script);
+        run.pageWidth = script.PageWidth;
+        run.pageHeight = script.PageHeight;
+        const bool isScript = isKind(run, "Script");
+        run.leftMargin = isScript ? script.LeftMargin : defaultMargin;
+        run.rightMargin = isScript ? script.RightMargin : defaultMargin;
+        run.TopMargin = isScript ? script.TopMargin : defaultMargin;
+        run.BottomMargin = isScript ? script.BottomMargin : defaultMargin;
+        setHeaderFooterMeasures(run, field);
+        run.useCustomFont = !App::instance().prefs().GetBoolean(QStringLiteral("UseDefaultSystemFont")) &&
+                            (run.gathered.options.HasKey(QStringLiteral("pdf")) ||
+                             run.gathered.options.HasKey(QStringLiteral("rtf")));
+        setSceneNumbers(run, script);
     });
 }
 

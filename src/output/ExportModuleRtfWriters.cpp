@@ -11,15 +11,15 @@
 void ExportRun::writeRTF(ExportJob& run, bool header, bool footer, bool titlePage)
 {
     QByteArray bytes;
-    if (!ExportModule::gathered.text.isEmpty()) {
-        const QString document = RTFModule::buildRTF(header, footer, titlePage);
+    if (!run.gathered.text.isEmpty()) {
+        const QString document = RTFModule::buildRTF(run, header, footer, titlePage);
         const TextEncoding encoding = UtilityModule::GetTextEncodingFromCodePage(QString(), 0);
         if (!encodesWhole(encoding, document)) {
             showFailure(run, QStringLiteral("Export Failed."),
                         QStringLiteral("The document holds characters its code page cannot hold."));
             return;
         }
-        ExportModule::gathered.text = document;
+        run.gathered.text = document;
         bytes = encoding.encode(document);
     }
     if (!commit(run, bytes))
@@ -30,7 +30,7 @@ namespace ExportModule {
 
 namespace {
 
-void exportReportRTF(ExportJob& run, const char* trail, void (*gather)(const ExportJob&), const char* kind)
+void exportReportRTF(ExportJob& run, const char* trail, void (*gather)(ExportJob&), const char* kind)
 {
     ExportRun::write(run, trail, QLatin1String(kind), QStringLiteral(".rtf"), [&] {
         gather(run);
@@ -44,9 +44,9 @@ void exportOutlineRTF(ExportJob& run)
 {
     ExportRun::write(run, "Export Failed: ExportModule.exportOutlineRTF", QStringLiteral("ExportOutline"),
                      QStringLiteral(".rtf"), [&] {
-                         buildOutlineData(run, buildHFData(), 1);
-                         ExportRun::writeRTF(run, gathered.option("header"), gathered.option("footer"),
-                                             gathered.option("titlepage"));
+                         buildOutlineData(run, buildHFData(run), 1);
+                         ExportRun::writeRTF(run, run.gathered.option("header"),
+                                             run.gathered.option("footer"), run.gathered.option("titlepage"));
                      });
 }
 
@@ -54,9 +54,9 @@ void exportTasksRTF(ExportJob& run)
 {
     ExportRun::write(run, "Export Failed: ExportModule.exportTasksRTF", QStringLiteral("ExportTasks"),
                      QStringLiteral(".rtf"), [&] {
-                         const bool header = gathered.option("header");
+                         const bool header = run.gathered.option("header");
                          if (header)
-                             setHF(ExportRun::tasksTitle(),
+                             setHF(run, ExportRun::tasksTitle(),
                                    QStringLiteral("1|10100000000000100000.000.00\u00AC"),
                                    QStringLiteral("header"));
                          buildTaskData(run, 1);

@@ -16,16 +16,16 @@ QByteArray getScheduleHeader()
 bool buildSchedule(ExportJob& run)
 {
     return withTrail("ExportModule.buildSchedule", [&] {
-        createFontArrays(exportFont, exportSize);
-        chopPropsBreak();
-        gathered.text = UtilityModule::convertText(gathered.text);
-        pageWrap();
-        if (lines < 1)
+        createFontArrays(run, run.exportFont, run.exportSize);
+        chopPropsBreak(run);
+        run.gathered.text = UtilityModule::convertText(run.gathered.text);
+        pageWrap(run);
+        if (run.lines < 1)
             return false;
-        const int textArea =
-            pageHeight - (getHeaderOffset() + TopMargin) - (getFooterOffset() + BottomMargin);
-        const ScheduleBuilder::Layout layout{gathered.text, gathered.props, propsCount,
-                                             PageAtLine,    lineHeight,     textArea / 8};
+        const int textArea = run.pageHeight - (getHeaderOffset(run) + run.TopMargin) -
+                             (getFooterOffset(run) + run.BottomMargin);
+        const ScheduleBuilder::Layout layout{run.gathered.text, run.gathered.props, run.gathered.propsCount,
+                                             run.PageAtLine,    run.lineHeight,     textArea / 8};
         const QByteArray file = ScheduleBuilder(layout).build();
         OutputHost::fillProgress();
         return ExportRun::commit(run, file);
@@ -38,8 +38,8 @@ void exportScriptSEX(ExportJob& run)
         run, "Export Failed: ExportModule.exportScriptSEX", QStringLiteral("ExportOutline"),
         QStringLiteral(".sex"), [&] {
             buildOutlineData(run, 6, 2);
-            const bool written = !gathered.text.isEmpty() && buildSchedule(run);
-            if (!written && ExportFile.Exists() && !gathered.text.isEmpty())
+            const bool written = !run.gathered.text.isEmpty() && buildSchedule(run);
+            if (!written && run.ExportFile.Exists() && !run.gathered.text.isEmpty())
                 ExportRun::showFailure(
                     run, QStringLiteral("Error: Scheduling File could not be created."),
                     QStringLiteral("If the document is already open please close it and try again."));

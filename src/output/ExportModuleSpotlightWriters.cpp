@@ -41,17 +41,17 @@ QString spotlightHeading(const ExportJob& run)
 
 // Every entry a paragraph followed by an empty one; with marks each step heading is keyed white, so the
 // PDF bookmarks it without a colour band.
-void buildSpotlightText(const ExportJob& run, bool marks)
+void buildSpotlightText(ExportJob& run, bool marks)
 {
     for (const QString& entry : run.spotlightLines) {
         const bool mark = marks && isStepHeading(entry);
         if (mark)
-            gathered.stepColorDict.insert(gathered.upperBound() + 1, QColor(255, 255, 255));
-        setProps(entry + CR + CR, runOf(entry));
+            run.gathered.stepColorDict.insert(run.gathered.upperBound() + 1, QColor(255, 255, 255));
+        setProps(run, entry + CR + CR, runOf(entry));
         if (mark)
-            addStepEnd(gathered.upperBound());
+            addStepEnd(run, run.gathered.upperBound());
     }
-    propsCount = gathered.upperBound();
+    run.gathered.propsCount = run.gathered.upperBound();
 }
 
 // Heading, blank line, then each entry with a blank line after it but the last, which ends the file.
@@ -83,7 +83,7 @@ void exportSpotlightRTF(ExportJob& run)
     ExportRun::write(run, "Export Failed: ExportModule.exportSpotlightRTF", QStringLiteral("ExportSpotlight"),
                      QStringLiteral(".rtf"), [&] {
                          if (!run.spotlightLines.isEmpty())
-                             setHF(spotlightHeading(run), headingRunRTF, QStringLiteral("header"));
+                             setHF(run, spotlightHeading(run), headingRunRTF, QStringLiteral("header"));
                          buildSpotlightText(run, false);
                          ExportRun::writeRTF(run, true, false, false);
                      });
@@ -96,10 +96,10 @@ void exportSpotlightHTML(ExportJob& run)
                          const QString heading =
                              run.spotlightLines.isEmpty() ? QString() : spotlightHeading(run);
                          buildSpotlightText(run, false);
-                         gathered.text = UtilityModule::convertText(gathered.text);
-                         plainWrap();
-                         if (!gathered.text.isEmpty() && lines > 1)
-                             OutputHost::setProgressMaximum(lines);
+                         run.gathered.text = UtilityModule::convertText(run.gathered.text);
+                         plainWrap(run);
+                         if (!run.gathered.text.isEmpty() && run.lines > 1)
+                             OutputHost::setProgressMaximum(run.lines);
                          ExportRun::writePages(run, heading);
                      });
 }
@@ -109,8 +109,8 @@ void exportSpotlightPDF(ExportJob& run)
     ExportRun::write(run, "Export Failed: ExportModule.exportSpotlightPDF", QStringLiteral("ExportSpotlight"),
                      QStringLiteral(".pdf"), [&] {
                          if (!run.spotlightLines.isEmpty()) {
-                             exportHText = spotlightHeading(run);
-                             exportHStyle = headingRunPDF;
+                             run.gathered.headerText = spotlightHeading(run);
+                             run.gathered.headerStyle = headingRunPDF;
                          }
                          buildSpotlightText(run, true);
                          ExportRun::writePDF(run);

@@ -74,13 +74,13 @@ std::optional<QString> singleCharacter(const ExportJob& run)
                                          : std::nullopt;
 }
 
-QString outlineTitle()
+QString outlineTitle(const ExportJob& run)
 {
-    if (sameText(exportAction, QLatin1String("Outline")))
+    if (sameText(run.gathered.action, QLatin1String("Outline")))
         return QStringLiteral("Save Outline");
-    if (sameText(exportAction, QLatin1String("Script")))
+    if (sameText(run.gathered.action, QLatin1String("Script")))
         return QStringLiteral("Save Script");
-    if (sameText(exportAction, QLatin1String("Notes")))
+    if (sameText(run.gathered.action, QLatin1String("Notes")))
         return QStringLiteral("Save Notes");
     return {};
 }
@@ -110,8 +110,8 @@ std::optional<SaveSettings> settingsOf(const ExportJob& run, const QString& acti
                             QStringLiteral(".sex"), t + QStringLiteral(".sex")};
     if (sameText(action, QLatin1String("ZeruDezeri"))) {
         // The bitmap stands in for the picture format Qt cannot write.
-        const bool bitmap =
-            !exportDictionary.HasKey(QStringLiteral("jpg")) && exportDictionary.HasKey(QStringLiteral("bmp"));
+        const bool bitmap = !run.gathered.options.HasKey(QStringLiteral("jpg")) &&
+                            run.gathered.options.HasKey(QStringLiteral("bmp"));
         const QString extension = bitmap ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
         return SaveSettings{QStringLiteral("Save ZeruDezeri Graph"),
                             bitmap ? QStringLiteral("Bitmap") : QStringLiteral("JPEG"), extension,
@@ -128,7 +128,7 @@ std::optional<SaveSettings> settingsOf(const ExportJob& run, const QString& acti
             return std::nullopt;
         const auto [type, extension] = formatOf(suffix);
         if (kind == QLatin1String("Outline"))
-            return SaveSettings{outlineTitle(), type, extension, t + extension};
+            return SaveSettings{outlineTitle(run), type, extension, t + extension};
         if (kind == QLatin1String("Spotlight"))
             return SaveSettings{QStringLiteral("Save Dialogue Spotlight"), type, extension,
                                 QStringLiteral("Dialogue Spotlight - ") +
@@ -186,7 +186,7 @@ void showMessage(const QString& heading, const QString& explanation)
 bool getExportFile(ExportJob& run, const QString& action)
 {
     return withTrail("ExportModule.getExportFile", [&] {
-        ExportFile = FolderItem();
+        run.ExportFile = FolderItem();
         run.exportCommitted = false;
         run.exportWriteFailure.clear();
         const std::optional<SaveSettings> settings = settingsOf(run, action);
@@ -206,7 +206,7 @@ bool getExportFile(ExportJob& run, const QString& action)
         // The extension is part of the name the dialog asked about, so an overwrite it confirmed is the
         // one that happens. The older file stays where it is: a writer replaces it only once its new
         // content is whole.
-        ExportFile = FolderItem(withExtension(chosen, chosenExtension(*settings)));
+        run.ExportFile = FolderItem(withExtension(chosen, chosenExtension(*settings)));
         return true;
     });
 }
@@ -226,12 +226,12 @@ void checkExportFile(const ExportJob& run, const QString& action)
 {
     withTrail("ExportModule.checkExportFile", [&] {
         // Only this run's commit counts: a file left from an earlier export is no result of this one.
-        if (!run.exportCommitted || !ExportFile.Exists())
+        if (!run.exportCommitted || !run.ExportFile.Exists())
             return;
         savePrefs(run, action);
-        const QString path = ExportFile.AbsolutePath();
+        const QString path = run.ExportFile.AbsolutePath();
         const bool launch = App::instance().prefs().GetBoolean(QStringLiteral("launchExport")) &&
-                            !exportDictionary.HasKey(QStringLiteral("sex"));
+                            !run.gathered.options.HasKey(QStringLiteral("sex"));
         const QString explanation = successExplanation(run, path);
         // The change of encoding is news the user needs even when the file opens at once.
         const bool told = !launch || run.exportWrittenAsUTF8;

@@ -21,24 +21,24 @@ void commitPlainText(ExportJob& run, const QString& text, bool bom)
 }
 
 // The gathered report, one line a paragraph, after the header or title line (with its empty line).
-QString reportText(const QString& firstLine, Progress progress)
+QString reportText(ExportJob& run, const QString& firstLine, Progress progress)
 {
     QString text = firstLine.isEmpty() ? QString() : firstLine + QStringLiteral("\n\n");
-    if (gathered.text.isEmpty())
+    if (run.gathered.text.isEmpty())
         return text;
-    gathered.text = UtilityModule::convertText(gathered.text);
-    plainWrap();
-    text += PlainTextReport::reportLines(false, false, progress);
+    run.gathered.text = UtilityModule::convertText(run.gathered.text);
+    plainWrap(run);
+    text += PlainTextReport::reportLines(run, false, false, progress);
     return text;
 }
 
 // The profile and arc reports, whose gatherers alone move the progress.
-void exportReportTXT(ExportJob& run, const char* trail, void (*gather)(const ExportJob&), const char* kind)
+void exportReportTXT(ExportJob& run, const char* trail, void (*gather)(ExportJob&), const char* kind)
 {
     ExportRun::write(run, trail, QLatin1String(kind), QStringLiteral(".txt"), [&] {
         gather(run);
-        const bool bom = run.unicodeEncoding && !gathered.text.isEmpty();
-        commitPlainText(run, reportText({}, Progress::none), bom);
+        const bool bom = run.unicodeEncoding && !run.gathered.text.isEmpty();
+        commitPlainText(run, reportText(run, {}, Progress::none), bom);
     });
 }
 
@@ -50,22 +50,23 @@ void exportOutlineTXT(ExportJob& run)
         run, "Export Failed: ExportModule.exportOutlineTXT", QStringLiteral("ExportOutline"),
         QStringLiteral(".txt"), [&] {
             const PrefContainer& prefs = App::instance().prefs();
-            const bool layout = gathered.option("layout");
+            const bool layout = run.gathered.option("layout");
             if (layout)
-                createFontArrays(QStringLiteral("Courier"), 12);
-            const QString stored = prefs.GetString(exportAction + QStringLiteral("Header"));
+                createFontArrays(run, QStringLiteral("Courier"), 12);
+            const QString stored = prefs.GetString(run.gathered.action + QStringLiteral("Header"));
             const QString header =
-                gathered.option("header") ? PlainTextReport::headerLine(stored, layout) : QString();
-            buildOutlineData(run, ExportRun::outlineColumn(), 2);
-            const bool bom = run.unicodeEncoding && (!gathered.text.isEmpty() || !header.isEmpty());
+                run.gathered.option("header") ? PlainTextReport::headerLine(run, stored, layout) : QString();
+            buildOutlineData(run, ExportRun::outlineColumn(run), 2);
+            const bool bom = run.unicodeEncoding && (!run.gathered.text.isEmpty() || !header.isEmpty());
             QString text = header.isEmpty() ? QString() : header + QStringLiteral("\n\n");
-            chopPropsBreak();
-            if (!gathered.text.isEmpty()) {
-                gathered.text = UtilityModule::convertText(gathered.text);
-                layout ? pageWrap() : plainWrap();
-                const bool capitals = gathered.isScript() && prefs.GetBoolean(QStringLiteral("ScriptMode"));
-                text += PlainTextReport::reportLines(layout, capitals, Progress::perLine);
-                if (lines >= 1)
+            chopPropsBreak(run);
+            if (!run.gathered.text.isEmpty()) {
+                run.gathered.text = UtilityModule::convertText(run.gathered.text);
+                layout ? pageWrap(run) : plainWrap(run);
+                const bool capitals =
+                    run.gathered.isScript() && prefs.GetBoolean(QStringLiteral("ScriptMode"));
+                text += PlainTextReport::reportLines(run, layout, capitals, Progress::perLine);
+                if (run.lines >= 1)
                     OutputHost::fillProgress();
             }
             commitPlainText(run, text, bom);
@@ -77,13 +78,13 @@ void exportTasksTXT(ExportJob& run)
     ExportRun::write(run, "Export Failed: ExportModule.exportTasksTXT", QStringLiteral("ExportTasks"),
                      QStringLiteral(".txt"), [&] {
                          const QString title =
-                             gathered.option("header") ? ExportRun::tasksTitle() : QString();
+                             run.gathered.option("header") ? ExportRun::tasksTitle() : QString();
                          buildTaskData(run, 2);
                          const bool bom =
-                             run.unicodeEncoding && (!gathered.text.isEmpty() || !title.isEmpty());
-                         const bool lined = !gathered.text.isEmpty();
-                         const QString text = reportText(title, Progress::perLine);
-                         if (lined && lines >= 1)
+                             run.unicodeEncoding && (!run.gathered.text.isEmpty() || !title.isEmpty());
+                         const bool lined = !run.gathered.text.isEmpty();
+                         const QString text = reportText(run, title, Progress::perLine);
+                         if (lined && run.lines >= 1)
                              OutputHost::fillProgress();
                          commitPlainText(run, text, bom);
                      });

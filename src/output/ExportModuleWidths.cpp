@@ -7,36 +7,36 @@
 
 namespace ExportModule {
 
-void createFontArrays(const QString& font, int size)
+void createFontArrays(ExportJob& run, const QString& font, int size)
 {
     withTrail("ExportModule.createFontArrays", [&] {
         auto picture = std::make_shared<Picture>(100, 100);
         Graphics& screen = picture->graphics();
         screen.TextFont = font;
         screen.TextSize = size;
-        lineHeight = NumberText::toInt32(screen.TextHeight());
-        bracketWidth = NumberText::toInt32(screen.StringWidth(QStringLiteral("(")));
-        spaceWidth = NumberText::toInt32(screen.StringWidth(QStringLiteral(" ")));
-        exportWidths.reset(
+        run.lineHeight = NumberText::toInt32(screen.TextHeight());
+        run.bracketWidth = NumberText::toInt32(screen.StringWidth(QStringLiteral("(")));
+        run.spaceWidth = NumberText::toInt32(screen.StringWidth(QStringLiteral(" ")));
+        run.exportWidths.reset(
             WidthTables::onGraphics([picture]() -> Graphics& { return picture->graphics(); }, font, size));
         for (char16_t code = 1; code < WidthTables::tableSize; ++code) {
             const QString character(QChar{code});
             for (int style = 0; style < 4; ++style) {
                 WidthTables::setStyle(screen, style);
-                exportWidths.append(style, NumberText::toInt32(screen.StringWidth(character)));
+                run.exportWidths.append(style, NumberText::toInt32(screen.StringWidth(character)));
             }
         }
         WidthTables::setStyle(screen, 0);
-        exportPic = std::move(picture);
+        run.exportPic = std::move(picture);
     });
 }
 
-int getStringWidth(int position, bool upper)
+int getStringWidth(ExportJob& run, int position, bool upper)
 {
     return withTrail("ExportModule.getStringWidth", [&] {
-        const QString& body = upper ? exportCapitals.of(gathered.text) : gathered.text;
+        const QString& body = upper ? run.exportCapitals.of(run.gathered.text) : run.gathered.text;
         return NumberText::toInt32(
-            exportWidths.widthAt(body, gathered.props, gathered.upperBound(), position));
+            run.exportWidths.widthAt(body, run.gathered.props, run.gathered.upperBound(), position));
     });
 }
 

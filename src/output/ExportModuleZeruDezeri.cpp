@@ -98,7 +98,7 @@ std::shared_ptr<Picture> createGraph(const ExportJob& run, const ZeruDezeriSourc
 {
     return withTrail("ExportModule.createGraph", [&] {
         auto picture = std::make_shared<Picture>(pictureWidth, pictureHeight);
-        drawViews(*picture, sources, run.exportFactors, exportDictionary);
+        drawViews(*picture, sources, run.exportFactors, run.gathered.options);
         return picture;
     });
 }
@@ -106,7 +106,7 @@ std::shared_ptr<Picture> createGraph(const ExportJob& run, const ZeruDezeriSourc
 void exportZeruDezeri(ExportJob& run, const ZeruDezeriSources& sources)
 {
     withTrail("Export Failed: ExportModule.exportZeruDezeri", [&] {
-        if (ExportFile.AbsolutePath().isEmpty()) {
+        if (run.ExportFile.AbsolutePath().isEmpty()) {
             errorMessage(run);
             return;
         }

@@ -33,7 +33,7 @@ void ExportRun::write(ExportJob& run, const char* trail, const QString& kind, co
 {
     withTrail(trail, [&] {
         run.exportWriteFailure.clear();
-        if (ExportModule::ExportFile.AbsolutePath().isEmpty()) {
+        if (run.ExportFile.AbsolutePath().isEmpty()) {
             ExportModule::errorMessage(run);
             return;
         }
@@ -68,7 +68,7 @@ void ExportRun::finalize(const ExportJob& run, const QString& kind, const QStrin
 
 bool ExportRun::commit(ExportJob& run, const QByteArray& bytes)
 {
-    AtomicFileWriter writer(ExportModule::ExportFile.AbsolutePath());
+    AtomicFileWriter writer(run.ExportFile.AbsolutePath());
     writer.write(bytes);
     if (!writer.commit()) {
         run.exportWriteFailure = writer.errorString();
@@ -104,11 +104,11 @@ QString ExportRun::withWriteFailure(const ExportJob& run, const QString& explana
     return reason.isEmpty() ? explanation : explanation + u'\n' + reason;
 }
 
-int ExportRun::outlineColumn()
+int ExportRun::outlineColumn(const ExportJob& run)
 {
-    if (ExportModule::exportAction == QLatin1String("Script"))
+    if (run.gathered.action == QLatin1String("Script"))
         return 6;
-    if (ExportModule::exportAction == QLatin1String("Notes"))
+    if (run.gathered.action == QLatin1String("Notes"))
         return 8;
     return 3;
 }

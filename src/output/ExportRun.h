@@ -35,7 +35,7 @@ public:
     // The story tasks' title: the project title, " - DiravAdaro " and its creation date (today's when none).
     static QString tasksTitle();
     // The step column the Outline, Script or Notes report exports: 3, 6 or 8.
-    static int outlineColumn();
+    static int outlineColumn(const ExportJob& run);
     // A failed export's message over the export wizard, titled "Export Failed."; a write that failed in
     // this run adds the system's reason as the explanation's last line.
     static void showFailure(const ExportJob& run, const QString& message, const QString& explanation);

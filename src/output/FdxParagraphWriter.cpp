@@ -36,9 +36,10 @@ int utf8Length(QStringView text)
 
 } // namespace
 
-FdxParagraphWriter::FdxParagraphWriter(XMLStringGenerator& xs, const FinalDraftContext& context, Kind kind)
-    : xs(xs), context(context), kind(kind), font(ExportModule::exportFont), size(ExportModule::exportSize),
-      sceneNumbers(kind == Kind::Script && ExportModule::exportSceneNumbers)
+FdxParagraphWriter::FdxParagraphWriter(XMLStringGenerator& xs, const ExportJob& run,
+                                       const FinalDraftContext& context, Kind kind)
+    : xs(xs), context(context), kind(kind), font(run.exportFont), size(run.exportSize),
+      sceneNumbers(kind == Kind::Script && run.exportSceneNumbers)
 {}
 
 void FdxParagraphWriter::walk(const QString& text, const QList<charProps>& props)

@@ -8,6 +8,7 @@
 #include <QString>
 
 class XMLStringGenerator;
+struct ExportJob;
 
 // Writes the Paragraph and Text elements of an FDX text walk: the script content and the title page
 // (walk), and the pieces the header and footer share with them. Characters gather in a run while their
@@ -49,7 +50,8 @@ public:
         QString colourText() const;
     };
 
-    FdxParagraphWriter(XMLStringGenerator& xs, const FinalDraftContext& context, Kind kind);
+    FdxParagraphWriter(XMLStringGenerator& xs, const ExportJob& run, const FinalDraftContext& context,
+                       Kind kind);
 
     // One Paragraph per paragraph start of the records, and an empty one first for a text that starts
     // with a return; positions count UTF-16 units from 1, record n describing character n, and characters

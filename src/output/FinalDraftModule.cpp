@@ -23,10 +23,10 @@ QByteArray withoutControlCharacters(QByteArray bytes)
     return bytes;
 }
 
-void writeHeaderAndFooter(const FinalDraftContext& context)
+void writeHeaderAndFooter(const ExportJob& run, const FinalDraftContext& context)
 {
     using namespace FinalDraftModule;
-    const GatheredText& gathered = ExportModule::gathered;
+    const GatheredText& gathered = run.gathered;
     const PrefContainer& prefs = App::instance().prefs();
     const bool header = gathered.option("header");
     const bool footer = gathered.option("footer");
@@ -45,19 +45,19 @@ void writeHeaderAndFooter(const FinalDraftContext& context)
                   true);
     if (header) {
         setHFProps(gathered.headerText, gathered.headerStyle);
-        createHeaderFooter(true, context);
+        createHeaderFooter(run, true, context);
     }
     if (footer) {
         setHFProps(gathered.footerText, gathered.footerStyle);
-        createHeaderFooter(false, context);
+        createHeaderFooter(run, false, context);
     }
     xs->Close(true);
 }
 
-void writeDocument(const FinalDraftContext& context)
+void writeDocument(const ExportJob& run, const FinalDraftContext& context)
 {
     using namespace FinalDraftModule;
-    const GatheredText& gathered = ExportModule::gathered;
+    const GatheredText& gathered = run.gathered;
     // About twice the script's characters: tags, indentation and attributes around each run.
     xs = std::make_unique<XMLStringGenerator>(gathered.text.size() * 2 + 65536);
     xs->setIndent("    ");
@@ -66,17 +66,17 @@ void writeDocument(const FinalDraftContext& context)
     xs->Attribute(u"DocumentType", u"Script", true);
     xs->Attribute(u"Template", u"No", true);
     xs->Attribute(u"Version", u"1", true);
-    createContent(context);
+    createContent(run, context);
     if (gathered.option("header") || gathered.option("footer"))
-        writeHeaderAndFooter(context);
+        writeHeaderAndFooter(run, context);
     createPageLayout();
-    createElements(context);
+    createElements(run, context);
     if (gathered.option("titlepage"))
-        createTitlePage(context);
+        createTitlePage(run, context);
     createSmartType();
-    createMoreContinued();
-    if (ExportModule::exportSceneNumbers)
-        createSceneNumbers(context);
+    createMoreContinued(run);
+    if (run.exportSceneNumbers)
+        createSceneNumbers(run, context);
     xs->CloseAll();
 }
 
@@ -88,7 +88,7 @@ bool saveChecked(ExportJob& run, const QByteArray& bytes)
 
 bool build(ExportJob& run, const FinalDraftContext& context)
 {
-    writeDocument(context);
+    writeDocument(run, context);
     return saveChecked(run, withoutControlCharacters(FinalDraftModule::xs->bytes()));
 }
 
@@ -99,7 +99,7 @@ namespace FinalDraftModule {
 bool buildFDX(ExportJob& run)
 {
     return withTrail("FinalDraftModule.buildFDX", [&] {
-        return build(run, FinalDraftContext::fromHost(ExportModule::gathered.option("titlepage")));
+        return build(run, FinalDraftContext::fromHost(run.gathered.option("titlepage")));
     });
 }
 
@@ -108,21 +108,21 @@ bool buildFDX(ExportJob& run, const FinalDraftContext& context)
     return withTrail("FinalDraftModule.buildFDX", [&] { return build(run, context); });
 }
 
-void createContent(const FinalDraftContext& context)
+void createContent(const ExportJob& run, const FinalDraftContext& context)
 {
     withTrail("FinalDraftModule.createCpntent", [&] {
         xs->Open(u"Content", true);
-        FdxParagraphWriter(*xs, context, FdxParagraphWriter::Kind::Script)
-            .walk(ExportModule::gathered.text, ExportModule::gathered.props);
+        FdxParagraphWriter(*xs, run, context, FdxParagraphWriter::Kind::Script)
+            .walk(run.gathered.text, run.gathered.props);
         xs->Close(true);
     });
 }
 
-void createTitlePage(const FinalDraftContext& context)
+void createTitlePage(const ExportJob& run, const FinalDraftContext& context)
 {
     xs->Open(u"TitlePage", true);
     xs->Open(u"Content", true);
-    FdxParagraphWriter(*xs, context, FdxParagraphWriter::Kind::TitlePage)
+    FdxParagraphWriter(*xs, run, context, FdxParagraphWriter::Kind::TitlePage)
         .walk(context.titlePageText, context.titlePageProps);
     xs->Close(true);
     xs->Close(true);

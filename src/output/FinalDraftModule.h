@@ -20,19 +20,19 @@ inline std::unique_ptr<XMLStringGenerator> xs;
 // The records of the header or footer text last decoded; record 0 a blank.
 inline QList<charProps> HFProps;
 
-// Writes the whole document and commits it to ExportModule::ExportFile for the run. False, with no file
+// Writes the whole document and commits it to the run's ExportFile. False, with no file
 // written, when the document does not parse back as XML or the file cannot be written whole.
 bool buildFDX(ExportJob& run);
 bool buildFDX(ExportJob& run, const FinalDraftContext& context);
 
-void createContent(const FinalDraftContext& context);
+void createContent(const ExportJob& run, const FinalDraftContext& context);
 void setHFProps(const QString& text, const QString& style);
-void createHeaderFooter(bool isHeader, const FinalDraftContext& context);
+void createHeaderFooter(const ExportJob& run, bool isHeader, const FinalDraftContext& context);
 void createPageLayout();
-void createElements(const FinalDraftContext& context);
-void createTitlePage(const FinalDraftContext& context);
+void createElements(const ExportJob& run, const FinalDraftContext& context);
+void createTitlePage(const ExportJob& run, const FinalDraftContext& context);
 void createSmartType();
-void createMoreContinued();
-void createSceneNumbers(const FinalDraftContext& context);
+void createMoreContinued(const ExportJob& run);
+void createSceneNumbers(const ExportJob& run, const FinalDraftContext& context);
 
 } // namespace FinalDraftModule

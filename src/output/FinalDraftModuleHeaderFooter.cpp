@@ -120,13 +120,13 @@ void setHFProps(const QString& text, const QString& style)
     HFProps = HeaderFooterRecords::read(text, style);
 }
 
-void createHeaderFooter(bool isHeader, const FinalDraftContext& context)
+void createHeaderFooter(const ExportJob& run, bool isHeader, const FinalDraftContext& context)
 {
-    const QString& text = isHeader ? ExportModule::gathered.headerText : ExportModule::gathered.footerText;
+    const QString& text = isHeader ? run.gathered.headerText : run.gathered.footerText;
     const int size = App::instance().prefs().GetInteger(isHeader ? QStringLiteral("ScriptHFontSize")
                                                                  : QStringLiteral("ScriptFFontSize"));
     xs->Open(isHeader ? u"Header" : u"Footer", true);
-    HeaderWalk walk(*xs, ExportModule::exportFont, size);
+    HeaderWalk walk(*xs, run.exportFont, size);
     const int end = std::min(static_cast<int>(text.size()), static_cast<int>(HFProps.size()) - 1);
     for (int position = 1; position <= end; ++position) {
         const QChar character = text.at(position - 1);

@@ -43,15 +43,15 @@ QString yesNo(bool value)
     return UtilityModule::GetBooleanStringFromValue(value);
 }
 
-void writeFontSpec(XMLStringGenerator& xs, const QString& style)
+void writeFontSpec(const ExportJob& run, XMLStringGenerator& xs, const QString& style)
 {
     xs.Open(u"FontSpec", true);
     xs.Attribute(u"AdornmentStyle", u"0", true);
     xs.Attribute(u"Background", u"#FFFFFFFFFFFF", true);
     xs.Attribute(u"Color", u"#000000000000", true);
-    xs.Attribute(u"Font", ExportModule::exportFont, true);
+    xs.Attribute(u"Font", run.exportFont, true);
     xs.Attribute(u"RevisionID", u"0", true);
-    xs.Attribute(u"Size", QString::number(ExportModule::exportSize), true);
+    xs.Attribute(u"Size", QString::number(run.exportSize), true);
     xs.Attribute(u"Style", style, true);
     xs.Close(true);
 }
@@ -64,13 +64,14 @@ QString elementRightIndent(const FinalDraftContext& context, const QString& righ
     return val(indent) > 8 ? QStringLiteral("8.00") : indent;
 }
 
-void writeElement(XMLStringGenerator& xs, const FinalDraftContext& context, const ElementRow& row)
+void writeElement(const ExportJob& run, XMLStringGenerator& xs, const FinalDraftContext& context,
+                  const ElementRow& row)
 {
     const QString key = QLatin1String(row.key);
     const auto preference = [&](const char* suffix) -> QString { return key + QLatin1String(suffix); };
     xs.Open(u"ElementSettings", true);
     xs.Attribute(u"Type", row.type, true);
-    writeFontSpec(xs, QString::fromUtf16(row.style));
+    writeFontSpec(run, xs, QString::fromUtf16(row.style));
     xs.Open(u"ParagraphSpec", true);
     FdxParagraphWriter::writeFormat(
         xs, {UtilityModule::GetAlignmentFromNumber(prefs().GetInteger(preference("Alignment"))),
@@ -107,10 +108,10 @@ QString pointsText(float points)
 
 namespace FinalDraftModule {
 
-void createElements(const FinalDraftContext& context)
+void createElements(const ExportJob& run, const FinalDraftContext& context)
 {
     for (const ElementRow& row : elementRows)
-        writeElement(*xs, context, row);
+        writeElement(run, *xs, context, row);
 }
 
 void createPageLayout()
@@ -149,13 +150,13 @@ void createSmartType()
 
 // The attribute and preference names cross over: the switches "DialogueBottom" ... go to "BottomOfPage"
 // ..., while the attributes of those names carry the labels. The importer maps them back the same way.
-void createMoreContinued()
+void createMoreContinued(const ExportJob& run)
 {
     withTrail("FinalDraftModule.createMoreContinued", [&] {
         const auto text = [](const char* name) { return prefs().GetString(QLatin1String(name)); };
         const auto flag = [](const char* name) { return yesNo(prefs().GetBoolean(QLatin1String(name))); };
         xs->Open(u"MoresAndContinueds", true);
-        writeFontSpec(*xs, QString());
+        writeFontSpec(run, *xs, QString());
         xs->Open(u"DialogueBreaks", true);
         xs->Attribute(u"AutomaticCharacterContinueds", u"No", true);
         xs->Attribute(u"BottomOfPage", flag("DialogueBottom"), true);
@@ -174,7 +175,7 @@ void createMoreContinued()
     });
 }
 
-void createSceneNumbers(const FinalDraftContext& context)
+void createSceneNumbers(const ExportJob& run, const FinalDraftContext& context)
 {
     withTrail("FinalDraftModule.createSceneNumbers", [&] {
         const double right = static_cast<double>(context.pageInches()) -
@@ -182,8 +183,8 @@ void createSceneNumbers(const FinalDraftContext& context)
         xs->Open(u"SceneNumberOptions", true);
         xs->Attribute(u"LeftLocation", prefs().GetString(QStringLiteral("sceneNumberLM")), true);
         xs->Attribute(u"RightLocation", NumberText::Format(right, u"0.00"), true);
-        xs->Attribute(u"ShowNumbersOnLeft", yesNo(ExportModule::exportSceneNumberLeft), true);
-        xs->Attribute(u"ShowNumbersOnRight", yesNo(ExportModule::exportSceneNumberRight), true);
+        xs->Attribute(u"ShowNumbersOnLeft", yesNo(run.exportSceneNumberLeft), true);
+        xs->Attribute(u"ShowNumbersOnRight", yesNo(run.exportSceneNumberRight), true);
         xs->Close(true);
     });
 }

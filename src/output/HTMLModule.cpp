@@ -18,9 +18,9 @@ namespace {
 constexpr qsizetype pageFull = 30000;
 constexpr qsizetype screenplayPageFull = 35000;
 
-bool option(const char* key)
+bool option(const HTMLRun& run, const char* key)
 {
-    return ExportModule::gathered.option(key);
+    return run.job.gathered.option(key);
 }
 
 bool capitalised(int element)
@@ -33,11 +33,11 @@ bool isCue(int element)
     return element == 1 || element == 3 || element == 7;
 }
 
-bool showKey()
+bool showKey(const HTMLRun& run)
 {
-    return option("key") && OutputHost::powerViewList().ListCount() > 0 &&
-           (option("powerview") || option("powerviewblock")) &&
-           (option("title") || option("titlecontent") || kindIs("Arc"));
+    return option(run, "key") && OutputHost::powerViewList().ListCount() > 0 &&
+           (option(run, "powerview") || option(run, "powerviewblock")) &&
+           (option(run, "title") || option(run, "titlecontent") || kindIs(run, "Arc"));
 }
 
 void mark(QByteArray& blockMarks, int pos, HTMLRun::BlockMark which)
@@ -48,7 +48,7 @@ void mark(QByteArray& blockMarks, int pos, HTMLRun::BlockMark which)
 
 void markBlocks(HTMLRun& run)
 {
-    const auto& gathered = ExportModule::gathered;
+    const auto& gathered = run.job.gathered;
     QByteArray& blockMarks = run.blockMarks;
     blockMarks = QByteArray(run.propsCount + 3, 0);
     for (auto heading = gathered.stepColorDict.keyBegin(); heading != gathered.stepColorDict.keyEnd();
@@ -62,18 +62,18 @@ void markBlocks(HTMLRun& run)
 
 void startRun(HTMLRun& run)
 {
-    const auto& gathered = ExportModule::gathered;
+    const auto& gathered = run.job.gathered;
     const int codePage = App::instance().prefs().GetInteger(QStringLiteral("ExportEncoding"));
     run.useEscapeDictionary = codePage == 1252 || codePage == 10000;
-    run.addKey = showKey();
+    run.addKey = showKey(run);
     if (run.addKey)
         buildKey(run);
     run.contentReOpen = false;
     run.htmlPages.clear();
-    run.showPVBlock =
-        option("powerviewblock") && (kindIs("Arc") || option("title") || option("titlecontent"));
-    run.LeftMargin = kindIs("Script") ? 10 : 25;
-    run.pointSize = ExportModule::exportSize;
+    run.showPVBlock = option(run, "powerviewblock") &&
+                      (kindIs(run, "Arc") || option(run, "title") || option(run, "titlecontent"));
+    run.LeftMargin = kindIs(run, "Script") ? 10 : 25;
+    run.pointSize = run.job.exportSize;
     run.propsCount = gathered.upperBound();
     run.outlineFont = OutputHost::titleField().TextFont;
     markBlocks(run);
@@ -90,7 +90,7 @@ struct LineEnd
 // every wrapped line of that paragraph.
 LineEnd lineEnd(const HTMLRun& run, int endPos, bool lastLine, bool screenplay, int& carriedSpacing)
 {
-    const auto& gathered = ExportModule::gathered;
+    const auto& gathered = run.job.gathered;
     const bool recorded = endPos >= 1 && endPos <= run.propsCount;
     const bool isBreak = recorded && gathered.props.at(endPos).isLineBreak;
     LineEnd end;
@@ -99,22 +99,22 @@ LineEnd lineEnd(const HTMLRun& run, int endPos, bool lastLine, bool screenplay, 
         carriedSpacing = 0;
     } else if (isBreak && (endPos > 1 || gathered.text.startsWith(paragraphBreak))) {
         end.blanks = gathered.props.at(endPos).spacebefore();
-        carriedSpacing = ExportModule::getlsValue(endPos);
+        carriedSpacing = ExportModule::getlsValue(run.job, endPos);
     }
     return end;
 }
 
-void advanceProgress(int lineLength)
+void advanceProgress(const HTMLRun& run, int lineLength)
 {
-    if (kindIs("Spotlight"))
+    if (kindIs(run, "Spotlight"))
         Methods::updateProgressBar(1);
-    else if (!kindIs("Profile") && !kindIs("Arc"))
+    else if (!kindIs(run, "Profile") && !kindIs(run, "Arc"))
         Methods::updateProgressBar(lineLength);
 }
 
 bool splitting(const HTMLRun& run)
 {
-    return option("html") && run.splitHTML;
+    return option(run, "html") && run.splitHTML;
 }
 
 // A page of a split run ends near its limit; an unsplit one holds the whole text and its markup.
@@ -128,7 +128,7 @@ bool pageEnds(const HTMLRun& run, bool screenplay, const LineEnd& end, int lineS
     if (!splitting(run) || run.bodyBytes < pageFull)
         return false;
     return !screenplay || run.bodyBytes > screenplayPageFull || end.beforeCue ||
-           ExportModule::gathered.stepColorDict.contains(lineStart + 1);
+           run.job.gathered.stepColorDict.contains(lineStart + 1);
 }
 
 void nextPage(HTMLRun& run, const QString& title)
@@ -142,9 +142,9 @@ void nextPage(HTMLRun& run, const QString& title)
 
 } // namespace
 
-bool kindIs(const char* kind)
+bool kindIs(const HTMLRun& run, const char* kind)
 {
-    return ExportModule::exportAction == QLatin1String(kind);
+    return run.job.gathered.action == QLatin1String(kind);
 }
 
 void resetHTML(HTMLRun& run, bool firstPage)
@@ -168,31 +168,30 @@ void resetHTML(HTMLRun& run, bool firstPage)
 void buildHTML(HTMLRun& run, const QString& title)
 {
     withTrail("HTMLModule.buildHTML", [&] {
-        const auto& gathered = ExportModule::gathered;
-        const bool screenplay = kindIs("Script") && OutputHost::scriptField().ScriptFormat;
+        const auto& gathered = run.job.gathered;
+        const bool screenplay = kindIs(run, "Script") && OutputHost::scriptField().ScriptFormat;
         OutputMetrics::ElementMarginsHeld margins;
         resetHTML(run, true);
         run.pageCount = 1;
         const QString pageTitle = UtilityModule::convertText(title);
         buildHeader(run, pageTitle);
         int carriedSpacing = 0;
-        for (int i = 1; i <= ExportModule::lines; ++i) {
-            const int lineStart = ExportModule::nLines.at(i);
-            const int nextStart = ExportModule::nLines.at(i + 1);
+        for (int i = 1; i <= run.job.lines; ++i) {
+            const int lineStart = run.job.nLines.at(i);
+            const int nextStart = run.job.nLines.at(i + 1);
             QString line = gathered.text.mid(lineStart - 1, nextStart - lineStart);
-            const int lastBreak = ExportModule::getLastBreak(lineStart);
+            const int lastBreak = ExportModule::getLastBreak(run.job, lineStart);
             if (screenplay && capitalised(gathered.props.at(lastBreak).element()))
                 line = CanvasField::capitalsKeepingLength(line);
-            const LineEnd end =
-                lineEnd(run, nextStart - 1, i == ExportModule::lines, screenplay, carriedSpacing);
-            advanceProgress(static_cast<int>(line.size()));
-            if (kindIs("Script"))
-                line = ExportModule::padLine(line, i, lineStart, lastBreak);
+            const LineEnd end = lineEnd(run, nextStart - 1, i == run.job.lines, screenplay, carriedSpacing);
+            advanceProgress(run, static_cast<int>(line.size()));
+            if (kindIs(run, "Script"))
+                line = ExportModule::padLine(run.job, line, i, lineStart, lastBreak);
             parseLine(run, line, lineStart);
             putLine(run);
             for (int blank = 0; blank < end.blanks; ++blank)
                 putLine(run);
-            if (carriedSpacing == ExportModule::lineHeight)
+            if (carriedSpacing == run.job.lineHeight)
                 putLine(run);
             if (pageEnds(run, screenplay, end, lineStart))
                 nextPage(run, pageTitle);

@@ -8,8 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-// The HTML writer: turns the gathered export (ExportModule::gathered with its line table) into one page,
-// or a series of linked pages of bounded size, and leaves the page texts in the run's htmlPages for the
+// The HTML writer: turns the gathered export (the export job's gathered text with its line table) into one
+// page, or a series of linked pages of bounded size, and leaves the page texts in the run's htmlPages for the
 // export writer to save.
 namespace HTMLModule {
 
@@ -20,7 +20,7 @@ using EscapeTable = QHash<char32_t, QString>;
 void buildHTML(HTMLRun& run, const QString& title);
 void resetHTML(HTMLRun& run, bool firstPage);
 // Whether the export is of the report kind ("Script", "Outline", ...).
-bool kindIs(const char* kind);
+bool kindIs(const HTMLRun& run, const char* kind);
 
 // Page head, closing and PowerView key (HTMLModuleHead.cpp).
 void buildHeader(HTMLRun& run, const QString& title);

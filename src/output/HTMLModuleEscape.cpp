@@ -79,9 +79,9 @@ struct IndexedEscapes
 
 // Built by the first escape in table mode, with that run's export font, and kept for the rest of the
 // program run.
-const IndexedEscapes& escapeTable()
+const IndexedEscapes& escapeTable(const QString& exportFont)
 {
-    static const IndexedEscapes table(ExportModule::exportFont);
+    static const IndexedEscapes table(exportFont);
     return table;
 }
 
@@ -91,9 +91,9 @@ bool isLineEnd(QChar c)
 }
 
 // The replacement of one character (a whole surrogate pair counts as one); null when it stays.
-const QString* tableReplacement(QStringView character)
+const QString* tableReplacement(const HTMLRun& run, QStringView character)
 {
-    const IndexedEscapes& escapes = escapeTable();
+    const IndexedEscapes& escapes = escapeTable(run.job.exportFont);
     const EscapeTable& table = escapes.HTMLEscapeDict;
     const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
                                                 : character.front().unicode();
@@ -117,17 +117,18 @@ QStringView plainReplacement(QChar c)
     }
 }
 
-// What stands in the page for one character in the run's mode: a line end is "<br>"; an unreplaced
-// character stands as it is, since the export text reached the writer in the system encoding.
-QStringView escapedForm(bool useEscapeDictionary, QStringView character)
+// What stands in the page for one character in the run's mode (its useEscapeDictionary): a line end is
+// "<br>"; an unreplaced character stands as it is, since the export text reached the writer in the system
+// encoding.
+QStringView escapedForm(const HTMLRun& run, QStringView character)
 {
     const QChar first = character.front();
     if (isLineEnd(first))
         return u"<br>";
     const QStringView markup = plainReplacement(first);
     // Beyond the markup the table lists no ASCII character, so those skip the lookup.
-    if (useEscapeDictionary && (!markup.isNull() || first.unicode() >= 0x80)) {
-        if (const QString* replacement = tableReplacement(character))
+    if (run.useEscapeDictionary && (!markup.isNull() || first.unicode() >= 0x80)) {
+        if (const QString* replacement = tableReplacement(run, character))
             return *replacement;
     }
     return markup.isNull() ? character : markup;
@@ -232,7 +233,7 @@ QString HTMLescape(const HTMLRun& run, const QString& text)
             if (j == text.size())
                 break;
             const qsizetype length = characterLength(text, j);
-            escaped.append(escapedForm(run.useEscapeDictionary, QStringView(text).mid(j, length)));
+            escaped.append(escapedForm(run, QStringView(text).mid(j, length)));
             j += length;
         }
         return UtilityModule::convertText(escaped.take());
@@ -267,7 +268,7 @@ void putEscaped(HTMLRun& run, QStringView character)
         return;
     }
     flushPlain(run);
-    const QStringView form = escapedForm(run.useEscapeDictionary, character);
+    const QStringView form = escapedForm(run, character);
     run.body += form;
     run.bodyBytes += utf8Length(form);
 }

@@ -20,7 +20,7 @@ QString styleSheetFont(const QString& name)
 
 void putStyleSheet(HTMLRun& run)
 {
-    const int contentSize = kindIs("Script") ? run.pointSize - 2 : run.pointSize;
+    const int contentSize = kindIs(run, "Script") ? run.pointSize - 2 : run.pointSize;
     putLine(run, u"<style type=\"text/css\">");
     putLine(run, u"<!--");
     putLine(run,
@@ -30,7 +30,7 @@ void putStyleSheet(HTMLRun& run)
                 .arg(styleSheetFont(run.outlineFont)));
     putLine(run, QStringLiteral(".content    {font-size: %1pt; font-family: %2, Arial, sans-serif;}")
                      .arg(contentSize)
-                     .arg(styleSheetFont(ExportModule::exportFont)));
+                     .arg(styleSheetFont(run.job.exportFont)));
     putLine(run,
             u".key    {font-size: 9pt; font-family: Arial, sans-serif; color: #000000; font-weight: bold;}");
     if (run.addKey) {
@@ -48,21 +48,21 @@ void putStyleSheet(HTMLRun& run)
 // The caption of the report kind; a "Script" export without either content choice keeps the last one.
 void chooseDocInfo(HTMLRun& run)
 {
-    const auto& options = ExportModule::gathered;
-    if (kindIs("Script")) {
+    const auto& options = run.job.gathered;
+    if (kindIs(run, "Script")) {
         if (options.option("content"))
             run.docInfo = QStringLiteral("Script");
         else if (options.option("titlecontent"))
             run.docInfo = QStringLiteral("Script Outline");
-    } else if (kindIs("Outline") || kindIs("Notes")) {
+    } else if (kindIs(run, "Outline") || kindIs(run, "Notes")) {
         run.docInfo = QStringLiteral("Outline");
-    } else if (kindIs("Spotlight")) {
+    } else if (kindIs(run, "Spotlight")) {
         run.docInfo = QStringLiteral("Dialogue Spotlight");
-    } else if (kindIs("Tasks")) {
+    } else if (kindIs(run, "Tasks")) {
         run.docInfo = QStringLiteral("Story Tasks");
-    } else if (kindIs("Profile")) {
+    } else if (kindIs(run, "Profile")) {
         run.docInfo = QStringLiteral("Character Profile(s)");
-    } else if (kindIs("Arc")) {
+    } else if (kindIs(run, "Arc")) {
         run.docInfo = QStringLiteral("Character Arc(s)");
     }
 }
@@ -71,7 +71,7 @@ void chooseDocInfo(HTMLRun& run)
 // last five characters (".html") followed by n and ".html".
 QString pageTarget(const HTMLRun& run, int page)
 {
-    const QString name = UtilityModule::convertText(ExportModule::ExportFile.Name());
+    const QString name = UtilityModule::convertText(run.job.ExportFile.Name());
     if (page == 1)
         return HTMLescape(run, name);
     return HTMLescape(run, name.chopped(std::min<qsizetype>(5, name.size()))) + QString::number(page) +
@@ -99,21 +99,21 @@ void putHeadNavigation(HTMLRun& run)
 
 void putKindHeading(HTMLRun& run, const QString& title)
 {
-    if (!kindIs("Spotlight") && !kindIs("Tasks"))
+    if (!kindIs(run, "Spotlight") && !kindIs(run, "Tasks"))
         return;
     put(run, u"<br><b><u>");
-    if (kindIs("Spotlight"))
+    if (kindIs(run, "Spotlight"))
         put(run, HTMLescape(run, title));
-    else if (ExportModule::gathered.option("checked"))
+    else if (run.job.gathered.option("checked"))
         put(run, u"Tasks Complete");
-    else if (ExportModule::gathered.option("unchecked"))
+    else if (run.job.gathered.option("unchecked"))
         put(run, u"Tasks To Do");
     put(run, u"</u></b><br>");
 }
 
 void putContentOpening(HTMLRun& run)
 {
-    if (kindIs("Script") && !run.showPVBlock) {
+    if (kindIs(run, "Script") && !run.showPVBlock) {
         put(run, u"<PRE>");
     } else if (run.contentReOpen) {
         putLine(run, u"<table cellpadding=6 cellspacing=0 width=100%>");
@@ -165,7 +165,7 @@ void buildFooter(HTMLRun& run, int nextPage)
 {
     withTrail("HTMLModule.buildFooter", [&] {
         closeStyle(run);
-        if (kindIs("Script") && !run.showPVBlock) {
+        if (kindIs(run, "Script") && !run.showPVBlock) {
             put(run, u"</PRE>");
         } else if (run.contentOpen) {
             put(run, u"</PRE></td></tr></table>");
@@ -176,7 +176,7 @@ void buildFooter(HTMLRun& run, int nextPage)
             run.paraOpen = false;
         }
         put(run, u"</td></tr></table>");
-        if (!kindIs("Script"))
+        if (!kindIs(run, "Script"))
             put(run, u"<BR>");
         putLine(run, u"<A NAME=\"bottom\"> </A>");
         put(run, u"<center><font face=\"Arial\" size=2> [ <A HREF=\"#top\">Top</A>");
@@ -203,7 +203,7 @@ void buildKey(HTMLRun& run)
     withTrail("HTMLModule.buildKey", [&] {
         QString key = QStringLiteral(
             "<center><table width=45% cellpadding=5 cellspacing=5 bgcolor=\"#FEF9E7\" class=\"pv\">\n");
-        for (const QString& row : ExportModule::gathered.PVArray) {
+        for (const QString& row : run.job.gathered.PVArray) {
             const QStringList fields = row.split(QLatin1Char('\t'));
             key += QStringLiteral("<tr><td bgcolor=#%1 width=60 class=\"pv\">&nbsp;</td>"
                                   "<td bgcolor=\"#FFFFFF\" class=\"pv\">%2</td></tr>\n")

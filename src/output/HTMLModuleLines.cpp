@@ -71,7 +71,7 @@ struct LineWalk
 void startText(LineWalk& walk, QChar c)
 {
     HTMLRun& run = walk.run;
-    walk.prefixHeld = run.showPVBlock && kindIs("Script") && isContentStart(run, walk.pos) &&
+    walk.prefixHeld = run.showPVBlock && kindIs(run, "Script") && isContentStart(run, walk.pos) &&
                       c != emptyScript && walk.pos <= run.propsCount;
     if (!walk.prefixHeld)
         put(run, walk.prefix);
@@ -90,10 +90,10 @@ void openBlock(LineWalk& walk, QChar c, bool lastOfLine)
     if (run.renderPowerView && lastOfLine)
         putHeadingBlockEnd(run);
     if (isHeading(run, pos))
-        putBlockStart(run, u"title", colorToString(ExportModule::gathered.stepColorDict.value(pos)));
+        putBlockStart(run, u"title", colorToString(run.job.gathered.stepColorDict.value(pos)));
     else
         putBlockStart(run, u"content", QStringLiteral("FFFFFF"));
-    if (kindIs("Script") && isContentStart(run, pos)) {
+    if (kindIs(run, "Script") && isContentStart(run, pos)) {
         if (c != emptyScript) {
             put(run, u"<PRE>\n\n");
             if (walk.prefixHeld)
@@ -181,14 +181,15 @@ QStringView alignmentWord(int alignment)
 void paragraphStart(const LineWalk& walk, QStringView c, const charProps& r)
 {
     HTMLRun& run = walk.run;
-    const auto& gathered = ExportModule::gathered;
+    const auto& gathered = run.job.gathered;
     const bool isReturn = c.front() == paragraphBreak;
     if (run.paraOpen) {
         put(run, u"</p>");
         run.paraOpen = false;
     }
-    const bool opens = kindIs("Tasks") || (!isHeading(run, walk.lineStart) &&
-                                           (gathered.option("titlecontent") || gathered.option("content")));
+    const bool opens =
+        kindIs(run, "Tasks") ||
+        (!isHeading(run, walk.lineStart) && (gathered.option("titlecontent") || gathered.option("content")));
     if (opens) {
         put(run, u"<p align=\"");
         put(run, alignmentWord(r.alignment()));
@@ -210,17 +211,18 @@ void character(LineWalk& walk, QStringView c, qsizetype j, bool lastOfLine, char
 {
     HTMLRun& run = walk.run;
     const QChar first = c.front();
-    if (first == paragraphBreak && kindIs("Script"))
+    if (first == paragraphBreak && kindIs(run, "Script"))
         return;
-    if (first == paragraphBreak && (kindIs("Spotlight") || kindIs("Arc") || kindIs("Profile"))) {
+    if (first == paragraphBreak &&
+        (kindIs(run, "Spotlight") || kindIs(run, "Arc") || kindIs(run, "Profile"))) {
         put(run, u"<BR>");
     } else if (first == paragraphBreak || (walk.lineStart == 1 && j == 0)) {
         paragraphStart(walk, c, r);
     } else if (first == emptyTitle) {
-        if (run.renderPowerView && (lastOfLine || kindIs("Arc")))
+        if (run.renderPowerView && (lastOfLine || kindIs(run, "Arc")))
             putHeadingBlockEnd(run);
     } else if (first != emptyScript) {
-        if (ExportModule::gathered.text.at(walk.pos - 1) == bullet) {
+        if (run.job.gathered.text.at(walk.pos - 1) == bullet) {
             r.bold = true;
             put(run, u"<b>");
             walk.bulletSeen = true;
@@ -242,7 +244,7 @@ void rememberStyle(HTMLRun& run, const charProps& r)
 void textCharacter(LineWalk& walk, QStringView c, qsizetype j, bool lastOfLine)
 {
     HTMLRun& run = walk.run;
-    auto& props = ExportModule::gathered.props;
+    auto& props = run.job.gathered.props;
     charProps& r = props[walk.pos];
     if (walk.bulletSeen) {
         for (qsizetype k = 0; k < c.size(); ++k)

@@ -7,11 +7,15 @@
 #include <QStringList>
 #include <QStringView>
 
+struct ExportJob;
+
 // One run of the HTML writer over the gathered export: made by the export that writes the pages and
 // passed to every step of the writer, so no run starts from what the last one left. Page sizes are
 // counted in UTF-8 bytes, the form in which the pages are written.
 struct HTMLRun
 {
+    // The export the pages are written for: its gathered text with its line table.
+    ExportJob& job;
     // The finished pages, page 1 first; the export wizard's "Split into multiple HTML pages".
     QStringList htmlPages;
     bool splitHTML = true;

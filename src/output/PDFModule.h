@@ -11,7 +11,7 @@ namespace PDFModule {
 // The document's set-up (PDFModuleDocument.cpp). setMargins copies the export's page measures;
 // setFonts selects the body font (the title page's with forTitlePage), falling back to the other code page,
 // the font's PostScript name and a standard face, and leaves fontName and fontCode at the accepted ones;
-// createDocument starts the document for ExportModule::ExportFile with its information and first page,
+// createDocument starts the document for the export job's ExportFile with its information and first page,
 // releasing it again and answering false when the file cannot be written or no font can be set.
 void setMargins(PdfJob& run);
 bool setFonts(PdfJob& run, bool forTitlePage);
@@ -19,8 +19,8 @@ bool createDocument(PdfJob& run);
 
 // The run's switches and measures from the export's options and gathered text (PDFModuleRun.cpp).
 void resetPDF(PdfJob& run);
-// Writes the export's gathered text into ExportModule::ExportFile as a PDF with the job's state; false when
-// the document could not be started. The document is released on every exit.
+// Writes the export's gathered text into the export job's ExportFile as a PDF with the job's state; false
+// when the document could not be started. The document is released on every exit.
 bool buildPDF(PdfJob& run);
 // Draws one laid-out line at y (the top of its line box) on the current page (PDFModuleLine.cpp).
 void renderLine(PdfJob& run, const QString& lineText, int linePos, int lineY, int breakPos, int lineIndex);

@@ -32,13 +32,13 @@ QString standardFont(PdfJob& run)
 {
     if (run.scriptMode)
         return QStringLiteral("Courier");
-    return ExportModule::exportAction == QLatin1String("Script") ? QStringLiteral("Times-Roman")
-                                                                 : QStringLiteral("Helvetica");
+    return run.job.gathered.action == QLatin1String("Script") ? QStringLiteral("Times-Roman")
+                                                              : QStringLiteral("Helvetica");
 }
 
-QString documentTitle()
+QString documentTitle(const PdfJob& run)
 {
-    return Methods::ProjectTitle.isEmpty() ? ExportModule::ExportFile.Name() : Methods::ProjectTitle;
+    return Methods::ProjectTitle.isEmpty() ? run.job.ExportFile.Name() : Methods::ProjectTitle;
 }
 
 } // namespace
@@ -46,26 +46,26 @@ QString documentTitle()
 void setMargins(PdfJob& run)
 {
     withTrail("PDFModule.setMargins", [&] {
-        run.pageWidth = ExportModule::pageWidth;
-        run.pageHeight = ExportModule::pageHeight;
-        run.LeftMargin = ExportModule::leftMargin;
-        run.RightMargin = ExportModule::rightMargin;
-        run.TopMargin = ExportModule::TopMargin;
-        run.BottomMargin = ExportModule::BottomMargin;
-        run.hSize = ExportModule::hSize;
-        run.hLM = ExportModule::hLM;
-        run.hRM = ExportModule::hRM;
-        run.fSize = ExportModule::fSize;
-        run.fLM = ExportModule::fLM;
-        run.fRM = ExportModule::fRM;
+        run.pageWidth = run.job.pageWidth;
+        run.pageHeight = run.job.pageHeight;
+        run.LeftMargin = run.job.leftMargin;
+        run.RightMargin = run.job.rightMargin;
+        run.TopMargin = run.job.TopMargin;
+        run.BottomMargin = run.job.BottomMargin;
+        run.hSize = run.job.hSize;
+        run.hLM = run.job.hLM;
+        run.hRM = run.job.hRM;
+        run.fSize = run.job.fSize;
+        run.fLM = run.job.fLM;
+        run.fRM = run.job.fRM;
     });
 }
 
 bool setFonts(PdfJob& run, bool forTitlePage)
 {
     return withTrail("PDFModule.setFonts", [&] {
-        const QString chosen = forTitlePage ? ExportModule::titlePageFont : ExportModule::exportFont;
-        run.fontSize = forTitlePage ? ExportModule::titlePageSize : ExportModule::exportSize;
+        const QString chosen = forTitlePage ? run.job.titlePageFont : run.job.exportFont;
+        run.fontSize = forTitlePage ? run.job.titlePageSize : run.job.exportSize;
         const int encoding = App::instance().prefs().GetInteger(QStringLiteral("ExportEncoding"));
         const int code = encoding == 1252 || encoding == 10000 ? windowsLatin1 : unicode;
         if (trySetFont(run, chosen, code) || trySetFont(run, chosen, otherCodePage(code)))
@@ -82,7 +82,7 @@ bool createDocument(PdfJob& run)
 {
     return withTrail("PDFModule.createDocument", [&] {
         run.pdfDoc = std::make_unique<PdfDocument>();
-        if (!run.pdfDoc->CreateNewPDF(ExportModule::ExportFile.AbsolutePath())) {
+        if (!run.pdfDoc->CreateNewPDF(run.job.ExportFile.AbsolutePath())) {
             run.writeFailure = run.pdfDoc->errorString();
             run.pdfDoc.reset();
             return false;
@@ -94,7 +94,7 @@ bool createDocument(PdfJob& run)
         run.pdfDoc->SetDocInfo(PdfDocument::Keywords, QStringLiteral("Storyloom, Screenplay, Script, Story"));
         run.pdfDoc->SetDocInfo(PdfDocument::Producer, creator);
         run.pdfDoc->SetDocInfo(PdfDocument::Subject, QString());
-        run.pdfDoc->SetDocInfo(PdfDocument::Title, documentTitle());
+        run.pdfDoc->SetDocInfo(PdfDocument::Title, documentTitle(run));
         run.pdfDoc->SetPageLayout(1);
         run.pdfDoc->SetPageMode(1);
         run.pdfDoc->SetPageWidth(run.pageWidth);

@@ -10,16 +10,16 @@ namespace {
 constexpr double headerY = 27;
 constexpr double footerRise = 40;
 
-bool isScript()
+bool isScript(const PdfJob& run)
 {
-    return ExportModule::exportAction.compare(QLatin1String("Script"), Qt::CaseInsensitive) == 0;
+    return run.job.gathered.action.compare(QLatin1String("Script"), Qt::CaseInsensitive) == 0;
 }
 
 void createLine(PdfJob& run, int page, bool isHeader)
 {
-    if (run.band.create(isHeader ? ExportModule::exportHText : ExportModule::exportFText,
-                        isHeader ? ExportModule::exportHStyle : ExportModule::exportFStyle, page, isHeader,
-                        {.script = isScript(), .firstPage = run.firstPage, .Pages = run.Pages}))
+    if (run.band.create(isHeader ? run.job.gathered.headerText : run.job.gathered.footerText,
+                        isHeader ? run.job.gathered.headerStyle : run.job.gathered.footerStyle, page,
+                        isHeader, {.script = isScript(run), .firstPage = run.firstPage, .Pages = run.Pages}))
         renderHF(run, isHeader);
 }
 

@@ -56,7 +56,7 @@ void createKey(PdfJob& run)
         drawHeading(run, left);
         int pages = 1;
         int y = firstRowY;
-        const QStringList& entries = ExportModule::gathered.PVArray;
+        const QStringList& entries = run.job.gathered.PVArray;
         for (qsizetype i = 0; i < entries.size(); ++i) {
             drawRow(run, entries.at(i), left, y);
             y += rowHeight;

@@ -24,9 +24,9 @@ constexpr int fillAndStroke = 5;
 constexpr double tabStop = 200;
 const QChar bulletVal(0x2022);
 
-const charProps& record(int position)
+const charProps& record(const PdfJob& run, int position)
 {
-    return ExportModule::gathered.props.at(position);
+    return run.job.gathered.props.at(position);
 }
 
 void selectFont(PdfJob& run, const QString& name, int style)
@@ -42,7 +42,7 @@ bool firstLineOfParagraph(int linePos, int breakPos)
 
 int sceneNumberOf(PdfJob& run, int linePos, int breakPos, int lineIndex)
 {
-    if (!run.scriptMode || !ExportModule::exportSceneNumbers || record(breakPos).element() != sceneHeading ||
+    if (!run.scriptMode || !run.job.exportSceneNumbers || record(run, breakPos).element() != sceneHeading ||
         !firstLineOfParagraph(linePos, breakPos))
         return 0;
     if (lineIndex == 2 && run.data.startsWith(QChar(13)))
@@ -50,10 +50,10 @@ int sceneNumberOf(PdfJob& run, int linePos, int breakPos, int lineIndex)
     return getSceneNumber(run, breakPos);
 }
 
-bool isContinuationLine(int lineIndex, int breakPos)
+bool isContinuationLine(const PdfJob& run, int lineIndex, int breakPos)
 {
-    const int first = record(breakPos).linenum + 1;
-    return lineIndex != first || (breakPos == 1 && record(1).linenum == 1 && lineIndex == 2);
+    const int first = record(run, breakPos).linenum + 1;
+    return lineIndex != first || (breakPos == 1 && record(run, 1).linenum == 1 && lineIndex == 2);
 }
 
 double widthOf(PdfJob& run, int linePos, qsizetype n, bool upper, bool skipSpaces)
@@ -90,16 +90,16 @@ struct Line
 
 void drawSceneNumber(PdfJob& run, const Line& line, int sceneNumber, int lm, int rm)
 {
-    selectFont(run, run.fontName, ExportModule::exportSceneNumberBold ? 2 : 0);
+    selectFont(run, run.fontName, run.job.exportSceneNumberBold ? 2 : 0);
     run.pdfDoc->ChangeFontStyle(0);
     run.pdfDoc->SetFillColor(0);
     const QString number = QString::number(sceneNumber);
-    if (ExportModule::exportSceneNumberLeft)
-        run.pdfDoc->WriteText(std::min<double>(int(ExportModule::exportSceneNumberLM), lm - 15), line.lineY,
+    if (run.job.exportSceneNumberLeft)
+        run.pdfDoc->WriteText(std::min<double>(int(run.job.exportSceneNumberLM), lm - 15), line.lineY,
                               number);
-    if (!ExportModule::exportSceneNumberRight)
+    if (!run.job.exportSceneNumberRight)
         return;
-    double right = int(run.pageWidth - ExportModule::exportSceneNumberRM);
+    double right = int(run.pageWidth - run.job.exportSceneNumberRM);
     if (line.justify)
         right = std::max<double>(right, run.pageWidth - rm + 10);
     else if (right < line.x + line.w + 10)
@@ -128,7 +128,7 @@ void drawCharacters(PdfJob& run, Line line, bool placeholder)
         if (p <= run.propsCount) {
             if (c == QChar(9))
                 line.x = tabStop;
-            const charProps& r = record(p);
+            const charProps& r = record(run, p);
             run.pdfDoc->SetFillColor(documentColour(r.textcolor));
             selectFont(run, run.fontName, fontStyleOf(r));
             run.pdfDoc->ChangeFontStyle(8 * r.strikeout + 4 * r.underline);
@@ -155,8 +155,8 @@ void drawCharacters(PdfJob& run, Line line, bool placeholder)
 
 void startBand(PdfJob& run, int linePos)
 {
-    const auto found = ExportModule::gathered.stepColorDict.constFind(linePos);
-    if (!run.showPVBlock || found == ExportModule::gathered.stepColorDict.constEnd() ||
+    const auto found = run.job.gathered.stepColorDict.constFind(linePos);
+    if (!run.showPVBlock || found == run.job.gathered.stepColorDict.constEnd() ||
         *found == QColor(255, 255, 255))
         return;
     run.renderPowerView = true;
@@ -171,7 +171,7 @@ void justify(PdfJob& run, Line& line, const QString& lineText, int breakPos, int
     line.gap = run.spaceWidth;
     if (lineText.endsWith(QChar(13)) || lineIndex >= run.lines)
         return;
-    const charProps& paragraph = record(breakPos);
+    const charProps& paragraph = record(run, breakPos);
     const qsizetype gaps = line.text.split(QLatin1Char(' ')).size() - 1;
     const bool bracketed =
         run.scriptMode && paragraph.element() == parenthetical && lineIndex == paragraph.linenum + 1;
@@ -198,9 +198,9 @@ void renderLine(PdfJob& run, const QString& lineText, int linePos, int lineY, in
     withTrail("PDFModule.renderLine", [&] {
         if (!run.pdfDoc)
             return;
-        const bool placeholder = ExportModule::useCustomFont && lineText.contains(QChar(0));
+        const bool placeholder = run.job.useCustomFont && lineText.contains(QChar(0));
         const int sceneNumber = sceneNumberOf(run, linePos, breakPos, lineIndex);
-        const charProps& paragraph = record(breakPos);
+        const charProps& paragraph = record(run, breakPos);
         const int element = paragraph.element();
         Line line{trimmedEnd(lineText), linePos, lineY};
         line.upper = run.scriptMode && (element == sceneHeading || element == character ||
@@ -210,8 +210,8 @@ void renderLine(PdfJob& run, const QString& lineText, int linePos, int lineY, in
         const bool wholeLine = run.renderPowerView || bullet ||
                                (!run.styledLines.contains(lineIndex) && run.pdfDoc->GetActiveFont() >= 0 &&
                                 run.pdfDoc->GetIsFixedPitch());
-        const int lm = ExportModule::getLM(breakPos, run.scriptMode);
-        const int rm = ExportModule::getRM(breakPos, run.scriptMode);
+        const int lm = ExportModule::getLM(run.job, breakPos, run.scriptMode);
+        const int rm = ExportModule::getRM(run.job, breakPos, run.scriptMode);
         const int textWidth = run.pageWidth - (lm + rm);
         line.w = widthOf(run, linePos, line.text.size(), line.upper, false);
         line.x = paragraph.alignment() == centred        ? lm + (textWidth - line.w) / 2
@@ -226,7 +226,7 @@ void renderLine(PdfJob& run, const QString& lineText, int linePos, int lineY, in
         }
         if (line.justify)
             justify(run, line, lineText, breakPos, lineIndex, textWidth);
-        if (run.scriptMode && lineIndex > 1 && isContinuationLine(lineIndex, breakPos) &&
+        if (run.scriptMode && lineIndex > 1 && isContinuationLine(run, lineIndex, breakPos) &&
             element == parenthetical && (paragraph.alignment() == 0 || paragraph.alignment() == justified))
             line.x += run.bracketWidth;
         if (sceneNumber > 0)
@@ -235,7 +235,7 @@ void renderLine(PdfJob& run, const QString& lineText, int linePos, int lineY, in
             drawWholeLine(run, line, run.renderPowerView || bullet, placeholder);
         else
             drawCharacters(run, line, placeholder);
-        if (ExportModule::gathered.stepEndPos.contains(linePos + int(lineText.size()) - 1))
+        if (run.job.gathered.stepEndPos.contains(linePos + int(lineText.size()) - 1))
             run.renderPowerView = false;
     });
 }

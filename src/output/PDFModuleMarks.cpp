@@ -20,15 +20,15 @@ constexpr int character = 3;
 constexpr int parenthetical = 4;
 constexpr int dialogue = 5;
 
-const charProps& record(int position)
+const charProps& record(const PdfJob& run, int position)
 {
-    return ExportModule::gathered.props.at(position);
+    return run.job.gathered.props.at(position);
 }
 
 bool isBreakOf(PdfJob& run, int position, int element)
 {
-    return position >= 1 && position <= run.propsCount && record(position).isLineBreak &&
-           record(position).element() == element;
+    return position >= 1 && position <= run.propsCount && record(run, position).isLineBreak &&
+           record(run, position).element() == element;
 }
 
 // An element's margin from the script field's element table, in whole page units.
@@ -45,19 +45,19 @@ double elementRM(int element)
 
 void selectBodyFont(PdfJob& run)
 {
-    run.pdfDoc->SetFont(run.fontName, 0, ExportModule::exportSize, true, run.fontCode);
+    run.pdfDoc->SetFont(run.fontName, 0, run.job.exportSize, true, run.fontCode);
     run.pdfDoc->SetFillColor(0);
 }
 
 // The break whose paragraph holds the later page's first character at p.
-int breakAtPageStart(int p)
+int breakAtPageStart(const PdfJob& run, int p)
 {
-    return ExportModule::getLastBreak(p > 1 ? p - 1 : 1);
+    return ExportModule::getLastBreak(run.job, p > 1 ? p - 1 : 1);
 }
 
-bool inSpeech(int breakPos)
+bool inSpeech(const PdfJob& run, int breakPos)
 {
-    const int element = record(breakPos).element();
+    const int element = record(run, breakPos).element();
     return element == parenthetical || element == dialogue;
 }
 
@@ -75,22 +75,22 @@ int screenWidth(PdfJob& run, const QString& text)
     Picture picture(1, 1);
     Graphics& g = picture.graphics();
     g.TextFont = run.fontName;
-    g.TextSize = ExportModule::exportSize;
+    g.TextSize = run.job.exportSize;
     return int(g.StringWidth(text));
 }
 
 void drawSceneNumber(PdfJob& run, int number, double y)
 {
-    run.pdfDoc->SetFont(run.fontName, ExportModule::exportSceneNumberBold ? 2 : 0, run.fontSize, true,
+    run.pdfDoc->SetFont(run.fontName, run.job.exportSceneNumberBold ? 2 : 0, run.fontSize, true,
                         run.fontCode);
     run.pdfDoc->ChangeFontStyle(0);
     run.pdfDoc->SetFillColor(0);
     const QString text = QString::number(number);
-    if (ExportModule::exportSceneNumberLeft)
-        run.pdfDoc->WriteTextBelow(
-            std::min(elementLM(sceneHeading) - 15, int(ExportModule::exportSceneNumberLM)), y, text);
-    if (ExportModule::exportSceneNumberRight)
-        run.pdfDoc->WriteTextBelow(std::max(int(run.pageWidth - ExportModule::exportSceneNumberRM),
+    if (run.job.exportSceneNumberLeft)
+        run.pdfDoc->WriteTextBelow(std::min(elementLM(sceneHeading) - 15, int(run.job.exportSceneNumberLM)),
+                                   y, text);
+    if (run.job.exportSceneNumberRight)
+        run.pdfDoc->WriteTextBelow(std::max(int(run.pageWidth - run.job.exportSceneNumberRM),
                                             run.pageWidth - int(elementRM(sceneHeading)) + 10),
                                    y, text);
 }
@@ -104,10 +104,10 @@ int drawSceneMark(PdfJob& run, int n, int page, double y)
     QString label = script.pageSettings().STopLabel;
     if (script.pageSettings().numberContinueds) {
         k = breakBefore(run, n, sceneHeading);
-        const int count = k > 0 ? page - run.PageAtLine.at(record(k).linenum) : page;
+        const int count = k > 0 ? page - run.PageAtLine.at(record(run, k).linenum) : page;
         if (count >= 2)
             label += QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
-    } else if (ExportModule::exportSceneNumbers) {
+    } else if (run.job.exportSceneNumbers) {
         k = breakBefore(run, n, sceneHeading);
     }
     run.pdfDoc->WriteTextBelow(elementLM(sceneHeading), y, label);
@@ -144,12 +144,12 @@ void renderPageBottom(PdfJob& run, int y, int nextPos, int nextLine)
             return;
         const CanvasField& script = OutputHost::scriptField();
         selectBodyFont(run);
-        const int b = breakAtPageStart(nextPos);
+        const int b = breakAtPageStart(run, nextPos);
         const FieldPageSettings& page = script.pageSettings();
-        if (run.smartBreaks && page.showDBottom && inSpeech(b))
+        if (run.smartBreaks && page.showDBottom && inSpeech(run, b))
             run.pdfDoc->WriteText(elementLM(character), y, page.DBottomLabel);
         const double markY =
-            ExportModule::gathered.option("footer") ? run.pageHeight - run.fOffset : run.pageHeight - 40;
+            run.job.gathered.option("footer") ? run.pageHeight - run.fOffset : run.pageHeight - 40;
         if (page.showSBottom && renderContinued(run, nextLine)) {
             const int x = int(run.pageWidth - elementRM(sceneHeading) - screenWidth(run, page.SBottomLabel));
             run.pdfDoc->WriteTextBelow(x, markY, page.SBottomLabel);
@@ -160,17 +160,17 @@ void renderPageBottom(PdfJob& run, int y, int nextPos, int nextLine)
 void renderPageTop(PdfJob& run, int pos, int lineIndex, double y)
 {
     withTrail("PDFModule.renderPageTop", [&] {
-        const double markY = ExportModule::gathered.option("header") ? run.hOffset + 15 : run.hOffset + 30;
+        const double markY = run.job.gathered.option("header") ? run.hOffset + 15 : run.hOffset + 30;
         const int page = run.PageAtLine.at(lineIndex);
         if (!run.scriptMode || page <= 1)
             return;
         const CanvasField& script = OutputHost::scriptField();
         selectBodyFont(run);
         const int n = pos > 1 ? pos - 1 : 1;
-        const int b = breakAtPageStart(pos);
+        const int b = breakAtPageStart(run, pos);
         if (script.pageSettings().showSTop && renderContinued(run, lineIndex)) {
             const int k = drawSceneMark(run, n, page, markY);
-            const int number = k == 0 || !ExportModule::exportSceneNumbers        ? 0
+            const int number = k == 0 || !run.job.exportSceneNumbers              ? 0
                                : lineIndex == 2 && run.data.startsWith(QChar(13)) ? 2
                                                                                   : getSceneNumber(run, k);
             if (number > 0) {
@@ -178,7 +178,7 @@ void renderPageTop(PdfJob& run, int pos, int lineIndex, double y)
                 selectBodyFont(run);
             }
         }
-        if (run.smartBreaks && script.pageSettings().showDTop && inSpeech(b))
+        if (run.smartBreaks && script.pageSettings().showDTop && inSpeech(run, b))
             drawSpeakerMark(run, n, y);
     });
 }

@@ -17,10 +17,10 @@ int getSceneNumber(PdfJob& run, int position)
 int getlsValue(PdfJob& run, int position, bool forTitlePage)
 {
     return withTrail("PDFModule.getlsValue", [&] {
-        return forTitlePage ? OutputMetrics::leading(run.titlePage.TPProps, run.titlePage.TPCount, position,
-                                                     run.lineheight)
-                            : OutputMetrics::leading(ExportModule::gathered.props, run.propsCount, position,
-                                                     run.lineheight);
+        return forTitlePage
+                   ? OutputMetrics::leading(run.titlePage.TPProps, run.titlePage.TPCount, position,
+                                            run.lineheight)
+                   : OutputMetrics::leading(run.job.gathered.props, run.propsCount, position, run.lineheight);
     });
 }
 
@@ -29,10 +29,10 @@ namespace {
 // A PDF of another kind than the script has a one-line band with its own room below or above it.
 std::optional<int> pdfBand(PdfJob& run, const char* option, int size, int otherKindRoom)
 {
-    if (!ExportModule::gathered.option(option))
+    if (!run.job.gathered.option(option))
         return {};
     const int th = OutputMetrics::textHeight(run.fontName, size);
-    return ExportModule::exportAction == QLatin1String("Script") ? 2 * th + 20 : th + otherKindRoom;
+    return run.job.gathered.action == QLatin1String("Script") ? 2 * th + 20 : th + otherKindRoom;
 }
 
 } // namespace
@@ -40,7 +40,7 @@ std::optional<int> pdfBand(PdfJob& run, const char* option, int size, int otherK
 int getHeaderOffset(PdfJob& run)
 {
     return withTrail("PDFModule.getHeaderOffset", [&] {
-        const bool script = ExportModule::exportAction == QLatin1String("Script");
+        const bool script = run.job.gathered.action == QLatin1String("Script");
         const bool continuation = run.scriptMode && OutputHost::scriptField().pageSettings().showSTop;
         return OutputMetrics::reach(
             {pdfBand(run, "header", run.hSize, 37), 25, 45, script, continuation, run.TopMargin});
@@ -50,7 +50,7 @@ int getHeaderOffset(PdfJob& run)
 int getFooterOffset(PdfJob& run)
 {
     return withTrail("PDFModule.getFooterOffset", [&] {
-        const bool script = ExportModule::exportAction == QLatin1String("Script");
+        const bool script = run.job.gathered.action == QLatin1String("Script");
         const bool continuation = run.scriptMode && OutputHost::scriptField().pageSettings().showSBottom;
         return OutputMetrics::reach(
             {pdfBand(run, "footer", run.fSize, 30), 20, 50, script, continuation, run.BottomMargin});

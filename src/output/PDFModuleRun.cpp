@@ -22,14 +22,14 @@ constexpr int character = 3;
 constexpr int transition = 6;
 constexpr int shot = 7;
 
-bool option(const char* key)
+bool option(const PdfJob& run, const char* key)
 {
-    return ExportModule::gathered.option(key);
+    return run.job.gathered.option(key);
 }
 
-bool isKind(const char* kind)
+bool isKind(const PdfJob& run, const char* kind)
 {
-    return ExportModule::exportAction.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
+    return run.job.gathered.action.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
 }
 
 // The bookmark's title: the heading as gathered, a step number's placeholder made a space.
@@ -40,7 +40,7 @@ QString bookmarkTitle(QString line)
 
 bool drawnInCapitals(PdfJob& run, int breakPos)
 {
-    const int element = ExportModule::gathered.props.at(breakPos).element();
+    const int element = run.job.gathered.props.at(breakPos).element();
     return run.scriptMode &&
            (element == sceneHeading || element == character || element == transition || element == shot);
 }
@@ -48,15 +48,15 @@ bool drawnInCapitals(PdfJob& run, int breakPos)
 // A paragraph ends at b: its record is a break, and position 1 only when the text starts with one.
 bool isParagraphBreak(PdfJob& run, int b)
 {
-    return b >= 1 && b <= run.propsCount && ExportModule::gathered.props.at(b).isLineBreak &&
+    return b >= 1 && b <= run.propsCount && run.job.gathered.props.at(b).isLineBreak &&
            (b != 1 || run.data.startsWith(QChar(13)));
 }
 
-void advanceProgress(const QString& line)
+void advanceProgress(const PdfJob& run, const QString& line)
 {
-    if (!App::instance().hasMainWindowHost() || isKind("Profile") || isKind("Arc"))
+    if (!App::instance().hasMainWindowHost() || isKind(run, "Profile") || isKind(run, "Arc"))
         return;
-    Methods::updateProgressBar(isKind("Spotlight") ? 1 : int(line.size()));
+    Methods::updateProgressBar(isKind(run, "Spotlight") ? 1 : int(line.size()));
 }
 
 // Draws the laid-out lines page by page, a bookmark at every step heading.
@@ -70,15 +70,15 @@ void drawLines(PdfJob& run)
         const int e = run.nLines.at(i + 1);
         QString line = run.data.mid(s - 1, e - s);
         const int page = run.PageAtLine.at(i);
-        if (run.showBookmarks && ExportModule::gathered.stepColorDict.contains(s)) {
+        if (run.showBookmarks && run.job.gathered.stepColorDict.contains(s)) {
             const int handle = run.pdfDoc->AddBookmark(bookmarkTitle(line), -1, page + run.pageOffset, true);
             run.pdfDoc->SetBookmarkDest(handle, 0, 0, y - run.lineheight, 0, 0);
         }
-        const int lastBreak = ExportModule::getLastBreak(s);
+        const int lastBreak = ExportModule::getLastBreak(run.job, s);
         // Capitals that keep the line's length, so each character keeps its record.
         if (drawnInCapitals(run, lastBreak))
             line = CanvasField::capitalsKeepingLength(line);
-        advanceProgress(line);
+        advanceProgress(run, line);
         const bool firstOfPage = i == 1 || run.PageAtLine.at(i - 1) < page;
         if (firstOfPage && run.showHeader)
             createHeader(run, page);
@@ -93,7 +93,7 @@ void drawLines(PdfJob& run)
         const int b = e - 1;
         const bool paragraphEnds = isParagraphBreak(run, b);
         const int spaceBefore = i < run.lines && !lastOfPage && paragraphEnds
-                                    ? ExportModule::gathered.props.at(b).spacebefore() * run.lineheight
+                                    ? run.job.gathered.props.at(b).spacebefore() * run.lineheight
                                     : 0;
         if (i < run.lines && paragraphEnds)
             spacingExtra = getlsValue(run, b, false);
@@ -115,21 +115,23 @@ void drawLines(PdfJob& run)
 void resetPDF(PdfJob& run)
 {
     withTrail("PDFModule.resetPDF", [&] {
-        run.addKey = option("key") && OutputHost::powerViewList().ListCount() > 0 &&
-                     (option("powerview") || option("powerviewblock")) &&
-                     (option("title") || option("titlecontent") || isKind("Arc"));
-        run.scriptMode = isKind("Script") && OutputHost::scriptField().ScriptFormat;
-        run.showPVBlock =
-            option("powerviewblock") && (isKind("Arc") || option("title") || option("titlecontent"));
-        run.showHeader = (option("header") || isKind("Spotlight")) && !ExportModule::exportHText.isEmpty();
-        run.showFooter = option("footer") && !ExportModule::exportFText.isEmpty();
-        run.showBookmarks = option("bookmarks") || isKind("Spotlight") || isKind("Arc") ||
-                            isKind("Profile") || isKind("Tasks");
+        run.addKey = option(run, "key") && OutputHost::powerViewList().ListCount() > 0 &&
+                     (option(run, "powerview") || option(run, "powerviewblock")) &&
+                     (option(run, "title") || option(run, "titlecontent") || isKind(run, "Arc"));
+        run.scriptMode = isKind(run, "Script") && OutputHost::scriptField().ScriptFormat;
+        run.showPVBlock = option(run, "powerviewblock") &&
+                          (isKind(run, "Arc") || option(run, "title") || option(run, "titlecontent"));
+        run.showHeader =
+            (option(run, "header") || isKind(run, "Spotlight")) && !run.job.gathered.headerText.isEmpty();
+        run.showFooter = option(run, "footer") && !run.job.gathered.footerText.isEmpty();
+        run.showBookmarks = option(run, "bookmarks") || isKind(run, "Spotlight") || isKind(run, "Arc") ||
+                            isKind(run, "Profile") || isKind(run, "Tasks");
         run.smartBreaks = run.scriptMode && OutputHost::scriptField().SmartBreaks;
-        run.firstPage =
-            isKind("Script") ? App::instance().prefs().GetInteger(QStringLiteral("ScriptHFirstPage")) : 1;
-        run.propsCount = ExportModule::gathered.upperBound();
-        run.data = ExportModule::gathered.text;
+        run.firstPage = isKind(run, "Script")
+                            ? App::instance().prefs().GetInteger(QStringLiteral("ScriptHFirstPage"))
+                            : 1;
+        run.propsCount = run.job.gathered.upperBound();
+        run.data = run.job.gathered.text;
         setMargins(run);
         run.renderPowerView = false;
         run.pageOffset = 0;
@@ -143,16 +145,16 @@ bool buildPDF(PdfJob& run)
         if (!createDocument(run))
             return false;
         const auto release = qScopeGuard([&] { run.pdfDoc.reset(); });
-        if (option("titlepage"))
+        if (option(run, "titlepage"))
             createTitlePage(run);
         else
             createFontArrays(run);
         if (run.addKey)
             createKey(run);
-        run.hOffset = option("header") ? OutputMetrics::textHeight(run.fontName, run.hSize) + 20 : 0;
-        run.fOffset = option("footer") ? OutputMetrics::textHeight(run.fontName, run.fSize) + 40 : 0;
+        run.hOffset = option(run, "header") ? OutputMetrics::textHeight(run.fontName, run.hSize) + 20 : 0;
+        run.fOffset = option(run, "footer") ? OutputMetrics::textHeight(run.fontName, run.fSize) + 40 : 0;
         pdfWrap(run);
-        if (isKind("Spotlight") && App::instance().hasMainWindowHost())
+        if (isKind(run, "Spotlight") && App::instance().hasMainWindowHost())
             OutputHost::setProgressMaximum(run.lines);
         drawLines(run);
         // A save that failed (a full disk) is a failed build: its writer says so, and the older file stays.

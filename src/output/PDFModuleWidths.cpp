@@ -83,7 +83,7 @@ double getStringWidth(PdfJob& run, int position, bool headerFooter, bool forTitl
             return run.renderWidths.widthAt(run.titlePage.titleData, run.titlePage.TPProps,
                                             run.titlePage.TPCount, position);
         const QString& body = upper ? run.pdfCapitals.of(run.data) : run.data;
-        return run.renderWidths.widthAt(body, ExportModule::gathered.props, run.propsCount, position);
+        return run.renderWidths.widthAt(body, run.job.gathered.props, run.propsCount, position);
     });
 }
 

@@ -18,7 +18,7 @@ void pdfWrap(PdfJob& run)
         const double hWidth = NumberText::toInt32(doc.GetTextWidth(QStringLiteral("H")));
         OutputWrap wrap(
             {run.data,
-             ExportModule::gathered.props,
+             run.job.gathered.props,
              run.wrapWidths,
              run.lineheight,
              run.bracketWidth,
@@ -27,8 +27,8 @@ void pdfWrap(PdfJob& run)
               headerOffset, footerOffset},
              run.scriptMode,
              run.smartBreaks,
-             ExportModule::exportSceneNumbers,
-             ExportModule::getLastBreak},
+             run.job.exportSceneNumbers,
+             [&run](int position) { return ExportModule::getLastBreak(run.job, position); }},
             {run.nLines, run.PageAtLine, run.lines, run.Pages, run.styledLines, run.sceneNumbers});
         wrap.run();
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/CapitalsCopy.h"
+#include "output/ExportJob.h"
 #include "output/HeaderFooterBand.h"
 #include "output/TitlePageLayout.h"
 #include "output/WidthTables.h"
@@ -15,6 +16,8 @@
 // (PDFModule.h), so no run sees what the last one left. Lengths are in points.
 struct PdfJob
 {
+    // The export the document is written for: its gathered text, page, fonts and target.
+    ExportJob& job;
     // The break record before each scene heading pagination found, in text order; index 0 holds 0.
     QList<int> sceneNumbers;
     // The last position of the gathered text, the body's line height, and the title page (TitlePageLayout.h).

@@ -28,19 +28,20 @@ bool isCapitalsElement(int element)
 }
 
 // The blanks that put the default script header at the General element's left margin.
-QString generalIndent()
+QString generalIndent(const ExportJob& run)
 {
-    if (ExportModule::spaceWidth <= 0)
+    if (run.spaceWidth <= 0)
         return {};
     const QString inches =
         OutputHost::scriptField().elementDict.Value(QStringLiteral("GeneralLM")).toString();
     const int pixels = NumberText::toInt32(NumberText::val(inches) * CanvasFieldGlobals::screenDPI);
-    return QString(static_cast<int>(std::lround(double(pixels) / ExportModule::spaceWidth)), u' ');
+    return QString(static_cast<int>(std::lround(double(pixels) / run.spaceWidth)), u' ');
 }
 
 // The empty lines after a line: the next paragraph's space before, and one more for double spacing.
 struct Spacing
 {
+    const ExportJob& run;
     int count = 0;
     int value = 0;
 
@@ -50,18 +51,18 @@ struct Spacing
             count = value = 0;
             return;
         }
-        const GatheredText& g = ExportModule::gathered;
+        const GatheredText& g = run.gathered;
         const int p = next - 1;
         if (next == 1) {
             count = g.props.at(1).spacebefore();
-            value = ExportModule::getlsValue(1);
+            value = ExportModule::getlsValue(run, 1);
             return;
         }
         const bool newParagraph =
             (p >= 2 || (p == 1 && g.text.startsWith(CR))) && p <= g.upperBound() && g.props.at(p).isLineBreak;
         if (newParagraph) {
             count = g.props.at(p).spacebefore();
-            value = ExportModule::getlsValue(p);
+            value = ExportModule::getlsValue(run, p);
         } else {
             count = 0;
         }
@@ -69,14 +70,14 @@ struct Spacing
 
     QString emptyLines() const
     {
-        const bool doubled = ExportModule::lineHeight > 0 && value == ExportModule::lineHeight;
+        const bool doubled = run.lineHeight > 0 && value == run.lineHeight;
         return QString(count + (doubled ? 1 : 0), EOL);
     }
 };
 
 } // namespace
 
-QString headerLine(const QString& stored, bool layout)
+QString headerLine(const ExportJob& run, const QString& stored, bool layout)
 {
     const QString title = orDefault(Methods::ProjectTitle, "Untitled Project");
     const QString author = orDefault(Methods::Author, "Project Author");
@@ -89,31 +90,31 @@ QString headerLine(const QString& stored, bool layout)
         .replace(QLatin1String("<Page>."), QString())
         .replace(QLatin1String("<Page>"), QString())
         .replace(QLatin1String("<Page X of Y>"), QString());
-    if (!header.isEmpty() || !ExportModule::gathered.isScript())
+    if (!header.isEmpty() || !run.gathered.isScript())
         return header;
     const QString line =
         title + QStringLiteral(" Script by ") + author + QStringLiteral(" \u00A9 ") + Methods::CurrentDate;
-    return layout ? generalIndent() + line : line;
+    return layout ? generalIndent(run) + line : line;
 }
 
-QString reportLines(bool layout, bool capitals, Progress progress)
+QString reportLines(ExportJob& run, bool layout, bool capitals, Progress progress)
 {
-    const GatheredText& g = ExportModule::gathered;
-    const int lines = ExportModule::lines;
+    const GatheredText& g = run.gathered;
+    const int lines = run.lines;
     QString out;
-    Spacing spacing;
+    Spacing spacing{run};
     for (int i = 1; i <= lines; ++i) {
-        const int start = ExportModule::nLines.at(i);
-        const int next = ExportModule::nLines.at(i + 1);
+        const int start = run.nLines.at(i);
+        const int next = run.nLines.at(i + 1);
         QString line = g.text.mid(start - 1, next - start);
         line.remove(CR);
-        const int brk = ExportModule::getLastBreak(start);
+        const int brk = ExportModule::getLastBreak(run, start);
         if (capitals && isCapitalsElement(g.props.at(brk).element()))
             line = CanvasField::capitalsKeepingLength(line);
         if (progress == Progress::perLine)
             Methods::updateProgressBar(static_cast<int>(line.size()));
         if (layout) {
-            line = ExportModule::padLine(line, i, start, brk);
+            line = ExportModule::padLine(run, line, i, start, brk);
             spacing.after(next, i == lines);
         }
         out += line;

@@ -29,9 +29,9 @@ struct Band
     int right = 0;
 };
 
-Band bandOfKind(bool header)
+Band bandOfKind(const ExportJob& run, bool header)
 {
-    const QString& kind = ExportModule::exportAction;
+    const QString& kind = run.gathered.action;
     if (kind == QLatin1String("Outline") || kind == QLatin1String("Script") ||
         kind == QLatin1String("Notes")) {
         const QString prefix = kind + (header ? u'H' : u'F');
@@ -40,7 +40,7 @@ Band bandOfKind(bool header)
         };
         return {read("FontSize") * 2, read("LM") * twipsPerPixel, read("RM") * twipsPerPixel};
     }
-    int size = ExportModule::exportSize;
+    int size = run.exportSize;
     if (kind == QLatin1String("Tasks"))
         size = OutputHost::storyTaskTitleField().TextSize;
     else if (kind == QLatin1String("Spotlight"))
@@ -48,56 +48,57 @@ Band bandOfKind(bool header)
     return {size * 2, LeftMargin, RightMargin};
 }
 
-bool isScript()
+bool isScript(const ExportJob& run)
 {
-    return ExportModule::exportAction == QLatin1String("Script");
+    return run.gathered.action == QLatin1String("Script");
 }
 
 // A script's first page shows its header and its footer only when the script field asks, as print and the
 // PDF do; every other kind shows them on every page.
-bool onFirstPage(bool header)
+bool onFirstPage(const ExportJob& run, bool header)
 {
-    if (!isScript())
+    if (!isScript(run))
         return true;
     const CanvasField& script = OutputHost::scriptField();
     return header ? script.pageSettings().HOnFirstPage : script.pageSettings().FOnFirstPage;
 }
 
 // The report section's first page gets bands of its own, so that it can leave one off.
-bool ownFirstPage()
+bool ownFirstPage(const ExportJob& run)
 {
-    return !onFirstPage(true) || !onFirstPage(false);
+    return !onFirstPage(run, true) || !onFirstPage(run, false);
 }
 
-QString firstPageRule()
+QString firstPageRule(const ExportJob& run)
 {
-    return ownFirstPage() ? QStringLiteral("\\titlepg") : QString();
+    return ownFirstPage(run) ? QStringLiteral("\\titlepg") : QString();
 }
 
 // The header or footer group, empty when the band is off or has no text. A first page of its own gets the
 // same band in a first-page group when it shows it.
-QString bandGroup(const char* destination, bool on, const QString& text, const QString& style, bool header)
+QString bandGroup(const ExportJob& run, const char* destination, bool on, const QString& text,
+                  const QString& style, bool header)
 {
     if (!on)
         return {};
-    const QString rtf = insertText(text, style, false, false);
+    const QString rtf = insertText(run, text, style, false, false);
     if (text.isEmpty())
         return {};
-    const Band band = bandOfKind(header);
+    const Band band = bandOfKind(run, header);
     const QString group = QStringLiteral("\\pard\\li%1\\ri%2\\plain\\f1\\fs%3 ")
                               .arg(band.left - LeftMargin)
                               .arg(band.right - RightMargin)
                               .arg(band.size) +
                           rtf + QStringLiteral("\\par}");
     QString out = QStringLiteral("{\\") + QLatin1String(destination) + group;
-    if (ownFirstPage() && onFirstPage(header))
+    if (ownFirstPage(run) && onFirstPage(run, header))
         out += QStringLiteral("{\\") + QLatin1String(destination) + u'f' + group;
     return out;
 }
 
-void setPageMargins(const CanvasField& script)
+void setPageMargins(const ExportJob& run, const CanvasField& script)
 {
-    if (isScript()) {
+    if (isScript(run)) {
         LeftMargin = script.LeftMargin * twipsPerPixel;
         RightMargin = script.RightMargin * twipsPerPixel;
         TopMargin = script.TopMargin * twipsPerPixel;
@@ -122,13 +123,13 @@ void renewDocument()
 // starts on a new page and restarts the page numbers there, as the script view and the PDF number them,
 // and its first page leaves off what theirs does. Word processors do not honour one section whose title
 // page is numbered one less than the report.
-QString reportSection()
+QString reportSection(const ExportJob& run)
 {
-    const int firstPage = isScript() ? preference("ScriptHFirstPage") : 1;
-    return QStringLiteral("\\sect\\sectd\\pgnrestart\\pgnstarts%1").arg(firstPage) + firstPageRule();
+    const int firstPage = isScript(run) ? preference("ScriptHFirstPage") : 1;
+    return QStringLiteral("\\sect\\sectd\\pgnrestart\\pgnstarts%1").arg(firstPage) + firstPageRule(run);
 }
 
-QString head(const CanvasField& script, bool titlePage)
+QString head(const ExportJob& run, const CanvasField& script, bool titlePage)
 {
     QString out = QStringLiteral("{\\rtf1\\ansi\\ansicpg") + QString::number(codePage->number());
     const QString fontTable = fonts->getstring();
@@ -136,12 +137,10 @@ QString head(const CanvasField& script, bool titlePage)
     for (qsizetype i = 0; i < fontTable.size();)
         i += codePage->append(out, fontTable, i);
     out += colors->getstring();
-    out += QStringLiteral("\\f%1\\fs%2")
-               .arg(fonts->getid(ExportModule::exportFont))
-               .arg(ExportModule::exportSize * 2);
-    if (isScript() && !titlePage)
-        out +=
-            QStringLiteral("\\pgnstarts%1\\pgnrestart").arg(preference("ScriptHFirstPage")) + firstPageRule();
+    out += QStringLiteral("\\f%1\\fs%2").arg(fonts->getid(run.exportFont)).arg(run.exportSize * 2);
+    if (isScript(run) && !titlePage)
+        out += QStringLiteral("\\pgnstarts%1\\pgnrestart").arg(preference("ScriptHFirstPage")) +
+               firstPageRule(run);
     out += QStringLiteral("\\paperw%1\\paperh%2\\margl%3\\margr%4\\margt%5\\margb%6 ")
                .arg(script.PageWidth * twipsPerPixel)
                .arg(script.PageHeight * twipsPerPixel)
@@ -159,27 +158,27 @@ RtfCodePage& documentCodePage()
     return requireObject(codePage ? &*codePage : nullptr, "RTF code page");
 }
 
-QString buildRTF(bool header, bool footer, bool titlePage)
+QString buildRTF(const ExportJob& run, bool header, bool footer, bool titlePage)
 {
     return withTrail("RTFModule.buildRTF", [&] {
         renewDocument();
         const CanvasField& script = OutputHost::scriptField();
-        scriptMode = isScript() && script.ScriptFormat;
-        setPageMargins(script);
+        scriptMode = isScript(run) && script.ScriptFormat;
+        setPageMargins(run, script);
         const QString headerGroup =
-            bandGroup("header", header, ExportModule::exportHText, ExportModule::exportHStyle, true);
+            bandGroup(run, "header", header, run.gathered.headerText, run.gathered.headerStyle, true);
         const QString footerGroup =
-            bandGroup("footer", footer, ExportModule::exportFText, ExportModule::exportFStyle, false);
-        fonts->addfont(ExportModule::exportFont);
-        fonts->addfont(ExportModule::titlePageFont);
+            bandGroup(run, "footer", footer, run.gathered.footerText, run.gathered.footerStyle, false);
+        fonts->addfont(run.exportFont);
+        fonts->addfont(run.titlePageFont);
         resetStyle();
-        addBody();
+        addBody(run);
         QString titlePageRtf;
         if (titlePage) {
             const CanvasField& page = OutputHost::titlePageField();
-            titlePageRtf = insertText(page.Text(), page.getStyle(), true, true);
+            titlePageRtf = insertText(run, page.Text(), page.getStyle(), true, true);
         }
-        QString document = head(script, titlePage);
+        QString document = head(run, script, titlePage);
         document.reserve(document.size() + titlePageRtf.size() + headerGroup.size() + footerGroup.size() +
                          body.size() + 5);
         document += titlePageRtf + headerGroup + footerGroup + body;
@@ -190,22 +189,23 @@ QString buildRTF(bool header, bool footer, bool titlePage)
     });
 }
 
-QString insertText(const QString& text, const QString& style, bool titlePage, bool sectionBreak)
+QString insertText(const ExportJob& run, const QString& text, const QString& style, bool titlePage,
+                   bool sectionBreak)
 {
     return withTrail("RTFModule.insertText", [&] {
         QString out;
         if (titlePage) {
             out += QStringLiteral("\\f%1\\fs%2 ")
-                       .arg(requireObject(fonts.get(), "font table").getid(ExportModule::titlePageFont))
-                       .arg(ExportModule::titlePageSize * 2);
+                       .arg(requireObject(fonts.get(), "font table").getid(run.titlePageFont))
+                       .arg(run.titlePageSize * 2);
         }
-        out += addText(text, style, false);
-        const int size = ExportModule::exportSize;
+        out += addText(run, text, style, false);
+        const int size = run.exportSize;
         out += QStringLiteral("\\par\\f1\\fs%1\\cf1\\b0\\i0\\ulnone\\strike0\\ql\\li0\\ri0\\sb0\\sl%2")
                    .arg(size * 2)
                    .arg(size * 20);
         if (sectionBreak)
-            out += reportSection();
+            out += reportSection(run);
         if (!out.endsWith(u' '))
             out += u' ';
         return out;

@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+struct ExportJob;
+
 // The RTF writer: one document at a time from the export's gathered text, its header, footer and title
 // page. Lengths are in twips, font sizes in half-points.
 namespace RTFModule {
@@ -48,13 +50,14 @@ void setProps(QStringView text, const QString& style, QList<charProps>& props, Q
 
 // The whole document for the export's gathered text (ExportModule): head, optional title page, header
 // and footer groups, body.
-QString buildRTF(bool header, bool footer, bool titlePage);
+QString buildRTF(const ExportJob& run, bool header, bool footer, bool titlePage);
 // A header, footer or title-page text with the reset to the body format behind it; with sectionBreak the
 // text ends its section, and the report's section, which holds the header and footer, follows.
-QString insertText(const QString& text, const QString& style, bool titlePage, bool sectionBreak);
+QString insertText(const ExportJob& run, const QString& text, const QString& style, bool titlePage,
+                   bool sectionBreak);
 // The RTF of a short styled text: paragraph and run words and escaped characters, without braces.
-QString addText(const QString& text, const QString& style, bool noParagraphBreaks);
+QString addText(const ExportJob& run, const QString& text, const QString& style, bool noParagraphBreaks);
 // Appends the export's gathered text to body.
-void addBody();
+void addBody(const ExportJob& run);
 
 } // namespace RTFModule

@@ -44,8 +44,8 @@ struct ElementMargins
 class BodyWriter
 {
 public:
-    BodyWriter(QStringView text, const QList<charProps>& props)
-        : mText(text), mProps(props), mRuns(ExportModule::exportSize), mPage(documentCodePage())
+    BodyWriter(QStringView text, const QList<charProps>& props, int exportSize)
+        : mText(text), mProps(props), mRuns(exportSize), mPage(documentCodePage())
     {
         if (scriptMode)
             mMargins = ElementMargins::ofScriptField();
@@ -143,12 +143,12 @@ private:
 
 } // namespace
 
-void addBody()
+void addBody(const ExportJob& run)
 {
     withTrail("RTFModule.addBody", [&] {
-        const GatheredText& gathered = ExportModule::gathered;
+        const GatheredText& gathered = run.gathered;
         body.reserve(body.size() + gathered.text.size() * 2);
-        BodyWriter(gathered.text, gathered.props).write();
+        BodyWriter(gathered.text, gathered.props, run.exportSize).write();
     });
 }
 

@@ -47,7 +47,7 @@ qsizetype appendTextCharacter(QString& out, QStringView text, qsizetype at, RtfC
 
 } // namespace
 
-QString addText(const QString& text, const QString& style, bool noParagraphBreaks)
+QString addText(const ExportJob& run, const QString& text, const QString& style, bool noParagraphBreaks)
 {
     return withTrail("RTFModule.addText", [&] {
         resetStyle();
@@ -58,7 +58,7 @@ QString addText(const QString& text, const QString& style, bool noParagraphBreak
         QList<charProps> props;
         setProps(text, style, props, QStringView(&paragraphBreak, 1), QString(), QString());
         RtfCodePage& page = documentCodePage();
-        RtfRunWords runs(ExportModule::exportSize);
+        RtfRunWords runs(run.exportSize);
         QString out;
         QString words;
         for (qsizetype i = 0; i < text.size();) {

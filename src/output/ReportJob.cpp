@@ -18,18 +18,22 @@ ReportJob ReportJob::print(const PrintRun& run)
             PrintModule::parseStyle};
 }
 
-ReportJob ReportJob::exportJob(const ExportJob& run)
+ReportJob ReportJob::exportJob(ExportJob& run)
 {
-    return {ExportModule::gathered,
+    return {run.gathered,
             run.exportTaskTicks,
             run.exportCharacterTicks,
             run.exportSteps,
             true,
-            ExportModule::setProps,
-            ExportModule::chopPropsBreak,
-            ExportModule::addStepEnd,
-            ExportModule::resetStyle,
-            ExportModule::parseStyle};
+            [&run](const QString& text, const QString& style) { ExportModule::setProps(run, text, style); },
+            [&run] { ExportModule::chopPropsBreak(run); },
+            [&run](int pos) { ExportModule::addStepEnd(run, pos); },
+            [&run](const Listbox& list, int row, int column, bool own) {
+                ExportModule::resetStyle(run, list, row, column, own);
+            },
+            [&run](const QString& style, bool forceBold, bool forceUnderline, bool forceColor) {
+                return ExportModule::parseStyle(run, style, forceBold, forceUnderline, forceColor);
+            }};
 }
 
 QString ReportJob::fixedWord(const QString& word) const
@@ -41,7 +45,7 @@ QString ReportJob::label(const QString& text) const
 {
     if (!exporting)
         return text + QChar(9);
-    return UtilityModule::convertText(ExportModule::padRight(text, 25, QStringLiteral(" ")));
+    return UtilityModule::convertText(ExportModule::padRight(gathered, text, 25, QStringLiteral(" ")));
 }
 
 void ReportJob::markHeading(int endOffset) const

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 struct ExportJob;
 class Listbox;
 struct PrintRun;
@@ -20,15 +22,16 @@ struct ReportJob
     const QList<bool>& stepTicks;
     // The export copy converts its fixed words to the system encoding and pads its labels.
     bool exporting;
-    void (*setProps)(const QString& text, const QString& style);
-    void (*chopPropsBreak)();
-    void (*addStepEnd)(int pos);
-    void (*resetStyle)(const Listbox& list, int row, int column, bool own);
-    QString (*parseStyle)(const QString& style, bool forceBold, bool forceUnderline, bool forceColor);
+    std::function<void(const QString& text, const QString& style)> setProps;
+    std::function<void()> chopPropsBreak;
+    std::function<void(int pos)> addStepEnd;
+    std::function<void(const Listbox& list, int row, int column, bool own)> resetStyle;
+    std::function<QString(const QString& style, bool forceBold, bool forceUnderline, bool forceColor)>
+        parseStyle;
 
     // Each job gathers for its run's ticks.
     static ReportJob print(const PrintRun& run);
-    static ReportJob exportJob(const ExportJob& run);
+    static ReportJob exportJob(ExportJob& run);
 
     // A word of the program's own, as this job writes it.
     QString fixedWord(const QString& word) const;

@@ -135,7 +135,7 @@ TEST_F(OutputWizards, aPageWithNothingCheckedSaysWhatItNeeds)
         for (const NeedCase& c : cases) {
             SCOPED_TRACE(std::string(c.kind) + (print ? " print" : " export"));
             choose(*wizard, QLatin1String(c.kind));
-            (print ? PrintModule::gathered.options : ExportModule::exportDictionary)
+            (print ? PrintModule::gathered.options : ExportWindow::instance().exportDictionary)
                 .setValue(QStringLiteral("selected"), true);
             const int position = c.exportPosition - int(print);
             wizard->setPanel(position);
@@ -225,8 +225,8 @@ TEST_F(OutputWizards, theExportCopiesTheChecksAndACancelPostsNothing)
     exporter.StepListbox->setCellCheck(1, 0, false);
     exporter.CharacterListbox->setCellCheck(0, 0, true);
     exporter.FactorListbox->setCellCheck(3, 0, false);
-    ExportModule::exportDictionary.setValue(QStringLiteral("jpg"), true);
-    ExportModule::exportDictionary.setValue(QStringLiteral("bmp"), true);
+    exporter.exportDictionary.setValue(QStringLiteral("jpg"), true);
+    exporter.exportDictionary.setValue(QStringLiteral("bmp"), true);
     window->deferredActions().GlitchAction.clear();
     exporter.runExport();
     EXPECT_EQ(asked, 1) << "a cancel ends the walk";
@@ -241,9 +241,9 @@ TEST_F(OutputWizards, theExportCopiesTheChecksAndACancelPostsNothing)
     EXPECT_FALSE(started.exportFactors[3]);
     EXPECT_EQ(started.splitHTML, exporter.splitChoice()) << "the kept split choice reaches the writer";
 
-    ExportModule::exportAction = QStringLiteral("Spotlight");
-    ExportModule::exportDictionary = {};
-    ExportModule::exportDictionary.setValue(QStringLiteral("pdf"), true);
+    exporter.exportAction = QStringLiteral("Spotlight");
+    exporter.exportDictionary = {};
+    exporter.exportDictionary.setValue(QStringLiteral("pdf"), true);
     window->deferredActions().GlitchAction.clear();
     exporter.runExport();
     EXPECT_EQ(asked, 2) << "the spotlight export asks for its file";

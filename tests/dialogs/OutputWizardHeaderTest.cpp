@@ -80,7 +80,7 @@ TEST_F(OutputWizards, theHeaderShowsThePagesWalkedWithAnArrowBetween)
     EXPECT_EQ(arrows[2].mid(0, 2), arrows[1]);
 
     // A reference outline leaves the step page out: two arrows on its options page, not three.
-    ExportModule::exportDictionary.setValue(QStringLiteral("slr"), true);
+    exporter.exportDictionary.setValue(QStringLiteral("slr"), true);
     exporter.setPanel(2);
     EXPECT_EQ(arrowsOf(headerOf(exporter)), arrows[1]);
     PrintWindow& print = openPrint();
@@ -120,7 +120,7 @@ TEST_F(OutputWizards, theHeaderWritesEachNameAtItsPlaceBetweenTheArrows)
         SCOPED_TRACE(std::string(c.kind) + (c.print ? " print " : " export ") + std::to_string(c.index));
         OutputWizard& wizard = c.print ? static_cast<OutputWizard&>(openPrint()) : openExport();
         wizard.chooseKind(QLatin1String(c.kind));
-        (c.print ? PrintModule::gathered.options : ExportModule::exportDictionary)
+        (c.print ? PrintModule::gathered.options : ExportWindow::instance().exportDictionary)
             .setValue(QStringLiteral("slr"), c.reference);
         wizard.setPanel(c.index);
         const QImage header = headerOf(wizard);

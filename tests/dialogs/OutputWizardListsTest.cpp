@@ -196,7 +196,7 @@ TEST_F(WizardLists, theBoxTakesItsRolePerPage)
     prefs().PutBoolean(QStringLiteral("splitHTML"), false);
     ExportWindow& exporter = openExport();
     EXPECT_FALSE(exporter.checkAllCheckbox->isVisible()) << "the file format page";
-    ExportModule::exportDictionary.setValue(QStringLiteral("html"), true);
+    exporter.exportDictionary.setValue(QStringLiteral("html"), true);
     exporter.setPanel(2);
     EXPECT_TRUE(exporter.checkAllCheckbox->isVisible());
     EXPECT_EQ(exporter.checkAllCheckbox->text(), QStringLiteral("Split into multiple HTML pages"));
@@ -212,7 +212,7 @@ TEST_F(WizardLists, theBoxTakesItsRolePerPage)
     exporter.setPanel(1);
     ASSERT_EQ(exporter.pagePanel->currentWidget(), exporter.spotlightPage);
     EXPECT_FALSE(exporter.checkAllCheckbox->isVisible()) << "a spotlight as text";
-    ExportModule::exportDictionary.setValue(QStringLiteral("html"), true);
+    exporter.exportDictionary.setValue(QStringLiteral("html"), true);
     prefs().PutBoolean(QStringLiteral("splitHTML"), true);
     exporter.setPanel(1);
     EXPECT_TRUE(exporter.checkAllCheckbox->isVisible());
@@ -230,8 +230,8 @@ TEST_F(WizardLists, theSplitChoiceOutlivesTheTaskPage)
     prefs().PutBoolean(QStringLiteral("splitHTML"), true);
     ExportWindow& exporter = openExport();
     exporter.TasksRadioButton->click();
-    ExportModule::exportDictionary.setValue(QStringLiteral("html"), true);
-    ExportModule::exportDictionary.setValue(QStringLiteral("selected"), true);
+    exporter.exportDictionary.setValue(QStringLiteral("html"), true);
+    exporter.exportDictionary.setValue(QStringLiteral("selected"), true);
     exporter.setPanel(1);
     ASSERT_EQ(exporter.NextButton->text(), QStringLiteral("&Next"));
     exporter.checkAllCheckbox->click();

@@ -99,6 +99,7 @@ protected:
 
     QStringList chooserCalls;
     QList<QColor> answers;
+    ExportJob job;
 };
 
 TEST_F(WizardOptions, everyKindStartsFromItsFirstRunOptions)
@@ -136,7 +137,7 @@ TEST_F(WizardOptions, everyKindStartsFromItsFirstRunOptions)
         SCOPED_TRACE(std::string(c.kind) + (c.print ? " print" : " export"));
         choose(c.print ? printer : exporter, QLatin1String(c.kind));
         const Dictionary<QVariant>& options =
-            c.print ? PrintModule::gathered.options : ExportModule::exportDictionary;
+            c.print ? PrintModule::gathered.options : ExportWindow::instance().exportDictionary;
         QStringList expected = c.keys.split(u' ', Qt::SkipEmptyParts);
         expected.sort();
         EXPECT_EQ(keysOf(options), expected);
@@ -197,9 +198,11 @@ TEST_F(WizardOptions, rememberedFlagsComeBackUnchangedThroughTheWriters)
                 printer.setValues();
                 PrintModule::savePrefs();
             } else {
-                ExportModule::exportAction = kind;
+                exporter.exportAction = kind;
                 exporter.setValues();
-                ExportModule::savePrefs(ExportJob(), preference);
+                ExportJob saved;
+                saved.gathered.options = exporter.exportDictionary;
+                ExportModule::savePrefs(saved, preference);
             }
             EXPECT_EQ(prefs().GetString(preference), flags);
         }
@@ -399,7 +402,8 @@ TEST_F(WizardOptions, aSchedulingExportRunsFromTheStepPage)
     exporter.NextButton->click();
     EXPECT_EQ(exporter.index, 1);
     EXPECT_EQ(window->deferredActions().GlitchAction, QStringLiteral("ScriptSEX"));
-    EXPECT_TRUE(ExportModule::ExportFile.AbsolutePath().endsWith(QStringLiteral(".sex")));
+    ASSERT_TRUE(exporter.job);
+    EXPECT_TRUE(exporter.job->ExportFile.AbsolutePath().endsWith(QStringLiteral(".sex")));
 }
 
 TEST_F(WizardOptions, aReferenceOutlineSkipsTheStepPageBothWays)
@@ -414,7 +418,7 @@ TEST_F(WizardOptions, aReferenceOutlineSkipsTheStepPageBothWays)
     clickItem(*exporter.formatCanvas, 0, 0);
     exporter.NextButton->click();
     EXPECT_EQ(exporter.index, 1);
-    EXPECT_FALSE(ExportModule::exportDictionary.HasKey(QStringLiteral("slr")));
+    EXPECT_FALSE(exporter.exportDictionary.HasKey(QStringLiteral("slr")));
 }
 
 // The reference library comes with the project layer, installed before the window as main() installs it.
@@ -469,9 +473,9 @@ TEST_F(WizardOptions, aScriptExportRemembersItsFooterAndColour)
     // The PDF writer ends as every writer does, once its file exists.
     const QString path = root + QStringLiteral("/Script.pdf");
     AtomicFileWriter::writeWhole(path, QByteArray("%PDF-1.4\n"));
-    ExportModule::ExportFile = FolderItem(path);
     ASSERT_TRUE(exporter.job);
     ExportJob finished = *exporter.job;
+    finished.ExportFile = FolderItem(path);
     finished.exportCommitted = true;
     ExportModule::finalizeExport(finished, QStringLiteral("ExportOutline"), QStringLiteral(".pdf"));
     const QString flags = prefs().GetString(QStringLiteral("ExportOutline"));

@@ -95,6 +95,7 @@ protected:
     QList<OutputWizard*> opened;
     QStringList boxes;
     QStringList windowTitles;
+    ExportJob job;
 };
 
 TEST_F(OutputWizardSpotlight, TheExportWizardShowsThePageOnItsSecondStepAndRefusesWithoutData)
@@ -292,7 +293,8 @@ TEST_F(OutputWizardSpotlight, TheExportWritesTheChosenCharactersSpotlight)
     settle();
     ExportModule::chooseSaveFile = nullptr;
     EXPECT_TRUE(suggested.startsWith(QLatin1String("Dialogue Spotlight - John."))) << suggested.toStdString();
-    const QString path = ExportModule::ExportFile.AbsolutePath();
+    ASSERT_TRUE(wizard.job);
+    const QString path = wizard.job->ExportFile.AbsolutePath();
     EXPECT_TRUE(boxes.contains(QStringLiteral("File Export Successful.|Location: ") + path))
         << boxes.join(u'\n').toStdString();
     QFile file(path);

@@ -126,7 +126,7 @@ TEST_F(OutputWizards, TheExportAsksForTheFileAndPostsTheGraphsExport)
     exporter.formatCanvas->Sections[0]->Items[1]->Value = true;
     exporter.NextButton->click();
     EXPECT_EQ(exporter.pagePanel->currentWidget(), exporter.FactorListbox->parentWidget());
-    const QStringList keys = ExportModule::exportDictionary.Keys();
+    const QStringList keys = exporter.exportDictionary.Keys();
     EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()),
               (QSet<QString>{QStringLiteral("color"), QStringLiteral("bmp"), QStringLiteral("user")}));
 
@@ -140,7 +140,7 @@ TEST_F(OutputWizards, TheExportAsksForTheFileAndPostsTheGraphsExport)
     EXPECT_TRUE(exporter.isVisible()) << "the wizard stays open while the export runs";
 
     // The main window runs the posted export: a bitmap of the graph, then the note of success.
-    const QString path = ExportModule::ExportFile.AbsolutePath();
+    const QString path = exporter.job->ExportFile.AbsolutePath();
     EXPECT_TRUE(path.endsWith(QStringLiteral("/Untitled Project - ZeruDezeri.bmp")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.contains(QStringLiteral("Location: ") + path); }, 5000));
     const QImage written(path, "BMP");

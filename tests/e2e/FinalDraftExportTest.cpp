@@ -41,18 +41,18 @@ WRITER_SCENARIO(FinalDraftExport, theSampleScriptAndTitlePageReadBackFromTheFile
     ASSERT_FALSE(script.Text().isEmpty());
     w.titlePagePanel().TPField->setTextAndStyle(QStringLiteral("THE SAMPLE\r\rby A. Writer"), QString());
 
-    ExportModule::gathered.clear();
-    ExportModule::gathered.setProps(script.Text(), script.getStyle());
-    ExportModule::exportDictionary = {};
-    ExportModule::exportDictionary.setValue(QStringLiteral("titlepage"), true);
-    ExportModule::exportFont = script.TextFont;
-    ExportModule::exportSize = script.TextSize;
-    ExportModule::ExportFile = FolderItem(documents() + QStringLiteral("/Sample.fdx"));
     ExportJob job;
+    job.gathered.clear();
+    job.gathered.setProps(script.Text(), script.getStyle());
+    job.gathered.options = {};
+    job.gathered.options.setValue(QStringLiteral("titlepage"), true);
+    job.exportFont = script.TextFont;
+    job.exportSize = script.TextSize;
+    job.ExportFile = FolderItem(documents() + QStringLiteral("/Sample.fdx"));
     ASSERT_TRUE(FinalDraftModule::buildFDX(job));
 
     XmlDocument document;
-    document.load(ExportModule::ExportFile.AbsolutePath());
+    document.load(job.ExportFile.AbsolutePath());
     const XmlNode* root = document.documentElement();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->attribute(QStringLiteral("DocumentType")), "Script");

@@ -64,7 +64,7 @@ std::vector<Copy> copies()
 {
     return {{"print", PrintModule::gathered, printRun->printSteps, printRun->printCharacterTicks,
              [] { PrintModule::buildArcData(*printRun); }},
-            {"export", ExportModule::gathered, exportRun.exportSteps, exportRun.exportCharacterTicks,
+            {"export", exportRun.gathered, exportRun.exportSteps, exportRun.exportCharacterTicks,
              [] { ExportModule::buildArcData(exportRun); }}};
 }
 
@@ -216,7 +216,7 @@ TEST_F(ArcGather, blankAnswersGiveAHeadingAloneAndUntitledBlocksTheirMark)
 
 TEST_F(ArcGather, headingsAreRegisteredForBookmarksAndBlocks)
 {
-    ExportModule::gathered.PVParentDict.insert(2, QStringLiteral("Act"));
+    exportRun.gathered.PVParentDict.insert(2, QStringLiteral("Act"));
     const Copy copy = copies().back();
     gather(copy, {"pdf", "key", "powerview", "parent", "numbering"});
     const GatheredText& g = copy.gathered;
@@ -282,9 +282,9 @@ TEST_F(ArcGather, mixedOutlineKeepsItsWholeOutput)
     steps.setCell(3, 2,
                   QStringLiteral("1|01000000000000100000.000.00\u00AC4|10111100000000100000.000.00\u00AC"));
     steps.setCell(5, 2, QStringLiteral("1|00100000000000100000.000.00\u00AC"));
-    ExportModule::gathered.PVParentDict.insert(3, QStringLiteral("Act Two"));
-    ExportModule::gathered.PVSubDict.insert(3, QStringLiteral("Turn"));
-    ExportModule::gathered.PVSubDict.insert(5, QStringLiteral("Return"));
+    exportRun.gathered.PVParentDict.insert(3, QStringLiteral("Act Two"));
+    exportRun.gathered.PVSubDict.insert(3, QStringLiteral("Turn"));
+    exportRun.gathered.PVSubDict.insert(5, QStringLiteral("Return"));
     struct Case
     {
         QStringList keys;

@@ -103,7 +103,7 @@ protected:
         job.spotlightLines.clear();
         MsgWindow::setModalRunner({});
         ExportModule::openExportedFile = nullptr;
-        ExportModule::ExportFile = FolderItem();
+        job.ExportFile = FolderItem();
         ShellFixture::TearDown();
     }
 
@@ -130,16 +130,20 @@ protected:
             0, 10, QStringList{"Anna", "She wants out", "", "", "", "AAAAAAAAAA", ""}.join(answerEnd));
     }
 
-    void post(const char* action, const char* kind, const QString& file, const QStringList& keys)
+    // The job the writer ran, as it left it.
+    std::shared_ptr<ExportJob> post(const char* action, const char* kind, const QString& file,
+                                    const QStringList& keys)
     {
-        ExportModule::exportAction = QLatin1String(kind);
-        ExportModule::exportDictionary = {};
-        ExportModule::exportDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
+        job.gathered.action = QLatin1String(kind);
+        job.gathered.options = {};
+        job.gathered.options.setValue(QStringLiteral("color"), QColor(Qt::black));
         for (const QString& key : keys)
-            ExportModule::exportDictionary.setValue(key, true);
-        ExportModule::ExportFile = FolderItem(target(file));
-        window->runExport(QLatin1String(action), std::make_shared<ExportJob>(job));
+            job.gathered.options.setValue(key, true);
+        job.ExportFile = FolderItem(target(file));
+        auto posted = std::make_shared<ExportJob>(job);
+        window->runExport(QLatin1String(action), posted);
         window->GlitchTimer_Action();
+        return posted;
     }
 
     QStringList messages;
@@ -329,8 +333,8 @@ TEST_F(ExportWriters, TheArcPdfListsItsStepHeadings)
 
 TEST_F(ExportWriters, NoTargetSaysSoAndGathersNothing)
 {
-    ExportModule::exportAction = QStringLiteral("Script");
-    ExportModule::ExportFile = FolderItem();
+    job.gathered.action = QStringLiteral("Script");
+    job.ExportFile = FolderItem();
     Methods::ProcessingData = false;
     window->runExport(QStringLiteral("OutlineTXT"), std::make_shared<ExportJob>(job));
     window->GlitchTimer_Action();
@@ -751,13 +755,14 @@ TEST_F(ExportWriters, RandomScriptsReadBackLineForLine)
                              : script.paragraphs.at(p));
         EXPECT_EQ(QString::fromUtf8(contents(path)).split(u'\n'), expected);
 
-        post("OutlineTXT", "Script", QStringLiteral("Random.txt"), {"text", "content", "layout"});
+        const std::shared_ptr<ExportJob> run =
+            post("OutlineTXT", "Script", QStringLiteral("Random.txt"), {"text", "content", "layout"});
         QStringList wrapped;
-        for (int i = 1; i <= ExportModule::lines; ++i) {
-            const int start = ExportModule::nLines.at(i);
-            QString line = ExportModule::gathered.text.mid(start - 1, ExportModule::nLines.at(i + 1) - start);
+        for (int i = 1; i <= run->lines; ++i) {
+            const int start = run->nLines.at(i);
+            QString line = run->gathered.text.mid(start - 1, run->nLines.at(i + 1) - start);
             line.remove(CR);
-            const int element = ExportModule::gathered.props.at(ExportModule::getLastBreak(start)).element();
+            const int element = run->gathered.props.at(ExportModule::getLastBreak(*run, start)).element();
             wrapped << (inCapitals(element) ? CanvasField::capitalsKeepingLength(line) : line);
         }
         QStringList written;

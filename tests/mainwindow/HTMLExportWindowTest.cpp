@@ -14,18 +14,18 @@ class HtmlExportWindow : public ShellFixture
 protected:
     void TearDown() override
     {
-        ExportModule::gathered.clear();
-        ExportModule::nLines.clear();
-        ExportModule::lines = 0;
-        ExportModule::gathered.PVArray.clear();
-        ExportModule::ExportFile = FolderItem();
+        job.gathered.clear();
+        job.nLines.clear();
+        job.lines = 0;
+        job.gathered.PVArray.clear();
+        job.ExportFile = FolderItem();
         ShellFixture::TearDown();
     }
 
     // A step title and a scene heading, one line each.
-    static void gather()
+    void gather()
     {
-        auto& gathered = ExportModule::gathered;
+        auto& gathered = job.gathered;
         gathered.clear();
         gathered.text = QStringLiteral("Arrival\rint. station - night");
         for (qsizetype p = 0; p < gathered.text.size(); ++p) {
@@ -38,9 +38,10 @@ protected:
         gathered.props[8].setElement(1);
         gathered.propsCount = gathered.upperBound();
         gathered.stepColorDict.insert(1, QColor(255, 0, 0));
-        ExportModule::nLines = {0, 1, 9, static_cast<int>(gathered.text.size()) + 1};
-        ExportModule::lines = 2;
+        job.nLines = {0, 1, 9, static_cast<int>(gathered.text.size()) + 1};
+        job.lines = 2;
     }
+    ExportJob job;
 };
 
 TEST_F(HtmlExportWindow, PagesTakeTheWindowsTitleFontAndPowerViewKey)
@@ -48,22 +49,22 @@ TEST_F(HtmlExportWindow, PagesTakeTheWindowsTitleFontAndPowerViewKey)
     window->stepFields().TitleField->TextFont = QStringLiteral("Liberation Serif");
     window->PVListbox->AddRow(QStringList{
         QStringLiteral("Act One"), QStringLiteral("1"), {}, {}, QStringLiteral("255000000"), {}, {}, {}});
-    ExportModule::gathered.setPVDicts();
-    ExportModule::exportAction = QStringLiteral("Outline");
-    ExportModule::exportDictionary = {};
+    job.gathered.setPVDicts();
+    job.gathered.action = QStringLiteral("Outline");
+    job.gathered.options = {};
     for (const char* key : {"title", "key", "powerview"})
-        ExportModule::exportDictionary.setValue(QLatin1String(key), true);
-    ExportModule::ExportFile = FolderItem(root + QStringLiteral("/Story.html"));
+        job.gathered.options.setValue(QLatin1String(key), true);
+    job.ExportFile = FolderItem(root + QStringLiteral("/Story.html"));
     gather();
 
-    HTMLRun run;
+    HTMLRun run{job};
     HTMLModule::buildHTML(run, QStringLiteral("Story"));
 
     ASSERT_EQ(run.htmlPages.size(), 1);
     const QString text = run.htmlPages.first();
     EXPECT_TRUE(
         text.contains(QStringLiteral(".title    {font-size:  %1pt; font-family: Liberation Serif, Arial")
-                          .arg(ExportModule::exportSize - 2)));
+                          .arg(job.exportSize - 2)));
     const HtmlDocument page(text);
     EXPECT_EQ(page.values("//table[@class='pv']//td[@bgcolor='#FFFFFF']"),
               QStringList{QStringLiteral("Act One")});
@@ -74,15 +75,15 @@ TEST_F(HtmlExportWindow, PagesTakeTheWindowsTitleFontAndPowerViewKey)
 TEST_F(HtmlExportWindow, AScriptInScriptModeHasItsSceneHeadingsInCapitals)
 {
     window->scriptPage().ScriptField->ScriptFormat = true;
-    ExportModule::exportAction = QStringLiteral("Script");
-    ExportModule::exportDictionary = {};
+    job.gathered.action = QStringLiteral("Script");
+    job.gathered.options = {};
     // The wizard marks every HTML export so, and the script's indent columns are filled for it.
     for (const char* key : {"content", "html"})
-        ExportModule::exportDictionary.setValue(QLatin1String(key), true);
-    ExportModule::ExportFile = FolderItem(root + QStringLiteral("/Story.html"));
+        job.gathered.options.setValue(QLatin1String(key), true);
+    job.ExportFile = FolderItem(root + QStringLiteral("/Story.html"));
     gather();
 
-    HTMLRun run;
+    HTMLRun run{job};
     HTMLModule::buildHTML(run, QStringLiteral("Story"));
 
     const QString text = run.htmlPages.value(0);

@@ -20,7 +20,6 @@ protected:
     void TearDown() override
     {
         MsgWindow::setModalRunner({});
-        ExportModule::ExportFile = FolderItem();
         ShellFixture::TearDown();
     }
 
@@ -37,15 +36,16 @@ protected:
         steps.setCell(0, 1, QStringLiteral("Arrival"));
         steps.setCell(0, 3, QStringLiteral("Door opens."));
         steps.setCell(0, 4, contentStyle);
-        ExportModule::exportAction = QStringLiteral("Outline");
-        ExportModule::exportDictionary = {};
-        ExportModule::exportDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
-        for (const QString& key : {QStringLiteral("pdf"), QStringLiteral("content")})
-            ExportModule::exportDictionary.setValue(key, true);
         window->deferredActions().postedExport = std::make_shared<ExportJob>();
-        window->deferredActions().postedExport->exportSteps = {true};
+        ExportJob& job = *window->deferredActions().postedExport;
+        job.gathered.action = QStringLiteral("Outline");
+        job.gathered.options = {};
+        job.gathered.options.setValue(QStringLiteral("color"), QColor(Qt::black));
+        for (const QString& key : {QStringLiteral("pdf"), QStringLiteral("content")})
+            job.gathered.options.setValue(key, true);
+        job.exportSteps = {true};
         const QString path = root + QStringLiteral("/Outline.pdf");
-        ExportModule::ExportFile = FolderItem(path);
+        job.ExportFile = FolderItem(path);
         prefs().PutBoolean(QStringLiteral("launchExport"), false);
         MsgWindow::setModalRunner([this](MsgWindow& box) {
             calls << QStringLiteral("export message ") + box.TitleText->text();

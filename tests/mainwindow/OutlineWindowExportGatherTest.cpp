@@ -25,18 +25,18 @@ TEST_F(ExportGatherOnTheMainWindow, AScriptExportGathersTheStepsAndCountsTheTitl
         }
     }
     window->titlePagePanel().TPField->setTextValue(QStringLiteral("Title page"));
-    ExportModule::gathered.clear();
     ExportJob job;
+    job.gathered.clear();
     job.exportSteps = {true, true};
-    ExportModule::exportAction = QStringLiteral("Script");
-    ExportModule::exportDictionary = {};
-    ExportModule::exportDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
+    job.gathered.action = QStringLiteral("Script");
+    job.gathered.options = {};
+    job.gathered.options.setValue(QStringLiteral("color"), QColor(Qt::black));
     for (const char* key : {"content", "pdf", "titlepage"})
-        ExportModule::exportDictionary.setValue(QLatin1String(key), true);
-    ExportModule::gathered.setPVDicts();
+        job.gathered.options.setValue(QLatin1String(key), true);
+    job.gathered.setPVDicts();
     ExportModule::buildOutlineData(job, 6, 2);
-    EXPECT_EQ(ExportModule::gathered.text, QStringLiteral("INT. A") + QChar(13) + QStringLiteral("EXT. B"));
-    EXPECT_EQ(ExportModule::gathered.contentStartPos, (QList<int>{1, 8}));
+    EXPECT_EQ(job.gathered.text, QStringLiteral("INT. A") + QChar(13) + QStringLiteral("EXT. B"));
+    EXPECT_EQ(job.gathered.contentStartPos, (QList<int>{1, 8}));
     EXPECT_EQ(window->StatusBar->Maximum(), 2 * 12 + 10);
 }
 

@@ -63,7 +63,7 @@ std::vector<Copy> copies()
     return {{"print", PrintModule::gathered, printRun->printTaskTicks, printRun->printCharacterTicks,
              [](int shares) { PrintModule::buildTaskData(*printRun, shares); },
              [] { PrintModule::buildProfileData(*printRun); }},
-            {"export", ExportModule::gathered, exportRun.exportTaskTicks, exportRun.exportCharacterTicks,
+            {"export", exportRun.gathered, exportRun.exportTaskTicks, exportRun.exportCharacterTicks,
              [](int shares) { ExportModule::buildTaskData(exportRun, shares); },
              [] { ExportModule::buildProfileData(exportRun); }}};
 }
@@ -217,17 +217,17 @@ TEST_F(ReportGather, onlyAPdfExportBookmarksTheTaskHeadings)
 {
     addTask(QStringLiteral("A"), QStringLiteral("a"), false);
     addTask(QStringLiteral("B"), QStringLiteral("b"), true);
-    ExportModule::gathered.options = options({"pdf", "all", "group"});
+    exportRun.gathered.options = options({"pdf", "all", "group"});
     ExportModule::buildTaskData(exportRun, 1);
     const QColor white(255, 255, 255);
-    const qsizetype complete = ExportModule::gathered.text.indexOf(QLatin1String("Tasks Complete:")) + 1;
-    EXPECT_EQ(ExportModule::gathered.stepColorDict, (QMap<int, QColor>{{1, white}, {int(complete), white}}));
-    EXPECT_EQ(ExportModule::gathered.stepEndPos, (QList<int>{13, int(complete) + 15}));
+    const qsizetype complete = exportRun.gathered.text.indexOf(QLatin1String("Tasks Complete:")) + 1;
+    EXPECT_EQ(exportRun.gathered.stepColorDict, (QMap<int, QColor>{{1, white}, {int(complete), white}}));
+    EXPECT_EQ(exportRun.gathered.stepEndPos, (QList<int>{13, int(complete) + 15}));
 
-    ExportModule::gathered.clear();
-    ExportModule::gathered.options = options({"pdf", "all"});
+    exportRun.gathered.clear();
+    exportRun.gathered.options = options({"pdf", "all"});
     ExportModule::buildTaskData(exportRun, 1);
-    EXPECT_TRUE(ExportModule::gathered.stepColorDict.isEmpty());
+    EXPECT_TRUE(exportRun.gathered.stepColorDict.isEmpty());
     PrintModule::gathered.options = options({"all", "group"});
     PrintModule::buildTaskData(*printRun, 1);
     EXPECT_TRUE(PrintModule::gathered.stepColorDict.isEmpty() && PrintModule::gathered.stepEndPos.isEmpty());
@@ -390,18 +390,17 @@ TEST_F(ReportGather, charactersFollowEachOtherWithOneEmptyParagraph)
     addCharacter(QStringLiteral("AAAAAAAAAA"), QStringLiteral("New"), neverEdited);
     addCharacter(QStringLiteral("BBBBBBBBBB"), QStringLiteral("Skipped"), neverEdited, false);
     addCharacter(QStringLiteral("CCCCCCCCCC"), QStringLiteral("Last"), neverEdited);
-    ExportModule::gathered.options = options({"pdf", "interview", "relationships"});
+    exportRun.gathered.options = options({"pdf", "interview", "relationships"});
     bar().setValue(0);
     ExportModule::buildProfileData(exportRun);
     const QString part = QStringLiteral("INTERVIEW") + CR + CR + QStringLiteral("RELATIONSHIPS");
-    EXPECT_EQ(ExportModule::gathered.text, QStringLiteral("Character Profile: New") + CR + CR + part + CR +
-                                               CR + QStringLiteral("Character Profile: Last") + CR + CR +
-                                               part);
+    EXPECT_EQ(exportRun.gathered.text, QStringLiteral("Character Profile: New") + CR + CR + part + CR + CR +
+                                           QStringLiteral("Character Profile: Last") + CR + CR + part);
     EXPECT_EQ(bar().Maximum(), 1);
     EXPECT_EQ(bar().Value(), 1);
-    EXPECT_EQ(ExportModule::gathered.stepColorDict.keys(), (QList<int>{1, 51}));
-    EXPECT_EQ(ExportModule::gathered.stepEndPos, (QList<int>{24, 75}));
-    EXPECT_EQ(ExportModule::gathered.propsCount, ExportModule::gathered.upperBound());
+    EXPECT_EQ(exportRun.gathered.stepColorDict.keys(), (QList<int>{1, 51}));
+    EXPECT_EQ(exportRun.gathered.stepEndPos, (QList<int>{24, 75}));
+    EXPECT_EQ(exportRun.gathered.propsCount, exportRun.gathered.upperBound());
 }
 
 // The writer reads the page, the title page and the task title's size from the main window's own fields.
@@ -411,13 +410,13 @@ TEST_F(ReportGather, anRtfDocumentReadsTheMainWindowsFields)
     window->titlePagePanel().TPField->setTextAndStyle(QStringLiteral("A Title"),
                                                       QStringLiteral("1|10000000000000100000.000.00\u00AC"));
     window->storyTaskPanel().STTitleField->TextSize = 17;
-    ExportModule::gathered.clear();
-    ExportModule::exportAction = QStringLiteral("Tasks");
-    ExportModule::exportSize = 12;
-    ExportModule::exportHText = QStringLiteral("Tasks");
-    ExportModule::exportHStyle.clear();
-    ExportModule::setProps(QStringLiteral("Done"), QString());
-    const QString document = RTFModule::buildRTF(true, false, true);
+    exportRun.gathered.clear();
+    exportRun.gathered.action = QStringLiteral("Tasks");
+    exportRun.exportSize = 12;
+    exportRun.gathered.headerText = QStringLiteral("Tasks");
+    exportRun.gathered.headerStyle.clear();
+    ExportModule::setProps(exportRun, QStringLiteral("Done"), QString());
+    const QString document = RTFModule::buildRTF(exportRun, true, false, true);
     const CanvasField& script = *window->scriptPage().ScriptField;
     EXPECT_TRUE(document.contains(QStringLiteral("\\paperw%1\\paperh%2\\margl1080")
                                       .arg(script.PageWidth * 20)

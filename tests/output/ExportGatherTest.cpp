@@ -36,23 +36,23 @@ protected:
 
     void SetUp() override
     {
-        ExportModule::gathered.clear();
-        ExportModule::resetBreakProps();
+        exportRun.gathered.clear();
+        ExportModule::resetBreakProps(exportRun);
         exportRun.exportSteps.clear();
-        ExportModule::useCustomFont = false;
-        ExportModule::gathered.PVParentDict.clear();
-        ExportModule::gathered.PVSubDict.clear();
+        exportRun.useCustomFont = false;
+        exportRun.gathered.PVParentDict.clear();
+        exportRun.gathered.PVSubDict.clear();
     }
 
-    static void run(const char* action, const QStringList& on, int column = 6, int passes = 1)
+    void run(const char* action, const QStringList& on, int column = 6, int passes = 1)
     {
-        ExportModule::exportAction = QLatin1String(action);
-        ExportModule::exportDictionary = gatherOptions(on);
-        ExportModule::gathered.setPVDicts();
+        exportRun.gathered.action = QLatin1String(action);
+        exportRun.gathered.options = gatherOptions(on);
+        exportRun.gathered.setPVDicts();
         ExportModule::buildOutlineData(exportRun, column, passes);
     }
 
-    static const GatheredText& gathered() { return ExportModule::gathered; }
+    const GatheredText& gathered() const { return exportRun.gathered; }
 };
 
 TEST_F(ExportGather, ABlockThenANumberedTitleThenItsContent)
@@ -79,7 +79,7 @@ TEST_F(ExportGather, ABlockThenANumberedTitleThenItsContent)
               (QMap<int, QColor>{{1, QColor(255, 255, 255)}, {10, QColor(10, 20, 30)}}));
     EXPECT_EQ(gathered().stepEndPos, (QList<int>{9, 20, 27}));
     EXPECT_EQ(gathered().contentStartPos, (QList<int>{22}));
-    EXPECT_EQ(ExportModule::propsCount, 26);
+    EXPECT_EQ(exportRun.gathered.propsCount, 26);
 }
 
 TEST_F(ExportGather, StepTitleLabelsAndPlaceholders)
@@ -111,10 +111,10 @@ TEST_F(ExportGather, StepTitleLabelsAndPlaceholders)
         SCOPED_TRACE(c.expected.toStdString());
         window->outline->DeleteAllRows();
         exportRun.exportSteps.clear();
-        ExportModule::gathered.clear();
+        exportRun.gathered.clear();
         for (const bool tick : c.ticks)
             addStep(c.title, QString(), QString(), tick, 3);
-        ExportModule::useCustomFont = c.customFont;
+        exportRun.useCustomFont = c.customFont;
         window->title.SlugFormat = c.slugTitles;
         run("Outline", QStringList{QStringLiteral("title")} + c.on, 3);
         EXPECT_EQ(gathered().text, c.expected);
@@ -125,7 +125,7 @@ TEST_F(ExportGather, StepTitleLabelsAndPlaceholders)
 // characters, then the next step's text.
 TEST_F(ExportGather, AScriptStepEndsWithOneBreakCarryingTheNextTextsFormat)
 {
-    ExportModule::setProps(QString(120, u'x'), QString());
+    ExportModule::setProps(exportRun, QString(120, u'x'), QString());
     addStep(QStringLiteral("one"), QStringLiteral("INT. HALL - DAY") + B + QStringLiteral("Quiet"),
             storedStyle(0, 1, 1, 0));
     addStep(QStringLiteral("two"), QStringLiteral("EXT. ROAD"), storedStyle(2, 2, 1, 1));
@@ -156,7 +156,7 @@ TEST_F(ExportGather, SchedulingAndFdxGatherTextsOnly)
         window->outline->DeleteAllRows();
         window->structure->DeleteAllRows();
         exportRun.exportSteps.clear();
-        ExportModule::gathered.clear();
+        exportRun.gathered.clear();
         addStep(QStringLiteral("one"), QStringLiteral("A") + B + QStringLiteral("b"),
                 storedStyle(0, 2, 0, 0));
         addStep(QStringLiteral("two"), QStringLiteral("C"), storedStyle(0, 1, 1, 0));
@@ -184,7 +184,7 @@ TEST_F(ExportGather, LayoutGivesTheBreakBeforeAHeadingThePageMargins)
                                                      {"bold", neutral}};
     for (const auto& [option, margins] : cases) {
         SCOPED_TRACE(option);
-        ExportModule::gathered.clear();
+        exportRun.gathered.clear();
         run("Script", {QStringLiteral("titlecontent"), QLatin1String(option)});
         EXPECT_EQ(gathered().text, QStringLiteral("One") + B + B + QStringLiteral("A") + B + B +
                                        QStringLiteral("Two") + B + B + QStringLiteral("B"));
@@ -204,7 +204,7 @@ TEST_F(ExportGather, EmptySteps)
     EXPECT_EQ(gathered().contentStartPos, (QList<int>{1, 3}));
     EXPECT_EQ(gathered().stepEndPos, (QList<int>{2, 4}));
 
-    ExportModule::gathered.clear();
+    exportRun.gathered.clear();
     run("Script", {QStringLiteral("content"), QStringLiteral("html"), QStringLiteral("powerviewblock")});
     EXPECT_EQ(gathered().text, QStringLiteral("A") + B + QChar(5) + B + QStringLiteral("C"));
     EXPECT_EQ(gathered().contentStartPos, (QList<int>{1, 3, 5}));
@@ -243,7 +243,7 @@ TEST_F(ExportGather, ABlockHeadingsSecondBreakUnderContentOnly)
     EXPECT_EQ(paragraph(gathered().props[5]), neutral) << "the sub-block stands between";
     EXPECT_EQ(paragraph(gathered().props[11]), QStringLiteral("1 2 0 0 0.00 0.00"));
 
-    ExportModule::gathered.clear();
+    exportRun.gathered.clear();
     run("Script", {QStringLiteral("content"), QStringLiteral("parent")});
     EXPECT_EQ(gathered().text, QStringLiteral("Act") + B + B + QStringLiteral("X"));
     EXPECT_EQ(paragraph(gathered().props[5]), QStringLiteral("1 2 0 0 0.00 0.00"));
@@ -264,7 +264,7 @@ TEST_F(ExportGather, ProgressTotals)
     };
     for (const auto& [on, total] : cases) {
         SCOPED_TRACE(on.join(u',').toStdString());
-        ExportModule::gathered.clear();
+        exportRun.gathered.clear();
         window->bar.calls.clear();
         run("Script", on, 6, 2);
         EXPECT_EQ(window->bar.calls.value(0), QStringLiteral("setMaximum %1").arg(total));
@@ -277,29 +277,29 @@ TEST_F(ExportGather, ChopPropsBreakTrimsEveryTrailingBreakAndSetsTheCount)
                                                  {QString(2, B), QString()},
                                                  {QString(), QString()}};
     for (const auto& [text, trimmed] : cases) {
-        ExportModule::gathered.clear();
-        ExportModule::propsCount = -1;
-        ExportModule::setProps(text, QString());
-        ExportModule::chopPropsBreak();
+        exportRun.gathered.clear();
+        exportRun.gathered.propsCount = -1;
+        ExportModule::setProps(exportRun, text, QString());
+        ExportModule::chopPropsBreak(exportRun);
         EXPECT_EQ(gathered().text, trimmed);
         EXPECT_EQ(gathered().upperBound(), trimmed.size());
-        EXPECT_EQ(ExportModule::propsCount, trimmed.size());
+        EXPECT_EQ(exportRun.gathered.propsCount, trimmed.size());
     }
 }
 
 TEST_F(ExportGather, BreakPropsOfAnEmptySearchOrAnUnstyledText)
 {
     addStep(QStringLiteral("one"), QStringLiteral("text"), QString(), true, 3);
-    ExportModule::exportAction = QStringLiteral("Notes");
-    ExportModule::exportDictionary = gatherOptions({QStringLiteral("content"), QStringLiteral("layout")});
-    ExportModule::gathered.nextAlignment = QStringLiteral("2");
-    ExportModule::gathered.stepFound = 5;
-    ExportModule::setBreakProps(1, 3, 0);
+    exportRun.gathered.action = QStringLiteral("Notes");
+    exportRun.gathered.options = gatherOptions({QStringLiteral("content"), QStringLiteral("layout")});
+    exportRun.gathered.nextAlignment = QStringLiteral("2");
+    exportRun.gathered.stepFound = 5;
+    ExportModule::setBreakProps(exportRun, 1, 3, 0);
     EXPECT_EQ(gathered().stepFound, 0);
     EXPECT_EQ(gathered().nextAlignment, QStringLiteral("2")) << "nothing searched, nothing changed";
 
-    ExportModule::exportAction = QStringLiteral("Outline");
-    ExportModule::setBreakProps(0, 3, 0);
+    exportRun.gathered.action = QStringLiteral("Outline");
+    ExportModule::setBreakProps(exportRun, 0, 3, 0);
     const GatheredText& g = gathered();
     EXPECT_EQ(QStringList(
                   {g.nextElement, g.nextAlignment, g.nextSpaceBefore, g.nextLineSpacing, g.nextLM, g.nextRM}),
@@ -311,9 +311,9 @@ TEST(ExportRowStyle, AFailureCarriesTheExportOutlineTrail)
 {
     InstalledFakeMainWindow host; // no PowerView list to colour a step by
     host->outline->AddRow(QStringLiteral("1"));
-    ExportModule::exportDictionary = gatherOptions({QStringLiteral("color"), QStringLiteral("powerview")});
+    exportRun.gathered.options = gatherOptions({QStringLiteral("color"), QStringLiteral("powerview")});
     try {
-        ExportModule::resetStyle(*host->outline, 0, 2, false);
+        ExportModule::resetStyle(exportRun, *host->outline, 0, 2, false);
         ADD_FAILURE() << "no failure";
     } catch (const RuntimeException& failure) {
         EXPECT_TRUE(
@@ -398,30 +398,30 @@ TEST(ExportHeaderFooter, TagsAreReplacedAndTheStyleFollows)
             prefs.PutString(QLatin1String(kind) + QStringLiteral("Header"), c.text);
             prefs.PutString(QLatin1String(kind) + QStringLiteral("HProps"), c.style);
         }
-        ExportModule::exportAction = QLatin1String(c.kind);
-        ExportModule::exportDictionary = gatherOptions(QStringList{QStringLiteral("header")} + c.on);
-        ExportModule::exportFText = QStringLiteral("kept");
-        ExportModule::exportFStyle = record(1);
-        EXPECT_EQ(ExportModule::buildHFData(), c.column);
-        EXPECT_EQ(ExportModule::exportHText, c.header);
-        EXPECT_EQ(ExportModule::exportHStyle, c.headerStyle);
-        EXPECT_EQ(ExportModule::exportFText, QStringLiteral("kept")) << "no footer asked for";
-        EXPECT_EQ(ExportModule::exportFStyle, record(1));
+        exportRun.gathered.action = QLatin1String(c.kind);
+        exportRun.gathered.options = gatherOptions(QStringList{QStringLiteral("header")} + c.on);
+        exportRun.gathered.footerText = QStringLiteral("kept");
+        exportRun.gathered.footerStyle = record(1);
+        EXPECT_EQ(ExportModule::buildHFData(exportRun), c.column);
+        EXPECT_EQ(exportRun.gathered.headerText, c.header);
+        EXPECT_EQ(exportRun.gathered.headerStyle, c.headerStyle);
+        EXPECT_EQ(exportRun.gathered.footerText, QStringLiteral("kept")) << "no footer asked for";
+        EXPECT_EQ(exportRun.gathered.footerStyle, record(1));
     }
 }
 
 TEST(ExportHeaderFooter, ProjectFieldsAndTheFooterPart)
 {
     const QString tags = QStringLiteral("<AUTHOR>|<Current Date>|<Creation Date>|<Copyright>|<Title>");
-    ExportModule::exportDictionary = gatherOptions({});
+    exportRun.gathered.options = gatherOptions({});
     Methods::Author.clear();
     Methods::CurrentDate = QStringLiteral("1/2/26");
     Methods::CreationDate.clear();
     Methods::Copyright = QStringLiteral("(c) Me");
     Methods::ProjectTitle = QStringLiteral("Loom");
-    ExportModule::setHF(tags, record(1) + record(60), QStringLiteral("footer"));
-    EXPECT_EQ(ExportModule::exportFText, QStringLiteral("Project Author|1/2/26||(c) Me|Loom"));
-    EXPECT_EQ(ExportModule::exportFStyle, record(1)) << "a record past the end stays past it and goes";
+    ExportModule::setHF(exportRun, tags, record(1) + record(60), QStringLiteral("footer"));
+    EXPECT_EQ(exportRun.gathered.footerText, QStringLiteral("Project Author|1/2/26||(c) Me|Loom"));
+    EXPECT_EQ(exportRun.gathered.footerStyle, record(1)) << "a record past the end stays past it and goes";
     Methods::CurrentDate.clear();
     Methods::Copyright.clear();
     Methods::ProjectTitle.clear();

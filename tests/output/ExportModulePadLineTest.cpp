@@ -11,25 +11,25 @@ protected:
     void SetUp() override
     {
         HtmlExport::SetUp();
-        ExportModule::exportWidths.reset([](const QString&, int) { return 8; });
+        job.exportWidths.reset([](const QString&, int) { return 8; });
         for (int code = 1; code < WidthTables::tableSize; ++code)
             for (int style = 0; style < 4; ++style)
-                ExportModule::exportWidths.append(style, 8);
-        ExportModule::exportSceneNumbers = false;
-        ExportModule::exportSceneNumberLeft = false;
-        ExportModule::exportSceneNumberRight = false;
-        ExportModule::sceneNumbers.clear();
+                job.exportWidths.append(style, 8);
+        job.exportSceneNumbers = false;
+        job.exportSceneNumberLeft = false;
+        job.exportSceneNumberRight = false;
+        job.sceneNumbers.clear();
     }
 
     void TearDown() override
     {
-        ExportModule::sceneNumbers.clear();
+        job.sceneNumbers.clear();
         HtmlExport::TearDown();
     }
 
     // "x", then the paragraph "abcd" whose break record (position 2) carries the format; the line
     // "abcd" starts at 3.
-    static void paragraph(int element, int alignment, const QString& lm, int linenum = 1)
+    void paragraph(int element, int alignment, const QString& lm, int linenum = 1)
     {
         gather({{QStringLiteral("x")}, {QStringLiteral("abcd"), element, alignment}});
         style(2, 2, [&](charProps& r) {
@@ -40,15 +40,15 @@ protected:
     }
 
     // The scene heading at position 2 is the given scene of a Script export with numbers on the sides.
-    static void numberedScene(int scene, bool left, bool right)
+    void numberedScene(int scene, bool left, bool right)
     {
         choose("Script", {});
-        ExportModule::exportSceneNumbers = true;
-        ExportModule::exportSceneNumberLeft = left;
-        ExportModule::exportSceneNumberRight = right;
-        ExportModule::sceneNumbers = QList<int>(scene + 1, -1);
-        ExportModule::sceneNumbers[0] = 0;
-        ExportModule::sceneNumbers[scene] = 2;
+        job.exportSceneNumbers = true;
+        job.exportSceneNumberLeft = left;
+        job.exportSceneNumberRight = right;
+        job.sceneNumbers = QList<int>(scene + 1, -1);
+        job.sceneNumbers[0] = 0;
+        job.sceneNumbers[scene] = 2;
     }
 };
 
@@ -76,13 +76,13 @@ TEST_F(PadLine, TheIndentPlacesTheLineByItsParagraph)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ExportModule::spaceWidth = c.spaceWidth;
+        job.spaceWidth = c.spaceWidth;
         paragraph(c.element, c.alignment, QLatin1String(c.lm));
         choose("Script", {});
-        EXPECT_EQ(ExportModule::padLine(QStringLiteral("abcd  "), c.lineNumber, 3, 2),
+        EXPECT_EQ(ExportModule::padLine(job, QStringLiteral("abcd  "), c.lineNumber, 3, 2),
                   QString(c.columns, QChar(u' ')) + QStringLiteral("abcd  "));
         choose("Script", {QStringLiteral("html")});
-        EXPECT_EQ(ExportModule::padLine(QStringLiteral("abcd") + CR, c.lineNumber, 3, 2),
+        EXPECT_EQ(ExportModule::padLine(job, QStringLiteral("abcd") + CR, c.lineNumber, 3, 2),
                   QString(c.columns, QChar(0)) + QStringLiteral("abcd") + CR);
     }
 }
@@ -108,7 +108,8 @@ TEST_F(PadLine, SceneNumbersStandInTheMargins)
         SCOPED_TRACE(c.left.toStdString());
         paragraph(1, 0, QLatin1String(c.lm));
         numberedScene(c.scene, true, false);
-        EXPECT_EQ(ExportModule::padLine(QStringLiteral("abcd"), 2, 3, 2), c.left + QStringLiteral("abcd"));
+        EXPECT_EQ(ExportModule::padLine(job, QStringLiteral("abcd"), 2, 3, 2),
+                  c.left + QStringLiteral("abcd"));
     }
 }
 
@@ -118,17 +119,17 @@ TEST_F(PadLine, TheRightNumberStandsFiveColumnsPastTheMargin)
     numberedScene(7, false, true);
     // The right margin's column is 67.5, rounded to 68; five more make 73, and 12 + 4 columns are taken.
     const QString indent(12, QChar(u' '));
-    EXPECT_EQ(ExportModule::padLine(QStringLiteral("abcd"), 2, 3, 2),
+    EXPECT_EQ(ExportModule::padLine(job, QStringLiteral("abcd"), 2, 3, 2),
               indent + QStringLiteral("abcd") + QString(58, QChar(u' ')) + u'7');
     const QString longLine(80, QChar(u'a'));
-    EXPECT_EQ(ExportModule::padLine(longLine, 2, 3, 2), indent + longLine + QStringLiteral(" 7"))
+    EXPECT_EQ(ExportModule::padLine(job, longLine, 2, 3, 2), indent + longLine + QStringLiteral(" 7"))
         << "a line past the column still gets one blank";
-    ExportModule::exportDictionary.setValue(QStringLiteral("html"), true);
+    job.gathered.options.setValue(QStringLiteral("html"), true);
     const QString fill(12, QChar(0));
-    EXPECT_EQ(ExportModule::padLine(QStringLiteral("abcd") + CR, 2, 3, 2),
+    EXPECT_EQ(ExportModule::padLine(job, QStringLiteral("abcd") + CR, 2, 3, 2),
               fill + QStringLiteral("abcd") + QString(57, QChar(u' ')) + u'7' + CR)
         << "the closing return follows the number";
-    EXPECT_EQ(ExportModule::padLine(QStringLiteral("abcd"), 2, 3, 2),
+    EXPECT_EQ(ExportModule::padLine(job, QStringLiteral("abcd"), 2, 3, 2),
               fill + QStringLiteral("abcd") + QString(57, QChar(u' ')) + u'7');
 }
 
@@ -137,25 +138,25 @@ TEST_F(PadLine, OnlyTheFirstLineOfAScriptsHeadingIsNumbered)
     paragraph(1, 0, QStringLiteral("1.33"));
     numberedScene(7, true, false);
     const QString plain = QString(12, QChar(u' ')) + QStringLiteral("cd");
-    EXPECT_EQ(ExportModule::padLine(QStringLiteral("cd"), 3, 5, 2), plain) << "a heading's second line";
+    EXPECT_EQ(ExportModule::padLine(job, QStringLiteral("cd"), 3, 5, 2), plain) << "a heading's second line";
     choose("Outline", {});
-    EXPECT_EQ(ExportModule::padLine(QStringLiteral("abcd"), 2, 3, 2),
+    EXPECT_EQ(ExportModule::padLine(job, QStringLiteral("abcd"), 2, 3, 2),
               QString(12, QChar(u' ')) + QStringLiteral("abcd"));
 
     // A text that opens with an empty paragraph: the heading on line 2 is scene 2, as the script view has it.
     gather({{QString()}, {QStringLiteral("abcd"), 1}});
     style(1, 1, [](charProps& r) { r.setLM(QStringLiteral("1.33")); });
     numberedScene(1, true, false);
-    ExportModule::sceneNumbers = {0, 1, 1};
-    EXPECT_EQ(ExportModule::padLine(QStringLiteral("abcd"), 2, 2, 1),
+    job.sceneNumbers = {0, 1, 1};
+    EXPECT_EQ(ExportModule::padLine(job, QStringLiteral("abcd"), 2, 2, 1),
               QString(4, QChar(u' ')) + u'2' + QString(7, QChar(u' ')) + QStringLiteral("abcd"));
 }
 
 TEST_F(PadLine, NoWidthsMeasuredGiveNoIndent)
 {
     paragraph(2, 0, QStringLiteral("1.00"));
-    ExportModule::spaceWidth = 0;
-    EXPECT_EQ(ExportModule::padLine(QStringLiteral("abcd"), 2, 3, 2), QStringLiteral("abcd"));
+    job.spaceWidth = 0;
+    EXPECT_EQ(ExportModule::padLine(job, QStringLiteral("abcd"), 2, 3, 2), QStringLiteral("abcd"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@ namespace {
 
 TEST(ExportPadRight, LabelsFillTheirColumnOrTakeATab)
 {
+    ExportJob job;
     struct Case
     {
         const char* format;
@@ -27,11 +28,11 @@ TEST(ExportPadRight, LabelsFillTheirColumnOrTakeATab)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.format) + ' ' + c.label.toStdString());
-        ExportModule::exportDictionary = {};
-        ExportModule::exportDictionary.setValue(QLatin1String(c.format), true);
-        EXPECT_EQ(ExportModule::padRight(c.label, c.width, c.fill), c.padded);
+        job.gathered.options = {};
+        job.gathered.options.setValue(QLatin1String(c.format), true);
+        EXPECT_EQ(ExportModule::padRight(job.gathered, c.label, c.width, c.fill), c.padded);
     }
-    ExportModule::exportDictionary = {};
+    job.gathered.options = {};
 }
 
 } // namespace

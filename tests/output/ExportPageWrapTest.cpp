@@ -11,14 +11,14 @@ class ExportPageWrap : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ExportModule::exportAction = QStringLiteral("Script");
-        ExportModule::exportDictionary = {};
-        ExportModule::exportSceneNumbers = false;
-        ExportModule::pageWidth = 612;
-        ExportModule::pageHeight = 792;
-        ExportModule::leftMargin = ExportModule::rightMargin = 72;
-        ExportModule::TopMargin = ExportModule::BottomMargin = 72;
-        ExportModule::createFontArrays(QStringLiteral("Courier"), 12);
+        job.gathered.action = QStringLiteral("Script");
+        job.gathered.options = {};
+        job.exportSceneNumbers = false;
+        job.pageWidth = 612;
+        job.pageHeight = 792;
+        job.leftMargin = job.rightMargin = 72;
+        job.TopMargin = job.BottomMargin = 72;
+        ExportModule::createFontArrays(job, QStringLiteral("Courier"), 12);
         for (const char* element :
              {"General", "Slug", "Action", "Character", "Parenthetical", "Dialogue", "Transition", "Shot"}) {
             window->script.elementDict.setValue(QLatin1String(element) + QLatin1String("LM"),
@@ -30,13 +30,15 @@ protected:
 
     // The paragraphs of lines lines, each line a short action paragraph.
     static QList<Para> actionLines(int lines) { return QList<Para>(lines, Para{2, QStringLiteral("a")}); }
-    int linesPerPage() const { return (792 - 144) / ExportModule::lineHeight; }
+    int linesPerPage() const { return (792 - 144) / job.lineHeight; }
 
     InstalledPrintGatherWindow window;
+    ExportJob job;
 };
 
 TEST(ExportPlainWrap, oneLinePerParagraphCountedInTextPositions)
 {
+    ExportJob job;
     struct Case
     {
         QString text;
@@ -55,26 +57,24 @@ TEST(ExportPlainWrap, oneLinePerParagraphCountedInTextPositions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.left(10).toStdString());
-        ExportModule::gathered.clear();
-        ExportModule::gathered.text = c.text;
-        ExportModule::plainWrap();
-        EXPECT_EQ(ExportModule::nLines, c.nLines);
-        EXPECT_EQ(ExportModule::lines, c.nLines.size() - 2);
+        job.gathered.clear();
+        job.gathered.text = c.text;
+        ExportModule::plainWrap(job);
+        EXPECT_EQ(job.nLines, c.nLines);
+        EXPECT_EQ(job.lines, c.nLines.size() - 2);
     }
     // A writer cuts line i with mid and gets the paragraph whole.
-    EXPECT_EQ(ExportModule::gathered.text.mid(ExportModule::nLines[1] - 1,
-                                              ExportModule::nLines[2] - ExportModule::nLines[1]),
-              QString(2000, u'w'));
+    EXPECT_EQ(job.gathered.text.mid(job.nLines[1] - 1, job.nLines[2] - job.nLines[1]), QString(2000, u'w'));
 }
 
 TEST_F(ExportPageWrap, anEmptyTextMakesNoPass)
 {
-    gatherParagraphs(ExportModule::gathered, {});
-    ExportModule::gathered.text.clear();
-    ExportModule::gathered.props = {charProps{}};
-    ExportModule::pageWrap();
-    EXPECT_EQ(ExportModule::lines, 0);
-    EXPECT_EQ(ExportModule::nLines, (QList<int>{0, 1}));
+    gatherParagraphs(job.gathered, {});
+    job.gathered.text.clear();
+    job.gathered.props = {charProps{}};
+    ExportModule::pageWrap(job);
+    EXPECT_EQ(job.lines, 0);
+    EXPECT_EQ(job.nLines, (QList<int>{0, 1}));
 }
 
 TEST_F(ExportPageWrap, smartBreaksOnlyForTheSchedulingExport)
@@ -91,22 +91,22 @@ TEST_F(ExportPageWrap, smartBreaksOnlyForTheSchedulingExport)
     };
     for (const Case c : {Case{false, 1}, Case{true, 2}}) {
         SCOPED_TRACE(c.schedule);
-        gatherParagraphs(ExportModule::gathered, text);
-        ExportModule::exportDictionary = {};
+        gatherParagraphs(job.gathered, text);
+        job.gathered.options = {};
         if (c.schedule)
-            ExportModule::exportDictionary.setValue(QStringLiteral("sex"), true);
-        ExportModule::pageWrap();
-        ASSERT_EQ(ExportModule::lines, heading + 1);
-        EXPECT_EQ(ExportModule::PageAtLine[heading], c.headingPage);
-        EXPECT_EQ(ExportModule::PageAtLine[heading + 1], 2);
-        EXPECT_EQ(ExportModule::Pages, 2);
+            job.gathered.options.setValue(QStringLiteral("sex"), true);
+        ExportModule::pageWrap(job);
+        ASSERT_EQ(job.lines, heading + 1);
+        EXPECT_EQ(job.PageAtLine[heading], c.headingPage);
+        EXPECT_EQ(job.PageAtLine[heading + 1], 2);
+        EXPECT_EQ(job.Pages, 2);
     }
 }
 
 TEST_F(ExportPageWrap, aNarrowRightMarginKeepsTheWidthOfHOnBothSides)
 {
     // Courier's "H" is 7.2 wide: 612 - 14.4 leaves a body of 597; a character measures 7.
-    ASSERT_EQ(ExportModule::regWidths[u'a'], 7);
+    ASSERT_EQ(job.exportWidths.table(0)[u'a'], 7);
     struct Case
     {
         int rightMargin;
@@ -114,13 +114,13 @@ TEST_F(ExportPageWrap, aNarrowRightMarginKeepsTheWidthOfHOnBothSides)
     };
     for (const Case c : {Case{72, 66}, Case{0, 64}}) {
         SCOPED_TRACE(c.rightMargin);
-        ExportModule::rightMargin = c.rightMargin;
-        gatherParagraphs(ExportModule::gathered, {Para{2, QString(70, u'a')}});
-        ExportModule::gathered.props[1].setLM(QStringLiteral("1.00"));
-        ExportModule::gathered.props[1].setRM(QStringLiteral("1.00"));
-        ExportModule::pageWrap();
-        ASSERT_EQ(ExportModule::lines, 2);
-        EXPECT_EQ(ExportModule::nLines[2], 1 + c.firstLine);
+        job.rightMargin = c.rightMargin;
+        gatherParagraphs(job.gathered, {Para{2, QString(70, u'a')}});
+        job.gathered.props[1].setLM(QStringLiteral("1.00"));
+        job.gathered.props[1].setRM(QStringLiteral("1.00"));
+        ExportModule::pageWrap(job);
+        ASSERT_EQ(job.lines, 2);
+        EXPECT_EQ(job.nLines[2], 1 + c.firstLine);
     }
 }
 
@@ -137,11 +137,11 @@ TEST_F(ExportPageWrap, sceneNumbersOnlyForTheScriptWithNumbering)
     const Case cases[] = {{"Script", true, {0, 1, 17}}, {"Script", false, {0}}, {"Outline", true, {0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
-        ExportModule::exportAction = QLatin1String(c.action);
-        ExportModule::exportSceneNumbers = c.numbering;
-        gatherParagraphs(ExportModule::gathered, text);
-        ExportModule::pageWrap();
-        EXPECT_EQ(ExportModule::sceneNumbers, c.sceneNumbers);
+        job.gathered.action = QLatin1String(c.action);
+        job.exportSceneNumbers = c.numbering;
+        gatherParagraphs(job.gathered, text);
+        ExportModule::pageWrap(job);
+        EXPECT_EQ(job.sceneNumbers, c.sceneNumbers);
     }
 }
 

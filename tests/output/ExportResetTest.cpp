@@ -32,58 +32,57 @@ protected:
         window->script.RightMargin = window->script.TopMargin = window->script.BottomMargin = 72;
         window->title.TextFont = QStringLiteral("Liberation Sans");
         window->title.TextSize = 14;
-        ExportModule::gathered.setProps(QStringLiteral("left over"), {});
+        job.gathered.setProps(QStringLiteral("left over"), {});
     }
 
     void TearDown() override
     {
         Methods::ProcessingData = false;
-        ExportModule::gathered.clear();
+        job.gathered.clear();
     }
 
-    static void run(const char* kind, const QStringList& on)
+    void run(const char* kind, const QStringList& on)
     {
-        ExportModule::exportAction = QLatin1String(kind);
-        ExportModule::exportDictionary = {};
+        job.gathered.action = QLatin1String(kind);
+        job.gathered.options = {};
         for (const QString& key : on)
-            ExportModule::exportDictionary.setValue(key, true);
-        ExportJob job;
+            job.gathered.options.setValue(key, true);
         ExportModule::resetExport(job);
     }
 
     InstalledPrintGatherWindow window;
+    ExportJob job;
 };
 
 TEST_F(ExportReset, AScriptTakesTheScriptFieldsPageAndItsOwnHeaderMargins)
 {
     run("Script", {QStringLiteral("pdf"), QStringLiteral("scenenumbering")});
-    EXPECT_EQ(ExportModule::gathered.text, QString());
-    EXPECT_EQ(ExportModule::gathered.props.size(), 1);
+    EXPECT_EQ(job.gathered.text, QString());
+    EXPECT_EQ(job.gathered.props.size(), 1);
     EXPECT_TRUE(Methods::ProcessingData);
-    EXPECT_EQ(ExportModule::exportFont, QStringLiteral("Courier"));
-    EXPECT_EQ(ExportModule::pageWidth, 612);
-    EXPECT_EQ(ExportModule::leftMargin, 108);
-    EXPECT_EQ(ExportModule::BottomMargin, 72);
-    EXPECT_EQ(ExportModule::hLM, 90);
-    EXPECT_EQ(ExportModule::hRM, 54);
-    EXPECT_EQ(ExportModule::fSize, 10);
+    EXPECT_EQ(job.exportFont, QStringLiteral("Courier"));
+    EXPECT_EQ(job.pageWidth, 612);
+    EXPECT_EQ(job.leftMargin, 108);
+    EXPECT_EQ(job.BottomMargin, 72);
+    EXPECT_EQ(job.hLM, 90);
+    EXPECT_EQ(job.hRM, 54);
+    EXPECT_EQ(job.fSize, 10);
     // The script field asks for no side: both, three quarters of an inch out.
-    EXPECT_TRUE(ExportModule::exportSceneNumbers && ExportModule::exportSceneNumberLeft &&
-                ExportModule::exportSceneNumberRight);
-    EXPECT_EQ(ExportModule::exportSceneNumberLM, 54.0F);
-    EXPECT_FALSE(ExportModule::exportSceneNumberBold);
+    EXPECT_TRUE(job.exportSceneNumbers && job.exportSceneNumberLeft && job.exportSceneNumberRight);
+    EXPECT_EQ(job.exportSceneNumberLM, 54.0F);
+    EXPECT_FALSE(job.exportSceneNumberBold);
 }
 
 TEST_F(ExportReset, AnOutlineHasThreeQuarterInchMarginsAndNoSceneNumbers)
 {
     run("Outline", {QStringLiteral("text"), QStringLiteral("scenenumbering")});
-    EXPECT_EQ(ExportModule::exportFont, QStringLiteral("Liberation Sans"));
-    EXPECT_EQ(ExportModule::exportSize, 14);
-    EXPECT_EQ(ExportModule::leftMargin, 54);
-    EXPECT_EQ(ExportModule::TopMargin, 54);
-    EXPECT_EQ(ExportModule::hLM, 54);
-    EXPECT_EQ(ExportModule::hSize, 12);
-    EXPECT_FALSE(ExportModule::exportSceneNumbers || ExportModule::exportSceneNumberLeft);
+    EXPECT_EQ(job.exportFont, QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(job.exportSize, 14);
+    EXPECT_EQ(job.leftMargin, 54);
+    EXPECT_EQ(job.TopMargin, 54);
+    EXPECT_EQ(job.hLM, 54);
+    EXPECT_EQ(job.hSize, 12);
+    EXPECT_FALSE(job.exportSceneNumbers || job.exportSceneNumberLeft);
 }
 
 } // namespace

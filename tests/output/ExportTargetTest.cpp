@@ -48,8 +48,8 @@ protected:
             return answer.isNull() ? folder + QLatin1Char('/') + suggested : answer;
         };
         Methods::ProjectTitle = QStringLiteral("Night Ferry");
-        ExportModule::exportDictionary = options({});
-        ExportModule::exportAction = QStringLiteral("Outline");
+        job.gathered.options = options({});
+        job.gathered.action = QStringLiteral("Outline");
     }
 
     void TearDown() override
@@ -57,7 +57,7 @@ protected:
         MsgWindow::setModalRunner({});
         ExportModule::openExportedFile = nullptr;
         ExportModule::chooseSaveFile = nullptr;
-        ExportModule::ExportFile = FolderItem();
+        job.ExportFile = FolderItem();
         Methods::charDict = {};
         Methods::ProjectTitle.clear();
     }
@@ -66,7 +66,7 @@ protected:
     void writeExport(const QString& action, const QByteArray& content)
     {
         ASSERT_TRUE(ExportModule::getExportFile(job, action));
-        AtomicFileWriter::writeWhole(ExportModule::ExportFile.AbsolutePath(), content);
+        AtomicFileWriter::writeWhole(job.ExportFile.AbsolutePath(), content);
         job.exportCommitted = true;
     }
 
@@ -106,7 +106,7 @@ TEST_F(ExportTarget, EachActionHasItsDialogTitleAndSuggestedName)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action.toStdString());
-        ExportModule::exportAction = c.kind;
+        job.gathered.action = c.kind;
         job.exportCharacterKeys = c.characters;
         asked.clear();
         EXPECT_TRUE(ExportModule::getExportFile(job, c.action));
@@ -120,8 +120,8 @@ TEST_F(ExportTarget, NamesFromTheProjectStayInTheChosenFolder)
                                QStringLiteral("../..") + QChar(0) + QStringLiteral("/x"));
     job.exportCharacterKeys = {QStringLiteral("AAAAAAAAAA")};
     ASSERT_TRUE(ExportModule::getExportFile(job, QStringLiteral("ProfileTXT")));
-    EXPECT_EQ(ExportModule::ExportFile.Parent().AbsolutePath(), QDir(folder).absolutePath());
-    EXPECT_EQ(ExportModule::ExportFile.Name(), QStringLiteral("Character Profile - .. .. x.txt"));
+    EXPECT_EQ(job.ExportFile.Parent().AbsolutePath(), QDir(folder).absolutePath());
+    EXPECT_EQ(job.ExportFile.Name(), QStringLiteral("Character Profile - .. .. x.txt"));
 
     Methods::ProjectTitle = QStringLiteral("   ");
     asked.clear();
@@ -133,14 +133,14 @@ TEST_F(ExportTarget, TheExtensionIsAddedWhenTheFileIsChosen)
 {
     answer = folder + QStringLiteral("/Pilot");
     ASSERT_TRUE(ExportModule::getExportFile(job, QStringLiteral("OutlineTXT")));
-    EXPECT_EQ(ExportModule::ExportFile.Name(), QStringLiteral("Pilot.txt"));
+    EXPECT_EQ(job.ExportFile.Name(), QStringLiteral("Pilot.txt"));
     answer = folder + QStringLiteral("/Pilot.TXT");
     ASSERT_TRUE(ExportModule::getExportFile(job, QStringLiteral("OutlineTXT")));
-    EXPECT_EQ(ExportModule::ExportFile.Name(), QStringLiteral("Pilot.TXT"));
+    EXPECT_EQ(job.ExportFile.Name(), QStringLiteral("Pilot.TXT"));
 
     answer = folder + QStringLiteral("/Ideas");
     ASSERT_TRUE(ExportModule::getExportFile(job, QStringLiteral("Reference")));
-    EXPECT_EQ(ExportModule::ExportFile.Name(), QStringLiteral("Ideas.slr"));
+    EXPECT_EQ(job.ExportFile.Name(), QStringLiteral("Ideas.slr"));
     EXPECT_EQ(job.exportExtension, QStringLiteral(".txt"));
 }
 
@@ -149,7 +149,7 @@ TEST_F(ExportTarget, CancellingLeavesNoTarget)
     writeExport(QStringLiteral("OutlineTXT"), "text");
     answer = QLatin1String("");
     EXPECT_FALSE(ExportModule::getExportFile(job, QStringLiteral("OutlineTXT")));
-    EXPECT_TRUE(ExportModule::ExportFile.isNull());
+    EXPECT_TRUE(job.ExportFile.isNull());
     EXPECT_FALSE(job.exportCommitted);
 }
 
@@ -158,21 +158,21 @@ TEST_F(ExportTarget, AFinishedExportStoresItsOptionsAndOpensOrReportsTheFile)
     PrefContainer& prefs = App::instance().prefs();
     prefs.PutBoolean(QStringLiteral("launchExport"), true);
     prefs.PutString(QStringLiteral("ExportOutline"), QStringLiteral("stored"));
-    ExportModule::exportDictionary = options({QStringLiteral("pdf")});
+    job.gathered.options = options({QStringLiteral("pdf")});
     writeExport(QStringLiteral("OutlineTXT"), "text");
     ExportModule::finalizeExport(job, QStringLiteral("ExportOutline"), QStringLiteral(".txt"));
-    EXPECT_EQ(opened, QStringList{ExportModule::ExportFile.AbsolutePath()});
+    EXPECT_EQ(opened, QStringList{job.ExportFile.AbsolutePath()});
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_NE(prefs.GetString(QStringLiteral("ExportOutline")), QStringLiteral("stored"));
 
     // The scheduling format has no application to open it in: it is always reported.
     opened.clear();
-    ExportModule::exportDictionary = options({QStringLiteral("sex")});
+    job.gathered.options = options({QStringLiteral("sex")});
     writeExport(QStringLiteral("ScriptSchedule"), "scenes");
     ExportModule::finalizeExport(job, QStringLiteral("ExportOutline"), QStringLiteral(".sex"));
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(messages, QStringList{QStringLiteral("File Export Successful.|Location: ") +
-                                    ExportModule::ExportFile.AbsolutePath()});
+                                    job.ExportFile.AbsolutePath()});
 }
 
 TEST_F(ExportTarget, AFailedBuildLeavesTheOlderFileAndDoesNothingElse)
@@ -181,11 +181,11 @@ TEST_F(ExportTarget, AFailedBuildLeavesTheOlderFileAndDoesNothingElse)
     prefs.PutString(QStringLiteral("ExportOutline"), QStringLiteral("stored"));
     const QString path = folder + QStringLiteral("/Night Ferry.pdf");
     AtomicFileWriter::writeWhole(path, "older export");
-    ExportModule::exportDictionary = options({QStringLiteral("pdf")});
+    job.gathered.options = options({QStringLiteral("pdf")});
     ASSERT_TRUE(ExportModule::getExportFile(job, QStringLiteral("OutlinePDF")));
     {
         const FileSizeLimit limit(4);
-        EXPECT_ANY_THROW(AtomicFileWriter::writeWhole(ExportModule::ExportFile.AbsolutePath(), "new export"));
+        EXPECT_ANY_THROW(AtomicFileWriter::writeWhole(job.ExportFile.AbsolutePath(), "new export"));
     }
     ExportModule::finalizeExport(job, QStringLiteral("ExportOutline"), QStringLiteral(".pdf"));
 
@@ -211,15 +211,14 @@ namespace {
 TEST_F(ExportTarget, StoredOptionsAreOneDigitPerKeyAndTheColourAsItsComponents)
 {
     PrefContainer& prefs = App::instance().prefs();
-    ExportModule::exportDictionary = options({QStringLiteral("pdf")});
-    ExportModule::exportDictionary.setValue(QStringLiteral("text"), false);
-    ExportModule::exportDictionary.setValue(QStringLiteral("color"),
-                                            QVariant::fromValue(QColor(255, 128, 0)));
+    job.gathered.options = options({QStringLiteral("pdf")});
+    job.gathered.options.setValue(QStringLiteral("text"), false);
+    job.gathered.options.setValue(QStringLiteral("color"), QVariant::fromValue(QColor(255, 128, 0)));
     ExportModule::savePrefs(job, QStringLiteral("ExportSpotlight"));
     EXPECT_EQ(prefs.GetString(QStringLiteral("ExportSpotlight")), QStringLiteral("0010"));
     EXPECT_EQ(prefs.GetString(QStringLiteral("ExportColor")), QStringLiteral("255,128,0"));
-    EXPECT_EQ(ExportModule::getExportValue(QStringLiteral("text")), QStringLiteral("0"));
-    EXPECT_EQ(ExportModule::getExportValue(QStringLiteral("absent")), QStringLiteral("0"));
+    EXPECT_EQ(ExportModule::getExportValue(job, QStringLiteral("text")), QStringLiteral("0"));
+    EXPECT_EQ(ExportModule::getExportValue(job, QStringLiteral("absent")), QStringLiteral("0"));
 }
 
 } // namespace

@@ -45,7 +45,7 @@ protected:
             reference.setCell(row, ZeruDezeri::referenceLevelsColumn, QStringLiteral("8"));
         }
         job.exportFactors[1] = true;
-        ExportModule::exportDictionary = options({QStringLiteral("jpg"), QStringLiteral("split")});
+        job.gathered.options = options({QStringLiteral("jpg"), QStringLiteral("split")});
         MsgWindow::setModalRunner([this](MsgWindow& box) {
             const QString heading = box.TitleText->text();
             messages << heading;
@@ -65,7 +65,7 @@ protected:
         MsgWindow::setModalRunner({});
         ExportModule::openExportedFile = nullptr;
         ExportModule::chooseSaveFile = nullptr;
-        ExportModule::ExportFile = FolderItem();
+        job.ExportFile = FolderItem();
         Methods::ProjectTitle.clear();
     }
 
@@ -118,11 +118,11 @@ TEST_F(ZeruDezeriExport, TheSuggestedNameIsTheProjectTitleThenTheGraphAndItsForm
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title.toStdString());
         Methods::ProjectTitle = c.title;
-        ExportModule::exportDictionary = options({c.format});
+        job.gathered.options = options({c.format});
         titles.clear();
         ASSERT_TRUE(ExportModule::getExportFile(job, QStringLiteral("ZeruDezeri")));
         EXPECT_EQ(titles, QStringList{QStringLiteral("Save ZeruDezeri Graph|") + c.suggested});
-        EXPECT_EQ(ExportModule::ExportFile.Name(), c.file);
+        EXPECT_EQ(job.ExportFile.Name(), c.file);
     }
 }
 
@@ -131,7 +131,7 @@ TEST_F(ZeruDezeriExport, ThePictureShowsTheUserViewWithoutReferences)
     const auto split = ExportModule::createGraph(job, sources(true));
     const auto alone = ExportModule::createGraph(job, sources(false));
     EXPECT_NE(split->image().pixelColor(350, 262 + 12), alone->image().pixelColor(350, 262 + 12));
-    ExportModule::exportDictionary = options({QStringLiteral("user")});
+    job.gathered.options = options({QStringLiteral("user")});
     EXPECT_EQ(ExportModule::createGraph(job, sources(true))->image(), alone->image());
 }
 
@@ -155,7 +155,7 @@ TEST_F(ZeruDezeriExport, AFailedSaveLeavesTheOlderFileWholeAndSaysSo)
     EXPECT_EQ(messages, QStringList{QStringLiteral("Export Failed.")});
 
     messages.clear();
-    ExportModule::ExportFile = FolderItem();
+    job.ExportFile = FolderItem();
     ExportModule::exportZeruDezeri(job, sources());
     EXPECT_EQ(messages, QStringList{QStringLiteral("Export Failed.")});
 }

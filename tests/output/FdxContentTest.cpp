@@ -40,7 +40,7 @@ TEST_F(FdxContent, sceneHeadingsAreNumberedThroughTheExportAndCapitalsFollowTheE
         addParagraph(element, text);
     for (const bool numbered : {true, false}) {
         SCOPED_TRACE(numbered);
-        ExportModule::exportSceneNumbers = numbered;
+        exportRun.exportSceneNumbers = numbered;
         QStringList numbers, types, texts;
         for (const XmlNode* paragraph : paragraphs()) {
             numbers << attributes(paragraph, {"Number"});
@@ -105,7 +105,7 @@ TEST_F(FdxContent, aParagraphCarriesItsOwnFormatOnlyWhereItDiffersFromItsElement
     };
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(c.what);
-        ExportModule::gathered.clear();
+        exportRun.gathered.clear();
         addParagraph(c.element, QStringLiteral("Words."), c.format);
         const QList<const XmlNode*> found = paragraphs();
         ASSERT_EQ(found.size(), 1);
@@ -115,7 +115,7 @@ TEST_F(FdxContent, aParagraphCarriesItsOwnFormatOnlyWhereItDiffersFromItsElement
     }
     // All in one script, each paragraph still carries its own: nothing of one paragraph's format is
     // taken for the next's.
-    ExportModule::gathered.clear();
+    exportRun.gathered.clear();
     for (const FormatCase& c : cases)
         addParagraph(c.element, QStringLiteral("Words."), c.format);
     const QList<const XmlNode*> found = paragraphs();
@@ -137,32 +137,32 @@ TEST_F(FdxContent, runsSplitAtEveryChangeOfStyleOrColourWithinAParagraph)
     const QString black = QStringLiteral("#000000000000");
     const RunCase cases[] = {
         {"a bold word in plain text",
-         [] {
+         [this] {
              addParagraph(2, QStringLiteral("a bold word"));
              restyle(3, 4, bold);
          },
          {{"a ", "Bold/" + black + ":bold", " word"}}},
         {"bold and italic",
-         [] {
+         [this] {
              addParagraph(2, QStringLiteral("both"));
              restyle(1, 4, [](charProps& r) { r.bold = r.italic = true; });
          },
          {{"Bold+Italic/" + black + ":both"}}},
         {"all four styles",
-         [] {
+         [this] {
              addParagraph(2, QStringLiteral("all"));
              restyle(1, 3, [](charProps& r) { r.bold = r.italic = r.underline = r.strikeout = true; });
          },
          {{"Bold+Italic+Underline+Strikeout/" + black + ":all"}}},
         {"red and white without a style",
-         [] {
+         [this] {
              addParagraph(2, QStringLiteral("rw"));
              restyle(1, 1, [](charProps& r) { r.textcolor = 0xFF0000; });
              restyle(2, 1, [](charProps& r) { r.textcolor = 0xFFFFFF; });
          },
          {{"/#FE0100000000:r", "/#FE01FE01FE01:w"}}},
         {"a change of style on a carriage return splits nothing",
-         [] {
+         [this] {
              addParagraph(2, QStringLiteral("one"));
              addParagraph(2, QStringLiteral("two"));
              restyle(4, 1, [](charProps& r) {
@@ -172,7 +172,7 @@ TEST_F(FdxContent, runsSplitAtEveryChangeOfStyleOrColourWithinAParagraph)
          },
          {{"one"}, {"two"}}},
         {"two carriage returns give an empty paragraph, and so does a last one",
-         [] {
+         [this] {
              addParagraph(2, QStringLiteral("a"));
              addParagraph(2, QString());
              addParagraph(2, QStringLiteral("b"));
@@ -180,10 +180,10 @@ TEST_F(FdxContent, runsSplitAtEveryChangeOfStyleOrColourWithinAParagraph)
          },
          {{"a"}, {""}, {"b"}, {""}}},
         {"escaped characters; quotes stay",
-         [] { addParagraph(2, QStringLiteral("<&> \"q\" 'a'")); },
+         [this] { addParagraph(2, QStringLiteral("<&> \"q\" 'a'")); },
          {{"<&> \"q\" 'a'"}}},
         {"an accented letter and a pair keep the records in step",
-         [] {
+         [this] {
              addParagraph(2, QStringLiteral("\u00e9x\U0001F600y"));
              restyle(2, 1, bold);
              restyle(5, 1, bold);
@@ -191,15 +191,15 @@ TEST_F(FdxContent, runsSplitAtEveryChangeOfStyleOrColourWithinAParagraph)
          {{QStringLiteral("\u00e9"), "Bold/" + black + ":x", QStringLiteral("\U0001F600"),
            "Bold/" + black + ":y"}}},
         {"characters past the last record are left out",
-         [] {
+         [this] {
              addParagraph(2, QStringLiteral("kept"));
-             ExportModule::gathered.text += QStringLiteral("lost");
+             exportRun.gathered.text += QStringLiteral("lost");
          },
          {{"kept"}}},
     };
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.what);
-        ExportModule::gathered.clear();
+        exportRun.gathered.clear();
         c.gather();
         QList<QStringList> found;
         for (const XmlNode* paragraph : paragraphs())
@@ -210,7 +210,7 @@ TEST_F(FdxContent, runsSplitAtEveryChangeOfStyleOrColourWithinAParagraph)
 
 TEST_F(FdxContent, aScriptThatStartsWithAReturnStartsWithAnEmptyParagraphOfTheFirstElement)
 {
-    ExportModule::exportSceneNumbers = true;
+    exportRun.exportSceneNumbers = true;
     addParagraph(1, QStringLiteral("\rint. house - day"));
     addParagraph(2, QStringLiteral("Rain."));
     QStringList types;
@@ -225,8 +225,8 @@ TEST_F(FdxContent, aScriptThatStartsWithAReturnStartsWithAnEmptyParagraphOfTheFi
 
 TEST_F(FdxContent, aStyledRunCarriesTheExportFontInOrder)
 {
-    ExportModule::exportFont = QStringLiteral("Courier & Co");
-    ExportModule::exportSize = 14;
+    exportRun.exportFont = QStringLiteral("Courier & Co");
+    exportRun.exportSize = 14;
     addParagraph(2, QStringLiteral("ab"));
     restyle(2, 1, bold);
     ASSERT_NE(exportAndRead(), nullptr);

@@ -70,20 +70,20 @@ protected:
         fdxWindow = window.get();
         App::instance().setMainWindowHost(std::move(window));
         ElementFormatDefaults::put(prefs());
-        ExportModule::gathered.clear();
-        ExportModule::gathered.headerText.clear();
-        ExportModule::gathered.headerStyle.clear();
-        ExportModule::gathered.footerText.clear();
-        ExportModule::gathered.footerStyle.clear();
-        ExportModule::exportDictionary = {};
-        ExportModule::exportFont = QStringLiteral("Courier");
-        ExportModule::exportSize = 12;
-        ExportModule::exportSceneNumbers = false;
-        ExportModule::exportSceneNumberLeft = false;
-        ExportModule::exportSceneNumberRight = false;
         exportRun = {};
+        exportRun.gathered.clear();
+        exportRun.gathered.headerText.clear();
+        exportRun.gathered.headerStyle.clear();
+        exportRun.gathered.footerText.clear();
+        exportRun.gathered.footerStyle.clear();
+        exportRun.gathered.options = {};
+        exportRun.exportFont = QStringLiteral("Courier");
+        exportRun.exportSize = 12;
+        exportRun.exportSceneNumbers = false;
+        exportRun.exportSceneNumberLeft = false;
+        exportRun.exportSceneNumberRight = false;
         folder = TestEnvironment::makeFolder(QStringLiteral("fdx"));
-        ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/Story.fdx"));
+        exportRun.ExportFile = FolderItem(folder + QStringLiteral("/Story.fdx"));
         savedLists = {CanvasFieldGlobals::ACCharacters, CanvasFieldGlobals::ACExtensions,
                       CanvasFieldGlobals::ACIntros,     CanvasFieldGlobals::ACLocations,
                       CanvasFieldGlobals::ACTimes,      CanvasFieldGlobals::ACTransitions};
@@ -134,13 +134,13 @@ protected:
         return keys;
     }
 
-    static void option(const char* key) { ExportModule::exportDictionary.setValue(QLatin1String(key), true); }
+    void option(const char* key) { exportRun.gathered.options.setValue(QLatin1String(key), true); }
 
     // Appends a paragraph to the gathered script: its format on the break before it (on character 1 for
     // the first), plain black characters.
-    static void addParagraph(int element, const QString& text, GatheredFormat format = {})
+    void addParagraph(int element, const QString& text, GatheredFormat format = {})
     {
-        GatheredText& gathered = ExportModule::gathered;
+        GatheredText& gathered = exportRun.gathered;
         charProps paragraph;
         paragraph.isLineBreak = true;
         paragraph.setElement(element);
@@ -164,13 +164,13 @@ protected:
     }
 
     // Changes the records of the gathered characters first to first + count - 1.
-    static void restyle(int first, int count, const std::function<void(charProps&)>& change)
+    void restyle(int first, int count, const std::function<void(charProps&)>& change)
     {
         for (int position = first; position < first + count; ++position)
-            change(ExportModule::gathered.props[position]);
+            change(exportRun.gathered.props[position]);
     }
 
-    QString target() const { return ExportModule::ExportFile.AbsolutePath(); }
+    QString target() const { return exportRun.ExportFile.AbsolutePath(); }
 
     // Writes the document and reads the file back; the root, or nullptr when nothing was written.
     const XmlNode* exportAndRead()

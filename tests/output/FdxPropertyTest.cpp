@@ -68,8 +68,8 @@ TEST_F(FdxExport, randomScriptsComeBackParagraphByParagraphFromTheTree)
         const auto pick = [&](int count) {
             return static_cast<int>(random() % static_cast<unsigned>(count));
         };
-        ExportModule::gathered.clear();
-        ExportModule::exportSceneNumbers = seed % 2 == 0;
+        exportRun.gathered.clear();
+        exportRun.exportSceneNumbers = seed % 2 == 0;
         QList<int> paragraphElements;
         QList<QList<Written>> expected;
         const int paragraphCount = 1 + pick(12);
@@ -81,17 +81,17 @@ TEST_F(FdxExport, randomScriptsComeBackParagraphByParagraphFromTheTree)
             if (paragraph == 0 && text.isEmpty())
                 text = QStringLiteral("x");
             addParagraph(element, text);
-            const int first = static_cast<int>(ExportModule::gathered.text.size() - text.size()) + 1;
+            const int first = static_cast<int>(exportRun.gathered.text.size() - text.size()) + 1;
             QList<Written> characters;
             for (int position = first; position < first + text.size(); ++position) {
-                charProps& record = ExportModule::gathered.props[position];
+                charProps& record = exportRun.gathered.props[position];
                 record.bold = pick(3) == 0;
                 record.italic = pick(4) == 0;
                 record.underline = pick(6) == 0;
                 record.strikeout = pick(8) == 0;
                 record.textcolor = colours[pick(4)];
                 const bool capitals = element == 1 || element == 3 || element == 6 || element == 7;
-                const QChar character = ExportModule::gathered.text.at(position - 1);
+                const QChar character = exportRun.gathered.text.at(position - 1);
                 characters.append(
                     {QString(capitals ? character.toUpper() : character), styleOf(record), record.textcolor});
             }
@@ -108,7 +108,7 @@ TEST_F(FdxExport, randomScriptsComeBackParagraphByParagraphFromTheTree)
             const XmlNode* paragraph = paragraphs[index];
             const int element = paragraphElements[index];
             EXPECT_EQ(paragraph->attribute(QStringLiteral("Type")), QString::fromUtf16(typeNames[element]));
-            const bool numbered = ExportModule::exportSceneNumbers && element == 1;
+            const bool numbered = exportRun.exportSceneNumbers && element == 1;
             EXPECT_EQ(paragraph->attribute(QStringLiteral("Number")),
                       numbered ? QString::number(++scene) : QString());
             EXPECT_EQ(decoded(paragraph), expected[index]) << "paragraph " << index;

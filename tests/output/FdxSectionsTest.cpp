@@ -160,8 +160,8 @@ TEST_F(FdxSections, headerTagsBecomeLabelsOrTextAndRunsFollowTheStyleString)
     addParagraph(2, QStringLiteral("Action."));
     for (const HeaderCase& c : cases) {
         SCOPED_TRACE(c.what);
-        ExportModule::gathered.headerText = c.text;
-        ExportModule::gathered.headerStyle = c.style;
+        exportRun.gathered.headerText = c.text;
+        exportRun.gathered.headerStyle = c.style;
         const XmlNode* root = exportAndRead();
         ASSERT_NE(root, nullptr);
         const XmlNode* header = element(element(root, "HeaderAndFooter"), "Header");
@@ -177,9 +177,9 @@ TEST_F(FdxSections, headerParagraphTakesAlignmentFromItsFirstRecordAndTheGeneral
     option("footer");
     prefs().PutInteger(QStringLiteral("ScriptHFontSize"), 10);
     addParagraph(2, QStringLiteral("Action."));
-    ExportModule::gathered.headerText = QStringLiteral("<Page>.");
-    ExportModule::gathered.headerStyle = QStringLiteral("1|00000000000021100000.000.00") + QChar(0x00AC);
-    ExportModule::gathered.footerText = QString();
+    exportRun.gathered.headerText = QStringLiteral("<Page>.");
+    exportRun.gathered.headerStyle = QStringLiteral("1|00000000000021100000.000.00") + QChar(0x00AC);
+    exportRun.gathered.footerText = QString();
     const XmlNode* root = exportAndRead();
     ASSERT_NE(root, nullptr);
     const XmlNode* header = element(element(root, "HeaderAndFooter"), "Header");
@@ -197,8 +197,8 @@ TEST_F(FdxSections, headerParagraphTakesAlignmentFromItsFirstRecordAndTheGeneral
                                      "        <Footer>\n"
                                      "        </Footer>\n"));
 
-    ExportModule::gathered.headerText = QStringLiteral("b");
-    ExportModule::gathered.headerStyle = styleRecord(1, true);
+    exportRun.gathered.headerText = QStringLiteral("b");
+    exportRun.gathered.headerStyle = styleRecord(1, true);
     ASSERT_NE(exportAndRead(), nullptr);
     EXPECT_TRUE(fileBytes().contains("Size=\"10\" Style=\"Bold\">b</Text>"));
 }
@@ -263,15 +263,15 @@ TEST_F(FdxSections, sceneNumberOptionsPlaceTheRightNumberFromThePageWidth)
         {595, "0.75", "0.75", false, true, {"0.75", "7.51", "No", "Yes"}},
         {612, "left", "", true, false, {"left", "8.50", "Yes", "No"}},
     };
-    ExportModule::exportSceneNumbers = true;
+    exportRun.exportSceneNumbers = true;
     addParagraph(2, QStringLiteral("Action."));
     for (const SceneNumberCase& c : cases) {
         SCOPED_TRACE(c.left);
         fdxWindow->script.PageWidth = c.pageWidth;
         prefs().PutString(QStringLiteral("sceneNumberLM"), QLatin1String(c.left));
         prefs().PutString(QStringLiteral("sceneNumberRM"), QLatin1String(c.right));
-        ExportModule::exportSceneNumberLeft = c.onLeft;
-        ExportModule::exportSceneNumberRight = c.onRight;
+        exportRun.exportSceneNumberLeft = c.onLeft;
+        exportRun.exportSceneNumberRight = c.onRight;
         const XmlNode* root = exportAndRead();
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(names(root).last(), "SceneNumberOptions");

@@ -67,8 +67,8 @@ TEST_F(FdxExport, writesAShortScriptByteForByte)
 {
     addParagraph(1, QStringLiteral("int. house - day"));
     addParagraph(2, QStringLiteral("Anna & Bo <run> \"now\"."));
-    ExportModule::exportSceneNumbers = true;
-    ExportModule::exportSceneNumberLeft = true;
+    exportRun.exportSceneNumbers = true;
+    exportRun.exportSceneNumberLeft = true;
     CanvasFieldGlobals::ACCharacters = {QStringLiteral("ANNA")};
     CanvasFieldGlobals::ACExtensions = {};
     CanvasFieldGlobals::ACIntros = {QStringLiteral("INT")};
@@ -180,16 +180,16 @@ TEST_F(FdxExport, sectionsFollowTheOptions)
     };
     for (const SectionCase& c : cases) {
         SCOPED_TRACE(c.options.join(QLatin1Char(',')).toStdString());
-        ExportModule::exportDictionary = {};
+        exportRun.gathered.options = {};
         for (const QString& key : c.options)
             option(key.toLatin1().constData());
-        ExportModule::exportSceneNumbers = c.sceneNumbers;
+        exportRun.exportSceneNumbers = c.sceneNumbers;
         addParagraph(2, QStringLiteral("Action."));
         const XmlNode* root = exportAndRead();
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(names(root), c.sections);
         EXPECT_EQ(names(element(root, QStringLiteral("HeaderAndFooter"))), c.headerAndFooter);
-        ExportModule::gathered.clear();
+        exportRun.gathered.clear();
     }
 }
 
@@ -212,7 +212,7 @@ TEST_F(FdxExport, aSecondExportHoldsNothingOfTheFirst)
 {
     addParagraph(2, QStringLiteral("first draft"));
     ASSERT_TRUE(FinalDraftModule::buildFDX(exportRun));
-    ExportModule::gathered.clear();
+    exportRun.gathered.clear();
     addParagraph(2, QStringLiteral("second"));
     ASSERT_TRUE(FinalDraftModule::buildFDX(exportRun));
     const QByteArray bytes = fileBytes(target());
@@ -227,7 +227,7 @@ TEST_F(FdxExport, controlCharactersBecomeSpacesAndTabsStay)
     option("titlepage");
     addParagraph(2, QStringLiteral("a") + QChar(0) + QStringLiteral("b") + QChar(12) + QStringLiteral("c") +
                         QChar(27) + QStringLiteral("d\te"));
-    ExportModule::gathered.headerText = QStringLiteral("h") + QChar(27) + QStringLiteral("i");
+    exportRun.gathered.headerText = QStringLiteral("h") + QChar(27) + QStringLiteral("i");
     fdxWindow->titlePage.setTextAndStyle(QStringLiteral("t") + QChar(12) + QStringLiteral("p"), QString());
     const XmlNode* root = exportAndRead();
     ASSERT_NE(root, nullptr);
@@ -259,7 +259,7 @@ TEST_F(FdxExport, aDocumentThatCannotBeWrittenOrParsedLeavesNoFileAndNoCommit)
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
-        ExportModule::gathered.clear();
+        exportRun.gathered.clear();
         addParagraph(2, c.text);
         const QString place = TestEnvironment::makeFolder(QStringLiteral("fdx-failure"));
         QString parent = place;
@@ -267,7 +267,7 @@ TEST_F(FdxExport, aDocumentThatCannotBeWrittenOrParsedLeavesNoFileAndNoCommit)
             parent += QStringLiteral("/file");
             QFile(parent).open(QIODevice::WriteOnly);
         }
-        ExportModule::ExportFile = FolderItem(parent + QStringLiteral("/Story.fdx"));
+        exportRun.ExportFile = FolderItem(parent + QStringLiteral("/Story.fdx"));
         exportRun.exportCommitted = false;
         {
             std::optional<FileSizeLimit> limit;

@@ -34,10 +34,12 @@ struct Module
     std::function<void(const QString&, const QString&)> setProps;
 };
 
-std::vector<Module> modules()
+std::vector<Module> modules(ExportJob& job)
 {
     return {{"PrintModule.setProps", PrintModule::gathered, PrintModule::setProps},
-            {"ExportModule.setProps", ExportModule::gathered, ExportModule::setProps}};
+            {"ExportModule.setProps", job.gathered, [&job](const QString& text, const QString& style) {
+                 ExportModule::setProps(job, text, style);
+             }}};
 }
 
 class Gathered : public ::testing::Test
@@ -45,14 +47,16 @@ class Gathered : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (Module& module : modules())
+        for (Module& module : modules(job))
             module.state.clear();
     }
+
+    ExportJob job;
 };
 
 TEST_F(Gathered, TheBreakCarriesItsParagraphAndTheStyleRunsOverIt)
 {
-    for (Module& module : modules()) {
+    for (Module& module : modules(job)) {
         SCOPED_TRACE(module.trail);
         module.setProps(QStringLiteral("AB") + CR + QStringLiteral("C"),
                         record(1, "100") +
@@ -136,7 +140,7 @@ TEST_F(Gathered, TheFirstCharacterBecomesABreakKeepingItsStyle)
 
 TEST_F(Gathered, ARecordPastTheEndFailsAndAppendsNothing)
 {
-    for (Module& module : modules()) {
+    for (Module& module : modules(job)) {
         SCOPED_TRACE(module.trail);
         module.setProps(QStringLiteral("x"), QString());
         try {

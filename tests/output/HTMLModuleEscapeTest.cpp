@@ -16,12 +16,13 @@ struct EscapeCase
 class HtmlEscape : public ::testing::Test
 {
 protected:
-    static QString escaped(const QString& text, bool table)
+    QString escaped(const QString& text, bool table)
     {
-        HTMLRun run;
+        HTMLRun run{job};
         run.useEscapeDictionary = table;
         return HTMLModule::HTMLescape(run, text);
     }
+    ExportJob job;
 };
 
 TEST_F(HtmlEscape, TableModeGivesEntitiesAndPlainModeOnlyTheMarkup)
@@ -78,11 +79,11 @@ TEST_F(HtmlEscape, CurlyDoubleQuotesFollowTheFontOfTheFirstTableModeEscape)
     EXPECT_EQ(times.value(U'\u201D'), QStringLiteral("&#148;"));
 
     const QString quoted = QStringLiteral("\u201Cyes\u201D");
-    ExportModule::exportFont = QStringLiteral("Times");
+    job.exportFont = QStringLiteral("Times");
     const QString first = escaped(quoted, true);
-    ExportModule::exportFont = QStringLiteral("Courier");
+    job.exportFont = QStringLiteral("Courier");
     EXPECT_EQ(escaped(quoted, true), first);
-    ExportModule::exportFont = QStringLiteral("Times");
+    job.exportFont = QStringLiteral("Times");
     EXPECT_EQ(escaped(quoted, true), first);
 }
 

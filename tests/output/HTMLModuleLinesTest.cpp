@@ -93,29 +93,29 @@ TEST_F(HtmlLines, ParagraphBreaksFollowTheReportKind)
 TEST_F(HtmlLines, AHeadingLineOpensNoParagraph)
 {
     gather({{QStringLiteral("Step")}, {QStringLiteral("Text")}});
-    ExportModule::gathered.stepColorDict.insert(1, QColor(Qt::white));
+    job.gathered.stepColorDict.insert(1, QColor(Qt::white));
     choose("Outline", {QStringLiteral("titlecontent")});
     EXPECT_EQ(converted(QStringLiteral("Step\r"), 1), QStringLiteral("Step"));
     choose("Outline", {QStringLiteral("title")});
     EXPECT_EQ(converted(QStringLiteral("Step\r"), 1), QStringLiteral("<BR>Step<BR>"));
     // With blocks, no break before a heading that starts one or two positions on.
     choose("Outline", {QStringLiteral("title"), QStringLiteral("powerviewblock")});
-    ExportModule::gathered.stepColorDict.insert(6, QColor(Qt::white));
+    job.gathered.stepColorDict.insert(6, QColor(Qt::white));
     EXPECT_TRUE(converted(QStringLiteral("Step\r"), 1).endsWith(QStringLiteral("<BR>Step")));
 }
 
 TEST_F(HtmlLines, ABulletMakesTheRestOfItsLineBold)
 {
     gather({{QStringLiteral("x")}, {QStringLiteral("\u2022 big deal")}, {QStringLiteral("after")}});
-    HTMLRun run;
+    HTMLRun run{job};
     HTMLModule::resetHTML(run, true);
     run.body.clear();
     HTMLModule::parseLine(run, QStringLiteral("\u2022 big deal\r"), 3);
     HTMLModule::parseLine(run, QStringLiteral("after"), 14);
     EXPECT_EQ(run.body, QStringLiteral("<b>&#149; big deal<p align=\"left\"></b>after"));
     for (int p = 3; p <= 13; ++p)
-        EXPECT_TRUE(ExportModule::gathered.props[p].bold) << p;
-    EXPECT_FALSE(ExportModule::gathered.props[14].bold);
+        EXPECT_TRUE(job.gathered.props[p].bold) << p;
+    EXPECT_FALSE(job.gathered.props[14].bold);
 }
 
 TEST_F(HtmlLines, FillCharactersBecomeSpacesBeforeTheText)
@@ -132,7 +132,7 @@ TEST_F(HtmlLines, FillCharactersBecomeSpacesBeforeTheText)
         r.bold = true;
         r.textcolor = 0xFF0000;
     });
-    HTMLRun run;
+    HTMLRun run{job};
     HTMLModule::resetHTML(run, true);
     run.body.clear();
     HTMLModule::parseLine(run, QStringLiteral("ab\r"), 3);
@@ -146,19 +146,19 @@ TEST_F(HtmlLines, PlaceholdersOfEmptyTitlesAndScriptsAreNeverWritten)
                                               "<tr><td valign=top align=left class=\"%1\" bgcolor=\"#%2\">");
     choose("Outline", {QStringLiteral("title"), QStringLiteral("powerviewblock")});
     gather({{QStringLiteral("A")}, {QString(QChar(4))}});
-    ExportModule::gathered.stepColorDict.insert(3, QColor(255, 0, 0));
+    job.gathered.stepColorDict.insert(3, QColor(255, 0, 0));
     EXPECT_EQ(converted(QString(QChar(4)), 3),
               blockStart.arg(QStringLiteral("title"), QStringLiteral("FF0000")) +
                   QStringLiteral("&nbsp;</td></tr></table>\n"));
 
     choose("Script", {QStringLiteral("titlecontent"), QStringLiteral("powerviewblock")});
     gather({{QStringLiteral("A")}, {QString(QChar(5))}});
-    ExportModule::gathered.contentStartPos = {3};
+    job.gathered.contentStartPos = {3};
     EXPECT_EQ(converted(QString(QChar(5)), 3),
               blockStart.arg(QStringLiteral("content"), QStringLiteral("FFFFFF")));
 
     gather({{QStringLiteral("A")}, {QStringLiteral("B")}});
-    ExportModule::gathered.contentStartPos = {3};
+    job.gathered.contentStartPos = {3};
     EXPECT_EQ(converted(QString(2, QChar(0)) + QStringLiteral("B"), 3),
               blockStart.arg(QStringLiteral("content"), QStringLiteral("FFFFFF")) +
                   QStringLiteral("<PRE>\n\n  B"));
@@ -168,7 +168,7 @@ TEST_F(HtmlLines, PowerViewBlocksCarryTheHeadingColours)
 {
     choose("Outline", {QStringLiteral("titlecontent"), QStringLiteral("powerviewblock")});
     gather({{QStringLiteral("Step one")}, {}, {QStringLiteral("Body")}, {}, {QStringLiteral("Next")}});
-    auto& gathered = ExportModule::gathered;
+    auto& gathered = job.gathered;
     gathered.stepColorDict.insert(1, QColor(255, 0, 0));
     gathered.stepColorDict.insert(17, QColor(0, 0, 255));
     gathered.contentStartPos = {11};

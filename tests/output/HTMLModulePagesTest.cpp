@@ -200,7 +200,7 @@ TEST_F(HtmlPages, PagesLinkToTheirNeighboursByFileName)
         EXPECT_EQ(links(pages[n - 1]), expected);
     }
 
-    ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/Tom & Jerry.html"));
+    job.ExportFile = FolderItem(folder + QStringLiteral("/Tom & Jerry.html"));
     const QStringList escaped = build();
     EXPECT_EQ(links(escaped[1]).first(), QStringLiteral("Tom & Jerry.html"));
     EXPECT_EQ(links(escaped[1]).last(), QStringLiteral("Tom & Jerry3.html"));
@@ -247,7 +247,7 @@ TEST_F(HtmlPages, InScreenplayAPageEndsPast35000BytesOrBeforeAStepHeading)
     const int stepAt = static_cast<int>(pages[0].count(QStringLiteral("Action ")) / 6) - 3;
     actions.insert(stepAt, HtmlParagraph{QString(), 2});
     gather(actions);
-    ExportModule::gathered.stepColorDict.insert(ExportModule::nLines.at(stepAt + 2), QColor(Qt::white));
+    job.gathered.stepColorDict.insert(job.nLines.at(stepAt + 2), QColor(Qt::white));
     pages = build();
     ASSERT_GE(pages.size(), 2);
     EXPECT_TRUE(firstLine(pages[1]).startsWith(QStringLiteral("Action %1 ").arg(stepAt)));
@@ -270,7 +270,7 @@ TEST_F(HtmlPages, SpaceBeforeAndDoubleSpacingAddLineEnds)
 TEST_F(HtmlPages, TheKeyOpensEveryPageAndListsThePowerViewRows)
 {
     window->structure->AddRow(QStringLiteral("Act <One>"));
-    ExportModule::gathered.PVArray = {QStringLiteral("Act <One>\t255000000"),
+    job.gathered.PVArray = {QStringLiteral("Act <One>\t255000000"),
                                       QStringLiteral("Turn\t000128255")};
     choose("Outline", {QStringLiteral("title"), QStringLiteral("key"), QStringLiteral("powerview"),
                        QStringLiteral("html")});
@@ -299,9 +299,9 @@ TEST_F(HtmlPages, AContentBlockCutByThePageIsReopenedOnTheNext)
     for (int k = 0; k < 300; ++k)
         paragraphs << HtmlParagraph{QStringLiteral("Action %1 goes on and on. ").arg(k).repeated(6), 2};
     gather(paragraphs);
-    ExportModule::gathered.stepColorDict.insert(1, QColor(0, 255, 0));
-    ExportModule::gathered.stepEndPos = {5};
-    ExportModule::gathered.contentStartPos = {7};
+    job.gathered.stepColorDict.insert(1, QColor(0, 255, 0));
+    job.gathered.stepEndPos = {5};
+    job.gathered.contentStartPos = {7};
     const QStringList pages = build();
     ASSERT_GE(pages.size(), 2);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("</PRE></td></tr></table></td></tr></table>")));
@@ -313,7 +313,7 @@ TEST_F(HtmlPages, AContentBlockCutByThePageIsReopenedOnTheNext)
 
 TEST_F(HtmlPages, FontNamesCannotCloseTheStyleSheet)
 {
-    ExportModule::exportFont = QStringLiteral("Mono</style><script>alert(\"x\")</script>");
+    job.exportFont = QStringLiteral("Mono</style><script>alert(\"x\")</script>");
     window->title.TextFont = QStringLiteral("Sans;} body {display:none");
     gather({{QStringLiteral("One")}, {QStringLiteral("Two")}});
     const QString text = build().first();
@@ -346,17 +346,16 @@ TEST_F(HtmlPages, ProgressAdvancesByTheKind)
 TEST_F(HtmlPages, TheSplitChoiceIsStoredWithAnHtmlExport)
 {
     auto& prefs = App::instance().prefs();
-    ExportJob run;
     choose("Outline", {QStringLiteral("html")});
-    run.splitHTML = false;
-    ExportModule::savePrefs(run, QStringLiteral("ExportOutline"));
+    job.splitHTML = false;
+    ExportModule::savePrefs(job, QStringLiteral("ExportOutline"));
     EXPECT_FALSE(prefs.GetBoolean(QStringLiteral("splitHTML")));
-    run.splitHTML = true;
-    ExportModule::savePrefs(run, QStringLiteral("ExportOutline"));
+    job.splitHTML = true;
+    ExportModule::savePrefs(job, QStringLiteral("ExportOutline"));
     EXPECT_TRUE(prefs.GetBoolean(QStringLiteral("splitHTML")));
     choose("Outline", {QStringLiteral("rtf")});
-    run.splitHTML = false;
-    ExportModule::savePrefs(run, QStringLiteral("ExportOutline"));
+    job.splitHTML = false;
+    ExportModule::savePrefs(job, QStringLiteral("ExportOutline"));
     EXPECT_TRUE(prefs.GetBoolean(QStringLiteral("splitHTML")));
 }
 
@@ -364,9 +363,10 @@ TEST_F(HtmlPages, TheSplitChoiceIsStoredWithAnHtmlExport)
 // page of an earlier run.
 TEST(HtmlPagesWithoutWindow, AMissingWindowFailsWithTheTrail)
 {
-    HTMLRun run;
+    ExportJob job;
+    HTMLRun run{job};
     run.htmlPages = {QStringLiteral("earlier")};
-    ExportModule::exportAction = QStringLiteral("Outline");
+    job.gathered.action = QStringLiteral("Outline");
     expectFailureTrail([&run] { HTMLModule::buildHTML(run, {}); },
                        QStringLiteral("HTMLModule.resetHTML") + QChar(13) +
                            QStringLiteral("HTMLModule.buildHTML"));

@@ -31,18 +31,18 @@ class HtmlExport : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ExportModule::gathered.clear();
-        ExportModule::exportFont = QStringLiteral("Courier");
-        ExportModule::exportSize = 12;
-        ExportModule::lineHeight = 14;
-        ExportModule::pageWidth = 612;
-        ExportModule::spaceWidth = 8;
-        ExportModule::bracketWidth = 8;
-        ExportModule::leftMargin = 72;
-        ExportModule::rightMargin = 72;
-        ExportModule::gathered.PVArray.clear();
+        job.gathered.clear();
+        job.exportFont = QStringLiteral("Courier");
+        job.exportSize = 12;
+        job.lineHeight = 14;
+        job.pageWidth = 612;
+        job.spaceWidth = 8;
+        job.bracketWidth = 8;
+        job.leftMargin = 72;
+        job.rightMargin = 72;
+        job.gathered.PVArray.clear();
         folder = TestEnvironment::makeFolder(QStringLiteral("html-export"));
-        ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/Story.html"));
+        job.ExportFile = FolderItem(folder + QStringLiteral("/Story.html"));
         App::instance().prefs().PutInteger(QStringLiteral("ExportEncoding"), 10000);
         window->title.TextFont = QStringLiteral("Georgia");
         choose("Outline", {"titlecontent"});
@@ -50,25 +50,25 @@ protected:
 
     void TearDown() override
     {
-        ExportModule::ExportFile = FolderItem();
-        ExportModule::gathered.clear();
-        ExportModule::nLines.clear();
-        ExportModule::lines = 0;
+        job.ExportFile = FolderItem();
+        job.gathered.clear();
+        job.nLines.clear();
+        job.lines = 0;
     }
 
-    static void choose(const char* kind, const QStringList& on)
+    void choose(const char* kind, const QStringList& on)
     {
-        ExportModule::exportAction = QLatin1String(kind);
-        ExportModule::exportDictionary = {};
+        job.gathered.action = QLatin1String(kind);
+        job.gathered.options = {};
         for (const QString& key : on)
-            ExportModule::exportDictionary.setValue(key, true);
+            job.gathered.options.setValue(key, true);
     }
 
     // The paragraphs one after another, each break record carrying its paragraph's format, and the line
     // table of one line per paragraph, its closing carriage return included.
-    static void gather(const QList<HtmlParagraph>& paragraphs)
+    void gather(const QList<HtmlParagraph>& paragraphs)
     {
-        auto& gathered = ExportModule::gathered;
+        auto& gathered = job.gathered;
         gathered.clear();
         QList<int> breaks;
         for (const HtmlParagraph& paragraph : paragraphs) {
@@ -94,38 +94,38 @@ protected:
     }
 
     // One line per paragraph over the gathered text.
-    static void layOut()
+    void layOut()
     {
-        const QString& text = ExportModule::gathered.text;
-        ExportModule::nLines = {0, 1};
+        const QString& text = job.gathered.text;
+        job.nLines = {0, 1};
         for (qsizetype p = 0; p < text.size(); ++p) {
             if (text[p] == paragraphBreak && p + 1 < text.size())
-                ExportModule::nLines << static_cast<int>(p) + 2;
+                job.nLines << static_cast<int>(p) + 2;
         }
-        ExportModule::nLines << static_cast<int>(text.size()) + 1;
-        ExportModule::lines = static_cast<int>(ExportModule::nLines.size()) - 2;
+        job.nLines << static_cast<int>(text.size()) + 1;
+        job.lines = static_cast<int>(job.nLines.size()) - 2;
     }
 
     // Changes the records of positions from to to (1-based, inclusive).
-    static void style(int from, int to, const std::function<void(charProps&)>& change)
+    void style(int from, int to, const std::function<void(charProps&)>& change)
     {
         for (int p = from; p <= to; ++p)
-            change(ExportModule::gathered.props[p]);
+            change(job.gathered.props[p]);
     }
 
     // The pages, split as the wizard's choice says.
-    static QStringList build(const QString& title = {}, bool splitHTML = true)
+    QStringList build(const QString& title = {}, bool splitHTML = true)
     {
-        HTMLRun run;
+        HTMLRun run{job};
         run.splitHTML = splitHTML;
         HTMLModule::buildHTML(run, title);
         return run.htmlPages;
     }
 
     // What one line converts to, with the run's state as the driver's first reset leaves it.
-    static QString converted(const QString& line, int lineStart)
+    QString converted(const QString& line, int lineStart)
     {
-        HTMLRun run;
+        HTMLRun run{job};
         HTMLModule::resetHTML(run, true);
         run.body.clear();
         HTMLModule::parseLine(run, line, lineStart);
@@ -134,4 +134,5 @@ protected:
 
     InstalledPrintGatherWindow window;
     QString folder;
+    ExportJob job;
 };

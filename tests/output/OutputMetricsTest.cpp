@@ -25,7 +25,8 @@ class OutputMetricsTest : public ::testing::Test
 {
 protected:
     // The PDF job the steps under test work on.
-    PdfJob pdfRun;
+    ExportJob job;
+    PdfJob pdfRun{job};
 
     void SetUp() override
     {
@@ -33,14 +34,14 @@ protected:
         field->elementDict.setValue(QStringLiteral("DialogueLM"), QStringLiteral("2.40"));
         field->elementDict.setValue(QStringLiteral("DialogueRM"), QStringLiteral("1.90"));
         run.zoomRatio = 1.0;
-        run.leftMargin = ExportModule::leftMargin = 90;
-        run.rightMargin = ExportModule::rightMargin = 45;
+        run.leftMargin = job.leftMargin = 90;
+        run.rightMargin = job.rightMargin = 45;
         PrintModule::gathered.clear();
-        ExportModule::gathered.clear();
+        job.gathered.clear();
     }
     // The same paragraphs on both modules: own margins at 1, at 2 and at 4 ("0   " and blanks count as
     // set), none at 6 (Dialogue) and at 8 (element 9, unknown).
-    static void gatherParagraphs()
+    void gatherParagraphs()
     {
         const QString text = QStringLiteral("a") + CR + QStringLiteral("b") + CR + QStringLiteral("c") + CR +
                              QStringLiteral("d") + CR + QStringLiteral("e");
@@ -50,7 +51,7 @@ protected:
                               breakRecord(6, 5, QStringLiteral("0.00"), QStringLiteral("0.00")) +
                               breakRecord(8, 9, QStringLiteral("0.00"), QStringLiteral("0.00"));
         PrintModule::setProps(text, style);
-        ExportModule::setProps(text, style);
+        ExportModule::setProps(job, text, style);
     }
 
     InstalledPrintGatherWindow window;
@@ -88,8 +89,8 @@ TEST_F(OutputMetricsTest, MarginsOfAParagraph)
                 run.zoomRatio = c.zoom;
                 EXPECT_EQ(PrintModule::getLM(run, c.position, c.script), c.printLeft);
                 EXPECT_EQ(PrintModule::getRM(run, c.position, c.script), c.printRight);
-                EXPECT_EQ(ExportModule::getLM(c.position, c.script), c.exportLeft);
-                EXPECT_EQ(ExportModule::getRM(c.position, c.script), c.exportRight);
+                EXPECT_EQ(ExportModule::getLM(job, c.position, c.script), c.exportLeft);
+                EXPECT_EQ(ExportModule::getRM(job, c.position, c.script), c.exportRight);
             }
         }
     }
@@ -101,18 +102,18 @@ TEST_F(OutputMetricsTest, HeldMarginsAreReadAtFirstUseAndLeaveWithTheirScope)
     {
         OutputMetrics::ElementMarginsHeld margins;
         field->elementDict.Clear();
-        EXPECT_THROW(ExportModule::getLM(6, true), RuntimeException) << "a missing setting still fails";
+        EXPECT_THROW(ExportModule::getLM(job, 6, true), RuntimeException) << "a missing setting still fails";
         field->elementDict.setValue(QStringLiteral("DialogueLM"), QStringLiteral("1.00"));
-        EXPECT_EQ(ExportModule::getLM(6, true), 72) << "a failed read is not held";
+        EXPECT_EQ(ExportModule::getLM(job, 6, true), 72) << "a failed read is not held";
         field->elementDict.setValue(QStringLiteral("DialogueLM"), QStringLiteral("2.00"));
-        EXPECT_EQ(ExportModule::getLM(6, true), 72);
+        EXPECT_EQ(ExportModule::getLM(job, 6, true), 72);
         {
             OutputMetrics::ElementMarginsHeld inner;
-            EXPECT_EQ(ExportModule::getLM(6, true), 144);
+            EXPECT_EQ(ExportModule::getLM(job, 6, true), 144);
         }
-        EXPECT_EQ(ExportModule::getLM(6, true), 72);
+        EXPECT_EQ(ExportModule::getLM(job, 6, true), 72);
     }
-    EXPECT_EQ(ExportModule::getLM(6, true), 144);
+    EXPECT_EQ(ExportModule::getLM(job, 6, true), 144);
 }
 
 TEST_F(OutputMetricsTest, AMissingElementFormatFailsWithTheTrail)
@@ -120,12 +121,12 @@ TEST_F(OutputMetricsTest, AMissingElementFormatFailsWithTheTrail)
     gatherParagraphs();
     field->elementDict.Clear();
     try {
-        ExportModule::getLM(6, true);
+        ExportModule::getLM(job, 6, true);
         ADD_FAILURE() << "no failure";
     } catch (const RuntimeException& failure) {
         EXPECT_TRUE(failure.Message.endsWith(CR + QStringLiteral("ExportModule.getLM")));
     }
-    EXPECT_EQ(ExportModule::getLM(6, false), 90) << "the page margin needs no element format";
+    EXPECT_EQ(ExportModule::getLM(job, 6, false), 90) << "the page margin needs no element format";
 }
 
 TEST_F(OutputMetricsTest, LastBreakWalksBackWithinTheCount)
@@ -133,7 +134,7 @@ TEST_F(OutputMetricsTest, LastBreakWalksBackWithinTheCount)
     QString text(120, u'x');
     text[39] = QChar(13);
     text[89] = QChar(13);
-    for (GatheredText* gathered : {&PrintModule::gathered, &ExportModule::gathered}) {
+    for (GatheredText* gathered : {&PrintModule::gathered, &job.gathered}) {
         gathered->setProps(text, QString());
         gathered->props[1].isLineBreak = false;
         gathered->propsCount = 100;
@@ -141,7 +142,7 @@ TEST_F(OutputMetricsTest, LastBreakWalksBackWithinTheCount)
     const std::pair<int, int> cases[] = {{39, 1}, {40, 40}, {41, 40}, {0, 1}, {-5, 1}, {500, 90}, {95, 90}};
     for (const auto& [position, found] : cases) {
         EXPECT_EQ(PrintModule::getLastBreak(position), found) << position;
-        EXPECT_EQ(ExportModule::getLastBreak(position), found) << position;
+        EXPECT_EQ(ExportModule::getLastBreak(job, position), found) << position;
     }
     PrintModule::gathered.props[100].isLineBreak = true;
     EXPECT_EQ(PrintModule::getLastBreak(500), 100);
@@ -149,12 +150,12 @@ TEST_F(OutputMetricsTest, LastBreakWalksBackWithinTheCount)
 
 TEST_F(OutputMetricsTest, SceneNumbersCountRecordedHeadingsFromOne)
 {
-    run.sceneNumbers = pdfRun.sceneNumbers = ExportModule::sceneNumbers = {0, 1, 57, 212};
+    run.sceneNumbers = pdfRun.sceneNumbers = job.sceneNumbers = {0, 1, 57, 212};
     const std::pair<int, int> cases[] = {{57, 2}, {212, 3}, {1, 1}, {0, 0}, {58, 0}};
     for (const auto& [position, number] : cases) {
         EXPECT_EQ(PrintModule::getSceneNumber(run, position), number) << position;
         EXPECT_EQ(PDFModule::getSceneNumber(pdfRun, position), number) << position;
-        EXPECT_EQ(ExportModule::getSceneNumber(position), number) << position;
+        EXPECT_EQ(ExportModule::getSceneNumber(job, position), number) << position;
     }
     run.sceneNumbers.clear();
     EXPECT_EQ(PrintModule::getSceneNumber(run, 0), 0) << "before any pagination";
@@ -185,18 +186,18 @@ void gatherSpacings(GatheredText& gathered, QList<charProps>& titlePage)
 TEST_F(OutputMetricsTest, LeadingOfALinesParagraph)
 {
     gatherSpacings(PrintModule::gathered, run.titlePage.TPProps);
-    gatherSpacings(ExportModule::gathered, pdfRun.titlePage.TPProps);
+    gatherSpacings(job.gathered, pdfRun.titlePage.TPProps);
     run.titlePage.TPCount = pdfRun.titlePage.TPCount = 2;
-    pdfRun.propsCount = ExportModule::gathered.upperBound();
+    pdfRun.propsCount = job.gathered.upperBound();
     const std::tuple<int, int, int> cases[] = {
         {13, 3, 0}, {13, 6, 6}, {14, 7, 7}, {13, 9, 13}, {13, 14, 13}, {13, 17, 0}, {13, 0, 0}, {13, -2, 0},
     };
     for (const auto& [height, position, leading] : cases) {
         SCOPED_TRACE(testing::Message() << "line height " << height << " at " << position);
-        run.lineHeight = pdfRun.lineheight = ExportModule::lineHeight = height;
+        run.lineHeight = pdfRun.lineheight = job.lineHeight = height;
         EXPECT_EQ(PrintModule::getlsValue(run, position, false), leading);
         EXPECT_EQ(PDFModule::getlsValue(pdfRun, position, false), leading);
-        EXPECT_EQ(ExportModule::getlsValue(position), leading);
+        EXPECT_EQ(ExportModule::getlsValue(job, position), leading);
     }
     run.lineHeight = pdfRun.lineheight = 13;
     EXPECT_EQ(PrintModule::getlsValue(run, 2, true), 13) << "the title page's own records";
@@ -206,10 +207,10 @@ TEST_F(OutputMetricsTest, LeadingOfALinesParagraph)
 TEST_F(OutputMetricsTest, HeaderAndFooterBandsReachPastTheMargins)
 {
     const QString font = QStringLiteral("Courier");
-    run.printFont = pdfRun.fontName = ExportModule::exportFont = font;
-    run.hSize = pdfRun.hSize = ExportModule::hSize = 14;
-    run.fSize = pdfRun.fSize = ExportModule::fSize = 10;
-    ExportModule::exportSize = 12;
+    run.printFont = pdfRun.fontName = job.exportFont = font;
+    run.hSize = pdfRun.hSize = job.hSize = 14;
+    run.fSize = pdfRun.fSize = job.fSize = 10;
+    job.exportSize = 12;
     const int th = OutputMetrics::textHeight(font, 14);
     const int footerTh = OutputMetrics::textHeight(font, 10);
     const int tb = OutputMetrics::textHeight(font, 12);
@@ -226,13 +227,13 @@ TEST_F(OutputMetricsTest, HeaderAndFooterBandsReachPastTheMargins)
         run.topMargin = run.bottomMargin = margin;
     };
     const auto exporting = [this](const char* action, const QStringList& on, bool script, int margin) {
-        ExportModule::exportAction = QLatin1String(action);
-        ExportModule::exportDictionary = {};
+        job.gathered.action = QLatin1String(action);
+        job.gathered.options = {};
         for (const QString& key : on)
-            ExportModule::exportDictionary.setValue(key, true);
+            job.gathered.options.setValue(key, true);
         pdfRun.scriptMode = script;
         pdfRun.TopMargin = pdfRun.BottomMargin = margin;
-        ExportModule::TopMargin = ExportModule::BottomMargin = margin;
+        job.TopMargin = job.BottomMargin = margin;
     };
 
     print("Script", {}, true, 18);
@@ -253,12 +254,12 @@ TEST_F(OutputMetricsTest, HeaderAndFooterBandsReachPastTheMargins)
     EXPECT_EQ(PDFModule::getFooterOffset(pdfRun), footerTh + 30);
 
     exporting("Script", {QStringLiteral("sex"), QStringLiteral("header")}, false, 0);
-    EXPECT_EQ(ExportModule::getHeaderOffset(), 45) << "\"sex\" ignores \"header\"";
+    EXPECT_EQ(ExportModule::getHeaderOffset(job), 45) << "\"sex\" ignores \"header\"";
     page.ShowHeader = true;
-    EXPECT_EQ(ExportModule::getHeaderOffset(), 2 * th + 20 + 25);
+    EXPECT_EQ(ExportModule::getHeaderOffset(job), 2 * th + 20 + 25);
     exporting("Outline", {QStringLiteral("header")}, false, 0);
-    EXPECT_EQ(ExportModule::getHeaderOffset(), 3 * tb + th);
+    EXPECT_EQ(ExportModule::getHeaderOffset(job), 3 * tb + th);
     exporting("Outline", {QStringLiteral("header")}, false, 3 * tb + th);
-    EXPECT_EQ(ExportModule::getHeaderOffset(), 0) << "a band equal to the margin";
-    EXPECT_EQ(ExportModule::getFooterOffset(), 0) << "no footer option";
+    EXPECT_EQ(ExportModule::getHeaderOffset(job), 0) << "a band equal to the margin";
+    EXPECT_EQ(ExportModule::getFooterOffset(job), 0) << "no footer option";
 }

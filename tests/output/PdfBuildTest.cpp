@@ -58,37 +58,38 @@ class PdfBuild : public ::testing::Test
 {
 protected:
     // The PDF job the steps under test work on.
-    PdfJob pdfRun;
+    ExportJob job;
+    PdfJob pdfRun{job};
 
     void SetUp() override
     {
         folder = TestEnvironment::makeFolder(QStringLiteral("pdf-build"));
-        ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/out.pdf"));
-        ExportModule::exportAction = QStringLiteral("Outline");
-        ExportModule::exportDictionary = {};
-        ExportModule::exportFont = QStringLiteral("Liberation Serif");
-        ExportModule::exportSize = 12;
-        ExportModule::leftMargin = ExportModule::rightMargin = 72;
-        ExportModule::TopMargin = ExportModule::BottomMargin = 72;
-        ExportModule::exportHText.clear();
-        ExportModule::exportFText.clear();
-        ExportModule::pageWidth = pdfRun.pageWidth = 612;
-        ExportModule::pageHeight = pdfRun.pageHeight = 792;
-        ExportModule::gathered.clear();
+        job.ExportFile = FolderItem(folder + QStringLiteral("/out.pdf"));
+        job.gathered.action = QStringLiteral("Outline");
+        job.gathered.options = {};
+        job.exportFont = QStringLiteral("Liberation Serif");
+        job.exportSize = 12;
+        job.leftMargin = job.rightMargin = 72;
+        job.TopMargin = job.BottomMargin = 72;
+        job.gathered.headerText.clear();
+        job.gathered.footerText.clear();
+        job.pageWidth = pdfRun.pageWidth = 612;
+        job.pageHeight = pdfRun.pageHeight = 792;
+        job.gathered.clear();
     }
 
     void TearDown() override
     {
-        ExportModule::gathered.clear();
-        ExportModule::ExportFile = FolderItem();
+        job.gathered.clear();
+        job.ExportFile = FolderItem();
     }
 
     // Appends a paragraph, its break before it (none before the first).
     void paragraph(const QString& text)
     {
-        const bool first = ExportModule::gathered.text.isEmpty();
-        ExportModule::gathered.setProps(first ? text : CR + text, {});
-        ExportModule::gathered.propsCount = ExportModule::gathered.upperBound();
+        const bool first = job.gathered.text.isEmpty();
+        job.gathered.setProps(first ? text : CR + text, {});
+        job.gathered.propsCount = job.gathered.upperBound();
     }
 
     std::unique_ptr<poppler::document> build()
@@ -96,7 +97,7 @@ protected:
         EXPECT_TRUE(PDFModule::buildPDF(pdfRun));
         EXPECT_EQ(pdfRun.writeFailure, QString());
         EXPECT_FALSE(pdfRun.pdfDoc);
-        QFile file(ExportModule::ExportFile.AbsolutePath());
+        QFile file(job.ExportFile.AbsolutePath());
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         bytes = file.readAll();
         return std::unique_ptr<poppler::document>(
@@ -145,8 +146,8 @@ TEST_F(PdfBuild, StepHeadingsGetBookmarksInTheirGatheredCase)
 {
     paragraph(QStringLiteral("1") + QChar(0) + QStringLiteral(" Arrival"));
     paragraph(QStringLiteral("Ann lands."));
-    ExportModule::gathered.stepColorDict.insert(1, QColor(255, 255, 255));
-    ExportModule::exportDictionary.setValue(QStringLiteral("bookmarks"), true);
+    job.gathered.stepColorDict.insert(1, QColor(255, 255, 255));
+    job.gathered.options.setValue(QStringLiteral("bookmarks"), true);
     const auto read = build();
     const std::unique_ptr<poppler::toc> toc(read->create_toc());
     ASSERT_TRUE(toc);
@@ -161,7 +162,7 @@ TEST_F(PdfBuild, LinesStandWhereTheirAlignmentPutsThem)
     paragraph(QStringLiteral("Centred"));
     paragraph(QStringLiteral("Right"));
     paragraph(QStringLiteral("Tab") + QChar(9) + QStringLiteral("stop"));
-    QList<charProps>& props = ExportModule::gathered.props;
+    QList<charProps>& props = job.gathered.props;
     props[1].setAlignment(1);
     props[8].isLineBreak = true;
     props[8].setAlignment(2);
@@ -187,7 +188,7 @@ TEST_F(PdfBuild, AJustifiedLineFillsTheTextWidth)
     for (int w = 0; w < 40; ++w)
         words += QStringLiteral("word ");
     paragraph(words.trimmed());
-    ExportModule::gathered.props[1].setAlignment(3);
+    job.gathered.props[1].setAlignment(3);
     const auto read = build();
     ASSERT_GT(pdfRun.lines, 1);
     double right = 0;
@@ -208,13 +209,13 @@ TEST_F(PdfBuild, AProportionalLineSetsEachGlyphAtItsFacesAdvances)
     const auto inBold = [&](qsizetype k) { return k >= bold && k < bold + 4; };
     const auto inItalic = [&](qsizetype k) { return k >= italic; };
     for (qsizetype k = 0; k < text.size(); ++k) {
-        charProps& record = ExportModule::gathered.props[int(k) + 1];
+        charProps& record = job.gathered.props[int(k) + 1];
         record.bold = inBold(k);
         record.italic = inItalic(k);
         record.hasStyle = record.bold || record.italic;
     }
     build();
-    const PdfText pdf(ExportModule::ExportFile.AbsolutePath());
+    const PdfText pdf(job.ExportFile.AbsolutePath());
     EXPECT_EQ(pdf.readerComplaints(), QStringList());
     QString drawn;
     QList<double> lefts;
@@ -244,7 +245,7 @@ TEST_F(PdfBuild, SpaceBeforeAndLineSpacingWidenTheGaps)
     for (int w = 0; w < 30; ++w)
         words += QStringLiteral("second ");
     paragraph(words.trimmed());
-    charProps& second = ExportModule::gathered.props[6];
+    charProps& second = job.gathered.props[6];
     ASSERT_TRUE(second.isLineBreak);
     second.setSpacebefore(2);
     second.setLinespacing(1.0F);
@@ -264,11 +265,11 @@ TEST_F(PdfBuild, AColouredHeadingHasItsBandBehindItAndAWhiteOneNone)
     paragraph(QStringLiteral("1. Arrival"));
     paragraph(QStringLiteral("Ann lands."));
     paragraph(QStringLiteral("2. Departure"));
-    ExportModule::gathered.stepColorDict.insert(1, QColor(255, 0, 0));
-    ExportModule::gathered.stepColorDict.insert(23, QColor(255, 255, 255));
-    ExportModule::gathered.addStepEnd(11);
-    ExportModule::exportDictionary.setValue(QStringLiteral("powerviewblock"), true);
-    ExportModule::exportDictionary.setValue(QStringLiteral("title"), true);
+    job.gathered.stepColorDict.insert(1, QColor(255, 0, 0));
+    job.gathered.stepColorDict.insert(23, QColor(255, 255, 255));
+    job.gathered.addStepEnd(11);
+    job.gathered.options.setValue(QStringLiteral("powerviewblock"), true);
+    job.gathered.options.setValue(QStringLiteral("title"), true);
     const auto read = build();
     const std::unique_ptr<poppler::page> page(read->create_page(0));
     poppler::page_renderer renderer;
@@ -297,7 +298,7 @@ TEST_F(PdfBuild, AColouredHeadingHasItsBandBehindItAndAWhiteOneNone)
 TEST_F(PdfBuild, AnUnwritableTargetBuildsNothing)
 {
     paragraph(QStringLiteral("Text"));
-    ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/missing/out.pdf"));
+    job.ExportFile = FolderItem(folder + QStringLiteral("/missing/out.pdf"));
     EXPECT_FALSE(PDFModule::buildPDF(pdfRun));
     EXPECT_FALSE(pdfRun.pdfDoc);
 }
@@ -306,7 +307,7 @@ TEST_F(PdfBuild, ASaveThatFailsIsAFailedBuildAndKeepsTheOlderFile)
 {
     paragraph(QStringLiteral("Text"));
     {
-        QFile older(ExportModule::ExportFile.AbsolutePath());
+        QFile older(job.ExportFile.AbsolutePath());
         ASSERT_TRUE(older.open(QIODevice::WriteOnly));
         older.write("older");
     }
@@ -316,7 +317,7 @@ TEST_F(PdfBuild, ASaveThatFailsIsAFailedBuildAndKeepsTheOlderFile)
     }();
     EXPECT_FALSE(built);
     EXPECT_FALSE(pdfRun.writeFailure.isEmpty()) << "the system's reason is kept for the message";
-    QFile older(ExportModule::ExportFile.AbsolutePath());
+    QFile older(job.ExportFile.AbsolutePath());
     ASSERT_TRUE(older.open(QIODevice::ReadOnly));
     EXPECT_EQ(older.readAll(), QByteArray("older"));
 }

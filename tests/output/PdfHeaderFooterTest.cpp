@@ -37,18 +37,19 @@ class PdfHeaderFooter : public ::testing::Test
 {
 protected:
     // The PDF job the steps under test work on.
-    PdfJob pdfRun;
+    ExportJob job;
+    PdfJob pdfRun{job};
 
     void SetUp() override
     {
         folder = TestEnvironment::makeFolder(QStringLiteral("pdf-header-footer"));
-        ExportModule::exportAction = QStringLiteral("Outline");
-        ExportModule::exportFont = QStringLiteral("Liberation Serif");
-        ExportModule::exportSize = 12;
-        pdfRun.fontName = ExportModule::exportFont;
+        job.gathered.action = QStringLiteral("Outline");
+        job.exportFont = QStringLiteral("Liberation Serif");
+        job.exportSize = 12;
+        pdfRun.fontName = job.exportFont;
         pdfRun.fontSize = 12;
-        ExportModule::pageWidth = pdfRun.pageWidth = 612;
-        ExportModule::pageHeight = pdfRun.pageHeight = 792;
+        job.pageWidth = pdfRun.pageWidth = 612;
+        job.pageHeight = pdfRun.pageHeight = 792;
         pdfRun.hLM = pdfRun.hRM = pdfRun.fLM = pdfRun.fRM = 54;
         pdfRun.firstPage = 1;
         pdfRun.Pages = 10;
@@ -63,19 +64,19 @@ protected:
     void TearDown() override
     {
         pdfRun.pdfDoc.reset();
-        ExportModule::exportHText.clear();
-        ExportModule::exportHStyle.clear();
-        ExportModule::exportFText.clear();
-        ExportModule::exportFStyle.clear();
-        ExportModule::gathered.clear();
-        ExportModule::ExportFile = FolderItem();
+        job.gathered.headerText.clear();
+        job.gathered.headerStyle.clear();
+        job.gathered.footerText.clear();
+        job.gathered.footerStyle.clear();
+        job.gathered.clear();
+        job.ExportFile = FolderItem();
         window->script.pageSettings().HOnFirstPage = window->script.pageSettings().FOnFirstPage = false;
     }
 
     void header(const QString& text, const QString& style = {})
     {
-        ExportModule::exportHText = text;
-        ExportModule::exportHStyle = style;
+        job.gathered.headerText = text;
+        job.gathered.headerStyle = style;
     }
 
     InstalledPrintGatherWindow window;
@@ -116,7 +117,7 @@ TEST_F(PdfHeaderFooter, PlaceholdersAreFilledAndTheirStyleRecordsMoveWithThem)
 
 TEST_F(PdfHeaderFooter, AScriptShowsItsFirstPageOnlyWhenAskedAndNumbersFromItsFirstPage)
 {
-    ExportModule::exportAction = QStringLiteral("Script");
+    job.gathered.action = QStringLiteral("Script");
     window->script.pageSettings().HOnFirstPage = false;
     pdfRun.firstPage = 5;
     header(QStringLiteral("<Page X of Y>"));
@@ -154,21 +155,20 @@ TEST_F(PdfHeaderFooter, StyleStringsBecomeOneRecordPerCharacter)
 TEST_F(PdfHeaderFooter, EveryBodyPageCarriesItsHeaderAndFooterLines)
 {
     pdfRun.pdfDoc.reset();
-    ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/out.pdf"));
-    ExportModule::leftMargin = ExportModule::rightMargin = ExportModule::TopMargin =
-        ExportModule::BottomMargin = 72;
-    ExportModule::hLM = ExportModule::hRM = ExportModule::fLM = ExportModule::fRM = 54;
-    ExportModule::hSize = ExportModule::fSize = 12;
-    ExportModule::exportDictionary = {};
-    ExportModule::exportDictionary.setValue(QStringLiteral("header"), true);
-    ExportModule::exportDictionary.setValue(QStringLiteral("footer"), true);
+    job.ExportFile = FolderItem(folder + QStringLiteral("/out.pdf"));
+    job.leftMargin = job.rightMargin = job.TopMargin = job.BottomMargin = 72;
+    job.hLM = job.hRM = job.fLM = job.fRM = 54;
+    job.hSize = job.fSize = 12;
+    job.gathered.options = {};
+    job.gathered.options.setValue(QStringLiteral("header"), true);
+    job.gathered.options.setValue(QStringLiteral("footer"), true);
     header(QStringLiteral("Top <Page>"), record(1, false, 2));
-    ExportModule::exportFText = QStringLiteral("Foot");
+    job.gathered.footerText = QStringLiteral("Foot");
     for (int p = 0; p < 80; ++p)
-        ExportModule::gathered.setProps((p ? QStringLiteral("\r") : QString()) + QStringLiteral("line"), {});
-    ExportModule::gathered.propsCount = ExportModule::gathered.upperBound();
+        job.gathered.setProps((p ? QStringLiteral("\r") : QString()) + QStringLiteral("line"), {});
+    job.gathered.propsCount = job.gathered.upperBound();
     ASSERT_TRUE(PDFModule::buildPDF(pdfRun));
-    QFile file(ExportModule::ExportFile.AbsolutePath());
+    QFile file(job.ExportFile.AbsolutePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     const std::unique_ptr<poppler::document> read(

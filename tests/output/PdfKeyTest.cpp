@@ -27,45 +27,45 @@ class PdfKey : public ::testing::Test
 {
 protected:
     // The PDF job the steps under test work on.
-    PdfJob pdfRun;
+    ExportJob job;
+    PdfJob pdfRun{job};
 
     void SetUp() override
     {
-        ExportModule::ExportFile =
+        job.ExportFile =
             FolderItem(TestEnvironment::makeFolder(QStringLiteral("pdf-key")) + QStringLiteral("/key.pdf"));
-        ExportModule::exportAction = QStringLiteral("Outline");
-        ExportModule::exportDictionary = {};
+        job.gathered.action = QStringLiteral("Outline");
+        job.gathered.options = {};
         for (const char* key : {"key", "powerview", "title", "bookmarks"})
-            ExportModule::exportDictionary.setValue(QLatin1String(key), true);
-        ExportModule::exportFont = QStringLiteral("Liberation Serif");
-        ExportModule::exportSize = 12;
-        ExportModule::leftMargin = ExportModule::rightMargin = ExportModule::TopMargin =
-            ExportModule::BottomMargin = 72;
-        ExportModule::exportHText.clear();
-        ExportModule::exportFText.clear();
-        ExportModule::pageWidth = pdfRun.pageWidth = 612;
-        ExportModule::pageHeight = pdfRun.pageHeight = 792;
+            job.gathered.options.setValue(QLatin1String(key), true);
+        job.exportFont = QStringLiteral("Liberation Serif");
+        job.exportSize = 12;
+        job.leftMargin = job.rightMargin = job.TopMargin = job.BottomMargin = 72;
+        job.gathered.headerText.clear();
+        job.gathered.footerText.clear();
+        job.pageWidth = pdfRun.pageWidth = 612;
+        job.pageHeight = pdfRun.pageHeight = 792;
         window->structure->AddRow(QStringLiteral("Act One"));
-        ExportModule::gathered.clear();
-        ExportModule::gathered.setProps(QStringLiteral("1. Arrival\rAnn lands."), {});
-        ExportModule::gathered.propsCount = ExportModule::gathered.upperBound();
-        ExportModule::gathered.stepColorDict.insert(1, QColor(255, 255, 255));
+        job.gathered.clear();
+        job.gathered.setProps(QStringLiteral("1. Arrival\rAnn lands."), {});
+        job.gathered.propsCount = job.gathered.upperBound();
+        job.gathered.stepColorDict.insert(1, QColor(255, 255, 255));
     }
 
     void TearDown() override
     {
-        ExportModule::gathered.clear();
-        ExportModule::gathered.PVArray.clear();
-        ExportModule::ExportFile = FolderItem();
+        job.gathered.clear();
+        job.gathered.PVArray.clear();
+        job.ExportFile = FolderItem();
     }
 
     std::unique_ptr<poppler::document> build(int entries)
     {
-        ExportModule::gathered.PVArray.clear();
+        job.gathered.PVArray.clear();
         for (int i = 1; i <= entries; ++i)
-            ExportModule::gathered.PVArray << QStringLiteral("Section %1\t255000000").arg(i);
+            job.gathered.PVArray << QStringLiteral("Section %1\t255000000").arg(i);
         EXPECT_TRUE(PDFModule::buildPDF(pdfRun));
-        QFile file(ExportModule::ExportFile.AbsolutePath());
+        QFile file(job.ExportFile.AbsolutePath());
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         bytes = file.readAll();
         return std::unique_ptr<poppler::document>(
@@ -113,7 +113,7 @@ TEST_F(PdfKey, AnExactlyFilledKeyPageIsFollowedByTheBody)
 
 TEST_F(PdfKey, NoKeyWithoutTheStructureInTheOutput)
 {
-    ExportModule::exportDictionary.Remove(QStringLiteral("powerview"));
+    job.gathered.options.Remove(QStringLiteral("powerview"));
     EXPECT_EQ(build(3)->pages(), 1);
 }
 

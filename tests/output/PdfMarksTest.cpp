@@ -31,50 +31,51 @@ class PdfMarks : public ::testing::Test
 {
 protected:
     // The PDF job the steps under test work on.
-    PdfJob pdfRun;
+    ExportJob job;
+    PdfJob pdfRun{job};
 
     void SetUp() override
     {
-        ExportModule::ExportFile = FolderItem(TestEnvironment::makeFolder(QStringLiteral("pdf-marks")) +
-                                              QStringLiteral("/script.pdf"));
-        ExportModule::exportAction = QStringLiteral("Script");
-        ExportModule::exportDictionary = {};
-        ExportModule::exportFont = QStringLiteral("Courier");
-        ExportModule::exportSize = 12;
-        ExportModule::leftMargin = 108;
-        ExportModule::rightMargin = ExportModule::TopMargin = ExportModule::BottomMargin = 72;
-        ExportModule::exportHText.clear();
-        ExportModule::exportFText.clear();
-        ExportModule::exportSceneNumbers = ExportModule::exportSceneNumberLeft = false;
-        ExportModule::pageWidth = pdfRun.pageWidth = 612;
-        ExportModule::pageHeight = pdfRun.pageHeight = 792;
+        job.ExportFile = FolderItem(TestEnvironment::makeFolder(QStringLiteral("pdf-marks")) +
+                                    QStringLiteral("/script.pdf"));
+        job.gathered.action = QStringLiteral("Script");
+        job.gathered.options = {};
+        job.exportFont = QStringLiteral("Courier");
+        job.exportSize = 12;
+        job.leftMargin = 108;
+        job.rightMargin = job.TopMargin = job.BottomMargin = 72;
+        job.gathered.headerText.clear();
+        job.gathered.footerText.clear();
+        job.exportSceneNumbers = job.exportSceneNumberLeft = false;
+        job.pageWidth = pdfRun.pageWidth = 612;
+        job.pageHeight = pdfRun.pageHeight = 792;
         window->script.ScriptFormat = true;
         window->script.SmartBreaks = true;
-        ExportModule::gathered.clear();
+        job.gathered.clear();
         paragraph(QStringLiteral("FADE IN:"), action);
     }
 
     void TearDown() override
     {
         window->script.ScriptFormat = false;
-        ExportModule::exportSceneNumbers = ExportModule::exportSceneNumberLeft = false;
-        ExportModule::gathered.clear();
-        ExportModule::ExportFile = FolderItem();
+        job.exportSceneNumbers = job.exportSceneNumberLeft = false;
+        job.gathered.clear();
+        job.ExportFile = FolderItem();
     }
 
     void paragraph(const QString& text, int element)
     {
-        const bool first = ExportModule::gathered.text.isEmpty();
-        const int at = ExportModule::gathered.upperBound() + 1;
-        ExportModule::gathered.setProps(first ? text : QChar(13) + text, {});
-        ExportModule::gathered.props[at].setElement(element);
-        ExportModule::gathered.propsCount = ExportModule::gathered.upperBound();
+        const bool first = job.gathered.text.isEmpty();
+        const int at = job.gathered.upperBound() + 1;
+        job.gathered.setProps(first ? text : QChar(13) + text, {});
+        job.gathered.props[at].setElement(element);
+        job.gathered.propsCount = job.gathered.upperBound();
     }
 
     QStringList pageTexts()
     {
         EXPECT_TRUE(PDFModule::buildPDF(pdfRun));
-        QFile file(ExportModule::ExportFile.AbsolutePath());
+        QFile file(job.ExportFile.AbsolutePath());
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         const std::unique_ptr<poppler::document> read(
@@ -130,7 +131,7 @@ TEST_F(PdfMarks, ASpeechAcrossAPageIsMarkedOnlyWithSmartBreaks)
         PDFModule::renderPageTop(pdfRun, pdfRun.nLines.at(split), split, 200);
         ASSERT_TRUE(pdfRun.pdfDoc->CloseFile());
         pdfRun.pdfDoc.reset();
-        QFile file(ExportModule::ExportFile.AbsolutePath());
+        QFile file(job.ExportFile.AbsolutePath());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         const std::unique_ptr<poppler::document> read(
@@ -150,8 +151,8 @@ TEST_F(PdfMarks, SceneHeadingsAreInCapitalsWithTheirNumbersBesideThem)
     paragraph(QStringLiteral("int. straße - day"), sceneHeading);
     paragraph(QStringLiteral("The ferry waits."), action);
     paragraph(QStringLiteral("ext. pier - night"), sceneHeading);
-    ExportModule::exportSceneNumbers = ExportModule::exportSceneNumberLeft = true;
-    ExportModule::exportSceneNumberLM = 54;
+    job.exportSceneNumbers = job.exportSceneNumberLeft = true;
+    job.exportSceneNumberLM = 54;
     const QStringList pages = pageTexts();
     ASSERT_EQ(pages.size(), 1);
     const QStringList lines = pages.front().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -166,7 +167,7 @@ TEST_F(PdfMarks, SceneHeadingsAreInCapitalsWithTheirNumbersBesideThem)
 
 TEST_F(PdfMarks, AnOutlineGetsNoMarks)
 {
-    ExportModule::exportAction = QStringLiteral("Outline");
+    job.gathered.action = QStringLiteral("Outline");
     paragraph(QStringLiteral("INT. HARBOUR - NIGHT"), sceneHeading);
     for (int k = 1; k <= 80; ++k)
         paragraph(QStringLiteral("The ferry waits %1.").arg(k), action);

@@ -27,15 +27,16 @@ class PdfModuleDocument : public ::testing::Test
 {
 protected:
     // The PDF job the steps under test work on.
-    PdfJob pdfRun;
+    ExportJob job;
+    PdfJob pdfRun{job};
 
     void SetUp() override
     {
         folder = TestEnvironment::makeFolder(QStringLiteral("pdf-module-document"));
-        ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/Pilot.pdf"));
-        ExportModule::exportFont = QStringLiteral("Liberation Serif");
-        ExportModule::exportSize = 12;
-        ExportModule::exportAction = QStringLiteral("Outline");
+        job.ExportFile = FolderItem(folder + QStringLiteral("/Pilot.pdf"));
+        job.exportFont = QStringLiteral("Liberation Serif");
+        job.exportSize = 12;
+        job.gathered.action = QStringLiteral("Outline");
         pdfRun.pageWidth = 612;
         pdfRun.pageHeight = 792;
         pdfRun.scriptMode = false;
@@ -45,7 +46,7 @@ protected:
     void TearDown() override
     {
         pdfRun.pdfDoc.reset();
-        ExportModule::ExportFile = FolderItem();
+        job.ExportFile = FolderItem();
         Methods::ProjectTitle.clear();
         Methods::Author.clear();
     }
@@ -58,7 +59,7 @@ TEST_F(PdfModuleDocument, StartsTheDocumentWithItsInformationAndFirstPage)
     Methods::Author = QStringLiteral("Ann Author");
     ASSERT_TRUE(PDFModule::createDocument(pdfRun));
     ASSERT_TRUE(pdfRun.pdfDoc->CloseFile());
-    QFile file(ExportModule::ExportFile.AbsolutePath());
+    QFile file(job.ExportFile.AbsolutePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     const std::unique_ptr<poppler::document> read(
@@ -80,7 +81,7 @@ TEST_F(PdfModuleDocument, StartsTheDocumentWithItsInformationAndFirstPage)
 
 TEST_F(PdfModuleDocument, AnUnwritableTargetStartsNoDocument)
 {
-    ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/missing/Pilot.pdf"));
+    job.ExportFile = FolderItem(folder + QStringLiteral("/missing/Pilot.pdf"));
     EXPECT_FALSE(PDFModule::createDocument(pdfRun));
     EXPECT_FALSE(pdfRun.pdfDoc);
 }
@@ -107,8 +108,8 @@ TEST_F(PdfModuleDocument, TheFontFallsBackToTheKindsStandardFace)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.font + std::string(" ") + c.action);
-        ExportModule::exportFont = QLatin1String(c.font);
-        ExportModule::exportAction = QLatin1String(c.action);
+        job.exportFont = QLatin1String(c.font);
+        job.gathered.action = QLatin1String(c.action);
         pdfRun.scriptMode = c.screenplay;
         App::instance().prefs().PutString(QStringLiteral("ExportEncoding"), QString::number(c.encoding));
         pdfRun.pdfDoc = std::make_unique<PdfDocument>();

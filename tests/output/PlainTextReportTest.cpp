@@ -58,7 +58,7 @@ TEST_F(PlainText, TheHeaderLineFillsItsTags)
         SCOPED_TRACE(c.stored.toStdString());
         choose(c.kind, {});
         Methods::ProjectTitle = QLatin1String(c.title);
-        EXPECT_EQ(PlainTextReport::headerLine(c.stored, c.layout), c.line);
+        EXPECT_EQ(PlainTextReport::headerLine(job, c.stored, c.layout), c.line);
     }
 }
 
@@ -69,8 +69,9 @@ TEST_F(PlainText, OneLineAParagraphWithoutTheLayout)
             {QStringLiteral("Walks."), 2},
             {QString()},
             {QStringLiteral("sam"), 3}});
-    EXPECT_EQ(PlainTextReport::reportLines(false, true, perLine), QStringLiteral("INT. ROOM\nWalks.\n\nSAM"));
-    EXPECT_EQ(PlainTextReport::reportLines(false, false, perLine),
+    EXPECT_EQ(PlainTextReport::reportLines(job, false, true, perLine),
+              QStringLiteral("INT. ROOM\nWalks.\n\nSAM"));
+    EXPECT_EQ(PlainTextReport::reportLines(job, false, false, perLine),
               QStringLiteral("int. room\nWalks.\n\nsam"));
 }
 
@@ -81,9 +82,10 @@ TEST_F(PlainText, SpaceBeforeAndDoubleSpacingBecomeEmptyLines)
     gather({{QStringLiteral("A"), 2}, {QStringLiteral("b1b2b3"), 2, 0, 1, 2}, {QStringLiteral("C"), 2}});
     for (const int brk : {1, 2, 9})
         style(brk, brk, [](charProps& r) { r.setLM(QStringLiteral("0.01")); });
-    ExportModule::nLines = {0, 1, 3, 5, 7, 10, 11};
-    ExportModule::lines = 5;
-    EXPECT_EQ(PlainTextReport::reportLines(true, false, perLine), QStringLiteral("A\n\n\nb1\n\nb2\n\nb3\nC"));
+    job.nLines = {0, 1, 3, 5, 7, 10, 11};
+    job.lines = 5;
+    EXPECT_EQ(PlainTextReport::reportLines(job, true, false, perLine),
+              QStringLiteral("A\n\n\nb1\n\nb2\n\nb3\nC"));
 }
 
 // The values the writers set the bar to, the end's return to 0 left out.
@@ -140,7 +142,6 @@ protected:
 
     QStringList told;
     // The export wizard's job: Anna and the one step ticked.
-    ExportJob job;
 };
 
 // The profile and arc gatherers advance the bar once per character and per step; the outline's gatherer
@@ -161,7 +162,7 @@ TEST_F(PlainTextWriters, TheProfileAndArcWritersLeaveTheProgressToTheirGatherers
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         choose(c.kind, {"text", "basic", "content"});
-        ExportModule::ExportFile = FolderItem(folder + u'/' + QLatin1String(c.kind) + QStringLiteral(".txt"));
+        job.ExportFile = FolderItem(folder + u'/' + QLatin1String(c.kind) + QStringLiteral(".txt"));
         window->bar.calls.clear();
         told.clear();
         c.writer(job);

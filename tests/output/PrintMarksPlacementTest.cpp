@@ -19,7 +19,8 @@ class PrintMarksPlacement : public PrintJobFixture
 {
 protected:
     // The PDF job the steps under test work on.
-    PdfJob pdfRun;
+    ExportJob exportJob;
+    PdfJob pdfRun{exportJob};
 
     void SetUp() override
     {
@@ -46,11 +47,11 @@ protected:
     {
         window->script.ScriptFormat = false;
         window->script.pageSettings().HOnFirstPage = false;
-        ExportModule::exportSceneNumbers = ExportModule::exportSceneNumberLeft = false;
-        ExportModule::exportSceneNumberRight = false;
-        ExportModule::exportHText.clear();
-        ExportModule::gathered.clear();
-        ExportModule::ExportFile = FolderItem();
+        exportJob.exportSceneNumbers = exportJob.exportSceneNumberLeft = false;
+        exportJob.exportSceneNumberRight = false;
+        exportJob.gathered.headerText.clear();
+        exportJob.gathered.clear();
+        exportJob.ExportFile = FolderItem();
         PrintJobFixture::TearDown();
     }
 
@@ -72,23 +73,23 @@ protected:
     PdfText exportPdf()
     {
         const QString path = folder.filePath(QStringLiteral("export.pdf"));
-        ExportModule::ExportFile = FolderItem(path);
-        ExportModule::exportAction = QStringLiteral("Script");
-        ExportModule::exportDictionary = {};
-        ExportModule::exportDictionary.setValue(QStringLiteral("header"), true);
-        ExportModule::exportFont = QStringLiteral("Courier");
-        ExportModule::exportSize = ExportModule::hSize = 12;
-        ExportModule::leftMargin = ExportModule::rightMargin = 72;
-        ExportModule::TopMargin = ExportModule::BottomMargin = 72;
-        ExportModule::hLM = ExportModule::hRM = 72;
-        ExportModule::pageWidth = pdfRun.pageWidth = 612;
-        ExportModule::pageHeight = pdfRun.pageHeight = 792;
-        ExportModule::exportHText = QStringLiteral("Page <Page>");
-        ExportModule::exportSceneNumbers = true;
-        ExportModule::exportSceneNumberLeft = ExportModule::exportSceneNumberRight = true;
-        ExportModule::exportSceneNumberLM = numberLM;
-        ExportModule::exportSceneNumberRM = numberRM;
-        gatherParagraphs(ExportModule::gathered, scene());
+        exportJob.ExportFile = FolderItem(path);
+        exportJob.gathered.action = QStringLiteral("Script");
+        exportJob.gathered.options = {};
+        exportJob.gathered.options.setValue(QStringLiteral("header"), true);
+        exportJob.exportFont = QStringLiteral("Courier");
+        exportJob.exportSize = exportJob.hSize = 12;
+        exportJob.leftMargin = exportJob.rightMargin = 72;
+        exportJob.TopMargin = exportJob.BottomMargin = 72;
+        exportJob.hLM = exportJob.hRM = 72;
+        exportJob.pageWidth = pdfRun.pageWidth = 612;
+        exportJob.pageHeight = pdfRun.pageHeight = 792;
+        exportJob.gathered.headerText = QStringLiteral("Page <Page>");
+        exportJob.exportSceneNumbers = true;
+        exportJob.exportSceneNumberLeft = exportJob.exportSceneNumberRight = true;
+        exportJob.exportSceneNumberLM = numberLM;
+        exportJob.exportSceneNumberRM = numberRM;
+        gatherParagraphs(exportJob.gathered, scene());
         EXPECT_TRUE(PDFModule::buildPDF(pdfRun));
         return PdfText(path);
     }

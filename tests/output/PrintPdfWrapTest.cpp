@@ -41,7 +41,8 @@ class PrintPdfWrapTest : public ::testing::Test
 {
 protected:
     // The PDF job the steps under test work on.
-    PdfJob pdfRun;
+    ExportJob job;
+    PdfJob pdfRun{job};
 
     void SetUp() override
     {
@@ -52,8 +53,8 @@ protected:
         PrintModule::createFontArrays(run, false);
         pdfRun.pdfDoc = std::make_unique<PdfDocument>();
         PDFModule::createFontArrays(pdfRun);
-        PrintModule::gathered.action = ExportModule::exportAction = QStringLiteral("Script");
-        PrintModule::gathered.options = ExportModule::exportDictionary = {};
+        PrintModule::gathered.action = job.gathered.action = QStringLiteral("Script");
+        PrintModule::gathered.options = job.gathered.options = {};
         run.pageWidth = pdfRun.pageWidth = 612;
         run.pageHeight = pdfRun.pageHeight = 792;
         run.leftMargin = pdfRun.LeftMargin = 108;
@@ -61,7 +62,7 @@ protected:
         run.topMargin = pdfRun.TopMargin = 72;
         run.bottomMargin = pdfRun.BottomMargin = 72;
         run.scriptMode = run.smartBreaks = run.printSceneNumbers = false;
-        pdfRun.scriptMode = pdfRun.smartBreaks = ExportModule::exportSceneNumbers = false;
+        pdfRun.scriptMode = pdfRun.smartBreaks = job.exportSceneNumbers = false;
     }
     void TearDown() override
     {
@@ -96,12 +97,12 @@ TEST_F(PrintPdfWrapTest, ThePdfWrapEqualsThePrintWrap)
     for (const bool script : {false, true}) {
         SCOPED_TRACE(script);
         gatherScript(PrintModule::gathered);
-        gatherScript(ExportModule::gathered);
+        gatherScript(job.gathered);
         run.printData = PrintModule::gathered.text;
-        pdfRun.data = ExportModule::gathered.text;
+        pdfRun.data = job.gathered.text;
         pdfRun.propsCount = PrintModule::gathered.propsCount;
         run.scriptMode = run.smartBreaks = run.printSceneNumbers = script;
-        pdfRun.scriptMode = pdfRun.smartBreaks = ExportModule::exportSceneNumbers = script;
+        pdfRun.scriptMode = pdfRun.smartBreaks = job.exportSceneNumbers = script;
         pdfRun.pdfDoc->SetFont(pdfRun.fontName, 0, pdfRun.fontSize, true, 0);
         pdfRun.bracketWidth = run.bracketWidth;
         PrintModule::printWrap(run);
@@ -116,7 +117,7 @@ TEST_F(PrintPdfWrapTest, ThePdfWrapEqualsThePrintWrap)
         EXPECT_EQ(run.sceneNumbers.size() > 1, script);
         for (int position = 1; position <= PrintModule::gathered.upperBound(); ++position) {
             const charProps& printed = PrintModule::gathered.props.at(position);
-            const charProps& pdf = ExportModule::gathered.props.at(position);
+            const charProps& pdf = job.gathered.props.at(position);
             ASSERT_EQ(pdf.linenum, printed.linenum) << position;
             ASSERT_EQ(pdf.element(), printed.element()) << position;
             ASSERT_EQ(pdf.alignment(), printed.alignment()) << position;
@@ -131,8 +132,8 @@ TEST_F(PrintPdfWrapTest, TheWidthOfHDecidesANarrowRightMargin)
     pdfRun.fontName = QStringLiteral("Times"); // "H" 8.664 regular, 9.336 bold italic at 12
     pdfRun.RightMargin = 8;
     pdfRun.LeftMargin = 72;
-    gatherOneLongParagraph(ExportModule::gathered, pdfRun.data);
-    pdfRun.propsCount = ExportModule::gathered.propsCount;
+    gatherOneLongParagraph(job.gathered, pdfRun.data);
+    pdfRun.propsCount = job.gathered.propsCount;
     unitWrapWidths(pdfRun.wrapWidths);
     struct Case
     {

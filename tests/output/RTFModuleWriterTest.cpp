@@ -100,17 +100,17 @@ protected:
         auto host = std::make_unique<RtfWindow>();
         window = host.get();
         App::instance().setMainWindowHost(std::move(host));
-        ExportModule::gathered.clear();
-        ExportModule::exportDictionary = {};
-        ExportModule::exportAction = QStringLiteral("Profile");
-        ExportModule::exportFont = QStringLiteral("Courier");
-        ExportModule::titlePageFont = QStringLiteral("Times");
-        ExportModule::exportSize = 12;
-        ExportModule::titlePageSize = 24;
-        ExportModule::exportHText.clear();
-        ExportModule::exportHStyle.clear();
-        ExportModule::exportFText.clear();
-        ExportModule::exportFStyle.clear();
+        job.gathered.clear();
+        job.gathered.options = {};
+        job.gathered.action = QStringLiteral("Profile");
+        job.exportFont = QStringLiteral("Courier");
+        job.titlePageFont = QStringLiteral("Times");
+        job.exportSize = 12;
+        job.titlePageSize = 24;
+        job.gathered.headerText.clear();
+        job.gathered.headerStyle.clear();
+        job.gathered.footerText.clear();
+        job.gathered.footerStyle.clear();
         prefs().PutInteger(QStringLiteral("ExportEncoding"), 10000);
         prefs().PutInteger(QStringLiteral("ScriptHFirstPage"), 1);
     }
@@ -123,16 +123,16 @@ protected:
 
     static PrefContainer& prefs() { return App::instance().prefs(); }
 
-    static void gather(const QString& text, const QString& style = {})
+    void gather(const QString& text, const QString& style = {})
     {
-        ExportModule::gathered.clear();
-        ExportModule::setProps(text, style);
+        job.gathered.clear();
+        ExportModule::setProps(job, text, style);
     }
 
     // The document, checked whole and read back by the test's reader.
-    static QString build(bool header = false, bool footer = false, bool titlePage = false)
+    QString build(bool header = false, bool footer = false, bool titlePage = false)
     {
-        const QString document = RTFModule::buildRTF(header, footer, titlePage);
+        const QString document = RTFModule::buildRTF(job, header, footer, titlePage);
         expectWholeDocument(document, *RTFModule::fonts, *RTFModule::colors);
         return document;
     }
@@ -145,6 +145,7 @@ protected:
     }
 
     RtfWindow* window = nullptr;
+    ExportJob job;
 };
 
 const QString profileHead = QStringLiteral(
@@ -157,14 +158,14 @@ TEST_F(RtfWriter, theHeadDeclaresTablesCodePageAndPage)
     gather(QStringLiteral("A"));
     EXPECT_EQ(build(), profileHead + QStringLiteral("\\par\\ql\\sl240\\sb0 A\\par}"));
 
-    ExportModule::exportAction = QStringLiteral("Script");
+    job.gathered.action = QStringLiteral("Script");
     EXPECT_TRUE(build().contains(QLatin1String("\\f1\\fs24\\pgnstarts1\\pgnrestart\\paperw12240\\paperh15840"
                                                "\\margl1440\\margr1440\\margt1080\\margb1080 ")));
     const QString withTitlePage = build(false, false, true);
     EXPECT_FALSE(withTitlePage.contains(QLatin1String("\\pgnrestart\\paperw")));
     EXPECT_TRUE(withTitlePage.contains(QLatin1String("\\margb1080 \\f2\\fs48 ")));
 
-    ExportModule::titlePageFont = QStringLiteral("Courier");
+    job.titlePageFont = QStringLiteral("Courier");
     EXPECT_TRUE(build(false, false, true).contains(QLatin1String("\\margb1080 \\f1\\fs48 ")))
         << "the title page in the body font finds its first entry";
 }
@@ -186,13 +187,13 @@ TEST_F(RtfWriter, theReportsPagesAfterTheTitlePageAreNumberedAsTheScriptViewNumb
         {"Notes", false, {{0, 1, true, true, "Body"}}},
     };
     prefs().PutInteger(QStringLiteral("ScriptHFirstPage"), 5);
-    ExportModule::exportHText = QStringLiteral("Page <Page>");
-    ExportModule::exportFText = QStringLiteral("Draft");
+    job.gathered.headerText = QStringLiteral("Page <Page>");
+    job.gathered.footerText = QStringLiteral("Draft");
     window->titlePage.setTextAndStyle(QStringLiteral("Title"), record(1, paragraph(0, 0)));
     gather(QStringLiteral("Body"), record(1, paragraph(0, 0)));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + (c.titlePage ? " with a title page" : ""));
-        ExportModule::exportAction = QLatin1String(c.kind);
+        job.gathered.action = QLatin1String(c.kind);
         const QList<RtfPage> pages = readRtfPages(build(true, true, c.titlePage));
         ASSERT_EQ(pages.size(), c.pages.size());
         for (qsizetype i = 0; i < pages.size(); ++i) {
@@ -220,15 +221,15 @@ TEST_F(RtfWriter, theFirstScriptPageShowsOnlyTheBandsTheScriptFieldAsksFor)
         {"Script", false, false}, {"Script", true, false},   {"Script", false, true},
         {"Script", true, true},   {"Outline", false, false},
     };
-    ExportModule::exportHText = QStringLiteral("\\chpgn.");
-    ExportModule::exportFText = QStringLiteral("Draft");
+    job.gathered.headerText = QStringLiteral("\\chpgn.");
+    job.gathered.footerText = QStringLiteral("Draft");
     window->titlePage.setTextAndStyle(QStringLiteral("Title"), record(1, paragraph(0, 0)));
     gather(QStringLiteral("Body"), record(1, paragraph(0, 0)));
     for (const Case& c : cases) {
         for (const bool titlePage : {false, true}) {
             SCOPED_TRACE(std::string(c.kind) + (c.headerOnFirstPage ? " header" : "") +
                          (c.footerOnFirstPage ? " footer" : "") + (titlePage ? " after a title page" : ""));
-            ExportModule::exportAction = QLatin1String(c.kind);
+            job.gathered.action = QLatin1String(c.kind);
             window->script.pageSettings().HOnFirstPage = c.headerOnFirstPage;
             window->script.pageSettings().FOnFirstPage = c.footerOnFirstPage;
             const QList<RtfPage> pages = readRtfPages(build(true, true, titlePage));
@@ -270,11 +271,11 @@ TEST_F(RtfWriter, libreOfficeLeavesTheNumberOffTheFirstScriptPage)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
         GTEST_SKIP() << "LibreOffice is not installed";
-    ExportModule::exportAction = QStringLiteral("Script");
+    job.gathered.action = QStringLiteral("Script");
     window->script.pageSettings().HOnFirstPage = false;
     window->script.pageSettings().FOnFirstPage = true;
-    ExportModule::exportHText = QStringLiteral("\\chpgn.");
-    ExportModule::exportFText = QStringLiteral("Draft");
+    job.gathered.headerText = QStringLiteral("\\chpgn.");
+    job.gathered.footerText = QStringLiteral("Draft");
     window->titlePage.setTextAndStyle(QStringLiteral("Title"), record(1, paragraph(0, 0)));
     QString body = QStringLiteral("Words of the script");
     for (int line = 0; line < 120; ++line)
@@ -336,9 +337,9 @@ TEST_F(RtfWriter, theCodePageIsTheOneTheConverterReallyWrites)
 
 TEST_F(RtfWriter, fontNamesFollowTheCodePageToo)
 {
-    ExportModule::exportFont = QStringLiteral("Zap \u0141x");
+    job.exportFont = QStringLiteral("Zap \u0141x");
     gather(QStringLiteral("A"));
-    const QString document = RTFModule::buildRTF(false, false, false);
+    const QString document = RTFModule::buildRTF(job, false, false, false);
     EXPECT_TRUE(
         document.contains(QLatin1String("{\\fonttbl{\\f1\\fnil Zap \\u321?x;}{\\f2\\froman Times;}}")));
     RtfFont fontsRead;
@@ -348,7 +349,7 @@ TEST_F(RtfWriter, fontNamesFollowTheCodePageToo)
 
 TEST_F(RtfWriter, bodyParagraphWordsFollowTheScriptElements)
 {
-    ExportModule::exportAction = QStringLiteral("Script");
+    job.gathered.action = QStringLiteral("Script");
     window->script.ScriptFormat = true;
     const QString text = QStringLiteral("a") + CR + QStringLiteral("b") + CR + QStringLiteral("c") + CR +
                          QStringLiteral("d") + CR + QStringLiteral("e");
@@ -413,38 +414,38 @@ TEST_F(RtfWriter, bodyCharactersAreEscapedAndRunsWrittenOnChange)
 
 TEST_F(RtfWriter, addTextWritesParagraphsRunsAndThePageNumberField)
 {
-    RTFModule::buildRTF(false, false, false);
+    RTFModule::buildRTF(job, false, false, false);
     const QString plain = record(1, paragraph(0, 0));
     const QString breakRecord = record(3, paragraph(0, 0));
     const QString abc = QStringLiteral("AB") + CR + QStringLiteral("C");
-    EXPECT_EQ(RTFModule::addText(abc, plain + breakRecord, false),
+    EXPECT_EQ(RTFModule::addText(job, abc, plain + breakRecord, false),
               QStringLiteral("\\li0\\ri0\\ql\\sl240\\sb0 AB\\par\\li0\\ri0\\ql\\sl240\\sb0 C"));
-    EXPECT_EQ(RTFModule::addText(QStringLiteral("Act {One} \\chpgn"), plain, false),
+    EXPECT_EQ(RTFModule::addText(job, QStringLiteral("Act {One} \\chpgn"), plain, false),
               QStringLiteral("\\li0\\ri0\\ql\\sl240\\sb0 Act \\{One\\} \\chpgn"));
-    EXPECT_EQ(RTFModule::addText(abc, plain + breakRecord, true),
+    EXPECT_EQ(RTFModule::addText(job, abc, plain + breakRecord, true),
               QStringLiteral("\\ql\\sl240\\sb0 AB\\ql\\sl240\\sb0 C"));
-    EXPECT_EQ(RTFModule::addText(QStringLiteral("\\CHPGN C:\\x \\chpg"), plain, false),
+    EXPECT_EQ(RTFModule::addText(job, QStringLiteral("\\CHPGN C:\\x \\chpg"), plain, false),
               QStringLiteral("\\li0\\ri0\\ql\\sl240\\sb0 \\\\CHPGN C:\\\\x \\\\chpg"));
     EXPECT_EQ(RTFModule::addText(
-                  QStringLiteral("x"),
+                  job, QStringLiteral("x"),
                   record(1, paragraph(0, 0, 0, 0, QStringLiteral("1.50"), QStringLiteral("0.50"))), false),
               QStringLiteral("\\li1080\\ri-360\\ql\\sl240\\sb0 x"));
-    EXPECT_EQ(RTFModule::addText(QStringLiteral("x"), {}, false),
+    EXPECT_EQ(RTFModule::addText(job, QStringLiteral("x"), {}, false),
               QStringLiteral("\\li-1080\\ri-1080\\ql\\sl240\\sb0 x"))
         << "without records the margins are empty, not 0.00";
-    EXPECT_EQ(RTFModule::addText(QString(), plain, false), QString());
+    EXPECT_EQ(RTFModule::addText(job, QString(), plain, false), QString());
 }
 
 TEST_F(RtfWriter, headerFooterBodyAndTitlePageShareTheColourTable)
 {
-    ExportModule::exportAction = QStringLiteral("Notes");
+    job.gathered.action = QStringLiteral("Notes");
     prefs().PutInteger(QStringLiteral("NotesHLM"), 72);
     prefs().PutInteger(QStringLiteral("NotesHRM"), 54);
     prefs().PutInteger(QStringLiteral("NotesHFontSize"), 10);
-    ExportModule::exportHText = QStringLiteral("Head");
-    ExportModule::exportHStyle = record(1, run(false, red));
-    ExportModule::exportFText = QStringLiteral("Foot");
-    ExportModule::exportFStyle = record(1, run(false, blue));
+    job.gathered.headerText = QStringLiteral("Head");
+    job.gathered.headerStyle = record(1, run(false, red));
+    job.gathered.footerText = QStringLiteral("Foot");
+    job.gathered.footerStyle = record(1, run(false, blue));
     window->titlePage.setTextAndStyle(QStringLiteral("T"), record(1, run(false, 0x00FF00)));
     gather(QStringLiteral("b"), record(1, run(false, 0x123456)));
     const QString document = build(true, true, true);
@@ -459,12 +460,12 @@ TEST_F(RtfWriter, headerFooterBodyAndTitlePageShareTheColourTable)
         document.contains(QLatin1String("\\cf5 T\\par\\f1\\fs24\\cf1\\b0\\i0\\ulnone\\strike0\\ql\\li0\\ri0"
                                         "\\sb0\\sl240\\sect\\sectd\\pgnrestart\\pgnstarts1 {\\header")));
 
-    ExportModule::exportHText.clear();
+    job.gathered.headerText.clear();
     EXPECT_FALSE(build(true, false, false).contains(QLatin1String("{\\header")))
         << "no group for an empty text";
 
-    ExportModule::exportAction = QStringLiteral("Tasks");
-    ExportModule::exportHText = QStringLiteral("Tasks");
+    job.gathered.action = QStringLiteral("Tasks");
+    job.gathered.headerText = QStringLiteral("Tasks");
     EXPECT_TRUE(
         build(true, false, false).contains(QLatin1String("{\\header\\pard\\li0\\ri0\\plain\\f1\\fs28 ")));
 }

@@ -35,7 +35,8 @@ class TitlePagePdf : public PrintJobFixture
 {
 protected:
     // The PDF job the steps under test work on.
-    PdfJob pdfRun;
+    ExportJob exportJob;
+    PdfJob pdfRun{exportJob};
 
     void SetUp() override
     {
@@ -44,31 +45,31 @@ protected:
         field.TextFont = QStringLiteral("Courier");
         field.TextSize = 12;
         field.LeftMargin = field.RightMargin = 72;
-        ExportModule::ExportFile = FolderItem(folder.filePath(QStringLiteral("out.pdf")));
-        ExportModule::exportAction = QStringLiteral("Outline");
-        ExportModule::exportDictionary = {};
+        exportJob.ExportFile = FolderItem(folder.filePath(QStringLiteral("out.pdf")));
+        exportJob.gathered.action = QStringLiteral("Outline");
+        exportJob.gathered.options = {};
         for (const char* key : {"pdf", "titlepage", "bookmarks"})
-            ExportModule::exportDictionary.setValue(QLatin1String(key), true);
-        ExportModule::exportFont = QStringLiteral("Courier");
-        ExportModule::exportSize = 12;
-        ExportModule::titlePageFont = QStringLiteral("Courier");
-        ExportModule::titlePageSize = 12;
-        ExportModule::leftMargin = ExportModule::rightMargin = 72;
-        ExportModule::TopMargin = ExportModule::BottomMargin = 72;
-        ExportModule::pageWidth = 612;
-        ExportModule::pageHeight = 792;
-        ExportModule::exportHText.clear();
-        ExportModule::exportFText.clear();
-        ExportModule::gathered.clear();
-        ExportModule::gathered.setProps(QStringLiteral("Arrival") + CR + QStringLiteral("Door opens."), {});
-        ExportModule::gathered.propsCount = ExportModule::gathered.upperBound();
-        ExportModule::gathered.stepColorDict.insert(1, QColor(255, 255, 255));
+            exportJob.gathered.options.setValue(QLatin1String(key), true);
+        exportJob.exportFont = QStringLiteral("Courier");
+        exportJob.exportSize = 12;
+        exportJob.titlePageFont = QStringLiteral("Courier");
+        exportJob.titlePageSize = 12;
+        exportJob.leftMargin = exportJob.rightMargin = 72;
+        exportJob.TopMargin = exportJob.BottomMargin = 72;
+        exportJob.pageWidth = 612;
+        exportJob.pageHeight = 792;
+        exportJob.gathered.headerText.clear();
+        exportJob.gathered.footerText.clear();
+        exportJob.gathered.clear();
+        exportJob.gathered.setProps(QStringLiteral("Arrival") + CR + QStringLiteral("Door opens."), {});
+        exportJob.gathered.propsCount = exportJob.gathered.upperBound();
+        exportJob.gathered.stepColorDict.insert(1, QColor(255, 255, 255));
     }
 
     void TearDown() override
     {
-        ExportModule::gathered.clear();
-        ExportModule::ExportFile = FolderItem();
+        exportJob.gathered.clear();
+        exportJob.ExportFile = FolderItem();
         pdfRun.pdfDoc.reset();
         PrintModule::gathered.options = {};
         PrintJobFixture::TearDown();
@@ -77,7 +78,7 @@ protected:
     PdfText build()
     {
         EXPECT_TRUE(PDFModule::buildPDF(pdfRun));
-        return PdfText(ExportModule::ExportFile.AbsolutePath());
+        return PdfText(exportJob.ExportFile.AbsolutePath());
     }
 };
 
@@ -102,9 +103,9 @@ TEST_F(TitlePagePdf, TitlePagesOpenTheDocumentAndTheBodyBookmarksCountThem)
 
 TEST_F(TitlePagePdf, WithoutBookmarksTheTitlePageHasNone)
 {
-    ExportModule::exportDictionary = {};
+    exportJob.gathered.options = {};
     for (const char* key : {"pdf", "titlepage"})
-        ExportModule::exportDictionary.setValue(QLatin1String(key), true);
+        exportJob.gathered.options.setValue(QLatin1String(key), true);
     setTitlePage(window->titlePage, QStringLiteral("A Title"));
     const PdfText pdf = build();
     EXPECT_EQ(pdf.pageCount(), 2);
@@ -132,7 +133,7 @@ TEST_F(TitlePagePdf, JustifiedAndRightAlignedLinesEndAtTheRightMargin)
     for (const char* font : {"Courier", "Liberation Serif"}) {
         SCOPED_TRACE(font);
         window->titlePage.TextFont = QLatin1String(font);
-        ExportModule::titlePageFont = QLatin1String(font);
+        exportJob.titlePageFont = QLatin1String(font);
         QStringList words;
         for (int k = 0; k < 40; ++k)
             words << (k == 0 ? QStringLiteral("first") : QStringLiteral("word"));
@@ -214,9 +215,9 @@ TEST_F(TitlePagePdf, WithoutATitleFaceTheBodyStillHasItsOwn)
     const QByteArray bodyFile = fontFileOf("Liberation Mono");
     if (!bodyFile.contains("LiberationMono"))
         GTEST_SKIP() << "needs the Liberation Mono font";
-    ExportModule::exportFont = QStringLiteral("Liberation Mono");
-    ExportModule::titlePageFont = QStringLiteral("Liberation Serif");
-    ExportModule::titlePageSize = 30;
+    exportJob.exportFont = QStringLiteral("Liberation Mono");
+    exportJob.titlePageFont = QStringLiteral("Liberation Serif");
+    exportJob.titlePageSize = 30;
     setTitlePage(window->titlePage, QStringLiteral("A Title"));
     {
         const OnlyFontFile onlyTheBodysFace(bodyFile);
@@ -224,7 +225,7 @@ TEST_F(TitlePagePdf, WithoutATitleFaceTheBodyStillHasItsOwn)
         EXPECT_EQ(pdfRun.fontSize, 12) << "the body's size";
         EXPECT_EQ(pdfRun.pageOffset, 0);
     }
-    const PdfText pdf(ExportModule::ExportFile.AbsolutePath());
+    const PdfText pdf(exportJob.ExportFile.AbsolutePath());
     ASSERT_TRUE(pdf.isValid());
     EXPECT_EQ(pdf.pageCount(), 1) << "no title page";
     EXPECT_EQ(pdf.pageLines(1).value(0), QStringLiteral("Arrival"));
@@ -267,12 +268,12 @@ TEST_F(TitlePagePdf, PrintAndPdfWrapRandomTitlesAlike)
     previewPages();
     PrintModule::createFontArrays(run, true);
     pdfRun.pdfDoc = std::make_unique<PdfDocument>();
-    ASSERT_TRUE(pdfRun.pdfDoc->CreateNewPDF(ExportModule::ExportFile.AbsolutePath()));
+    ASSERT_TRUE(pdfRun.pdfDoc->CreateNewPDF(exportJob.ExportFile.AbsolutePath()));
     pdfRun.pdfDoc->Append();
-    ExportModule::pageWidth = run.pageWidth;
-    ExportModule::pageHeight = run.pageHeight;
-    ExportModule::TopMargin = run.topMargin;
-    ExportModule::BottomMargin = run.bottomMargin;
+    exportJob.pageWidth = run.pageWidth;
+    exportJob.pageHeight = run.pageHeight;
+    exportJob.TopMargin = run.topMargin;
+    exportJob.BottomMargin = run.bottomMargin;
     PDFModule::setMargins(pdfRun);
     ASSERT_TRUE(PDFModule::setFonts(pdfRun, true));
     PDFModule::createFontArrays(pdfRun);

@@ -54,7 +54,8 @@ class WidthTablesTest : public ::testing::Test
 {
 protected:
     // The PDF job the steps under test work on.
-    PdfJob pdfRun;
+    ExportJob job;
+    PdfJob pdfRun{job};
 
     void SetUp() override
     {
@@ -82,9 +83,9 @@ protected:
     {
         run.printData = pdfRun.data = run.band.HFData = pdfRun.band.HFData = run.titlePage.titleData =
             pdfRun.titlePage.titleData = text;
-        PrintModule::gathered.props = ExportModule::gathered.props = run.band.HFProps = pdfRun.band.HFProps =
+        PrintModule::gathered.props = job.gathered.props = run.band.HFProps = pdfRun.band.HFProps =
             run.titlePage.TPProps = pdfRun.titlePage.TPProps = records;
-        ExportModule::gathered.text = text;
+        job.gathered.text = text;
         const int bound = static_cast<int>(records.size()) - 1;
         PrintModule::gathered.propsCount = pdfRun.propsCount = run.titlePage.TPCount =
             pdfRun.titlePage.TPCount = bound;
@@ -115,14 +116,14 @@ TEST_F(WidthTablesTest, EachRecordMeasuresInTheTableOfItsStyle)
     };
     PrintModule::createFontArrays(run, false);
     PDFModule::createFontArrays(pdfRun);
-    ExportModule::createFontArrays(QStringLiteral("Times"), 100);
+    ExportModule::createFontArrays(job, QStringLiteral("Times"), 100);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         holdText(QString(W), {charProps{}, c.record});
         const int screen =
             screenWidth(QStringLiteral("Times"), 100, QString(W), c.bold, c.italic, c.underline);
         EXPECT_EQ(PrintModule::getStringWidth(run, 1, false, false, false), screen);
-        EXPECT_EQ(ExportModule::getStringWidth(1, false), screen);
+        EXPECT_EQ(ExportModule::getStringWidth(job, 1, false), screen);
         EXPECT_EQ(PDFModule::getStringWidth(pdfRun, 1, false, false, false),
                   documentWidth(QStringLiteral("Times"), 100, QString(W), c.documentStyle));
     }
@@ -143,10 +144,10 @@ TEST_F(WidthTablesTest, LookupsOutsideTheTextAndTheirFlags)
 {
     PrintModule::createFontArrays(run, false);
     PDFModule::createFontArrays(pdfRun);
-    ExportModule::createFontArrays(QStringLiteral("Times"), 100);
+    ExportModule::createFontArrays(job, QStringLiteral("Times"), 100);
     for (const QList<double>* table :
          {&run.renderWidths.table(0), &run.wrapWidths.table(3), &pdfRun.renderWidths.table(1),
-          &pdfRun.wrapWidths.table(2), &ExportModule::biuWidths}) {
+          &pdfRun.wrapWidths.table(2), &job.exportWidths.table(3)}) {
         ASSERT_EQ(table->size(), 257);
         EXPECT_EQ(table->at(0), 0);
     }
@@ -160,7 +161,7 @@ TEST_F(WidthTablesTest, LookupsOutsideTheTextAndTheirFlags)
     for (const int outside : {0, 3, -1}) {
         EXPECT_EQ(PrintModule::getStringWidth(run, outside, false, false, false), 0);
         EXPECT_EQ(PDFModule::getStringWidth(pdfRun, outside, true, false, false), 0);
-        EXPECT_EQ(ExportModule::getStringWidth(outside, false), 0);
+        EXPECT_EQ(ExportModule::getStringWidth(job, outside, false), 0);
     }
     // The header or footer wins over the title page, and neither reads capitals.
     run.band.HFData = QStringLiteral("w");
@@ -174,22 +175,22 @@ TEST_F(WidthTablesTest, LookupsOutsideTheTextAndTheirFlags)
     EXPECT_EQ(PrintModule::getStringWidth(run, 1, false, false, false), 0);
     holdText({}, {charProps{}, charProps{}});
     EXPECT_EQ(PDFModule::getStringWidth(pdfRun, 1, false, false, false), 0);
-    EXPECT_EQ(ExportModule::getStringWidth(1, true), 0);
+    EXPECT_EQ(ExportModule::getStringWidth(job, 1, true), 0);
 }
 
 TEST_F(WidthTablesTest, CapitalsKeepPositionsAndWideCharactersAreMeasured)
 {
-    ExportModule::createFontArrays(QStringLiteral("Times"), 100);
+    ExportModule::createFontArrays(job, QStringLiteral("Times"), 100);
     const QString text = QStringLiteral("straße Ω") + QString::fromUcs4(U"\U0001F600");
     holdText(text, QList<charProps>(text.size() + 1));
-    EXPECT_EQ(ExportModule::getStringWidth(5, true), ExportModule::regWidths[0xDF]);
-    EXPECT_EQ(ExportModule::getStringWidth(6, true), ExportModule::regWidths['E']);
-    EXPECT_EQ(ExportModule::getStringWidth(6, false), ExportModule::regWidths['e']);
-    EXPECT_EQ(ExportModule::getStringWidth(8, false),
+    EXPECT_EQ(ExportModule::getStringWidth(job, 5, true), job.exportWidths.table(0)[0xDF]);
+    EXPECT_EQ(ExportModule::getStringWidth(job, 6, true), job.exportWidths.table(0)['E']);
+    EXPECT_EQ(ExportModule::getStringWidth(job, 6, false), job.exportWidths.table(0)['e']);
+    EXPECT_EQ(ExportModule::getStringWidth(job, 8, false),
               screenWidth(QStringLiteral("Times"), 100, QStringLiteral("Ω"), false, false, false));
-    EXPECT_EQ(ExportModule::getStringWidth(9, false),
+    EXPECT_EQ(ExportModule::getStringWidth(job, 9, false),
               screenWidth(QStringLiteral("Times"), 100, text.mid(8, 2), false, false, false));
-    EXPECT_EQ(ExportModule::getStringWidth(10, false), 0);
+    EXPECT_EQ(ExportModule::getStringWidth(job, 10, false), 0);
     // Measuring a wide character on the page leaves the page's drawing state alone.
     PrintModule::createFontArrays(run, false);
     Graphics& page = run.g->graphics();
@@ -254,16 +255,16 @@ TEST_F(WidthTablesTest, PdfWrapTablesEqualPrintWrapTables)
         pdfRun.fontSize = 12;
         PrintModule::createFontArrays(run, false);
         PDFModule::createFontArrays(pdfRun);
-        ExportModule::createFontArrays(QLatin1String(font), 12);
+        ExportModule::createFontArrays(job, QLatin1String(font), 12);
         for (int style = 0; style < 4; ++style) {
             EXPECT_EQ(pdfRun.wrapWidths.table(style), run.wrapWidths.table(style));
-            EXPECT_EQ(ExportModule::exportWidths.table(style), run.wrapWidths.table(style));
+            EXPECT_EQ(job.exportWidths.table(style), run.wrapWidths.table(style));
             EXPECT_EQ(run.renderWidths.table(style), run.wrapWidths.table(style));
         }
         EXPECT_EQ(pdfRun.lineheight, run.lineHeight);
-        EXPECT_EQ(ExportModule::lineHeight, run.lineHeight);
+        EXPECT_EQ(job.lineHeight, run.lineHeight);
         EXPECT_EQ(pdfRun.textAscent, run.ascent);
-        EXPECT_EQ(ExportModule::bracketWidth, run.bracketWidth);
+        EXPECT_EQ(job.bracketWidth, run.bracketWidth);
     }
 }
 

@@ -23,17 +23,17 @@ QByteArray fixtureFdx(int times)
 {
     importWindow();
     const ScriptFixture::Script& script = ScriptFixture::longScript();
-    ExportModule::gathered.clear();
-    ExportModule::exportDictionary = {};
-    ExportModule::exportDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
-    for (int copy = 0; copy < times; ++copy)
-        ExportModule::gathered.setProps(script.text, script.style);
-    ExportModule::exportFont = QStringLiteral("Courier");
-    ExportModule::ExportFile =
-        FolderItem(SpecialFolder::path(SpecialFolder::Kind::Temporary) + QStringLiteral("/Fixture.fdx"));
     ExportJob job;
+    job.gathered.clear();
+    job.gathered.options = {};
+    job.gathered.options.setValue(QStringLiteral("color"), QColor(Qt::black));
+    for (int copy = 0; copy < times; ++copy)
+        job.gathered.setProps(script.text, script.style);
+    job.exportFont = QStringLiteral("Courier");
+    job.ExportFile =
+        FolderItem(SpecialFolder::path(SpecialFolder::Kind::Temporary) + QStringLiteral("/Fixture.fdx"));
     FinalDraftModule::buildFDX(job);
-    QFile file(ExportModule::ExportFile.AbsolutePath());
+    QFile file(job.ExportFile.AbsolutePath());
     file.open(QIODevice::ReadOnly);
     return file.readAll();
 }

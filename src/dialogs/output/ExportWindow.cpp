@@ -67,12 +67,12 @@ bool ExportWindow::exists()
 
 QString& ExportWindow::kind()
 {
-    return ExportModule::exportAction;
+    return exportAction;
 }
 
 int ExportWindow::pageFor(int position) const
 {
-    return exportPage(ExportModule::exportAction, position);
+    return exportPage(exportAction, position);
 }
 
 QString ExportWindow::trailFor(const QString& kind) const
@@ -103,12 +103,12 @@ PreferencePane* ExportWindow::paneOnPage(int page) const
 
 Dictionary<QVariant>& ExportWindow::options() const
 {
-    return ExportModule::exportDictionary;
+    return exportDictionary;
 }
 
 OptionPage ExportWindow::optionPage() const
 {
-    return ExportOptions::page(ExportModule::exportAction, index, ExportModule::exportDictionary,
+    return ExportOptions::page(exportAction, index, exportDictionary,
                                App::instance().prefs().GetColor(QStringLiteral("ExportColor")));
 }
 
@@ -116,24 +116,23 @@ bool ExportWindow::outputsEarly() const
 {
     if (index != 1)
         return false;
-    if (ExportModule::exportAction == QLatin1String("Tasks"))
+    if (exportAction == QLatin1String("Tasks"))
         return !isOption("selected");
-    return ExportModule::exportAction == QLatin1String("Script") && isOption("sex");
+    return exportAction == QLatin1String("Script") && isOption("sex");
 }
 
 bool ExportWindow::skipsStepPage() const
 {
-    return ExportModule::exportAction == QLatin1String("Outline") && isOption("slr");
+    return exportAction == QLatin1String("Outline") && isOption("slr");
 }
 
 void ExportWindow::setValues()
 {
-    withTrail("ExportWindow.setValues", [] {
+    withTrail("ExportWindow.setValues", [this] {
         const PrefContainer& prefs = App::instance().prefs();
-        const QString& kind = ExportModule::exportAction;
-        ExportModule::exportDictionary =
-            ExportOptions::values(kind, prefs.GetString(OptionFlags::exportPreference(kind)),
-                                  prefs.GetColor(QStringLiteral("ExportColor")));
+        const QString& kind = exportAction;
+        exportDictionary = ExportOptions::values(kind, prefs.GetString(OptionFlags::exportPreference(kind)),
+                                                 prefs.GetColor(QStringLiteral("ExportColor")));
     });
 }
 
@@ -141,7 +140,7 @@ bool ExportWindow::splitRoleShown() const
 {
     const QWidget* page = pagePanel->currentWidget();
     return (page == optionsCanvas->parentWidget() || page == spotlightPage) &&
-           ExportModule::exportDictionary.HasKey(QStringLiteral("html"));
+           exportDictionary.HasKey(QStringLiteral("html"));
 }
 
 void ExportWindow::copyTicks(ExportJob& run) const
@@ -161,11 +160,13 @@ void ExportWindow::copyTicks(ExportJob& run) const
 void ExportWindow::runExport()
 {
     withTrail("ExportWindow.export", [&] {
-        ExportModule::gathered.setPVDicts();
-        const auto row = ExportRows::find(ExportModule::exportAction, ExportModule::exportDictionary);
+        const auto row = ExportRows::find(exportAction, exportDictionary);
         if (!row)
             return;
         auto started = std::make_shared<ExportJob>();
+        started->gathered.action = exportAction;
+        started->gathered.options = exportDictionary;
+        started->gathered.setPVDicts();
         copyTicks(*started);
         job = started;
         if (ExportModule::getExportFile(*started, row->request))

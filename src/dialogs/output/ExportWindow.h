@@ -22,6 +22,11 @@ public:
     PreferencePane* formatCanvas = nullptr;
     // The job of the last export this wizard started, with its choices; the posted action runs it.
     std::shared_ptr<const ExportJob> job;
+    // The kind chosen ("Outline", "Script", "Notes", "Profile", "Arc", "Spotlight", "ZeruDezeri", "Tasks")
+    // and the options ticked on the wizard's pages, which the job it starts takes; the pages' const
+    // lookups reach the options too.
+    QString exportAction;
+    mutable Dictionary<QVariant> exportDictionary;
 
     void setValues() override;
     // Makes the export's job with the wizard's choices, asks for the target and posts the kind's export

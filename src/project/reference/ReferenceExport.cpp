@@ -32,9 +32,9 @@ namespace {
 constexpr int saveInfoColumn = 6;
 constexpr int loadedColumn = 7;
 
-bool option(const char* key)
+bool option(const ExportJob& run, const char* key)
 {
-    return ExportModule::exportDictionary.HasKey(QLatin1String(key));
+    return run.gathered.options.HasKey(QLatin1String(key));
 }
 
 QString outlineTitle()
@@ -48,7 +48,7 @@ QString digit(bool on)
     return QString::number(CanvasFieldGlobals::getBooleanValue(on));
 }
 
-QStringList headerFields(const OutlineWindow& w, const QString& title)
+QStringList headerFields(const ExportJob& run, const OutlineWindow& w, const QString& title)
 {
     const PrefContainer& prefs = App::instance().prefs();
     QString layout;
@@ -71,7 +71,7 @@ QStringList headerFields(const OutlineWindow& w, const QString& title)
             QString::number(script.RightMargin),
             QString::number(script.TopMargin),
             QString::number(script.BottomMargin),
-            digit(option("secure")),
+            digit(option(run, "secure")),
             layout,
             prefs.GetString(QStringLiteral("DBottomLabel")),
             prefs.GetString(QStringLiteral("DTopLabel")),
@@ -80,11 +80,11 @@ QStringList headerFields(const OutlineWindow& w, const QString& title)
 }
 
 // The eight cells of every step row, the columns the options leave out empty.
-QList<QStringList> stepCells(const Listbox& steps)
+QList<QStringList> stepCells(const ExportJob& run, const Listbox& steps)
 {
-    const bool outline = option("outline") || option("outlinescript");
-    const bool script = option("script") || option("outlinescript");
-    const bool levels = option("zerudezeri");
+    const bool outline = option(run, "outline") || option(run, "outlinescript");
+    const bool script = option(run, "script") || option(run, "outlinescript");
+    const bool levels = option(run, "zerudezeri");
     const auto cell = [&steps](int row, int column, bool written) {
         return written ? steps.Cell(row, column) : QString();
     };
@@ -102,10 +102,10 @@ QList<QStringList> stepCells(const Listbox& steps)
 
 // The library row of the file: its match (reloaded when it is the outline on view) or a new row. True
 // when the library held it already.
-bool updateLibrary(OutlineWindow& w, const QString& title)
+bool updateLibrary(const ExportJob& run, OutlineWindow& w, const QString& title)
 {
     Listbox& library = *w.referencePanel().LibraryList;
-    const QString saveInfo = ExportModule::ExportFile.SaveInfo();
+    const QString saveInfo = run.ExportFile.SaveInfo();
     int match = -1;
     for (int row = 0; row < library.ListCount() && match < 0; ++row)
         if (library.Cell(row, saveInfoColumn) == saveInfo)
@@ -128,9 +128,9 @@ bool updateLibrary(OutlineWindow& w, const QString& title)
     return match >= 0;
 }
 
-void reportWritten(bool known)
+void reportWritten(const ExportJob& run, bool known)
 {
-    const FolderItem& file = ExportModule::ExportFile;
+    const FolderItem& file = run.ExportFile;
     const bool inLibrary = QDir(file.Parent().AbsolutePath()) == QDir(Methods::LibraryFolder.AbsolutePath());
     const QString explanation = !inLibrary ? QStringLiteral("Location: ") + file.AbsolutePath()
                                 : known
@@ -150,7 +150,7 @@ void notCreated(const ExportJob& run)
 
 void ReferenceOutlines::exportReference(OutlineWindow& w, ExportJob& run)
 {
-    if (ExportModule::ExportFile.isNull()) {
+    if (run.ExportFile.isNull()) {
         notCreated(run);
         return;
     }
@@ -162,7 +162,7 @@ void ReferenceOutlines::exportReference(OutlineWindow& w, ExportJob& run)
             const QString title = outlineTitle();
             Methods::ShowStatusBar(false);
             w.StatusBar->setMaximum(w.OutlineList->ListCount());
-            ReferenceCodec::Outline outline{headerFields(w, title), stepCells(*w.OutlineList),
+            ReferenceCodec::Outline outline{headerFields(run, w, title), stepCells(run, *w.OutlineList),
                                             Methods::getPVStructure(*w.PVListbox)};
             // A disk that is full or a folder that is locked is the user's to mend, not a fault of the
             // program: the library and the stored options stay as they were.
@@ -171,9 +171,9 @@ void ReferenceOutlines::exportReference(OutlineWindow& w, ExportJob& run)
                 notCreated(run);
                 return;
             }
-            known = updateLibrary(w, title);
+            known = updateLibrary(run, w, title);
         }
         ExportModule::savePrefs(run, QStringLiteral("ExportOutline"));
-        reportWritten(known);
+        reportWritten(run, known);
     });
 }

@@ -138,6 +138,7 @@ protected:
     int rows() const { return window->OutlineList->ListCount(); }
 
     QStringList messages;
+    ExportJob job;
 };
 
 TEST_F(FinalDraftImportTest, refusesWhatIsNoScriptAndKeepsTheProject)
@@ -324,17 +325,15 @@ TEST_F(FinalDraftImportTest, keepsEveryParagraphThroughImportAndExport)
         EXPECT_EQ(field(lastStyle, static_cast<int>(last.lastIndexOf(QChar(13))) + 1, 14),
                   QLatin1Char(c.lastElement));
 
-        ExportModule::exportAction = QStringLiteral("Script");
-        ExportModule::exportDictionary = {};
-        ExportModule::exportDictionary.setValue(QStringLiteral("fdx"), true);
-        ExportModule::ExportFile = FolderItem(written);
         auto job = std::make_shared<ExportJob>();
+        job->gathered.action = QStringLiteral("Script");
+        job->gathered.options.setValue(QStringLiteral("fdx"), true);
+        job->ExportFile = FolderItem(written);
         job->exportSteps = QList<bool>(rows(), true);
         window->runExport(QStringLiteral("ScriptFDX"), job);
         waitForDeferredAction();
         EXPECT_EQ(scriptParagraphs(written), c.count);
     }
-    ExportModule::exportDictionary = {};
 }
 
 TEST_F(FinalDraftImportTest, layoutBetweenParagraphsChangesNothingButTheProgress)
@@ -800,22 +799,22 @@ TEST_F(FinalDraftImportTest, readsBackRandomScriptsOfTheProgramsOwnWriter)
             titleStyles << QString::number(window->titlePagePanel().TPField->props[k].bold) +
                                QString::number(window->titlePagePanel().TPField->props[k].textcolor);
 
-        ExportModule::gathered.clear();
-        ExportModule::exportDictionary = {};
-        ExportModule::exportDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
+        job.gathered.clear();
+        job.gathered.options = {};
+        job.gathered.options.setValue(QStringLiteral("color"), QColor(Qt::black));
         for (const char* option : {"header", "footer", "titlepage"})
-            ExportModule::exportDictionary.setValue(QLatin1String(option), true);
-        ExportModule::gathered.setProps(original.text, original.style);
-        ExportModule::exportHText = QStringLiteral("Page <Page>.");
-        ExportModule::exportHStyle = QStringLiteral("1|00000000000021100000.000.00\u00AC");
-        ExportModule::exportFText = generate.words();
-        ExportModule::exportFStyle = QStringLiteral("1|10000000000001110000.000.00\u00AC");
-        ExportModule::exportFont = QStringLiteral("Courier");
-        ExportModule::exportSize = 12;
-        ExportModule::exportSceneNumbers = true;
-        ExportModule::exportSceneNumberLeft = generate.coin();
-        ExportModule::exportSceneNumberRight = generate.coin();
-        ExportModule::ExportFile = FolderItem(root + QStringLiteral("/Written.fdx"));
+            job.gathered.options.setValue(QLatin1String(option), true);
+        job.gathered.setProps(original.text, original.style);
+        job.gathered.headerText = QStringLiteral("Page <Page>.");
+        job.gathered.headerStyle = QStringLiteral("1|00000000000021100000.000.00\u00AC");
+        job.gathered.footerText = generate.words();
+        job.gathered.footerStyle = QStringLiteral("1|10000000000001110000.000.00\u00AC");
+        job.exportFont = QStringLiteral("Courier");
+        job.exportSize = 12;
+        job.exportSceneNumbers = true;
+        job.exportSceneNumberLeft = generate.coin();
+        job.exportSceneNumberRight = generate.coin();
+        job.ExportFile = FolderItem(root + QStringLiteral("/Written.fdx"));
 
         QMap<QString, QString> settings;
         settings[QStringLiteral("TM")] = generate.pick({"0.50", "0.75", "1.00", "0.88"});
@@ -841,13 +840,11 @@ TEST_F(FinalDraftImportTest, readsBackRandomScriptsOfTheProgramsOwnWriter)
         const QString timeSeparator = CanvasFieldGlobals::ACTimeSeparator;
         const QString firstPage = prefs().GetString(QStringLiteral("ScriptHFirstPage"));
         const bool headerOnFirst = prefs().GetBoolean(QStringLiteral("ScriptHOnFirstPage"));
-        const bool left = ExportModule::exportSceneNumberLeft;
-        const bool right = ExportModule::exportSceneNumberRight;
-        ExportJob job;
+        const bool left = job.exportSceneNumberLeft;
+        const bool right = job.exportSceneNumberRight;
         ASSERT_TRUE(FinalDraftModule::buildFDX(job));
 
-        ASSERT_EQ(readFile(ExportModule::ExportFile.AbsolutePath(), false, false, true),
-                  QStringLiteral("<SUCCESS>"));
+        ASSERT_EQ(readFile(job.ExportFile.AbsolutePath(), false, false, true), QStringLiteral("<SUCCESS>"));
         ASSERT_EQ(rows(), 1);
         const StyledText imported{cell(0, 6), cell(0, 7), cell(0, 6)};
         EXPECT_EQ(imported.text, original.shown);
@@ -861,7 +858,7 @@ TEST_F(FinalDraftImportTest, readsBackRandomScriptsOfTheProgramsOwnWriter)
         EXPECT_EQ(titleStylesBack, titleStyles);
 
         EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHeader")), QStringLiteral("Page <Page>."));
-        EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptFooter")), ExportModule::exportFText);
+        EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptFooter")), job.gathered.footerText);
         EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHFirstPage")), firstPage);
         EXPECT_EQ(prefs().GetBoolean(QStringLiteral("ScriptHOnFirstPage")), headerOnFirst);
         const FieldPageSettings& page = script.pageSettings();
@@ -878,21 +875,21 @@ TEST_F(FinalDraftImportTest, readsBackRandomScriptsOfTheProgramsOwnWriter)
         EXPECT_FLOAT_EQ(page.sceneNumberLM, 72.0F);
         EXPECT_FLOAT_EQ(page.sceneNumberRM, 54.0F);
     }
-    ExportModule::gathered.clear();
-    ExportModule::exportDictionary = {};
-    ExportModule::exportSceneNumbers = false;
+    job.gathered.clear();
+    job.gathered.options = {};
+    job.exportSceneNumbers = false;
 }
 
 TEST_F(FinalDraftImportTest, randomTitlePagesAndScriptsWithBlankLinesComeBackLineForLine)
 {
-    ExportModule::exportDictionary = {};
-    ExportModule::exportDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
-    ExportModule::exportDictionary.setValue(QStringLiteral("titlepage"), true);
-    ExportModule::exportFont = QStringLiteral("Courier");
-    ExportModule::exportSize = 12;
-    ExportModule::exportSceneNumbers = false;
-    ExportModule::ExportFile = FolderItem(root + QStringLiteral("/Written.fdx"));
-    const QString written = ExportModule::ExportFile.AbsolutePath();
+    job.gathered.options = {};
+    job.gathered.options.setValue(QStringLiteral("color"), QColor(Qt::black));
+    job.gathered.options.setValue(QStringLiteral("titlepage"), true);
+    job.exportFont = QStringLiteral("Courier");
+    job.exportSize = 12;
+    job.exportSceneNumbers = false;
+    job.ExportFile = FolderItem(root + QStringLiteral("/Written.fdx"));
+    const QString written = job.ExportFile.AbsolutePath();
     for (unsigned seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE(seed);
         ScriptGenerator generate(seed);
@@ -900,9 +897,8 @@ TEST_F(FinalDraftImportTest, randomTitlePagesAndScriptsWithBlankLinesComeBackLin
         const StyledText titlePage = generate.text(2 + generate.below(7), false, 3);
         const StyledText script = generate.text(2 + generate.below(9), true, 3);
         window->titlePagePanel().TPField->setTextAndStyle(titlePage.text, titlePage.style);
-        ExportModule::gathered.clear();
-        ExportModule::gathered.setProps(script.text, script.style);
-        ExportJob job;
+        job.gathered.clear();
+        job.gathered.setProps(script.text, script.style);
         ASSERT_TRUE(FinalDraftModule::buildFDX(job));
         EXPECT_EQ(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), written}), 0);
 
@@ -911,8 +907,8 @@ TEST_F(FinalDraftImportTest, randomTitlePagesAndScriptsWithBlankLinesComeBackLin
         EXPECT_EQ(cell(0, 6).split(QChar(13)), script.shown.split(QChar(13)));
         EXPECT_EQ(window->titlePagePanel().TPField->Text().split(QChar(13)), titlePage.text.split(QChar(13)));
     }
-    ExportModule::gathered.clear();
-    ExportModule::exportDictionary = {};
+    job.gathered.clear();
+    job.gathered.options = {};
 }
 
 } // namespace

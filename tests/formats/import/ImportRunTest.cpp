@@ -76,17 +76,16 @@ protected:
     QString exportPdf(const char* action, std::initializer_list<const char*> options, const QString& name)
     {
         prefs().PutBoolean(QStringLiteral("launchExport"), false);
-        ExportModule::exportAction = QLatin1String(action);
-        ExportModule::exportDictionary = {};
-        for (const char* option : options)
-            ExportModule::exportDictionary.setValue(QLatin1String(option), true);
-        const QString path = root + u'/' + name + QStringLiteral(".pdf");
-        ExportModule::ExportFile = FolderItem(path);
         auto job = std::make_shared<ExportJob>();
+        job->gathered.action = QLatin1String(action);
+        job->gathered.options = {};
+        for (const char* option : options)
+            job->gathered.options.setValue(QLatin1String(option), true);
+        const QString path = root + u'/' + name + QStringLiteral(".pdf");
+        job->ExportFile = FolderItem(path);
         job->exportSteps = QList<bool>(window->OutlineList->ListCount(), true);
         window->runExport(QStringLiteral("OutlinePDF"), job);
         waitForDeferredAction();
-        ExportModule::exportDictionary = {};
         EXPECT_TRUE(QFile::exists(path)) << messages.join(QLatin1Char('\n')).toStdString();
         messages.clear();
         return path;

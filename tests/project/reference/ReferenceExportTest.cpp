@@ -22,14 +22,13 @@ protected:
         window->OutlineList->setCell(0, 1, QStringLiteral("Arrival"));
         window->OutlineList->setCell(0, 3, QStringLiteral("Ann lands."));
         window->OutlineList->setCell(0, 6, QStringLiteral("INT. AIRPORT"));
-        ExportModule::exportDictionary = {};
-        ExportModule::exportDictionary.setValue(QStringLiteral("outline"), true);
+        job.gathered.options = {};
+        job.gathered.options.setValue(QStringLiteral("outline"), true);
         Methods::ProjectTitle = QStringLiteral(" Act One ");
     }
 
     void TearDown() override
     {
-        ExportModule::ExportFile = FolderItem();
         Methods::ProjectTitle.clear();
         ReferenceFixture::TearDown();
     }
@@ -37,9 +36,10 @@ protected:
     // Runs the export as the deferred action does, into the named file of the folder.
     void exportTo(const QString& folder, const QString& name)
     {
-        ExportModule::ExportFile = FolderItem(folder + QLatin1Char('/') + name);
-        ExportJob job;
-        window->upperLayers().projectFile().exportReference(job);
+        ExportJob run;
+        run.gathered.options = job.gathered.options;
+        run.ExportFile = FolderItem(folder + QLatin1Char('/') + name);
+        window->upperLayers().projectFile().exportReference(run);
     }
 
     static QByteArray bytesOf(const QString& path)
@@ -53,6 +53,9 @@ protected:
     {
         return ReferenceCodec::decodeAll(bytesOf(path), ReferenceCodec::password()).text;
     }
+
+    // The options the wizard chose for the outline.
+    ExportJob job;
 };
 
 TEST_F(ReferenceExport, OneStepWritesTheHeaderItsCellsAndThePartSeparator)
@@ -118,9 +121,9 @@ TEST_F(ReferenceExport, WithoutATargetNothingIsWrittenOrStored)
 {
     PrefContainer& prefs = App::instance().prefs();
     prefs.PutString(QStringLiteral("ExportOutline"), QStringLiteral("stored"));
-    ExportModule::ExportFile = FolderItem();
-    ExportJob job;
-    window->upperLayers().projectFile().exportReference(job);
+    ExportJob run;
+    run.gathered.options = job.gathered.options;
+    window->upperLayers().projectFile().exportReference(run);
     EXPECT_EQ(boxes, QStringList{QStringLiteral("File Export Failed. / Target File could not be created.")});
     EXPECT_EQ(prefs.GetString(QStringLiteral("ExportOutline")), QStringLiteral("stored"));
     EXPECT_EQ(window->referencePanel().LibraryList->ListCount(), 0);
@@ -155,7 +158,7 @@ TEST_F(ReferenceExport, RandomOutlinesComeBackWholeThroughTheReader)
         return made;
     };
     for (const char* key : {"outlinescript", "zerudezeri"})
-        ExportModule::exportDictionary.setValue(QLatin1String(key), true);
+        job.gathered.options.setValue(QLatin1String(key), true);
     const int columns[] = {0, 1, 2, 3, 4, 6, 7, 11};
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
