@@ -40,10 +40,10 @@ public:
         script.PageHeight = 792;
         script.LeftMargin = script.RightMargin = script.TopMargin = script.BottomMargin = 72;
         script.ScriptFormat = true;
-        PrintModule::gathered.action = QStringLiteral("Script");
+        printRun->gathered.action = QStringLiteral("Script");
         PrintModule::resetPrint(*printRun);
         gather("Script", {QStringLiteral("content"), QStringLiteral("scenenumbering")}, 6);
-        exportRun.gathered = PrintModule::gathered;
+        exportRun.gathered = printRun->gathered;
         exportRun.gathered.action = QStringLiteral("Script");
         exportRun.gathered.options.setValue(QLatin1String(format), true);
         ExportModule::chopPropsBreak(exportRun);
@@ -187,9 +187,9 @@ void BM_TitlePageWrapOf2000Characters(benchmark::State& state)
         record.setAlignment(paragraph % 10 == 0 ? 1 : 3);
         field.props.append(record);
     }
-    PrintModule::gathered.action = QStringLiteral("Outline");
-    PrintModule::gathered.options = {};
-    PrintModule::gathered.options.setValue(QStringLiteral("titlepage"), true);
+    printRun->gathered.action = QStringLiteral("Outline");
+    printRun->gathered.options = {};
+    printRun->gathered.options.setValue(QStringLiteral("titlepage"), true);
     PrintModule::resetPrint(*printRun);
     printRun->printPreview = true;
     printRun->previewPic = std::make_shared<Picture>(612, 792);
@@ -200,7 +200,7 @@ void BM_TitlePageWrapOf2000Characters(benchmark::State& state)
     state.counters["lines"] = printRun->lines;
     printRun->g.reset();
     printRun->previewPic.reset();
-    PrintModule::gathered.options = {};
+    printRun->gathered.options = {};
 }
 BENCHMARK(BM_TitlePageWrapOf2000Characters)->Unit(benchmark::kMillisecond)->Iterations(50);
 

@@ -41,7 +41,7 @@ public:
             window->structure->setCell(act, 5, points);
         }
         // Each wizard builds its own run's dictionaries before it gathers.
-        PrintModule::gathered.setPVDicts();
+        printRun->gathered.setPVDicts();
         exportRun.gathered.setPVDicts();
     }
 
@@ -62,12 +62,12 @@ public:
 
 inline void gather(const char* action, const QStringList& on, int column)
 {
-    PrintModule::gathered.clear();
-    PrintModule::gathered.action = QLatin1String(action);
-    PrintModule::gathered.options = {};
-    PrintModule::gathered.options.setValue(QStringLiteral("color"), QColor(Qt::black));
+    printRun->gathered.clear();
+    printRun->gathered.action = QLatin1String(action);
+    printRun->gathered.options = {};
+    printRun->gathered.options.setValue(QStringLiteral("color"), QColor(Qt::black));
     for (const QString& key : on)
-        PrintModule::gathered.options.setValue(key, true);
+        printRun->gathered.options.setValue(key, true);
     PrintModule::buildOutlineData(*printRun, column, 1);
 }
 

@@ -36,16 +36,16 @@ public:
             window->stepColours.insert(step, QColor(200, 120, 40));
         PrintRun run;
         run.printSteps = QList<bool>(outline.rows.size(), true);
-        PrintModule::gathered.clear();
-        PrintModule::gathered.action = QStringLiteral("Script");
-        PrintModule::gathered.options = {};
-        PrintModule::gathered.options.setValue(QStringLiteral("color"), QColor(Qt::black));
+        run.gathered.clear();
+        run.gathered.action = QStringLiteral("Script");
+        run.gathered.options = {};
+        run.gathered.options.setValue(QStringLiteral("color"), QColor(Qt::black));
         const QStringList options{QStringLiteral("titlecontent"), QStringLiteral("powerviewblock"),
                                   QStringLiteral("html")};
         for (const QString& key : options)
-            PrintModule::gathered.options.setValue(key, true);
+            run.gathered.options.setValue(key, true);
         PrintModule::buildOutlineData(run, 6, 1);
-        job.gathered = PrintModule::gathered;
+        job.gathered = run.gathered;
         job.gathered.propsCount = job.gathered.upperBound();
         job.exportFont = QStringLiteral("Courier");
         job.exportSize = 12;

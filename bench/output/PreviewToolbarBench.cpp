@@ -36,7 +36,7 @@ public:
     void open()
     {
         printRun->printPreview = true;
-        PrintModule::gathered.action = QStringLiteral("Script");
+        printRun->gathered.action = QStringLiteral("Script");
         PrintModule::setUpPrinter(*printRun);
         PrintModule::resetPrint(*printRun);
         gather("Script", {QStringLiteral("content"), QStringLiteral("scenenumbering")}, 6);

@@ -42,17 +42,18 @@ void BM_BreakAndLeadingAtLineStarts(benchmark::State& state)
 {
     const GatherMain main;
     gather("Script", {QStringLiteral("content")}, 6);
-    PrintModule::gathered.propsCount = PrintModule::gathered.upperBound();
+    printRun->gathered.propsCount = printRun->gathered.upperBound();
     printRun->lineHeight = 12;
     const int lines = 9000;
-    const int step = std::max(1, PrintModule::gathered.propsCount / lines);
+    const int step = std::max(1, printRun->gathered.propsCount / lines);
     std::vector<double> samples;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         int sum = 0;
-        for (int position = 1; position <= PrintModule::gathered.propsCount; position += step)
-            sum += PrintModule::getLastBreak(position) + PrintModule::getlsValue(*printRun, position, false);
+        for (int position = 1; position <= printRun->gathered.propsCount; position += step)
+            sum += PrintModule::getLastBreak(*printRun, position) +
+                   PrintModule::getlsValue(*printRun, position, false);
         benchmark::DoNotOptimize(sum);
         samples.push_back(timer.nsecsElapsed() / 1e6);
     }

@@ -30,11 +30,10 @@ public:
             window.outline->AddRow(QString::number(row + 1));
             window.outline->setCell(row, ZeruDezeri::userLevelsColumn, levels.join(QLatin1Char(':')));
         }
-        PrintModule::gathered.action = QStringLiteral("ZeruDezeri");
-        PrintModule::gathered.options = {};
-        PrintModule::gathered.options.setValue(QStringLiteral("user"), true);
         standInPageSetup().page = {};
         auto run = std::make_shared<PrintRun>();
+        run->gathered.action = QStringLiteral("ZeruDezeri");
+        run->gathered.options.setValue(QStringLiteral("user"), true);
         run->printPreview = true;
         run->printFactors.fill(true);
         PrintModule::printZeruDezeri(run);

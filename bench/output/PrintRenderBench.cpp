@@ -22,10 +22,10 @@ public:
     explicit ScriptJob(int pages = 150) : main(pages)
     {
         main.useLetterCourierScript();
-        PrintModule::gathered.action = QStringLiteral("Script");
+        printRun->gathered.action = QStringLiteral("Script");
         PrintModule::resetPrint(*printRun);
         gather("Script", {QStringLiteral("content"), QStringLiteral("scenenumbering")}, 6);
-        text = PrintModule::gathered;
+        text = printRun->gathered;
     }
     ~ScriptJob()
     {
@@ -74,8 +74,8 @@ void BM_DrawingOnePage(benchmark::State& state)
         for (int line = first; printRun->PageAtLine.value(line) == 60; ++line, y += 18) {
             const int s = printRun->nLines[line];
             PrintModule::renderLine(*printRun,
-                                    PrintModule::gathered.text.mid(s - 1, printRun->nLines[line + 1] - s), s,
-                                    y, PrintModule::getLastBreak(s), line);
+                                    printRun->gathered.text.mid(s - 1, printRun->nLines[line + 1] - s), s, y,
+                                    PrintModule::getLastBreak(*printRun, s), line);
         }
         printRun->g->end();
     });
@@ -87,7 +87,7 @@ void BM_PrintingTheScriptToPdf(benchmark::State& state)
     ScriptJob job(static_cast<int>(state.range(0)));
     QTemporaryDir folder;
     timeEach(state, [&] {
-        PrintModule::gathered = job.text;
+        printRun->gathered = job.text;
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(folder.filePath(QStringLiteral("script.pdf")));
@@ -149,9 +149,9 @@ BENCHMARK(BM_ExportPlainWrap)->Unit(benchmark::kMillisecond)->Iterations(15);
 void BM_StructureKeyOf500Rows(benchmark::State& state)
 {
     ScriptJob job;
-    PrintModule::gathered.PVArray.clear();
+    printRun->gathered.PVArray.clear();
     for (int k = 0; k < 500; ++k)
-        PrintModule::gathered.PVArray << QStringLiteral("Section %1\t100200050").arg(k + 1);
+        printRun->gathered.PVArray << QStringLiteral("Section %1\t100200050").arg(k + 1);
     QTemporaryDir folder;
     std::vector<double> samples;
     for (auto _ : state) {

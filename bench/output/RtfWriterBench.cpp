@@ -79,12 +79,12 @@ void BM_BuildRtfOfTheScript(benchmark::State& state)
 }
 BENCHMARK(BM_BuildRtfOfTheScript)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(15);
 
-void resetPrintJob(std::initializer_list<const char*> keys)
+void resetPrintJob(PrintRun& run, std::initializer_list<const char*> keys)
 {
-    PrintModule::gathered.clear();
-    PrintModule::gathered.options = {};
+    run.gathered.clear();
+    run.gathered.options = {};
     for (const char* key : keys)
-        PrintModule::gathered.options.setValue(QLatin1String(key), true);
+        run.gathered.options.setValue(QLatin1String(key), true);
 }
 
 QString record(int position, int bold, int colour)
@@ -107,10 +107,11 @@ void BM_TaskReportOf500StyledTasks(benchmark::State& state)
                                  record(1, 0, 0) + record(9, 1, 120), QString()});
         tasks.setCellCheck(row, 0, row % 3 == 0);
     }
+    PrintRun run;
     timeEach(
-        state, [] { PrintModule::buildTaskData(PrintRun{}, 1); },
-        [] {
-            resetPrintJob({"color", "all", "group", "label", "default"});
+        state, [&run] { PrintModule::buildTaskData(run, 1); },
+        [&run] {
+            resetPrintJob(run, {"color", "all", "group", "label", "default"});
         });
 }
 BENCHMARK(BM_TaskReportOf500StyledTasks)->Unit(benchmark::kMillisecond)->Iterations(15);
@@ -138,8 +139,8 @@ void BM_ProfileReportOf100Characters(benchmark::State& state)
     run.printCharacterTicks = QList<bool>(100, true);
     timeEach(
         state, [&run] { PrintModule::buildProfileData(run); },
-        [] {
-            resetPrintJob({"color", "basic", "bio", "arc", "notes", "interview", "relationships"});
+        [&run] {
+            resetPrintJob(run, {"color", "basic", "bio", "arc", "notes", "interview", "relationships"});
         });
 }
 BENCHMARK(BM_ProfileReportOf100Characters)->Unit(benchmark::kMillisecond)->Iterations(15);

@@ -42,7 +42,7 @@ void BM_ExportWidthOfEveryCharacter(benchmark::State& state)
 {
     const GatherMain main;
     gather("Script", {QStringLiteral("content")}, 6);
-    GatheredOutline::exportRun.gathered = PrintModule::gathered;
+    GatheredOutline::exportRun.gathered = printRun->gathered;
     ExportModule::createFontArrays(GatheredOutline::exportRun, QStringLiteral("Courier"), 12);
     const GatheredText& gathered = GatheredOutline::exportRun.gathered;
     timeEach(state, [&] {

@@ -21,13 +21,13 @@ public:
     explicit WrapMain(bool everyCharacterStyled, int pages = 150) : main(pages)
     {
         gather("Script", {QStringLiteral("content"), QStringLiteral("scenenumbering")}, 6);
-        PrintModule::gathered.propsCount = PrintModule::gathered.upperBound();
+        printRun->gathered.propsCount = printRun->gathered.upperBound();
         if (everyCharacterStyled)
-            for (charProps& record : PrintModule::gathered.props)
+            for (charProps& record : printRun->gathered.props)
                 record.hasStyle = true;
-        GatheredOutline::exportRun.gathered = PrintModule::gathered;
-        printRun->printData = pdfRun.data = PrintModule::gathered.text;
-        pdfRun.propsCount = PrintModule::gathered.propsCount;
+        GatheredOutline::exportRun.gathered = printRun->gathered;
+        printRun->printData = pdfRun.data = printRun->gathered.text;
+        pdfRun.propsCount = printRun->gathered.propsCount;
         printRun->g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));
         printRun->printFont = pdfRun.fontName = QStringLiteral("Courier");
         printRun->printSize = pdfRun.fontSize = 12;

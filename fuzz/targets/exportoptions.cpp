@@ -57,9 +57,10 @@ void checkPrint(const QString& kind, const QString& flags)
 {
     const Dictionary<QVariant> options = PrintOptions::values(kind, flags, remembered);
     buildPages(&PrintOptions::page, kind, options);
-    PrintModule::gathered.action = kind;
-    PrintModule::gathered.options = options;
-    PrintModule::savePrefs();
+    PrintRun run;
+    run.gathered.action = kind;
+    run.gathered.options = options;
+    PrintModule::savePrefs(run);
     const QString stored = prefs().GetString(OptionFlags::printPreference(kind));
     FUZZ_REQUIRE(chosen(PrintOptions::values(kind, stored, remembered)) == chosen(options));
 }

@@ -364,9 +364,9 @@ double PreviewWindow::fitWidthZoom() const
     return width() / double(pageWidth + 50);
 }
 
-bool PreviewWindow::showsGraph()
+bool PreviewWindow::showsGraph() const
 {
-    return PrintModule::gathered.action == QLatin1String("ZeruDezeri");
+    return run && run->gathered.action == QLatin1String("ZeruDezeri");
 }
 
 void PreviewWindow::setScrollbars()

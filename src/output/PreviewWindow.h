@@ -131,7 +131,8 @@ private:
     void followWindowSize();
     void placeVertical(const PreviewScrollGeometry& geometry);
     void placeHorizontal(const PreviewScrollGeometry& geometry);
-    static bool showsGraph();
+    // True while the shown run is a ZeruDezeri graph.
+    bool showsGraph() const;
     // The run shown; a preview without one fails.
     PrintRun& shownRun() const;
     // The shown run's first page picture, or its second; none before a run has made them.

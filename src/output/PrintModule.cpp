@@ -108,9 +108,9 @@ void setUpPrinter(PrintRun& run)
 }
 
 // A failure here passes on with the job's trail alone.
-void finalizePrint()
+void finalizePrint(const PrintRun& run)
 {
-    savePrefs();
+    savePrefs(run);
     if (App::instance().hasMainWindowHost())
         Methods::ShowStatusBar(true);
     Methods::ProcessingData = false;

@@ -23,9 +23,6 @@ void resetPrint(PrintRun& run);
 void resetHF(PrintRun& run);
 // The kind's fonts, page geometry and band sizes; with refresh, the preview is rendered again.
 void updateSettings(PrintRun& run, bool refresh);
-// The text the current print or preview gathered, with its kind and options: the print wizard's kind and
-// options are its action and options, and the gathering fills its text, records, header and footer.
-inline GatheredText gathered;
 // The system print dialog: the printer's page, or none when cancelled. Tests replace it.
 inline std::function<std::unique_ptr<PrintPage>()> runPrintDialog;
 
@@ -81,32 +78,32 @@ void runPrint(PrintRun& run, int currentPage, int pagesViewed);
 void useSecondPreviewPage(PrintRun& run);
 
 // The gathered text's operations (PrintModuleGathered.cpp).
-void setProps(const QString& text, const QString& style);
-void chopPropsBreak();
-void addStepEnd(int pos);
+void setProps(PrintRun& run, const QString& text, const QString& style);
+void chopPropsBreak(PrintRun& run);
+void addStepEnd(PrintRun& run, int pos);
 
 // The story task and character profile reports of the run's ticked tasks and characters (TaskReport.h,
 // ProfileReport.h); shares is the number of progress shares the whole job spends.
-void buildTaskData(const PrintRun& run, int shares);
-void buildProfileData(const PrintRun& run);
+void buildTaskData(PrintRun& run, int shares);
+void buildProfileData(PrintRun& run);
 // The character arc report of the ticked characters and steps (ArcReport.h).
-void buildArcData(const PrintRun& run);
+void buildArcData(PrintRun& run);
 
 // A row's title style from the options and, when own, the title's first run (PrintModuleRowStyle.cpp).
-void resetStyle(const Listbox& list, int row, int column, bool own);
+void resetStyle(PrintRun& run, const Listbox& list, int row, int column, bool own);
 // The style string with the forced bold, underline and colour of the row style in every record.
-QString parseStyle(const QString& style, bool forceBold, bool forceUnderline, bool forceColor);
+QString parseStyle(PrintRun& run, const QString& style, bool forceBold, bool forceUnderline, bool forceColor);
 // The header and footer of the report kind; the step column the kind prints (3, 6, 8; 0 for others).
-int buildHFData();
+int buildHFData(PrintRun& run);
 // The paragraph format the next break carries: neutral, or the first non-empty step text's from first to
 // last (PrintModuleBreaks.cpp).
-void resetBreakProps();
-void setBreakProps(int first, int column, int last);
+void resetBreakProps(PrintRun& run);
+void setBreakProps(PrintRun& run, int first, int column, int last);
 // Gathers the run's ticked steps of the Outline, Script or Notes report (PrintModuleOutline.cpp).
-void buildOutlineData(const PrintRun& run, int column, int passes);
+void buildOutlineData(PrintRun& run, int column, int passes);
 
 // Layout lookups on the gathered text (PrintModuleMetrics.cpp). Margins are in pixels at the print zoom.
-int getLastBreak(int position);
+int getLastBreak(const PrintRun& run, int position);
 int getSceneNumber(const PrintRun& run, int position);
 int getLM(const PrintRun& run, int position, bool script);
 int getRM(const PrintRun& run, int position, bool script);
@@ -116,12 +113,12 @@ int getlsValue(const PrintRun& run, int position, bool titlePage);
 int getHeaderOffset(const PrintRun& run);
 int getFooterOffset(const PrintRun& run);
 // Stores the options of a finished job, rebuilds the status bar and ends the busy state.
-void finalizePrint();
+void finalizePrint(const PrintRun& run);
 // Remembers the options of the job under the kind's preference and the custom colour under "PrintColor"
 // (PrintModulePrefs.cpp).
-void savePrefs();
+void savePrefs(const PrintRun& run);
 // "1" when the print options hold the key as True, "0" otherwise.
-QString getPrintValue(const QString& key);
+QString getPrintValue(const PrintRun& run, const QString& key);
 // Opens the preview window on the run at the zoom that fits the turned page, and renders it.
 void showPreview(std::shared_ptr<PrintRun> run);
 // Renders the preview's pages again where its page, view or zoom changed, then fits the bars and composes
@@ -141,7 +138,7 @@ void printSpotlight(const std::shared_ptr<PrintRun>& run);
 void abandonJob(PrintRun& run);
 
 // The report of the lines of the run's spotlight character (PrintModuleSpotlight.cpp).
-void buildSpotlightData(const PrintRun& run);
+void buildSpotlightData(PrintRun& run);
 
 // The ZeruDezeri graph: printed turned onto the portrait page, or previewed landscape.
 void printZeruDezeri(const std::shared_ptr<PrintRun>& run);

@@ -4,14 +4,14 @@
 
 namespace PrintModule {
 
-void resetBreakProps()
+void resetBreakProps(PrintRun& run)
 {
-    gathered.resetBreakProps();
+    run.gathered.resetBreakProps();
 }
 
-void setBreakProps(int first, int column, int last)
+void setBreakProps(PrintRun& run, int first, int column, int last)
 {
-    withTrail("PrintModule.setBreakProps", [&] { gathered.setBreakProps(first, column, last); });
+    withTrail("PrintModule.setBreakProps", [&] { run.gathered.setBreakProps(first, column, last); });
 }
 
 } // namespace PrintModule

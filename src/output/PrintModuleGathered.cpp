@@ -8,32 +8,32 @@
 
 namespace PrintModule {
 
-void setProps(const QString& text, const QString& style)
+void setProps(PrintRun& run, const QString& text, const QString& style)
 {
-    withTrail("PrintModule.setProps", [&] { gathered.setProps(text, style); });
+    withTrail("PrintModule.setProps", [&] { run.gathered.setProps(text, style); });
 }
 
-void chopPropsBreak()
+void chopPropsBreak(PrintRun& run)
 {
-    withTrail("PrintModule.chopPropsBreak", [&] { gathered.chopPropsBreak(); });
+    withTrail("PrintModule.chopPropsBreak", [&] { run.gathered.chopPropsBreak(); });
 }
 
-void addStepEnd(int pos)
+void addStepEnd(PrintRun& run, int pos)
 {
-    withTrail("PrintModule.addStepEnd", [&] { gathered.addStepEnd(pos); });
+    withTrail("PrintModule.addStepEnd", [&] { run.gathered.addStepEnd(pos); });
 }
 
-void buildTaskData(const PrintRun& run, int shares)
+void buildTaskData(PrintRun& run, int shares)
 {
     withTrail("PrintModule.buildTaskData", [&] { TaskReport::build(ReportJob::print(run), shares); });
 }
 
-void buildProfileData(const PrintRun& run)
+void buildProfileData(PrintRun& run)
 {
     withTrail("PrintModule.buildProfileData", [&] { ProfileReport::build(ReportJob::print(run)); });
 }
 
-void buildArcData(const PrintRun& run)
+void buildArcData(PrintRun& run)
 {
     withTrail("PrintModule.buildArcData", [&] { ArcReport::build(ReportJob::print(run)); });
 }

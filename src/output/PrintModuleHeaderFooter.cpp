@@ -14,24 +14,24 @@ namespace {
 
 using NumberText::toInt32;
 
-bool isAction(const char* kind)
+bool isAction(const PrintRun& run, const char* kind)
 {
-    return gathered.action == QLatin1String(kind);
+    return run.gathered.action == QLatin1String(kind);
 }
 
 void createBand(PrintRun& run, int pageNumber, bool header)
 {
-    if (run.band.create(header ? gathered.headerText : gathered.footerText,
-                        header ? gathered.headerStyle : gathered.footerStyle, pageNumber, header,
-                        {.script = isAction("Script"), .firstPage = run.firstPage, .Pages = run.Pages}))
+    if (run.band.create(header ? run.gathered.headerText : run.gathered.footerText,
+                        header ? run.gathered.headerStyle : run.gathered.footerStyle, pageNumber, header,
+                        {.script = isAction(run, "Script"), .firstPage = run.firstPage, .Pages = run.Pages}))
         renderHF(run, header);
 }
 
-bool usesPageMargins()
+bool usesPageMargins(const PrintRun& run)
 {
     const PrefContainer& prefs = App::instance().prefs();
-    return (isAction("Outline") && prefs.GetBoolean(QStringLiteral("OutlineHFDefaultMargins"))) ||
-           (isAction("Notes") && prefs.GetBoolean(QStringLiteral("NotesHFDefaultMargins")));
+    return (isAction(run, "Outline") && prefs.GetBoolean(QStringLiteral("OutlineHFDefaultMargins"))) ||
+           (isAction(run, "Notes") && prefs.GetBoolean(QStringLiteral("NotesHFDefaultMargins")));
 }
 
 int trimmedOfSpaces(const QString& text)
@@ -52,17 +52,17 @@ double bandStartX(const PrintRun& run, Graphics& graphics, int left, int right)
 
 } // namespace
 
-int buildHFData()
+int buildHFData(PrintRun& run)
 {
-    return withTrail("PrintModule.buildHFData", [] {
-        const ReportHeaderFooter stored = ReportHeaderFooter::of(gathered.action);
-        if (gathered.option("header")) {
-            gathered.headerText = stored.header;
-            gathered.headerStyle = stored.headerStyle;
+    return withTrail("PrintModule.buildHFData", [&] {
+        const ReportHeaderFooter stored = ReportHeaderFooter::of(run.gathered.action);
+        if (run.gathered.option("header")) {
+            run.gathered.headerText = stored.header;
+            run.gathered.headerStyle = stored.headerStyle;
         }
-        if (gathered.option("footer")) {
-            gathered.footerText = stored.footer;
-            gathered.footerStyle = stored.footerStyle;
+        if (run.gathered.option("footer")) {
+            run.gathered.footerText = stored.footer;
+            run.gathered.footerStyle = stored.footerStyle;
         }
         return stored.column;
     });
@@ -83,7 +83,7 @@ void renderHF(PrintRun& run, bool header)
     withTrail("PrintModule.renderHF", [&] {
         Graphics& graphics = requireObject(run.g.get(), "PrintModule.g").graphics();
         const double z = run.zoomRatio;
-        const bool pageMargins = usesPageMargins();
+        const bool pageMargins = usesPageMargins(run);
         const int left = toInt32((pageMargins ? run.leftMargin : header ? run.hLM : run.fLM) * z);
         const int right = toInt32((pageMargins ? run.rightMargin : header ? run.hRM : run.fRM) * z);
         graphics.TextSize = (header ? run.hSize : run.fSize) * z;

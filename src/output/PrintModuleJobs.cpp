@@ -30,7 +30,7 @@ void runJob(const char* trail, const std::shared_ptr<PrintRun>& run,
                 showPreview(run);
             else
                 runPrint(*run, 0, 0);
-            finalizePrint();
+            finalizePrint(*run);
         } catch (...) {
             abandonJob(*run);
             throw;
@@ -51,14 +51,14 @@ void abandonJob(PrintRun& run)
 void printOutline(const std::shared_ptr<PrintRun>& run)
 {
     runJob("Print Failed: PrintModule.printOutline", run,
-           [](PrintRun& job) { buildOutlineData(job, buildHFData(), job.printPreview ? 1 : 2); });
+           [](PrintRun& job) { buildOutlineData(job, buildHFData(job), job.printPreview ? 1 : 2); });
 }
 
 void printTasks(const std::shared_ptr<PrintRun>& run)
 {
     runJob("Print Failed: PrintModule.printTasks", run, [](PrintRun& job) {
-        gathered.headerText = ExportRun::tasksTitle();
-        gathered.headerStyle = taskHeaderStyle;
+        job.gathered.headerText = ExportRun::tasksTitle();
+        job.gathered.headerStyle = taskHeaderStyle;
         buildTaskData(job, 1);
     });
 }

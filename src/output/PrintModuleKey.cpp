@@ -86,7 +86,7 @@ void createKey(PrintRun& run, int currentPage, int pagesViewed)
 {
     withTrail("PrintModule.createKey", [&] {
         const double z = run.zoomRatio;
-        const int last = static_cast<int>(gathered.PVArray.size()) - 1;
+        const int last = static_cast<int>(run.gathered.PVArray.size()) - 1;
         useKeyFont(run, page(run));
         const int x = toInt32((run.pageWidth * run.widthZoomRatio - tableWidth * z) / 2);
         int y = toInt32(tableTop * z);
@@ -107,7 +107,7 @@ void createKey(PrintRun& run, int currentPage, int pagesViewed)
                 titlePending = false;
             }
             if (visible()) {
-                drawRow(run, page(run), gathered.PVArray.at(i), x, y);
+                drawRow(run, page(run), run.gathered.PVArray.at(i), x, y);
                 rowDrawn = true;
             }
             y = toInt32(y + rowHeight * z);
@@ -127,7 +127,7 @@ void createKey(PrintRun& run, int currentPage, int pagesViewed)
         useBodyFont(run, page(run));
         if (run.printPreview && pagesViewed == 2 && run.pagesDisplayed == displayedBefore && rowDrawn)
             ++run.pagesDisplayed;
-        if (gathered.text.isEmpty())
+        if (run.gathered.text.isEmpty())
             return;
         if (run.printPreview && pagesViewed == 2 && run.pagesDisplayed == 1) {
             useSecondPreviewPage(run);

@@ -24,16 +24,16 @@ Graphics& page(PrintRun& run)
     return requireObject(run.g.get(), "PrintModule.g").graphics();
 }
 
-const charProps& recordAt(int position)
+const charProps& recordAt(const PrintRun& run, int position)
 {
-    if (position < 0 || position >= gathered.props.size())
+    if (position < 0 || position >= run.gathered.props.size())
         throw RuntimeException::outOfBounds(QStringLiteral("record %1").arg(position));
-    return gathered.props.at(position);
+    return run.gathered.props.at(position);
 }
 
-bool isBreakOf(int position, int element)
+bool isBreakOf(const PrintRun& run, int position, int element)
 {
-    const charProps& record = recordAt(position);
+    const charProps& record = recordAt(run, position);
     return record.isLineBreak && record.element() == element;
 }
 
@@ -72,10 +72,10 @@ double bottomMarkRow(const PrintRun& run)
 }
 
 // The last break at or before from whose record opens a paragraph of the element; 0 when none does.
-int breakBefore(int from, int element)
+int breakBefore(const PrintRun& run, int from, int element)
 {
     for (int position = from; position >= 1; --position)
-        if (isBreakOf(position, element))
+        if (isBreakOf(run, position, element))
             return position;
     return 0;
 }
@@ -90,7 +90,7 @@ void plainBlack(Graphics& graphics)
 
 void drawSceneNumbersBeside(PrintRun& run, int line, int sceneBreak)
 {
-    const bool opensWithReturn = gathered.text.startsWith(paragraphBreak);
+    const bool opensWithReturn = run.gathered.text.startsWith(paragraphBreak);
     const int number = line == 2 && opensWithReturn ? 2 : getSceneNumber(run, sceneBreak);
     if (number <= 0)
         return;
@@ -116,10 +116,10 @@ void drawSceneTop(PrintRun& run, int first, int line)
     const CanvasField& script = OutputHost::scriptField();
     const FieldPageSettings& scriptPage = script.pageSettings();
     const bool findHeading = scriptPage.numberContinueds || run.printSceneNumbers;
-    const int sceneBreak = findHeading ? breakBefore(first, sceneHeading) : 0;
+    const int sceneBreak = findHeading ? breakBefore(run, first, sceneHeading) : 0;
     QString label = scriptPage.STopLabel;
     if (scriptPage.numberContinueds) {
-        const int since = sceneBreak > 0 ? pageOfLine(run, recordAt(sceneBreak).linenum) : 0;
+        const int since = sceneBreak > 0 ? pageOfLine(run, recordAt(run, sceneBreak).linenum) : 0;
         const int k = pageOfLine(run, line) - since;
         if (k >= 2)
             label += QStringLiteral(" (%1)").arg(k);
@@ -130,20 +130,21 @@ void drawSceneTop(PrintRun& run, int first, int line)
 }
 
 // The speaker's cue paragraph, whole, extensions included: the text after its break up to the next return.
-QString cueBefore(int from)
+QString cueBefore(const PrintRun& run, int from)
 {
-    const int cueBreak = breakBefore(from, character);
+    const int cueBreak = breakBefore(run, from, character);
     if (cueBreak == 0)
         return {};
-    const qsizetype end = gathered.text.indexOf(paragraphBreak, cueBreak);
-    const qsizetype stop = end < 0 ? std::min<qsizetype>(gathered.propsCount, gathered.text.size()) : end;
-    return gathered.text.mid(cueBreak, stop - cueBreak);
+    const qsizetype end = run.gathered.text.indexOf(paragraphBreak, cueBreak);
+    const qsizetype stop =
+        end < 0 ? std::min<qsizetype>(run.gathered.propsCount, run.gathered.text.size()) : end;
+    return run.gathered.text.mid(cueBreak, stop - cueBreak);
 }
 
 void drawRepeatedCue(PrintRun& run, int first, double y)
 {
     const CanvasField& script = OutputHost::scriptField();
-    const QString cue = CanvasField::capitalsKeepingLength(cueBefore(first)) + QLatin1Char(' ') +
+    const QString cue = CanvasField::capitalsKeepingLength(cueBefore(run, first)) + QLatin1Char(' ') +
                         script.pageSettings().DTopLabel;
     page(run).DrawString(cue.trimmed(), characterLeft(run), toInt32(y - run.lineHeight * run.zoomRatio));
 }
@@ -163,9 +164,9 @@ bool renderContinued(const PrintRun& run, int line)
         const int start = run.nLines.at(line);
         if (pageOfLine(run, line) < 2)
             return false;
-        if (start - 1 >= 2 && isBreakOf(start - 1, sceneHeading))
+        if (start - 1 >= 2 && isBreakOf(run, start - 1, sceneHeading))
             return false;
-        return !(start <= gathered.propsCount && isBreakOf(start, sceneHeading));
+        return !(start <= run.gathered.propsCount && isBreakOf(run, start, sceneHeading));
     });
 }
 
@@ -177,7 +178,7 @@ void renderPageBottom(PrintRun& run, double y, int nextStart, int nextLine)
         if (!run.scriptMode)
             return;
         const CanvasField& script = OutputHost::scriptField();
-        const int element = recordAt(getLastBreak(nextStart == 1 ? 1 : nextStart - 1)).element();
+        const int element = recordAt(run, getLastBreak(run, nextStart == 1 ? 1 : nextStart - 1)).element();
         const FieldPageSettings& scriptPage = script.pageSettings();
         if (run.smartBreaks && scriptPage.showDBottom && inSpeech(element))
             graphics.DrawString(scriptPage.DBottomLabel, characterLeft(run), toInt32(y));
@@ -200,7 +201,7 @@ void renderPageTop(PrintRun& run, int start, int line, double y)
         if (script.pageSettings().showSTop && renderContinued(run, line))
             drawSceneTop(run, lastBefore, line);
         if (run.smartBreaks && script.pageSettings().showDTop &&
-            inSpeech(recordAt(getLastBreak(lastBefore)).element()))
+            inSpeech(recordAt(run, getLastBreak(run, lastBefore)).element()))
             drawRepeatedCue(run, lastBefore, y);
     });
 }

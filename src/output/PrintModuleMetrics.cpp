@@ -19,10 +19,10 @@ int zoomed(const PrintRun& run, int margin)
 
 } // namespace
 
-int getLastBreak(int position)
+int getLastBreak(const PrintRun& run, int position)
 {
     return withTrail("PrintModule.getLastBreak",
-                     [&] { return OutputMetrics::lastBreak(gathered, position); });
+                     [&] { return OutputMetrics::lastBreak(run.gathered, position); });
 }
 
 int getSceneNumber(const PrintRun& run, int position)
@@ -34,7 +34,7 @@ int getSceneNumber(const PrintRun& run, int position)
 int getLM(const PrintRun& run, int position, bool script)
 {
     return withTrail("PrintModule.getLM", [&] {
-        return zoomed(run, OutputMetrics::margin(gathered, position, OutputMetrics::Side::Left, script,
+        return zoomed(run, OutputMetrics::margin(run.gathered, position, OutputMetrics::Side::Left, script,
                                                  run.leftMargin));
     });
 }
@@ -42,7 +42,7 @@ int getLM(const PrintRun& run, int position, bool script)
 int getRM(const PrintRun& run, int position, bool script)
 {
     return withTrail("PrintModule.getRM", [&] {
-        return zoomed(run, OutputMetrics::margin(gathered, position, OutputMetrics::Side::Right, script,
+        return zoomed(run, OutputMetrics::margin(run.gathered, position, OutputMetrics::Side::Right, script,
                                                  run.rightMargin));
     });
 }
@@ -50,10 +50,10 @@ int getRM(const PrintRun& run, int position, bool script)
 int getlsValue(const PrintRun& run, int position, bool titlePage)
 {
     return withTrail("PrintModule.getlsValue", [&] {
-        return titlePage
-                   ? OutputMetrics::leading(run.titlePage.TPProps, run.titlePage.TPCount, position,
-                                            run.lineHeight)
-                   : OutputMetrics::leading(gathered.props, gathered.propsCount, position, run.lineHeight);
+        return titlePage ? OutputMetrics::leading(run.titlePage.TPProps, run.titlePage.TPCount, position,
+                                                  run.lineHeight)
+                         : OutputMetrics::leading(run.gathered.props, run.gathered.propsCount, position,
+                                                  run.lineHeight);
     });
 }
 
@@ -61,9 +61,9 @@ int getlsValue(const PrintRun& run, int position, bool titlePage)
 int getHeaderOffset(const PrintRun& run)
 {
     return withTrail("PrintModule.getHeaderOffset", [&] {
-        OutputMetrics::Band band{{},    25,           45, gathered.action == QLatin1String("Script"),
+        OutputMetrics::Band band{{},    25,           45, run.gathered.action == QLatin1String("Script"),
                                  false, run.topMargin};
-        if (gathered.option("header") || gathered.action == QLatin1String("Spotlight"))
+        if (run.gathered.option("header") || run.gathered.action == QLatin1String("Spotlight"))
             band.height = 2 * OutputMetrics::textHeight(run.printFont, run.hSize) + 20;
         band.continuation = run.scriptMode && OutputHost::scriptField().pageSettings().showSTop;
         return OutputMetrics::reach(band);
@@ -74,8 +74,8 @@ int getFooterOffset(const PrintRun& run)
 {
     return withTrail("PrintModule.getFooterOffset", [&] {
         OutputMetrics::Band band{
-            {}, 20, 50, gathered.action == QLatin1String("Script"), false, run.bottomMargin};
-        if (gathered.option("footer"))
+            {}, 20, 50, run.gathered.action == QLatin1String("Script"), false, run.bottomMargin};
+        if (run.gathered.option("footer"))
             band.height = 2 * OutputMetrics::textHeight(run.printFont, run.fSize) + 20;
         band.continuation = run.scriptMode && OutputHost::scriptField().pageSettings().showSBottom;
         return OutputMetrics::reach(band);

@@ -9,23 +9,24 @@
 
 namespace PrintModule {
 
-QString getPrintValue(const QString& key)
+QString getPrintValue(const PrintRun& run, const QString& key)
 {
-    return withTrail("PrintModule.getPrintValue", [&] { return OptionFlags::digit(gathered.options, key); });
+    return withTrail("PrintModule.getPrintValue",
+                     [&] { return OptionFlags::digit(run.gathered.options, key); });
 }
 
-void savePrefs()
+void savePrefs(const PrintRun& run)
 {
-    withTrail("PrintModule.savePrefs", [] {
-        const QString preference = OptionFlags::printPreference(gathered.action);
+    withTrail("PrintModule.savePrefs", [&] {
+        const QString preference = OptionFlags::printPreference(run.gathered.action);
         QString digits;
         for (const QString& key : OptionFlags::keysOf(preference))
-            digits += getPrintValue(key);
+            digits += getPrintValue(run, key);
         PrefContainer& prefs = App::instance().prefs();
         prefs.PutString(preference, digits);
-        if (gathered.options.HasKey(QStringLiteral("color")))
+        if (run.gathered.options.HasKey(QStringLiteral("color")))
             prefs.PutColor(QStringLiteral("PrintColor"),
-                           gathered.options.Value(QStringLiteral("color")).value<QColor>());
+                           run.gathered.options.Value(QStringLiteral("color")).value<QColor>());
     });
 }
 

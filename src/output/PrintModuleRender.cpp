@@ -89,9 +89,9 @@ struct Line
 
 void startPowerView(PrintRun& run, int start)
 {
-    if (!run.showPVBlock || !gathered.stepColorDict.contains(start))
+    if (!run.showPVBlock || !run.gathered.stepColorDict.contains(start))
         return;
-    const QColor colour = gathered.stepColorDict.value(start);
+    const QColor colour = run.gathered.stepColorDict.value(start);
     if (colour != QColor(255, 255, 255)) {
         run.renderPowerView = true;
         run.PVColor = colour;
@@ -137,7 +137,7 @@ int sceneNumberOf(const Line& line)
     const bool firstLine = line.start == 1 ? line.carrierPos == 1 : line.carrierPos == line.start - 1;
     if (!line.run.scriptMode || !line.run.printSceneNumbers || line.carrier.element() != 1 || !firstLine)
         return 0;
-    if (line.number == 2 && gathered.text.startsWith(paragraphBreak))
+    if (line.number == 2 && line.run.gathered.text.startsWith(paragraphBreak))
         return 2;
     return getSceneNumber(line.run, line.carrierPos);
 }
@@ -226,8 +226,8 @@ void drawStyled(Line& line)
         const QString character = pair ? line.text.mid(k, 2) : QString(c);
         const double advance = line.justifiedMode && c.unicode() == space ? line.gap : line.widthAt(p);
         bool drawn = false;
-        if (p <= gathered.propsCount) {
-            const charProps& record = gathered.props.at(p);
+        if (p <= line.run.gathered.propsCount) {
+            const charProps& record = line.run.gathered.props.at(p);
             if (c.unicode() == tab)
                 x = tabStop * line.run.zoomRatio;
             graphics.ForeColor = colourOf(record.textcolor);
@@ -264,9 +264,9 @@ void drawStyled(Line& line)
 void renderLine(PrintRun& run, const QString& text, int lineStart, double y, int carrier, int lineNumber)
 {
     withTrail("PrintModule.renderLine", [&] {
-        if (carrier < 0 || carrier >= gathered.props.size())
+        if (carrier < 0 || carrier >= run.gathered.props.size())
             throw RuntimeException::outOfBounds(QStringLiteral("carrier %1").arg(carrier));
-        Line line{run, text, lineStart, y, gathered.props.at(carrier), carrier, lineNumber};
+        Line line{run, text, lineStart, y, run.gathered.props.at(carrier), carrier, lineNumber};
         line.P = run.pageWidth * run.widthZoomRatio;
         line.L = getLM(run, carrier, run.scriptMode);
         line.R = getRM(run, carrier, run.scriptMode);
@@ -290,7 +290,7 @@ void renderLine(PrintRun& run, const QString& text, int lineStart, double y, int
             drawPlain(line);
         else
             drawStyled(line);
-        if (gathered.stepEndPos.contains(lineStart + static_cast<int>(text.size()) - 1))
+        if (run.gathered.stepEndPos.contains(lineStart + static_cast<int>(text.size()) - 1))
             run.renderPowerView = false;
     });
 }

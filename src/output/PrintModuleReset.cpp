@@ -19,35 +19,35 @@ namespace PrintModule {
 
 namespace {
 
-bool isAction(const char* kind)
+bool isAction(const PrintRun& run, const char* kind)
 {
-    return gathered.action == QLatin1String(kind);
+    return run.gathered.action == QLatin1String(kind);
 }
 
-CanvasField& bodyField()
+CanvasField& bodyField(const PrintRun& run)
 {
-    if (isAction("Outline") || isAction("Profile") || isAction("Arc"))
+    if (isAction(run, "Outline") || isAction(run, "Profile") || isAction(run, "Arc"))
         return OutputHost::titleField();
-    if (isAction("Script") || isAction("Spotlight"))
+    if (isAction(run, "Script") || isAction(run, "Spotlight"))
         return OutputHost::scriptField();
-    if (isAction("Notes"))
+    if (isAction(run, "Notes"))
         return OutputHost::notesField();
     return OutputHost::storyTaskTitleField();
 }
 
 // The three report kinds whose header and footer sizes and margins are preferences of their own.
-bool hasOwnBands()
+bool hasOwnBands(const PrintRun& run)
 {
-    return isAction("Outline") || isAction("Script") || isAction("Notes");
+    return isAction(run, "Outline") || isAction(run, "Script") || isAction(run, "Notes");
 }
 
 void readBandSettings(PrintRun& run)
 {
     const PrefContainer& prefs = App::instance().prefs();
     const auto pref = [&](const char* name) {
-        return prefs.GetInteger(gathered.action + QLatin1String(name));
+        return prefs.GetInteger(run.gathered.action + QLatin1String(name));
     };
-    if (hasOwnBands()) {
+    if (hasOwnBands(run)) {
         run.hSize = pref("HFontSize");
         run.hLM = pref("HLM");
         run.hRM = pref("HRM");
@@ -55,7 +55,7 @@ void readBandSettings(PrintRun& run)
         run.fLM = pref("FLM");
         run.fRM = pref("FRM");
     } else {
-        run.hSize = bodyField().TextSize;
+        run.hSize = bodyField(run).TextSize;
         run.hLM = run.leftMargin;
         run.hRM = run.rightMargin;
     }
@@ -64,9 +64,10 @@ void readBandSettings(PrintRun& run)
 void readSceneNumberSettings(PrintRun& run)
 {
     const CanvasField& script = OutputHost::scriptField();
-    const QVariant wanted = isAction("Script") && gathered.options.HasKey(QStringLiteral("scenenumbering"))
-                                ? gathered.options.Value(QStringLiteral("scenenumbering"))
-                                : QVariant(false);
+    const QVariant wanted =
+        isAction(run, "Script") && run.gathered.options.HasKey(QStringLiteral("scenenumbering"))
+            ? run.gathered.options.Value(QStringLiteral("scenenumbering"))
+            : QVariant(false);
     run.printSceneNumbers = wanted.toBool();
     const float threeQuarters = static_cast<float>(0.75 * CanvasFieldGlobals::screenDPI);
     run.printSceneNumberLM = run.printSceneNumberRM = threeQuarters;
@@ -99,7 +100,7 @@ void renderPreviewAgain(PrintRun& run)
 {
     PreviewWindow& preview = PreviewWindow::instance();
     const FlagGuard forcing(preview.forcePreview, true);
-    if (!isAction("ZeruDezeri")) {
+    if (!isAction(run, "ZeruDezeri")) {
         updatePreview(run);
         if (preview.pageCount < preview.currentPage)
             preview.currentPage = preview.pageCount;
@@ -113,9 +114,9 @@ void updateSettings(PrintRun& run, bool refresh)
 {
     withTrail("PrintModule.updateSettings", [&] {
         // The graph has no body text: its font and bands stay as they are.
-        const bool graph = isAction("ZeruDezeri");
+        const bool graph = isAction(run, "ZeruDezeri");
         if (!graph) {
-            const CanvasField& body = bodyField();
+            const CanvasField& body = bodyField(run);
             run.printFont = body.TextFont;
             run.printSize = body.TextSize;
         }
@@ -139,21 +140,22 @@ void updateSettings(PrintRun& run, bool refresh)
 void resetPrint(PrintRun& run)
 {
     withTrail("PrintModule.resetPrint", [&] {
-        gathered.clear();
+        run.gathered.clear();
         run.titlePageCount = run.keyPageCount = 0;
         run.zoomRatio = run.widthZoomRatio = 1.0;
         Methods::ProcessingData = true;
         Methods::ShowStatusBar(false);
         updateSettings(run, false);
-        const auto chosen = [](const char* key) { return gathered.option(key); };
-        const bool titles = chosen("title") || chosen("titlecontent") || isAction("Arc");
+        const auto chosen = [&run](const char* key) { return run.gathered.option(key); };
+        const bool titles = chosen("title") || chosen("titlecontent") || isAction(run, "Arc");
         const bool keyRows = chosen("key") && OutputHost::powerViewList().ListCount() > 0;
         run.addKey = keyRows && (chosen("powerview") || chosen("powerviewblock")) && titles;
         const CanvasField& script = OutputHost::scriptField();
-        run.scriptMode = isAction("Script") && script.ScriptFormat;
+        run.scriptMode = isAction(run, "Script") && script.ScriptFormat;
         run.showPVBlock = chosen("powerviewblock") && titles;
-        run.firstPage =
-            isAction("Script") ? App::instance().prefs().GetInteger(QStringLiteral("ScriptHFirstPage")) : 1;
+        run.firstPage = isAction(run, "Script")
+                            ? App::instance().prefs().GetInteger(QStringLiteral("ScriptHFirstPage"))
+                            : 1;
         run.smartBreaks = run.scriptMode && script.SmartBreaks;
         run.useCustomFont = !App::instance().prefs().GetBoolean(QStringLiteral("UseDefaultSystemFont"));
         readSceneNumberSettings(run);
@@ -163,9 +165,9 @@ void resetPrint(PrintRun& run)
 void resetHF(PrintRun& run)
 {
     withTrail("PrintModule.resetHF", [&] {
-        run.showHeader =
-            (gathered.option("header") || isAction("Spotlight")) && !gathered.headerText.isEmpty();
-        run.showFooter = gathered.option("footer") && !gathered.footerText.isEmpty();
+        run.showHeader = (run.gathered.option("header") || isAction(run, "Spotlight")) &&
+                         !run.gathered.headerText.isEmpty();
+        run.showFooter = run.gathered.option("footer") && !run.gathered.footerText.isEmpty();
         run.hOffset = run.showHeader ? bandHeight(run, 20, run.hSize) : 0;
         run.fOffset = run.showFooter ? bandHeight(run, 25, run.fSize) : 0;
     });

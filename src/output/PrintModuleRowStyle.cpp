@@ -4,16 +4,16 @@
 
 namespace PrintModule {
 
-void resetStyle(const Listbox& list, int row, int column, bool own)
+void resetStyle(PrintRun& run, const Listbox& list, int row, int column, bool own)
 {
     withTrail("Print Outline: Failed - PrintModule.resetStyle",
-              [&] { gathered.resetStyle(list, row, column, own); });
+              [&] { run.gathered.resetStyle(list, row, column, own); });
 }
 
-QString parseStyle(const QString& style, bool forceBold, bool forceUnderline, bool forceColor)
+QString parseStyle(PrintRun& run, const QString& style, bool forceBold, bool forceUnderline, bool forceColor)
 {
     return withTrail("PrintModule.parseStyle",
-                     [&] { return gathered.parseStyle(style, forceBold, forceUnderline, forceColor); });
+                     [&] { return run.gathered.parseStyle(style, forceBold, forceUnderline, forceColor); });
 }
 
 } // namespace PrintModule

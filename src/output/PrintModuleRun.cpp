@@ -14,9 +14,9 @@ namespace PrintModule {
 
 namespace {
 
-bool isAction(const char* kind)
+bool isAction(const PrintRun& run, const char* kind)
 {
-    return gathered.action == QLatin1String(kind);
+    return run.gathered.action == QLatin1String(kind);
 }
 
 // The text in the system encoding with every character at its position: a character whose conversion
@@ -74,16 +74,16 @@ Walk previewWalk(const PrintRun& run, int currentPage, int pagesViewed)
 bool opensParagraph(const PrintRun& run, int t)
 {
     const int before = t - 1;
-    if (before < 1 || before > gathered.propsCount || !gathered.props.at(before).isLineBreak)
+    if (before < 1 || before > run.gathered.propsCount || !run.gathered.props.at(before).isLineBreak)
         return false;
     return before != 1 || run.printData.startsWith(paragraphBreak);
 }
 
 void advanceProgress(const PrintRun& run, int length)
 {
-    if (run.printPreview || isAction("Profile") || isAction("Arc"))
+    if (run.printPreview || isAction(run, "Profile") || isAction(run, "Arc"))
         return;
-    Methods::updateProgressBar(isAction("Spotlight") ? 1 : length);
+    Methods::updateProgressBar(isAction(run, "Spotlight") ? 1 : length);
 }
 
 class PageLoop
@@ -115,9 +115,9 @@ private:
     {
         const int s = mRun.nLines.at(J);
         const int t = mRun.nLines.at(J + 1);
-        const int carrier = getLastBreak(s);
-        QString text = gathered.text.mid(s - 1, t - s);
-        if (mRun.scriptMode && showsCapitals(gathered.props.at(carrier).element()))
+        const int carrier = getLastBreak(mRun, s);
+        QString text = mRun.gathered.text.mid(s - 1, t - s);
+        if (mRun.scriptMode && showsCapitals(mRun.gathered.props.at(carrier).element()))
             text = CanvasField::capitalsKeepingLength(text);
         advanceProgress(mRun, static_cast<int>(text.size()));
         if (!mRun.printPreview && mPage < mFirst)
@@ -150,7 +150,8 @@ private:
     void nextSpacing(int J, int t)
     {
         const bool paragraph = J < mRun.lines && opensParagraph(mRun, t);
-        mSpaceBefore = paragraph && !mPending ? gathered.props.at(t - 1).spacebefore() * mRun.lineHeight : 0;
+        mSpaceBefore =
+            paragraph && !mPending ? mRun.gathered.props.at(t - 1).spacebefore() * mRun.lineHeight : 0;
         if (J == mRun.lines)
             mLeading = 0;
         else if (paragraph)
@@ -206,7 +207,7 @@ bool walksText(const PrintRun& run, int currentPage, int pagesViewed)
 // The title page goes ahead of the key and the body; a preview past the title pages it counted skips it.
 void drawTitlePage(PrintRun& run, int currentPage, int pagesViewed)
 {
-    if (!gathered.option("titlepage"))
+    if (!run.gathered.option("titlepage"))
         return;
     if (!run.printPreview)
         createTitlePage(run, 0, 0);
@@ -221,7 +222,7 @@ void layOut(PrintRun& run, int currentPage, int pagesViewed)
 {
     drawTitlePage(run, currentPage, pagesViewed);
     createFontArrays(run, false);
-    if (gathered.text.isEmpty())
+    if (run.gathered.text.isEmpty())
         return;
     if (run.addKey && (!run.printPreview || run.keyPageCount == 0 || run.pagesDisplayed < pagesViewed))
         createKey(run, currentPage, pagesViewed);
@@ -230,7 +231,7 @@ void layOut(PrintRun& run, int currentPage, int pagesViewed)
         PreviewWindow::instance().pageCount = run.Pages + run.titlePageCount + run.keyPageCount;
     if (!walksText(run, currentPage, pagesViewed))
         return;
-    if (!run.printPreview && isAction("Spotlight"))
+    if (!run.printPreview && isAction(run, "Spotlight"))
         OutputHost::setProgressMaximum(run.lines);
     PageLoop(run, currentPage, pagesViewed).run();
 }
@@ -252,9 +253,9 @@ void runPrint(PrintRun& run, int currentPage, int pagesViewed)
         requireObject(run.g.get(), "PrintModule.g");
         run.pagesDisplayed = 0;
         run.renderPowerView = false;
-        gathered.text = convertKeepingPositions(gathered.text);
-        run.printData = gathered.text;
-        gathered.propsCount = gathered.upperBound();
+        run.gathered.text = convertKeepingPositions(run.gathered.text);
+        run.printData = run.gathered.text;
+        run.gathered.propsCount = run.gathered.upperBound();
         resetHF(run);
         layOut(run, currentPage, pagesViewed);
         // Releasing the printer's page ends the job and hands the sheets over.

@@ -15,34 +15,34 @@ const QString lineStyle = QStringLiteral("1|00000000000000110000.000.00\u00AC");
 // Each line is a paragraph followed by an empty one.
 const QString lineEnd = QString(2, QChar(13));
 
-void appendLine(const QString& line)
+void appendLine(PrintRun& run, const QString& line)
 {
     if (line.startsWith(QLatin1String("Step"))) {
         // White keeps PowerView bands off the headings; the step end stops a band that runs into them.
-        gathered.stepColorDict.insert(int(gathered.props.size()), QColor(255, 255, 255));
-        setProps(line + lineEnd, stepStyle);
-        addStepEnd(int(gathered.props.size()) - 1);
+        run.gathered.stepColorDict.insert(int(run.gathered.props.size()), QColor(255, 255, 255));
+        setProps(run, line + lineEnd, stepStyle);
+        addStepEnd(run, int(run.gathered.props.size()) - 1);
     } else if (line.startsWith(QLatin1String("VO: "))) {
-        setProps(line + lineEnd, voiceOverStyle);
+        setProps(run, line + lineEnd, voiceOverStyle);
     } else {
-        setProps(line + lineEnd, lineStyle);
+        setProps(run, line + lineEnd, lineStyle);
     }
 }
 
 } // namespace
 
-void buildSpotlightData(const PrintRun& run)
+void buildSpotlightData(PrintRun& run)
 {
     withTrail("PrintModule.buildSpotlightData", [&] {
         const QStringList& lines = run.spotlightLines;
         if (lines.isEmpty())
             return;
-        gathered.headerText = QStringLiteral("Dialogue Spotlight: ") + run.spotlightCharacter;
+        run.gathered.headerText = QStringLiteral("Dialogue Spotlight: ") + run.spotlightCharacter;
         if (!run.spotlightTalkingTo.isEmpty())
-            gathered.headerText += QStringLiteral(" Talking To ") + run.spotlightTalkingTo;
-        gathered.headerStyle = headerStyle;
+            run.gathered.headerText += QStringLiteral(" Talking To ") + run.spotlightTalkingTo;
+        run.gathered.headerStyle = headerStyle;
         for (const QString& line : lines)
-            appendLine(line);
+            appendLine(run, line);
     });
 }
 

@@ -155,7 +155,7 @@ void renderTitlePage(PrintRun& run, int startPage, int pagesShown)
                                        .lineHeight = run.lineHeight,
                                        .zoom = run.zoomRatio},
                                       wrapResults(run), drawing);
-        if (!run.printPreview && !gathered.text.isEmpty())
+        if (!run.printPreview && !run.gathered.text.isEmpty())
             run.g->NextPage();
         else if (run.printPreview && PreviewWindow::instance().pagesViewed == 2)
             useSecondPicture(run, run.printFont, run.printSize);

@@ -65,7 +65,7 @@ double getStringWidth(PrintRun& run, int position, bool headerFooter, bool title
             return run.renderWidths.widthAt(run.titlePage.titleData, run.titlePage.TPProps,
                                             run.titlePage.TPCount, position);
         const QString& body = upper ? run.printCapitals.of(run.printData) : run.printData;
-        return run.renderWidths.widthAt(body, gathered.props, gathered.propsCount, position);
+        return run.renderWidths.widthAt(body, run.gathered.props, run.gathered.propsCount, position);
     });
 }
 

@@ -20,7 +20,7 @@ void printWrap(PrintRun& run)
         page.TextSize = run.printSize * run.zoomRatio;
         OutputWrap wrap(
             {run.printData,
-             gathered.props,
+             run.gathered.props,
              run.wrapWidths,
              run.lineHeight,
              static_cast<double>(run.bracketWidth),
@@ -30,7 +30,7 @@ void printWrap(PrintRun& run)
              run.scriptMode,
              run.smartBreaks,
              run.printSceneNumbers,
-             getLastBreak},
+             [&run](int position) { return getLastBreak(run, position); }},
             {run.nLines, run.PageAtLine, run.lines, run.Pages, run.styledLines, run.sceneNumbers});
         wrap.run();
     });

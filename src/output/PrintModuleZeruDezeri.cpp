@@ -53,7 +53,7 @@ void printZeruDezeri(const std::shared_ptr<PrintRun>& run)
                 showPreview(run);
             else
                 printGraph(*run);
-            finalizePrint();
+            finalizePrint(*run);
         } catch (...) {
             // A failed job still leaves the window usable; only its options are not kept.
             abandonJob(*run);
@@ -71,7 +71,7 @@ void createGraph(PrintRun& run)
         MainWindowHost& host = App::instance().mainWindowHost();
         const ExportModule::ZeruDezeriSources sources{host.outlineList(), host.referenceList(),
                                                       host.refTitle(), Methods::refAvailable};
-        ExportModule::drawViews(*run.factorGraph, sources, run.printFactors, gathered.options);
+        ExportModule::drawViews(*run.factorGraph, sources, run.printFactors, run.gathered.options);
     });
 }
 

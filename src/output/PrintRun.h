@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/CapitalsCopy.h"
+#include "output/GatheredText.h"
 #include "output/HeaderFooterBand.h"
 #include "output/PageSetup.h"
 #include "output/PrintPage.h"
@@ -24,6 +25,9 @@ class Picture;
 // page size and margins are the script's page layout as the run read it.
 struct PrintRun : PrintModule::PageSetup
 {
+    // The text the run gathered, with the print wizard's kind and options as its action and options; the
+    // gathering fills its text, records, header and footer.
+    GatheredText gathered;
     // Steps, story tasks and characters ticked in the print wizard's lists, by row; the factors ticked in
     // its factor list, Action first.
     QList<bool> printSteps;

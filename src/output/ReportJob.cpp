@@ -4,18 +4,22 @@
 #include "output/ExportModule.h"
 #include "output/PrintModule.h"
 
-ReportJob ReportJob::print(const PrintRun& run)
+ReportJob ReportJob::print(PrintRun& run)
 {
-    return {PrintModule::gathered,
+    return {run.gathered,
             run.printTaskTicks,
             run.printCharacterTicks,
             run.printSteps,
             false,
-            PrintModule::setProps,
-            PrintModule::chopPropsBreak,
-            PrintModule::addStepEnd,
-            PrintModule::resetStyle,
-            PrintModule::parseStyle};
+            [&run](const QString& text, const QString& style) { PrintModule::setProps(run, text, style); },
+            [&run] { PrintModule::chopPropsBreak(run); },
+            [&run](int pos) { PrintModule::addStepEnd(run, pos); },
+            [&run](const Listbox& list, int row, int column, bool own) {
+                PrintModule::resetStyle(run, list, row, column, own);
+            },
+            [&run](const QString& style, bool forceBold, bool forceUnderline, bool forceColor) {
+                return PrintModule::parseStyle(run, style, forceBold, forceUnderline, forceColor);
+            }};
 }
 
 ReportJob ReportJob::exportJob(ExportJob& run)

@@ -30,7 +30,7 @@ struct ReportJob
         parseStyle;
 
     // Each job gathers for its run's ticks.
-    static ReportJob print(const PrintRun& run);
+    static ReportJob print(PrintRun& run);
     static ReportJob exportJob(ExportJob& run);
 
     // A word of the program's own, as this job writes it.

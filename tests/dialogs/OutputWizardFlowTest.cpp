@@ -135,7 +135,8 @@ TEST_F(OutputWizards, aPageWithNothingCheckedSaysWhatItNeeds)
         for (const NeedCase& c : cases) {
             SCOPED_TRACE(std::string(c.kind) + (print ? " print" : " export"));
             choose(*wizard, QLatin1String(c.kind));
-            (print ? PrintModule::gathered.options : ExportWindow::instance().exportDictionary)
+            (print ? static_cast<PrintWindow*>(wizard)->printDictionary
+                   : ExportWindow::instance().exportDictionary)
                 .setValue(QStringLiteral("selected"), true);
             const int position = c.exportPosition - int(print);
             wizard->setPanel(position);
@@ -317,7 +318,7 @@ TEST_F(OutputWizards, previewShowsEvenAnEmptyChoice)
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
     ASSERT_TRUE(PreviewWindow::exists());
     EXPECT_GE(PreviewWindow::instance().pageCount, 1);
-    EXPECT_FALSE(PrintModule::gathered.text.contains(QStringLiteral("Find the map")));
+    EXPECT_FALSE(print.job->gathered.text.contains(QStringLiteral("Find the map")));
     EXPECT_EQ(print.job->printTaskTicks, QList<bool>{false});
     ImplicitInstance<PreviewWindow>::release();
 

@@ -84,7 +84,7 @@ TEST_F(OutputWizards, theHeaderShowsThePagesWalkedWithAnArrowBetween)
     exporter.setPanel(2);
     EXPECT_EQ(arrowsOf(headerOf(exporter)), arrows[1]);
     PrintWindow& print = openPrint();
-    PrintModule::gathered.options.setValue(QStringLiteral("slr"), true);
+    print.printDictionary.setValue(QStringLiteral("slr"), true);
     print.setPanel(1);
     EXPECT_EQ(arrowsOf(headerOf(print)).size(), 2) << "the print wizard never leaves a page out";
 }
@@ -120,7 +120,7 @@ TEST_F(OutputWizards, theHeaderWritesEachNameAtItsPlaceBetweenTheArrows)
         SCOPED_TRACE(std::string(c.kind) + (c.print ? " print " : " export ") + std::to_string(c.index));
         OutputWizard& wizard = c.print ? static_cast<OutputWizard&>(openPrint()) : openExport();
         wizard.chooseKind(QLatin1String(c.kind));
-        (c.print ? PrintModule::gathered.options : ExportWindow::instance().exportDictionary)
+        (c.print ? static_cast<PrintWindow&>(wizard).printDictionary : ExportWindow::instance().exportDictionary)
             .setValue(QStringLiteral("slr"), c.reference);
         wizard.setPanel(c.index);
         const QImage header = headerOf(wizard);

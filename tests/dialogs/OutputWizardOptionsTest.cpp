@@ -137,7 +137,7 @@ TEST_F(WizardOptions, everyKindStartsFromItsFirstRunOptions)
         SCOPED_TRACE(std::string(c.kind) + (c.print ? " print" : " export"));
         choose(c.print ? printer : exporter, QLatin1String(c.kind));
         const Dictionary<QVariant>& options =
-            c.print ? PrintModule::gathered.options : ExportWindow::instance().exportDictionary;
+            c.print ? PrintWindow::instance().printDictionary : ExportWindow::instance().exportDictionary;
         QStringList expected = c.keys.split(u' ', Qt::SkipEmptyParts);
         expected.sort();
         EXPECT_EQ(keysOf(options), expected);
@@ -194,9 +194,12 @@ TEST_F(WizardOptions, rememberedFlagsComeBackUnchangedThroughTheWriters)
             SCOPED_TRACE(QString(kind + u' ' + flags).toStdString());
             prefs().PutString(preference, flags);
             if (c.print) {
-                PrintModule::gathered.action = kind;
+                printer.printAction = kind;
                 printer.setValues();
-                PrintModule::savePrefs();
+                PrintRun run;
+                run.gathered.action = printer.printAction;
+                run.gathered.options = printer.printDictionary;
+                PrintModule::savePrefs(run);
             } else {
                 exporter.exportAction = kind;
                 exporter.setValues();
@@ -259,7 +262,7 @@ TEST_F(WizardOptions, leavingTheOptionsPageKeepsExactlyWhatItShows)
     clickItem(pane, 0, 1);
     EXPECT_TRUE(itemOf(pane, 0, 1).isOn());
     itemOf(pane, 4, 1).colorValue = Qt::blue;
-    Dictionary<QVariant>& options = PrintModule::gathered.options;
+    Dictionary<QVariant>& options = printer.printDictionary;
     options.setValue(QStringLiteral("footer"), false);
     options.setValue(QStringLiteral("unshown"), true);
 
@@ -299,7 +302,7 @@ TEST_F(WizardOptions, ofTwoItemsWithOneKeyTheLaterDecides)
             QStringList{QStringLiteral("c|twice|A|a|%1").arg(int(!laterOn)),
                         QStringLiteral("c|twice|B|b|%1").arg(int(laterOn))}));
         printer.saveData();
-        EXPECT_EQ(PrintModule::gathered.options.HasKey(QStringLiteral("twice")), laterOn);
+        EXPECT_EQ(printer.printDictionary.HasKey(QStringLiteral("twice")), laterOn);
     }
 }
 
@@ -339,10 +342,9 @@ TEST_F(WizardOptions, theSwatchPicksAColourOnlyWithinItsFrame)
     // Choices never printed go with a change of kind.
     choose(printer, QStringLiteral("Script"));
     choose(printer, QStringLiteral("Outline"));
-    EXPECT_TRUE(PrintModule::gathered.options.HasKey(QStringLiteral("default")));
-    EXPECT_FALSE(PrintModule::gathered.options.HasKey(QStringLiteral("custom")));
-    EXPECT_EQ(PrintModule::gathered.options.Value(QStringLiteral("color")).value<QColor>(),
-              QColor(0, 128, 0));
+    EXPECT_TRUE(printer.printDictionary.HasKey(QStringLiteral("default")));
+    EXPECT_FALSE(printer.printDictionary.HasKey(QStringLiteral("custom")));
+    EXPECT_EQ(printer.printDictionary.Value(QStringLiteral("color")).value<QColor>(), QColor(0, 128, 0));
 }
 
 TEST_F(WizardOptions, noStructureHeadingsHoldsTheStructureKeyOff)

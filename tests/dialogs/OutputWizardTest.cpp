@@ -27,7 +27,7 @@ namespace {
 TEST_F(OutputWizards, BothOpenOnTheOutlineKindWithTheFactorsListed)
 {
     PrintWindow& print = openPrint();
-    EXPECT_EQ(PrintModule::gathered.action, QStringLiteral("Outline"));
+    EXPECT_EQ(print.printAction, QStringLiteral("Outline"));
     EXPECT_EQ(print.pagePanel->currentIndex(), 0);
     EXPECT_FALSE(print.BackButton->isEnabled());
     EXPECT_EQ(print.size(), QSize(588, 415));
@@ -46,7 +46,7 @@ TEST_F(OutputWizards, PrintingTheFactorsNeedsOneTickedAndPrintsAtOnceWithoutRefe
 {
     PrintWindow& print = openPrint();
     print.FactorRadioButton->click();
-    EXPECT_EQ(PrintModule::gathered.action, QStringLiteral("ZeruDezeri"));
+    EXPECT_EQ(print.printAction, QStringLiteral("ZeruDezeri"));
     EXPECT_EQ(print.indexArray, QStringList{QStringLiteral("Print ZeruDezeri > Select Factors")});
     EXPECT_EQ(print.pagePanel->currentWidget(), print.FactorListbox->parentWidget());
     EXPECT_EQ(print.NextButton->text(), QStringLiteral("&Print"));
@@ -156,7 +156,7 @@ TEST_F(OutputWizards, AClosedWizardOpensAgainInItsFirstState)
     printWizard = nullptr;
     PrintWindow& again = openPrint();
     EXPECT_FALSE(again.closedForGood());
-    EXPECT_EQ(PrintModule::gathered.action, QStringLiteral("Outline"));
+    EXPECT_EQ(again.printAction, QStringLiteral("Outline"));
     EXPECT_TRUE(again.OutlineRadioButton->isChecked());
     EXPECT_EQ(again.index, 0);
     EXPECT_EQ(again.pagePanel->currentIndex(), 0);

@@ -177,7 +177,7 @@ TEST_F(PrintJobs, aCancelledDialogStoresNothing)
     oneStep({{Action, "Rain."}});
     prefs().PutString(QStringLiteral("PrintOutline"), QStringLiteral("100110000100010000"));
     PrintWindow& wizard = wizardFor(QStringLiteral("Script"));
-    PrintModule::gathered.options.setValue(QStringLiteral("scenenumbering"), true);
+    wizard.printDictionary.setValue(QStringLiteral("scenenumbering"), true);
     cancel = true;
     wizard.print();
     EXPECT_EQ(dialogs, 1);
@@ -193,7 +193,7 @@ TEST_F(PrintJobs, aFailingGathererFreesTheWindowAndStoresNothing)
                                              SpotlightScript::record(40, Action)}});
     prefs().PutString(QStringLiteral("PrintOutline"), QStringLiteral("100110000100010000"));
     PrintWindow& wizard = wizardFor(QStringLiteral("Script"));
-    PrintModule::gathered.options.setValue(QStringLiteral("content"), true);
+    wizard.printDictionary.setValue(QStringLiteral("content"), true);
     try {
         wizard.print();
         FAIL() << "the failure was swallowed";
@@ -211,7 +211,7 @@ TEST_F(PrintJobs, aPageNoPictureCanHoldAtAnyDepthStopsThePreview)
     oneStep({{Action, "Rain."}});
     prefs().PutString(QStringLiteral("PrintOutline"), QStringLiteral("100110000100010000"));
     PrintWindow& wizard = wizardFor(QStringLiteral("Outline"));
-    PrintModule::gathered.options.setValue(QStringLiteral("footer"), true);
+    wizard.printDictionary.setValue(QStringLiteral("footer"), true);
     // Wider than a picture's row can be at 32 bits and at 16.
     CanvasField& script = *window->scriptPage().ScriptField;
     const FlagGuard wide(script.PageWidth, 200'000'000);
@@ -228,7 +228,7 @@ TEST_F(PrintJobs, aScriptJobStoresItsOptionsForTheOutlineKinds)
 {
     oneStep({{Heading, "INT. HOUSE - DAY"}});
     PrintWindow& wizard = wizardFor(QStringLiteral("Script"));
-    Dictionary<QVariant>& options = PrintModule::gathered.options;
+    Dictionary<QVariant>& options = wizard.printDictionary;
     const QVariant colour = options.Value(QStringLiteral("color"));
     options = {};
     options.setValue(QStringLiteral("color"), colour);
@@ -240,7 +240,7 @@ TEST_F(PrintJobs, aScriptJobStoresItsOptionsForTheOutlineKinds)
     ImplicitInstance<PreviewWindow>::release();
 
     wizard.chooseKind(QStringLiteral("Notes"));
-    QStringList keys = PrintModule::gathered.options.Keys();
+    QStringList keys = wizard.printDictionary.Keys();
     keys.sort();
     EXPECT_EQ(keys, (QStringList{"color", "default", "header", "scenenumbering", "titlecontent"}));
 }
@@ -280,7 +280,7 @@ TEST_F(PrintJobs, theTaskHeaderNamesTheProjectAndItsDate)
         Methods::CreationDate = c.created;
         PrintWindow& wizard = wizardFor(QStringLiteral("Tasks"));
         wizard.print();
-        EXPECT_EQ(PrintModule::gathered.headerText, c.header);
+        EXPECT_EQ(wizard.job->gathered.headerText, c.header);
         // A reader's text runs the printed spaces together.
         QStringList lines = PdfText(pdfPath()).pageLines(1);
         lines.replaceInStrings(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
@@ -331,8 +331,8 @@ TEST_F(PrintSpotlight, eachLineIsAParagraphUnderTheHeader)
         PrintWindow& wizard = wizardFor(QStringLiteral("Spotlight"));
         spotlightOf(wizard, QStringLiteral("Ann"), c.listener);
         wizard.print();
-        EXPECT_EQ(PrintModule::gathered.headerText, c.header);
-        EXPECT_EQ(PrintModule::gathered.text.split(QChar(13)), c.paragraphs);
+        EXPECT_EQ(wizard.job->gathered.headerText, c.header);
+        EXPECT_EQ(wizard.job->gathered.text.split(QChar(13)), c.paragraphs);
         EXPECT_EQ(PdfText(pdfPath()).pageLines(1).value(0), c.header);
         EXPECT_EQ(prefs().GetString(QStringLiteral("PrintSpotlight")), QString());
         EXPECT_EQ(prefs().GetString(QStringLiteral("PrintOutline")), QStringLiteral("100110000100010000"));
@@ -346,15 +346,14 @@ TEST_F(PrintSpotlight, voiceOverPrintsInItsColourAndStepsKeepNoBand)
     PrintWindow& wizard = wizardFor(QStringLiteral("Spotlight"));
     spotlightOf(wizard, QStringLiteral("Ann"), QString());
     wizard.print();
-    const int voiceOver = int(PrintModule::gathered.text.indexOf(QLatin1String("VO:"))) + 1;
-    const int quote = int(PrintModule::gathered.text.indexOf(QLatin1Char('"'))) + 1;
-    EXPECT_EQ(PrintModule::gathered.props.at(voiceOver).textcolor, QColor(62, 6, 206));
-    EXPECT_FALSE(PrintModule::gathered.props.at(voiceOver).bold);
-    EXPECT_EQ(PrintModule::gathered.props.at(quote).textcolor, QColor(0, 0, 0));
-    EXPECT_TRUE(PrintModule::gathered.props.at(1).bold);
-    EXPECT_EQ(PrintModule::gathered.stepColorDict, (QMap<int, QColor>{{1, QColor(255, 255, 255)}}));
-    EXPECT_EQ(PrintModule::gathered.stepEndPos,
-              QList<int>{int(QStringLiteral("Step 1: Opening").size()) + 2});
+    const int voiceOver = int(wizard.job->gathered.text.indexOf(QLatin1String("VO:"))) + 1;
+    const int quote = int(wizard.job->gathered.text.indexOf(QLatin1Char('"'))) + 1;
+    EXPECT_EQ(wizard.job->gathered.props.at(voiceOver).textcolor, QColor(62, 6, 206));
+    EXPECT_FALSE(wizard.job->gathered.props.at(voiceOver).bold);
+    EXPECT_EQ(wizard.job->gathered.props.at(quote).textcolor, QColor(0, 0, 0));
+    EXPECT_TRUE(wizard.job->gathered.props.at(1).bold);
+    EXPECT_EQ(wizard.job->gathered.stepColorDict, (QMap<int, QColor>{{1, QColor(255, 255, 255)}}));
+    EXPECT_EQ(wizard.job->gathered.stepEndPos, QList<int>{int(QStringLiteral("Step 1: Opening").size()) + 2});
     EXPECT_TRUE(PdfText(pdfPath()).pageLines(1).contains(QStringLiteral("VO: Far away.")));
 }
 
@@ -375,13 +374,13 @@ TEST_F(PrintJobs, printedSceneNumbersAreTheScriptViewsOwn)
     ASSERT_EQ(view.getSceneNumber(yard - 1), 3);
 
     PrintWindow& wizard = wizardFor(QStringLiteral("Script"));
-    Dictionary<QVariant>& options = PrintModule::gathered.options;
+    Dictionary<QVariant>& options = wizard.printDictionary;
     for (const char* key : {"titlecontent", "titlepage", "header", "numbering"})
         options.Remove(QLatin1String(key));
     options.setValue(QStringLiteral("content"), true);
     options.setValue(QStringLiteral("scenenumbering"), true);
     wizard.print();
-    ASSERT_TRUE(PrintModule::gathered.text.startsWith(QChar(13)));
+    ASSERT_TRUE(wizard.job->gathered.text.startsWith(QChar(13)));
     // The numbers stand in the left margin, before the text.
     const QList<PdfText::Word> words = PdfText(pdfPath()).words(1);
     double textLeft = 612;

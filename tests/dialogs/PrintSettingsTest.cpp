@@ -66,7 +66,7 @@ TEST_F(PrintSettings, eachKindTakesItsFontAndHeaderWithTheScriptsPage)
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.kind);
         PrintRun run;
-        PrintModule::gathered.action = QLatin1String(c.kind);
+        run.gathered.action = QLatin1String(c.kind);
         run.printFont = QStringLiteral("kept");
         run.printSize = 1;
         run.hSize = run.hLM = run.hRM = run.fSize = 99;

@@ -185,8 +185,8 @@ WRITER_SCENARIO_OF(OutputTicksSession, OutputWizardSession, onlyTheTickedTasksAr
     ASSERT_TRUE(waitUntil([] { return PreviewWindow::exists() && PreviewWindow::instance().isVisible(); }));
     EXPECT_TRUE(PrintWindow::exists() && !PrintWindow::instance().isVisible());
     EXPECT_GE(PreviewWindow::instance().pageCount, 1);
-    EXPECT_TRUE(PrintModule::gathered.text.contains(kept));
-    EXPECT_FALSE(PrintModule::gathered.text.contains(dropped));
+    EXPECT_TRUE(PreviewWindow::instance().run->gathered.text.contains(kept));
+    EXPECT_FALSE(PreviewWindow::instance().run->gathered.text.contains(dropped));
     clickButton(*PreviewWindow::instance().PreviewToolbar, QStringLiteral("Print"));
     EXPECT_TRUE(waitUntil([] { return !PrintWindow::exists(); }));
     settle();

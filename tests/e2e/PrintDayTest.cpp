@@ -67,9 +67,9 @@ QList<QStringList> wrappedBodyLines(const PrintRun& run)
     QList<QStringList> pages(run.Pages);
     for (int line = 1; line <= run.lines; ++line) {
         const int start = run.nLines.at(line);
-        const int carrier = getLastBreak(start);
-        QString text = gathered.text.mid(start - 1, run.nLines.at(line + 1) - start);
-        const int element = gathered.props.at(carrier).element();
+        const int carrier = getLastBreak(run, start);
+        QString text = run.gathered.text.mid(start - 1, run.nLines.at(line + 1) - start);
+        const int element = run.gathered.props.at(carrier).element();
         if (run.scriptMode && (element == 1 || element == 3 || element == 6 || element == 7))
             text = CanvasField::capitalsKeepingLength(text);
         const int page = run.PageAtLine.at(line) - 1;
@@ -271,9 +271,9 @@ protected:
         EXPECT_TRUE(
             waitUntil([] { return PreviewWindow::exists() && PreviewWindow::instance().isVisible(); }));
         EXPECT_TRUE(modalsAnswered());
-        EXPECT_TRUE(PrintModule::gathered.options.Value(QStringLiteral("titlepage")).toBool());
-        EXPECT_TRUE(PreviewWindow::instance().run->printSceneNumbers);
         const PreviewWindow& preview = PreviewWindow::instance();
+        EXPECT_TRUE(preview.run->gathered.options.Value(QStringLiteral("titlepage")).toBool());
+        EXPECT_TRUE(preview.run->printSceneNumbers);
         return {preview.pageCount, preview.run->titlePageCount, wrappedBodyLines(*preview.run)};
     }
 

@@ -46,13 +46,12 @@ constexpr int tenPages = 520;
 // and its body gathered, one line a paragraph.
 std::shared_ptr<PrintRun> prepareScriptJob(int lines)
 {
-    PrintModule::gathered.action = QStringLiteral("Script");
-    PrintModule::gathered.options = {};
     auto run = std::make_shared<PrintRun>();
+    run->gathered.action = QStringLiteral("Script");
     run->printPreview = true;
     PrintModule::setUpPrinter(*run);
     PrintModule::resetPrint(*run);
-    GatheredText& gathered = PrintModule::gathered;
+    GatheredText& gathered = run->gathered;
     QStringList paragraphs;
     for (int line = 1; line <= lines; ++line)
         paragraphs << QStringLiteral("Line %1.").arg(line);
@@ -70,10 +69,11 @@ std::shared_ptr<PrintRun> prepareScriptJob(int lines)
     return run;
 }
 
-// A preview run with every factor ticked, as the print wizard would start it.
+// A graph preview run with every factor ticked, as the print wizard would start it.
 std::shared_ptr<PrintRun> everyFactor()
 {
     auto run = std::make_shared<PrintRun>();
+    run->gathered.action = QStringLiteral("ZeruDezeri");
     run->printPreview = true;
     run->printFactors.fill(true);
     return run;
@@ -81,8 +81,9 @@ std::shared_ptr<PrintRun> everyFactor()
 
 void openScriptPreview(int lines)
 {
-    PrintModule::showPreview(prepareScriptJob(lines));
-    PrintModule::finalizePrint();
+    const std::shared_ptr<PrintRun> run = prepareScriptJob(lines);
+    PrintModule::showPreview(run);
+    PrintModule::finalizePrint(*run);
 }
 
 PreviewWindow& preview()
@@ -172,8 +173,6 @@ WRITER_SCENARIO(PrintPreviewSession, opensOnePageFittedWithItsToolbar)
 
 WRITER_SCENARIO(PrintPreviewSession, theGraphsToolbarHasNoPagesOrViews)
 {
-    PrintModule::gathered.action = QStringLiteral("ZeruDezeri");
-    PrintModule::gathered.options = {};
     PrintModule::printZeruDezeri(everyFactor());
     PreviewWindow& window = preview();
     EXPECT_EQ(catalogueNames(*window.PreviewToolbar),
@@ -383,8 +382,6 @@ WRITER_SCENARIO(PrintPreviewSession, aReopenedPreviewIsANewWindowWithItsOwnToolb
     EXPECT_EQ(preview().pageCount, 10);
     preview().close();
 
-    PrintModule::gathered.action = QStringLiteral("ZeruDezeri");
-    PrintModule::gathered.options = {};
     PrintModule::printZeruDezeri(everyFactor());
     EXPECT_EQ(catalogueNames(*preview().PreviewToolbar).size(), 12)
         << "the graph's toolbar after a Script one";

@@ -62,7 +62,7 @@ struct Copy
 
 std::vector<Copy> copies()
 {
-    return {{"print", PrintModule::gathered, printRun->printSteps, printRun->printCharacterTicks,
+    return {{"print", printRun->gathered, printRun->printSteps, printRun->printCharacterTicks,
              [] { PrintModule::buildArcData(*printRun); }},
             {"export", exportRun.gathered, exportRun.exportSteps, exportRun.exportCharacterTicks,
              [] { ExportModule::buildArcData(exportRun); }}};

@@ -60,7 +60,7 @@ struct Copy
 
 std::vector<Copy> copies()
 {
-    return {{"print", PrintModule::gathered, printRun->printTaskTicks, printRun->printCharacterTicks,
+    return {{"print", printRun->gathered, printRun->printTaskTicks, printRun->printCharacterTicks,
              [](int shares) { PrintModule::buildTaskData(*printRun, shares); },
              [] { PrintModule::buildProfileData(*printRun); }},
             {"export", exportRun.gathered, exportRun.exportTaskTicks, exportRun.exportCharacterTicks,
@@ -165,7 +165,7 @@ TEST_F(ReportGather, tasksAreChosenAndGroupedByTheOptions)
             EXPECT_EQ(bar().Value(), c.maximum) << "every row advances the bar, held at its maximum";
         }
     }
-    PrintModule::gathered.options = options({"all"});
+    printRun->gathered.options = options({"all"});
     PrintModule::buildTaskData(*printRun, 2);
     EXPECT_EQ(bar().Maximum(), 16) << "a job that walks the text again spends two shares";
 }
@@ -178,7 +178,7 @@ TEST_F(ReportGather, headingsAndTitleBreaksCarryTheirFixedFormats)
     addTask(QString(), QStringLiteral("bare"), true);
     setOptions(copies().front(), {"all", "group", "bold"});
     PrintModule::buildTaskData(*printRun, 1);
-    const GatheredText& g = PrintModule::gathered;
+    const GatheredText& g = printRun->gathered;
     const QString expected = QStringLiteral("Tasks To Do:") + CR + CR + QStringLiteral("Ttl") + CR + CR +
                              QStringLiteral("info") + CR + CR + QStringLiteral("Tasks Complete:") + CR +
                              QStringLiteral("Two") + CR + CR + CR + QStringLiteral("x") + CR + CR +
@@ -228,9 +228,9 @@ TEST_F(ReportGather, onlyAPdfExportBookmarksTheTaskHeadings)
     exportRun.gathered.options = options({"pdf", "all"});
     ExportModule::buildTaskData(exportRun, 1);
     EXPECT_TRUE(exportRun.gathered.stepColorDict.isEmpty());
-    PrintModule::gathered.options = options({"all", "group"});
+    printRun->gathered.options = options({"all", "group"});
     PrintModule::buildTaskData(*printRun, 1);
-    EXPECT_TRUE(PrintModule::gathered.stepColorDict.isEmpty() && PrintModule::gathered.stepEndPos.isEmpty());
+    EXPECT_TRUE(printRun->gathered.stepColorDict.isEmpty() && printRun->gathered.stepEndPos.isEmpty());
 }
 
 TEST_F(ReportGather, theProfileDetailsComePieceByPiece)
@@ -377,7 +377,7 @@ TEST_F(ReportGather, relationshipsNameTheOtherCharactersStillInTheProject)
     addCharacter(QStringLiteral("CCCCCCCCCC"), QStringLiteral("Cat"), profileRecord({"Cat"}), false);
     setOptions(copies().front(), {"relationships"});
     PrintModule::buildProfileData(*printRun);
-    EXPECT_EQ(PrintModule::gathered.text,
+    EXPECT_EQ(printRun->gathered.text,
               QStringLiteral("Character Profile: Ann") + CR + CR + QStringLiteral("RELATIONSHIPS") + CR + CR +
                   QStringLiteral("Ann & Cat") + CR + CR + QStringLiteral("Sister") + CR + CR +
                   QStringLiteral("Ann & Bob") + CR + CR + QStringLiteral("Met at 10:30"));
@@ -443,8 +443,8 @@ TEST_F(ReportGather, aPrintedProfileHoldsEveryValueAfterItsLabel)
         printer->setOutputFileName(pdf);
         return std::make_unique<PrinterPage>(std::move(printer));
     };
-    PrintModule::gathered.action = QStringLiteral("Profile");
-    PrintModule::gathered.options = options({"basic"});
+    printRun->gathered.action = QStringLiteral("Profile");
+    printRun->gathered.options = options({"basic"});
     printRun->printPreview = false;
     PrintModule::printProfile(printRun);
     PrintModule::runPrintDialog = nullptr;

@@ -34,9 +34,12 @@ struct Module
     std::function<void(const QString&, const QString&)> setProps;
 };
 
-std::vector<Module> modules(ExportJob& job)
+std::vector<Module> modules(PrintRun& printRun, ExportJob& job)
 {
-    return {{"PrintModule.setProps", PrintModule::gathered, PrintModule::setProps},
+    return {{"PrintModule.setProps", printRun.gathered,
+             [&printRun](const QString& text, const QString& style) {
+                 PrintModule::setProps(printRun, text, style);
+             }},
             {"ExportModule.setProps", job.gathered, [&job](const QString& text, const QString& style) {
                  ExportModule::setProps(job, text, style);
              }}};
@@ -47,16 +50,17 @@ class Gathered : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (Module& module : modules(job))
+        for (Module& module : modules(printRun, job))
             module.state.clear();
     }
 
+    PrintRun printRun;
     ExportJob job;
 };
 
 TEST_F(Gathered, TheBreakCarriesItsParagraphAndTheStyleRunsOverIt)
 {
-    for (Module& module : modules(job)) {
+    for (Module& module : modules(printRun, job)) {
         SCOPED_TRACE(module.trail);
         module.setProps(QStringLiteral("AB") + CR + QStringLiteral("C"),
                         record(1, "100") +
@@ -140,7 +144,7 @@ TEST_F(Gathered, TheFirstCharacterBecomesABreakKeepingItsStyle)
 
 TEST_F(Gathered, ARecordPastTheEndFailsAndAppendsNothing)
 {
-    for (Module& module : modules(job)) {
+    for (Module& module : modules(printRun, job)) {
         SCOPED_TRACE(module.trail);
         module.setProps(QStringLiteral("x"), QString());
         try {
@@ -178,22 +182,22 @@ TEST_F(Gathered, ChopPropsBreakRemovesTrailingBreaksWithTheirRecords)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.size());
-        PrintModule::gathered.clear();
-        PrintModule::gathered.propsCount = 77;
-        PrintModule::setProps(c.text, QString());
-        PrintModule::chopPropsBreak();
-        EXPECT_EQ(PrintModule::gathered.text, c.left);
-        EXPECT_EQ(PrintModule::gathered.upperBound(), c.left.size());
-        EXPECT_EQ(PrintModule::gathered.propsCount, 77);
+        printRun.gathered.clear();
+        printRun.gathered.propsCount = 77;
+        PrintModule::setProps(printRun, c.text, QString());
+        PrintModule::chopPropsBreak(printRun);
+        EXPECT_EQ(printRun.gathered.text, c.left);
+        EXPECT_EQ(printRun.gathered.upperBound(), c.left.size());
+        EXPECT_EQ(printRun.gathered.propsCount, 77);
     }
 }
 
 TEST_F(Gathered, AddStepEndKeepsFirstArrivalsUnsorted)
 {
-    PrintModule::addStepEnd(30);
-    PrintModule::addStepEnd(12);
-    PrintModule::addStepEnd(30);
-    EXPECT_EQ(PrintModule::gathered.stepEndPos, (QList<int>{30, 12}));
+    PrintModule::addStepEnd(printRun, 30);
+    PrintModule::addStepEnd(printRun, 12);
+    PrintModule::addStepEnd(printRun, 30);
+    EXPECT_EQ(printRun.gathered.stepEndPos, (QList<int>{30, 12}));
 }
 
 // What the editor writes of its records, the gathered text reads back on every character but the breaks,

@@ -36,7 +36,7 @@ protected:
         run.zoomRatio = 1.0;
         run.leftMargin = job.leftMargin = 90;
         run.rightMargin = job.rightMargin = 45;
-        PrintModule::gathered.clear();
+        run.gathered.clear();
         job.gathered.clear();
     }
     // The same paragraphs on both modules: own margins at 1, at 2 and at 4 ("0   " and blanks count as
@@ -50,7 +50,7 @@ protected:
                               breakRecord(4, 0, QStringLiteral("0   "), QStringLiteral("    ")) +
                               breakRecord(6, 5, QStringLiteral("0.00"), QStringLiteral("0.00")) +
                               breakRecord(8, 9, QStringLiteral("0.00"), QStringLiteral("0.00"));
-        PrintModule::setProps(text, style);
+        PrintModule::setProps(run, text, style);
         ExportModule::setProps(job, text, style);
     }
 
@@ -134,18 +134,18 @@ TEST_F(OutputMetricsTest, LastBreakWalksBackWithinTheCount)
     QString text(120, u'x');
     text[39] = QChar(13);
     text[89] = QChar(13);
-    for (GatheredText* gathered : {&PrintModule::gathered, &job.gathered}) {
+    for (GatheredText* gathered : {&run.gathered, &job.gathered}) {
         gathered->setProps(text, QString());
         gathered->props[1].isLineBreak = false;
         gathered->propsCount = 100;
     }
     const std::pair<int, int> cases[] = {{39, 1}, {40, 40}, {41, 40}, {0, 1}, {-5, 1}, {500, 90}, {95, 90}};
     for (const auto& [position, found] : cases) {
-        EXPECT_EQ(PrintModule::getLastBreak(position), found) << position;
+        EXPECT_EQ(PrintModule::getLastBreak(run, position), found) << position;
         EXPECT_EQ(ExportModule::getLastBreak(job, position), found) << position;
     }
-    PrintModule::gathered.props[100].isLineBreak = true;
-    EXPECT_EQ(PrintModule::getLastBreak(500), 100);
+    run.gathered.props[100].isLineBreak = true;
+    EXPECT_EQ(PrintModule::getLastBreak(run, 500), 100);
 }
 
 TEST_F(OutputMetricsTest, SceneNumbersCountRecordedHeadingsFromOne)
@@ -185,7 +185,7 @@ void gatherSpacings(GatheredText& gathered, QList<charProps>& titlePage)
 
 TEST_F(OutputMetricsTest, LeadingOfALinesParagraph)
 {
-    gatherSpacings(PrintModule::gathered, run.titlePage.TPProps);
+    gatherSpacings(run.gathered, run.titlePage.TPProps);
     gatherSpacings(job.gathered, pdfRun.titlePage.TPProps);
     run.titlePage.TPCount = pdfRun.titlePage.TPCount = 2;
     pdfRun.propsCount = job.gathered.upperBound();
@@ -219,10 +219,10 @@ TEST_F(OutputMetricsTest, HeaderAndFooterBandsReachPastTheMargins)
     page.ShowHeader = page.ShowFooter = false;
 
     const auto print = [this](const char* action, const QStringList& on, bool script, int margin) {
-        PrintModule::gathered.action = QLatin1String(action);
-        PrintModule::gathered.options = {};
+        run.gathered.action = QLatin1String(action);
+        run.gathered.options = {};
         for (const QString& key : on)
-            PrintModule::gathered.options.setValue(key, true);
+            run.gathered.options.setValue(key, true);
         run.scriptMode = script;
         run.topMargin = run.bottomMargin = margin;
     };

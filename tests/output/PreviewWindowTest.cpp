@@ -17,11 +17,8 @@ namespace {
 class PreviewWindowTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { PrintModule::gathered.action = QStringLiteral("Script"); }
-
     void TearDown() override
     {
-        PrintModule::gathered.action.clear();
         if (PreviewWindow::exists())
             ImplicitInstance<PreviewWindow>::release();
     }
@@ -34,6 +31,7 @@ protected:
         // are.
         auto run = std::make_shared<PrintRun>();
         run->pageWidth = run->pageHeight = 0;
+        run->gathered.action = QStringLiteral("Script");
         preview.showRun(run);
         preview.resize(window);
         preview.currentPage = currentPage;

@@ -33,23 +33,23 @@ protected:
 
     void SetUp() override
     {
-        PrintModule::gathered.clear();
-        PrintModule::resetBreakProps();
+        printRun.gathered.clear();
+        PrintModule::resetBreakProps(printRun);
         printRun.printSteps.clear();
         printRun.useCustomFont = false;
-        PrintModule::gathered.PVParentDict.clear();
-        PrintModule::gathered.PVSubDict.clear();
+        printRun.gathered.PVParentDict.clear();
+        printRun.gathered.PVSubDict.clear();
     }
 
     static void run(const char* action, const QStringList& on, int column = 6, int passes = 1)
     {
-        PrintModule::gathered.action = QLatin1String(action);
-        PrintModule::gathered.options = gatherOptions(on);
-        PrintModule::gathered.setPVDicts();
+        printRun.gathered.action = QLatin1String(action);
+        printRun.gathered.options = gatherOptions(on);
+        printRun.gathered.setPVDicts();
         PrintModule::buildOutlineData(printRun, column, passes);
     }
 
-    static const GatheredText& gathered() { return PrintModule::gathered; }
+    static const GatheredText& gathered() { return printRun.gathered; }
 };
 
 TEST_F(PrintGather, ABlockHeadingOpensTheRun)
@@ -79,7 +79,7 @@ TEST_F(PrintGather, ABlockHeadingsSecondBreakCarriesTheNextTextsFormat)
     EXPECT_EQ(paragraph(gathered().props[7]), QStringLiteral("1 2 0 0 0.00"))
         << "no space before after a heading";
 
-    PrintModule::gathered.clear();
+    printRun.gathered.clear();
     addSection(QStringLiteral("Act II"), 2);
     run("Script", {QStringLiteral("content"), QStringLiteral("parent")});
     EXPECT_EQ(paragraph(gathered().props[7]), QStringLiteral("0 0 0 0 0.00")) << "Act II stands between";
@@ -100,7 +100,7 @@ TEST_F(PrintGather, StepNumberLabels)
     const std::pair<bool, QString> cases[] = {{false, QStringLiteral("12. ")},
                                               {true, QStringLiteral("12") + QChar(0) + u' '}};
     for (const auto& [customFont, label] : cases) {
-        PrintModule::gathered.clear();
+        printRun.gathered.clear();
         printRun.useCustomFont = customFont;
         run("Outline", {QStringLiteral("title"), QStringLiteral("numbering")}, 3);
         EXPECT_EQ(gathered().text, label + QStringLiteral("Title"));
@@ -203,8 +203,8 @@ TEST_F(PrintGather, RowStyleColourChoices)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.on.join(u',').toStdString());
-        PrintModule::gathered.options = gatherOptions(c.on, QColor(255, 0, 0));
-        PrintModule::resetStyle(*window->outline, 0, 2, c.own);
+        printRun.gathered.options = gatherOptions(c.on, QColor(255, 0, 0));
+        PrintModule::resetStyle(printRun, *window->outline, 0, 2, c.own);
         EXPECT_EQ(gathered().colorValue, c.colour);
         EXPECT_EQ(gathered().italicValue, c.own ? QStringLiteral("1") : QString());
     }
@@ -212,16 +212,18 @@ TEST_F(PrintGather, RowStyleColourChoices)
 
 TEST_F(PrintGather, ParseStyleForcesAndKeepsHasStyleOnceStyled)
 {
-    PrintModule::gathered.boldValue = QStringLiteral("1");
-    PrintModule::gathered.colorValue = QStringLiteral("255000000");
+    printRun.gathered.boldValue = QStringLiteral("1");
+    printRun.gathered.colorValue = QStringLiteral("255000000");
     const QString plainRecord = QStringLiteral("|00000000000000100000.000.00\u00AC");
-    EXPECT_EQ(PrintModule::parseStyle(QStringLiteral("1") + plainRecord + QStringLiteral("5") + plainRecord,
+    EXPECT_EQ(PrintModule::parseStyle(printRun,
+                                      QStringLiteral("1") + plainRecord + QStringLiteral("5") + plainRecord,
                                       true, false, true),
               QStringLiteral("1|10025500000000110000.000.00\u00AC5|10025500000000110000.000.00\u00AC"));
-    EXPECT_EQ(PrintModule::parseStyle(QStringLiteral("1|10000000000000100000.000.00\u00AC3") + plainRecord,
+    EXPECT_EQ(PrintModule::parseStyle(printRun,
+                                      QStringLiteral("1|10000000000000100000.000.00\u00AC3") + plainRecord,
                                       false, false, false),
               QStringLiteral("1|10000000000000110000.000.00\u00AC3|00000000000000110000.000.00\u00AC"));
-    EXPECT_EQ(PrintModule::parseStyle(QStringLiteral("3") + plainRecord, false, false, false),
+    EXPECT_EQ(PrintModule::parseStyle(printRun, QStringLiteral("3") + plainRecord, false, false, false),
               QStringLiteral("3") + plainRecord);
 }
 
@@ -229,9 +231,9 @@ TEST(PrintRowStyle, AFailureCarriesThePrintOutlineTrail)
 {
     InstalledFakeMainWindow host; // no PowerView list to colour a step by
     host->outline->AddRow(QStringLiteral("1"));
-    PrintModule::gathered.options = gatherOptions({QStringLiteral("powerview")});
+    printRun.gathered.options = gatherOptions({QStringLiteral("powerview")});
     try {
-        PrintModule::resetStyle(*host->outline, 0, 2, false);
+        PrintModule::resetStyle(printRun, *host->outline, 0, 2, false);
         ADD_FAILURE() << "no failure";
     } catch (const RuntimeException& failure) {
         EXPECT_TRUE(
@@ -253,10 +255,10 @@ TEST_F(PrintGather, HeaderAndFooterOfTheKind)
         {"Tasks", 0, QString()},
     };
     for (const auto& [kind, column, header] : cases) {
-        PrintModule::gathered.action = QLatin1String(kind);
-        PrintModule::gathered.options = gatherOptions({QStringLiteral("header")});
-        PrintModule::gathered.footerText = QStringLiteral("left from before");
-        EXPECT_EQ(PrintModule::buildHFData(), column) << kind;
+        printRun.gathered.action = QLatin1String(kind);
+        printRun.gathered.options = gatherOptions({QStringLiteral("header")});
+        printRun.gathered.footerText = QStringLiteral("left from before");
+        EXPECT_EQ(PrintModule::buildHFData(printRun), column) << kind;
         EXPECT_EQ(gathered().headerText, header) << kind;
         EXPECT_EQ(gathered().footerText, QStringLiteral("left from before")) << kind;
     }
@@ -268,10 +270,10 @@ TEST_F(PrintGather, PowerViewBlocksByZeroBasedStep)
         QStringLiteral("Turn\t000000255\t2\t1\t\t<||>\t<||>Start\t000255000\t0\t1\t\t<||>\t<||>");
     addSection(QStringLiteral("Act I"), 1);
     addSection(QStringLiteral("Act II"), 5, points);
-    PrintModule::gathered.setPVDicts();
-    const QMap<int, QString> parents = PrintModule::gathered.PVParentDict;
-    const QMap<int, QString> subs = PrintModule::gathered.PVSubDict;
-    const QStringList array = PrintModule::gathered.PVArray;
+    printRun.gathered.setPVDicts();
+    const QMap<int, QString> parents = printRun.gathered.PVParentDict;
+    const QMap<int, QString> subs = printRun.gathered.PVSubDict;
+    const QStringList array = printRun.gathered.PVArray;
     EXPECT_EQ(parents, (QMap<int, QString>{{0, QStringLiteral("Act I")}, {4, QStringLiteral("Act II")}}));
     EXPECT_EQ(subs, (QMap<int, QString>{{6, QStringLiteral("Turn")}, {4, QStringLiteral("Start")}}));
     EXPECT_EQ(array, (QStringList{QStringLiteral("Act I\t100200000"), QStringLiteral("Act II\t100200000"),
@@ -279,10 +281,10 @@ TEST_F(PrintGather, PowerViewBlocksByZeroBasedStep)
 
     window->structure->AddRow(QStringLiteral("Turn"));
     window->structure->setCell(2, 6, QStringLiteral("2"));
-    PrintModule::gathered.setPVDicts();
-    EXPECT_EQ(PrintModule::gathered.PVParentDict, parents) << "an expanded section reads as a collapsed one";
-    EXPECT_EQ(PrintModule::gathered.PVSubDict, subs);
-    EXPECT_EQ(PrintModule::gathered.PVArray, array);
+    printRun.gathered.setPVDicts();
+    EXPECT_EQ(printRun.gathered.PVParentDict, parents) << "an expanded section reads as a collapsed one";
+    EXPECT_EQ(printRun.gathered.PVSubDict, subs);
+    EXPECT_EQ(printRun.gathered.PVArray, array);
 }
 
 TEST_F(PrintGather, BreakPropsOfTheNextText)
@@ -317,13 +319,13 @@ TEST_F(PrintGather, BreakPropsOfTheNextText)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.action) + " " + c.on.join(u',').toStdString());
-        PrintModule::gathered.action = QLatin1String(c.action);
-        PrintModule::gathered.options = gatherOptions(c.on);
-        PrintModule::gathered.PVParentDict.clear();
+        printRun.gathered.action = QLatin1String(c.action);
+        printRun.gathered.options = gatherOptions(c.on);
+        printRun.gathered.PVParentDict.clear();
         if (c.parentAt >= 0)
-            PrintModule::gathered.PVParentDict.insert(c.parentAt, QStringLiteral("Act"));
-        PrintModule::resetBreakProps();
-        PrintModule::setBreakProps(0, 6, 1);
+            printRun.gathered.PVParentDict.insert(c.parentAt, QStringLiteral("Act"));
+        PrintModule::resetBreakProps(printRun);
+        PrintModule::setBreakProps(printRun, 0, 6, 1);
         EXPECT_EQ(next(), c.values);
         EXPECT_EQ(gathered().stepFound, 1);
     }
@@ -340,9 +342,9 @@ TEST_F(PrintGather, ATextWithoutAStyleTakesTheSceneHeadingFormatInAScript)
                                      {"SlugRM", "0.75"}})
         script.elementDict.setValue(QLatin1String(key), QLatin1String(value));
     addStep(QStringLiteral("one"), QStringLiteral("text"), QString());
-    PrintModule::gathered.options = gatherOptions({QStringLiteral("content")});
-    PrintModule::gathered.action = QStringLiteral("Script");
-    PrintModule::setBreakProps(0, 6, 0);
+    printRun.gathered.options = gatherOptions({QStringLiteral("content")});
+    printRun.gathered.action = QStringLiteral("Script");
+    PrintModule::setBreakProps(printRun, 0, 6, 0);
     const GatheredText& g = gathered();
     EXPECT_EQ(QStringList(
                   {g.nextElement, g.nextAlignment, g.nextSpaceBefore, g.nextLineSpacing, g.nextLM, g.nextRM}),

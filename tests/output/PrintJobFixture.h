@@ -68,8 +68,8 @@ protected:
         window->script.PageHeight = 792;
         window->script.LeftMargin = window->script.RightMargin = 72;
         window->script.TopMargin = window->script.BottomMargin = 72;
-        PrintModule::gathered.action = QStringLiteral("Outline");
-        PrintModule::gathered.options = {};
+        run.gathered.action = QStringLiteral("Outline");
+        run.gathered.options = {};
         run.printPreview = false;
         PrintModule::resetPrint(run);
     }
@@ -77,8 +77,8 @@ protected:
     {
         run.previewPic.reset();
         run.previewPic2.reset();
-        PrintModule::gathered.headerText.clear();
-        PrintModule::gathered.footerText.clear();
+        run.gathered.headerText.clear();
+        run.gathered.footerText.clear();
     }
 
     QString pdfPath() const { return folder.filePath(QStringLiteral("job.pdf")); }

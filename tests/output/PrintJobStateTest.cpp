@@ -34,22 +34,22 @@ class PrintJobState : public PrintJobFixture
 protected:
     void reset(const QString& action, const QStringList& keys)
     {
-        PrintModule::gathered.action = action;
-        PrintModule::gathered.options = options(keys);
+        run.gathered.action = action;
+        run.gathered.options = options(keys);
         PrintModule::resetPrint(run);
     }
 };
 
 TEST_F(PrintJobState, resetClearsThePreviousJob)
 {
-    PrintModule::gathered.setProps(QStringLiteral("left over"), {});
-    PrintModule::gathered.addStepEnd(4);
+    run.gathered.setProps(QStringLiteral("left over"), {});
+    run.gathered.addStepEnd(4);
     run.zoomRatio = run.widthZoomRatio = 1.5;
     run.keyPageCount = 2;
     reset(QStringLiteral("Outline"), {});
-    EXPECT_EQ(PrintModule::gathered.props.size(), 1);
-    EXPECT_TRUE(PrintModule::gathered.text.isEmpty());
-    EXPECT_TRUE(PrintModule::gathered.stepEndPos.isEmpty());
+    EXPECT_EQ(run.gathered.props.size(), 1);
+    EXPECT_TRUE(run.gathered.text.isEmpty());
+    EXPECT_TRUE(run.gathered.stepEndPos.isEmpty());
     EXPECT_EQ(run.zoomRatio, 1.0);
     EXPECT_EQ(run.widthZoomRatio, 1.0);
     EXPECT_EQ(run.keyPageCount, 0);
@@ -149,7 +149,7 @@ TEST_F(PrintJobState, bandsMeasureTheirGapAndOneLineAtTheZoom)
     ASSERT_GT(twentyTwo, 0);
     reset(QStringLiteral("Outline"), {"header", "footer"});
     run.printFont = QStringLiteral("Courier");
-    PrintModule::gathered.headerText = PrintModule::gathered.footerText = QStringLiteral("<Page>");
+    run.gathered.headerText = run.gathered.footerText = QStringLiteral("<Page>");
     run.hSize = run.fSize = fifteen;
     PrintModule::resetHF(run);
     EXPECT_EQ(run.hOffset, 35);
@@ -160,7 +160,7 @@ TEST_F(PrintJobState, bandsMeasureTheirGapAndOneLineAtTheZoom)
     PrintModule::resetHF(run);
     EXPECT_EQ(run.hOffset, 52);
 
-    PrintModule::gathered.footerText.clear();
+    run.gathered.footerText.clear();
     PrintModule::resetHF(run);
     EXPECT_FALSE(run.showFooter);
     EXPECT_EQ(run.fOffset, 0);
@@ -169,7 +169,7 @@ TEST_F(PrintJobState, bandsMeasureTheirGapAndOneLineAtTheZoom)
 TEST_F(PrintJobState, spotlightShowsItsHeaderWithoutTheOption)
 {
     reset(QStringLiteral("Spotlight"), {});
-    PrintModule::gathered.headerText = QStringLiteral("JOHN");
+    run.gathered.headerText = QStringLiteral("JOHN");
     PrintModule::resetHF(run);
     EXPECT_TRUE(run.showHeader);
     reset(QStringLiteral("Outline"), {});

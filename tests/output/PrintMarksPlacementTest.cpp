@@ -57,15 +57,15 @@ protected:
 
     PdfText print()
     {
-        PrintModule::gathered.action = QStringLiteral("Script");
+        run.gathered.action = QStringLiteral("Script");
         for (const char* key : {"header", "scenenumbering"})
-            PrintModule::gathered.options.setValue(QLatin1String(key), true);
+            run.gathered.options.setValue(QLatin1String(key), true);
         PrintModule::resetPrint(run);
         run.hSize = 12;
         run.hLM = run.hRM = 72;
-        PrintModule::gathered.headerText = QStringLiteral("Page <Page>");
+        run.gathered.headerText = QStringLiteral("Page <Page>");
         printToPdf();
-        gatherParagraphs(PrintModule::gathered, scene());
+        gatherParagraphs(run.gathered, scene());
         PrintModule::runPrint(run, 0, 0);
         return printed();
     }

@@ -16,22 +16,24 @@ protected:
     {
         prefs().PutString(QStringLiteral("PrintOutline"), QStringLiteral("100110000100010000"));
         prefs().PutColor(QStringLiteral("PrintColor"), QColor(Qt::black));
-        PrintModule::gathered.options = {};
+        run.gathered.options = {};
     }
 
     void TearDown() override
     {
-        PrintModule::gathered.options = {};
-        PrintModule::gathered.action.clear();
+        run.gathered.options = {};
+        run.gathered.action.clear();
     }
 
     static PrefContainer& prefs() { return App::instance().prefs(); }
 
-    static void choose(std::initializer_list<const char*> keys)
+    void choose(std::initializer_list<const char*> keys)
     {
         for (const char* key : keys)
-            PrintModule::gathered.options.setValue(QLatin1String(key), true);
+            run.gathered.options.setValue(QLatin1String(key), true);
     }
+
+    PrintRun run;
 };
 
 } // namespace
@@ -40,11 +42,11 @@ TEST_F(PrintOptionPrefs, theThreeOutlineKindsShareOneRowOfDigits)
 {
     for (const char* kind : {"Script", "Notes", "Outline"}) {
         SCOPED_TRACE(kind);
-        PrintModule::gathered.action = QLatin1String(kind);
-        PrintModule::gathered.options = {};
+        run.gathered.action = QLatin1String(kind);
+        run.gathered.options = {};
         choose({"titlecontent", "header", "default", "scenenumbering"});
-        PrintModule::gathered.options.setValue(QStringLiteral("footer"), false);
-        PrintModule::savePrefs();
+        run.gathered.options.setValue(QStringLiteral("footer"), false);
+        PrintModule::savePrefs(run);
         EXPECT_EQ(prefs().GetString(QStringLiteral("PrintOutline")), QStringLiteral("100010000000010001"));
         EXPECT_EQ(prefs().GetColor(QStringLiteral("PrintColor")), QColor(Qt::black))
             << "a job without a colour leaves the stored one";
@@ -69,12 +71,12 @@ TEST_F(PrintOptionPrefs, eachKindStoresItsOwnListAndTheColour)
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.kind);
-        PrintModule::gathered.action = QLatin1String(c.kind);
-        PrintModule::gathered.options = {};
+        run.gathered.action = QLatin1String(c.kind);
+        run.gathered.options = {};
         choose(c.keys);
-        PrintModule::gathered.options.setValue(QStringLiteral("color"), QColor(200, 10, 30));
+        run.gathered.options.setValue(QStringLiteral("color"), QColor(200, 10, 30));
         prefs().PutString(QLatin1String(c.preference), QStringLiteral("x"));
-        PrintModule::savePrefs();
+        PrintModule::savePrefs(run);
         EXPECT_EQ(prefs().GetString(QLatin1String(c.preference)), QLatin1String(c.digits));
         EXPECT_EQ(prefs().GetString(QStringLiteral("PrintOutline")), QStringLiteral("100110000100010000"));
         EXPECT_EQ(prefs().GetColor(QStringLiteral("PrintColor")), QColor(200, 10, 30));

@@ -53,8 +53,8 @@ protected:
         PrintModule::createFontArrays(run, false);
         pdfRun.pdfDoc = std::make_unique<PdfDocument>();
         PDFModule::createFontArrays(pdfRun);
-        PrintModule::gathered.action = job.gathered.action = QStringLiteral("Script");
-        PrintModule::gathered.options = job.gathered.options = {};
+        run.gathered.action = job.gathered.action = QStringLiteral("Script");
+        run.gathered.options = job.gathered.options = {};
         run.pageWidth = pdfRun.pageWidth = 612;
         run.pageHeight = pdfRun.pageHeight = 792;
         run.leftMargin = pdfRun.LeftMargin = 108;
@@ -96,11 +96,11 @@ TEST_F(PrintPdfWrapTest, ThePdfWrapEqualsThePrintWrap)
 {
     for (const bool script : {false, true}) {
         SCOPED_TRACE(script);
-        gatherScript(PrintModule::gathered);
+        gatherScript(run.gathered);
         gatherScript(job.gathered);
-        run.printData = PrintModule::gathered.text;
+        run.printData = run.gathered.text;
         pdfRun.data = job.gathered.text;
-        pdfRun.propsCount = PrintModule::gathered.propsCount;
+        pdfRun.propsCount = run.gathered.propsCount;
         run.scriptMode = run.smartBreaks = run.printSceneNumbers = script;
         pdfRun.scriptMode = pdfRun.smartBreaks = job.exportSceneNumbers = script;
         pdfRun.pdfDoc->SetFont(pdfRun.fontName, 0, pdfRun.fontSize, true, 0);
@@ -115,8 +115,8 @@ TEST_F(PrintPdfWrapTest, ThePdfWrapEqualsThePrintWrap)
         EXPECT_EQ(pdfRun.styledLines, run.styledLines);
         EXPECT_EQ(pdfRun.sceneNumbers, run.sceneNumbers);
         EXPECT_EQ(run.sceneNumbers.size() > 1, script);
-        for (int position = 1; position <= PrintModule::gathered.upperBound(); ++position) {
-            const charProps& printed = PrintModule::gathered.props.at(position);
+        for (int position = 1; position <= run.gathered.upperBound(); ++position) {
+            const charProps& printed = run.gathered.props.at(position);
             const charProps& pdf = job.gathered.props.at(position);
             ASSERT_EQ(pdf.linenum, printed.linenum) << position;
             ASSERT_EQ(pdf.element(), printed.element()) << position;
@@ -150,7 +150,7 @@ TEST_F(PrintPdfWrapTest, TheWidthOfHDecidesANarrowRightMargin)
 
     run.zoomRatio = 2.0;
     run.rightMargin = 10; // wider than "H" at 12 (7), narrower than at 24
-    gatherOneLongParagraph(PrintModule::gathered, run.printData);
+    gatherOneLongParagraph(run.gathered, run.printData);
     unitWrapWidths(run.wrapWidths);
     PrintModule::printWrap(run);
     EXPECT_EQ(run.nLines.at(2) - 1, 612 - 108 - 10);
@@ -159,7 +159,7 @@ TEST_F(PrintPdfWrapTest, TheWidthOfHDecidesANarrowRightMargin)
 
 TEST_F(PrintPdfWrapTest, FailuresCarryTheWrapsTrail)
 {
-    gatherOneLongParagraph(PrintModule::gathered, run.printData);
+    gatherOneLongParagraph(run.gathered, run.printData);
     // A screenplay reads every element's margins; outside one a missing format does not matter.
     window->script.elementDict.Remove(QStringLiteral("ShotRM"));
     unitWrapWidths(run.wrapWidths);

@@ -20,7 +20,7 @@ protected:
         QList<Para> paragraphs;
         for (int k = 0; k < 120; ++k)
             paragraphs << Para{0, QStringLiteral("Paragraph %1 of the body.").arg(k + 1)};
-        gatherParagraphs(PrintModule::gathered, paragraphs);
+        gatherParagraphs(run.gathered, paragraphs);
         previewPages();
         // Opened as the jobs open it, over a main window of the preview's design size.
         window->window().resize(PreviewWindow::designWidth, PreviewWindow::designHeight);

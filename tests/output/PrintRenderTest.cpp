@@ -60,8 +60,8 @@ protected:
     // A one-line job at the current settings, the body tables built on the page it draws on.
     void lineJob(const QList<Para>& paragraphs)
     {
-        gatherParagraphs(PrintModule::gathered, paragraphs);
-        run.printData = PrintModule::gathered.text;
+        gatherParagraphs(run.gathered, paragraphs);
+        run.printData = run.gathered.text;
         // As the page loop does at the start of every pass.
         run.renderPowerView = false;
         PrintModule::createFontArrays(run, false);
@@ -71,14 +71,14 @@ protected:
     {
         const int s = run.nLines[line];
         const int t = run.nLines[line + 1];
-        PrintModule::renderLine(run, PrintModule::gathered.text.mid(s - 1, t - s), s, y,
-                                PrintModule::getLastBreak(s), line);
+        PrintModule::renderLine(run, run.gathered.text.mid(s - 1, t - s), s, y,
+                                PrintModule::getLastBreak(run, s), line);
     }
     void scriptJob(bool smartBreaks)
     {
         window->script.ScriptFormat = true;
         window->script.SmartBreaks = smartBreaks;
-        PrintModule::gathered.action = QStringLiteral("Script");
+        run.gathered.action = QStringLiteral("Script");
         PrintModule::resetPrint(run);
     }
     // A scene of action lines and one speech of many sentences.
@@ -124,7 +124,7 @@ TEST_F(PrintRender, sceneNumbersKeepClearOfTheHeading)
     window->script.elementDict.setValue(QStringLiteral("SlugRM"), QStringLiteral("1.00"));
     window->script.sceneNumberLeft = window->script.sceneNumberRight = false;
     scriptJob(false);
-    PrintModule::gathered.options.setValue(QStringLiteral("scenenumbering"), true);
+    run.gathered.options.setValue(QStringLiteral("scenenumbering"), true);
     PrintModule::resetPrint(run);
     run.printSceneNumbers = true;
     printToPdf();
@@ -147,7 +147,7 @@ TEST_F(PrintRender, aPowerViewBandIsFilledAndOutlined)
     previewPages();
     run.showPVBlock = true;
     lineJob({{0, QStringLiteral("Act One")}});
-    PrintModule::gathered.stepColorDict.insert(1, QColor(0, 200, 0));
+    run.gathered.stepColorDict.insert(1, QColor(0, 200, 0));
     run.lineHeight = 12;
     drawLine(1, 100);
     run.g->end();
@@ -181,7 +181,7 @@ TEST_F(PrintRender, aSplitSceneAndSpeechCarryTheirMarks)
 {
     scriptJob(true);
     printToPdf();
-    gatherParagraphs(PrintModule::gathered, longScene(100, 100));
+    gatherParagraphs(run.gathered, longScene(100, 100));
     PrintModule::runPrint(run, 0, 0);
     const PdfText pdf(pdfPath());
     ASSERT_EQ(pdf.pageCount(), run.Pages);
@@ -210,7 +210,7 @@ TEST_F(PrintRender, dialogueMarksNeedSmartBreaks)
 {
     scriptJob(false);
     printToPdf();
-    gatherParagraphs(PrintModule::gathered, longScene(40, 40));
+    gatherParagraphs(run.gathered, longScene(40, 40));
     PrintModule::runPrint(run, 0, 0);
     const PdfText pdf(pdfPath());
     for (int page = 1; page <= pdf.pageCount(); ++page) {
@@ -225,18 +225,18 @@ TEST_F(PrintRender, headersCountFromTheFirstPageNumberAndSkipTheFirstPage)
     window->script.pageSettings().HOnFirstPage = false;
     window->script.pageSettings().showSTop = window->script.pageSettings().showSBottom = false;
     window->script.pageSettings().FOnFirstPage = true;
-    PrintModule::gathered.options.setValue(QStringLiteral("header"), true);
-    PrintModule::gathered.options.setValue(QStringLiteral("footer"), true);
+    run.gathered.options.setValue(QStringLiteral("header"), true);
+    run.gathered.options.setValue(QStringLiteral("footer"), true);
     PrintModule::resetPrint(run);
     run.firstPage = 5;
     run.hSize = run.fSize = 10;
     run.hLM = run.fLM = 72;
-    PrintModule::gathered.headerText = QStringLiteral("<page>.");
-    PrintModule::gathered.footerText = QStringLiteral("<Title> by <author>, <Page X of Y>");
+    run.gathered.headerText = QStringLiteral("<page>.");
+    run.gathered.footerText = QStringLiteral("<Title> by <author>, <Page X of Y>");
     Methods::ProjectTitle.clear();
     Methods::Author.clear();
     printToPdf();
-    gatherParagraphs(PrintModule::gathered, longScene(60, 0));
+    gatherParagraphs(run.gathered, longScene(60, 0));
     PrintModule::runPrint(run, 0, 0);
     const PdfText pdf(pdfPath());
     ASSERT_EQ(pdf.pageCount(), 2);
@@ -251,8 +251,8 @@ TEST_F(PrintRender, headersCountFromTheFirstPageNumberAndSkipTheFirstPage)
 
 TEST_F(PrintRender, aHeaderTagMovesTheStyleRunsAfterIt)
 {
-    PrintModule::gathered.headerText = QStringLiteral("Issue <Page> final");
-    PrintModule::gathered.headerStyle = runs({{1, false}, {7, true}, {13, false}});
+    run.gathered.headerText = QStringLiteral("Issue <Page> final");
+    run.gathered.headerStyle = runs({{1, false}, {7, true}, {13, false}});
     previewPages();
     PrintModule::createFontArrays(run, false);
     PrintModule::createHeader(run, 3);
@@ -265,19 +265,19 @@ TEST_F(PrintRender, aHeaderTagMovesTheStyleRunsAfterIt)
 
 TEST_F(PrintRender, aPageRangePrintsItsTextPagesAfterTheKey)
 {
-    PrintModule::gathered.action = QStringLiteral("Outline");
-    PrintModule::gathered.options = {};
+    run.gathered.action = QStringLiteral("Outline");
+    run.gathered.options = {};
     for (const char* key : {"key", "powerview", "title", "header"})
-        PrintModule::gathered.options.setValue(QLatin1String(key), true);
+        run.gathered.options.setValue(QLatin1String(key), true);
     window->structure->AddRow(QStringLiteral("Act One"));
     PrintModule::resetPrint(run);
     ASSERT_TRUE(run.addKey);
-    PrintModule::gathered.PVArray.clear();
+    run.gathered.PVArray.clear();
     for (int k = 1; k <= 33; ++k)
-        PrintModule::gathered.PVArray << QStringLiteral("Section %1\t200100050").arg(k);
-    PrintModule::gathered.headerText = QStringLiteral("Page <Page>");
+        run.gathered.PVArray << QStringLiteral("Section %1\t200100050").arg(k);
+    run.gathered.headerText = QStringLiteral("Page <Page>");
     printToPdf(2, 3);
-    gatherParagraphs(PrintModule::gathered, QList<Para>(150, Para{0, QStringLiteral("Body line.")}));
+    gatherParagraphs(run.gathered, QList<Para>(150, Para{0, QStringLiteral("Body line.")}));
     PrintModule::runPrint(run, 0, 0);
     const PdfText pdf(pdfPath());
     ASSERT_EQ(pdf.pageCount(), 4);
@@ -293,14 +293,14 @@ TEST_F(PrintRender, aPageRangePrintsItsTextPagesAfterTheKey)
 
 TEST_F(PrintRender, anEmptyKeyStillCountsItsPage)
 {
-    PrintModule::gathered.options = {};
+    run.gathered.options = {};
     for (const char* key : {"key", "powerview", "title"})
-        PrintModule::gathered.options.setValue(QLatin1String(key), true);
+        run.gathered.options.setValue(QLatin1String(key), true);
     window->structure->AddRow(QStringLiteral("Act One"));
     PrintModule::resetPrint(run);
-    PrintModule::gathered.PVArray.clear();
+    run.gathered.PVArray.clear();
     printToPdf();
-    gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body.")}});
+    gatherParagraphs(run.gathered, {Para{0, QStringLiteral("Body.")}});
     PrintModule::runPrint(run, 0, 0);
     const PdfText pdf(pdfPath());
     EXPECT_EQ(run.keyPageCount, 1);
@@ -311,7 +311,7 @@ TEST_F(PrintRender, anEmptyKeyStillCountsItsPage)
 
 TEST_F(PrintRender, aTwoPagePreviewDrawsItsSecondPageIntoTheSecondPicture)
 {
-    gatherParagraphs(PrintModule::gathered, QList<Para>(150, Para{0, QStringLiteral("Body line.")}));
+    gatherParagraphs(run.gathered, QList<Para>(150, Para{0, QStringLiteral("Body line.")}));
     previewPages();
     PrintModule::runPrint(run, 2, 2);
     ASSERT_GE(run.Pages, 3);
@@ -325,7 +325,7 @@ TEST_F(PrintRender, doubleSpacingAndSpaceBeforeStopAtAPageTop)
     QList<Para> text(55, Para{0, QStringLiteral("Single.")});
     text << Para{0, QStringLiteral("Double") + QStringLiteral(" spaced words").repeated(8), 0, 2.0f}
          << Para{0, QStringLiteral("After."), 0, 0, 2};
-    gatherParagraphs(PrintModule::gathered, text);
+    gatherParagraphs(run.gathered, text);
     PrintModule::runPrint(run, 0, 0);
     const PdfText pdf(pdfPath());
     const auto baselineOf = [&](int page, const QString& word) {
@@ -365,11 +365,11 @@ TEST_F(PrintRender, printingAdvancesTheProgressByKind)
     const QList<Para> text{{0, QStringLiteral("One line.")}, {0, QStringLiteral("Two.")}};
     for (const Case& c : {Case{"Outline", 14}, Case{"Arc", 0}, Case{"Spotlight", 2}}) {
         SCOPED_TRACE(c.action);
-        PrintModule::gathered.action = QLatin1String(c.action);
+        run.gathered.action = QLatin1String(c.action);
         PrintModule::resetPrint(run);
         window->bar.setValue(0);
         printToPdf();
-        gatherParagraphs(PrintModule::gathered, text);
+        gatherParagraphs(run.gathered, text);
         PrintModule::runPrint(run, 0, 0);
         EXPECT_EQ(window->bar.Value(), c.advance);
     }
@@ -382,13 +382,13 @@ TEST_F(PrintRender, printingAdvancesTheProgressByKind)
 TEST_F(PrintRender, aTwoPagePreviewOfTheKeyDrawsKeyPageTwoIntoTheSecondPicture)
 {
     for (const char* key : {"key", "powerview", "title"})
-        PrintModule::gathered.options.setValue(QLatin1String(key), true);
+        run.gathered.options.setValue(QLatin1String(key), true);
     window->structure->AddRow(QStringLiteral("Act One"));
     PrintModule::resetPrint(run);
-    PrintModule::gathered.PVArray.clear();
+    run.gathered.PVArray.clear();
     for (int k = 1; k <= 33; ++k)
-        PrintModule::gathered.PVArray << QStringLiteral("Section %1\t200100050").arg(k);
-    gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body.")}});
+        run.gathered.PVArray << QStringLiteral("Section %1\t200100050").arg(k);
+    gatherParagraphs(run.gathered, {Para{0, QStringLiteral("Body.")}});
     previewPages();
     PrintModule::runPrint(run, 1, 2);
     EXPECT_EQ(run.keyPageCount, 2);
@@ -401,15 +401,15 @@ TEST_F(PrintRender, outlineBandsMayTakeThePageMargins)
 {
     PrefContainer& prefs = App::instance().prefs();
     const bool stored = prefs.GetBoolean(QStringLiteral("OutlineHFDefaultMargins"));
-    PrintModule::gathered.options.setValue(QStringLiteral("header"), true);
+    run.gathered.options.setValue(QStringLiteral("header"), true);
     for (const bool pageMargins : {true, false}) {
         SCOPED_TRACE(pageMargins);
         prefs.PutBoolean(QStringLiteral("OutlineHFDefaultMargins"), pageMargins);
         PrintModule::resetPrint(run);
         run.hLM = 144;
-        PrintModule::gathered.headerText = QStringLiteral("Banner");
+        run.gathered.headerText = QStringLiteral("Banner");
         printToPdf();
-        gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body.")}});
+        gatherParagraphs(run.gathered, {Para{0, QStringLiteral("Body.")}});
         PrintModule::runPrint(run, 0, 0);
         EXPECT_NEAR(xOf(PdfText(pdfPath()), 1, QStringLiteral("Banner")), pageMargins ? 72 : 144, 0.5);
     }
@@ -422,7 +422,7 @@ TEST_F(PrintRender, printedSceneNumbersFollowTheHeadings)
     window->script.sceneNumberLeft = window->script.sceneNumberRight = false;
     window->script.pageSettings().showSTop = window->script.pageSettings().showSBottom = false;
     scriptJob(true);
-    PrintModule::gathered.options.setValue(QStringLiteral("scenenumbering"), true);
+    run.gathered.options.setValue(QStringLiteral("scenenumbering"), true);
     PrintModule::resetPrint(run);
     QRandomGenerator random(9011);
     QList<Para> text;
@@ -432,7 +432,7 @@ TEST_F(PrintRender, printedSceneNumbersFollowTheHeadings)
             text << Para{2, QStringLiteral("Something happens in the room again and again.")};
     }
     printToPdf();
-    gatherParagraphs(PrintModule::gathered, text);
+    gatherParagraphs(run.gathered, text);
     PrintModule::runPrint(run, 0, 0);
     const PdfText pdf(pdfPath());
     ASSERT_EQ(pdf.pageCount(), run.Pages);
@@ -469,14 +469,14 @@ TEST_F(PrintRender, printedPagesHoldTheirLinesWords)
             text << Para{element, words.join(u' '), 0, 0, random.bounded(2)};
         }
         printToPdf();
-        gatherParagraphs(PrintModule::gathered, text);
+        gatherParagraphs(run.gathered, text);
         PrintModule::runPrint(run, 0, 0);
         const PdfText pdf(pdfPath());
         ASSERT_EQ(pdf.pageCount(), run.Pages);
         QList<QStringList> expected(run.Pages);
         for (int line = 1; line <= run.lines; ++line) {
             const int s = run.nLines[line];
-            const QString lineText = PrintModule::gathered.text.mid(s - 1, run.nLines[line + 1] - s);
+            const QString lineText = run.gathered.text.mid(s - 1, run.nLines[line + 1] - s);
             expected[run.PageAtLine[line] - 1]
                 << lineText.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         }

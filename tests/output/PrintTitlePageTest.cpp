@@ -45,7 +45,7 @@ protected:
             record.isLineBreak = c == paragraphBreak;
             field.props.append(record);
         }
-        PrintModule::gathered.options.setValue(QStringLiteral("titlepage"), true);
+        run.gathered.options.setValue(QStringLiteral("titlepage"), true);
         PrintModule::resetPrint(run);
     }
 
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(PrintTitlePage, printedTitlePagesAreSheetsOfTheirOwnBeforeTheBody)
 {
-    gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body text.")}});
+    gatherParagraphs(run.gathered, {Para{0, QStringLiteral("Body text.")}});
     printToPdf();
     PrintModule::runPrint(run, 0, 0);
     EXPECT_EQ(run.titlePageCount, 3);
@@ -91,8 +91,8 @@ TEST_F(PrintTitlePage, printedTitlePagesAreSheetsOfTheirOwnBeforeTheBody)
 
 TEST_F(PrintTitlePage, anEmptyBodyLeavesTheTitlePageLast)
 {
-    gatherParagraphs(PrintModule::gathered, {});
-    PrintModule::gathered.text.clear();
+    gatherParagraphs(run.gathered, {});
+    run.gathered.text.clear();
     printToPdf();
     PrintModule::runPrint(run, 0, 0);
     EXPECT_EQ(printed().pageCount(), 3);
@@ -100,8 +100,8 @@ TEST_F(PrintTitlePage, anEmptyBodyLeavesTheTitlePageLast)
 
 TEST_F(PrintTitlePage, thePreviewOfATitlePageWithoutBodyCountsItsPages)
 {
-    gatherParagraphs(PrintModule::gathered, {});
-    PrintModule::gathered.text.clear();
+    gatherParagraphs(run.gathered, {});
+    run.gathered.text.clear();
     previewPages();
     window->window().resize(PreviewWindow::designWidth, PreviewWindow::designHeight);
     PrintModule::showPreview(job);
@@ -114,7 +114,7 @@ TEST_F(PrintTitlePage, thePreviewOfATitlePageWithoutBodyCountsItsPages)
 
 TEST_F(PrintTitlePage, thePreviewDrawsOnlyTheTitlePagesItShows)
 {
-    gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body text.")}});
+    gatherParagraphs(run.gathered, {Para{0, QStringLiteral("Body text.")}});
     previewPages();
     PrintModule::runPrint(run, 2, 1);
     EXPECT_EQ(run.titlePageCount, 3);
@@ -131,7 +131,7 @@ TEST_F(PrintTitlePage, thePreviewDrawsOnlyTheTitlePagesItShows)
 
 TEST_F(PrintTitlePage, thePreviewOfTheSecondTitlePageDrawsItsOwnLines)
 {
-    gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body text.")}});
+    gatherParagraphs(run.gathered, {Para{0, QStringLiteral("Body text.")}});
     const auto drawn = [this](int page, int pages, bool rightHand) {
         previewPages();
         PrintModule::runPrint(run, page, pages);
@@ -152,7 +152,7 @@ TEST_F(PrintTitlePage, aOneWordJustifiedLineAdvancesItsSpacesBySpaceWidth)
     justifyOneParagraph(word + QStringLiteral("   ") + QString(60, u'x'));
     for (int pos = int(word.size()) + 1; pos <= int(word.size()) + 3; ++pos)
         window->titlePage.props[pos].strikeout = true;
-    gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body text.")}});
+    gatherParagraphs(run.gathered, {Para{0, QStringLiteral("Body text.")}});
     previewPages();
     PrintModule::runPrint(run, 1, 1);
 
@@ -172,8 +172,8 @@ TEST_F(PrintTitlePage, aOneWordJustifiedLineAdvancesItsSpacesBySpaceWidth)
 TEST_F(PrintTitlePage, justifiedLinesEndAtTheRightMarginButTheLast)
 {
     justifyOneParagraph(QStringList(40, QStringLiteral("word")).join(u' '));
-    gatherParagraphs(PrintModule::gathered, {});
-    PrintModule::gathered.text.clear();
+    gatherParagraphs(run.gathered, {});
+    run.gathered.text.clear();
     printToPdf();
     PrintModule::runPrint(run, 0, 0);
     const QList<PdfText::Word> words = printed().words(1);

@@ -62,9 +62,9 @@ protected:
                                    QStringLiteral("0:0:0:0:0:0:0:0:0:0:0:7"));
         }
         run->printFactors[11] = true;
-        PrintModule::gathered.action = QStringLiteral("ZeruDezeri");
-        PrintModule::gathered.options = {};
-        PrintModule::gathered.options.setValue(QStringLiteral("ref"), true);
+        run->gathered.action = QStringLiteral("ZeruDezeri");
+        run->gathered.options = {};
+        run->gathered.options.setValue(QStringLiteral("ref"), true);
         standInPageSetup().page = {};
         PrintModule::runPrintDialog = [this]() -> std::unique_ptr<PrintPage> {
             if (cancel)

@@ -71,7 +71,7 @@ protected:
         exportJob.gathered.clear();
         exportJob.ExportFile = FolderItem();
         pdfRun.pdfDoc.reset();
-        PrintModule::gathered.options = {};
+        run.gathered.options = {};
         PrintJobFixture::TearDown();
     }
 
@@ -263,7 +263,7 @@ void shuffleFormats(CanvasField& field, QRandomGenerator& random)
 TEST_F(TitlePagePdf, PrintAndPdfWrapRandomTitlesAlike)
 {
     QRandomGenerator random(20261218);
-    PrintModule::gathered.options.setValue(QStringLiteral("titlepage"), true);
+    run.gathered.options.setValue(QStringLiteral("titlepage"), true);
     PrintModule::resetPrint(run);
     previewPages();
     PrintModule::createFontArrays(run, true);

@@ -83,12 +83,12 @@ protected:
     {
         run.printData = pdfRun.data = run.band.HFData = pdfRun.band.HFData = run.titlePage.titleData =
             pdfRun.titlePage.titleData = text;
-        PrintModule::gathered.props = job.gathered.props = run.band.HFProps = pdfRun.band.HFProps =
+        run.gathered.props = job.gathered.props = run.band.HFProps = pdfRun.band.HFProps =
             run.titlePage.TPProps = pdfRun.titlePage.TPProps = records;
         job.gathered.text = text;
         const int bound = static_cast<int>(records.size()) - 1;
-        PrintModule::gathered.propsCount = pdfRun.propsCount = run.titlePage.TPCount =
-            pdfRun.titlePage.TPCount = bound;
+        run.gathered.propsCount = pdfRun.propsCount = run.titlePage.TPCount = pdfRun.titlePage.TPCount =
+            bound;
     }
 
     InstalledPrintGatherWindow window;
@@ -171,7 +171,7 @@ TEST_F(WidthTablesTest, LookupsOutsideTheTextAndTheirFlags)
     pdfRun.titlePage.titleData = QStringLiteral("w");
     EXPECT_EQ(PDFModule::getStringWidth(pdfRun, 1, false, true, true), pdfRun.renderWidths.table(0)['w']);
     // The count bounds the body, not the records.
-    PrintModule::gathered.propsCount = 0;
+    run.gathered.propsCount = 0;
     EXPECT_EQ(PrintModule::getStringWidth(run, 1, false, false, false), 0);
     holdText({}, {charProps{}, charProps{}});
     EXPECT_EQ(PDFModule::getStringWidth(pdfRun, 1, false, false, false), 0);

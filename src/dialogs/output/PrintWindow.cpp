@@ -91,12 +91,12 @@ bool PrintWindow::exists()
 
 QString& PrintWindow::kind()
 {
-    return PrintModule::gathered.action;
+    return printAction;
 }
 
 int PrintWindow::pageFor(int position) const
 {
-    return printPage(PrintModule::gathered.action, position);
+    return printPage(printAction, position);
 }
 
 QString PrintWindow::trailFor(const QString& kind) const
@@ -124,27 +124,26 @@ PreferencePane* PrintWindow::paneOnPage(int page) const
 
 Dictionary<QVariant>& PrintWindow::options() const
 {
-    return PrintModule::gathered.options;
+    return printDictionary;
 }
 
 OptionPage PrintWindow::optionPage() const
 {
-    return PrintOptions::page(PrintModule::gathered.action, index, PrintModule::gathered.options,
+    return PrintOptions::page(printAction, index, printDictionary,
                               App::instance().prefs().GetColor(QStringLiteral("PrintColor")));
 }
 
 bool PrintWindow::outputsEarly() const
 {
-    return PrintModule::gathered.action == QLatin1String("Tasks") && index == 0 && !isOption("selected");
+    return printAction == QLatin1String("Tasks") && index == 0 && !isOption("selected");
 }
 
 void PrintWindow::setValues()
 {
-    withTrail("PrintWindow.setValues", [] {
+    withTrail("PrintWindow.setValues", [this] {
         const PrefContainer& prefs = App::instance().prefs();
-        const QString& kind = PrintModule::gathered.action;
-        PrintModule::gathered.options =
-            PrintOptions::values(kind, prefs.GetString(OptionFlags::printPreference(kind)),
+        printDictionary =
+            PrintOptions::values(printAction, prefs.GetString(OptionFlags::printPreference(printAction)),
                                  prefs.GetColor(QStringLiteral("PrintColor")));
     });
 }
@@ -205,13 +204,15 @@ void PrintWindow::copyTicks(PrintRun& run) const
 void PrintWindow::run(bool preview)
 {
     withTrail(preview ? "PrintWindow.printPreview" : "PrintWindow.print", [&] {
-        PrintModule::gathered.setPVDicts();
         auto started = std::make_shared<PrintRun>();
+        started->gathered.action = printAction;
+        started->gathered.options = printDictionary;
+        started->gathered.setPVDicts();
         started->printPreview = preview;
         copyTicks(*started);
         started->printWizard = this;
         job = started;
-        if (const PrintJob* kindJob = printJob(PrintModule::gathered.action))
+        if (const PrintJob* kindJob = printJob(printAction))
             kindJob->routine(job);
     });
 }

@@ -22,6 +22,11 @@ public:
     QPushButton* PreviewButton = nullptr;
     // The run the wizard started last, with the choices it set on it.
     std::shared_ptr<PrintRun> job;
+    // The kind chosen ("Outline", "Script", "Notes", "Profile", "Arc", "Spotlight", "ZeruDezeri", "Tasks")
+    // and the options ticked on the wizard's pages, which the run it starts takes; the pages' const
+    // lookups reach the options too.
+    QString printAction;
+    mutable Dictionary<QVariant> printDictionary;
 
     void PreviewButton_Action();
     // A print the preview asked for runs once the wizard is active again.
