@@ -1,3 +1,4 @@
+#include "../tests/support/ScriptedOutputDesktop.h"
 #include "GatheredOutline.h"
 #include "output/PreviewWindow.h"
 #include "output/PrintPage.h"
@@ -106,7 +107,8 @@ void BM_ScriptJobPrintedToPdf(benchmark::State& state)
 {
     ScriptJob job(static_cast<int>(state.range(0)));
     QTemporaryDir folder;
-    PrintModule::runPrintDialog = [&folder]() -> std::unique_ptr<PrintPage> {
+    const ScopedOutputDesktop desktop;
+    desktop->printerPage = [&folder]() -> std::unique_ptr<PrintPage> {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(folder.filePath(QStringLiteral("job.pdf")));
@@ -114,7 +116,6 @@ void BM_ScriptJobPrintedToPdf(benchmark::State& state)
     };
     printRun->printPreview = false;
     timeEach(state, [] { PrintModule::printOutline(printRun); });
-    PrintModule::runPrintDialog = nullptr;
     state.counters["pages"] = printRun->Pages;
 }
 BENCHMARK(BM_ScriptJobPrintedToPdf)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(5);

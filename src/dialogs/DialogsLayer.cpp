@@ -3,6 +3,7 @@
 #include "dialogs/DialogWindows.h"
 #include "dialogs/OutputDialogs.h"
 #include "dialogs/find/FindDialog.h"
+#include "dialogs/output/OutputDesktopLink.h"
 #include "dialogs/output/ScriptPageSetupLink.h"
 #include "dialogs/spelling/SpellingWindows.h"
 #include "dialogs/spelling/SpellingWindowsLink.h"
@@ -22,6 +23,7 @@ void DialogsLayer::install()
             [](OutlineWindow&) { return std::make_unique<SpellingWindows>(); });
         SpellingWindowsHost::install(std::make_unique<SpellingWindowsLink>());
         PageSetupHost::install(std::make_unique<ScriptPageSetupLink>());
+        OutputDesktop::install(std::make_unique<OutputDesktopLink>());
         // The import dialog's previews read lines with the importer's classifier.
         ImportModule::installClassifier();
         return true;

@@ -11,6 +11,7 @@
 #include "mainwindow/PreferencesHost.h"
 #include "mainwindow/ProjectFileHost.h"
 #include "mainwindow/SpellingHost.h"
+#include "output/OutputDesktop.h"
 #include "output/PageSetupHost.h"
 #include "platform/RuntimeException.h"
 #include "text/SpellingWindowsHost.h"
@@ -27,8 +28,8 @@ namespace {
 using LowerLayerInterfaces =
     std::tuple<std::type_identity<AutoCompleteHost>, std::type_identity<SpellingWindowsHost>,
                std::type_identity<ScriptStyleHost>, std::type_identity<PageSetupHost>,
-               std::type_identity<FieldWindowHost>, std::type_identity<MainWindowServices>,
-               std::type_identity<ScriptLineClassifier>>;
+               std::type_identity<OutputDesktop>, std::type_identity<FieldWindowHost>,
+               std::type_identity<MainWindowServices>, std::type_identity<ScriptLineClassifier>>;
 
 // The interface a provider's slot in UpperLayers::Hosts holds.
 template <class Slot> using HeldBy = typename std::decay_t<Slot>::element_type;

@@ -13,7 +13,6 @@
 #include <QVariant>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 class Listbox;
@@ -127,10 +126,6 @@ void exportSpotlightPDF(ExportJob& run);
 
 // --- the ZeruDezeri graph's export (ExportModuleZeruDezeri.cpp) ---
 
-// The save dialog: its title and the suggested name in, the chosen path out (empty: cancelled).
-inline std::function<QString(const QString& title, const QString& suggested)> chooseSaveFile;
-// Opens a written file ("launchExport"); tests replace it.
-inline std::function<void(const QString& path)> openExportedFile;
 // Shows an export's message over the export wizard, which is open while an export runs.
 void showMessage(const QString& heading, const QString& explanation);
 

@@ -9,14 +9,11 @@
 #include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
 #include "output/ExportRun.h"
-#include "platform/DesktopOpener.h"
+#include "output/OutputDesktop.h"
 #include "platform/FailureTrail.h"
 #include "platform/SpecialFolder.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QUrl>
 
 #include <optional>
 
@@ -194,13 +191,9 @@ bool getExportFile(ExportJob& run, const QString& action)
             return false;
         if (!settings->extension.isEmpty())
             run.exportExtension = settings->extension;
-        const QString folder = dialogFolder(action);
-        const auto choose = chooseSaveFile ? chooseSaveFile : [&](const QString& title, const QString& name) {
-            return QFileDialog::getSaveFileName(nullptr, title, QDir(folder).filePath(name),
-                                                settings->fileType + QStringLiteral(" (*") +
-                                                    chosenExtension(*settings) + QLatin1Char(')'));
-        };
-        const QString chosen = choose(settings->title, settings->suggested);
+        const QString chosen = OutputDesktop::current().chooseSaveFile(
+            settings->title, dialogFolder(action), settings->suggested,
+            settings->fileType + QStringLiteral(" (*") + chosenExtension(*settings) + QLatin1Char(')'));
         if (chosen.isEmpty())
             return false;
         // The extension is part of the name the dialog asked about, so an overwrite it confirmed is the
@@ -239,14 +232,11 @@ void checkExportFile(const ExportJob& run, const QString& action)
             showMessage(QStringLiteral("File Export Successful."), explanation);
         if (!launch)
             return;
-        if (openExportedFile)
-            openExportedFile(path);
-        else
-            // A desktop that cannot open the file leaves the user where it is.
-            DesktopOpener::open(QUrl::fromLocalFile(path), [told, explanation](bool opened) {
-                if (!opened && !told)
-                    showMessage(QStringLiteral("File Export Successful."), explanation);
-            });
+        // A desktop that cannot open the file leaves the user where it is.
+        OutputDesktop::current().openExportedFile(path, [told, explanation](bool opened) {
+            if (!opened && !told)
+                showMessage(QStringLiteral("File Export Successful."), explanation);
+        });
     });
 }
 

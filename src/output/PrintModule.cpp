@@ -5,6 +5,7 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsStatus.h"
 #include "editor/CanvasField.h"
+#include "output/OutputDesktop.h"
 #include "output/PageSetupHost.h"
 #include "output/PreviewWindow.h"
 #include "platform/FailureTrail.h"
@@ -14,22 +15,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPageSize>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 
 namespace PrintModule {
 
 namespace {
-
-std::unique_ptr<PrintPage> systemPrintDialog(QWidget* parent)
-{
-    std::unique_ptr<QPrinter> printer = printerFor(PageSetupHost::current().readPageSetup());
-    QPrintDialog dialog(printer.get(), parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return nullptr;
-    return std::make_unique<PrinterPage>(std::move(printer));
-}
 
 // The pixel format of a screen of that depth: Picture's own for the usual 32 bits.
 QImage::Format screenFormat(int depth)
@@ -100,7 +91,7 @@ void setUpPrinter(PrintRun& run)
                                     QStringLiteral("&OK"), run.printWizard, false);
             }
         } else {
-            run.g = runPrintDialog ? runPrintDialog() : systemPrintDialog(run.printWizard);
+            run.g = OutputDesktop::current().runPrintDialog(run.printWizard);
         }
         if (run.printWizard)
             run.printWizard->update();

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <functional>
 #include <memory>
 
 class Listbox;
@@ -23,9 +22,6 @@ void resetPrint(PrintRun& run);
 void resetHF(PrintRun& run);
 // The kind's fonts, page geometry and band sizes; with refresh, the preview is rendered again.
 void updateSettings(PrintRun& run, bool refresh);
-// The system print dialog: the printer's page, or none when cancelled. Tests replace it.
-inline std::function<std::unique_ptr<PrintPage>()> runPrintDialog;
-
 // Prepares the run's page: the preview pictures for a preview, the printer's page through the print dialog
 // otherwise.
 void setUpPrinter(PrintRun& run);

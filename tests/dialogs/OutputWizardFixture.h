@@ -14,6 +14,7 @@
 #include "output/PrintModule.h"
 #include "platform/Listbox.h"
 #include "platform/Picture.h"
+#include "support/ScriptedOutputDesktop.h"
 #include "undo/UndoableListbox.h"
 
 #include <QLabel>
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+
+#include <optional>
 
 // A printer of endless sheets that only counts the pictures reaching it.
 class CountingPage : public PrintPage
@@ -52,10 +55,9 @@ protected:
             box.ButtonPressed = 0;
             box.hide();
         });
-        PrintModule::runPrintDialog = [this]() -> std::unique_ptr<PrintPage> {
-            return std::make_unique<CountingPage>(printed);
-        };
-        ExportModule::chooseSaveFile = [this](const QString&, const QString& suggested) -> QString {
+        scriptedDesktop.emplace();
+        desktop().printerPage = [this] { return std::make_unique<CountingPage>(printed); };
+        desktop().savePath = [this](const QString&, const QString& suggested) -> QString {
             return root + QLatin1Char('/') + suggested;
         };
         Methods::refAvailable = false;
@@ -73,8 +75,7 @@ protected:
             if (wizard)
                 wizard->endWindow();
         QCoreApplication::processEvents();
-        PrintModule::runPrintDialog = nullptr;
-        ExportModule::chooseSaveFile = nullptr;
+        scriptedDesktop.reset();
         Methods::refAvailable = false;
         MsgWindow::setModalRunner({});
         ShellFixture::TearDown();
@@ -152,4 +153,7 @@ protected:
     QStringList boxes;
     QStringList titles;
     int printed = 0;
+    // The print and save dialogs answered in the place of the program's desktop, from SetUp to TearDown.
+    std::optional<ScopedOutputDesktop> scriptedDesktop;
+    ScriptedOutputDesktop& desktop() { return **scriptedDesktop; }
 };

@@ -217,7 +217,7 @@ TEST_F(OutputWizards, theExportCopiesTheChecksAndACancelPostsNothing)
 {
     addCharacter();
     int asked = 0;
-    ExportModule::chooseSaveFile = [&](const QString&, const QString&) {
+    desktop().savePath = [&](const QString&, const QString&) {
         ++asked;
         return QString();
     };
@@ -339,7 +339,7 @@ TEST_F(OutputWizards, randomWalksKeepThePositionAndTheChecks)
 {
     addCharacter();
     Methods::refAvailable = true;
-    ExportModule::chooseSaveFile = [](const QString&, const QString&) { return QString(); };
+    desktop().savePath = [](const QString&, const QString&) { return QString(); };
     ExportWindow& exporter = openExport();
     Listbox* lists[] = {exporter.StepListbox, exporter.CharacterListbox, exporter.FactorListbox,
                         exporter.TaskListbox};

@@ -16,6 +16,7 @@
 #include "output/SpotlightBands.h"
 #include "platform/FlagGuard.h"
 #include "platform/Picture.h"
+#include "support/ScriptedOutputDesktop.h"
 #include "undo/UndoableListbox.h"
 
 #include <QApplication>
@@ -280,7 +281,8 @@ TEST_F(OutputWizardSpotlight, TheExportWritesTheChosenCharactersSpotlight)
 {
     prefs().PutBoolean(QStringLiteral("launchExport"), false);
     QString suggested;
-    ExportModule::chooseSaveFile = [&](const QString&, const QString& name) {
+    const ScopedOutputDesktop desktop;
+    desktop->savePath = [&](const QString&, const QString& name) {
         suggested = name;
         return QString(root + u'/' + name);
     };
@@ -291,7 +293,6 @@ TEST_F(OutputWizardSpotlight, TheExportWritesTheChosenCharactersSpotlight)
     settle();
     wizard.NextButton->click();
     settle();
-    ExportModule::chooseSaveFile = nullptr;
     EXPECT_TRUE(suggested.startsWith(QLatin1String("Dialogue Spotlight - John."))) << suggested.toStdString();
     ASSERT_TRUE(wizard.job);
     const QString path = wizard.job->ExportFile.AbsolutePath();

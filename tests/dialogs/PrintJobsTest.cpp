@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         OutputWizards::SetUp();
-        PrintModule::runPrintDialog = [this]() -> std::unique_ptr<PrintPage> {
+        desktop().printerPage = [this]() -> std::unique_ptr<PrintPage> {
             ++dialogs;
             if (cancel)
                 return nullptr;

@@ -6,6 +6,7 @@
 #include "mainwindow/OutlinePages.h"
 #include "output/ExportModule.h"
 #include "support/FileSizeLimit.h"
+#include "support/ScriptedOutputDesktop.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -164,7 +166,8 @@ protected:
     void recordLaunches()
     {
         App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), true);
-        ExportModule::openExportedFile = [this](const QString& path) { launched << path; };
+        launches.emplace();
+        (*launches)->opening = [this](const QString& path) { launched << path; };
     }
 
     // Every format's export into the folder, over a file of each's name, fails as a whole and gives the
@@ -201,6 +204,8 @@ protected:
     }
 
     QStringList launched;
+    // The opener noting each file it is handed, from recordLaunches() on.
+    std::optional<ScopedOutputDesktop> launches;
 };
 
 WRITER_SCENARIO_OF(ExportFailureSession, ExportFailure,
@@ -244,5 +249,5 @@ WRITER_SCENARIO_OF(ExportFailureSession, ExportFailure,
                         [this] { return !launched.isEmpty(); });
     EXPECT_EQ(launched, QStringList{target});
     EXPECT_TRUE(bytesOf(target).startsWith("%PDF-"));
-    ExportModule::openExportedFile = nullptr;
+    launches.reset();
 }

@@ -9,6 +9,7 @@
 #include "dialogs/output/ExportWindow.h"
 #include "output/ExportModule.h"
 #include "platform/Listbox.h"
+#include "support/ScriptedOutputDesktop.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -78,7 +79,8 @@ OutputSession::Told OutputSession::exportThroughWizard(QRadioButton* OutputWizar
                                                        const std::function<void(OutputWizard&)>& onEachPage)
 {
     Told told;
-    ExportModule::chooseSaveFile = [path](const QString&, const QString&) { return path; };
+    const ScopedOutputDesktop desktop;
+    desktop->savePath = [path](const QString&, const QString&) { return path; };
     answerModal(QStringLiteral("the export wizard"), isExportWizard, [&, kind](QWidget& modal) {
         auto& wizard = static_cast<ExportWindow&>(modal);
         click(*(wizard.*kind));
@@ -118,7 +120,6 @@ OutputSession::Told OutputSession::exportThroughWizard(QRadioButton* OutputWizar
     EXPECT_TRUE(waitUntil([] { return !ExportWindow::exists(); }));
     settle();
     EXPECT_TRUE(modalsAnswered());
-    ExportModule::chooseSaveFile = nullptr;
     return told;
 }
 

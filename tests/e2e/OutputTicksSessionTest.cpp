@@ -17,6 +17,7 @@
 #include "output/PrintModule.h"
 #include "project/MethodsProjectRecords.h"
 #include "support/PdfText.h"
+#include "support/ScriptedOutputDesktop.h"
 #include "undo/UndoableListbox.h"
 
 #include <QFile>
@@ -121,7 +122,8 @@ WRITER_SCENARIO_OF(OutputTicksSession, OutputWizardSession, onlyTheTickedTasksAr
     const QString rtf = documents() + QStringLiteral("/Tasks.rtf");
     const QString fdx = documents() + QStringLiteral("/Script.fdx");
     QStringList targets = {rtf, fdx};
-    ExportModule::chooseSaveFile = [&](const QString&, const QString&) { return targets.takeFirst(); };
+    const ScopedOutputDesktop desktop;
+    desktop->savePath = [&](const QString&, const QString&) { return targets.takeFirst(); };
     answerModal(QStringLiteral("the export wizard"), isWizard<ExportWindow>, [this](QWidget& modal) {
         auto& wizard = static_cast<ExportWindow&>(modal);
         click(*wizard.TasksRadioButton);
@@ -152,7 +154,6 @@ WRITER_SCENARIO_OF(OutputTicksSession, OutputWizardSession, onlyTheTickedTasksAr
     EXPECT_TRUE(waitUntil([] { return !ExportWindow::exists(); }));
     settle();
     EXPECT_TRUE(modalsAnswered());
-    ExportModule::chooseSaveFile = nullptr;
 
     QFile rtfFile(rtf);
     ASSERT_TRUE(rtfFile.open(QIODevice::ReadOnly));
@@ -163,7 +164,7 @@ WRITER_SCENARIO_OF(OutputTicksSession, OutputWizardSession, onlyTheTickedTasksAr
     EXPECT_EQ(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), fdx}), 0);
 
     const QString pdf = documents() + QStringLiteral("/Tasks.pdf");
-    PrintModule::runPrintDialog = [pdf]() -> std::unique_ptr<PrintPage> {
+    desktop->printerPage = [pdf]() -> std::unique_ptr<PrintPage> {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(pdf);
@@ -191,7 +192,6 @@ WRITER_SCENARIO_OF(OutputTicksSession, OutputWizardSession, onlyTheTickedTasksAr
     EXPECT_TRUE(waitUntil([] { return !PrintWindow::exists(); }));
     settle();
     EXPECT_TRUE(modalsAnswered());
-    PrintModule::runPrintDialog = nullptr;
 
     const PdfText printed(pdf);
     ASSERT_TRUE(printed.isValid());

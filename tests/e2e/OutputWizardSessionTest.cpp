@@ -6,6 +6,7 @@
 #include "dialogs/output/ExportWindow.h"
 #include "output/ExportModule.h"
 #include "platform/Listbox.h"
+#include "support/ScriptedOutputDesktop.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -29,7 +30,8 @@ WRITER_SCENARIO(OutputWizardSession, theGraphIsExportedWithTheFactorsLeftTicked)
 {
     App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
     const QString target = documents() + QStringLiteral("/Graph.jpg");
-    ExportModule::chooseSaveFile = [&](const QString&, const QString&) { return target; };
+    const ScopedOutputDesktop desktop;
+    desktop->savePath = [&](const QString&, const QString&) { return target; };
     std::array<bool, 13> factors{};
     answerModal(QStringLiteral("the export wizard"), isExportWizard, [this, &factors](QWidget& modal) {
         auto& wizard = static_cast<ExportWindow&>(modal);
@@ -55,5 +57,4 @@ WRITER_SCENARIO(OutputWizardSession, theGraphIsExportedWithTheFactorsLeftTicked)
     EXPECT_EQ(factors, (std::array<bool, 13>{true, true, true, true, true, true, true, true, true, true, true,
                                              true, true}));
     EXPECT_EQ(QImage(target, "JPG").size(), QSize(700, 525));
-    ExportModule::chooseSaveFile = nullptr;
 }

@@ -14,6 +14,7 @@
 #include "output/PrintModule.h"
 #include "output/PrintPage.h"
 #include "support/PdfText.h"
+#include "support/ScriptedOutputDesktop.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -280,7 +281,8 @@ protected:
     // The preview toolbar's Print, the print dialog answered with printing to a PDF file.
     void printFromPreview(const QString& pdf)
     {
-        PrintModule::runPrintDialog = [pdf]() -> std::unique_ptr<PrintPage> {
+        const ScopedOutputDesktop desktop;
+        desktop->printerPage = [pdf]() -> std::unique_ptr<PrintPage> {
             std::unique_ptr<QPrinter> printer =
                 PrintModule::printerFor(PageSetupHost::current().readPageSetup());
             printer->setOutputFormat(QPrinter::PdfFormat);
@@ -297,7 +299,6 @@ protected:
         EXPECT_TRUE(waitUntil([] { return !PrintWindow::exists(); }));
         settle();
         EXPECT_TRUE(modalsAnswered());
-        PrintModule::runPrintDialog = nullptr;
     }
 
     // The full script page by page as the script view lays it out, its scene numbers shown at both

@@ -15,6 +15,7 @@
 #include "output/PrintModule.h"
 #include "output/PrintPage.h"
 #include "platform/Picture.h"
+#include "support/ScriptedOutputDesktop.h"
 
 #include <QComboBox>
 #include <QEnterEvent>
@@ -414,7 +415,8 @@ WRITER_SCENARIO(PrintPreviewSession, closingBringsTheWizardBackAndItsPrintRunsOn
 {
     QTemporaryDir folder;
     int printed = 0;
-    PrintModule::runPrintDialog = [&] {
+    const ScopedOutputDesktop desktop;
+    desktop->printerPage = [&] {
         ++printed;
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
@@ -457,5 +459,4 @@ WRITER_SCENARIO(PrintPreviewSession, closingBringsTheWizardBackAndItsPrintRunsOn
     EXPECT_EQ(printed, 1);
     EXPECT_TRUE(window().isVisible()) << "the program goes on with its main window";
     EXPECT_EQ(HelpTags::shownTag(), nullptr) << "no tag of the preview over the main window";
-    PrintModule::runPrintDialog = nullptr;
 }

@@ -13,6 +13,7 @@
 #include "mainwindow/OutlinePages.h"
 #include "output/ExportModule.h"
 #include "support/PdfText.h"
+#include "support/ScriptedOutputDesktop.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -56,7 +57,8 @@ protected:
     QStringList exportSpotlight(const QString& format, const QString& path)
     {
         QStringList record;
-        ExportModule::chooseSaveFile = [path](const QString&, const QString&) { return path; };
+        const ScopedOutputDesktop desktop;
+        desktop->savePath = [path](const QString&, const QString&) { return path; };
         answerModal(QStringLiteral("the export wizard"), isExportWizard, [&](QWidget& modal) {
             auto& wizard = static_cast<ExportWindow&>(modal);
             click(*wizard.SpotlightRadioButton);
@@ -72,7 +74,6 @@ protected:
         EXPECT_TRUE(choose(QStringLiteral("FileExport")));
         EXPECT_TRUE(waitUntil([this] { return modalsAnswered() && !ExportWindow::exists(); }));
         settle();
-        ExportModule::chooseSaveFile = nullptr;
         return record;
     }
 

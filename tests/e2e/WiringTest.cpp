@@ -58,10 +58,7 @@ const QSet<QString> defaulted = {
     QStringLiteral("mainwindow/OutlineWindow.h:tickCount"),
     QStringLiteral("mainwindow/characters/CharacterPanel.h:drawLetter"),
     QStringLiteral("mainwindow/commands/CommandSurface.h:openWebPage"),
-    QStringLiteral("output/ExportModule.h:chooseSaveFile"),
-    QStringLiteral("output/ExportModule.h:openExportedFile"),
     QStringLiteral("output/LSLine.h:randomBelow"),
-    QStringLiteral("output/PrintModule.h:runPrintDialog"),
 };
 
 // Events a control raises for whoever takes them: as with the framework's own events, none taking one

@@ -14,6 +14,7 @@
 #include "platform/Listbox.h"
 #include "platform/RuntimeException.h"
 #include "support/FileSizeLimit.h"
+#include "support/ScriptedOutputDesktop.h"
 #include "undo/UndoableListbox.h"
 
 #include <QFile>
@@ -92,9 +93,7 @@ protected:
             box.ButtonPressed = 0;
             box.hide();
         });
-        ExportModule::openExportedFile = [this](const QString& path) {
-            messages << QStringLiteral("open ") + path;
-        };
+        desktop->opening = [this](const QString& path) { messages << QStringLiteral("open ") + path; };
         prefs().PutBoolean(QStringLiteral("launchExport"), false);
     }
 
@@ -102,12 +101,14 @@ protected:
     {
         job.spotlightLines.clear();
         MsgWindow::setModalRunner({});
-        ExportModule::openExportedFile = nullptr;
         job.ExportFile = FolderItem();
         ShellFixture::TearDown();
     }
 
     QString target(const QString& name) const { return root + u'/' + name; }
+
+    // A file the finished export opens joins the messages.
+    const ScopedOutputDesktop desktop;
 
     void addTask(const QString& title, const QString& info)
     {

@@ -10,6 +10,7 @@
 #include "output/RTFModule.h"
 #include "platform/RuntimeException.h"
 #include "support/PdfText.h"
+#include "support/ScriptedOutputDesktop.h"
 #include "undo/UndoableListbox.h"
 
 #include <QPrinter>
@@ -437,7 +438,8 @@ TEST_F(ReportGather, aPrintedProfileHoldsEveryValueAfterItsLabel)
     texts << QStringLiteral("Born in Leeds.");
     addCharacter(QStringLiteral("AAAAAAAAAA"), QStringLiteral("Tom"), profileRecord(texts));
     const QString pdf = root + QStringLiteral("/Profile.pdf");
-    PrintModule::runPrintDialog = [pdf]() -> std::unique_ptr<PrintPage> {
+    const ScopedOutputDesktop desktop;
+    desktop->printerPage = [pdf]() -> std::unique_ptr<PrintPage> {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(pdf);
@@ -447,7 +449,6 @@ TEST_F(ReportGather, aPrintedProfileHoldsEveryValueAfterItsLabel)
     printRun->gathered.options = options({"basic"});
     printRun->printPreview = false;
     PrintModule::printProfile(printRun);
-    PrintModule::runPrintDialog = nullptr;
 
     const PdfText printed(pdf);
     ASSERT_TRUE(printed.isValid());

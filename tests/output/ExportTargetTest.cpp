@@ -8,6 +8,7 @@
 #include "editor/EditorLayer.h"
 #include "platform/AtomicFileWriter.h"
 #include "support/FileSizeLimit.h"
+#include "support/ScriptedOutputDesktop.h"
 #include "support/TestEnvironment.h"
 
 #include <QColor>
@@ -42,8 +43,8 @@ protected:
             box.ButtonPressed = 0;
             box.hide();
         });
-        ExportModule::openExportedFile = [this](const QString& path) { opened << path; };
-        ExportModule::chooseSaveFile = [this](const QString& title, const QString& suggested) -> QString {
+        desktop->opening = [this](const QString& path) { opened << path; };
+        desktop->savePath = [this](const QString& title, const QString& suggested) -> QString {
             asked << title + QLatin1Char('|') + suggested;
             return answer.isNull() ? folder + QLatin1Char('/') + suggested : answer;
         };
@@ -55,8 +56,6 @@ protected:
     void TearDown() override
     {
         MsgWindow::setModalRunner({});
-        ExportModule::openExportedFile = nullptr;
-        ExportModule::chooseSaveFile = nullptr;
         job.ExportFile = FolderItem();
         Methods::charDict = {};
         Methods::ProjectTitle.clear();
@@ -75,6 +74,7 @@ protected:
     QString folder;
     QString answer;
     QStringList asked, messages, opened;
+    const ScopedOutputDesktop desktop;
 };
 
 TEST_F(ExportTarget, EachActionHasItsDialogTitleAndSuggestedName)

@@ -7,6 +7,7 @@
 #include "platform/Listbox.h"
 #include "platform/Picture.h"
 #include "support/FileSizeLimit.h"
+#include "support/ScriptedOutputDesktop.h"
 #include "support/TestEnvironment.h"
 
 #include <QColor>
@@ -52,8 +53,8 @@ protected:
             box.ButtonPressed = 0;
             box.hide();
         });
-        ExportModule::openExportedFile = [this](const QString& path) { opened << path; };
-        ExportModule::chooseSaveFile = [this](const QString& title, const QString& suggested) -> QString {
+        desktop->opening = [this](const QString& path) { opened << path; };
+        desktop->savePath = [this](const QString& title, const QString& suggested) -> QString {
             titles << title + QLatin1Char('|') + suggested;
             return folder + QStringLiteral("/graph");
         };
@@ -63,8 +64,6 @@ protected:
     void TearDown() override
     {
         MsgWindow::setModalRunner({});
-        ExportModule::openExportedFile = nullptr;
-        ExportModule::chooseSaveFile = nullptr;
         job.ExportFile = FolderItem();
         Methods::ProjectTitle.clear();
     }
@@ -80,6 +79,7 @@ protected:
     Listbox user{nullptr, 12};
     Listbox reference{nullptr, 8};
     QStringList messages, opened, titles;
+    const ScopedOutputDesktop desktop;
 };
 
 TEST_F(ZeruDezeriExport, WritesAJpegOfTheSplitViewAndOpensIt)

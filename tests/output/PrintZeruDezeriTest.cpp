@@ -11,6 +11,7 @@
 #include "platform/ImplicitInstance.h"
 #include "platform/Picture.h"
 #include "platform/RuntimeException.h"
+#include "support/ScriptedOutputDesktop.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -66,7 +67,7 @@ protected:
         run->gathered.options = {};
         run->gathered.options.setValue(QStringLiteral("ref"), true);
         standInPageSetup().page = {};
-        PrintModule::runPrintDialog = [this]() -> std::unique_ptr<PrintPage> {
+        desktop->printerPage = [this]() -> std::unique_ptr<PrintPage> {
             if (cancel)
                 return nullptr;
             return std::make_unique<RecordingPage>(drawn, ended, fails);
@@ -77,7 +78,6 @@ protected:
 
     void TearDown() override
     {
-        PrintModule::runPrintDialog = nullptr;
         standInPageSetup().page = {};
         run->g.reset();
         run->previewPic.reset();
@@ -94,6 +94,7 @@ protected:
     int ended = 0;
     bool cancel = false;
     bool fails = false;
+    const ScopedOutputDesktop desktop;
     // The run the print wizard would start, its factor ticked.
     const std::shared_ptr<PrintRun> run = std::make_shared<PrintRun>();
 };
