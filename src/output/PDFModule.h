@@ -52,7 +52,6 @@ double getStringWidth(PdfJob& run, int position, bool headerFooter, bool forTitl
 void pdfWrap(PdfJob& run);
 
 // The wrap's results, the title page's and the body's; the title page wrapped by the wrap tables.
-TitlePageWrap::Results wrapResults(PdfJob& run);
 void wrapTitlePage(PdfJob& run);
 // The title page written as the document's first pages (PDFModuleTitlePageRender.cpp): a bookmark
 // "Title Page" when bookmarks are on, pageOffset the number of title pages, a fresh page open for what

@@ -147,7 +147,7 @@ void renderTitlePage(PdfJob& run)
                                        .top = double(run.TopMargin + getHeaderOffset(run) + run.textAscent),
                                        .lineHeight = run.lineheight,
                                        .zoom = 1.0},
-                                      wrapResults(run), drawing);
+                                      run.titlePageResults(), drawing);
     });
 }
 

@@ -76,14 +76,9 @@ void createFontArrays(PdfJob& run)
 double getStringWidth(PdfJob& run, int position, bool headerFooter, bool forTitlePage, bool upper)
 {
     return withTrail("PDFModule.getStringWidth", [&] {
-        if (headerFooter)
-            return run.renderWidths.widthAt(run.band.HFData, run.band.HFProps,
-                                            static_cast<int>(run.band.HFProps.size()) - 1, position);
-        if (forTitlePage)
-            return run.renderWidths.widthAt(run.titlePage.titleData, run.titlePage.TPProps,
-                                            run.titlePage.TPCount, position);
         const QString& body = upper ? run.pdfCapitals.of(run.data) : run.data;
-        return run.renderWidths.widthAt(body, run.job.gathered.props, run.propsCount, position);
+        return run.widthAt(position, headerFooter, forTitlePage, body, run.job.gathered.props,
+                           run.propsCount);
     });
 }
 

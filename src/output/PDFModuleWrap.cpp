@@ -16,34 +16,26 @@ void pdfWrap(PdfJob& run)
         // In the face the document holds: after the width tables, the bold italic one.
         const PdfDocument& doc = requireObject(run.pdfDoc.get(), "PDFModule.pdfDoc");
         const double hWidth = NumberText::toInt32(doc.GetTextWidth(QStringLiteral("H")));
-        OutputWrap wrap(
-            {run.data,
-             run.job.gathered.props,
-             run.wrapWidths,
-             run.lineheight,
-             run.bracketWidth,
-             hWidth,
-             {run.pageWidth, run.pageHeight, run.LeftMargin, run.RightMargin, run.TopMargin, run.BottomMargin,
-              headerOffset, footerOffset},
-             run.scriptMode,
-             run.smartBreaks,
-             run.job.exportSceneNumbers,
-             [&run](int position) { return ExportModule::getLastBreak(run.job, position); }},
-            {run.nLines, run.PageAtLine, run.lines, run.Pages, run.styledLines, run.sceneNumbers});
+        OutputWrap wrap({run.data,
+                         run.job.gathered.props,
+                         run.wrapWidths,
+                         run.lineheight,
+                         run.bracketWidth,
+                         hWidth,
+                         {run.pageWidth, run.pageHeight, run.LeftMargin, run.RightMargin, run.TopMargin,
+                          run.BottomMargin, headerOffset, footerOffset},
+                         run.scriptMode,
+                         run.smartBreaks,
+                         run.job.exportSceneNumbers,
+                         [&run](int position) { return ExportModule::getLastBreak(run.job, position); }},
+                        run.wrapResults());
         wrap.run();
     });
 }
 
-TitlePageWrap::Results wrapResults(PdfJob& run)
-{
-    return {run.nLines, run.PageAtLine, run.styledLines, run.lines, run.Pages};
-}
-
 void wrapTitlePage(PdfJob& run)
 {
-    run.titlePage.wrapTitlePage(run.wrapWidths, run.lineheight,
-                                {run.pageWidth, run.pageHeight, run.TopMargin, run.BottomMargin},
-                                wrapResults(run));
+    run.wrapTitlePage(run.lineheight, {run.pageWidth, run.pageHeight, run.TopMargin, run.BottomMargin});
 }
 
 } // namespace PDFModule

@@ -2,9 +2,7 @@
 
 #include "output/CapitalsCopy.h"
 #include "output/ExportJob.h"
-#include "output/HeaderFooterBand.h"
-#include "output/TitlePageLayout.h"
-#include "output/WidthTables.h"
+#include "output/PagedOutput.h"
 #include "platform/PdfDocument.h"
 
 #include <QList>
@@ -14,20 +12,17 @@
 
 // One PDF export's state: the export makes it, and buildPDF hands it to every step of the writer
 // (PDFModule.h), so no run sees what the last one left. Lengths are in points.
-struct PdfJob
+struct PdfJob : PagedOutput
 {
+    explicit PdfJob(ExportJob& job) : job(job) {}
+
     // The export the document is written for: its gathered text, page, fonts and target.
     ExportJob& job;
-    // The break record before each scene heading pagination found, in text order; index 0 holds 0.
-    QList<int> sceneNumbers;
-    // The last position of the gathered text, the body's line height, and the title page (TitlePageLayout.h).
+    // The last position of the gathered text and the body's line height.
     int propsCount = 0;
     int lineheight = 0;
-    TitlePageLayout titlePage;
-    // The export module's gathered text as the PDF lays it out; the header or footer being drawn
-    // (HeaderFooterBand.h).
+    // The export module's gathered text as the PDF lays it out.
     QString data;
-    HeaderFooterBand band;
     // The body font, the header and footer sizes, the top and bottom margins; True for a "Script" run laid
     // out as a screenplay.
     QString fontName;
@@ -66,22 +61,14 @@ struct PdfJob
     int PVColor = 0;
     int hOffset = 0;
     int fOffset = 0;
-    // Character widths (createFontArrays): render tables in the document's faces, at a proportional face's
-    // own fractional advances and a fixed-pitch face's whole points; wrap tables on an off-screen picture, so
-    // PDF lines break where the screen's do. The ascent is the picture's; "(" and " " keep the document's
-    // fractions.
-    WidthTables renderWidths;
-    WidthTables wrapWidths;
+    // Beside the width tables (createFontArrays: render tables in the document's faces, at a proportional
+    // face's own fractional advances and a fixed-pitch face's whole points; wrap tables on an off-screen
+    // picture, so PDF lines break where the screen's do): the picture's ascent; "(" and " " keep the
+    // document's fractions.
     int textAscent = 0;
     double bracketWidth = 0;
     double spaceWidth = 0;
     CapitalsCopy pdfCapitals;
-    // The wrap of the export's gathered text into the document's lines and pages (pdfWrap), with the print
-    // wrap's results.
+    // The wrap of the export's gathered text into the document's lines and pages (pdfWrap) breaks smartly.
     bool smartBreaks = false;
-    QList<int> nLines;
-    QList<int> PageAtLine;
-    int lines = 0;
-    int Pages = 0;
-    QList<int> styledLines;
 };

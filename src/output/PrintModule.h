@@ -42,7 +42,6 @@ double getStringWidth(PrintRun& run, int position, bool headerFooter, bool title
 void printWrap(PrintRun& run);
 
 // The wrap's results, the title page's and the body's; the title page wrapped by the wrap tables.
-TitlePageWrap::Results wrapResults(PrintRun& run);
 void wrapTitlePage(PrintRun& run);
 // Draws the title page ahead of the body (PrintModuleTitlePageRender.cpp): every title page when printing
 // (startPage and pagesShown 0), the preview's pages from startPage otherwise.

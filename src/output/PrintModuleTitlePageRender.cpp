@@ -154,7 +154,7 @@ void renderTitlePage(PrintRun& run, int startPage, int pagesShown)
                                        .top = run.topMargin * run.zoomRatio + run.ascent,
                                        .lineHeight = run.lineHeight,
                                        .zoom = run.zoomRatio},
-                                      wrapResults(run), drawing);
+                                      run.titlePageResults(), drawing);
         if (!run.printPreview && !run.gathered.text.isEmpty())
             run.g->NextPage();
         else if (run.printPreview && PreviewWindow::instance().pagesViewed == 2)

@@ -58,14 +58,9 @@ void createFontArrays(PrintRun& run, bool titlePage)
 double getStringWidth(PrintRun& run, int position, bool headerFooter, bool titlePage, bool upper)
 {
     return withTrail("PrintModule.getStringWidth", [&] {
-        if (headerFooter)
-            return run.renderWidths.widthAt(run.band.HFData, run.band.HFProps,
-                                            static_cast<int>(run.band.HFProps.size()) - 1, position);
-        if (titlePage)
-            return run.renderWidths.widthAt(run.titlePage.titleData, run.titlePage.TPProps,
-                                            run.titlePage.TPCount, position);
         const QString& body = upper ? run.printCapitals.of(run.printData) : run.printData;
-        return run.renderWidths.widthAt(body, run.gathered.props, run.gathered.propsCount, position);
+        return run.widthAt(position, headerFooter, titlePage, body, run.gathered.props,
+                           run.gathered.propsCount);
     });
 }
 

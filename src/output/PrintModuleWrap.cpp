@@ -18,34 +18,26 @@ void printWrap(PrintRun& run)
         page.TextSize = run.printSize;
         const double hWidth = NumberText::toInt32(page.StringWidth(QStringLiteral("H")));
         page.TextSize = run.printSize * run.zoomRatio;
-        OutputWrap wrap(
-            {run.printData,
-             run.gathered.props,
-             run.wrapWidths,
-             run.lineHeight,
-             static_cast<double>(run.bracketWidth),
-             hWidth,
-             {run.pageWidth, run.pageHeight, run.leftMargin, run.rightMargin, run.topMargin, run.bottomMargin,
-              headerOffset, footerOffset},
-             run.scriptMode,
-             run.smartBreaks,
-             run.printSceneNumbers,
-             [&run](int position) { return getLastBreak(run, position); }},
-            {run.nLines, run.PageAtLine, run.lines, run.Pages, run.styledLines, run.sceneNumbers});
+        OutputWrap wrap({run.printData,
+                         run.gathered.props,
+                         run.wrapWidths,
+                         run.lineHeight,
+                         static_cast<double>(run.bracketWidth),
+                         hWidth,
+                         {run.pageWidth, run.pageHeight, run.leftMargin, run.rightMargin, run.topMargin,
+                          run.bottomMargin, headerOffset, footerOffset},
+                         run.scriptMode,
+                         run.smartBreaks,
+                         run.printSceneNumbers,
+                         [&run](int position) { return getLastBreak(run, position); }},
+                        run.wrapResults());
         wrap.run();
     });
 }
 
-TitlePageWrap::Results wrapResults(PrintRun& run)
-{
-    return {run.nLines, run.PageAtLine, run.styledLines, run.lines, run.Pages};
-}
-
 void wrapTitlePage(PrintRun& run)
 {
-    run.titlePage.wrapTitlePage(run.wrapWidths, run.lineHeight,
-                                {run.pageWidth, run.pageHeight, run.topMargin, run.bottomMargin},
-                                wrapResults(run));
+    run.wrapTitlePage(run.lineHeight, {run.pageWidth, run.pageHeight, run.topMargin, run.bottomMargin});
 }
 
 } // namespace PrintModule

@@ -2,11 +2,9 @@
 
 #include "output/CapitalsCopy.h"
 #include "output/GatheredText.h"
-#include "output/HeaderFooterBand.h"
 #include "output/PageSetup.h"
+#include "output/PagedOutput.h"
 #include "output/PrintPage.h"
-#include "output/TitlePageLayout.h"
-#include "output/WidthTables.h"
 
 #include <QColor>
 #include <QList>
@@ -23,7 +21,7 @@ class Picture;
 // One print or preview run's state: the print wizard makes it and sets its choices, the kind's entry
 // (PrintModule.h) hands it to every step, and the preview holds it while it renders the job again. Its
 // page size and margins are the script's page layout as the run read it.
-struct PrintRun : PrintModule::PageSetup
+struct PrintRun : PrintModule::PageSetup, PagedOutput
 {
     // The text the run gathered, with the print wizard's kind and options as its action and options; the
     // gathering fills its text, records, header and footer.
@@ -62,8 +60,6 @@ struct PrintRun : PrintModule::PageSetup
     int pagesDisplayed = 0;
     // The gathered text as the page loop lays it out, positions as in the gathered records.
     QString printData;
-    // The title page's text, records and layout (TitlePageLayout.h).
-    TitlePageLayout titlePage;
     // The run's switches, derived from the options by resetPrint (PrintModuleReset.cpp): a structure key
     // page, coloured blocks behind step titles, the number of the first body page.
     bool addKey = false;
@@ -92,11 +88,9 @@ struct PrintRun : PrintModule::PageSetup
     // lays itself out on the first.
     std::shared_ptr<Picture> previewPic;
     std::shared_ptr<Picture> previewPic2;
-    // Character widths (PrintModuleWidths.cpp): render tables measured on the page at the zoom, wrap tables
-    // on an off-screen picture unzoomed, so a preview's zoom never moves a line break. The metrics beside
-    // them are the zoomed page's, the line height the unzoomed one.
-    WidthTables renderWidths;
-    WidthTables wrapWidths;
+    // Beside the width tables (PrintModuleWidths.cpp: render tables measured on the page at the zoom, wrap
+    // tables on an off-screen picture unzoomed, so a preview's zoom never moves a line break): the zoomed
+    // page's metrics and the unzoomed line height.
     int lineHeight = 0;
     int ascent = 0;
     int bracketWidth = 0;
@@ -104,7 +98,7 @@ struct PrintRun : PrintModule::PageSetup
     // The body's capitals for the lookups of a screenplay's capital elements.
     CapitalsCopy printCapitals;
     // The header and footer bands: shown or not, their height in pixels at the zoom, their margins in pixels
-    // of the unzoomed page and their font sizes; the band being drawn, with its records (HeaderFooterBand.h).
+    // of the unzoomed page and their font sizes.
     bool showHeader = false;
     bool showFooter = false;
     int hOffset = 0;
@@ -115,15 +109,4 @@ struct PrintRun : PrintModule::PageSetup
     int fRM = 0;
     int hSize = 12;
     int fSize = 12;
-    HeaderFooterBand band;
-    // The wrap of the gathered text into lines and pages (PrintModuleWrap.cpp): the first position of every
-    // line with the end sentinel after the last, the page of every line (both with a placeholder 0), the
-    // lines holding styled characters; the break record before each scene heading pagination found, in
-    // text order (index 0 holds 0).
-    QList<int> nLines;
-    QList<int> PageAtLine;
-    int lines = 0;
-    int Pages = 0;
-    QList<int> styledLines;
-    QList<int> sceneNumbers;
 };

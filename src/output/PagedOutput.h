@@ -1,0 +1,42 @@
+#pragma once
+
+#include "output/HeaderFooterBand.h"
+#include "output/OutputWrap.h"
+#include "output/TitlePageLayout.h"
+#include "output/TitlePageWrap.h"
+#include "output/WidthTables.h"
+
+#include <QList>
+#include <QString>
+
+// What a print or preview run and a PDF run lay out alike: their width tables, title page, band and the
+// wrap's lines and pages. The two runs only draw them apart, so the lookups over them are written here once.
+struct PagedOutput
+{
+    // Character widths: render tables for the drawing, wrap tables for the line breaks, so a zoom or a
+    // document's faces never move a break.
+    WidthTables renderWidths;
+    WidthTables wrapWidths;
+    // The title page's text, records and layout (TitlePageLayout.h); the header or footer band being drawn,
+    // with its records (HeaderFooterBand.h).
+    TitlePageLayout titlePage;
+    HeaderFooterBand band;
+    // The wrap of the text into lines and pages: the first position of every line with the end sentinel
+    // after the last, the page of every line (both with a placeholder 0), the lines holding styled
+    // characters; the break record before each scene heading pagination found, in text order (index 0
+    // holds 0).
+    QList<int> nLines;
+    QList<int> PageAtLine;
+    int lines = 0;
+    int Pages = 0;
+    QList<int> styledLines;
+    QList<int> sceneNumbers;
+
+    OutputWrap::Results wrapResults();
+    TitlePageWrap::Results titlePageResults();
+    void wrapTitlePage(int lineHeight, const TitlePageLayout::Page& page);
+    // The width of the character at a position of the band, of the title page, or of the body given with
+    // its records up to bound.
+    double widthAt(int position, bool headerFooter, bool forTitlePage, const QString& body,
+                   const QList<charProps>& records, int bound);
+};
