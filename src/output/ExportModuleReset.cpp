@@ -34,6 +34,8 @@ CanvasField* fontField(const ExportJob& run)
         return &OutputHost::scriptField();
     if (isKind(run, "Tasks"))
         return &OutputHost::storyTaskTitleField();
+    if (isKind(run, "Notes"))
+        return &OutputHost::notesField();
     return nullptr;
 }
 

@@ -191,7 +191,8 @@ void buildHTML(HTMLRun& run, const QString& title)
             putLine(run);
             for (int blank = 0; blank < end.blanks; ++blank)
                 putLine(run);
-            if (carriedSpacing == run.job.lineHeight)
+            // Only a double-spaced paragraph adds a line; a kind that measures no line height has none.
+            if (run.job.lineHeight > 0 && carriedSpacing == run.job.lineHeight)
                 putLine(run);
             if (pageEnds(run, screenplay, end, lineStart))
                 nextPage(run, pageTitle);

@@ -85,4 +85,25 @@ TEST_F(ExportReset, AnOutlineHasThreeQuarterInchMarginsAndNoSceneNumbers)
     EXPECT_FALSE(job.exportSceneNumbers || job.exportSceneNumberLeft);
 }
 
+// Every kind takes its body font from its own field, never from the run before it.
+TEST_F(ExportReset, EachKindTakesTheFontOfItsField)
+{
+    window->notes.TextFont = QStringLiteral("Liberation Serif");
+    window->notes.TextSize = 11;
+    struct Case
+    {
+        const char* kind;
+        const char* font;
+        int size;
+    };
+    for (const Case& c : {Case{"Script", "Courier", 12}, Case{"Notes", "Liberation Serif", 11},
+                          Case{"Outline", "Liberation Sans", 14}, Case{"Notes", "Liberation Serif", 11}}) {
+        ExportJob fresh;
+        fresh.gathered.action = QLatin1String(c.kind);
+        ExportModule::resetExport(fresh);
+        EXPECT_EQ(fresh.exportFont, QLatin1String(c.font)) << c.kind;
+        EXPECT_EQ(fresh.exportSize, c.size) << c.kind;
+    }
+}
+
 } // namespace

@@ -265,6 +265,10 @@ TEST_F(HtmlPages, SpaceBeforeAndDoubleSpacingAddLineEnds)
     const QString page = build().first();
     EXPECT_TRUE(
         page.contains(QStringLiteral("class=\"content\">One<BR>\n\n\nTwo<BR>\n\nThree<BR>\nFour\n</td>")));
+    // A kind that measures no line height has no double spacing to show: single lines stay single.
+    job.lineHeight = 0;
+    EXPECT_TRUE(build().first().contains(
+        QStringLiteral("class=\"content\">One<BR>\n\n\nTwo<BR>\nThree<BR>\nFour\n</td>")));
 }
 
 TEST_F(HtmlPages, TheKeyOpensEveryPageAndListsThePowerViewRows)
