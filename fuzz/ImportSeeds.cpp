@@ -45,13 +45,12 @@ QByteArray exported(const char* action, const char* kind, std::initializer_list<
     OutlineWindow& window = FuzzProgram::window();
     const QString path = FuzzProgram::folder(QStringLiteral("exports")) + QStringLiteral("/export");
     QFile::remove(path);
-    job.gathered.action = QLatin1String(kind);
-    job.gathered.options = {};
-    job.gathered.options.setValue(QStringLiteral("color"), QColor(Qt::black));
-    for (const char* option : options)
-        job.gathered.options.setValue(QLatin1String(option), true);
-    job.ExportFile = FolderItem(path);
     auto job = std::make_shared<ExportJob>();
+    job->gathered.action = QLatin1String(kind);
+    job->gathered.options.setValue(QStringLiteral("color"), QColor(Qt::black));
+    for (const char* option : options)
+        job->gathered.options.setValue(QLatin1String(option), true);
+    job->ExportFile = FolderItem(path);
     job->exportSteps = QList<bool>(window.OutlineList->ListCount(), true);
     FuzzProgram::runDeferred(QLatin1String(action), std::move(job));
     QFile file(path);

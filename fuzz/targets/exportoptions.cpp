@@ -47,8 +47,9 @@ void checkExport(const QString& kind, const QString& flags)
     const QString preference = OptionFlags::exportPreference(kind);
     if (preference.isEmpty())
         return;
+    ExportJob job;
     job.gathered.options = options;
-    ExportModule::savePrefs(ExportJob{}, preference);
+    ExportModule::savePrefs(job, preference);
     const QString stored = prefs().GetString(preference);
     FUZZ_REQUIRE(chosen(ExportOptions::values(kind, stored, remembered)) == chosen(options));
 }

@@ -16,16 +16,16 @@ namespace {
 
 constexpr qsizetype longestText = 1024;
 
-void chooseFormat(const char* format)
+void chooseFormat(ExportJob& job, const char* format)
 {
     job.gathered.options = {};
     job.gathered.options.setValue(QLatin1String(format), true);
 }
 
-void fillAsTheTextWriters(const QString& text, const QString& style)
+void fillAsTheTextWriters(ExportJob& job, const QString& text, const QString& style)
 {
     for (const char* format : {"rtf", "text", "html"}) {
-        chooseFormat(format);
+        chooseFormat(job, format);
         ExportModule::setHF(job, text, style, QStringLiteral("header"));
         ExportModule::setHF(job, text, style, QStringLiteral("footer"));
         for (const auto& [filled, records] : {std::pair{&job.gathered.headerText, &job.gathered.headerStyle},
@@ -35,9 +35,9 @@ void fillAsTheTextWriters(const QString& text, const QString& style)
 }
 
 // The PDF writer fills the tags page by page; without a document it lays the line out and draws nothing.
-void drawAsThePdfWriter(const QString& text, const QString& style)
+void drawAsThePdfWriter(ExportJob& job, const QString& text, const QString& style)
 {
-    chooseFormat("pdf");
+    chooseFormat(job, "pdf");
     job.gathered.action = QStringLiteral("Outline");
     job.gathered.headerText = job.gathered.footerText = text;
     job.gathered.headerStyle = job.gathered.footerStyle = style;
@@ -51,9 +51,9 @@ void drawAsThePdfWriter(const QString& text, const QString& style)
     }
 }
 
-void writeAsTheFdxWriter(const QString& text, const QString& style)
+void writeAsTheFdxWriter(ExportJob& job, const QString& text, const QString& style)
 {
-    chooseFormat("fdx");
+    chooseFormat(job, "fdx");
     job.gathered.headerText = job.gathered.footerText = text;
     FinalDraftModule::xs = std::make_unique<XMLStringGenerator>();
     FinalDraftModule::xs->Open(u"FinalDraft", true);
@@ -82,8 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const QString text = QString::fromUtf8(input.left(separator)).left(longestText);
     const QString style = QString::fromUtf8(input.mid(separator + 1));
-    fillAsTheTextWriters(text, style);
-    drawAsThePdfWriter(text, style);
-    writeAsTheFdxWriter(text, style);
+    // One export job an input, as each export of the program makes its own.
+    ExportJob job;
+    fillAsTheTextWriters(job, text, style);
+    drawAsThePdfWriter(job, text, style);
+    writeAsTheFdxWriter(job, text, style);
     return 0;
 }

@@ -91,17 +91,17 @@ void exportAll(OutlineWindow& window)
                                          {"OutlineHTML", "html"},
                                          {"OutlinePDF", "pdf"},
                                          {"ScriptFDX", "fdx"}}) {
-        job.gathered.action = kind;
-        job.gathered.options =
+        auto job = std::make_shared<ExportJob>();
+        job->gathered.action = kind;
+        job->gathered.options =
             ExportOptions::values(kind, prefs().GetString(OptionFlags::exportPreference(kind)),
                                   prefs().GetColor(QStringLiteral("ExportColor")));
         for (const char* other : {"text", "rtf", "html", "pdf", "fdx", "sex", "slr"})
-            if (job.gathered.options.HasKey(QLatin1String(other)))
-                job.gathered.options.Remove(QLatin1String(other));
-        job.gathered.options.setValue(QLatin1String(format), true);
-        job.ExportFile = FolderItem(QDir(FuzzProgram::folder(QStringLiteral("documents")))
-                                        .filePath(QStringLiteral("Export.") + format));
-        auto job = std::make_shared<ExportJob>();
+            if (job->gathered.options.HasKey(QLatin1String(other)))
+                job->gathered.options.Remove(QLatin1String(other));
+        job->gathered.options.setValue(QLatin1String(format), true);
+        job->ExportFile = FolderItem(QDir(FuzzProgram::folder(QStringLiteral("documents")))
+                                         .filePath(QStringLiteral("Export.") + format));
         job->exportSteps = {true};
         FuzzProgram::runDeferred(QLatin1String(action), std::move(job));
     }
