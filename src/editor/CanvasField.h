@@ -4,11 +4,14 @@
 #include "editor/ComposedRows.h"
 #include "editor/FieldInput.h"
 #include "editor/FieldPageSettings.h"
+#include "editor/FieldRulerLink.h"
 #include "editor/FieldSpelling.h"
 #include "editor/FieldUndo.h"
 #include "editor/FieldViewport.h"
 #include "editor/autocomplete/FieldCompletion.h"
 #include "editor/contextmenu/ContextMenuItem.h"
+#include "editor/render/FieldHeadingAnimation.h"
+#include "editor/render/FieldPageBands.h"
 #include "platform/FailureGuarded.h"
 #include "undo/ChangeAction.h"
 #include "undo/UndoProvider.h"
@@ -197,21 +200,52 @@ public:
     FieldPageSettings& pageSettings() { return mPageSettings; }
     const FieldPageSettings& pageSettings() const { return mPageSettings; }
 
-    // --- headers, footers and the ruler (CanvasFieldHeaderFooter.cpp) ---
-    void setHTextAndStyle(const QString& text, const QString& style);
-    void setFTextAndStyle(const QString& text, const QString& style);
-    void setHeaderFooter(bool showHeader, bool showFooter);
-    int getHeaderOffset(bool zoomed) const override;
-    int getFooterOffset(bool zoomed) const override;
-    QPointer<Ruler> myRuler;
-    // Binds a ruler to the field: now when the field is open, else when it opens.
-    void setRuler(Ruler* ruler);
-    void updateRuler(int position);
-    // The dotted line a dragged ruler marker draws across the field; painted over the shown picture.
-    void showRulerDivider(const QImage& divider, int x);
-    void hideRulerDivider();
-    QImage rulerDivider;
-    int rulerDividerX = 0;
+    // --- headers, footers, the labels on a page's edges and the watermark (FieldPageBands) ---
+    FieldPageBands& pageBands() { return mPageBands; }
+    const FieldPageBands& pageBands() const { return mPageBands; }
+    void setHTextAndStyle(const QString& text, const QString& style)
+    {
+        mPageBands.setHTextAndStyle(text, style);
+    }
+    void setFTextAndStyle(const QString& text, const QString& style)
+    {
+        mPageBands.setFTextAndStyle(text, style);
+    }
+    void setHeaderFooter(bool showHeader, bool showFooter)
+    {
+        mPageBands.setHeaderFooter(showHeader, showFooter);
+    }
+    int getHeaderOffset(bool zoomed) const override { return mPageBands.getHeaderOffset(zoomed); }
+    int getFooterOffset(bool zoomed) const override { return mPageBands.getFooterOffset(zoomed); }
+    void drawHeader(Picture& pic, int page, int y) { mPageBands.drawHeader(pic, page, y); }
+    void drawFooter(Picture& pic, int page, int y) { mPageBands.drawFooter(pic, page, y); }
+    void drawPageTop(Picture& pic, int topY, int lineStart, int line)
+    {
+        mPageBands.drawPageTop(pic, topY, lineStart, line);
+    }
+    void drawPageBottom(Picture& pic, int baselineY, int bottomY, int nextLineStart, int nextLine)
+    {
+        mPageBands.drawPageBottom(pic, baselineY, bottomY, nextLineStart, nextLine);
+    }
+    bool renderContinued(int line) const { return mPageBands.renderContinued(line); }
+    void showWaterMark(const QString& text, const QString& fontName)
+    {
+        mPageBands.showWaterMark(text, fontName);
+    }
+    static int watermarkTextSize(const std::function<double(int)>& wrappedHeight, int limit)
+    {
+        return FieldPageBands::watermarkTextSize(wrappedHeight, limit);
+    }
+
+    // --- the ruler (FieldRulerLink) ---
+    FieldRulerLink& rulerLink() { return mRulerLink; }
+    const FieldRulerLink& rulerLink() const { return mRulerLink; }
+    Ruler* myRuler() const { return mRulerLink.myRuler(); }
+    void setRuler(Ruler* ruler) { mRulerLink.setRuler(ruler); }
+    void updateRuler(int position) { mRulerLink.updateRuler(position); }
+    void redrawRuler() { mRulerLink.redrawRuler(); }
+    void showRulerDivider(const QImage& divider, int x) { mRulerLink.showRulerDivider(divider, x); }
+    void hideRulerDivider() { mRulerLink.hideRulerDivider(); }
 
     bool ContextMenu = false;
     // Entries the owner adds to the context menu (in SetControls); choosing one raises MenuAction.
@@ -286,13 +320,7 @@ public:
     QMap<int, QString> yOffset;
     QMap<int, std::shared_ptr<Picture>> picsToRender;
     QMap<int, int> linesToRender;
-    bool rulerUpdate = false;
     bool selChangeUpdate = false;
-    int hOffset = 0;
-    int fOffset = 0;
-    // What the scene-heading animation reads of the heading at slugStartPos.
-    QString sluglineText;
-    std::shared_ptr<Picture> sluglinePic;
 
     // --- the picture chain: line, text and selection pictures, and the back buffer the control shows ---
     // Gives a line picture a picture of its own, white and set to the field's font.
@@ -308,21 +336,11 @@ public:
     // The caret from its top end (leaning right when the typing style is italic) to its bottom end, with
     // x0 the control's x of the text picture's left edge.
     QLine caretLine(int x0) const;
-    void showWaterMark(const QString& text, const QString& fontName);
-    // The watermark's text size: 16, lowered a step at a time while the wrapped text (its height at a
-    // size) is taller than the limit, down to 1, where it is drawn whatever its height.
-    static int watermarkTextSize(const std::function<double(int)>& wrappedHeight, int limit);
-    void drawPageTop(Picture& pic, int topY, int lineStart, int line);
-    void drawPageBottom(Picture& pic, int baselineY, int bottomY, int nextLineStart, int nextLine);
-    void drawHeader(Picture& pic, int page, int y);
-    void drawFooter(Picture& pic, int page, int y);
     // What the control shows, the back buffer; paintEvent only copies it.
     const QImage& screenImage();
     std::unique_ptr<Picture> seltextpic;
     std::unique_ptr<Picture> bgPic;
     bool updateBackground = false;
-    // Redraws the ruler bound to the field, when it has one.
-    void redrawRuler();
     void DeselectText();
     Dictionary<QVariant> selectionDict, seltextOnLine, selLinePics, oldSelectionDict;
     bool SelectionVisible = false;
@@ -337,7 +355,6 @@ public:
     // --- selection picture (CanvasFieldSelection); the mouse, the keys and the caret keys (FieldInput) ---
     FieldInput& input() { return mInput; }
     const FieldInput& input() const { return mInput; }
-    bool renderContinued(int line) const;
     // Messages from mouse and key handlers wait for the event loop; tests record them instead.
     std::function<void(const QString& explanation)> showFieldError;
     bool spellMenu = false;
@@ -402,18 +419,18 @@ public:
     // Copies the paragraph format of the break at or before a position (below 1: the one the key names)
     // onto the record and answers that break's element.
     int dragTextSetBreakProps(const QString& key, charProps& record, int position) const;
-    // --- going to a scene (CanvasFieldSlugAnimation.cpp) ---
-    // Puts the caret at a scene (or at caretPosition when 1 or more) and plays the heading's highlight.
-    void gotoScene(int sceneStart, int caretPosition);
-    // One tick of the animation: draws the next frame; the last one ends the animation.
-    void drawSlugLinePic();
-    void resetSlugTimer();
-    static double slugFrameOpacity(int frame);
-    // The tick period in milliseconds of an animation speed from 1 (slow) to 10 (fast); 0 for others.
-    static int slugTickPeriod(int speed);
-    FieldTimer* sluglineTimer();
-    QList<std::shared_ptr<Picture>> sluglinePics;
-    int lastSlugIndex = 0;
+    // --- going to a scene (FieldHeadingAnimation) ---
+    FieldHeadingAnimation& headingAnimation() { return mHeadingAnimation; }
+    const FieldHeadingAnimation& headingAnimation() const { return mHeadingAnimation; }
+    void gotoScene(int sceneStart, int caretPosition)
+    {
+        mHeadingAnimation.gotoScene(sceneStart, caretPosition);
+    }
+    void drawSlugLinePic() { mHeadingAnimation.drawSlugLinePic(); }
+    void resetSlugTimer() { mHeadingAnimation.resetSlugTimer(); }
+    static double slugFrameOpacity(int frame) { return FieldHeadingAnimation::slugFrameOpacity(frame); }
+    static int slugTickPeriod(int speed) { return FieldHeadingAnimation::slugTickPeriod(speed); }
+    FieldTimer* sluglineTimer() { return mHeadingAnimation.sluglineTimer(); }
     // The step breaks saved from a selection, one break and one record per marker.
     QString stepBreakText;
     QList<charProps> stepBreakProps;
@@ -570,11 +587,16 @@ private:
     FieldViewport mViewport{*this};
     FieldInput mInput{*this};
     FieldCompletion mCompletion{*this};
+    FieldPageBands mPageBands{*this};
+    FieldRulerLink mRulerLink{*this};
+    FieldHeadingAnimation mHeadingAnimation{*this};
     ChangeAction* typingRecord() const override { return mUndo.typingAction.get(); }
     friend class FieldUndo;
     friend class FieldViewport;
     friend class FieldInput;
     friend class FieldCompletion;
+    friend class FieldPageBands;
+    friend class FieldHeadingAnimation;
     friend class GuardedReplacement;
     struct RenderPass;
     struct LineLayout;
@@ -595,7 +617,6 @@ private:
     // The page-break and step-marker strips of the last pass.
     std::unique_ptr<Picture> pageBreakStrip;
     std::unique_ptr<Picture> stepMarkerStrip;
-    void measureBands();
     void spaceAboveFirstLine(RenderPass& pass);
     void drawLineAbove(RenderPass& pass);
     void renderLoop(RenderPass& pass);
@@ -809,10 +830,6 @@ private:
     void resizeSelectionEnd(int delta);
     bool selectsParentheticalWithBreakInFront() const;
     bool keepNeighboursApart(bool callerEdits, bool grewOverParagraphEnd);
-    void bindRuler();
-    void drawBand(Picture& pic, int page, int y, bool header);
-    void loadBand(const QString& text, const QString& style, QString& band, QList<charProps>& records);
-    int bandExcess(bool zoomed, bool header) const;
     // Helpers of the element operations.
     void giveElementFormat(charProps& record, int element) const;
     // An element's paragraph format (element, alignment, spacing, "0.00" margins) on a new record.
@@ -846,9 +863,6 @@ private:
                             bool caretToInsertion, int caretPos);
     bool isSceneHeadingBreak(int position) const;
     int clampedScenePosition(int position) const;
-    bool sceneStartOnScreen(int sceneStart) const;
-    void buildSlugFrames(int sceneStart);
-    class SluglineTimer* ownSluglineTimer = nullptr;
     // Which breaks a scene move added to or dropped from the moved text's ends.
     struct SceneEdges
     {
@@ -878,31 +892,12 @@ private:
     void drawLineWithInk(Graphics& g, QPoint at, Picture& picture, int line, int top);
     // Paints the black band under one selected character and widens the line's selectionDict entry.
     void drawSelectionBand(Graphics& g, int line, int x, int baseline, int pictureHeight, double advance);
-    // A label on a page's edge; one without text only sets the weight of the labels after it.
-    struct PageLabel
-    {
-        QString text;
-        int x = 0;
-        int y = 0;
-        bool fromRight = false; // the text ends at x
-        std::optional<bool> bold{};
-    };
-    QList<PageLabel> pageTopLabels(int pageWidth, int topY, int lineStart, int line);
-    QList<PageLabel> pageBottomLabels(int pageWidth, int baselineY, int bottomY, int nextLineStart,
-                                      int nextLine);
-    void sceneTopLabels(QList<PageLabel>& labels, int pageWidth, int pageTop, int p, int page, int firstLine);
-    void drawLabels(Picture& pic, const QList<PageLabel>& labels);
-    static QString labelsKey(const QList<PageLabel>& labels);
-    // An element's left or right margin in pixels of the page picture.
-    int elementMargin(int element, bool right) const;
     bool highlighting = false;
 
     // Used only by the field's own sources, grouped as the public sections above.
     void resetForData();
     void Event_MouseEnter();
     bool Wait(int ticks);
-    // Gives the field's ruler, when it has one, the new zoom ratio and redraws it.
-    void zoomRuler(float ratio);
     bool NoRender = false;
     // The phases of a styled paste, each handed the one state of the paste.
     void fitPasteToParagraphs(PasteState& state);
@@ -935,19 +930,10 @@ private:
     void countPastedRange(PasteState& state);
     void addPastedText(const QString& text);
     void settlePastedSpaces(PasteState& state);
-    std::unique_ptr<Picture> hfPic;
     bool fixedPitchFont = false;
     int getXOffset(int pos);
     QMap<int, QString> temptextOnLine;
     bool updateSceneNumbers = false;
-    // Where the scene-heading animation found the heading and draws it.
-    int slugStartPos = 0;
-    int sluglineYPos = 0;
-    int sluglineXPos = 0;
-    QString slugSceneNumber;
-    int slugSceneLeftX = 0;
-    int slugSceneRightX = 0;
-    int sluglineCanvasYPos = 0;
     void drawSelPic();
     int lastCurrentLine = 0;
     void Backspace();

@@ -282,7 +282,7 @@ void CanvasField::setEmptyFieldElement(int element, int alignment)
     SelLineSpacing = getLineSpacing(element);
     SelLM = getElementLM(element);
     SelRM = getElementRM(element);
-    updateRuler(1);
+    mRulerLink.updateRuler(1);
     if (sceneNumberLeft || sceneNumberRight || FullContentMode)
         updateTyping = true;
 }

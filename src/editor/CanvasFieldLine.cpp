@@ -229,7 +229,7 @@ void CanvasField::drawLine(Picture& pic, int start, int line, int y, bool select
                            QLatin1Char(':') + QString::number(layout.alignment));
         const bool bandDrawn = drawEmptyStepBand(g, start, y, pic.Height() - inkMargins.below);
         drawSceneNumbers(g, layout, number, y, pic.Height(), bandDrawn);
-        if (start == slugStartPos)
+        if (start == mHeadingAnimation.slugStartPos)
             keepSlugLine(pic, layout, number, ascent, y);
         if (drawsCharacters(start, redraw))
             drawCharacters(g, pic, layout, y, strikeRow, markRow);
@@ -238,7 +238,7 @@ void CanvasField::drawLine(Picture& pic, int start, int line, int y, bool select
 
 bool CanvasField::drawsCharacters(int start, bool redraw) const
 {
-    return redraw || (!updateSceneNumbers && start != slugStartPos);
+    return redraw || (!updateSceneNumbers && start != mHeadingAnimation.slugStartPos);
 }
 
 void CanvasField::markAndDrawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw)
@@ -306,8 +306,8 @@ void CanvasField::drawSceneNumbers(Graphics& g, const LineLayout& layout, int nu
         }
         g.ForeColor = QColor::fromRgb(TextColor);
         g.DrawString(shown, xl, y);
-        if (layout.start == slugStartPos)
-            slugSceneLeftX = xl;
+        if (layout.start == mHeadingAnimation.slugStartPos)
+            mHeadingAnimation.slugSceneLeftX = xl;
     }
     if (sceneNumberRight) {
         if (clearFirst) {
@@ -316,8 +316,8 @@ void CanvasField::drawSceneNumbers(Graphics& g, const LineLayout& layout, int nu
         }
         g.ForeColor = QColor::fromRgb(TextColor);
         g.DrawString(shown, xr, y);
-        if (layout.start == slugStartPos)
-            slugSceneRightX = xr;
+        if (layout.start == mHeadingAnimation.slugStartPos)
+            mHeadingAnimation.slugSceneRightX = xr;
     }
     g.Bold = Bold;
     g.Underline = Underline;
@@ -326,13 +326,14 @@ void CanvasField::drawSceneNumbers(Graphics& g, const LineLayout& layout, int nu
 
 void CanvasField::keepSlugLine(Picture& pic, const LineLayout& layout, int number, int ascentValue, int y)
 {
-    sluglineText = layout.capitals ? layout.text.toUpper() : layout.text;
-    sluglineYPos = ascentValue;
-    sluglineXPos = layout.x0;
-    slugSceneNumber =
+    FieldHeadingAnimation& heading = mHeadingAnimation;
+    heading.sluglineText = layout.capitals ? layout.text.toUpper() : layout.text;
+    heading.sluglineYPos = ascentValue;
+    heading.sluglineXPos = layout.x0;
+    heading.slugSceneNumber =
         (sceneNumberLeft || sceneNumberRight) && number > 0 ? QString::number(number) : QString();
-    sluglinePic = std::make_shared<Picture>(pic.Width(), std::max(Lineheight, 1));
-    Graphics& copy = sluglinePic->graphics();
+    heading.sluglinePic = std::make_shared<Picture>(pic.Width(), std::max(Lineheight, 1));
+    Graphics& copy = heading.sluglinePic->graphics();
     copy.TextSize = pic.graphics().TextSize;
     copy.DrawPicture(pic, 0, ascentValue - y);
 }

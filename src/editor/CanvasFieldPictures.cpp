@@ -171,8 +171,8 @@ void CanvasField::paintEvent(QPaintEvent*)
             composeForPaint();
         if (backShown && bgPic)
             painter.drawImage(0, 0, bgPic->image());
-        if (!rulerDivider.isNull())
-            painter.drawImage(rulerDividerX, 0, rulerDivider);
+        if (!mRulerLink.rulerDivider().isNull())
+            painter.drawImage(mRulerLink.rulerDividerX(), 0, mRulerLink.rulerDivider());
     }
     Q_EMIT Paint(painter);
 }
@@ -328,9 +328,9 @@ void CanvasField::redrawWhole()
     updateTyping = false;
     ForceDraw = true;
     DeselectText();
-    if (rulerUpdate) {
-        rulerUpdate = false;
-        redrawRuler();
+    if (mRulerLink.rulerUpdate) {
+        mRulerLink.rulerUpdate = false;
+        mRulerLink.redrawRuler();
     }
     if (selChangeUpdate) {
         selChangeUpdate = false;

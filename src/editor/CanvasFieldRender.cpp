@@ -2,7 +2,6 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/FieldWindowHost.h"
 #include "editor/HorizontalScrollBar.h"
-#include "editor/Ruler.h"
 #include "editor/VerticalScrollbar.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -139,7 +138,8 @@ bool CanvasField::renderSetUp(RenderPass& pass, bool typingUpdate)
     Lineheight = metrics.height;
     ascent = metrics.ascent;
     inkMargins = metrics.ink;
-    measureBands();
+    mRulerLink.fitRulerWidth();
+    mPageBands.measureBands();
     CaretHeight = truncated(pass.textGraphics->TextHeight());
     pass.lineDescent = Lineheight - ascent;
     mViewport.pagebottom =
@@ -252,20 +252,6 @@ std::unique_ptr<Picture> CanvasField::makeStrip(int width, const QColor& colour)
         g.setPixel(x, 0, colour);
     strip->Transparent = true;
     return strip;
-}
-
-void CanvasField::measureBands()
-{
-    if (myRuler)
-        myRuler->rulerWidth = PageWidth;
-    if (!hfPic)
-        hfPic = std::make_unique<Picture>(1, 1);
-    Graphics& g = hfPic->graphics();
-    g.TextFont = TextFont;
-    g.TextSize = mPageSettings.HFontSize * mViewport.zoomratio;
-    hOffset = mPageSettings.ShowHeader ? truncated(20 * mViewport.zoomratio + g.TextHeight()) : 0;
-    g.TextSize = mPageSettings.FFontSize * mViewport.zoomratio;
-    fOffset = mPageSettings.ShowFooter ? truncated(25 * mViewport.zoomratio + g.TextHeight()) : 0;
 }
 
 bool CanvasField::opensParagraphAt(int breakPosition, int lastPropIndex) const
@@ -388,8 +374,8 @@ void CanvasField::placeLine(RenderPass& pass)
     }
     if (pageTop && pass.fullRedraw)
         drawFirstPageTop(pass);
-    if (slugStartPos == pass.passLineStart)
-        sluglineCanvasYPos = pass.passY - Lineheight + pass.lineDescent;
+    if (mHeadingAnimation.slugStartPos == pass.passLineStart)
+        mHeadingAnimation.sluglineCanvasYPos = pass.passY - Lineheight + pass.lineDescent;
     const bool spaced = !pageTop && !isFirstLineOfPage(line, pass.lastPageAtLineIndex);
     const std::shared_ptr<Picture> picture = makeLinePicture(pass, spaced, false);
     const int top = pass.passLineYs.constLast();
@@ -403,8 +389,8 @@ void CanvasField::placeLine(RenderPass& pass)
 void CanvasField::placePageEndLine(RenderPass& pass)
 {
     const int line = pass.passLine;
-    if (slugStartPos == pass.passLineStart)
-        sluglineCanvasYPos = pass.passY - Lineheight + pass.lineDescent;
+    if (mHeadingAnimation.slugStartPos == pass.passLineStart)
+        mHeadingAnimation.sluglineCanvasYPos = pass.passY - Lineheight + pass.lineDescent;
     const std::shared_ptr<Picture> picture = makeLinePicture(pass, true, false);
     const int top = pass.passLineYs.constLast();
     const int pageBottomY = pass.passY + mViewport.getPageBreak(line) + pass.bottomMarginPx;
@@ -428,19 +414,20 @@ void CanvasField::placePageEndLine(RenderPass& pass)
 QString CanvasField::drawPageTurn(RenderPass& pass, int line, int pageBottomY, int nextPageTop)
 {
     const int W = textpic->Width();
-    const QList<PageLabel> bottom =
-        pageBottomLabels(W, pass.passY, pageBottomY, pass.passNextStart, line + 1);
-    const QList<PageLabel> top = pageTopLabels(W, nextPageTop, pass.passNextStart, line + 1);
+    const QList<FieldPageBands::PageLabel> bottom =
+        mPageBands.pageBottomLabels(W, pass.passY, pageBottomY, pass.passNextStart, line + 1);
+    const QList<FieldPageBands::PageLabel> top =
+        mPageBands.pageTopLabels(W, nextPageTop, pass.passNextStart, line + 1);
     const int page = PageAtLine[line];
     const int next = PageAtLine[line + 1];
-    const int footerY = pageBottomY - fOffset;
-    const int headerY = nextPageTop + hOffset;
+    const int footerY = pageBottomY - mPageBands.fOffset;
+    const int headerY = nextPageTop + mPageBands.hOffset;
     paintText(pass, [this, &pass, bottom, top, page, next, pageBottomY, footerY, headerY] {
-        drawLabels(*textpic, bottom);
+        mPageBands.drawLabels(*textpic, bottom);
         drawPageGap(pass, pageBottomY);
-        drawFooter(*textpic, page, footerY);
-        drawLabels(*textpic, top);
-        drawHeader(*textpic, next, headerY);
+        mPageBands.drawFooter(*textpic, page, footerY);
+        mPageBands.drawLabels(*textpic, top);
+        mPageBands.drawHeader(*textpic, next, headerY);
     });
     return QStringLiteral("turn %1 %2 %3 %4 %5 %6 ")
                .arg(page)
@@ -449,7 +436,7 @@ QString CanvasField::drawPageTurn(RenderPass& pass, int line, int pageBottomY, i
                .arg(pageBottomY)
                .arg(footerY)
                .arg(headerY) +
-           labelsKey(bottom) + labelsKey(top);
+           FieldPageBands::labelsKey(bottom) + FieldPageBands::labelsKey(top);
 }
 
 void CanvasField::placePartlyVisibleLine(RenderPass& pass)
@@ -480,7 +467,8 @@ std::shared_ptr<Picture> CanvasField::makeLinePicture(RenderPass& pass, bool spa
     const int baseline = inkMargins.above + ascent + bands;
     pass.passLineYs.append(top);
     const bool lineRedrawn = doRender(line, pass.passLineStart);
-    const bool touched = lineRedrawn || updateSceneNumbers || (!partly && slugStartPos == pass.passLineStart);
+    const bool touched = lineRedrawn || updateSceneNumbers ||
+                         (!partly && mHeadingAnimation.slugStartPos == pass.passLineStart);
     std::shared_ptr<Picture> picture;
     // A picture kept from a line that an edit moved on the screen must be put in its new place.
     bool moved = false;
@@ -506,10 +494,10 @@ void CanvasField::drawFirstPageTop(RenderPass& pass)
 {
     Graphics& g = *pass.textGraphics;
     const int W = textpic->Width();
-    const QList<PageLabel> labels =
-        pageTopLabels(W, pass.passY - (pass.topMarginPx + ascent), pass.passLineStart, pass.passLine);
+    const QList<FieldPageBands::PageLabel> labels = mPageBands.pageTopLabels(
+        W, pass.passY - (pass.topMarginPx + ascent), pass.passLineStart, pass.passLine);
     const int page = PageAtLine.value(firstline);
-    const int headerY = BorderOffset + hOffset;
+    const int headerY = BorderOffset + mPageBands.hOffset;
     paintText(pass, [this, &g, W, labels, page, headerY] {
         if (PageView) {
             g.ForeColor = QColor::fromRgb(bgColor);
@@ -518,12 +506,12 @@ void CanvasField::drawFirstPageTop(RenderPass& pass)
             g.ForeColor = black;
             g.DrawLine(0, BorderOffset, W - 4, BorderOffset);
         }
-        drawLabels(*textpic, labels);
-        drawHeader(*textpic, page, headerY);
+        mPageBands.drawLabels(*textpic, labels);
+        mPageBands.drawHeader(*textpic, page, headerY);
     });
     textpicRows.addDecoration({0, pass.passY + pass.lineDescent},
                               QStringLiteral("top %1 %2 %3 ").arg(page).arg(Pages).arg(headerY) +
-                                  labelsKey(labels));
+                                  FieldPageBands::labelsKey(labels));
 }
 
 void CanvasField::drawPageGap(RenderPass& pass, int pageBottomY)
@@ -635,11 +623,12 @@ void CanvasField::closeLastPage(RenderPass& pass)
 {
     const int y = pass.lastLineReachedY + mViewport.getPageBreak(pass.lastLineReached);
     const int e = y + pass.bottomMarginPx;
-    if (e - fOffset >= height())
+    if (e - mPageBands.fOffset >= height())
         return;
     const int lastBandTop = pass.lastLineReachedY - 2 * Lineheight;
-    textpicRows.addDecoration({lastBandTop, height() - lastBandTop},
-                              QStringLiteral("end %1 %2 %3 %4").arg(y).arg(e).arg(fOffset).arg(Pages));
+    textpicRows.addDecoration(
+        {lastBandTop, height() - lastBandTop},
+        QStringLiteral("end %1 %2 %3 %4").arg(y).arg(e).arg(mPageBands.fOffset).arg(Pages));
     Graphics& g = *pass.textGraphics;
     const int W = textpic->Width();
     const int H = height();
@@ -654,7 +643,7 @@ void CanvasField::closeLastPage(RenderPass& pass)
         } else if (ShowPageBreak && pass.pageBreakPicture) {
             g.DrawPicture(*pass.pageBreakPicture, 0, e);
         }
-        drawFooter(*textpic, pages, e - fOffset);
+        mPageBands.drawFooter(*textpic, pages, e - mPageBands.fOffset);
     });
 }
 
@@ -668,14 +657,6 @@ int CanvasField::watermarkHeightLimit() const
             return first->textpic->Height() - 30;
     }
     return textpic->Height() - 30;
-}
-
-int CanvasField::watermarkTextSize(const std::function<double(int)>& wrappedHeight, int limit)
-{
-    int size = 16;
-    while (size > 1 && wrappedHeight(size) > limit)
-        --size;
-    return size;
 }
 
 void CanvasField::drawWatermark(RenderPass& pass)
@@ -692,7 +673,7 @@ void CanvasField::drawWatermark(RenderPass& pass)
         return QFontMetricsF(font).boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap,
                                                 mPageSettings.watermark);
     };
-    font.setPixelSize(watermarkTextSize(
+    font.setPixelSize(FieldPageBands::watermarkTextSize(
         [&](int size) {
             font.setPixelSize(size);
             return wrapped().height();
@@ -877,9 +858,7 @@ int CanvasField::textAscent()
 
 CanvasField::LineMetrics CanvasField::lineMetrics()
 {
-    if (!hfPic)
-        hfPic = std::make_unique<Picture>(1, 1);
-    Graphics& g = hfPic->graphics();
+    Graphics& g = mPageBands.hfPicture().graphics();
     useFieldFont(g);
     const Graphics::InkRows ink = g.TextInkRows();
     LineMetrics metrics;

@@ -115,7 +115,7 @@ void CanvasField::Event_Open()
             myHorizontalScrollbar->setValue(0);
             myHorizontalScrollbar->setRange(0, 0);
         }
-        bindRuler();
+        mRulerLink.bindRuler();
         renderText(true);
         setCaret();
 

@@ -79,7 +79,7 @@ void CanvasField::loadParagraphFormat(int position)
     SelLineSpacing = static_cast<int>(format.linespacing());
     SelLM = format.LM();
     SelRM = format.RM();
-    updateRuler(head);
+    mRulerLink.updateRuler(head);
 }
 
 void CanvasField::setStyle()

@@ -188,7 +188,7 @@ void FieldViewport::refreshLineMetrics()
     const auto metrics = mField.lineMetrics();
     mField.Lineheight = metrics.height;
     mField.ascent = metrics.ascent;
-    Graphics& g = mField.hfPic->graphics();
+    Graphics& g = mField.pageBands().hfPicture().graphics();
     mField.useFieldFont(g);
     mField.CaretHeight = NumberText::toInt32(g.TextHeight());
     g.Bold = g.Italic = g.Underline = false;

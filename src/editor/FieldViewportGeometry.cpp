@@ -79,7 +79,7 @@ void FieldViewport::setZoom(float zoom)
             mField.createFontArrays();
         relayout(
             [&] {
-                mField.zoomRuler(zoomratio);
+                mField.rulerLink().zoomRuler(zoomratio);
                 if (oldRatio > 0)
                     XPos = NumberText::toInt32(XPos / double(oldRatio) * zoomratio);
             },

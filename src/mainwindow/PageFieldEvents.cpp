@@ -21,7 +21,7 @@ constexpr ColorValue fieldBorder = 0x7F9DB9; // RGB 127, 157, 185
 void rulerIndent(CanvasField& field, bool left, float x)
 {
     const double dpi = CanvasFieldGlobals::screenDPI > 0 ? CanvasFieldGlobals::screenDPI : 72;
-    const Ruler* ruler = field.myRuler;
+    const Ruler* ruler = field.myRuler();
     const double inches = left ? x / dpi : ((ruler ? ruler->rulerWidth : 0) - x) / dpi;
     if (left)
         field.setLM(static_cast<float>(inches));

@@ -124,8 +124,8 @@ void setScriptField(OutlineWindow& window)
         referencePage.HFirstPage = prefs().GetInteger(QStringLiteral("ScriptHFirstPage"));
         for (CanvasField* field : {&script, &reference, &titlePage})
             takePageSize(*field);
-        if (script.myRuler)
-            script.myRuler->rulerWidth = script.PageWidth;
+        if (script.myRuler())
+            script.myRuler()->rulerWidth = script.PageWidth;
         // The header and footer follow the page margins.
         FieldPageSettings& scriptPage = script.pageSettings();
         scriptPage.HLM = script.LeftMargin;

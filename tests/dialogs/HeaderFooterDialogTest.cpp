@@ -270,7 +270,7 @@ TEST_F(HeaderFooterDialog, aRulerReleaseSetsTheIndentAndStoresTheMarginAtOnce)
     HFWindow& w = open();
     Ruler* ruler = w.ScriptHRuler;
     EXPECT_EQ(ruler->myCanvas, w.ScriptHField);
-    EXPECT_EQ(w.ScriptHField->myRuler, ruler);
+    EXPECT_EQ(w.ScriptHField->myRuler(), ruler);
     Q_EMIT ruler->MovedRightTab(540, 594);
     EXPECT_EQ(w.ScriptHField->props[1].RM(), QStringLiteral("1.00"));
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptHRM")), 72);

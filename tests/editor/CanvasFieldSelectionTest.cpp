@@ -223,7 +223,7 @@ TEST(CanvasFieldSelection, continuationLabelsAtPageEdges)
     f.PageAtLine = {0, 1, 1, 2, 3, 4, 5, 5, 5};
     FieldPageSettings& fPage = f.pageSettings();
     fPage.ShowHeader = false;
-    f.hOffset = 0;
+    f.pageBands().hOffset = 0;
     fPage.numberContinueds = true;
 
     const auto drawn = [&](const std::function<void(Picture&)>& draw) {

@@ -123,7 +123,7 @@ TEST(Ruler, theFieldMovesTheMarkersToTheCaretParagraph)
     host.field->typing = true;
     ruler->LeftPos = 0;
     host.field->updateRuler(3);
-    EXPECT_TRUE(host.field->rulerUpdate) << "the ruler waits for the typing burst's redraw";
+    EXPECT_TRUE(host.field->rulerLink().rulerUpdate) << "the ruler waits for the typing burst's redraw";
     host.field->typing = false;
 }
 
@@ -304,10 +304,11 @@ TEST(Ruler, aDraggedMarkerDrawsItsLineAcrossTheField)
     const int x = ruler->LeftPos - ruler->XOffset;
     QTest::mousePress(ruler, Qt::LeftButton, {}, QPoint(x, 8));
     QTest::mouseMove(ruler, QPoint(x + 30, 8));
-    EXPECT_FALSE(host.field->rulerDivider.isNull());
-    EXPECT_EQ(host.field->rulerDividerX, x + 29);
+    EXPECT_FALSE(host.field->rulerLink().rulerDivider().isNull());
+    EXPECT_EQ(host.field->rulerLink().rulerDividerX(), x + 29);
     QTest::mouseRelease(ruler, Qt::LeftButton, {}, QPoint(x + 30, 8));
-    EXPECT_TRUE(host.field->rulerDivider.isNull()) << "the drop repaints the field without the line";
+    EXPECT_TRUE(host.field->rulerLink().rulerDivider().isNull())
+        << "the drop repaints the field without the line";
     EXPECT_EQ(ruler->LeftPos, x + 30 + ruler->XOffset);
 }
 

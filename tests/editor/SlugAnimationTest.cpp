@@ -42,26 +42,27 @@ TEST(SlugAnimation, fiftyOneFramesThenTheCaretBlinksAgain)
     threeScenes(f);
     f.gotoScene(14, 0);
     EXPECT_EQ(f.SelStart, 14);
-    ASSERT_EQ(f.sluglinePics.size(), 51);
-    ASSERT_TRUE(f.sluglinePic);
-    EXPECT_TRUE(f.sluglineText.startsWith(QStringLiteral("INT. B")));
+    ASSERT_EQ(f.headingAnimation().sluglinePics.size(), 51);
+    ASSERT_TRUE(f.headingAnimation().sluglinePic);
+    EXPECT_TRUE(f.headingAnimation().sluglineText.startsWith(QStringLiteral("INT. B")));
     FieldTimer* timer = f.sluglineTimer();
     EXPECT_EQ(timer->Mode(), 2);
     EXPECT_EQ(timer->Period(), 5);
     EXPECT_EQ(f.myTimer->Mode(), 0);
-    const QImage line = f.sluglinePic->image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    EXPECT_EQ(f.sluglinePics[0]->image(), line);
-    EXPECT_EQ(f.sluglinePics[50]->image(), line);
+    const QImage line =
+        f.headingAnimation().sluglinePic->image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(f.headingAnimation().sluglinePics[0]->image(), line);
+    EXPECT_EQ(f.headingAnimation().sluglinePics[50]->image(), line);
     // The full highlight: the gradient's edge colour along the top row.
-    EXPECT_EQ(f.sluglinePics[25]->image().pixelColor(0, 0), QColor(129, 88, 179));
-    const QColor nearTop = f.sluglinePics[25]->image().pixelColor(line.width() - 1, 1);
+    EXPECT_EQ(f.headingAnimation().sluglinePics[25]->image().pixelColor(0, 0), QColor(129, 88, 179));
+    const QColor nearTop = f.headingAnimation().sluglinePics[25]->image().pixelColor(line.width() - 1, 1);
     EXPECT_TRUE(nearTop.red() >= 162 && nearTop.red() <= 193 && nearTop.blue() >= 202)
         << nearTop.name().toStdString();
     for (int tick = 0; tick < 51; ++tick)
         timer->Event_Action();
     EXPECT_EQ(timer->Mode(), 0);
-    EXPECT_TRUE(f.sluglinePics.isEmpty());
-    EXPECT_EQ(f.lastSlugIndex, 0);
+    EXPECT_TRUE(f.headingAnimation().sluglinePics.isEmpty());
+    EXPECT_EQ(f.headingAnimation().lastSlugIndex, 0);
     EXPECT_EQ(f.myTimer->Mode(), 2);
 }
 
@@ -76,7 +77,7 @@ TEST(SlugAnimation, onlyTheCaretMovesWhenOffOrOutOfSight)
         f.gotoScene(27, 30);
         EXPECT_FALSE(f.TextSelected);
         EXPECT_EQ(f.SelStart, 30);
-        EXPECT_TRUE(f.sluglinePics.isEmpty());
+        EXPECT_TRUE(f.headingAnimation().sluglinePics.isEmpty());
     }
     PreferenceSwitch animation(QStringLiteral("SlugAnimation"), true);
     QList<FullScriptJoin::StoredStep> many;
@@ -89,7 +90,7 @@ TEST(SlugAnimation, onlyTheCaretMovesWhenOffOrOutOfSight)
     const int lastShown = f.nLines[f.lastline];
     const int below = f.nLines[f.lastline + 1];
     f.gotoScene(lastShown, 1);
-    EXPECT_EQ(f.sluglinePics.size(), 51);
+    EXPECT_EQ(f.headingAnimation().sluglinePics.size(), 51);
     f.gotoScene(below, 1);
-    EXPECT_TRUE(f.sluglinePics.isEmpty());
+    EXPECT_TRUE(f.headingAnimation().sluglinePics.isEmpty());
 }

@@ -291,8 +291,8 @@ TEST_F(MainWindowLayout, theOpenPhaseCompletesEveryControl)
     EXPECT_EQ(window->referencePanel().RefSceneField->CustomMenu, QStringList{QStringLiteral("SmartSearch")});
     // Each ruler opened with its own defaults (inches; the travel limits turned into points at 72 dpi)
     // before its field bound it and moved the markers to the caret's paragraph.
-    EXPECT_EQ(window->scriptPage().ScriptField->myRuler, window->scriptPage().ScriptRuler);
-    EXPECT_EQ(window->titlePagePanel().TPField->myRuler, window->titlePagePanel().TPRuler);
+    EXPECT_EQ(window->scriptPage().ScriptField->myRuler(), window->scriptPage().ScriptRuler);
+    EXPECT_EQ(window->titlePagePanel().TPField->myRuler(), window->titlePagePanel().TPRuler);
     EXPECT_FLOAT_EQ(window->scriptPage().ScriptRuler->DefaultLeft, 0.25F);
     EXPECT_FLOAT_EQ(window->scriptPage().ScriptRuler->DefaultRight, 0.25F);
     EXPECT_FLOAT_EQ(window->titlePagePanel().TPRuler->DefaultLeft, 0.5F);

@@ -126,9 +126,9 @@ TEST(OutlineWindowSettings, theScriptPageShowsItsRulerAndThePreferenceBands)
     CanvasField& script = *window.scriptPage().ScriptField;
     if (!script.isOpen())
         script.Event_Open();
-    ASSERT_NE(script.myRuler, nullptr);
-    EXPECT_EQ(script.myRuler->maximumHeight(), Ruler::designedHeight);
-    EXPECT_EQ(script.myRuler->myCanvas, &script);
+    ASSERT_NE(script.myRuler(), nullptr);
+    EXPECT_EQ(script.myRuler()->maximumHeight(), Ruler::designedHeight);
+    EXPECT_EQ(script.myRuler()->myCanvas, &script);
     FieldPageSettings& page = script.pageSettings();
     EXPECT_TRUE(page.ShowHeader);
     EXPECT_EQ(page.Header, QStringLiteral("<Page>."));

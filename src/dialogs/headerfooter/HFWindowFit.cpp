@@ -142,7 +142,7 @@ void HFWindow::MenuCall(CanvasField* field, const QString& text)
 
 bool HFWindow::checkTabs(CanvasField* field, bool isLeft, bool /*isRight*/, int newPos, int oldPos)
 {
-    Ruler* ruler = field->myRuler;
+    Ruler* ruler = field->myRuler();
     const int rulerWidth = ruler ? ruler->rulerWidth : field->PageWidth;
     const int margins =
         isLeft ? newPos + field->getRightMargin() : rulerWidth - newPos + field->getLeftMargin();

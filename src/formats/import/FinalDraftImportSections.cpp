@@ -176,8 +176,8 @@ void loadTitlePage(CanvasField& field, const CanvasField& script, const FdxStyle
     field.TopMargin = script.TopMargin;
     field.BottomMargin = script.BottomMargin;
     field.PageWidth = script.PageWidth;
-    if (field.myRuler)
-        field.myRuler->rulerWidth = field.PageWidth;
+    if (field.myRuler())
+        field.myRuler()->rulerWidth = field.PageWidth;
     field.PageView = prefs().GetBoolean(QStringLiteral("PageView"));
     field.ShowPageBreak = prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
     field.setTextAndStyle(UtilityModule::convertText(page.text()), page.style());

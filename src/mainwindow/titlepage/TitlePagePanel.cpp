@@ -112,8 +112,8 @@ void TitlePagePanel::setTitlePage(const QString& section)
             field.RightMargin = static_cast<int>(dpi * 0.75);
             field.TopMargin = static_cast<int>(dpi * 0.88);
             field.BottomMargin = static_cast<int>(dpi * 0.88);
-            if (field.myRuler)
-                field.myRuler->rulerWidth = field.PageWidth;
+            if (field.myRuler())
+                field.myRuler()->rulerWidth = field.PageWidth;
             const PrefContainer& prefs = App::instance().prefs();
             field.PageView = prefs.GetBoolean(QStringLiteral("PageView"));
             field.ShowPageBreak = prefs.GetBoolean(QStringLiteral("ShowPageBreak"));
@@ -136,8 +136,8 @@ void TitlePagePanel::setTitlePage(const QString& section)
         field.RightMargin = margin(5, true, field.RightMargin);
         field.TopMargin = margin(6, false, field.TopMargin);
         field.BottomMargin = margin(7, false, field.BottomMargin);
-        if (field.myRuler)
-            field.myRuler->rulerWidth = field.PageWidth;
+        if (field.myRuler())
+            field.myRuler()->rulerWidth = field.PageWidth;
         const QString text = UtilityModule::convertText(UtilityModule::checkEncoding(values.value(0)));
         // A damaged section keeps the field's own font rather than an empty name, no size or a size no
         // menu offers, whose page picture alone could take gigabytes.

@@ -1,20 +1,17 @@
+#include "editor/render/FieldPageBands.h"
+
 #include "app/CanvasFieldGlobals.h"
 #include "app/MethodsState.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CharacterStyle.h"
-#include "editor/HorizontalScrollBar.h"
-#include "editor/Ruler.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
 
-#include <QScopeGuard>
-
-// The header and footer lines of page view, the room they take on a page, their texts and styles, and
-// the field's side of its ruler.
+// The header and footer lines of page view, the room they take on a page, and their texts and styles.
 
 namespace {
 
@@ -83,26 +80,30 @@ void restyleRange(QList<charProps>& records, int from, int to, const CharacterSt
 
 } // namespace
 
-void CanvasField::drawHeader(Picture& pic, int page, int y)
+FieldPageBands::FieldPageBands(CanvasField& field) : mField(field) {}
+
+FieldPageBands::~FieldPageBands() = default;
+
+void FieldPageBands::drawHeader(Picture& pic, int page, int y)
 {
     withTrail("CanvasField.drawHeader", [&] { drawBand(pic, page, y, true); });
 }
 
-void CanvasField::drawFooter(Picture& pic, int page, int y)
+void FieldPageBands::drawFooter(Picture& pic, int page, int y)
 {
     withTrail("CanvasField.drawFooter", [&] { drawBand(pic, page, y, false); });
 }
 
-void CanvasField::drawBand(Picture& pic, int page, int y, bool header)
+void FieldPageBands::drawBand(Picture& pic, int page, int y, bool header)
 {
-    const FieldPageSettings& settings = mPageSettings;
+    const FieldPageSettings& settings = mField.pageSettings();
     if (!(header ? settings.ShowHeader : settings.ShowFooter) ||
         (page == 1 && !(header ? settings.HOnFirstPage : settings.FOnFirstPage)))
         return;
     const QString& band = header ? settings.Header : settings.Footer;
     const QList<charProps>& records = header ? settings.HeaderProps : settings.FooterProps;
     Graphics& g = pic.graphics();
-    g.TextSize = (header ? settings.HFontSize : settings.FFontSize) * Zoom;
+    g.TextSize = (header ? settings.HFontSize : settings.FFontSize) * mField.Zoom;
     const double baseline = header ? y : y + g.TextHeight();
     const int pageNumber = page + settings.HFirstPage - 1;
 
@@ -126,7 +127,7 @@ void CanvasField::drawBand(Picture& pic, int page, int y, bool header)
             tag += c;
         } else if (c == QLatin1Char('>')) {
             tag += c;
-            output(tagValue(tag, pageNumber, Pages).value_or(QStringLiteral(">")), records[p]);
+            output(tagValue(tag, pageNumber, mField.Pages).value_or(QStringLiteral(">")), records[p]);
             tag.clear();
             inTag = false;
         } else if (inTag) {
@@ -138,12 +139,12 @@ void CanvasField::drawBand(Picture& pic, int page, int y, bool header)
     if (expanded.isEmpty())
         return;
 
-    const double zr = mViewport.zoomratio;
+    const double zr = mField.viewport().zoomratio;
     const int bandLM = header ? settings.HLM : settings.FLM;
     const int bandRM = header ? settings.HRM : settings.FRM;
     const int left = static_cast<int>(bandLM * zr);
     const int right = static_cast<int>(bandRM * zr);
-    const int W = mViewport.getWidth();
+    const int W = mField.viewport().getWidth();
     int x = 0;
     switch (records.first().alignment()) {
     case 0:
@@ -165,34 +166,34 @@ void CanvasField::drawBand(Picture& pic, int page, int y, bool header)
         g.DrawString(shown, x, baseline);
         x += static_cast<int>(g.StringWidth(shown));
     }
-    g.ForeColor = QColor::fromRgb(TextColor);
-    useFieldFont(g);
+    g.ForeColor = QColor::fromRgb(mField.TextColor);
+    mField.useFieldFont(g);
 }
 
-int CanvasField::getHeaderOffset(bool zoomed) const
+int FieldPageBands::getHeaderOffset(bool zoomed) const
 {
     return withTrail("CanvasField.getHeaderOffset", [&] { return bandExcess(zoomed, true); });
 }
 
-int CanvasField::getFooterOffset(bool zoomed) const
+int FieldPageBands::getFooterOffset(bool zoomed) const
 {
     return withTrail("CanvasField.getFooterOffset", [&] { return bandExcess(zoomed, false); });
 }
 
 // How far a band with its room (and a script field's scene-continued label) reaches past its margin.
-int CanvasField::bandExcess(bool zoomed, bool header) const
+int FieldPageBands::bandExcess(bool zoomed, bool header) const
 {
-    const FieldPageSettings& settings = mPageSettings;
+    const FieldPageSettings& settings = mField.pageSettings();
     if (!(header ? settings.hasHeader : settings.hasFooter))
         return 0;
-    const double zr = mViewport.zoomratio;
+    const double zr = mField.viewport().zoomratio;
     double h = 0;
     double label = 0;
     if (header ? settings.ShowHeader : settings.ShowFooter) {
         std::unique_ptr<Picture> scratch;
         Graphics& g = hfPic ? hfPic->graphics() : (scratch = std::make_unique<Picture>(1, 1))->graphics();
-        g.TextFont = TextFont;
-        g.TextSize = (header ? settings.HFontSize : settings.FFontSize) * (zoomed ? Zoom : 1.0);
+        g.TextFont = mField.TextFont;
+        g.TextSize = (header ? settings.HFontSize : settings.FFontSize) * (zoomed ? mField.Zoom : 1.0);
         const double lineHeight = g.TextHeight();
         const int room = header ? 25 : 20;
         h = zoomed ? static_cast<int>(20 * zr + 2 * lineHeight) : 2 * lineHeight + 20;
@@ -201,26 +202,49 @@ int CanvasField::bandExcess(bool zoomed, bool header) const
         const int room = header ? 45 : 50;
         label = zoomed ? static_cast<int>(room * zr) : room;
     }
-    if (ScriptFormat && (header ? settings.showSTop : settings.showSBottom))
+    if (mField.ScriptFormat && (header ? settings.showSTop : settings.showSBottom))
         h += label;
-    const double margin = (header ? TopMargin : BottomMargin) * (zoomed ? zr : 1.0);
+    const double margin = (header ? mField.TopMargin : mField.BottomMargin) * (zoomed ? zr : 1.0);
     return margin < h ? static_cast<int>(h - margin) : 0;
 }
 
-void CanvasField::setHTextAndStyle(const QString& text, const QString& style)
+void FieldPageBands::measureBands()
 {
-    withTrail("CanvasField.setHTextAndStyle",
-              [&] { loadBand(text, style, mPageSettings.Header, mPageSettings.HeaderProps); });
+    const FieldPageSettings& settings = mField.pageSettings();
+    const float zr = mField.viewport().zoomratio;
+    Graphics& g = hfPicture().graphics();
+    g.TextFont = mField.TextFont;
+    g.TextSize = settings.HFontSize * zr;
+    hOffset = settings.ShowHeader ? NumberText::toInt32(20 * zr + g.TextHeight()) : 0;
+    g.TextSize = settings.FFontSize * zr;
+    fOffset = settings.ShowFooter ? NumberText::toInt32(25 * zr + g.TextHeight()) : 0;
 }
 
-void CanvasField::setFTextAndStyle(const QString& text, const QString& style)
+Picture& FieldPageBands::hfPicture()
 {
-    withTrail("CanvasField.setFTextAndStyle",
-              [&] { loadBand(text, style, mPageSettings.Footer, mPageSettings.FooterProps); });
+    if (!hfPic)
+        hfPic = std::make_unique<Picture>(1, 1);
+    return *hfPic;
 }
 
-void CanvasField::loadBand(const QString& text, const QString& style, QString& band,
-                           QList<charProps>& records)
+void FieldPageBands::setHTextAndStyle(const QString& text, const QString& style)
+{
+    withTrail("CanvasField.setHTextAndStyle", [&] {
+        FieldPageSettings& settings = mField.pageSettings();
+        loadBand(text, style, settings.Header, settings.HeaderProps);
+    });
+}
+
+void FieldPageBands::setFTextAndStyle(const QString& text, const QString& style)
+{
+    withTrail("CanvasField.setFTextAndStyle", [&] {
+        FieldPageSettings& settings = mField.pageSettings();
+        loadBand(text, style, settings.Footer, settings.FooterProps);
+    });
+}
+
+void FieldPageBands::loadBand(const QString& text, const QString& style, QString& band,
+                              QList<charProps>& records)
 {
     const int n = static_cast<int>(text.size());
     band = UtilityModule::convertText(text);
@@ -228,11 +252,11 @@ void CanvasField::loadBand(const QString& text, const QString& style, QString& b
     records.reserve(n);
     for (int k = 0; k < n; ++k) {
         charProps record;
-        record.bold = Bold;
-        record.italic = Italic;
-        record.underline = Underline;
-        record.textcolor = TextColor;
-        record.strikeout = StrikeOut;
+        record.bold = mField.Bold;
+        record.italic = mField.Italic;
+        record.underline = mField.Underline;
+        record.textcolor = mField.TextColor;
+        record.strikeout = mField.StrikeOut;
         record.linenum = 1;
         record.isLineBreak = k == 0;
         records.append(record);
@@ -267,85 +291,13 @@ void CanvasField::loadBand(const QString& text, const QString& style, QString& b
         restyleRange(records, lastPosition, n, running);
 }
 
-void CanvasField::setHeaderFooter(bool showHeader, bool showFooter)
+void FieldPageBands::setHeaderFooter(bool showHeader, bool showFooter)
 {
     withTrail("CanvasField.setHeaderFooter", [&] {
-        if (ReadOnly || !Multiline)
+        if (mField.ReadOnly || !mField.Multiline)
             return;
-        mPageSettings.ShowHeader = showHeader;
-        mPageSettings.ShowFooter = showFooter;
-        redrawField(true);
+        mField.pageSettings().ShowHeader = showHeader;
+        mField.pageSettings().ShowFooter = showFooter;
+        mField.redrawField(true);
     });
-}
-
-void CanvasField::setRuler(Ruler* ruler)
-{
-    myRuler = ruler;
-    if (isOpen())
-        bindRuler();
-}
-
-void CanvasField::bindRuler()
-{
-    if (!myRuler)
-        return;
-    myRuler->myCanvas = this;
-    myRuler->myScrollbar = myHorizontalScrollbar.data();
-    myRuler->rulerDPI = CanvasFieldGlobals::screenDPI;
-    myRuler->rulerWidth = PageWidth;
-}
-
-void CanvasField::redrawRuler()
-{
-    if (myRuler)
-        myRuler->renderRuler();
-}
-
-void CanvasField::zoomRuler(float ratio)
-{
-    if (!myRuler)
-        return;
-    myRuler->zoom = ratio;
-    myRuler->renderRuler();
-}
-
-void CanvasField::updateRuler(int position)
-{
-    withTrail("CanvasField.updateRuler", [&] {
-        if (!myRuler)
-            return;
-        // The markers stand at zoom 1, whatever the field's zoom.
-        const float shownRatio = mViewport.zoomratio;
-        mViewport.zoomratio = 1.0F;
-        const auto restoreRatio = qScopeGuard([&] { mViewport.zoomratio = shownRatio; });
-        const bool hasRecord = position >= 1 && position <= propsBound();
-        const charProps record = hasRecord ? props[position] : charProps();
-        const auto indent = [&](const QString& own, bool left) {
-            const double inches = NumberText::val(own);
-            if (inches > 0)
-                return static_cast<int>(inches * CanvasFieldGlobals::screenDPI);
-            if (ScriptFormat && hasRecord)
-                return left ? getLM(position) : getRM(position);
-            return left ? LeftMargin : RightMargin;
-        };
-        myRuler->LeftPos = indent(record.LM(), true);
-        myRuler->RightPos = myRuler->rulerWidth - indent(record.RM(), false);
-        if (typing)
-            rulerUpdate = true;
-        else
-            myRuler->renderRuler();
-    });
-}
-
-void CanvasField::showRulerDivider(const QImage& divider, int x)
-{
-    rulerDivider = divider;
-    rulerDividerX = x;
-    update();
-}
-
-void CanvasField::hideRulerDivider()
-{
-    rulerDivider = QImage();
-    update();
 }

@@ -1,3 +1,5 @@
+#include "editor/render/FieldHeadingAnimation.h"
+
 #include "app/App.h"
 #include "app/MethodsScript.h"
 #include "app/PrefContainer.h"
@@ -14,8 +16,8 @@
 
 #include <cmath>
 
-// Going to a scene: the caret moves to the scene's start and the heading's line fades into a lilac
-// highlight and back, one prepared frame per tick of the slugline timer.
+// The highlight is lilac; its frames blend it over the heading's line at an opacity that rises to full
+// at the middle frame and falls back to none at the last.
 
 namespace {
 
@@ -40,56 +42,59 @@ std::shared_ptr<Picture> blend(const QImage& line, const QImage& highlight, doub
 
 } // namespace
 
-double CanvasField::slugFrameOpacity(int frame)
+FieldHeadingAnimation::FieldHeadingAnimation(CanvasField& field) : mField(field) {}
+
+double FieldHeadingAnimation::slugFrameOpacity(int frame)
 {
     return frame <= 25 ? 4.0 * frame / 100.0 : (200.0 - 4.0 * frame) / 100.0;
 }
 
-int CanvasField::slugTickPeriod(int speed)
+int FieldHeadingAnimation::slugTickPeriod(int speed)
 {
     if (speed == 10)
         return 1;
     return speed >= 1 && speed <= 9 ? 50 - 5 * speed : 0;
 }
 
-FieldTimer* CanvasField::sluglineTimer()
+FieldTimer* FieldHeadingAnimation::sluglineTimer()
 {
     if (!ownSluglineTimer) {
-        ownSluglineTimer = new SluglineTimer(this, this);
+        ownSluglineTimer = new SluglineTimer(&mField, &mField);
         ownSluglineTimer->setPeriod(65);
         ownSluglineTimer->setMode(0);
     }
     return ownSluglineTimer;
 }
 
-bool CanvasField::sceneStartOnScreen(int sceneStart) const
+bool FieldHeadingAnimation::sceneStartOnScreen(int sceneStart) const
 {
-    const int bound = static_cast<int>(nLines.size()) - 1;
-    if (bound < firstline || firstline < 0)
+    const CanvasField& f = mField;
+    const int bound = static_cast<int>(f.nLines.size()) - 1;
+    if (bound < f.firstline || f.firstline < 0)
         return false;
-    const int lastShown = lastline <= bound ? lastline : std::min(lines, bound);
+    const int lastShown = f.lastline <= bound ? f.lastline : std::min(f.lines, bound);
     if (lastShown < 0)
         return false;
-    return nLines[firstline] <= sceneStart && sceneStart <= nLines[lastShown];
+    return f.nLines[f.firstline] <= sceneStart && sceneStart <= f.nLines[lastShown];
 }
 
-void CanvasField::gotoScene(int sceneStart, int caretPosition)
+void FieldHeadingAnimation::gotoScene(int sceneStart, int caretPosition)
 {
     withTrail("CanvasField.gotoScene", [&] {
         // A running animation ends first, so that no tick meets frames being replaced.
         if (!sluglinePics.isEmpty())
             resetSlugTimer();
-        sceneStart = std::clamp(sceneStart, 1, propsBound() + 1);
+        sceneStart = std::clamp(sceneStart, 1, mField.propsBound() + 1);
         slugStartPos = 0;
-        if (TextSelected)
-            DeselectText();
-        updateCharPos(caretPosition >= 1 ? caretPosition : sceneStart, true);
+        if (mField.TextSelected)
+            mField.DeselectText();
+        mField.updateCharPos(caretPosition >= 1 ? caretPosition : sceneStart, true);
         const PrefContainer& prefs = App::instance().prefs();
         if (!prefs.GetBoolean(QStringLiteral("SlugAnimation")) || !sceneStartOnScreen(sceneStart))
             return;
         sluglinePic.reset();
         slugStartPos = sceneStart;
-        renderText(true);
+        mField.renderText(true);
         slugStartPos = 0;
         if (!sluglinePic)
             return;
@@ -99,15 +104,15 @@ void CanvasField::gotoScene(int sceneStart, int caretPosition)
             sluglinePics.clear();
             return;
         }
-        if (myTimer)
-            myTimer->setMode(0);
+        if (mField.myTimer)
+            mField.myTimer->setMode(0);
         FieldTimer* timer = sluglineTimer();
         timer->setPeriod(slugTickPeriod(prefs.GetInteger(QStringLiteral("slugAnimationSpeed"))));
         timer->setMode(2);
     });
 }
 
-void CanvasField::buildSlugFrames(int sceneStart)
+void FieldHeadingAnimation::buildSlugFrames(int sceneStart)
 {
     const int w = sluglinePic->Width();
     const int h = sluglinePic->Height();
@@ -116,35 +121,35 @@ void CanvasField::buildSlugFrames(int sceneStart)
     UtilityModule::DrawGradient(g, 0, h, QColor(193, 165, 228), QColor(162, 131, 202), QColor(129, 88, 179),
                                 -1, 0);
     g.ForeColor = Qt::black;
-    g.TextFont = TextFont;
+    g.TextFont = mField.TextFont;
     g.TextSize = sluglinePic->graphics().TextSize;
     const double ascentValue = g.TextAscent();
     double x = sluglineXPos;
     int p = sceneStart;
-    const int editable = EditableTextLength();
+    const int editable = mField.EditableTextLength();
     for (int i = 0; i < sluglineText.size() && p <= editable; ++i, ++p) {
-        const charProps& c = props[std::clamp(p, 1, propsBound())];
-        g.Bold = Styled ? c.bold : Bold;
-        g.Underline = Styled ? c.underline : Underline;
-        g.Italic = Styled ? c.italic : Italic;
-        g.ForeColor = QColor::fromRgb(Styled ? c.textcolor : TextColor);
-        const double w = getStringWidth(p, ScriptFormat);
+        const charProps& c = mField.props[std::clamp(p, 1, mField.propsBound())];
+        g.Bold = mField.Styled ? c.bold : mField.Bold;
+        g.Underline = mField.Styled ? c.underline : mField.Underline;
+        g.Italic = mField.Styled ? c.italic : mField.Italic;
+        g.ForeColor = QColor::fromRgb(mField.Styled ? c.textcolor : mField.TextColor);
+        const double w = mField.getStringWidth(p, mField.ScriptFormat);
         // The break that ends the line has no glyph of its own.
         if (sluglineText.at(i) != paragraphBreak)
             g.DrawString(sluglineText.mid(i, 1), static_cast<int>(x), sluglineYPos);
-        if (Styled && c.strikeout) {
-            g.PenWidth = g.PenHeight = std::max(static_cast<int>(Zoom), 1);
+        if (mField.Styled && c.strikeout) {
+            g.PenWidth = g.PenHeight = std::max(static_cast<int>(mField.Zoom), 1);
             const int y = static_cast<int>(sluglineYPos - ascentValue / 3);
             g.DrawLine(static_cast<int>(x), y, static_cast<int>(x + w), y);
             g.PenWidth = g.PenHeight = 1;
         }
         x += w;
     }
-    if (!slugSceneNumber.isEmpty() && ScriptFormat) {
-        g.Bold = mPageSettings.sceneNumberBold;
-        if (sceneNumberLeft)
+    if (!slugSceneNumber.isEmpty() && mField.ScriptFormat) {
+        g.Bold = mField.pageSettings().sceneNumberBold;
+        if (mField.sceneNumberLeft)
             g.DrawString(slugSceneNumber, slugSceneLeftX, sluglineYPos);
-        if (sceneNumberRight)
+        if (mField.sceneNumberRight)
             g.DrawString(slugSceneNumber, slugSceneRightX, sluglineYPos);
     }
     const QImage line = compatible(sluglinePic->image());
@@ -155,40 +160,40 @@ void CanvasField::buildSlugFrames(int sceneStart)
         sluglinePics.append(blend(line, fill, slugFrameOpacity(i)));
 }
 
-void CanvasField::drawSlugLinePic()
+void FieldHeadingAnimation::drawSlugLinePic()
 {
     withTrail("CanvasField.drawSluglinepic", [&] {
-        int x = setOffsets(textpic ? textpic->Width() : 0);
+        int x = mField.setOffsets(mField.textpic ? mField.textpic->Width() : 0);
         int y = sluglineCanvasYPos;
-        if (!PageView) {
+        if (!mField.PageView) {
             ++y;
-            if (PrintWrap)
+            if (mField.PrintWrap)
                 ++x;
         }
-        screenImage();
-        Graphics& back = bgPic->graphics();
+        mField.screenImage();
+        Graphics& back = mField.bgPic->graphics();
         if (lastSlugIndex >= 0 && lastSlugIndex < sluglinePics.size() && sluglinePics[lastSlugIndex])
             back.DrawPicture(*sluglinePics[lastSlugIndex], x, y);
-        if (PageView)
-            back.DrawLine(x, y, x, y + Lineheight);
-        update();
+        if (mField.PageView)
+            back.DrawLine(x, y, x, y + mField.Lineheight);
+        mField.update();
         ++lastSlugIndex;
         if (lastSlugIndex > lastFrame)
             resetSlugTimer();
     });
 }
 
-void CanvasField::resetSlugTimer()
+void FieldHeadingAnimation::resetSlugTimer()
 {
     withTrail("CanvasField.resetSlugTimer", [&] {
         lastSlugIndex = 0;
         {
             const FlagGuard quiet(Methods::noSceneChange, true);
-            updatePic(true);
+            mField.updatePic(true);
         }
         sluglineTimer()->setMode(0);
         sluglinePics.clear();
-        if (myTimer)
-            myTimer->setMode(2);
+        if (mField.myTimer)
+            mField.myTimer->setMode(2);
     });
 }

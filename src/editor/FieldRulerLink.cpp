@@ -1,0 +1,96 @@
+#include "editor/FieldRulerLink.h"
+
+#include "app/CanvasFieldGlobals.h"
+#include "editor/CanvasField.h"
+#include "editor/HorizontalScrollBar.h"
+#include "editor/Ruler.h"
+#include "platform/FailureTrail.h"
+#include "platform/NumberText.h"
+
+#include <QScopeGuard>
+
+FieldRulerLink::FieldRulerLink(CanvasField& field) : mField(field) {}
+
+Ruler* FieldRulerLink::myRuler() const
+{
+    return mRuler;
+}
+
+void FieldRulerLink::setRuler(Ruler* ruler)
+{
+    mRuler = ruler;
+    if (mField.isOpen())
+        bindRuler();
+}
+
+void FieldRulerLink::bindRuler()
+{
+    if (!mRuler)
+        return;
+    mRuler->myCanvas = &mField;
+    mRuler->myScrollbar = mField.myHorizontalScrollbar.data();
+    mRuler->rulerDPI = CanvasFieldGlobals::screenDPI;
+    mRuler->rulerWidth = mField.PageWidth;
+}
+
+void FieldRulerLink::redrawRuler()
+{
+    if (mRuler)
+        mRuler->renderRuler();
+}
+
+void FieldRulerLink::zoomRuler(float ratio)
+{
+    if (!mRuler)
+        return;
+    mRuler->zoom = ratio;
+    mRuler->renderRuler();
+}
+
+void FieldRulerLink::fitRulerWidth()
+{
+    if (mRuler)
+        mRuler->rulerWidth = mField.PageWidth;
+}
+
+void FieldRulerLink::updateRuler(int position)
+{
+    withTrail("CanvasField.updateRuler", [&] {
+        if (!mRuler)
+            return;
+        // The markers stand at zoom 1, whatever the field's zoom.
+        FieldViewport& viewport = mField.viewport();
+        const float shownRatio = viewport.zoomratio;
+        viewport.zoomratio = 1.0F;
+        const auto restoreRatio = qScopeGuard([&] { viewport.zoomratio = shownRatio; });
+        const bool hasRecord = position >= 1 && position <= mField.propsBound();
+        const charProps record = hasRecord ? mField.props[position] : charProps();
+        const auto indent = [&](const QString& own, bool left) {
+            const double inches = NumberText::val(own);
+            if (inches > 0)
+                return static_cast<int>(inches * CanvasFieldGlobals::screenDPI);
+            if (mField.ScriptFormat && hasRecord)
+                return left ? mField.getLM(position) : mField.getRM(position);
+            return left ? mField.LeftMargin : mField.RightMargin;
+        };
+        mRuler->LeftPos = indent(record.LM(), true);
+        mRuler->RightPos = mRuler->rulerWidth - indent(record.RM(), false);
+        if (mField.typing)
+            rulerUpdate = true;
+        else
+            mRuler->renderRuler();
+    });
+}
+
+void FieldRulerLink::showRulerDivider(const QImage& divider, int x)
+{
+    mRulerDivider = divider;
+    mRulerDividerX = x;
+    mField.update();
+}
+
+void FieldRulerLink::hideRulerDivider()
+{
+    mRulerDivider = QImage();
+    mField.update();
+}

@@ -1,0 +1,198 @@
+#include "editor/render/FieldPageBands.h"
+
+#include "app/CanvasFieldGlobals.h"
+#include "editor/CanvasField.h"
+#include "platform/FailureTrail.h"
+#include "platform/Graphics.h"
+#include "platform/NumberText.h"
+#include "platform/Picture.h"
+
+// The labels a script's page shows on its edges where a scene or a speech goes on over a page break, and
+// the watermark.
+
+void FieldPageBands::showWaterMark(const QString& text, const QString& fontName)
+{
+    withTrail("CanvasField.showWaterMark", [&] {
+        mField.pageSettings().watermark = text;
+        if (!fontName.isEmpty()) {
+            mField.TextFont = fontName;
+            mField.createFontArrays();
+            mField.Pages = 0;
+            mField.wrapText(QString(), false, mField.textLength());
+            mField.renderText(true);
+            mField.SetPic();
+            return;
+        }
+        mField.refreshField(false);
+    });
+}
+
+int FieldPageBands::watermarkTextSize(const std::function<double(int)>& wrappedHeight, int limit)
+{
+    int size = 16;
+    while (size > 1 && wrappedHeight(size) > limit)
+        --size;
+    return size;
+}
+
+namespace {
+
+bool isSceneBreak(const CanvasField& field, int position)
+{
+    return position >= 1 && position <= field.propsBound() && field.props[position].isLineBreak &&
+           field.props[position].element() == 1;
+}
+
+// The nearest paragraph break of the element at or before the position; 0 when there is none.
+int breakBefore(const CanvasField& field, int position, int element)
+{
+    for (int k = std::min(position, field.propsBound()); k >= 1; --k) {
+        if (field.props[k].isLineBreak && field.props[k].element() == element)
+            return k;
+    }
+    return 0;
+}
+
+} // namespace
+
+int FieldPageBands::elementMargin(int element, bool right) const
+{
+    const double inches = val(right ? mField.getElementRM(element) : mField.getElementLM(element));
+    return NumberText::toInt32(inches * CanvasFieldGlobals::screenDPI * mField.viewport().zoomratio);
+}
+
+bool FieldPageBands::renderContinued(int line) const
+{
+    return withTrail("CanvasField.renderContinued", [&] {
+        const int l = mField.nLines.value(line);
+        const bool startsScene = (l - 1 > 1 && isSceneBreak(mField, l - 1)) || isSceneBreak(mField, l);
+        return mField.PageAtLine.value(line) >= 2 && !startsScene;
+    });
+}
+
+void FieldPageBands::drawPageTop(Picture& pic, int topY, int lineStart, int line)
+{
+    withTrail("CanvasField.drawPageTop",
+              [&] { drawLabels(pic, pageTopLabels(pic.Width(), topY, lineStart, line)); });
+}
+
+QList<FieldPageBands::PageLabel> FieldPageBands::pageTopLabels(int pageWidth, int topY, int lineStart,
+                                                               int line)
+{
+    QList<PageLabel> labels;
+    const CanvasField& f = mField;
+    const FieldPageSettings& settings = f.pageSettings();
+    const int page = f.PageAtLine.value(line);
+    if (!f.ScriptFormat || page < 2)
+        return labels;
+    const int p = lineStart == 1 ? 1 : lineStart - 1;
+    if (settings.showSTop && renderContinued(line))
+        sceneTopLabels(labels, pageWidth, topY, p, page, line);
+    const int brk = std::clamp(f.getLastBreak(p), 0, f.propsBound());
+    const int element = f.props[brk].element();
+    if (!f.SmartBreaks || !settings.showDTop || (element != 4 && element != 5))
+        return labels;
+    const int speaker = breakBefore(f, p, 3);
+    QString name;
+    if (speaker > 0) {
+        int end = speaker + 1;
+        while (end <= f.propsBound() && f.charAt(end) != paragraphBreak)
+            ++end;
+        name = f.Text().mid(speaker, end - speaker - 1);
+    }
+    const QString text = QString(name.toUpper() + QLatin1Char(' ') + settings.DTopLabel).trimmed();
+    labels.append(
+        {text, elementMargin(3, false), topY + f.viewport().getTopMargin() + f.ascent - f.Lineheight});
+    return labels;
+}
+
+void FieldPageBands::sceneTopLabels(QList<PageLabel>& labels, int pageWidth, int topY, int p, int page,
+                                    int line)
+{
+    const CanvasField& f = mField;
+    const FieldPageSettings& settings = f.pageSettings();
+    const bool numbers = f.sceneNumberLeft || f.sceneNumberRight;
+    const int heading = settings.numberContinueds || numbers ? breakBefore(f, p, 1) : 0;
+    QString text = settings.STopLabel;
+    if (settings.numberContinueds) {
+        const int count = heading > 0 ? page - f.PageAtLine.value(f.props[heading].linenum) : page;
+        if (count >= 2)
+            text += QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
+    }
+    const double z = f.viewport().zoomratio;
+    const int y = topY + NumberText::toInt32(hOffset + z * (settings.ShowHeader ? 20 : 40));
+    const int left = elementMargin(1, false);
+    labels.append({text, left, y});
+    if (heading == 0 || !numbers)
+        return;
+    const int number = line == 2 && f.charAt(1) == paragraphBreak ? 2 : f.getSceneNumber(heading);
+    if (number <= 0)
+        return;
+    labels.append({QString(), 0, 0, false, settings.sceneNumberBold});
+    const QString shown = QString::number(number);
+    if (f.sceneNumberLeft)
+        labels.append(
+            {shown,
+             std::min(NumberText::toInt32(settings.sceneNumberLM * z), NumberText::toInt32(left - z * 15)),
+             y});
+    if (f.sceneNumberRight)
+        labels.append({shown,
+                       std::max(NumberText::toInt32(pageWidth - settings.sceneNumberRM * z),
+                                NumberText::toInt32(pageWidth - elementMargin(1, true) + z * 10)),
+                       y});
+    labels.append({QString(), 0, 0, false, f.Bold});
+}
+
+void FieldPageBands::drawPageBottom(Picture& pic, int baselineY, int bottomY, int nextLineStart, int nextLine)
+{
+    withTrail("CanvasField.drawPageBottom", [&] {
+        drawLabels(pic, pageBottomLabels(pic.Width(), baselineY, bottomY, nextLineStart, nextLine));
+    });
+}
+
+QList<FieldPageBands::PageLabel> FieldPageBands::pageBottomLabels(int pageWidth, int baselineY, int bottomY,
+                                                                  int nextLineStart, int nextLine)
+{
+    QList<PageLabel> labels;
+    const CanvasField& f = mField;
+    const FieldPageSettings& settings = f.pageSettings();
+    if (!f.ScriptFormat)
+        return labels;
+    const int brk = std::clamp(f.getLastBreak(nextLineStart == 1 ? 1 : nextLineStart - 1), 0, f.propsBound());
+    const int element = f.props[brk].element();
+    if (f.SmartBreaks && settings.showDBottom && (element == 4 || element == 5))
+        labels.append({settings.DBottomLabel, elementMargin(3, false), baselineY + f.Lineheight});
+    if (!settings.showSBottom || !renderContinued(nextLine))
+        return labels;
+    const int y = settings.ShowFooter ? bottomY - fOffset
+                                      : NumberText::toInt32(bottomY - f.viewport().zoomratio * 30.0);
+    labels.append({settings.SBottomLabel, pageWidth - elementMargin(1, true), y, true});
+    return labels;
+}
+
+// A label drawn from the right ends where its x is, measured in the style the labels before it left.
+void FieldPageBands::drawLabels(Picture& pic, const QList<PageLabel>& labels)
+{
+    Graphics& g = pic.graphics();
+    for (const PageLabel& label : labels) {
+        if (label.bold)
+            g.Bold = *label.bold;
+        if (label.text.isEmpty())
+            continue;
+        const int x = label.fromRight ? NumberText::toInt32(label.x - g.StringWidth(label.text)) : label.x;
+        g.DrawString(label.text, x, label.y);
+    }
+}
+
+QString FieldPageBands::labelsKey(const QList<PageLabel>& labels)
+{
+    QString key;
+    for (const PageLabel& label : labels)
+        key += QStringLiteral("%1 %2 %3 %4 ")
+                   .arg(label.x)
+                   .arg(label.y)
+                   .arg(label.fromRight ? 1 : 0)
+                   .arg(label.bold ? int(*label.bold) : -1) +
+               label.text + QLatin1Char('\n');
+    return key;
+}
