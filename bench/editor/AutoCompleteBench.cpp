@@ -160,11 +160,12 @@ void contextMenuWithASelectedName(benchmark::State& state)
     App::instance().setMainWindowHost(std::move(host));
     ScriptFixture::FieldWindow shown;
     CanvasField& field = *shown.field;
-    field.ContextMenu = field.UndoRedoMenu = field.EditMenu = field.StyleMenu = field.AlignmentMenu = true;
+    FieldContextMenu& menu = field.contextMenu();
+    menu.ContextMenu = menu.UndoRedoMenu = menu.EditMenu = menu.StyleMenu = menu.AlignmentMenu = true;
     field.Multiline = true;
-    field.CustomMenu = {QStringLiteral("SmartSearch"),
-                        QStringLiteral("Selected Character>Edit Character Profile:Goto Last Step with "
-                                       "Character:Goto Next Step with Character")};
+    menu.CustomMenu = {QStringLiteral("SmartSearch"),
+                       QStringLiteral("Selected Character>Edit Character Profile:Goto Last Step with "
+                                      "Character:Goto Next Step with Character")};
     field.Event_Open();
     field.setText(QStringLiteral("They meet PERSON 299 here."), true);
     field.setSelection(11, 10, false);

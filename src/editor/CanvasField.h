@@ -9,9 +9,11 @@
 #include "editor/FieldUndo.h"
 #include "editor/FieldViewport.h"
 #include "editor/autocomplete/FieldCompletion.h"
-#include "editor/contextmenu/ContextMenuItem.h"
+#include "editor/contextmenu/FieldContextMenu.h"
 #include "editor/render/FieldHeadingAnimation.h"
 #include "editor/render/FieldPageBands.h"
+#include "editor/scenes/FieldScenes.h"
+#include "editor/scenes/FieldSteps.h"
 #include "platform/FailureGuarded.h"
 #include "undo/ChangeAction.h"
 #include "undo/UndoProvider.h"
@@ -247,10 +249,6 @@ public:
     void showRulerDivider(const QImage& divider, int x) { mRulerLink.showRulerDivider(divider, x); }
     void hideRulerDivider() { mRulerLink.hideRulerDivider(); }
 
-    bool ContextMenu = false;
-    // Entries the owner adds to the context menu (in SetControls); choosing one raises MenuAction.
-    QStringList CustomMenu;
-    bool UndoRedoMenu = false, EditMenu = false, StyleMenu = false, AlignmentMenu = false;
     // The Tab key reaches the field; when off, Tab moves the focus on as in any other control.
     bool AcceptTabs = true;
 
@@ -283,7 +281,6 @@ public:
     // Pastes the editor's own clipboard: its text fitted to the paragraphs where it lands, with the
     // copied styles, elements and paragraph formats, as one undo entry.
     virtual void PasteStyled(const QString& text);
-    bool FontMenu = false, FontSizeMenu = false;
 
     // Display width tables at TextSize x Zoom.
     QList<double> regWidths, boldWidths, italicWidths, biuWidths;
@@ -357,7 +354,6 @@ public:
     const FieldInput& input() const { return mInput; }
     // Messages from mouse and key handlers wait for the event loop; tests record them instead.
     std::function<void(const QString& explanation)> showFieldError;
-    bool spellMenu = false;
     QString dragSelected;
     // --- caret, selection, typing, deleting and key dispatch (CanvasFieldCaret.cpp, CanvasFieldEditing.cpp,
     // FieldInput, CanvasFieldRules.cpp) ---
@@ -387,38 +383,42 @@ public:
     void checkKeyCode() { mInput.checkKeyCode(); }
     // Set with a False answer of deleteAllowed when it selected two breaks for a second call.
     bool callDeleteAllowed = false;
-    // --- step markers of the full script (CanvasFieldStepMarkers.cpp, CanvasFieldSteps.cpp) ---
-    int EditableTextLength() const;
-    bool hasStepEndMarkers() const;
-    void saveStepMarkers(const charProps* format);
+    // --- the step markers and the full script (FieldSteps) ---
+    FieldSteps& steps() { return mSteps; }
+    const FieldSteps& steps() const { return mSteps; }
+    int EditableTextLength() const { return mSteps.EditableTextLength(); }
+    bool hasStepEndMarkers() const { return mSteps.hasStepEndMarkers(); }
+    void saveStepMarkers(const charProps* format) { mSteps.saveStepMarkers(format); }
     void addStepMarkers(std::shared_ptr<ChangeAction>& action, bool caretToInsertion, bool withCompletion,
-                        const QString& afterText, int caretPos, int cueLength, const charProps* breakFormat);
-    // Forgets markers saved from a selection; every operation that saves them ends with this.
-    void clearStepMarkers();
-    // --- the full script (CanvasFieldFullScript.cpp) ---
-    // Appends one step's text (closed by its end marker) and its style string, positions counted in the
-    // whole text; step 1 empties the field first and the last step lays out and shows the whole.
+                        const QString& afterText, int caretPos, int cueLength, const charProps* breakFormat)
+    {
+        mSteps.addStepMarkers(action, caretToInsertion, withCompletion, afterText, caretPos, cueLength,
+                              breakFormat);
+    }
+    void clearStepMarkers() { mSteps.clearStepMarkers(); }
     void setStepTextAndStyle(const QString& text, const QString& style, int step, int stepCount,
-                             int caretPosition);
-    // A step's text and style string in their stored form, or the not-found text (a lone null
-    // character) when no character belongs to the step.
-    QString getStepText(int step) const;
-    QString getStepStyle(int step) const;
-    // Replaces the full script by one step's script as one undoable entry (type 1: the script page).
-    void restoreStepMode(const QString& text, const QString& style, int pos, int type);
-    // --- scenes (CanvasFieldScenes.cpp) ---
-    int getPreviousSceneStart(int position) const;
-    int getNextSceneStart(int position) const;
-    // Selects the scene around a position: quiet for a move (through the next heading's break, nothing
-    // drawn), loud for a deletion (the step's marker left out, drawn).
-    void selectScene(int position, bool quiet);
-    void setSceneNumbering(bool left, bool right);
-    // Moves the scene holding scenePos in front of the scene starting at targetPos, or to the end (the
-    // text's length), as one undoable entry; page 1 is the script page.
-    void moveScene(int scenePos, int targetPos, int page);
-    // Copies the paragraph format of the break at or before a position (below 1: the one the key names)
-    // onto the record and answers that break's element.
-    int dragTextSetBreakProps(const QString& key, charProps& record, int position) const;
+                             int caretPosition)
+    {
+        mSteps.setStepTextAndStyle(text, style, step, stepCount, caretPosition);
+    }
+    QString getStepText(int step) const { return mSteps.getStepText(step); }
+    QString getStepStyle(int step) const { return mSteps.getStepStyle(step); }
+    void restoreStepMode(const QString& text, const QString& style, int pos, int type)
+    {
+        mSteps.restoreStepMode(text, style, pos, type);
+    }
+    // --- scenes (FieldScenes) ---
+    FieldScenes& scenes() { return mScenes; }
+    const FieldScenes& scenes() const { return mScenes; }
+    int getPreviousSceneStart(int position) const { return mScenes.getPreviousSceneStart(position); }
+    int getNextSceneStart(int position) const { return mScenes.getNextSceneStart(position); }
+    void selectScene(int position, bool quiet) { mScenes.selectScene(position, quiet); }
+    void setSceneNumbering(bool left, bool right) { mScenes.setSceneNumbering(left, right); }
+    void moveScene(int scenePos, int targetPos, int page) { mScenes.moveScene(scenePos, targetPos, page); }
+    int dragTextSetBreakProps(const QString& key, charProps& record, int position) const
+    {
+        return mScenes.dragTextSetBreakProps(key, record, position);
+    }
     // --- going to a scene (FieldHeadingAnimation) ---
     FieldHeadingAnimation& headingAnimation() { return mHeadingAnimation; }
     const FieldHeadingAnimation& headingAnimation() const { return mHeadingAnimation; }
@@ -431,9 +431,6 @@ public:
     static double slugFrameOpacity(int frame) { return FieldHeadingAnimation::slugFrameOpacity(frame); }
     static int slugTickPeriod(int speed) { return FieldHeadingAnimation::slugTickPeriod(speed); }
     FieldTimer* sluglineTimer() { return mHeadingAnimation.sluglineTimer(); }
-    // The step breaks saved from a selection, one break and one record per marker.
-    QString stepBreakText;
-    QList<charProps> stepBreakProps;
     // --- screenplay elements (CanvasFieldElements.cpp, FieldInputShortcuts.cpp,
     //     CanvasFieldParentheticals.cpp, CanvasFieldElementFormats.cpp) ---
     QString getElementInfo() const { return mInput.getElementInfo(); }
@@ -522,14 +519,10 @@ public:
     void rePosAC() { mCompletion.rePosAC(); }
     QString checkExtension() const { return mCompletion.checkExtension(); }
 
-    // --- the context menu (editor/contextmenu/) ---
-    // Builds the menu for a context click (on a misspelled word when asked), sets its items' states and
-    // pops it up; the chosen item runs when the menu closes (menuChosen).
-    void OpenMenu(bool misspelled);
-    void BuildMenu(bool misspelled);
-    bool runSpellingCommand(const QString& text);
-    // The root of the menu built last; its children are the top-level items.
-    ContextMenuItem Menu;
+    // --- the context menu (FieldContextMenu) ---
+    FieldContextMenu& contextMenu() { return mContextMenu; }
+    const FieldContextMenu& contextMenu() const { return mContextMenu; }
+    void OpenMenu(bool misspelled) { mContextMenu.OpenMenu(misspelled); }
 
 Q_SIGNALS:
     void SetControls();
@@ -590,6 +583,9 @@ private:
     FieldPageBands mPageBands{*this};
     FieldRulerLink mRulerLink{*this};
     FieldHeadingAnimation mHeadingAnimation{*this};
+    FieldSteps mSteps{*this};
+    FieldScenes mScenes{*this};
+    FieldContextMenu mContextMenu{*this};
     ChangeAction* typingRecord() const override { return mUndo.typingAction.get(); }
     friend class FieldUndo;
     friend class FieldViewport;
@@ -597,6 +593,9 @@ private:
     friend class FieldCompletion;
     friend class FieldPageBands;
     friend class FieldHeadingAnimation;
+    friend class FieldSteps;
+    friend class FieldScenes;
+    friend class FieldContextMenu;
     friend class GuardedReplacement;
     struct RenderPass;
     struct LineLayout;
@@ -859,20 +858,6 @@ private:
     void takeRange(int start, int length);
     bool caretParagraphEmpty() const;
     QString caretLineText() const;
-    void settleAfterMarkers(ChangeAction* action, int insertionPoint, int start, int inserted,
-                            bool caretToInsertion, int caretPos);
-    bool isSceneHeadingBreak(int position) const;
-    int clampedScenePosition(int position) const;
-    // Which breaks a scene move added to or dropped from the moved text's ends.
-    struct SceneEdges
-    {
-        bool trailingAdded = false, trailingDropped = false, leadingAdded = false, leadingDropped = false;
-    };
-    void placeScene(int targetPos, int page);
-    SceneEdges fitSceneEdges();
-    void restoreMovedRecords(const QList<charProps>& moved, const SceneEdges& edges);
-    void repairSceneBreaks(const SceneEdges& edges, const charProps& headingFormat, int headingElement,
-                           const charProps& targetFormat, int targetElement, int markersAbove);
     void reloadForElements();
     void restoreSelectionAfterReload(bool selected, int start, int length);
     // A wrapped line that holds only an empty pair of parentheses, its break aside.
@@ -948,18 +933,6 @@ private:
     bool ControlDelete(const QString& key);
     int autoCapitalizePos = 0;
     QString autoCapitalizeChar;
-    void addOwnerEntries();
-    // The states of the built menu's items: the field, its window's undo history, the clipboard.
-    void setMenuStates(bool clipboardHasText);
-    void setStyleStates(ContextMenuItem& style);
-    void setFormatStates(ContextMenuItem& item);
-    // The Plain Text check: no style in the selection, or a plain typing style at the caret.
-    bool showsPlainText() const;
-    // Runs a chosen built-in item, then reports every chosen item (MenuAction, SelChange).
-    void menuChosen(const ContextMenuItem& item, bool misspelled);
-    void runMenuCommand(const ContextMenuItem& item, bool misspelled);
-    bool runEditCommand(const QString& text);
-    void runFormatCommand(const QString& text);
 
     // --- character and paragraph formatting (CanvasFieldTypingStyle.cpp, CanvasFieldToggles.cpp,
     //     CanvasFieldParagraphFormat.cpp, CanvasFieldCase.cpp) ---

@@ -49,3 +49,13 @@ int CanvasField::getStepTextLength(const QString& newText, const QString& insert
         return count + static_cast<int>(inserted.size()) - removed;
     });
 }
+
+bool CanvasField::multiStepSelection() const
+{
+    return withTrail("CanvasField.multiStepSelection", [&] {
+        const int last = SelStart + SelLength - 1;
+        if (!FullContentMode || !TextSelected || SelLength <= 0 || SelStart <= 0 || last > propsBound())
+            return false;
+        return props[SelStart].stepNumber != props[last].stepNumber;
+    });
+}

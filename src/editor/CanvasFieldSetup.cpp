@@ -121,14 +121,7 @@ void CanvasField::Event_Open()
 
         if (!qobject_cast<const UndoWindow*>(window()))
             Undoable = false;
-        if (!Undoable)
-            UndoRedoMenu = false;
-        if (ReadOnly && !AllowSelection)
-            EditMenu = false;
-        if (ReadOnly) {
-            StyleMenu = false;
-            AlignmentMenu = false;
-        }
+        mContextMenu.dropUnavailableItems();
         Q_EMIT Open();
     });
 }

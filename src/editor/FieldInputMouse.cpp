@@ -165,7 +165,7 @@ bool FieldInput::Event_MouseDown(int x, int y)
         if (!contextualPress && !shift)
             applyPressSelectionRule(x);
         Q_EMIT f.MouseDown(x, y);
-        if (contextualPress && f.ContextMenu) {
+        if (contextualPress && f.contextMenu().ContextMenu) {
             contextMenuAction = true;
             return true;
         }
@@ -241,7 +241,7 @@ void FieldInput::Event_MouseUp(int x, int y)
         CanvasField& f = mField;
         if (contextMenuAction) {
             contextMenuAction = false;
-            f.OpenMenu(f.spellMenu && f.mSpelling.isMisspelled());
+            f.contextMenu().OpenMenu(f.contextMenu().spellMenu && f.mSpelling.isMisspelled());
             // The menu has closed: the style controls follow the caret again.
             NoSetStyle = f.mSpelling.updateSpell = false;
             return;

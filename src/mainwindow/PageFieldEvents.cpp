@@ -68,7 +68,7 @@ void bindFieldAndRuler(OutlineWindow& window, QObject& owner, CanvasField* field
                          field->myVerticalScrollbar = vertical;
                          field->myHorizontalScrollbar = horizontal;
                          field->setRuler(ruler);
-                         field->CustomMenu.append(menuEntries);
+                         field->contextMenu().CustomMenu.append(menuEntries);
                      });
     QObject::connect(field, &CanvasField::MouseDown, &owner, [&window] {
         if (Methods::SpellOpen)

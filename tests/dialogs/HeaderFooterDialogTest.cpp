@@ -338,7 +338,7 @@ TEST_F(HeaderFooterDialog, insertItemsPutInTheirPlaceholders)
         {QStringLiteral("Page X of Y"), QStringLiteral("<Page X of Y>")},
     };
     HFWindow& w = open();
-    EXPECT_EQ(w.ScriptFField->CustomMenu, QStringList{HFWindow::insertMenuEntry()});
+    EXPECT_EQ(w.ScriptFField->contextMenu().CustomMenu, QStringList{HFWindow::insertMenuEntry()});
     for (const auto& item : items) {
         w.ScriptFField->setTextAndStyle(QString(), QString());
         Q_EMIT w.ScriptFField->MenuAction(item.first);

@@ -138,8 +138,8 @@ TEST(CanvasFieldMouse, contextualAndShiftPresses)
 {
     SelectionTestWindow w(QStringLiteral("one two three\r"));
     CanvasField& f = *w.field;
-    f.ContextMenu = true;
-    f.CustomMenu = {QStringLiteral("Item")};
+    f.contextMenu().ContextMenu = true;
+    f.contextMenu().CustomMenu = {QStringLiteral("Item")};
     struct CountingPresenter : ContextMenuPresenter
     {
         CountingPresenter() { install(this); }

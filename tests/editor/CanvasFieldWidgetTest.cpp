@@ -114,13 +114,15 @@ TEST(CanvasFieldSetup, menusAndElements)
         f.ReadOnly = true;
         f.AllowSelection = true;
         f.Undoable = true;
-        f.UndoRedoMenu = f.EditMenu = f.StyleMenu = f.AlignmentMenu = true;
+        FieldContextMenu& menu = f.contextMenu();
+        menu.UndoRedoMenu = menu.EditMenu = menu.StyleMenu = menu.AlignmentMenu = true;
     });
     EXPECT_FALSE(readOnly.field->Undoable) << "its window keeps no undo stack";
-    EXPECT_FALSE(readOnly.field->UndoRedoMenu);
-    EXPECT_TRUE(readOnly.field->EditMenu);
-    EXPECT_FALSE(readOnly.field->StyleMenu);
-    EXPECT_FALSE(readOnly.field->AlignmentMenu);
+    const FieldContextMenu& menu = readOnly.field->contextMenu();
+    EXPECT_FALSE(menu.UndoRedoMenu);
+    EXPECT_TRUE(menu.EditMenu);
+    EXPECT_FALSE(menu.StyleMenu);
+    EXPECT_FALSE(menu.AlignmentMenu);
 
     const FieldWindow action([](CanvasField& f) {
         f.Multiline = f.ScriptFormat = true;

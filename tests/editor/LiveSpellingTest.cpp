@@ -18,7 +18,7 @@ const QStringList dictionary = {QStringLiteral("cat"), QStringLiteral("sat"), QS
 TypingFieldHost& spellingField(TypingFieldHost& host)
 {
     host.field->spelling().liveSpell = true;
-    host.field->spellMenu = true;
+    host.field->contextMenu().spellMenu = true;
     return host;
 }
 

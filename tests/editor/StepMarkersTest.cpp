@@ -45,11 +45,11 @@ TEST(StepMarkersSave, selectionFromStepTwoIntoStepFour)
     fiveSteps(f);
     f.setSelection(5, 13, false); // "bbb|cccc|dd|e"
     f.saveStepMarkers(nullptr);
-    ASSERT_EQ(f.stepBreakProps.size(), 2);
-    EXPECT_EQ(f.stepBreakText, QString(2, QChar(13)));
-    expectHeadingMarker(f, f.stepBreakProps[0], 2);
+    ASSERT_EQ(f.steps().stepBreakProps.size(), 2);
+    EXPECT_EQ(f.steps().stepBreakText, QString(2, QChar(13)));
+    expectHeadingMarker(f, f.steps().stepBreakProps[0], 2);
     // The trailing marker opens what is left of the paragraph in which the selection ends.
-    const charProps& trailing = f.stepBreakProps[1];
+    const charProps& trailing = f.steps().stepBreakProps[1];
     EXPECT_EQ(trailing.element(), 5);
     EXPECT_EQ(trailing.LM(), "1.25");
     EXPECT_EQ(trailing.RM(), "0.50");
@@ -63,8 +63,8 @@ TEST(StepMarkersSave, selectionFromStepTwoIntoStepFour)
     cue.setRM("1.00");
     cue.bold = true;
     f.saveStepMarkers(&cue);
-    ASSERT_EQ(f.stepBreakProps.size(), 2);
-    const charProps& speaker = f.stepBreakProps[1];
+    ASSERT_EQ(f.steps().stepBreakProps.size(), 2);
+    const charProps& speaker = f.steps().stepBreakProps[1];
     EXPECT_EQ(speaker.element(), 3);
     EXPECT_EQ(speaker.alignment(), 2);
     EXPECT_EQ(speaker.spacebefore(), 1);
@@ -83,20 +83,20 @@ TEST(StepMarkersSave, selectionToTheEndSavesHeadingsAndStepModeNothing)
     f.setSelection(5, 17, false); // to the last editable character
     charProps cue;
     f.saveStepMarkers(&cue);
-    ASSERT_EQ(f.stepBreakProps.size(), 3);
+    ASSERT_EQ(f.steps().stepBreakProps.size(), 3);
     for (int k = 0; k < 3; ++k)
-        expectHeadingMarker(f, f.stepBreakProps[k], k + 2);
+        expectHeadingMarker(f, f.steps().stepBreakProps[k], k + 2);
 
     // Outside the full script, or without a selection, the markers saved before stay.
     f.FullContentMode = false;
     f.saveStepMarkers(nullptr);
-    EXPECT_EQ(f.stepBreakProps.size(), 3);
+    EXPECT_EQ(f.steps().stepBreakProps.size(), 3);
     EXPECT_TRUE(f.hasStepEndMarkers());
     f.FullContentMode = true;
     f.setSelection(1, 2, false);
     f.saveStepMarkers(nullptr);
     EXPECT_FALSE(f.hasStepEndMarkers());
-    EXPECT_TRUE(f.stepBreakText.isEmpty());
+    EXPECT_TRUE(f.steps().stepBreakText.isEmpty());
 }
 
 TEST(StepMarkersAdd, deletionFromStepOneIntoStepThreeLeavesBothMarkers)
@@ -126,11 +126,11 @@ TEST(StepMarkersAdd, textBehindTheMarkersJoinsTheFollowingStep)
     CanvasField& f = *host.field;
     fiveSteps(f);
     f.updateCharPos(20, false); // before "zz" of step 5
-    f.stepBreakText = QString(2, QChar(13));
-    f.stepBreakProps = {charProps(), charProps()};
-    f.stepBreakProps[0].isLineBreak = f.stepBreakProps[1].isLineBreak = true;
-    f.stepBreakProps[0].stepNumber = 3;
-    f.stepBreakProps[1].stepNumber = 4;
+    f.steps().stepBreakText = QString(2, QChar(13));
+    f.steps().stepBreakProps = {charProps(), charProps()};
+    f.steps().stepBreakProps[0].isLineBreak = f.steps().stepBreakProps[1].isLineBreak = true;
+    f.steps().stepBreakProps[0].stepNumber = 3;
+    f.steps().stepBreakProps[1].stepNumber = 4;
     charProps format;
     format.setElement(5);
     format.setLM("2.00");
@@ -152,9 +152,9 @@ TEST(StepMarkersAdd, dragInsertLeavesCaretAndRecordToTheDrag)
     CanvasField& f = *host.field;
     fiveSteps(f);
     f.updateCharPos(5, false);
-    f.stepBreakText = QString(QChar(13));
-    f.stepBreakProps = {charProps()};
-    f.stepBreakProps[0].stepNumber = 2;
+    f.steps().stepBreakText = QString(QChar(13));
+    f.steps().stepBreakProps = {charProps()};
+    f.steps().stepBreakProps[0].stepNumber = 2;
     auto action = std::make_shared<ChangeAction>(&f, 5, QString(), QString());
     f.DragInsert = true;
     f.OverType = true;

@@ -288,7 +288,8 @@ TEST_F(MainWindowLayout, theOpenPhaseCompletesEveryControl)
     EXPECT_EQ(window->titlePagePanel().TPField->myVerticalScrollbar, window->titlePagePanel().TPvScrollbar);
     EXPECT_EQ(window->characterPanel().CharacterField3->myVerticalScrollbar,
               window->characterPanel().C3Scrollbar);
-    EXPECT_EQ(window->referencePanel().RefSceneField->CustomMenu, QStringList{QStringLiteral("SmartSearch")});
+    EXPECT_EQ(window->referencePanel().RefSceneField->contextMenu().CustomMenu,
+              QStringList{QStringLiteral("SmartSearch")});
     // Each ruler opened with its own defaults (inches; the travel limits turned into points at 72 dpi)
     // before its field bound it and moved the markers to the caret's paragraph.
     EXPECT_EQ(window->scriptPage().ScriptField->myRuler(), window->scriptPage().ScriptRuler);

@@ -174,7 +174,7 @@ TEST_F(StepFieldHandlers, eachFieldCarriesTheTwoExtraMenuEntriesOnce)
 {
     for (CanvasField* field :
          {window->stepFields().TitleField, window->stepFields().SceneField, window->stepFields().NotesField})
-        EXPECT_EQ(field->CustomMenu,
+        EXPECT_EQ(field->contextMenu().CustomMenu,
                   QStringList({QStringLiteral("SmartSearch"),
                                QStringLiteral("Selected Character>Edit Character Profile:Goto Last Step with "
                                               "Character:Goto Next Step with Character")}));

@@ -149,8 +149,8 @@ void HFWindow::createGroup(int index, const char* prefix, int tab, int top, bool
     auto* field = add(new CanvasField, (name + QStringLiteral("Field")).toLatin1().constData(), tab,
                       {29, top + Ruler::designedHeight, 637, 40});
     applyFieldSettings(*field, bandFieldSettings());
-    field->FontSizeMenu = true;
-    field->FontMenu = false;
+    field->contextMenu().FontSizeMenu = true;
+    field->contextMenu().FontMenu = false;
     field->pageSettings().ShowHeader = field->pageSettings().ShowFooter = false;
     field->PageWidth = fieldPageWidth;
     field->setFocusPolicy(Qt::StrongFocus);

@@ -77,7 +77,7 @@ void HFWindow::Field_SetControls(CanvasField* field)
 {
     if (const Group* group = groupOf(field))
         field->setRuler(group->ruler);
-    field->CustomMenu.append(insertMenuEntry());
+    field->contextMenu().CustomMenu.append(insertMenuEntry());
 }
 
 void HFWindow::Field_MouseEnter()

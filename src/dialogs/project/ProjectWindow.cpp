@@ -67,7 +67,7 @@ void ProjectWindow::CreateControls()
     LoglineField->Multiline = true;
     LoglineField->LeftMargin = 15;
     LoglineField->CenterVertical = false;
-    LoglineField->spellMenu = true;
+    LoglineField->contextMenu().spellMenu = true;
 
     OKButton = makeButton(QStringLiteral("&OK"), QRect(370, 425, 68, 20));
     CancelButton = makeButton(QStringLiteral("&Cancel"), QRect(290, 425, 68, 20));

@@ -99,7 +99,7 @@ CanvasField* CharacterWindow::makeLongField(const char* name, int page, const QR
     field->Limit = limit;
     field->Multiline = true;
     field->CenterVertical = false;
-    field->spellMenu = true;
+    field->contextMenu().spellMenu = true;
     return field;
 }
 
@@ -153,7 +153,8 @@ void CharacterWindow::CreateControls()
     InfoCanvas->SmartReplace = false;
     InfoCanvas->Undoable = false;
     InfoCanvas->CenterVertical = false;
-    InfoCanvas->ContextMenu = InfoCanvas->UndoRedoMenu = InfoCanvas->EditMenu = false;
+    FieldContextMenu& infoMenu = InfoCanvas->contextMenu();
+    infoMenu.ContextMenu = infoMenu.UndoRedoMenu = infoMenu.EditMenu = false;
     InfoCanvas->setFocusPolicy(Qt::NoFocus);
     WizardPanel = add(new QStackedWidget, "WizardPanel", -1, {0, panelTop, 624, 333}, 2);
     for (int page = 0; page < pageCount; ++page)

@@ -598,7 +598,7 @@ void writeAroundMarkers(CanvasField& f, DragMove& move)
     QString& text = move.oldPlaceText;
     const QString& cue = move.cueText;
     move.markersReAdded = true;
-    move.markerCount = static_cast<int>(f.stepBreakProps.size());
+    move.markerCount = static_cast<int>(f.steps().stepBreakProps.size());
     const QString breakThenOpen = QString(paragraphBreak) + move.openParen;
     if (!cue.isEmpty() && cue.startsWith(paragraphBreak) && move.closeParenWritten) {
         move.textAfterMarkers = text.mid(2);
@@ -632,7 +632,7 @@ void writeAroundMarkers(CanvasField& f, DragMove& move)
     const int written = f.textLength() - lengthBefore;
     f.NoSpaceAfter = f.NoSpaceAfter && spaceAfterRefused;
     // What stands in front of the first marker belongs to the step that marker closes.
-    const int step = f.stepBreakProps.first().stepNumber;
+    const int step = f.steps().stepBreakProps.first().stepNumber;
     for (int k = 0; k < written; ++k)
         recordAt(f, f.SelStart + k).stepNumber = step;
     f.SelStart += written;
@@ -677,7 +677,7 @@ void writeOldPlace(CanvasField& f, DragMove& move)
         }
     } else if (f.hasStepEndMarkers()) {
         move.markersReAdded = true;
-        move.markerCount = static_cast<int>(f.stepBreakProps.size());
+        move.markerCount = static_cast<int>(f.steps().stepBreakProps.size());
     }
     if (move.oldTextRemoved)
         f.TextSelected = false;
@@ -694,7 +694,7 @@ void writeOldPlace(CanvasField& f, DragMove& move)
 void placeInsertionPoint(CanvasField& f, DragMove& move)
 {
     f.TextSelected = false;
-    f.stepBreakProps.clear();
+    f.steps().stepBreakProps.clear();
     f.SelStart = move.dropSelStart;
     move.movedForward = f.originalselstart < move.dropSelStart;
     if (!move.movedForward)

@@ -37,7 +37,7 @@ void CharacterPanel::registerAnswerHandlers()
         };
         on(&CanvasField::SetControls, [field, bar = bars[n - 1]] {
             field->myVerticalScrollbar = bar;
-            field->CustomMenu << QStringLiteral("SmartSearch");
+            field->contextMenu().CustomMenu << QStringLiteral("SmartSearch");
         });
         on(&CanvasField::Open, [field] {
             const FlagGuard setUp(Methods::ProjectModified, Methods::ProjectModified);

@@ -100,11 +100,11 @@ void ReferencePanel::createReferencePages()
 void ReferencePanel::install()
 {
     connect(RefTitleField, &CanvasField::SetControls, this,
-            [this] { RefTitleField->CustomMenu.append(smartSearch); });
+            [this] { RefTitleField->contextMenu().CustomMenu.append(smartSearch); });
     connect(RefSceneField, &CanvasField::SetControls, this, [this] {
         RefSceneField->myVerticalScrollbar = RefvScrollbar;
         RefSceneField->myHorizontalScrollbar = RefhScrollbar;
-        RefSceneField->CustomMenu.append(smartSearch);
+        RefSceneField->contextMenu().CustomMenu.append(smartSearch);
     });
 }
 

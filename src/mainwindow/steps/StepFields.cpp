@@ -85,19 +85,19 @@ void StepFields::install()
 
 void StepFields::TitleField_SetControls()
 {
-    TitleField->CustomMenu << extraMenuEntries;
+    TitleField->contextMenu().CustomMenu << extraMenuEntries;
 }
 
 void StepFields::SceneField_SetControls()
 {
     SceneField->myVerticalScrollbar = OutlineScrollbar;
-    SceneField->CustomMenu << extraMenuEntries;
+    SceneField->contextMenu().CustomMenu << extraMenuEntries;
 }
 
 void StepFields::NotesField_SetControls()
 {
     NotesField->myVerticalScrollbar = NotesScrollbar;
-    NotesField->CustomMenu << extraMenuEntries;
+    NotesField->contextMenu().CustomMenu << extraMenuEntries;
 }
 
 void StepFields::TitleField_Open()

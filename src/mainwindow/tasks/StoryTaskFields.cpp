@@ -67,7 +67,7 @@ void open(OutlineWindow& window, const TaskField& task)
 void setControls(OutlineWindow& window, const TaskField& task)
 {
     CanvasField& field = fieldOf(window, task.focusCode);
-    field.CustomMenu.append(QStringLiteral("SmartSearch"));
+    field.contextMenu().CustomMenu.append(QStringLiteral("SmartSearch"));
     if (task.focusCode == infoField)
         field.myVerticalScrollbar = window.storyTaskPanel().STScrollbar;
 }

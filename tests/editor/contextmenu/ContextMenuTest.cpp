@@ -69,11 +69,13 @@ struct MenuHost : ScriptFieldHost
     explicit MenuHost(bool script = true)
         : ScriptFieldHost([script](CanvasField& f) {
               f.ScriptFormat = script;
-              f.ContextMenu = f.UndoRedoMenu = f.EditMenu = f.StyleMenu = f.AlignmentMenu = f.spellMenu =
-                  true;
-              f.CustomMenu = {u"SmartSearch"_qs, u"Selected Character>Edit Character Profile:Goto Last Step "
-                                                 u"with Character:Goto Next Step with "
-                                                 u"Character"_qs};
+              FieldContextMenu& switches = f.contextMenu();
+              switches.ContextMenu = switches.UndoRedoMenu = switches.EditMenu = switches.StyleMenu =
+                  switches.AlignmentMenu = switches.spellMenu = true;
+              switches.CustomMenu = {u"SmartSearch"_qs,
+                                     u"Selected Character>Edit Character Profile:Goto Last Step "
+                                     u"with Character:Goto Next Step with "
+                                     u"Character"_qs};
           })
     {
         Methods::gotThesaurus = true;
@@ -173,20 +175,20 @@ TEST(ContextMenu, aSelectedCharacterAndAKnownWordBringTheirSubmenus)
 TEST(ContextMenu, ownerEntriesAndEmptyMenus)
 {
     MenuHost host;
-    host.field->UndoRedoMenu = host.field->EditMenu = host.field->StyleMenu = host.field->AlignmentMenu =
-        false;
-    host.field->spellMenu = false;
-    host.field->CustomMenu = {u"Tools>A:B>C"_qs};
+    FieldContextMenu& switches = host.field->contextMenu();
+    switches.UndoRedoMenu = switches.EditMenu = switches.StyleMenu = switches.AlignmentMenu = false;
+    switches.spellMenu = false;
+    switches.CustomMenu = {u"Tools>A:B>C"_qs};
     host.script(u"x"_qs, {2}, 1);
     host.field->OpenMenu(false);
     EXPECT_EQ(host.menu.texts(), (QStringList{"-", "Tools"}));
     EXPECT_EQ(host.menu.texts(u"Tools"_qs), (QStringList{"A", "B"}));
 
-    host.field->CustomMenu.clear();
+    switches.CustomMenu.clear();
     host.field->OpenMenu(false);
     EXPECT_EQ(host.menu.popUps, 1);
-    host.field->ContextMenu = false;
-    host.field->CustomMenu = {u"Tools>A"_qs};
+    switches.ContextMenu = false;
+    switches.CustomMenu = {u"Tools>A"_qs};
     host.field->OpenMenu(false);
     EXPECT_EQ(host.menu.popUps, 1);
 }
@@ -305,9 +307,9 @@ TEST(ContextMenu, aChosenSynonymIsAReplaceText)
 TEST(ContextMenu, everyChoiceIsReportedAfterItsCommandAndOnlyBuiltInItemsRunCommands)
 {
     MenuHost host(false);
-    host.field->FontSizeMenu = true;
+    host.field->contextMenu().FontSizeMenu = true;
     host.field->Styled = true;
-    host.field->CustomMenu = {u"Goto Next Step with FREDO"_qs, u"Edit LEARNER's Profile"_qs};
+    host.field->contextMenu().CustomMenu = {u"Goto Next Step with FREDO"_qs, u"Edit LEARNER's Profile"_qs};
     host.script(u"Bold me"_qs, {2}, 8);
     host.type(u"x"_qs); // something that Redo could redo once undone
     host.uMgr().Undo();
@@ -361,7 +363,10 @@ TEST(ContextMenu, aMenuClosedWithoutAChoiceOrOverAClosedFieldDoesNothing)
 
 TEST(ContextMenu, theDesktopMenuRunsTheChosenCommandOnceItHasClosedAndItsHandlerReturned)
 {
-    ScriptFieldHost host([](CanvasField& f) { f.ContextMenu = f.EditMenu = true; });
+    ScriptFieldHost host([](CanvasField& f) {
+        FieldContextMenu& switches = f.contextMenu();
+        switches.ContextMenu = switches.EditMenu = true;
+    });
     host.script(u"text"_qs, {2}, 1);
     QSignalSpy actions(host.field, &CanvasField::MenuAction);
     host.field->OpenMenu(false);

@@ -39,9 +39,9 @@ protected:
 
     static QStringList menuTexts(CanvasField& field)
     {
-        field.BuildMenu(false);
+        field.contextMenu().BuildMenu(false);
         QStringList texts;
-        for (const ContextMenuItem& item : field.Menu.children)
+        for (const ContextMenuItem& item : field.contextMenu().Menu.children)
             texts << item.Text;
         return texts;
     }

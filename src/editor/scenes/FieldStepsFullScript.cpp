@@ -1,11 +1,10 @@
+#include "editor/scenes/FieldSteps.h"
+
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
-
-// The full script: every step's script in one text, each closed by its end marker and every character
-// tagged with its step. Steps come in from their stored form and go back to it.
 
 namespace {
 
@@ -43,87 +42,89 @@ StepRange stepRange(const CharPropsStore& props, int bound, int step)
 
 } // namespace
 
-void CanvasField::setStepTextAndStyle(const QString& text, const QString& style, int step, int stepCount,
-                                      int caretPosition)
+void FieldSteps::setStepTextAndStyle(const QString& text, const QString& style, int step, int stepCount,
+                                     int caretPosition)
 {
     withTrail("CanvasField.setTextAndStyle", [&] {
-        const FlagGuard loading(dataChange, true);
+        CanvasField& f = mField;
+        const FlagGuard loading(f.dataChange, true);
         if (step == 1) {
-            if (Undoable)
-                mUndo.EndCurrentAction();
-            resetForData();
+            if (f.Undoable)
+                f.mUndo.EndCurrentAction();
+            f.resetForData();
         }
         const QString appended = UtilityModule::convertText(text);
         if (appended.isEmpty())
             return;
-        const int first = textLength() + 1;
-        mText += appended;
-        SelStart = first + static_cast<int>(appended.size());
-        buildCharProps(appended, QStringLiteral("add"));
-        applyStepStyle(style, first, textLength());
-        for (int k = first; k <= propsBound(); ++k)
-            props[k].stepNumber = step;
+        const int first = f.textLength() + 1;
+        f.mText += appended;
+        f.SelStart = first + static_cast<int>(appended.size());
+        f.buildCharProps(appended, QStringLiteral("add"));
+        f.applyStepStyle(style, first, f.textLength());
+        for (int k = first; k <= f.propsBound(); ++k)
+            f.props[k].stepNumber = step;
         if (step != stepCount)
             return;
-        stepsEdited = Dictionary<QVariant>();
-        SelStart = caretPosition;
-        Pages = 0;
-        wrapText(QString(), false, textLength());
-        lastPageCount = Pages;
-        showLoadedText(true);
-        Q_EMIT TextChange();
+        f.stepsEdited = Dictionary<QVariant>();
+        f.SelStart = caretPosition;
+        f.Pages = 0;
+        f.wrapText(QString(), false, f.textLength());
+        f.lastPageCount = f.Pages;
+        f.showLoadedText(true);
+        Q_EMIT f.TextChange();
     });
 }
 
-QString CanvasField::getStepText(int step) const
+QString FieldSteps::getStepText(int step) const
 {
     return withTrail("CanvasField.getStepText", [&] {
-        const StepRange range = stepRange(props, propsBound(), step);
+        const StepRange range = stepRange(mField.props, mField.propsBound(), step);
         if (range.first == 0)
             return notFound;
         if (range.last < range.first)
             return QString();
-        return mText.mid(range.first - 1, range.last - range.first + 1);
+        return mField.mText.mid(range.first - 1, range.last - range.first + 1);
     });
 }
 
-QString CanvasField::getStepStyle(int step) const
+QString FieldSteps::getStepStyle(int step) const
 {
     return withTrail("CanvasField.getStepStyle", [&] {
-        const StepRange range = stepRange(props, propsBound(), step);
+        const StepRange range = stepRange(mField.props, mField.propsBound(), step);
         if (range.first == 0)
             return notFound;
         // An empty step is written as its marker alone, but an empty first step as nothing at all.
         const int last = std::max(range.last, range.first);
-        if (last == 1 && isStepEnd(1))
+        if (last == 1 && mField.isStepEnd(1))
             return QString();
-        return styleRecords(range.first, last, true);
+        return mField.styleRecords(range.first, last, true);
     });
 }
 
-void CanvasField::restoreStepMode(const QString& text, const QString& style, int pos, int type)
+void FieldSteps::restoreStepMode(const QString& text, const QString& style, int pos, int type)
 {
     withTrail("CanvasField.restoreStepMode", [&] {
+        CanvasField& f = mField;
         std::shared_ptr<ChangeAction> action;
-        if (Undoable) {
-            mUndo.EndCurrentAction();
-            action = std::make_shared<ChangeAction>(this, 1, mText, QString());
+        if (f.Undoable) {
+            f.mUndo.EndCurrentAction();
+            action = std::make_shared<ChangeAction>(&f, 1, f.mText, QString());
             action->menuText =
                 type == 1 ? QStringLiteral("Script Mode Change") : QStringLiteral("Scene Mode Change");
-            action->newStartPos = SelStart;
-            action->oldStyle.reserve(propsBound());
-            for (int k = 1; k <= propsBound(); ++k)
-                FieldUndo::applyFormat(action->oldStyle.emplace_back(), props[k]);
+            action->newStartPos = f.SelStart;
+            action->oldStyle.reserve(f.propsBound());
+            for (int k = 1; k <= f.propsBound(); ++k)
+                FieldUndo::applyFormat(action->oldStyle.emplace_back(), f.props[k]);
         }
-        setTextAndStyle(text, style);
+        f.setTextAndStyle(text, style);
         if (!action)
             return;
         // An empty text keeps one record for its empty paragraph, which belongs to no character.
-        for (int k = 1; k <= std::min(propsBound(), textLength()); ++k)
-            action->newStyle.append(mUndo.formatCopy(k));
+        for (int k = 1; k <= std::min(f.propsBound(), f.textLength()); ++k)
+            action->newStyle.append(f.mUndo.formatCopy(k));
         action->newContents = UtilityModule::convertText(text);
         action->oldStartPos = pos;
-        if (UndoStack* stack = mUndo.undoStack())
+        if (UndoStack* stack = f.mUndo.undoStack())
             stack->Record(action, QString());
     });
 }

@@ -1,3 +1,5 @@
+#include "editor/contextmenu/FieldContextMenu.h"
+
 #include "app/App.h"
 #include "app/MainWindowHost.h"
 #include "editor/CanvasField.h"
@@ -67,11 +69,12 @@ void nameCharacterItems(ContextMenuItem& submenu, const Character& character)
 
 } // namespace
 
-void CanvasField::setMenuStates(bool clipboardHasText)
+void FieldContextMenu::setMenuStates(bool clipboardHasText)
 {
     withTrail("CanvasField.OpenMenu", [&] {
-        UndoStack* history = mUndo.undoStack();
-        const bool canEdit = TextSelected && !ReadOnly;
+        const CanvasField& f = mField;
+        UndoStack* history = f.undo().undoStack();
+        const bool canEdit = f.TextSelected && !f.ReadOnly;
         for (ContextMenuItem& item : Menu.children) {
             if (item.Tag == u"Suggestion"_s)
                 continue;
@@ -85,12 +88,12 @@ void CanvasField::setMenuStates(bool clipboardHasText)
             if (anyOf(text, {u"Cut"_s, u"Clear"_s}))
                 item.Enabled = canEdit;
             if (same(text, u"Copy"_s))
-                item.Enabled = TextSelected;
+                item.Enabled = f.TextSelected;
             if (anyOf(text, {u"Paste"_s, u"Paste As Script"_s}))
-                item.Enabled = !ReadOnly && clipboardHasText;
+                item.Enabled = !f.ReadOnly && clipboardHasText;
             if (same(text, u"Select All"_s))
-                item.Enabled =
-                    !mText.isEmpty() && AllowSelection && !(TextSelected && SelLength == textLength());
+                item.Enabled = !f.mText.isEmpty() && f.AllowSelection &&
+                               !(f.TextSelected && f.SelLength == f.textLength());
             if (same(text, u"Style"_s))
                 setStyleStates(item);
             setFormatStates(item);
@@ -98,61 +101,64 @@ void CanvasField::setMenuStates(bool clipboardHasText)
     });
 }
 
-void CanvasField::setStyleStates(ContextMenuItem& style)
+void FieldContextMenu::setStyleStates(ContextMenuItem& style)
 {
+    const CanvasField& f = mField;
     for (ContextMenuItem& item : style.children) {
         const QString& text = item.Text;
         if (anyOf(text, {u"Plain Text"_s, u"Bold"_s, u"Italic"_s, u"Underline"_s}))
-            item.Enabled = !ReadOnly;
+            item.Enabled = !f.ReadOnly;
         if (anyOf(text, {u"Uppercase"_s, u"Lowercase"_s, u"Titlecase"_s, u"Strikeout"_s}))
-            item.Enabled = TextSelected && !ReadOnly;
+            item.Enabled = f.TextSelected && !f.ReadOnly;
         if (same(text, u"Bold"_s))
-            item.Checked = SelBold;
+            item.Checked = f.SelBold;
         else if (same(text, u"Italic"_s))
-            item.Checked = SelItalic;
+            item.Checked = f.SelItalic;
         else if (same(text, u"Underline"_s))
-            item.Checked = SelUnderline;
+            item.Checked = f.SelUnderline;
         else if (same(text, u"Plain Text"_s))
             item.Checked = showsPlainText();
     }
 }
 
-bool CanvasField::showsPlainText() const
+bool FieldContextMenu::showsPlainText() const
 {
-    if (!TextSelected)
-        return !SelBold && !SelItalic && !SelUnderline && SelColor == TextColor;
-    for (int k = SelStart; k < SelStart + SelLength && k <= propsBound(); ++k) {
-        if (k >= 1 && props[k].hasStyle)
+    const CanvasField& f = mField;
+    if (!f.TextSelected)
+        return !f.SelBold && !f.SelItalic && !f.SelUnderline && f.SelColor == f.TextColor;
+    for (int k = f.SelStart; k < f.SelStart + f.SelLength && k <= f.propsBound(); ++k) {
+        if (k >= 1 && f.props[k].hasStyle)
             return false;
     }
     return true;
 }
 
-void CanvasField::setFormatStates(ContextMenuItem& item)
+void FieldContextMenu::setFormatStates(ContextMenuItem& item)
 {
+    const CanvasField& f = mField;
     const QString& text = item.Text;
     if (same(text, u"Alignment"_s)) {
         for (int j = 0; j < item.children.size(); ++j) {
             ContextMenuItem& alignment = item.children[j];
             if (anyOf(alignment.Text, {u"Left"_s, u"Center"_s, u"Right"_s, u"Justified"_s}))
-                alignment.Enabled = !ReadOnly;
-            alignment.Checked = j == SelAlignment;
+                alignment.Enabled = !f.ReadOnly;
+            alignment.Checked = j == f.SelAlignment;
         }
     } else if (same(text, u"Font"_s)) {
         for (ContextMenuItem& font : item.children)
-            font.Checked = same(font.Text, TextFont);
+            font.Checked = same(font.Text, f.TextFont);
     } else if (same(text, u"Font Size"_s)) {
         for (ContextMenuItem& size : item.children)
-            size.Checked = size.Text == QString::number(TextSize);
+            size.Checked = size.Text == QString::number(f.TextSize);
     } else if (same(text, u"Synonyms"_s)) {
         for (ContextMenuItem& synonym : item.children) {
             if (same(synonym.Text, u"(no suggestions)"_s))
                 synonym.Enabled = false;
         }
     } else if (same(text, u"SmartSearch"_s)) {
-        item.Enabled = TextSelected;
-    } else if (same(text, u"Selected Character"_s) && TextSelected) {
-        const int row = SelectedCharacter::row(*this);
+        item.Enabled = f.TextSelected;
+    } else if (same(text, u"Selected Character"_s) && f.TextSelected) {
+        const int row = SelectedCharacter::row(f);
         if (row < 0)
             return;
         const Listbox& characters = App::instance().mainWindowHost().characterList();

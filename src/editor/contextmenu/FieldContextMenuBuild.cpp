@@ -1,3 +1,5 @@
+#include "editor/contextmenu/FieldContextMenu.h"
+
 #include "app/App.h"
 #include "app/MainWindowHost.h"
 #include "app/MethodsShellState.h"
@@ -56,12 +58,13 @@ int SelectedCharacter::row(const CanvasField& field)
     return -1;
 }
 
-void CanvasField::BuildMenu(bool misspelled)
+void FieldContextMenu::BuildMenu(bool misspelled)
 {
     withTrail("CanvasField.BuildMenu", [&] {
+        FieldSpelling& spelling = mField.spelling();
         Menu = ContextMenuItem();
-        const bool spelling = misspelled && !mSpelling.spellWord.isEmpty();
-        if (spelling) {
+        const bool spellingShown = misspelled && !spelling.spellWord.isEmpty();
+        if (spellingShown) {
             addSuggestions(Menu, SpellingModule::suggestions, maximumSuggestions);
             for (const QString& text : {separator, u"Ignore All"_s, u"Learn"_s})
                 Menu.add(text);
@@ -74,10 +77,10 @@ void CanvasField::BuildMenu(bool misspelled)
                 Menu.add(separator);
             for (const QString& text : {u"Cut"_s, u"Copy"_s, u"Paste"_s})
                 Menu.add(text);
-            if (ScriptFormat && !App::instance().prefs().GetBoolean(u"scriptPaste"_s))
+            if (mField.ScriptFormat && !App::instance().prefs().GetBoolean(u"scriptPaste"_s))
                 Menu.add(u"Paste As Script"_s);
             Menu.add(u"Clear"_s);
-            if (!spelling)
+            if (!spellingShown)
                 Menu.add(u"Select All"_s);
         }
         if (StyleMenu) {
@@ -89,7 +92,7 @@ void CanvasField::BuildMenu(bool misspelled)
         }
         if (AlignmentMenu) {
             QStringList alignments{u"Left"_s, u"Center"_s, u"Right"_s};
-            if (Multiline)
+            if (mField.Multiline)
                 alignments << u"Justified"_s;
             addSubmenu(Menu, u"Alignment"_s, alignments);
         }
@@ -103,10 +106,10 @@ void CanvasField::BuildMenu(bool misspelled)
                        u"Font Size"_s);
         addOwnerEntries();
         if (!misspelled && spellMenu && Methods::gotThesaurus &&
-            (mSpelling.setWord(), !mSpelling.spellWord.isEmpty())) {
+            (spelling.setWord(), !spelling.spellWord.isEmpty())) {
             Menu.add(separator);
             ContextMenuItem& synonyms = Menu.add(u"Synonyms"_s);
-            SpellingModule::getSynonyms(mSpelling.spellWord);
+            SpellingModule::getSynonyms(spelling.spellWord);
             addSuggestions(synonyms, SpellingModule::synonyms, maximumSynonyms);
             synonyms.add(separator);
             synonyms.add(u"Thesaurus"_s);
@@ -114,13 +117,13 @@ void CanvasField::BuildMenu(bool misspelled)
     });
 }
 
-void CanvasField::addOwnerEntries()
+void FieldContextMenu::addOwnerEntries()
 {
     bool separated = false;
     for (const QString& entry : std::as_const(CustomMenu)) {
         const qsizetype arrow = entry.indexOf(u'>');
         if (arrow < 0) {
-            if (same(entry, u"SmartSearch"_s) && !TextSelected)
+            if (same(entry, u"SmartSearch"_s) && !mField.TextSelected)
                 continue;
             if (!separated && !Menu.children.isEmpty()) {
                 Menu.add(separator);
@@ -130,7 +133,7 @@ void CanvasField::addOwnerEntries()
             continue;
         }
         const QString parent = entry.left(arrow);
-        if (same(parent, u"Selected Character"_s) && SelectedCharacter::row(*this) < 0)
+        if (same(parent, u"Selected Character"_s) && SelectedCharacter::row(mField) < 0)
             continue;
         if (!separated) {
             Menu.add(separator);

@@ -1,3 +1,5 @@
+#include "editor/contextmenu/FieldContextMenu.h"
+
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsShellState.h"
 #include "app/MethodsState.h"
@@ -26,7 +28,9 @@ bool same(const QString& a, const QString& b)
 
 } // namespace
 
-void CanvasField::OpenMenu(bool misspelled)
+FieldContextMenu::FieldContextMenu(CanvasField& field) : mField(field) {}
+
+void FieldContextMenu::OpenMenu(bool misspelled)
 {
     withTrail("CanvasField.OpenMenu", [&] {
         if (!ContextMenu)
@@ -36,74 +40,90 @@ void CanvasField::OpenMenu(bool misspelled)
             return;
         setMenuStates(SystemClipboard::hasText());
         // The field may go (a dialog closing) while its menu is open: then the choice does nothing.
-        const QPointer<CanvasField> field(this);
-        ContextMenuPresenter::current().popUp(Menu, *this, [field, misspelled](const ContextMenuItem& item) {
+        const QPointer<CanvasField> field(&mField);
+        ContextMenuPresenter::current().popUp(Menu, mField, [field, misspelled](const ContextMenuItem& item) {
             if (field)
-                field->menuChosen(item, misspelled);
+                field->contextMenu().menuChosen(item, misspelled);
         });
     });
 }
 
-void CanvasField::menuChosen(const ContextMenuItem& item, bool misspelled)
+void FieldContextMenu::dropUnavailableItems()
+{
+    if (!mField.Undoable)
+        UndoRedoMenu = false;
+    if (mField.ReadOnly && !mField.AllowSelection)
+        EditMenu = false;
+    if (mField.ReadOnly) {
+        StyleMenu = false;
+        AlignmentMenu = false;
+    }
+}
+
+void FieldContextMenu::menuChosen(const ContextMenuItem& item, bool misspelled)
 {
     withTrail("CanvasField.OpenMenu", [&] {
         if (!item.owner)
             runMenuCommand(item, misspelled);
-        Q_EMIT MenuAction(item.Text);
-        Q_EMIT SelChange();
+        Q_EMIT mField.MenuAction(item.Text);
+        Q_EMIT mField.SelChange();
     });
 }
 
-void CanvasField::runMenuCommand(const ContextMenuItem& item, bool misspelled)
+void FieldContextMenu::runMenuCommand(const ContextMenuItem& item, bool misspelled)
 {
+    CanvasField& f = mField;
+    FieldSpelling& spelling = f.spelling();
     const QString& text = item.Text;
     if (item.Tag == u"Suggestion"_s) {
-        setSelection(mSpelling.spellSelStart, mSpelling.spellLength, false);
-        Insert(getReplace(text), misspelled ? u"Spelling Change"_s : u"Replace Text"_s, true);
-        mSpelling.spellWord.clear();
-        mSpelling.spellSelStart = mSpelling.spellLength = 0;
+        f.setSelection(spelling.spellSelStart, spelling.spellLength, false);
+        f.Insert(f.getReplace(text), misspelled ? u"Spelling Change"_s : u"Replace Text"_s, true);
+        spelling.spellWord.clear();
+        spelling.spellSelStart = spelling.spellLength = 0;
     } else if (item.Tag == u"Font"_s) {
-        if (!same(text, TextFont))
-            setFont(text);
+        if (!same(text, f.TextFont))
+            f.setFont(text);
     } else if (item.Tag == u"Font Size"_s) {
-        if (const int size = text.toInt(); size != TextSize)
-            setSize(size);
+        if (const int size = text.toInt(); size != f.TextSize)
+            f.setSize(size);
     } else if (!runSpellingCommand(text) && !runEditCommand(text)) {
         runFormatCommand(text);
     }
 }
 
-bool CanvasField::runSpellingCommand(const QString& text)
+bool FieldContextMenu::runSpellingCommand(const QString& text)
 {
+    FieldSpelling& spelling = mField.spelling();
     if (same(text, u"Learn"_s)) {
         if (Methods::SpellOpen) {
-            SpellingWindowsHost::current().learnWord(mSpelling.spellWord);
+            SpellingWindowsHost::current().learnWord(spelling.spellWord);
         } else {
-            SpellingModule::userWords << mSpelling.spellWord;
+            SpellingModule::userWords << spelling.spellWord;
             SpellingModule::userWords.sort();
         }
     } else if (same(text, u"Ignore All"_s)) {
-        if (!SpellingModule::ignoredList.contains(mSpelling.spellWord, Qt::CaseInsensitive))
-            SpellingModule::ignoredList << mSpelling.spellWord;
+        if (!SpellingModule::ignoredList.contains(spelling.spellWord, Qt::CaseInsensitive))
+            SpellingModule::ignoredList << spelling.spellWord;
     } else if (same(text, u"Thesaurus"_s)) {
-        Methods::thesWord = mSpelling.spellWord;
-        Methods::SearchField = this;
+        Methods::thesWord = spelling.spellWord;
+        Methods::SearchField = &mField;
         SpellingWindowsHost::current().showThesaurus();
         return true;
     } else {
         return false;
     }
-    if (mSpelling.liveSpell) {
-        mSpelling.updateSpell = true;
-        renderText(true);
-        SetPic();
+    if (spelling.liveSpell) {
+        spelling.updateSpell = true;
+        mField.renderText(true);
+        mField.SetPic();
     }
     return true;
 }
 
-bool CanvasField::runEditCommand(const QString& text)
+bool FieldContextMenu::runEditCommand(const QString& text)
 {
-    UndoStack* history = mUndo.undoStack();
+    CanvasField& f = mField;
+    UndoStack* history = f.undo().undoStack();
     if (same(text, u"Undo"_s)) {
         if (history)
             history->Undo();
@@ -111,44 +131,45 @@ bool CanvasField::runEditCommand(const QString& text)
         if (history)
             history->Redo();
     } else if (same(text, u"Cut"_s)) {
-        Cut();
+        f.Cut();
     } else if (same(text, u"Copy"_s)) {
-        Copy();
+        f.Copy();
     } else if (same(text, u"Paste"_s)) {
-        pasteChoice();
+        f.pasteChoice();
     } else if (same(text, u"Paste As Script"_s)) {
-        pasteScript();
+        f.pasteScript();
     } else if (same(text, u"Clear"_s)) {
-        Clear();
+        f.Clear();
     } else if (same(text, u"Select All"_s)) {
-        SelectAll();
+        f.SelectAll();
     } else {
         return false;
     }
     return true;
 }
 
-void CanvasField::runFormatCommand(const QString& text)
+void FieldContextMenu::runFormatCommand(const QString& text)
 {
+    CanvasField& f = mField;
     static const QStringList alignments{u"Left"_s, u"Center"_s, u"Right"_s, u"Justified"_s};
     const auto alignment = std::find_if(alignments.begin(), alignments.end(),
                                         [&](const QString& name) { return same(text, name); });
     if (alignment != alignments.end())
-        setAlignment(static_cast<int>(alignment - alignments.begin()));
+        f.setAlignment(static_cast<int>(alignment - alignments.begin()));
     else if (same(text, u"Plain Text"_s))
-        PlainText();
+        f.PlainText();
     else if (same(text, u"Bold"_s))
-        ToggleSelectionBold();
+        f.ToggleSelectionBold();
     else if (same(text, u"Italic"_s))
-        ToggleSelectionItalic();
+        f.ToggleSelectionItalic();
     else if (same(text, u"Underline"_s))
-        ToggleSelectionUnderline();
+        f.ToggleSelectionUnderline();
     else if (same(text, u"Strikeout"_s))
-        ToggleSelectionStrikeOut();
+        f.ToggleSelectionStrikeOut();
     else if (same(text, u"Uppercase"_s))
-        Uppercase();
+        f.Uppercase();
     else if (same(text, u"Lowercase"_s))
-        Lowercase();
+        f.Lowercase();
     else if (same(text, u"Titlecase"_s))
-        TitleCase();
+        f.TitleCase();
 }

@@ -1,0 +1,382 @@
+#include "editor/scenes/FieldScenes.h"
+
+#include "app/MethodsMessages.h"
+#include "app/MethodsScript.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/ElementTable.h"
+#include "editor/FieldWindowHost.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "undo/DragAction.h"
+#include "undo/UndoStack.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+// The thirteen fields a moved character takes back: everything undo keeps but its step.
+void restoreFormat(charProps& target, const charProps& moved)
+{
+    const int step = target.stepNumber;
+    FieldUndo::applyFormat(target, moved);
+    target.stepNumber = step;
+}
+
+FormatSnapshot snapshotOf(const CharPropsStore& props)
+{
+    FormatSnapshot snapshot;
+    snapshot.reserve(props.size());
+    snapshot.append(charProps());
+    for (qsizetype k = 1; k < props.size(); ++k)
+        snapshot.append(props[k]);
+    return snapshot;
+}
+
+} // namespace
+
+FieldScenes::FieldScenes(CanvasField& field) : mField(field) {}
+
+bool FieldScenes::isSceneHeadingBreak(int position) const
+{
+    const CanvasField& f = mField;
+    return position >= 1 && position <= f.propsBound() && f.props[position].isLineBreak &&
+           f.props[position].element() == ElementTable::SceneHeading;
+}
+
+int FieldScenes::clampedScenePosition(int position) const
+{
+    return std::clamp(position == 0 ? mField.SelStart : position, 1, mField.propsBound() + 1);
+}
+
+int FieldScenes::getPreviousSceneStart(int position) const
+{
+    return withTrail("CanvasField.getPreviousSceneStart", [&] {
+        for (int n = clampedScenePosition(position) - 1; n >= 1; --n)
+            if (isSceneHeadingBreak(n))
+                return n == 1 ? 1 : n + 1;
+        return 1;
+    });
+}
+
+int FieldScenes::getNextSceneStart(int position) const
+{
+    return withTrail("CanvasField.getNextSceneStart", [&] {
+        const CanvasField& f = mField;
+        const int from = std::max(position == 0 ? f.SelStart : position, 0) + 1;
+        const int end = std::min(f.textLength(), f.propsBound());
+        for (int a = from; a <= end; ++a)
+            if (isSceneHeadingBreak(a))
+                return a == f.textLength() ? f.textLength() : a + 1;
+        return f.textLength();
+    });
+}
+
+void FieldScenes::setSceneNumbering(bool left, bool right)
+{
+    withTrail("CanvasField.setSceneNumbering", [&] {
+        CanvasField& f = mField;
+        const bool switchingOn = !f.sceneNumberLeft && !f.sceneNumberRight && (left || right);
+        f.sceneNumberLeft = left;
+        f.sceneNumberRight = right;
+        // While either side was on the numbering table is already filled.
+        if (switchingOn) {
+            f.Pages = 0;
+            f.wrapText(QString(), false, f.textLength());
+        }
+        f.refreshField(true);
+    });
+}
+
+void FieldScenes::selectScene(int position, bool quiet)
+{
+    withTrail("CanvasField.selectScene", [&] {
+        CanvasField& f = mField;
+        const int bound = f.propsBound();
+        f.DeselectText();
+        const int from = clampedScenePosition(position);
+        int start = 0;
+        if (from - 1 > 1) {
+            for (int n = from - 1; n >= 1 && start == 0; --n)
+                if (isSceneHeadingBreak(n))
+                    start = n == 1 ? 1 : n + 1;
+        } else if (bound >= 1 && f.props[1].element() == ElementTable::SceneHeading) {
+            start = 1;
+        }
+        if (quiet && start == 0)
+            start = 1;
+        int end = 0;
+        bool pulledBack = false;
+        for (int m = start == 1 && from == 1 && bound >= 2 ? 2 : from; m <= bound; ++m) {
+            if (!isSceneHeadingBreak(m))
+                continue;
+            // Deleting a scene that ends at its step's marker must leave the marker standing.
+            pulledBack = !quiet && m + 1 <= bound && f.props[m].stepNumber < f.props[m + 1].stepNumber;
+            end = pulledBack ? m - 1 : m;
+            break;
+        }
+        if (end == f.textLength())
+            --end;
+        if (start >= 1 && end == 0)
+            end = f.textLength() - 1;
+        if (start < 1 || end < start || end > bound || (f.isEmptyStep(start) && start + 1 >= end))
+            return;
+        if (pulledBack && start - 1 >= 1 && f.charAt(start - 1) == paragraphBreak &&
+            f.props[start - 1].stepNumber == f.props[end].stepNumber)
+            --start;
+        f.SelStart = start;
+        f.currentline = f.getLine(start);
+        f.setCharPos();
+        if (!quiet) {
+            f.scrollCheck(0);
+            f.setCaret();
+        }
+        f.startline = f.getLine(start);
+        f.endline = f.getLine(end);
+        f.SelLength = end - start + 1;
+        f.SelText = f.mText.mid(start - 1, f.SelLength);
+        f.originalselstart = f.SelStart;
+        if (f.Undoable)
+            f.mUndo.EndCurrentAction();
+        f.TextSelected = true;
+        if (quiet)
+            return;
+        f.renderSelection();
+        f.dragSelected = QStringLiteral("RightToLeft");
+        f.SetPic();
+    });
+}
+
+int FieldScenes::dragTextSetBreakProps(const QString& key, charProps& record, int position) const
+{
+    return withTrail("CanvasField.dragTextSetBreakProps", [&] {
+        const CanvasField& f = mField;
+        int at = 0;
+        if (position >= 1) {
+            at = f.getLastBreak(position);
+        } else if (key == QLatin1String("firstSelection")) {
+            at = f.originalselstart == 1 ? 1 : f.getLastBreak(f.originalselstart - 1);
+        } else if (key == QLatin1String("lastSelection")) {
+            // A trailing break opens the next paragraph; the drag ends in the one before it.
+            const int end = f.originalselstart + f.SelLength;
+            at = f.getLastBreak(f.SelText.endsWith(paragraphBreak) && f.SelLength >= 2 ? end - 2 : end - 1);
+        } else if (key == QLatin1String("lastElement")) {
+            const bool onClosingMarker =
+                f.FullContentMode && f.SelStart > 1 && f.steps().EditableTextLength() < f.SelStart;
+            at = f.getLastBreak(onClosingMarker ? f.SelStart - 1 : f.SelStart);
+        }
+        if (at < 0 || at > f.propsBound())
+            throw RuntimeException::nilObject(QStringLiteral("props(%1)").arg(at));
+        CanvasField::copyParagraphFormat(record, f.props[at]);
+        return f.props[at].element();
+    });
+}
+
+void FieldScenes::moveScene(int scenePos, int targetPos, int page)
+{
+    withTrail("CanvasField.moveScene", [&] {
+        CanvasField& f = mField;
+        if (!f.ScriptFormat) {
+            Methods::showMsgBox(
+                QStringLiteral("Move Scene Disabled"), QStringLiteral("Move Scene Disabled"),
+                QStringLiteral("You cannot move a scene unless the script field is in Script Mode."), 0,
+                QStringLiteral("&OK"), f.window(), false);
+            return;
+        }
+        const int editable = f.steps().EditableTextLength();
+        scenePos = clampedScenePosition(scenePos);
+        targetPos = clampedScenePosition(targetPos);
+        // A selection from a heading's break moves the scene that break opens.
+        if (f.TextSelected && f.charAt(f.SelStart) == paragraphBreak && isSceneHeadingBreak(f.SelStart) &&
+            f.SelStart + 1 <= editable && targetPos < f.SelStart) {
+            scenePos = f.SelStart + 1;
+            targetPos = getPreviousSceneStart(f.SelStart + 1);
+        }
+        selectScene(scenePos, true);
+        const bool atSceneStart = targetPos == 1 || isSceneHeadingBreak(targetPos - 1);
+        if (targetPos == f.SelStart || targetPos == f.SelStart + f.SelLength || !atSceneStart)
+            targetPos = f.originalselstart < targetPos ? getNextSceneStart(targetPos + 1)
+                                                       : getPreviousSceneStart(targetPos - 1);
+        const bool placeable = targetPos < f.SelStart ||
+                               (targetPos == f.SelStart && f.SelStart == 1 && f.isEmptyStep(1)) ||
+                               f.SelStart + f.SelLength < targetPos;
+        if (!placeable || f.SelText.size() == editable || !f.TextSelected) {
+            if (f.TextSelected) {
+                f.renderSelection();
+                f.dragSelected = QStringLiteral("RightToLeft");
+                if (f.Undoable)
+                    f.mUndo.EndCurrentAction();
+                f.SetPic();
+            }
+            return;
+        }
+        placeScene(targetPos, page);
+    });
+}
+void FieldScenes::placeScene(int targetPos, int page)
+{
+    CanvasField& f = mField;
+    FieldSteps& steps = f.steps();
+    // Whatever way a scene move ends, no saved marker outlives it.
+    const auto forgetMarkers = qScopeGuard([&steps] { steps.clearStepMarkers(); });
+    const FlagGuard noSmartSpaces(f.SmartReplace, false);
+    const FlagGuard updating(Methods::updatingScenes, true);
+    std::shared_ptr<DragAction> action;
+    if (f.Undoable) {
+        action = std::make_shared<DragAction>(&f, f.SelStart, targetPos, f.mText, QString());
+        action->oldlength = f.SelLength;
+        action->menuText = page == 1 ? QStringLiteral("Move Scene") : QStringLiteral("Move Scene Card");
+        action->oldstyle = snapshotOf(f.props);
+    }
+    {
+        const FlagGuard dragging(f.DragInsert, true);
+        charProps targetFormat;
+        charProps headingFormat;
+        const int targetElement =
+            dragTextSetBreakProps(QStringLiteral("lastElement"), targetFormat, targetPos);
+        const int headingElement =
+            dragTextSetBreakProps(QStringLiteral("firstSelection"), headingFormat, f.originalselstart);
+        QList<charProps> moved;
+        moved.reserve(f.SelLength);
+        for (int k = f.SelStart; k < f.SelStart + f.SelLength; ++k)
+            moved.append(f.props[k]);
+        const bool movingDown = f.originalselstart < targetPos;
+        int restoredMarkers = 0;
+        SceneEdges edges;
+        {
+            const FlagGuard pastingGuard(f.pasting, true);
+            steps.saveStepMarkers(nullptr);
+            {
+                const FlagGuard cutting(f.Cutting, true);
+                f.Delete();
+            }
+            f.TextSelected = false;
+            restoredMarkers = steps.hasStepEndMarkers() ? static_cast<int>(steps.stepBreakProps.size()) : 0;
+            std::shared_ptr<ChangeAction> noRecord;
+            steps.addStepMarkers(noRecord, true, false, QString(), 0, 0, nullptr);
+            steps.clearStepMarkers();
+            f.SelStart = targetPos;
+            if (movingDown)
+                f.SelStart = targetPos - f.SelLength + restoredMarkers;
+            edges = fitSceneEdges();
+            f.addText(f.SelText);
+            f.TextSelected = true;
+        }
+        restoreMovedRecords(moved, edges);
+        repairSceneBreaks(edges, headingFormat, headingElement, targetFormat, targetElement,
+                          movingDown ? restoredMarkers : 0);
+        f.Pages = 0;
+        f.wrapText(QString(), false, f.textLength());
+        f.originalselstart = f.SelStart;
+        f.currentline = f.getLine(f.SelStart);
+        f.setCharPos();
+        f.scrollCheck(0);
+        f.renderText(true);
+        f.startline = f.currentline;
+        f.endline = f.getLine(f.SelStart + f.SelLength - 1);
+        f.setCaret();
+        f.seltextOnLine = Dictionary<QVariant>();
+        f.selLinePics = Dictionary<QVariant>();
+        f.oldSelectionDict = Dictionary<QVariant>();
+        f.renderSelection();
+        f.SelText = f.mText.mid(f.SelStart - 1, f.SelLength);
+    }
+    if (action) {
+        action->newContents = f.mText;
+        action->newpos = f.SelStart;
+        action->newlength = f.SelLength;
+        action->newStyle = snapshotOf(f.props);
+        if (UndoStack* stack = f.mUndo.undoStack())
+            stack->Record(action, QString());
+    }
+    Q_EMIT f.TextChange();
+    Methods::updatingScenes = false;
+    if (f.FullContentMode)
+        FieldWindowHost::current().postDeferredAction(page == 1 ? QStringLiteral("updateSceneList")
+                                                                : QStringLiteral("UpdateSceneListCards"));
+}
+
+// The moved text joins the paragraphs at its new place with exactly one break at each side.
+FieldScenes::SceneEdges FieldScenes::fitSceneEdges()
+{
+    CanvasField& f = mField;
+    SceneEdges edges;
+    const QChar atInsertion = f.charAt(f.SelStart);
+    if (!f.SelText.endsWith(paragraphBreak) && atInsertion != paragraphBreak) {
+        f.SelText += paragraphBreak;
+        edges.trailingAdded = true;
+    } else if (f.SelText.endsWith(paragraphBreak) && atInsertion == paragraphBreak) {
+        f.SelText.chop(1);
+        edges.trailingDropped = true;
+    }
+    if (f.SelStart == 1 && f.SelText.startsWith(paragraphBreak) && f.SelLength > 1) {
+        f.SelText.remove(0, 1);
+        --f.SelLength;
+        edges.leadingDropped = true;
+    } else if (f.SelStart > 1 && !f.SelText.startsWith(paragraphBreak) &&
+               ((f.SelStart - 1 <= f.propsBound() && !f.props[f.SelStart - 1].isLineBreak) ||
+                (f.SelStart == 2 && f.charAt(1) != paragraphBreak))) {
+        f.SelText.prepend(paragraphBreak);
+        edges.leadingAdded = true;
+    }
+    return edges;
+}
+
+void FieldScenes::restoreMovedRecords(const QList<charProps>& moved, const SceneEdges& edges)
+{
+    CanvasField& f = mField;
+    int p = f.SelStart + (edges.leadingAdded ? 1 : 0);
+    const int last = static_cast<int>(moved.size()) - (edges.trailingDropped ? 2 : 1);
+    const int editable = f.steps().EditableTextLength();
+    for (int k = edges.leadingDropped ? 1 : 0; k <= last; ++k) {
+        if (p > editable || p > f.propsBound())
+            continue;
+        restoreFormat(f.props[p], moved[k]);
+        ++p;
+    }
+}
+
+void FieldScenes::repairSceneBreaks(const SceneEdges& edges, const charProps& headingFormat,
+                                    int headingElement, const charProps& targetFormat, int targetElement,
+                                    int markersAbove)
+{
+    CanvasField& f = mField;
+    const int editable = f.steps().EditableTextLength();
+    // Break flags left on characters that no longer open a paragraph.
+    const int after = f.SelStart + f.SelLength;
+    if (f.SelStart == 1 && after <= editable && f.charAt(after) != paragraphBreak &&
+        f.props[after].isLineBreak)
+        f.props[after].isLineBreak = false;
+    if (f.SelStart > 1 && f.SelStart <= f.propsBound() && f.charAt(f.SelStart) != paragraphBreak)
+        f.props[f.SelStart].isLineBreak = false;
+    if (f.originalselstart == 1 && edges.leadingAdded && f.SelStart + 1 <= editable &&
+        f.charAt(f.SelStart + 1) != paragraphBreak)
+        f.props[f.SelStart + 1].isLineBreak = false;
+    // The text's first paragraph always has its format on character 1.
+    charProps& head = f.props[1];
+    if (!head.isLineBreak) {
+        head.isLineBreak = true;
+        head.setSpacebefore(f.getSpaceBefore(head.element()));
+        head.setLinespacing(static_cast<float>(f.getLineSpacing(head.element())));
+        head.setLM(QStringLiteral("0.00"));
+        head.setRM(QStringLiteral("0.00"));
+        head.stepNumber = 1;
+    }
+    f.SelLength = static_cast<int>(f.SelText.size());
+    const int opening = f.SelStart == 1      ? 1
+                        : edges.leadingAdded ? f.getLastBreak(f.SelStart)
+                                             : f.getLastBreak(f.SelStart - 1);
+    f.props[opening].isLineBreak = true;
+    CanvasField::copyParagraphFormat(f.props[opening], headingFormat);
+    f.props[opening].setElement(headingElement);
+    if (edges.trailingAdded)
+        return;
+    int closing = f.SelStart + f.SelLength + markersAbove;
+    if (closing < editable || (closing == editable && f.charAt(closing) == paragraphBreak)) {
+        closing = f.getLastBreak(closing);
+        if (closing != opening && f.charAt(closing + 1) != paragraphBreak) {
+            CanvasField::copyParagraphFormat(f.props[closing], targetFormat);
+            f.props[closing].setElement(targetElement);
+        }
+    }
+}
