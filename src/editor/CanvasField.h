@@ -10,6 +10,7 @@
 #include "editor/FieldViewport.h"
 #include "editor/autocomplete/FieldCompletion.h"
 #include "editor/contextmenu/FieldContextMenu.h"
+#include "editor/editing/FieldEditing.h"
 #include "editor/render/FieldHeadingAnimation.h"
 #include "editor/render/FieldPageBands.h"
 #include "editor/scenes/FieldScenes.h"
@@ -140,9 +141,12 @@ public:
     void setStyle();
     void setAlignment(int alignment);
     void setElement(int element);
-    void addText(const QString& text);
+    void addText(const QString& text) { mEditing.addText(text); }
     // Inserts in place of the selection as one edit named by the action ("Insert" when empty).
-    void Insert(const QString& text, const QString& actionName, bool focus);
+    void Insert(const QString& text, const QString& actionName, bool focus)
+    {
+        mEditing.Insert(text, actionName, focus);
+    }
     bool caretInView() const { return mViewport.caretInView(); }
     void keepACAtCaret() { mViewport.keepACAtCaret(); }
 
@@ -299,11 +303,13 @@ public:
     // Whether the paragraph whose break record is at the position shows (and measures) capitals.
     bool showsCapitals(int breakPosition) const;
 
-    // --- fitting typed text into a line and word breaks ---
-    static bool isBreak(const QString& s);
-    static bool isSplit(const QString& s);
-    bool checkWidth(int line, const QString& text);
-    QString chopText(const QString& text);
+    // --- typing, deleting, inserting, fitting typed text into a line and the edit rules (FieldEditing) ---
+    FieldEditing& editing() { return mEditing; }
+    const FieldEditing& editing() const { return mEditing; }
+    static bool isBreak(const QString& s) { return FieldEditing::isBreak(s); }
+    static bool isSplit(const QString& s) { return FieldEditing::isSplit(s); }
+    bool checkWidth(int line, const QString& text) { return mEditing.checkWidth(line, text); }
+    QString chopText(const QString& text) { return mEditing.chopText(text); }
 
     // --- drawing one line and the line-picture cache ---
     void drawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw);
@@ -364,25 +370,29 @@ public:
     bool MouseSelect(int oldStart, int oldLength);
     void PageUp();
     void PageDown();
-    void Delete();
+    void Delete() { mEditing.Delete(); }
     // Screenplay, auto-complete and formatting services the dispatch consults.
-    bool navigationKey(const QString& key) const;
+    bool navigationKey(const QString& key) const { return mEditing.navigationKey(key); }
     static bool isBreak(QChar character);
     static bool isSplit(QChar character);
     int getStepTextLength(const QString& newText, const QString& inserted, int removed) const;
     int getCurrentElement() const;
-    // The edit rules (CanvasFieldEditRules.cpp, GuardedReplacement.cpp): True lets the caller make its
-    // ordinary edit; False means the rule made the edit itself or refused it.
-    bool deleteAllowed(const QString& key, const QString& actionName);
-    bool overtypeAllowed(const QString& key);
-    bool typeAllowed(const QString& key, std::shared_ptr<ChangeAction>& action);
-    bool checkParenthetical(const QString& key);
+    // The edit rules (FieldEditing): True lets the caller make its ordinary edit; False means the rule
+    // made the edit itself or refused it.
+    bool deleteAllowed(const QString& key, const QString& actionName)
+    {
+        return mEditing.deleteAllowed(key, actionName);
+    }
+    bool overtypeAllowed(const QString& key) { return mEditing.overtypeAllowed(key); }
+    bool typeAllowed(const QString& key, std::shared_ptr<ChangeAction>& action)
+    {
+        return mEditing.typeAllowed(key, action);
+    }
+    bool checkParenthetical(const QString& key) { return mEditing.checkParenthetical(key); }
     void changeElement(const QString& key);
     void tabElement();
     void setShortCut(int number) { mInput.setShortCut(number); }
     void checkKeyCode() { mInput.checkKeyCode(); }
-    // Set with a False answer of deleteAllowed when it selected two breaks for a second call.
-    bool callDeleteAllowed = false;
     // --- the step markers and the full script (FieldSteps) ---
     FieldSteps& steps() { return mSteps; }
     const FieldSteps& steps() const { return mSteps; }
@@ -446,11 +456,11 @@ public:
     // Takes the typing style at the caret again and redraws.
     void updateStyle();
     bool resetStyle = false;
-    void ClearSelection(const QString& action);
+    void ClearSelection(const QString& action) { mEditing.ClearSelection(action); }
     // The undo menu text of a deletion named by its caller's action ("Delete" for any other name).
-    static QString deletionMenuText(const QString& action);
-    void fitInsertBreaks(QString& text);
-    void Clear();
+    static QString deletionMenuText(const QString& action) { return FieldEditing::deletionMenuText(action); }
+    void fitInsertBreaks(QString& text) { mEditing.fitInsertBreaks(text); }
+    void Clear() { mEditing.Clear(); }
     void ToggleSelectionBold();
     void ToggleSelectionItalic();
     void ToggleSelectionUnderline();
@@ -463,13 +473,7 @@ public:
     int Limit = 0;
     bool noFieldChange = false;
     bool noRenderAction = false;
-    bool NoSpaceAfter = false;
-    bool addbefore = false, addafter = false, removebefore = false, removeafter = false;
-    bool Cutting = false;
-    std::optional<charProps> space;
-    QString RemoveDirection;
     bool DragRemoveBefore = false, DragRemoveAfter = false;
-    bool AddSpace = false;
 
     // --- drag and drop of text (editor/dragdrop/) ---
     // Moves the dragged selection to the drop caret the mouse drag left, as one "Drag Text" entry.
@@ -489,8 +493,7 @@ public:
     void dragTextParenthetical(bool& spaceRemovedBefore, bool& spaceRemovedAfter, bool& wholeParenthetical,
                                bool& bracketsAdded, bool& keepFormat, int dropElement);
 
-    // --- words, live spelling (FieldSpelling) and replace all (CanvasFieldWords.cpp,
-    // CanvasFieldReplaceAll.cpp) ---
+    // --- words, live spelling (FieldSpelling) and replace all (CanvasFieldWords.cpp, FieldEditing) ---
     // Where the word at the position (0: the caret) begins; 0 when there is none. A break character
     // before the last position answers the start of the next word.
     int getWordStart(int position) const;
@@ -502,10 +505,13 @@ public:
     const FieldSpelling& spelling() const { return mSpelling; }
     // Replaces every occurrence of the find text as one undo entry "Replace All", each re-cased like
     // the occurrence it replaces, and reports the count; source "Find" or "Spell" names the caller.
-    virtual void replaceAll(const QString& findText, const QString& replacement, bool wholeWord,
-                            bool matchCase, const QString& source);
+    void replaceAll(const QString& findText, const QString& replacement, bool wholeWord, bool matchCase,
+                    const QString& source)
+    {
+        mEditing.replaceAll(findText, replacement, wholeWord, matchCase, source);
+    }
     // The replacement re-cased like the selection.
-    virtual QString getReplace(const QString& replacement) const;
+    QString getReplace(const QString& replacement) const { return mEditing.getReplace(replacement); }
 
     static QString editorKey(const QKeyEvent& event) { return FieldInput::editorKey(event); }
 
@@ -586,6 +592,7 @@ private:
     FieldSteps mSteps{*this};
     FieldScenes mScenes{*this};
     FieldContextMenu mContextMenu{*this};
+    FieldEditing mEditing{*this};
     ChangeAction* typingRecord() const override { return mUndo.typingAction.get(); }
     friend class FieldUndo;
     friend class FieldViewport;
@@ -596,6 +603,7 @@ private:
     friend class FieldSteps;
     friend class FieldScenes;
     friend class FieldContextMenu;
+    friend class FieldEditing;
     friend class GuardedReplacement;
     struct RenderPass;
     struct LineLayout;
@@ -608,7 +616,6 @@ private:
     void drawCharacters(Graphics& g, Picture& pic, const LineLayout& layout, int y, int strikeRow,
                         int markRow);
     void stretchSpace(Picture& pic, int x, int y, int w, double gap);
-    double typedWidth(const QString& text);
     bool renderSetUp(RenderPass& pass, bool typingUpdate);
     void prepareTextPicture(RenderPass& pass);
     std::unique_ptr<Picture> makeStrip(int width, const QColor& colour) const;
@@ -776,18 +783,7 @@ private:
                          const CaretMargins& margins, int width);
     void placeCaretInEmptyText(const CaretMargins& margins, int width);
     void finishCaretPlacement(const QString& lineText);
-    void finishRemoval(bool hadSelection, const QString& autoCompleteWord);
-    bool smartRemoval();
-    QString smartSpaced(const QString& inserted);
-    void clearSelected(const QString& action);
-    void adjustForSmartSpaces(bool retain, int endElement, int startElement);
-    void adjustForParentheticals(int endElement, int startElement);
-    void adjustForSteps();
     void selectRange(int start, int length);
-    void insertPrepared(QString text, const QString& actionName);
-    // The plain insertion of prepared text in place of the selection, as one undo entry named actionName;
-    // entry is the caret the edit started from.
-    void insertPlain(const QString& text, const QString& actionName, int entry);
     // Helpers of the clipboard.
     void copySelection();
     // The steps of copySelection: what a screenplay copy adds around the selection, and the records.
@@ -809,26 +805,7 @@ private:
     void showCaretAfterEdit();
     void saveTypingStyle();
     void selectWordRange(bool backspace, bool paragraph);
-    void underlineAddedSpaces(const QString& inserted);
-    // Puts the text in at the caret with its records, not laid out: answers whether it is a Return at a
-    // paragraph's edge, or nothing when it was refused or a drag drops it.
-    std::optional<bool> placeText(const QString& text);
-    void layOutAndShowPlacedText(bool returnAtEdge);
-    // addText for a caller that lays the text out and draws it itself once its records are finished.
-    void addTextUnlaid(const QString& text);
     void showLoadedText(bool scrollToCaret);
-    bool deleteWithoutSelection(const QString& key);
-    struct BreakPair
-    {
-        int nearPosition = 0, nearElement = 0, farPosition = 0, farElement = 0;
-    };
-    BreakPair breaksBefore(int position) const;
-    void moveCaretBack();
-    void selectTwoBreaks();
-    void widenOverEmptySteps();
-    void resizeSelectionEnd(int delta);
-    bool selectsParentheticalWithBreakInFront() const;
-    bool keepNeighboursApart(bool callerEdits, bool grewOverParagraphEnd);
     // Helpers of the element operations.
     void giveElementFormat(charProps& record, int element) const;
     // An element's paragraph format (element, alignment, spacing, "0.00" margins) on a new record.
@@ -916,23 +893,13 @@ private:
     void addPastedText(const QString& text);
     void settlePastedSpaces(PasteState& state);
     bool fixedPitchFont = false;
-    int getXOffset(int pos);
     QMap<int, QString> temptextOnLine;
     bool updateSceneNumbers = false;
     void drawSelPic();
     int lastCurrentLine = 0;
-    void Backspace();
-    bool ValidInput(const QString& key) const;
+    void Backspace() { mEditing.Backspace(); }
     int getPreviousElement() const;
-    // Ctrl+4 left the caret inside the pair: a ")" typed just before the paragraph's own closing one is
-    // that one, and the caret steps over it. False when the bracket is the writer's to type.
-    bool stepOverClosingBracket();
-    bool checkDelete(const QString& key);
     bool multiStepSelection() const;
-    QString autoCapitalize(const QString& key);
-    bool ControlDelete(const QString& key);
-    int autoCapitalizePos = 0;
-    QString autoCapitalizeChar;
 
     // --- character and paragraph formatting (CanvasFieldTypingStyle.cpp, CanvasFieldToggles.cpp,
     //     CanvasFieldParagraphFormat.cpp, CanvasFieldCase.cpp) ---
@@ -976,10 +943,4 @@ private:
                 const std::function<CaseMapping(const QString&)>& rule);
     // A re-cased range of the same length written over the old one in place.
     void recaseInPlace(int start, const QString& text);
-    // The steps of replaceAll once the text is replaced.
-    void recordReplaceAll(const QString& oldText, const QString& newText, const QList<charProps>& oldStyle,
-                          int caretBefore);
-    void showReplacedText();
-    void reportReplaceAll(const QString& findText, const QString& replacement, const QString& source,
-                          int count);
 };

@@ -67,7 +67,7 @@ bool everyPieceOneUnit(const QString& source, const CaseMapping& recased)
 void CanvasField::recaseInPlace(int start, const QString& text)
 {
     setCursor(Qt::BlankCursor);
-    addafter = addbefore = removebefore = removeafter = false;
+    mEditing.addafter = mEditing.addbefore = mEditing.removebefore = mEditing.removeafter = false;
     const int length = static_cast<int>(text.size());
     const int last = start + length - 1;
     if (start == 1 && length == propsBound()) {

@@ -412,7 +412,7 @@ void CanvasField::insertElementBreak(int newElement, const QString& undoText, bo
         noRenderAction = true;
         addText(inserted);
     } else {
-        addTextUnlaid(inserted);
+        mEditing.addTextUnlaid(inserted);
     }
     const int bp = SelStart - static_cast<int>(inserted.size());
     if (action && parentheses)
@@ -480,8 +480,8 @@ void CanvasField::offerElementChooser()
                                           displayName(code));
     CanvasFieldGlobals::ACLength = 1;
     CanvasFieldGlobals::ACText.clear();
-    CanvasFieldGlobals::showACWin(getXOffset(SelStart) - mViewport.XPageOffset + 3, y() + mViewport.YPos + 35,
-                                  0, false);
+    CanvasFieldGlobals::showACWin(mEditing.getXOffset(SelStart) - mViewport.XPageOffset + 3,
+                                  y() + mViewport.YPos + 35, 0, false);
     if (SelElement >= 0 && SelElement < CanvasFieldGlobals::ACList.size() &&
         CanvasFieldGlobals::AutoCompleteWin)
         CanvasFieldGlobals::AutoCompleteWin->list->setCurrentRow(SelElement);

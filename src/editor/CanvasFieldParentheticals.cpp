@@ -17,8 +17,6 @@ namespace {
 
 constexpr QChar openParen(u'(');
 constexpr QChar closeParen(u')');
-constexpr QChar backspaceCode(8);
-constexpr QChar deleteCode(127);
 
 // The eleven fields a character of the new text takes over from the record of the character it was.
 void carryStyle(charProps& target, const charProps& former)
@@ -339,104 +337,5 @@ void CanvasField::removeParenthetical(int newElement, int startBreak, int endBre
         recordElementChange(action, target, oldSelectionEnd);
         dataChange = false;
         leaveElementChange();
-    });
-}
-
-bool CanvasField::checkParenthetical(const QString& key)
-{
-    return withTrail("CanvasField.checkParenthetical", [&] {
-        if (mText.isEmpty() || ReadOnly || !Multiline)
-            return false;
-        const int current = getCurrentElement();
-        const int previous = getPreviousElement();
-        const QString line = caretLineText();
-        if (current != ElementTable::Parenthetical)
-            return false;
-        const bool backspace = key == QString(backspaceCode);
-        const bool forward = key == QString(deleteCode);
-        const auto selectParagraph = [&] {
-            if (Undoable)
-                mUndo.EndCurrentAction();
-            const int front = getLastBreak(SelStart == 1 ? 1 : SelStart - 1);
-            const int end = getNextBreak(front);
-            takeRange(front, end - front);
-            return false;
-        };
-        if (!TextSelected) {
-            const QChar before = charAt(SelStart - 1);
-            const QChar after = charAt(SelStart);
-            const QChar afterNext = charAt(SelStart + 1);
-            const bool nearEnd = SelStart >= textLength();
-            if ((backspace || forward) && isEmptyPair(line))
-                return selectParagraph();
-            if (backspace && charPos == 2 && before == openParen && after != closeParen &&
-                after != paragraphBreak && !nearEnd)
-                return true;
-            if (forward && charPos == 1 && after == openParen && afterNext != closeParen &&
-                afterNext != paragraphBreak)
-                return true;
-            if (backspace && charPos >= 3 && mText.mid(SelStart - 3, 2) != QLatin1String("()") &&
-                before == closeParen && (after == paragraphBreak || nearEnd)) {
-                if (Undoable)
-                    mUndo.EndCurrentAction();
-                --SelStart;
-                setCharPos();
-                setCaret();
-                SetPic();
-                return true;
-            }
-            return forward && charPos >= 2 && !(before == openParen && after == closeParen) &&
-                   after == closeParen && (afterNext == paragraphBreak || nearEnd);
-        }
-
-        const bool oneLine = startline == endline;
-        const QString selected = mText.mid(SelStart - 1, SelLength);
-        bool wholePair = false;
-        if (oneLine && selected.startsWith(openParen) &&
-            (charAt(SelStart + SelLength) == closeParen || selected.endsWith(closeParen) ||
-             selected.endsWith(QStringLiteral(")\r")))) {
-            wholePair = true;
-        } else if (oneLine && selected.startsWith(openParen)) {
-            ++SelStart;
-            --SelLength;
-            setCharPos();
-        } else if (oneLine && selected.endsWith(closeParen)) {
-            --SelLength;
-        } else if (oneLine && selected.endsWith(QStringLiteral(")\r"))) {
-            SelLength -= 2;
-        } else if (!oneLine && previous == ElementTable::Parenthetical && selected.endsWith(closeParen) &&
-                   !selected.startsWith(openParen) && !selected.startsWith(paragraphBreak)) {
-            if (!(FullContentMode && multiStepSelection()))
-                --SelLength;
-        } else if (!oneLine && charAt(SelStart - 1) == paragraphBreak &&
-                   previous == ElementTable::Parenthetical) {
-            --SelStart;
-            ++SelLength;
-            setCharPos();
-        }
-        SelText = mText.mid(SelStart - 1, std::max(SelLength, 0));
-        startline = getLine(SelStart);
-        endline = getLine(SelStart + SelLength - 1);
-        setCaret();
-        if (SelLength <= 0) {
-            DeselectText();
-            return true;
-        }
-        return wholePair ? selectParagraph() : false;
-    });
-}
-
-bool CanvasField::stepOverClosingBracket()
-{
-    return withTrail("CanvasField.stepOverClosingBracket", [&] {
-        const int next = SelStart + 1;
-        const bool ownClosing = !TextSelected && getCurrentElement() == ElementTable::Parenthetical &&
-                                charAt(SelStart) == closeParen &&
-                                (next > textLength() || charAt(next) == paragraphBreak);
-        if (ownClosing) {
-            mInput.Right();
-            updatePic(false);
-        }
-        return ownClosing;
     });
 }

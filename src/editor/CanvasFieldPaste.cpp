@@ -92,7 +92,7 @@ bool CanvasField::pasteFits(const QString& text)
 void CanvasField::dropPasteRequests()
 {
     noRenderAction = false;
-    NoSpaceAfter = false;
+    mEditing.NoSpaceAfter = false;
     clearStepMarkers();
 }
 
@@ -119,7 +119,7 @@ void CanvasField::pasteText(const QString& cleaned)
     CanvasFieldGlobals::breakRight = false;
     if (ScriptFormat)
         fitInsertBreaks(text);
-    insertPlain(text, QStringLiteral("Paste"), entry);
+    mEditing.insertPlain(text, QStringLiteral("Paste"), entry);
     if (FullContentMode)
         FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
 }

@@ -309,7 +309,7 @@ void CanvasField::countPastedRange(PasteState& state)
         ++state.targetPos;
     }
     if (state.openParenAppended || hasStepEndMarkers())
-        NoSpaceAfter = true;
+        mEditing.NoSpaceAfter = true;
 }
 
 void CanvasField::addPastedText(const QString& text)
@@ -322,7 +322,7 @@ void CanvasField::addPastedText(const QString& text)
         // The paste ends by laying out and drawing the field with the pasted formats in place: a layout
         // or a picture of the text before them would only be made again, so only the caret's state
         // follows the deselection.
-        addTextUnlaid(text);
+        mEditing.addTextUnlaid(text);
         dropSelectionQuietly();
         if (!dataChange) {
             cursorOn = ForceDraw && !ReadOnly;
@@ -337,22 +337,22 @@ void CanvasField::addPastedText(const QString& text)
 // The spaces smart spacing added or removed at the paste's ends, in its undo record and range.
 void CanvasField::settlePastedSpaces(PasteState& state)
 {
-    if (addbefore) {
+    if (mEditing.addbefore) {
         if (state.undoAction)
             state.undoAction->newContents =
                 QString(QLatin1Char(' ') + state.undoAction->newContents.toString());
         ++state.targetPos;
     }
-    if (removebefore) {
+    if (mEditing.removebefore) {
         if (state.undoAction)
             state.undoAction->newContents = state.undoAction->newContents.toString().mid(1);
-        removebefore = false;
+        mEditing.removebefore = false;
         ++state.firstClipIndex;
     }
-    if (removeafter) {
+    if (mEditing.removeafter) {
         if (state.undoAction)
             state.undoAction->newContents = state.undoAction->newContents.toString().chopped(1);
-        removeafter = false;
+        mEditing.removeafter = false;
         --state.lastClipIndex;
     }
 }
@@ -492,10 +492,10 @@ void CanvasField::finishPaste(PasteState& state)
         if (PageView && !Multiline)
             props[1].setAlignment(0);
     }
-    if (addafter && SelStart - 1 <= EditableTextLength() && SelStart - 2 >= 1 &&
+    if (mEditing.addafter && SelStart - 1 <= EditableTextLength() && SelStart - 2 >= 1 &&
         !props[SelStart - 2].underline && props[SelStart - 1].underline)
         plainSmartSpace(props[SelStart - 1], TextColor);
-    if (addbefore && state.savedSelStart >= 1 && propsBound() >= state.savedSelStart + 1 &&
+    if (mEditing.addbefore && state.savedSelStart >= 1 && propsBound() >= state.savedSelStart + 1 &&
         charAt(state.savedSelStart) == QLatin1Char(' ') && props[state.savedSelStart].underline &&
         !props[state.savedSelStart + 1].underline)
         plainSmartSpace(props[state.savedSelStart], TextColor);
@@ -517,9 +517,9 @@ void CanvasField::finishPaste(PasteState& state)
         }
         currentline = getLine(state.savedSelStart);
         int inserted = static_cast<int>(state.pasteText.size());
-        if (addbefore) {
+        if (mEditing.addbefore) {
             ++inserted;
-            addbefore = false;
+            mEditing.addbefore = false;
         }
         wrapText(QString(), false, getBreakAfter(state.savedSelStart + inserted));
         if (endsInBracket && SelStart - 1 >= 1) {
@@ -544,7 +544,7 @@ void CanvasField::finishPaste(PasteState& state)
     }
 
     if (ChangeAction* record = state.undoAction.get()) {
-        if (addafter)
+        if (mEditing.addafter)
             record->newContents = QString(record->newContents.toString() + QLatin1Char(' '));
         appendFormatCopies(record->newStyle, *this, record->pos,
                            static_cast<int>(record->newContents.toString().size()));
@@ -558,7 +558,7 @@ void CanvasField::finishPaste(PasteState& state)
     }
     if (hasStepEndMarkers() && state.end.element == parentheticalElement && !state.stepTailText.isEmpty() &&
         state.stepTailText.endsWith(state.openParen))
-        NoSpaceAfter = true;
+        mEditing.NoSpaceAfter = true;
     addStepMarkers(state.undoAction, true, true, state.stepTailText, caretTarget,
                    static_cast<int>(state.speakerText.size()),
                    state.stepTailProps ? &*state.stepTailProps : nullptr);

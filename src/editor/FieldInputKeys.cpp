@@ -113,7 +113,7 @@ bool FieldInput::Event_KeyDown(const QString& deliveredKey)
             return false;
         QString key = UtilityModule::convertText(deliveredKey);
         if (App::instance().prefs().GetBoolean(QStringLiteral("autoCapitalize")))
-            key = f.autoCapitalize(key);
+            key = f.editing().autoCapitalize(key);
         const FlagGuard typingGuard(f.typing, true);
         const auto forgetMarkers = qScopeGuard([&f] { f.clearStepMarkers(); });
         controlKey = false;
@@ -163,7 +163,7 @@ bool FieldInput::Event_KeyDown(const QString& deliveredKey)
         if (!handled && (f.ScriptFormat || (!f.Multiline && f.SlugFormat))) {
             if (f.ScriptFormat && key == QLatin1String("("))
                 key = f.checkExtension();
-            else if (f.ScriptFormat && key == QLatin1String(")") && f.stepOverClosingBracket())
+            else if (f.ScriptFormat && key == QLatin1String(")") && f.editing().stepOverClosingBracket())
                 key.clear();
             else if (key == QLatin1String(" "))
                 key = f.completion().checkSpace();
@@ -172,7 +172,8 @@ bool FieldInput::Event_KeyDown(const QString& deliveredKey)
         handled = singleLineKeys(key) || handled;
         if (f.ScriptFormat && !handled)
             handled = screenplayKeys(key);
-        else if (!handled && (isKey(key, BackspaceKey) || isKey(key, DeleteKey)) && !f.checkDelete(key))
+        else if (!handled && (isKey(key, BackspaceKey) || isKey(key, DeleteKey)) &&
+                 !f.editing().checkDelete(key))
             handled = true;
 
         if (f.Undoable && !handled && (!isKey(key, ReturnKey) || f.Multiline))
@@ -261,11 +262,11 @@ bool FieldInput::screenplayKeys(const QString& key)
     if (!parenthetical && deletion) {
         const QString before = f.mText;
         if (!f.deleteAllowed(key, QString())) {
-            if (f.callDeleteAllowed) {
+            if (f.editing().callDeleteAllowed) {
                 // The rule selected the breaks around an empty first paragraph of a step; this call
                 // removes them as one guarded deletion.
                 f.deleteAllowed(keyText(DeleteKey), QString());
-                f.callDeleteAllowed = false;
+                f.editing().callDeleteAllowed = false;
                 return true;
             }
             f.mUndo.EndCurrentAction();
@@ -332,7 +333,7 @@ void FieldInput::dispatchKey(const QString& key)
     default:
         break;
     }
-    if (!f.ValidInput(key))
+    if (!f.editing().ValidInput(key))
         return;
     if (f.FullContentMode && f.isStepEnd(f.SelStart))
         Methods::noSceneChange = true;
@@ -377,7 +378,7 @@ void FieldInput::ControlKeys(const QString& key)
             GotSKKey = false;
             return;
         }
-        if (!shiftKeys(key) && !f.ControlDelete(key))
+        if (!shiftKeys(key) && !f.editing().ControlDelete(key))
             ControlArrows(key);
     });
 }

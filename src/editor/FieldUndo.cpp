@@ -69,7 +69,7 @@ void FieldUndo::setUndo(const QString& key)
         const int code = key.isEmpty() ? 0 : key.at(0).unicode();
         const bool commandHeld = KeyboardState::instance().command() || KeyboardState::instance().control();
         // A key the dispatch will refuse must not reach the record either, or Redo would type it.
-        const bool typingKey = code == 13 || (!commandHeld && mField.ValidInput(key));
+        const bool typingKey = code == 13 || (!commandHeld && mField.editing().ValidInput(key));
         const auto closeTyping = [&] {
             if (typingAction && !holdsOnlyReturns(typingAction->newContents.toString())) {
                 resaveUndo();

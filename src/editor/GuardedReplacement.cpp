@@ -340,17 +340,17 @@ void GuardedReplacement::insert()
     if (typing && f.pasting && (endElement == Parenthetical || startElement == Parenthetical)) {
         if ((spansSteps && endElement == Parenthetical && afterMarkerText.endsWith(open)) ||
             (!spansSteps && replacementText.endsWith(open)))
-            f.NoSpaceAfter = true;
+            f.editing().NoSpaceAfter = true;
     }
     f.addText(replacementText);
     if (intoCallerRecord) {
-        if (f.addbefore)
+        if (f.editing().addbefore)
             replacementText.prepend(QLatin1Char(' '));
-        if (f.addafter)
+        if (f.editing().addafter)
             replacementText.append(QLatin1Char(' '));
-        if (f.removebefore)
+        if (f.editing().removebefore)
             replacementText.remove(0, 1);
-        if (f.removeafter)
+        if (f.editing().removeafter)
             replacementText.chop(1);
         (*callerRecord)->newContents = replacementText;
     }
@@ -391,7 +391,7 @@ void GuardedReplacement::finish()
         for (int k = record->pos; k < end; ++k)
             record->newStyle.append(f.undo().formatCopy(k));
     }
-    const bool smartSpaceBefore = typing && f.pasting && f.addbefore;
+    const bool smartSpaceBefore = typing && f.pasting && f.editing().addbefore;
     if (f.hasStepEndMarkers()) {
         if (caretTarget > f.textLength())
             caretTarget = 0;
@@ -402,7 +402,7 @@ void GuardedReplacement::finish()
     }
     if (typing && f.pasting && f.hasStepEndMarkers() && endElement == Parenthetical &&
         afterMarkerText.endsWith(open))
-        f.NoSpaceAfter = true;
+        f.editing().NoSpaceAfter = true;
     int cueLength = static_cast<int>(cueText.size());
     if (typing ? afterMarkerText.endsWith(open) : replacementText.startsWith(close))
         --cueLength;
@@ -419,7 +419,7 @@ void GuardedReplacement::placeCaretAndRewrap()
     if (!typing) {
         f.SelStart = caretTarget;
     } else if (caretTarget <= f.textLength()) {
-        f.SelStart = caretTarget + (f.pasting && f.addbefore ? 1 : 0);
+        f.SelStart = caretTarget + (f.pasting && f.editing().addbefore ? 1 : 0);
     }
     f.currentline = f.getLine(f.SelStart - breakOffset > 0 ? f.SelStart - breakOffset : f.SelStart);
     f.wrapText(QString(), false, f.getBreakAfter(f.SelStart));

@@ -8,8 +8,8 @@
 #include "editor/CanvasFieldTimer.h"
 #include "editor/ScriptLineClassifier.h"
 #include "editor/ScriptLineContext.h"
-#include "support/StandInLineClassifier.h"
 #include "platform/SystemClipboard.h"
+#include "support/StandInLineClassifier.h"
 #include "undo/FormatAction.h"
 
 #include <QClipboard>
@@ -588,7 +588,7 @@ public:
     void PasteStyled(const QString&) override
     {
         noRenderAction = true;
-        NoSpaceAfter = true;
+        editing().NoSpaceAfter = true;
         throw std::runtime_error("the paste broke");
     }
 };
@@ -611,7 +611,7 @@ TEST(CanvasFieldPaste, aFailureLeavesNoPasteStateBehind)
     EXPECT_ANY_THROW(field->Paste());
     EXPECT_FALSE(field->pasting);
     EXPECT_FALSE(field->noRenderAction);
-    EXPECT_FALSE(field->NoSpaceAfter);
+    EXPECT_FALSE(field->editing().NoSpaceAfter);
     ASSERT_NE(field->myTimer, nullptr);
     EXPECT_EQ(field->myTimer->Mode(), 2);
 }

@@ -147,15 +147,15 @@ TEST(CanvasFieldDeleting, smartRemovalOfACutSelection)
         TypingFieldHost host([](CanvasField& f) { f.SmartReplace = true; });
         host.load(para(c.before), 1);
         host.field->setSelection(c.start, c.length, false);
-        host.field->Cutting = true;
+        host.field->editing().Cutting = true;
         host.field->Delete();
-        host.field->Cutting = false;
+        host.field->editing().Cutting = false;
         EXPECT_EQ(host.field->Text(), para(c.after));
-        EXPECT_EQ(host.field->space.has_value(), !c.direction.isEmpty());
-        if (host.field->space) {
-            EXPECT_EQ(host.field->RemoveDirection, c.direction);
+        EXPECT_EQ(host.field->editing().space.has_value(), !c.direction.isEmpty());
+        if (host.field->editing().space) {
+            EXPECT_EQ(host.field->editing().RemoveDirection, c.direction);
         }
-        EXPECT_EQ(host.field->AddSpace, c.addSpace);
+        EXPECT_EQ(host.field->editing().AddSpace, c.addSpace);
         EXPECT_EQ(host.field->propsBound(), host.field->Text().size());
     }
 }

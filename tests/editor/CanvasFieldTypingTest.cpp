@@ -135,10 +135,10 @@ TEST(CanvasFieldTyping, smartSpacingOfPastes)
         host.field->addText(c.pasted);
         host.field->pasting = false;
         EXPECT_EQ(host.field->Text(), c.after);
-        EXPECT_EQ(host.field->addbefore, c.addbefore);
-        EXPECT_EQ(host.field->addafter, c.addafter);
-        EXPECT_EQ(host.field->removebefore, c.removebefore);
-        EXPECT_EQ(host.field->removeafter, c.removeafter);
+        EXPECT_EQ(host.field->editing().addbefore, c.addbefore);
+        EXPECT_EQ(host.field->editing().addafter, c.addafter);
+        EXPECT_EQ(host.field->editing().removebefore, c.removebefore);
+        EXPECT_EQ(host.field->editing().removeafter, c.removeafter);
     }
     CanvasFieldGlobals::breakLeft = CanvasFieldGlobals::breakRight = false;
 }
@@ -149,12 +149,12 @@ TEST(CanvasFieldTyping, noSpaceAfterIsConsumedWhereASpaceWouldBeAppended)
     host.load(QStringLiteral("helloworld"), 6);
     CanvasFieldGlobals::breakLeft = CanvasFieldGlobals::breakRight = true;
     host.field->pasting = true;
-    host.field->NoSpaceAfter = true;
+    host.field->editing().NoSpaceAfter = true;
     host.field->addText(QStringLiteral("big"));
     host.field->pasting = false;
     CanvasFieldGlobals::breakLeft = CanvasFieldGlobals::breakRight = false;
     EXPECT_EQ(host.field->Text(), QStringLiteral("hello bigworld"));
-    EXPECT_FALSE(host.field->NoSpaceAfter);
+    EXPECT_FALSE(host.field->editing().NoSpaceAfter);
 }
 
 TEST(CanvasFieldTyping, noRenderActionAndDragInsert)

@@ -250,13 +250,13 @@ TEST(EditRulesWithoutSelection, anEmptyFirstParagraphOfAStepGoesWithItsMarkerKep
     loadScript(host, {{Action, "ab"}, {Character, "", 2}, {Action, "cd", 2}}, 5);
     CanvasField& f = *host.field;
     EXPECT_FALSE(f.deleteAllowed(QString(QChar(8)), QString()));
-    EXPECT_TRUE(f.callDeleteAllowed);
+    EXPECT_TRUE(f.editing().callDeleteAllowed);
     EXPECT_EQ(f.SelStart, 3);
     EXPECT_EQ(f.SelText, para("||"));
 
     loadScript(host, {{Action, "ab"}, {Character, "", 2}, {Action, "cd", 2}}, 5);
     host.key(Qt::Key_Backspace);
-    EXPECT_FALSE(f.callDeleteAllowed);
+    EXPECT_FALSE(f.editing().callDeleteAllowed);
     EXPECT_EQ(f.Text(), para("ab|cd|"));
     EXPECT_EQ(f.props[3].element(), Action);
     EXPECT_EQ(stepEnds(f), (std::vector<int>{1, 2}));

@@ -145,7 +145,7 @@ void FieldCompletion::showACListAtCaret()
 void FieldCompletion::placePopupAtCaret(bool moving)
 {
     CanvasField& f = mField;
-    showACWin(f.getXOffset(f.SelStart) - f.viewport().XPageOffset + 3,
+    showACWin(f.editing().getXOffset(f.SelStart) - f.viewport().XPageOffset + 3,
               f.mapTo(f.window(), QPoint()).y() + f.viewport().YPos + 35, 0, moving);
 }
 
@@ -175,7 +175,7 @@ void FieldCompletion::autoComplete(const QString& key)
         if (f.ScriptFormat && paragraphEnd) {
             completeScriptParagraph(key);
         } else if (!f.Multiline && f.AutoCompletable && f.SlugFormat && f.SelStart > f.textLength()) {
-            offerHeadingPart(f, 1, true, f.getXOffset(f.SelStart) + 43);
+            offerHeadingPart(f, 1, true, f.editing().getXOffset(f.SelStart) + 43);
         } else {
             ACOff();
         }
@@ -187,7 +187,7 @@ void FieldCompletion::completeScriptParagraph(const QString& key)
     CanvasField& f = mField;
     const int element = f.getCurrentElement();
     const int start = caretParagraphStart();
-    const int x = f.getXOffset(f.SelStart) - f.viewport().XPageOffset + 3;
+    const int x = f.editing().getXOffset(f.SelStart) - f.viewport().XPageOffset + 3;
     const QString typed = f.mText.mid(start - 1, f.SelStart - start);
     if (element == SceneHeading && ACSlug) {
         offerHeadingPart(f, start, false, x);

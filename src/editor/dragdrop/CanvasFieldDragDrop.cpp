@@ -79,7 +79,7 @@ void CanvasField::dragText()
         // Whatever way the move ends, it leaves none of its own modes behind.
         const bool smartReplace = SmartReplace;
         const auto leaveModes = qScopeGuard([&] {
-            DragInsert = AddSpace = pasting = Cutting = NoSpaceAfter = false;
+            DragInsert = mEditing.AddSpace = pasting = mEditing.Cutting = mEditing.NoSpaceAfter = false;
             SmartReplace = smartReplace;
             Methods::updatingScenes = false;
         });

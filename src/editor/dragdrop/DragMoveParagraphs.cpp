@@ -47,7 +47,7 @@ void formatOldPlace(CanvasField& f, const DragMove& move)
         return;
     int position = f.originalselstart;
     if (!move.movedForward) {
-        position += f.SelLength + int(f.addafter) + int(f.addbefore);
+        position += f.SelLength + int(f.editing().addafter) + int(f.editing().addbefore);
         if (f.DragRemoveBefore && position - 1 > 0)
             --position;
         if (f.DragRemoveAfter && position - 1 > 0)
@@ -59,7 +59,7 @@ void formatOldPlace(CanvasField& f, const DragMove& move)
         ++position;
     if (move.cueWritten)
         position += static_cast<int>(move.cueText.size());
-    if (f.removebefore)
+    if (f.editing().removebefore)
         --position;
     giveParagraphFormat(recordAt(f, f.getLastBreak(position)), move.followingProps.element(),
                         move.followingProps);

@@ -111,7 +111,7 @@ charProps& recordAt(CanvasField& f, int position)
 void beginMove(CanvasField& f, DragMove& move)
 {
     f.GetSelStart();
-    f.DragRemoveBefore = f.DragRemoveAfter = f.NoSpaceAfter = false;
+    f.DragRemoveBefore = f.DragRemoveAfter = f.editing().NoSpaceAfter = false;
     CanvasFieldGlobals::breakLeft = CanvasFieldGlobals::breakRight = false;
     move.smartReplace = f.SmartReplace;
     move.before = {f.Text(), snapshotOf(f), f.SelStart, f.originalselstart, f.SelLength, f.SelText};
@@ -471,7 +471,7 @@ void deleteRange(CanvasField& f, DragMove& move)
     {
         // Delete's smart removal names what it removed in SelText; the move inserts what it dragged.
         const FlagGuard inserted(f.SelText, f.SelText);
-        const FlagGuard cutting(f.Cutting, true);
+        const FlagGuard cutting(f.editing().Cutting, true);
         f.Delete();
     }
     move.oldTextRemoved = true;
@@ -625,12 +625,12 @@ void writeAroundMarkers(CanvasField& f, DragMove& move)
         f.TextSelected = false;
     // The markers follow the written part directly: no smart space between them, and the caret steps over
     // exactly what went in, so that the markers and the text after them take the step found there.
-    const bool spaceAfterRefused = f.NoSpaceAfter;
-    f.NoSpaceAfter = true;
+    const bool spaceAfterRefused = f.editing().NoSpaceAfter;
+    f.editing().NoSpaceAfter = true;
     const int lengthBefore = f.textLength() - (f.TextSelected ? f.SelLength : 0);
     f.addText(text);
     const int written = f.textLength() - lengthBefore;
-    f.NoSpaceAfter = f.NoSpaceAfter && spaceAfterRefused;
+    f.editing().NoSpaceAfter = f.editing().NoSpaceAfter && spaceAfterRefused;
     // What stands in front of the first marker belongs to the step that marker closes.
     const int step = f.steps().stepBreakProps.first().stepNumber;
     for (int k = 0; k < written; ++k)
@@ -666,7 +666,7 @@ void writeOldPlace(CanvasField& f, DragMove& move)
         if ((move.oldPlaceText.endsWith(openChar) &&
              move.lastSelectionElement == ElementTable::Parenthetical) ||
             f.isStepEnd(f.originalselstart + f.SelLength - 1))
-            f.NoSpaceAfter = true;
+            f.editing().NoSpaceAfter = true;
         if (!f.hasStepEndMarkers()) {
             if (move.oldTextRemoved)
                 f.TextSelected = false;
@@ -749,7 +749,7 @@ void insertDraggedText(CanvasField& f, DragMove& move)
     if (f.SmartReplace && move.closeParenBefore && move.openParenAfter)
         replaceSplitSpace(f);
     if (move.openParenAfter)
-        f.NoSpaceAfter = true;
+        f.editing().NoSpaceAfter = true;
     const int lengthBefore = f.textLength();
     f.addText(f.SelText);
     move.insertedLength = f.textLength() - lengthBefore;
@@ -790,14 +790,15 @@ void underlineAddedSpaces(CanvasField& f, const DragMove& move, int editable)
         return;
     const charProps& lastDragged = move.draggedProps.last();
     const int afterRun = f.SelStart + move.savedSelLength;
-    if (f.addafter && lastDragged.underline && afterRun <= editable && recordAt(f, afterRun).underline) {
+    if (f.editing().addafter && lastDragged.underline && afterRun <= editable &&
+        recordAt(f, afterRun).underline) {
         charProps& space = recordAt(f, afterRun - 1);
         space.underline = true;
         space.bold = lastDragged.bold;
         space.hasStyle = true;
     }
     const charProps& firstDragged = move.draggedProps.first();
-    if (f.addbefore && firstDragged.underline && f.SelStart - 2 > 0 &&
+    if (f.editing().addbefore && firstDragged.underline && f.SelStart - 2 > 0 &&
         recordAt(f, f.SelStart - 2).underline) {
         charProps& space = recordAt(f, f.SelStart - 1);
         space.underline = true;
@@ -813,14 +814,16 @@ void restoreDraggedFormats(CanvasField& f, DragMove& move)
     move.formatPos = f.SelStart;
     const int takenBefore = stepOverAddedCharacters(f, move);
     int lastIndex = static_cast<int>(move.draggedProps.size()) - 1;
-    if (f.addbefore) {
+    if (f.editing().addbefore) {
         ++move.formatPos;
         f.SelStart = move.formatPos;
     }
     const int editable = f.EditableTextLength();
     underlineAddedSpaces(f, move, editable);
-    const int firstIndex = f.removebefore || move.spaceRemovedBefore || move.bracketsStripped ? 1 : 0;
-    if (f.removeafter || move.spaceRemovedAfter || move.closeParenTaken || move.trailingBreakDropped)
+    const int firstIndex =
+        f.editing().removebefore || move.spaceRemovedBefore || move.bracketsStripped ? 1 : 0;
+    if (f.editing().removeafter || move.spaceRemovedAfter || move.closeParenTaken ||
+        move.trailingBreakDropped)
         --lastIndex;
     if (move.bracketsStripped)
         lastIndex -= move.strippedAtEnd;
@@ -878,7 +881,7 @@ void finishLayout(CanvasField& f, DragMove& move)
     f.wrapText(QString(), false, f.textLength());
     if (f.SmartReplace && !f.SelText.trimmed().isEmpty()) {
         const auto lastSelected = [&] { return f.charAt(f.SelStart + f.SelLength - 1); };
-        if (isSpace(f.charAt(f.SelStart)) && f.SelLength > 1 && !f.removebefore) {
+        if (isSpace(f.charAt(f.SelStart)) && f.SelLength > 1 && !f.editing().removebefore) {
             ++f.SelStart;
             --f.SelLength;
         }
@@ -886,9 +889,9 @@ void finishLayout(CanvasField& f, DragMove& move)
             ((f.SelText.endsWith(QLatin1Char(' ')) && !isSpace(lastSelected())) ||
              f.SelText.endsWith(QStringLiteral(" ") + paragraphBreak)))
             --f.SelLength;
-        if (f.removebefore && !f.addafter && !move.spaceWritten)
+        if (f.editing().removebefore && !f.editing().addafter && !move.spaceWritten)
             --f.SelLength;
-        if (f.removeafter && !move.leadingBreakAdded && !isSpace(lastSelected()))
+        if (f.editing().removeafter && !move.leadingBreakAdded && !isSpace(lastSelected()))
             --f.SelLength;
     }
     f.originalselstart = f.SelStart;
@@ -905,7 +908,7 @@ void finishLayout(CanvasField& f, DragMove& move)
     f.renderMovedSelection();
     f.SelText = f.Text().mid(f.SelStart - 1, f.SelLength);
     f.DragInsert = false;
-    f.AddSpace = false;
+    f.editing().AddSpace = false;
 }
 
 void recordUndo(CanvasField& f, DragMove& move)

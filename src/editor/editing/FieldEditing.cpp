@@ -1,3 +1,5 @@
+#include "editor/editing/FieldEditing.h"
+
 #include "app/App.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
@@ -15,13 +17,15 @@ const QString returnKey(paragraphBreak);
 
 } // namespace
 
-QString CanvasField::smartSpaced(const QString& inserted)
+FieldEditing::FieldEditing(CanvasField& field) : mField(field) {}
+
+QString FieldEditing::smartSpaced(const QString& inserted)
 {
     QString s = inserted;
-    const int p = SelStart;
-    const int l = TextSelected ? SelLength : 0;
-    const int length = textLength();
-    if (mText.isEmpty()) {
+    const int p = mField.SelStart;
+    const int l = mField.TextSelected ? mField.SelLength : 0;
+    const int length = mField.textLength();
+    if (mField.mText.isEmpty()) {
         if (s.startsWith(QLatin1Char(' '))) {
             s.remove(0, 1);
             removebefore = true;
@@ -32,15 +36,16 @@ QString CanvasField::smartSpaced(const QString& inserted)
         }
         return s;
     }
-    const QChar before = charAt(p - 1);
-    const QChar atCaret = charAt(p);
-    const QChar afterSelection = charAt(p + l);
-    const QChar following = TextSelected ? afterSelection : atCaret;
-    const bool followerExists = TextSelected ? p + l <= length : p <= length;
+    const QChar before = mField.charAt(p - 1);
+    const QChar atCaret = mField.charAt(p);
+    const QChar afterSelection = mField.charAt(p + l);
+    const QChar following = mField.TextSelected ? afterSelection : atCaret;
+    const bool followerExists = mField.TextSelected ? p + l <= length : p <= length;
     if (before != paragraphBreak && p > 1) {
-        addbefore = !isBreak(before) && !isBreak(s.front()) && CanvasFieldGlobals::breakLeft;
-        addafter =
-            !isBreak(following) && followerExists && !isSplit(s.back()) && CanvasFieldGlobals::breakRight;
+        addbefore = !CanvasField::isBreak(before) && !CanvasField::isBreak(s.front()) &&
+                    CanvasFieldGlobals::breakLeft;
+        addafter = !CanvasField::isBreak(following) && followerExists && !CanvasField::isSplit(s.back()) &&
+                   CanvasFieldGlobals::breakRight;
         if (addbefore)
             s.prepend(QLatin1Char(' '));
         if (NoSpaceAfter) {
@@ -49,8 +54,8 @@ QString CanvasField::smartSpaced(const QString& inserted)
         } else if (addafter) {
             s.append(QLatin1Char(' '));
         }
-    } else if (p <= length && !isSplit(s.back()) && !isBreak(following) &&
-               (!TextSelected || p + l <= length)) {
+    } else if (p <= length && !CanvasField::isSplit(s.back()) && !CanvasField::isBreak(following) &&
+               (!mField.TextSelected || p + l <= length)) {
         if (NoSpaceAfter) {
             NoSpaceAfter = false;
         } else {
@@ -58,12 +63,12 @@ QString CanvasField::smartSpaced(const QString& inserted)
             addafter = true;
         }
     }
-    if (!addbefore && s.startsWith(QLatin1Char(' ')) && (isBreak(before) || p == 1)) {
+    if (!addbefore && s.startsWith(QLatin1Char(' ')) && (CanvasField::isBreak(before) || p == 1)) {
         s.remove(0, 1);
         removebefore = true;
     }
-    const bool trailingFree =
-        TextSelected ? isBreak(afterSelection) || length <= p + l : isBreak(atCaret) || length < p;
+    const bool trailingFree = mField.TextSelected ? CanvasField::isBreak(afterSelection) || length <= p + l
+                                                  : CanvasField::isBreak(atCaret) || length < p;
     if (!addafter && s.endsWith(QLatin1Char(' ')) && trailingFree) {
         s.chop(1);
         removeafter = true;
@@ -71,234 +76,242 @@ QString CanvasField::smartSpaced(const QString& inserted)
     return s;
 }
 
-void CanvasField::addText(const QString& text)
+void FieldEditing::addText(const QString& text)
 {
     withTrail("CanvasField.addText", [&] {
-        const bool withinParagraph = !TextSelected && !text.contains(paragraphBreak);
+        const bool withinParagraph = !mField.TextSelected && !text.contains(paragraphBreak);
         const std::optional<bool> returnAtEdge = placeText(text);
         if (!returnAtEdge)
             return;
         {
-            const FlagGuard typed(typedWithinParagraph, withinParagraph);
+            const FlagGuard typed(mField.typedWithinParagraph, withinParagraph);
             layOutAndShowPlacedText(*returnAtEdge);
         }
-        Q_EMIT TextChange();
+        Q_EMIT mField.TextChange();
     });
 }
 
 // The text is in place: from here to the caret nothing adds or removes a break or a record, so the
 // wrap, the scroll check, the render and the caret ask for the caret paragraph's break without each
 // walking back to its start, which in a paragraph of megabytes is most of a key.
-void CanvasField::layOutAndShowPlacedText(bool returnAtEdge)
+void FieldEditing::layOutAndShowPlacedText(bool returnAtEdge)
 {
-    const BreakWalkScope walk(*this);
-    wrapText(QStringLiteral("add"), returnAtEdge, 0);
-    currentline = getLine(SelStart);
-    setCharPos();
-    if (TextSelected)
-        DeselectText();
-    if (noRenderAction) {
-        noRenderAction = false;
+    const CanvasField::BreakWalkScope walk(mField);
+    mField.wrapText(QStringLiteral("add"), returnAtEdge, 0);
+    mField.currentline = mField.getLine(mField.SelStart);
+    mField.setCharPos();
+    if (mField.TextSelected)
+        mField.DeselectText();
+    if (mField.noRenderAction) {
+        mField.noRenderAction = false;
         return;
     }
-    scrollCheck(0);
-    if (mInput.KeyPress)
-        autoComplete(QString());
-    renderText(true);
-    setCaret();
+    mField.scrollCheck(0);
+    if (mField.input().KeyPress)
+        mField.autoComplete(QString());
+    mField.renderText(true);
+    mField.setCaret();
 }
 
-void CanvasField::addTextUnlaid(const QString& text)
+void FieldEditing::addTextUnlaid(const QString& text)
 {
     withTrail("CanvasField.addText", [&] {
         const std::optional<bool> returnAtEdge = placeText(text);
         if (!returnAtEdge)
             return;
         // The line pictures on screen move as a laid-out Return at a paragraph's edge moves them.
-        if (*returnAtEdge && firstline <= currentline && currentline <= lastline)
-            checkLineCache(QStringLiteral("add"));
-        if (TextSelected)
-            DeselectText();
-        noRenderAction = false;
-        Q_EMIT TextChange();
+        if (*returnAtEdge && mField.firstline <= mField.currentline && mField.currentline <= mField.lastline)
+            mField.checkLineCache(QStringLiteral("add"));
+        if (mField.TextSelected)
+            mField.DeselectText();
+        mField.noRenderAction = false;
+        Q_EMIT mField.TextChange();
     });
 }
 
-std::optional<bool> CanvasField::placeText(const QString& text)
+std::optional<bool> FieldEditing::placeText(const QString& text)
 {
-    setCursor(Qt::BlankCursor);
+    mField.setCursor(Qt::BlankCursor);
     addafter = addbefore = removebefore = removeafter = false;
     QString s = text;
-    if (pasting && SmartReplace && !s.trimmed().isEmpty())
+    if (mField.pasting && mField.SmartReplace && !s.trimmed().isEmpty())
         s = smartSpaced(s);
-    const int p = SelStart;
-    const QChar before = charAt(p - 1);
-    const QChar atCaret = charAt(p);
+    const int p = mField.SelStart;
+    const QChar before = mField.charAt(p - 1);
+    const QChar atCaret = mField.charAt(p);
     // Only a typed key overwrites; text put back or inserted by other operations never does.
-    const bool overwrite = OverType && mInput.KeyPress && !pasting && !TextSelected && s.size() == 1 &&
-                           s != returnKey && p <= textLength();
-    const int removed = mText.isEmpty() ? 0 : TextSelected ? SelLength : overwrite ? 1 : 0;
+    const bool overwrite = mField.OverType && mField.input().KeyPress && !mField.pasting &&
+                           !mField.TextSelected && s.size() == 1 && s != returnKey &&
+                           p <= mField.textLength();
+    const int removed = mField.mText.isEmpty() ? 0
+                        : mField.TextSelected  ? mField.SelLength
+                        : overwrite            ? 1
+                                               : 0;
     // Edited in place: copying a long script on every key would cost more than the rest of the key.
-    const int at = std::clamp(p - 1, 0, textLength());
-    const FlagGuard overtypeGuard(OverType, overwrite);
-    if (DragInsert) {
-        mText.replace(at, removed, s);
-        buildCharProps(s, QStringLiteral("add"));
+    const int at = std::clamp(p - 1, 0, mField.textLength());
+    const FlagGuard overtypeGuard(mField.OverType, overwrite);
+    if (mField.DragInsert) {
+        mField.mText.replace(at, removed, s);
+        mField.buildCharProps(s, QStringLiteral("add"));
         return std::nullopt;
     }
     // A typed key past the limit, or one that no longer fits a single-line page-view field, is refused.
-    if (mInput.KeyPress && Limit > 0 &&
-        (getStepTextLength(QString(mText).replace(at, removed, s), s, removed) > Limit ||
-         (PageView && !Multiline && !checkWidth(currentline, s)))) {
-        mUndo.dropRefusedKey();
+    if (mField.input().KeyPress && mField.Limit > 0 &&
+        (mField.getStepTextLength(QString(mField.mText).replace(at, removed, s), s, removed) > mField.Limit ||
+         (mField.PageView && !mField.Multiline && !checkWidth(mField.currentline, s)))) {
+        mField.undo().dropRefusedKey();
         return std::nullopt;
     }
-    const bool edge = !TextSelected && s == returnKey && Multiline &&
-                      ((charPos == 1 && before == paragraphBreak) || charPos > lenOnCurrentline ||
-                       (charPos == lenOnCurrentline && atCaret == paragraphBreak));
-    mText.replace(at, removed, s);
-    SelStart += static_cast<int>(s.size());
-    buildCharProps(s, QStringLiteral("add"));
+    const bool edge =
+        !mField.TextSelected && s == returnKey && mField.Multiline &&
+        ((mField.charPos == 1 && before == paragraphBreak) || mField.charPos > mField.lenOnCurrentline ||
+         (mField.charPos == mField.lenOnCurrentline && atCaret == paragraphBreak));
+    mField.mText.replace(at, removed, s);
+    mField.SelStart += static_cast<int>(s.size());
+    mField.buildCharProps(s, QStringLiteral("add"));
     underlineAddedSpaces(s);
     return edge;
 }
 
-void CanvasField::underlineAddedSpaces(const QString& inserted)
+void FieldEditing::underlineAddedSpaces(const QString& inserted)
 {
     const auto& clip = CanvasFieldGlobals::clipProps;
     if (clip.isEmpty())
         return;
     const auto continueUnderline = [&](int position, const charProps& source) {
-        if (position < 1 || position > propsBound() || !source.underline)
+        if (position < 1 || position > mField.propsBound() || !source.underline)
             return;
-        props[position].underline = true;
-        props[position].bold = source.bold;
-        props[position].hasStyle = true;
+        mField.props[position].underline = true;
+        mField.props[position].bold = source.bold;
+        mField.props[position].hasStyle = true;
     };
     if (addafter)
-        continueUnderline(SelStart - 1, clip.last());
+        continueUnderline(mField.SelStart - 1, clip.last());
     if (addbefore)
-        continueUnderline(SelStart - static_cast<int>(inserted.size()), clip.first());
+        continueUnderline(mField.SelStart - static_cast<int>(inserted.size()), clip.first());
 }
 
-void CanvasField::finishRemoval(bool hadSelection, const QString& autoCompleteWord)
+void FieldEditing::finishRemoval(bool hadSelection, const QString& autoCompleteWord)
 {
-    currentline = getLine(SelStart);
-    setCharPos();
+    mField.currentline = mField.getLine(mField.SelStart);
+    mField.setCharPos();
     if (hadSelection)
-        DeselectText();
-    scrollCheck(0);
-    if (mInput.KeyPress) {
-        autoComplete(autoCompleteWord);
-        showACCharacters();
+        mField.DeselectText();
+    mField.scrollCheck(0);
+    if (mField.input().KeyPress) {
+        mField.autoComplete(autoCompleteWord);
+        mField.showACCharacters();
     }
-    renderText(true);
-    setCaret();
-    Q_EMIT TextChange();
+    mField.renderText(true);
+    mField.setCaret();
+    Q_EMIT mField.TextChange();
 }
 
-void CanvasField::Backspace()
+void FieldEditing::Backspace()
 {
     withTrail("CanvasField.Backspace", [&] {
-        const bool hadSelection = TextSelected;
-        if (mText.isEmpty() || (!hadSelection && SelStart <= 1) || (hadSelection && SelStart < 1))
+        const bool hadSelection = mField.TextSelected;
+        if (mField.mText.isEmpty() || (!hadSelection && mField.SelStart <= 1) ||
+            (hadSelection && mField.SelStart < 1))
             return;
-        const QChar removedCharacter = charAt(SelStart - 1);
-        const QChar beforeThat = charAt(SelStart - 2);
-        const QChar after = charAt(SelStart);
-        scrollCheck(0);
+        const QChar removedCharacter = mField.charAt(mField.SelStart - 1);
+        const QChar beforeThat = mField.charAt(mField.SelStart - 2);
+        const QChar after = mField.charAt(mField.SelStart);
+        mField.scrollCheck(0);
         if (hadSelection) {
-            TextSplice::remove(mText, SelStart - 1, SelLength);
+            TextSplice::remove(mField.mText, mField.SelStart - 1, mField.SelLength);
         } else {
-            if (FullContentMode && isStepEnd(SelStart - 1)) {
-                mUndo.EndCurrentAction();
-                mInput.Left();
+            if (mField.FullContentMode && mField.isStepEnd(mField.SelStart - 1)) {
+                mField.undo().EndCurrentAction();
+                mField.input().Left();
                 return;
             }
-            TextSplice::remove(mText, SelStart - 2, 1);
-            --SelStart;
+            TextSplice::remove(mField.mText, mField.SelStart - 2, 1);
+            --mField.SelStart;
         }
-        buildCharProps(QString(), QStringLiteral("delete"));
-        mUndo.noteHandedOnFormat();
-        const bool emptyParagraph = !hadSelection && charPos == 1 && removedCharacter == paragraphBreak &&
+        mField.buildCharProps(QString(), QStringLiteral("delete"));
+        mField.undo().noteHandedOnFormat();
+        const bool emptyParagraph = !hadSelection && mField.charPos == 1 &&
+                                    removedCharacter == paragraphBreak &&
                                     (beforeThat == paragraphBreak || after == paragraphBreak);
-        if (emptyParagraph && Multiline)
-            wrapText(QStringLiteral("backspace"), true, 0);
+        if (emptyParagraph && mField.Multiline)
+            mField.wrapText(QStringLiteral("backspace"), true, 0);
         else
-            wrapText(QStringLiteral("delete"), false, 0);
+            mField.wrapText(QStringLiteral("delete"), false, 0);
         finishRemoval(hadSelection, QStringLiteral("backspace"));
     });
 }
 
-bool CanvasField::smartRemoval()
+bool FieldEditing::smartRemoval()
 {
-    const int next = SelStart + SelLength;
-    const QChar before = charAt(SelStart - 1);
-    const QChar after = charAt(next);
-    const bool reachesEnd = next > textLength();
-    if (before == QLatin1Char(' ') && (isSplit(after) || reachesEnd)) {
-        space = mUndo.formatCopy(SelStart - 1);
+    const int next = mField.SelStart + mField.SelLength;
+    const QChar before = mField.charAt(mField.SelStart - 1);
+    const QChar after = mField.charAt(next);
+    const bool reachesEnd = next > mField.textLength();
+    if (before == QLatin1Char(' ') && (CanvasField::isSplit(after) || reachesEnd)) {
+        space = mField.undo().formatCopy(mField.SelStart - 1);
         RemoveDirection = QStringLiteral("before");
-        DragRemoveBefore = DragRemoveBefore || DragInsert;
-        --SelStart;
-        ++SelLength;
-    } else if ((SelStart == 1 || before == paragraphBreak) && after == QLatin1Char(' ')) {
-        space = mUndo.formatCopy(next);
+        mField.DragRemoveBefore = mField.DragRemoveBefore || mField.DragInsert;
+        --mField.SelStart;
+        ++mField.SelLength;
+    } else if ((mField.SelStart == 1 || before == paragraphBreak) && after == QLatin1Char(' ')) {
+        space = mField.undo().formatCopy(next);
         RemoveDirection = QStringLiteral("after");
-        DragRemoveAfter = DragRemoveAfter || DragInsert;
-        ++SelLength;
+        mField.DragRemoveAfter = mField.DragRemoveAfter || mField.DragInsert;
+        ++mField.SelLength;
     } else {
-        const QString selected = mText.mid(SelStart - 1, SelLength);
+        const QString selected = mField.mText.mid(mField.SelStart - 1, mField.SelLength);
         AddSpace = !selected.trimmed().isEmpty() &&
                    (selected.startsWith(QLatin1Char(' ')) || selected.endsWith(QLatin1Char(' '))) &&
-                   SelStart > 1 && !isBreak(before) && next < textLength() && !isBreak(after);
+                   mField.SelStart > 1 && !CanvasField::isBreak(before) && next < mField.textLength() &&
+                   !CanvasField::isBreak(after);
     }
-    SelText = mText.mid(SelStart - 1, SelLength);
-    mText.remove(SelStart - 1, SelLength);
+    mField.SelText = mField.mText.mid(mField.SelStart - 1, mField.SelLength);
+    mField.mText.remove(mField.SelStart - 1, mField.SelLength);
     return space.has_value();
 }
 
-void CanvasField::Delete()
+void FieldEditing::Delete()
 {
     withTrail("CanvasField.Delete", [&] {
         space.reset();
-        if (mText.isEmpty() || SelStart > textLength())
+        if (mField.mText.isEmpty() || mField.SelStart > mField.textLength())
             return;
-        const bool hadSelection = TextSelected;
-        const QChar removedCharacter = charAt(SelStart);
-        const QChar following = charAt(SelStart + 1);
+        const bool hadSelection = mField.TextSelected;
+        const QChar removedCharacter = mField.charAt(mField.SelStart);
+        const QChar following = mField.charAt(mField.SelStart + 1);
         if (hadSelection) {
-            if (Cutting && SmartReplace)
+            if (Cutting && mField.SmartReplace)
                 smartRemoval();
             else
-                TextSplice::remove(mText, SelStart - 1, SelLength);
+                TextSplice::remove(mField.mText, mField.SelStart - 1, mField.SelLength);
         } else {
-            if (FullContentMode && isStepEnd(SelStart)) {
-                mUndo.EndCurrentAction();
-                mInput.Right();
+            if (mField.FullContentMode && mField.isStepEnd(mField.SelStart)) {
+                mField.undo().EndCurrentAction();
+                mField.input().Right();
                 return;
             }
-            TextSplice::remove(mText, SelStart - 1, 1);
+            TextSplice::remove(mField.mText, mField.SelStart - 1, 1);
         }
-        buildCharProps(QString(), QStringLiteral("delete"));
-        mUndo.noteHandedOnFormat();
-        if (DragInsert || AddSpace)
+        mField.buildCharProps(QString(), QStringLiteral("delete"));
+        mField.undo().noteHandedOnFormat();
+        if (mField.DragInsert || AddSpace)
             return;
-        const bool emptyParagraph =
-            !hadSelection && removedCharacter == paragraphBreak &&
-            ((charPos == 1 && textLength() > 1) || (charPos > 1 && following == paragraphBreak));
-        wrapText(QStringLiteral("delete"), emptyParagraph && Multiline, 0);
+        const bool emptyParagraph = !hadSelection && removedCharacter == paragraphBreak &&
+                                    ((mField.charPos == 1 && mField.textLength() > 1) ||
+                                     (mField.charPos > 1 && following == paragraphBreak));
+        mField.wrapText(QStringLiteral("delete"), emptyParagraph && mField.Multiline, 0);
         finishRemoval(hadSelection, QStringLiteral("delete"));
     });
 }
 
-bool CanvasField::ValidInput(const QString& key) const
+bool FieldEditing::ValidInput(const QString& key) const
 {
     return withTrail("CanvasField.ValidInput", [&] {
         if (key.isEmpty())
             return false;
         if (key.size() == 1 && key.at(0).unicode() == 13)
-            return Multiline;
+            return mField.Multiline;
         // Any script's letters, marks, digits, punctuation, symbols and spaces, a surrogate pair taken
         // whole; control and format characters and a lone half of a pair are refused.
         for (qsizetype i = 0; i < key.size(); ++i) {
@@ -324,20 +337,21 @@ bool CanvasField::ValidInput(const QString& key) const
     });
 }
 
-QString CanvasField::autoCapitalize(const QString& key)
+QString FieldEditing::autoCapitalize(const QString& key)
 {
     return withTrail("CanvasField.autoCapitalize", [&] {
-        const bool titleField = objectName().compare(QLatin1String("TitleField"), Qt::CaseInsensitive) == 0 ||
-                                objectName().compare(QLatin1String("STTitleFIeld"), Qt::CaseInsensitive) == 0;
-        if (!Multiline && !titleField)
+        const bool titleField =
+            mField.objectName().compare(QLatin1String("TitleField"), Qt::CaseInsensitive) == 0 ||
+            mField.objectName().compare(QLatin1String("STTitleFIeld"), Qt::CaseInsensitive) == 0;
+        if (!mField.Multiline && !titleField)
             return key;
-        const int s = SelStart;
-        const bool beforeInText = s - 1 >= 1 && s - 1 <= textLength();
+        const int s = mField.SelStart;
+        const bool beforeInText = s - 1 >= 1 && s - 1 <= mField.textLength();
         static const QStringList sentenceEnds = {QStringLiteral("."), QStringLiteral("!"),
                                                  QStringLiteral("?"), QString(QChar(13)), QString(QChar(3))};
         if (sentenceEnds.contains(key)) {
             const bool ellipsis =
-                key == QLatin1String(".") && beforeInText && charAt(s - 1) == QLatin1Char('.');
+                key == QLatin1String(".") && beforeInText && mField.charAt(s - 1) == QLatin1Char('.');
             autoCapitalizePos = ellipsis ? 0 : s;
             return key;
         }
@@ -345,26 +359,27 @@ QString CanvasField::autoCapitalize(const QString& key)
             autoCapitalizePos = s;
             return key;
         }
-        if (s == autoCapitalizePos + 1 && beforeInText && charAt(s - 1) == QLatin1Char(' ')) {
+        if (s == autoCapitalizePos + 1 && beforeInText && mField.charAt(s - 1) == QLatin1Char(' ')) {
             autoCapitalizePos = 0;
             return key.toUpper();
         }
-        const bool paragraphStart = s == 1 || (s - 1 > 1 && s - 1 <= textLength() && s - 1 <= propsBound() &&
-                                               props[s - 1].isLineBreak);
+        const bool paragraphStart =
+            s == 1 || (s - 1 > 1 && s - 1 <= mField.textLength() && s - 1 <= mField.propsBound() &&
+                       mField.props[s - 1].isLineBreak);
         QString result = key;
         if (paragraphStart) {
             if (autoCapitalizePos >= 0 || (autoCapitalizePos == -1 && key.toLower() != autoCapitalizeChar)) {
                 const bool afterShot =
-                    ScriptFormat && s - 2 >= 1 &&
+                    mField.ScriptFormat && s - 2 >= 1 &&
                     App::instance().prefs().GetBoolean(QStringLiteral("autoCapitalizeException")) &&
-                    props[getLastBreak(s - 2)].element() == 7;
+                    mField.props[mField.getLastBreak(s - 2)].element() == 7;
                 if (!afterShot)
                     result = key.toUpper();
             }
             autoCapitalizePos = 0;
         } else if (key == QString(QChar(8)) && s - 1 >= 1) {
             autoCapitalizePos = -1;
-            autoCapitalizeChar = QString(charAt(s - 1)).toLower();
+            autoCapitalizeChar = QString(mField.charAt(s - 1)).toLower();
         } else {
             autoCapitalizePos = 0;
         }

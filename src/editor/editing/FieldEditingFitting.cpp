@@ -1,3 +1,5 @@
+#include "editor/editing/FieldEditing.h"
+
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "platform/FailureTrail.h"
@@ -13,56 +15,58 @@ const QString splitSet = QStringLiteral(" \r-_+=$\u00A3@#&\u2013*");
 
 } // namespace
 
-bool CanvasField::isBreak(const QString& s)
+bool FieldEditing::isBreak(const QString& s)
 {
     return !s.isEmpty() && breakSet.contains(s);
 }
 
-bool CanvasField::isSplit(const QString& s)
+bool FieldEditing::isSplit(const QString& s)
 {
     return !s.isEmpty() && splitSet.contains(s);
 }
 
-bool CanvasField::checkWidth(int line, const QString& text)
+bool FieldEditing::checkWidth(int line, const QString& text)
 {
     return withTrail("CanvasField.checkWidth", [&] {
-        if (!textOnline.contains(line))
+        if (!mField.textOnline.contains(line))
             return false;
-        const int start = nLines.value(line);
-        const int count = static_cast<int>(textOnline.value(line).size());
-        const int paragraph = getLastBreak(start);
-        const int margins = getLM(paragraph) + getRM(paragraph);
-        const bool caps = showsCapitals(paragraph);
+        const int start = mField.nLines.value(line);
+        const int count = static_cast<int>(mField.textOnline.value(line).size());
+        const int paragraph = mField.getLastBreak(start);
+        const int margins = mField.getLM(paragraph) + mField.getRM(paragraph);
+        const bool caps = mField.showsCapitals(paragraph);
         double sum = 0;
         for (int p = start; p < start + count; ++p) {
-            if (p < originalselstart || p >= originalselstart + SelLength)
-                sum += getStringWidth(p, caps);
+            if (p < mField.originalselstart || p >= mField.originalselstart + mField.SelLength)
+                sum += mField.getStringWidth(p, caps);
         }
-        if (pasting && !CanvasFieldGlobals::clipProps.isEmpty() && mText.isEmpty()) {
+        if (mField.pasting && !CanvasFieldGlobals::clipProps.isEmpty() && mField.mText.isEmpty()) {
             const charProps& first = CanvasFieldGlobals::clipProps.first();
-            SelBold = first.bold;
-            SelItalic = first.italic;
-            SelUnderline = first.underline;
-            SelColor = first.textcolor;
-            SelStrikeOut = first.strikeout;
+            mField.SelBold = first.bold;
+            mField.SelItalic = first.italic;
+            mField.SelUnderline = first.underline;
+            mField.SelColor = first.textcolor;
+            mField.SelStrikeOut = first.strikeout;
         }
-        return sum + typedWidth(text) < double(mViewport.getWidth()) - margins;
+        return sum + typedWidth(text) < double(mField.viewport().getWidth()) - margins;
     });
 }
 
 // The width of text in the typing style at the display size, unrounded.
-double CanvasField::typedWidth(const QString& text)
+double FieldEditing::typedWidth(const QString& text)
 {
-    return scratchGraphics(TextSize * Zoom, SelBold, SelItalic, SelUnderline).StringWidth(text);
+    return mField
+        .scratchGraphics(mField.TextSize * mField.Zoom, mField.SelBold, mField.SelItalic, mField.SelUnderline)
+        .StringWidth(text);
 }
 
-QString CanvasField::chopText(const QString& text)
+QString FieldEditing::chopText(const QString& text)
 {
     return withTrail("CanvasField.chopText", [&] {
         // Prefix widths never shrink, so the longest fitting beginning is found by doubling and then
         // halving instead of trying every length; a long paste costs a few measurements of short prefixes.
         const qsizetype total = text.size();
-        const auto fits = [&](qsizetype n) { return checkWidth(currentline, text.left(n)); };
+        const auto fits = [&](qsizetype n) { return checkWidth(mField.currentline, text.left(n)); };
         if (total == 0 || !fits(1))
             return QString();
         qsizetype good = 1;
@@ -87,26 +91,27 @@ QString CanvasField::chopText(const QString& text)
     });
 }
 
-int CanvasField::getXOffset(int pos)
+int FieldEditing::getXOffset(int pos)
 {
     return withTrail("CanvasField.getXOffset", [&] {
-        const int paragraph = getLastBreak(pos - 1 < 1 ? 1 : pos - 1);
-        const int LM = getLM(paragraph);
-        const int RM = getRM(paragraph);
-        const bool caps = showsCapitals(paragraph);
-        QString text = getTextOnLine(currentline);
+        const int paragraph = mField.getLastBreak(pos - 1 < 1 ? 1 : pos - 1);
+        const int LM = mField.getLM(paragraph);
+        const int RM = mField.getRM(paragraph);
+        const bool caps = mField.showsCapitals(paragraph);
+        QString text = mField.getTextOnLine(mField.currentline);
         while (!text.isEmpty() && text.back().isSpace())
             text.chop(1);
-        const int first = nLines.value(currentline);
+        const int first = mField.nLines.value(mField.currentline);
         double lineWidth = 0;
         for (int k = 0; k < text.size(); ++k)
-            lineWidth += getStringWidth(first + k, caps);
-        switch (props[std::clamp(paragraph, 0, propsBound())].alignment()) {
+            lineWidth += mField.getStringWidth(first + k, caps);
+        switch (mField.props[std::clamp(paragraph, 0, mField.propsBound())].alignment()) {
         case 1:
-            return PrintWrap ? NumberText::toInt32(LM + (mViewport.getWidth() - LM - RM - lineWidth) / 2.0)
-                             : NumberText::toInt32((mViewport.getWidth() - lineWidth) / 2.0);
+            return mField.PrintWrap
+                       ? NumberText::toInt32(LM + (mField.viewport().getWidth() - LM - RM - lineWidth) / 2.0)
+                       : NumberText::toInt32((mField.viewport().getWidth() - lineWidth) / 2.0);
         case 2:
-            return NumberText::toInt32(mViewport.getWidth() - RM - lineWidth);
+            return NumberText::toInt32(mField.viewport().getWidth() - RM - lineWidth);
         default:
             return LM;
         }

@@ -1,3 +1,5 @@
+#include "editor/editing/FieldEditing.h"
+
 #include "app/App.h"
 #include "app/MainWindowHost.h"
 #include "app/Methods.h"
@@ -206,36 +208,36 @@ void report(QWidget* parent, const QString& source, const QString& heading, cons
 
 } // namespace
 
-QString CanvasField::getReplace(const QString& replacement) const
+QString FieldEditing::getReplace(const QString& replacement) const
 {
-    return withTrail("CanvasField.getReplace", [&] { return recased(replacement, SelText); });
+    return withTrail("CanvasField.getReplace", [&] { return recased(replacement, mField.SelText); });
 }
 
-void CanvasField::replaceAll(const QString& findText, const QString& replacement, bool wholeWord,
-                             bool matchCase, const QString& source)
+void FieldEditing::replaceAll(const QString& findText, const QString& replacement, bool wholeWord,
+                              bool matchCase, const QString& source)
 {
     withTrail("CanvasField.replaceAll", [&] {
-        if (ReadOnly || findText.isEmpty()) {
-            setFocus();
+        if (mField.ReadOnly || findText.isEmpty()) {
+            mField.setFocus();
             return;
         }
-        DeselectText();
-        if (Undoable)
-            mUndo.EndCurrentAction();
+        mField.DeselectText();
+        if (mField.Undoable)
+            mField.undo().EndCurrentAction();
 
-        const QString oldText = Text();
-        const int caretBefore = SelStart;
-        const QList<charProps> oldStyle = formatCopies(props);
-        const charProps firstFormat = propsBound() >= 1 ? props[1] : charProps();
+        const QString oldText = mField.Text();
+        const int caretBefore = mField.SelStart;
+        const QList<charProps> oldStyle = formatCopies(mField.props);
+        const charProps firstFormat = mField.propsBound() >= 1 ? mField.props[1] : charProps();
         const qsizetype F = findText.size();
         const qsizetype R = replacement.size();
 
         int count = 0;
-        int caretAfter = SelStart;
+        int caretAfter = mField.SelStart;
         bool firstRecordRemoved = false;
         {
             const FlagGuard rebuilding(Methods::updatingScenes, true);
-            ScanProgress progress(textLength());
+            ScanProgress progress(mField.textLength());
             QString newText;
             newText.reserve(oldText.size());
             qsizetype copiedUpTo = 0;
@@ -259,7 +261,7 @@ void CanvasField::replaceAll(const QString& findText, const QString& replacement
                 copiedUpTo = i + F;
 
                 const int at = static_cast<int>(i + 1 + growth);
-                replaceMatchRecords(props, at, F, R);
+                replaceMatchRecords(mField.props, at, F, R);
                 if (i == 0 && R == 0)
                     firstRecordRemoved = true;
                 growth += R - F;
@@ -268,62 +270,62 @@ void CanvasField::replaceAll(const QString& findText, const QString& replacement
             newText += QStringView(oldText).sliced(copiedUpTo);
             progress.finish();
             if (count > 0) {
-                setTextValue(newText);
-                if (propsBound() < 1)
-                    props.append(firstParagraphRecord(firstFormat));
+                mField.setTextValue(newText);
+                if (mField.propsBound() < 1)
+                    mField.props.append(firstParagraphRecord(firstFormat));
                 else if (!newText.isEmpty() && firstRecordRemoved)
-                    props[1] = firstParagraphRecord(firstFormat);
-                SelStart = caretAfter;
+                    mField.props[1] = firstParagraphRecord(firstFormat);
+                mField.SelStart = caretAfter;
                 recordReplaceAll(oldText, newText, oldStyle, caretBefore);
                 showReplacedText();
             }
         }
         reportReplaceAll(findText, replacement, source, count);
-        setFocus();
+        mField.setFocus();
     });
 }
 
-void CanvasField::recordReplaceAll(const QString& oldText, const QString& newText,
-                                   const QList<charProps>& oldStyle, int caretBefore)
+void FieldEditing::recordReplaceAll(const QString& oldText, const QString& newText,
+                                    const QList<charProps>& oldStyle, int caretBefore)
 {
-    UndoStack* stack = Undoable ? mUndo.undoStack() : nullptr;
+    UndoStack* stack = mField.Undoable ? mField.undo().undoStack() : nullptr;
     if (!stack)
         return;
-    auto action = std::make_shared<ChangeAction>(this, 1, oldText, newText);
+    auto action = std::make_shared<ChangeAction>(&mField, 1, oldText, newText);
     action->menuText = QStringLiteral("Replace All");
     action->oldStyle = oldStyle;
-    action->newStyle = formatCopies(props);
+    action->newStyle = formatCopies(mField.props);
     action->newStartPos = caretBefore;
-    action->oldStartPos = SelStart;
+    action->oldStartPos = mField.SelStart;
     stack->Record(action, QString());
 }
 
-void CanvasField::showReplacedText()
+void FieldEditing::showReplacedText()
 {
-    oldLineProps.clear();
-    wrapText(QString(), false, textLength());
-    currentline = getLine(SelStart);
-    setCharPos();
-    scrollCheck(0);
-    renderText(true);
-    setCaret();
-    SetPic();
+    mField.oldLineProps.clear();
+    mField.wrapText(QString(), false, mField.textLength());
+    mField.currentline = mField.getLine(mField.SelStart);
+    mField.setCharPos();
+    mField.scrollCheck(0);
+    mField.renderText(true);
+    mField.setCaret();
+    mField.SetPic();
     Methods::ProjectModified = true;
     Methods::FoundWord = false;
-    saveAllSteps = true;
+    mField.saveAllSteps = true;
 }
 
-void CanvasField::reportReplaceAll(const QString& findText, const QString& replacement, const QString& source,
-                                   int count)
+void FieldEditing::reportReplaceAll(const QString& findText, const QString& replacement,
+                                    const QString& source, int count)
 {
     if (count > 0) {
-        report(window(), source, QStringLiteral("Replace All Complete."),
+        report(mField.window(), source, QStringLiteral("Replace All Complete."),
                QLatin1Char('"') + findText + QStringLiteral("\" was replaced by \"") + replacement +
                    QStringLiteral("\" ") + timesText(count));
-        if (FullContentMode)
+        if (mField.FullContentMode)
             FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
     } else {
-        report(window(), source, QStringLiteral("Replace All Failed."),
+        report(mField.window(), source, QStringLiteral("Replace All Failed."),
                QStringLiteral("The text \"") + findText + QStringLiteral("\" could not be found."));
     }
 }

@@ -1,6 +1,9 @@
+#include "editor/editing/FieldEditing.h"
+
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/EditorKeyCodes.h"
+#include "editor/ElementTable.h"
 #include "editor/GuardedReplacement.h"
 #include "platform/FailureTrail.h"
 
@@ -15,6 +18,10 @@ using namespace EditorKeyCodes;
 
 constexpr int Parenthetical = 4;
 constexpr int Dialogue = 5;
+constexpr QChar openParen(u'(');
+constexpr QChar closeParen(u')');
+constexpr QChar backspaceCode(8);
+constexpr QChar deleteCode(127);
 
 bool isKey(const QString& key, ushort code)
 {
@@ -37,7 +44,7 @@ int selectionEndElement(const CanvasField& field, int startElement)
 
 } // namespace
 
-bool CanvasField::navigationKey(const QString& key) const
+bool FieldEditing::navigationKey(const QString& key) const
 {
     if (key.size() != 1)
         return false;
@@ -46,47 +53,47 @@ bool CanvasField::navigationKey(const QString& key) const
            code == PageDownKey;
 }
 
-bool CanvasField::checkDelete(const QString& key)
+bool FieldEditing::checkDelete(const QString& key)
 {
     return withTrail("CanvasField.checkDelete", [&] {
-        scrollCheck(0);
-        if (!FullContentMode || TextSelected)
+        mField.scrollCheck(0);
+        if (!mField.FullContentMode || mField.TextSelected)
             return true;
         const bool backspace = isKey(key, BackspaceKey);
-        if (!isStepEnd(backspace ? SelStart - 1 : SelStart))
+        if (!mField.isStepEnd(backspace ? mField.SelStart - 1 : mField.SelStart))
             return true;
-        mUndo.EndCurrentAction();
+        mField.undo().EndCurrentAction();
         if (backspace)
-            mInput.Left();
+            mField.input().Left();
         else
-            mInput.Right();
-        updatePic(false);
+            mField.input().Right();
+        mField.updatePic(false);
         return false;
     });
 }
 
-bool CanvasField::overtypeAllowed(const QString& key)
+bool FieldEditing::overtypeAllowed(const QString& key)
 {
     return withTrail("CanvasField.overtypeAllowed", [&] {
         const int code = key.isEmpty() ? 0 : key.at(0).unicode();
-        if (FullContentMode && isStepEnd(SelStart) && code != 5 && code != BackspaceKey &&
-            code != DeleteKey && !navigationKey(key))
+        if (mField.FullContentMode && mField.isStepEnd(mField.SelStart) && code != 5 &&
+            code != BackspaceKey && code != DeleteKey && !navigationKey(key))
             return false;
         const bool overtypesText =
             (code < 200 || code > 211) && code != DeleteKey && key > QStringLiteral(" ");
-        if (!overtypesText || charAt(SelStart) != paragraphBreak)
+        if (!overtypesText || mField.charAt(mField.SelStart) != paragraphBreak)
             return true;
         int before = 0;
-        for (int k = std::min(SelStart - 1, propsBound()); k >= 1; --k) {
-            if (props[k].isLineBreak) {
-                before = props[k].element();
+        for (int k = std::min(mField.SelStart - 1, mField.propsBound()); k >= 1; --k) {
+            if (mField.props[k].isLineBreak) {
+                before = mField.props[k].element();
                 break;
             }
         }
         int after = 0;
-        for (int k = SelStart; k <= std::min(textLength(), propsBound()); ++k) {
-            if (props[k].isLineBreak) {
-                after = props[k].element();
+        for (int k = mField.SelStart; k <= std::min(mField.textLength(), mField.propsBound()); ++k) {
+            if (mField.props[k].isLineBreak) {
+                after = mField.props[k].element();
                 break;
             }
         }
@@ -94,125 +101,132 @@ bool CanvasField::overtypeAllowed(const QString& key)
     });
 }
 
-bool CanvasField::typeAllowed(const QString& key, std::shared_ptr<ChangeAction>& action)
+bool FieldEditing::typeAllowed(const QString& key, std::shared_ptr<ChangeAction>& action)
 {
     return withTrail("CanvasField.typeAllowed", [&] {
         // Delete reaches this guard after a deletion; its character must never enter the text.
-        if (!pasting && (!ValidInput(key) || isKey(key, DeleteKey)))
+        if (!mField.pasting && (!ValidInput(key) || isKey(key, DeleteKey)))
             return true;
-        if (!TextSelected)
+        if (!mField.TextSelected)
             return true;
-        GuardedReplacement edit(*this, true, key, QString(), &action);
+        GuardedReplacement edit(mField, true, key, QString(), &action);
         const bool wholeParenthetical = selectsParentheticalWithBreakInFront();
-        const bool grown = !pasting && charAt(SelStart + SelLength) == paragraphBreak;
+        const bool grown =
+            !mField.pasting && mField.charAt(mField.SelStart + mField.SelLength) == paragraphBreak;
         if (grown)
             resizeSelectionEnd(1);
-        edit.caretTarget = SelStart + static_cast<int>(key.size());
-        edit.startElement = getPreviousElement();
-        edit.endElement = selectionEndElement(*this, edit.startElement);
-        edit.spansSteps = multiStepSelection();
+        edit.caretTarget = mField.SelStart + static_cast<int>(key.size());
+        edit.startElement = mField.getPreviousElement();
+        edit.endElement = selectionEndElement(mField, edit.startElement);
+        edit.spansSteps = mField.multiStepSelection();
         const int start = edit.startElement;
         const int end = edit.endElement;
-        const bool endsInText = SelStart + SelLength <= textLength();
+        const bool endsInText = mField.SelStart + mField.SelLength <= mField.textLength();
         const bool parentheticalEnd =
             end == Parenthetical || (end == Dialogue && start == Dialogue && edit.spansSteps);
         const bool takeOver =
-            (end != start && endsInText) || (parentheticalEnd && (startline != endline || SelStart == 1));
+            (end != start && endsInText) ||
+            (parentheticalEnd && (mField.startline != mField.endline || mField.SelStart == 1));
         return keepNeighboursApart(takeOver ? edit.run() : true, grown && wholeParenthetical);
     });
 }
 
-void CanvasField::resizeSelectionEnd(int delta)
+void FieldEditing::resizeSelectionEnd(int delta)
 {
-    selectRange(SelStart, SelLength + delta);
-    endline = getLine(SelStart + SelLength - 1);
+    mField.selectRange(mField.SelStart, mField.SelLength + delta);
+    mField.endline = mField.getLine(mField.SelStart + mField.SelLength - 1);
 }
 
 // The parenthesis rules hand on a Parenthetical paragraph together with the break in front of it, so that
 // removing or replacing it leaves the paragraphs before and after it apart.
-bool CanvasField::selectsParentheticalWithBreakInFront() const
+bool FieldEditing::selectsParentheticalWithBreakInFront() const
 {
-    return SelLength >= 2 && charAt(SelStart) == paragraphBreak && SelStart <= propsBound() &&
-           props[SelStart].element() == Parenthetical && SelText.indexOf(paragraphBreak, 1) < 0 &&
-           charAt(SelStart + SelLength) == paragraphBreak;
+    return mField.SelLength >= 2 && mField.charAt(mField.SelStart) == paragraphBreak &&
+           mField.SelStart <= mField.propsBound() &&
+           mField.props[mField.SelStart].element() == Parenthetical &&
+           mField.SelText.indexOf(paragraphBreak, 1) < 0 &&
+           mField.charAt(mField.SelStart + mField.SelLength) == paragraphBreak;
 }
 
 // An edit the caller makes itself over such a paragraph must not take the break after it too: with the
 // break in front already going, the neighbours would join.
-bool CanvasField::keepNeighboursApart(bool callerEdits, bool grewOverParagraphEnd)
+bool FieldEditing::keepNeighboursApart(bool callerEdits, bool grewOverParagraphEnd)
 {
     if (callerEdits && grewOverParagraphEnd)
         resizeSelectionEnd(-1);
     return callerEdits;
 }
 
-void CanvasField::widenOverEmptySteps()
+void FieldEditing::widenOverEmptySteps()
 {
     const auto stepOf = [&](int position) {
-        return position >= 1 && position <= propsBound() ? props[position].stepNumber : -1;
+        return position >= 1 && position <= mField.propsBound() ? mField.props[position].stepNumber : -1;
     };
-    int next = SelStart + SelLength;
-    if (SelStart > 1 && isEmptyStep(SelStart - 1) && !isStepEnd(SelStart) &&
-        (isStepEnd(next - 1) || (next <= textLength() && isStepEnd(next)) ||
-         stepOf(next - 1) != stepOf(SelStart)))
-        selectRange(SelStart - 1, SelLength + 1);
-    next = SelStart + SelLength;
-    if (isEmptyStep(SelStart) && next <= textLength() && isStepEnd(next) && !isStepEnd(next - 1))
-        selectRange(SelStart, SelLength + 1);
+    int next = mField.SelStart + mField.SelLength;
+    if (mField.SelStart > 1 && mField.isEmptyStep(mField.SelStart - 1) &&
+        !mField.isStepEnd(mField.SelStart) &&
+        (mField.isStepEnd(next - 1) || (next <= mField.textLength() && mField.isStepEnd(next)) ||
+         stepOf(next - 1) != stepOf(mField.SelStart)))
+        mField.selectRange(mField.SelStart - 1, mField.SelLength + 1);
+    next = mField.SelStart + mField.SelLength;
+    if (mField.isEmptyStep(mField.SelStart) && next <= mField.textLength() && mField.isStepEnd(next) &&
+        !mField.isStepEnd(next - 1))
+        mField.selectRange(mField.SelStart, mField.SelLength + 1);
 }
 
-bool CanvasField::deleteAllowed(const QString& key, const QString& actionName)
+bool FieldEditing::deleteAllowed(const QString& key, const QString& actionName)
 {
     return withTrail("CanvasField.deleteAllowed", [&] {
-        if (!TextSelected)
+        if (!mField.TextSelected)
             return deleteWithoutSelection(key);
-        if (SelStart + SelLength > textLength())
+        if (mField.SelStart + mField.SelLength > mField.textLength())
             return true;
         std::shared_ptr<ChangeAction> none;
-        GuardedReplacement edit(*this, false, QString(), actionName, &none);
-        if (FullContentMode)
+        GuardedReplacement edit(mField, false, QString(), actionName, &none);
+        if (mField.FullContentMode)
             widenOverEmptySteps();
         const bool wholeParenthetical = selectsParentheticalWithBreakInFront();
-        const int next = SelStart + SelLength;
-        const bool grown = charAt(next) == paragraphBreak && (!FullContentMode || !isEmptyStep(next - 1));
+        const int next = mField.SelStart + mField.SelLength;
+        const bool grown = mField.charAt(next) == paragraphBreak &&
+                           (!mField.FullContentMode || !mField.isEmptyStep(next - 1));
         if (grown)
             resizeSelectionEnd(1);
-        edit.caretTarget = SelStart;
-        edit.startElement = getPreviousElement();
-        edit.endElement = selectionEndElement(*this, edit.startElement);
-        edit.spansSteps = multiStepSelection();
+        edit.caretTarget = mField.SelStart;
+        edit.startElement = mField.getPreviousElement();
+        edit.endElement = selectionEndElement(mField, edit.startElement);
+        edit.spansSteps = mField.multiStepSelection();
         const int end = edit.endElement;
-        const bool takeOver =
-            end != edit.startElement || (end == Parenthetical && startline != endline) || edit.spansSteps;
+        const bool takeOver = end != edit.startElement ||
+                              (end == Parenthetical && mField.startline != mField.endline) || edit.spansSteps;
         return keepNeighboursApart(takeOver ? edit.run() : true, grown && wholeParenthetical);
     });
 }
 
-void CanvasField::moveCaretBack()
+void FieldEditing::moveCaretBack()
 {
-    --SelStart;
-    currentline = getLine(SelStart);
-    setCharPos();
+    --mField.SelStart;
+    mField.currentline = mField.getLine(mField.SelStart);
+    mField.setCharPos();
 }
 
-void CanvasField::selectTwoBreaks()
+void FieldEditing::selectTwoBreaks()
 {
-    SelLength = 2;
-    SelText = QString(2, paragraphBreak);
-    TextSelected = true;
-    startline = currentline;
-    endline = getLine(SelStart + SelLength - 1);
+    mField.SelLength = 2;
+    mField.SelText = QString(2, paragraphBreak);
+    mField.TextSelected = true;
+    mField.startline = mField.currentline;
+    mField.endline = mField.getLine(mField.SelStart + mField.SelLength - 1);
     callDeleteAllowed = true;
 }
 
 // The nearest break characters before a position: the near one and the one before it (0 when missing).
-CanvasField::BreakPair CanvasField::breaksBefore(int position) const
+FieldEditing::BreakPair FieldEditing::breaksBefore(int position) const
 {
     BreakPair found;
-    for (int k = std::min(position, textLength()); k >= 1; --k) {
-        if (charAt(k) != paragraphBreak)
+    for (int k = std::min(position, mField.textLength()); k >= 1; --k) {
+        if (mField.charAt(k) != paragraphBreak)
             continue;
-        const int element = k <= propsBound() ? props[k].element() : 0;
+        const int element = k <= mField.propsBound() ? mField.props[k].element() : 0;
         if (found.nearPosition == 0) {
             found.nearPosition = k;
             found.nearElement = element;
@@ -225,25 +239,26 @@ CanvasField::BreakPair CanvasField::breaksBefore(int position) const
     return found;
 }
 
-bool CanvasField::deleteWithoutSelection(const QString& key)
+bool FieldEditing::deleteWithoutSelection(const QString& key)
 {
-    scrollCheck(0);
+    mField.scrollCheck(0);
     const bool backspace = isKey(key, BackspaceKey);
     const bool forward = isKey(key, DeleteKey);
-    if (FullContentMode && ((backspace && isStepEnd(SelStart - 1)) || (forward && isStepEnd(SelStart))))
+    if (mField.FullContentMode && ((backspace && mField.isStepEnd(mField.SelStart - 1)) ||
+                                   (forward && mField.isStepEnd(mField.SelStart))))
         return false;
     // The laid-out line, not the render cache, which holds only the lines last drawn.
-    const QString line = textLength() == 0 ? QString() : getTextOnLine(currentline);
+    const QString line = mField.textLength() == 0 ? QString() : mField.getTextOnLine(mField.currentline);
     const bool emptyLine = line == QString(paragraphBreak);
     const bool lineHasText = !line.isEmpty() && !emptyLine;
     if (backspace) {
-        if (charPos != 1 || !lineHasText) {
+        if (mField.charPos != 1 || !lineHasText) {
             if (emptyLine)
-                mUndo.EndCurrentAction();
+                mField.undo().EndCurrentAction();
             return true;
         }
-        const BreakPair b = breaksBefore(SelStart - 1);
-        const bool afterNearBreak = SelStart - 1 == b.nearPosition && b.farPosition != 0;
+        const BreakPair b = breaksBefore(mField.SelStart - 1);
+        const bool afterNearBreak = mField.SelStart - 1 == b.nearPosition && b.farPosition != 0;
         if (!afterNearBreak || b.farElement == b.nearElement)
             return true;
         // Two paragraphs of different elements that both hold text are never joined.
@@ -251,34 +266,136 @@ bool CanvasField::deleteWithoutSelection(const QString& key)
             return false;
         // The empty paragraph before goes; the caret's paragraph keeps its element.
         moveCaretBack();
-        if (FullContentMode && SelStart > 1 && isStepEnd(SelStart - 1)) {
+        if (mField.FullContentMode && mField.SelStart > 1 && mField.isStepEnd(mField.SelStart - 1)) {
             moveCaretBack();
             selectTwoBreaks();
             return false;
         }
-        mUndo.EndCurrentAction();
+        mField.undo().EndCurrentAction();
         return true;
     }
     if (!forward)
         return false;
-    if (charPos >= lenOnCurrentline && lineHasText && SelStart + 1 <= textLength() &&
-        charAt(SelStart + 1) != paragraphBreak) {
-        const BreakPair b = breaksBefore(SelStart - 1);
+    if (mField.charPos >= mField.lenOnCurrentline && lineHasText &&
+        mField.SelStart + 1 <= mField.textLength() && mField.charAt(mField.SelStart + 1) != paragraphBreak) {
+        const BreakPair b = breaksBefore(mField.SelStart - 1);
         int nextBreak = 0;
-        for (int k = SelStart; k <= textLength() && nextBreak == 0; ++k)
-            if (charAt(k) == paragraphBreak)
+        for (int k = mField.SelStart; k <= mField.textLength() && nextBreak == 0; ++k)
+            if (mField.charAt(k) == paragraphBreak)
                 nextBreak = k;
-        const int nextElement = nextBreak >= 1 && nextBreak <= propsBound() ? props[nextBreak].element() : 0;
+        const int nextElement =
+            nextBreak >= 1 && nextBreak <= mField.propsBound() ? mField.props[nextBreak].element() : 0;
         return !(nextBreak != 0 && nextElement != b.nearElement && nextBreak != b.nearPosition + 1 &&
-                 SelStart == nextBreak);
+                 mField.SelStart == nextBreak);
     }
-    if (!emptyLine || charAt(SelStart - 1) != paragraphBreak)
+    if (!emptyLine || mField.charAt(mField.SelStart - 1) != paragraphBreak)
         return true;
     moveCaretBack();
-    if (FullContentMode && isStepEnd(SelStart)) {
+    if (mField.FullContentMode && mField.isStepEnd(mField.SelStart)) {
         selectTwoBreaks();
         return false;
     }
-    mUndo.EndCurrentAction();
+    mField.undo().EndCurrentAction();
     return true;
+}
+
+bool FieldEditing::checkParenthetical(const QString& key)
+{
+    return withTrail("CanvasField.checkParenthetical", [&] {
+        if (mField.mText.isEmpty() || mField.ReadOnly || !mField.Multiline)
+            return false;
+        const int current = mField.getCurrentElement();
+        const int previous = mField.getPreviousElement();
+        const QString line = mField.caretLineText();
+        if (current != ElementTable::Parenthetical)
+            return false;
+        const bool backspace = key == QString(backspaceCode);
+        const bool forward = key == QString(deleteCode);
+        const auto selectParagraph = [&] {
+            if (mField.Undoable)
+                mField.undo().EndCurrentAction();
+            const int front = mField.getLastBreak(mField.SelStart == 1 ? 1 : mField.SelStart - 1);
+            const int end = mField.getNextBreak(front);
+            mField.takeRange(front, end - front);
+            return false;
+        };
+        if (!mField.TextSelected) {
+            const QChar before = mField.charAt(mField.SelStart - 1);
+            const QChar after = mField.charAt(mField.SelStart);
+            const QChar afterNext = mField.charAt(mField.SelStart + 1);
+            const bool nearEnd = mField.SelStart >= mField.textLength();
+            if ((backspace || forward) && mField.isEmptyPair(line))
+                return selectParagraph();
+            if (backspace && mField.charPos == 2 && before == openParen && after != closeParen &&
+                after != paragraphBreak && !nearEnd)
+                return true;
+            if (forward && mField.charPos == 1 && after == openParen && afterNext != closeParen &&
+                afterNext != paragraphBreak)
+                return true;
+            if (backspace && mField.charPos >= 3 &&
+                mField.mText.mid(mField.SelStart - 3, 2) != QLatin1String("()") && before == closeParen &&
+                (after == paragraphBreak || nearEnd)) {
+                if (mField.Undoable)
+                    mField.undo().EndCurrentAction();
+                --mField.SelStart;
+                mField.setCharPos();
+                mField.setCaret();
+                mField.SetPic();
+                return true;
+            }
+            return forward && mField.charPos >= 2 && !(before == openParen && after == closeParen) &&
+                   after == closeParen && (afterNext == paragraphBreak || nearEnd);
+        }
+
+        const bool oneLine = mField.startline == mField.endline;
+        const QString selected = mField.mText.mid(mField.SelStart - 1, mField.SelLength);
+        bool wholePair = false;
+        if (oneLine && selected.startsWith(openParen) &&
+            (mField.charAt(mField.SelStart + mField.SelLength) == closeParen ||
+             selected.endsWith(closeParen) || selected.endsWith(QStringLiteral(")\r")))) {
+            wholePair = true;
+        } else if (oneLine && selected.startsWith(openParen)) {
+            ++mField.SelStart;
+            --mField.SelLength;
+            mField.setCharPos();
+        } else if (oneLine && selected.endsWith(closeParen)) {
+            --mField.SelLength;
+        } else if (oneLine && selected.endsWith(QStringLiteral(")\r"))) {
+            mField.SelLength -= 2;
+        } else if (!oneLine && previous == ElementTable::Parenthetical && selected.endsWith(closeParen) &&
+                   !selected.startsWith(openParen) && !selected.startsWith(paragraphBreak)) {
+            if (!(mField.FullContentMode && mField.multiStepSelection()))
+                --mField.SelLength;
+        } else if (!oneLine && mField.charAt(mField.SelStart - 1) == paragraphBreak &&
+                   previous == ElementTable::Parenthetical) {
+            --mField.SelStart;
+            ++mField.SelLength;
+            mField.setCharPos();
+        }
+        mField.SelText = mField.mText.mid(mField.SelStart - 1, std::max(mField.SelLength, 0));
+        mField.startline = mField.getLine(mField.SelStart);
+        mField.endline = mField.getLine(mField.SelStart + mField.SelLength - 1);
+        mField.setCaret();
+        if (mField.SelLength <= 0) {
+            mField.DeselectText();
+            return true;
+        }
+        return wholePair ? selectParagraph() : false;
+    });
+}
+
+bool FieldEditing::stepOverClosingBracket()
+{
+    return withTrail("CanvasField.stepOverClosingBracket", [&] {
+        const int next = mField.SelStart + 1;
+        const bool ownClosing = !mField.TextSelected &&
+                                mField.getCurrentElement() == ElementTable::Parenthetical &&
+                                mField.charAt(mField.SelStart) == closeParen &&
+                                (next > mField.textLength() || mField.charAt(next) == paragraphBreak);
+        if (ownClosing) {
+            mField.input().Right();
+            mField.updatePic(false);
+        }
+        return ownClosing;
+    });
 }

@@ -84,9 +84,9 @@ void expectWellFormed(const CanvasField& f)
     EXPECT_EQ(f.SelText, f.Text().mid(f.SelStart - 1, f.SelLength));
     EXPECT_FALSE(f.DragInsert);
     EXPECT_FALSE(f.pasting);
-    EXPECT_FALSE(f.Cutting);
-    EXPECT_FALSE(f.AddSpace);
-    EXPECT_FALSE(f.NoSpaceAfter);
+    EXPECT_FALSE(f.editing().Cutting);
+    EXPECT_FALSE(f.editing().AddSpace);
+    EXPECT_FALSE(f.editing().NoSpaceAfter);
     EXPECT_FALSE(Methods::updatingScenes);
 }
 
@@ -242,14 +242,14 @@ TEST(DragDrop, refusedDropsChangeNothing)
         host.load(QStringLiteral("one two three"), 1);
         f.props[c.drop <= 13 ? c.drop : 13].bold = true;
         const QList<charProps> before = recordsOf(f);
-        f.NoSpaceAfter = true;
+        f.editing().NoSpaceAfter = true;
         move(f, c.start, c.length, c.drop);
         EXPECT_EQ(f.Text(), QStringLiteral("one two three"));
         expectSameRecords(recordsOf(f), before);
         EXPECT_FALSE(f.TextSelected);
         EXPECT_EQ(f.SelStart, c.drop) << "the caret stays at the drop point";
         EXPECT_EQ(entriesOf(host), 0);
-        EXPECT_FALSE(f.NoSpaceAfter);
+        EXPECT_FALSE(f.editing().NoSpaceAfter);
     }
 }
 

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "app/charProps.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class CanvasField;
+class ChangeAction;
+
+// A field's editing: typing, deleting and inserting text, fitting text into a single line, replace all,
+// and the edit rules that decide, before a key, a paste, an insertion or a deletion changes a script
+// field, whether the ordinary edit may go ahead.
+class FieldEditing
+{
+public:
+    explicit FieldEditing(CanvasField& field);
+
+    // --- typing, deleting and inserting (FieldEditing.cpp, FieldEditingInsert.cpp) ---
+    void addText(const QString& text);
+    // addText for a caller that lays the text out and draws it itself once its records are finished.
+    void addTextUnlaid(const QString& text);
+    // Inserts in place of the selection as one edit named by the action ("Insert" when empty).
+    void Insert(const QString& text, const QString& actionName, bool focus);
+    // The plain insertion of prepared text in place of the selection, as one undo entry named actionName;
+    // entry is the caret the edit started from.
+    void insertPlain(const QString& text, const QString& actionName, int entry);
+    void fitInsertBreaks(QString& text);
+    void Backspace();
+    void Delete();
+    bool ValidInput(const QString& key) const;
+    QString autoCapitalize(const QString& key);
+
+    // --- clearing (FieldEditingClearing.cpp) ---
+    void Clear();
+    void ClearSelection(const QString& action);
+    // The undo menu text of a deletion named by its caller's action ("Delete" for any other name).
+    static QString deletionMenuText(const QString& action);
+    bool ControlDelete(const QString& key);
+
+    // --- the edit rules (FieldEditingRules.cpp, GuardedReplacement.cpp): True lets the caller make its
+    // ordinary edit; False means the rule made the edit itself or refused it ---
+    bool navigationKey(const QString& key) const;
+    bool checkDelete(const QString& key);
+    bool deleteAllowed(const QString& key, const QString& actionName);
+    bool overtypeAllowed(const QString& key);
+    bool typeAllowed(const QString& key, std::shared_ptr<ChangeAction>& action);
+    bool checkParenthetical(const QString& key);
+    // Ctrl+4 left the caret inside the pair: a ")" typed just before the paragraph's own closing one is
+    // that one, and the caret steps over it. False when the bracket is the writer's to type.
+    bool stepOverClosingBracket();
+
+    // --- fitting typed text into a line and word breaks (FieldEditingFitting.cpp) ---
+    static bool isBreak(const QString& s);
+    static bool isSplit(const QString& s);
+    bool checkWidth(int line, const QString& text);
+    QString chopText(const QString& text);
+    int getXOffset(int pos);
+
+    // --- replace all (FieldEditingReplaceAll.cpp) ---
+    // Replaces every occurrence of the find text as one undo entry "Replace All", each re-cased like
+    // the occurrence it replaces, and reports the count; source "Find" or "Spell" names the caller.
+    void replaceAll(const QString& findText, const QString& replacement, bool wholeWord, bool matchCase,
+                    const QString& source);
+    // The replacement re-cased like the selection.
+    QString getReplace(const QString& replacement) const;
+
+    // What a smart-spaced insertion added or dropped at its ends, for the caller's undo record.
+    bool addbefore = false, addafter = false, removebefore = false, removeafter = false;
+    // Set by a paste or drop whose text must not gain a space after it.
+    bool NoSpaceAfter = false;
+    // Set while a cut or a move removes the selection, so a smart removal takes a space along.
+    bool Cutting = false;
+    // The space a smart removal took along, and on which side ("before" or "after").
+    std::optional<charProps> space;
+    QString RemoveDirection;
+    // A smart removal left words touching: the caller puts a space back.
+    bool AddSpace = false;
+    // Set with a False answer of deleteAllowed when it selected two breaks for a second call.
+    bool callDeleteAllowed = false;
+
+private:
+    QString smartSpaced(const QString& inserted);
+    // Puts the text in at the caret with its records, not laid out: answers whether it is a Return at a
+    // paragraph's edge, or nothing when it was refused or a drag drops it.
+    std::optional<bool> placeText(const QString& text);
+    void layOutAndShowPlacedText(bool returnAtEdge);
+    void underlineAddedSpaces(const QString& inserted);
+    void finishRemoval(bool hadSelection, const QString& autoCompleteWord);
+    bool smartRemoval();
+    void insertPrepared(QString text, const QString& actionName);
+
+    void clearSelected(const QString& action);
+    void adjustForSmartSpaces(bool retain, int endElement, int startElement);
+    void adjustForParentheticals(int endElement, int startElement);
+    void adjustForSteps();
+
+    bool deleteWithoutSelection(const QString& key);
+    struct BreakPair
+    {
+        int nearPosition = 0, nearElement = 0, farPosition = 0, farElement = 0;
+    };
+    BreakPair breaksBefore(int position) const;
+    void moveCaretBack();
+    void selectTwoBreaks();
+    void widenOverEmptySteps();
+    void resizeSelectionEnd(int delta);
+    bool selectsParentheticalWithBreakInFront() const;
+    bool keepNeighboursApart(bool callerEdits, bool grewOverParagraphEnd);
+
+    // The width of text in the typing style at the display size, unrounded.
+    double typedWidth(const QString& text);
+
+    // The steps of replaceAll once the text is replaced.
+    void recordReplaceAll(const QString& oldText, const QString& newText, const QList<charProps>& oldStyle,
+                          int caretBefore);
+    void showReplacedText();
+    void reportReplaceAll(const QString& findText, const QString& replacement, const QString& source,
+                          int count);
+
+    int autoCapitalizePos = 0;
+    QString autoCapitalizeChar;
+    CanvasField& mField;
+};
