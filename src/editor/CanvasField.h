@@ -361,7 +361,7 @@ public:
     // Messages from mouse and key handlers wait for the event loop; tests record them instead.
     std::function<void(const QString& explanation)> showFieldError;
     QString dragSelected;
-    // --- caret, selection, typing, deleting and key dispatch (CanvasFieldCaret.cpp, CanvasFieldEditing.cpp,
+    // --- caret, selection, typing, deleting and key dispatch (CanvasFieldCaret.cpp, FieldEditing,
     // FieldInput, CanvasFieldRules.cpp) ---
     void GetSelStart();
     void updateCharPos(int position, bool focus);
