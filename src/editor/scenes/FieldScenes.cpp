@@ -247,7 +247,7 @@ void FieldScenes::placeScene(int targetPos, int page)
             const FlagGuard pastingGuard(f.pasting, true);
             steps.saveStepMarkers(nullptr);
             {
-                const FlagGuard cutting(f.mEditing.Cutting, true);
+                const FlagGuard cutting(f.editing().Cutting, true);
                 f.Delete();
             }
             f.TextSelected = false;

@@ -149,7 +149,7 @@ void FieldSteps::addStepMarkers(std::shared_ptr<ChangeAction>& action, bool care
                 const FlagGuard noRender(f.noRenderAction, true);
                 f.addText(stepBreakText);
             }
-            const int start = insertionPoint + (f.mEditing.addbefore ? 1 : 0);
+            const int start = insertionPoint + (f.editing().addbefore ? 1 : 0);
             const int inserted = f.textLength() - lengthBefore;
             for (int k = 0; k < markers && start + k <= f.propsBound(); ++k)
                 FieldUndo::applyFormat(f.props[start + k], stepBreakProps[k]);
