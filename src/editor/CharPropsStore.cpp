@@ -85,8 +85,9 @@ void CharPropsStore::ensureGap(qsizetype needed)
 {
     if (gapLength() >= needed)
         return;
-    // Grows by an eighth of the text at least, so that long runs of typing rarely move the tail.
-    const qsizetype extra = std::max<qsizetype>(needed - gapLength(), size() / 8 + 64);
+    // Leaves room for an eighth of the text past what is needed, so that long runs of typing rarely move
+    // the tail: a whole script loaded into the store is followed by room for its first keys.
+    const qsizetype extra = needed - gapLength() + (size() + needed) / 8 + 64;
     // The records after the gap move to other blocks.
     settleSlots(0, static_cast<qsizetype>(mData.size()));
     mData.insert(mData.begin() + mGapEnd, static_cast<std::size_t>(extra), charProps());
