@@ -242,7 +242,6 @@ private:
 
     int elementValue(int element, const char* suffix) const;
     QString elementMarginText(int element, const char* suffix) const;
-    bool layoutTailConsistent() const;
     // One pass of the line breaker (from getStartWrap's line when firstLine is 0), laid out anew in full
     // when it stopped early on a tail that does not add up.
     void layOut(int editPosition, int firstLine);

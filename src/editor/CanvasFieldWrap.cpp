@@ -19,10 +19,11 @@ void CanvasFieldModel::wrapAfterLine(int editedLine)
 
 void CanvasFieldModel::layOut(int editPosition, int firstLine)
 {
-    const bool stoppedEarly = LineWrapper(*this, editPosition, firstLine).run();
+    LineWrapper pass(*this, editPosition, firstLine);
+    const bool stoppedEarly = pass.run();
     // An early stop trusts the old tail of the tables; when that tail does not add up, lay out the whole
     // text rather than leave a layout the caret and the drawing cannot rely on.
-    if (stoppedEarly && !layoutTailConsistent()) {
+    if (stoppedEarly && !pass.tablesAddUp()) {
         ++wrapFallbacks;
         Pages = 0;
         LineWrapper(*this, textLength()).run();
@@ -35,33 +36,6 @@ void CanvasFieldModel::updateWrap()
         updateWrapPos = 0;
         wrapText(QString(), false, textLength());
     });
-}
-
-namespace {
-
-// Whether count values never fall and all lie from 1 to top. Every pass that stops early asks it of the
-// whole tables: the test runs without a branch per value, which lets the loop be vectorised.
-bool risesWithin(const int* values, int count, int top)
-{
-    if (count < 1)
-        return true;
-    // Values that never fall stay between the first and the last.
-    int falls = 0;
-    for (int k = 1; k < count; ++k)
-        falls |= values[k] < values[k - 1] ? 1 : 0;
-    return falls == 0 && values[0] >= 1 && values[count - 1] <= top;
-}
-
-} // namespace
-
-bool CanvasFieldModel::layoutTailConsistent() const
-{
-    const int closing = textLength() + 1;
-    if (lines < 1 || nLines.size() != lines + 2 || nLines[lines + 1] != closing ||
-        PageAtLine.size() != lines + 1)
-        return false;
-    return risesWithin(nLines.constData() + 1, lines + 1, closing) &&
-           risesWithin(PageAtLine.constData() + 1, lines, Pages);
 }
 
 double CanvasFieldModel::wideWidth(const QString& character, int style)

@@ -133,6 +133,29 @@ int firstFall(const int* values, int first, int last)
     return last + 1;
 }
 
+// Adds shift to the values first to last, answering whether none of them then falls below the one before.
+// Every key of a long script moves the line starts past its stop, and the test of what an early stop took
+// rides on that walk: from the last value down, each is compared with the one before while that one is
+// still unmoved, which lets the loop be vectorised.
+bool shiftRising(int* values, int first, int last, int shift)
+{
+    if (first > last)
+        return true;
+    int falls = 0;
+    for (int k = last; k > first; --k) {
+        falls |= values[k] < values[k - 1] ? 1 : 0;
+        values[k] += shift;
+    }
+    values[first] += shift;
+    return falls == 0 && values[first] >= values[first - 1];
+}
+
+// Whether count values never fall and all lie from 1 to top.
+bool risesWithin(const int* values, int count, int top)
+{
+    return count < 1 || (firstFall(values, 1, count - 1) == count && values[0] >= 1 && values[count - 1] <= top);
+}
+
 } // namespace
 
 LineWrapper::LineWrapper(CanvasFieldModel& field, int editPosition, int firstLine)
@@ -1050,8 +1073,11 @@ void LineWrapper::prefetchLineEnd(int oldLine) const
     const int lineEnd = oldStarts[oldLine + 1] - 1 + shift;
     if (lineEnd < 2 || lineEnd >= length)
         return;
-    for (int k = lineEnd - 1; k <= lineEnd + 1; ++k)
-        m.props.prefetch(k);
+    // The walk reads the records on either side of the line's end as well, which lie within the cache
+    // lines of the two outer ones: a record is shorter than half a cache line.
+    static_assert(2 * sizeof(charProps) <= 64);
+    m.props.prefetch(lineEnd - 1);
+    m.props.prefetch(lineEnd + 1);
 }
 
 // A record that follows a line needs nothing but the paragraph's element and alignment; smart breaks
@@ -1264,16 +1290,15 @@ void LineWrapper::finishTables()
             takeShiftedTail();
             bound = static_cast<int>(m.nLines.size()) - 1;
         } else {
-            // Every key of a long script moves the tables past the stop: walked through plain pointers.
-            int* const starts = m.nLines.data();
-            for (int j = std::max(lineNumber, unchangedFromLine) + 1; j <= bound; ++j)
-                starts[j] += shift;
+            const int from = std::max(lineNumber, unchangedFromLine) + 1;
+            startsRiseFrom = shiftRising(m.nLines.data(), from, bound, shift) ? from : 0;
         }
         // The tail's page numbers are raised where they fall below the line above, from the stop line on.
         int* const pages = m.PageAtLine.data();
         const int pageBound = std::min(bound, static_cast<int>(m.PageAtLine.size()) - 1);
         for (int j = firstFall(pages, lineNumber + 1, pageBound); j <= pageBound; ++j)
             pages[j] = std::max(pages[j], pages[j - 1]);
+        pagesRiseFrom = lineNumber + 1;
         m.Pages = static_cast<int>(m.PageStartID.size()) - 1;
         lineNumber = bound;
     }
@@ -1303,6 +1328,24 @@ void LineWrapper::finishTables()
         }
     }
     rebuildSceneNumbers();
+}
+
+bool LineWrapper::tablesAddUp() const
+{
+    const int lines = m.lines;
+    const int closing = length + 1;
+    if (lines < 1 || m.nLines.size() != lines + 2 || m.nLines[lines + 1] != closing ||
+        m.PageAtLine.size() != lines + 1)
+        return false;
+    const int from = std::clamp(startLine - 1, 1, lines);
+    // The starts the walk that moved them found rising, and the pages finishTables raised, rise from the
+    // line before them on: the last of them is the one left to bound.
+    const int startsTo = startsRiseFrom >= 1 ? std::clamp(startsRiseFrom - 1, from, lines + 1) : lines + 1;
+    const int pagesTo = pagesRiseFrom >= 1 ? std::clamp(pagesRiseFrom - 1, from, lines) : lines;
+    return risesWithin(m.nLines.constData() + from, startsTo - from + 1, closing) &&
+           m.nLines[lines] <= closing &&
+           risesWithin(m.PageAtLine.constData() + from, pagesTo - from + 1, m.Pages) &&
+           m.PageAtLine[lines] <= m.Pages;
 }
 
 // The old tail after the stop, moved by the lines and pages the edit added or removed: its line starts by

@@ -22,6 +22,10 @@ public:
 
     // Answers whether the pass stopped early, the old layout holding again.
     bool run();
+    // Whether the tables a pass that stopped early left add up: line starts that rise from 1 to the closing
+    // one past the text, and pages that rise from 1 to the last page. Read from the line above the pass's
+    // first, the lines before it being as the last pass left them.
+    bool tablesAddUp() const;
 
 private:
     struct WidthTable
@@ -234,6 +238,11 @@ private:
     // The furthest position this pass laid out: records past it still hold the old layout.
     int furthest = 0;
     int stopAt = 0;
+    // The first line of the old tail whose pages finishTables raised where they fell, so that they rise
+    // from the line above it on (0: none).
+    int pagesRiseFrom = 0;
+    // The same for the line starts, found rising as they were moved by the text's shift.
+    int startsRiseFrom = 0;
     // The tables as the pass found them, for a tail that moved by whole lines.
     TableAsFound<int> oldStarts;
     TableAsFound<int> oldPages;
