@@ -284,3 +284,11 @@ void CanvasField::updateFont(const QString& fontName)
         redrawField(false);
     });
 }
+
+QString CanvasField::capitalsKeepingLength(const QString& text)
+{
+    QString capitals = text;
+    for (QChar& c : capitals)
+        c = c.toUpper();
+    return capitals;
+}

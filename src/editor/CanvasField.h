@@ -9,6 +9,7 @@
 #include "editor/FieldUndo.h"
 #include "editor/FieldViewport.h"
 #include "editor/autocomplete/FieldCompletion.h"
+#include "editor/clipboard/FieldClipboard.h"
 #include "editor/contextmenu/FieldContextMenu.h"
 #include "editor/editing/FieldEditing.h"
 #include "editor/render/FieldHeadingAnimation.h"
@@ -42,7 +43,6 @@ class VerticalScrollbar;
 class typingTimer;
 class UndoStack;
 struct DragItem;
-struct PasteState;
 
 // The self-drawn styled text control; every text field of the program is one. The text model, the
 // records and the wrapper live in CanvasFieldModel; this class adds the control: set-up, pictures,
@@ -256,35 +256,37 @@ public:
     // The Tab key reaches the field; when off, Tab moves the focus on as in any other control.
     bool AcceptTabs = true;
 
+    // --- the clipboard and the Edit menu (FieldClipboard) ---
+    FieldClipboard& clipboard() { return mClipboard; }
+    const FieldClipboard& clipboard() const { return mClipboard; }
     // The field's own handlers of the Edit menu's commands, reached while the field has the focus;
     // each answers false (the command goes no further).
-    bool _EditClear_Action();
-    bool _EditPaste_Action();
-    bool _EditCut_Action();
-    bool _EditCopy_Action();
-    bool _EditSelectAll_Action();
+    bool _EditClear_Action() { return mClipboard._EditClear_Action(); }
+    bool _EditPaste_Action() { return mClipboard._EditPaste_Action(); }
+    bool _EditCut_Action() { return mClipboard._EditCut_Action(); }
+    bool _EditCopy_Action() { return mClipboard._EditCopy_Action(); }
+    bool _EditSelectAll_Action() { return mClipboard._EditSelectAll_Action(); }
     // The field's own part of a menu update: Cut, Copy, Clear, Paste and Select All.
-    void Event_EnableMenuItems();
+    void Event_EnableMenuItems() { mClipboard.Event_EnableMenuItems(); }
     // Pastes other programs' plain text as screenplay paragraphs, each line classified.
-    virtual void pasteScript();
+    virtual void pasteScript() { mClipboard.pasteScript(); }
     // Rebuilds the editor clipboard from classified lines and puts its text on the system clipboard.
-    void parseText(const QString& text);
-
-    // --- the clipboard (CanvasFieldClipboard.cpp, CanvasFieldPaste.cpp) ---
+    void parseText(const QString& text) { mClipboard.parseText(text); }
     // Puts the selection on the system clipboard and, with one format record per character, on the
     // editor's own clipboard; a screenplay fragment takes its speaker's cue and brackets along.
-    virtual void Copy();
-    void Cut();
+    virtual void Copy() { mClipboard.Copy(); }
+    void Cut() { mClipboard.Cut(); }
     // Pastes the system clipboard's text: the editor's own copy with its formats, other text plain.
-    virtual void Paste();
+    virtual void Paste() { mClipboard.Paste(); }
     // Edit > Paste: paste as script for other programs' text in a screenplay field with "scriptPaste"
     // on, else Paste.
-    void pasteChoice();
-    // Capitals character by character, so the text keeps its length ("ß" stays one character).
-    static QString capitalsKeepingLength(const QString& text);
+    void pasteChoice() { mClipboard.pasteChoice(); }
     // Pastes the editor's own clipboard: its text fitted to the paragraphs where it lands, with the
     // copied styles, elements and paragraph formats, as one undo entry.
-    virtual void PasteStyled(const QString& text);
+    virtual void PasteStyled(const QString& text) { mClipboard.PasteStyled(text); }
+    // Capitals character by character, so the text keeps its length ("ß" stays one character).
+    static QString capitalsKeepingLength(const QString& text);
+    bool FontMenu = false, FontSizeMenu = false;
 
     // Display width tables at TextSize x Zoom.
     QList<double> regWidths, boldWidths, italicWidths, biuWidths;
@@ -485,8 +487,6 @@ public:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    // Set only while a copy-drop pastes, so the paste records its entry as a copy.
-    bool dragCopying = false;
     // Settles the brackets of dragged text lying in parentheticals: the range removed at the old place
     // (originalselstart, SelLength) and the text inserted at the drop (SelText) may part by a bracket or a
     // space. Only ever sets the flags.
@@ -593,6 +593,7 @@ private:
     FieldScenes mScenes{*this};
     FieldContextMenu mContextMenu{*this};
     FieldEditing mEditing{*this};
+    FieldClipboard mClipboard{*this};
     ChangeAction* typingRecord() const override { return mUndo.typingAction.get(); }
     friend class FieldUndo;
     friend class FieldViewport;
@@ -604,6 +605,7 @@ private:
     friend class FieldScenes;
     friend class FieldContextMenu;
     friend class FieldEditing;
+    friend class FieldClipboard;
     friend class GuardedReplacement;
     struct RenderPass;
     struct LineLayout;
@@ -784,22 +786,6 @@ private:
     void placeCaretInEmptyText(const CaretMargins& margins, int width);
     void finishCaretPlacement(const QString& lineText);
     void selectRange(int start, int length);
-    // Helpers of the clipboard.
-    void copySelection();
-    // The steps of copySelection: what a screenplay copy adds around the selection, and the records.
-    struct CopyAddition;
-    CopyAddition copyAddition(const QString& selected, int selectionEnd);
-    int cueBreakBefore(int firstBreak) const;
-    void addCue(CopyAddition& added, bool beginsWithBreak) const;
-    void appendAddedRecords(const CopyAddition& added) const;
-    void appendSelectedRecords(const CopyAddition& added, int selectionEnd) const;
-    QString cleanedPaste(QString text) const;
-    // The cleaning every paste shares: encoding, no LF, hyphens for en dashes, spaces for Tabs, no
-    // control characters but CR.
-    static QString cleanedClipboardText(QString text);
-    // Clears the one-shot requests a paste leaves for addText, and the step markers, on every exit.
-    void dropPasteRequests();
-    void pasteText(const QString& text);
     void moveCaretBy(int delta);
     // After an edit: the caret's line and place found again, the view scrolled to it and redrawn.
     void showCaretAfterEdit();
@@ -846,8 +832,6 @@ private:
     bool lineHasText(int line) const;
     QString lineText(int line) const;
     void reportFieldError(const QString& explanation);
-    // False, with the writer told why, for a paste longer than the program takes in at once.
-    bool pasteFits(const QString& text);
     void takeTextPicture(bool textRowsKnown);
     void composeSelectionLines(Picture& target, QPoint at);
     void placeSelectedLine(Picture& target, QPoint at, Picture& picture, int line, int top);
@@ -861,37 +845,6 @@ private:
     void Event_MouseEnter();
     bool Wait(int ticks);
     bool NoRender = false;
-    // The phases of a styled paste, each handed the one state of the paste.
-    void fitPasteToParagraphs(PasteState& state);
-    void fitPasteParentheses(PasteState& state);
-    void repeatCueAndSplitParenthetical(PasteState& state);
-    void takeStepTail(PasteState& state);
-    void insertPaste(PasteState& state);
-    void applyPastedFormats(PasteState& state);
-    void finishPaste(PasteState& state);
-    // The steps of the paste phases.
-    const charProps& clampedRecord(int position) const;
-    void resetSelectionLines();
-    void movePasteCaret(int position);
-    void trimSelectionBreak(PasteState& state);
-    void takeInBreakBefore(const PasteState& state);
-    void fitPasteEnds(PasteState& state);
-    void takeInBreakAfter(PasteState& state);
-    bool breakRecordAt(int position) const;
-    void takePastedCharacterBefore(PasteState& state, const QString& character);
-    void fitPasteEndBreak(PasteState& state, int length);
-    bool selectionCutsAddedText();
-    void cutAddedSpeech(PasteState& state, bool insideParenthetical, bool selectionStartsWithBreak);
-    void fitPastedLeadingBreak(PasteState& state, bool selectionStartsWithBreak);
-    void dropDoubledBrackets(PasteState& state, int length, bool insideParenthetical);
-    void fitBreakAfterSpeech(PasteState& state, int length);
-    void fitPasteToScript(PasteState& state);
-    void widenForSmartReplace();
-    void beginPasteUndo(PasteState& state);
-    void findClipBreak(PasteState& state);
-    void countPastedRange(PasteState& state);
-    void addPastedText(const QString& text);
-    void settlePastedSpaces(PasteState& state);
     bool fixedPitchFont = false;
     QMap<int, QString> temptextOnLine;
     bool updateSceneNumbers = false;

@@ -54,33 +54,3 @@ void CanvasField::selectWordRange(bool backspace, bool paragraph)
     originalselstart = SelStart;
     TextSelected = true;
 }
-
-bool CanvasField::_EditClear_Action()
-{
-    Clear();
-    return false;
-}
-
-bool CanvasField::_EditSelectAll_Action()
-{
-    SelectAll();
-    return false;
-}
-
-bool CanvasField::_EditCut_Action()
-{
-    Cut();
-    return false;
-}
-
-bool CanvasField::_EditCopy_Action()
-{
-    Copy();
-    return false;
-}
-
-bool CanvasField::_EditPaste_Action()
-{
-    pasteChoice();
-    return false;
-}

@@ -107,7 +107,7 @@ void CanvasField::insertSelection()
         SelStart = originalselstart;
         Copy();
         DeselectText();
-        const FlagGuard copying(dragCopying, true);
+        const FlagGuard copying(mClipboard.dragCopying, true);
         SelStart = dropPoint;
         currentline = getLine(SelStart);
         setCharPos();
@@ -121,7 +121,7 @@ void CanvasField::Event_DropObject(const DragItem* item, int /*action*/)
         return;
     // Text from another program takes the paste's limit: more than that would be laid out before any of
     // it showed, and could run the machine out of memory.
-    if (const QString text = SystemClipboard::fromSystemText(item->Text); pasteFits(text))
+    if (const QString text = SystemClipboard::fromSystemText(item->Text); mClipboard.pasteFits(text))
         Insert(text, QString(), true);
 }
 

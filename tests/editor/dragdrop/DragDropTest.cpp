@@ -337,7 +337,7 @@ TEST(DragDrop, copyDropPutsACopyAtTheDropPointAsOneCopyEntry)
     EXPECT_EQ(f.Text().count(QStringLiteral("two")), 2) << f.Text().toStdString();
     ASSERT_EQ(entriesOf(host), 1);
     EXPECT_EQ(host.uMgr().actions[0]->menuText, QStringLiteral("Copy"));
-    EXPECT_FALSE(f.dragCopying);
+    EXPECT_FALSE(f.clipboard().dragCopying);
 
     const QString copied = f.Text();
     f.setSelection(5, 3, false);

@@ -1,3 +1,5 @@
+#include "editor/clipboard/FieldClipboard.h"
+
 #include "app/App.h"
 #include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
@@ -22,7 +24,7 @@ bool isSpeechElement(int element)
 } // namespace
 
 // What a screenplay copy puts in front of the selection and where its parts come from.
-struct CanvasField::CopyAddition
+struct FieldClipboard::CopyAddition
 {
     QString text;
     int firstBreak = 1;
@@ -33,48 +35,42 @@ struct CanvasField::CopyAddition
     bool droppedTrailingSpace = false;
 };
 
-QString CanvasField::capitalsKeepingLength(const QString& text)
-{
-    QString capitals = text;
-    for (QChar& c : capitals)
-        c = c.toUpper();
-    return capitals;
-}
-
-void CanvasField::Copy()
+void FieldClipboard::Copy()
 {
     withTrail("CanvasField.Copy", [&] {
-        if (TextSelected && SelLength > 0)
+        if (mField.TextSelected && mField.SelLength > 0)
             copySelection();
-        setFocus();
+        mField.setFocus();
     });
 }
 
-void CanvasField::Cut()
+void FieldClipboard::Cut()
 {
     withTrail("CanvasField.Cut", [&] {
-        Copy();
-        ClearSelection(QStringLiteral("Cut"));
+        mField.Copy();
+        mField.ClearSelection(QStringLiteral("Cut"));
     });
 }
 
-void CanvasField::copySelection()
+void FieldClipboard::copySelection()
 {
     using namespace CanvasFieldGlobals;
     resetClipboard();
-    const QString selected = mText.mid(SelStart - 1, SelLength);
-    clipText = (!Multiline && SlugFormat) ? capitalsKeepingLength(selected) : selected;
-    const int selectionEnd = SelStart + SelLength - 1;
+    const QString selected = mField.mText.mid(mField.SelStart - 1, mField.SelLength);
+    clipText =
+        (!mField.Multiline && mField.SlugFormat) ? CanvasField::capitalsKeepingLength(selected) : selected;
+    const int selectionEnd = mField.SelStart + mField.SelLength - 1;
 
     CopyAddition added;
-    if (ScriptFormat && App::instance().prefs().GetBoolean(QStringLiteral("retainFormat"))) {
+    if (mField.ScriptFormat && App::instance().prefs().GetBoolean(QStringLiteral("retainFormat"))) {
         added = copyAddition(selected, selectionEnd);
         clipAddedText = added.text;
     }
 
-    breakLeft = SelStart == 1 || isBreak(charAt(SelStart)) || isBreak(charAt(SelStart - 1));
-    breakRight =
-        selectionEnd + 1 > textLength() || isBreak(charAt(selectionEnd)) || isBreak(charAt(selectionEnd + 1));
+    breakLeft = mField.SelStart == 1 || mField.isBreak(mField.charAt(mField.SelStart)) ||
+                mField.isBreak(mField.charAt(mField.SelStart - 1));
+    breakRight = selectionEnd + 1 > mField.textLength() || mField.isBreak(mField.charAt(selectionEnd)) ||
+                 mField.isBreak(mField.charAt(selectionEnd + 1));
 
     SystemClipboard::setText(clipText);
     appendAddedRecords(added);
@@ -87,17 +83,17 @@ void CanvasField::copySelection()
 }
 
 // The cue, breaks and brackets a screenplay copy adds around the selection, written into clipText.
-CanvasField::CopyAddition CanvasField::copyAddition(const QString& selected, int selectionEnd)
+FieldClipboard::CopyAddition FieldClipboard::copyAddition(const QString& selected, int selectionEnd)
 {
     using namespace CanvasFieldGlobals;
     CopyAddition added;
     const bool beginsWithBreak = selected.startsWith(paragraphEnd);
     const bool endsWithBreak = selected.endsWith(paragraphEnd);
-    added.firstBreak = beginsWithBreak ? SelStart : getLastBreak(SelStart - 1);
-    const int lastBreak =
-        endsWithBreak && SelLength >= 2 ? getLastBreak(selectionEnd - 1) : getLastBreak(selectionEnd);
-    const int firstElement = props[added.firstBreak].element();
-    const int lastElement = props[lastBreak].element();
+    added.firstBreak = beginsWithBreak ? mField.SelStart : mField.getLastBreak(mField.SelStart - 1);
+    const int lastBreak = endsWithBreak && mField.SelLength >= 2 ? mField.getLastBreak(selectionEnd - 1)
+                                                                 : mField.getLastBreak(selectionEnd);
+    const int firstElement = mField.props[added.firstBreak].element();
+    const int lastElement = mField.props[lastBreak].element();
     const QString open = UtilityModule::convertText(QStringLiteral("("));
     const QString close = UtilityModule::convertText(QStringLiteral(")"));
 
@@ -133,12 +129,12 @@ CanvasField::CopyAddition CanvasField::copyAddition(const QString& selected, int
 }
 
 // Walks back over the speech to its cue; any other paragraph, or the text's first, ends it (0: no cue).
-int CanvasField::cueBreakBefore(int firstBreak) const
+int FieldClipboard::cueBreakBefore(int firstBreak) const
 {
     int current = firstBreak;
     while (current > 1) {
-        const int previous = getLastBreak(current - 1);
-        const int element = props[previous].element();
+        const int previous = mField.getLastBreak(current - 1);
+        const int element = mField.props[previous].element();
         if (element == characterElement)
             return previous;
         if (!isSpeechElement(element) || previous == 1)
@@ -148,20 +144,20 @@ int CanvasField::cueBreakBefore(int firstBreak) const
     return 0;
 }
 
-void CanvasField::addCue(CopyAddition& added, bool beginsWithBreak) const
+void FieldClipboard::addCue(CopyAddition& added, bool beginsWithBreak) const
 {
-    added.cueStart = (added.cueBreak == 1 && charAt(1) != paragraphEnd) ? 1 : added.cueBreak + 1;
-    const qsizetype next = mText.indexOf(paragraphEnd, added.cueStart - 1);
-    const int cueEnd = next < 0 ? textLength() : static_cast<int>(next);
+    added.cueStart = (added.cueBreak == 1 && mField.charAt(1) != paragraphEnd) ? 1 : added.cueBreak + 1;
+    const qsizetype next = mField.mText.indexOf(paragraphEnd, added.cueStart - 1);
+    const int cueEnd = next < 0 ? mField.textLength() : static_cast<int>(next);
     added.cueLength = std::max(0, cueEnd - added.cueStart + 1);
-    added.text = paragraphEnd + mText.mid(added.cueStart - 1, added.cueLength);
+    added.text = paragraphEnd + mField.mText.mid(added.cueStart - 1, added.cueLength);
     if (!beginsWithBreak)
         added.text += paragraphEnd;
     CanvasFieldGlobals::clipAddedCharacter = true;
 }
 
 // The records of the added text: its breaks carry the paragraph formats, the cue its own styles.
-void CanvasField::appendAddedRecords(const CopyAddition& added) const
+void FieldClipboard::appendAddedRecords(const CopyAddition& added) const
 {
     using namespace CanvasFieldGlobals;
     const QString& addition = added.text;
@@ -172,20 +168,21 @@ void CanvasField::appendAddedRecords(const CopyAddition& added) const
         if (c == paragraphEnd) {
             record.isLineBreak = true;
             const bool beforeFinalBracket = k == addition.size() - 2 && clipAddedLeftBracket;
-            copyParagraphFormat(record,
-                                props[(last || beforeFinalBracket || added.cueBreak == 0) ? added.firstBreak
-                                                                                          : added.cueBreak]);
+            mField.copyParagraphFormat(
+                record, mField.props[(last || beforeFinalBracket || added.cueBreak == 0) ? added.firstBreak
+                                                                                         : added.cueBreak]);
         } else if (last && clipAddedLeftBracket) {
             if (added.cueBreak > 0) {
-                const charProps& closing = props[std::min(added.cueStart + added.cueLength, propsBound())];
+                const charProps& closing =
+                    mField.props[std::min(added.cueStart + added.cueLength, mField.propsBound())];
                 CharacterStyle::copy(record, closing);
                 record.setElement(closing.element());
             } else {
-                CharacterStyle::copy(record, props[added.firstBreak]);
-                copyParagraphFormat(record, props[added.firstBreak]);
+                CharacterStyle::copy(record, mField.props[added.firstBreak]);
+                mField.copyParagraphFormat(record, mField.props[added.firstBreak]);
             }
         } else {
-            const charProps& letter = props[added.cueStart + static_cast<int>(k) - 1];
+            const charProps& letter = mField.props[added.cueStart + static_cast<int>(k) - 1];
             CharacterStyle::copy(record, letter);
             record.setElement(letter.element());
         }
@@ -194,21 +191,21 @@ void CanvasField::appendAddedRecords(const CopyAddition& added) const
 }
 
 // The selection's own records, less a space the copy dropped at either end.
-void CanvasField::appendSelectedRecords(const CopyAddition& added, int selectionEnd) const
+void FieldClipboard::appendSelectedRecords(const CopyAddition& added, int selectionEnd) const
 {
     using namespace CanvasFieldGlobals;
-    const int from = SelStart + (added.droppedLeadingSpace ? 1 : 0);
-    const int through = std::min(selectionEnd - (added.droppedTrailingSpace ? 1 : 0), propsBound());
+    const int from = mField.SelStart + (added.droppedLeadingSpace ? 1 : 0);
+    const int through = std::min(selectionEnd - (added.droppedTrailingSpace ? 1 : 0), mField.propsBound());
     clipProps.reserve(clipProps.size() + std::max(0, through - from + 1) + 1);
     for (int i = from; i <= through; ++i) {
         charProps& record = clipProps.emplaceBack();
-        const charProps& source = props[i];
+        const charProps& source = mField.props[i];
         CharacterStyle::copy(record, source);
         record.setAlignment(source.alignment());
         record.setElement(source.element());
         record.setLM(source.LM());
         record.setRM(source.RM());
-        if (charAt(i) == paragraphEnd) {
+        if (mField.charAt(i) == paragraphEnd) {
             record.isLineBreak = true;
             record.setSpacebefore(source.spacebefore());
             record.setLinespacing(source.linespacing());

@@ -1,10 +1,12 @@
+#include "editor/clipboard/FieldClipboard.h"
+
 #include "app/App.h"
 #include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CharacterStyle.h"
-#include "editor/PasteState.h"
+#include "editor/clipboard/PasteState.h"
 #include "platform/FailureTrail.h"
 #include "undo/FormatCopy.h"
 #include "undo/UndoStack.h"
@@ -46,7 +48,7 @@ void plainSmartSpace(charProps& space, ColorValue fieldColour)
 
 } // namespace
 
-void CanvasField::PasteStyled(const QString& text)
+void FieldClipboard::PasteStyled(const QString& text)
 {
     withTrail("CanvasField.PasteStyled", [&] {
         if (text.isEmpty())
@@ -56,10 +58,10 @@ void CanvasField::PasteStyled(const QString& text)
         state.retainFormat = App::instance().prefs().GetBoolean(QStringLiteral("retainFormat"));
         state.openParen = UtilityModule::convertText(QStringLiteral("("));
         state.closeParen = UtilityModule::convertText(QStringLiteral(")"));
-        state.savedTextSelected = TextSelected;
-        if (ScriptFormat)
+        state.savedTextSelected = mField.TextSelected;
+        if (mField.ScriptFormat)
             fitPasteToParagraphs(state);
-        if (ScriptFormat && state.retainFormat)
+        if (mField.ScriptFormat && state.retainFormat)
             fitPasteParentheses(state);
         insertPaste(state);
         applyPastedFormats(state);
@@ -67,18 +69,18 @@ void CanvasField::PasteStyled(const QString& text)
     });
 }
 
-const charProps& CanvasField::clampedRecord(int position) const
+const charProps& FieldClipboard::clampedRecord(int position) const
 {
-    return props[std::clamp(position, 0, propsBound())];
+    return mField.props[std::clamp(position, 0, mField.propsBound())];
 }
 
-void CanvasField::resetSelectionLines()
+void FieldClipboard::resetSelectionLines()
 {
-    startline = getLine(SelStart);
-    endline = getLine(SelStart + SelLength - 1);
+    mField.startline = mField.getLine(mField.SelStart);
+    mField.endline = mField.getLine(mField.SelStart + mField.SelLength - 1);
 }
 
-void CanvasField::fitPasteToParagraphs(PasteState& state)
+void FieldClipboard::fitPasteToParagraphs(PasteState& state)
 {
     using namespace CanvasFieldGlobals;
     // Step 0: the elements of the copied text proper.
@@ -95,86 +97,90 @@ void CanvasField::fitPasteToParagraphs(PasteState& state)
     takeInBreakAfter(state);
 
     // Step 7: the paragraph formats at both ends.
-    state.startBreak = (TextSelected && SelText.startsWith(paragraphEnd)) ? getLastBreak(SelStart)
-                                                                          : getLastBreak(SelStart - 1);
-    state.start = ParagraphFormat::of(props[state.startBreak]);
-    if (TextSelected) {
-        state.endBreak = getLastBreak(SelStart + SelLength - 1);
-        state.end = ParagraphFormat::of(props[state.endBreak]);
+    state.startBreak = (mField.TextSelected && mField.SelText.startsWith(paragraphEnd))
+                           ? mField.getLastBreak(mField.SelStart)
+                           : mField.getLastBreak(mField.SelStart - 1);
+    state.start = ParagraphFormat::of(mField.props[state.startBreak]);
+    if (mField.TextSelected) {
+        state.endBreak = mField.getLastBreak(mField.SelStart + mField.SelLength - 1);
+        state.end = ParagraphFormat::of(mField.props[state.endBreak]);
     }
 }
 
 // Step 1: a selection that begins with a break.
-void CanvasField::trimSelectionBreak(PasteState& state)
+void FieldClipboard::trimSelectionBreak(PasteState& state)
 {
-    if (!state.retainFormat || !TextSelected || !SelText.startsWith(paragraphEnd))
+    if (!state.retainFormat || !mField.TextSelected || !mField.SelText.startsWith(paragraphEnd))
         return;
-    if (SelLength == 1) {
-        SelText.clear();
-        SelLength = 0;
-        TextSelected = false;
+    if (mField.SelLength == 1) {
+        mField.SelText.clear();
+        mField.SelLength = 0;
+        mField.TextSelected = false;
         state.savedTextSelected = false;
         return;
     }
     if (state.pasteFirstElement != dialogueElement)
         return;
-    const int lastBreak = getLastBreak(SelStart + SelLength - 1);
-    const int lastElement = props[lastBreak].element();
+    const int lastBreak = mField.getLastBreak(mField.SelStart + mField.SelLength - 1);
+    const int lastElement = mField.props[lastBreak].element();
     if (lastElement == parentheticalElement ||
-        (lastElement == dialogueElement && clampedRecord(SelStart).element() == dialogueElement)) {
+        (lastElement == dialogueElement && clampedRecord(mField.SelStart).element() == dialogueElement)) {
         const auto giveUpFirst = [&] {
-            --SelLength;
-            ++SelStart;
-            SelText.remove(0, 1);
+            --mField.SelLength;
+            ++mField.SelStart;
+            mField.SelText.remove(0, 1);
         };
         giveUpFirst();
-        if (lastElement == parentheticalElement && SelText.startsWith(QLatin1Char('(')) && SelLength > 1)
+        if (lastElement == parentheticalElement && mField.SelText.startsWith(QLatin1Char('(')) &&
+            mField.SelLength > 1)
             giveUpFirst();
         resetSelectionLines();
-        movePasteCaret(SelStart);
+        movePasteCaret(mField.SelStart);
         state.selectionTrimmed = true;
     }
 }
 
 // Step 2: taking in the break before the insertion point.
-void CanvasField::takeInBreakBefore(const PasteState& state)
+void FieldClipboard::takeInBreakBefore(const PasteState& state)
 {
-    if (state.selectionTrimmed || !state.retainFormat || SelStart - 1 <= 1 ||
-        SelStart > EditableTextLength() || !clampedRecord(SelStart - 1).isLineBreak ||
+    if (state.selectionTrimmed || !state.retainFormat || mField.SelStart - 1 <= 1 ||
+        mField.SelStart > mField.EditableTextLength() || !clampedRecord(mField.SelStart - 1).isLineBreak ||
         state.pasteText.size() < 2)
         return;
-    const int previous = props[getLastBreak(SelStart - 2)].element();
-    const int current = props[SelStart - 1].element();
+    const int previous = mField.props[mField.getLastBreak(mField.SelStart - 2)].element();
+    const int current = mField.props[mField.SelStart - 1].element();
     const bool takeIn = previous == state.pasteFirstElement || current != state.pasteFirstElement ||
                         ((previous == 3 || previous == dialogueElement) && current == parentheticalElement &&
                          state.pasteFirstElement == parentheticalElement);
-    if (takeIn && !(FullContentMode && isStepEnd(SelStart - 1))) {
-        movePasteCaret(SelStart - 1);
-        if (TextSelected) {
-            SelText.prepend(paragraphEnd);
-            ++SelLength;
+    if (takeIn && !(mField.FullContentMode && mField.isStepEnd(mField.SelStart - 1))) {
+        movePasteCaret(mField.SelStart - 1);
+        if (mField.TextSelected) {
+            mField.SelText.prepend(paragraphEnd);
+            ++mField.SelLength;
             resetSelectionLines();
         }
     }
 }
 
-void CanvasField::fitPasteEnds(PasteState& state)
+void FieldClipboard::fitPasteEnds(PasteState& state)
 {
     using namespace CanvasFieldGlobals;
     // Step 3: whether an existing break stands in for the text's leading break.
     if (state.pasteText.startsWith(paragraphEnd) && state.pasteText.size() >= 2) {
-        if (SelStart == 1) {
+        if (mField.SelStart == 1) {
             state.leadingBreakDropped = true;
             state.leadingBreakPos = 1;
-        } else if (FullContentMode && !TextSelected && SelStart - 1 > 0 && isStepEnd(SelStart - 1)) {
+        } else if (mField.FullContentMode && !mField.TextSelected && mField.SelStart - 1 > 0 &&
+                   mField.isStepEnd(mField.SelStart - 1)) {
             state.leadingBreakDropped = true;
-            state.leadingBreakPos = SelStart - 1;
+            state.leadingBreakPos = mField.SelStart - 1;
         }
     }
 
     // Step 4: the trailing break.
     if (state.pasteText.endsWith(paragraphEnd) &&
-        (state.retainFormat || SelStart > EditableTextLength() || charAt(SelStart) == paragraphEnd)) {
+        (state.retainFormat || mField.SelStart > mField.EditableTextLength() ||
+         mField.charAt(mField.SelStart) == paragraphEnd)) {
         state.pasteText.chop(1);
         if (clipProps.size() > 1)
             state.pasteLastElement = clipProps[clipProps.size() - 2].element();
@@ -189,37 +195,40 @@ void CanvasField::fitPasteEnds(PasteState& state)
 
 // Step 6: the break just after the insertion point. While an existing break stands in for the
 // leading one the insertion point stays, or undo would restore that break's format elsewhere.
-void CanvasField::takeInBreakAfter(PasteState& state)
+void FieldClipboard::takeInBreakAfter(PasteState& state)
 {
-    if (TextSelected || !state.retainFormat || state.leadingBreakPos != 0)
+    if (mField.TextSelected || !state.retainFormat || state.leadingBreakPos != 0)
         return;
-    const bool nextParagraphFits = props[getLastBreak(SelStart - 1)].element() != state.pasteFirstElement &&
-                                   SelStart + 1 <= EditableTextLength() && charAt(SelStart) == paragraphEnd &&
-                                   props[SelStart].element() == state.pasteFirstElement;
+    const bool nextParagraphFits =
+        mField.props[mField.getLastBreak(mField.SelStart - 1)].element() != state.pasteFirstElement &&
+        mField.SelStart + 1 <= mField.EditableTextLength() &&
+        mField.charAt(mField.SelStart) == paragraphEnd &&
+        mField.props[mField.SelStart].element() == state.pasteFirstElement;
     if (nextParagraphFits) {
-        if (!(FullContentMode && isStepEnd(SelStart)))
-            movePasteCaret(SelStart + 1);
-    } else if (SelStart <= EditableTextLength() && charAt(SelStart) == paragraphEnd &&
-               props[SelStart].element() == state.pasteLastElement) {
-        SelLength = 1;
-        SelText = QString(paragraphEnd);
-        TextSelected = true;
+        if (!(mField.FullContentMode && mField.isStepEnd(mField.SelStart)))
+            movePasteCaret(mField.SelStart + 1);
+    } else if (mField.SelStart <= mField.EditableTextLength() &&
+               mField.charAt(mField.SelStart) == paragraphEnd &&
+               mField.props[mField.SelStart].element() == state.pasteLastElement) {
+        mField.SelLength = 1;
+        mField.SelText = QString(paragraphEnd);
+        mField.TextSelected = true;
         state.breakAfterSelected = true;
     }
 }
 
-void CanvasField::insertPaste(PasteState& state)
+void FieldClipboard::insertPaste(PasteState& state)
 {
-    if (ScriptFormat)
+    if (mField.ScriptFormat)
         fitPasteToScript(state);
     widenForSmartReplace();
 
-    saveStepMarkers(state.speakerProps ? &*state.speakerProps : nullptr);
-    if (hasStepEndMarkers())
+    mField.saveStepMarkers(state.speakerProps ? &*state.speakerProps : nullptr);
+    if (mField.hasStepEndMarkers())
         takeStepTail(state);
 
-    state.savedSelStart = SelStart;
-    if (Undoable)
+    state.savedSelStart = mField.SelStart;
+    if (mField.Undoable)
         beginPasteUndo(state);
     if (state.leadingBreakPos > 0)
         findClipBreak(state);
@@ -229,12 +238,12 @@ void CanvasField::insertPaste(PasteState& state)
     state.firstClipIndex += state.clipStart;
 }
 
-void CanvasField::fitPasteToScript(PasteState& state)
+void FieldClipboard::fitPasteToScript(PasteState& state)
 {
     using namespace CanvasFieldGlobals;
     if (state.appendBreak)
         state.pasteText += paragraphEnd;
-    state.multiStep = multiStepSelection();
+    state.multiStep = mField.multiStepSelection();
     if (state.retainFormat) {
         repeatCueAndSplitParenthetical(state);
         return;
@@ -250,34 +259,35 @@ void CanvasField::fitPasteToScript(PasteState& state)
 }
 
 // Smart replace takes one space on each side of the selection along.
-void CanvasField::widenForSmartReplace()
+void FieldClipboard::widenForSmartReplace()
 {
-    if (!TextSelected || !SmartReplace)
+    if (!mField.TextSelected || !mField.SmartReplace)
         return;
-    if (SelStart + SelLength <= EditableTextLength() && charAt(SelStart + SelLength) == QLatin1Char(' ')) {
-        ++SelLength;
-        SelText += QLatin1Char(' ');
+    if (mField.SelStart + mField.SelLength <= mField.EditableTextLength() &&
+        mField.charAt(mField.SelStart + mField.SelLength) == QLatin1Char(' ')) {
+        ++mField.SelLength;
+        mField.SelText += QLatin1Char(' ');
     }
-    if (SelStart - 1 >= 1 && charAt(SelStart - 1) == QLatin1Char(' ')) {
-        --SelStart;
-        ++SelLength;
-        SelText.prepend(QLatin1Char(' '));
+    if (mField.SelStart - 1 >= 1 && mField.charAt(mField.SelStart - 1) == QLatin1Char(' ')) {
+        --mField.SelStart;
+        ++mField.SelLength;
+        mField.SelText.prepend(QLatin1Char(' '));
     }
 }
 
-void CanvasField::beginPasteUndo(PasteState& state)
+void FieldClipboard::beginPasteUndo(PasteState& state)
 {
-    state.undoAction =
-        std::make_shared<ChangeAction>(this, SelStart, TextSelected ? SelText : QString(), state.pasteText);
+    state.undoAction = std::make_shared<ChangeAction>(
+        &mField, mField.SelStart, mField.TextSelected ? mField.SelText : QString(), state.pasteText);
     // A copying drag drops through the paste, but the writer did a copy.
     state.undoAction->menuText = dragCopying ? QStringLiteral("Copy") : QStringLiteral("Paste");
     state.undoAction->isSelected =
-        (state.charBeforeSelected || state.breakAfterSelected) ? false : TextSelected;
-    if (TextSelected)
-        appendFormatCopies(state.undoAction->oldStyle, *this, SelStart, SelLength);
+        (state.charBeforeSelected || state.breakAfterSelected) ? false : mField.TextSelected;
+    if (mField.TextSelected)
+        appendFormatCopies(state.undoAction->oldStyle, mField, mField.SelStart, mField.SelLength);
 }
 
-void CanvasField::findClipBreak(PasteState& state)
+void FieldClipboard::findClipBreak(PasteState& state)
 {
     using namespace CanvasFieldGlobals;
     int clipBreakIndex = 0;
@@ -293,73 +303,73 @@ void CanvasField::findClipBreak(PasteState& state)
         state.clipBreak = ParagraphFormat::of(clipProps[clipBreakIndex]);
 }
 
-void CanvasField::countPastedRange(PasteState& state)
+void FieldClipboard::countPastedRange(PasteState& state)
 {
     state.lastClipIndex = static_cast<int>(state.pasteText.size()) + state.clipStart - 1;
-    if (!hasStepEndMarkers()) {
+    if (!mField.hasStepEndMarkers()) {
         if (state.appendBreak)
             --state.lastClipIndex;
         state.lastClipIndex -= static_cast<int>(state.speakerText.size());
     }
     if (state.openParenAppended)
         --state.lastClipIndex;
-    state.targetPos = SelStart;
+    state.targetPos = mField.SelStart;
     if (state.closeParenPrepended) {
         --state.lastClipIndex;
         ++state.targetPos;
     }
-    if (state.openParenAppended || hasStepEndMarkers())
-        mEditing.NoSpaceAfter = true;
+    if (state.openParenAppended || mField.hasStepEndMarkers())
+        mField.editing().NoSpaceAfter = true;
 }
 
-void CanvasField::addPastedText(const QString& text)
+void FieldClipboard::addPastedText(const QString& text)
 {
-    if (hasStepEndMarkers()) {
-        noRenderAction = true;
-        addText(text);
-        DeselectText();
+    if (mField.hasStepEndMarkers()) {
+        mField.noRenderAction = true;
+        mField.addText(text);
+        mField.DeselectText();
     } else {
         // The paste ends by laying out and drawing the field with the pasted formats in place: a layout
         // or a picture of the text before them would only be made again, so only the caret's state
         // follows the deselection.
-        mEditing.addTextUnlaid(text);
-        dropSelectionQuietly();
-        if (!dataChange) {
-            cursorOn = ForceDraw && !ReadOnly;
-            if (cursorOn) {
-                ForceDraw = false;
-                timercounter = 200;
+        mField.editing().addTextUnlaid(text);
+        mField.dropSelectionQuietly();
+        if (!mField.dataChange) {
+            mField.cursorOn = mField.ForceDraw && !mField.ReadOnly;
+            if (mField.cursorOn) {
+                mField.ForceDraw = false;
+                mField.timercounter = 200;
             }
         }
     }
 }
 
 // The spaces smart spacing added or removed at the paste's ends, in its undo record and range.
-void CanvasField::settlePastedSpaces(PasteState& state)
+void FieldClipboard::settlePastedSpaces(PasteState& state)
 {
-    if (mEditing.addbefore) {
+    if (mField.editing().addbefore) {
         if (state.undoAction)
             state.undoAction->newContents =
                 QString(QLatin1Char(' ') + state.undoAction->newContents.toString());
         ++state.targetPos;
     }
-    if (mEditing.removebefore) {
+    if (mField.editing().removebefore) {
         if (state.undoAction)
             state.undoAction->newContents = state.undoAction->newContents.toString().mid(1);
-        mEditing.removebefore = false;
+        mField.editing().removebefore = false;
         ++state.firstClipIndex;
     }
-    if (mEditing.removeafter) {
+    if (mField.editing().removeafter) {
         if (state.undoAction)
             state.undoAction->newContents = state.undoAction->newContents.toString().chopped(1);
-        mEditing.removeafter = false;
+        mField.editing().removeafter = false;
         --state.lastClipIndex;
     }
 }
 
 // The end of the pasted text that follows the step markers put back behind it: the repeated cue and
 // the reopening bracket.
-void CanvasField::takeStepTail(PasteState& state)
+void FieldClipboard::takeStepTail(PasteState& state)
 {
     QString& text = state.pasteText;
     const QString reopening = QString(paragraphEnd) + state.openParen;
@@ -389,8 +399,8 @@ void CanvasField::takeStepTail(PasteState& state)
             state.stepTailText += paragraphEnd;
         state.stepTailText += state.openParen;
     }
-    state.endBreak = getLastBreak(SelStart + SelLength - 1);
-    state.stepTailProps = PasteState::paragraphRecord(props[state.endBreak], true);
+    state.endBreak = mField.getLastBreak(mField.SelStart + mField.SelLength - 1);
+    state.stepTailProps = PasteState::paragraphRecord(mField.props[state.endBreak], true);
 }
 
 namespace {
@@ -422,17 +432,17 @@ void takeClipFormat(charProps& r, const charProps& c, bool firstOfClip, int posi
 
 } // namespace
 
-void CanvasField::applyPastedFormats(PasteState& state)
+void FieldClipboard::applyPastedFormats(PasteState& state)
 {
     const QList<charProps>& clip = CanvasFieldGlobals::clipProps;
-    const bool singleLine = !Multiline && !PageView;
+    const bool singleLine = !mField.Multiline && !mField.PageView;
     const int lastIndex = std::min(state.lastClipIndex, static_cast<int>(clip.size()) - 1);
     // The pasted records are written a run of the store at a time: a whole script's worth per paste.
     int i = state.firstClipIndex;
     int j = state.targetPos;
-    const int lastTarget = std::min(j + lastIndex - i, propsBound());
+    const int lastTarget = std::min(j + lastIndex - i, mField.propsBound());
     while (j <= lastTarget) {
-        for (charProps& r : props.settledRun(j, lastTarget)) {
+        for (charProps& r : mField.props.settledRun(j, lastTarget)) {
             takeClipFormat(r, clip[i], i == state.firstClipIndex, j, state.retainFormat, singleLine);
             ++i;
             ++j;
@@ -441,17 +451,17 @@ void CanvasField::applyPastedFormats(PasteState& state)
     state.targetPos = j;
 
     const auto plainStyle = [this](int position) {
-        if (position < 1 || position > propsBound())
+        if (position < 1 || position > mField.propsBound())
             return;
-        charProps& record = props[position];
+        charProps& record = mField.props[position];
         record.bold = record.italic = record.underline = record.strikeout = record.hasStyle = false;
-        record.textcolor = TextColor;
+        record.textcolor = mField.TextColor;
     };
-    if (state.appendBreak && !hasStepEndMarkers() && j <= propsBound()) {
+    if (state.appendBreak && !mField.hasStepEndMarkers() && j <= mField.propsBound()) {
         if (!state.speakerText.isEmpty() && state.speakerProps) {
             ParagraphFormat cue = ParagraphFormat::of(*state.speakerProps);
             cue.element = 3;
-            cue.applyTo(props[j]);
+            cue.applyTo(mField.props[j]);
             const int plainEnd =
                 j + static_cast<int>(state.speakerText.size()) + (state.openParenAppended ? 1 : 0);
             for (int p = j; p <= plainEnd; ++p)
@@ -460,113 +470,115 @@ void CanvasField::applyPastedFormats(PasteState& state)
             plainStyle(j + 1);
         }
         const int p = j + static_cast<int>(state.speakerText.size());
-        if (p <= propsBound())
-            (state.savedTextSelected ? state.end : state.start).applyTo(props[p]);
+        if (p <= mField.propsBound())
+            (state.savedTextSelected ? state.end : state.start).applyTo(mField.props[p]);
     }
     if (state.closeParenPrepended)
         plainStyle(state.savedSelStart);
 
-    if (state.leadingBreakPos > 0 && state.retainFormat && state.leadingBreakPos <= propsBound()) {
-        const bool keepsBreakFormats = Undoable && FullContentMode && state.undoAction;
+    if (state.leadingBreakPos > 0 && state.retainFormat && state.leadingBreakPos <= mField.propsBound()) {
+        const bool keepsBreakFormats = mField.Undoable && mField.FullContentMode && state.undoAction;
         if (keepsBreakFormats)
-            state.undoAction->posBeforeOldProps = mUndo.formatCopy(state.leadingBreakPos);
-        state.clipBreak.applyTo(props[state.leadingBreakPos]);
+            state.undoAction->posBeforeOldProps = mField.undo().formatCopy(state.leadingBreakPos);
+        state.clipBreak.applyTo(mField.props[state.leadingBreakPos]);
         if (keepsBreakFormats)
-            state.undoAction->posBeforeNewProps = mUndo.formatCopy(state.leadingBreakPos);
+            state.undoAction->posBeforeNewProps = mField.undo().formatCopy(state.leadingBreakPos);
     }
 
     const int appliedSpan = state.lastClipIndex - state.firstClipIndex;
-    const int p = SelStart - appliedSpan - 1;
-    if (p >= 1 && p <= propsBound() && charAt(p) != paragraphEnd)
-        props[p].isLineBreak = false;
+    const int p = mField.SelStart - appliedSpan - 1;
+    if (p >= 1 && p <= mField.propsBound() && mField.charAt(p) != paragraphEnd)
+        mField.props[p].isLineBreak = false;
 }
 
-void CanvasField::finishPaste(PasteState& state)
+void FieldClipboard::finishPaste(PasteState& state)
 {
-    if (propsBound() >= 1) {
-        props[1].isLineBreak = true;
-        if (props[1].LM().isEmpty() || props[1].RM().isEmpty()) {
-            props[1].setLM(noIndent);
-            props[1].setRM(noIndent);
+    if (mField.propsBound() >= 1) {
+        mField.props[1].isLineBreak = true;
+        if (mField.props[1].LM().isEmpty() || mField.props[1].RM().isEmpty()) {
+            mField.props[1].setLM(noIndent);
+            mField.props[1].setRM(noIndent);
         }
-        if (PageView && !Multiline)
-            props[1].setAlignment(0);
+        if (mField.PageView && !mField.Multiline)
+            mField.props[1].setAlignment(0);
     }
-    if (mEditing.addafter && SelStart - 1 <= EditableTextLength() && SelStart - 2 >= 1 &&
-        !props[SelStart - 2].underline && props[SelStart - 1].underline)
-        plainSmartSpace(props[SelStart - 1], TextColor);
-    if (mEditing.addbefore && state.savedSelStart >= 1 && propsBound() >= state.savedSelStart + 1 &&
-        charAt(state.savedSelStart) == QLatin1Char(' ') && props[state.savedSelStart].underline &&
-        !props[state.savedSelStart + 1].underline)
-        plainSmartSpace(props[state.savedSelStart], TextColor);
+    if (mField.editing().addafter && mField.SelStart - 1 <= mField.EditableTextLength() && mField.SelStart - 2 >= 1 &&
+        !mField.props[mField.SelStart - 2].underline && mField.props[mField.SelStart - 1].underline)
+        plainSmartSpace(mField.props[mField.SelStart - 1], mField.TextColor);
+    if (mField.editing().addbefore && state.savedSelStart >= 1 && mField.propsBound() >= state.savedSelStart + 1 &&
+        mField.charAt(state.savedSelStart) == QLatin1Char(' ') &&
+        mField.props[state.savedSelStart].underline && !mField.props[state.savedSelStart + 1].underline)
+        plainSmartSpace(mField.props[state.savedSelStart], mField.TextColor);
 
     const bool endsInBracket =
         state.pasteText.endsWith(QLatin1Char(')')) && state.pasteLastElement == parentheticalElement;
     int caretTarget = 0;
-    if (hasStepEndMarkers()) {
-        caretTarget = endsInBracket && SelStart - 1 >= 1 ? SelStart - 1 : SelStart;
+    if (mField.hasStepEndMarkers()) {
+        caretTarget = endsInBracket && mField.SelStart - 1 >= 1 ? mField.SelStart - 1 : mField.SelStart;
     } else {
-        if (SelStart - 1 >= 1 && SelStart - 1 <= propsBound() && props[SelStart - 1].hasStyle) {
-            const charProps& before = props[SelStart - 1];
-            SelBold = lastbold = before.bold;
-            SelUnderline = lastunderline = before.underline;
-            SelItalic = lastitalic = before.italic;
-            SelColor = lastcolor = before.textcolor;
-            SelStrikeOut = laststrikeout = before.strikeout;
-            Q_EMIT SelChange();
+        if (mField.SelStart - 1 >= 1 && mField.SelStart - 1 <= mField.propsBound() &&
+            mField.props[mField.SelStart - 1].hasStyle) {
+            const charProps& before = mField.props[mField.SelStart - 1];
+            mField.SelBold = mField.lastbold = before.bold;
+            mField.SelUnderline = mField.lastunderline = before.underline;
+            mField.SelItalic = mField.lastitalic = before.italic;
+            mField.SelColor = mField.lastcolor = before.textcolor;
+            mField.SelStrikeOut = mField.laststrikeout = before.strikeout;
+            Q_EMIT mField.SelChange();
         }
-        currentline = getLine(state.savedSelStart);
+        mField.currentline = mField.getLine(state.savedSelStart);
         int inserted = static_cast<int>(state.pasteText.size());
-        if (mEditing.addbefore) {
+        if (mField.editing().addbefore) {
             ++inserted;
-            mEditing.addbefore = false;
+            mField.editing().addbefore = false;
         }
-        wrapText(QString(), false, getBreakAfter(state.savedSelStart + inserted));
-        if (endsInBracket && SelStart - 1 >= 1) {
-            --SelStart;
+        mField.wrapText(QString(), false, mField.getBreakAfter(state.savedSelStart + inserted));
+        if (endsInBracket && mField.SelStart - 1 >= 1) {
+            --mField.SelStart;
         } else if (state.pasteText.endsWith(QStringLiteral(")\r")) &&
-                   state.pasteLastElement == parentheticalElement && SelStart - 2 >= 1) {
-            SelStart -= 2;
+                   state.pasteLastElement == parentheticalElement && mField.SelStart - 2 >= 1) {
+            mField.SelStart -= 2;
         } else if (state.appendBreak) {
             const int cue = static_cast<int>(state.speakerText.size());
-            if (cue > 0 && SelStart - cue - 1 >= 1)
-                SelStart -= cue + 1;
-            if (state.openParenAppended && SelStart - 1 >= 1)
-                --SelStart;
+            if (cue > 0 && mField.SelStart - cue - 1 >= 1)
+                mField.SelStart -= cue + 1;
+            if (state.openParenAppended && mField.SelStart - 1 >= 1)
+                --mField.SelStart;
         }
-        currentline = getLine(SelStart);
-        setCharPos();
-        renderText(true);
-        scrollCheck(0);
-        ForcesetStyle = true;
-        setCaret();
-        SetPic();
+        mField.currentline = mField.getLine(mField.SelStart);
+        mField.setCharPos();
+        mField.renderText(true);
+        mField.scrollCheck(0);
+        mField.ForcesetStyle = true;
+        mField.setCaret();
+        mField.SetPic();
     }
 
     if (ChangeAction* record = state.undoAction.get()) {
-        if (mEditing.addafter)
+        if (mField.editing().addafter)
             record->newContents = QString(record->newContents.toString() + QLatin1Char(' '));
-        appendFormatCopies(record->newStyle, *this, record->pos,
+        appendFormatCopies(record->newStyle, mField, record->pos,
                            static_cast<int>(record->newContents.toString().size()));
-        if (state.appendBreak && !hasStepEndMarkers() && !record->newStyle.isEmpty() &&
+        if (state.appendBreak && !mField.hasStepEndMarkers() && !record->newStyle.isEmpty() &&
             record->newStyle.last().isLineBreak)
             (state.savedTextSelected ? state.end : state.start).applyTo(record->newStyle.last());
-        if (!hasStepEndMarkers()) {
-            record->oldStartPos = SelStart + SelLength;
-            record->newStartPos = state.savedSelStart + SelLength;
+        if (!mField.hasStepEndMarkers()) {
+            record->oldStartPos = mField.SelStart + mField.SelLength;
+            record->newStartPos = state.savedSelStart + mField.SelLength;
         }
     }
-    if (hasStepEndMarkers() && state.end.element == parentheticalElement && !state.stepTailText.isEmpty() &&
-        state.stepTailText.endsWith(state.openParen))
-        mEditing.NoSpaceAfter = true;
-    addStepMarkers(state.undoAction, true, true, state.stepTailText, caretTarget,
-                   static_cast<int>(state.speakerText.size()),
-                   state.stepTailProps ? &*state.stepTailProps : nullptr);
-    clearStepMarkers();
+    if (mField.hasStepEndMarkers() && state.end.element == parentheticalElement &&
+        !state.stepTailText.isEmpty() && state.stepTailText.endsWith(state.openParen))
+        mField.editing().NoSpaceAfter = true;
+    mField.addStepMarkers(state.undoAction, true, true, state.stepTailText, caretTarget,
+                          static_cast<int>(state.speakerText.size()),
+                          state.stepTailProps ? &*state.stepTailProps : nullptr);
+    mField.clearStepMarkers();
     if (state.undoAction) {
-        if (UndoStack* stack = mUndo.undoStack())
+        if (UndoStack* stack = mField.undo().undoStack())
             stack->Record(state.undoAction, QString());
     }
-    if ((ScriptFormat && (sceneNumberLeft || sceneNumberRight)) || FullContentMode)
-        updateTyping = true;
+    if ((mField.ScriptFormat && (mField.sceneNumberLeft || mField.sceneNumberRight)) ||
+        mField.FullContentMode)
+        mField.updateTyping = true;
 }

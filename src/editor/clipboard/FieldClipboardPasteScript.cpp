@@ -1,3 +1,5 @@
+#include "editor/clipboard/FieldClipboard.h"
+
 #include "app/App.h"
 #include "app/MainWindowHost.h"
 #include "app/MethodsDisplay.h"
@@ -24,19 +26,19 @@ const QString defaultMargin = QStringLiteral("0.00");
 
 } // namespace
 
-void CanvasField::pasteScript()
+void FieldClipboard::pasteScript()
 {
     withTrail("CanvasField.pasteAsScript", [&] {
         // Whatever way the paste ends, a failure included, the caret blinks again and takes the focus.
         const auto caretBack = qScopeGuard([this] {
-            if (myTimer)
-                myTimer->setMode(2);
-            setFocus();
+            if (mField.myTimer)
+                mField.myTimer->setMode(2);
+            mField.setFocus();
         });
-        if (ReadOnly || !Multiline)
+        if (mField.ReadOnly || !mField.Multiline)
             return;
-        if (myTimer)
-            myTimer->setMode(0);
+        if (mField.myTimer)
+            mField.myTimer->setMode(0);
         // The window's commands come back and no request of the insertion is left behind, also after
         // a failure.
         Methods::Controls = false;
@@ -44,18 +46,18 @@ void CanvasField::pasteScript()
             Methods::Controls = true;
             dropPasteRequests();
         });
-        if (Undoable)
-            mUndo.EndCurrentAction();
+        if (mField.Undoable)
+            mField.undo().EndCurrentAction();
         if (!SystemClipboard::hasText()) {
             CanvasFieldGlobals::resetClipboard();
         } else if (const QString cleaned = cleanedClipboardText(SystemClipboard::text());
                    pasteFits(cleaned)) {
-            const FlagGuard pastingGuard(pasting, true);
+            const FlagGuard pastingGuard(mField.pasting, true);
             CanvasFieldGlobals::breakLeft = false;
             CanvasFieldGlobals::breakRight = false;
             if (!cleaned.trimmed().isEmpty()) {
                 parseText(cleaned);
-                PasteStyled(CanvasFieldGlobals::clipText);
+                mField.PasteStyled(CanvasFieldGlobals::clipText);
             }
         }
         if (CanvasFieldGlobals::autoCompleting || CanvasFieldGlobals::ACOpen)
@@ -63,7 +65,7 @@ void CanvasField::pasteScript()
     });
 }
 
-void CanvasField::parseText(const QString& text)
+void FieldClipboard::parseText(const QString& text)
 {
     withTrail("CanvasField.parseText", [&] {
         using namespace CanvasFieldGlobals;
@@ -84,18 +86,18 @@ void CanvasField::parseText(const QString& text)
 
         const auto record = [this](bool isBreak, int element) {
             charProps r;
-            r.bold = Bold;
-            r.italic = Italic;
-            r.underline = Underline;
-            r.textcolor = TextColor;
-            r.strikeout = StrikeOut;
+            r.bold = mField.Bold;
+            r.italic = mField.Italic;
+            r.underline = mField.Underline;
+            r.textcolor = mField.TextColor;
+            r.strikeout = mField.StrikeOut;
             r.setLM(defaultMargin);
             r.setRM(defaultMargin);
             r.isLineBreak = isBreak;
             r.setElement(isBreak ? element : actionElement);
-            r.setAlignment(getAlignment(r.element()));
-            r.setSpacebefore(isBreak ? getSpaceBefore(element) : 0);
-            r.setLinespacing(isBreak ? static_cast<float>(getLineSpacing(element)) : 0.0F);
+            r.setAlignment(mField.getAlignment(r.element()));
+            r.setSpacebefore(isBreak ? mField.getSpaceBefore(element) : 0);
+            r.setLinespacing(isBreak ? static_cast<float>(mField.getLineSpacing(element)) : 0.0F);
             return r;
         };
         // Each record looks its element's format up by name: a break's is made once per element, and one

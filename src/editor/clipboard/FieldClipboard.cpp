@@ -1,3 +1,5 @@
+#include "editor/clipboard/FieldClipboard.h"
+
 #include "app/App.h"
 #include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
@@ -23,16 +25,18 @@ bool isOwnCopy(const QString& text)
 
 } // namespace
 
-void CanvasField::pasteChoice()
+FieldClipboard::FieldClipboard(CanvasField& field) : mField(field) {}
+
+void FieldClipboard::pasteChoice()
 {
     const bool ownCopy = SystemClipboard::holdsOwnCopy(CanvasFieldGlobals::clipText);
-    if (ownCopy || !ScriptFormat || !App::instance().prefs().GetBoolean(QStringLiteral("scriptPaste")))
-        Paste();
+    if (ownCopy || !mField.ScriptFormat || !App::instance().prefs().GetBoolean(QStringLiteral("scriptPaste")))
+        mField.Paste();
     else
-        pasteScript();
+        mField.pasteScript();
 }
 
-QString CanvasField::cleanedClipboardText(QString text)
+QString FieldClipboard::cleanedClipboardText(QString text)
 {
     text = UtilityModule::convertText(text);
     text.remove(QChar(10));
@@ -41,35 +45,35 @@ QString CanvasField::cleanedClipboardText(QString text)
     return UtilityModule::stripControlCharacters(text);
 }
 
-QString CanvasField::cleanedPaste(QString text) const
+QString FieldClipboard::cleanedPaste(QString text) const
 {
     text = cleanedClipboardText(std::move(text));
-    if (!Multiline)
+    if (!mField.Multiline)
         text.replace(QChar(13), UtilityModule::convertText(QStringLiteral(" ")));
-    if (upperOnly)
-        text = capitalsKeepingLength(text);
+    if (mField.upperOnly)
+        text = CanvasField::capitalsKeepingLength(text);
     return text;
 }
 
-void CanvasField::Paste()
+void FieldClipboard::Paste()
 {
     withTrail("CanvasField.Paste", [&] {
         // Whatever way the paste ends, a failure included, the caret blinks again and takes the focus.
         const auto caretBack = qScopeGuard([this] {
-            if (myTimer)
-                myTimer->setMode(2);
-            setFocus();
+            if (mField.myTimer)
+                mField.myTimer->setMode(2);
+            mField.setFocus();
         });
-        if (!ReadOnly) {
+        if (!mField.ReadOnly) {
             // Nor is any one-shot request of the insertion left for the next edit.
             const auto restore = qScopeGuard([this] { dropPasteRequests(); });
-            const FlagGuard pastingGuard(pasting, false);
-            if (myTimer)
-                myTimer->setMode(0);
-            if (Undoable)
-                mUndo.EndCurrentAction();
-            if (ScriptFormat && TextSelected)
-                checkParenthetical(QString());
+            const FlagGuard pastingGuard(mField.pasting, false);
+            if (mField.myTimer)
+                mField.myTimer->setMode(0);
+            if (mField.Undoable)
+                mField.undo().EndCurrentAction();
+            if (mField.ScriptFormat && mField.TextSelected)
+                mField.checkParenthetical(QString());
             if (!SystemClipboard::hasText())
                 CanvasFieldGlobals::resetClipboard();
             else if (const QString cleaned = cleanedPaste(SystemClipboard::text()); pasteFits(cleaned))
@@ -80,46 +84,47 @@ void CanvasField::Paste()
     });
 }
 
-bool CanvasField::pasteFits(const QString& text)
+bool FieldClipboard::pasteFits(const QString& text)
 {
     if (!TextLimit::exceeds(text.size()))
         return true;
-    reportFieldError(
+    mField.reportFieldError(
         QStringLiteral("The text is too long to paste %1.").arg(TextLimit::countAndMost(text.size())));
     return false;
 }
 
-void CanvasField::dropPasteRequests()
+void FieldClipboard::dropPasteRequests()
 {
-    noRenderAction = false;
-    mEditing.NoSpaceAfter = false;
-    clearStepMarkers();
+    mField.noRenderAction = false;
+    mField.editing().NoSpaceAfter = false;
+    mField.clearStepMarkers();
 }
 
-void CanvasField::pasteText(const QString& cleaned)
+void FieldClipboard::pasteText(const QString& cleaned)
 {
-    const int entry = SelStart;
+    const int entry = mField.SelStart;
     QString text = cleaned;
-    pasting = true;
-    if (PageView && !Multiline && !checkWidth(currentline, text))
-        text = chopText(text);
-    if (Limit > 0) {
-        const int selected = TextSelected ? SelLength : 0;
-        const int room = std::max(0, Limit - (getStepTextLength(QString(), QString(), 0) - selected));
+    mField.pasting = true;
+    if (mField.PageView && !mField.Multiline && !mField.checkWidth(mField.currentline, text))
+        text = mField.chopText(text);
+    if (mField.Limit > 0) {
+        const int selected = mField.TextSelected ? mField.SelLength : 0;
+        const int room =
+            std::max(0, mField.Limit - (mField.getStepTextLength(QString(), QString(), 0) - selected));
         if (text.size() > room)
             text = text.left(room);
     }
     if (text.isEmpty())
         return;
-    if (Styled && isOwnCopy(text)) {
-        PasteStyled(CanvasFieldGlobals::clipText);
+    if (mField.Styled && isOwnCopy(text)) {
+        mField.PasteStyled(CanvasFieldGlobals::clipText);
         return;
     }
     CanvasFieldGlobals::breakLeft = false;
     CanvasFieldGlobals::breakRight = false;
-    if (ScriptFormat)
-        fitInsertBreaks(text);
-    mEditing.insertPlain(text, QStringLiteral("Paste"), entry);
-    if (FullContentMode)
+    if (mField.ScriptFormat)
+        mField.fitInsertBreaks(text);
+    mField.editing().insertPlain(text, QStringLiteral("Paste"), entry);
+    if (mField.FullContentMode)
         FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
 }
