@@ -68,6 +68,7 @@ private:
     void insertPaste(PasteState& state);
     void applyPastedFormats(PasteState& state);
     void finishPaste(PasteState& state);
+    void showPastedText(const PasteState& state, bool endsInBracket);
     // The steps of the paste phases.
     const charProps& clampedRecord(int position) const;
     void resetSelectionLines();

@@ -513,46 +513,10 @@ void FieldClipboard::finishPaste(PasteState& state)
     const bool endsInBracket =
         state.pasteText.endsWith(QLatin1Char(')')) && state.pasteLastElement == parentheticalElement;
     int caretTarget = 0;
-    if (mField.hasStepEndMarkers()) {
+    if (mField.hasStepEndMarkers())
         caretTarget = endsInBracket && mField.SelStart - 1 >= 1 ? mField.SelStart - 1 : mField.SelStart;
-    } else {
-        if (mField.SelStart - 1 >= 1 && mField.SelStart - 1 <= mField.propsBound() &&
-            mField.props[mField.SelStart - 1].hasStyle) {
-            const charProps& before = mField.props[mField.SelStart - 1];
-            mField.SelBold = mField.lastbold = before.bold;
-            mField.SelUnderline = mField.lastunderline = before.underline;
-            mField.SelItalic = mField.lastitalic = before.italic;
-            mField.SelColor = mField.lastcolor = before.textcolor;
-            mField.SelStrikeOut = mField.laststrikeout = before.strikeout;
-            Q_EMIT mField.SelChange();
-        }
-        mField.currentline = mField.getLine(state.savedSelStart);
-        int inserted = static_cast<int>(state.pasteText.size());
-        if (mField.editing().addbefore) {
-            ++inserted;
-            mField.editing().addbefore = false;
-        }
-        mField.wrapText(QString(), false, mField.getBreakAfter(state.savedSelStart + inserted));
-        if (endsInBracket && mField.SelStart - 1 >= 1) {
-            --mField.SelStart;
-        } else if (state.pasteText.endsWith(QStringLiteral(")\r")) &&
-                   state.pasteLastElement == parentheticalElement && mField.SelStart - 2 >= 1) {
-            mField.SelStart -= 2;
-        } else if (state.appendBreak) {
-            const int cue = static_cast<int>(state.speakerText.size());
-            if (cue > 0 && mField.SelStart - cue - 1 >= 1)
-                mField.SelStart -= cue + 1;
-            if (state.openParenAppended && mField.SelStart - 1 >= 1)
-                --mField.SelStart;
-        }
-        mField.currentline = mField.getLine(mField.SelStart);
-        mField.setCharPos();
-        mField.renderText(true);
-        mField.scrollCheck(0);
-        mField.ForcesetStyle = true;
-        mField.setCaret();
-        mField.SetPic();
-    }
+    else
+        showPastedText(state, endsInBracket);
 
     if (ChangeAction* record = state.undoAction.get()) {
         if (mField.editing().addafter)
@@ -581,4 +545,46 @@ void FieldClipboard::finishPaste(PasteState& state)
     if ((mField.ScriptFormat && (mField.sceneNumberLeft || mField.sceneNumberRight)) ||
         mField.FullContentMode)
         mField.updateTyping = true;
+}
+
+// The pasted paragraphs laid out and drawn, the typing style taken from before the caret, and the caret
+// put back in front of what the paste added behind the copy (the repeated cue, the reopening bracket).
+void FieldClipboard::showPastedText(const PasteState& state, bool endsInBracket)
+{
+    if (mField.SelStart - 1 >= 1 && mField.SelStart - 1 <= mField.propsBound() &&
+        mField.props[mField.SelStart - 1].hasStyle) {
+        const charProps& before = mField.props[mField.SelStart - 1];
+        mField.SelBold = mField.lastbold = before.bold;
+        mField.SelUnderline = mField.lastunderline = before.underline;
+        mField.SelItalic = mField.lastitalic = before.italic;
+        mField.SelColor = mField.lastcolor = before.textcolor;
+        mField.SelStrikeOut = mField.laststrikeout = before.strikeout;
+        Q_EMIT mField.SelChange();
+    }
+    mField.currentline = mField.getLine(state.savedSelStart);
+    int inserted = static_cast<int>(state.pasteText.size());
+    if (mField.editing().addbefore) {
+        ++inserted;
+        mField.editing().addbefore = false;
+    }
+    mField.wrapText(QString(), false, mField.getBreakAfter(state.savedSelStart + inserted));
+    if (endsInBracket && mField.SelStart - 1 >= 1) {
+        --mField.SelStart;
+    } else if (state.pasteText.endsWith(QStringLiteral(")\r")) &&
+               state.pasteLastElement == parentheticalElement && mField.SelStart - 2 >= 1) {
+        mField.SelStart -= 2;
+    } else if (state.appendBreak) {
+        const int cue = static_cast<int>(state.speakerText.size());
+        if (cue > 0 && mField.SelStart - cue - 1 >= 1)
+            mField.SelStart -= cue + 1;
+        if (state.openParenAppended && mField.SelStart - 1 >= 1)
+            --mField.SelStart;
+    }
+    mField.currentline = mField.getLine(mField.SelStart);
+    mField.setCharPos();
+    mField.renderText(true);
+    mField.scrollCheck(0);
+    mField.ForcesetStyle = true;
+    mField.setCaret();
+    mField.SetPic();
 }
