@@ -64,6 +64,8 @@ private:
     void fitPasteToParagraphs(PasteState& state);
     void fitPasteParentheses(PasteState& state);
     void repeatCueAndSplitParenthetical(PasteState& state);
+    void appendSpeakerCue(PasteState& state);
+    void splitPastedParenthetical(PasteState& state);
     void takeStepTail(PasteState& state);
     void insertPaste(PasteState& state);
     void applyPastedFormats(PasteState& state);

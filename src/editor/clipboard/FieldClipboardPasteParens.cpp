@@ -275,32 +275,47 @@ void FieldClipboard::repeatCueAndSplitParenthetical(PasteState& state)
         }
     }
 
-    if (addSpeaker) {
-        int p = mField.TextSelected
-                    ? mField.SelStart + mField.SelLength - 1
-                    : (startElement == characterElement && state.dialogueBlockBreak ? mField.SelStart
-                                                                                    : state.startBreak - 1);
-        // Back over the speech to its Character paragraph; each paragraph is left at its break.
-        for (;;) {
-            const int speakerBreak = mField.getLastBreak(p);
-            const int element = mField.props[speakerBreak].element();
-            if (element == characterElement) {
-                state.speakerText = speakerBreak == 1 ? withoutLeadingWhiteSpace(mField.Text().left(p))
-                                                      : mField.Text().mid(speakerBreak, p - speakerBreak);
-                if (!state.dialogueBlockBreak)
-                    state.speakerText += paragraphEnd;
-                if (!state.speakerText.isEmpty()) {
-                    text += state.speakerText;
-                    state.speakerProps = PasteState::paragraphRecord(mField.props[speakerBreak], false);
-                }
-                break;
-            }
-            if (!inSpeech(element) || speakerBreak <= 1)
-                break;
-            p = speakerBreak - 1;
-        }
-    }
+    if (addSpeaker)
+        appendSpeakerCue(state);
+    splitPastedParenthetical(state);
+}
 
+// The cue of the speech the paste splits, found back over the speech, goes in behind the pasted text.
+void FieldClipboard::appendSpeakerCue(PasteState& state)
+{
+    const int startElement = state.start.element;
+    QString& text = state.pasteText;
+    int p = mField.TextSelected
+                ? mField.SelStart + mField.SelLength - 1
+                : (startElement == characterElement && state.dialogueBlockBreak ? mField.SelStart
+                                                                                : state.startBreak - 1);
+    // Back over the speech to its Character paragraph; each paragraph is left at its break.
+    for (;;) {
+        const int speakerBreak = mField.getLastBreak(p);
+        const int element = mField.props[speakerBreak].element();
+        if (element == characterElement) {
+            state.speakerText = speakerBreak == 1 ? withoutLeadingWhiteSpace(mField.Text().left(p))
+                                                  : mField.Text().mid(speakerBreak, p - speakerBreak);
+            if (!state.dialogueBlockBreak)
+                state.speakerText += paragraphEnd;
+            if (!state.speakerText.isEmpty()) {
+                text += state.speakerText;
+                state.speakerProps = PasteState::paragraphRecord(mField.props[speakerBreak], false);
+            }
+            break;
+        }
+        if (!inSpeech(element) || speakerBreak <= 1)
+            break;
+        p = speakerBreak - 1;
+    }
+}
+
+// A Parenthetical the paste splits is closed in front of the pasted text and reopened behind it.
+void FieldClipboard::splitPastedParenthetical(PasteState& state)
+{
+    const int length = mField.EditableTextLength();
+    const int startElement = state.start.element;
+    QString& text = state.pasteText;
     const bool splitsParenthetical = startElement == parentheticalElement ||
                                      (mField.TextSelected && state.end.element == parentheticalElement);
     if (state.charBeforeSelected || !splitsParenthetical)
