@@ -59,6 +59,7 @@ private:
     // Clears the one-shot requests a paste leaves for addText, and the step markers, on every exit.
     void dropPasteRequests();
     void pasteText(const QString& text);
+    charProps parsedRecord(bool isBreak, int element) const;
 
     // The phases of a styled paste, each handed the one state of the paste.
     void fitPasteToParagraphs(PasteState& state);

@@ -84,32 +84,16 @@ void FieldClipboard::parseText(const QString& text)
         ScriptLineContext& context = ScriptLineContext::shared();
         context.parentheticalClosed = true;
 
-        const auto record = [this](bool isBreak, int element) {
-            charProps r;
-            r.bold = mField.Bold;
-            r.italic = mField.Italic;
-            r.underline = mField.Underline;
-            r.textcolor = mField.TextColor;
-            r.strikeout = mField.StrikeOut;
-            r.setLM(defaultMargin);
-            r.setRM(defaultMargin);
-            r.isLineBreak = isBreak;
-            r.setElement(isBreak ? element : actionElement);
-            r.setAlignment(mField.getAlignment(r.element()));
-            r.setSpacebefore(isBreak ? mField.getSpaceBefore(element) : 0);
-            r.setLinespacing(isBreak ? static_cast<float>(mField.getLineSpacing(element)) : 0.0F);
-            return r;
-        };
         // Each record looks its element's format up by name: a break's is made once per element, and one
         // record serves every character (a character is an Action whatever its line's element).
         QHash<int, charProps> breaks;
         const auto breakRecord = [&](int element) -> const charProps& {
             auto made = breaks.find(element);
             if (made == breaks.end())
-                made = breaks.insert(element, record(true, element));
+                made = breaks.insert(element, parsedRecord(true, element));
             return *made;
         };
-        const charProps character = record(false, actionElement);
+        const charProps character = parsedRecord(false, actionElement);
         clipProps.reserve(text.size() + 1);
         bool anyUsed = false;
         for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -137,7 +121,7 @@ void FieldClipboard::parseText(const QString& text)
             clipProps.append(breakRecord(context.lastElement));
         } else {
             // Nothing but furniture: a lone break without an element or margins.
-            charProps lone = record(true, 0);
+            charProps lone = parsedRecord(true, 0);
             lone.setAlignment(0);
             lone.setSpacebefore(0);
             lone.setLinespacing(0.0F);
@@ -149,4 +133,23 @@ void FieldClipboard::parseText(const QString& text)
         if (withStatusBar)
             Methods::ShowStatusBar(true);
     });
+}
+
+// A record of parsed text in the field's typing style: a break carries its element's paragraph format.
+charProps FieldClipboard::parsedRecord(bool isBreak, int element) const
+{
+    charProps r;
+    r.bold = mField.Bold;
+    r.italic = mField.Italic;
+    r.underline = mField.Underline;
+    r.textcolor = mField.TextColor;
+    r.strikeout = mField.StrikeOut;
+    r.setLM(defaultMargin);
+    r.setRM(defaultMargin);
+    r.isLineBreak = isBreak;
+    r.setElement(isBreak ? element : actionElement);
+    r.setAlignment(mField.getAlignment(r.element()));
+    r.setSpacebefore(isBreak ? mField.getSpaceBefore(element) : 0);
+    r.setLinespacing(isBreak ? static_cast<float>(mField.getLineSpacing(element)) : 0.0F);
+    return r;
 }
