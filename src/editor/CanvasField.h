@@ -2,6 +2,7 @@
 
 #include "editor/CanvasFieldModel.h"
 #include "editor/ComposedRows.h"
+#include "editor/FieldCaret.h"
 #include "editor/FieldInput.h"
 #include "editor/FieldPageSettings.h"
 #include "editor/FieldRulerLink.h"
@@ -136,8 +137,8 @@ public:
     void renderSelection();
     // The selection after a move, drawn with the back buffer in one go.
     void renderMovedSelection();
-    void setCaret();
-    void setCharPos();
+    void setCaret() { mCaret.setCaret(); }
+    void setCharPos() { mCaret.setCharPos(); }
     void setStyle();
     void setAlignment(int alignment);
     void setElement(int element);
@@ -172,8 +173,6 @@ public:
     bool pictureAfterScroll = false;
     bool NoUpdate = false;
     bool NoSelChange = false;
-    bool cursorOn = false;
-    int timercounter = 0;
     int CaretHeight = 0;
     // The rows a line's picture holds above and below the line's own room, for the font's ink that
     // reaches past it (accents over capitals, tails below the baseline): the line is drawn whole and
@@ -346,7 +345,7 @@ public:
     std::unique_ptr<Picture> seltextpic;
     std::unique_ptr<Picture> bgPic;
     bool updateBackground = false;
-    void DeselectText();
+    void DeselectText() { mCaret.DeselectText(); }
     Dictionary<QVariant> selectionDict, seltextOnLine, selLinePics, oldSelectionDict;
     bool SelectionVisible = false;
     int lastLineCount = 0;
@@ -362,16 +361,17 @@ public:
     const FieldInput& input() const { return mInput; }
     // Messages from mouse and key handlers wait for the event loop; tests record them instead.
     std::function<void(const QString& explanation)> showFieldError;
-    QString dragSelected;
-    // --- caret, selection, typing, deleting and key dispatch (CanvasFieldCaret.cpp, FieldEditing,
+    // --- caret and selection (FieldCaret); typing, deleting and key dispatch (FieldEditing,
     // FieldInput, CanvasFieldRules.cpp) ---
-    void GetSelStart();
-    void updateCharPos(int position, bool focus);
-    void setSelection(int start, int length, bool redraw);
-    void SelectAll();
-    bool MouseSelect(int oldStart, int oldLength);
-    void PageUp();
-    void PageDown();
+    FieldCaret& caret() { return mCaret; }
+    const FieldCaret& caret() const { return mCaret; }
+    void GetSelStart() { mCaret.GetSelStart(); }
+    void updateCharPos(int position, bool focus) { mCaret.updateCharPos(position, focus); }
+    void setSelection(int start, int length, bool redraw) { mCaret.setSelection(start, length, redraw); }
+    void SelectAll() { mCaret.SelectAll(); }
+    bool MouseSelect(int oldStart, int oldLength) { return mCaret.MouseSelect(oldStart, oldLength); }
+    void PageUp() { mCaret.PageUp(); }
+    void PageDown() { mCaret.PageDown(); }
     void Delete() { mEditing.Delete(); }
     // Screenplay, auto-complete and formatting services the dispatch consults.
     bool navigationKey(const QString& key) const { return mEditing.navigationKey(key); }
@@ -470,7 +470,6 @@ public:
     void setFormat(bool slug);
     void checkStyle();
 
-    int lenOnCurrentline = 0;
     bool upperOnly = false;
     int Limit = 0;
     bool noFieldChange = false;
@@ -594,6 +593,7 @@ private:
     FieldContextMenu mContextMenu{*this};
     FieldEditing mEditing{*this};
     FieldClipboard mClipboard{*this};
+    FieldCaret mCaret{*this};
     ChangeAction* typingRecord() const override { return mUndo.typingAction.get(); }
     friend class FieldUndo;
     friend class FieldViewport;
@@ -606,6 +606,7 @@ private:
     friend class FieldContextMenu;
     friend class FieldEditing;
     friend class FieldClipboard;
+    friend class FieldCaret;
     friend class GuardedReplacement;
     struct RenderPass;
     struct LineLayout;
@@ -706,7 +707,6 @@ private:
     // The text picture shows the edit of the key in progress as a whole redraw draws it: set by
     // renderEditForWholeRedraw until the next render pass or SetPic.
     bool wholeTextDrawnForKey = false;
-    void dropSelectionQuietly();
     bool painting = false;
     mutable bool mismatchBoxPending = false;
     void drawTextInto(Picture& pic, int x0);
@@ -774,23 +774,8 @@ private:
 
     bool opened = false;
 
-    // Helpers of the caret and editing sources.
-    double caretWidths(int from, int count, bool caps);
-    // The steps of setCaret: the line's margins, the caret's x on it, and what follows its placing.
-    struct CaretMargins;
-    CaretMargins caretMargins(int brk) const;
-    double caretX(const QString& lineText, int lineStart, const CaretMargins& margins, int width);
-    double offsetCaretX(double x, const QString& lineText, int lineStart, int n, const CaretMargins& margins);
-    double alignedCaretX(double x, bool emptyLine, bool plainLine, double measured,
-                         const CaretMargins& margins, int width);
-    void placeCaretInEmptyText(const CaretMargins& margins, int width);
-    void finishCaretPlacement(const QString& lineText);
-    void selectRange(int start, int length);
-    void moveCaretBy(int delta);
-    // After an edit: the caret's line and place found again, the view scrolled to it and redrawn.
-    void showCaretAfterEdit();
+    // Helpers of the editing sources.
     void saveTypingStyle();
-    void selectWordRange(bool backspace, bool paragraph);
     void showLoadedText(bool scrollToCaret);
     // Helpers of the element operations.
     void giveElementFormat(charProps& record, int element) const;
@@ -818,9 +803,7 @@ private:
     void moveCaretToParagraphEnd(bool isReturn);
     void insertElementBreak(int newElement, const QString& undoText, bool parentheses);
     void showNewElement(int newElement, bool parentheses);
-    void takeRange(int start, int length);
     bool caretParagraphEmpty() const;
-    QString caretLineText() const;
     void reloadForElements();
     void restoreSelectionAfterReload(bool selected, int start, int length);
     // A wrapped line that holds only an empty pair of parentheses, its break aside.
@@ -828,9 +811,6 @@ private:
 
     int textAscent();
 
-    // Selection picture and the lines the mouse and the caret keys read.
-    bool lineHasText(int line) const;
-    QString lineText(int line) const;
     void reportFieldError(const QString& explanation);
     void takeTextPicture(bool textRowsKnown);
     void composeSelectionLines(Picture& target, QPoint at);

@@ -91,12 +91,6 @@ void CanvasField::copyParagraphFormat(charProps& record, const charProps& format
     record.setRM(format.RM());
 }
 
-// The caret's wrapped line as the text holds it, so that a line outside the render cache still reads.
-QString CanvasField::caretLineText() const
-{
-    return mText.isEmpty() || lines < 1 ? QString() : getTextOnLine(currentline);
-}
-
 // A break (or the text's edge) on both sides of the caret, or of a selection's start.
 bool CanvasField::caretParagraphEmpty() const
 {
@@ -245,7 +239,7 @@ void CanvasField::showElementChange(int element)
         updateSceneNumbers = true;
     const bool scrolled = mViewport.scrollBeforePicture();
     if (CanvasFieldGlobals::ACGuessCharacter && element == Character &&
-        trimControls(caretLineText()).isEmpty() && !CanvasFieldGlobals::ACElements)
+        trimControls(caret().caretLineText()).isEmpty() && !CanvasFieldGlobals::ACElements)
         mCompletion.setCharacterAC();
     else
         CanvasFieldGlobals::ACOff();
@@ -296,7 +290,7 @@ void CanvasField::changeElement(const QString& key)
             return;
         }
         scrollCheck(0);
-        const QString lineText = caretLineText();
+        const QString lineText = caret().caretLineText();
         if (!TextSelected && isEmptyLine(lineText)) {
             if (showACWindow)
                 offerElementChooser();
@@ -509,7 +503,7 @@ void CanvasField::tabElement()
             updateTyping = true;
         } else if (cur == Parenthetical) {
             scrollCheck(0);
-            if (!TextSelected && isEmptyPair(caretLineText()))
+            if (!TextSelected && isEmptyPair(caret().caretLineText()))
                 setElement(Dialogue);
             else
                 changeElement(tabText);

@@ -116,17 +116,6 @@ bool CanvasField::isEmptyPair(const QString& line)
     return line == QLatin1String("()") || line == QStringLiteral("()\r");
 }
 
-// Selects a range as the element operations hand it on: lines, caret column and all.
-void CanvasField::takeRange(int start, int length)
-{
-    selectRange(start, length);
-    startline = getLine(SelStart);
-    endline = getLine(SelStart + SelLength - 1);
-    currentline = getLine(SelStart);
-    setCharPos();
-    TextSelected = true;
-}
-
 std::shared_ptr<ChangeAction> CanvasField::beginElementChange()
 {
     if (!Undoable)
@@ -165,7 +154,7 @@ void CanvasField::recordElementChange(const std::shared_ptr<ChangeAction>& actio
     currentline = getLine(entryCaret);
     // Without a selection the change stays in the caret's paragraph: the pass may stop after it.
     wrapText(QString(), false, getBreakAfter(oldSelectionEnd > 0 ? oldSelectionEnd : SelStart));
-    showCaretAfterEdit();
+    caret().showCaretAfterEdit();
 }
 
 void CanvasField::leaveElementChange()
@@ -203,7 +192,7 @@ void CanvasField::addParenthetical(int startBreak, int endBreak)
                 oldSelectionEnd = SelStart + SelLength - 1;
             }
             startBreak = passStepEnd(action, startBreak, ElementTable::Parenthetical);
-            takeRange(startBreak, endBreak - startBreak);
+            caret().takeRange(startBreak, endBreak - startBreak);
             rangeEnd = SelStart + SelLength - 1;
             const bool leadingBreak = SelText.startsWith(paragraphBreak);
             const Trimmed bounds = trimmedBounds(SelText);
@@ -277,7 +266,7 @@ void CanvasField::removeParenthetical(int newElement, int startBreak, int endBre
         const bool hadSelection = TextSelected;
         const int oldSelectionEnd = TextSelected ? SelStart + SelLength - 1 : 0;
         startBreak = passStepEnd(action, startBreak, newElement);
-        takeRange(startBreak, endBreak - startBreak);
+        caret().takeRange(startBreak, endBreak - startBreak);
         const bool leadingBreak = SelText.startsWith(paragraphBreak);
         Trimmed bounds = trimmedBounds(SelText);
         const qsizetype openingAt = bounds.first;

@@ -281,7 +281,7 @@ void CanvasField::drawCaretPic()
             createBGPic(false);
             composeBack(*textpic, true);
         }
-        timercounter = 200;
+        caret().timercounter = 200;
     });
 }
 
@@ -311,7 +311,7 @@ void CanvasField::updatePic(bool all)
             redrawWhole();
         } else if (!CanvasFieldGlobals::autoCompleting && textpic) {
             if (TextSelected)
-                dropSelectionQuietly();
+                caret().dropSelectionQuietly();
             drawTypedLine(setOffsets(textpic->Width()));
         }
         lastLineCount = lines;

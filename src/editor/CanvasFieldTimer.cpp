@@ -14,12 +14,12 @@ void CanvasFieldTimer::Event_Action()
     CanvasField* field = myCanvas.data();
     if (!field || field->NoUpdate || field->dataChange || field->typing)
         return;
-    field->timercounter += Period();
-    if (field->timercounter != blinkAt)
+    field->caret().timercounter += Period();
+    if (field->caret().timercounter != blinkAt)
         return;
-    field->timercounter = 0;
-    if (field->cursorOn) {
-        field->cursorOn = false;
+    field->caret().timercounter = 0;
+    if (field->caret().cursorOn) {
+        field->caret().cursorOn = false;
         if (!field->TextSelected)
             field->drawTextPic();
         return;
@@ -27,7 +27,7 @@ void CanvasFieldTimer::Event_Action()
     if (field->TextSelected)
         return;
     if (field->lineVisible(field->currentline) && !field->ReadOnly) {
-        field->cursorOn = true;
+        field->caret().cursorOn = true;
         field->drawCaretPic();
     } else {
         field->drawTextPic();

@@ -1,10 +1,11 @@
+#include "editor/FieldCaret.h"
+
 #include "app/MethodsScript.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/VerticalScrollbar.h"
 #include "platform/FailureTrail.h"
 #include "platform/FontFamilies.h"
-#include "platform/Picture.h"
 
 #include <QFontMetricsF>
 
@@ -37,53 +38,54 @@ LineOffset parseOffset(const QString& entry)
 
 } // namespace
 
+FieldCaret::FieldCaret(CanvasField& field) : mField(field) {}
+
 // A line's text as the last render laid it out, or from the text where the render kept none.
-QString CanvasField::lineText(int line) const
+QString FieldCaret::lineText(int line) const
 {
-    if (textOnline.contains(line))
-        return textOnline.value(line);
-    const int bound = static_cast<int>(nLines.size()) - 1;
+    const CanvasField& f = mField;
+    if (f.textOnline.contains(line))
+        return f.textOnline.value(line);
+    const int bound = static_cast<int>(f.nLines.size()) - 1;
     if (line < 1 || line > bound)
         return {};
-    const int start = nLines.at(line);
-    const int next = line + 1 <= bound ? nLines.at(line + 1) : textLength() + 1;
-    return mText.mid(start - 1, std::max(next - start, 0));
+    const int start = f.nLines.at(line);
+    const int next = line + 1 <= bound ? f.nLines.at(line + 1) : f.textLength() + 1;
+    return f.mText.mid(start - 1, std::max(next - start, 0));
 }
 
-bool CanvasField::lineHasText(int line) const
+bool FieldCaret::lineHasText(int line) const
 {
     const QString t = lineText(line);
     return !t.isEmpty() && t != QString(paragraphBreak);
 }
 
-double CanvasField::caretWidths(int from, int count, bool caps)
+QString FieldCaret::caretLineText() const
+{
+    const CanvasField& f = mField;
+    return f.mText.isEmpty() || f.lines < 1 ? QString() : f.getTextOnLine(f.currentline);
+}
+
+double FieldCaret::caretWidths(int from, int count, bool caps)
 {
     double total = 0;
     for (int position = from; position < from + count; ++position)
-        total += getStringWidth(position, caps);
+        total += mField.getStringWidth(position, caps);
     return total;
 }
 
-// The side margins of the caret's line, with a parenthetical's hang, and whether it shows capitals.
-struct CanvasField::CaretMargins
+FieldCaret::CaretMargins FieldCaret::caretMargins(int brk) const
 {
-    double left = 0;
-    double right = 0;
-    double slack = 0;
-    bool caps = false;
-};
-
-CanvasField::CaretMargins CanvasField::caretMargins(int brk) const
-{
-    CaretMargins margins{static_cast<double>(getLM(brk)), static_cast<double>(getRM(brk))};
-    if (!ScriptFormat) {
-        margins.caps = !Multiline && SlugFormat;
+    const CanvasField& f = mField;
+    CaretMargins margins{static_cast<double>(f.getLM(brk)), static_cast<double>(f.getRM(brk))};
+    if (!f.ScriptFormat) {
+        margins.caps = !f.Multiline && f.SlugFormat;
         return margins;
     }
-    const charProps head = brk >= 1 && brk <= propsBound() ? props[brk] : charProps();
-    margins.caps = showsCapitals(brk);
-    const int bracket = static_cast<int>(bracketWidth * mViewport.zoomratio);
-    const bool firstLine = head.linenum + 1 == currentline;
+    const charProps head = brk >= 1 && brk <= f.propsBound() ? f.props[brk] : charProps();
+    margins.caps = f.showsCapitals(brk);
+    const int bracket = static_cast<int>(f.bracketWidth * f.viewport().zoomratio);
+    const bool firstLine = head.linenum + 1 == f.currentline;
     if (head.element() == 4 && !firstLine && (head.alignment() == 0 || head.alignment() == 3)) {
         margins.slack = bracket;
         if (head.alignment() == 3)
@@ -94,8 +96,11 @@ CanvasField::CaretMargins CanvasField::caretMargins(int brk) const
     return margins;
 }
 
-double CanvasField::caretX(const QString& lineText, int lineStart, const CaretMargins& margins, int width)
+double FieldCaret::caretX(const QString& lineText, int lineStart, const CaretMargins& margins, int width)
 {
+    const CanvasField& f = mField;
+    const int charPos = f.charPos;
+    const int currentline = f.currentline;
     const double left = margins.left;
     const double right = margins.right;
     const bool caps = margins.caps;
@@ -113,9 +118,9 @@ double CanvasField::caretX(const QString& lineText, int lineStart, const CaretMa
         x += sharedWidth + caretWidths(lineStart + shared, n - shared, caps);
 
     const bool plainLine = !lineText.isEmpty() && !isLoneBreak(lineText);
-    if (xOffset.contains(currentline) && plainLine)
+    if (f.xOffset.contains(currentline) && plainLine)
         x = offsetCaretX(x, lineText, lineStart, n, margins);
-    else if (xOffset.contains(currentline - 1) || (currentline == 1 && charPos == 1 && propsBound() >= 1))
+    else if (f.xOffset.contains(currentline - 1) || (currentline == 1 && charPos == 1 && f.propsBound() >= 1))
         x = alignedCaretX(x, lineText.isEmpty(), plainLine, measured, margins, width);
 
     if (width - right < x - margins.slack)
@@ -123,308 +128,218 @@ double CanvasField::caretX(const QString& lineText, int lineStart, const CaretMa
     return x;
 }
 
-double CanvasField::offsetCaretX(double x, const QString& lineText, int lineStart, int n,
-                                 const CaretMargins& margins)
+double FieldCaret::offsetCaretX(double x, const QString& lineText, int lineStart, int n,
+                                const CaretMargins& margins)
 {
-    const LineOffset offset = parseOffset(xOffset.value(currentline));
+    CanvasField& f = mField;
+    const LineOffset offset = parseOffset(f.xOffset.value(f.currentline));
     if (offset.alignment != 3)
         return offset.x + (x - margins.left);
-    if (endsInBreak(lineText) || currentline >= lines)
+    if (endsInBreak(lineText) || f.currentline >= f.lines)
         return x;
     x = margins.left;
     for (int k = 0; k < n && k < lineText.size(); ++k)
-        x += lineText.at(k) == QLatin1Char(' ') ? offset.x : getStringWidth(lineStart + k, margins.caps);
+        x += lineText.at(k) == QLatin1Char(' ') ? offset.x : f.getStringWidth(lineStart + k, margins.caps);
     return x;
 }
 
-double CanvasField::alignedCaretX(double x, bool emptyLine, bool plainLine, double measured,
-                                  const CaretMargins& margins, int width)
+double FieldCaret::alignedCaretX(double x, bool emptyLine, bool plainLine, double measured,
+                                 const CaretMargins& margins, int width)
 {
+    CanvasField& f = mField;
     const double left = margins.left;
     const double right = margins.right;
     int alignment = 0;
-    const bool atTextStart = currentline == 1 && charPos == 1;
-    const bool afterBreak = charAt(SelStart - 1) == paragraphBreak;
+    const bool atTextStart = f.currentline == 1 && f.charPos == 1;
+    const bool afterBreak = f.charAt(f.SelStart - 1) == paragraphBreak;
     if (atTextStart)
-        alignment = props[1].alignment();
-    else if (currentline >= 2 && !plainLine && afterBreak)
-        alignment = props[SelStart - 1].alignment();
+        alignment = f.props[1].alignment();
+    else if (f.currentline >= 2 && !plainLine && afterBreak)
+        alignment = f.props[f.SelStart - 1].alignment();
     else
-        alignment = parseOffset(xOffset.value(currentline - 1)).alignment;
-    const double centred = emptyLine && afterBreak ? getStringWidth(SelStart - 1, margins.caps) : measured;
+        alignment = parseOffset(f.xOffset.value(f.currentline - 1)).alignment;
+    const double centred =
+        emptyLine && afterBreak ? f.getStringWidth(f.SelStart - 1, margins.caps) : measured;
     if (alignment == 0 || alignment == 3)
         return left;
     if (alignment == 1)
-        return PrintWrap ? (width - left - right - centred) / 2 + left : (width - centred) / 2;
+        return f.PrintWrap ? (width - left - right - centred) / 2 + left : (width - centred) / 2;
     if (alignment == 2)
         return width - right;
     return x;
 }
 
-void CanvasField::placeCaretInEmptyText(const CaretMargins& margins, int width)
+void FieldCaret::placeCaretInEmptyText(const CaretMargins& margins, int width)
 {
+    CanvasField& f = mField;
+    FieldViewport& view = f.viewport();
     const double left = margins.left;
     const double right = margins.right;
-    switch (props[1].alignment()) {
+    switch (f.props[1].alignment()) {
     case 0:
     case 3:
-        mViewport.XPos = static_cast<int>(left);
+        view.XPos = static_cast<int>(left);
         break;
     case 1: {
-        QFont font(FontFamilies::installedFamily(TextFont));
-        font.setPixelSize(std::max(TextSize, 1));
+        QFont font(FontFamilies::installedFamily(f.TextFont));
+        font.setPixelSize(std::max(f.TextSize, 1));
         const int w =
-            static_cast<int>(QFontMetricsF(font).horizontalAdvance(paragraphBreak) * mViewport.zoomratio);
-        mViewport.XPos =
-            static_cast<int>(PrintWrap ? (width - left - right - w) / 2 + left : (width - w) / 2.0);
+            static_cast<int>(QFontMetricsF(font).horizontalAdvance(paragraphBreak) * view.zoomratio);
+        view.XPos = static_cast<int>(f.PrintWrap ? (width - left - right - w) / 2 + left : (width - w) / 2.0);
         break;
     }
     case 2:
-        mViewport.XPos = static_cast<int>(width - right);
+        view.XPos = static_cast<int>(width - right);
         break;
     default:
         break;
     }
 }
 
-void CanvasField::finishCaretPlacement(const QString& lineText)
+void FieldCaret::finishCaretPlacement(const QString& lineText)
 {
-    setYPos();
-    if (NoSelChange)
-        NoSelChange = false;
+    CanvasField& f = mField;
+    f.setYPos();
+    if (f.NoSelChange)
+        f.NoSelChange = false;
     else
-        setStyle();
-    if (mInput.caretScrollsAcross())
-        mViewport.XScrollCheck();
+        f.setStyle();
+    if (f.input().caretScrollsAcross())
+        f.viewport().XScrollCheck();
     lenOnCurrentline = static_cast<int>(lineText.size());
-    if (mSpelling.liveSpell && mSpelling.updateSpell && !mUndo.undoCall && !mUndo.formatCall)
-        renderText(true);
+    const FieldUndo& undo = f.undo();
+    if (f.spelling().liveSpell && f.spelling().updateSpell && !undo.undoCall && !undo.formatCall)
+        f.renderText(true);
 }
 
-void CanvasField::setCaret()
+void FieldCaret::setCaret()
 {
     withTrail("CanvasField.setCaret", [&] {
-        const BreakWalkScope walk(*this);
-        if (TextSelected && !textOnline.contains(currentline)) {
-            currentline = startline;
-            if (!NoRender)
-                scrollCheck(0);
+        CanvasField& f = mField;
+        const CanvasFieldModel::BreakWalkScope walk(f);
+        if (f.TextSelected && !f.textOnline.contains(f.currentline)) {
+            f.currentline = f.startline;
+            if (!f.NoRender)
+                f.scrollCheck(0);
         }
-        if (!textOnline.contains(currentline))
+        if (!f.textOnline.contains(f.currentline))
             return;
-        const QString lineText = textOnline.value(currentline);
-        const int lineStart = nLines.value(currentline, 1);
-        const CaretMargins margins = caretMargins(getLastBreak(lineStart - 1));
-        const int width = mViewport.getWidth();
+        const QString lineText = f.textOnline.value(f.currentline);
+        const int lineStart = f.nLines.value(f.currentline, 1);
+        const CaretMargins margins = caretMargins(f.getLastBreak(lineStart - 1));
+        const int width = f.viewport().getWidth();
         const double x = caretX(lineText, lineStart, margins, width);
-        if (!mText.isEmpty())
-            mViewport.XPos = static_cast<int>(x);
+        if (!f.mText.isEmpty())
+            f.viewport().XPos = static_cast<int>(x);
         else
             placeCaretInEmptyText(margins, width);
         finishCaretPlacement(lineText);
     });
 }
 
-void CanvasField::GetSelStart()
+void FieldCaret::GetSelStart()
 {
-    withTrail("CanvasField.getSelStart", [&] { SelStart = nLines.value(currentline, 1) + charPos - 1; });
+    withTrail("CanvasField.getSelStart",
+              [&] { mField.SelStart = mField.nLines.value(mField.currentline, 1) + mField.charPos - 1; });
 }
 
-void CanvasField::setCharPos()
+void FieldCaret::setCharPos()
 {
     withTrail("CanvasField.setCharPos", [&] {
-        const int bound = static_cast<int>(nLines.size()) - 1;
-        if (currentline >= 1 && currentline <= bound)
-            charPos = SelStart - nLines[currentline] + 1;
-        else if (lines >= 1 && lines <= bound)
-            charPos = SelStart - nLines[lines] + 1;
+        CanvasField& f = mField;
+        const int bound = static_cast<int>(f.nLines.size()) - 1;
+        if (f.currentline >= 1 && f.currentline <= bound)
+            f.charPos = f.SelStart - f.nLines[f.currentline] + 1;
+        else if (f.lines >= 1 && f.lines <= bound)
+            f.charPos = f.SelStart - f.nLines[f.lines] + 1;
         else if (bound - 1 >= 1)
-            charPos = SelStart - nLines[bound - 1] + 1;
+            f.charPos = f.SelStart - f.nLines[bound - 1] + 1;
     });
 }
 
-void CanvasField::updateCharPos(int position, bool focus)
+void FieldCaret::updateCharPos(int position, bool focus)
 {
     withTrail("CanvasField.updateCharPos", [&] {
+        CanvasField& f = mField;
         // A selection left standing would be replaced by the next insertion at the new caret.
-        if (TextSelected || SelLength > 0)
+        if (f.TextSelected || f.SelLength > 0)
             DeselectText();
-        SelStart = std::clamp(position, 1, textLength() + 1);
-        if (FullContentMode && textLength() < SelStart)
-            SelStart = std::max(textLength(), 1);
-        currentline = getLine(SelStart);
+        f.SelStart = std::clamp(position, 1, f.textLength() + 1);
+        if (f.FullContentMode && f.textLength() < f.SelStart)
+            f.SelStart = std::max(f.textLength(), 1);
+        f.currentline = f.getLine(f.SelStart);
         setCharPos();
-        scrollCheck(0);
+        f.scrollCheck(0);
         setCaret();
         if (!Methods::noSceneChange)
-            updateTyping = true;
-        if (Undoable)
-            mUndo.EndCurrentAction();
-        SetPic();
+            f.updateTyping = true;
+        if (f.Undoable)
+            f.undo().EndCurrentAction();
+        f.SetPic();
         if (focus)
-            setFocus();
+            f.setFocus();
     });
 }
 
-void CanvasField::setSelection(int start, int length, bool redraw)
+void FieldCaret::moveCaretBy(int delta)
 {
-    withTrail("CanvasField.setSelection", [&] {
-        // Callers pass ranges taken from the text; one that is not is kept inside it rather than
-        // reading past the end.
-        start = std::clamp(start, 1, std::max(textLength(), 1));
-        length = std::min(length, textLength() - start + 1);
-        if (length <= 0)
-            return;
-        SelStart = start;
-        SelText = mText.mid(SelStart - 1, length);
-        SelLength = length;
-        TextSelected = true;
-        startline = getLine(SelStart);
-        endline = getLine(SelStart + SelLength - 1);
-        originalselstart = SelStart;
-        if (redraw) {
-            if (Multiline)
-                redrawField(true);
-            else
-                SetPic();
-        }
-        if (Undoable)
-            mUndo.EndCurrentAction();
-    });
+    mField.SelStart += delta;
+    mField.currentline = mField.getLine(mField.SelStart);
+    setCharPos();
 }
 
-void CanvasField::DeselectText()
+void FieldCaret::showCaretAfterEdit()
 {
-    withTrail("CanvasField.DeselectText", [&] {
-        dropSelectionQuietly();
-        if (ForceDraw && !ReadOnly && !dataChange) {
-            ForceDraw = false;
-            drawCaretPic();
-            cursorOn = true;
-        } else if (!dataChange) {
-            drawTextPic();
-            cursorOn = false;
-        }
-    });
+    CanvasField& f = mField;
+    f.currentline = f.getLine(f.SelStart);
+    setCharPos();
+    f.scrollCheck(0);
+    f.renderText(true);
+    f.ForcesetStyle = true;
+    setCaret();
 }
 
-void CanvasField::SelectAll()
-{
-    withTrail("CanvasField.SelectAll", [&] {
-        if (AllowSelection) {
-            if (Undoable)
-                mUndo.EndCurrentAction();
-            SelStart = 1;
-            originalselstart = 1;
-            SelLength = textLength();
-            SelText = mText;
-            startline = 1;
-            endline = lines;
-            checkStyle();
-            saveTypingStyle();
-            // An empty text has nothing to draw; a zero-length selection would only hide the caret. The
-            // selection exists from here on, whether or not the drawing finds it on screen.
-            if (SelLength > 0) {
-                TextSelected = true;
-                renderSelection();
-            }
-        }
-        setFocus();
-    });
-}
-
-bool CanvasField::MouseSelect(int oldStart, int oldLength)
-{
-    return withTrail("CanvasField.MouseSelect", [&] {
-        const int p = SelStart;
-        const int a = oldStart;
-        const int l = oldLength;
-        if (p == a)
-            return true;
-        const QString leftToRight = QStringLiteral("LeftToRight");
-        const QString rightToLeft = QStringLiteral("RightToLeft");
-        int start = 0;
-        int length = 0;
-        if (p < a) {
-            start = p;
-            length = l > 0 && dragSelected != leftToRight ? a - p + l : a - p;
-            dragSelected = rightToLeft;
-        } else if (l <= 0 || dragSelected != rightToLeft) {
-            start = a;
-            length = p - a;
-            dragSelected = leftToRight;
-        } else if (a + l - 1 < p) {
-            start = a + l - 1;
-            length = p - start;
-            dragSelected = leftToRight;
-        } else {
-            start = p;
-            length = a + l - p;
-            dragSelected = rightToLeft;
-        }
-        setSelection(start, length, true);
-        return false;
-    });
-}
-
-void CanvasField::PageUp()
+void FieldCaret::PageUp()
 {
     withTrail("CanvasField.PageUp", [&] {
-        const int old = currentline;
-        if (firstline > 1 && myVerticalScrollbar) {
-            myVerticalScrollbar->setValue(firstline - mViewport.linesperscreen);
-            currentline = firstline;
-            charPos = 1;
+        CanvasField& f = mField;
+        const int old = f.currentline;
+        if (f.firstline > 1 && f.myVerticalScrollbar) {
+            f.myVerticalScrollbar->setValue(f.firstline - f.viewport().linesperscreen);
+            f.currentline = f.firstline;
+            f.charPos = 1;
             GetSelStart();
         } else {
-            currentline = 1;
-            charPos = 1;
-            SelStart = 1;
+            f.currentline = 1;
+            f.charPos = 1;
+            f.SelStart = 1;
         }
-        if (currentline != old)
-            mSpelling.updateSpell = true;
+        if (f.currentline != old)
+            f.spelling().updateSpell = true;
         setCaret();
     });
 }
 
-void CanvasField::PageDown()
+void FieldCaret::PageDown()
 {
     withTrail("CanvasField.PageDown", [&] {
-        const int old = currentline;
+        CanvasField& f = mField;
+        const int old = f.currentline;
         const auto placeOn = [&](int line) {
-            currentline = line;
-            if (currentline != old)
-                mSpelling.updateSpell = true;
-            charPos = currentline == lines ? static_cast<int>(textOnline.value(currentline).size()) + 1 : 1;
+            f.currentline = line;
+            if (f.currentline != old)
+                f.spelling().updateSpell = true;
+            f.charPos =
+                f.currentline == f.lines ? static_cast<int>(f.textOnline.value(f.currentline).size()) + 1 : 1;
             GetSelStart();
             setCaret();
         };
-        if (lastline < lines && myVerticalScrollbar) {
-            myVerticalScrollbar->setValue(std::min(lines, lastline + mViewport.linesperscreen));
-            if (!FullContentMode || firstline < lines)
-                placeOn(firstline);
-        } else if (textOnline.contains(lines) && !FullContentMode) {
-            placeOn(lines);
+        if (f.lastline < f.lines && f.myVerticalScrollbar) {
+            f.myVerticalScrollbar->setValue(std::min(f.lines, f.lastline + f.viewport().linesperscreen));
+            if (!f.FullContentMode || f.firstline < f.lines)
+                placeOn(f.firstline);
+        } else if (f.textOnline.contains(f.lines) && !f.FullContentMode) {
+            placeOn(f.lines);
         }
     });
-}
-
-// Drops the selection state; the caller decides what is shown.
-void CanvasField::dropSelectionQuietly()
-{
-    selectionDict = {};
-    seltextOnLine = {};
-    selLinePics = {};
-    oldSelectionDict = {};
-    SelectionVisible = false;
-    TextSelected = false;
-    DoubleClicked = 0;
-    SelText.clear();
-    mInput.SelStartX = 0;
-    if (SelLength >= 1 && !NoSelChange) {
-        ForcesetStyle = true;
-        setStyle();
-    }
-    SelLength = 0;
-    oldsellength = 0;
 }

@@ -21,7 +21,7 @@ FieldInput::LineGeometry FieldInput::lineGeometry(int line) const
 {
     const CanvasField& f = mField;
     LineGeometry geometry;
-    geometry.text = f.lineText(line);
+    geometry.text = f.caret().lineText(line);
     geometry.start = line >= 1 && line < f.nLines.size() ? f.nLines.at(line) : 1;
     const auto field = [](const QString& entry, int index) {
         return entry.section(QLatin1Char(':'), index, index);
@@ -197,7 +197,7 @@ void FieldInput::Left()
         } else if (f.currentline > 1) {
             --f.currentline;
             f.scrollCheck(0);
-            f.charPos = static_cast<int>(f.lineText(f.currentline).size());
+            f.charPos = static_cast<int>(f.caret().lineText(f.currentline).size());
             --f.SelStart;
             f.setCaret();
         }
@@ -212,7 +212,7 @@ void FieldInput::Right()
             return;
         if (!f.textOnline.contains(f.currentline) && f.temptextOnLine.contains(f.currentline))
             f.textOnline.insert(f.currentline, f.temptextOnLine.value(f.currentline));
-        const int L = static_cast<int>(f.lineText(f.currentline).size());
+        const int L = static_cast<int>(f.caret().lineText(f.currentline).size());
         if (f.charPos < L || (f.charPos == L && f.currentline == f.lines)) {
             ++f.charPos;
             ++f.SelStart;
@@ -251,7 +251,7 @@ void FieldInput::toEnd()
         CanvasField& f = mField;
         if (!beginCaretKey(true))
             return;
-        const QString t = f.lineText(f.currentline);
+        const QString t = f.caret().lineText(f.currentline);
         if (t == QString(paragraphBreak)) {
             f.charPos = 1;
             f.setCaret();
@@ -276,7 +276,7 @@ void FieldInput::selectText(bool paragraph)
         CanvasField& f = mField;
         f.startline = 0;
         f.endline = 0;
-        const QString current = f.lineText(f.currentline);
+        const QString current = f.caret().lineText(f.currentline);
         if (current.isEmpty()) {
             // The empty line after the text's final break: that break is the paragraph.
             f.SelStart -= 1;
@@ -313,7 +313,7 @@ void FieldInput::selectText(bool paragraph)
         f.originalselstart = f.SelStart;
         if (f.SelLength > 0) {
             f.renderSelection();
-            f.dragSelected = QStringLiteral("RightToLeft");
+            f.caret().dragSelected = QStringLiteral("RightToLeft");
         }
     });
 }

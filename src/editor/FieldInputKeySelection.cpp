@@ -61,10 +61,10 @@ FieldInput::ShiftKeyFrame FieldInput::shiftKeyFrame(bool command)
     if (field.TextSelected) {
         f.x = field.startline;
         f.w = field.endline;
-        if (field.dragSelected == QLatin1String("LeftToRight")) {
+        if (field.caret().dragSelected == QLatin1String("LeftToRight")) {
             field.currentline = field.startline;
             field.charPos = field.SelStart - field.nLines.value(field.startline, 1) + 1;
-        } else if (field.dragSelected == QLatin1String("RightToLeft")) {
+        } else if (field.caret().dragSelected == QLatin1String("RightToLeft")) {
             field.currentline = field.endline;
             field.charPos = field.SelStart + field.SelLength - field.nLines.value(field.endline, 1) + 1;
         }

@@ -191,7 +191,7 @@ bool FieldInput::Event_KeyDown(const QString& deliveredKey)
             Q_EMIT f.SelChange();
         f.mUndo.AddedAction = false;
         f.mUndo.AddedKey = false;
-        f.dragSelected.clear();
+        f.caret().dragSelected.clear();
         Q_EMIT f.KeyDown(key);
         return true;
     });

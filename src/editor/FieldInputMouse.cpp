@@ -141,7 +141,7 @@ bool FieldInput::Event_MouseDown(int x, int y)
         const bool shift = pointerModifiers.testFlag(Qt::ShiftModifier);
         dragStale = false;
         if (!shift)
-            f.dragSelected.clear();
+            f.caret().dragSelected.clear();
         if (CanvasFieldGlobals::autoCompleting || CanvasFieldGlobals::ACOpen)
             CanvasFieldGlobals::ACOff();
         if (f.Undoable)
@@ -189,7 +189,7 @@ void FieldInput::countClick(int x, int y)
     const qint64 now = Ticks();
     const bool near = std::abs(x - lastClickX) <= 5 && std::abs(y - lastClickY) <= 5;
     const bool quick = now - lastClickTicks <= Methods::doubleClickTime;
-    const bool hasText = f.lineHasText(f.currentline);
+    const bool hasText = f.caret().lineHasText(f.currentline);
     if (selectClickable && f.AllowSelection && !f.mText.isEmpty() && hasText) {
         if (!f.TextSelected) {
             f.DoubleClicked = 1;
@@ -386,13 +386,13 @@ void FieldInput::selectionDragStep(int& x, int y, int column)
                 lastX = x;
             ForwardSelection = true;
             BackwardSelection = false;
-            f.dragSelected = QStringLiteral("LeftToRight");
+            f.caret().dragSelected = QStringLiteral("LeftToRight");
         } else if (x < lastX) {
             if (BackwardSelection && !ForwardSelection)
                 lastX = x;
             BackwardSelection = true;
             ForwardSelection = false;
-            f.dragSelected = QStringLiteral("RightToLeft");
+            f.caret().dragSelected = QStringLiteral("RightToLeft");
         }
         const int c = std::max(column, 1);
         const int pictureX = x + f.viewport().XPageOffset;
@@ -480,7 +480,7 @@ void FieldInput::extendAfterScroll(bool down, int& x, int y)
         P = f.SelStart;
     } else {
         const int end = f.SelStart == oldselstart && f.SelLength > 0 ? f.SelStart + f.SelLength : f.SelStart;
-        P = end - static_cast<int>(f.lineText(f.currentline).size());
+        P = end - static_cast<int>(f.caret().lineText(f.currentline).size());
     }
     const int from = std::min(oldselstart, P);
     f.SelStart = from;
@@ -512,7 +512,7 @@ void FieldInput::textDragStep(int x, int y, int column)
     }
     f.renderSelection();
     if (column > 0) {
-        f.charPos = std::min(column, static_cast<int>(f.lineText(f.currentline).size()) + 1);
+        f.charPos = std::min(column, static_cast<int>(f.caret().lineText(f.currentline).size()) + 1);
         f.setCaret();
         drawDropCaret(x);
     }

@@ -81,7 +81,7 @@ void FieldInput::setShortCut(int number)
         }
         if (cur == Parenthetical) {
             mField.scrollCheck(0);
-            const QString line = mField.caretLineText();
+            const QString line = mField.caret().caretLineText();
             if (!mField.TextSelected && CanvasField::isEmptyPair(line)) {
                 mField.setElement(element);
                 return;

@@ -68,13 +68,13 @@ bool GuardedReplacement::decideContinuation()
     if (continuationElement >= 0)
         return true;
     if (!typing && f.SelStart == 1 && f.charAt(f.SelStart + f.SelLength) == paragraphBreak)
-        f.selectRange(f.SelStart, f.SelLength + 1);
+        f.caret().selectRange(f.SelStart, f.SelLength + 1);
     return false;
 }
 
 void GuardedReplacement::narrowByFirstCharacter()
 {
-    f.selectRange(f.SelStart + 1, f.SelLength - 1);
+    f.caret().selectRange(f.SelStart + 1, f.SelLength - 1);
     f.setCharPos();
 }
 

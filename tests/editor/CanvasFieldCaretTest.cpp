@@ -47,19 +47,19 @@ TEST(CanvasFieldSelection, mouseSelectTakesTheFixedEndOfTheOldSelection)
         SCOPED_TRACE(c.caseNumber);
         TypingFieldHost host;
         host.load(QStringLiteral("abcdefghijklmnop"), c.pressed);
-        host.field->dragSelected = c.direction;
+        host.field->caret().dragSelected = c.direction;
         EXPECT_FALSE(host.field->MouseSelect(c.oldStart, c.oldLength));
-        EXPECT_EQ(host.field->dragSelected, c.directionAfter);
+        EXPECT_EQ(host.field->caret().dragSelected, c.directionAfter);
         EXPECT_EQ(host.field->SelStart, c.start);
         EXPECT_EQ(host.field->SelLength, c.length);
         EXPECT_EQ(host.field->SelText, host.field->Text().mid(c.start - 1, c.length));
     }
     TypingFieldHost host;
     host.load(QStringLiteral("abcdef"), 3);
-    host.field->dragSelected = QStringLiteral("LeftToRight");
+    host.field->caret().dragSelected = QStringLiteral("LeftToRight");
     EXPECT_TRUE(host.field->MouseSelect(3, 2));
     EXPECT_FALSE(host.field->TextSelected);
-    EXPECT_EQ(host.field->dragSelected, QStringLiteral("LeftToRight"));
+    EXPECT_EQ(host.field->caret().dragSelected, QStringLiteral("LeftToRight"));
 }
 
 TEST(CanvasFieldSelection, setSelectionIgnoresEmptyRangesAndClosesTheOpenEntry)
@@ -135,7 +135,7 @@ TEST(CanvasFieldCaret, caretXFollowsTheLinesAlignment)
         host.field->xOffset.insert(1, QStringLiteral("%1:%2").arg(margin + c.startX).arg(c.alignment));
         host.field->updateCharPos(c.caret, false);
         EXPECT_EQ(host.field->viewport().XPos, c.expectedX + margin);
-        EXPECT_EQ(host.field->lenOnCurrentline, 5);
+        EXPECT_EQ(host.field->caret().lenOnCurrentline, 5);
     }
 }
 

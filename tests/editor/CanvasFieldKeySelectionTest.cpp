@@ -118,7 +118,7 @@ TEST(CanvasFieldKeySelection, aDoubleClickedWordKeepsItsEnd)
         TypingFieldHost host;
         host.load(QStringLiteral("one two three"), 5);
         host.field->setSelection(5, 3, true);
-        host.field->dragSelected = QStringLiteral("RightToLeft");
+        host.field->caret().dragSelected = QStringLiteral("RightToLeft");
         host.key(qtKey, Shift);
         EXPECT_EQ(host.field->SelText,
                   qtKey == Qt::Key_Right ? QStringLiteral("wo") : QStringLiteral(" two"));

@@ -69,7 +69,7 @@ TEST(CanvasFieldSelection, wordAndParagraphAroundTheCaret)
         EXPECT_EQ(f.SelText, expected);
         EXPECT_EQ(f.TextSelected, !expected.isEmpty());
         if (!expected.isEmpty()) {
-            EXPECT_EQ(f.dragSelected, QStringLiteral("RightToLeft"));
+            EXPECT_EQ(f.caret().dragSelected, QStringLiteral("RightToLeft"));
             EXPECT_EQ(f.originalselstart, f.SelStart);
         }
     }

@@ -236,38 +236,38 @@ TEST(CanvasFieldTimers, caretBlinkRules)
 {
     const FieldWindow shown([](CanvasField& f) { f.Multiline = true; });
     CanvasField& field = *shown.field;
-    field.timercounter = 0;
-    field.cursorOn = false;
+    field.caret().timercounter = 0;
+    field.caret().cursorOn = false;
     const auto tick = [&](int times) {
         for (int k = 0; k < times; ++k)
             field.myTimer->Event_Action();
     };
     tick(4);
-    EXPECT_EQ(field.timercounter, 400);
-    EXPECT_FALSE(field.cursorOn);
+    EXPECT_EQ(field.caret().timercounter, 400);
+    EXPECT_FALSE(field.caret().cursorOn);
     tick(1);
-    EXPECT_TRUE(field.cursorOn) << "the fifth tick shows the caret";
-    EXPECT_EQ(field.timercounter, 200) << "drawing the caret restarts the count";
+    EXPECT_TRUE(field.caret().cursorOn) << "the fifth tick shows the caret";
+    EXPECT_EQ(field.caret().timercounter, 200) << "drawing the caret restarts the count";
     tick(3);
-    EXPECT_FALSE(field.cursorOn) << "300 ms later it hides again";
-    EXPECT_EQ(field.timercounter, 0);
+    EXPECT_FALSE(field.caret().cursorOn) << "300 ms later it hides again";
+    EXPECT_EQ(field.caret().timercounter, 0);
 
     for (bool* freeze : {&field.NoUpdate, &field.dataChange, &field.typing}) {
         *freeze = true;
         tick(10);
-        EXPECT_EQ(field.timercounter, 0);
+        EXPECT_EQ(field.caret().timercounter, 0);
         *freeze = false;
     }
 
     field.ReadOnly = true;
     tick(5);
-    EXPECT_FALSE(field.cursorOn) << "a read-only field never shows the caret";
+    EXPECT_FALSE(field.caret().cursorOn) << "a read-only field never shows the caret";
     field.ReadOnly = false;
 
     field.TextSelected = true;
     tick(5);
-    EXPECT_FALSE(field.cursorOn);
-    EXPECT_EQ(field.timercounter, 0) << "with a selection nothing is drawn";
+    EXPECT_FALSE(field.caret().cursorOn);
+    EXPECT_EQ(field.caret().timercounter, 0) << "with a selection nothing is drawn";
 }
 
 TEST(CanvasFieldTimers, deferredWorkOneKindPerTick)

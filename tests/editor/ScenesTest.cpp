@@ -58,7 +58,7 @@ TEST(Scenes, selectSceneQuietAndLoud)
     // Loud: the step's marker stays out of a scene that ends with its step.
     f.selectScene(20, false);
     EXPECT_EQ(f.SelText, para("INT. B|Act b"));
-    EXPECT_EQ(f.dragSelected, "RightToLeft");
+    EXPECT_EQ(f.caret().dragSelected, "RightToLeft");
     f.selectScene(30, true);
     EXPECT_EQ(f.SelText, para("INT. C|Act c"));
     f.selectScene(1, true);

@@ -333,12 +333,12 @@ void FieldClipboard::addPastedText(const QString& text)
         // or a picture of the text before them would only be made again, so only the caret's state
         // follows the deselection.
         mField.editing().addTextUnlaid(text);
-        mField.dropSelectionQuietly();
+        mField.caret().dropSelectionQuietly();
         if (!mField.dataChange) {
-            mField.cursorOn = mField.ForceDraw && !mField.ReadOnly;
-            if (mField.cursorOn) {
+            mField.caret().cursorOn = mField.ForceDraw && !mField.ReadOnly;
+            if (mField.caret().cursorOn) {
                 mField.ForceDraw = false;
-                mField.timercounter = 200;
+                mField.caret().timercounter = 200;
             }
         }
     }

@@ -164,8 +164,8 @@ std::optional<bool> FieldEditing::placeText(const QString& text)
     }
     const bool edge =
         !mField.TextSelected && s == returnKey && mField.Multiline &&
-        ((mField.charPos == 1 && before == paragraphBreak) || mField.charPos > mField.lenOnCurrentline ||
-         (mField.charPos == mField.lenOnCurrentline && atCaret == paragraphBreak));
+        ((mField.charPos == 1 && before == paragraphBreak) || mField.charPos > mField.caret().lenOnCurrentline ||
+         (mField.charPos == mField.caret().lenOnCurrentline && atCaret == paragraphBreak));
     mField.mText.replace(at, removed, s);
     mField.SelStart += static_cast<int>(s.size());
     mField.buildCharProps(s, QStringLiteral("add"));

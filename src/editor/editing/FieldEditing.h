@@ -103,10 +103,8 @@ private:
         int nearPosition = 0, nearElement = 0, farPosition = 0, farElement = 0;
     };
     BreakPair breaksBefore(int position) const;
-    void moveCaretBack();
     void selectTwoBreaks();
     void widenOverEmptySteps();
-    void resizeSelectionEnd(int delta);
     bool selectsParentheticalWithBreakInFront() const;
     bool keepNeighboursApart(bool callerEdits, bool grewOverParagraphEnd);
 

@@ -64,7 +64,7 @@ void FieldEditing::adjustForSmartSpaces(bool retain, int endElement, int startEl
     if (next <= mField.textLength() && mField.charAt(next) == QLatin1Char(' ') && mField.SelStart >= 2 &&
         (CanvasField::isBreak(mField.charAt(mField.SelStart - 1)) ||
          (parentheticalEndOnly && retain && mField.ScriptFormat))) {
-        mField.selectRange(mField.SelStart, mField.SelLength + 1);
+        mField.caret().selectRange(mField.SelStart, mField.SelLength + 1);
         widenedRight = true;
     }
     next = mField.SelStart + mField.SelLength;
@@ -75,7 +75,7 @@ void FieldEditing::adjustForSmartSpaces(bool retain, int endElement, int startEl
     if (spaceBefore && (!widenedRight || parentheticalStartOnly) &&
         ((inText && CanvasField::isBreak(mField.charAt(next))) || (inText && parentheticalStartOnly) ||
          !inText || bracketClosed))
-        mField.selectRange(mField.SelStart - 1, mField.SelLength + 1);
+        mField.caret().selectRange(mField.SelStart - 1, mField.SelLength + 1);
 }
 
 void FieldEditing::adjustForParentheticals(int endElement, int startElement)
@@ -89,21 +89,21 @@ void FieldEditing::adjustForParentheticals(int endElement, int startElement)
             const int front =
                 mField.getLastBreak(mField.SelStart == 1 ? mField.SelStart : mField.SelStart - 1);
             const int end = mField.getNextBreak(front);
-            mField.selectRange(front, end - front);
+            mField.caret().selectRange(front, end - front);
             mField.startline = mField.getLine(mField.SelStart);
             mField.endline = mField.getLine(mField.SelStart + mField.SelLength - 1);
             mField.currentline = mField.getLine(mField.SelStart);
             mField.setCharPos();
         } else if (opens) {
-            mField.selectRange(mField.SelStart + 1, mField.SelLength - 1);
+            mField.caret().selectRange(mField.SelStart + 1, mField.SelLength - 1);
             mField.setCharPos();
         } else if (mField.SelText.endsWith(closing)) {
-            mField.selectRange(mField.SelStart, mField.SelLength - 2);
+            mField.caret().selectRange(mField.SelStart, mField.SelLength - 2);
         }
     } else if (endElement == Parenthetical && startElement == Parenthetical &&
                mField.startline != mField.endline && mField.SelStart >= 2 &&
                mField.charAt(mField.SelStart - 1) == paragraphBreak) {
-        mField.selectRange(mField.SelStart - 1, mField.SelLength + 1);
+        mField.caret().selectRange(mField.SelStart - 1, mField.SelLength + 1);
         mField.setCharPos();
     }
 }
@@ -114,7 +114,7 @@ void FieldEditing::adjustForSteps()
     const int next = mField.SelStart + mField.SelLength;
     if (mField.charAt(next) == paragraphBreak && !mField.isStepEnd(next - 1) &&
         !selectsParentheticalWithBreakInFront())
-        resizeSelectionEnd(1);
+        mField.caret().resizeSelectionEnd(1);
 }
 
 void FieldEditing::Clear()
@@ -203,7 +203,7 @@ bool FieldEditing::ControlDelete(const QString& key)
         if (keyboard.option() || (!backspace && key != QString(QChar(127))))
             return false;
         const bool retain = retainFormat();
-        mField.selectWordRange(backspace, keyboard.shift());
+        mField.caret().selectWordRange(backspace, keyboard.shift());
         const int end = mField.SelStart + std::max(mField.SelLength, 0);
         if (mField.SelText.isEmpty()) {
             mField.DeselectText();

@@ -93,7 +93,7 @@ void FieldEditing::insertPlain(const QString& text, const QString& actionName, i
     mField.DeselectText();
     mField.currentline = mField.getLine(entry);
     mField.wrapText(QString(), false, mField.getBreakAfter(entry + last));
-    mField.showCaretAfterEdit();
+    mField.caret().showCaretAfterEdit();
     mField.SetPic();
 }
 
@@ -118,7 +118,7 @@ void FieldEditing::fitInsertBreaks(QString& text)
         bool movedBack = false;
         if (mField.SelStart >= 2 && mField.SelStart <= mField.textLength() &&
             recordIsBreak(mField.SelStart - 1) && text.size() >= 2) {
-            mField.moveCaretBy(-1);
+            mField.caret().moveCaretBy(-1);
             movedBack = true;
         }
         if (ends) {
@@ -131,7 +131,7 @@ void FieldEditing::fitInsertBreaks(QString& text)
             }
         } else if (text.size() >= 2 && movedBack) {
             text.remove(0, 1);
-            mField.moveCaretBy(1);
+            mField.caret().moveCaretBy(1);
         }
         return;
     }

@@ -114,7 +114,7 @@ bool FieldEditing::typeAllowed(const QString& key, std::shared_ptr<ChangeAction>
         const bool grown =
             !mField.pasting && mField.charAt(mField.SelStart + mField.SelLength) == paragraphBreak;
         if (grown)
-            resizeSelectionEnd(1);
+            mField.caret().resizeSelectionEnd(1);
         edit.caretTarget = mField.SelStart + static_cast<int>(key.size());
         edit.startElement = mField.getPreviousElement();
         edit.endElement = selectionEndElement(mField, edit.startElement);
@@ -129,12 +129,6 @@ bool FieldEditing::typeAllowed(const QString& key, std::shared_ptr<ChangeAction>
             (parentheticalEnd && (mField.startline != mField.endline || mField.SelStart == 1));
         return keepNeighboursApart(takeOver ? edit.run() : true, grown && wholeParenthetical);
     });
-}
-
-void FieldEditing::resizeSelectionEnd(int delta)
-{
-    mField.selectRange(mField.SelStart, mField.SelLength + delta);
-    mField.endline = mField.getLine(mField.SelStart + mField.SelLength - 1);
 }
 
 // The parenthesis rules hand on a Parenthetical paragraph together with the break in front of it, so that
@@ -153,7 +147,7 @@ bool FieldEditing::selectsParentheticalWithBreakInFront() const
 bool FieldEditing::keepNeighboursApart(bool callerEdits, bool grewOverParagraphEnd)
 {
     if (callerEdits && grewOverParagraphEnd)
-        resizeSelectionEnd(-1);
+        mField.caret().resizeSelectionEnd(-1);
     return callerEdits;
 }
 
@@ -167,11 +161,11 @@ void FieldEditing::widenOverEmptySteps()
         !mField.isStepEnd(mField.SelStart) &&
         (mField.isStepEnd(next - 1) || (next <= mField.textLength() && mField.isStepEnd(next)) ||
          stepOf(next - 1) != stepOf(mField.SelStart)))
-        mField.selectRange(mField.SelStart - 1, mField.SelLength + 1);
+        mField.caret().selectRange(mField.SelStart - 1, mField.SelLength + 1);
     next = mField.SelStart + mField.SelLength;
     if (mField.isEmptyStep(mField.SelStart) && next <= mField.textLength() && mField.isStepEnd(next) &&
         !mField.isStepEnd(next - 1))
-        mField.selectRange(mField.SelStart, mField.SelLength + 1);
+        mField.caret().selectRange(mField.SelStart, mField.SelLength + 1);
 }
 
 bool FieldEditing::deleteAllowed(const QString& key, const QString& actionName)
@@ -190,7 +184,7 @@ bool FieldEditing::deleteAllowed(const QString& key, const QString& actionName)
         const bool grown = mField.charAt(next) == paragraphBreak &&
                            (!mField.FullContentMode || !mField.isEmptyStep(next - 1));
         if (grown)
-            resizeSelectionEnd(1);
+            mField.caret().resizeSelectionEnd(1);
         edit.caretTarget = mField.SelStart;
         edit.startElement = mField.getPreviousElement();
         edit.endElement = selectionEndElement(mField, edit.startElement);
@@ -200,13 +194,6 @@ bool FieldEditing::deleteAllowed(const QString& key, const QString& actionName)
                               (end == Parenthetical && mField.startline != mField.endline) || edit.spansSteps;
         return keepNeighboursApart(takeOver ? edit.run() : true, grown && wholeParenthetical);
     });
-}
-
-void FieldEditing::moveCaretBack()
-{
-    --mField.SelStart;
-    mField.currentline = mField.getLine(mField.SelStart);
-    mField.setCharPos();
 }
 
 void FieldEditing::selectTwoBreaks()
@@ -265,9 +252,9 @@ bool FieldEditing::deleteWithoutSelection(const QString& key)
         if (b.nearPosition != b.farPosition + 1)
             return false;
         // The empty paragraph before goes; the caret's paragraph keeps its element.
-        moveCaretBack();
+        mField.caret().moveCaretBy(-1);
         if (mField.FullContentMode && mField.SelStart > 1 && mField.isStepEnd(mField.SelStart - 1)) {
-            moveCaretBack();
+            mField.caret().moveCaretBy(-1);
             selectTwoBreaks();
             return false;
         }
@@ -276,7 +263,7 @@ bool FieldEditing::deleteWithoutSelection(const QString& key)
     }
     if (!forward)
         return false;
-    if (mField.charPos >= mField.lenOnCurrentline && lineHasText &&
+    if (mField.charPos >= mField.caret().lenOnCurrentline && lineHasText &&
         mField.SelStart + 1 <= mField.textLength() && mField.charAt(mField.SelStart + 1) != paragraphBreak) {
         const BreakPair b = breaksBefore(mField.SelStart - 1);
         int nextBreak = 0;
@@ -290,7 +277,7 @@ bool FieldEditing::deleteWithoutSelection(const QString& key)
     }
     if (!emptyLine || mField.charAt(mField.SelStart - 1) != paragraphBreak)
         return true;
-    moveCaretBack();
+    mField.caret().moveCaretBy(-1);
     if (mField.FullContentMode && mField.isStepEnd(mField.SelStart)) {
         selectTwoBreaks();
         return false;
@@ -306,7 +293,7 @@ bool FieldEditing::checkParenthetical(const QString& key)
             return false;
         const int current = mField.getCurrentElement();
         const int previous = mField.getPreviousElement();
-        const QString line = mField.caretLineText();
+        const QString line = mField.caret().caretLineText();
         if (current != ElementTable::Parenthetical)
             return false;
         const bool backspace = key == QString(backspaceCode);
@@ -316,7 +303,7 @@ bool FieldEditing::checkParenthetical(const QString& key)
                 mField.undo().EndCurrentAction();
             const int front = mField.getLastBreak(mField.SelStart == 1 ? 1 : mField.SelStart - 1);
             const int end = mField.getNextBreak(front);
-            mField.takeRange(front, end - front);
+            mField.caret().takeRange(front, end - front);
             return false;
         };
         if (!mField.TextSelected) {

@@ -142,7 +142,7 @@ void FieldScenes::selectScene(int position, bool quiet)
         if (quiet)
             return;
         f.renderSelection();
-        f.dragSelected = QStringLiteral("RightToLeft");
+        f.caret().dragSelected = QStringLiteral("RightToLeft");
         f.SetPic();
     });
 }
@@ -203,7 +203,7 @@ void FieldScenes::moveScene(int scenePos, int targetPos, int page)
         if (!placeable || f.SelText.size() == editable || !f.TextSelected) {
             if (f.TextSelected) {
                 f.renderSelection();
-                f.dragSelected = QStringLiteral("RightToLeft");
+                f.caret().dragSelected = QStringLiteral("RightToLeft");
                 if (f.Undoable)
                     f.mUndo.EndCurrentAction();
                 f.SetPic();
