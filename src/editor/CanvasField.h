@@ -13,6 +13,8 @@
 #include "editor/clipboard/FieldClipboard.h"
 #include "editor/contextmenu/FieldContextMenu.h"
 #include "editor/editing/FieldEditing.h"
+#include "editor/elements/FieldElements.h"
+#include "editor/format/FieldFormatting.h"
 #include "editor/render/FieldHeadingAnimation.h"
 #include "editor/render/FieldPageBands.h"
 #include "editor/scenes/FieldScenes.h"
@@ -32,7 +34,6 @@
 #include <memory>
 #include <optional>
 
-struct CaseMapping;
 class CanvasFieldTimer;
 class FieldTimer;
 class GuardedReplacement;
@@ -139,9 +140,9 @@ public:
     void renderMovedSelection();
     void setCaret() { mCaret.setCaret(); }
     void setCharPos() { mCaret.setCharPos(); }
-    void setStyle();
-    void setAlignment(int alignment);
-    void setElement(int element);
+    void setStyle() { mFormatting.setStyle(); }
+    void setAlignment(int alignment) { mFormatting.setAlignment(alignment); }
+    void setElement(int element) { mElements.setElement(element); }
     void addText(const QString& text) { mEditing.addText(text); }
     // Inserts in place of the selection as one edit named by the action ("Insert" when empty).
     void Insert(const QString& text, const QString& actionName, bool focus)
@@ -378,7 +379,7 @@ public:
     static bool isBreak(QChar character);
     static bool isSplit(QChar character);
     int getStepTextLength(const QString& newText, const QString& inserted, int removed) const;
-    int getCurrentElement() const;
+    int getCurrentElement() const { return mElements.getCurrentElement(); }
     // The edit rules (FieldEditing): True lets the caller make its ordinary edit; False means the rule
     // made the edit itself or refused it.
     bool deleteAllowed(const QString& key, const QString& actionName)
@@ -391,8 +392,8 @@ public:
         return mEditing.typeAllowed(key, action);
     }
     bool checkParenthetical(const QString& key) { return mEditing.checkParenthetical(key); }
-    void changeElement(const QString& key);
-    void tabElement();
+    void changeElement(const QString& key) { mElements.changeElement(key); }
+    void tabElement() { mElements.tabElement(); }
     void setShortCut(int number) { mInput.setShortCut(number); }
     void checkKeyCode() { mInput.checkKeyCode(); }
     // --- the step markers and the full script (FieldSteps) ---
@@ -443,32 +444,33 @@ public:
     static double slugFrameOpacity(int frame) { return FieldHeadingAnimation::slugFrameOpacity(frame); }
     static int slugTickPeriod(int speed) { return FieldHeadingAnimation::slugTickPeriod(speed); }
     FieldTimer* sluglineTimer() { return mHeadingAnimation.sluglineTimer(); }
-    // --- screenplay elements (CanvasFieldElements.cpp, FieldInputShortcuts.cpp,
-    //     CanvasFieldParentheticals.cpp, CanvasFieldElementFormats.cpp) ---
+    // --- screenplay elements (FieldElements; the shortcuts are FieldInput's) ---
+    FieldElements& elements() { return mElements; }
+    const FieldElements& elements() const { return mElements; }
     QString getElementInfo() const { return mInput.getElementInfo(); }
     QString getShortcuts() const { return mInput.getShortcuts(); }
-    void addParenthetical(int startBreak, int endBreak);
-    void removeParenthetical(int newElement, int startBreak, int endBreak);
-    // The speaker of the speech holding a position; the Character paragraph's format goes to speakerFormat.
-    QString getCharacterName(int fromPos, charProps& speakerFormat, int nameEnd) const;
-    // Re-applies changed element formats to every step's stored script and to the open field.
-    virtual void updateElements();
-    // Applies the row chosen in the element chooser and closes it.
-    void chooseElement(int row);
-    // Takes the typing style at the caret again and redraws.
-    void updateStyle();
-    bool resetStyle = false;
+    void addParenthetical(int startBreak, int endBreak) { mElements.addParenthetical(startBreak, endBreak); }
+    void removeParenthetical(int newElement, int startBreak, int endBreak)
+    {
+        mElements.removeParenthetical(newElement, startBreak, endBreak);
+    }
+    QString getCharacterName(int fromPos, charProps& speakerFormat, int nameEnd) const
+    {
+        return mElements.getCharacterName(fromPos, speakerFormat, nameEnd);
+    }
+    void updateElements() { mElements.updateElements(); }
+    void chooseElement(int row) { mElements.chooseElement(row); }
+    void updateStyle() { mFormatting.updateStyle(); }
     void ClearSelection(const QString& action) { mEditing.ClearSelection(action); }
     // The undo menu text of a deletion named by its caller's action ("Delete" for any other name).
     static QString deletionMenuText(const QString& action) { return FieldEditing::deletionMenuText(action); }
     void fitInsertBreaks(QString& text) { mEditing.fitInsertBreaks(text); }
     void Clear() { mEditing.Clear(); }
-    void ToggleSelectionBold();
-    void ToggleSelectionItalic();
-    void ToggleSelectionUnderline();
-    // Scene-heading format on or off (SlugFormat): the text is shown and measured in capitals while on.
-    void setFormat(bool slug);
-    void checkStyle();
+    void ToggleSelectionBold() { mFormatting.ToggleSelectionBold(); }
+    void ToggleSelectionItalic() { mFormatting.ToggleSelectionItalic(); }
+    void ToggleSelectionUnderline() { mFormatting.ToggleSelectionUnderline(); }
+    void setFormat(bool slug) { mFormatting.setFormat(slug); }
+    void checkStyle() { mFormatting.checkStyle(); }
 
     bool upperOnly = false;
     int Limit = 0;
@@ -594,6 +596,8 @@ private:
     FieldEditing mEditing{*this};
     FieldClipboard mClipboard{*this};
     FieldCaret mCaret{*this};
+    FieldFormatting mFormatting{*this};
+    FieldElements mElements{*this};
     ChangeAction* typingRecord() const override { return mUndo.typingAction.get(); }
     friend class FieldUndo;
     friend class FieldViewport;
@@ -607,6 +611,8 @@ private:
     friend class FieldEditing;
     friend class FieldClipboard;
     friend class FieldCaret;
+    friend class FieldFormatting;
+    friend class FieldElements;
     friend class GuardedReplacement;
     struct RenderPass;
     struct LineLayout;
@@ -775,39 +781,11 @@ private:
     bool opened = false;
 
     // Helpers of the editing sources.
-    void saveTypingStyle();
     void showLoadedText(bool scrollToCaret);
-    // Helpers of the element operations.
-    void giveElementFormat(charProps& record, int element) const;
-    // An element's paragraph format (element, alignment, spacing, "0.00" margins) on a new record.
-    charProps elementFormat(int element) const;
-    static void copyParagraphFormat(charProps& record, const charProps& format);
-    void offerElementChooser();
-    // The undo record of an element change, or none where the field keeps no undo.
-    std::shared_ptr<ChangeAction> beginElementChange();
-    int passStepEnd(const std::shared_ptr<ChangeAction>& action, int startBreak, int element);
-    // Records the change with the caret it started from, re-wraps from there and shows the caret.
-    void recordElementChange(const std::shared_ptr<ChangeAction>& action, int entryCaret,
-                             int oldSelectionEnd);
-    // Focus and caret back, the completion list closed, the scene list told.
-    void leaveElementChange();
-    // The steps of setElement and changeElement.
-    int elementBreakBefore() const;
-    bool writesElementAt(int j, int last) const;
-    bool elementChangeHandled(int element, int first, int last);
-    void writeElementFormats(int element, int first, int last);
-    void showElementChange(int element);
-    void setEmptyFieldElement(int element, int alignment);
-    bool parentheticalKeyHandled(const QString& lineText);
-    int elementAfterKey(const QString& key, int cur, bool atLineStart, bool inside, QString& undoText) const;
-    void moveCaretToParagraphEnd(bool isReturn);
-    void insertElementBreak(int newElement, const QString& undoText, bool parentheses);
-    void showNewElement(int newElement, bool parentheses);
-    bool caretParagraphEmpty() const;
-    void reloadForElements();
-    void restoreSelectionAfterReload(bool selected, int start, int length);
-    // A wrapped line that holds only an empty pair of parentheses, its break aside.
-    static bool isEmptyPair(const QString& line);
+    static void copyParagraphFormat(charProps& record, const charProps& format)
+    {
+        FieldElements::copyParagraphFormat(record, format);
+    }
 
     int textAscent();
 
@@ -831,49 +809,23 @@ private:
     void drawSelPic();
     int lastCurrentLine = 0;
     void Backspace() { mEditing.Backspace(); }
-    int getPreviousElement() const;
     bool multiStepSelection() const;
 
-    // --- character and paragraph formatting (CanvasFieldTypingStyle.cpp, CanvasFieldToggles.cpp,
-    //     CanvasFieldParagraphFormat.cpp, CanvasFieldCase.cpp) ---
+    // --- character and paragraph formatting (FieldFormatting) ---
 public:
-    void ToggleSelectionStrikeOut();
-    void SetSelColor(ColorValue colour);
-    void PlainText();
-    void Uppercase();
-    void Lowercase();
-    void TitleCase();
-    void ToggleCase();
-    void setLineSpacing(int value);
-    void setSpaceBefore(int value);
-    void setLM(float inches);
-    void setRM(float inches);
+    FieldFormatting& formatting() { return mFormatting; }
+    const FieldFormatting& formatting() const { return mFormatting; }
+    void ToggleSelectionStrikeOut() { mFormatting.ToggleSelectionStrikeOut(); }
+    void SetSelColor(ColorValue colour) { mFormatting.SetSelColor(colour); }
+    void PlainText() { mFormatting.PlainText(); }
+    void Uppercase() { mFormatting.Uppercase(); }
+    void Lowercase() { mFormatting.Lowercase(); }
+    void TitleCase() { mFormatting.TitleCase(); }
+    void ToggleCase() { mFormatting.ToggleCase(); }
+    void setLineSpacing(int value) { mFormatting.setLineSpacing(value); }
+    void setSpaceBefore(int value) { mFormatting.setSpaceBefore(value); }
+    void setLM(float inches) { mFormatting.setLM(inches); }
+    void setRM(float inches) { mFormatting.setRM(inches); }
 
 private:
-    void loadTypingStyle(int position);
-    void loadStyleFrom(const charProps& record);
-    void loadDefaultStyle();
-    void loadParagraphFormat(int position);
-    // Whether a record carries a style of its own by the field's default colour.
-    bool carriesStyle(const charProps& record) const;
-    void toggleStyle(const char* trail, const QString& menuText, bool CanvasFieldModel::*typing,
-                     bool CanvasFieldModel::*saved, void (*setField)(charProps&, bool));
-    // Changes the records of the selected range, recording one entry; breaks after position 1 only
-    // with allRecords.
-    void restyleSelection(int last, const QString& menuText, bool allRecords, bool recordEmpty,
-                          const std::function<void(charProps&)>& change);
-    void showRestyled(int wrapBound, bool render);
-    // The break records the caret or selection touches get one value, as one undoable entry; answers
-    // the first break.
-    int formatParagraphs(const QString& menuText, bool skipFinalBreak, bool withStep,
-                         const std::function<void(charProps&)>& write);
-    bool formatsParagraphs() const;
-    void showReformatted(int firstBreak);
-    void setIndent(const char* trail, void (charProps::*setSide)(const QString&), const QString& current,
-                   float inches);
-    // The selection replaced by its re-cased text, each character keeping its format.
-    void recase(const char* trail, const QString& menuText,
-                const std::function<CaseMapping(const QString&)>& rule);
-    // A re-cased range of the same length written over the old one in place.
-    void recaseInPlace(int start, const QString& text);
 };

@@ -63,7 +63,7 @@ void FieldCaret::SelectAll()
             f.startline = 1;
             f.endline = f.lines;
             f.checkStyle();
-            f.saveTypingStyle();
+            f.formatting().saveTypingStyle();
             // An empty text has nothing to draw; a zero-length selection would only hide the caret. The
             // selection exists from here on, whether or not the drawing finds it on screen.
             if (f.SelLength > 0) {

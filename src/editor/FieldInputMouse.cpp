@@ -229,7 +229,7 @@ void FieldInput::endPress(int x, int y)
     NoSetStyle = false;
     Q_EMIT f.SelChange();
     f.lastselstart = f.SelStart;
-    f.saveTypingStyle();
+    f.formatting().saveTypingStyle();
     f.NoUpdate = false;
     f.mSpelling.updateSpell = false;
     Q_EMIT f.MouseUp(x, y);

@@ -71,7 +71,7 @@ void FieldInput::setShortCut(int number)
         if (element < 0)
             return;
         const int cur = mField.getCurrentElement();
-        if (KeyboardState::instance().shift() || mField.caretParagraphEmpty()) {
+        if (KeyboardState::instance().shift() || mField.elements().caretParagraphEmpty()) {
             if (element != cur) {
                 mField.setElement(element);
                 mField.updateStyle();
@@ -82,7 +82,7 @@ void FieldInput::setShortCut(int number)
         if (cur == Parenthetical) {
             mField.scrollCheck(0);
             const QString line = mField.caret().caretLineText();
-            if (!mField.TextSelected && CanvasField::isEmptyPair(line)) {
+            if (!mField.TextSelected && FieldElements::isEmptyPair(line)) {
                 mField.setElement(element);
                 return;
             }
@@ -119,7 +119,7 @@ QString FieldInput::getElementInfo() const
         QString tabPart;
         QString returnPart;
         // Tab on an empty paragraph cycles its element; that answer stands whatever else holds.
-        const bool tabFinal = known && f.caretParagraphEmpty();
+        const bool tabFinal = known && f.elements().caretParagraphEmpty();
         if (tabFinal)
             tabPart = displayName(tabOnEmpty(element));
         if (known) {

@@ -136,7 +136,7 @@ void FieldEditing::clearSelected(const QString& action)
 {
     const bool retain = retainFormat();
     const int endElement = mField.getCurrentElement();
-    const int startElement = mField.getPreviousElement();
+    const int startElement = mField.elements().getPreviousElement();
     if (mField.SmartReplace)
         adjustForSmartSpaces(retain, endElement, startElement);
     adjustForParentheticals(endElement, startElement);

@@ -116,7 +116,7 @@ bool FieldEditing::typeAllowed(const QString& key, std::shared_ptr<ChangeAction>
         if (grown)
             mField.caret().resizeSelectionEnd(1);
         edit.caretTarget = mField.SelStart + static_cast<int>(key.size());
-        edit.startElement = mField.getPreviousElement();
+        edit.startElement = mField.elements().getPreviousElement();
         edit.endElement = selectionEndElement(mField, edit.startElement);
         edit.spansSteps = mField.multiStepSelection();
         const int start = edit.startElement;
@@ -186,7 +186,7 @@ bool FieldEditing::deleteAllowed(const QString& key, const QString& actionName)
         if (grown)
             mField.caret().resizeSelectionEnd(1);
         edit.caretTarget = mField.SelStart;
-        edit.startElement = mField.getPreviousElement();
+        edit.startElement = mField.elements().getPreviousElement();
         edit.endElement = selectionEndElement(mField, edit.startElement);
         edit.spansSteps = mField.multiStepSelection();
         const int end = edit.endElement;
@@ -292,7 +292,7 @@ bool FieldEditing::checkParenthetical(const QString& key)
         if (mField.mText.isEmpty() || mField.ReadOnly || !mField.Multiline)
             return false;
         const int current = mField.getCurrentElement();
-        const int previous = mField.getPreviousElement();
+        const int previous = mField.elements().getPreviousElement();
         const QString line = mField.caret().caretLineText();
         if (current != ElementTable::Parenthetical)
             return false;
@@ -311,7 +311,7 @@ bool FieldEditing::checkParenthetical(const QString& key)
             const QChar after = mField.charAt(mField.SelStart);
             const QChar afterNext = mField.charAt(mField.SelStart + 1);
             const bool nearEnd = mField.SelStart >= mField.textLength();
-            if ((backspace || forward) && mField.isEmptyPair(line))
+            if ((backspace || forward) && FieldElements::isEmptyPair(line))
                 return selectParagraph();
             if (backspace && mField.charPos == 2 && before == openParen && after != closeParen &&
                 after != paragraphBreak && !nearEnd)

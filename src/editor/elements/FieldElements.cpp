@@ -1,3 +1,5 @@
+#include "editor/elements/FieldElements.h"
+
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
 #include "app/MethodsScript.h"
@@ -38,50 +40,54 @@ void postSceneListUpdate()
 
 } // namespace
 
-int CanvasField::getCurrentElement() const
+FieldElements::FieldElements(CanvasField& field) : mField(field) {}
+
+int FieldElements::getCurrentElement() const
 {
+    const CanvasField& f = mField;
     return withTrail("CanvasField.getCurrentElement", [&] {
-        int from = TextSelected ? SelStart + SelLength - 1 : SelStart - 1;
-        if (TextSelected && from > 1)
+        int from = f.TextSelected ? f.SelStart + f.SelLength - 1 : f.SelStart - 1;
+        if (f.TextSelected && from > 1)
             --from; // a break at the last selected position ends that paragraph; it does not open the next
-        if (propsBound() < 1)
+        if (f.propsBound() < 1)
             return 0;
         // Asked inside a key's walk scope, the break is the one the key's lay-out walked back to.
-        const int at = getLastBreak(std::max(from, 1));
-        return props[at].isLineBreak ? props[at].element() : 0;
+        const int at = f.getLastBreak(std::max(from, 1));
+        return f.props[at].isLineBreak ? f.props[at].element() : 0;
     });
 }
 
-int CanvasField::getPreviousElement() const
+int FieldElements::getPreviousElement() const
 {
+    const CanvasField& f = mField;
     return withTrail("CanvasField.getPreviousElement", [&] {
-        if (SelStart <= 1)
-            return propsBound() >= 1 ? props[1].element() : 0;
-        for (int k = std::min(SelStart - 1, propsBound()); k >= 1; --k)
-            if (props[k].isLineBreak)
-                return props[k].element();
+        if (f.SelStart <= 1)
+            return f.propsBound() >= 1 ? f.props[1].element() : 0;
+        for (int k = std::min(f.SelStart - 1, f.propsBound()); k >= 1; --k)
+            if (f.props[k].isLineBreak)
+                return f.props[k].element();
         return 0;
     });
 }
 
-void CanvasField::giveElementFormat(charProps& record, int element) const
+void FieldElements::giveElementFormat(charProps& record, int element) const
 {
     copyParagraphFormat(record, elementFormat(element));
 }
 
-charProps CanvasField::elementFormat(int element) const
+charProps FieldElements::elementFormat(int element) const
 {
     charProps format;
     format.setElement(element);
-    format.setAlignment(getAlignment(element));
-    format.setSpacebefore(getSpaceBefore(element));
-    format.setLinespacing(static_cast<float>(getLineSpacing(element)));
+    format.setAlignment(mField.getAlignment(element));
+    format.setSpacebefore(mField.getSpaceBefore(element));
+    format.setLinespacing(static_cast<float>(mField.getLineSpacing(element)));
     format.setLM(noIndent);
     format.setRM(noIndent);
     return format;
 }
 
-void CanvasField::copyParagraphFormat(charProps& record, const charProps& format)
+void FieldElements::copyParagraphFormat(charProps& record, const charProps& format)
 {
     record.setElement(format.element());
     record.setAlignment(format.alignment());
@@ -92,90 +98,84 @@ void CanvasField::copyParagraphFormat(charProps& record, const charProps& format
 }
 
 // A break (or the text's edge) on both sides of the caret, or of a selection's start.
-bool CanvasField::caretParagraphEmpty() const
+bool FieldElements::caretParagraphEmpty() const
 {
-    const bool before = SelStart <= 1 || charAt(SelStart - 1) == paragraphBreak;
-    const bool after = SelStart > textLength() || charAt(SelStart) == paragraphBreak;
+    const CanvasField& f = mField;
+    const bool before = f.SelStart <= 1 || f.charAt(f.SelStart - 1) == paragraphBreak;
+    const bool after = f.SelStart > f.textLength() || f.charAt(f.SelStart) == paragraphBreak;
     return before && after;
 }
 
-void CanvasField::updateStyle()
+void FieldElements::setElement(int element)
 {
-    withTrail("CanvasField.updateStyle", [&] {
-        ForcesetStyle = true;
-        setStyle();
-        SetPic();
-    });
-}
-
-void CanvasField::setElement(int element)
-{
+    CanvasField& f = mField;
     withTrail("CanvasField.setElement", [&] {
         element = std::max(element, 0);
-        const int alignment = getAlignment(element);
-        if (ReadOnly || !Multiline || !ScriptFormat) {
-            mCompletion.closeIdleAutoComplete();
-            setFocus();
+        const int alignment = f.getAlignment(element);
+        if (f.ReadOnly || !f.Multiline || !f.ScriptFormat) {
+            f.completion().closeIdleAutoComplete();
+            f.setFocus();
             return;
         }
-        if (mText.isEmpty() && element == Parenthetical) {
+        if (f.mText.isEmpty() && element == Parenthetical) {
             addParenthetical(1, 1);
             return;
         }
         const int first = elementBreakBefore();
-        const int last = TextSelected ? SelStart + SelLength - 1 : first;
-        if (!mText.isEmpty() && elementChangeHandled(element, first, last))
+        const int last = f.TextSelected ? f.SelStart + f.SelLength - 1 : first;
+        if (!f.mText.isEmpty() && elementChangeHandled(element, first, last))
             return;
         writeElementFormats(element, first, last);
-        if (!mText.isEmpty())
+        if (!f.mText.isEmpty())
             showElementChange(element);
         else
             setEmptyFieldElement(element, alignment);
-        mCompletion.closeIdleAutoComplete();
-        setFocus();
+        f.completion().closeIdleAutoComplete();
+        f.setFocus();
     });
 }
 
 // The break before the caret or the selection's start; 0 when there is none.
-int CanvasField::elementBreakBefore() const
+int FieldElements::elementBreakBefore() const
 {
-    for (int k = std::min(SelStart == 1 ? 1 : SelStart - 1, propsBound()); k >= 1; --k)
-        if (props[k].isLineBreak)
+    for (int k = std::min(mField.SelStart == 1 ? 1 : mField.SelStart - 1, mField.propsBound()); k >= 1; --k)
+        if (mField.props[k].isLineBreak)
             return k;
     return 0;
 }
 
 // Whether setElement writes the element into the break record at j, the selection's last one aside.
-bool CanvasField::writesElementAt(int j, int last) const
+bool FieldElements::writesElementAt(int j, int last) const
 {
-    return props[j].isLineBreak && (!TextSelected || j < last);
+    return mField.props[j].isLineBreak && (!mField.TextSelected || j < last);
 }
 
 // True when the element is there already or the change is a Parenthetical's brackets, which
 // addParenthetical and removeParenthetical make.
-bool CanvasField::elementChangeHandled(int element, int first, int last)
+bool FieldElements::elementChangeHandled(int element, int first, int last)
 {
+    CanvasField& f = mField;
     const int cur = getCurrentElement();
     if (element != Parenthetical) {
         // A selection changes nothing only when every paragraph it touches has the element already.
         bool unchanged = cur == element;
-        for (int j = std::max(first, 1); TextSelected && unchanged && j <= last; ++j)
-            unchanged = !writesElementAt(j, last) || props[j].element() == element;
+        for (int j = std::max(first, 1); f.TextSelected && unchanged && j <= last; ++j)
+            unchanged = !writesElementAt(j, last) || f.props[j].element() == element;
         if (unchanged) {
-            setFocus();
+            f.setFocus();
             return true;
         }
     }
-    const bool startsInParenthetical = TextSelected && getPreviousElement() == Parenthetical;
+    const bool startsInParenthetical = f.TextSelected && getPreviousElement() == Parenthetical;
     if (cur != Parenthetical && element != Parenthetical && !startsInParenthetical)
         return false;
-    const int startBreak = SelStart == 1 ? 1 : getLastBreak(SelStart - 1);
-    const int endBreak = getNextBreak(startBreak);
-    const QString para = trimControls(mText.mid(startBreak - 1, endBreak - startBreak));
+    const int startBreak = f.SelStart == 1 ? 1 : f.getLastBreak(f.SelStart - 1);
+    const int endBreak = f.getNextBreak(startBreak);
+    const QString para = trimControls(f.mText.mid(startBreak - 1, endBreak - startBreak));
     const bool opens = para.startsWith(QLatin1Char('('));
     const bool closes = para.endsWith(QLatin1Char(')'));
     if (cur == Parenthetical && element == Parenthetical && opens && closes) {
-        setFocus();
+        f.setFocus();
         return true;
     }
     if (cur == Parenthetical && element == Parenthetical && (opens || closes)) {
@@ -194,12 +194,13 @@ bool CanvasField::elementChangeHandled(int element, int first, int last)
 }
 
 // The element's paragraph format on every break from first through last, as one undo entry.
-void CanvasField::writeElementFormats(int element, int first, int last)
+void FieldElements::writeElementFormats(int element, int first, int last)
 {
+    CanvasField& f = mField;
     std::shared_ptr<FormatAction> action;
-    if (Undoable) {
-        mUndo.EndCurrentAction();
-        action = std::make_shared<FormatAction>(this, SelStart, SelLength);
+    if (f.Undoable) {
+        f.undo().EndCurrentAction();
+        action = std::make_shared<FormatAction>(&mField, f.SelStart, f.SelLength);
         action->menuText = QStringLiteral("Element Change");
     }
     // The dictionary does not change within the call: the format is read once for every break.
@@ -208,91 +209,94 @@ void CanvasField::writeElementFormats(int element, int first, int last)
     for (int j = std::max(first, 1); j <= last; ++j) {
         if (!writesElementAt(j, last))
             continue;
-        if (FullContentMode && props[j].stepNumber != markedStep) {
-            markedStep = props[j].stepNumber;
-            saveStepChanges(j);
+        if (f.FullContentMode && f.props[j].stepNumber != markedStep) {
+            markedStep = f.props[j].stepNumber;
+            f.saveStepChanges(j);
         }
         if (action)
-            action->oldStyle.append(mUndo.formatCopy(j));
-        copyParagraphFormat(props[j], format);
+            action->oldStyle.append(f.undo().formatCopy(j));
+        copyParagraphFormat(f.props[j], format);
         if (action)
-            action->newStyle.append(mUndo.formatCopy(j));
+            action->newStyle.append(f.undo().formatCopy(j));
     }
     if (action) {
         action->firstBreak = first;
-        if (UndoStack* stack = mUndo.undoStack())
+        if (UndoStack* stack = f.undo().undoStack())
             stack->Record(action, QString());
     }
 }
 
-void CanvasField::showElementChange(int element)
+void FieldElements::showElementChange(int element)
 {
+    CanvasField& f = mField;
     // A selection's paragraphs all change width, so the wrap runs at least to its end.
-    wrapText(QString(), false, TextSelected ? SelStart + SelLength - 1 : 0);
-    currentline = getLine(SelStart);
-    setCharPos();
-    if (TextSelected) {
-        startline = currentline;
-        endline = getLine(SelStart + SelLength - 1);
+    f.wrapText(QString(), false, f.TextSelected ? f.SelStart + f.SelLength - 1 : 0);
+    f.currentline = f.getLine(f.SelStart);
+    f.setCharPos();
+    if (f.TextSelected) {
+        f.startline = f.currentline;
+        f.endline = f.getLine(f.SelStart + f.SelLength - 1);
     }
-    if (sceneNumberLeft || sceneNumberRight)
-        updateSceneNumbers = true;
-    const bool scrolled = mViewport.scrollBeforePicture();
+    if (f.sceneNumberLeft || f.sceneNumberRight)
+        f.updateSceneNumbers = true;
+    const bool scrolled = f.viewport().scrollBeforePicture();
     if (CanvasFieldGlobals::ACGuessCharacter && element == Character &&
-        trimControls(caret().caretLineText()).isEmpty() && !CanvasFieldGlobals::ACElements)
-        mCompletion.setCharacterAC();
+        trimControls(f.caret().caretLineText()).isEmpty() && !CanvasFieldGlobals::ACElements)
+        f.completion().setCharacterAC();
     else
         CanvasFieldGlobals::ACOff();
-    renderText(true);
-    setCaret();
+    f.renderText(true);
+    f.setCaret();
     if (scrolled)
-        keepACAtCaret();
-    Q_EMIT FieldModified();
-    SetPic();
-    if (FullContentMode)
+        f.keepACAtCaret();
+    Q_EMIT f.FieldModified();
+    f.SetPic();
+    if (f.FullContentMode)
         postSceneListUpdate();
 }
 
 // An empty field: the first character typed starts a paragraph of the element.
-void CanvasField::setEmptyFieldElement(int element, int alignment)
+void FieldElements::setEmptyFieldElement(int element, int alignment)
 {
-    const int held = propsBound() >= 1 ? props[1].alignment() : 0;
-    const int width = mViewport.getWidth();
+    CanvasField& f = mField;
+    const int held = f.propsBound() >= 1 ? f.props[1].alignment() : 0;
+    const int width = f.viewport().getWidth();
     if (held == 0 || held == 3)
-        mViewport.XPos = NumberText::toInt32(val(getElementLM(element)) * CanvasFieldGlobals::screenDPI *
-                                             static_cast<double>(mViewport.zoomratio));
-    else if (held == 1 && PageView)
-        mViewport.XPos = (width - getLM(1) - getRM(1)) / 2 + getLM(1);
-    else if (held == 1 && PrintWrap)
-        mViewport.XPos = (width - getLM(1) - getRM(1)) / 2 + Padding;
+        f.viewport().XPos = NumberText::toInt32(val(f.getElementLM(element)) * CanvasFieldGlobals::screenDPI *
+                                                static_cast<double>(f.viewport().zoomratio));
+    else if (held == 1 && f.PageView)
+        f.viewport().XPos = (width - f.getLM(1) - f.getRM(1)) / 2 + f.getLM(1);
+    else if (held == 1 && f.PrintWrap)
+        f.viewport().XPos = (width - f.getLM(1) - f.getRM(1)) / 2 + f.Padding;
     else if (held == 1)
-        mViewport.XPos = width / 2;
+        f.viewport().XPos = width / 2;
     else if (held == 2)
-        mViewport.XPos = width - getRM(1);
-    mViewport.XScrollCheck();
-    SelElement = element;
-    SelAlignment = alignment;
-    SelSpaceBefore = getSpaceBefore(element);
-    SelLineSpacing = getLineSpacing(element);
-    SelLM = getElementLM(element);
-    SelRM = getElementRM(element);
-    mRulerLink.updateRuler(1);
-    if (sceneNumberLeft || sceneNumberRight || FullContentMode)
-        updateTyping = true;
+        f.viewport().XPos = width - f.getRM(1);
+    f.viewport().XScrollCheck();
+    f.SelElement = element;
+    f.SelAlignment = alignment;
+    f.SelSpaceBefore = f.getSpaceBefore(element);
+    f.SelLineSpacing = f.getLineSpacing(element);
+    f.SelLM = f.getElementLM(element);
+    f.SelRM = f.getElementRM(element);
+    f.rulerLink().updateRuler(1);
+    if (f.sceneNumberLeft || f.sceneNumberRight || f.FullContentMode)
+        f.updateTyping = true;
 }
 
-void CanvasField::changeElement(const QString& key)
+void FieldElements::changeElement(const QString& key)
 {
+    CanvasField& f = mField;
     withTrail("CanvasField.changeElement", [&] {
-        if (mText.isEmpty() || ReadOnly || !Multiline) {
-            if (mText.isEmpty() && !TextSelected)
+        if (f.mText.isEmpty() || f.ReadOnly || !f.Multiline) {
+            if (f.mText.isEmpty() && !f.TextSelected)
                 offerElementChooser();
             return;
         }
-        scrollCheck(0);
-        const QString lineText = caret().caretLineText();
-        if (!TextSelected && isEmptyLine(lineText)) {
-            if (showACWindow)
+        f.scrollCheck(0);
+        const QString lineText = f.caret().caretLineText();
+        if (!f.TextSelected && isEmptyLine(lineText)) {
+            if (f.showACWindow)
                 offerElementChooser();
             return;
         }
@@ -301,44 +305,46 @@ void CanvasField::changeElement(const QString& key)
             return;
 
         const bool isReturn = key == returnText;
-        const bool atLineStart = charPos == 1;
-        const bool inside = SelStart >= 1 && SelStart <= propsBound() && !props[SelStart].isLineBreak;
+        const bool atLineStart = f.charPos == 1;
+        const bool inside =
+            f.SelStart >= 1 && f.SelStart <= f.propsBound() && !f.props[f.SelStart].isLineBreak;
         QString undoText = QStringLiteral("Element Change");
         const int newElement = elementAfterKey(key, cur, atLineStart, inside, undoText);
 
         // Where the break goes: at the caret for a split, else after the end of the caret's paragraph.
         const bool moveToEnd =
-            TextSelected || ((inside || (SelStart == 1 && !isReturn)) && (!atLineStart || !isReturn) &&
-                             (!isReturn || !splitsOnReturn(cur)));
+            f.TextSelected || ((inside || (f.SelStart == 1 && !isReturn)) && (!atLineStart || !isReturn) &&
+                               (!isReturn || !splitsOnReturn(cur)));
         if (moveToEnd)
             moveCaretToParagraphEnd(isReturn);
 
-        const bool parentheses = newElement == Parenthetical && charPos > 1;
+        const bool parentheses = newElement == Parenthetical && f.charPos > 1;
         insertElementBreak(newElement, undoText, parentheses);
         showNewElement(newElement, parentheses);
     });
 }
 
 // A key in a Parenthetical that its brackets answer: true when nothing else is to happen.
-bool CanvasField::parentheticalKeyHandled(const QString& lineText)
+bool FieldElements::parentheticalKeyHandled(const QString& lineText)
 {
-    const int startBreak = SelStart == 1 ? getLastBreak(SelStart) : getLastBreak(SelStart - 1);
-    const int endBreak = getNextBreak(startBreak);
-    const QString p = trimControls(mText.mid(startBreak - 1, endBreak - startBreak));
-    if (TextSelected && p == QLatin1String("()")) {
+    CanvasField& f = mField;
+    const int startBreak = f.SelStart == 1 ? f.getLastBreak(f.SelStart) : f.getLastBreak(f.SelStart - 1);
+    const int endBreak = f.getNextBreak(startBreak);
+    const QString p = trimControls(f.mText.mid(startBreak - 1, endBreak - startBreak));
+    if (f.TextSelected && p == QLatin1String("()")) {
         removeParenthetical(Dialogue, startBreak, endBreak);
         return true;
     }
-    if (TextSelected && (p.startsWith(QLatin1Char('(')) || p.endsWith(QLatin1Char(')')))) {
-        if (startline == endline && endBreak - startBreak == 2) {
+    if (f.TextSelected && (p.startsWith(QLatin1Char('(')) || p.endsWith(QLatin1Char(')')))) {
+        if (f.startline == f.endline && endBreak - startBreak == 2) {
             addParenthetical(startBreak, endBreak);
             return true;
         }
         if (p.endsWith(QLatin1String("()")))
             return true;
     }
-    if (!TextSelected && isEmptyPair(lineText)) {
-        if (showACWindow)
+    if (!f.TextSelected && isEmptyPair(lineText)) {
+        if (f.showACWindow)
             offerElementChooser();
         return true;
     }
@@ -346,16 +352,16 @@ bool CanvasField::parentheticalKeyHandled(const QString& lineText)
 }
 
 // The element the key gives the new paragraph; a Return that splits the paragraph is typing.
-int CanvasField::elementAfterKey(const QString& key, int cur, bool atLineStart, bool inside,
-                                 QString& undoText) const
+int FieldElements::elementAfterKey(const QString& key, int cur, bool atLineStart, bool inside,
+                                   QString& undoText) const
 {
     int element = 0;
     if (key == returnText) {
-        if (!TextSelected && (atLineStart || (inside && splitsOnReturn(cur)))) {
+        if (!mField.TextSelected && (atLineStart || (inside && splitsOnReturn(cur)))) {
             element = cur;
             undoText = QStringLiteral("Typing");
         } else if (isElement(cur)) {
-            element = elementDict.Value(keyName(cur) + QLatin1String("Return")).toInt();
+            element = mField.elementDict.Value(keyName(cur) + QLatin1String("Return")).toInt();
         }
     } else if (key == tabText) {
         element = tabAfter(cur);
@@ -365,107 +371,111 @@ int CanvasField::elementAfterKey(const QString& key, int cur, bool atLineStart, 
     return isElement(cur) ? element : General;
 }
 
-void CanvasField::moveCaretToParagraphEnd(bool isReturn)
+void FieldElements::moveCaretToParagraphEnd(bool isReturn)
 {
-    int start = SelStart;
-    if (TextSelected)
-        start = SelStart + SelLength - 1 == 1 && SelLength == 1 ? 2 : SelStart + SelLength - 1;
-    else if (!isReturn && SelStart == 1)
+    CanvasField& f = mField;
+    int start = f.SelStart;
+    if (f.TextSelected)
+        start = f.SelStart + f.SelLength - 1 == 1 && f.SelLength == 1 ? 2 : f.SelStart + f.SelLength - 1;
+    else if (!isReturn && f.SelStart == 1)
         start = 2;
-    SelStart = textLength() + 1;
-    for (int k = std::max(start, 1); k <= std::min(textLength(), propsBound()); ++k) {
-        if (charAt(k) == paragraphBreak) {
-            SelStart = k;
+    f.SelStart = f.textLength() + 1;
+    for (int k = std::max(start, 1); k <= std::min(f.textLength(), f.propsBound()); ++k) {
+        if (f.charAt(k) == paragraphBreak) {
+            f.SelStart = k;
             break;
         }
     }
-    currentline = getLine(SelStart);
-    setCharPos();
-    if (TextSelected)
-        DeselectText();
+    f.currentline = f.getLine(f.SelStart);
+    f.setCharPos();
+    if (f.TextSelected)
+        f.DeselectText();
 }
 
 // The new paragraph's break (with "()" for a Parenthetical inside a line) at the caret, recorded and
 // laid out.
-void CanvasField::insertElementBreak(int newElement, const QString& undoText, bool parentheses)
+void FieldElements::insertElementBreak(int newElement, const QString& undoText, bool parentheses)
 {
+    CanvasField& f = mField;
     const QString inserted =
         returnText + (parentheses ? UtilityModule::convertText(QStringLiteral("()")) : QString());
     std::shared_ptr<ElementAction> action;
-    if (Undoable) {
-        mUndo.EndCurrentAction();
-        action = std::make_shared<ElementAction>(this, SelStart, QString(), inserted);
+    if (f.Undoable) {
+        f.undo().EndCurrentAction();
+        action = std::make_shared<ElementAction>(&mField, f.SelStart, QString(), inserted);
         action->menuText = undoText;
     }
     // Forced smart breaks outlive the layout that placed them, so with smart breaks the new paragraph is
     // laid out in the element it was typed in before its own, as pages have always been made. Plain
     // breaks come out the same from one layout in its own element, from the page of the line above
     // it; the scroll check is left the new page count, as the first of the two layouts left it.
-    const bool laidOutTwice = ScriptFormat && SmartBreaks;
+    const bool laidOutTwice = f.ScriptFormat && f.SmartBreaks;
     if (laidOutTwice) {
-        noRenderAction = true;
-        addText(inserted);
+        f.noRenderAction = true;
+        f.addText(inserted);
     } else {
-        mEditing.addTextUnlaid(inserted);
+        f.editing().addTextUnlaid(inserted);
     }
-    const int bp = SelStart - static_cast<int>(inserted.size());
+    const int bp = f.SelStart - static_cast<int>(inserted.size());
     if (action && parentheses)
-        action->newPos = SelStart - 1;
-    if (bp >= 1 && bp <= propsBound())
-        giveElementFormat(props[bp], newElement);
+        action->newPos = f.SelStart - 1;
+    if (bp >= 1 && bp <= f.propsBound())
+        giveElementFormat(f.props[bp], newElement);
     if (action) {
         for (int k = 0; k < inserted.size(); ++k)
-            action->newStyle.append(mUndo.formatCopy(bp + k));
-        if (UndoStack* stack = mUndo.undoStack())
+            action->newStyle.append(f.undo().formatCopy(bp + k));
+        if (UndoStack* stack = f.undo().undoStack())
             stack->Record(action, QString());
     }
 
     if (laidOutTwice) {
-        currentline = getLine(bp);
-        wrapText(QString(), false, 0);
+        f.currentline = f.getLine(bp);
+        f.wrapText(QString(), false, 0);
     } else {
-        wrapAfterLine(getLine(bp - 1));
-        lastPageCount = Pages;
+        f.wrapAfterLine(f.getLine(bp - 1));
+        f.lastPageCount = f.Pages;
     }
 }
 
-void CanvasField::showNewElement(int newElement, bool parentheses)
+void FieldElements::showNewElement(int newElement, bool parentheses)
 {
+    CanvasField& f = mField;
     if (parentheses)
-        --SelStart;
-    currentline = getLine(SelStart);
-    setCharPos();
-    if (ScriptFormat && (sceneNumberLeft || sceneNumberRight))
-        updateSceneNumbers = true;
-    const bool scrolled = mViewport.scrollBeforePicture();
+        --f.SelStart;
+    f.currentline = f.getLine(f.SelStart);
+    f.setCharPos();
+    if (f.ScriptFormat && (f.sceneNumberLeft || f.sceneNumberRight))
+        f.updateSceneNumbers = true;
+    const bool scrolled = f.viewport().scrollBeforePicture();
     if (CanvasFieldGlobals::ACGuessCharacter && newElement == Character)
-        mCompletion.setCharacterAC();
+        f.completion().setCharacterAC();
     else
         CanvasFieldGlobals::ACOff();
-    renderEditForWholeRedraw();
+    f.renderEditForWholeRedraw();
     if (App::instance().prefs().GetBoolean(QStringLiteral("ResetElementStyle")))
-        resetStyle = true;
-    if (FullContentMode && isStepEnd(SelStart))
+        f.formatting().resetStyle = true;
+    if (f.FullContentMode && f.isStepEnd(f.SelStart))
         Methods::noSceneChange = true;
-    ForcesetStyle = true;
-    setCaret();
+    f.ForcesetStyle = true;
+    f.setCaret();
     if (scrolled)
-        keepACAtCaret();
-    SetPic();
-    mCompletion.addAC();
-    if (FullContentMode)
+        f.keepACAtCaret();
+    f.SetPic();
+    f.completion().addAC();
+    if (f.FullContentMode)
         postSceneListUpdate();
 }
 
-void CanvasField::offerElementChooser()
+void FieldElements::offerElementChooser()
 {
-    if (!ScriptFormat)
+    CanvasField& f = mField;
+    if (!f.ScriptFormat)
         return;
     if (CanvasFieldGlobals::ACOpen) {
         chooseElement(CanvasFieldGlobals::ACSelectedRow());
         return;
     }
-    CanvasFieldGlobals::ACField = this;
+    CanvasFieldGlobals::ACField = &mField;
     CanvasFieldGlobals::ACElements = true;
     CanvasFieldGlobals::ACActive = true;
     CanvasFieldGlobals::ACList.clear();
@@ -474,67 +484,69 @@ void CanvasField::offerElementChooser()
                                           displayName(code));
     CanvasFieldGlobals::ACLength = 1;
     CanvasFieldGlobals::ACText.clear();
-    CanvasFieldGlobals::showACWin(mEditing.getXOffset(SelStart) - mViewport.XPageOffset + 3,
-                                  y() + mViewport.YPos + 35, 0, false);
-    if (SelElement >= 0 && SelElement < CanvasFieldGlobals::ACList.size() &&
+    CanvasFieldGlobals::showACWin(f.editing().getXOffset(f.SelStart) - f.viewport().XPageOffset + 3,
+                                  f.y() + f.viewport().YPos + 35, 0, false);
+    if (f.SelElement >= 0 && f.SelElement < CanvasFieldGlobals::ACList.size() &&
         CanvasFieldGlobals::AutoCompleteWin)
-        CanvasFieldGlobals::AutoCompleteWin->list->setCurrentRow(SelElement);
-    setFocus();
+        CanvasFieldGlobals::AutoCompleteWin->list->setCurrentRow(f.SelElement);
+    f.setFocus();
 }
 
-void CanvasField::chooseElement(int row)
+void FieldElements::chooseElement(int row)
 {
     withTrail("CanvasField.chooseElement", [&] {
-        if (row >= 0 && (row != SelElement || (row == Parenthetical && mText.isEmpty()))) {
+        if (row >= 0 && (row != mField.SelElement || (row == Parenthetical && mField.mText.isEmpty()))) {
             setElement(row);
-            Q_EMIT SelChange();
+            Q_EMIT mField.SelChange();
         }
         CanvasFieldGlobals::ACOff();
     });
 }
 
-void CanvasField::tabElement()
+void FieldElements::tabElement()
 {
+    CanvasField& f = mField;
     withTrail("CanvasField.TabElement", [&] {
         const int cur = getCurrentElement();
         if (caretParagraphEmpty()) {
             setElement(tabOnEmpty(cur));
-            updateStyle();
-            updateTyping = true;
+            f.updateStyle();
+            f.updateTyping = true;
         } else if (cur == Parenthetical) {
-            scrollCheck(0);
-            if (!TextSelected && isEmptyPair(caret().caretLineText()))
+            f.scrollCheck(0);
+            if (!f.TextSelected && isEmptyPair(f.caret().caretLineText()))
                 setElement(Dialogue);
             else
                 changeElement(tabText);
-        } else if (cur == Character && CanvasFieldGlobals::ACExtension && !TextSelected) {
-            mCompletion.setExtensionAC();
-        } else if (cur == SceneHeading && CanvasFieldGlobals::ACSlug && !TextSelected) {
-            mCompletion.setTimeAC();
+        } else if (cur == Character && CanvasFieldGlobals::ACExtension && !f.TextSelected) {
+            f.completion().setExtensionAC();
+        } else if (cur == SceneHeading && CanvasFieldGlobals::ACSlug && !f.TextSelected) {
+            f.completion().setTimeAC();
         } else {
             changeElement(tabText);
         }
     });
 }
 
-QString CanvasField::getCharacterName(int fromPos, charProps& speakerFormat, int nameEnd) const
+QString FieldElements::getCharacterName(int fromPos, charProps& speakerFormat, int nameEnd) const
 {
+    const CanvasField& f = mField;
     return withTrail("CanvasField.getCharacterName", [&] {
-        int b = getLastBreak(fromPos);
+        int b = f.getLastBreak(fromPos);
         for (;;) {
-            const int element = b <= propsBound() ? props[b].element() : -1;
+            const int element = b <= f.propsBound() ? f.props[b].element() : -1;
             if (element == Character)
                 break;
             if ((element != Parenthetical && element != Dialogue) || b == 1)
                 return QString();
             fromPos = b - 1;
-            b = getLastBreak(fromPos);
+            b = f.getLastBreak(fromPos);
         }
-        const int k = b == 1 && charAt(1) != paragraphBreak ? 0 : b;
+        const int k = b == 1 && f.charAt(1) != paragraphBreak ? 0 : b;
         const int end = nameEnd > 0 ? nameEnd : fromPos;
-        const QString name = mText.mid(k, std::max(end - k, 0));
+        const QString name = f.mText.mid(k, std::max(end - k, 0));
         if (!name.isEmpty()) {
-            const charProps& head = props[std::max(k, 1)];
+            const charProps& head = f.props[std::max(k, 1)];
             speakerFormat.setAlignment(head.alignment());
             speakerFormat.setSpacebefore(head.spacebefore());
             speakerFormat.setLinespacing(head.linespacing());

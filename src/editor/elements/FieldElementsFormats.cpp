@@ -1,3 +1,5 @@
+#include "editor/elements/FieldElements.h"
+
 #include "app/App.h"
 #include "app/MainWindowHost.h"
 #include "app/PrefContainer.h"
@@ -134,20 +136,21 @@ QString rewriteStyle(const QString& style, const Formats& before, const Formats&
 
 } // namespace
 
-void CanvasField::updateElements()
+void FieldElements::updateElements()
 {
+    CanvasField& f = mField;
     withTrail("CanvasField.updateElements", [&] {
         std::shared_ptr<FormatElementsAction> action;
-        if (Undoable) {
-            mUndo.EndCurrentAction();
-            action = std::make_shared<FormatElementsAction>(this, SelStart, SelLength);
+        if (f.Undoable) {
+            f.undo().EndCurrentAction();
+            action = std::make_shared<FormatElementsAction>(&mField, f.SelStart, f.SelLength);
             action->menuText = QStringLiteral("Format Elements");
         }
-        const bool keptSelected = TextSelected;
-        const int keptStart = SelStart;
-        const int keptLength = SelLength;
+        const bool keptSelected = f.TextSelected;
+        const int keptStart = f.SelStart;
+        const int keptLength = f.SelLength;
         const Formats before = storedFormats(App::instance().prefs());
-        const Formats after = tableFormats(elementDict);
+        const Formats after = tableFormats(f.elementDict);
 
         // Every new style string is made before any row is written, so that a failure leaves every row as
         // it was rather than some rewritten and none undoable.
@@ -169,7 +172,7 @@ void CanvasField::updateElements()
                 action->oldSummary(e) = FormatElementsAction::pack(before[e]);
                 action->newSummary(e) = FormatElementsAction::pack(after[e]);
             }
-            if (UndoStack* stack = mUndo.undoStack())
+            if (UndoStack* stack = f.undo().undoStack())
                 stack->Record(action, QString());
         }
         reloadForElements();
@@ -177,10 +180,10 @@ void CanvasField::updateElements()
     });
 }
 
-void CanvasField::reloadForElements()
+void FieldElements::reloadForElements()
 {
-    const FlagGuard reloading(updatingElements, true);
-    if (FullContentMode) {
+    const FlagGuard reloading(mField.updatingElements, true);
+    if (mField.FullContentMode) {
         MainWindowServices::current().setScriptMode(false, false, true, false, false, false, 1);
         return;
     }
@@ -188,26 +191,27 @@ void CanvasField::reloadForElements()
     const int row = steps.ListIndex();
     if (row >= 0)
         // A copy: the load empties the field before it reads the text.
-        setTextAndStyle(QString(mText), steps.Cell(row, 7));
+        mField.setTextAndStyle(QString(mField.mText), steps.Cell(row, 7));
 }
 
-void CanvasField::restoreSelectionAfterReload(bool selected, int start, int length)
+void FieldElements::restoreSelectionAfterReload(bool selected, int start, int length)
 {
-    SelStart = std::clamp(start, 1, textLength() + 1);
-    originalselstart = SelStart;
-    SelLength = selected ? std::clamp(length, 0, textLength() - SelStart + 1) : 0;
-    SelText = mText.mid(SelStart - 1, SelLength);
-    TextSelected = SelLength > 0;
-    if (TextSelected) {
-        startline = getLine(SelStart);
-        endline = getLine(SelStart + SelLength - 1);
+    CanvasField& f = mField;
+    f.SelStart = std::clamp(start, 1, f.textLength() + 1);
+    f.originalselstart = f.SelStart;
+    f.SelLength = selected ? std::clamp(length, 0, f.textLength() - f.SelStart + 1) : 0;
+    f.SelText = f.mText.mid(f.SelStart - 1, f.SelLength);
+    f.TextSelected = f.SelLength > 0;
+    if (f.TextSelected) {
+        f.startline = f.getLine(f.SelStart);
+        f.endline = f.getLine(f.SelStart + f.SelLength - 1);
     }
-    currentline = getLine(SelStart);
-    setCharPos();
-    firstline = 1;
-    scrollCheck(0);
-    renderText(true);
-    setCaret();
-    Q_EMIT FieldModified();
-    SetPic();
+    f.currentline = f.getLine(f.SelStart);
+    f.setCharPos();
+    f.firstline = 1;
+    f.scrollCheck(0);
+    f.renderText(true);
+    f.setCaret();
+    Q_EMIT f.FieldModified();
+    f.SetPic();
 }

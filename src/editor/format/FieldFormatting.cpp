@@ -1,3 +1,5 @@
+#include "editor/format/FieldFormatting.h"
+
 #include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
 
@@ -8,38 +10,43 @@
 // they run inside key handlers and in the middle of edits, where another handler could change the
 // records under them.
 
-void CanvasField::loadStyleFrom(const charProps& record)
+FieldFormatting::FieldFormatting(CanvasField& field) : mField(field) {}
+
+void FieldFormatting::loadStyleFrom(const charProps& record)
 {
-    SelBold = record.bold;
-    SelItalic = record.italic;
-    SelUnderline = record.underline;
-    SelStrikeOut = record.strikeout;
-    SelColor = record.textcolor;
+    CanvasField& f = mField;
+    f.SelBold = record.bold;
+    f.SelItalic = record.italic;
+    f.SelUnderline = record.underline;
+    f.SelStrikeOut = record.strikeout;
+    f.SelColor = record.textcolor;
 }
 
-void CanvasField::loadDefaultStyle()
+void FieldFormatting::loadDefaultStyle()
 {
-    SelBold = Bold;
-    SelItalic = Italic;
-    SelUnderline = Underline;
-    SelStrikeOut = StrikeOut;
-    SelColor = TextColor;
+    CanvasField& f = mField;
+    f.SelBold = f.Bold;
+    f.SelItalic = f.Italic;
+    f.SelUnderline = f.Underline;
+    f.SelStrikeOut = f.StrikeOut;
+    f.SelColor = f.TextColor;
 }
 
-bool CanvasField::carriesStyle(const charProps& record) const
+bool FieldFormatting::carriesStyle(const charProps& record) const
 {
     return record.bold || record.italic || record.underline || record.strikeout ||
-           record.textcolor != TextColor;
+           record.textcolor != mField.TextColor;
 }
 
-void CanvasField::loadTypingStyle(int position)
+void FieldFormatting::loadTypingStyle(int position)
 {
-    const int bound = propsBound();
-    if (charPos > 1) {
+    CanvasField& f = mField;
+    const int bound = f.propsBound();
+    if (f.charPos > 1) {
         // Inside a display line: the character before the caret, never the template record below 1.
         const int before = std::clamp(position - 1, 1, std::max(bound, 1));
-        if (before <= bound && props[before].hasStyle)
-            loadStyleFrom(props[before]);
+        if (before <= bound && f.props[before].hasStyle)
+            loadStyleFrom(f.props[before]);
         else
             loadDefaultStyle();
         return;
@@ -48,18 +55,18 @@ void CanvasField::loadTypingStyle(int position)
         // At a line start the character after the caret decides; an empty paragraph looks back past
         // its run of breaks to the last character before them.
         int k = position;
-        if (!props[k].hasStyle) {
-            while (k > 1 && props[k].isLineBreak)
+        if (!f.props[k].hasStyle) {
+            while (k > 1 && f.props[k].isLineBreak)
                 --k;
         }
-        if (props[k].hasStyle)
-            loadStyleFrom(props[k]);
+        if (f.props[k].hasStyle)
+            loadStyleFrom(f.props[k]);
         else
             loadDefaultStyle();
         return;
     }
     // At the end of the text after a final break: a Return just typed there keeps its style.
-    if (position > 1 && !linebreak)
+    if (position > 1 && !f.linebreak)
         loadDefaultStyle();
     if (resetStyle) {
         resetStyle = false;
@@ -67,77 +74,90 @@ void CanvasField::loadTypingStyle(int position)
     }
 }
 
-void CanvasField::loadParagraphFormat(int position)
+void FieldFormatting::loadParagraphFormat(int position)
 {
-    if (propsBound() < 1)
+    CanvasField& f = mField;
+    if (f.propsBound() < 1)
         return;
-    const int head = getLastBreak(position > 1 ? position - 1 : 1);
-    const charProps& format = props[head];
-    SelAlignment = format.alignment();
-    SelElement = format.element();
-    SelSpaceBefore = format.spacebefore();
-    SelLineSpacing = static_cast<int>(format.linespacing());
-    SelLM = format.LM();
-    SelRM = format.RM();
-    mRulerLink.updateRuler(head);
+    const int head = f.getLastBreak(position > 1 ? position - 1 : 1);
+    const charProps& format = f.props[head];
+    f.SelAlignment = format.alignment();
+    f.SelElement = format.element();
+    f.SelSpaceBefore = format.spacebefore();
+    f.SelLineSpacing = static_cast<int>(format.linespacing());
+    f.SelLM = format.LM();
+    f.SelRM = format.RM();
+    f.rulerLink().updateRuler(head);
 }
 
-void CanvasField::setStyle()
+void FieldFormatting::setStyle()
 {
+    CanvasField& f = mField;
     withTrail("CanvasField.setStyle", [&] {
-        const int p = std::max(SelStart, 1);
-        const bool moved = lastselstart != SelStart;
-        if ((moved || ForcesetStyle) && !mInput.Dragging && p <= textLength() + 1) {
+        const int p = std::max(f.SelStart, 1);
+        const bool moved = f.lastselstart != f.SelStart;
+        if ((moved || f.ForcesetStyle) && !f.input().Dragging && p <= f.textLength() + 1) {
             loadTypingStyle(p);
         } else {
-            SelBold = lastbold;
-            SelItalic = lastitalic;
-            SelUnderline = lastunderline;
-            SelStrikeOut = laststrikeout;
-            SelColor = lastcolor;
+            f.SelBold = f.lastbold;
+            f.SelItalic = f.lastitalic;
+            f.SelUnderline = f.lastunderline;
+            f.SelStrikeOut = f.laststrikeout;
+            f.SelColor = f.lastcolor;
         }
         loadParagraphFormat(p);
-        if ((moved && !mInput.NoSetStyle) || ForcesetStyle) {
+        if ((moved && !f.input().NoSetStyle) || f.ForcesetStyle) {
             // While a key is handled the owner hears of the move once, at the field's next redraw.
-            if (typing)
-                selChangeUpdate = true;
+            if (f.typing)
+                f.selChangeUpdate = true;
             else
-                Q_EMIT SelChange();
+                Q_EMIT f.SelChange();
         }
-        ForcesetStyle = false;
-        lastselstart = SelStart;
+        f.ForcesetStyle = false;
+        f.lastselstart = f.SelStart;
         saveTypingStyle();
-        linebreak = false;
+        f.linebreak = false;
     });
 }
 
-void CanvasField::saveTypingStyle()
+void FieldFormatting::updateStyle()
 {
-    lastbold = SelBold;
-    lastitalic = SelItalic;
-    lastunderline = SelUnderline;
-    lastcolor = SelColor;
-    laststrikeout = SelStrikeOut;
+    withTrail("CanvasField.updateStyle", [&] {
+        mField.ForcesetStyle = true;
+        setStyle();
+        mField.SetPic();
+    });
+}
+
+void FieldFormatting::saveTypingStyle()
+{
+    CanvasField& f = mField;
+    f.lastbold = f.SelBold;
+    f.lastitalic = f.SelItalic;
+    f.lastunderline = f.SelUnderline;
+    f.lastcolor = f.SelColor;
+    f.laststrikeout = f.SelStrikeOut;
 }
 
 // A flag stays on only where every styled character of the selection has it; an unstyled character
 // other than a break makes the style plain, and breaks alone leave it as it was.
-void CanvasField::checkStyle()
+void FieldFormatting::checkStyle()
 {
+    CanvasField& f = mField;
     withTrail("CanvasField.checkStyle", [&] {
-        const int first = SelStart;
-        const int last = SelStart + SelLength - 1;
-        const int bound = propsBound();
+        const int first = f.SelStart;
+        const int last = f.SelStart + f.SelLength - 1;
+        const int bound = f.propsBound();
         if (first < 1 || first > bound || last < 1 || last > bound)
             return;
         bool found = false;
         for (int i = first; i <= last; ++i) {
-            const charProps& r = props[i];
+            const charProps& r = f.props[i];
             if (!r.hasStyle) {
                 if (i == 1 || !r.isLineBreak) {
-                    SelBold = SelItalic = SelUnderline = false;
-                    SelColor = TextColor;
-                    SelStrikeOut = StrikeOut;
+                    f.SelBold = f.SelItalic = f.SelUnderline = false;
+                    f.SelColor = f.TextColor;
+                    f.SelStrikeOut = f.StrikeOut;
                     return;
                 }
                 continue;
@@ -148,12 +168,26 @@ void CanvasField::checkStyle()
                 found = i > 1 || carriesStyle(r);
                 continue;
             }
-            SelBold = SelBold && r.bold;
-            SelItalic = SelItalic && r.italic;
-            SelUnderline = SelUnderline && r.underline;
-            SelStrikeOut = SelStrikeOut && r.strikeout;
-            if (r.textcolor != SelColor)
-                SelColor = TextColor;
+            f.SelBold = f.SelBold && r.bold;
+            f.SelItalic = f.SelItalic && r.italic;
+            f.SelUnderline = f.SelUnderline && r.underline;
+            f.SelStrikeOut = f.SelStrikeOut && r.strikeout;
+            if (r.textcolor != f.SelColor)
+                f.SelColor = f.TextColor;
         }
+    });
+}
+
+void FieldFormatting::setFormat(bool slug)
+{
+    CanvasField& f = mField;
+    withTrail("CanvasField.setFormat", [&] {
+        f.SlugFormat = slug;
+        f.Redraw = true;
+        // A one-line field has display width tables only while it is in scene-heading format.
+        if (f.opened)
+            f.createFontArrays();
+        f.viewport().relayout();
+        f.setFocus();
     });
 }

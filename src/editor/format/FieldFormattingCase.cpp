@@ -1,3 +1,5 @@
+#include "editor/format/FieldFormatting.h"
+
 #include "editor/CanvasField.h"
 #include "editor/CaseRules.h"
 #include "platform/FailureTrail.h"
@@ -64,114 +66,118 @@ bool everyPieceOneUnit(const QString& source, const CaseMapping& recased)
 // format exactly as addText's rebuild and the formats put back over it would leave it, and the one
 // layout that follows is the caller's. Rebuilding a whole script's records and laying them out twice
 // was most of a whole-script case change.
-void CanvasField::recaseInPlace(int start, const QString& text)
+void FieldFormatting::recaseInPlace(int start, const QString& text)
 {
-    setCursor(Qt::BlankCursor);
-    mEditing.addafter = mEditing.addbefore = mEditing.removebefore = mEditing.removeafter = false;
+    CanvasField& f = mField;
+    f.setCursor(Qt::BlankCursor);
+    f.editing().addafter = f.editing().addbefore = f.editing().removebefore = f.editing().removeafter = false;
     const int length = static_cast<int>(text.size());
     const int last = start + length - 1;
-    if (start == 1 && length == propsBound()) {
-        saveAllSteps = true;
-    } else if (FullContentMode) {
+    if (start == 1 && length == f.propsBound()) {
+        f.saveAllSteps = true;
+    } else if (f.FullContentMode) {
         int lastStep = -1;
         for (int k = start; k <= last; ++k) {
-            if (props[k].stepNumber != lastStep) {
-                lastStep = props[k].stepNumber;
-                saveStepChanges(k);
+            if (f.props[k].stepNumber != lastStep) {
+                lastStep = f.props[k].stepNumber;
+                f.saveStepChanges(k);
             }
         }
     }
-    mText.replace(start - 1, length, text);
+    f.mText.replace(start - 1, length, text);
     // A record's format is its own already: only what a fresh record starts without is cleared.
     for (int k = start; k <= last; ++k)
-        clearBeyondFormat(props[k]);
-    const bool typingStyled = SelBold || SelItalic || SelUnderline || SelStrikeOut || SelColor != TextColor;
-    if (charAt(last) == paragraphBreak || (last == 1 && !typingStyled))
-        linebreak = true;
+        clearBeyondFormat(f.props[k]);
+    const bool typingStyled =
+        f.SelBold || f.SelItalic || f.SelUnderline || f.SelStrikeOut || f.SelColor != f.TextColor;
+    if (f.charAt(last) == paragraphBreak || (last == 1 && !typingStyled))
+        f.linebreak = true;
     // The record after the range is a break exactly when its character is one, as the rebuild leaves it.
-    if (start == 1 && length + 1 <= propsBound() && charAt(2) != paragraphBreak)
-        props[length + 1].isLineBreak = false;
-    if (last + 1 <= propsBound() && charAt(last + 1) == paragraphBreak)
-        props[last + 1].isLineBreak = true;
+    if (start == 1 && length + 1 <= f.propsBound() && f.charAt(2) != paragraphBreak)
+        f.props[length + 1].isLineBreak = false;
+    if (last + 1 <= f.propsBound() && f.charAt(last + 1) == paragraphBreak)
+        f.props[last + 1].isLineBreak = true;
     // The first record is always a holder; its own format comes back over it when the range holds it.
     if (start > 1)
-        props[1].isLineBreak = true;
-    SelStart += length;
-    DeselectText();
-    Q_EMIT TextChange();
+        f.props[1].isLineBreak = true;
+    f.SelStart += length;
+    f.DeselectText();
+    Q_EMIT f.TextChange();
 }
 
-void CanvasField::recase(const char* trail, const QString& menuText,
-                         const std::function<CaseMapping(const QString&)>& rule)
+void FieldFormatting::recase(const char* trail, const QString& menuText,
+                             const std::function<CaseMapping(const QString&)>& rule)
 {
+    CanvasField& f = mField;
     withTrail(trail, [&] {
-        if (!ReadOnly && TextSelected && SelLength >= 1 && SelStart + SelLength - 1 <= propsBound()) {
-            if (Undoable)
-                mUndo.EndCurrentAction();
-            const int start = SelStart;
-            const QString selected = mText.mid(start - 1, SelLength);
+        if (!f.ReadOnly && f.TextSelected && f.SelLength >= 1 &&
+            f.SelStart + f.SelLength - 1 <= f.propsBound()) {
+            if (f.Undoable)
+                f.undo().EndCurrentAction();
+            const int start = f.SelStart;
+            const QString selected = f.mText.mid(start - 1, f.SelLength);
             const CaseMapping recased = rule(selected);
             QList<charProps> sources;
             sources.reserve(selected.size());
-            for (int i = start; i < start + SelLength; ++i)
-                sources.append(mUndo.formatCopy(i));
-            auto action = std::make_shared<ChangeAction>(this, start, selected, recased.text);
+            for (int i = start; i < start + f.SelLength; ++i)
+                sources.append(f.undo().formatCopy(i));
+            auto action = std::make_shared<ChangeAction>(&mField, start, selected, recased.text);
             action->menuText = menuText;
             action->isSelected = true;
             action->newStyle = formatsOfPieces(sources, selected, recased.pieceLengths);
             action->oldStyle = std::move(sources);
-            if (Undoable) {
-                if (UndoStack* stack = mUndo.undoStack())
+            if (f.Undoable) {
+                if (UndoStack* stack = f.undo().undoStack())
                     stack->Record(action, QString());
             }
-            const bool inPlace = everyPieceOneUnit(selected, recased) && !DragInsert && !pasting &&
-                                 !(mInput.KeyPress && Limit > 0) && mUndo.typingAction == nullptr;
+            const bool inPlace = everyPieceOneUnit(selected, recased) && !f.DragInsert && !f.pasting &&
+                                 !(f.input().KeyPress && f.Limit > 0) && f.undo().typingAction == nullptr;
             {
-                const FlagGuard keepPicture(dataChange, true);
-                const FlagGuard quietInsert(noRenderAction, true);
+                const FlagGuard keepPicture(f.dataChange, true);
+                const FlagGuard quietInsert(f.noRenderAction, true);
                 if (inPlace)
                     recaseInPlace(start, recased.text);
                 else
-                    addText(recased.text);
+                    f.addText(recased.text);
             }
             if (!inPlace) {
                 const QList<charProps>& formats = action->newStyle;
                 for (qsizetype k = 0; k < formats.size(); ++k)
-                    FieldUndo::applyFormat(props[start + static_cast<int>(k)], formats.at(k));
+                    FieldUndo::applyFormat(f.props[start + static_cast<int>(k)], formats.at(k));
             }
             const int length = static_cast<int>(recased.text.size());
-            currentline = getLine(start);
-            wrapText(QString(), false, getBreakAfter(start + length - 1));
-            setSelection(start, length, false);
+            f.currentline = f.getLine(start);
+            f.wrapText(QString(), false, f.getBreakAfter(start + length - 1));
+            f.setSelection(start, length, false);
             // The caret's column is taken once the range is selected again, not while addText's caret
             // still stands past the new text.
-            currentline = getLine(SelStart);
-            setCharPos();
-            scrollCheck(0);
-            renderText(true);
-            setCaret();
-            SetPic();
+            f.currentline = f.getLine(f.SelStart);
+            f.setCharPos();
+            f.scrollCheck(0);
+            f.renderText(true);
+            f.setCaret();
+            f.SetPic();
         }
-        setFocus();
+        f.setFocus();
     });
 }
 
-void CanvasField::Uppercase()
+void FieldFormatting::Uppercase()
 {
     recase("CanvasField.Uppercase", QStringLiteral("Uppercase"), CaseRules::upper);
 }
 
-void CanvasField::Lowercase()
+void FieldFormatting::Lowercase()
 {
     recase("CanvasField.Lowercase", QStringLiteral("Lowercase"), CaseRules::lower);
 }
 
-void CanvasField::TitleCase()
+void FieldFormatting::TitleCase()
 {
     recase("CanvasField.TitleCase", QStringLiteral("Titlecase"), CaseRules::title);
 }
 
-void CanvasField::ToggleCase()
+void FieldFormatting::ToggleCase()
 {
     recase("CanvasField.ToggleCase", QStringLiteral("Toggle Case"), CaseRules::toggle);
 }

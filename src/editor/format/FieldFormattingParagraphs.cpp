@@ -1,3 +1,5 @@
+#include "editor/format/FieldFormatting.h"
+
 #include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -24,42 +26,43 @@ QString indentText(float inches)
 
 } // namespace
 
-bool CanvasField::formatsParagraphs() const
+bool FieldFormatting::formatsParagraphs() const
 {
-    return !ReadOnly && (Multiline || PageView);
+    return !mField.ReadOnly && (mField.Multiline || mField.PageView);
 }
 
-int CanvasField::formatParagraphs(const QString& menuText, bool skipFinalBreak, bool withStep,
-                                  const std::function<void(charProps&)>& write)
+int FieldFormatting::formatParagraphs(const QString& menuText, bool skipFinalBreak, bool withStep,
+                                      const std::function<void(charProps&)>& write)
 {
+    CanvasField& f = mField;
     std::shared_ptr<FormatAction> action;
-    if (Undoable) {
-        mUndo.EndCurrentAction();
-        action = std::make_shared<FormatAction>(this, SelStart, SelLength);
+    if (f.Undoable) {
+        f.undo().EndCurrentAction();
+        action = std::make_shared<FormatAction>(&mField, f.SelStart, f.SelLength);
         action->menuText = menuText;
     }
-    const int firstBreak = getLastBreak(SelStart > 1 ? SelStart - 1 : SelStart);
-    const int last = std::min(TextSelected ? SelStart + SelLength - 1 : firstBreak, propsBound());
+    const int firstBreak = f.getLastBreak(f.SelStart > 1 ? f.SelStart - 1 : f.SelStart);
+    const int last = std::min(f.TextSelected ? f.SelStart + f.SelLength - 1 : firstBreak, f.propsBound());
     const auto snapshot = [&](int j) {
-        charProps copy = mUndo.formatCopy(j);
+        charProps copy = f.undo().formatCopy(j);
         if (!withStep)
             copy.stepNumber = 0;
         return copy;
     };
     for (int j = firstBreak; j <= last; ++j) {
-        if (!props[j].isLineBreak || (skipFinalBreak && TextSelected && j == last))
+        if (!f.props[j].isLineBreak || (skipFinalBreak && f.TextSelected && j == last))
             continue;
-        if (FullContentMode)
-            saveStepChanges(j);
+        if (f.FullContentMode)
+            f.saveStepChanges(j);
         if (action)
             action->oldStyle.append(snapshot(j));
-        write(props[j]);
+        write(f.props[j]);
         if (action)
             action->newStyle.append(snapshot(j));
     }
     if (action) {
         action->firstBreak = firstBreak;
-        if (UndoStack* stack = mUndo.undoStack())
+        if (UndoStack* stack = f.undo().undoStack())
             stack->Record(action, QString());
     }
     return firstBreak;
@@ -67,118 +70,124 @@ int CanvasField::formatParagraphs(const QString& menuText, bool skipFinalBreak, 
 
 // Every paragraph of a selection may change its width, so the wrap runs through the one holding the
 // selection's end, not only the caret's.
-void CanvasField::showReformatted(int firstBreak)
+void FieldFormatting::showReformatted(int firstBreak)
 {
-    currentline = getLine(firstBreak);
-    wrapText(QString(), false, getBreakAfter(TextSelected ? SelStart + SelLength - 1 : SelStart));
-    currentline = getLine(SelStart);
-    setCharPos();
-    scrollCheck(0);
-    renderText(true);
-    setCaret();
+    CanvasField& f = mField;
+    f.currentline = f.getLine(firstBreak);
+    f.wrapText(QString(), false, f.getBreakAfter(f.TextSelected ? f.SelStart + f.SelLength - 1 : f.SelStart));
+    f.currentline = f.getLine(f.SelStart);
+    f.setCharPos();
+    f.scrollCheck(0);
+    f.renderText(true);
+    f.setCaret();
 }
 
-void CanvasField::setAlignment(int alignment)
+void FieldFormatting::setAlignment(int alignment)
 {
+    CanvasField& f = mField;
     withTrail("CanvasField.setAlignment", [&] {
         if (formatsParagraphs()) {
-            if (FullContentMode)
-                saveStepChanges(0);
+            if (f.FullContentMode)
+                f.saveStepChanges(0);
             formatParagraphs(QStringLiteral("Alignment Change"), true, false,
                              [&](charProps& r) { r.setAlignment(alignment); });
-            if (!mText.isEmpty()) {
-                wrapText(QString(), false,
-                         getBreakAfter(TextSelected ? SelStart + SelLength - 1 : 0));
-                scrollCheck(0);
-                renderText(true);
+            if (!f.mText.isEmpty()) {
+                f.wrapText(QString(), false,
+                           f.getBreakAfter(f.TextSelected ? f.SelStart + f.SelLength - 1 : 0));
+                f.scrollCheck(0);
+                f.renderText(true);
                 {
-                    const FlagGuard formatting(mUndo.formatCall, true);
-                    setCaret();
+                    const FlagGuard formatting(f.undo().formatCall, true);
+                    f.setCaret();
                 }
-                Q_EMIT FieldModified();
+                Q_EMIT f.FieldModified();
             } else {
-                charProps& first = props[1];
+                charProps& first = f.props[1];
                 if (first.LM().isEmpty())
                     first.setLM(QStringLiteral("0.00"));
                 if (first.RM().isEmpty())
                     first.setRM(QStringLiteral("0.00"));
-                setCaret();
+                f.setCaret();
             }
-            SetPic();
-            rePosAC();
+            f.SetPic();
+            f.rePosAC();
         }
-        setFocus();
+        f.setFocus();
     });
 }
 
-void CanvasField::setLineSpacing(int value)
+void FieldFormatting::setLineSpacing(int value)
 {
+    CanvasField& f = mField;
     withTrail("CanvasField.setLineSpacing", [&] {
-        if (formatsParagraphs() && value != SelLineSpacing) {
+        if (formatsParagraphs() && value != f.SelLineSpacing) {
             const int firstBreak =
                 formatParagraphs(QStringLiteral("Line Spacing"), false, false,
                                  [&](charProps& r) { r.setLinespacing(static_cast<float>(value)); });
-            if (!mText.isEmpty()) {
+            if (!f.mText.isEmpty()) {
                 showReformatted(firstBreak);
-                Q_EMIT TextChange();
+                Q_EMIT f.TextChange();
             } else {
-                SelLineSpacing = value;
+                f.SelLineSpacing = value;
             }
-            SetPic();
-            rePosAC();
+            f.SetPic();
+            f.rePosAC();
         }
-        setFocus();
+        f.setFocus();
     });
 }
 
-void CanvasField::setSpaceBefore(int value)
+void FieldFormatting::setSpaceBefore(int value)
 {
+    CanvasField& f = mField;
     withTrail("CanvasField.setSpaceBefore", [&] {
-        if (formatsParagraphs() && value != SelSpaceBefore) {
+        if (formatsParagraphs() && value != f.SelSpaceBefore) {
             const int firstBreak = formatParagraphs(QStringLiteral("Space Before"), false, true,
                                                     [&](charProps& r) { r.setSpacebefore(value); });
-            if (!mText.isEmpty()) {
+            if (!f.mText.isEmpty()) {
                 showReformatted(firstBreak);
-                Q_EMIT FieldModified();
+                Q_EMIT f.FieldModified();
             } else {
-                SelSpaceBefore = value;
+                f.SelSpaceBefore = value;
             }
-            SetPic();
-            rePosAC();
+            f.SetPic();
+            f.rePosAC();
         }
-        setFocus();
+        f.setFocus();
     });
 }
 
 // The value is compared as a number with the caret paragraph's indent: a value with more decimals than
 // the text keeps never equals it, so setting it again records again.
-void CanvasField::setIndent(const char* trail, void (charProps::*setSide)(const QString&), const QString& current, float inches)
+void FieldFormatting::setIndent(const char* trail, void (charProps::*setSide)(const QString&),
+                                const QString& current, float inches)
 {
+    CanvasField& f = mField;
     withTrail(trail, [&] {
         if (formatsParagraphs() && static_cast<double>(inches) != NumberText::val(current)) {
             const QString text = indentText(inches);
             const int firstBreak = formatParagraphs(QStringLiteral("Paragraph Indent"), true, false,
                                                     [&](charProps& r) { (r.*setSide)(text); });
-            if (!mText.isEmpty()) {
+            if (!f.mText.isEmpty()) {
                 showReformatted(firstBreak);
-                Q_EMIT FieldModified();
+                Q_EMIT f.FieldModified();
             } else {
-                (props[1].*setSide)(text);
-                setCaret();
+                (f.props[1].*setSide)(text);
+                f.setCaret();
             }
-            SetPic();
-            rePosAC();
+            f.SetPic();
+            f.rePosAC();
         }
-        setFocus();
+        f.setFocus();
     });
 }
 
-void CanvasField::setLM(float inches)
+void FieldFormatting::setLM(float inches)
 {
-    setIndent("CanvasField.setLM", &charProps::setLM, SelLM, inches);
+    setIndent("CanvasField.setLM", &charProps::setLM, mField.SelLM, inches);
 }
 
-void CanvasField::setRM(float inches)
+void FieldFormatting::setRM(float inches)
 {
-    setIndent("CanvasField.setRM", &charProps::setRM, SelRM, inches);
+    setIndent("CanvasField.setRM", &charProps::setRM, mField.SelRM, inches);
 }

@@ -1,3 +1,5 @@
+#include "editor/format/FieldFormatting.h"
+
 #include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
 #include "undo/StyleAction.h"
@@ -8,94 +10,96 @@
 // sets the typing style and, over a selection, gives the selected characters one value (never inverts
 // them one by one), recording the run's formats before and after as one entry.
 
-void CanvasField::restyleSelection(int last, const QString& menuText, bool allRecords, bool recordEmpty,
-                                   const std::function<void(charProps&)>& change)
+void FieldFormatting::restyleSelection(int last, const QString& menuText, bool allRecords, bool recordEmpty,
+                                       const std::function<void(charProps&)>& change)
 {
-    const int first = SelStart;
-    const int end = std::min(last, propsBound());
-    auto action = std::make_shared<StyleAction>(this);
+    CanvasField& f = mField;
+    const int first = f.SelStart;
+    const int end = std::min(last, f.propsBound());
+    auto action = std::make_shared<StyleAction>(&mField);
     action->pos = first;
     // A whole script's snapshots grown a record at a time are moved over and over.
-    if (Undoable && end >= first) {
+    if (f.Undoable && end >= first) {
         action->oldStyle.reserve(end - first + 1);
         action->newStyle.reserve(end - first + 1);
     }
     int notedStep = -1;
     for (int i = first; i <= end; ++i) {
-        if (FullContentMode)
-            saveStepChanges(i, notedStep);
-        if (Undoable)
-            action->oldStyle.append(props[i]);
-        if (allRecords || i == 1 || !props[i].isLineBreak)
-            change(props[i]);
-        if (Undoable)
-            action->newStyle.append(props[i]);
+        if (f.FullContentMode)
+            f.saveStepChanges(i, notedStep);
+        if (f.Undoable)
+            action->oldStyle.append(f.props[i]);
+        if (allRecords || i == 1 || !f.props[i].isLineBreak)
+            change(f.props[i]);
+        if (f.Undoable)
+            action->newStyle.append(f.props[i]);
     }
-    if (Undoable && (last >= first || recordEmpty))
-        FireModifiedEvent(action, menuText);
+    if (f.Undoable && (last >= first || recordEmpty))
+        f.FireModifiedEvent(action, menuText);
 }
 
-void CanvasField::showRestyled(int wrapBound, bool render)
+void FieldFormatting::showRestyled(int wrapBound, bool render)
 {
-    if (!mText.isEmpty()) {
-        wrapText(QString(), false, wrapBound);
-        currentline = getLine(SelStart);
-        setCharPos();
-        if (TextSelected) {
-            startline = currentline;
-            endline = getLine(SelStart + SelLength - 1);
+    CanvasField& f = mField;
+    if (!f.mText.isEmpty()) {
+        f.wrapText(QString(), false, wrapBound);
+        f.currentline = f.getLine(f.SelStart);
+        f.setCharPos();
+        if (f.TextSelected) {
+            f.startline = f.currentline;
+            f.endline = f.getLine(f.SelStart + f.SelLength - 1);
         }
-        scrollCheck(0);
-        renderText(render);
-        Q_EMIT FieldModified();
+        f.scrollCheck(0);
+        f.renderText(render);
+        Q_EMIT f.FieldModified();
     }
-    SetPic();
+    f.SetPic();
 }
 
-void CanvasField::toggleStyle(const char* trail, const QString& menuText, bool CanvasFieldModel::*typingFlag,
-                              bool CanvasFieldModel::*saved, void (*setField)(charProps&, bool))
+void FieldFormatting::toggleStyle(const char* trail, const QString& menuText,
+                                  bool CanvasFieldModel::*typingFlag, bool CanvasFieldModel::*saved,
+                                  void (*setField)(charProps&, bool))
 {
+    CanvasField& f = mField;
     withTrail(trail, [&] {
-        if (!ReadOnly && Styled) {
-            if (Undoable)
-                mUndo.EndCurrentAction();
-            this->*typingFlag = !(this->*typingFlag);
-            const bool value = this->*typingFlag;
-            const int last = TextSelected ? SelStart + SelLength - 1 : 0;
+        if (!f.ReadOnly && f.Styled) {
+            if (f.Undoable)
+                f.undo().EndCurrentAction();
+            f.*typingFlag = !(f.*typingFlag);
+            const bool value = f.*typingFlag;
+            const int last = f.TextSelected ? f.SelStart + f.SelLength - 1 : 0;
             restyleSelection(last, menuText, false, false, [&](charProps& r) {
                 setField(r, value);
                 r.hasStyle = carriesStyle(r);
             });
-            if (SelStart == 1 && mText.isEmpty())
-                this->*saved = value;
-            showRestyled(getBreakAfter(last), false);
+            if (f.SelStart == 1 && f.mText.isEmpty())
+                f.*saved = value;
+            showRestyled(f.getBreakAfter(last), false);
         }
-        setFocus();
+        f.setFocus();
     });
 }
 
-void CanvasField::ToggleSelectionBold()
+void FieldFormatting::ToggleSelectionBold()
 {
     toggleStyle("CanvasField.ToggleSelectionBold", QStringLiteral("Bold"), &CanvasFieldModel::SelBold,
-                &CanvasFieldModel::lastbold,
-                [](charProps& r, bool on) { r.bold = on; });
+                &CanvasFieldModel::lastbold, [](charProps& r, bool on) { r.bold = on; });
 }
 
-void CanvasField::ToggleSelectionItalic()
+void FieldFormatting::ToggleSelectionItalic()
 {
     toggleStyle("CanvasField.ToggleSelectionItalic", QStringLiteral("Italic"), &CanvasFieldModel::SelItalic,
-                &CanvasFieldModel::lastitalic,
-                [](charProps& r, bool on) { r.italic = on; });
+                &CanvasFieldModel::lastitalic, [](charProps& r, bool on) { r.italic = on; });
 }
 
-void CanvasField::ToggleSelectionUnderline()
+void FieldFormatting::ToggleSelectionUnderline()
 {
     toggleStyle("CanvasField.ToggleSelectionUnderline", QStringLiteral("Underline"),
                 &CanvasFieldModel::SelUnderline, &CanvasFieldModel::lastunderline,
                 [](charProps& r, bool on) { r.underline = on; });
 }
 
-void CanvasField::ToggleSelectionStrikeOut()
+void FieldFormatting::ToggleSelectionStrikeOut()
 {
     toggleStyle("CanvasField.ToggleSelectionStrikeout", QStringLiteral("Strikeout"),
                 &CanvasFieldModel::SelStrikeOut, &CanvasFieldModel::laststrikeout,
@@ -103,46 +107,48 @@ void CanvasField::ToggleSelectionStrikeOut()
 }
 
 // Unlike the toggles, a field that is not Styled takes the colour too.
-void CanvasField::SetSelColor(ColorValue colour)
+void FieldFormatting::SetSelColor(ColorValue colour)
 {
+    CanvasField& f = mField;
     withTrail("CanvasField.setSelColor", [&] {
-        if (!ReadOnly) {
-            if (Undoable)
-                mUndo.EndCurrentAction();
-            SelColor = colour;
-            const int last = TextSelected ? SelStart + SelLength - 1 : 0;
+        if (!f.ReadOnly) {
+            if (f.Undoable)
+                f.undo().EndCurrentAction();
+            f.SelColor = colour;
+            const int last = f.TextSelected ? f.SelStart + f.SelLength - 1 : 0;
             restyleSelection(last, QStringLiteral("Text Color"), false, false, [&](charProps& r) {
                 r.textcolor = colour;
                 r.hasStyle = carriesStyle(r);
             });
-            if (SelStart == 1 && mText.isEmpty())
-                lastcolor = SelColor;
+            if (f.SelStart == 1 && f.mText.isEmpty())
+                f.lastcolor = f.SelColor;
             showRestyled(0, true);
         }
-        setFocus();
+        f.setFocus();
     });
 }
 
 // Every record of the range loses its style, breaks included; the entry is recorded even without a
 // selection, and the focus stays where it is.
-void CanvasField::PlainText()
+void FieldFormatting::PlainText()
 {
+    CanvasField& f = mField;
     withTrail("CanvasField.PlainText", [&] {
-        if (ReadOnly)
+        if (f.ReadOnly)
             return;
-        if (Undoable)
-            mUndo.EndCurrentAction();
-        SelBold = SelItalic = SelUnderline = SelStrikeOut = false;
-        SelColor = TextColor;
-        const int last = SelStart + SelLength - 1;
+        if (f.Undoable)
+            f.undo().EndCurrentAction();
+        f.SelBold = f.SelItalic = f.SelUnderline = f.SelStrikeOut = false;
+        f.SelColor = f.TextColor;
+        const int last = f.SelStart + f.SelLength - 1;
         restyleSelection(last, QStringLiteral("Plain Text"), true, true, [&](charProps& r) {
             r.bold = r.italic = r.underline = r.strikeout = false;
-            r.textcolor = TextColor;
+            r.textcolor = f.TextColor;
             r.hasStyle = false;
         });
-        if (SelStart == 1 && mText.isEmpty())
+        if (f.SelStart == 1 && f.mText.isEmpty())
             saveTypingStyle();
-        showRestyled(getBreakAfter(last), true);
-        Q_EMIT SelChange();
+        showRestyled(f.getBreakAfter(last), true);
+        Q_EMIT f.SelChange();
     });
 }

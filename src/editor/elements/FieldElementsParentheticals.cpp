@@ -1,3 +1,5 @@
+#include "editor/elements/FieldElements.h"
+
 #include "app/CanvasFieldGlobals.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
@@ -11,7 +13,7 @@
 #include <algorithm>
 
 // The parentheses of Parenthetical paragraphs: put on when a range becomes Parenthetical, taken off when
-// it becomes another element, and kept whole while the user deletes next to them.
+// it becomes another element.
 
 namespace {
 
@@ -111,92 +113,96 @@ int droppedBefore(const QList<qsizetype>& dropped, qsizetype index)
 
 } // namespace
 
-bool CanvasField::isEmptyPair(const QString& line)
+bool FieldElements::isEmptyPair(const QString& line)
 {
     return line == QLatin1String("()") || line == QStringLiteral("()\r");
 }
 
-std::shared_ptr<ChangeAction> CanvasField::beginElementChange()
+// Selects a range as the element operations hand it on: lines, caret column and all.
+std::shared_ptr<ChangeAction> FieldElements::beginElementChange()
 {
-    if (!Undoable)
+    if (!mField.Undoable)
         return nullptr;
-    mUndo.EndCurrentAction();
-    auto action = std::make_shared<ChangeAction>(this);
+    mField.undo().EndCurrentAction();
+    auto action = std::make_shared<ChangeAction>(&mField);
     action->menuText = QStringLiteral("Element Change");
-    action->isSelected = TextSelected;
+    action->isSelected = mField.TextSelected;
     return action;
 }
 
 // A step's end in front of the range takes the element but stays where it is, so the range starts after it.
-int CanvasField::passStepEnd(const std::shared_ptr<ChangeAction>& action, int startBreak, int element)
+int FieldElements::passStepEnd(const std::shared_ptr<ChangeAction>& action, int startBreak, int element)
 {
-    if (!FullContentMode || !isStepEnd(startBreak) || startBreak + 1 > EditableTextLength())
+    CanvasField& f = mField;
+    if (!f.FullContentMode || !f.isStepEnd(startBreak) || startBreak + 1 > f.EditableTextLength())
         return startBreak;
     if (action) {
-        action->posBeforeOldProps = mUndo.formatCopy(startBreak);
-        charProps changed = mUndo.formatCopy(startBreak);
+        action->posBeforeOldProps = f.undo().formatCopy(startBreak);
+        charProps changed = f.undo().formatCopy(startBreak);
         giveElementFormat(changed, element);
         action->posBeforeNewProps = changed;
     }
-    giveElementFormat(props[startBreak], element);
+    giveElementFormat(f.props[startBreak], element);
     return startBreak + 1;
 }
 
-void CanvasField::recordElementChange(const std::shared_ptr<ChangeAction>& action, int entryCaret,
-                                      int oldSelectionEnd)
+void FieldElements::recordElementChange(const std::shared_ptr<ChangeAction>& action, int entryCaret,
+                                        int oldSelectionEnd)
 {
+    CanvasField& f = mField;
     if (action) {
-        action->oldStartPos = SelStart;
+        action->oldStartPos = f.SelStart;
         action->newStartPos = entryCaret;
-        if (UndoStack* stack = mUndo.undoStack())
+        if (UndoStack* stack = f.undo().undoStack())
             stack->Record(action, QString());
     }
-    currentline = getLine(entryCaret);
+    f.currentline = f.getLine(entryCaret);
     // Without a selection the change stays in the caret's paragraph: the pass may stop after it.
-    wrapText(QString(), false, getBreakAfter(oldSelectionEnd > 0 ? oldSelectionEnd : SelStart));
-    caret().showCaretAfterEdit();
+    f.wrapText(QString(), false, f.getBreakAfter(oldSelectionEnd > 0 ? oldSelectionEnd : f.SelStart));
+    f.caret().showCaretAfterEdit();
 }
 
-void CanvasField::leaveElementChange()
+void FieldElements::leaveElementChange()
 {
-    setFocus();
-    drawCaretPic();
+    mField.setFocus();
+    mField.drawCaretPic();
     if (CanvasFieldGlobals::ACOpen || CanvasFieldGlobals::autoCompleting)
         CanvasFieldGlobals::ACOff();
-    if (FullContentMode)
+    if (mField.FullContentMode)
         FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
 }
 
 // The range of paragraphs, from the break in front of it, becomes one Parenthetical in parentheses.
-void CanvasField::addParenthetical(int startBreak, int endBreak)
+void FieldElements::addParenthetical(int startBreak, int endBreak)
 {
+    CanvasField& f = mField;
     withTrail("CanvasField.addParenthetical", [&] {
         const QString opening = UtilityModule::convertText(QString(openParen));
         const QString closing = UtilityModule::convertText(QString(closeParen));
-        const FlagGuard changing(dataChange, true);
+        const FlagGuard changing(f.dataChange, true);
         std::shared_ptr<ChangeAction> action = beginElementChange();
-        const int entryCaret = SelStart;
+        const int entryCaret = f.SelStart;
         QString newText;
         int caretShift = 0;
         int oldSelectionEnd = 0;
         int rangeEnd = 0;
         bool hadSelection = false;
         CarryPlan plan;
-        if (mText.isEmpty()) {
+        if (f.mText.isEmpty()) {
             newText = opening + closing;
             caretShift = 1;
             startBreak = 1;
         } else {
-            if (TextSelected) {
+            if (f.TextSelected) {
                 hadSelection = true;
-                oldSelectionEnd = SelStart + SelLength - 1;
+                oldSelectionEnd = f.SelStart + f.SelLength - 1;
             }
             startBreak = passStepEnd(action, startBreak, ElementTable::Parenthetical);
-            caret().takeRange(startBreak, endBreak - startBreak);
-            rangeEnd = SelStart + SelLength - 1;
-            const bool leadingBreak = SelText.startsWith(paragraphBreak);
-            const Trimmed bounds = trimmedBounds(SelText);
-            QString body = SelText.mid(bounds.first, bounds.end - bounds.first);
+            f.caret().takeRange(startBreak, endBreak - startBreak);
+            rangeEnd = f.SelStart + f.SelLength - 1;
+            const bool leadingBreak = f.SelText.startsWith(paragraphBreak);
+            const Trimmed bounds = trimmedBounds(f.SelText);
+            QString body = f.SelText.mid(bounds.first, bounds.end - bounds.first);
             int insertShift = 0;
             if (!body.startsWith(openParen)) {
                 body.prepend(opening);
@@ -209,122 +215,123 @@ void CanvasField::addParenthetical(int startBreak, int endBreak)
             // The break, or the opening parenthesis put in front of it, keeps the break's own fields.
             plan = {leadingBreak ? 0 : -1, insertShift, bounds, lead + insertShift};
         }
-        const int pos = SelStart;
+        const int pos = f.SelStart;
         if (action) {
-            action->oldContents = SelText;
+            action->oldContents = f.SelText;
             action->newContents = newText;
             action->pos = pos;
         }
         QList<charProps> former;
-        former.reserve(std::max(SelLength, 1));
-        for (int p = pos; p <= std::max(pos + SelLength - 1, 1); ++p)
-            former.append(mUndo.formatCopy(p));
+        former.reserve(std::max(f.SelLength, 1));
+        for (int p = pos; p <= std::max(pos + f.SelLength - 1, 1); ++p)
+            former.append(f.undo().formatCopy(p));
         if (action)
             action->oldStyle = former;
 
-        SelBold = Bold;
-        SelUnderline = Underline;
-        SelItalic = Italic;
-        SelColor = TextColor;
-        SelStrikeOut = StrikeOut;
-        noRenderAction = true;
-        saveStepMarkers(nullptr);
-        addText(newText);
+        f.SelBold = f.Bold;
+        f.SelUnderline = f.Underline;
+        f.SelItalic = f.Italic;
+        f.SelColor = f.TextColor;
+        f.SelStrikeOut = f.StrikeOut;
+        f.noRenderAction = true;
+        f.saveStepMarkers(nullptr);
+        f.addText(newText);
 
-        const int newEnd = std::min(pos + static_cast<int>(newText.size()) - 1, propsBound());
-        carryStyles(props, pos, newEnd, former, plan);
+        const int newEnd = std::min(pos + static_cast<int>(newText.size()) - 1, f.propsBound());
+        carryStyles(f.props, pos, newEnd, former, plan);
         if (hadSelection) {
             const charProps format = elementFormat(ElementTable::Parenthetical);
             for (int p = pos; p <= std::min(rangeEnd, newEnd); ++p)
-                if (props[p].isLineBreak)
-                    copyParagraphFormat(props[p], format);
+                if (f.props[p].isLineBreak)
+                    copyParagraphFormat(f.props[p], format);
         } else {
-            giveElementFormat(props[startBreak], ElementTable::Parenthetical);
+            giveElementFormat(f.props[startBreak], ElementTable::Parenthetical);
         }
         if (action) {
             action->newStyle.reserve(newEnd - pos + 1);
             for (int p = pos; p <= newEnd; ++p)
-                action->newStyle.append(mUndo.formatCopy(p));
+                action->newStyle.append(f.undo().formatCopy(p));
         }
-        addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
-        SelStart = entryCaret + caretShift;
+        f.addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
+        f.SelStart = entryCaret + caretShift;
         recordElementChange(action, entryCaret, oldSelectionEnd);
         leaveElementChange();
     });
 }
 
 // The range of paragraphs loses its outer parentheses and takes the new element.
-void CanvasField::removeParenthetical(int newElement, int startBreak, int endBreak)
+void FieldElements::removeParenthetical(int newElement, int startBreak, int endBreak)
 {
+    CanvasField& f = mField;
     withTrail("CanvasField.removeParenthetical", [&] {
         std::shared_ptr<ChangeAction> action = beginElementChange();
-        int target = SelStart;
-        if (TextSelected ? SelText.startsWith(openParen) : charAt(SelStart) == openParen)
-            target = SelStart + 1;
-        else if (!TextSelected && charAt(SelStart - 1) == closeParen)
-            target = SelStart - 1;
-        const bool hadSelection = TextSelected;
-        const int oldSelectionEnd = TextSelected ? SelStart + SelLength - 1 : 0;
+        int target = f.SelStart;
+        if (f.TextSelected ? f.SelText.startsWith(openParen) : f.charAt(f.SelStart) == openParen)
+            target = f.SelStart + 1;
+        else if (!f.TextSelected && f.charAt(f.SelStart - 1) == closeParen)
+            target = f.SelStart - 1;
+        const bool hadSelection = f.TextSelected;
+        const int oldSelectionEnd = f.TextSelected ? f.SelStart + f.SelLength - 1 : 0;
         startBreak = passStepEnd(action, startBreak, newElement);
-        caret().takeRange(startBreak, endBreak - startBreak);
-        const bool leadingBreak = SelText.startsWith(paragraphBreak);
-        Trimmed bounds = trimmedBounds(SelText);
+        f.caret().takeRange(startBreak, endBreak - startBreak);
+        const bool leadingBreak = f.SelText.startsWith(paragraphBreak);
+        Trimmed bounds = trimmedBounds(f.SelText);
         const qsizetype openingAt = bounds.first;
-        const bool openRemoved = bounds.first < bounds.end && SelText.at(bounds.first) == openParen;
+        const bool openRemoved = bounds.first < bounds.end && f.SelText.at(bounds.first) == openParen;
         if (openRemoved)
             ++bounds.first;
-        const bool closeRemoved = bounds.first < bounds.end && SelText.at(bounds.end - 1) == closeParen;
+        const bool closeRemoved = bounds.first < bounds.end && f.SelText.at(bounds.end - 1) == closeParen;
         if (closeRemoved)
             --bounds.end;
         const int lead = leadingBreak ? 1 : 0;
-        const QList<qsizetype> inner = innerBrackets(SelText, bounds, openRemoved, closeRemoved);
-        QString body = SelText.mid(bounds.first, bounds.end - bounds.first);
+        const QList<qsizetype> inner = innerBrackets(f.SelText, bounds, openRemoved, closeRemoved);
+        QString body = f.SelText.mid(bounds.first, bounds.end - bounds.first);
         for (qsizetype k = inner.size() - 1; k >= 0; --k)
             body.remove(inner[k] - bounds.first, 1);
         const QString newText = leadingBreak ? QString(paragraphBreak) + body : body;
 
-        const int pos = SelStart;
+        const int pos = f.SelStart;
         QList<charProps> former;
-        former.reserve(SelLength);
-        for (int p = pos; p <= pos + SelLength - 1; ++p)
-            former.append(mUndo.formatCopy(p));
+        former.reserve(f.SelLength);
+        for (int p = pos; p <= pos + f.SelLength - 1; ++p)
+            former.append(f.undo().formatCopy(p));
         if (action) {
-            action->oldContents = SelText;
+            action->oldContents = f.SelText;
             action->newContents = newText;
             action->pos = pos;
             action->oldStyle = former;
         }
-        noRenderAction = true;
-        const FlagGuard changing(dataChange, true);
-        saveStepMarkers(nullptr);
-        addText(newText);
+        f.noRenderAction = true;
+        const FlagGuard changing(f.dataChange, true);
+        f.saveStepMarkers(nullptr);
+        f.addText(newText);
 
-        const int newEnd = std::min(pos + static_cast<int>(newText.size()) - 1, propsBound());
+        const int newEnd = std::min(pos + static_cast<int>(newText.size()) - 1, f.propsBound());
         // The break keeps what it would keep with nothing trimmed: the opening parenthesis's fields when
         // that was taken off, else its own; every kept character keeps its own.
         const int breakSource = !leadingBreak ? -1 : openRemoved ? static_cast<int>(openingAt) : 0;
-        carryStyles(props, pos, newEnd, former, {breakSource, 0, bounds, lead, inner});
-        if (!hadSelection || mText.isEmpty()) {
-            giveElementFormat(props[std::min(startBreak, propsBound())], newElement);
+        carryStyles(f.props, pos, newEnd, former, {breakSource, 0, bounds, lead, inner});
+        if (!hadSelection || f.mText.isEmpty()) {
+            giveElementFormat(f.props[std::min(startBreak, f.propsBound())], newElement);
         } else {
             const charProps format = elementFormat(newElement);
             for (int p = pos; p <= newEnd; ++p)
-                if (props[p].isLineBreak)
-                    copyParagraphFormat(props[p], format);
+                if (f.props[p].isLineBreak)
+                    copyParagraphFormat(f.props[p], format);
         }
         if (action) {
             action->newStyle.reserve(newEnd - pos + 1);
-            for (int p = pos; p <= (mText.isEmpty() ? 1 : newEnd); ++p)
-                action->newStyle.append(mUndo.formatCopy(p));
+            for (int p = pos; p <= (f.mText.isEmpty() ? 1 : newEnd); ++p)
+                action->newStyle.append(f.undo().formatCopy(p));
         }
-        addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
+        f.addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
         const int p = target - (openRemoved ? 1 : 0) - droppedBefore(inner, target - pos);
-        if (p >= 1 && p <= textLength() + 1)
-            SelStart = p;
-        else if (target >= 1 && target <= textLength() + 1)
-            SelStart = target;
+        if (p >= 1 && p <= f.textLength() + 1)
+            f.SelStart = p;
+        else if (target >= 1 && target <= f.textLength() + 1)
+            f.SelStart = target;
         recordElementChange(action, target, oldSelectionEnd);
-        dataChange = false;
+        f.dataChange = false;
         leaveElementChange();
     });
 }

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/charProps.h"
+
+#include <QString>
+
+#include <functional>
+
+class CanvasField;
+class CanvasFieldModel;
+struct CaseMapping;
+
+// A field's character style and paragraph format: the typing style and the caret paragraph's format kept
+// in step with the caret for the owner's toolbar, the style and case commands over the selection, and the
+// paragraph commands over the paragraphs the caret or the selection touches. The values themselves are
+// the model's (SelBold ... SelRM), as every edit reads them.
+class FieldFormatting
+{
+public:
+    explicit FieldFormatting(CanvasField& field);
+
+    // --- the typing style (FieldFormatting.cpp) ---
+    void setStyle();
+    // Takes the typing style at the caret again and redraws.
+    void updateStyle();
+    void saveTypingStyle();
+    void checkStyle();
+    // Scene-heading format on or off (SlugFormat): the text is shown and measured in capitals while on.
+    void setFormat(bool slug);
+    // Set for a new element's paragraph under the ResetElementStyle preference: the next typing style taken
+    // at the text's end is the field's default.
+    bool resetStyle = false;
+
+    // --- character styles (FieldFormattingToggles.cpp) ---
+    void ToggleSelectionBold();
+    void ToggleSelectionItalic();
+    void ToggleSelectionUnderline();
+    void ToggleSelectionStrikeOut();
+    void SetSelColor(ColorValue colour);
+    void PlainText();
+
+    // --- case (FieldFormattingCase.cpp) ---
+    void Uppercase();
+    void Lowercase();
+    void TitleCase();
+    void ToggleCase();
+
+    // --- paragraph formats (FieldFormattingParagraphs.cpp) ---
+    void setAlignment(int alignment);
+    void setLineSpacing(int value);
+    void setSpaceBefore(int value);
+    void setLM(float inches);
+    void setRM(float inches);
+
+private:
+    void loadTypingStyle(int position);
+    void loadStyleFrom(const charProps& record);
+    void loadDefaultStyle();
+    void loadParagraphFormat(int position);
+    // Whether a record carries a style of its own by the field's default colour.
+    bool carriesStyle(const charProps& record) const;
+    void toggleStyle(const char* trail, const QString& menuText, bool CanvasFieldModel::*typingFlag,
+                     bool CanvasFieldModel::*saved, void (*setField)(charProps&, bool));
+    // Changes the records of the selected range, recording one entry; breaks after position 1 only
+    // with allRecords.
+    void restyleSelection(int last, const QString& menuText, bool allRecords, bool recordEmpty,
+                          const std::function<void(charProps&)>& change);
+    void showRestyled(int wrapBound, bool render);
+    // The break records the caret or selection touches get one value, as one undoable entry; answers
+    // the first break.
+    int formatParagraphs(const QString& menuText, bool skipFinalBreak, bool withStep,
+                         const std::function<void(charProps&)>& write);
+    bool formatsParagraphs() const;
+    void showReformatted(int firstBreak);
+    void setIndent(const char* trail, void (charProps::*setSide)(const QString&), const QString& current,
+                   float inches);
+    // The selection replaced by its re-cased text, each character keeping its format.
+    void recase(const char* trail, const QString& menuText,
+                const std::function<CaseMapping(const QString&)>& rule);
+    // A re-cased range of the same length written over the old one in place.
+    void recaseInPlace(int start, const QString& text);
+
+    CanvasField& mField;
+};
