@@ -213,9 +213,9 @@ BENCHMARK(chopLongPaste)->Unit(benchmark::kMillisecond);
 int redrawnLines(const CanvasField& field, const Dictionary<QVariant>& before)
 {
     int redrawn = 0;
-    for (const QString& key : field.selLinePics.Keys()) {
-        if (field.seltextOnLine.Value(key).toString().contains(QLatin1Char('1')) &&
-            (!before.HasKey(key) || before.Value(key) != field.selLinePics.Value(key)))
+    for (const QString& key : field.renderer().selLinePics.Keys()) {
+        if (field.renderer().seltextOnLine.Value(key).toString().contains(QLatin1Char('1')) &&
+            (!before.HasKey(key) || before.Value(key) != field.renderer().selLinePics.Value(key)))
             ++redrawn;
     }
     return redrawn;
@@ -229,20 +229,21 @@ void dragByOneCharacter(benchmark::State& state)
     f.AllowSelection = true;
     f.updatePic(true);
     const int line = f.firstline + 5;
-    const int y = (f.yOffset.value(line).section(QLatin1Char(':'), 1, 1).toInt() +
-                   f.yOffset.value(line).section(QLatin1Char(':'), 2, 2).toInt()) /
+    const int y = (f.renderer().yOffset.value(line).section(QLatin1Char(':'), 1, 1).toInt() +
+                   f.renderer().yOffset.value(line).section(QLatin1Char(':'), 2, 2).toInt()) /
                   2;
-    const int x0 = f.xOffset.value(line).section(QLatin1Char(':'), 0, 0).toInt() - f.viewport().XPageOffset;
+    const int x0 =
+        f.renderer().xOffset.value(line).section(QLatin1Char(':'), 0, 0).toInt() - f.viewport().XPageOffset;
     std::vector<double> samples;
     int mostRedrawn = 0;
     for (auto _ : state) {
         f.DeselectText();
         f.input().Event_MouseDown(x0 + 2, y);
         for (int step = 1; step < 40; ++step) {
-            const Dictionary<QVariant> before = f.selLinePics;
+            const Dictionary<QVariant> before = f.renderer().selLinePics;
             QElapsedTimer clock;
             clock.start();
-            f.input().Event_MouseDrag(x0 + 2 + step * f.regWidths.value(97), y);
+            f.input().Event_MouseDrag(x0 + 2 + step * f.renderer().regWidths.value(97), y);
             samples.push_back(clock.nsecsElapsed() / 1e6);
             if (step > 1)
                 mostRedrawn = std::max(mostRedrawn, redrawnLines(f, before));
@@ -303,7 +304,10 @@ struct LongLineWindow
         field->showFieldError = [](const QString&) {};
     }
 
-    int row(int line) const { return field->yOffset.value(line).section(QLatin1Char(':'), 1, 1).toInt() + 2; }
+    int row(int line) const
+    {
+        return field->renderer().yOffset.value(line).section(QLatin1Char(':'), 1, 1).toInt() + 2;
+    }
 
     QWidget window;
     CanvasField* field = nullptr;

@@ -117,7 +117,7 @@ BENCHMARK(wordMovesOverALongParagraph)->Unit(benchmark::kMillisecond);
 void caretOnALongLine(benchmark::State& state)
 {
     TypingWindow shown(QString(2000, QLatin1Char('m')));
-    shown.field->textOnline.insert(1, shown.field->Text());
+    shown.field->renderer().textOnline.insert(1, shown.field->Text());
     shown.field->currentline = 1;
     shown.field->charPos = 1990;
     for (auto _ : state)

@@ -1,9 +1,11 @@
 #include "editor/CanvasField.h"
 
 #include "app/MethodsMessages.h"
+#include "app/MethodsScript.h"
 #include "controls/KeyboardState.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldTimer.h"
+#include "editor/FieldWindowHost.h"
 #include "editor/HorizontalScrollBar.h"
 #include "editor/VerticalScrollbar.h"
 #include "editor/typingTimer.h"
@@ -161,7 +163,7 @@ void CanvasField::Event_LostFocus()
             myTimer->setMode(0);
         if (myTypingTimer)
             myTypingTimer->setMode(0);
-        if (!textpic)
+        if (!mRenderer.textpic)
             update();
         else if (updateTyping)
             updatePic(true);
@@ -291,4 +293,95 @@ QString CanvasField::capitalsKeepingLength(const QString& text)
     for (QChar& c : capitals)
         c = c.toUpper();
     return capitals;
+}
+
+void CanvasField::markAndDrawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw)
+{
+    mSpelling.markLine(start, line, mRenderer.drawsCharacters(start, redraw));
+    mRenderer.drawLine(pic, start, line, y, selected, redraw);
+}
+
+QString CanvasField::getPageInfo()
+{
+    return withTrail("CanvasField.getPageInfo", [&]() -> QString {
+        if (!PrintWrap || !Multiline)
+            return QString();
+        if (firstline > lines)
+            Page = Pages;
+        else if (firstline <= currentline && currentline <= lastline)
+            Page = PageAtLine.value(currentline);
+        else
+            Page = PageAtLine.value(firstline);
+        return QStringLiteral("Page ") + QString::number(Page) + QStringLiteral(" of ") +
+               QString::number(Pages);
+    });
+}
+
+void CanvasField::gotoPage(int page)
+{
+    withTrail("CanvasField.gotoPage", [&] {
+        if (!Multiline || !PrintWrap || !myVerticalScrollbar || page < 0 || page > Pages)
+            return;
+        const qsizetype line = PageAtLine.indexOf(page);
+        if (line >= 0)
+            myVerticalScrollbar->setValue(static_cast<int>(line));
+    });
+}
+
+// The box never opens inside a render, paint or mouse handler: it waits for the event loop, and repeats
+// while one is pending come to one box.
+void CanvasField::reportLineMismatch() const
+{
+    if (mismatchBoxPending)
+        return;
+    mismatchBoxPending = true;
+    const QPointer<const CanvasField> self(this);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [self] {
+            if (!self)
+                return;
+            self->mismatchBoxPending = false;
+            const QString title = QStringLiteral("Text Field Error: #002");
+            Methods::showMsgBox(
+                title, title,
+                QStringLiteral("If you continue to receive this error please contact Storyloom Support."), 0,
+                QStringLiteral("&OK"), self->window(), false);
+        },
+        Qt::QueuedConnection);
+}
+
+void CanvasField::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    mRenderer.paint(painter);
+    Q_EMIT Paint(painter);
+}
+
+void CanvasField::afterWholeRedraw()
+{
+    ForceDraw = true;
+    DeselectText();
+    if (mRulerLink.rulerUpdate) {
+        mRulerLink.rulerUpdate = false;
+        mRulerLink.redrawRuler();
+    }
+    if (selChangeUpdate) {
+        selChangeUpdate = false;
+        Q_EMIT SelChange();
+    }
+    if (FullContentMode && !Methods::noSceneChange)
+        FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
+}
+
+int CanvasField::watermarkHeightLimit() const
+{
+    // The fourth question field is taller than the first three but shows the same watermark at the
+    // same size; without the first field's picture it fits its own.
+    if (objectName() == QLatin1String("CharacterField4")) {
+        const CanvasField* first = FieldWindowHost::current().characterFieldOne();
+        if (first && first->renderer().textpic)
+            return first->renderer().textpic->Height() - 30;
+    }
+    return mRenderer.textpic->Height() - 30;
 }

@@ -17,6 +17,7 @@
 #include "editor/format/FieldFormatting.h"
 #include "editor/render/FieldHeadingAnimation.h"
 #include "editor/render/FieldPageBands.h"
+#include "editor/render/FieldRenderer.h"
 #include "editor/scenes/FieldScenes.h"
 #include "editor/scenes/FieldSteps.h"
 #include "platform/FailureGuarded.h"
@@ -122,22 +123,40 @@ public:
     static bool possibleVerticalMargin(int margin) { return FieldViewport::possibleVerticalMargin(margin); }
     int controlWidth() const override { return width(); }
 
-    // --- rendering, selection and caret services (drawn by the rendering layer of the editor) ---
-    void renderText(bool redraw);
-    // A render after an edit of the text and its records alone, as after a key: the text picture keeps
-    // the rows whose lines and marks stay as they were.
-    void renderEditedText();
-    // A render inside a key whose edit the key's SetPic shows by a whole redraw: the text picture is drawn
-    // now, and that redraw only shows it. Outside a key, a render as any other.
-    void renderEditForWholeRedraw();
-    bool doRender(int line, int position);
-    void SetPic();
-    void drawTextPic();
-    void drawCaretPic();
-    void updatePic(bool all);
-    void renderSelection();
-    // The selection after a move, drawn with the back buffer in one go.
-    void renderMovedSelection();
+    // --- rendering and the picture chain (FieldRenderer) ---
+    FieldRenderer& renderer() { return mRenderer; }
+    const FieldRenderer& renderer() const { return mRenderer; }
+    void renderText(bool redraw) { mRenderer.renderText(redraw); }
+    void renderEditedText() { mRenderer.renderEditedText(); }
+    void renderEditForWholeRedraw() { mRenderer.renderEditForWholeRedraw(); }
+    bool doRender(int line, int position) { return mRenderer.doRender(line, position); }
+    void SetPic() { mRenderer.SetPic(); }
+    void drawTextPic() { mRenderer.drawTextPic(); }
+    void drawCaretPic() { mRenderer.drawCaretPic(); }
+    void updatePic(bool all) { mRenderer.updatePic(all); }
+    void renderSelection() { mRenderer.renderSelection(); }
+    void renderMovedSelection() { mRenderer.renderMovedSelection(); }
+    void createBGPic(bool redrawBorder) { mRenderer.createBGPic(redrawBorder); }
+    void composeBack(Picture& pic, bool showCaret) { mRenderer.composeBack(pic, showCaret); }
+    QLine caretLine(int x0) const { return mRenderer.caretLine(x0); }
+    int setOffsets(int pictureWidth) { return mRenderer.setOffsets(pictureWidth); }
+    const QImage& screenImage() { return mRenderer.screenImage(); }
+    void drawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw)
+    {
+        mRenderer.drawLine(pic, start, line, y, selected, redraw);
+    }
+    // Settles the line's spelling marks, then draws it: the drawing only reads them.
+    void markAndDrawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw);
+    int getSceneNumber(int position) const { return mRenderer.getSceneNumber(position); }
+    // --- width look-ups ---
+    double getStringWidth(int position, bool caps) { return mRenderer.getStringWidth(position, caps); }
+    static double layoutWidth(Graphics& g, const QString& text)
+    {
+        return FieldRenderer::layoutWidth(g, text);
+    }
+    bool showsCapitals(int breakPosition) const { return mRenderer.showsCapitals(breakPosition); }
+
+    // --- caret services, formatting, elements and typing the key path reaches ---
     void setCaret() { mCaret.setCaret(); }
     void setCharPos() { mCaret.setCharPos(); }
     void setStyle() { mFormatting.setStyle(); }
@@ -190,7 +209,6 @@ public:
     bool ShowPageBreak = false;
     int BorderOffset = 0;
     bool CenterVertical = false;
-    QMap<int, QString> textOnline;
     bool useCustomFont = false;
     bool AutoCompletable = false;
     bool showACWindow = false;
@@ -288,23 +306,6 @@ public:
     static QString capitalsKeepingLength(const QString& text);
     bool FontMenu = false, FontSizeMenu = false;
 
-    // Display width tables at TextSize x Zoom.
-    QList<double> regWidths, boldWidths, italicWidths, biuWidths;
-
-    std::unique_ptr<Picture> textpic;
-    // Line pictures the last pass let go, which its successor draws new lines in.
-    QList<std::shared_ptr<Picture>> spareLinePictures;
-
-    // --- width look-ups ---
-    // The width of the character at a 1-based position, in capitals when caps; 0 outside the text.
-    double getStringWidth(int position, bool caps);
-    // The width a text takes on a line in g's font, as the glyphs drawn there advance: fractional, so a
-    // line of proportional text is laid out as wide as it is drawn. A fixed-pitch font keeps its whole-
-    // pixel pitch, on which the scripts' line breaks and page counts rest.
-    static double layoutWidth(Graphics& g, const QString& text);
-    // Whether the paragraph whose break record is at the position shows (and measures) capitals.
-    bool showsCapitals(int breakPosition) const;
-
     // --- typing, deleting, inserting, fitting typed text into a line and the edit rules (FieldEditing) ---
     FieldEditing& editing() { return mEditing; }
     const FieldEditing& editing() const { return mEditing; }
@@ -313,44 +314,22 @@ public:
     bool checkWidth(int line, const QString& text) { return mEditing.checkWidth(line, text); }
     QString chopText(const QString& text) { return mEditing.chopText(text); }
 
-    // --- drawing one line and the line-picture cache ---
-    void drawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw);
-    // Settles the line's spelling marks, then draws it: the drawing only reads them.
-    void markAndDrawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw);
-    bool drawsCharacters(int start, bool redraw) const;
     bool isEmptyStep(int position) const;
     bool isStepEnd(int position) const;
-    int getSceneNumber(int position) const;
-    QMap<int, QString> xOffset;
-    QMap<int, QString> yOffset;
-    QMap<int, std::shared_ptr<Picture>> picsToRender;
-    QMap<int, int> linesToRender;
     bool selChangeUpdate = false;
 
     // --- the picture chain: line, text and selection pictures, and the back buffer the control shows ---
-    // Gives a line picture a picture of its own, white and set to the field's font.
-    void createPic(std::shared_ptr<Picture>& picture, int width, int height);
-    int setOffsets(int pictureWidth);
     QString getPageInfo();
     void gotoPage(int page);
     void reportLineMismatch() const override;
-    void createBGPic(bool redrawBorder);
-    // A text or selection picture into the back buffer as the view shows it (a page or the plain text),
-    // with the caret or without, and onto the screen.
-    void composeBack(Picture& pic, bool showCaret);
-    // The caret from its top end (leaning right when the typing style is italic) to its bottom end, with
-    // x0 the control's x of the text picture's left edge.
-    QLine caretLine(int x0) const;
-    // What the control shows, the back buffer; paintEvent only copies it.
-    const QImage& screenImage();
-    std::unique_ptr<Picture> seltextpic;
-    std::unique_ptr<Picture> bgPic;
+    // What follows a whole redraw outside the pictures: the ruler, the selection's and the scene list's
+    // owners told.
+    void afterWholeRedraw();
+    // The watermark's height on the text picture at most.
+    int watermarkHeightLimit() const;
     bool updateBackground = false;
     void DeselectText() { mCaret.DeselectText(); }
-    Dictionary<QVariant> selectionDict, seltextOnLine, selLinePics, oldSelectionDict;
     bool SelectionVisible = false;
-    int lastLineCount = 0;
-    int lastFirstLine = 0;
 
     CanvasFieldTimer* myTimer = nullptr;
     typingTimer* myTypingTimer = nullptr;
@@ -598,6 +577,7 @@ private:
     FieldCaret mCaret{*this};
     FieldFormatting mFormatting{*this};
     FieldElements mElements{*this};
+    FieldRenderer mRenderer{*this};
     ChangeAction* typingRecord() const override { return mUndo.typingAction.get(); }
     friend class FieldUndo;
     friend class FieldViewport;
@@ -613,153 +593,11 @@ private:
     friend class FieldCaret;
     friend class FieldFormatting;
     friend class FieldElements;
+    friend class FieldRenderer;
     friend class GuardedReplacement;
-    struct RenderPass;
-    struct LineLayout;
-    LineLayout layoutLine(int start, int line, const QString& text);
-    int lineSceneNumber(int start, int line, int paragraphBreak) const;
-    bool drawEmptyStepBand(Graphics& g, int start, int y, int pictureHeight);
-    void drawSceneNumbers(Graphics& g, const LineLayout& layout, int number, int y, int pictureHeight,
-                          bool bandDrawn);
-    void keepSlugLine(Picture& pic, const LineLayout& layout, int number, int ascentValue, int y);
-    void drawCharacters(Graphics& g, Picture& pic, const LineLayout& layout, int y, int strikeRow,
-                        int markRow);
-    void stretchSpace(Picture& pic, int x, int y, int w, double gap);
-    bool renderSetUp(RenderPass& pass, bool typingUpdate);
-    void prepareTextPicture(RenderPass& pass);
-    std::unique_ptr<Picture> makeStrip(int width, const QColor& colour) const;
-    Picture& keptStrip(std::unique_ptr<Picture>& strip, int width, const QColor& colour);
-    // The page-break and step-marker strips of the last pass.
-    std::unique_ptr<Picture> pageBreakStrip;
-    std::unique_ptr<Picture> stepMarkerStrip;
-    void spaceAboveFirstLine(RenderPass& pass);
-    void drawLineAbove(RenderPass& pass);
-    void renderLoop(RenderPass& pass);
-    void placeLine(RenderPass& pass);
-    void placePageEndLine(RenderPass& pass);
-    void placePartlyVisibleLine(RenderPass& pass);
-    void drawFirstPageTop(RenderPass& pass);
-    void drawPageGap(RenderPass& pass, int pageBottomY);
-    QString drawPageTurn(RenderPass& pass, int line, int pageBottomY, int nextPageTop);
-    bool canDrawOverTextPicture(int pictureWidth) const;
-    // A stroke of a pass that draws the text picture whole waits for paintStrokes; any other goes in now.
-    void paintText(RenderPass& pass, std::function<void()> stroke);
-    void paintStrokes(RenderPass& pass);
-    // A key's redraw draws the text picture over, in the rows that changed, rather than anew.
-    bool drawingOverTextPicture = false;
-    bool drawStepMarker(RenderPass& pass);
-    std::shared_ptr<Picture> makeLinePicture(RenderPass& pass, bool spaced, bool partly);
-    void afterLine(RenderPass& pass);
-    bool opensParagraphAt(int breakPosition, int lastPropIndex) const;
-    void renderCompletion(RenderPass& pass);
-    bool lineIsStale(int line, int start) const;
-    void closeLastPage(RenderPass& pass);
-    void drawWatermark(RenderPass& pass);
-    int watermarkHeightLimit() const;
-    void storeLineCache(const RenderPass& pass);
-    // The pictures of the records a pass let go that nothing else holds, for the next pass's new lines.
-    void keepSparePictures(const QMap<int, std::shared_ptr<lineProps>>& released);
-    std::shared_ptr<Picture> takeSparePicture(int width, int height);
-    // The records from first to last (none when last is before first), as the line cache keeps them.
-    QList<charProps> recordsFrom(int first, int last);
-    void setScrollRanges(const RenderPass& pass);
-    void drawCaretLine(Graphics& g, int x0, int shift);
-    void drawLineInto(RenderPass& pass, int line, const std::shared_ptr<Picture>& picture, int top);
-    // A line's picture: its room (the line's height with the bands above it) inside the ink margins.
-    void createLinePic(std::shared_ptr<Picture>& picture, int room);
-    int lineRoom(const Picture& linePicture) const;
-    // What the back buffer holds of the picture last composed into it, so that the next one composes and
-    // shows only the rows that can differ.
-    struct PageFrame
-    {
-        bool pageView = false;
-        int x0 = 0;
-        int sourceX = 0;
-        QSize page;
-        QSize back;
-        ColorValue backColor = 0;
-        ColorValue borderColor = 0;
-        ColorValue pageColor = 0;
-        int borders = 0;
-        bool operator==(const PageFrame&) const = default;
-    };
-    struct ComposedPage
-    {
-        ComposedRows rows;
-        PageFrame frame;
-        qint64 backPixels = 0;
-        std::optional<ComposedRows::Span> caret;
-    };
-    PageFrame pageFrame(Picture& pic, int x0) const;
-    std::optional<QList<ComposedRows::Span>> rowsToCompose(Picture& pic, const PageFrame& frame);
-    void composePage(Picture& pic, int x0);
-    std::optional<QList<ComposedRows::Span>> composeChangedRows(Picture& pic, int x0, const PageFrame& frame);
-    // The back buffer's rows and columns a text or selection picture fills, and the point of the buffer
-    // where the picture's top left pixel goes.
-    struct BackPlace
-    {
-        QRect area;
-        QPoint origin;
-    };
-    BackPlace placeInBack(int x0) const;
-    void drawPlaced(Picture& pic, const BackPlace& place);
-    // The row of the back buffer where the picture's top row goes.
-    int pictureTopInBack() const { return PageView ? 0 : 1; }
-    ComposedRows::Span caretRows(int x0) const;
-    void showOnScreen(const std::optional<QList<ComposedRows::Span>>& rows = std::nullopt);
-    void composeForPaint();
-    void redrawWhole();
-    void renderWhole(bool drawOver);
-    // The text picture shows the edit of the key in progress as a whole redraw draws it: set by
-    // renderEditForWholeRedraw until the next render pass or SetPic.
-    bool wholeTextDrawnForKey = false;
-    bool painting = false;
     mutable bool mismatchBoxPending = false;
-    void drawTextInto(Picture& pic, int x0);
-    void drawInsetShadow();
-    int textSourceX() const;
-    void drawTypedLine(int x0);
-    struct TypedLine
-    {
-        Picture* picture = nullptr;
-        int top = 0;
-        int line = 0;
-    };
-    TypedLine typedLine() const;
-    ComposedRows::Span typedLineRows(const TypedLine& typed) const;
-    bool typedLineComposesAlone() const;
-    void putTypedLine(Graphics& back, QPoint at);
-    double displayWideWidth(const QString& character, int style);
-    // Measures on a scratch picture, so no drawing context of the field changes under a render pass.
-    double measureOnScratch(const QString& text, double size, int style);
     // The zoom of the display tables over the unzoomed ones, from the widths of one sample.
     float measuredZoom(int zoomedSample, int unzoomedSample) const;
-    Graphics& scratchGraphics(double size, bool bold, bool italic, bool underline);
-    void showPicture(Picture& pic);
-    bool isFirstLineOfPage(int line, int lastPageAtLineIndex) const;
-
-    // The line bands of the text picture as the last full pass drew it, while its pixels are still these.
-    ComposedRows textpicRows;
-    qint64 textpicRowsPixels = 0;
-    // The same for the selection picture: the text picture's bands with the highlighted lines over them.
-    ComposedRows seltextpicRows;
-    qint64 seltextpicRowsPixels = 0;
-    // The selection is on the back buffer but not yet in the selection picture.
-    bool selectionPictureBehind = false;
-    Picture* selectionPicture();
-    bool drawSelectionPicture();
-    void composeSelectionOverText();
-    bool selectionOnScreen() const;
-    void showSelection(bool ontoBack);
-    // The bands a picture was composed of, while its pixels are still those; null for any other picture.
-    const ComposedRows* composedRowsOf(Picture& pic);
-    std::optional<ComposedPage> backPage;
-    // The back buffer holds a composed picture, or drawing onto one since: the control may show it.
-    bool backShown = false;
-    // The rows where drawing straight onto the back buffer (a typed line) left it unlike its record.
-    QList<ComposedRows::Span> backStrays;
-    std::unique_ptr<Picture> measurePic;
-    QHash<quint64, double> displayWideWidths;
 
     // A line's height and the rows of it above the baseline, in the field's own font at the zoom.
     struct LineMetrics
@@ -790,13 +628,6 @@ private:
     int textAscent();
 
     void reportFieldError(const QString& explanation);
-    void takeTextPicture(bool textRowsKnown);
-    void composeSelectionLines(Picture& target, QPoint at);
-    void placeSelectedLine(Picture& target, QPoint at, Picture& picture, int line, int top);
-    void drawLineWithInk(Graphics& g, QPoint at, Picture& picture, int line, int top);
-    // Paints the black band under one selected character and widens the line's selectionDict entry.
-    void drawSelectionBand(Graphics& g, int line, int x, int baseline, int pictureHeight, double advance);
-    bool highlighting = false;
 
     // Used only by the field's own sources, grouped as the public sections above.
     void resetForData();
@@ -804,10 +635,7 @@ private:
     bool Wait(int ticks);
     bool NoRender = false;
     bool fixedPitchFont = false;
-    QMap<int, QString> temptextOnLine;
     bool updateSceneNumbers = false;
-    void drawSelPic();
-    int lastCurrentLine = 0;
     void Backspace() { mEditing.Backspace(); }
     bool multiStepSelection() const;
 

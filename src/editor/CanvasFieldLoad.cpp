@@ -44,7 +44,7 @@ void CanvasField::showLoadedText(bool scrollToCaret)
     renderText(true);
     setCharPos();
     ForcesetStyle = true;
-    if (textOnline.contains(currentline))
+    if (mRenderer.textOnline.contains(currentline))
         setCaret();
     else
         setStyle();
@@ -87,8 +87,8 @@ void CanvasField::updateText()
 QString CanvasField::getSelection(int line, int lineStart) const
 {
     return withTrail("CanvasField.getSelection", [&] {
-        const auto drawn = textOnline.constFind(line);
-        if (drawn == textOnline.constEnd())
+        const auto drawn = mRenderer.textOnline.constFind(line);
+        if (drawn == mRenderer.textOnline.constEnd())
             return QString();
         QString mask(drawn->size(), QLatin1Char('0'));
         const qsizetype first = std::max<qsizetype>(qsizetype(originalselstart) - lineStart, 0);

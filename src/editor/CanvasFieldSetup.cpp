@@ -91,8 +91,8 @@ void CanvasField::Event_Open()
         myTypingTimer->setPeriod(timerPeriod);
         applySetupDefaults();
 
-        createPic(textpic, mViewport.getWidth(), height());
-        Lineheight = atLeastOne(textpic->graphics().TextHeight());
+        createPic(mRenderer.textpic, mViewport.getWidth(), height());
+        Lineheight = atLeastOne(mRenderer.textpic->graphics().TextHeight());
         CaretHeight = Lineheight;
         SelStart = charPos = lines = currentline = firstline = 1;
         createFontArrays();
@@ -232,8 +232,8 @@ void CanvasField::createFontArrays()
     withTrail("CanvasField.createFontArrays", [&] {
         if (CanvasFieldGlobals::fontArray.isEmpty())
             CanvasFieldGlobals::initializeFonts();
-        createPic(textpic, mViewport.getWidth(), height());
-        Graphics& g = textpic->graphics();
+        createPic(mRenderer.textpic, mViewport.getWidth(), height());
+        Graphics& g = mRenderer.textpic->graphics();
         g.TextSize = TextSize;
         g.Bold = g.Italic = g.Underline = false;
         WrapregWidths = measureTable(g, false, false, false);
@@ -246,23 +246,23 @@ void CanvasField::createFontArrays()
         const int unzoomedSample = NumberText::toInt32(g.StringWidth(zoomSample));
         clearWideWidthCache();
         measureWideCharacter = [this](const QString& character, int style) {
-            return measureOnScratch(character, TextSize, style);
+            return mRenderer.measureOnScratch(character, TextSize, style);
         };
         if (Multiline || SlugFormat) {
             // The display sample carries the field's own style, so a bold field zooms by its bold width.
-            createPic(textpic, mViewport.getWidth(), height());
-            Graphics& display = textpic->graphics();
+            createPic(mRenderer.textpic, mViewport.getWidth(), height());
+            Graphics& display = mRenderer.textpic->graphics();
             const int zoomedSample = NumberText::toInt32(display.StringWidth(zoomSample));
-            regWidths = measureTable(display, false, false, false);
-            boldWidths = Styled ? measureTable(display, true, false, false) : QList<double>{0};
-            italicWidths = Styled ? measureTable(display, false, true, false) : QList<double>{0};
-            biuWidths = Styled ? measureTable(display, true, true, true) : QList<double>{0};
+            mRenderer.regWidths = measureTable(display, false, false, false);
+            mRenderer.boldWidths = Styled ? measureTable(display, true, false, false) : QList<double>{0};
+            mRenderer.italicWidths = Styled ? measureTable(display, false, true, false) : QList<double>{0};
+            mRenderer.biuWidths = Styled ? measureTable(display, true, true, true) : QList<double>{0};
             useFieldFont(display);
             mViewport.zoomratio = measuredZoom(zoomedSample, unzoomedSample);
             mViewport.zoomlineheight =
                 atLeastOne(std::floor(wrapTextHeight * static_cast<double>(mViewport.zoomratio)));
             fixedPitchFont = false;
-            displayWideWidths.clear();
+            mRenderer.displayWideWidths.clear();
         } else {
             mViewport.zoomratio = 1.0F;
             mViewport.zoomlineheight = wrapTextHeight;
@@ -317,7 +317,7 @@ void CanvasField::emptyField()
     saveAllSteps = false;
     mSpelling.updateSpell = false;
     oldLineProps.clear();
-    textOnline.clear();
+    mRenderer.textOnline.clear();
     createProps(0);
     wrapText(QString(), false, 0);
 }
@@ -358,4 +358,24 @@ void CanvasField::resetForData()
         setEmptyRanges();
         renderText(true);
     });
+}
+
+int CanvasField::textAscent()
+{
+    return mRenderer.textpic ? lineMetrics().ascent : 0;
+}
+
+CanvasField::LineMetrics CanvasField::lineMetrics()
+{
+    Graphics& g = mPageBands.hfPicture().graphics();
+    useFieldFont(g);
+    const Graphics::InkRows ink = g.TextInkRows();
+    LineMetrics metrics;
+    metrics.ascent = NumberText::toInt32(g.TextAscent());
+    metrics.height =
+        std::max(NumberText::toInt32(mViewport.zoomlineheight + static_cast<double>(mViewport.zoomratio)), 1);
+    metrics.ink.above = std::max(ink.above - metrics.ascent, 0);
+    metrics.ink.below = std::max(ink.below - (metrics.height - metrics.ascent), 0);
+    g.Bold = g.Italic = g.Underline = false;
+    return metrics;
 }

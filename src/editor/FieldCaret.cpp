@@ -44,8 +44,8 @@ FieldCaret::FieldCaret(CanvasField& field) : mField(field) {}
 QString FieldCaret::lineText(int line) const
 {
     const CanvasField& f = mField;
-    if (f.textOnline.contains(line))
-        return f.textOnline.value(line);
+    if (f.renderer().textOnline.contains(line))
+        return f.renderer().textOnline.value(line);
     const int bound = static_cast<int>(f.nLines.size()) - 1;
     if (line < 1 || line > bound)
         return {};
@@ -118,9 +118,9 @@ double FieldCaret::caretX(const QString& lineText, int lineStart, const CaretMar
         x += sharedWidth + caretWidths(lineStart + shared, n - shared, caps);
 
     const bool plainLine = !lineText.isEmpty() && !isLoneBreak(lineText);
-    if (f.xOffset.contains(currentline) && plainLine)
+    if (f.renderer().xOffset.contains(currentline) && plainLine)
         x = offsetCaretX(x, lineText, lineStart, n, margins);
-    else if (f.xOffset.contains(currentline - 1) || (currentline == 1 && charPos == 1 && f.propsBound() >= 1))
+    else if (f.renderer().xOffset.contains(currentline - 1) || (currentline == 1 && charPos == 1 && f.propsBound() >= 1))
         x = alignedCaretX(x, lineText.isEmpty(), plainLine, measured, margins, width);
 
     if (width - right < x - margins.slack)
@@ -132,7 +132,7 @@ double FieldCaret::offsetCaretX(double x, const QString& lineText, int lineStart
                                 const CaretMargins& margins)
 {
     CanvasField& f = mField;
-    const LineOffset offset = parseOffset(f.xOffset.value(f.currentline));
+    const LineOffset offset = parseOffset(f.renderer().xOffset.value(f.currentline));
     if (offset.alignment != 3)
         return offset.x + (x - margins.left);
     if (endsInBreak(lineText) || f.currentline >= f.lines)
@@ -157,7 +157,7 @@ double FieldCaret::alignedCaretX(double x, bool emptyLine, bool plainLine, doubl
     else if (f.currentline >= 2 && !plainLine && afterBreak)
         alignment = f.props[f.SelStart - 1].alignment();
     else
-        alignment = parseOffset(f.xOffset.value(f.currentline - 1)).alignment;
+        alignment = parseOffset(f.renderer().xOffset.value(f.currentline - 1)).alignment;
     const double centred =
         emptyLine && afterBreak ? f.getStringWidth(f.SelStart - 1, margins.caps) : measured;
     if (alignment == 0 || alignment == 3)
@@ -217,14 +217,14 @@ void FieldCaret::setCaret()
     withTrail("CanvasField.setCaret", [&] {
         CanvasField& f = mField;
         const CanvasFieldModel::BreakWalkScope walk(f);
-        if (f.TextSelected && !f.textOnline.contains(f.currentline)) {
+        if (f.TextSelected && !f.renderer().textOnline.contains(f.currentline)) {
             f.currentline = f.startline;
             if (!f.NoRender)
                 f.scrollCheck(0);
         }
-        if (!f.textOnline.contains(f.currentline))
+        if (!f.renderer().textOnline.contains(f.currentline))
             return;
-        const QString lineText = f.textOnline.value(f.currentline);
+        const QString lineText = f.renderer().textOnline.value(f.currentline);
         const int lineStart = f.nLines.value(f.currentline, 1);
         const CaretMargins margins = caretMargins(f.getLastBreak(lineStart - 1));
         const int width = f.viewport().getWidth();
@@ -330,7 +330,7 @@ void FieldCaret::PageDown()
             if (f.currentline != old)
                 f.spelling().updateSpell = true;
             f.charPos =
-                f.currentline == f.lines ? static_cast<int>(f.textOnline.value(f.currentline).size()) + 1 : 1;
+                f.currentline == f.lines ? static_cast<int>(f.renderer().textOnline.value(f.currentline).size()) + 1 : 1;
             GetSelStart();
             setCaret();
         };
@@ -338,7 +338,7 @@ void FieldCaret::PageDown()
             f.myVerticalScrollbar->setValue(std::min(f.lines, f.lastline + f.viewport().linesperscreen));
             if (!f.FullContentMode || f.firstline < f.lines)
                 placeOn(f.firstline);
-        } else if (f.textOnline.contains(f.lines) && !f.FullContentMode) {
+        } else if (f.renderer().textOnline.contains(f.lines) && !f.FullContentMode) {
             placeOn(f.lines);
         }
     });

@@ -112,10 +112,10 @@ bool FieldCaret::MouseSelect(int oldStart, int oldLength)
 void FieldCaret::dropSelectionQuietly()
 {
     CanvasField& f = mField;
-    f.selectionDict = {};
-    f.seltextOnLine = {};
-    f.selLinePics = {};
-    f.oldSelectionDict = {};
+    f.renderer().selectionDict = {};
+    f.renderer().seltextOnLine = {};
+    f.renderer().selLinePics = {};
+    f.renderer().oldSelectionDict = {};
     f.SelectionVisible = false;
     f.TextSelected = false;
     f.DoubleClicked = 0;

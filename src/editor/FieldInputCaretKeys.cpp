@@ -26,11 +26,11 @@ FieldInput::LineGeometry FieldInput::lineGeometry(int line) const
     const auto field = [](const QString& entry, int index) {
         return entry.section(QLatin1Char(':'), index, index);
     };
-    if (f.xOffset.contains(line)) {
-        geometry.alignment = truncated(val(field(f.xOffset.value(line), 1)));
-        geometry.lineX = val(field(f.xOffset.value(line), 0));
-    } else if (f.xOffset.contains(line - 1)) {
-        geometry.alignment = truncated(val(field(f.xOffset.value(line - 1), 1)));
+    if (f.renderer().xOffset.contains(line)) {
+        geometry.alignment = truncated(val(field(f.renderer().xOffset.value(line), 1)));
+        geometry.lineX = val(field(f.renderer().xOffset.value(line), 0));
+    } else if (f.renderer().xOffset.contains(line - 1)) {
+        geometry.alignment = truncated(val(field(f.renderer().xOffset.value(line - 1), 1)));
     }
     const int brk =
         std::clamp(f.getLastBreak(geometry.start > 1 ? geometry.start - 1 : 1), 0, f.propsBound());
@@ -159,12 +159,13 @@ void FieldInput::verticalCaretMove(bool up)
     f.currentline += up ? -1 : 1;
     f.mSpelling.updateSpell = true;
     f.scrollCheck(0);
-    if (!up && !f.textOnline.contains(f.currentline) && f.temptextOnLine.contains(f.currentline)) {
-        const QString t = f.temptextOnLine.value(f.currentline);
-        if (f.xOffset.contains(f.currentline) || t == QString(paragraphBreak) || t.isEmpty())
-            f.textOnline.insert(f.currentline, t);
+    if (!up && !f.renderer().textOnline.contains(f.currentline) &&
+        f.renderer().temptextOnLine.contains(f.currentline)) {
+        const QString t = f.renderer().temptextOnLine.value(f.currentline);
+        if (f.renderer().xOffset.contains(f.currentline) || t == QString(paragraphBreak) || t.isEmpty())
+            f.renderer().textOnline.insert(f.currentline, t);
     }
-    if (!f.textOnline.contains(f.currentline)) {
+    if (!f.renderer().textOnline.contains(f.currentline)) {
         f.reportFieldError(up ? QStringLiteral("Current line not found using up key.")
                               : QStringLiteral("Current line not found using arrow down."));
         f.currentline = f.firstline;
@@ -210,8 +211,9 @@ void FieldInput::Right()
         CanvasField& f = mField;
         if (!beginCaretKey(true))
             return;
-        if (!f.textOnline.contains(f.currentline) && f.temptextOnLine.contains(f.currentline))
-            f.textOnline.insert(f.currentline, f.temptextOnLine.value(f.currentline));
+        if (!f.renderer().textOnline.contains(f.currentline) &&
+            f.renderer().temptextOnLine.contains(f.currentline))
+            f.renderer().textOnline.insert(f.currentline, f.renderer().temptextOnLine.value(f.currentline));
         const int L = static_cast<int>(f.caret().lineText(f.currentline).size());
         if (f.charPos < L || (f.charPos == L && f.currentline == f.lines)) {
             ++f.charPos;
@@ -223,7 +225,7 @@ void FieldInput::Right()
             return;
         ++f.currentline;
         f.scrollCheck(0);
-        if (!f.textOnline.contains(f.currentline)) {
+        if (!f.renderer().textOnline.contains(f.currentline)) {
             f.reportFieldError(QStringLiteral("Current line not found using arrow right."));
             f.currentline = f.firstline;
         }

@@ -49,14 +49,14 @@ qint64 FieldInput::Ticks() const
 int FieldInput::bandOwner(int y, bool beyondMatches, bool* missingKey) const
 {
     for (int j = mField.firstline; j <= mField.lastline; ++j) {
-        if (!mField.yOffset.contains(j)) {
+        if (!mField.renderer().yOffset.contains(j)) {
             if (missingKey) {
                 *missingKey = true;
                 return 0;
             }
             continue;
         }
-        const QString entry = mField.yOffset.value(j);
+        const QString entry = mField.renderer().yOffset.value(j);
         const bool inside = fieldOf(entry, 1) <= y && y <= fieldOf(entry, 2);
         if (inside || (beyondMatches && (y < 0 || y > mField.height())))
             return std::max(fieldOf(entry, 0), 1);
@@ -69,7 +69,7 @@ int FieldInput::bandOwner(int y, bool beyondMatches, bool* missingKey) const
 bool FieldInput::placeCaretAtPointer(int x, int y)
 {
     CanvasField& f = mField;
-    if (f.textOnline.isEmpty() || f.mText.isEmpty()) {
+    if (f.renderer().textOnline.isEmpty() || f.mText.isEmpty()) {
         if (!f.FullContentMode)
             f.currentline = f.lines;
         else if (f.lines - 1 >= 1)
@@ -88,7 +88,7 @@ bool FieldInput::placeCaretAtPointer(int x, int y)
                 const FlagGuard keepSelection(f.TextSelected, false);
                 f.scrollCheck(0);
             }
-            if (f.textOnline.contains(f.currentline)) {
+            if (f.renderer().textOnline.contains(f.currentline)) {
                 const LineGeometry geometry = lineGeometry(f.currentline);
                 const CharacterScan scan = scanCharacters(geometry, x);
                 const QString& t = geometry.text;
@@ -121,11 +121,11 @@ void FieldInput::applyPressSelectionRule(int x)
     if (!mField.TextSelected)
         return;
     const QString key = QString::number(mField.currentline);
-    if (!mField.selectionDict.HasKey(key)) {
+    if (!mField.renderer().selectionDict.HasKey(key)) {
         mField.DeselectText();
         return;
     }
-    const QString band = mField.selectionDict.Value(key).toString();
+    const QString band = mField.renderer().selectionDict.Value(key).toString();
     const int x0 = fieldOf(band, 0) - mField.viewport().XPageOffset;
     const int w = fieldOf(band, 1);
     if (x != SelStartX && (x <= x0 || x >= x0 + w))
@@ -152,7 +152,7 @@ bool FieldInput::Event_MouseDown(int x, int y)
         f.setFocus();
         if (!(contextualPress && f.TextSelected) && !placeCaretAtPointer(x, y)) {
             f.reportFieldError(QStringLiteral("Line key not found on MouseDown."));
-            if (f.textOnline.contains(f.firstline)) {
+            if (f.renderer().textOnline.contains(f.firstline)) {
                 f.currentline = f.firstline;
                 f.charPos = 1;
                 if (f.myVerticalScrollbar)
@@ -273,8 +273,8 @@ void FieldInput::Event_MouseMove(int x, int y)
         bool overSelection = false;
         if (!Dragging && mField.SelectionVisible && !JustDragged) {
             const QString key = QString::number(bandOwner(y, false, nullptr));
-            if (mField.selectionDict.HasKey(key)) {
-                const QString band = mField.selectionDict.Value(key).toString();
+            if (mField.renderer().selectionDict.HasKey(key)) {
+                const QString band = mField.renderer().selectionDict.Value(key).toString();
                 const int x0 = fieldOf(band, 0) - mField.viewport().XPageOffset;
                 overSelection = x0 <= x && x <= x0 + fieldOf(band, 1);
             }
@@ -307,7 +307,7 @@ int FieldInput::locateDragPoint(int x, int y)
         const FlagGuard keepSelection(f.TextSelected, false);
         f.scrollCheck(0);
     }
-    if (!f.textOnline.contains(f.currentline))
+    if (!f.renderer().textOnline.contains(f.currentline))
         return 0;
     const LineGeometry geometry = lineGeometry(f.currentline);
     const CharacterScan scan = scanCharacters(geometry, x);
@@ -327,7 +327,7 @@ void FieldInput::stopDragForStaleCache()
     if (dragRepeat)
         dragRepeat->stop();
     Dragging = DragSelection = JustDragged = f.NoUpdate = NoSetStyle = f.mSpelling.updateSpell = false;
-    if (f.textOnline.contains(f.firstline)) {
+    if (f.renderer().textOnline.contains(f.firstline)) {
         f.currentline = f.firstline;
         f.charPos = 1;
         if (f.myVerticalScrollbar)
@@ -411,8 +411,8 @@ void FieldInput::selectionDragStep(int& x, int y, int column)
             f.GetSelStart();
             const int length = f.textLength();
             if (f.FullContentMode && (f.SelStart >= length || y >= f.height() - f.Padding)) {
-                if (f.textOnline.contains(f.currentline)) {
-                    f.charPos = static_cast<int>(f.textOnline.value(f.currentline).size()) - 1;
+                if (f.renderer().textOnline.contains(f.currentline)) {
+                    f.charPos = static_cast<int>(f.renderer().textOnline.value(f.currentline).size()) - 1;
                     f.GetSelStart();
                 }
                 f.SelText = f.mText.mid(oldselstart - 1, std::max(length - oldselstart, 0));
@@ -473,8 +473,8 @@ void FieldInput::extendAfterScroll(bool down, int& x, int y)
     if (down) {
         if (y > f.height() && f.currentline == f.lines)
             --x;
-        f.charPos = f.textOnline.contains(f.currentline)
-                        ? static_cast<int>(f.textOnline.value(f.currentline).size())
+        f.charPos = f.renderer().textOnline.contains(f.currentline)
+                        ? static_cast<int>(f.renderer().textOnline.value(f.currentline).size())
                         : 1;
         f.GetSelStart();
         P = f.SelStart;
@@ -523,12 +523,12 @@ void FieldInput::drawDropCaret(int x)
 {
     withTrail("CanvasField.drawDropCaret", [&] {
         CanvasField& f = mField;
-        Picture* selection = f.selectionPicture();
+        Picture* selection = f.renderer().selectionPicture();
         if (!selection)
             return;
         const QString key = QString::number(f.currentline);
-        if (f.selectionDict.HasKey(key)) {
-            const QString band = f.selectionDict.Value(key).toString();
+        if (f.renderer().selectionDict.HasKey(key)) {
+            const QString band = f.renderer().selectionDict.Value(key).toString();
             const int sx = fieldOf(band, 0) - f.viewport().XPageOffset;
             if (sx <= x && x <= sx + fieldOf(band, 1))
                 return;
@@ -539,7 +539,7 @@ void FieldInput::drawDropCaret(int x)
         const FieldViewport& view = f.viewport();
         g.DrawLine(view.XPos, truncated(view.YPos + f.Zoom * 3.5), view.XPos,
                    truncated(view.YPos - f.CaretHeight + f.Zoom * 6));
-        f.showPicture(*selection);
+        f.renderer().showPicture(*selection);
     });
 }
 

@@ -76,7 +76,7 @@ void FieldSpelling::markLine(int start, int line, bool caretWords)
 {
     if (!liveSpell)
         return;
-    const QString text = mField.textOnline.value(line);
+    const QString text = mField.renderer().textOnline.value(line);
     checkSpelling(text, start);
     if (!caretWords)
         return;

@@ -32,7 +32,8 @@ int FieldViewport::getWidth() const
         // still shows the text against a clear field.
         double textWidth = 0;
         for (const QChar c : mField.mText)
-            textWidth += mField.regWidths.value(c.unicode(), mField.WrapregWidths.value(c.unicode()));
+            textWidth +=
+                mField.renderer().regWidths.value(c.unicode(), mField.WrapregWidths.value(c.unicode()));
         return NumberText::toInt32(std::ceil(textWidth)) + 2 * mField.Padding + mField.width();
     }
     return std::max(mField.width(), mField.MinWrapWidth);
@@ -412,7 +413,7 @@ void FieldViewport::setYPos()
     withTrail("CanvasField.setYPos", [&] {
         const auto metrics = mField.lineMetrics();
         mField.Lineheight = metrics.height;
-        mField.ascent = mField.textpic ? metrics.ascent : 0;
+        mField.ascent = mField.renderer().textpic ? metrics.ascent : 0;
         const int pageStep = getTopMargin() + getBottomMargin() + mField.BorderOffset + 3;
         int y = getYStart(0);
         if (mField.firstline <= mField.lines) {
@@ -459,7 +460,7 @@ bool FieldViewport::onSamePage(int line, int other) const
 bool FieldViewport::startsParagraph(int line) const
 {
     const int before = mField.nLines.value(line) - 1;
-    return before >= 1 && mField.opensParagraphAt(before, mField.propsBound());
+    return before >= 1 && mField.renderer().opensParagraphAt(before, mField.propsBound());
 }
 
 int FieldViewport::spaceBeforeOf(int line) const

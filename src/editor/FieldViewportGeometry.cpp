@@ -49,7 +49,7 @@ void FieldViewport::changeFont(const std::function<void()>& change)
     relayout({}, [this] {
         // The old picture must not show through while the new one is composed.
         mField.screenImage();
-        Graphics& back = mField.bgPic->graphics();
+        Graphics& back = mField.renderer().bgPic->graphics();
         back.ForeColor = QColor(255, 255, 255);
         back.FillRect(1, 1, mField.width() - 2, mField.height() - 2);
         back.ForeColor = QColor(0, 0, 0);
@@ -92,9 +92,9 @@ void FieldViewport::setZoom(float zoom)
 void FieldViewport::setPadding(int padding)
 {
     withTrail("CanvasField.setPadding", [&] {
-        if (!mField.ReadOnly && mField.textpic) {
+        if (!mField.ReadOnly && mField.renderer().textpic) {
             const int available = (mField.PrintWrap ? mField.PageWidth : mField.width()) - 2 * padding;
-            if (mField.textpic->graphics().StringWidth(QStringLiteral("H")) < available) {
+            if (mField.renderer().textpic->graphics().StringWidth(QStringLiteral("H")) < available) {
                 if (mField.Undoable)
                     mField.undo().EndCurrentAction();
                 mField.Padding = padding;
@@ -205,7 +205,7 @@ void FieldViewport::setView(const QString& view)
         setZoom(mField.Zoom);
         // The caret's distance from the padding edge becomes its distance from the paragraph's indent.
         const int indent = getLM(mField.getLastBreak(mField.SelStart - 1));
-        if (!wasPageView && mField.PageView && !mField.textOnline.contains(mField.currentline) &&
+        if (!wasPageView && mField.PageView && !mField.renderer().textOnline.contains(mField.currentline) &&
             XPos < indent)
             XPos = XPos - mField.Padding + indent;
     });

@@ -55,24 +55,25 @@ void FieldViewport::resetScroll()
             mField.currentline != mField.lastline + 1)
             return;
         mField.myVerticalScrollbar->setValue(1);
-        if (mField.textOnline.contains(mField.currentline) ||
-            !mField.temptextOnLine.contains(mField.currentline))
+        if (mField.renderer().textOnline.contains(mField.currentline) ||
+            !mField.renderer().temptextOnLine.contains(mField.currentline))
             return;
-        const QString text = mField.temptextOnLine.value(mField.currentline);
-        mField.textOnline.insert(mField.currentline, text);
+        const QString text = mField.renderer().temptextOnLine.value(mField.currentline);
+        mField.renderer().textOnline.insert(mField.currentline, text);
         mField.setCaret();
-        mField.textOnline.insert(mField.currentline, text);
+        mField.renderer().textOnline.insert(mField.currentline, text);
         mField.SetPic();
-        mField.textOnline.remove(mField.currentline);
+        mField.renderer().textOnline.remove(mField.currentline);
     });
 }
 
 void FieldViewport::XScrollCheck()
 {
     withTrail("CanvasField.XScrollCheck", [&] {
-        if (!mField.textpic)
+        if (!mField.renderer().textpic)
             return;
-        const int h = NumberText::toInt32(mField.textpic->graphics().StringWidth(QStringLiteral("H")));
+        const int h =
+            NumberText::toInt32(mField.renderer().textpic->graphics().StringWidth(QStringLiteral("H")));
         const int lm = getLeftMargin();
         const int rm = getRightMargin();
         const int W = mField.width();

@@ -327,7 +327,7 @@ int Ruler::getOffset()
 void Ruler::savePic()
 {
     withTrail("ruler.savePic", [&] {
-        if (myCanvas && !myCanvas->bgPic)
+        if (myCanvas && !myCanvas->renderer().bgPic)
             myCanvas->createBGPic(false);
     });
 }
@@ -347,7 +347,8 @@ void Ruler::buildDivider(int x)
         const int h = std::max(myCanvas ? myCanvas->height() - 1 : 1, 1);
         divider = QImage(1, h, QImage::Format_ARGB32);
         divider.fill(Qt::transparent);
-        const QImage* shown = myCanvas && myCanvas->bgPic ? &myCanvas->bgPic->image() : nullptr;
+        const QImage* shown =
+            myCanvas && myCanvas->renderer().bgPic ? &myCanvas->renderer().bgPic->image() : nullptr;
         const bool sampled = shown && x >= 0 && x < shown->width();
         for (int row = 0; row < h; row += 2) {
             const bool overBlack = sampled && row < shown->height() && (shown->pixel(x, row) & 0xFFFFFF) == 0;

@@ -21,8 +21,8 @@ void showScreen(CanvasField& field)
     // Outside a key the screen is drawn whole. On a page a typed line is then drawn as a full redraw would
     // draw it, so the next key can take this screen as its own and draw its line, not the whole screen.
     if (!field.typing && field.PageView) {
-        field.lastFirstLine = field.firstline;
-        field.lastLineCount = field.lines;
+        field.renderer().lastFirstLine = field.firstline;
+        field.renderer().lastLineCount = field.lines;
     }
 }
 

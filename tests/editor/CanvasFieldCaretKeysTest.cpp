@@ -142,7 +142,7 @@ TEST(CanvasFieldCaretKeys, aLineMissingFromTheCachesIsReported)
     SelectionTestWindow w(keysText);
     CanvasField& f = *w.field;
     w.place(2, 2);
-    f.textOnline.remove(1);
+    f.renderer().textOnline.remove(1);
     f.input().Up();
     EXPECT_EQ(w.errors, QStringList{QStringLiteral("Current line not found using up key.")});
     EXPECT_EQ(f.currentline, f.firstline);
@@ -165,7 +165,7 @@ TEST(CanvasFieldCaretKeys, aWrappingSpaceIsPassedOnlyGoingDown)
     SelectionTestWindow w(QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh"), {}, 120, 300);
     CanvasField& f = *w.field;
     ASSERT_GE(f.lines, 3);
-    const QString second = f.textOnline.value(2);
+    const QString second = f.renderer().textOnline.value(2);
     ASSERT_TRUE(second.endsWith(QLatin1Char(' ')));
     w.place(1, 1);
     f.viewport().XPos = 1000;

@@ -14,7 +14,8 @@ namespace {
 // Every character 10 pixels wide on screen, so that caret positions are plain arithmetic.
 void evenWidths(CanvasField& field)
 {
-    for (QList<double>* table : {&field.regWidths, &field.boldWidths, &field.italicWidths, &field.biuWidths})
+    for (QList<double>* table : {&field.renderer().regWidths, &field.renderer().boldWidths,
+                                 &field.renderer().italicWidths, &field.renderer().biuWidths})
         table->fill(10, 257);
 }
 
@@ -132,7 +133,7 @@ TEST(CanvasFieldCaret, caretXFollowsTheLinesAlignment)
         host.field->props[1].setAlignment(c.alignment);
         // The renderer's record of the line: its start x in the field and its alignment.
         const int margin = host.field->getLM(1);
-        host.field->xOffset.insert(1, QStringLiteral("%1:%2").arg(margin + c.startX).arg(c.alignment));
+        host.field->renderer().xOffset.insert(1, QStringLiteral("%1:%2").arg(margin + c.startX).arg(c.alignment));
         host.field->updateCharPos(c.caret, false);
         EXPECT_EQ(host.field->viewport().XPos, c.expectedX + margin);
         EXPECT_EQ(host.field->caret().lenOnCurrentline, 5);
@@ -145,10 +146,10 @@ TEST(CanvasFieldCaret, justifiedLinesStretchTheirSpaces)
     TypingFieldHost host;
     host.load(QStringLiteral("ab cd"), 1);
     evenWidths(*host.field);
-    host.field->textOnline.insert(1, QStringLiteral("ab cd"));
-    host.field->textOnline.insert(2, QString());
+    host.field->renderer().textOnline.insert(1, QStringLiteral("ab cd"));
+    host.field->renderer().textOnline.insert(2, QString());
     host.field->lines = 2;
-    host.field->xOffset.insert(1, QStringLiteral("25:3"));
+    host.field->renderer().xOffset.insert(1, QStringLiteral("25:3"));
     host.field->currentline = 1;
     host.field->charPos = 5;
     host.field->setCaret();
@@ -313,13 +314,13 @@ TEST(CanvasFieldCaret, capitalsAndTheRightIndentBoundTheCaret)
         SCOPED_TRACE(c.name);
         TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
         host.load(QStringLiteral("aaaa"), 1);
-        for (QList<double>* table : {&host.field->regWidths, &host.field->boldWidths,
-                                     &host.field->italicWidths, &host.field->biuWidths}) {
+        for (QList<double>* table : {&host.field->renderer().regWidths, &host.field->renderer().boldWidths,
+                                     &host.field->renderer().italicWidths, &host.field->renderer().biuWidths}) {
             table->fill(12, 257);
             (*table)['a'] = c.lowerWidth;
         }
         host.field->props[1].setElement(c.element);
-        host.field->xOffset.insert(1, QStringLiteral("%1:0").arg(host.field->getLM(1)));
+        host.field->renderer().xOffset.insert(1, QStringLiteral("%1:0").arg(host.field->getLM(1)));
         host.field->updateCharPos(3, false);
         const int expected = c.expectedOffset < 0 ? host.field->viewport().getWidth() - host.field->getRM(1)
                                                   : host.field->getLM(1) + c.expectedOffset;

@@ -37,7 +37,7 @@ struct DrawingWindow
         window.show();
     }
 
-    QColor backPixel(int x, int y) const { return QColor(field->bgPic->image().pixel(x, y)); }
+    QColor backPixel(int x, int y) const { return QColor(field->renderer().bgPic->image().pixel(x, y)); }
 
     QWidget window;
     CanvasField* field = nullptr;
@@ -125,11 +125,11 @@ TEST(CanvasFieldDrawing, proportionalLinesBreakWhereTheFontsWidthsFill)
     const double available = std::max(f.width(), f.MinWrapWidth) - 2 * f.Padding;
     ASSERT_GT(f.lines, 2);
     for (int line = 1; line <= f.lines; ++line) {
-        const QString shown = f.textOnline.value(line).trimmed();
+        const QString shown = f.renderer().textOnline.value(line).trimmed();
         SCOPED_TRACE(shown.toStdString());
         EXPECT_LE(metrics.horizontalAdvance(shown), available);
         if (line < f.lines) {
-            const QString nextWord = f.textOnline.value(line + 1).section(QLatin1Char(' '), 0, 0);
+            const QString nextWord = f.renderer().textOnline.value(line + 1).section(QLatin1Char(' '), 0, 0);
             EXPECT_GT(metrics.horizontalAdvance(shown + QLatin1Char(' ') + nextWord), available);
         }
     }
@@ -298,7 +298,7 @@ TEST(CanvasFieldDrawing, theLastPageIsClosedInsideTheView)
     f.Redraw = true;
     f.renderText(true);
     ASSERT_EQ(f.Pages, 1);
-    const QImage page = f.textpic->image();
+    const QImage page = f.renderer().textpic->image();
     const QColor black(0, 0, 0);
     const QColor background(0x20, 0x40, 0x60);
     int edge = page.height() - 1;

@@ -80,7 +80,7 @@ TEST(CanvasFieldMouse, pressOnAStretchedLineCountsTheRecordedSpaceWidth)
         f.props[i].setAlignment(3);
     w.relayout();
     ASSERT_GE(f.lines, 2);
-    const QString entry = f.xOffset.value(1);
+    const QString entry = f.renderer().xOffset.value(1);
     ASSERT_EQ(entry.section(QLatin1Char(':'), 1, 1), QStringLiteral("3"));
     const double gap = entry.section(QLatin1Char(':'), 0, 0).toDouble();
     ASSERT_GT(gap, SelectionTestWindow::glyph) << "the line is stretched";
@@ -106,7 +106,7 @@ TEST(CanvasFieldMouse, pressKeepsOrClearsTheSelection)
         ASSERT_EQ(f.SelText, QStringLiteral("two"));
     };
     selectTwo();
-    EXPECT_EQ(f.selectionDict.Value(QStringLiteral("1")).toString(),
+    EXPECT_EQ(f.renderer().selectionDict.Value(QStringLiteral("1")).toString(),
               QString::number(x0 + 32) + QStringLiteral(":24"))
         << "the band covers the three selected glyphs";
     struct Case
@@ -172,7 +172,7 @@ TEST(CanvasFieldMouse, aMissingBandIsReportedOnce)
 {
     SelectionTestWindow w(QStringLiteral("one\rtwo\r"));
     CanvasField& f = *w.field;
-    f.yOffset.remove(f.firstline);
+    f.renderer().yOffset.remove(f.firstline);
     EXPECT_FALSE(f.input().Event_MouseDown(5, w.rowOf(2)));
     EXPECT_EQ(w.errors, QStringList{QStringLiteral("Line key not found on MouseDown.")});
     EXPECT_EQ(f.currentline, f.firstline);
@@ -339,7 +339,7 @@ TEST(CanvasFieldMouse, autoScrollIsPacedByTheClock)
     }
     EXPECT_EQ(f.SelStart, f.input().oldselstart);
     EXPECT_EQ(f.SelStart + f.SelLength,
-              f.nLines.at(f.currentline) + f.textOnline.value(f.currentline).size() - 1)
+              f.nLines.at(f.currentline) + f.renderer().textOnline.value(f.currentline).size() - 1)
         << "the selection ends before the last character of the line scrolled into view";
     send(f, QEvent::MouseButtonRelease, {20, 330}, Qt::LeftButton);
 }
@@ -351,7 +351,7 @@ TEST(CanvasFieldMouse, aStaleCacheStopsTheDragOnce)
     const int y = w.rowOf(1);
     send(f, QEvent::MouseButtonPress, {20, y}, Qt::LeftButton);
     // The band names a line the text no longer has.
-    f.yOffset.insert(1, QStringLiteral("9:0:") + QString::number(y + 2));
+    f.renderer().yOffset.insert(1, QStringLiteral("9:0:") + QString::number(y + 2));
     f.input().Event_MouseDrag(30, y);
     f.input().Event_MouseDrag(40, y);
     EXPECT_EQ(w.errors, QStringList{QStringLiteral("Dragged Line Key Not Found.")});

@@ -34,10 +34,10 @@ void injectTables(CanvasField& field)
         t[0] = 0;
         return t;
     };
-    field.regWidths = field.WrapregWidths = table(charWidth);
-    field.boldWidths = field.WrapboldWidths = table(12);
-    field.italicWidths = field.WrapitalicWidths = table(11);
-    field.biuWidths = field.WrapbiuWidths = table(13);
+    field.renderer().regWidths = field.WrapregWidths = table(charWidth);
+    field.renderer().boldWidths = field.WrapboldWidths = table(12);
+    field.renderer().italicWidths = field.WrapitalicWidths = table(11);
+    field.renderer().biuWidths = field.WrapbiuWidths = table(13);
 }
 
 struct RenderWindow
@@ -111,7 +111,7 @@ TEST(CanvasFieldWidths, lookUpsFollowStyleCapitalsAndBounds)
         f.props[3].underline = true; // italic with underline: the italic table
     });
     CanvasField& f = *w.field;
-    f.regWidths['A'] = 20;
+    f.renderer().regWidths['A'] = 20;
     struct Case
     {
         int position;
@@ -154,11 +154,11 @@ TEST(CanvasFieldWidths, builtTablesAndZoomRatio)
     m.Zoom = 1.0F;
     m.createFontArrays();
     EXPECT_EQ(m.viewport().zoomratio, 1.0F);
-    EXPECT_EQ(m.regWidths, m.WrapregWidths);
+    EXPECT_EQ(m.renderer().regWidths, m.WrapregWidths);
     m.Zoom = 2.0F;
     m.createFontArrays();
     EXPECT_GT(m.viewport().zoomratio, 1.5F);
-    EXPECT_GT(m.regWidths['M'], m.WrapregWidths['M']);
+    EXPECT_GT(m.renderer().regWidths['M'], m.WrapregWidths['M']);
 }
 
 TEST(CanvasFieldFitting, breakAndSplitSetsExactly)
@@ -221,7 +221,7 @@ TEST(CanvasFieldLine, textStartByAlignment)
         SCOPED_TRACE(c.name);
         RenderWindow w([&](CanvasField& f) { f.Padding = 10; });
         w.load(QStringLiteral("x\rabc def"), [&](CanvasField& f) { f.props[2].setAlignment(c.alignment); });
-        EXPECT_EQ(w.field->xOffset.value(2), c.expected);
+        EXPECT_EQ(w.field->renderer().xOffset.value(2), c.expected);
     }
 }
 
@@ -233,10 +233,10 @@ TEST(CanvasFieldLine, justifiedSpacesAndParentheticalHang)
         words += QStringLiteral("aaaa ");
     w.load(QStringLiteral("x\r") + words, [](CanvasField& f) { f.props[2].setAlignment(3); });
     CanvasField& f = *w.field;
-    ASSERT_EQ(f.textOnline.value(2), QStringLiteral("aaaa aaaa aaaa aaaa aaaa aaaa aaaa "));
+    ASSERT_EQ(f.renderer().textOnline.value(2), QStringLiteral("aaaa aaaa aaaa aaaa aaaa aaaa aaaa "));
     // 380 available, 28 letters of 10, six spaces between them.
-    EXPECT_NEAR(f.xOffset.value(2).section(QLatin1Char(':'), 0, 0).toDouble(), 100.0 / 6, 1e-3);
-    EXPECT_EQ(f.xOffset.value(3), QStringLiteral("0:3"));
+    EXPECT_NEAR(f.renderer().xOffset.value(2).section(QLatin1Char(':'), 0, 0).toDouble(), 100.0 / 6, 1e-3);
+    EXPECT_EQ(f.renderer().xOffset.value(3), QStringLiteral("0:3"));
 
     RenderWindow script([](CanvasField& s) {
         s.Padding = 10;
@@ -250,8 +250,8 @@ TEST(CanvasFieldLine, justifiedSpacesAndParentheticalHang)
     });
     CanvasField& p = *script.field;
     const int hang = static_cast<int>(p.bracketWidth * p.viewport().zoomratio);
-    EXPECT_EQ(p.xOffset.value(2), QStringLiteral("72:0"));
-    EXPECT_EQ(p.xOffset.value(3), QString::number(72 + hang) + QStringLiteral(":0"));
+    EXPECT_EQ(p.renderer().xOffset.value(2), QStringLiteral("72:0"));
+    EXPECT_EQ(p.renderer().xOffset.value(3), QString::number(72 + hang) + QStringLiteral(":0"));
 }
 
 // A paragraph of an element shown in capitals draws each character as its capital: the same pixels as
@@ -338,7 +338,8 @@ TEST(CanvasFieldLine, accentsAndTailsReachIntoTheNeighboursRoomWhole)
                 const std::shared_ptr<lineProps> line = f.oldLineProps.value(1);
                 EXPECT_EQ(inkRows(line->linePic->image(), f.inkMargins.above + f.ascent), own)
                     << "the line's picture holds it all";
-                EXPECT_EQ(inkRows(f.textpic->image(), line->Y + f.ascent), own) << "the field shows it all";
+                EXPECT_EQ(inkRows(f.renderer().textpic->image(), line->Y + f.ascent), own)
+                    << "the field shows it all";
                 if (letter == QStringLiteral("Ç"))
                     EXPECT_GT(own.bottom, capital.bottom) << "the cedilla hangs below the baseline";
                 else
@@ -421,12 +422,12 @@ TEST(CanvasFieldRender, cacheKeepsUnchangedLines)
         SCOPED_TRACE(c.name);
         c.change(f);
         f.renderText(true);
-        EXPECT_EQ(f.linesToRender.keys(), c.stale);
+        EXPECT_EQ(f.renderer().linesToRender.keys(), c.stale);
     }
     EXPECT_EQ(f.oldLineProps.value(1)->linePic, first) << "the unchanged first line kept its picture";
     f.Redraw = true;
     f.renderText(true);
-    EXPECT_EQ(f.linesToRender.keys(), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(f.renderer().linesToRender.keys(), (QList<int>{1, 2, 3}));
 
     f.Multiline = false;
     EXPECT_TRUE(f.doRender(1, 1)) << "a single-line field reuses nothing";
@@ -484,7 +485,7 @@ TEST(CanvasFieldRender, bandsAndSpacing)
            });
     CanvasField& f = *w.field;
     const int lh = f.Lineheight;
-    EXPECT_EQ(f.yOffset.value(1), QStringLiteral("1:0:%1").arg(10 + lh));
+    EXPECT_EQ(f.renderer().yOffset.value(1), QStringLiteral("1:0:%1").arg(10 + lh));
     // The paragraph with a blank line before and double spacing: its first line 3 line heights below the
     // one above, its second 2.
     ASSERT_GE(f.lines, 4);
@@ -492,14 +493,14 @@ TEST(CanvasFieldRender, bandsAndSpacing)
     EXPECT_EQ(f.oldLineProps.value(2)->linePic->Height(), 3 * lh + ink);
     EXPECT_EQ(f.oldLineProps.value(3)->linePic->Height(), 2 * lh + ink);
     EXPECT_EQ(f.oldLineProps.value(3)->Y - f.oldLineProps.value(2)->Y, 3 * lh);
-    EXPECT_EQ(f.yOffset.value(2), QStringLiteral("2:%1:%2").arg(10 + lh).arg(10 + 4 * lh));
+    EXPECT_EQ(f.renderer().yOffset.value(2), QStringLiteral("2:%1:%2").arg(10 + lh).arg(10 + 4 * lh));
 }
 
 TEST(CanvasFieldRender, pageViewFrameAndStatus)
 {
     PageViewWindow w;
     CanvasField& f = *w.window.field;
-    const QImage image = f.textpic->image();
+    const QImage image = f.renderer().textpic->image();
     EXPECT_EQ(image.width(), f.viewport().getWidth() + 4);
     EXPECT_EQ(QColor(image.pixel(0, 250)), QColor(0, 0, 0)) << "the page's left edge";
     EXPECT_EQ(QColor(image.pixel(image.width() - 2, 250)), QColor(0, 0, 0)) << "the bar on the right";
@@ -560,9 +561,9 @@ TEST(CanvasFieldRender, everyViewLeavesAnOpaqueTextPicture)
         f.endline = f.getLine(34);
         f.renderSelection();
         ASSERT_TRUE(f.SelectionVisible);
-        EXPECT_TRUE(f.textpic->opaque());
-        EXPECT_TRUE(everyPixelOpaque(f.textpic->image()));
-        EXPECT_TRUE(everyPixelOpaque(f.seltextpic->image()));
+        EXPECT_TRUE(f.renderer().textpic->opaque());
+        EXPECT_TRUE(everyPixelOpaque(f.renderer().textpic->image()));
+        EXPECT_TRUE(everyPixelOpaque(f.renderer().seltextpic->image()));
     }
 }
 
@@ -573,15 +574,15 @@ TEST(CanvasFieldRender, typingPassRedrawsOneLine)
     w.load(QStringLiteral("one\rtwo\rthree\rfour\rfive"));
     CanvasField& f = *w.field;
     f.updatePic(true);
-    const QImage before = f.textpic->image().copy();
+    const QImage before = f.renderer().textpic->image().copy();
     f.typing = true;
     f.updateTyping = false;
     f.setTextValue(QStringLiteral("one\rtwX\rthree\rfour\rfive"));
     f.renderText(true);
     EXPECT_TRUE(f.updateTyping);
-    EXPECT_EQ(f.textpic->image(), before) << "a typing pass leaves the text picture alone";
-    ASSERT_EQ(f.picsToRender.size(), 1);
-    EXPECT_EQ(f.picsToRender.firstKey(), f.oldLineProps.value(2)->Y);
+    EXPECT_EQ(f.renderer().textpic->image(), before) << "a typing pass leaves the text picture alone";
+    ASSERT_EQ(f.renderer().picsToRender.size(), 1);
+    EXPECT_EQ(f.renderer().picsToRender.firstKey(), f.oldLineProps.value(2)->Y);
     f.typing = false;
     f.updatePic(false);
     EXPECT_TRUE(f.updateTyping) << "the full redraw waits for the typing timer";

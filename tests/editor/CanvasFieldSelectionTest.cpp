@@ -126,32 +126,32 @@ TEST(CanvasFieldSelection, unchangedLinesReuseTheirPictures)
         f.renderSelection();
     };
     const auto pictureOf = [&](int line) {
-        return f.selLinePics.Value(QString::number(line)).value<std::shared_ptr<Picture>>();
+        return f.renderer().selLinePics.Value(QString::number(line)).value<std::shared_ptr<Picture>>();
     };
     f.renderText(true);
-    ASSERT_TRUE(f.linesToRender.isEmpty()) << "every line picture is up to date";
+    ASSERT_TRUE(f.renderer().linesToRender.isEmpty()) << "every line picture is up to date";
     select(3, 12); // "rst line\rsec"
     ASSERT_TRUE(f.TextSelected);
     ASSERT_TRUE(f.SelectionVisible);
     EXPECT_EQ(changes.count(), 1);
     const auto first = pictureOf(1);
     const auto second = pictureOf(2);
-    EXPECT_FALSE(f.selLinePics.HasKey(QStringLiteral("3")))
+    EXPECT_FALSE(f.renderer().selLinePics.HasKey(QStringLiteral("3")))
         << "a line without selected text shows the text picture's and keeps none of its own";
     EXPECT_NE(first, f.oldLineProps.value(1)->linePic);
 
     select(3, 13); // one more character on line 2
     EXPECT_EQ(pictureOf(1), first) << "an unchanged mask reuses the cached picture";
     EXPECT_NE(pictureOf(2), second) << "the line whose mask changed is drawn anew";
-    EXPECT_TRUE(f.selectionDict.HasKey(QStringLiteral("1"))) << "a reused line keeps its band";
+    EXPECT_TRUE(f.renderer().selectionDict.HasKey(QStringLiteral("1"))) << "a reused line keeps its band";
     EXPECT_EQ(changes.count(), 2);
     select(3, 13);
     EXPECT_EQ(changes.count(), 2) << "no SelChange without a change of length";
 
     // The selection's pixels: the highlight is black with white characters where the text picture is
     // white with black ones.
-    const QImage text = f.textpic->image();
-    const QImage selected = f.seltextpic->image();
+    const QImage text = f.renderer().textpic->image();
+    const QImage selected = f.renderer().seltextpic->image();
     const int y = f.oldLineProps.value(1)->Y + f.ascent - 2;
     const int x = w.startOf(1) + 3 * SelectionTestWindow::glyph;
     EXPECT_EQ(text.pixelColor(x - 3 * SelectionTestWindow::glyph + 1, y),
@@ -200,7 +200,7 @@ TEST(CanvasFieldSelection, aSelectionOffTheScreenShowsThePlainText)
     EXPECT_FALSE(f.SelectionVisible);
     EXPECT_FALSE(f.TextSelected);
     EXPECT_EQ(f.oldsellength, 0);
-    EXPECT_EQ(f.seltextpic->image(), f.textpic->image());
+    EXPECT_EQ(f.renderer().seltextpic->image(), f.renderer().textpic->image());
 }
 
 TEST(CanvasFieldSelection, continuationLabelsAtPageEdges)
@@ -291,6 +291,6 @@ TEST(CanvasFieldSelection, pageViewKeepsThePageEdgeOnHighlightedLines)
     ASSERT_TRUE(f.SelectionVisible);
     const std::shared_ptr<lineProps> line = f.oldLineProps.value(1);
     const int y = line->Y + line->linePic->Height() / 2;
-    EXPECT_EQ(f.seltextpic->image().pixelColor(0, y), QColor(Qt::black))
+    EXPECT_EQ(f.renderer().seltextpic->image().pixelColor(0, y), QColor(Qt::black))
         << "the left edge is drawn on the line";
 }

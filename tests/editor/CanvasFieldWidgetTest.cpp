@@ -174,7 +174,7 @@ TEST(CanvasFieldLoad, selectionMask)
 {
     const FieldWindow shown;
     CanvasField& field = *shown.field;
-    field.textOnline.insert(4, QStringLiteral("0123456789"));
+    field.renderer().textOnline.insert(4, QStringLiteral("0123456789"));
     field.originalselstart = 25;
     field.SelLength = 3;
     EXPECT_EQ(field.getSelection(4, 21), QStringLiteral("0000111000"));

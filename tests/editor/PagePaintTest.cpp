@@ -218,8 +218,8 @@ struct PageViewScript : ScriptFieldHost
     // The text picture is drawn from nothing too: a redraw after a key would draw over the old one.
     QImage fullRedraw()
     {
-        field->textpic.reset();
-        field->spareLinePictures.clear();
+        field->renderer().textpic.reset();
+        field->renderer().spareLinePictures.clear();
         field->updateBackground = true;
         field->updatePic(true);
         return field->screenImage().copy();

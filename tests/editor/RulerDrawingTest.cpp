@@ -91,7 +91,7 @@ TEST(RulerDrawing, guideLineDotsStandOutAgainstTheField)
     DrawnRuler drawn;
     drawn.ruler->myCanvas = host.field;
     drawn.ruler->savePic();
-    Graphics& g = host.field->bgPic->graphics();
+    Graphics& g = host.field->renderer().bgPic->graphics();
     g.ForeColor = Qt::black;
     g.FillRect(40, 0, 1, 100);
     g.ForeColor = QColor(1, 1, 1);

@@ -26,10 +26,11 @@ inline void giveFormat(const CanvasField& field, charProps& record, int element)
 inline QImage drawnFromScratch(CanvasField& f)
 {
     f.oldLineProps.clear();
-    f.spareLinePictures.clear();
-    f.bgPic.reset();
-    f.seltextpic.reset();
-    f.seltextOnLine = f.selLinePics = f.oldSelectionDict = Dictionary<QVariant>();
+    f.renderer().spareLinePictures.clear();
+    f.renderer().bgPic.reset();
+    f.renderer().seltextpic.reset();
+    f.renderer().seltextOnLine = f.renderer().selLinePics = f.renderer().oldSelectionDict =
+        Dictionary<QVariant>();
     f.Redraw = true;
     f.renderText(true);
     f.SetPic();

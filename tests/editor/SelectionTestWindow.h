@@ -35,8 +35,10 @@ struct SelectionTestWindow
         field->AllowSelection = true;
         QList<double> table(257, glyph);
         table[0] = 0;
-        field->regWidths = field->WrapregWidths = field->boldWidths = field->WrapboldWidths = table;
-        field->italicWidths = field->WrapitalicWidths = field->biuWidths = field->WrapbiuWidths = table;
+        field->renderer().regWidths = field->WrapregWidths = field->renderer().boldWidths =
+            field->WrapboldWidths = table;
+        field->renderer().italicWidths = field->WrapitalicWidths = field->renderer().biuWidths =
+            field->WrapbiuWidths = table;
         field->input().tickSource = [this] { return ticks; };
         field->showFieldError = [this](const QString& explanation) { errors << explanation; };
         load(text);
@@ -60,12 +62,15 @@ struct SelectionTestWindow
 
     int bandField(int line, int index) const
     {
-        return field->yOffset.value(line).section(QLatin1Char(':'), index, index).toInt();
+        return field->renderer().yOffset.value(line).section(QLatin1Char(':'), index, index).toInt();
     }
     // The middle row of a shown line's band.
     int rowOf(int line) const { return (bandField(line, 1) + bandField(line, 2)) / 2; }
     // The recorded start x of a left-aligned line.
-    int startOf(int line) const { return field->xOffset.value(line).section(QLatin1Char(':'), 0, 0).toInt(); }
+    int startOf(int line) const
+    {
+        return field->renderer().xOffset.value(line).section(QLatin1Char(':'), 0, 0).toInt();
+    }
 
     void place(int line, int column)
     {

@@ -123,11 +123,11 @@ TEST(VerticalMetrics, firstBaselineOfTheView)
         field->BorderOffset = 10;
         field->Lineheight = 16;
         field->resize(400, c.height);
-        field->createPic(field->textpic, 400, c.height);
+        field->createPic(field->renderer().textpic, 400, c.height);
         field->firstline = c.firstline;
         field->viewport().NoBorder = !c.noBorder; // a stale value from an earlier call never survives
         const int baseline = field->viewport().getYStart(0);
-        EXPECT_EQ(field->ascent, NumberText::toInt32(field->textpic->graphics().TextAscent()));
+        EXPECT_EQ(field->ascent, NumberText::toInt32(field->renderer().textpic->graphics().TextAscent()));
         EXPECT_EQ(baseline - field->ascent, c.expectedAtAscent12 - 12);
         EXPECT_EQ(field->viewport().NoBorder, c.noBorder);
         EXPECT_EQ(field->viewport().getYStart(c.firstline), baseline)
@@ -152,7 +152,7 @@ TEST(VerticalMetrics, singleLineFieldCentredVertically)
         field->Padding = 3;
         field->Lineheight = 15;
         field->resize(200, c.height);
-        field->createPic(field->textpic, 200, c.height);
+        field->createPic(field->renderer().textpic, 200, c.height);
         EXPECT_EQ(field->viewport().getYStart(0), c.baseline);
     }
 }
@@ -405,7 +405,7 @@ TEST(VerticalMetrics, caretBaselineAgreesWithTheRenderedLines)
         SCOPED_TRACE(line);
         field->currentline = line;
         field->setYPos();
-        const int bandBottom = field->yOffset.value(line).section(QLatin1Char(':'), 2, 2).toInt();
+        const int bandBottom = field->renderer().yOffset.value(line).section(QLatin1Char(':'), 2, 2).toInt();
         EXPECT_EQ(field->viewport().YPos, bandBottom - (field->Lineheight - field->ascent));
     }
 }
@@ -432,6 +432,6 @@ TEST(VerticalMetrics, aFieldWithoutAFontMeasuresWithTheFamilyDrawnForCourier)
     standIn->setText(QStringLiteral("FADE IN:"), true);
     EXPECT_EQ(byDefault->Lineheight, standIn->Lineheight);
     EXPECT_EQ(byDefault->ascent, standIn->ascent);
-    EXPECT_EQ(byDefault->regWidths, standIn->regWidths);
+    EXPECT_EQ(byDefault->renderer().regWidths, standIn->renderer().regWidths);
     EXPECT_EQ(byDefault->WrapregWidths, standIn->WrapregWidths);
 }

@@ -143,7 +143,7 @@ TEST_F(TitlePage, typingOverTheTitleSelectedToItsLineEndKeepsTheLinesBelow)
     QCoreApplication::processEvents();
 
     const int titleLine = page->getLine(7);
-    const QStringList band = page->yOffset.value(titleLine).split(QLatin1Char(':'));
+    const QStringList band = page->renderer().yOffset.value(titleLine).split(QLatin1Char(':'));
     ASSERT_EQ(band.size(), 3) << "the title's line is shown";
     const QPoint onTitle(page->width() / 2, (band[1].toInt() + band[2].toInt()) / 2);
     QTest::mouseClick(page, Qt::LeftButton, {}, onTitle);

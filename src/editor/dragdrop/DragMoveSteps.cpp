@@ -902,9 +902,9 @@ void finishLayout(CanvasField& f, DragMove& move)
     f.startline = f.currentline;
     f.endline = f.getLine(f.SelStart + f.SelLength - 1);
     f.setCaret();
-    f.seltextOnLine = Dictionary<QVariant>();
-    f.selLinePics = Dictionary<QVariant>();
-    f.oldSelectionDict = Dictionary<QVariant>();
+    f.renderer().seltextOnLine = Dictionary<QVariant>();
+    f.renderer().selLinePics = Dictionary<QVariant>();
+    f.renderer().oldSelectionDict = Dictionary<QVariant>();
     f.renderMovedSelection();
     f.SelText = f.Text().mid(f.SelStart - 1, f.SelLength);
     f.DragInsert = false;
@@ -950,9 +950,9 @@ void rollBack(CanvasField& f, const DragMove& move)
     f.scrollCheck(0);
     f.renderText(true);
     f.setCaret();
-    f.seltextOnLine = Dictionary<QVariant>();
-    f.selLinePics = Dictionary<QVariant>();
-    f.oldSelectionDict = Dictionary<QVariant>();
+    f.renderer().seltextOnLine = Dictionary<QVariant>();
+    f.renderer().selLinePics = Dictionary<QVariant>();
+    f.renderer().oldSelectionDict = Dictionary<QVariant>();
     f.renderSelection();
 }
 

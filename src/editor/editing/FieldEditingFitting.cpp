@@ -28,10 +28,10 @@ bool FieldEditing::isSplit(const QString& s)
 bool FieldEditing::checkWidth(int line, const QString& text)
 {
     return withTrail("CanvasField.checkWidth", [&] {
-        if (!mField.textOnline.contains(line))
+        if (!mField.renderer().textOnline.contains(line))
             return false;
         const int start = mField.nLines.value(line);
-        const int count = static_cast<int>(mField.textOnline.value(line).size());
+        const int count = static_cast<int>(mField.renderer().textOnline.value(line).size());
         const int paragraph = mField.getLastBreak(start);
         const int margins = mField.getLM(paragraph) + mField.getRM(paragraph);
         const bool caps = mField.showsCapitals(paragraph);
@@ -55,7 +55,7 @@ bool FieldEditing::checkWidth(int line, const QString& text)
 // The width of text in the typing style at the display size, unrounded.
 double FieldEditing::typedWidth(const QString& text)
 {
-    return mField
+    return mField.renderer()
         .scratchGraphics(mField.TextSize * mField.Zoom, mField.SelBold, mField.SelItalic, mField.SelUnderline)
         .StringWidth(text);
 }

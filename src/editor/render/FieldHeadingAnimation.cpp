@@ -163,7 +163,7 @@ void FieldHeadingAnimation::buildSlugFrames(int sceneStart)
 void FieldHeadingAnimation::drawSlugLinePic()
 {
     withTrail("CanvasField.drawSluglinepic", [&] {
-        int x = mField.setOffsets(mField.textpic ? mField.textpic->Width() : 0);
+        int x = mField.setOffsets(mField.renderer().textpic ? mField.renderer().textpic->Width() : 0);
         int y = sluglineCanvasYPos;
         if (!mField.PageView) {
             ++y;
@@ -171,7 +171,7 @@ void FieldHeadingAnimation::drawSlugLinePic()
                 ++x;
         }
         mField.screenImage();
-        Graphics& back = mField.bgPic->graphics();
+        Graphics& back = mField.renderer().bgPic->graphics();
         if (lastSlugIndex >= 0 && lastSlugIndex < sluglinePics.size() && sluglinePics[lastSlugIndex])
             back.DrawPicture(*sluglinePics[lastSlugIndex], x, y);
         if (mField.PageView)

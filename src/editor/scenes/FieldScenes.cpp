@@ -275,9 +275,9 @@ void FieldScenes::placeScene(int targetPos, int page)
         f.startline = f.currentline;
         f.endline = f.getLine(f.SelStart + f.SelLength - 1);
         f.setCaret();
-        f.seltextOnLine = Dictionary<QVariant>();
-        f.selLinePics = Dictionary<QVariant>();
-        f.oldSelectionDict = Dictionary<QVariant>();
+        f.renderer().seltextOnLine = Dictionary<QVariant>();
+        f.renderer().selLinePics = Dictionary<QVariant>();
+        f.renderer().oldSelectionDict = Dictionary<QVariant>();
         f.renderSelection();
         f.SelText = f.mText.mid(f.SelStart - 1, f.SelLength);
     }

@@ -114,9 +114,9 @@ TEST_F(AutoCompleteTest, anAcceptedLocationPaintsWhatADrawingFromScratchPaints)
     settle();
     CanvasField& f = *host->field;
     const QImage accepted = f.screenImage().copy();
-    const QImage acceptedText = f.textpic->image().copy();
+    const QImage acceptedText = f.renderer().textpic->image().copy();
     EXPECT_EQ(accepted, drawnFromScratch(f));
-    EXPECT_EQ(acceptedText, f.textpic->image()) << "the text picture";
+    EXPECT_EQ(acceptedText, f.renderer().textpic->image()) << "the text picture";
 }
 
 TEST_F(AutoCompleteTest, withNoRoomLeftNothingIsInserted)

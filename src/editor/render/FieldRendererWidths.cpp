@@ -1,3 +1,5 @@
+#include "editor/render/FieldRenderer.h"
+
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
 #include "platform/FailureTrail.h"
@@ -5,32 +7,32 @@
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
 
-bool CanvasField::showsCapitals(int breakPosition) const
+bool FieldRenderer::showsCapitals(int breakPosition) const
 {
-    if (!Multiline && SlugFormat)
+    if (!mField.Multiline && mField.SlugFormat)
         return true;
-    if (!ScriptFormat || breakPosition < 0 || breakPosition > propsBound())
+    if (!mField.ScriptFormat || breakPosition < 0 || breakPosition > mField.propsBound())
         return false;
-    const int element = props[breakPosition].element();
+    const int element = mField.props[breakPosition].element();
     return ElementTable::showsCapitals(element);
 }
 
-double CanvasField::getStringWidth(int position, bool caps)
+double FieldRenderer::getStringWidth(int position, bool caps)
 {
     return withTrail("CanvasField.getStringWidth", [&] {
-        if (position < 1 || position > propsBound() || position > textLength())
+        if (position < 1 || position > mField.propsBound() || position > mField.textLength())
             return 0.0;
-        const bool display = Multiline || SlugFormat;
+        const bool display = mField.Multiline || mField.SlugFormat;
         // A style the field does not keep is drawn regular, so it is measured regular too.
-        const int style = Styled ? widthTableStyle(props[position]) : 0;
+        const int style = mField.Styled ? widthTableStyle(mField.props[position]) : 0;
         const QList<double>* const displayTables[] = {&regWidths, &boldWidths, &italicWidths, &biuWidths};
-        const QList<double>* const wrapTables[] = {&WrapregWidths, &WrapboldWidths, &WrapitalicWidths,
-                                                   &WrapbiuWidths};
+        const QList<double>* const wrapTables[] = {&mField.WrapregWidths, &mField.WrapboldWidths,
+                                                   &mField.WrapitalicWidths, &mField.WrapbiuWidths};
         const QList<double>& table = *(display ? displayTables : wrapTables)[style];
         // Before the tables are built there is nothing to measure with; a render pass must not build them.
         if (table.size() <= 1)
             return 0.0;
-        const QChar c = mText.at(position - 1);
+        const QChar c = mField.mText.at(position - 1);
         if (c.isLowSurrogate())
             return 0.0;
         // The capital of a Latin-1 character is one character (only the sharp s becomes two), so it is
@@ -40,46 +42,46 @@ double CanvasField::getStringWidth(int position, bool caps)
             if (code < 256)
                 return code < table.size() ? table[code] : 0.0;
         }
-        QString shown = c.isHighSurrogate() ? mText.mid(position - 1, 2) : QString(c);
+        QString shown = c.isHighSurrogate() ? mField.mText.mid(position - 1, 2) : QString(c);
         if (caps)
             shown = shown.toUpper();
         const char16_t code = shown.at(0).unicode();
         if (shown.size() == 1 && code < 256)
             return code < table.size() ? table[code] : 0.0;
-        return display ? displayWideWidth(shown, style) : wideWidth(shown, style);
+        return display ? displayWideWidth(shown, style) : mField.wideWidth(shown, style);
     });
 }
 
-double CanvasField::displayWideWidth(const QString& character, int style)
+double FieldRenderer::displayWideWidth(const QString& character, int style)
 {
     const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
                                                 : character.at(0).unicode();
     const quint64 key = quint64(style) << 32 | code;
     if (const auto it = displayWideWidths.constFind(key); it != displayWideWidths.constEnd())
         return *it;
-    const double measured = measureOnScratch(character, TextSize * Zoom, style);
+    const double measured = measureOnScratch(character, mField.TextSize * mField.Zoom, style);
     displayWideWidths.insert(key, measured);
     return measured;
 }
 
-double CanvasField::measureOnScratch(const QString& text, double size, int style)
+double FieldRenderer::measureOnScratch(const QString& text, double size, int style)
 {
     return layoutWidth(scratchGraphics(size, style == 1 || style == 3, style == 2 || style == 3, style == 3),
                        text);
 }
 
-double CanvasField::layoutWidth(Graphics& g, const QString& text)
+double FieldRenderer::layoutWidth(Graphics& g, const QString& text)
 {
     const double width = g.StringWidth(text);
     return g.FixedPitch() ? NumberText::toInt32(width) : width;
 }
 
-Graphics& CanvasField::scratchGraphics(double size, bool bold, bool italic, bool underline)
+Graphics& FieldRenderer::scratchGraphics(double size, bool bold, bool italic, bool underline)
 {
     if (!measurePic)
         measurePic = std::make_unique<Picture>(1, 1);
     Graphics& g = measurePic->graphics();
-    g.TextFont = TextFont;
+    g.TextFont = mField.TextFont;
     g.TextSize = size;
     g.Bold = bold;
     g.Italic = italic;

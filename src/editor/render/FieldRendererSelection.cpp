@@ -1,3 +1,6 @@
+#include "editor/render/FieldRenderer.h"
+
+#include "app/CanvasFieldGlobals.h"
 #include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -7,48 +10,45 @@
 
 #include <QScopeGuard>
 
-// Working minimal forms of the selection and page-view services the renderer calls; the selection
-// layer fills them in.
-
-void CanvasField::createBGPic(bool redrawBorder)
+void FieldRenderer::createBGPic(bool redrawBorder)
 {
     withTrail("CanvasField.createBGPic", [&] {
-        const int w = std::max(width(), 1);
-        const int h = std::max(height(), 1);
+        const int w = std::max(mField.width(), 1);
+        const int h = std::max(mField.height(), 1);
         const bool replaced = !bgPic || bgPic->Width() != w || bgPic->Height() != h;
         if (replaced) {
             bgPic = std::make_unique<Picture>(w, h);
             backShown = false;
         }
         Graphics& g = bgPic->graphics();
-        if (replaced || updateBackground) {
-            g.ForeColor = QColor::fromRgb(BackColor);
+        if (replaced || mField.updateBackground) {
+            g.ForeColor = QColor::fromRgb(mField.BackColor);
             g.FillRect(0, 0, w, h);
             redrawBorder = true;
         }
         if (redrawBorder) {
-            g.ForeColor = QColor::fromRgb(BorderColor);
+            g.ForeColor = QColor::fromRgb(mField.BorderColor);
             g.PenWidth = g.PenHeight = 1;
-            if (mPageSettings.borderLeft)
+            if (mField.mPageSettings.borderLeft)
                 g.DrawLine(0, 0, 0, h - 1);
-            if (mPageSettings.borderRight)
+            if (mField.mPageSettings.borderRight)
                 g.DrawLine(w - 1, 0, w - 1, h - 1);
-            if (mPageSettings.borderTop)
+            if (mField.mPageSettings.borderTop)
                 g.DrawLine(0, 0, w - 1, 0);
-            if (mPageSettings.borderBottom) {
-                if (objectName() == QLatin1String("RefTitleField"))
+            if (mField.mPageSettings.borderBottom) {
+                if (mField.objectName() == QLatin1String("RefTitleField"))
                     g.ForeColor = Qt::black;
                 g.DrawLine(0, h - 1, w - 1, h - 1);
             }
             g.PenWidth = g.PenHeight = 3;
         }
-        updateBackground = false;
+        mField.updateBackground = false;
     });
 }
 
 // A picture composed over the one the back buffer holds is composed only in the rows that can differ (and
 // where either caret stands); every other row of the back buffer already holds what it would draw.
-void CanvasField::composeBack(Picture& pic, bool showCaret)
+void FieldRenderer::composeBack(Picture& pic, bool showCaret)
 {
     withTrail("CanvasField.composeBack", [&] {
         const int x0 = setOffsets(pic.Width());
@@ -57,9 +57,9 @@ void CanvasField::composeBack(Picture& pic, bool showCaret)
         Graphics& g = bgPic->graphics();
         std::optional<ComposedRows::Span> caret;
         if (showCaret) {
-            g.ForeColor = QColor::fromRgb(TextColor);
+            g.ForeColor = QColor::fromRgb(mField.TextColor);
             g.PenWidth = g.PenHeight = 2;
-            drawCaretLine(g, x0, PageView ? 1 : 0);
+            drawCaretLine(g, x0, mField.PageView ? 1 : 0);
             caret = caretRows(x0);
             if (rows)
                 rows->append(*caret);
@@ -75,11 +75,11 @@ void CanvasField::composeBack(Picture& pic, bool showCaret)
 
 // Composes the picture into the back buffer where it can differ from what the buffer holds; returns those
 // rows, or nothing when the whole buffer was composed.
-std::optional<QList<ComposedRows::Span>> CanvasField::composeChangedRows(Picture& pic, int x0,
-                                                                         const PageFrame& frame)
+std::optional<QList<ComposedRows::Span>> FieldRenderer::composeChangedRows(Picture& pic, int x0,
+                                                                           const PageFrame& frame)
 {
     const auto compose = [&] {
-        if (PageView)
+        if (mField.PageView)
             composePage(pic, x0);
         else
             drawTextInto(pic, x0);
@@ -90,34 +90,34 @@ std::optional<QList<ComposedRows::Span>> CanvasField::composeChangedRows(Picture
         return rows;
     }
     for (const ComposedRows::Span& span : *rows) {
-        bgPic->graphics().SetClip(QRect(0, span.top, width(), span.height));
+        bgPic->graphics().SetClip(QRect(0, span.top, mField.width(), span.height));
         compose();
     }
     bgPic->graphics().ClearClip();
     return rows;
 }
 
-void CanvasField::composePage(Picture& pic, int x0)
+void FieldRenderer::composePage(Picture& pic, int x0)
 {
     createBGPic(true);
     Graphics& g = bgPic->graphics();
-    g.ForeColor = QColor::fromRgb(bgColor);
+    g.ForeColor = QColor::fromRgb(mField.bgColor);
     if (x0 > 0)
-        g.FillRect(1, 1, x0, height() - 2);
-    if (x0 + pic.Width() < width())
-        g.FillRect(x0 + pic.Width(), 1, width() - x0 - pic.Width(), height() - 2);
+        g.FillRect(1, 1, x0, mField.height() - 2);
+    if (x0 + pic.Width() < mField.width())
+        g.FillRect(x0 + pic.Width(), 1, mField.width() - x0 - pic.Width(), mField.height() - 2);
     drawPlaced(pic, placeInBack(x0));
 }
 
-CanvasField::BackPlace CanvasField::placeInBack(int x0) const
+FieldRenderer::BackPlace FieldRenderer::placeInBack(int x0) const
 {
-    if (PageView)
-        return {QRect(x0, 0, width() - x0 - 1, height() - 1), QPoint(x0, 0)};
-    return {QRect(1, pictureTopInBack(), width() - 2, height() - 2),
+    if (mField.PageView)
+        return {QRect(x0, 0, mField.width() - x0 - 1, mField.height() - 1), QPoint(x0, 0)};
+    return {QRect(1, pictureTopInBack(), mField.width() - 2, mField.height() - 2),
             QPoint(1 - textSourceX(), pictureTopInBack())};
 }
 
-void CanvasField::drawPlaced(Picture& pic, const BackPlace& place)
+void FieldRenderer::drawPlaced(Picture& pic, const BackPlace& place)
 {
     const QRect& area = place.area;
     const QPoint source = area.topLeft() - place.origin;
@@ -125,20 +125,28 @@ void CanvasField::drawPlaced(Picture& pic, const BackPlace& place)
                                   source.y(), area.width(), area.height());
 }
 
-CanvasField::PageFrame CanvasField::pageFrame(Picture& pic, int x0) const
+FieldRenderer::PageFrame FieldRenderer::pageFrame(Picture& pic, int x0) const
 {
-    const int borders = (mPageSettings.borderLeft ? 1 : 0) | (mPageSettings.borderRight ? 2 : 0) |
-                        (mPageSettings.borderTop ? 4 : 0) | (mPageSettings.borderBottom ? 8 : 0);
-    return {PageView,    x0,      textSourceX(), QSize(pic.Width(), pic.Height()), size(), BackColor,
-            BorderColor, bgColor, borders};
+    const int borders =
+        (mField.mPageSettings.borderLeft ? 1 : 0) | (mField.mPageSettings.borderRight ? 2 : 0) |
+        (mField.mPageSettings.borderTop ? 4 : 0) | (mField.mPageSettings.borderBottom ? 8 : 0);
+    return {mField.PageView,
+            x0,
+            textSourceX(),
+            QSize(pic.Width(), pic.Height()),
+            mField.size(),
+            mField.BackColor,
+            mField.BorderColor,
+            mField.bgColor,
+            borders};
 }
 
 // The rows of the back buffer where the picture differs from the one it holds, or nothing when the buffer
 // holds anything else (another picture, a changed frame, drawing since).
-std::optional<QList<ComposedRows::Span>> CanvasField::rowsToCompose(Picture& pic, const PageFrame& frame)
+std::optional<QList<ComposedRows::Span>> FieldRenderer::rowsToCompose(Picture& pic, const PageFrame& frame)
 {
     const ComposedRows* composed = composedRowsOf(pic);
-    if (!backPage || !bgPic || updateBackground || !composed || !(backPage->frame == frame) ||
+    if (!backPage || !bgPic || mField.updateBackground || !composed || !(backPage->frame == frame) ||
         bgPic->image().cacheKey() != backPage->backPixels)
         return std::nullopt;
     QList<ComposedRows::Span> rows = ComposedRows::changedRows(backPage->rows, *composed, pic.Height());
@@ -149,7 +157,7 @@ std::optional<QList<ComposedRows::Span>> CanvasField::rowsToCompose(Picture& pic
     return ComposedRows::merged(rows + backStrays);
 }
 
-const ComposedRows* CanvasField::composedRowsOf(Picture& pic)
+const ComposedRows* FieldRenderer::composedRowsOf(Picture& pic)
 {
     if (&pic == textpic.get() && pic.image().cacheKey() == textpicRowsPixels)
         return &textpicRows;
@@ -159,15 +167,15 @@ const ComposedRows* CanvasField::composedRowsOf(Picture& pic)
 }
 
 // The rows the caret's two-pixel pen covers in the back buffer.
-ComposedRows::Span CanvasField::caretRows(int x0) const
+ComposedRows::Span FieldRenderer::caretRows(int x0) const
 {
     const QLine caret = caretLine(x0).translated(0, -1);
     const int top = std::max(std::min(caret.y1(), caret.y2()) - 2, 0);
-    const int bottom = std::min(std::max(caret.y1(), caret.y2()) + 3, height());
+    const int bottom = std::min(std::max(caret.y1(), caret.y2()) + 3, mField.height());
     return {top, std::max(bottom - top, 0)};
 }
 
-void CanvasField::drawSelPic()
+void FieldRenderer::drawSelPic()
 {
     withTrail("CanvasField.drawSelPic", [&] {
         if (Picture* selection = selectionPicture())
@@ -180,7 +188,7 @@ void CanvasField::drawSelPic()
 // The selection picture is the text picture with the lines that hold selected text drawn again with
 // their highlight at the places the last render gave them; every page mark, header and label of the
 // text picture is thereby the same in both.
-void CanvasField::renderSelection()
+void FieldRenderer::renderSelection()
 {
     withTrail("CanvasField.renderSelection", [&] { showSelection(false); });
 }
@@ -188,22 +196,24 @@ void CanvasField::renderSelection()
 // A move leaves nearly every row of the text picture new, which the selection picture would take in only
 // for the back buffer to take them again: the highlighted lines go straight onto the back buffer over the
 // text picture, and the selection picture is drawn when something asks for it.
-void CanvasField::renderMovedSelection()
+void FieldRenderer::renderMovedSelection()
 {
     withTrail("CanvasField.renderMovedSelection", [&] { showSelection(true); });
 }
 
-void CanvasField::showSelection(bool ontoBack)
+void FieldRenderer::showSelection(bool ontoBack)
 {
     createBGPic(false);
-    if (!textpic || (Multiline && height() < mViewport.zoomlineheight + mViewport.zoomratio + 2 * Padding))
+    if (!textpic ||
+        (mField.Multiline &&
+         mField.height() < mField.mViewport.zoomlineheight + mField.mViewport.zoomratio + 2 * mField.Padding))
         return;
     if (ontoBack) {
         selectionPictureBehind = true;
         seltextpicRowsPixels = 0;
     }
     if (!(ontoBack ? selectionOnScreen() : drawSelectionPicture())) {
-        SelectionVisible = false;
+        mField.SelectionVisible = false;
         drawTextPic();
         return;
     }
@@ -211,28 +221,28 @@ void CanvasField::showSelection(bool ontoBack)
         composeSelectionOverText();
     else
         showPicture(*seltextpic);
-    SelectionVisible = true;
-    TextSelected = true;
-    if (SelLength != oldsellength && !mInput.Dragging)
-        Q_EMIT SelChange();
-    oldsellength = SelLength;
+    mField.SelectionVisible = true;
+    mField.TextSelected = true;
+    if (mField.SelLength != mField.oldsellength && !mField.mInput.Dragging)
+        Q_EMIT mField.SelChange();
+    mField.oldsellength = mField.SelLength;
 }
 
-bool CanvasField::selectionOnScreen() const
+bool FieldRenderer::selectionOnScreen() const
 {
-    return endline >= firstline - 1 && startline <= lastline + 1;
+    return mField.endline >= mField.firstline - 1 && mField.startline <= mField.lastline + 1;
 }
 
 // The text picture with the highlighted lines over it; false, and the text picture's pixels alone, while
 // the selection is off the screen.
-bool CanvasField::drawSelectionPicture()
+bool FieldRenderer::drawSelectionPicture()
 {
     // The text picture is opaque as a rule, and then covers the selection picture wholly: no fill goes
     // under it.
     const bool covered = textpic->opaque() && seltextpic && seltextpic->Width() == textpic->Width() &&
                          seltextpic->Height() == textpic->Height();
     if (!covered)
-        createPic(seltextpic, textpic->Width(), textpic->Height());
+        mField.createPic(seltextpic, textpic->Width(), textpic->Height());
     const bool rowsKnown = textpic->image().cacheKey() == textpicRowsPixels;
     takeTextPicture(rowsKnown);
     seltextpicRows = textpicRows;
@@ -244,7 +254,7 @@ bool CanvasField::drawSelectionPicture()
     return true;
 }
 
-Picture* CanvasField::selectionPicture()
+Picture* FieldRenderer::selectionPicture()
 {
     if (selectionPictureBehind && textpic)
         drawSelectionPicture();
@@ -253,7 +263,7 @@ Picture* CanvasField::selectionPicture()
 
 // The back buffer as composing the selection picture would leave it: the text picture where it changed,
 // then the highlighted lines over it, in the picture's place and under the inset shadow.
-void CanvasField::composeSelectionOverText()
+void FieldRenderer::composeSelectionOverText()
 {
     const int x0 = setOffsets(textpic->Width());
     const PageFrame frame = pageFrame(*textpic, x0);
@@ -268,8 +278,8 @@ void CanvasField::composeSelectionOverText()
         ComposedRows::changedRows(textpicRows, seltextpicRows, textpic->Height());
     for (ComposedRows::Span& span : highlighted) {
         span.top += pictureTopInBack();
-        if (!PageView) {
-            g.SetClip(QRect(0, span.top, width(), span.height));
+        if (!mField.PageView) {
+            g.SetClip(QRect(0, span.top, mField.width(), span.height));
             drawInsetShadow();
         }
     }
@@ -286,7 +296,7 @@ void CanvasField::composeSelectionOverText()
 
 // The selection picture takes the text picture's pixels; where both records are known, only in the rows
 // where the two can differ: after a move or a wider selection most rows already hold the same.
-void CanvasField::takeTextPicture(bool textRowsKnown)
+void FieldRenderer::takeTextPicture(bool textRowsKnown)
 {
     Graphics& g = seltextpic->graphics();
     if (!textRowsKnown || seltextpic->image().cacheKey() != seltextpicRowsPixels) {
@@ -301,20 +311,20 @@ void CanvasField::takeTextPicture(bool textRowsKnown)
 
 // Only the highlighted lines are kept from run to run: a line without highlight shows its text picture as
 // the last render left it, freshly drawn or not.
-void CanvasField::composeSelectionLines(Picture& target, QPoint at)
+void FieldRenderer::composeSelectionLines(Picture& target, QPoint at)
 {
-    ascent = textAscent();
+    mField.ascent = mField.textAscent();
     Dictionary<QVariant> masks, pictures, bands;
     const bool firstRun = seltextOnLine.Count() == 0 && selLinePics.Count() == 0;
     selectionDict = {};
     // The line walk yields to the event loop, which may start a render that replaces the cache.
-    const QMap<int, std::shared_ptr<lineProps>> lineCache = oldLineProps;
+    const QMap<int, std::shared_ptr<lineProps>> lineCache = mField.oldLineProps;
     for (auto it = lineCache.cbegin(); it != lineCache.cend(); ++it) {
         const int line = it.key();
         const std::shared_ptr<lineProps>& cached = it.value();
-        if (!cached || !cached->linePic || line < 1 || line >= nLines.size())
+        if (!cached || !cached->linePic || line < 1 || line >= mField.nLines.size())
             continue;
-        const int start = nLines.at(line);
+        const int start = mField.nLines.at(line);
         const bool added = !textOnline.contains(line);
         if (added)
             textOnline.insert(line, cached->text);
@@ -322,7 +332,7 @@ void CanvasField::composeSelectionLines(Picture& target, QPoint at)
             if (added)
                 textOnline.remove(line);
         });
-        const QString mask = getSelection(line, start);
+        const QString mask = mField.getSelection(line, start);
         if (!mask.contains(QLatin1Char('1')))
             continue;
         const QString key = QString::number(line);
@@ -334,9 +344,11 @@ void CanvasField::composeSelectionLines(Picture& target, QPoint at)
             if (oldSelectionDict.HasKey(key))
                 selectionDict.setValue(key, oldSelectionDict.Value(key));
         } else {
-            createPic(picture, mViewport.getWidth(), cached->linePic->Height());
-            markAndDrawLine(*picture, start, line,
-                            inkMargins.above + lineRoom(*picture) - (Lineheight - ascent), true, true);
+            createPic(picture, mField.mViewport.getWidth(), cached->linePic->Height());
+            mField.markAndDrawLine(*picture, start, line,
+                                   mField.inkMargins.above + lineRoom(*picture) -
+                                       (mField.Lineheight - mField.ascent),
+                                   true, true);
         }
         masks.setValue(key, mask);
         pictures.setValue(key, QVariant::fromValue(picture));
@@ -352,7 +364,7 @@ void CanvasField::composeSelectionLines(Picture& target, QPoint at)
 // A highlighted line's room covers what lay under it, its neighbours' accents and tails included, which go
 // on again; its own ink past the room goes over its neighbours' rows without covering them. The text
 // picture's top left pixel lies at `at` of the target.
-void CanvasField::drawLineWithInk(Graphics& g, QPoint at, Picture& picture, int line, int top)
+void FieldRenderer::drawLineWithInk(Graphics& g, QPoint at, Picture& picture, int line, int top)
 {
     const int W = picture.Width();
     const auto drawRows = [&](Picture& of, int y, int sourceY, int height, bool transparent) {
@@ -360,54 +372,58 @@ void CanvasField::drawLineWithInk(Graphics& g, QPoint at, Picture& picture, int 
         g.DrawPicture(of, at.x(), at.y() + y, W, height, 0, sourceY, W, height);
     };
     const int room = lineRoom(picture);
-    drawRows(picture, top, inkMargins.above, room, false);
-    drawRows(picture, top - inkMargins.above, 0, inkMargins.above, true);
-    drawRows(picture, top + room, inkMargins.above + room, inkMargins.below, true);
-    if (const std::shared_ptr<lineProps> above = oldLineProps.value(line - 1); above && above->linePic) {
+    drawRows(picture, top, mField.inkMargins.above, room, false);
+    drawRows(picture, top - mField.inkMargins.above, 0, mField.inkMargins.above, true);
+    drawRows(picture, top + room, mField.inkMargins.above + room, mField.inkMargins.below, true);
+    if (const std::shared_ptr<lineProps> above = mField.oldLineProps.value(line - 1);
+        above && above->linePic) {
         const int aboveRoom = lineRoom(*above->linePic);
-        drawRows(*above->linePic, above->Y + aboveRoom, inkMargins.above + aboveRoom, inkMargins.below, true);
+        drawRows(*above->linePic, above->Y + aboveRoom, mField.inkMargins.above + aboveRoom,
+                 mField.inkMargins.below, true);
     }
-    if (const std::shared_ptr<lineProps> below = oldLineProps.value(line + 1); below && below->linePic)
-        drawRows(*below->linePic, below->Y - inkMargins.above, 0, inkMargins.above, true);
+    if (const std::shared_ptr<lineProps> below = mField.oldLineProps.value(line + 1); below && below->linePic)
+        drawRows(*below->linePic, below->Y - mField.inkMargins.above, 0, mField.inkMargins.above, true);
 }
 
 // A highlighted line covers what lies under its picture, so the page's left edge (and a single-line
 // field's right edge) goes onto the picture and the step division line over it.
-void CanvasField::placeSelectedLine(Picture& target, QPoint at, Picture& picture, int line, int top)
+void FieldRenderer::placeSelectedLine(Picture& target, QPoint at, Picture& picture, int line, int top)
 {
-    if (PageView) {
+    if (mField.PageView) {
         Graphics& lg = picture.graphics();
         lg.ForeColor = Qt::black;
         lg.PenWidth = lg.PenHeight = 1;
         lg.DrawLine(0, 0, 0, picture.Height());
-        if (!Multiline)
+        if (!mField.Multiline)
             lg.DrawLine(picture.Width() - 1, 0, picture.Width() - 1, picture.Height());
     }
     drawLineWithInk(target.graphics(), at, picture, line, top);
-    seltextpicRows.addLine(line, {top - inkMargins.above, picture.Height(), picture.image().cacheKey()});
-    const int start = nLines.at(line);
-    if (!FullContentMode || !showStepMarker || !isStepEnd(start - 1))
+    seltextpicRows.addLine(line,
+                           {top - mField.inkMargins.above, picture.Height(), picture.image().cacheKey()});
+    const int start = mField.nLines.at(line);
+    if (!mField.FullContentMode || !mField.showStepMarker || !mField.isStepEnd(start - 1))
         return;
-    const int descent = Lineheight - ascent;
-    const int bands = lineRoom(picture) - Lineheight;
-    const int opening =
-        start - 1 >= 1 && start - 1 <= propsBound() ? props[start - 1].spacebefore() * Lineheight : 0;
+    const int descent = mField.Lineheight - mField.ascent;
+    const int bands = lineRoom(picture) - mField.Lineheight;
+    const int opening = start - 1 >= 1 && start - 1 <= mField.propsBound()
+                            ? mField.props[start - 1].spacebefore() * mField.Lineheight
+                            : 0;
     const int s = std::clamp(opening, 0, std::max(bands, 0));
     const int baseline = top + lineRoom(picture) - descent;
-    const double y = s > 0 ? (baseline - Lineheight) - s / 2.0 + descent
-                           : (baseline - Lineheight) - double(mViewport.zoomratio) + descent;
+    const double y = s > 0 ? (baseline - mField.Lineheight) - s / 2.0 + descent
+                           : (baseline - mField.Lineheight) - double(mField.mViewport.zoomratio) + descent;
     const std::unique_ptr<Picture> strip = makeStrip(textpic->Width(), QColor(129, 88, 179));
     target.graphics().DrawPicture(*strip, at.x(), at.y() + NumberText::toInt32(y));
     seltextpicRows.addDecoration({NumberText::toInt32(y), 1});
 }
 
-void CanvasField::drawSelectionBand(Graphics& g, int line, int x, int baseline, int pictureHeight,
-                                    double advance)
+void FieldRenderer::drawSelectionBand(Graphics& g, int line, int x, int baseline, int pictureHeight,
+                                      double advance)
 {
     const int width = std::max(NumberText::toInt32(advance), 1);
-    const int top = std::max(baseline - ascent, 0);
+    const int top = std::max(baseline - mField.ascent, 0);
     g.ForeColor = Qt::black;
-    g.FillRect(x, top, width, std::min(Lineheight, pictureHeight - top));
+    g.FillRect(x, top, width, std::min(mField.Lineheight, pictureHeight - top));
     const QString key = QString::number(line);
     int left = x;
     int right = x + width;

@@ -1,3 +1,5 @@
+#include "editor/render/FieldRenderer.h"
+
 #include "app/CanvasFieldGlobals.h"
 #include "app/Methods.h"
 #include "app/MethodsSounds.h"
@@ -123,7 +125,7 @@ private:
 } // namespace
 
 // Where a line's text goes and how wide it is, from its paragraph's format.
-struct CanvasField::LineLayout
+struct FieldRenderer::LineLayout
 {
     QString text;
     int start = 0;
@@ -139,18 +141,18 @@ struct CanvasField::LineLayout
     QList<double> widths; // of each character of text, measured once for the layout and the drawing
 };
 
-CanvasField::LineLayout CanvasField::layoutLine(int start, int line, const QString& text)
+FieldRenderer::LineLayout FieldRenderer::layoutLine(int start, int line, const QString& text)
 {
     LineLayout layout;
     layout.text = text;
     layout.start = start;
     layout.line = line;
-    layout.paragraphBreak = getLastBreak(start > 1 ? start - 1 : 1);
-    const charProps& P = props[std::clamp(layout.paragraphBreak, 0, propsBound())];
+    layout.paragraphBreak = mField.getLastBreak(start > 1 ? start - 1 : 1);
+    const charProps& P = mField.props[std::clamp(layout.paragraphBreak, 0, mField.propsBound())];
     layout.alignment = P.alignment();
-    layout.width = mViewport.getWidth();
-    const int L = getLM(layout.paragraphBreak);
-    const int R = getRM(layout.paragraphBreak);
+    layout.width = mField.mViewport.getWidth();
+    const int L = mField.getLM(layout.paragraphBreak);
+    const int R = mField.getRM(layout.paragraphBreak);
     layout.rightEdge = layout.width - R;
     const int W = layout.width - L - R;
     layout.capitals = showsCapitals(layout.paragraphBreak);
@@ -170,11 +172,11 @@ CanvasField::LineLayout CanvasField::layoutLine(int start, int line, const QStri
         else
             nonSpaceWidth += w;
     }
-    const int hang = truncated(bracketWidth * mViewport.zoomratio);
+    const int hang = truncated(mField.bracketWidth * mField.mViewport.zoomratio);
     switch (layout.alignment) {
     case 1:
-        layout.x0 = PrintWrap ? truncated((W - layout.trimmedWidth) / 2.0 + L)
-                              : truncated((layout.width - layout.trimmedWidth) / 2.0);
+        layout.x0 = mField.PrintWrap ? truncated((W - layout.trimmedWidth) / 2.0 + L)
+                                     : truncated((layout.width - layout.trimmedWidth) / 2.0);
         break;
     case 2:
         layout.x0 = truncated(layout.rightEdge - layout.trimmedWidth);
@@ -183,13 +185,13 @@ CanvasField::LineLayout CanvasField::layoutLine(int start, int line, const QStri
         layout.x0 = L;
         break;
     }
-    const bool parenthetical = ScriptFormat && P.element() == 4;
+    const bool parenthetical = mField.ScriptFormat && P.element() == 4;
     const bool continuation =
         line != P.linenum + 1 || (P.linenum == 1 && line == 2 && layout.paragraphBreak == 1);
     if (parenthetical && line > 1 && continuation && (layout.alignment == 0 || layout.alignment == 3))
         layout.x0 += hang;
     if (layout.alignment == 3) {
-        const bool stretched = !text.endsWith(paragraphBreak) && line < lines;
+        const bool stretched = !text.endsWith(paragraphBreak) && line < mField.lines;
         const int available = W + (parenthetical && line == P.linenum + 1 ? hang : 0);
         // A line without a space has nothing to widen: it draws like a left-aligned one.
         layout.gap = stretched && spaces > 0 ? (available - nonSpaceWidth) / spaces : 0;
@@ -198,22 +200,22 @@ CanvasField::LineLayout CanvasField::layoutLine(int start, int line, const QStri
     return layout;
 }
 
-int CanvasField::lineSceneNumber(int start, int line, int paragraphBreakAt) const
+int FieldRenderer::lineSceneNumber(int start, int line, int paragraphBreakAt) const
 {
-    if (!ScriptFormat || !(sceneNumberLeft || sceneNumberRight))
+    if (!mField.ScriptFormat || !(mField.sceneNumberLeft || mField.sceneNumberRight))
         return 0;
-    if (props[std::clamp(paragraphBreakAt, 0, propsBound())].element() != 1)
+    if (mField.props[std::clamp(paragraphBreakAt, 0, mField.propsBound())].element() != 1)
         return 0;
     const bool opensParagraph =
         (start == 1 && paragraphBreakAt == 1) || (start > 1 && start == paragraphBreakAt + 1);
     if (!opensParagraph)
         return 0;
-    if (line == 2 && charAt(1) == paragraphBreak)
-        return !FullContentMode || textLength() > 1 ? 2 : 0;
+    if (line == 2 && mField.charAt(1) == paragraphBreak)
+        return !mField.FullContentMode || mField.textLength() > 1 ? 2 : 0;
     return getSceneNumber(paragraphBreakAt);
 }
 
-void CanvasField::drawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw)
+void FieldRenderer::drawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw)
 {
     withTrail("CanvasField.drawLine", [&] {
         const FlagGuard highlight(highlighting, selected);
@@ -221,130 +223,126 @@ void CanvasField::drawLine(Picture& pic, int start, int line, int y, bool select
         Graphics& g = pic.graphics();
         const int A = truncated(g.TextAscent());
         const int strikeRow = truncated(y - A / 3.0);
-        const int markRow = truncated(y + (Lineheight - A) / 2.0);
+        const int markRow = truncated(y + (mField.Lineheight - A) / 2.0);
         const LineLayout layout = layoutLine(start, line, text);
         const int number = lineSceneNumber(start, line, layout.paragraphBreak);
         xOffset.insert(line,
                        (layout.alignment == 3 ? QString::number(layout.gap) : QString::number(layout.x0)) +
                            QLatin1Char(':') + QString::number(layout.alignment));
-        const bool bandDrawn = drawEmptyStepBand(g, start, y, pic.Height() - inkMargins.below);
+        const bool bandDrawn = drawEmptyStepBand(g, start, y, pic.Height() - mField.inkMargins.below);
         drawSceneNumbers(g, layout, number, y, pic.Height(), bandDrawn);
-        if (start == mHeadingAnimation.slugStartPos)
-            keepSlugLine(pic, layout, number, ascent, y);
+        if (start == mField.headingAnimation().slugStartPos)
+            keepSlugLine(pic, layout, number, mField.ascent, y);
         if (drawsCharacters(start, redraw))
             drawCharacters(g, pic, layout, y, strikeRow, markRow);
     });
 }
 
-bool CanvasField::drawsCharacters(int start, bool redraw) const
+bool FieldRenderer::drawsCharacters(int start, bool redraw) const
 {
-    return redraw || (!updateSceneNumbers && start != mHeadingAnimation.slugStartPos);
+    return redraw || (!mField.updateSceneNumbers && start != mField.headingAnimation().slugStartPos);
 }
 
-void CanvasField::markAndDrawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw)
+bool FieldRenderer::drawEmptyStepBand(Graphics& g, int start, int y, int pictureHeight)
 {
-    mSpelling.markLine(start, line, drawsCharacters(start, redraw));
-    drawLine(pic, start, line, y, selected, redraw);
-}
-
-bool CanvasField::drawEmptyStepBand(Graphics& g, int start, int y, int pictureHeight)
-{
-    if (!FullContentMode || !(EmptyStepHighlight || start == SelStart) || !isEmptyStep(start))
+    if (!mField.FullContentMode || !(mField.EmptyStepHighlight || start == mField.SelStart) ||
+        !mField.isEmptyStep(start))
         return false;
-    const int lm = getLeftMargin();
-    const int tw = mViewport.getWidth() - lm - getRightMargin();
-    const int top = pictureHeight - Lineheight;
-    const BandColours& c = start == SelStart && EmptyStepHighlight ? caretStepHighlighted : plainEmptyStep;
-    UtilityModule::DrawGradient(g, top, Lineheight - 1, c.from, c.to, c.edge, lm, tw - 2);
+    const int lm = mField.getLeftMargin();
+    const int tw = mField.mViewport.getWidth() - lm - mField.getRightMargin();
+    const int top = pictureHeight - mField.Lineheight;
+    const BandColours& c =
+        start == mField.SelStart && mField.EmptyStepHighlight ? caretStepHighlighted : plainEmptyStep;
+    UtilityModule::DrawGradient(g, top, mField.Lineheight - 1, c.from, c.to, c.edge, lm, tw - 2);
     g.ForeColor = c.outline;
-    g.DrawRect(lm, top, tw, Lineheight);
+    g.DrawRect(lm, top, tw, mField.Lineheight);
     g.ForeColor = white;
     g.Bold = true;
     g.TextFont = Methods::DisplayTextFont;
-    g.TextSize = mViewport.zoomratio * 10.0;
-    const QString label =
-        QStringLiteral("Step ") + QString::number(props[start].stepNumber) + QStringLiteral(" has no script");
+    g.TextSize = mField.mViewport.zoomratio * 10.0;
+    const QString label = QStringLiteral("Step ") + QString::number(mField.props[start].stepNumber) +
+                          QStringLiteral(" has no script");
     const int x = truncated(tw / 2 - g.StringWidth(label) / 2 + lm);
-    g.DrawString(label, x, mViewport.zoomratio > 1 ? y + truncated(mViewport.zoomratio) : y);
-    g.TextFont = TextFont;
-    g.TextSize = TextSize * mViewport.zoomratio;
-    g.Bold = Bold;
+    g.DrawString(label, x, mField.mViewport.zoomratio > 1 ? y + truncated(mField.mViewport.zoomratio) : y);
+    g.TextFont = mField.TextFont;
+    g.TextSize = mField.TextSize * mField.mViewport.zoomratio;
+    g.Bold = mField.Bold;
     return true;
 }
 
-void CanvasField::drawSceneNumbers(Graphics& g, const LineLayout& layout, int number, int y,
-                                   int pictureHeight, bool bandDrawn)
+void FieldRenderer::drawSceneNumbers(Graphics& g, const LineLayout& layout, int number, int y,
+                                     int pictureHeight, bool bandDrawn)
 {
-    const int L = getLM(layout.paragraphBreak);
-    int xr = truncated(layout.width - mPageSettings.sceneNumberRM * mViewport.zoomratio);
+    const int L = mField.getLM(layout.paragraphBreak);
+    int xr = truncated(layout.width - mField.mPageSettings.sceneNumberRM * mField.mViewport.zoomratio);
     const int afterText =
         layout.alignment == 3 ? layout.rightEdge : truncated(layout.x0 + layout.trimmedWidth);
-    if (xr < afterText + mViewport.zoomratio * 10)
-        xr = truncated(afterText + mViewport.zoomratio * 10);
-    const bool clearFirst = updateSceneNumbers && !bandDrawn;
+    if (xr < afterText + mField.mViewport.zoomratio * 10)
+        xr = truncated(afterText + mField.mViewport.zoomratio * 10);
+    const bool clearFirst = mField.updateSceneNumbers && !bandDrawn;
     if (number < 1) {
-        if (updateSceneNumbers && layout.line == lines && layout.text.isEmpty()) {
+        if (mField.updateSceneNumbers && layout.line == mField.lines && layout.text.isEmpty()) {
             g.ForeColor = white;
-            if (sceneNumberLeft)
+            if (mField.sceneNumberLeft)
                 g.FillRect(0, 0, layout.x0, pictureHeight);
-            if (sceneNumberRight)
+            if (mField.sceneNumberRight)
                 g.FillRect(xr, 0, layout.width, pictureHeight);
         }
         return;
     }
-    g.Bold = mPageSettings.sceneNumberBold;
+    g.Bold = mField.mPageSettings.sceneNumberBold;
     g.Underline = false;
     g.Italic = false;
     const QString shown = QString::number(number);
-    if (sceneNumberLeft) {
-        int xl = truncated(mPageSettings.sceneNumberLM * mViewport.zoomratio);
-        if (L - mViewport.zoomratio * 15 < xl)
-            xl = truncated(L - mViewport.zoomratio * 15);
+    if (mField.sceneNumberLeft) {
+        int xl = truncated(mField.mPageSettings.sceneNumberLM * mField.mViewport.zoomratio);
+        if (L - mField.mViewport.zoomratio * 15 < xl)
+            xl = truncated(L - mField.mViewport.zoomratio * 15);
         if (clearFirst) {
             g.ForeColor = white;
             g.FillRect(0, 0, layout.x0, pictureHeight);
         }
-        g.ForeColor = QColor::fromRgb(TextColor);
+        g.ForeColor = QColor::fromRgb(mField.TextColor);
         g.DrawString(shown, xl, y);
-        if (layout.start == mHeadingAnimation.slugStartPos)
-            mHeadingAnimation.slugSceneLeftX = xl;
+        if (layout.start == mField.headingAnimation().slugStartPos)
+            mField.headingAnimation().slugSceneLeftX = xl;
     }
-    if (sceneNumberRight) {
+    if (mField.sceneNumberRight) {
         if (clearFirst) {
             g.ForeColor = white;
             g.FillRect(xr, 0, layout.width, pictureHeight);
         }
-        g.ForeColor = QColor::fromRgb(TextColor);
+        g.ForeColor = QColor::fromRgb(mField.TextColor);
         g.DrawString(shown, xr, y);
-        if (layout.start == mHeadingAnimation.slugStartPos)
-            mHeadingAnimation.slugSceneRightX = xr;
+        if (layout.start == mField.headingAnimation().slugStartPos)
+            mField.headingAnimation().slugSceneRightX = xr;
     }
-    g.Bold = Bold;
-    g.Underline = Underline;
-    g.Italic = Italic;
+    g.Bold = mField.Bold;
+    g.Underline = mField.Underline;
+    g.Italic = mField.Italic;
 }
 
-void CanvasField::keepSlugLine(Picture& pic, const LineLayout& layout, int number, int ascentValue, int y)
+void FieldRenderer::keepSlugLine(Picture& pic, const LineLayout& layout, int number, int ascentValue, int y)
 {
-    FieldHeadingAnimation& heading = mHeadingAnimation;
-    heading.sluglineText = layout.capitals ? layout.text.toUpper() : layout.text;
-    heading.sluglineYPos = ascentValue;
-    heading.sluglineXPos = layout.x0;
-    heading.slugSceneNumber =
-        (sceneNumberLeft || sceneNumberRight) && number > 0 ? QString::number(number) : QString();
-    heading.sluglinePic = std::make_shared<Picture>(pic.Width(), std::max(Lineheight, 1));
-    Graphics& copy = heading.sluglinePic->graphics();
+    mField.headingAnimation().sluglineText = layout.capitals ? layout.text.toUpper() : layout.text;
+    mField.headingAnimation().sluglineYPos = ascentValue;
+    mField.headingAnimation().sluglineXPos = layout.x0;
+    mField.headingAnimation().slugSceneNumber = (mField.sceneNumberLeft || mField.sceneNumberRight) && number > 0
+                                 ? QString::number(number)
+                                 : QString();
+    mField.headingAnimation().sluglinePic = std::make_shared<Picture>(pic.Width(), std::max(mField.Lineheight, 1));
+    Graphics& copy = mField.headingAnimation().sluglinePic->graphics();
     copy.TextSize = pic.graphics().TextSize;
     copy.DrawPicture(pic, 0, ascentValue - y);
 }
 
-void CanvasField::drawCharacters(Graphics& g, Picture& pic, const LineLayout& layout, int y, int strikeRow,
-                                 int markRow)
+void FieldRenderer::drawCharacters(Graphics& g, Picture& pic, const LineLayout& layout, int y, int strikeRow,
+                                   int markRow)
 {
     const int count = static_cast<int>(layout.text.size());
     const int last = layout.start + count - 1;
     const bool justified = layout.alignment == 3;
-    const int strikePen = std::max(truncated(Zoom), 1);
+    const int strikePen = std::max(truncated(mField.Zoom), 1);
     double x = layout.x0;
     bool periodDrawn = false;
     bool runOpen = false;
@@ -352,20 +350,22 @@ void CanvasField::drawCharacters(Graphics& g, Picture& pic, const LineLayout& la
     int runX = 0;
     GlyphBatch glyphs(g, y, layout.text.size());
     for (int p = layout.start; p <= last; ++p) {
-        const charProps& K = props[std::clamp(p, 0, propsBound())];
-        if (mSpelling.liveSpell && K.misSpelled && !runOpen) {
+        const charProps& K = mField.props[std::clamp(p, 0, mField.propsBound())];
+        if (mField.spelling().liveSpell && K.misSpelled && !runOpen) {
             runOpen = true;
             runPosition = p;
             runX = truncated(x);
         }
-        const QChar c = charAt(p);
+        const QChar c = mField.charAt(p);
         const double w = layout.widths[p - layout.start];
-        const bool chosen = highlighting && p >= originalselstart && p <= originalselstart + SelLength - 1;
+        const bool chosen = highlighting && p >= mField.originalselstart &&
+                            p <= mField.originalselstart + mField.SelLength - 1;
         if (chosen)
             drawSelectionBand(g, layout.line, truncated(x), y, pic.Height(),
                               c == QLatin1Char(' ') && justified && layout.gap > 0 ? layout.gap : w);
-        glyphs.setStyle({Styled ? K.bold : Bold, Styled ? K.italic : Italic, Styled ? K.underline : Underline,
-                         chosen ? white.rgb() : opaque(Styled ? K.textcolor : TextColor)});
+        glyphs.setStyle({mField.Styled ? K.bold : mField.Bold, mField.Styled ? K.italic : mField.Italic,
+                         mField.Styled ? K.underline : mField.Underline,
+                         chosen ? white.rgb() : opaque(mField.Styled ? K.textcolor : mField.TextColor)});
         double advance = w;
         if (c == QLatin1Char(' ') && justified && layout.gap > 0 && x + layout.gap < layout.rightEdge) {
             glyphs.flush();
@@ -382,33 +382,34 @@ void CanvasField::drawCharacters(Graphics& g, Picture& pic, const LineLayout& la
             if (c != QLatin1Char(' ') || x + w < layout.rightEdge) {
                 // A display font of the user's choice may lack a clear full stop: the first one takes the
                 // system font.
-                const bool systemPeriod = useCustomFont && c == QLatin1Char('.') && !periodDrawn;
+                const bool systemPeriod = mField.useCustomFont && c == QLatin1Char('.') && !periodDrawn;
                 if (systemPeriod) {
                     glyphs.flush();
                     g.TextFont = QStringLiteral("System");
                     g.DrawString(QString(c), x, y);
-                    g.TextFont = TextFont;
+                    g.TextFont = mField.TextFont;
                     periodDrawn = true;
                 } else if (c.unicode() < 0x80) {
                     // Most characters are ASCII, whose capitals need no string built for them.
                     glyphs.add(layout.capitals ? asciiCapital(c) : c, x);
                 } else {
-                    const QString own = c.isHighSurrogate() ? mText.mid(p - 1, 2) : QString(c);
+                    const QString own = c.isHighSurrogate() ? mField.mText.mid(p - 1, 2) : QString(c);
                     glyphs.add(layout.capitals ? own.toUpper() : own, x);
                 }
             }
-            if (Styled && K.strikeout) {
+            if (mField.Styled && K.strikeout) {
                 glyphs.flush();
                 g.PenHeight = strikePen;
                 g.DrawLine(truncated(x), strikeRow, truncated(x + w), strikeRow);
             }
-        } else if (c == paragraphBreak && CanvasFieldGlobals::autoCompleting && layout.line == currentline) {
+        } else if (c == paragraphBreak && CanvasFieldGlobals::autoCompleting &&
+                   layout.line == mField.currentline) {
             advance = 0;
         }
         if (runOpen) {
             if (!K.misSpelled || p == last) {
                 const int end = truncated(K.misSpelled ? x + advance : x);
-                if (!mSpelling.caretInWord(runPosition) || mSpelling.updateSpell) {
+                if (!mField.spelling().caretInWord(runPosition) || mField.spelling().updateSpell) {
                     glyphs.flush();
                     g.ForeColor = QColor(255, 0, 0);
                     bool upward = true;
@@ -425,12 +426,12 @@ void CanvasField::drawCharacters(Graphics& g, Picture& pic, const LineLayout& la
         x += advance;
     }
     glyphs.flush();
-    if (CanvasFieldGlobals::autoCompleting && CanvasFieldGlobals::ACField == this &&
-        layout.line == currentline) {
+    if (CanvasFieldGlobals::autoCompleting && CanvasFieldGlobals::ACField == &mField &&
+        layout.line == mField.currentline) {
         g.ForeColor = CanvasFieldGlobals::ACColor;
         g.DrawString(CanvasFieldGlobals::ACText, x, y);
         const int lastChar = count > 0 ? last : 1;
-        if (Styled && lastChar <= propsBound() && props[lastChar].strikeout) {
+        if (mField.Styled && lastChar <= mField.propsBound() && mField.props[lastChar].strikeout) {
             g.PenHeight = strikePen;
             g.DrawLine(truncated(x), strikeRow, truncated(x + g.StringWidth(CanvasFieldGlobals::ACText)),
                        strikeRow);
@@ -440,17 +441,17 @@ void CanvasField::drawCharacters(Graphics& g, Picture& pic, const LineLayout& la
 
 // The framework's underline stops at the space's own width; stretching the drawn space over the gap
 // carries the underline across.
-void CanvasField::stretchSpace(Picture& pic, int x, int y, int w, double gap)
+void FieldRenderer::stretchSpace(Picture& pic, int x, int y, int w, double gap)
 {
     if (w < 1)
         return;
-    Picture copy(w, std::max(Lineheight, 1));
-    copy.graphics().DrawPicture(pic, 0, 0, w, Lineheight, x, y, w, Lineheight);
+    Picture copy(w, std::max(mField.Lineheight, 1));
+    copy.graphics().DrawPicture(pic, 0, 0, w, mField.Lineheight, x, y, w, mField.Lineheight);
     pic.graphics().DrawPicture(copy, x, y, truncated(gap + 1), copy.Height(), 0, 0, w, copy.Height());
 }
 
-int CanvasField::getSceneNumber(int position) const
+int FieldRenderer::getSceneNumber(int position) const
 {
-    const qsizetype index = sceneNumbers.indexOf(position, 1);
+    const qsizetype index = mField.sceneNumbers.indexOf(position, 1);
     return index < 1 ? 0 : static_cast<int>(index);
 }

@@ -1,0 +1,25 @@
+#include "editor/render/FieldRenderer.h"
+
+#include "editor/CanvasField.h"
+#include "platform/Picture.h"
+
+#include <QPainter>
+
+FieldRenderer::FieldRenderer(CanvasField& field) : mField(field) {}
+
+void FieldRenderer::paint(QPainter& painter)
+{
+    if (mField.dataChange)
+        return;
+    if (!backShown || !bgPic || bgPic->Width() != mField.width() || bgPic->Height() != mField.height())
+        composeForPaint();
+    if (backShown && bgPic)
+        painter.drawImage(0, 0, bgPic->image());
+    if (!mField.rulerLink().rulerDivider().isNull())
+        painter.drawImage(mField.rulerLink().rulerDividerX(), 0, mField.rulerLink().rulerDivider());
+}
+
+int FieldRenderer::pictureTopInBack() const
+{
+    return mField.PageView ? 0 : 1;
+}

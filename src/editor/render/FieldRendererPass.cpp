@@ -1,0 +1,866 @@
+#include "editor/render/FieldRenderer.h"
+
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/HorizontalScrollBar.h"
+#include "editor/VerticalScrollbar.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "platform/Graphics.h"
+#include "platform/NumberText.h"
+#include "platform/Picture.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QSignalBlocker>
+
+#include "app/CanvasFieldGlobals.h"
+
+#include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QColor pageBreakRed(255, 0, 0);
+const QColor stepMarkerPurple(129, 88, 179);
+const QColor black(0, 0, 0);
+
+int truncated(double value)
+{
+    return NumberText::toInt32(value);
+}
+
+QString band(int line, int top, int bottom)
+{
+    return QString::number(line) + QLatin1Char(':') + QString::number(top) + QLatin1Char(':') +
+           QString::number(bottom);
+}
+
+// Whether a cached record and the record now at its place draw the same characters. Records that share
+// their paragraph combination agree on every paragraph field, which a line's records nearly always do:
+// the pool is read only when the combinations differ, and two can still hold equal values.
+bool drawsAlike(const charProps& cached, const charProps& now)
+{
+    if (cached.bold != now.bold || cached.italic != now.italic || cached.underline != now.underline ||
+        cached.strikeout != now.strikeout || cached.textcolor != now.textcolor)
+        return false;
+    return cached.sharedFormats() == now.sharedFormats() ||
+           (cached.spacebefore() == now.spacebefore() && cached.linespacing() == now.linespacing() &&
+            cached.LM() == now.LM() && cached.RM() == now.RM() && cached.alignment() == now.alignment() &&
+            cached.element() == now.element());
+}
+
+} // namespace
+
+// The working values the three stages of a render pass hand on to each other.
+struct FieldRenderer::RenderPass
+{
+    bool fullRedraw = false;
+    Graphics* textGraphics = nullptr;
+    QStringList passLineTexts;
+    QList<std::shared_ptr<Picture>> passLinePictures;
+    QList<int> passLineYs;
+    int topMarginPx = 0;
+    int bottomMarginPx = 0;
+    int lastPropIndex = 0;
+    int lastPageAtLineIndex = 0;
+    Picture* pageBreakPicture = nullptr;
+    Picture* stepMarkerPicture = nullptr;
+    int lineDescent = 0;
+    int passLine = 0;
+    int passY = 0;
+    int passFirstLine = 0;
+    int passFirstChar = 0;
+    int passSpaceBefore = 0;
+    int passLineSpacing = 0;
+    int passLineStart = 0;
+    int passNextStart = 0;
+    bool stepMarkerDrawn = false;
+    int bandTopY = 0;
+    int textLinesDrawn = 0;
+    int blankLinesFitted = 0;
+    int extraPageLines = 0;
+    int lastLineReached = 0;
+    int lastLineReachedY = 0;
+    int lastAdvance = 0;
+    int scrollReserve = 0;
+    // What the pass draws into the text picture, in order; it goes in once the pass knows which rows
+    // changed.
+    std::vector<std::function<void()>> strokes;
+    // The record of the text picture as the pass found it, when the pass draws over it.
+    std::optional<ComposedRows> drawnOver;
+};
+
+void FieldRenderer::renderText(bool typingUpdate)
+{
+    withTrail("CanvasField.renderText", [&] {
+        const CanvasField::BreakWalkScope walk(mField);
+        wholeTextDrawnForKey = false;
+        RenderPass pass;
+        if (renderSetUp(pass, typingUpdate)) {
+            renderLoop(pass);
+            renderCompletion(pass);
+        }
+        mField.Redraw = false;
+    });
+}
+
+void FieldRenderer::renderEditedText()
+{
+    const FlagGuard drawOver(drawingOverTextPicture, true);
+    renderText(true);
+}
+
+// --- set-up ---
+
+bool FieldRenderer::renderSetUp(RenderPass& pass, bool typingUpdate)
+{
+    // Before its set-up a field has no font metrics to place lines with; the set-up renders it.
+    if (!mField.opened ||
+        (mField.Multiline &&
+         mField.height() < mField.mViewport.zoomlineheight + mField.mViewport.zoomratio + 2 * mField.Padding))
+        return false;
+    pass.fullRedraw = !textpic || !mField.typing;
+    if (!pass.fullRedraw && typingUpdate)
+        mField.updateTyping = true;
+    mField.mViewport.heightAvailable = mField.height() - mField.Padding;
+    pass.bottomMarginPx = mField.mViewport.getBottomMargin();
+    pass.topMarginPx = mField.mViewport.getTopMargin();
+    pass.lastPropIndex = mField.propsBound();
+    pass.lastPageAtLineIndex = static_cast<int>(mField.PageAtLine.size()) - 1;
+    prepareTextPicture(pass);
+    textOnline.clear();
+    temptextOnLine.clear();
+    xOffset.clear();
+    yOffset.clear();
+    picsToRender.clear();
+    linesToRender.clear();
+    const CanvasField::LineMetrics metrics = mField.lineMetrics();
+    mField.Lineheight = metrics.height;
+    mField.ascent = metrics.ascent;
+    mField.inkMargins = metrics.ink;
+    mField.rulerLink().fitRulerWidth();
+    mField.pageBands().measureBands();
+    mField.CaretHeight = truncated(pass.textGraphics->TextHeight());
+    pass.lineDescent = mField.Lineheight - mField.ascent;
+    mField.mViewport.pagebottom =
+        mField.PrintWrap ? truncated(std::ceil((pass.bottomMarginPx + mField.BorderOffset * mField.Zoom) /
+                                               mField.Lineheight))
+                         : 1;
+    if (!mField.Multiline || !mField.myVerticalScrollbar)
+        mField.firstline = 1;
+    else
+        mField.firstline = mField.mViewport.newScrollValue != 0 ? mField.mViewport.newScrollValue
+                                                                : mField.myVerticalScrollbar->value();
+    mField.followMovedLines();
+    pass.passLine = pass.passFirstLine = mField.firstline;
+    pass.passY = mField.mViewport.getYStart(0);
+    spaceAboveFirstLine(pass);
+    return true;
+}
+
+void FieldRenderer::prepareTextPicture(RenderPass& pass)
+{
+    if (!pass.fullRedraw) {
+        pass.textGraphics = &textpic->graphics();
+        return;
+    }
+    const bool narrowNormalWrap =
+        !mField.PageView && mField.Multiline && !mField.PrintWrap && mField.width() < mField.MinWrapWidth;
+    const int pictureWidth = mField.mViewport.getWidth() + (mField.PageView && mField.Multiline ? 4
+                                                            : narrowNormalWrap ? mField.Padding
+                                                                               : 0);
+    if (canDrawOverTextPicture(pictureWidth)) {
+        pass.drawnOver = textpicRows;
+        textpicRows = textpicRows.successor();
+        mField.startPictureState(textpic->graphics());
+    } else {
+        mField.createPic(textpic, pictureWidth, mField.height());
+        textpicRows = {};
+    }
+    Graphics& g = textpic->graphics();
+    pass.textGraphics = &g;
+    const int W = textpic->Width();
+    const int H = mField.height();
+    if (mField.PageView && mField.Multiline) {
+        paintText(pass, [&g, W, H] {
+            g.DrawLine(0, 0, 0, H);
+            g.FillRect(W - 4, 0, 4, H);
+        });
+    } else if (mField.PageView) {
+        paintText(pass, [&g, W, H] {
+            g.DrawLine(0, 0, 0, H);
+            g.DrawLine(W - 1, -1, W - 1, H);
+        });
+    }
+    if (mField.PrintWrap && !mField.PageView && mField.ShowPageBreak)
+        pass.pageBreakPicture = &keptStrip(pageBreakStrip, W, pageBreakRed);
+    if (mField.FullContentMode)
+        pass.stepMarkerPicture = &keptStrip(stepMarkerStrip, W, stepMarkerPurple);
+}
+
+// Only a key's redraw draws over the text picture: nothing but the script can have changed since the
+// picture was drawn, so a decoration drawn from the same values draws the same pixels.
+bool FieldRenderer::canDrawOverTextPicture(int pictureWidth) const
+{
+    return drawingOverTextPicture && textpic && textpic->Width() == std::max(pictureWidth, 1) &&
+           textpic->Height() == std::max(mField.height(), 1) &&
+           textpic->image().cacheKey() == textpicRowsPixels;
+}
+
+void FieldRenderer::paintText(RenderPass& pass, std::function<void()> stroke)
+{
+    if (pass.fullRedraw)
+        pass.strokes.push_back(std::move(stroke));
+    else
+        stroke();
+}
+
+// Every stroke goes in again in each changed span, so each draws in the text style the strokes before it
+// left, as on a picture drawn anew.
+void FieldRenderer::paintStrokes(RenderPass& pass)
+{
+    const auto strokes = [&] {
+        for (const std::function<void()>& stroke : pass.strokes)
+            stroke();
+    };
+    if (!pass.drawnOver) {
+        strokes();
+        return;
+    }
+    Graphics& g = textpic->graphics();
+    const int W = textpic->Width();
+    for (const ComposedRows::Span& span :
+         ComposedRows::changedRows(*pass.drawnOver, textpicRows, textpic->Height())) {
+        const QRect rows(0, span.top, W, span.height);
+        g.SetClip(rows);
+        mField.startPictureState(g, rows);
+        strokes();
+    }
+    g.ClearClip();
+}
+
+// A strip is kept from pass to pass while the picture keeps its width.
+Picture& FieldRenderer::keptStrip(std::unique_ptr<Picture>& strip, int width, const QColor& colour)
+{
+    if (!strip || strip->Width() != std::max(width, 1))
+        strip = makeStrip(width, colour);
+    return *strip;
+}
+
+// A dotted line one pixel high, built once per pass and stamped at every break; its white gaps are
+// transparent so the page shows through.
+std::unique_ptr<Picture> FieldRenderer::makeStrip(int width, const QColor& colour) const
+{
+    auto strip = std::make_unique<Picture>(width, 1);
+    Graphics& g = strip->graphics();
+    for (int x = 0; x < width; x += 2)
+        g.setPixel(x, 0, colour);
+    strip->Transparent = true;
+    return strip;
+}
+
+bool FieldRenderer::opensParagraphAt(int breakPosition, int lastPropIndex) const
+{
+    return (breakPosition > 1 || (breakPosition == 1 && mField.charAt(1) == paragraphBreak)) &&
+           lastPropIndex >= breakPosition && mField.props[breakPosition].isLineBreak;
+}
+
+bool FieldRenderer::isFirstLineOfPage(int line, int lastPageAtLineIndex) const
+{
+    return mField.PrintWrap && line - 1 > 0 && line <= lastPageAtLineIndex &&
+           mField.PageAtLine[line - 1] < mField.PageAtLine[line];
+}
+
+void FieldRenderer::spaceAboveFirstLine(RenderPass& pass)
+{
+    const int line = pass.passLine;
+    if (line > mField.lines) {
+        mField.mViewport.firstLineVisible = false;
+        return;
+    }
+    const int s = mField.nLines[line];
+    pass.passFirstChar = s;
+    pass.passLineSpacing = mField.mViewport.getlsValue(s >= 2 ? s - 1 : 1);
+    const int b = mField.getLastBreak(s >= 2 ? s - 1 : 1);
+    const bool samePage =
+        !mField.PrintWrap || mField.PageAtLine.value(line - 1) == mField.PageAtLine.value(line);
+    const bool opens = mField.getLine(b) == line - 1 && (b > 1 || mField.charAt(1) == paragraphBreak);
+    if (opens && samePage)
+        pass.passSpaceBefore = mField.props[b].spacebefore() * mField.Lineheight;
+    const bool aboveShows =
+        mField.PrintWrap ? mField.PageAtLine.value(line - 1) == mField.PageAtLine.value(line) : line > 1;
+    if (!aboveShows || pass.passSpaceBefore != 0 || pass.passLineSpacing != 0) {
+        mField.mViewport.firstLineVisible = false;
+        return;
+    }
+    drawLineAbove(pass);
+}
+
+void FieldRenderer::drawLineAbove(RenderPass& pass)
+{
+    const int line = pass.passLine;
+    const int above = line - 1;
+    int aboveSpacing = 0;
+    int aboveSpaceBefore = 0;
+    const int b2 = mField.getLastBreak(mField.nLines[above]);
+    if (mField.getLine(b2) == line - 2) {
+        const bool opens = b2 > 1 || mField.charAt(1) == paragraphBreak;
+        if (opens &&
+            (!mField.PrintWrap || mField.PageAtLine.value(line - 2) == mField.PageAtLine.value(line)))
+            aboveSpaceBefore = mField.props[b2].spacebefore() * mField.Lineheight;
+        aboveSpacing = mField.mViewport.getlsValue(b2);
+    }
+    mField.mViewport.firstLineVisible = true;
+    pass.passLineStart = mField.nLines[above];
+    pass.passNextStart = mField.nLines[line];
+    const QString text = mField.mText.mid(pass.passLineStart - 1, pass.passNextStart - pass.passLineStart);
+    textOnline.insert(above, text);
+    pass.passLineTexts.append(text);
+    const int extras = aboveSpacing + aboveSpaceBefore;
+    const int top = pass.passY - 2 * mField.Lineheight - extras + pass.lineDescent;
+    pass.passLineYs.append(top);
+    std::shared_ptr<Picture> picture;
+    if (doRender(above, pass.passLineStart)) {
+        createLinePic(picture, mField.Lineheight + extras);
+        mField.markAndDrawLine(*picture, pass.passLineStart, above,
+                               mField.inkMargins.above + mField.ascent + extras, false, true);
+    } else if (mField.updateSceneNumbers) {
+        picture = mField.oldLineProps.value(above)->linePic;
+        mField.markAndDrawLine(*picture, pass.passLineStart, above,
+                               mField.inkMargins.above + mField.ascent + extras, false, false);
+    } else {
+        const std::shared_ptr<lineProps> cached = mField.oldLineProps.value(above);
+        picture = cached->linePic;
+        xOffset.insert(above, cached->XOffset);
+    }
+    pass.passLinePictures.append(picture);
+    picture->Transparent = true;
+    if (pass.fullRedraw)
+        drawLineInto(pass, above, picture, top);
+    textOnline.remove(above);
+    pass.passFirstLine = above;
+    pass.passFirstChar = pass.passLineStart;
+}
+
+// --- the line loop ---
+
+void FieldRenderer::renderLoop(RenderPass& pass)
+{
+    for (;;) {
+        if (pass.passLine > mField.lines)
+            yOffset.insert(pass.passLine, band(mField.lines, pass.bandTopY, mField.height()));
+        else
+            placeLine(pass);
+        afterLine(pass);
+        const bool noRoom =
+            pass.passY >= mField.mViewport.heightAvailable ||
+            mField.mViewport.heightAvailable + pass.lastAdvance - pass.passY < mField.Lineheight;
+        if (noRoom && pass.passLine <= mField.lines)
+            placePartlyVisibleLine(pass);
+        else
+            mField.mViewport.lastLineVisible = false;
+        if (noRoom)
+            return;
+    }
+}
+
+void FieldRenderer::placeLine(RenderPass& pass)
+{
+    const int line = pass.passLine;
+    pass.stepMarkerDrawn = false;
+    pass.passLineStart = mField.nLines[line];
+    pass.passNextStart = mField.nLines[line + 1];
+    const QString text = mField.mText.mid(pass.passLineStart - 1, pass.passNextStart - pass.passLineStart);
+    textOnline.insert(line, text);
+    ++pass.textLinesDrawn;
+    pass.passLineTexts.append(text);
+    const bool pageTop = mField.PrintWrap && line == mField.firstline && line <= pass.lastPageAtLineIndex &&
+                         mField.PageAtLine.value(line - 1) < mField.PageAtLine[line] &&
+                         !mField.mViewport.NoBorder;
+    const bool pageEnd = mField.PrintWrap && pass.lastPageAtLineIndex >= line + 1 &&
+                         mField.PageAtLine[line] < mField.PageAtLine[line + 1];
+    if (!pageTop && pageEnd) {
+        placePageEndLine(pass);
+        return;
+    }
+    if (pageTop && pass.fullRedraw)
+        drawFirstPageTop(pass);
+    if (mField.headingAnimation().slugStartPos == pass.passLineStart)
+        mField.headingAnimation().sluglineCanvasYPos = pass.passY - mField.Lineheight + pass.lineDescent;
+    const bool spaced = !pageTop && !isFirstLineOfPage(line, pass.lastPageAtLineIndex);
+    const std::shared_ptr<Picture> picture = makeLinePicture(pass, spaced, false);
+    const int top = pass.passLineYs.constLast();
+    picture->Transparent = true;
+    if (pass.fullRedraw)
+        drawLineInto(pass, line, picture, top);
+    yOffset.insert(line, band(line, pass.bandTopY, pass.passY + pass.lineDescent));
+    pass.bandTopY = pass.passY + pass.lineDescent;
+}
+
+void FieldRenderer::placePageEndLine(RenderPass& pass)
+{
+    const int line = pass.passLine;
+    if (mField.headingAnimation().slugStartPos == pass.passLineStart)
+        mField.headingAnimation().sluglineCanvasYPos = pass.passY - mField.Lineheight + pass.lineDescent;
+    const std::shared_ptr<Picture> picture = makeLinePicture(pass, true, false);
+    const int top = pass.passLineYs.constLast();
+    const int pageBottomY = pass.passY + mField.mViewport.getPageBreak(line) + pass.bottomMarginPx;
+    picture->Transparent = true;
+    pass.stepMarkerDrawn = drawStepMarker(pass);
+    const int nextPageTop = pageBottomY + mField.BorderOffset + 3;
+    QString turn;
+    if (pass.fullRedraw) {
+        drawLineInto(pass, line, picture, top);
+        turn = drawPageTurn(pass, line, pageBottomY, nextPageTop);
+    }
+    yOffset.insert(line, band(line, pass.bandTopY, pageBottomY + pass.lineDescent));
+    pass.bandTopY = pageBottomY + pass.lineDescent;
+    pass.passY = nextPageTop + pass.topMarginPx - mField.Lineheight + mField.ascent;
+    if (pass.fullRedraw)
+        textpicRows.addDecoration({top, pass.passY + pass.lineDescent - top}, turn);
+}
+
+// The foot of the page that ends at `line` and the head of the next, with the gap between them; returns
+// what they show.
+QString FieldRenderer::drawPageTurn(RenderPass& pass, int line, int pageBottomY, int nextPageTop)
+{
+    const int W = textpic->Width();
+    const QList<FieldPageBands::PageLabel> bottom =
+        mField.pageBands().pageBottomLabels(W, pass.passY, pageBottomY, pass.passNextStart, line + 1);
+    const QList<FieldPageBands::PageLabel> top =
+        mField.pageBands().pageTopLabels(W, nextPageTop, pass.passNextStart, line + 1);
+    const int page = mField.PageAtLine[line];
+    const int next = mField.PageAtLine[line + 1];
+    const int footerY = pageBottomY - mField.pageBands().fOffset;
+    const int headerY = nextPageTop + mField.pageBands().hOffset;
+    paintText(pass, [this, &pass, bottom, top, page, next, pageBottomY, footerY, headerY] {
+        mField.pageBands().drawLabels(*textpic, bottom);
+        drawPageGap(pass, pageBottomY);
+        mField.pageBands().drawFooter(*textpic, page, footerY);
+        mField.pageBands().drawLabels(*textpic, top);
+        mField.pageBands().drawHeader(*textpic, next, headerY);
+    });
+    return QStringLiteral("turn %1 %2 %3 %4 %5 %6 ")
+               .arg(page)
+               .arg(next)
+               .arg(mField.Pages)
+               .arg(pageBottomY)
+               .arg(footerY)
+               .arg(headerY) +
+           FieldPageBands::labelsKey(bottom) + FieldPageBands::labelsKey(top);
+}
+
+void FieldRenderer::placePartlyVisibleLine(RenderPass& pass)
+{
+    const int line = pass.passLine;
+    mField.mViewport.lastLineVisible = true;
+    pass.passLineStart = mField.nLines[line];
+    pass.passNextStart = mField.nLines[line + 1];
+    const QString text = mField.mText.mid(pass.passLineStart - 1, pass.passNextStart - pass.passLineStart);
+    textOnline.insert(line, text);
+    temptextOnLine.insert(line, text);
+    pass.passLineTexts.append(text);
+    drawStepMarker(pass);
+    const bool spaced = !isFirstLineOfPage(line, pass.lastPageAtLineIndex);
+    const std::shared_ptr<Picture> picture = makeLinePicture(pass, spaced, true);
+    picture->Transparent = true;
+    if (pass.fullRedraw)
+        drawLineInto(pass, line, picture, pass.passLineYs.constLast());
+    textOnline.remove(line);
+}
+
+// Draws, reuses or touches up the picture of the line at passLine and records its top y.
+std::shared_ptr<Picture> FieldRenderer::makeLinePicture(RenderPass& pass, bool spaced, bool partly)
+{
+    const int line = pass.passLine;
+    const int bands = spaced ? pass.passSpaceBefore + pass.passLineSpacing : 0;
+    const int top = pass.passY - mField.Lineheight - bands + pass.lineDescent;
+    const int baseline = mField.inkMargins.above + mField.ascent + bands;
+    pass.passLineYs.append(top);
+    const bool lineRedrawn = doRender(line, pass.passLineStart);
+    const bool touched =
+        lineRedrawn || mField.updateSceneNumbers || (!partly && mField.headingAnimation().slugStartPos == pass.passLineStart);
+    std::shared_ptr<Picture> picture;
+    // A picture kept from a line that an edit moved on the screen must be put in its new place.
+    bool moved = false;
+    if (lineRedrawn) {
+        createLinePic(picture, mField.Lineheight + bands);
+        mField.markAndDrawLine(*picture, pass.passLineStart, line, baseline, false, true);
+    } else {
+        const std::shared_ptr<lineProps> cached = mField.oldLineProps.value(line);
+        picture = cached->linePic;
+        moved = cached->Y != top;
+        if (touched)
+            mField.markAndDrawLine(*picture, pass.passLineStart, line, baseline, false, false);
+        else
+            xOffset.insert(line, cached->XOffset);
+    }
+    pass.passLinePictures.append(picture);
+    if ((touched || moved) && !partly)
+        picsToRender.insert(top, picture);
+    return picture;
+}
+
+void FieldRenderer::drawFirstPageTop(RenderPass& pass)
+{
+    Graphics& g = *pass.textGraphics;
+    const int W = textpic->Width();
+    const QList<FieldPageBands::PageLabel> labels = mField.pageBands().pageTopLabels(
+        W, pass.passY - (pass.topMarginPx + mField.ascent), pass.passLineStart, pass.passLine);
+    const int page = mField.PageAtLine.value(mField.firstline);
+    const int headerY = mField.BorderOffset + mField.pageBands().hOffset;
+    paintText(pass, [this, &g, W, labels, page, headerY] {
+        if (mField.PageView) {
+            g.ForeColor = QColor::fromRgb(mField.bgColor);
+            g.FillRect(0, 0, W, mField.BorderOffset);
+            g.FillRect(W - 3, mField.BorderOffset, 4, 3);
+            g.ForeColor = black;
+            g.DrawLine(0, mField.BorderOffset, W - 4, mField.BorderOffset);
+        }
+        mField.pageBands().drawLabels(*textpic, labels);
+        mField.pageBands().drawHeader(*textpic, page, headerY);
+    });
+    textpicRows.addDecoration({0, pass.passY + pass.lineDescent},
+                              QStringLiteral("top %1 %2 %3 ").arg(page).arg(mField.Pages).arg(headerY) +
+                                  FieldPageBands::labelsKey(labels));
+}
+
+void FieldRenderer::drawPageGap(RenderPass& pass, int pageBottomY)
+{
+    Graphics& g = *pass.textGraphics;
+    const int W = textpic->Width();
+    if (mField.PageView) {
+        const int nextTop = pageBottomY + mField.BorderOffset + 3;
+        g.ForeColor = QColor::fromRgb(mField.bgColor);
+        g.FillRect(0, pageBottomY, W, mField.BorderOffset + 3);
+        g.FillRect(W - 3, nextTop, 4, 3);
+        g.ForeColor = black;
+        g.DrawLine(0, pageBottomY, W, pageBottomY);
+        g.FillRect(3, pageBottomY + 1, W, 3);
+        g.DrawLine(0, nextTop, W - 4, nextTop);
+    } else if (mField.ShowPageBreak && pass.pageBreakPicture) {
+        g.DrawPicture(*pass.pageBreakPicture, 0, pageBottomY);
+    }
+}
+
+bool FieldRenderer::drawStepMarker(RenderPass& pass)
+{
+    if (!mField.FullContentMode || !mField.showStepMarker || !pass.stepMarkerPicture ||
+        !mField.isStepEnd(pass.passLineStart - 1))
+        return false;
+    const double y =
+        pass.passSpaceBefore > 0
+            ? (pass.passY - mField.Lineheight) - pass.passSpaceBefore / 2.0 + pass.lineDescent
+            : (pass.passY - mField.Lineheight) - double(mField.mViewport.zoomratio) + pass.lineDescent;
+    paintText(pass, [&pass, top = truncated(y)] {
+        pass.textGraphics->DrawPicture(*pass.stepMarkerPicture, 0, top);
+    });
+    textpicRows.addDecoration({truncated(y), 1}, QStringLiteral("step"));
+    return true;
+}
+
+void FieldRenderer::afterLine(RenderPass& pass)
+{
+    const int line = pass.passLine;
+    if (line < mField.lines && !pass.stepMarkerDrawn)
+        drawStepMarker(pass);
+    if (mField.lines + mField.blanklines >= line) {
+        pass.lastLineReached = line;
+        pass.lastLineReachedY = pass.passY;
+    }
+    if (!mField.PrintWrap && line >= mField.lines &&
+        mField.Lineheight < mField.mViewport.heightAvailable - pass.passY)
+        ++pass.blankLinesFitted;
+    const bool nextOnSamePage =
+        line + 1 <= pass.lastPageAtLineIndex && mField.PageAtLine[line + 1] == mField.PageAtLine[line];
+    const bool spaceApplies = mField.PrintWrap ? line < mField.lines && nextOnSamePage : line <= mField.lines;
+    const int b = pass.passNextStart - 1;
+    const bool opens =
+        line <= mField.lines && pass.passNextStart > 1 && opensParagraphAt(b, pass.lastPropIndex);
+    pass.passSpaceBefore = 0;
+    if (spaceApplies && pass.passNextStart == 1)
+        pass.passSpaceBefore = mField.props[1].spacebefore() * mField.Lineheight;
+    else if (spaceApplies && opens)
+        pass.passSpaceBefore = mField.props[b].spacebefore() * mField.Lineheight;
+    if (line < mField.lines) {
+        if (pass.passNextStart == 1)
+            pass.passLineSpacing = mField.mViewport.getlsValue(1);
+        else if (opens)
+            pass.passLineSpacing = mField.mViewport.getlsValue(b);
+    } else {
+        pass.passLineSpacing = 0;
+    }
+    const int previousY = pass.passY;
+    pass.passY += mField.Lineheight + pass.passSpaceBefore + pass.passLineSpacing;
+    const bool endedPage = mField.PrintWrap && line < mField.lines && pass.lastPageAtLineIndex >= line + 1 &&
+                           mField.PageAtLine[line] < mField.PageAtLine[line + 1];
+    if (endedPage)
+        pass.passY -= pass.passLineSpacing;
+    pass.lastAdvance = pass.passY - previousY;
+    pass.passLine = line + 1;
+    if (mField.lines + mField.blanklines < pass.passLine && pass.extraPageLines < mField.mViewport.pagebottom)
+        ++pass.extraPageLines;
+}
+
+// --- completion ---
+
+void FieldRenderer::renderCompletion(RenderPass& pass)
+{
+    if (mField.PrintWrap && pass.fullRedraw)
+        closeLastPage(pass);
+    if (!mField.PrintWrap && !mField.mPageSettings.watermark.isEmpty())
+        drawWatermark(pass);
+    if (pass.fullRedraw) {
+        paintStrokes(pass);
+        textpicRowsPixels = textpic->image().cacheKey();
+    }
+    mField.lastline = mField.lines + mField.blanklines < pass.passLine ? mField.lines + mField.blanklines
+                                                                       : pass.passLine - 1;
+    if (mField.PrintWrap) {
+        mField.mViewport.linesperscreen = mField.lastline - mField.firstline + pass.extraPageLines;
+        pass.scrollReserve = mField.height() / mField.Lineheight / 3;
+    } else {
+        mField.mViewport.linesperscreen = pass.textLinesDrawn + pass.blankLinesFitted;
+    }
+    if (yOffset.contains(mField.lastline)) {
+        pass.bandTopY = truncated(val(yOffset.value(mField.lastline).section(QLatin1Char(':'), 1, 1)));
+    } else if (!mField.Multiline) {
+        mField.lastline = 1;
+        mField.mViewport.linesperscreen = 1;
+        pass.bandTopY = 0;
+        yOffset.insert(1, band(1, 0, mField.height()));
+    }
+    yOffset.insert(mField.lastline,
+                   band(std::min(mField.lastline, mField.lines), pass.bandTopY, mField.height()));
+    storeLineCache(pass);
+    setScrollRanges(pass);
+}
+
+void FieldRenderer::closeLastPage(RenderPass& pass)
+{
+    const int y = pass.lastLineReachedY + mField.mViewport.getPageBreak(pass.lastLineReached);
+    const int e = y + pass.bottomMarginPx;
+    if (e - mField.pageBands().fOffset >= mField.height())
+        return;
+    const int lastBandTop = pass.lastLineReachedY - 2 * mField.Lineheight;
+    textpicRows.addDecoration(
+        {lastBandTop, mField.height() - lastBandTop},
+        QStringLiteral("end %1 %2 %3 %4").arg(y).arg(e).arg(mField.pageBands().fOffset).arg(mField.Pages));
+    Graphics& g = *pass.textGraphics;
+    const int W = textpic->Width();
+    const int H = mField.height();
+    const int pages = mField.Pages;
+    paintText(pass, [this, &pass, &g, W, H, y, e, pages] {
+        if (mField.PageView) {
+            g.ForeColor = QColor::fromRgb(mField.bgColor);
+            g.FillRect(0, e, W, H - y);
+            g.ForeColor = black;
+            g.DrawLine(0, e, W, e);
+            g.FillRect(3, e + 1, W, 3);
+        } else if (mField.ShowPageBreak && pass.pageBreakPicture) {
+            g.DrawPicture(*pass.pageBreakPicture, 0, e);
+        }
+        mField.pageBands().drawFooter(*textpic, pages, e - mField.pageBands().fOffset);
+    });
+}
+
+void FieldRenderer::drawWatermark(RenderPass& pass)
+{
+    Graphics& g = *pass.textGraphics;
+    QFont font = g.currentFont();
+    font.setBold(true);
+    font.setPixelSize(16);
+    const int W = textpic->Width();
+    const double textWidth = QFontMetricsF(font).horizontalAdvance(mField.mPageSettings.watermark);
+    const int wrapWidth = std::max(W - 40 < textWidth ? W - 40 : truncated(textWidth + 10), 1);
+    const int limit = mField.watermarkHeightLimit();
+    const auto wrapped = [&] {
+        return QFontMetricsF(font).boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap,
+                                                mField.mPageSettings.watermark);
+    };
+    font.setPixelSize(FieldPageBands::watermarkTextSize(
+        [&](int size) {
+            font.setPixelSize(size);
+            return wrapped().height();
+        },
+        limit));
+    const QRectF area = wrapped();
+    QImage image(wrapWidth, std::max(truncated(std::ceil(area.height())), 1), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawText(QRectF(0, 0, wrapWidth, image.height()), Qt::TextWordWrap,
+                         mField.mPageSettings.watermark);
+    }
+    auto mark = std::make_shared<Picture>(image);
+    mark->Transparent = true;
+    const int x = truncated((W - wrapWidth) / 2.0);
+    const int y = std::max(truncated((textpic->Height() - area.height()) / 2.0), 30);
+    paintText(pass, [&g, mark, x, y] { g.DrawPicture(*mark, x, y); });
+    textpicRows.addDecoration(
+        {y, mark->Height()},
+        QStringLiteral("mark %1 %2 %3 %4 ").arg(x).arg(y).arg(wrapWidth).arg(font.pixelSize()) +
+            mField.mPageSettings.watermark);
+}
+
+void FieldRenderer::storeLineCache(const RenderPass& pass)
+{
+    QMap<int, std::shared_ptr<lineProps>> cache;
+    int pos = pass.passFirstChar;
+    for (int k = 0; k < pass.passLineTexts.size(); ++k) {
+        const int line = pass.passFirstLine + k;
+        const QString& text = pass.passLineTexts.at(k);
+        const int start = pos;
+        QList<charProps> records =
+            recordsFrom(pos, std::min(pos + static_cast<int>(text.size()) - 1, mField.propsBound()));
+        const bool emptyStep = mField.FullContentMode && mField.isEmptyStep(pos);
+        pos += static_cast<int>(text.size());
+        // Under the pass's walk scope: the lines' breaks are found walking on from the first line's.
+        const charProps& P =
+            mField.props[std::clamp(mField.getLastBreak(mField.nLines.value(line)), 0, mField.propsBound())];
+        const bool AC = CanvasFieldGlobals::autoCompleting && line == mField.currentline;
+        auto entry =
+            std::make_shared<lineProps>(text, pass.passLinePictures.value(k), std::move(records),
+                                        xOffset.value(line), truncated(P.linespacing()), P.spacebefore(),
+                                        P.LM(), P.RM(), AC, pass.passLineYs.value(k), emptyStep);
+        entry->start = start;
+        entry->startFromEnd = mField.textLength() - start;
+        cache.insert(line, std::move(entry));
+    }
+    keepSparePictures(std::exchange(mField.oldLineProps, std::move(cache)));
+}
+
+// Copied a run at a time: a screen's records are copied at every pass.
+QList<charProps> FieldRenderer::recordsFrom(int first, int last)
+{
+    QList<charProps> records(std::max(last - first + 1, 0));
+    charProps* copy = records.data();
+    for (int p = first; p <= last;) {
+        const std::span<charProps> run = mField.props.settledRun(p, last);
+        copy = std::copy(run.begin(), run.end(), copy);
+        p += static_cast<int>(run.size());
+    }
+    return records;
+}
+
+void FieldRenderer::setScrollRanges(const RenderPass& pass)
+{
+    if (!textpic)
+        return;
+    if (mField.myHorizontalScrollbar) {
+        const QSignalBlocker quiet(mField.myHorizontalScrollbar.data());
+        mField.myHorizontalScrollbar->setSingleStep(20);
+        mField.myHorizontalScrollbar->setPageStep(std::max(mField.mViewport.getWidth(), 1));
+        if (mField.PageView && mField.PrintWrap) {
+            mField.myHorizontalScrollbar->setMaximum(
+                std::max(textpic->Width() + 2 * mField.BorderOffset + 3 - mField.width(), 0));
+        } else if (mField.PrintWrap) {
+            mField.myHorizontalScrollbar->setMaximum(std::max(textpic->Width() - mField.width(), 0));
+        } else {
+            mField.myHorizontalScrollbar->setValue(0);
+            mField.myHorizontalScrollbar->setMaximum(0);
+        }
+    }
+    if (mField.myVerticalScrollbar) {
+        // The range changes while this pass is still placing the view: a clamp must not start a second
+        // pass from inside this one. A swallowed clamp is settled after the pass.
+        const int before = mField.myVerticalScrollbar->value();
+        {
+            const QSignalBlocker quiet(mField.myVerticalScrollbar.data());
+            mField.myVerticalScrollbar->setMinimum(1);
+            mField.myVerticalScrollbar->setSingleStep(1);
+            mField.myVerticalScrollbar->setPageStep(5 * mField.Pages < mField.mViewport.linesperscreen
+                                                        ? mField.mViewport.linesperscreen
+                                                        : 5 * mField.Pages);
+            const int maximum =
+                mField.PrintWrap
+                    ? mField.lines + mField.blanklines + mField.mViewport.pagebottom - pass.scrollReserve
+                    : mField.lines + pass.blankLinesFitted - mField.mViewport.linesperscreen + 1;
+            mField.myVerticalScrollbar->setMaximum(std::max(maximum, 1));
+        }
+        if (mField.myVerticalScrollbar->value() != before) {
+            QMetaObject::invokeMethod(
+                mField.myVerticalScrollbar.data(),
+                [bar = mField.myVerticalScrollbar] {
+                    if (bar)
+                        bar->Event_ValueChanged();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+}
+
+// A line picture into the text picture, noted with the pixels it was drawn from.
+void FieldRenderer::drawLineInto(RenderPass& pass, int line, const std::shared_ptr<Picture>& picture, int top)
+{
+    const int inkTop = top - mField.inkMargins.above;
+    paintText(pass, [&g = *pass.textGraphics, picture, inkTop] { g.DrawPicture(*picture, 0, inkTop); });
+    textpicRows.addLine(line, {inkTop, picture->Height(), picture->image().cacheKey()});
+}
+
+void FieldRenderer::createLinePic(std::shared_ptr<Picture>& picture, int room)
+{
+    createPic(picture, mField.mViewport.getWidth(), mField.inkMargins.above + room + mField.inkMargins.below);
+}
+
+int FieldRenderer::lineRoom(const Picture& linePicture) const
+{
+    return linePicture.Height() - mField.inkMargins.above - mField.inkMargins.below;
+}
+
+// --- the line-picture cache check ---
+
+bool FieldRenderer::doRender(int line, int start)
+{
+    return withTrail("CanvasField.doRender", [&] {
+        const bool stale = lineIsStale(line, start);
+        if (stale)
+            linesToRender.insert(line, line);
+        return stale;
+    });
+}
+
+bool FieldRenderer::lineIsStale(int line, int start) const
+{
+    const bool emptyStep = mField.FullContentMode && mField.isEmptyStep(start);
+    if (emptyStep)
+        return true;
+    const std::shared_ptr<lineProps> C = mField.oldLineProps.value(line);
+    if (!C || !C->linePic || mField.Redraw || !mField.Multiline)
+        return true;
+    // A changed text, the usual reason, is told before the paragraph is looked for.
+    const QString text = textOnline.value(line);
+    if (C->text != text)
+        return true;
+    const int paragraph = mField.getLastBreak(start);
+    const charProps& P = mField.props[std::clamp(paragraph, 0, mField.propsBound())];
+    const bool laterOnPage = mField.PrintWrap ? mField.getLineOnPage(line) > 1 : line > 1;
+    int expected = mField.Lineheight;
+    if (laterOnPage) {
+        if (start == paragraph + 1)
+            expected += P.spacebefore() * mField.Lineheight;
+        expected += P.linespacing() == 0      ? 0
+                    : P.linespacing() == 1.0F ? truncated(mField.Lineheight * 0.5)
+                                              : mField.Lineheight;
+    }
+    if (lineRoom(*C->linePic) != expected)
+        return true;
+    if (mField.FullContentMode && C->emptyStep != emptyStep)
+        return true;
+    const bool suggesting = CanvasFieldGlobals::autoCompleting;
+    if ((C->AC && !suggesting) || (suggesting && line == mField.currentline))
+        return true;
+    if (C->lsValue != P.linespacing() || C->sbValue != P.spacebefore() || P.LM() != C->LM || P.RM() != C->RM)
+        return true;
+    for (int i = 0; i < text.size(); ++i) {
+        const charProps& F = mField.props[std::clamp(start + i, 0, mField.propsBound())];
+        if (!drawsAlike(C->props.at(i), F) || (mField.spelling().liveSpell && F.unMarked))
+            return true;
+    }
+    return false;
+}

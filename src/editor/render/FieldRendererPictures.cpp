@@ -1,0 +1,424 @@
+#include "editor/render/FieldRenderer.h"
+
+#include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/CanvasFieldTimer.h"
+#include "editor/HorizontalScrollBar.h"
+#include "editor/VerticalScrollbar.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "platform/Graphics.h"
+#include "platform/NumberText.h"
+#include "platform/Picture.h"
+
+#include <QPainter>
+#include <QRegion>
+#include <QScopeGuard>
+
+#include <algorithm>
+
+namespace {
+
+int truncated(double value)
+{
+    return NumberText::toInt32(value);
+}
+
+} // namespace
+
+void FieldRenderer::createPic(std::shared_ptr<Picture>& picture, int width, int height)
+{
+    withTrail("CanvasField.createPic", [&] {
+        // A line's picture is never drawn over in place, since the cache may still hold it: the line gets
+        // one that nothing holds any more, or a new one.
+        if (std::shared_ptr<Picture> spare = takeSparePicture(std::max(width, 1), std::max(height, 1))) {
+            spare->renew();
+            picture = std::move(spare);
+            mField.startNewPictureState(*picture);
+            return;
+        }
+        std::unique_ptr<Picture> fresh;
+        mField.createPic(fresh, width, height);
+        picture = std::move(fresh);
+    });
+}
+
+std::shared_ptr<Picture> FieldRenderer::takeSparePicture(int width, int height)
+{
+    const auto sameSize = [&](const std::shared_ptr<Picture>& spare) {
+        return spare->Width() == width && spare->Height() == height;
+    };
+    const auto found = std::find_if(spareLinePictures.begin(), spareLinePictures.end(), sameSize);
+    if (found == spareLinePictures.end())
+        return nullptr;
+    std::shared_ptr<Picture> spare = std::move(*found);
+    spareLinePictures.erase(found);
+    return spare;
+}
+
+// Only what the released records alone hold is kept: a picture the new cache, the pass or a selection
+// still holds is drawn on elsewhere. Spares the pass before left unused go.
+void FieldRenderer::keepSparePictures(const QMap<int, std::shared_ptr<lineProps>>& released)
+{
+    spareLinePictures.clear();
+    for (const std::shared_ptr<lineProps>& record : released) {
+        if (record && record.use_count() == 1 && record->linePic && record->linePic.use_count() == 1)
+            spareLinePictures.append(record->linePic);
+    }
+}
+
+int FieldRenderer::setOffsets(int pictureWidth)
+{
+    return withTrail("CanvasField.setOffsets", [&] {
+        const int b = mField.myHorizontalScrollbar && mField.myHorizontalScrollbar->value() >= 0
+                          ? mField.myHorizontalScrollbar->value()
+                          : 0;
+        const int BO = mField.BorderOffset;
+        const bool centred = pictureWidth < mField.width() - 2 * BO;
+        if (mField.PageView && mField.PrintWrap) {
+            mField.mViewport.XPageOffset =
+                centred ? truncated(b - (mField.width() - pictureWidth) / 2.0) : b - BO;
+            return centred ? truncated((mField.width() - pictureWidth) / 2.0 - b) : BO - b;
+        }
+        if (mField.PageView) {
+            mField.mViewport.XPageOffset = centred ? truncated((pictureWidth - mField.width()) / 2.0) : -BO;
+            return centred ? truncated((mField.width() - pictureWidth) / 2.0) : BO;
+        }
+        return mField.PrintWrap ? -b : 1 - mField.mViewport.XPageOffset;
+    });
+}
+
+const QImage& FieldRenderer::screenImage()
+{
+    if (!bgPic || bgPic->Width() != std::max(mField.width(), 1) ||
+        bgPic->Height() != std::max(mField.height(), 1))
+        createBGPic(false);
+    return bgPic->image();
+}
+
+// The back buffer goes onto the control whole, or only in the given rows when the rest of it is what the
+// control shows already.
+void FieldRenderer::showOnScreen(const std::optional<QList<ComposedRows::Span>>& rows)
+{
+    backShown = true;
+    if (painting)
+        return;
+    if (!rows) {
+        mField.update();
+        return;
+    }
+    QRegion region;
+    for (const ComposedRows::Span& span : *rows)
+        region += QRect(0, span.top, mField.width(), span.height) & mField.rect();
+    mField.update(region);
+}
+
+// An exposed control with nothing composed at its size yet (first show, a resize) composes it here; the
+// chosen picture is drawn without asking for another paint.
+void FieldRenderer::composeForPaint()
+{
+    if (!textpic)
+        return;
+    const FlagGuard paintGuard(painting, true);
+    if (!mField.TextSelected && mField.lineVisible(mField.currentline)) {
+        if (CanvasFieldGlobals::WorkingCanvasField == &mField && !mField.ReadOnly)
+            drawCaretPic();
+        else
+            drawTextPic();
+    } else if (mField.TextSelected) {
+        drawSelPic();
+    } else {
+        drawTextPic();
+    }
+}
+
+void FieldRenderer::SetPic()
+{
+    withTrail("CanvasField.SetPic", [&] {
+        const int v = mField.myHorizontalScrollbar && mField.myHorizontalScrollbar->value() >= 0
+                          ? mField.myHorizontalScrollbar->value()
+                          : 0;
+        if (mField.Multiline)
+            mField.mViewport.XPageOffset = mField.PrintWrap && mField.myHorizontalScrollbar ? v : 0;
+        if (!mField.dataChange && textpic) {
+            // A render inside a key leaves the text picture to the pause after typing, but an edit that
+            // shows itself here (an element change, a guarded replacement) can move every line below
+            // it, and the line count does not tell while the wrap is still catching up. A selection the
+            // key made stays: a whole redraw would drop it.
+            if (mField.typing && (mField.updateTyping || wholeTextDrawnForKey) && !mField.TextSelected)
+                updatePic(true);
+            else if (!mField.TextSelected && mField.lineVisible(mField.currentline)) {
+                if (CanvasFieldGlobals::WorkingCanvasField == &mField && !mField.ReadOnly && mField.myTimer &&
+                    mField.myTimer->Mode() == 2)
+                    drawCaretPic();
+                else
+                    drawTextPic();
+            } else if (mField.TextSelected) {
+                renderSelection();
+            } else if (mField.currentline < mField.firstline - 1 ||
+                       mField.currentline > mField.lastline + 1) {
+                drawTextPic();
+            }
+        }
+        wholeTextDrawnForKey = false;
+        if (mField.PrintWrap)
+            mField.Page =
+                mField.lines < mField.firstline ? mField.Pages : mField.PageAtLine.value(mField.firstline);
+        Q_EMIT mField.UpdateStatusBar(mField.getPageInfo());
+    });
+}
+
+// The column of the text picture at the back buffer's first column inside the border, outside page view.
+int FieldRenderer::textSourceX() const
+{
+    if (mField.PrintWrap && mField.myVerticalScrollbar && mField.myHorizontalScrollbar)
+        return mField.myHorizontalScrollbar->value() >= 0 ? mField.myHorizontalScrollbar->value() : 0;
+    return mField.mViewport.XPageOffset;
+}
+
+// Places a text or selection picture in the back buffer as the current view shows it.
+void FieldRenderer::drawTextInto(Picture& pic, int x0)
+{
+    drawPlaced(pic, placeInBack(x0));
+    drawInsetShadow();
+}
+
+void FieldRenderer::drawInsetShadow()
+{
+    const bool bothBars = mField.PrintWrap && mField.myVerticalScrollbar && mField.myHorizontalScrollbar;
+    Graphics& back = bgPic->graphics();
+    // The inset shadow belongs to fields without both bars; a scrolled print-wrap field has none.
+    if (!bothBars && UtilityModule::macTargetOS() && !mField.Styled) {
+        // One pixel each, whatever pen the caret or the border left behind.
+        back.PenWidth = back.PenHeight = 1;
+        back.ForeColor = QColor(190, 190, 190);
+        back.DrawLine(1, 1, mField.width() - 4, 1);
+        back.ForeColor = QColor(230, 230, 230);
+        back.DrawLine(1, 2, mField.width() - 4, 2);
+    }
+}
+
+void FieldRenderer::drawTextPic()
+{
+    withTrail("CanvasField.drawTextPic", [&] {
+        if (textpic)
+            showPicture(*textpic);
+    });
+}
+
+// A text or selection picture through the back buffer onto the control, without a caret.
+void FieldRenderer::showPicture(Picture& pic)
+{
+    createBGPic(false);
+    composeBack(pic, false);
+}
+
+void FieldRenderer::drawCaretPic()
+{
+    withTrail("CanvasField.drawCaretPic", [&] {
+        if (textpic) {
+            createBGPic(false);
+            composeBack(*textpic, true);
+        }
+        mField.caret().timercounter = 200;
+    });
+}
+
+QLine FieldRenderer::caretLine(int x0) const
+{
+    const double zoom = mField.Zoom;
+    const int top = truncated((mField.mViewport.YPos - mField.CaretHeight) + (mField.TextSize * 0.34) * zoom);
+    const int bottom = truncated((top + mField.CaretHeight) - zoom * 2);
+    const int x = x0 + mField.mViewport.XPos;
+    const int topX = mField.SelItalic ? truncated(x + 3 * zoom) : x;
+    return QLine(topX, top, x, bottom);
+}
+
+// The caret shifted up by `shift` pixels (page view draws it one higher).
+void FieldRenderer::drawCaretLine(Graphics& g, int x0, int shift)
+{
+    const QLine caret = caretLine(x0).translated(0, -shift);
+    g.DrawLine(caret.x1(), caret.y1(), caret.x2(), caret.y2());
+}
+
+void FieldRenderer::updatePic(bool all)
+{
+    withTrail("CanvasField.updatePic", [&] {
+        const bool full = all || mField.lines != lastLineCount || mField.firstline != lastFirstLine ||
+                          picsToRender.size() > 1 || !typedLineComposesAlone();
+        if (full) {
+            redrawWhole();
+        } else if (!CanvasFieldGlobals::autoCompleting && textpic) {
+            if (mField.TextSelected)
+                mField.caret().dropSelectionQuietly();
+            drawTypedLine(setOffsets(textpic->Width()));
+        }
+        lastLineCount = mField.lines;
+        lastCurrentLine = mField.currentline;
+        lastFirstLine = mField.firstline;
+    });
+}
+
+void FieldRenderer::redrawWhole()
+{
+    // A key whose edit was drawn whole already has only to show it.
+    if (!std::exchange(wholeTextDrawnForKey, false))
+        renderWhole(mField.updateTyping);
+    mField.updateTyping = false;
+    mField.afterWholeRedraw();
+}
+
+// The whole text as a pass outside typing draws it; drawn over only where nothing but the script can have
+// changed since the text picture was drawn.
+void FieldRenderer::renderWhole(bool drawOver)
+{
+    const FlagGuard drawOverGuard(drawingOverTextPicture, drawOver);
+    mField.updateTyping = false;
+    const FlagGuard notTyping(mField.typing, false);
+    const auto numbersDone = qScopeGuard([this] { mField.updateSceneNumbers = false; });
+    if (mField.ScriptFormat && (mField.sceneNumberLeft || mField.sceneNumberRight))
+        mField.updateSceneNumbers = true;
+    renderText(true);
+}
+
+void FieldRenderer::renderEditForWholeRedraw()
+{
+    if (!mField.typing) {
+        renderText(true);
+        return;
+    }
+    renderWhole(true);
+    wholeTextDrawnForKey = true;
+}
+
+// The typed line's picture and its room's top in the text picture: the one in the cache, or the one the
+// typing pass drew.
+FieldRenderer::TypedLine FieldRenderer::typedLine() const
+{
+    if (picsToRender.isEmpty()) {
+        const std::shared_ptr<lineProps> cached = mField.oldLineProps.value(mField.currentline);
+        return cached && cached->linePic ? TypedLine{cached->linePic.get(), cached->Y, mField.currentline}
+                                         : TypedLine{};
+    }
+    const int top = picsToRender.firstKey();
+    for (auto it = mField.oldLineProps.cbegin(); it != mField.oldLineProps.cend(); ++it)
+        if (it.value() && it.value()->Y == top)
+            return {picsToRender.first().get(), top, it.key()};
+    return {picsToRender.first().get(), top, 0};
+}
+
+ComposedRows::Span FieldRenderer::typedLineRows(const TypedLine& typed) const
+{
+    return {typed.top - mField.inkMargins.above, typed.picture->Height()};
+}
+
+// A line whose ink reaches past its room is composed again with its neighbours in the rows its picture
+// covers, which only they may draw into: no page edge, label or marker of the text picture is there.
+bool FieldRenderer::typedLineComposesAlone() const
+{
+    if (mField.inkMargins.above == 0 && mField.inkMargins.below == 0)
+        return true;
+    const TypedLine typed = typedLine();
+    if (!typed.picture)
+        return true;
+    if (typed.line < 1 || textpicRows.decorates(typedLineRows(typed)))
+        return false;
+    const std::shared_ptr<lineProps> above = mField.oldLineProps.value(typed.line - 1);
+    const std::shared_ptr<lineProps> below = mField.oldLineProps.value(typed.line + 1);
+    const bool aboveTouches = !above || !above->linePic || above->Y + lineRoom(*above->linePic) == typed.top;
+    const bool belowTouches = !below || below->Y == typed.top + lineRoom(*typed.picture);
+    return aboveTouches && belowTouches;
+}
+
+// The typed line onto the back buffer, `at` being where the text picture's origin lies on it: the line
+// alone where its picture holds all its ink, else the rows its picture covers composed as the render
+// composes them, over the field's background with the neighbours that reach into them.
+void FieldRenderer::putTypedLine(Graphics& back, QPoint at)
+{
+    const TypedLine typed = typedLine();
+    Picture& picture = *typed.picture;
+    if (mField.inkMargins.above == 0 && mField.inkMargins.below == 0) {
+        picture.Transparent = false;
+        back.DrawPicture(picture, at.x(), at.y() + typed.top);
+        return;
+    }
+    const ComposedRows::Span rows = typedLineRows(typed);
+    back.SetClip(QRect(at.x(), at.y() + rows.top, picture.Width(), rows.height));
+    {
+        const FlagGuard background(back.ForeColor, QColor::fromRgb(mField.BackColor));
+        back.FillRect(at.x(), at.y() + rows.top, picture.Width(), rows.height);
+    }
+    const auto put = [&](Picture& line, int lineTop) {
+        const FlagGuard keyed(line.Transparent, true);
+        back.DrawPicture(line, at.x(), at.y() + lineTop - mField.inkMargins.above);
+    };
+    if (const std::shared_ptr<lineProps> above = mField.oldLineProps.value(typed.line - 1);
+        above && above->linePic)
+        put(*above->linePic, above->Y);
+    put(picture, typed.top);
+    if (const std::shared_ptr<lineProps> below = mField.oldLineProps.value(typed.line + 1);
+        below && below->linePic)
+        put(*below->linePic, below->Y);
+    back.ClearClip();
+}
+
+// After a keystroke that changed at most one line: that line and the caret go straight onto the
+// back buffer, without composing it from the text picture.
+void FieldRenderer::drawTypedLine(int x0)
+{
+    const int dx = mField.PrintWrap && !mField.PageView ? 1 : 0;
+    const int dy = mField.PageView ? 0 : 1;
+    screenImage();
+    const bool backKnown = backPage && bgPic->image().cacheKey() == backPage->backPixels;
+    QList<ComposedRows::Span> drawn;
+    Graphics& back = bgPic->graphics();
+    if (picsToRender.isEmpty()) {
+        if (mField.currentline != lastCurrentLine) {
+            drawCaretPic();
+            return;
+        }
+        if (const std::shared_ptr<lineProps> cached = mField.oldLineProps.value(mField.currentline)) {
+            drawn.append({cached->Y - mField.inkMargins.above - 1, cached->linePic->Height() + 3});
+            putTypedLine(back, QPoint(x0 + dx, dy));
+            if (mField.PageView) {
+                back.ForeColor = QColor::fromRgb(mField.TextColor);
+                back.PenWidth = back.PenHeight = 1;
+                back.DrawLine(x0, cached->Y - mField.inkMargins.above, x0,
+                              cached->Y - mField.inkMargins.above + cached->linePic->Height());
+            }
+        }
+    } else {
+        const int y = picsToRender.firstKey();
+        Picture& line = *picsToRender.first();
+        drawn.append({y - mField.inkMargins.above - 1, line.Height() + 3});
+        back.ForeColor = QColor::fromRgb(mField.TextColor);
+        back.PenWidth = back.PenHeight = 1;
+        putTypedLine(back, QPoint(x0 + dx, dy));
+        if (mField.PageView)
+            back.DrawLine(x0, y - mField.inkMargins.above, x0, y - mField.inkMargins.above + line.Height());
+    }
+    back.PenWidth = back.PenHeight = 2;
+    drawCaretLine(back, x0, mField.PageView ? 1 : 0);
+    if (!picsToRender.isEmpty() && mField.mPageSettings.borderRight) {
+        back.ForeColor = QColor::fromRgb(mField.BorderColor);
+        back.PenWidth = back.PenHeight = 1;
+        back.DrawLine(mField.width() - 1, -1, mField.width() - 1, mField.height());
+    }
+    // The back buffer now differs from its record in these rows alone, unless it differed already: the
+    // border line went down again where the back buffer has it.
+    drawn.append(caretRows(x0));
+    mField.updateTyping = true;
+    if (backKnown) {
+        backPage->backPixels = bgPic->image().cacheKey();
+        backStrays = ComposedRows::merged(backStrays + drawn);
+    }
+    if (!picsToRender.isEmpty() && mField.mPageSettings.borderRight) {
+        mField.update();
+        return;
+    }
+    QRegion region;
+    for (const ComposedRows::Span& span : drawn)
+        region += QRect(0, span.top, mField.width(), span.height);
+    mField.update(region);
+}
