@@ -122,6 +122,19 @@ private:
     QList<double> mXs;
 };
 
+// The red wave under a misspelt word, two pixels up and two down at a time.
+void drawSquiggle(Graphics& g, int fromX, int toX, int row)
+{
+    g.ForeColor = QColor(255, 0, 0);
+    bool upward = true;
+    for (int i = fromX; i + 2 <= toX; i += 2, upward = !upward) {
+        if (upward)
+            g.DrawLine(i, row, i + 2, row - 2);
+        else
+            g.DrawLine(i, row - 2, i + 2, row);
+    }
+}
+
 } // namespace
 
 // Where a line's text goes and how wide it is, from its paragraph's format.
@@ -411,14 +424,7 @@ void FieldRenderer::drawCharacters(Graphics& g, Picture& pic, const LineLayout& 
                 const int end = truncated(K.misSpelled ? x + advance : x);
                 if (!mField.spelling().caretInWord(runPosition) || mField.spelling().updateSpell) {
                     glyphs.flush();
-                    g.ForeColor = QColor(255, 0, 0);
-                    bool upward = true;
-                    for (int i = runX; i + 2 <= end; i += 2, upward = !upward) {
-                        if (upward)
-                            g.DrawLine(i, markRow, i + 2, markRow - 2);
-                        else
-                            g.DrawLine(i, markRow - 2, i + 2, markRow);
-                    }
+                    drawSquiggle(g, runX, end, markRow);
                 }
                 runOpen = false;
             }
