@@ -172,7 +172,7 @@ void contextMenuWithASelectedName(benchmark::State& state)
     MenuPresenter presenter;
     presenter.makeMenu = state.range(0) == 1;
     for (auto _ : state)
-        field.OpenMenu(false);
+        field.contextMenu().OpenMenu(false);
     App::instance().setMainWindowHost(nullptr);
 }
 BENCHMARK(contextMenuWithASelectedName)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -203,7 +203,7 @@ void chopLongPaste(benchmark::State& state)
     while (paste.size() < 100 * 1024)
         paste += QStringLiteral("A long pasted paragraph of words. ");
     for (auto _ : state)
-        benchmark::DoNotOptimize(field->chopText(paste));
+        benchmark::DoNotOptimize(field->editing().chopText(paste));
 }
 BENCHMARK(chopLongPaste)->Unit(benchmark::kMillisecond);
 

@@ -76,7 +76,7 @@ void selectAllClearAndUndo(benchmark::State& state)
         QElapsedTimer timer;
         timer.start();
         shown.field->SelectAll();
-        shown.field->Clear();
+        shown.field->editing().Clear();
         state.counters["clear_ms"] = static_cast<double>(timer.nsecsElapsed()) / 1e6;
         timer.restart();
         shown.window.uMgr->Undo();

@@ -39,7 +39,7 @@ void pasteAll(CanvasField& field, const QString& text, int caret)
     load(field, scene, caret);
     field.pasteScript();
     load(field, scene, caret);
-    field.pasteChoice();
+    field.clipboard().pasteChoice();
 
     // Styled: the field's own copy of the text, pasted back into the scene.
     load(field, text, 0);

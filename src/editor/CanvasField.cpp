@@ -287,14 +287,6 @@ void CanvasField::updateFont(const QString& fontName)
     });
 }
 
-QString CanvasField::capitalsKeepingLength(const QString& text)
-{
-    QString capitals = text;
-    for (QChar& c : capitals)
-        c = c.toUpper();
-    return capitals;
-}
-
 void CanvasField::markAndDrawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw)
 {
     mSpelling.markLine(start, line, mRenderer.drawsCharacters(start, redraw));

@@ -288,31 +288,19 @@ public:
     void Event_EnableMenuItems() { mClipboard.Event_EnableMenuItems(); }
     // Pastes other programs' plain text as screenplay paragraphs, each line classified.
     virtual void pasteScript() { mClipboard.pasteScript(); }
-    // Rebuilds the editor clipboard from classified lines and puts its text on the system clipboard.
-    void parseText(const QString& text) { mClipboard.parseText(text); }
     // Puts the selection on the system clipboard and, with one format record per character, on the
     // editor's own clipboard; a screenplay fragment takes its speaker's cue and brackets along.
     virtual void Copy() { mClipboard.Copy(); }
     void Cut() { mClipboard.Cut(); }
     // Pastes the system clipboard's text: the editor's own copy with its formats, other text plain.
     virtual void Paste() { mClipboard.Paste(); }
-    // Edit > Paste: paste as script for other programs' text in a screenplay field with "scriptPaste"
-    // on, else Paste.
-    void pasteChoice() { mClipboard.pasteChoice(); }
     // Pastes the editor's own clipboard: its text fitted to the paragraphs where it lands, with the
     // copied styles, elements and paragraph formats, as one undo entry.
     virtual void PasteStyled(const QString& text) { mClipboard.PasteStyled(text); }
-    // Capitals character by character, so the text keeps its length ("ß" stays one character).
-    static QString capitalsKeepingLength(const QString& text);
-    bool FontMenu = false, FontSizeMenu = false;
 
     // --- typing, deleting, inserting, fitting typed text into a line and the edit rules (FieldEditing) ---
     FieldEditing& editing() { return mEditing; }
     const FieldEditing& editing() const { return mEditing; }
-    static bool isBreak(const QString& s) { return FieldEditing::isBreak(s); }
-    static bool isSplit(const QString& s) { return FieldEditing::isSplit(s); }
-    bool checkWidth(int line, const QString& text) { return mEditing.checkWidth(line, text); }
-    QString chopText(const QString& text) { return mEditing.chopText(text); }
 
     bool isEmptyStep(int position) const;
     bool isStepEnd(int position) const;
@@ -352,25 +340,11 @@ public:
     bool MouseSelect(int oldStart, int oldLength) { return mCaret.MouseSelect(oldStart, oldLength); }
     void PageUp() { mCaret.PageUp(); }
     void PageDown() { mCaret.PageDown(); }
-    void Delete() { mEditing.Delete(); }
     // Screenplay, auto-complete and formatting services the dispatch consults.
-    bool navigationKey(const QString& key) const { return mEditing.navigationKey(key); }
     static bool isBreak(QChar character);
     static bool isSplit(QChar character);
     int getStepTextLength(const QString& newText, const QString& inserted, int removed) const;
     int getCurrentElement() const { return mElements.getCurrentElement(); }
-    // The edit rules (FieldEditing): True lets the caller make its ordinary edit; False means the rule
-    // made the edit itself or refused it.
-    bool deleteAllowed(const QString& key, const QString& actionName)
-    {
-        return mEditing.deleteAllowed(key, actionName);
-    }
-    bool overtypeAllowed(const QString& key) { return mEditing.overtypeAllowed(key); }
-    bool typeAllowed(const QString& key, std::shared_ptr<ChangeAction>& action)
-    {
-        return mEditing.typeAllowed(key, action);
-    }
-    bool checkParenthetical(const QString& key) { return mEditing.checkParenthetical(key); }
     void changeElement(const QString& key) { mElements.changeElement(key); }
     void tabElement() { mElements.tabElement(); }
     void setShortCut(int number) { mInput.setShortCut(number); }
@@ -441,10 +415,6 @@ public:
     void chooseElement(int row) { mElements.chooseElement(row); }
     void updateStyle() { mFormatting.updateStyle(); }
     void ClearSelection(const QString& action) { mEditing.ClearSelection(action); }
-    // The undo menu text of a deletion named by its caller's action ("Delete" for any other name).
-    static QString deletionMenuText(const QString& action) { return FieldEditing::deletionMenuText(action); }
-    void fitInsertBreaks(QString& text) { mEditing.fitInsertBreaks(text); }
-    void Clear() { mEditing.Clear(); }
     void ToggleSelectionBold() { mFormatting.ToggleSelectionBold(); }
     void ToggleSelectionItalic() { mFormatting.ToggleSelectionItalic(); }
     void ToggleSelectionUnderline() { mFormatting.ToggleSelectionUnderline(); }
@@ -490,25 +460,19 @@ public:
     {
         mEditing.replaceAll(findText, replacement, wholeWord, matchCase, source);
     }
-    // The replacement re-cased like the selection.
-    QString getReplace(const QString& replacement) const { return mEditing.getReplace(replacement); }
 
     static QString editorKey(const QKeyEvent& event) { return FieldInput::editorKey(event); }
 
     // --- auto-complete (FieldCompletion) ---
     FieldCompletion& completion() { return mCompletion; }
     const FieldCompletion& completion() const { return mCompletion; }
-    void autoComplete(const QString& keyWord) { mCompletion.autoComplete(keyWord); }
-    void showACCharacters() { mCompletion.showACCharacters(); }
     void tabAC() { mCompletion.tabAC(); }
     void enterAC() { mCompletion.enterAC(); }
     void rePosAC() { mCompletion.rePosAC(); }
-    QString checkExtension() const { return mCompletion.checkExtension(); }
 
     // --- the context menu (FieldContextMenu) ---
     FieldContextMenu& contextMenu() { return mContextMenu; }
     const FieldContextMenu& contextMenu() const { return mContextMenu; }
-    void OpenMenu(bool misspelled) { mContextMenu.OpenMenu(misspelled); }
 
 Q_SIGNALS:
     void SetControls();
@@ -636,7 +600,6 @@ private:
     bool NoRender = false;
     bool fixedPitchFont = false;
     bool updateSceneNumbers = false;
-    void Backspace() { mEditing.Backspace(); }
     bool multiStepSelection() const;
 
     // --- character and paragraph formatting (FieldFormatting) ---

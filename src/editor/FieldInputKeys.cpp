@@ -120,7 +120,7 @@ bool FieldInput::Event_KeyDown(const QString& deliveredKey)
         if (DigitOnly &&
             (key.size() != 1 || !QStringLiteral("0123456789\t\b\x1C\x1D\x01\x04\x7F\r").contains(key)))
             return false;
-        if (f.ReadOnly && !f.navigationKey(key)) {
+        if (f.ReadOnly && !f.editing().navigationKey(key)) {
             if (!isKey(key, TabKey))
                 return false;
             Q_EMIT f.KeyDown(key);
@@ -142,8 +142,8 @@ bool FieldInput::Event_KeyDown(const QString& deliveredKey)
         if (f.upperOnly)
             key = key.toUpper();
         f.mSpelling.updateSpell = isKey(key, ' ') || isKey(key, ReturnKey) ||
-                                  (f.navigationKey(key) && f.SelStart >= 1 && f.SelStart <= f.propsBound() &&
-                                   !f.props[f.SelStart].misSpelled);
+                                  (f.editing().navigationKey(key) && f.SelStart >= 1 &&
+                                   f.SelStart <= f.propsBound() && !f.props[f.SelStart].misSpelled);
 
         if (f.ScriptFormat && handled) {
             if (keyboard.shift()) {
@@ -162,7 +162,7 @@ bool FieldInput::Event_KeyDown(const QString& deliveredKey)
 
         if (!handled && (f.ScriptFormat || (!f.Multiline && f.SlugFormat))) {
             if (f.ScriptFormat && key == QLatin1String("("))
-                key = f.checkExtension();
+                key = f.completion().checkExtension();
             else if (f.ScriptFormat && key == QLatin1String(")") && f.editing().stepOverClosingBracket())
                 key.clear();
             else if (key == QLatin1String(" "))
@@ -241,7 +241,7 @@ bool FieldInput::screenplayKeys(const QString& key)
     const bool elementKey = isKey(key, ReturnKey) || isKey(key, TabKey);
     bool parenthetical = false;
     if (deletion || (f.TextSelected && key.size() == 1 && !elementKey)) {
-        parenthetical = f.checkParenthetical(key);
+        parenthetical = f.editing().checkParenthetical(key);
         if (parenthetical && deletion)
             return true;
     }
@@ -261,11 +261,11 @@ bool FieldInput::screenplayKeys(const QString& key)
     }
     if (!parenthetical && deletion) {
         const QString before = f.mText;
-        if (!f.deleteAllowed(key, QString())) {
+        if (!f.editing().deleteAllowed(key, QString())) {
             if (f.editing().callDeleteAllowed) {
                 // The rule selected the breaks around an empty first paragraph of a step; this call
                 // removes them as one guarded deletion.
-                f.deleteAllowed(keyText(DeleteKey), QString());
+                f.editing().deleteAllowed(keyText(DeleteKey), QString());
                 f.editing().callDeleteAllowed = false;
                 return true;
             }
@@ -282,10 +282,10 @@ bool FieldInput::screenplayKeys(const QString& key)
             return true;
         }
     }
-    if (f.OverType && !f.overtypeAllowed(key))
+    if (f.OverType && !f.editing().overtypeAllowed(key))
         return true;
     std::shared_ptr<ChangeAction> unused;
-    if (f.TextSelected && key.size() == 1 && !f.typeAllowed(key, unused))
+    if (f.TextSelected && key.size() == 1 && !f.editing().typeAllowed(key, unused))
         return true;
     if (CanvasFieldGlobals::ACOpen && (isPopupKey(key) || (CanvasFieldGlobals::ACElements &&
                                                            CanvasFieldGlobals::getElementIndex(key) >= 0))) {
@@ -306,9 +306,9 @@ void FieldInput::dispatchKey(const QString& key)
     case DeleteKey:
         f.saveStepMarkers(nullptr);
         if (isKey(key, BackspaceKey))
-            f.Backspace();
+            f.editing().Backspace();
         else
-            f.Delete();
+            f.editing().Delete();
         f.addStepMarkers(f.mUndo.deletingAction, true, true, QString(), 0, 0, nullptr);
         return;
     case LeftKey:

@@ -158,7 +158,7 @@ void FieldUndo::replayChange(const ChangeAction& record, ReplayFrame& frame)
         f.SelStart = f.textLength();
     showReplayedChange(frame);
     f.setFocus();
-    f.showACCharacters();
+    f.completion().showACCharacters();
     if (modeChange)
         MainWindowServices::current().setScriptMode(
             false, true, false, false, false, false,

@@ -103,7 +103,8 @@ bool GuardedReplacement::buildReplacementText()
     }
     if (!typingRows(group))
         return false;
-    if (text == open && replacementText.startsWith(open) && f.checkExtension() == QStringLiteral(" (")) {
+    if (text == open && replacementText.startsWith(open) &&
+        f.completion().checkExtension() == QStringLiteral(" (")) {
         replacementText.replace(0, 1, QStringLiteral(" ("));
         ++caretTarget;
     }
@@ -327,7 +328,7 @@ void GuardedReplacement::insert()
                 f.EndCurrentAction();
             ownRecord = std::make_shared<ChangeAction>(&f, f.SelStart, f.SelText, replacementText);
             ownRecord->menuText =
-                typing ? QStringLiteral("Typing") : CanvasField::deletionMenuText(actionName);
+                typing ? QStringLiteral("Typing") : FieldEditing::deletionMenuText(actionName);
             ownRecord->isSelected = true;
             record = ownRecord;
         }
@@ -432,7 +433,7 @@ void GuardedReplacement::placeCaretAndRewrap()
     }
     f.scrollCheck(0);
     if (typing)
-        f.autoComplete(QString());
+        f.completion().autoComplete(QString());
     f.renderText(true);
     f.ForcesetStyle = true;
     f.setCaret();
@@ -444,7 +445,7 @@ void GuardedReplacement::announce()
     f.SetPic();
     if (typing)
         return;
-    f.showACCharacters();
+    f.completion().showACCharacters();
     if (f.FullContentMode && App::instance().hasMainWindowHost())
         App::instance().mainWindowHost().runGlitchTimer(QStringLiteral("updateSceneList"));
 }

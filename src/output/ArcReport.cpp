@@ -4,6 +4,7 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsState.h"
 #include "editor/CanvasField.h"
+#include "editor/CapitalsText.h"
 #include "output/OutputHost.h"
 #include "output/ReportJob.h"
 #include "output/StepCharacters.h"
@@ -194,7 +195,7 @@ private:
         const bool block = option("powerviewblock") && option("html");
         const QString lineBreak = block ? QString(CR) : twoBreaks;
         const QString title = option("uppercase") || OutputHost::titleField().SlugFormat
-                                  ? CanvasField::capitalsKeepingLength(stored)
+                                  ? CapitalsText::keepingLength(stored)
                                   : stored;
         // The HTML writer fills a colour block whose only content is this mark.
         if (QString(title + lineBreak).trimmed().isEmpty() && block)

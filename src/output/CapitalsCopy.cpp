@@ -1,6 +1,6 @@
 #include "output/CapitalsCopy.h"
 
-#include "editor/CanvasField.h"
+#include "editor/CapitalsText.h"
 
 const QString& CapitalsCopy::of(const QString& text)
 {
@@ -8,7 +8,7 @@ const QString& CapitalsCopy::of(const QString& text)
     // same characters at the same address are the same text.
     if (mSource.constData() != text.constData() || mSource.size() != text.size()) {
         mSource = text;
-        mCapitals = CanvasField::capitalsKeepingLength(text);
+        mCapitals = CapitalsText::keepingLength(text);
     }
     return mCapitals;
 }

@@ -6,6 +6,7 @@
 #include "app/PrefContainer.h"
 #include "app/StatusBarTarget.h"
 #include "editor/CanvasField.h"
+#include "editor/CapitalsText.h"
 #include "output/OutputHost.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
@@ -138,7 +139,7 @@ private:
     {
         QString title = steps.Cell(row, titleColumn);
         if (job.gathered.option("uppercase") || OutputHost::titleField().SlugFormat)
-            title = CanvasField::capitalsKeepingLength(title);
+            title = CapitalsText::keepingLength(title);
         if (title.isEmpty() && job.gathered.option("html") && job.gathered.option("powerviewblock"))
             title = emptyTitleMark;
         return title;

@@ -2,7 +2,7 @@
 
 #include "app/MethodsDisplay.h"
 #include "app/UtilityModule.h"
-#include "editor/CanvasField.h"
+#include "editor/CapitalsText.h"
 #include "output/ExportModule.h"
 #include "output/XMLStringGenerator.h"
 #include "platform/NumberText.h"
@@ -158,7 +158,7 @@ void FdxParagraphWriter::writeCharacter(QChar character, const RunStyle& style)
 void FdxParagraphWriter::finishRun()
 {
     Methods::updateProgressBar(utf8Length(run));
-    xs.AddValue(kind == Kind::Script && capitalised(element) ? CanvasField::capitalsKeepingLength(run) : run);
+    xs.AddValue(kind == Kind::Script && capitalised(element) ? CapitalsText::keepingLength(run) : run);
     xs.Close(false);
     // Emptied, not released: the next run reuses the room.
     run.truncate(0);

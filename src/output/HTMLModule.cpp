@@ -5,6 +5,7 @@
 #include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
+#include "editor/CapitalsText.h"
 #include "output/ExportModule.h"
 #include "output/OutputHost.h"
 #include "output/OutputMetrics.h"
@@ -182,7 +183,7 @@ void buildHTML(HTMLRun& run, const QString& title)
             QString line = gathered.text.mid(lineStart - 1, nextStart - lineStart);
             const int lastBreak = ExportModule::getLastBreak(run.job, lineStart);
             if (screenplay && capitalised(gathered.props.at(lastBreak).element()))
-                line = CanvasField::capitalsKeepingLength(line);
+                line = CapitalsText::keepingLength(line);
             const LineEnd end = lineEnd(run, nextStart - 1, i == run.job.lines, screenplay, carriedSpacing);
             advanceProgress(run, static_cast<int>(line.size()));
             if (kindIs(run, "Script"))

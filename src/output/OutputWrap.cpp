@@ -2,6 +2,7 @@
 
 #include "app/CanvasFieldGlobals.h"
 #include "editor/CanvasField.h"
+#include "editor/CapitalsText.h"
 #include "editor/ElementTable.h"
 #include "output/OutputHost.h"
 #include "output/WidthTables.h"
@@ -50,7 +51,7 @@ void OutputWrap::run()
 void OutputWrap::setUp()
 {
     // Capitals keep the length, so a capitalised paragraph is measured at its own positions.
-    upperData = CanvasField::capitalsKeepingLength(in.text);
+    upperData = CapitalsText::keepingLength(in.text);
     textLength = static_cast<int>(in.text.size());
     if (in.props.size() <= textLength)
         throw RuntimeException::nilObject(QStringLiteral("record %1").arg(textLength));

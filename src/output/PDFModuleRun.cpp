@@ -6,6 +6,7 @@
 #include "app/MethodsDisplay.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
+#include "editor/CapitalsText.h"
 #include "output/OutputHost.h"
 #include "output/OutputMetrics.h"
 #include "platform/FailureTrail.h"
@@ -77,7 +78,7 @@ void drawLines(PdfJob& run)
         const int lastBreak = ExportModule::getLastBreak(run.job, s);
         // Capitals that keep the line's length, so each character keeps its record.
         if (drawnInCapitals(run, lastBreak))
-            line = CanvasField::capitalsKeepingLength(line);
+            line = CapitalsText::keepingLength(line);
         advanceProgress(run, line);
         const bool firstOfPage = i == 1 || run.PageAtLine.at(i - 1) < page;
         if (firstOfPage && run.showHeader)

@@ -4,6 +4,7 @@
 #include "app/MethodsDisplay.h"
 #include "app/MethodsState.h"
 #include "editor/CanvasField.h"
+#include "editor/CapitalsText.h"
 #include "output/ExportModule.h"
 #include "output/OutputHost.h"
 #include "platform/NumberText.h"
@@ -110,7 +111,7 @@ QString reportLines(ExportJob& run, bool layout, bool capitals, Progress progres
         line.remove(CR);
         const int brk = ExportModule::getLastBreak(run, start);
         if (capitals && isCapitalsElement(g.props.at(brk).element()))
-            line = CanvasField::capitalsKeepingLength(line);
+            line = CapitalsText::keepingLength(line);
         if (progress == Progress::perLine)
             Methods::updateProgressBar(static_cast<int>(line.size()));
         if (layout) {

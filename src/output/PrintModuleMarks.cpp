@@ -2,6 +2,7 @@
 
 #include "app/CanvasFieldGlobals.h"
 #include "editor/CanvasField.h"
+#include "editor/CapitalsText.h"
 #include "output/OutputHost.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
@@ -144,7 +145,7 @@ QString cueBefore(const PrintRun& run, int from)
 void drawRepeatedCue(PrintRun& run, int first, double y)
 {
     const CanvasField& script = OutputHost::scriptField();
-    const QString cue = CanvasField::capitalsKeepingLength(cueBefore(run, first)) + QLatin1Char(' ') +
+    const QString cue = CapitalsText::keepingLength(cueBefore(run, first)) + QLatin1Char(' ') +
                         script.pageSettings().DTopLabel;
     page(run).DrawString(cue.trimmed(), characterLeft(run), toInt32(y - run.lineHeight * run.zoomRatio));
 }

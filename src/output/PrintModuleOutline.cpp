@@ -4,6 +4,7 @@
 #include "app/MethodsDisplay.h"
 #include "app/StatusBarTarget.h"
 #include "editor/CanvasField.h"
+#include "editor/CapitalsText.h"
 #include "output/OutputHost.h"
 #include "output/ReportJob.h"
 #include "platform/FailureTrail.h"
@@ -95,7 +96,7 @@ void appendTitle(PrintRun& run, const Listbox& steps, int row, int column)
     resetStyle(run, steps, row, titleStyleColumn, false);
     QString title = steps.Cell(row, titleColumn);
     if (run.gathered.option("uppercase") || OutputHost::titleField().SlugFormat)
-        title = CanvasField::capitalsKeepingLength(title);
+        title = CapitalsText::keepingLength(title);
     QString records = parseStyle(run, steps.Cell(row, titleStyleColumn), !run.gathered.boldValue.isEmpty(),
                                  !run.gathered.underlineValue.isEmpty(), !run.gathered.colorValue.isEmpty());
     run.gathered.dropDoubledBreak(title);

@@ -2,7 +2,7 @@
 
 #include "app/MethodsDisplay.h"
 #include "app/UtilityModule.h"
-#include "editor/CanvasField.h"
+#include "editor/CapitalsText.h"
 #include "output/OutputHost.h"
 #include "output/PreviewWindow.h"
 #include "platform/FailureTrail.h"
@@ -118,7 +118,7 @@ private:
         const int carrier = getLastBreak(mRun, s);
         QString text = mRun.gathered.text.mid(s - 1, t - s);
         if (mRun.scriptMode && showsCapitals(mRun.gathered.props.at(carrier).element()))
-            text = CanvasField::capitalsKeepingLength(text);
+            text = CapitalsText::keepingLength(text);
         advanceProgress(mRun, static_cast<int>(text.size()));
         if (!mRun.printPreview && mPage < mFirst)
             mSkipping = true;

@@ -1,7 +1,7 @@
 #include "output/ScheduleBuilder.h"
 
 #include "app/MethodsDisplay.h"
-#include "editor/CanvasField.h"
+#include "editor/CapitalsText.h"
 
 #include <QtEndian>
 
@@ -147,7 +147,7 @@ void ScheduleBuilder::flushHeading()
 {
     if (!mHeadingPending)
         return;
-    QString heading = CanvasField::capitalsKeepingLength(mCollected);
+    QString heading = CapitalsText::keepingLength(mCollected);
     // A TAB would shift the reader's fields and a NUL end its text early while the length counts on.
     heading.replace(QChar(9), u' ').replace(QChar(0), u' ');
     QByteArray payload = QByteArray::number(mScenePage) + '\t' + QByteArray::number(mScene) + '\t';
@@ -163,7 +163,7 @@ void ScheduleBuilder::flushCue()
 {
     if (!mCuePending)
         return;
-    QString name = CanvasField::capitalsKeepingLength(mCollected);
+    QString name = CapitalsText::keepingLength(mCollected);
     const qsizetype bracket = name.indexOf(u'(');
     if (bracket >= 0)
         name = name.left(bracket).trimmed();

@@ -2,7 +2,7 @@
 
 #include "app/MethodsDisplay.h"
 #include "app/UtilityModule.h"
-#include "editor/CanvasField.h"
+#include "editor/CapitalsText.h"
 #include "output/OutputHost.h"
 #include "output/ReportJob.h"
 #include "platform/Listbox.h"
@@ -101,7 +101,7 @@ private:
     {
         QString text = mTasks.Cell(row, titleColumn);
         if (option("uppercase"))
-            text = CanvasField::capitalsKeepingLength(text);
+            text = CapitalsText::keepingLength(text);
         if (option("label"))
             text =
                 UtilityModule::convertText(done(row) ? QStringLiteral("Done: ") : QStringLiteral("To Do: ")) +

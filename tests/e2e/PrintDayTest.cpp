@@ -7,6 +7,7 @@
 #include "dialogs/output/OutputWizard.h"
 #include "dialogs/output/PrintWindow.h"
 #include "editor/CanvasField.h"
+#include "editor/CapitalsText.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "output/PageSetupHost.h"
@@ -50,7 +51,7 @@ QString printable(const QString& line)
 
 QString capitals(const QString& line)
 {
-    return CanvasField::capitalsKeepingLength(line);
+    return CapitalsText::keepingLength(line);
 }
 
 QList<QStringList> inCapitals(QList<QStringList> pages)
@@ -72,7 +73,7 @@ QList<QStringList> wrappedBodyLines(const PrintRun& run)
         QString text = run.gathered.text.mid(start - 1, run.nLines.at(line + 1) - start);
         const int element = run.gathered.props.at(carrier).element();
         if (run.scriptMode && (element == 1 || element == 3 || element == 6 || element == 7))
-            text = CanvasField::capitalsKeepingLength(text);
+            text = CapitalsText::keepingLength(text);
         const int page = run.PageAtLine.at(line) - 1;
         if (page >= 0 && page < pages.size() && !text.trimmed().isEmpty())
             pages[page] << printable(text);

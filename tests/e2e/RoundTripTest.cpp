@@ -7,6 +7,7 @@
 #include "controls/KillerToolBar.h"
 #include "dialogs/output/OutputWizard.h"
 #include "editor/CanvasField.h"
+#include "editor/CapitalsText.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "undo/UndoableListbox.h"
@@ -91,8 +92,8 @@ SeenStep seen(const CanvasField& field)
             capitals = field.showsCapitals(position);
             step.append(SeenParagraph{props.element(), {}});
         }
-        const QChar c = capitals ? CanvasField::capitalsKeepingLength(text.at(position - 1)).at(0)
-                                 : text.at(position - 1);
+        const QChar c =
+            capitals ? CapitalsText::keepingLength(text.at(position - 1)).at(0) : text.at(position - 1);
         if (c != QLatin1Char('\r'))
             step.last().characters.append({c, props.bold, props.italic, props.underline, props.textcolor});
     }

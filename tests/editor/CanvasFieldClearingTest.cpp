@@ -31,7 +31,7 @@ TEST(CanvasFieldClearing, smartClearingLeavesCleanText)
         TypingFieldHost host([](CanvasField& f) { f.SmartReplace = true; });
         host.load(para(c.before), 1);
         host.field->setSelection(c.start, c.length, false);
-        host.field->Clear();
+        host.field->editing().Clear();
         EXPECT_EQ(host.field->Text(), para(c.after));
         EXPECT_FALSE(host.field->TextSelected);
         EXPECT_TRUE(host.consistent());
@@ -76,14 +76,14 @@ TEST(CanvasFieldClearing, menuTextsAndGuards)
     TypingFieldHost readOnly([](CanvasField& f) { f.ReadOnly = true; });
     readOnly.load(QStringLiteral("abc"), 1);
     readOnly.field->setSelection(1, 2, false);
-    readOnly.field->Clear();
+    readOnly.field->editing().Clear();
     EXPECT_EQ(readOnly.field->Text(), QStringLiteral("abc"));
     EXPECT_TRUE(readOnly.uMgr().actions.empty());
 
     TypingFieldHost plain([](CanvasField& f) { f.Undoable = false; });
     plain.load(QStringLiteral("abc"), 1);
     plain.field->setSelection(1, 2, false);
-    plain.field->Clear();
+    plain.field->editing().Clear();
     EXPECT_EQ(plain.field->Text(), QStringLiteral("c"));
     EXPECT_TRUE(plain.uMgr().actions.empty());
 }
@@ -110,7 +110,7 @@ TEST(CanvasFieldClearing, parentheticalSelectionsKeepTheirBrackets)
         host.load(para("ab|(quietly)|"), 1);
         host.field->props[3].setElement(4);
         host.field->setSelection(c.start, c.length, false);
-        host.field->Clear();
+        host.field->editing().Clear();
         EXPECT_EQ(host.field->Text(), para(c.after));
     }
 }
@@ -129,7 +129,7 @@ TEST(CanvasFieldClearing, aWholeParentheticalInScriptModeLeavesItsNeighboursApar
             host.field->props[k].stepNumber = 1;
         host.field->props[3].setElement(4);
         host.field->setSelection(4, 9, false);
-        host.field->Clear();
+        host.field->editing().Clear();
         EXPECT_EQ(host.field->Text(), para("ab|cd|"));
         EXPECT_TRUE(host.consistent());
     }
@@ -142,7 +142,7 @@ TEST(CanvasFieldClearing, scriptModeTakesTheBreakAfterTheSelection)
     for (int k = 1; k <= 9; ++k)
         host.field->props[k].stepNumber = 1;
     host.field->setSelection(4, 2, false);
-    host.field->Clear();
+    host.field->editing().Clear();
     EXPECT_EQ(host.field->Text(), para("ab|ef|"));
 }
 
@@ -214,7 +214,7 @@ TEST(CanvasFieldClearing, selectAllThenClearEmptiesAndUndoBringsAllBack)
     TypingFieldHost host;
     host.load(para("one|two|three"), 3);
     host.field->SelectAll();
-    host.field->Clear();
+    host.field->editing().Clear();
     EXPECT_EQ(host.field->Text(), QString());
     EXPECT_EQ(host.field->propsBound(), 1);
     host.uMgr().Undo();
@@ -247,7 +247,7 @@ TEST(CanvasFieldClearing, scriptModeTakesAnEmptyStepInFrontAlong)
         for (int k = 1; k <= 10; ++k)
             host.field->props[k].stepNumber = steps[k];
         host.field->setSelection(c.start, c.length, false);
-        host.field->Clear();
+        host.field->editing().Clear();
         EXPECT_EQ(host.field->Text(), c.after);
         EXPECT_EQ(host.field->SelStart, 4);
     }

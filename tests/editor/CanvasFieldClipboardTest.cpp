@@ -758,7 +758,8 @@ TEST(CanvasFieldPasteScript, buildsTheEditorClipboardFromClassifiedLines)
 {
     const ClassifierSwap swap;
     auto host = scriptHost();
-    host->field->parseText(QStringLiteral("\r\r\rINT. HOUSE\r\rJOHN\r  Hello\r  there\r\r  again\rPage 2"));
+    host->field->clipboard().parseText(
+        QStringLiteral("\r\r\rINT. HOUSE\r\rJOHN\r  Hello\r  there\r\r  again\rPage 2"));
     using namespace CanvasFieldGlobals;
     EXPECT_EQ(clipText, QStringLiteral("\rINT. HOUSE\rJOHN\rHello there\ragain\r"));
     ASSERT_EQ(clipProps.size(), clipText.size());
@@ -782,7 +783,7 @@ TEST(CanvasFieldPasteScript, buildsTheEditorClipboardFromClassifiedLines)
     }
     EXPECT_EQ(ScriptLineContext::shared().lastElement, 5);
 
-    host->field->parseText(QStringLiteral("Page 1\rPage 2"));
+    host->field->clipboard().parseText(QStringLiteral("Page 1\rPage 2"));
     EXPECT_EQ(clipText, QStringLiteral("\r"));
     ASSERT_EQ(clipProps.size(), 1);
     EXPECT_EQ(clipProps[0].element(), 0);

@@ -148,7 +148,7 @@ TEST(CanvasFieldDeleting, smartRemovalOfACutSelection)
         host.load(para(c.before), 1);
         host.field->setSelection(c.start, c.length, false);
         host.field->editing().Cutting = true;
-        host.field->Delete();
+        host.field->editing().Delete();
         host.field->editing().Cutting = false;
         EXPECT_EQ(host.field->Text(), para(c.after));
         EXPECT_EQ(host.field->editing().space.has_value(), !c.direction.isEmpty());

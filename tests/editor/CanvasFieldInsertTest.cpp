@@ -106,7 +106,7 @@ TEST(CanvasFieldInsert, scriptTextHasItsBreaksFitted)
         TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
         host.load(para(c.text), c.caret, c.selection);
         QString fitted = para(c.inserted);
-        host.field->fitInsertBreaks(fitted);
+        host.field->editing().fitInsertBreaks(fitted);
         EXPECT_EQ(fitted, para(c.fitted));
         EXPECT_EQ(host.field->SelStart, c.caretAfter);
     }

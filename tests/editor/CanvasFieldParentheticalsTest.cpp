@@ -275,7 +275,7 @@ TEST(CanvasFieldParentheticals, theGuardKeepsThePairWhole)
         ScriptFieldHost host;
         host.script(c.text, {Action, Parenthetical, Action}, c.caret, c.selection);
         const QList<charProps> records = recordCopies(*host.field);
-        EXPECT_EQ(host.field->checkParenthetical(QString(QChar(c.key))), c.answer);
+        EXPECT_EQ(host.field->editing().checkParenthetical(QString(QChar(c.key))), c.answer);
         EXPECT_EQ(host.field->SelStart, c.start);
         EXPECT_EQ(host.field->SelLength, c.length);
         EXPECT_EQ(host.field->TextSelected, c.length > 0);
@@ -284,7 +284,7 @@ TEST(CanvasFieldParentheticals, theGuardKeepsThePairWhole)
     }
     ScriptFieldHost readOnly([](CanvasField& f) { f.ReadOnly = true; });
     readOnly.script(text, {Action, Parenthetical, Action}, 4);
-    EXPECT_FALSE(readOnly.field->checkParenthetical(QString(QChar(backspace))));
+    EXPECT_FALSE(readOnly.field->editing().checkParenthetical(QString(QChar(backspace))));
     EXPECT_EQ(readOnly.field->SelStart, 4);
 }
 
@@ -339,14 +339,14 @@ TEST(CanvasFieldParentheticals, selectionsOverSeveralLines)
 
     // From inside the pair to its closing parenthesis: the parenthesis stays out of the selection.
     host.field->setSelection(5, closing - 4, false);
-    EXPECT_FALSE(host.field->checkParenthetical(QString()));
+    EXPECT_FALSE(host.field->editing().checkParenthetical(QString()));
     EXPECT_EQ(host.field->SelStart, 5);
     EXPECT_EQ(host.field->SelLength, closing - 5);
 
     // From the opening parenthesis over several lines: the break in front joins the selection.
     const int length = closing - 8;
     host.field->setSelection(3, length, false);
-    EXPECT_FALSE(host.field->checkParenthetical(QString()));
+    EXPECT_FALSE(host.field->editing().checkParenthetical(QString()));
     EXPECT_EQ(host.field->SelStart, 2);
     EXPECT_EQ(host.field->SelLength, length + 1);
 }

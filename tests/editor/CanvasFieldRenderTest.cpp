@@ -168,11 +168,11 @@ TEST(CanvasFieldFitting, breakAndSplitSetsExactly)
     const QString splits = QStringLiteral(" \r-_+=$\u00A3@#&\u2013*");
     for (char16_t code = 1; code < 0x2100; ++code) {
         const QString s(QChar{code});
-        EXPECT_EQ(CanvasField::isBreak(s), breaks.contains(s)) << int(code);
-        EXPECT_EQ(CanvasField::isSplit(s), splits.contains(s)) << int(code);
+        EXPECT_EQ(FieldEditing::isBreak(s), breaks.contains(s)) << int(code);
+        EXPECT_EQ(FieldEditing::isSplit(s), splits.contains(s)) << int(code);
     }
-    EXPECT_FALSE(CanvasField::isBreak(QString()));
-    EXPECT_FALSE(CanvasField::isSplit(QStringLiteral("'")));
+    EXPECT_FALSE(FieldEditing::isBreak(QString()));
+    EXPECT_FALSE(FieldEditing::isSplit(QStringLiteral("'")));
 }
 
 TEST(CanvasFieldFitting, chopTextKeepsTheLongestFittingBeginning)
@@ -188,16 +188,16 @@ TEST(CanvasFieldFitting, chopTextKeepsTheLongestFittingBeginning)
     QString paste;
     for (int i = 0; i < 2000; ++i)
         paste += QStringLiteral("word%1 ").arg(i % 97);
-    const QString chopped = f.chopText(paste);
+    const QString chopped = f.editing().chopText(paste);
     // The longest beginning by trying every length from the longest down, as the fitting rule reads.
     QString expected;
     for (qsizetype n = 1; n <= 400 && n <= paste.size(); ++n) {
-        if (f.checkWidth(1, paste.left(n)))
+        if (f.editing().checkWidth(1, paste.left(n)))
             expected = paste.left(n);
     }
     EXPECT_FALSE(chopped.isEmpty());
     EXPECT_EQ(chopped, expected);
-    EXPECT_EQ(f.chopText(QString()), QString());
+    EXPECT_EQ(f.editing().chopText(QString()), QString());
 }
 
 // x positions of the xOffset entry of line 2, the paragraph after "x".

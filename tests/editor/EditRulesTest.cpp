@@ -126,19 +126,19 @@ TEST(EditRulesEntry, ordinaryEditsPassUntouched)
     std::shared_ptr<ChangeAction> none;
     CanvasField& f = *host.field;
     // Inside one Action paragraph both guards let the caller edit, and change nothing.
-    EXPECT_TRUE(f.typeAllowed(QStringLiteral("x"), none));
-    EXPECT_TRUE(f.deleteAllowed(QString(), QString()));
+    EXPECT_TRUE(f.editing().typeAllowed(QStringLiteral("x"), none));
+    EXPECT_TRUE(f.editing().deleteAllowed(QString(), QString()));
     EXPECT_EQ(f.SelLength, 3);
     // Delete and Backspace never enter the text through the typing guard.
-    EXPECT_TRUE(f.typeAllowed(QString(QChar(127)), none));
-    EXPECT_TRUE(f.typeAllowed(QString(QChar(8)), none));
+    EXPECT_TRUE(f.editing().typeAllowed(QString(QChar(127)), none));
+    EXPECT_TRUE(f.editing().typeAllowed(QString(QChar(8)), none));
     // A deletion reaching the text's end is the caller's.
     f.setSelection(20, 12, false);
-    EXPECT_TRUE(f.deleteAllowed(QString(), QString()));
+    EXPECT_TRUE(f.editing().deleteAllowed(QString(), QString()));
     EXPECT_EQ(f.SelLength, 12);
     // Typing grows over a following break; the paragraph after has the same element, so no takeover.
     loadScript(host, {{Action, QStringLiteral("one")}, {Action, QStringLiteral("two")}}, 2, 2);
-    EXPECT_TRUE(f.typeAllowed(QStringLiteral("x"), none));
+    EXPECT_TRUE(f.editing().typeAllowed(QStringLiteral("x"), none));
     EXPECT_EQ(f.SelLength, 3);
     EXPECT_EQ(f.Text(), para("one|two|"));
 }
@@ -155,16 +155,17 @@ TEST(EditRulesEntry, overtypeAndNavigationKeys)
         f.updateCharPos(caret, false);
         return &f;
     };
-    EXPECT_FALSE(at(5)->overtypeAllowed(QStringLiteral("a"))) << "Character into Dialogue";
-    EXPECT_TRUE(at(8)->overtypeAllowed(QStringLiteral("a"))) << "Dialogue into Dialogue";
-    EXPECT_TRUE(at(5)->overtypeAllowed(QStringLiteral(" "))) << "a space overtypes nothing worth guarding";
-    EXPECT_FALSE(at(12)->overtypeAllowed(QStringLiteral("a"))) << "a step end";
-    EXPECT_TRUE(at(12)->overtypeAllowed(QString(QChar(28))));
-    EXPECT_TRUE(at(12)->overtypeAllowed(QString(QChar(127))));
-    EXPECT_TRUE(f.navigationKey(QString(QChar(28))));
-    EXPECT_FALSE(f.navigationKey(QStringLiteral("a")));
-    EXPECT_FALSE(f.navigationKey(QString(QChar(13))));
-    EXPECT_FALSE(f.navigationKey(QStringLiteral("\x1c\x1c")));
+    EXPECT_FALSE(at(5)->editing().overtypeAllowed(QStringLiteral("a"))) << "Character into Dialogue";
+    EXPECT_TRUE(at(8)->editing().overtypeAllowed(QStringLiteral("a"))) << "Dialogue into Dialogue";
+    EXPECT_TRUE(at(5)->editing().overtypeAllowed(QStringLiteral(" ")))
+        << "a space overtypes nothing worth guarding";
+    EXPECT_FALSE(at(12)->editing().overtypeAllowed(QStringLiteral("a"))) << "a step end";
+    EXPECT_TRUE(at(12)->editing().overtypeAllowed(QString(QChar(28))));
+    EXPECT_TRUE(at(12)->editing().overtypeAllowed(QString(QChar(127))));
+    EXPECT_TRUE(f.editing().navigationKey(QString(QChar(28))));
+    EXPECT_FALSE(f.editing().navigationKey(QStringLiteral("a")));
+    EXPECT_FALSE(f.editing().navigationKey(QString(QChar(13))));
+    EXPECT_FALSE(f.editing().navigationKey(QStringLiteral("\x1c\x1c")));
 }
 
 TEST(EditRulesWithoutSelection, protectedBreaksAndEmptyParagraphs)
@@ -249,7 +250,7 @@ TEST(EditRulesWithoutSelection, anEmptyFirstParagraphOfAStepGoesWithItsMarkerKep
     auto host = scriptHost(true);
     loadScript(host, {{Action, "ab"}, {Character, "", 2}, {Action, "cd", 2}}, 5);
     CanvasField& f = *host.field;
-    EXPECT_FALSE(f.deleteAllowed(QString(QChar(8)), QString()));
+    EXPECT_FALSE(f.editing().deleteAllowed(QString(QChar(8)), QString()));
     EXPECT_TRUE(f.editing().callDeleteAllowed);
     EXPECT_EQ(f.SelStart, 3);
     EXPECT_EQ(f.SelText, para("||"));
@@ -488,7 +489,7 @@ TEST(EditRulesSteps, aDeletionTakesInTheEmptyStepBeforeIt)
     // a1 b2 br3 | br4 (an empty step) | c5 d6 br7 | e8 f9 br10: "cd" and its step end, selected.
     loadScript(host, {{Action, "ab", 1}, {Action, "", 2}, {Action, "cd", 3}, {Action, "ef", 4}}, 5, 3);
     CanvasField& f = *host.field;
-    EXPECT_FALSE(f.deleteAllowed(QString(), QString()));
+    EXPECT_FALSE(f.editing().deleteAllowed(QString(), QString()));
     EXPECT_EQ(f.Text(), para("ab|||ef|"));
     EXPECT_EQ(stepEnds(f), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_TRUE(host.consistent());
@@ -528,7 +529,7 @@ TEST(EditRulesReplacement, aPasteRecordsTheSmartSpacesItGot)
     {
         const FlagGuard pasting(f.pasting, true);
         const FlagGuard breakLeft(CanvasFieldGlobals::breakLeft, true);
-        EXPECT_FALSE(f.typeAllowed(QStringLiteral("zz"), handedIn));
+        EXPECT_FALSE(f.editing().typeAllowed(QStringLiteral("zz"), handedIn));
     }
     EXPECT_EQ(handedIn, record) << "the record is filled, never replaced";
     EXPECT_EQ(host.currentEntry(), nullptr);

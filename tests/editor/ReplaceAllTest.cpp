@@ -251,7 +251,7 @@ TEST(ReplaceAll, getReplaceRecasesLikeTheSelection)
                                                    {1, 0, QStringLiteral("THEM")}};
     for (const auto& [start, length, expected] : cases) {
         host.load(QStringLiteral("Teh TEH teh"), start, length);
-        EXPECT_EQ(host.field->getReplace(QStringLiteral("them")), expected) << start;
+        EXPECT_EQ(host.field->editing().getReplace(QStringLiteral("them")), expected) << start;
     }
 }
 

@@ -107,7 +107,7 @@ TEST(StepMarkersAdd, deletionFromStepOneIntoStepThreeLeavesBothMarkers)
     f.setSelection(2, 9, false); // "a|bbbb|cc"
     auto action = std::make_shared<ChangeAction>(&f, 2, f.SelText, QString());
     f.saveStepMarkers(nullptr);
-    f.Delete();
+    f.editing().Delete();
     f.addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
     EXPECT_EQ(f.Text(), para("a||cc|dd|ee|zz|"));
     EXPECT_EQ(stepNumbers(f).mid(0, 6), (QList<int>{1, 1, 2, 3, 3, 3}));

@@ -10,6 +10,7 @@
 #include "app/ProfileRecord.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
+#include "editor/CapitalsText.h"
 #include "output/ExportModule.h"
 #include "platform/Listbox.h"
 #include "platform/RuntimeException.h"
@@ -752,7 +753,7 @@ TEST_F(ExportWriters, RandomScriptsReadBackLineForLine)
         QStringList expected;
         for (qsizetype p = 0; p < script.paragraphs.size(); ++p)
             expected << (inCapitals(script.elements.at(p))
-                             ? CanvasField::capitalsKeepingLength(script.paragraphs.at(p))
+                             ? CapitalsText::keepingLength(script.paragraphs.at(p))
                              : script.paragraphs.at(p));
         EXPECT_EQ(QString::fromUtf8(contents(path)).split(u'\n'), expected);
 
@@ -764,7 +765,7 @@ TEST_F(ExportWriters, RandomScriptsReadBackLineForLine)
             QString line = run->gathered.text.mid(start - 1, run->nLines.at(i + 1) - start);
             line.remove(CR);
             const int element = run->gathered.props.at(ExportModule::getLastBreak(*run, start)).element();
-            wrapped << (inCapitals(element) ? CanvasField::capitalsKeepingLength(line) : line);
+            wrapped << (inCapitals(element) ? CapitalsText::keepingLength(line) : line);
         }
         QStringList written;
         for (const QString& line : QString::fromUtf8(contents(path)).split(u'\n')) {

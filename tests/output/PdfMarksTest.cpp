@@ -1,5 +1,6 @@
 #include "PrintGatherHost.h"
 
+#include "editor/CapitalsText.h"
 #include "output/ExportModule.h"
 #include "output/PDFModule.h"
 #include "support/TestEnvironment.h"
@@ -160,8 +161,8 @@ TEST_F(PdfMarks, SceneHeadingsAreInCapitalsWithTheirNumbersBesideThem)
     for (const QString& line : lines)
         if (line.contains(QStringLiteral(" - ")))
             headings << line.simplified();
-    EXPECT_EQ(headings, (QStringList{QStringLiteral("1 ") + CanvasField::capitalsKeepingLength(
-                                                                QStringLiteral("int. straße - day")),
+    EXPECT_EQ(headings, (QStringList{QStringLiteral("1 ") +
+                                         CapitalsText::keepingLength(QStringLiteral("int. straße - day")),
                                      QStringLiteral("2 EXT. PIER - NIGHT")}));
 }
 

@@ -6,6 +6,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldTimer.h"
+#include "editor/CapitalsText.h"
 #include "editor/FieldWindowHost.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -51,7 +52,7 @@ QString FieldClipboard::cleanedPaste(QString text) const
     if (!mField.Multiline)
         text.replace(QChar(13), UtilityModule::convertText(QStringLiteral(" ")));
     if (mField.upperOnly)
-        text = CanvasField::capitalsKeepingLength(text);
+        text = CapitalsText::keepingLength(text);
     return text;
 }
 
@@ -73,7 +74,7 @@ void FieldClipboard::Paste()
             if (mField.Undoable)
                 mField.undo().EndCurrentAction();
             if (mField.ScriptFormat && mField.TextSelected)
-                mField.checkParenthetical(QString());
+                mField.editing().checkParenthetical(QString());
             if (!SystemClipboard::hasText())
                 CanvasFieldGlobals::resetClipboard();
             else if (const QString cleaned = cleanedPaste(SystemClipboard::text()); pasteFits(cleaned))
@@ -105,8 +106,8 @@ void FieldClipboard::pasteText(const QString& cleaned)
     const int entry = mField.SelStart;
     QString text = cleaned;
     mField.pasting = true;
-    if (mField.PageView && !mField.Multiline && !mField.checkWidth(mField.currentline, text))
-        text = mField.chopText(text);
+    if (mField.PageView && !mField.Multiline && !mField.editing().checkWidth(mField.currentline, text))
+        text = mField.editing().chopText(text);
     if (mField.Limit > 0) {
         const int selected = mField.TextSelected ? mField.SelLength : 0;
         const int room =
@@ -123,7 +124,7 @@ void FieldClipboard::pasteText(const QString& cleaned)
     CanvasFieldGlobals::breakLeft = false;
     CanvasFieldGlobals::breakRight = false;
     if (mField.ScriptFormat)
-        mField.fitInsertBreaks(text);
+        mField.editing().fitInsertBreaks(text);
     mField.editing().insertPlain(text, QStringLiteral("Paste"), entry);
     if (mField.FullContentMode)
         FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));

@@ -5,6 +5,7 @@
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/CapitalsText.h"
 #include "editor/CharacterStyle.h"
 #include "platform/FailureTrail.h"
 #include "platform/SystemClipboard.h"
@@ -57,8 +58,7 @@ void FieldClipboard::copySelection()
     using namespace CanvasFieldGlobals;
     resetClipboard();
     const QString selected = mField.mText.mid(mField.SelStart - 1, mField.SelLength);
-    clipText =
-        (!mField.Multiline && mField.SlugFormat) ? CanvasField::capitalsKeepingLength(selected) : selected;
+    clipText = (!mField.Multiline && mField.SlugFormat) ? CapitalsText::keepingLength(selected) : selected;
     const int selectionEnd = mField.SelStart + mField.SelLength - 1;
 
     CopyAddition added;

@@ -21,7 +21,7 @@ void FieldClipboard::Event_EnableMenuItems()
 
 bool FieldClipboard::_EditClear_Action()
 {
-    mField.Clear();
+    mField.editing().Clear();
     return false;
 }
 

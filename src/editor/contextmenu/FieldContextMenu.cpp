@@ -77,7 +77,7 @@ void FieldContextMenu::runMenuCommand(const ContextMenuItem& item, bool misspell
     const QString& text = item.Text;
     if (item.Tag == u"Suggestion"_s) {
         f.setSelection(spelling.spellSelStart, spelling.spellLength, false);
-        f.Insert(f.getReplace(text), misspelled ? u"Spelling Change"_s : u"Replace Text"_s, true);
+        f.Insert(f.editing().getReplace(text), misspelled ? u"Spelling Change"_s : u"Replace Text"_s, true);
         spelling.spellWord.clear();
         spelling.spellSelStart = spelling.spellLength = 0;
     } else if (item.Tag == u"Font"_s) {
@@ -135,11 +135,11 @@ bool FieldContextMenu::runEditCommand(const QString& text)
     } else if (same(text, u"Copy"_s)) {
         f.Copy();
     } else if (same(text, u"Paste"_s)) {
-        f.pasteChoice();
+        f.clipboard().pasteChoice();
     } else if (same(text, u"Paste As Script"_s)) {
         f.pasteScript();
     } else if (same(text, u"Clear"_s)) {
-        f.Clear();
+        f.editing().Clear();
     } else if (same(text, u"Select All"_s)) {
         f.SelectAll();
     } else {

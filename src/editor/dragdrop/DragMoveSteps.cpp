@@ -472,7 +472,7 @@ void deleteRange(CanvasField& f, DragMove& move)
         // Delete's smart removal names what it removed in SelText; the move inserts what it dragged.
         const FlagGuard inserted(f.SelText, f.SelText);
         const FlagGuard cutting(f.editing().Cutting, true);
-        f.Delete();
+        f.editing().Delete();
     }
     move.oldTextRemoved = true;
 }

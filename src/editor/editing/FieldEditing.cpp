@@ -108,7 +108,7 @@ void FieldEditing::layOutAndShowPlacedText(bool returnAtEdge)
     }
     mField.scrollCheck(0);
     if (mField.input().KeyPress)
-        mField.autoComplete(QString());
+        mField.completion().autoComplete(QString());
     mField.renderText(true);
     mField.setCaret();
 }
@@ -199,8 +199,8 @@ void FieldEditing::finishRemoval(bool hadSelection, const QString& autoCompleteW
         mField.DeselectText();
     mField.scrollCheck(0);
     if (mField.input().KeyPress) {
-        mField.autoComplete(autoCompleteWord);
-        mField.showACCharacters();
+        mField.completion().autoComplete(autoCompleteWord);
+        mField.completion().showACCharacters();
     }
     mField.renderText(true);
     mField.setCaret();

@@ -186,7 +186,7 @@ void FieldEditing::clearSelected(const QString& action)
         if (UndoStack* stack = mField.undo().undoStack(); stack && record)
             stack->Record(record, QString());
     }
-    mField.showACCharacters();
+    mField.completion().showACCharacters();
     if (mField.FullContentMode && App::instance().hasMainWindowHost()) {
         const bool cards = action.compare(QLatin1String("Delete Scene Card"), Qt::CaseInsensitive) == 0;
         App::instance().mainWindowHost().runGlitchTimer(cards ? QStringLiteral("UpdateSceneListCards")

@@ -248,7 +248,7 @@ void FieldScenes::placeScene(int targetPos, int page)
             steps.saveStepMarkers(nullptr);
             {
                 const FlagGuard cutting(f.editing().Cutting, true);
-                f.Delete();
+                f.editing().Delete();
             }
             f.TextSelected = false;
             restoredMarkers = steps.hasStepEndMarkers() ? static_cast<int>(steps.stepBreakProps.size()) : 0;

@@ -164,7 +164,7 @@ void FieldSteps::addStepMarkers(std::shared_ptr<ChangeAction>& action, bool care
                                    caretToInsertion, caretPos);
         }
         if (withCompletion)
-            f.autoComplete(QString());
+            f.completion().autoComplete(QString());
         stepBreakText.clear();
         if (!f.pasting)
             stepBreakProps.clear();

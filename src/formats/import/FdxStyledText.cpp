@@ -1,6 +1,6 @@
 #include "formats/import/FdxStyledText.h"
 
-#include "editor/CanvasField.h"
+#include "editor/CapitalsText.h"
 #include "platform/XmlNode.h"
 
 namespace {
@@ -75,7 +75,7 @@ void FdxStyledText::appendPiece(const QString& piece, const FdxReading::RunStyle
         return;
     const int count = static_cast<int>(mText.size());
     // Capitals that keep the length, so that every later record stays on its character.
-    mText += style.allCaps ? CanvasField::capitalsKeepingLength(piece) : piece;
+    mText += style.allCaps ? CapitalsText::keepingLength(piece) : piece;
     if (style.styled() || styledRun || count == 0) {
         styledRun = style.styled();
         mStyle += mFormat.record(count + 1, style, count == 0, styledRun);

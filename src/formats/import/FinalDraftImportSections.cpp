@@ -6,6 +6,7 @@
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/CapitalsText.h"
 #include "editor/Ruler.h"
 #include "formats/import/FdxReading.h"
 #include "formats/import/FdxStyledText.h"
@@ -51,7 +52,7 @@ void HeaderFooterText::addRun(const QString& run, const FdxReading::RunStyle& ru
     const bool styled = !label && runStyle.styled();
     if (label)
         lastRecordStyled = false;
-    text += runStyle.allCaps ? CanvasField::capitalsKeepingLength(run) : run;
+    text += runStyle.allCaps ? CapitalsText::keepingLength(run) : run;
     if (styled || lastRecordStyled || count == 0) {
         lastRecordStyled = styled;
         style += format.record(count + 1, runStyle, count == 0, styled);

@@ -131,7 +131,7 @@ TEST_F(AutoCompleteTest, aTypedBracketInACueGetsItsLeadingSpace)
         SCOPED_TRACE(c.script);
         ScriptFieldHost host;
         host.script(QString::fromLatin1(c.script), {c.element, Dialogue}, c.caret, c.selection);
-        EXPECT_EQ(host.field->checkExtension(), c.bracket);
+        EXPECT_EQ(host.field->completion().checkExtension(), c.bracket);
     }
 }
 

@@ -156,7 +156,7 @@ TEST_F(AutoCompleteTest, theCharacterChoicesTitleDoesNotOutliveThem)
     ACCharacters = {u"ANNA"_qs};
     auto host = popupHost();
     host->script(u"Hi.|"_qs, {Dialogue, Character}, 5);
-    host->field->showACCharacters();
+    host->field->completion().showACCharacters();
     ASSERT_TRUE(AutoCompleteWin);
     EXPECT_EQ(AutoCompleteWin->windowTitle(), u" Character Choices"_qs);
     ACOff();

@@ -133,14 +133,14 @@ TEST(ContextMenu, aMisspelledWordLeadsWithItsSuggestions)
     host.script(u"recieve it"_qs, {2}, 3);
     host.field->spelling().spellWord = u"recieve"_qs;
     SpellingModule::suggestions = {u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs, u"e"_qs, u"f"_qs, u"g"_qs, u"h"_qs};
-    host.field->OpenMenu(true);
+    host.field->contextMenu().OpenMenu(true);
     EXPECT_EQ(host.menu.texts(),
               (QStringList{"a", "b", "c", "d", "e", "f", "-", "Ignore All", "Learn", "-", "Cut", "Copy",
                            "Paste", "Paste As Script", "Clear", "-", "Style", "Alignment"}));
     EXPECT_EQ(host.menu.item(u"a"_qs).Tag, u"Suggestion"_qs);
 
     SpellingModule::suggestions.clear();
-    host.field->OpenMenu(true);
+    host.field->contextMenu().OpenMenu(true);
     EXPECT_EQ(host.menu.texts().first(4), (QStringList{"(no suggestions)", "-", "Ignore All", "Learn"}));
     EXPECT_FALSE(host.menu.item(u"(no suggestions)"_qs).Enabled);
 }
@@ -151,7 +151,7 @@ TEST(ContextMenu, aSelectedCharacterAndAKnownWordBringTheirSubmenus)
     project.character(u"Anna"_qs, u"AAAAAAAAAA"_qs);
     MenuHost host;
     host.script(u"quick anna "_qs, {2}, 7, 4);
-    host.field->OpenMenu(false);
+    host.field->contextMenu().OpenMenu(false);
     EXPECT_EQ(host.menu.texts(), (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "Paste As Script",
                                               "Clear", "Select All", "-", "Style", "Alignment", "-",
                                               "SmartSearch", "Selected Character", "-", "Synonyms"}));
@@ -162,13 +162,13 @@ TEST(ContextMenu, aSelectedCharacterAndAKnownWordBringTheirSubmenus)
 
     // The caret in "quick" without a selection: no owner block, the word's synonyms.
     host.script(u"quick anna "_qs, {2}, 3);
-    host.field->OpenMenu(false);
+    host.field->contextMenu().OpenMenu(false);
     EXPECT_EQ(host.menu.texts().last(4), (QStringList{"Style", "Alignment", "-", "Synonyms"}));
     EXPECT_EQ(host.menu.texts(u"Synonyms"_qs), (QStringList{"fast", "rapid", "speedy", "-", "Thesaurus"}));
 
     // White space to the end of the text: no synonyms, whatever the last menu offered.
     host.script(u"quick   "_qs, {2}, 8);
-    host.field->OpenMenu(false);
+    host.field->contextMenu().OpenMenu(false);
     EXPECT_FALSE(host.menu.texts().contains(u"Synonyms"_qs));
 }
 
@@ -180,16 +180,16 @@ TEST(ContextMenu, ownerEntriesAndEmptyMenus)
     switches.spellMenu = false;
     switches.CustomMenu = {u"Tools>A:B>C"_qs};
     host.script(u"x"_qs, {2}, 1);
-    host.field->OpenMenu(false);
+    host.field->contextMenu().OpenMenu(false);
     EXPECT_EQ(host.menu.texts(), (QStringList{"-", "Tools"}));
     EXPECT_EQ(host.menu.texts(u"Tools"_qs), (QStringList{"A", "B"}));
 
     switches.CustomMenu.clear();
-    host.field->OpenMenu(false);
+    host.field->contextMenu().OpenMenu(false);
     EXPECT_EQ(host.menu.popUps, 1);
     switches.ContextMenu = false;
     switches.CustomMenu = {u"Tools>A"_qs};
-    host.field->OpenMenu(false);
+    host.field->contextMenu().OpenMenu(false);
     EXPECT_EQ(host.menu.popUps, 1);
 }
 
@@ -234,7 +234,7 @@ TEST(ContextMenu, theCharacterItemsCarryTheListsNameAndKnowItsSteps)
         MenuHost host;
         const QString selected = QString::fromLatin1(c.selected);
         host.script(selected + u"."_qs, {2}, 1, static_cast<int>(selected.size()));
-        host.field->OpenMenu(false);
+        host.field->contextMenu().OpenMenu(false);
         const ContextMenuItem& submenu = host.menu.level(u"Selected Character"_qs);
         ASSERT_EQ(submenu.children.size(), 3);
         for (int k = 0; k < 3; ++k) {
@@ -249,7 +249,7 @@ TEST(ContextMenu, statesFollowTheFieldTheHistoryAndTheClipboard)
     MenuHost host;
     host.script(u"Some text"_qs, {2}, 3);
     host.field->ReadOnly = false;
-    host.field->OpenMenu(false);
+    host.field->contextMenu().OpenMenu(false);
     for (const char* off : {"Undo", "Redo", "Cut", "Copy", "Clear"})
         EXPECT_FALSE(host.menu.item(QString::fromLatin1(off)).Enabled) << off;
     EXPECT_TRUE(host.menu.item(u"Select All"_qs).Enabled);
@@ -258,7 +258,7 @@ TEST(ContextMenu, statesFollowTheFieldTheHistoryAndTheClipboard)
 
     host.field->setSelection(1, 9, false);
     host.field->ReadOnly = true;
-    host.field->OpenMenu(false);
+    host.field->contextMenu().OpenMenu(false);
     EXPECT_TRUE(host.menu.item(u"Copy"_qs).Enabled);
     EXPECT_FALSE(host.menu.item(u"Cut"_qs).Enabled);
     EXPECT_FALSE(host.menu.item(u"Paste"_qs).Enabled);
@@ -283,7 +283,7 @@ TEST(ContextMenu, aChosenSuggestionReplacesTheWordInItsLetterCase)
         host.field->spelling().spellLength = 7;
         SpellingModule::suggestions = {u"receive"_qs};
         QSignalSpy actions(host.field, &CanvasField::MenuAction);
-        host.field->OpenMenu(true);
+        host.field->contextMenu().OpenMenu(true);
         host.menu.pick(u"receive"_qs);
         EXPECT_EQ(host.text(), u"We "_qs + QString::fromLatin1(c.corrected) + u" it"_qs);
         EXPECT_EQ(host.undoText(), u"Spelling Change"_qs);
@@ -298,7 +298,7 @@ TEST(ContextMenu, aChosenSynonymIsAReplaceText)
 {
     MenuHost host(false);
     host.script(u"A quick fox"_qs, {2}, 4);
-    host.field->OpenMenu(false);
+    host.field->contextMenu().OpenMenu(false);
     host.menu.pick(u"rapid"_qs, u"Synonyms"_qs);
     EXPECT_EQ(host.text(), u"A rapid fox"_qs);
     EXPECT_EQ(host.undoText(), u"Replace Text"_qs);
@@ -321,7 +321,7 @@ TEST(ContextMenu, everyChoiceIsReportedAfterItsCommandAndOnlyBuiltInItemsRunComm
 
     const auto choose = [&](const QString& text, const QString& submenu = {}) {
         events.clear();
-        host.field->OpenMenu(false);
+        host.field->contextMenu().OpenMenu(false);
         host.menu.pick(text, submenu);
         return events;
     };
@@ -351,7 +351,7 @@ TEST(ContextMenu, aMenuClosedWithoutAChoiceOrOverAClosedFieldDoesNothing)
     MenuHost host(false);
     host.script(u"text"_qs, {2}, 1);
     QSignalSpy actions(host.field, &CanvasField::MenuAction);
-    host.field->OpenMenu(false);
+    host.field->contextMenu().OpenMenu(false);
     EXPECT_EQ(actions.count(), 0); // popped up, nothing chosen yet
     const ContextMenuItem selectAll = host.menu.item(u"Select All"_qs);
     host.window.setCentralWidget(new QWidget); // the field goes while its menu is open
@@ -369,7 +369,7 @@ TEST(ContextMenu, theDesktopMenuRunsTheChosenCommandOnceItHasClosedAndItsHandler
     });
     host.script(u"text"_qs, {2}, 1);
     QSignalSpy actions(host.field, &CanvasField::MenuAction);
-    host.field->OpenMenu(false);
+    host.field->contextMenu().OpenMenu(false);
     const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_FALSE(menu.isNull());
     const QList<QAction*> items = menu->actions();

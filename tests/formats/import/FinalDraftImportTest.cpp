@@ -7,6 +7,7 @@
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/CapitalsText.h"
 #include "formats/import/FinalDraftImport.h"
 #include "formats/import/ImportModule.h"
 #include "formats/import/ImportState.h"
@@ -748,7 +749,7 @@ public:
                     styleRecord(static_cast<int>(out.text.size()) + 1, format, next, out.text.isEmpty());
                 out.text += next.text;
                 const bool capitals = script && QList<int>{1, 3, 6, 7}.contains(format.element);
-                out.shown += capitals ? CanvasField::capitalsKeepingLength(next.text) : next.text;
+                out.shown += capitals ? CapitalsText::keepingLength(next.text) : next.text;
             }
         }
         return out;
