@@ -154,7 +154,7 @@ FieldWindow::FieldWindow()
     window.setCentralWidget(field);
     bar = new VerticalScrollbar(&window);
     bar->myCanvas = field;
-    field->myVerticalScrollbar = bar;
+    field->viewport().setVerticalScrollbar(bar);
     field->Multiline = field->ScriptFormat = field->Undoable = field->AllowSelection = true;
 }
 
@@ -165,7 +165,7 @@ PageFieldWindow::PageFieldWindow()
     field->setGeometry(0, 0, 680, 780);
     bar = new VerticalScrollbar(&window);
     bar->setGeometry(680, 0, 16, 780);
-    field->myVerticalScrollbar = bar;
+    field->viewport().setVerticalScrollbar(bar);
     field->Multiline = field->ScriptFormat = field->PrintWrap = field->SmartBreaks = true;
     field->LeftMargin = field->RightMargin = field->TopMargin = field->BottomMargin = 72;
     field->Event_Open();

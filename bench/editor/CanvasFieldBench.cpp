@@ -30,7 +30,7 @@ struct ScriptWindow : ScriptFixture::PageFieldWindow
     {
         field->SelStart = position;
         field->currentline = field->getLine(position);
-        field->scrollCheck(0);
+        field->viewport().scrollCheck(0);
     }
 
     // Backspace of the character before the caret, through the same records and wrap as typing.
@@ -187,7 +187,7 @@ void validScrollFar(benchmark::State& state)
 {
     PageViewWindow shown;
     for (auto _ : state)
-        shown.field->validScroll(1000000);
+        shown.field->viewport().validScroll(1000000);
 }
 BENCHMARK(validScrollFar)->Unit(benchmark::kMillisecond);
 

@@ -36,7 +36,7 @@ struct FullScriptWindow
         field->setGeometry(0, 0, 1000, 800);
         bar = new VerticalScrollbar(&window);
         bar->myCanvas = field;
-        field->myVerticalScrollbar = bar;
+        field->viewport().setVerticalScrollbar(bar);
         field->Multiline = field->ScriptFormat = field->Undoable = field->AllowSelection = true;
         field->FullContentMode = true;
         field->PrintWrap = field->PageView = pageView;

@@ -76,7 +76,7 @@ struct FullScriptWindow
         window.setCentralWidget(field);
         bar = new VerticalScrollbar(&window);
         bar->myCanvas = field;
-        field->myVerticalScrollbar = bar;
+        field->viewport().setVerticalScrollbar(bar);
         field->Multiline = field->ScriptFormat = field->Undoable = field->AllowSelection = true;
         field->PageView = true;
         window.show();

@@ -217,7 +217,7 @@ void CanvasField::redrawField(bool takeFocus)
         mViewport.rewrapWhole();
         Redraw = true;
         if (takeFocus)
-            scrollCheck(0);
+            mViewport.scrollCheck(0);
         renderText(true);
         setCaret();
         if (takeFocus) {
@@ -233,7 +233,7 @@ void CanvasField::setFieldFocus()
 {
     withTrail("CanvasField.setFieldFocus", [&] {
         setFocus();
-        scrollCheck(0);
+        mViewport.scrollCheck(0);
         renderText(true);
         setCaret();
     });
@@ -312,11 +312,11 @@ QString CanvasField::getPageInfo()
 void CanvasField::gotoPage(int page)
 {
     withTrail("CanvasField.gotoPage", [&] {
-        if (!Multiline || !PrintWrap || !myVerticalScrollbar || page < 0 || page > Pages)
+        if (!Multiline || !PrintWrap || !mViewport.myVerticalScrollbar() || page < 0 || page > Pages)
             return;
         const qsizetype line = PageAtLine.indexOf(page);
         if (line >= 0)
-            myVerticalScrollbar->setValue(static_cast<int>(line));
+            mViewport.myVerticalScrollbar()->setValue(static_cast<int>(line));
     });
 }
 
@@ -354,9 +354,9 @@ void CanvasField::afterWholeRedraw()
 {
     ForceDraw = true;
     DeselectText();
-    if (mRulerLink.rulerUpdate) {
-        mRulerLink.rulerUpdate = false;
-        mRulerLink.redrawRuler();
+    if (mViewport.rulerLink().rulerUpdate) {
+        mViewport.rulerLink().rulerUpdate = false;
+        mViewport.rulerLink().redrawRuler();
     }
     if (selChangeUpdate) {
         selChangeUpdate = false;

@@ -5,7 +5,6 @@
 #include "editor/FieldCaret.h"
 #include "editor/FieldInput.h"
 #include "editor/FieldPageSettings.h"
-#include "editor/FieldRulerLink.h"
 #include "editor/FieldSpelling.h"
 #include "editor/FieldUndo.h"
 #include "editor/FieldViewport.h"
@@ -27,7 +26,6 @@
 #include <QLine>
 #include <QPainter>
 #include <QPoint>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -38,11 +36,9 @@
 class CanvasFieldTimer;
 class FieldTimer;
 class GuardedReplacement;
-class HorizontalScrollBar;
 class Ruler;
 class Graphics;
 class Picture;
-class VerticalScrollbar;
 class typingTimer;
 class UndoStack;
 struct DragItem;
@@ -97,18 +93,10 @@ public:
     const FieldViewport& viewport() const { return mViewport; }
     int getLeftMargin() const { return mViewport.getLeftMargin(); }
     int getRightMargin() const { return mViewport.getRightMargin(); }
-    bool lineVisible(int line) const { return mViewport.lineVisible(line); }
-    int getLM(int position) const { return mViewport.getLM(position); }
-    int getRM(int position) const { return mViewport.getRM(position); }
-    void setYPos() { mViewport.setYPos(); }
-    void validScroll(int top) { mViewport.validScroll(top); }
     void verticalScroll(int delta) { mViewport.verticalScroll(delta); }
     void horizontalScroll(int delta) { mViewport.horizontalScroll(delta); }
     void resetScroll() { mViewport.resetScroll(); }
-    void scrollCheck(int targetLine) { mViewport.scrollCheck(targetLine); }
     void Resize() { mViewport.Resize(); }
-    void setPageSize(const QString& kind) { mViewport.setPageSize(kind); }
-    static QSize paperSize(bool usLetter) { return FieldViewport::paperSize(usLetter); }
     void setView(const QString& view) { mViewport.setView(view); }
     void setZoom(float zoom) { mViewport.setZoom(zoom); }
     void setSize(int size) { mViewport.setSize(size); }
@@ -119,8 +107,6 @@ public:
     {
         mViewport.setMargin(left, right, top, bottom, redraw);
     }
-    static bool possibleSideMargin(int margin) { return FieldViewport::possibleSideMargin(margin); }
-    static bool possibleVerticalMargin(int margin) { return FieldViewport::possibleVerticalMargin(margin); }
     int controlWidth() const override { return width(); }
 
     // --- rendering and the picture chain (FieldRenderer) ---
@@ -168,8 +154,6 @@ public:
     {
         mEditing.Insert(text, actionName, focus);
     }
-    bool caretInView() const { return mViewport.caretInView(); }
-    void keepACAtCaret() { mViewport.keepACAtCaret(); }
 
     // --- undo (FieldUndo) ---
     void Undo(const std::shared_ptr<UndoableAction>& action) override { mUndo.Undo(action); }
@@ -262,14 +246,13 @@ public:
     }
 
     // --- the ruler (FieldRulerLink) ---
-    FieldRulerLink& rulerLink() { return mRulerLink; }
-    const FieldRulerLink& rulerLink() const { return mRulerLink; }
-    Ruler* myRuler() const { return mRulerLink.myRuler(); }
-    void setRuler(Ruler* ruler) { mRulerLink.setRuler(ruler); }
-    void updateRuler(int position) { mRulerLink.updateRuler(position); }
-    void redrawRuler() { mRulerLink.redrawRuler(); }
-    void showRulerDivider(const QImage& divider, int x) { mRulerLink.showRulerDivider(divider, x); }
-    void hideRulerDivider() { mRulerLink.hideRulerDivider(); }
+    Ruler* myRuler() const { return mViewport.rulerLink().myRuler(); }
+    void setRuler(Ruler* ruler) { mViewport.rulerLink().setRuler(ruler); }
+    void showRulerDivider(const QImage& divider, int x)
+    {
+        mViewport.rulerLink().showRulerDivider(divider, x);
+    }
+    void hideRulerDivider() { mViewport.rulerLink().hideRulerDivider(); }
 
     // The Tab key reaches the field; when off, Tab moves the focus on as in any other control.
     bool AcceptTabs = true;
@@ -321,8 +304,6 @@ public:
 
     CanvasFieldTimer* myTimer = nullptr;
     typingTimer* myTypingTimer = nullptr;
-    QPointer<VerticalScrollbar> myVerticalScrollbar;
-    QPointer<HorizontalScrollBar> myHorizontalScrollbar;
 
     // --- selection picture (CanvasFieldSelection); the mouse, the keys and the caret keys (FieldInput) ---
     FieldInput& input() { return mInput; }
@@ -531,7 +512,6 @@ private:
     FieldInput mInput{*this};
     FieldCompletion mCompletion{*this};
     FieldPageBands mPageBands{*this};
-    FieldRulerLink mRulerLink{*this};
     FieldHeadingAnimation mHeadingAnimation{*this};
     FieldSteps mSteps{*this};
     FieldScenes mScenes{*this};

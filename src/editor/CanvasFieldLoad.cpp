@@ -40,7 +40,7 @@ void CanvasField::showLoadedText(bool scrollToCaret)
     if (mSpelling.liveSpell)
         mSpelling.updateSpell = true;
     if (scrollToCaret)
-        scrollCheck(0);
+        mViewport.scrollCheck(0);
     renderText(true);
     setCharPos();
     ForcesetStyle = true;
@@ -57,8 +57,8 @@ void CanvasField::setText(const QString& text, bool resetScroll)
         const FlagGuard loading(dataChange, true);
         resetForData();
         addText(UtilityModule::convertText(text));
-        if (resetScroll && myVerticalScrollbar) {
-            myVerticalScrollbar->setValue(1);
+        if (resetScroll && mViewport.myVerticalScrollbar()) {
+            mViewport.myVerticalScrollbar()->setValue(1);
             redrawField(false);
         } else {
             drawTextPic();
@@ -78,8 +78,8 @@ void CanvasField::setTextForStyle(const QString& text)
 void CanvasField::updateText()
 {
     withTrail("CanvasField.updateText", [&] {
-        if (myVerticalScrollbar)
-            myVerticalScrollbar->setValue(1);
+        if (mViewport.myVerticalScrollbar())
+            mViewport.myVerticalScrollbar()->setValue(1);
         redrawField(false);
     });
 }

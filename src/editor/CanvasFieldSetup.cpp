@@ -105,17 +105,17 @@ void CanvasField::Event_Open()
             setElement(DefaultElement);
         Pages = 0;
         wrapText(QString(), false, 0);
-        if (myVerticalScrollbar) {
-            myVerticalScrollbar->myCanvas = this;
-            myVerticalScrollbar->setRange(1, 1);
-            myVerticalScrollbar->setValue(1);
+        if (mViewport.myVerticalScrollbar()) {
+            mViewport.myVerticalScrollbar()->myCanvas = this;
+            mViewport.myVerticalScrollbar()->setRange(1, 1);
+            mViewport.myVerticalScrollbar()->setValue(1);
         }
-        if (myHorizontalScrollbar) {
-            myHorizontalScrollbar->myCanvas = this;
-            myHorizontalScrollbar->setValue(0);
-            myHorizontalScrollbar->setRange(0, 0);
+        if (mViewport.myHorizontalScrollbar()) {
+            mViewport.myHorizontalScrollbar()->myCanvas = this;
+            mViewport.myHorizontalScrollbar()->setValue(0);
+            mViewport.myHorizontalScrollbar()->setRange(0, 0);
         }
-        mRulerLink.bindRuler();
+        mViewport.rulerLink().bindRuler();
         renderText(true);
         setCaret();
 
@@ -324,18 +324,18 @@ void CanvasField::emptyField()
 
 void CanvasField::setEmptyRanges()
 {
-    if (myVerticalScrollbar) {
-        myVerticalScrollbar->setRange(1, 1);
-        myVerticalScrollbar->setValue(1);
+    if (mViewport.myVerticalScrollbar()) {
+        mViewport.myVerticalScrollbar()->setRange(1, 1);
+        mViewport.myVerticalScrollbar()->setValue(1);
     }
-    if (myHorizontalScrollbar) {
-        myHorizontalScrollbar->setRange(0, 0);
-        myHorizontalScrollbar->setValue(0);
+    if (mViewport.myHorizontalScrollbar()) {
+        mViewport.myHorizontalScrollbar()->setRange(0, 0);
+        mViewport.myHorizontalScrollbar()->setValue(0);
     }
     props[1].setAlignment(getAlignment(props[1].element()));
     props[1].setLM(QStringLiteral("0.00"));
     props[1].setRM(QStringLiteral("0.00"));
-    mInput.oldXPos = getLM(1);
+    mInput.oldXPos = mViewport.getLM(1);
 }
 
 void CanvasField::reset()

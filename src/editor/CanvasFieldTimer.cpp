@@ -26,7 +26,7 @@ void CanvasFieldTimer::Event_Action()
     }
     if (field->TextSelected)
         return;
-    if (field->lineVisible(field->currentline) && !field->ReadOnly) {
+    if (field->viewport().lineVisible(field->currentline) && !field->ReadOnly) {
         field->caret().cursorOn = true;
         field->drawCaretPic();
     } else {

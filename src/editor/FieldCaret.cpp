@@ -77,7 +77,8 @@ double FieldCaret::caretWidths(int from, int count, bool caps)
 FieldCaret::CaretMargins FieldCaret::caretMargins(int brk) const
 {
     const CanvasField& f = mField;
-    CaretMargins margins{static_cast<double>(f.getLM(brk)), static_cast<double>(f.getRM(brk))};
+    CaretMargins margins{static_cast<double>(f.viewport().getLM(brk)),
+                         static_cast<double>(f.viewport().getRM(brk))};
     if (!f.ScriptFormat) {
         margins.caps = !f.Multiline && f.SlugFormat;
         return margins;
@@ -199,7 +200,7 @@ void FieldCaret::placeCaretInEmptyText(const CaretMargins& margins, int width)
 void FieldCaret::finishCaretPlacement(const QString& lineText)
 {
     CanvasField& f = mField;
-    f.setYPos();
+    f.viewport().setYPos();
     if (f.NoSelChange)
         f.NoSelChange = false;
     else
@@ -220,7 +221,7 @@ void FieldCaret::setCaret()
         if (f.TextSelected && !f.renderer().textOnline.contains(f.currentline)) {
             f.currentline = f.startline;
             if (!f.NoRender)
-                f.scrollCheck(0);
+                f.viewport().scrollCheck(0);
         }
         if (!f.renderer().textOnline.contains(f.currentline))
             return;
@@ -269,7 +270,7 @@ void FieldCaret::updateCharPos(int position, bool focus)
             f.SelStart = std::max(f.textLength(), 1);
         f.currentline = f.getLine(f.SelStart);
         setCharPos();
-        f.scrollCheck(0);
+        f.viewport().scrollCheck(0);
         setCaret();
         if (!Methods::noSceneChange)
             f.updateTyping = true;
@@ -293,7 +294,7 @@ void FieldCaret::showCaretAfterEdit()
     CanvasField& f = mField;
     f.currentline = f.getLine(f.SelStart);
     setCharPos();
-    f.scrollCheck(0);
+    f.viewport().scrollCheck(0);
     f.renderText(true);
     f.ForcesetStyle = true;
     setCaret();
@@ -304,8 +305,8 @@ void FieldCaret::PageUp()
     withTrail("CanvasField.PageUp", [&] {
         CanvasField& f = mField;
         const int old = f.currentline;
-        if (f.firstline > 1 && f.myVerticalScrollbar) {
-            f.myVerticalScrollbar->setValue(f.firstline - f.viewport().linesperscreen);
+        if (f.firstline > 1 && f.viewport().myVerticalScrollbar()) {
+            f.viewport().myVerticalScrollbar()->setValue(f.firstline - f.viewport().linesperscreen);
             f.currentline = f.firstline;
             f.charPos = 1;
             GetSelStart();
@@ -334,8 +335,9 @@ void FieldCaret::PageDown()
             GetSelStart();
             setCaret();
         };
-        if (f.lastline < f.lines && f.myVerticalScrollbar) {
-            f.myVerticalScrollbar->setValue(std::min(f.lines, f.lastline + f.viewport().linesperscreen));
+        if (f.lastline < f.lines && f.viewport().myVerticalScrollbar()) {
+            f.viewport().myVerticalScrollbar()->setValue(
+                std::min(f.lines, f.lastline + f.viewport().linesperscreen));
             if (!f.FullContentMode || f.firstline < f.lines)
                 placeOn(f.firstline);
         } else if (f.renderer().textOnline.contains(f.lines) && !f.FullContentMode) {

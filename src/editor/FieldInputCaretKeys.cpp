@@ -35,7 +35,7 @@ FieldInput::LineGeometry FieldInput::lineGeometry(int line) const
     const int brk =
         std::clamp(f.getLastBreak(geometry.start > 1 ? geometry.start - 1 : 1), 0, f.propsBound());
     geometry.capitals = f.showsCapitals(brk);
-    geometry.margin = f.getLM(brk);
+    geometry.margin = f.viewport().getLM(brk);
     const charProps& P = f.props[brk];
     if (f.ScriptFormat && P.element() == 4 && P.linenum + 1 != line && geometry.alignment == 3)
         geometry.margin = truncated(geometry.margin + f.bracketWidth * double(f.viewport().zoomratio));
@@ -113,7 +113,7 @@ void FieldInput::collapseSelection(bool atEnd)
     f.TextSelected = false;
     if (!atEnd) {
         f.currentline = f.startline;
-        f.scrollCheck(0);
+        f.viewport().scrollCheck(0);
         f.setCharPos();
         f.setCaret();
         return;
@@ -124,7 +124,7 @@ void FieldInput::collapseSelection(bool atEnd)
         f.SelStart = f.textLength();
         f.currentline = f.getLine(f.textLength());
     }
-    f.scrollCheck(0);
+    f.viewport().scrollCheck(0);
     f.setCharPos();
     f.NoSelChange = true;
     f.setCaret();
@@ -138,7 +138,7 @@ bool FieldInput::beginCaretKey(bool collapseToEnd)
     }
     if (mField.mText.isEmpty())
         return false;
-    mField.scrollCheck(0);
+    mField.viewport().scrollCheck(0);
     return true;
 }
 
@@ -153,12 +153,12 @@ void FieldInput::verticalCaretMove(bool up)
                       (up ? f.currentline > 1
                           : f.currentline < f.lines && (!f.FullContentMode || f.currentline + 1 < f.lines));
     if (!goes) {
-        f.scrollCheck(0);
+        f.viewport().scrollCheck(0);
         return;
     }
     f.currentline += up ? -1 : 1;
     f.mSpelling.updateSpell = true;
-    f.scrollCheck(0);
+    f.viewport().scrollCheck(0);
     if (!up && !f.renderer().textOnline.contains(f.currentline) &&
         f.renderer().temptextOnLine.contains(f.currentline)) {
         const QString t = f.renderer().temptextOnLine.value(f.currentline);
@@ -197,7 +197,7 @@ void FieldInput::Left()
             f.setCaret();
         } else if (f.currentline > 1) {
             --f.currentline;
-            f.scrollCheck(0);
+            f.viewport().scrollCheck(0);
             f.charPos = static_cast<int>(f.caret().lineText(f.currentline).size());
             --f.SelStart;
             f.setCaret();
@@ -224,7 +224,7 @@ void FieldInput::Right()
         if (f.currentline >= f.lines || (f.FullContentMode && f.currentline + 1 >= f.lines))
             return;
         ++f.currentline;
-        f.scrollCheck(0);
+        f.viewport().scrollCheck(0);
         if (!f.renderer().textOnline.contains(f.currentline)) {
             f.reportFieldError(QStringLiteral("Current line not found using arrow right."));
             f.currentline = f.firstline;

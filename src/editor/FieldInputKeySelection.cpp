@@ -268,9 +268,9 @@ void FieldInput::updateSelection(int start, int length, bool redraw, int column,
         mField.charPos = column;
         mField.currentline = line;
         if (direction == QLatin1String("Left") && mField.startline < mField.firstline)
-            mField.scrollCheck(mField.startline);
+            mField.viewport().scrollCheck(mField.startline);
         else if (direction == QLatin1String("Right") && mField.lastline < mField.endline)
-            mField.scrollCheck(mField.endline);
+            mField.viewport().scrollCheck(mField.endline);
         mField.setCaret();
         if (redraw)
             mField.SetPic();

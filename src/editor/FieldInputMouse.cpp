@@ -74,7 +74,7 @@ bool FieldInput::placeCaretAtPointer(int x, int y)
             f.currentline = f.lines;
         else if (f.lines - 1 >= 1)
             f.currentline = f.lines - 1;
-        f.scrollCheck(0);
+        f.viewport().scrollCheck(0);
     } else {
         bool missing = false;
         const int owner = bandOwner(y, true, &missing);
@@ -86,7 +86,7 @@ bool FieldInput::placeCaretAtPointer(int x, int y)
                                               : owner;
             {
                 const FlagGuard keepSelection(f.TextSelected, false);
-                f.scrollCheck(0);
+                f.viewport().scrollCheck(0);
             }
             if (f.renderer().textOnline.contains(f.currentline)) {
                 const LineGeometry geometry = lineGeometry(f.currentline);
@@ -155,8 +155,8 @@ bool FieldInput::Event_MouseDown(int x, int y)
             if (f.renderer().textOnline.contains(f.firstline)) {
                 f.currentline = f.firstline;
                 f.charPos = 1;
-                if (f.myVerticalScrollbar)
-                    f.myVerticalScrollbar->setValue(f.firstline);
+                if (f.viewport().myVerticalScrollbar())
+                    f.viewport().myVerticalScrollbar()->setValue(f.firstline);
                 f.setCaret();
             }
             f.mSpelling.updateSpell = NoSetStyle = false;
@@ -305,7 +305,7 @@ int FieldInput::locateDragPoint(int x, int y)
     f.currentline = line;
     {
         const FlagGuard keepSelection(f.TextSelected, false);
-        f.scrollCheck(0);
+        f.viewport().scrollCheck(0);
     }
     if (!f.renderer().textOnline.contains(f.currentline))
         return 0;
@@ -330,10 +330,10 @@ void FieldInput::stopDragForStaleCache()
     if (f.renderer().textOnline.contains(f.firstline)) {
         f.currentline = f.firstline;
         f.charPos = 1;
-        if (f.myVerticalScrollbar)
-            f.myVerticalScrollbar->setValue(f.currentline);
-        f.viewport().XPos = f.getLM(1);
-        f.setYPos();
+        if (f.viewport().myVerticalScrollbar())
+            f.viewport().myVerticalScrollbar()->setValue(f.currentline);
+        f.viewport().XPos = f.viewport().getLM(1);
+        f.viewport().setYPos();
     }
 }
 
@@ -438,7 +438,7 @@ void FieldInput::selectionDragStep(int& x, int y, int column)
 void FieldInput::dragScrollStep(int& x, int y, bool reextend)
 {
     CanvasField& f = mField;
-    if (!f.Multiline || !f.myVerticalScrollbar)
+    if (!f.Multiline || !f.viewport().myVerticalScrollbar())
         return;
     const bool down = y > f.height() - f.Padding &&
                       (f.FullContentMode ? f.currentline + 1 < f.lines : f.currentline + 1 <= f.lines);
@@ -455,11 +455,11 @@ void FieldInput::dragScrollStep(int& x, int y, bool reextend)
     int& pending = f.viewport().newScrollValue;
     if (pending > 0) {
         pending += step;
-        f.myVerticalScrollbar->setValue(pending);
+        f.viewport().myVerticalScrollbar()->setValue(pending);
         // The bar clamps the value; the next render reads where it really stands.
-        pending = f.myVerticalScrollbar->value();
+        pending = f.viewport().myVerticalScrollbar()->value();
     } else {
-        f.myVerticalScrollbar->setValue(f.myVerticalScrollbar->value() + step);
+        f.viewport().myVerticalScrollbar()->setValue(f.viewport().myVerticalScrollbar()->value() + step);
     }
     f.currentline += step;
     if (reextend)
@@ -508,7 +508,7 @@ void FieldInput::textDragStep(int x, int y, int column)
     dragScrollStep(scrollX, y, false);
     {
         const FlagGuard keepSelection(f.TextSelected, false);
-        f.scrollCheck(0);
+        f.viewport().scrollCheck(0);
     }
     f.renderSelection();
     if (column > 0) {

@@ -80,7 +80,7 @@ void FieldInput::setShortCut(int number)
             return;
         }
         if (cur == Parenthetical) {
-            mField.scrollCheck(0);
+            mField.viewport().scrollCheck(0);
             const QString line = mField.caret().caretLineText();
             if (!mField.TextSelected && FieldElements::isEmptyPair(line)) {
                 mField.setElement(element);

@@ -28,7 +28,7 @@ void FieldRulerLink::bindRuler()
     if (!mRuler)
         return;
     mRuler->myCanvas = &mField;
-    mRuler->myScrollbar = mField.myHorizontalScrollbar.data();
+    mRuler->myScrollbar = mField.viewport().myHorizontalScrollbar().data();
     mRuler->rulerDPI = CanvasFieldGlobals::screenDPI;
     mRuler->rulerWidth = mField.PageWidth;
 }
@@ -70,7 +70,7 @@ void FieldRulerLink::updateRuler(int position)
             if (inches > 0)
                 return static_cast<int>(inches * CanvasFieldGlobals::screenDPI);
             if (mField.ScriptFormat && hasRecord)
-                return left ? mField.getLM(position) : mField.getRM(position);
+                return left ? mField.viewport().getLM(position) : mField.viewport().getRM(position);
             return left ? mField.LeftMargin : mField.RightMargin;
         };
         mRuler->LeftPos = indent(record.LM(), true);

@@ -260,7 +260,7 @@ void FieldUndo::showReplayedChange(const ReplayFrame& frame)
     f.currentline = f.getLine(f.SelStart);
     f.setCharPos();
     f.updateSceneNumbers = f.ScriptFormat && (f.sceneNumberLeft || f.sceneNumberRight);
-    f.scrollCheck(0);
+    f.viewport().scrollCheck(0);
     f.renderText(true);
     f.updateSceneNumbers = false;
     f.setCaret();

@@ -41,7 +41,7 @@ void FieldUndo::replayDrag(const DragAction& record, ReplayFrame& frame)
     f.wrapText(QString(), false, f.textLength());
     f.lastPageCount = frame.savedPageCount;
     showReplayedSelection();
-    f.scrollCheck(0);
+    f.viewport().scrollCheck(0);
     f.renderEditedText();
     f.setCaret();
     Q_EMIT f.TextChange();
@@ -89,7 +89,7 @@ void FieldUndo::replayStyle(const StyleAction& record, ReplayFrame& frame)
     FireModifiedEvent(record.inverse(), QString());
     rewrapAfterReplay(f.getLine(p), p + n, frame);
     showReplayedSelection();
-    f.scrollCheck(0);
+    f.viewport().scrollCheck(0);
     f.renderText(true);
     f.setCaret();
     Q_EMIT f.FieldModified();
@@ -123,7 +123,7 @@ void FieldUndo::replayFormat(const FormatAction& record, ReplayFrame& frame)
     rewrapAfterReplay(f.getLine(std::max(record.firstBreak, 1)), caretOnly ? 0 : last, frame);
     showReplayedSelection();
     f.updateSceneNumbers = f.ScriptFormat && (f.sceneNumberLeft || f.sceneNumberRight);
-    f.scrollCheck(0);
+    f.viewport().scrollCheck(0);
     f.renderText(true);
     f.updateSceneNumbers = false;
     f.setCaret();

@@ -21,7 +21,17 @@ constexpr int scrollSlack = 4;
 
 } // namespace
 
-FieldViewport::FieldViewport(CanvasField& field) : mField(field) {}
+FieldViewport::FieldViewport(CanvasField& field) : mField(field), mRulerLink(field) {}
+
+void FieldViewport::setVerticalScrollbar(VerticalScrollbar* bar)
+{
+    mVerticalScrollbar = bar;
+}
+
+void FieldViewport::setHorizontalScrollbar(HorizontalScrollBar* bar)
+{
+    mHorizontalScrollbar = bar;
+}
 
 int FieldViewport::getWidth() const
 {
@@ -287,7 +297,7 @@ int FieldViewport::screenReach(int first, int last) const
 void FieldViewport::scrollCheck(int targetLine)
 {
     withTrail("CanvasField.scrollCheck", [&] {
-        if (!mField.Multiline || !mField.myVerticalScrollbar)
+        if (!mField.Multiline || !mVerticalScrollbar)
             return;
         refreshLineMetrics();
         const ScreenMeasure current = measureScreen(mField.firstline);
@@ -301,8 +311,7 @@ void FieldViewport::scrollCheck(int targetLine)
             mField.lastPageCount = mField.Pages;
         } else if (!mField.TextSelected && caretOffScreen) {
         } else if (!mField.TextSelected && !mField.PrintWrap && !caretOffScreen &&
-                   mField.lines + current.blankSlots - current.textLines >=
-                       mField.myVerticalScrollbar->maximum()) {
+                   mField.lines + current.blankSlots - current.textLines >= mVerticalScrollbar->maximum()) {
             fitMode = true;
         } else if (mField.TextSelected && (selectionOffScreen || targetLine > 0)) {
         } else {
@@ -340,13 +349,13 @@ void FieldViewport::scrollCheck(int targetLine)
         }
 
         if (mField.lines + mField.blanklines + pagebottom - linesperscreen <= 0) {
-            mField.myVerticalScrollbar->setMaximum(1);
-            mField.myVerticalScrollbar->setValue(1);
+            mVerticalScrollbar->setMaximum(1);
+            mVerticalScrollbar->setValue(1);
             return;
         }
         if (fitMode) {
             if (mField.lines + last.blankSlots == linesperscreen) {
-                mField.myVerticalScrollbar->setValue(mField.firstline);
+                mVerticalScrollbar->setValue(mField.firstline);
             } else {
                 mField.firstline = savedFirst;
                 mField.lastline = savedLast;
@@ -361,18 +370,18 @@ void FieldViewport::scrollCheck(int targetLine)
         else if (mField.TextSelected &&
                  (mField.lastline < mField.startline || mField.endline < mField.firstline))
             top = mField.startline;
-        if (mField.myVerticalScrollbar->maximum() < top && current.lastline < mField.currentline)
-            mField.myVerticalScrollbar->setMaximum(top);
-        mField.myVerticalScrollbar->setValue(top);
+        if (mVerticalScrollbar->maximum() < top && current.lastline < mField.currentline)
+            mVerticalScrollbar->setMaximum(top);
+        mVerticalScrollbar->setValue(top);
     });
 }
 
 bool FieldViewport::scrollBeforePicture()
 {
-    const int top = mField.myVerticalScrollbar ? mField.myVerticalScrollbar->value() : 0;
+    const int top = mVerticalScrollbar ? mVerticalScrollbar->value() : 0;
     const FlagGuard pictureFollows(mField.pictureAfterScroll, true);
     scrollCheck(0);
-    return mField.myVerticalScrollbar && mField.myVerticalScrollbar->value() != top;
+    return mVerticalScrollbar && mVerticalScrollbar->value() != top;
 }
 
 bool FieldViewport::caretInView() const

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "editor/FieldRulerLink.h"
 #include "platform/WheelSteps.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
 #include <functional>
 
 class CanvasField;
+class HorizontalScrollBar;
 class QWheelEvent;
+class VerticalScrollbar;
 
 // A field's viewport: the page and its margins in pixels, the zoom, the view (page, print wrap or plain
 // wrap), the lines on the screen and the scroll that keeps the caret or the selection among them.
@@ -80,6 +84,15 @@ public:
     void relayout(const std::function<void()>& beforeCaret = {},
                   const std::function<void()>& beforePicture = {});
 
+    // --- the ruler and the scroll bars the field's owner places beside it ---
+    FieldRulerLink& rulerLink() { return mRulerLink; }
+    const FieldRulerLink& rulerLink() const { return mRulerLink; }
+    // The owner's window owns the bars and may close them first: the field only watches.
+    const QPointer<VerticalScrollbar>& myVerticalScrollbar() const { return mVerticalScrollbar; }
+    const QPointer<HorizontalScrollBar>& myHorizontalScrollbar() const { return mHorizontalScrollbar; }
+    void setVerticalScrollbar(VerticalScrollbar* bar);
+    void setHorizontalScrollbar(HorizontalScrollBar* bar);
+
     int XPos = 0;
     int YPos = 0;
     int zoomlineheight = 0;
@@ -117,5 +130,8 @@ private:
     static constexpr qsizetype maxParsedMargins = 256;
     mutable QHash<QString, double> parsedMargins;
     WheelSteps wheelSteps;
+    QPointer<VerticalScrollbar> mVerticalScrollbar;
+    QPointer<HorizontalScrollBar> mHorizontalScrollbar;
     CanvasField& mField;
+    FieldRulerLink mRulerLink;
 };

@@ -79,7 +79,7 @@ void FieldViewport::setZoom(float zoom)
             mField.createFontArrays();
         relayout(
             [&] {
-                mField.rulerLink().zoomRuler(zoomratio);
+                mRulerLink.zoomRuler(zoomratio);
                 if (oldRatio > 0)
                     XPos = NumberText::toInt32(XPos / double(oldRatio) * zoomratio);
             },
@@ -197,9 +197,9 @@ void FieldViewport::setView(const QString& view)
             mField.PageView = false;
         } else if (view == QLatin1String("NormalWrap")) {
             mField.PageView = mField.PrintWrap = false;
-            if (mField.myHorizontalScrollbar) {
-                mField.myHorizontalScrollbar->setValue(0);
-                mField.myHorizontalScrollbar->setMaximum(0);
+            if (mHorizontalScrollbar) {
+                mHorizontalScrollbar->setValue(0);
+                mHorizontalScrollbar->setMaximum(0);
             }
         }
         setZoom(mField.Zoom);
@@ -220,15 +220,15 @@ void FieldViewport::Resize()
             mField.undo().EndCurrentAction();
         rewrapWhole();
         bool barMoves = false;
-        if (mField.PrintWrap && mField.firstline > 0 && mField.myVerticalScrollbar) {
+        if (mField.PrintWrap && mField.firstline > 0 && mVerticalScrollbar) {
             validScroll(mField.firstline);
             {
-                const QSignalBlocker quiet(mField.myVerticalScrollbar.data());
-                mField.myVerticalScrollbar->setMaximum(mField.lines + mField.blanklines + pagebottom -
-                                                       mField.height() / mField.Lineheight / 3);
+                const QSignalBlocker quiet(mVerticalScrollbar.data());
+                mVerticalScrollbar->setMaximum(mField.lines + mField.blanklines + pagebottom -
+                                               mField.height() / mField.Lineheight / 3);
             }
-            barMoves = mField.myVerticalScrollbar->value() != newScrollValue;
-            mField.myVerticalScrollbar->setValue(newScrollValue);
+            barMoves = mVerticalScrollbar->value() != newScrollValue;
+            mVerticalScrollbar->setValue(newScrollValue);
         }
         if (!mField.PrintWrap) {
             mField.oldLineProps.clear();

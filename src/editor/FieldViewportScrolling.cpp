@@ -13,9 +13,9 @@
 void FieldViewport::verticalScroll(int delta)
 {
     withTrail("CanvasField.verticalScroll", [&] {
-        if (!mField.myVerticalScrollbar || mField.myVerticalScrollbar->maximum() <= 1)
+        if (!mVerticalScrollbar || mVerticalScrollbar->maximum() <= 1)
             return;
-        int target = mField.myVerticalScrollbar->value() + delta;
+        int target = mVerticalScrollbar->value() + delta;
         const int pageBound = static_cast<int>(mField.PageAtLine.size()) - 1;
         const bool crossesIntoLaterPage =
             mField.PrintWrap && mField.firstline >= 1 && mField.firstline <= pageBound && target >= 1 &&
@@ -27,15 +27,15 @@ void FieldViewport::verticalScroll(int delta)
                 ++line;
             target = line;
         }
-        mField.myVerticalScrollbar->setValue(target);
+        mVerticalScrollbar->setValue(target);
     });
 }
 
 void FieldViewport::horizontalScroll(int delta)
 {
-    if (mField.myHorizontalScrollbar)
-        mField.myHorizontalScrollbar->setValue(mField.myHorizontalScrollbar->value() +
-                                               delta * mField.myHorizontalScrollbar->singleStep());
+    if (mHorizontalScrollbar)
+        mHorizontalScrollbar->setValue(mHorizontalScrollbar->value() +
+                                       delta * mHorizontalScrollbar->singleStep());
 }
 
 void FieldViewport::wheelScroll(QWheelEvent& event)
@@ -51,10 +51,10 @@ void FieldViewport::wheelScroll(QWheelEvent& event)
 void FieldViewport::resetScroll()
 {
     withTrail("CanvasField.resetScroll", [&] {
-        if (!mField.Multiline || !mField.myVerticalScrollbar || mField.myVerticalScrollbar->maximum() <= 1 ||
+        if (!mField.Multiline || !mVerticalScrollbar || mVerticalScrollbar->maximum() <= 1 ||
             mField.currentline != mField.lastline + 1)
             return;
-        mField.myVerticalScrollbar->setValue(1);
+        mVerticalScrollbar->setValue(1);
         if (mField.renderer().textOnline.contains(mField.currentline) ||
             !mField.renderer().temptextOnLine.contains(mField.currentline))
             return;
@@ -89,7 +89,7 @@ void FieldViewport::XScrollCheck()
             XPageOffset = std::max(XPageOffset, 0);
             return;
         }
-        if (!mField.PrintWrap || !mField.myHorizontalScrollbar)
+        if (!mField.PrintWrap || !mHorizontalScrollbar)
             return;
         const int o = XPageOffset;
         const bool leftOfRight = h + XPos < W + o - mField.Padding;
@@ -99,10 +99,10 @@ void FieldViewport::XScrollCheck()
         if (leftOfRight)
             v = XPos >= W - mField.Padding ? NumberText::toInt32(XPos - mField.Zoom * 80) : 0;
         else if (XPos < (W + o - mField.Padding) + mField.Zoom * 10)
-            v = NumberText::toInt32(mField.myHorizontalScrollbar->value() + mField.Zoom * 10);
+            v = NumberText::toInt32(mHorizontalScrollbar->value() + mField.Zoom * 10);
         else
             v = NumberText::toInt32(XPos - mField.Zoom * 20);
-        if (v != mField.myHorizontalScrollbar->value())
-            mField.myHorizontalScrollbar->setValue(v);
+        if (v != mHorizontalScrollbar->value())
+            mHorizontalScrollbar->setValue(v);
     });
 }

@@ -431,7 +431,7 @@ void GuardedReplacement::placeCaretAndRewrap()
         record->newStartPos =
             typing ? caretTarget - static_cast<int>(text.size()) + f.SelLength : caretTarget;
     }
-    f.scrollCheck(0);
+    f.viewport().scrollCheck(0);
     if (typing)
         f.completion().autoComplete(QString());
     f.renderText(true);

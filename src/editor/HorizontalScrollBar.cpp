@@ -17,7 +17,7 @@ void HorizontalScrollBar::Event_ValueChanged()
     if (!field || value() < minimum() || value() > maximum() || maximum() < 0)
         return;
     field->SetPic();
-    field->redrawRuler();
+    field->viewport().rulerLink().redrawRuler();
     if (CanvasFieldGlobals::ACOpen && CanvasFieldGlobals::ACField)
         CanvasFieldGlobals::ACField->rePosAC();
     Q_EMIT ValueChanged();

@@ -11,11 +11,11 @@ namespace {
 void showScreen(CanvasField& field)
 {
     field.renderText(true);
-    field.setYPos();
-    if (field.caretInView()) {
+    field.viewport().setYPos();
+    if (field.viewport().caretInView()) {
         field.NoSelChange = true;
         field.setCaret();
-        field.keepACAtCaret();
+        field.viewport().keepACAtCaret();
     }
     field.SetPic();
     // Outside a key the screen is drawn whole. On a page a typed line is then drawn as a full redraw would
@@ -45,7 +45,7 @@ void VerticalScrollbar::Event_ValueChanged()
         else if (value() == lastScrollValue - pageStep())
             setValue(lastScrollValue - field->viewport().linesperscreen);
     }
-    field->validScroll(value());
+    field->viewport().validScroll(value());
     // A key that renders, places its caret and shows its picture once its edit is done draws this screen
     // then: drawn here as well, every line the scroll brings in would be drawn twice.
     if (!field->pictureAfterScroll)

@@ -324,9 +324,9 @@ bool OutlineWindow::Event_MouseWheel(int, int, int deltaX, int deltaY)
 {
     return withTrail("OutlineWindow.MouseWheel", [&] {
         if (CanvasField* field = CanvasFieldGlobals::ActiveCanvasField) {
-            if (field->myVerticalScrollbar && deltaY != 0)
+            if (field->viewport().myVerticalScrollbar() && deltaY != 0)
                 field->verticalScroll(deltaY);
-            if (field->myHorizontalScrollbar && deltaX != 0)
+            if (field->viewport().myHorizontalScrollbar() && deltaX != 0)
                 field->horizontalScroll(deltaX);
         } else if (TabsPanel->currentIndex() == 7 && mPowerViewPanel->PVCanvas->myScrollbar) {
             mPowerViewPanel->PVCanvas->myScrollbar->setValue(mPowerViewPanel->PVCanvas->myScrollbar->value() +

@@ -65,8 +65,8 @@ void bindFieldAndRuler(OutlineWindow& window, QObject& owner, CanvasField* field
     QObject::connect(field, &CanvasField::Open, &owner, [field] { field->BorderColor = fieldBorder; });
     QObject::connect(field, &CanvasField::SetControls, &owner,
                      [field, ruler, vertical, horizontal, menuEntries] {
-                         field->myVerticalScrollbar = vertical;
-                         field->myHorizontalScrollbar = horizontal;
+                         field->viewport().setVerticalScrollbar(vertical);
+                         field->viewport().setHorizontalScrollbar(horizontal);
                          field->setRuler(ruler);
                          field->contextMenu().CustomMenu.append(menuEntries);
                      });

@@ -5,6 +5,7 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsStatus.h"
 #include "editor/CanvasField.h"
+#include "editor/FieldViewport.h"
 #include "output/OutputDesktop.h"
 #include "output/PageSetupHost.h"
 #include "output/PreviewWindow.h"
@@ -56,7 +57,7 @@ int screenDepth()
 std::unique_ptr<QPrinter> printerFor(const PageSetup& page)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    const bool usLetter = page.pageWidth == CanvasField::paperSize(true).width();
+    const bool usLetter = page.pageWidth == FieldViewport::paperSize(true).width();
     printer->setPageSize(QPageSize(usLetter ? QPageSize::Letter : QPageSize::A4));
     // The page geometry counts from the paper's corner, as the preview and the PDF export do.
     printer->setFullPage(true);

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
+#include "editor/FieldViewport.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/FailureTrail.h"
 #include "platform/SectionFields.h"
@@ -40,7 +41,7 @@ void Methods::setLayout(const QString& section)
         prefs.PutBoolean(QStringLiteral("USLetter"), fields.flag(position));
 
         OutlineWindow& window = OutlineWindow::instance();
-        const QSize page = CanvasField::paperSize(prefs.GetBoolean(QStringLiteral("USLetter")));
+        const QSize page = FieldViewport::paperSize(prefs.GetBoolean(QStringLiteral("USLetter")));
         for (CanvasField* field : {window.scriptPage().ScriptField, window.referencePanel().RefSceneField,
                                    window.titlePagePanel().TPField}) {
             requireObject(field).PageWidth = page.width();

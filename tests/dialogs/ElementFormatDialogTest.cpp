@@ -39,7 +39,7 @@ protected:
             box.ButtonPressed = 0;
             box.hide();
         });
-        window->scriptPage().ScriptField->setPageSize(QStringLiteral("US"));
+        window->scriptPage().ScriptField->viewport().setPageSize(QStringLiteral("US"));
     }
 
     void TearDown() override

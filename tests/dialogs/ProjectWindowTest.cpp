@@ -81,7 +81,7 @@ TEST_F(ProjectWindowTest, opensOnTheGlobalsWithTheCaretInTheTitle)
     EXPECT_EQ(dialog.AuthorField->Text(), "");
     EXPECT_EQ(dialog.LoglineField->Text(), "A conductor finds a stowaway.");
     EXPECT_EQ(QApplication::focusWidget(), dialog.TitleField);
-    EXPECT_EQ(dialog.LoglineField->myVerticalScrollbar, dialog.vScrollBar);
+    EXPECT_EQ(dialog.LoglineField->viewport().myVerticalScrollbar(), dialog.vScrollBar);
     const std::pair<QWidget*, QRect> places[] = {
         {dialog.TitleField, QRect(12, 30, 426, 22)},     {dialog.CopyrightField, QRect(205, 136, 233, 22)},
         {dialog.LoglineField, QRect(12, 295, 410, 114)}, {dialog.vScrollBar, QRect(422, 295, 16, 114)},

@@ -85,7 +85,7 @@ WRITER_SCENARIO(DesktopLook, aNotchOfTheWheelScrollsTheDesktopsLinesPerNotch)
         press(Qt::Key_Return);
     }
     settle();
-    QScrollBar& bar = *w.scriptPage().ScriptField->myVerticalScrollbar;
+    QScrollBar& bar = *w.scriptPage().ScriptField->viewport().myVerticalScrollbar();
     const int before = bar.value();
     ASSERT_GT(before, 2 * QApplication::wheelScrollLines());
     turnWheel(*w.scriptPage().ScriptField, -1);

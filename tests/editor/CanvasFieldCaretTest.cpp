@@ -132,7 +132,7 @@ TEST(CanvasFieldCaret, caretXFollowsTheLinesAlignment)
         evenWidths(*host.field);
         host.field->props[1].setAlignment(c.alignment);
         // The renderer's record of the line: its start x in the field and its alignment.
-        const int margin = host.field->getLM(1);
+        const int margin = host.field->viewport().getLM(1);
         host.field->renderer().xOffset.insert(1, QStringLiteral("%1:%2").arg(margin + c.startX).arg(c.alignment));
         host.field->updateCharPos(c.caret, false);
         EXPECT_EQ(host.field->viewport().XPos, c.expectedX + margin);
@@ -153,7 +153,7 @@ TEST(CanvasFieldCaret, justifiedLinesStretchTheirSpaces)
     host.field->currentline = 1;
     host.field->charPos = 5;
     host.field->setCaret();
-    EXPECT_EQ(host.field->viewport().XPos, host.field->getLM(1) + 10 + 10 + 25 + 10);
+    EXPECT_EQ(host.field->viewport().XPos, host.field->viewport().getLM(1) + 10 + 10 + 25 + 10);
 }
 
 TEST(CanvasFieldCaret, emptyFieldCaretFollowsTheParagraphAlignment)
@@ -164,8 +164,8 @@ TEST(CanvasFieldCaret, emptyFieldCaretFollowsTheParagraphAlignment)
         host.field->props[1].setAlignment(alignment);
         host.field->setCaret();
         EXPECT_EQ(host.field->viewport().XPos,
-                  alignment == 0 ? host.field->getLM(1)
-                                 : host.field->viewport().getWidth() - host.field->getRM(1));
+                  alignment == 0 ? host.field->viewport().getLM(1)
+                                 : host.field->viewport().getWidth() - host.field->viewport().getRM(1));
     }
 }
 
@@ -218,12 +218,12 @@ TEST(CanvasFieldPages, pagesWithAScrollBar)
     TypingFieldHost host([](CanvasField& f) { f.Padding = 0; });
     auto* bar = new VerticalScrollbar(&host.window);
     bar->myCanvas = host.field;
-    host.field->myVerticalScrollbar = bar;
+    host.field->viewport().setVerticalScrollbar(bar);
     QStringList paragraphs;
     for (int k = 1; k <= 200; ++k)
         paragraphs << QStringLiteral("line %1").arg(k);
     host.load(paragraphs.join(QChar(13)), 1);
-    host.field->scrollCheck(0);
+    host.field->viewport().scrollCheck(0);
     const int screen = host.field->viewport().linesperscreen;
     ASSERT_GT(screen, 2);
     const int last = host.field->lastline;
@@ -320,10 +320,11 @@ TEST(CanvasFieldCaret, capitalsAndTheRightIndentBoundTheCaret)
             (*table)['a'] = c.lowerWidth;
         }
         host.field->props[1].setElement(c.element);
-        host.field->renderer().xOffset.insert(1, QStringLiteral("%1:0").arg(host.field->getLM(1)));
+        host.field->renderer().xOffset.insert(1, QStringLiteral("%1:0").arg(host.field->viewport().getLM(1)));
         host.field->updateCharPos(3, false);
-        const int expected = c.expectedOffset < 0 ? host.field->viewport().getWidth() - host.field->getRM(1)
-                                                  : host.field->getLM(1) + c.expectedOffset;
+        const int expected = c.expectedOffset < 0
+                                 ? host.field->viewport().getWidth() - host.field->viewport().getRM(1)
+                                 : host.field->viewport().getLM(1) + c.expectedOffset;
         EXPECT_EQ(host.field->viewport().XPos, expected);
     }
 }

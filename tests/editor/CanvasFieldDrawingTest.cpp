@@ -29,8 +29,8 @@ struct DrawingWindow
         if (bars) {
             vertical = new VerticalScrollbar(&window);
             horizontal = new HorizontalScrollBar(&window);
-            field->myVerticalScrollbar = vertical;
-            field->myHorizontalScrollbar = horizontal;
+            field->viewport().setVerticalScrollbar(vertical);
+            field->viewport().setHorizontalScrollbar(horizontal);
         }
         if (settings)
             settings(*field);

@@ -350,7 +350,7 @@ TEST(CanvasFieldElements, aWriterStartsASpeechWithKeysAndUndoesItStepByStep)
     host.key(Qt::Key_Return, Qt::NoModifier, returnKey);
     EXPECT_EQ(host.text(), QStringLiteral("JOHN|"));
     EXPECT_EQ(host.elements(), (QList<int>{Character, Dialogue}));
-    EXPECT_EQ(host.field->getLM(5), 180); // Dialogue's 2.50 inches at 72 pixels per inch
+    EXPECT_EQ(host.field->viewport().getLM(5), 180); // Dialogue's 2.50 inches at 72 pixels per inch
     host.key(Qt::Key_Tab, Qt::NoModifier, tabKey);
     EXPECT_EQ(host.text(), QStringLiteral("JOHN|()"));
     EXPECT_EQ(host.field->SelStart, 7);

@@ -84,7 +84,7 @@ TEST(CanvasFieldMouse, pressOnAStretchedLineCountsTheRecordedSpaceWidth)
     ASSERT_EQ(entry.section(QLatin1Char(':'), 1, 1), QStringLiteral("3"));
     const double gap = entry.section(QLatin1Char(':'), 0, 0).toDouble();
     ASSERT_GT(gap, SelectionTestWindow::glyph) << "the line is stretched";
-    const double margin = f.getLM(1);
+    const double margin = f.viewport().getLM(1);
     // "aa bb": the first b starts after two letters and one widened space.
     const int left = int(margin + 2 * SelectionTestWindow::glyph + gap);
     f.input().Event_MouseDown(left + 6, w.rowOf(1));
@@ -423,7 +423,7 @@ TEST(CanvasFieldMouse, aParentheticalsContinuationLineHangs)
     const int last = f.lines;
     ASSERT_NE(f.props[1].linenum + 1, last) << "the last line continues the paragraph";
     const int hang = int(f.bracketWidth * f.viewport().zoomratio);
-    const int left = f.getLM(1) + hang;
+    const int left = f.viewport().getLM(1) + hang;
     f.input().Event_MouseDown(left + SelectionTestWindow::glyph + 6, w.rowOf(last));
     EXPECT_EQ(f.currentline, last);
     EXPECT_EQ(f.charPos, 3) << "the right half of the line's second character";

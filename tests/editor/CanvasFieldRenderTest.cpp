@@ -86,7 +86,7 @@ struct PageViewWindow
                   f.PageView = f.PrintWrap = true;
                   f.TextFont = QStringLiteral("DejaVu Sans Mono");
                   bar = new VerticalScrollbar(f.parentWidget());
-                  f.myVerticalScrollbar = bar;
+                  f.viewport().setVerticalScrollbar(bar);
               },
               700, 500)
     {
@@ -438,7 +438,7 @@ TEST(CanvasFieldRender, theCacheKeepsEachLineItsParagraphsFormat)
 {
     RenderWindow w([](CanvasField& f) {
         f.Padding = 10;
-        f.myVerticalScrollbar = new VerticalScrollbar(f.parentWidget());
+        f.viewport().setVerticalScrollbar(new VerticalScrollbar(f.parentWidget()));
     });
     QString text;
     // Empty paragraphs put more than one break between the starts of two lines.
@@ -604,10 +604,10 @@ TEST(CanvasFieldGeometry, clampsOfZoomMarginsAndPageSize)
     f.setView(QStringLiteral("NormalWrap"));
     EXPECT_EQ(f.Zoom, 1.0F) << "only print wrap keeps a zoom";
 
-    f.setPageSize(QStringLiteral("A4"));
+    f.viewport().setPageSize(QStringLiteral("A4"));
     EXPECT_EQ(f.PageWidth, 595);
     EXPECT_EQ(f.PageHeight, 841);
-    f.setPageSize(QStringLiteral("US"));
+    f.viewport().setPageSize(QStringLiteral("US"));
     EXPECT_EQ(f.PageWidth, 612);
     EXPECT_EQ(f.PageHeight, 792);
 
@@ -719,7 +719,7 @@ TEST(CanvasFieldScrolling, wheelStopsAtAPageTopAndRequestsStayInRange)
     const Case cases[] = {{0, 1, 1}, {5, 5, 5}, {1000000, 2, limit}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.requested);
-        f.validScroll(c.requested);
+        f.viewport().validScroll(c.requested);
         EXPECT_GE(f.viewport().newScrollValue, c.lowest);
         EXPECT_LE(f.viewport().newScrollValue, c.highest);
     }

@@ -33,8 +33,8 @@ struct FieldWindow
             vertical->setGeometry(400, 0, 16, 300);
             horizontal = new HorizontalScrollBar(&window);
             horizontal->setGeometry(0, 300, 400, 16);
-            field->myVerticalScrollbar = vertical;
-            field->myHorizontalScrollbar = horizontal;
+            field->viewport().setVerticalScrollbar(vertical);
+            field->viewport().setHorizontalScrollbar(horizontal);
         }
         if (settings)
             settings(*field);
@@ -342,17 +342,17 @@ TEST(CanvasFieldScroll, caretBelowTheScreenScrollsIntoView)
     field.setTextAndStyle(longText(100), QString());
     field.SelStart = 1;
     field.currentline = 1;
-    field.scrollCheck(0);
+    field.viewport().scrollCheck(0);
     field.renderText(true);
     const int screen = field.viewport().linesperscreen;
     ASSERT_GT(screen, 5);
     field.currentline = field.lastline + 1;
-    field.scrollCheck(0);
+    field.viewport().scrollCheck(0);
     EXPECT_EQ(field.currentline - field.firstline, qRound(screen / 5.0));
     EXPECT_EQ(shown.vertical->value(), field.firstline);
 
     field.currentline = field.lines;
-    field.scrollCheck(0);
+    field.viewport().scrollCheck(0);
     EXPECT_LE(field.lastline, field.lines + field.blanklines);
     EXPECT_GE(field.lastline, field.lines) << "scrolled to the end, not past it";
 }
@@ -375,7 +375,7 @@ TEST(CanvasFieldScroll, aCaretOnTheLastLineScrollsToTheFirstScreenThatReachesThe
             field.setGeometry(0, 0, 400, 2400);
         field.setTextAndStyle(longText(300), QString());
         field.currentline = 1;
-        field.scrollCheck(0);
+        field.viewport().scrollCheck(0);
         field.renderText(true);
         const auto reachesEnd = [&] {
             return pages ? field.firstline + field.viewport().linesperscreen >=
@@ -384,7 +384,7 @@ TEST(CanvasFieldScroll, aCaretOnTheLastLineScrollsToTheFirstScreenThatReachesThe
         };
         ASSERT_FALSE(reachesEnd());
         field.currentline = field.lines;
-        field.scrollCheck(0);
+        field.viewport().scrollCheck(0);
         const int top = field.firstline;
         ASSERT_GT(top, 1);
         EXPECT_TRUE(reachesEnd());
@@ -416,7 +416,7 @@ TEST(CanvasFieldScroll, scrollCheckPlacesTheTargetAFifthOfAScreenDown)
     CanvasField& field = *shown.field;
     field.setTextAndStyle(longText(3), QString());
     field.currentline = 1;
-    field.scrollCheck(0);
+    field.viewport().scrollCheck(0);
     EXPECT_EQ(shown.vertical->maximum(), 1) << "text that fits";
     EXPECT_EQ(shown.vertical->value(), 1);
 
@@ -426,7 +426,7 @@ TEST(CanvasFieldScroll, scrollCheckPlacesTheTargetAFifthOfAScreenDown)
         field.TextSelected = false;
         shown.vertical->setValue(1);
         field.firstline = field.currentline = 1;
-        field.scrollCheck(0);
+        field.viewport().scrollCheck(0);
         return field.viewport().linesperscreen;
     };
     int screen = 0;
@@ -436,24 +436,24 @@ TEST(CanvasFieldScroll, scrollCheckPlacesTheTargetAFifthOfAScreenDown)
     const int R = screen / 5 + 1;
 
     field.currentline = field.lastline + 1;
-    field.scrollCheck(0);
+    field.viewport().scrollCheck(0);
     EXPECT_EQ(field.currentline - field.firstline, R) << "the caret line below the screen";
 
     const int top = field.firstline;
     field.TextSelected = true;
     field.startline = field.lastline + 10;
     field.endline = field.startline + 2;
-    field.scrollCheck(0);
+    field.viewport().scrollCheck(0);
     EXPECT_EQ(field.firstline, field.startline - R) << "a selection wholly below the screen";
     EXPECT_NE(field.firstline, top);
 
     field.TextSelected = false;
     const int shownTop = field.firstline;
     field.currentline = shownTop + screen / 2;
-    field.scrollCheck(0);
+    field.viewport().scrollCheck(0);
     EXPECT_EQ(field.firstline, shownTop) << "a caret inside the screen stays where it is";
     field.lastPageCount = field.Pages + 1;
-    field.scrollCheck(0);
+    field.viewport().scrollCheck(0);
     EXPECT_EQ(field.lastPageCount, field.Pages);
     EXPECT_EQ(field.firstline, field.currentline - R) << "a page-count drop re-places the view";
 }

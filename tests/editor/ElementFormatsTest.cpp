@@ -83,14 +83,14 @@ TEST(ElementFormats, indentsInPixels)
         host.field->props[1].setLM(c.own);
         host.field->viewport().zoomratio = c.zoom;
         const int expected = c.expected == fieldMargin ? host.field->getLeftMargin() : c.expected;
-        EXPECT_EQ(host.field->getLM(1), expected);
+        EXPECT_EQ(host.field->viewport().getLM(1), expected);
     }
     ScriptFieldHost host;
     host.field->elementDict.setValue(QStringLiteral("ParentheticalRM"), QStringLiteral("3.25"));
     host.script(QStringLiteral("(beat)"), {Parenthetical}, 1);
-    EXPECT_EQ(host.field->getRM(1), 234);
+    EXPECT_EQ(host.field->viewport().getRM(1), 234);
     for (int outside : {0, -1, host.field->propsBound() + 1})
-        EXPECT_EQ(host.field->getLM(outside), 0) << outside;
+        EXPECT_EQ(host.field->viewport().getLM(outside), 0) << outside;
 }
 
 namespace {

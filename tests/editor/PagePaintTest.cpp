@@ -156,7 +156,7 @@ struct PageViewScript : ScriptFieldHost
               f.pageSettings().hasHeader = f.pageSettings().hasFooter = true;
               auto* bar = new VerticalScrollbar(&window);
               bar->myCanvas = &f;
-              f.myVerticalScrollbar = bar;
+              f.viewport().setVerticalScrollbar(bar);
           })
     {
         window.resize(900, 700);
@@ -584,7 +584,7 @@ TEST(CanvasFieldPagePaint, linesScrolledIntoViewAreDrawnInThePicturesOfLinesScro
         // The first screen's pictures are let go once the second is drawn, and taken for the third.
         for (int jump = 1; jump <= 2; ++jump) {
             const int lastShown = f.lastline;
-            f.myVerticalScrollbar->setValue(lastShown + screen);
+            f.viewport().myVerticalScrollbar()->setValue(lastShown + screen);
             ASSERT_GT(f.firstline, lastShown) << "jump " << jump;
         }
         int reused = 0;

@@ -116,14 +116,15 @@ TEST(Ruler, theFieldMovesTheMarkersToTheCaretParagraph)
     host.field->props[3].setLM(QStringLiteral("1.50"));
     for (const float zoom : {1.0F, 2.0F}) {
         host.field->viewport().zoomratio = zoom;
-        host.field->updateRuler(3);
+        host.field->viewport().rulerLink().updateRuler(3);
         EXPECT_EQ(ruler->LeftPos, 108);
         EXPECT_EQ(host.field->viewport().zoomratio, zoom);
     }
     host.field->typing = true;
     ruler->LeftPos = 0;
-    host.field->updateRuler(3);
-    EXPECT_TRUE(host.field->rulerLink().rulerUpdate) << "the ruler waits for the typing burst's redraw";
+    host.field->viewport().rulerLink().updateRuler(3);
+    EXPECT_TRUE(host.field->viewport().rulerLink().rulerUpdate)
+        << "the ruler waits for the typing burst's redraw";
     host.field->typing = false;
 }
 
@@ -304,10 +305,10 @@ TEST(Ruler, aDraggedMarkerDrawsItsLineAcrossTheField)
     const int x = ruler->LeftPos - ruler->XOffset;
     QTest::mousePress(ruler, Qt::LeftButton, {}, QPoint(x, 8));
     QTest::mouseMove(ruler, QPoint(x + 30, 8));
-    EXPECT_FALSE(host.field->rulerLink().rulerDivider().isNull());
-    EXPECT_EQ(host.field->rulerLink().rulerDividerX(), x + 29);
+    EXPECT_FALSE(host.field->viewport().rulerLink().rulerDivider().isNull());
+    EXPECT_EQ(host.field->viewport().rulerLink().rulerDividerX(), x + 29);
     QTest::mouseRelease(ruler, Qt::LeftButton, {}, QPoint(x + 30, 8));
-    EXPECT_TRUE(host.field->rulerLink().rulerDivider().isNull())
+    EXPECT_TRUE(host.field->viewport().rulerLink().rulerDivider().isNull())
         << "the drop repaints the field without the line";
     EXPECT_EQ(ruler->LeftPos, x + 30 + ruler->XOffset);
 }

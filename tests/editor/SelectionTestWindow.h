@@ -27,7 +27,7 @@ struct SelectionTestWindow
         if (bar) {
             scrollBar = new VerticalScrollbar(&window);
             scrollBar->setGeometry(width, 0, 16, height);
-            field->myVerticalScrollbar = scrollBar;
+            field->viewport().setVerticalScrollbar(scrollBar);
         }
         if (settings)
             settings(*field);

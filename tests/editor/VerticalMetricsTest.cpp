@@ -89,7 +89,7 @@ TEST(VerticalMetrics, lineHeightIsTheZoomedTextHeightPlusTheZoomRatio)
         auto field = makeField();
         field->viewport().zoomlineheight = c.zoomlineheight;
         field->viewport().zoomratio = c.zoomratio;
-        field->setYPos();
+        field->viewport().setYPos();
         EXPECT_EQ(field->Lineheight, c.lineheight);
     }
 }
@@ -187,7 +187,7 @@ TEST(VerticalMetrics, caretBaselineFollowsTheLineSteps)
         field->firstline = c.firstline;
         field->currentline = c.currentline;
         field->viewport().heightAvailable = c.heightAvailable;
-        field->setYPos();
+        field->viewport().setYPos();
         EXPECT_EQ(field->viewport().YPos, c.yPos);
     }
 }
@@ -207,7 +207,7 @@ TEST(VerticalMetrics, positionOneOpensAParagraphOnlyWhenTheTextBeginsWithABreak)
         field->props[1].isLineBreak = true;
         field->props[1].setSpacebefore(1);
         field->currentline = 2;
-        field->setYPos();
+        field->viewport().setYPos();
         EXPECT_EQ(field->viewport().YPos, c.secondBaseline);
     }
 }
@@ -308,7 +308,7 @@ TEST(VerticalMetrics, caretBaselineInPageView)
         field->Padding = 5;
         field->firstline = c.firstline;
         field->currentline = c.currentline;
-        field->setYPos();
+        field->viewport().setYPos();
         EXPECT_EQ(field->viewport().YPos, c.yPos);
     }
 }
@@ -404,7 +404,7 @@ TEST(VerticalMetrics, caretBaselineAgreesWithTheRenderedLines)
             continue; // a page's last line carries the page's bottom in its band
         SCOPED_TRACE(line);
         field->currentline = line;
-        field->setYPos();
+        field->viewport().setYPos();
         const int bandBottom = field->renderer().yOffset.value(line).section(QLatin1Char(':'), 2, 2).toInt();
         EXPECT_EQ(field->viewport().YPos, bandBottom - (field->Lineheight - field->ascent));
     }

@@ -283,10 +283,13 @@ TEST_F(MainWindowLayout, theOpenPhaseCompletesEveryControl)
         EXPECT_EQ(field->BackColor, 0xFFFFFF); // the property list's black never shows
     }
     // Each field holds the companions its SetControls handed over.
-    EXPECT_EQ(window->stepFields().SceneField->myVerticalScrollbar, window->stepFields().OutlineScrollbar);
-    EXPECT_EQ(window->scriptPage().ScriptField->myHorizontalScrollbar, window->scriptPage().ScripthScrollbar);
-    EXPECT_EQ(window->titlePagePanel().TPField->myVerticalScrollbar, window->titlePagePanel().TPvScrollbar);
-    EXPECT_EQ(window->characterPanel().CharacterField3->myVerticalScrollbar,
+    EXPECT_EQ(window->stepFields().SceneField->viewport().myVerticalScrollbar(),
+              window->stepFields().OutlineScrollbar);
+    EXPECT_EQ(window->scriptPage().ScriptField->viewport().myHorizontalScrollbar(),
+              window->scriptPage().ScripthScrollbar);
+    EXPECT_EQ(window->titlePagePanel().TPField->viewport().myVerticalScrollbar(),
+              window->titlePagePanel().TPvScrollbar);
+    EXPECT_EQ(window->characterPanel().CharacterField3->viewport().myVerticalScrollbar(),
               window->characterPanel().C3Scrollbar);
     EXPECT_EQ(window->referencePanel().RefSceneField->contextMenu().CustomMenu,
               QStringList{QStringLiteral("SmartSearch")});

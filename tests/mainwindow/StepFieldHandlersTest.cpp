@@ -178,8 +178,10 @@ TEST_F(StepFieldHandlers, eachFieldCarriesTheTwoExtraMenuEntriesOnce)
                   QStringList({QStringLiteral("SmartSearch"),
                                QStringLiteral("Selected Character>Edit Character Profile:Goto Last Step with "
                                               "Character:Goto Next Step with Character")}));
-    EXPECT_EQ(window->stepFields().SceneField->myVerticalScrollbar, window->stepFields().OutlineScrollbar);
-    EXPECT_EQ(window->stepFields().NotesField->myVerticalScrollbar, window->stepFields().NotesScrollbar);
+    EXPECT_EQ(window->stepFields().SceneField->viewport().myVerticalScrollbar(),
+              window->stepFields().OutlineScrollbar);
+    EXPECT_EQ(window->stepFields().NotesField->viewport().myVerticalScrollbar(),
+              window->stepFields().NotesScrollbar);
     EXPECT_EQ(window->stepFields().TitleField->BorderColor, ColorValue(0x7F9DB9));
 }
 

@@ -1,6 +1,6 @@
 #include "PrintJobFixture.h"
 
-#include "editor/CanvasField.h"
+#include "editor/FieldViewport.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -21,7 +21,7 @@ TEST_F(PrintDialogPaper, thePrinterOpensOnTheScriptsPaper)
     const PaperCase cases[] = {{true, QPageSize::Letter}, {false, QPageSize::A4}};
     for (const PaperCase& c : cases) {
         SCOPED_TRACE(c.usLetter ? "US" : "other");
-        const QSize page = CanvasField::paperSize(c.usLetter);
+        const QSize page = FieldViewport::paperSize(c.usLetter);
         PrintModule::PageSetup setup;
         setup.pageWidth = page.width();
         setup.pageHeight = page.height();

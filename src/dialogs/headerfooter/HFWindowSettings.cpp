@@ -7,6 +7,7 @@
 #include "app/UtilityModule.h"
 #include "dialogs/headerfooter/FirstPageField.h"
 #include "editor/CanvasField.h"
+#include "editor/FieldViewport.h"
 #include "editor/Ruler.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/NumberText.h"
@@ -89,7 +90,7 @@ void HFWindow::setFields()
             group.field->setSize(size);
         }
     }
-    const int paperWidth = CanvasField::paperSize(prefs().GetBoolean(QStringLiteral("USLetter"))).width();
+    const int paperWidth = FieldViewport::paperSize(prefs().GetBoolean(QStringLiteral("USLetter"))).width();
     for (const Group& group : mGroups)
         group.field->PageWidth = group.tab == scriptTab
                                      ? OutlineWindow::instance().scriptPage().ScriptField->PageWidth

@@ -12,6 +12,7 @@
 #include "dialogs/structure/UpDownArrows.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/FieldEditCommands.h"
+#include "editor/FieldViewport.h"
 #include "mainwindow/FieldSettings.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/CommandRouter.h"
@@ -332,7 +333,7 @@ void LayoutWindow::OKButton_Action()
         for (int i = 0; i < 4; ++i)
             prefs().PutString(QLatin1String(keys[i]), withoutMarks(fields[i]->Text()));
         prefs().PutBoolean(QStringLiteral("USLetter"), USRadioButton->isChecked());
-        const QSize paper = CanvasField::paperSize(prefs().GetBoolean(QStringLiteral("USLetter")));
+        const QSize paper = FieldViewport::paperSize(prefs().GetBoolean(QStringLiteral("USLetter")));
         OutlineWindow& window = OutlineWindow::instance();
         for (CanvasField* field : {window.scriptPage().ScriptField, window.referencePanel().RefSceneField,
                                    window.titlePagePanel().TPField}) {

@@ -136,7 +136,7 @@ void ProjectWindow::bindControls()
                 [this, field](const QString& key) { field_KeyDown(field, key); });
     }
     connect(LoglineField, &CanvasField::SetControls, this,
-            [this] { LoglineField->myVerticalScrollbar = vScrollBar; });
+            [this] { LoglineField->viewport().setVerticalScrollbar(vScrollBar); });
     // Queued, so a click never ends the window inside its own button's handler.
     const auto onClick = [this](QPushButton* button, void (ProjectWindow::*action)()) {
         connect(button, &QPushButton::clicked, this, [this, action] {
@@ -250,7 +250,7 @@ void ProjectWindow::field_KeyDown(CanvasField* field, const QString& key)
 bool ProjectWindow::Event_MouseWheel(int, int, int, int deltaY)
 {
     return withTrail("ProjectWindow.MouseWheel", [&] {
-        if (LoglineField->myVerticalScrollbar)
+        if (LoglineField->viewport().myVerticalScrollbar())
             LoglineField->verticalScroll(deltaY);
         return true;
     });

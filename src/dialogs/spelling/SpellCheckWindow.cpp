@@ -261,7 +261,7 @@ void SpellCheckWindow::createThesaurusPage()
     infoScrollbar->setPageStep(20);
     infoScrollbar->setTracking(true);
     infoScrollbar->myCanvas = infoField;
-    infoField->myVerticalScrollbar = infoScrollbar;
+    infoField->viewport().setVerticalScrollbar(infoScrollbar);
 }
 
 void SpellCheckWindow::bindHandlers()

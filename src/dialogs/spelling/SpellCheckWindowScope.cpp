@@ -121,7 +121,7 @@ void SpellCheckWindow::keyPressEvent(QKeyEvent* event)
 void SpellCheckWindow::wheelEvent(QWheelEvent* event)
 {
     withTrail("SpellWindow.MouseWheel", [&] {
-        if (spellPanel->currentIndex() == 2 && infoField->myVerticalScrollbar)
+        if (spellPanel->currentIndex() == 2 && infoField->viewport().myVerticalScrollbar())
             infoField->verticalScroll(wheelSteps.take(*event).y());
         event->accept();
     });

@@ -157,7 +157,7 @@ void ThesWindow::CreateControls()
     infoScrollbar->setSingleStep(1);
     infoScrollbar->setPageStep(20);
     infoScrollbar->myCanvas = infoField;
-    infoField->myVerticalScrollbar = infoScrollbar;
+    infoField->viewport().setVerticalScrollbar(infoScrollbar);
     synonymList = new Listbox;
     place(synonymList, "synonymList", {411, 57, 125, 258});
     synonymList->setTextFont(QStringLiteral("System"));
@@ -286,7 +286,7 @@ bool ThesWindow::guardedEventFilter(QObject* watched, QEvent* event)
 void ThesWindow::wheelEvent(QWheelEvent* event)
 {
     withTrail("ThesWindow.MouseWheel", [&] {
-        if (infoField->myVerticalScrollbar)
+        if (infoField->viewport().myVerticalScrollbar())
             infoField->verticalScroll(wheelSteps.take(*event).y());
         event->accept();
     });

@@ -444,7 +444,7 @@ bool PVWindow::Event_MouseWheel(int x, int y, int deltaX, int deltaY)
     Q_UNUSED(deltaX);
     return withTrail("PVWindow.MouseWheel", [&] {
         CanvasField& field = requireObject(mInfoField, "InfoField");
-        if (field.myVerticalScrollbar)
+        if (field.viewport().myVerticalScrollbar())
             field.verticalScroll(deltaY);
         return true;
     });

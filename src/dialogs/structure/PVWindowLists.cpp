@@ -312,7 +312,7 @@ void PVWindow::InfoField_KeyDown(const QString& key)
 
 void PVWindow::InfoField_SetControls()
 {
-    mInfoField->myVerticalScrollbar = mInfoScrollbar;
+    mInfoField->viewport().setVerticalScrollbar(mInfoScrollbar);
 }
 
 void PVWindow::colorButton_ColorChanged()

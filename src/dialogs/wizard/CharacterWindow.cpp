@@ -334,7 +334,8 @@ void CharacterWindow::openControls()
         // Plain names: clang 14, which builds the sanitizer run, cannot capture a structured binding.
         CanvasField* field = entry.first;
         auto* bar = entry.second;
-        connect(field, &CanvasField::SetControls, this, [field, bar] { field->myVerticalScrollbar = bar; });
+        connect(field, &CanvasField::SetControls, this,
+                [field, bar] { field->viewport().setVerticalScrollbar(bar); });
         connect(field, &CanvasField::Open, this, [field] { field->BorderColor = frameColour; });
         field->Event_Open();
     }

@@ -175,7 +175,8 @@ bool CharacterWindow::Event_MouseWheel(int, int, int, int deltaY)
 {
     return withTrail("CharacterWindow.MouseWheel", [&] {
         CanvasField* field = CanvasFieldGlobals::ActiveCanvasField;
-        if (WizardPanel->currentIndex() > 0 && field && isAncestorOf(field) && field->myVerticalScrollbar)
+        if (WizardPanel->currentIndex() > 0 && field && isAncestorOf(field) &&
+            field->viewport().myVerticalScrollbar())
             field->verticalScroll(deltaY);
         return true;
     });

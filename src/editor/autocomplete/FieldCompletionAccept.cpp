@@ -72,7 +72,7 @@ void FieldCompletion::insertACText(const QString& text, int breakElement, bool s
     }
     f.currentline = f.getLine(f.SelStart);
     f.setCharPos();
-    f.scrollCheck(0);
+    f.viewport().scrollCheck(0);
     if (step)
         step();
     f.renderText(true);

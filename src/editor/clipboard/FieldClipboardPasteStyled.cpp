@@ -583,7 +583,7 @@ void FieldClipboard::showPastedText(const PasteState& state, bool endsInBracket)
     mField.currentline = mField.getLine(mField.SelStart);
     mField.setCharPos();
     mField.renderText(true);
-    mField.scrollCheck(0);
+    mField.viewport().scrollCheck(0);
     mField.ForcesetStyle = true;
     mField.setCaret();
     mField.SetPic();

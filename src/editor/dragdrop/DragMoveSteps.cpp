@@ -897,7 +897,7 @@ void finishLayout(CanvasField& f, DragMove& move)
     f.originalselstart = f.SelStart;
     f.currentline = f.getLine(f.SelStart);
     f.setCharPos();
-    f.scrollCheck(0);
+    f.viewport().scrollCheck(0);
     f.renderEditedText();
     f.startline = f.currentline;
     f.endline = f.getLine(f.SelStart + f.SelLength - 1);
@@ -947,7 +947,7 @@ void rollBack(CanvasField& f, const DragMove& move)
     f.setCharPos();
     f.startline = f.currentline;
     f.endline = f.getLine(f.SelStart + f.SelLength - 1);
-    f.scrollCheck(0);
+    f.viewport().scrollCheck(0);
     f.renderText(true);
     f.setCaret();
     f.renderer().seltextOnLine = Dictionary<QVariant>();

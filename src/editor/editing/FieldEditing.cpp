@@ -106,7 +106,7 @@ void FieldEditing::layOutAndShowPlacedText(bool returnAtEdge)
         mField.noRenderAction = false;
         return;
     }
-    mField.scrollCheck(0);
+    mField.viewport().scrollCheck(0);
     if (mField.input().KeyPress)
         mField.completion().autoComplete(QString());
     mField.renderText(true);
@@ -197,7 +197,7 @@ void FieldEditing::finishRemoval(bool hadSelection, const QString& autoCompleteW
     mField.setCharPos();
     if (hadSelection)
         mField.DeselectText();
-    mField.scrollCheck(0);
+    mField.viewport().scrollCheck(0);
     if (mField.input().KeyPress) {
         mField.completion().autoComplete(autoCompleteWord);
         mField.completion().showACCharacters();
@@ -217,7 +217,7 @@ void FieldEditing::Backspace()
         const QChar removedCharacter = mField.charAt(mField.SelStart - 1);
         const QChar beforeThat = mField.charAt(mField.SelStart - 2);
         const QChar after = mField.charAt(mField.SelStart);
-        mField.scrollCheck(0);
+        mField.viewport().scrollCheck(0);
         if (hadSelection) {
             TextSplice::remove(mField.mText, mField.SelStart - 1, mField.SelLength);
         } else {

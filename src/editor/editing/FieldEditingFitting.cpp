@@ -33,7 +33,7 @@ bool FieldEditing::checkWidth(int line, const QString& text)
         const int start = mField.nLines.value(line);
         const int count = static_cast<int>(mField.renderer().textOnline.value(line).size());
         const int paragraph = mField.getLastBreak(start);
-        const int margins = mField.getLM(paragraph) + mField.getRM(paragraph);
+        const int margins = mField.viewport().getLM(paragraph) + mField.viewport().getRM(paragraph);
         const bool caps = mField.showsCapitals(paragraph);
         double sum = 0;
         for (int p = start; p < start + count; ++p) {
@@ -95,8 +95,8 @@ int FieldEditing::getXOffset(int pos)
 {
     return withTrail("CanvasField.getXOffset", [&] {
         const int paragraph = mField.getLastBreak(pos - 1 < 1 ? 1 : pos - 1);
-        const int LM = mField.getLM(paragraph);
-        const int RM = mField.getRM(paragraph);
+        const int LM = mField.viewport().getLM(paragraph);
+        const int RM = mField.viewport().getRM(paragraph);
         const bool caps = mField.showsCapitals(paragraph);
         QString text = mField.getTextOnLine(mField.currentline);
         while (!text.isEmpty() && text.back().isSpace())

@@ -306,7 +306,7 @@ void FieldEditing::showReplacedText()
     mField.wrapText(QString(), false, mField.textLength());
     mField.currentline = mField.getLine(mField.SelStart);
     mField.setCharPos();
-    mField.scrollCheck(0);
+    mField.viewport().scrollCheck(0);
     mField.renderText(true);
     mField.setCaret();
     mField.SetPic();

@@ -56,7 +56,7 @@ bool FieldEditing::navigationKey(const QString& key) const
 bool FieldEditing::checkDelete(const QString& key)
 {
     return withTrail("CanvasField.checkDelete", [&] {
-        mField.scrollCheck(0);
+        mField.viewport().scrollCheck(0);
         if (!mField.FullContentMode || mField.TextSelected)
             return true;
         const bool backspace = isKey(key, BackspaceKey);
@@ -228,7 +228,7 @@ FieldEditing::BreakPair FieldEditing::breaksBefore(int position) const
 
 bool FieldEditing::deleteWithoutSelection(const QString& key)
 {
-    mField.scrollCheck(0);
+    mField.viewport().scrollCheck(0);
     const bool backspace = isKey(key, BackspaceKey);
     const bool forward = isKey(key, DeleteKey);
     if (mField.FullContentMode && ((backspace && mField.isStepEnd(mField.SelStart - 1)) ||

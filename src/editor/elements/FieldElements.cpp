@@ -248,7 +248,7 @@ void FieldElements::showElementChange(int element)
     f.renderText(true);
     f.setCaret();
     if (scrolled)
-        f.keepACAtCaret();
+        f.viewport().keepACAtCaret();
     Q_EMIT f.FieldModified();
     f.SetPic();
     if (f.FullContentMode)
@@ -265,13 +265,14 @@ void FieldElements::setEmptyFieldElement(int element, int alignment)
         f.viewport().XPos = NumberText::toInt32(val(f.getElementLM(element)) * CanvasFieldGlobals::screenDPI *
                                                 static_cast<double>(f.viewport().zoomratio));
     else if (held == 1 && f.PageView)
-        f.viewport().XPos = (width - f.getLM(1) - f.getRM(1)) / 2 + f.getLM(1);
+        f.viewport().XPos =
+            (width - f.viewport().getLM(1) - f.viewport().getRM(1)) / 2 + f.viewport().getLM(1);
     else if (held == 1 && f.PrintWrap)
-        f.viewport().XPos = (width - f.getLM(1) - f.getRM(1)) / 2 + f.Padding;
+        f.viewport().XPos = (width - f.viewport().getLM(1) - f.viewport().getRM(1)) / 2 + f.Padding;
     else if (held == 1)
         f.viewport().XPos = width / 2;
     else if (held == 2)
-        f.viewport().XPos = width - f.getRM(1);
+        f.viewport().XPos = width - f.viewport().getRM(1);
     f.viewport().XScrollCheck();
     f.SelElement = element;
     f.SelAlignment = alignment;
@@ -279,7 +280,7 @@ void FieldElements::setEmptyFieldElement(int element, int alignment)
     f.SelLineSpacing = f.getLineSpacing(element);
     f.SelLM = f.getElementLM(element);
     f.SelRM = f.getElementRM(element);
-    f.rulerLink().updateRuler(1);
+    f.viewport().rulerLink().updateRuler(1);
     if (f.sceneNumberLeft || f.sceneNumberRight || f.FullContentMode)
         f.updateTyping = true;
 }
@@ -293,7 +294,7 @@ void FieldElements::changeElement(const QString& key)
                 offerElementChooser();
             return;
         }
-        f.scrollCheck(0);
+        f.viewport().scrollCheck(0);
         const QString lineText = f.caret().caretLineText();
         if (!f.TextSelected && isEmptyLine(lineText)) {
             if (f.showACWindow)
@@ -459,7 +460,7 @@ void FieldElements::showNewElement(int newElement, bool parentheses)
     f.ForcesetStyle = true;
     f.setCaret();
     if (scrolled)
-        f.keepACAtCaret();
+        f.viewport().keepACAtCaret();
     f.SetPic();
     f.completion().addAC();
     if (f.FullContentMode)
@@ -513,7 +514,7 @@ void FieldElements::tabElement()
             f.updateStyle();
             f.updateTyping = true;
         } else if (cur == Parenthetical) {
-            f.scrollCheck(0);
+            f.viewport().scrollCheck(0);
             if (!f.TextSelected && isEmptyPair(f.caret().caretLineText()))
                 setElement(Dialogue);
             else

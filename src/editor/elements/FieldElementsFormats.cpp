@@ -209,7 +209,7 @@ void FieldElements::restoreSelectionAfterReload(bool selected, int start, int le
     f.currentline = f.getLine(f.SelStart);
     f.setCharPos();
     f.firstline = 1;
-    f.scrollCheck(0);
+    f.viewport().scrollCheck(0);
     f.renderText(true);
     f.setCaret();
     Q_EMIT f.FieldModified();

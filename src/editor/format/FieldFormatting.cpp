@@ -87,7 +87,7 @@ void FieldFormatting::loadParagraphFormat(int position)
     f.SelLineSpacing = static_cast<int>(format.linespacing());
     f.SelLM = format.LM();
     f.SelRM = format.RM();
-    f.rulerLink().updateRuler(head);
+    f.viewport().rulerLink().updateRuler(head);
 }
 
 void FieldFormatting::setStyle()

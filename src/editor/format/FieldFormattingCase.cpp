@@ -153,7 +153,7 @@ void FieldFormatting::recase(const char* trail, const QString& menuText,
             // still stands past the new text.
             f.currentline = f.getLine(f.SelStart);
             f.setCharPos();
-            f.scrollCheck(0);
+            f.viewport().scrollCheck(0);
             f.renderText(true);
             f.setCaret();
             f.SetPic();

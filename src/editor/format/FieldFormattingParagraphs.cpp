@@ -77,7 +77,7 @@ void FieldFormatting::showReformatted(int firstBreak)
     f.wrapText(QString(), false, f.getBreakAfter(f.TextSelected ? f.SelStart + f.SelLength - 1 : f.SelStart));
     f.currentline = f.getLine(f.SelStart);
     f.setCharPos();
-    f.scrollCheck(0);
+    f.viewport().scrollCheck(0);
     f.renderText(true);
     f.setCaret();
 }
@@ -94,7 +94,7 @@ void FieldFormatting::setAlignment(int alignment)
             if (!f.mText.isEmpty()) {
                 f.wrapText(QString(), false,
                            f.getBreakAfter(f.TextSelected ? f.SelStart + f.SelLength - 1 : 0));
-                f.scrollCheck(0);
+                f.viewport().scrollCheck(0);
                 f.renderText(true);
                 {
                     const FlagGuard formatting(f.undo().formatCall, true);

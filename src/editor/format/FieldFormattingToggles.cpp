@@ -49,7 +49,7 @@ void FieldFormatting::showRestyled(int wrapBound, bool render)
             f.startline = f.currentline;
             f.endline = f.getLine(f.SelStart + f.SelLength - 1);
         }
-        f.scrollCheck(0);
+        f.viewport().scrollCheck(0);
         f.renderText(render);
         Q_EMIT f.FieldModified();
     }

@@ -15,8 +15,9 @@ void FieldRenderer::paint(QPainter& painter)
         composeForPaint();
     if (backShown && bgPic)
         painter.drawImage(0, 0, bgPic->image());
-    if (!mField.rulerLink().rulerDivider().isNull())
-        painter.drawImage(mField.rulerLink().rulerDividerX(), 0, mField.rulerLink().rulerDivider());
+    if (!mField.viewport().rulerLink().rulerDivider().isNull())
+        painter.drawImage(mField.viewport().rulerLink().rulerDividerX(), 0,
+                          mField.viewport().rulerLink().rulerDivider());
 }
 
 int FieldRenderer::pictureTopInBack() const

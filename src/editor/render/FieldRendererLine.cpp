@@ -164,8 +164,8 @@ FieldRenderer::LineLayout FieldRenderer::layoutLine(int start, int line, const Q
     const charProps& P = mField.props[std::clamp(layout.paragraphBreak, 0, mField.propsBound())];
     layout.alignment = P.alignment();
     layout.width = mField.mViewport.getWidth();
-    const int L = mField.getLM(layout.paragraphBreak);
-    const int R = mField.getRM(layout.paragraphBreak);
+    const int L = mField.viewport().getLM(layout.paragraphBreak);
+    const int R = mField.viewport().getRM(layout.paragraphBreak);
     layout.rightEdge = layout.width - R;
     const int W = layout.width - L - R;
     layout.capitals = showsCapitals(layout.paragraphBreak);
@@ -286,7 +286,7 @@ bool FieldRenderer::drawEmptyStepBand(Graphics& g, int start, int y, int picture
 void FieldRenderer::drawSceneNumbers(Graphics& g, const LineLayout& layout, int number, int y,
                                      int pictureHeight, bool bandDrawn)
 {
-    const int L = mField.getLM(layout.paragraphBreak);
+    const int L = mField.viewport().getLM(layout.paragraphBreak);
     int xr = truncated(layout.width - mField.mPageSettings.sceneNumberRM * mField.mViewport.zoomratio);
     const int afterText =
         layout.alignment == 3 ? layout.rightEdge : truncated(layout.x0 + layout.trimmedWidth);

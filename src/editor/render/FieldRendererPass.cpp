@@ -141,7 +141,7 @@ bool FieldRenderer::renderSetUp(RenderPass& pass, bool typingUpdate)
     mField.Lineheight = metrics.height;
     mField.ascent = metrics.ascent;
     mField.inkMargins = metrics.ink;
-    mField.rulerLink().fitRulerWidth();
+    mField.viewport().rulerLink().fitRulerWidth();
     mField.pageBands().measureBands();
     mField.CaretHeight = truncated(pass.textGraphics->TextHeight());
     pass.lineDescent = mField.Lineheight - mField.ascent;
@@ -149,11 +149,12 @@ bool FieldRenderer::renderSetUp(RenderPass& pass, bool typingUpdate)
         mField.PrintWrap ? truncated(std::ceil((pass.bottomMarginPx + mField.BorderOffset * mField.Zoom) /
                                                mField.Lineheight))
                          : 1;
-    if (!mField.Multiline || !mField.myVerticalScrollbar)
+    if (!mField.Multiline || !mField.viewport().myVerticalScrollbar())
         mField.firstline = 1;
     else
-        mField.firstline = mField.mViewport.newScrollValue != 0 ? mField.mViewport.newScrollValue
-                                                                : mField.myVerticalScrollbar->value();
+        mField.firstline = mField.mViewport.newScrollValue != 0
+                               ? mField.mViewport.newScrollValue
+                               : mField.viewport().myVerticalScrollbar()->value();
     mField.followMovedLines();
     pass.passLine = pass.passFirstLine = mField.firstline;
     pass.passY = mField.mViewport.getYStart(0);
@@ -752,41 +753,42 @@ void FieldRenderer::setScrollRanges(const RenderPass& pass)
 {
     if (!textpic)
         return;
-    if (mField.myHorizontalScrollbar) {
-        const QSignalBlocker quiet(mField.myHorizontalScrollbar.data());
-        mField.myHorizontalScrollbar->setSingleStep(20);
-        mField.myHorizontalScrollbar->setPageStep(std::max(mField.mViewport.getWidth(), 1));
+    if (mField.viewport().myHorizontalScrollbar()) {
+        const QSignalBlocker quiet(mField.viewport().myHorizontalScrollbar().data());
+        mField.viewport().myHorizontalScrollbar()->setSingleStep(20);
+        mField.viewport().myHorizontalScrollbar()->setPageStep(std::max(mField.mViewport.getWidth(), 1));
         if (mField.PageView && mField.PrintWrap) {
-            mField.myHorizontalScrollbar->setMaximum(
+            mField.viewport().myHorizontalScrollbar()->setMaximum(
                 std::max(textpic->Width() + 2 * mField.BorderOffset + 3 - mField.width(), 0));
         } else if (mField.PrintWrap) {
-            mField.myHorizontalScrollbar->setMaximum(std::max(textpic->Width() - mField.width(), 0));
+            mField.viewport().myHorizontalScrollbar()->setMaximum(
+                std::max(textpic->Width() - mField.width(), 0));
         } else {
-            mField.myHorizontalScrollbar->setValue(0);
-            mField.myHorizontalScrollbar->setMaximum(0);
+            mField.viewport().myHorizontalScrollbar()->setValue(0);
+            mField.viewport().myHorizontalScrollbar()->setMaximum(0);
         }
     }
-    if (mField.myVerticalScrollbar) {
+    if (mField.viewport().myVerticalScrollbar()) {
         // The range changes while this pass is still placing the view: a clamp must not start a second
         // pass from inside this one. A swallowed clamp is settled after the pass.
-        const int before = mField.myVerticalScrollbar->value();
+        const int before = mField.viewport().myVerticalScrollbar()->value();
         {
-            const QSignalBlocker quiet(mField.myVerticalScrollbar.data());
-            mField.myVerticalScrollbar->setMinimum(1);
-            mField.myVerticalScrollbar->setSingleStep(1);
-            mField.myVerticalScrollbar->setPageStep(5 * mField.Pages < mField.mViewport.linesperscreen
-                                                        ? mField.mViewport.linesperscreen
-                                                        : 5 * mField.Pages);
+            const QSignalBlocker quiet(mField.viewport().myVerticalScrollbar().data());
+            mField.viewport().myVerticalScrollbar()->setMinimum(1);
+            mField.viewport().myVerticalScrollbar()->setSingleStep(1);
+            mField.viewport().myVerticalScrollbar()->setPageStep(
+                5 * mField.Pages < mField.mViewport.linesperscreen ? mField.mViewport.linesperscreen
+                                                                   : 5 * mField.Pages);
             const int maximum =
                 mField.PrintWrap
                     ? mField.lines + mField.blanklines + mField.mViewport.pagebottom - pass.scrollReserve
                     : mField.lines + pass.blankLinesFitted - mField.mViewport.linesperscreen + 1;
-            mField.myVerticalScrollbar->setMaximum(std::max(maximum, 1));
+            mField.viewport().myVerticalScrollbar()->setMaximum(std::max(maximum, 1));
         }
-        if (mField.myVerticalScrollbar->value() != before) {
+        if (mField.viewport().myVerticalScrollbar()->value() != before) {
             QMetaObject::invokeMethod(
-                mField.myVerticalScrollbar.data(),
-                [bar = mField.myVerticalScrollbar] {
+                mField.viewport().myVerticalScrollbar().data(),
+                [bar = mField.viewport().myVerticalScrollbar()] {
                     if (bar)
                         bar->Event_ValueChanged();
                 },

@@ -71,8 +71,9 @@ void FieldRenderer::keepSparePictures(const QMap<int, std::shared_ptr<lineProps>
 int FieldRenderer::setOffsets(int pictureWidth)
 {
     return withTrail("CanvasField.setOffsets", [&] {
-        const int b = mField.myHorizontalScrollbar && mField.myHorizontalScrollbar->value() >= 0
-                          ? mField.myHorizontalScrollbar->value()
+        const int b = mField.viewport().myHorizontalScrollbar() &&
+                              mField.viewport().myHorizontalScrollbar()->value() >= 0
+                          ? mField.viewport().myHorizontalScrollbar()->value()
                           : 0;
         const int BO = mField.BorderOffset;
         const bool centred = pictureWidth < mField.width() - 2 * BO;
@@ -121,7 +122,7 @@ void FieldRenderer::composeForPaint()
     if (!textpic)
         return;
     const FlagGuard paintGuard(painting, true);
-    if (!mField.TextSelected && mField.lineVisible(mField.currentline)) {
+    if (!mField.TextSelected && mField.viewport().lineVisible(mField.currentline)) {
         if (CanvasFieldGlobals::WorkingCanvasField == &mField && !mField.ReadOnly)
             drawCaretPic();
         else
@@ -136,11 +137,13 @@ void FieldRenderer::composeForPaint()
 void FieldRenderer::SetPic()
 {
     withTrail("CanvasField.SetPic", [&] {
-        const int v = mField.myHorizontalScrollbar && mField.myHorizontalScrollbar->value() >= 0
-                          ? mField.myHorizontalScrollbar->value()
+        const int v = mField.viewport().myHorizontalScrollbar() &&
+                              mField.viewport().myHorizontalScrollbar()->value() >= 0
+                          ? mField.viewport().myHorizontalScrollbar()->value()
                           : 0;
         if (mField.Multiline)
-            mField.mViewport.XPageOffset = mField.PrintWrap && mField.myHorizontalScrollbar ? v : 0;
+            mField.mViewport.XPageOffset =
+                mField.PrintWrap && mField.viewport().myHorizontalScrollbar() ? v : 0;
         if (!mField.dataChange && textpic) {
             // A render inside a key leaves the text picture to the pause after typing, but an edit that
             // shows itself here (an element change, a guarded replacement) can move every line below
@@ -148,7 +151,7 @@ void FieldRenderer::SetPic()
             // key made stays: a whole redraw would drop it.
             if (mField.typing && (mField.updateTyping || wholeTextDrawnForKey) && !mField.TextSelected)
                 updatePic(true);
-            else if (!mField.TextSelected && mField.lineVisible(mField.currentline)) {
+            else if (!mField.TextSelected && mField.viewport().lineVisible(mField.currentline)) {
                 if (CanvasFieldGlobals::WorkingCanvasField == &mField && !mField.ReadOnly && mField.myTimer &&
                     mField.myTimer->Mode() == 2)
                     drawCaretPic();
@@ -172,8 +175,11 @@ void FieldRenderer::SetPic()
 // The column of the text picture at the back buffer's first column inside the border, outside page view.
 int FieldRenderer::textSourceX() const
 {
-    if (mField.PrintWrap && mField.myVerticalScrollbar && mField.myHorizontalScrollbar)
-        return mField.myHorizontalScrollbar->value() >= 0 ? mField.myHorizontalScrollbar->value() : 0;
+    if (mField.PrintWrap && mField.viewport().myVerticalScrollbar() &&
+        mField.viewport().myHorizontalScrollbar())
+        return mField.viewport().myHorizontalScrollbar()->value() >= 0
+                   ? mField.viewport().myHorizontalScrollbar()->value()
+                   : 0;
     return mField.mViewport.XPageOffset;
 }
 
@@ -186,7 +192,8 @@ void FieldRenderer::drawTextInto(Picture& pic, int x0)
 
 void FieldRenderer::drawInsetShadow()
 {
-    const bool bothBars = mField.PrintWrap && mField.myVerticalScrollbar && mField.myHorizontalScrollbar;
+    const bool bothBars = mField.PrintWrap && mField.viewport().myVerticalScrollbar() &&
+                          mField.viewport().myHorizontalScrollbar();
     Graphics& back = bgPic->graphics();
     // The inset shadow belongs to fields without both bars; a scrolled print-wrap field has none.
     if (!bothBars && UtilityModule::macTargetOS() && !mField.Styled) {

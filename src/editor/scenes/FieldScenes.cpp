@@ -128,7 +128,7 @@ void FieldScenes::selectScene(int position, bool quiet)
         f.currentline = f.getLine(start);
         f.setCharPos();
         if (!quiet) {
-            f.scrollCheck(0);
+            f.viewport().scrollCheck(0);
             f.setCaret();
         }
         f.startline = f.getLine(start);
@@ -270,7 +270,7 @@ void FieldScenes::placeScene(int targetPos, int page)
         f.originalselstart = f.SelStart;
         f.currentline = f.getLine(f.SelStart);
         f.setCharPos();
-        f.scrollCheck(0);
+        f.viewport().scrollCheck(0);
         f.renderText(true);
         f.startline = f.currentline;
         f.endline = f.getLine(f.SelStart + f.SelLength - 1);

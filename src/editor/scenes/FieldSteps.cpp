@@ -114,7 +114,7 @@ void FieldSteps::settleAfterMarkers(ChangeAction* action, int insertionPoint, in
     f.currentline = f.getLine(f.SelStart);
     f.setCharPos();
     f.wrapText(QString(), false, f.getBreakAfter(start + inserted));
-    f.scrollCheck(0);
+    f.viewport().scrollCheck(0);
     f.renderText(true);
     f.ForcesetStyle = true;
     f.setCaret();

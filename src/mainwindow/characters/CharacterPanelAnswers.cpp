@@ -36,7 +36,7 @@ void CharacterPanel::registerAnswerHandlers()
             connect(field, signal, this, std::move(handler));
         };
         on(&CanvasField::SetControls, [field, bar = bars[n - 1]] {
-            field->myVerticalScrollbar = bar;
+            field->viewport().setVerticalScrollbar(bar);
             field->contextMenu().CustomMenu << QStringLiteral("SmartSearch");
         });
         on(&CanvasField::Open, [field] {

@@ -102,8 +102,8 @@ void ReferencePanel::install()
     connect(RefTitleField, &CanvasField::SetControls, this,
             [this] { RefTitleField->contextMenu().CustomMenu.append(smartSearch); });
     connect(RefSceneField, &CanvasField::SetControls, this, [this] {
-        RefSceneField->myVerticalScrollbar = RefvScrollbar;
-        RefSceneField->myHorizontalScrollbar = RefhScrollbar;
+        RefSceneField->viewport().setVerticalScrollbar(RefvScrollbar);
+        RefSceneField->viewport().setHorizontalScrollbar(RefhScrollbar);
         RefSceneField->contextMenu().CustomMenu.append(smartSearch);
     });
 }

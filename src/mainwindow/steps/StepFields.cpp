@@ -90,13 +90,13 @@ void StepFields::TitleField_SetControls()
 
 void StepFields::SceneField_SetControls()
 {
-    SceneField->myVerticalScrollbar = OutlineScrollbar;
+    SceneField->viewport().setVerticalScrollbar(OutlineScrollbar);
     SceneField->contextMenu().CustomMenu << extraMenuEntries;
 }
 
 void StepFields::NotesField_SetControls()
 {
-    NotesField->myVerticalScrollbar = NotesScrollbar;
+    NotesField->viewport().setVerticalScrollbar(NotesScrollbar);
     NotesField->contextMenu().CustomMenu << extraMenuEntries;
 }
 

@@ -69,7 +69,7 @@ void setControls(OutlineWindow& window, const TaskField& task)
     CanvasField& field = fieldOf(window, task.focusCode);
     field.contextMenu().CustomMenu.append(QStringLiteral("SmartSearch"));
     if (task.focusCode == infoField)
-        field.myVerticalScrollbar = window.storyTaskPanel().STScrollbar;
+        field.viewport().setVerticalScrollbar(window.storyTaskPanel().STScrollbar);
 }
 
 void mouseDown(OutlineWindow& window, const TaskField& task)

@@ -7,6 +7,7 @@
 #include "app/UtilityModule.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
+#include "editor/FieldViewport.h"
 #include "editor/HorizontalScrollBar.h"
 #include "editor/Ruler.h"
 #include "editor/VerticalScrollbar.h"
@@ -128,8 +129,8 @@ void TitlePagePanel::setTitlePage(const QString& section)
         // and the page's pictures are worked out from it.
         const auto margin = [&values](int position, bool side, int own) {
             const int stored = wholeNumber(values.value(position));
-            const bool possible =
-                side ? CanvasField::possibleSideMargin(stored) : CanvasField::possibleVerticalMargin(stored);
+            const bool possible = side ? FieldViewport::possibleSideMargin(stored)
+                                       : FieldViewport::possibleVerticalMargin(stored);
             return possible ? stored : own;
         };
         field.LeftMargin = margin(4, true, field.LeftMargin);

@@ -14,6 +14,7 @@
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/FieldViewport.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/powerview/PowerViewViews.h"
@@ -54,10 +55,10 @@ bool possibleHeader(const QStringList& fields)
         return size >= 0 && size <= CanvasFieldGlobals::largestTextSize;
     });
     const bool sides = std::ranges::all_of(std::array{12, 13}, [&fields](int n) {
-        return CanvasField::possibleSideMargin(number(field(fields, n)));
+        return FieldViewport::possibleSideMargin(number(field(fields, n)));
     });
     const bool ends = std::ranges::all_of(std::array{14, 15}, [&fields](int n) {
-        return CanvasField::possibleVerticalMargin(number(field(fields, n)));
+        return FieldViewport::possibleVerticalMargin(number(field(fields, n)));
     });
     return sizes && sides && ends;
 }

@@ -411,7 +411,7 @@ TEST_F(FinalDraftImportTest, takesTheElementFormatsOfTheFile)
     EXPECT_EQ(cell(0, 7).mid(2, 27).right(8), QStringLiteral("0.000.00"));
     EXPECT_EQ(cell(0, 7).section(QChar(0x00AC), 1, 1).right(8), QStringLiteral("1.500.00"));
 
-    window->scriptPage().ScriptField->setPageSize(QStringLiteral("A4"));
+    window->scriptPage().ScriptField->viewport().setPageSize(QStringLiteral("A4"));
     ASSERT_EQ(read(fdx(settings)), QStringLiteral("<SUCCESS>"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("ActionRM")), QStringLiteral("0.76"));
 }

@@ -74,7 +74,7 @@ TEST_F(StoryTaskFieldsOpened, framedAndAnEmptyTitleTypesBold)
         EXPECT_EQ(field->BorderColor, ColorValue(0x7F9DB9));
     EXPECT_TRUE(window->storyTaskPanel().STTitleField->SelBold);
     EXPECT_FALSE(window->storyTaskPanel().STInfoField->SelBold);
-    EXPECT_EQ(window->storyTaskPanel().STInfoField->myVerticalScrollbar,
+    EXPECT_EQ(window->storyTaskPanel().STInfoField->viewport().myVerticalScrollbar(),
               window->storyTaskPanel().STScrollbar);
     EXPECT_FALSE(Methods::ProjectModified) << "opening the fields is no edit";
 }
