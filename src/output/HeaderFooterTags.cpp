@@ -1,32 +1,19 @@
 #include "output/HeaderFooterTags.h"
 
-#include "app/MethodsState.h"
+#include "app/ProjectTags.h"
 #include "output/ExportModule.h"
 
 namespace HeaderFooterTags {
 
 namespace {
 
-QString orDefault(const QString& value, const QString& fallback)
-{
-    return value.isEmpty() ? fallback : value;
-}
-
 QString tagValue(const QString& tag, const PageValue& pageValue)
 {
+    if (std::optional<QString> projectValue = ProjectTags::value(tag))
+        return *projectValue;
     const auto is = [&](const char* name) {
         return tag.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
     };
-    if (is("<Title>"))
-        return orDefault(Methods::ProjectTitle, QStringLiteral("Untitled Project"));
-    if (is("<Author>"))
-        return orDefault(Methods::Author, QStringLiteral("Project Author"));
-    if (is("<Current Date>"))
-        return Methods::CurrentDate;
-    if (is("<Creation Date>"))
-        return Methods::CreationDate;
-    if (is("<Copyright>"))
-        return Methods::Copyright;
     if (is("<Page>") || is("<Page X of Y>"))
         return pageValue(is("<Page X of Y>")).value_or(QStringLiteral(">"));
     return QStringLiteral(">");

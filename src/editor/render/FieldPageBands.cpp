@@ -1,7 +1,7 @@
 #include "editor/render/FieldPageBands.h"
 
 #include "app/CanvasFieldGlobals.h"
-#include "app/MethodsState.h"
+#include "app/ProjectTags.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -18,19 +18,11 @@ namespace {
 // A tag's value; a tag that is none of these leaves only its ">".
 std::optional<QString> tagValue(const QString& tag, int pageNumber, int pages)
 {
+    if (std::optional<QString> projectValue = ProjectTags::value(tag))
+        return projectValue;
     const auto is = [&](const char* name) {
         return tag.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
     };
-    if (is("<Title>"))
-        return Methods::ProjectTitle.isEmpty() ? QStringLiteral("Untitled Project") : Methods::ProjectTitle;
-    if (is("<Author>"))
-        return Methods::Author.isEmpty() ? QStringLiteral("Project Author") : Methods::Author;
-    if (is("<Current Date>"))
-        return Methods::CurrentDate;
-    if (is("<Creation Date>"))
-        return Methods::CreationDate;
-    if (is("<Copyright>"))
-        return Methods::Copyright;
     if (is("<Page>"))
         return QString::number(pageNumber);
     if (is("<Page X of Y>"))

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The open project's values behind the header and footer tags that name it ("<Title>", "<Author>",
+// "<Current Date>", "<Creation Date>", "<Copyright>", in any case), shared by the page view's bands and
+// the exported pages so both show a project without a title or author alike.
+namespace ProjectTags {
+
+// None for a tag that is not one of the project's, page numbers included.
+std::optional<QString> value(const QString& tag);
+
+} // namespace ProjectTags
