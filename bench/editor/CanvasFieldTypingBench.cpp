@@ -75,7 +75,7 @@ void selectAllClearAndUndo(benchmark::State& state)
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
-        shown.field->SelectAll();
+        shown.field->caret().SelectAll();
         shown.field->editing().Clear();
         state.counters["clear_ms"] = static_cast<double>(timer.nsecsElapsed()) / 1e6;
         timer.restart();
@@ -121,7 +121,7 @@ void caretOnALongLine(benchmark::State& state)
     shown.field->currentline = 1;
     shown.field->charPos = 1990;
     for (auto _ : state)
-        shown.field->setCaret();
+        shown.field->caret().setCaret();
 }
 BENCHMARK(caretOnALongLine)->Unit(benchmark::kMicrosecond);
 
@@ -130,7 +130,7 @@ void pageDown(benchmark::State& state)
     TypingWindow shown;
     shown.field->updateCharPos(1, false);
     for (auto _ : state) {
-        shown.field->PageDown();
+        shown.field->caret().PageDown();
         if (shown.field->lastline >= shown.field->lines) {
             state.PauseTiming();
             shown.field->updateCharPos(1, false);

@@ -44,7 +44,7 @@ void copyWholeScript(benchmark::State& state)
 {
     ScriptWindow shown;
     for (auto _ : state) {
-        shown.field->SelectAll();
+        shown.field->caret().SelectAll();
         shown.field->Copy();
     }
     state.counters["clip_chars"] = static_cast<double>(CanvasFieldGlobals::clipText.size());
@@ -55,11 +55,11 @@ BENCHMARK(copyWholeScript)->Unit(benchmark::kMillisecond)->Iterations(5);
 void pasteWholeScript(benchmark::State& state)
 {
     ScriptWindow shown;
-    shown.field->SelectAll();
+    shown.field->caret().SelectAll();
     shown.field->Copy();
     double faults = 0;
     for (auto _ : state) {
-        shown.field->SelectAll();
+        shown.field->caret().SelectAll();
         const double before = minorFaults();
         shown.field->Paste();
         faults += minorFaults() - before;
@@ -75,11 +75,11 @@ BENCHMARK(pasteWholeScript)->Unit(benchmark::kMillisecond)->Iterations(3);
 void undoWholeScriptPaste(benchmark::State& state)
 {
     ScriptWindow shown;
-    shown.field->SelectAll();
+    shown.field->caret().SelectAll();
     shown.field->Copy();
     for (auto _ : state) {
         state.PauseTiming();
-        shown.field->SelectAll();
+        shown.field->caret().SelectAll();
         shown.field->Paste();
         state.ResumeTiming();
         shown.window.uMgr->Undo();

@@ -68,7 +68,7 @@ void speechMoveInFullScript(benchmark::State& state)
         dropCaretAt(*shown.field, shown.stepStart(290));
         QElapsedTimer timer;
         timer.start();
-        shown.field->dragText();
+        shown.field->input().dragText();
         moves.push_back(elapsedMs(timer));
         timer.restart();
         shown.window.uMgr->Undo();
@@ -109,7 +109,7 @@ void wordMoveInContentField(benchmark::State& state)
         dropCaretAt(f, 1500);
         QElapsedTimer timer;
         timer.start();
-        f.dragText();
+        f.input().dragText();
         samples.push_back(elapsedMs(timer));
         shown.window.uMgr->Undo();
     }
@@ -120,7 +120,7 @@ void wordMoveInContentField(benchmark::State& state)
         dropCaretAt(f, k % 2 ? 5 : 20);
         QElapsedTimer timer;
         timer.start();
-        f.dragText();
+        f.input().dragText();
         near.push_back(elapsedMs(timer));
     }
     state.counters["within_line_median_ms"] = ScriptFixture::percentile(near, 0.5);

@@ -71,7 +71,7 @@ void overSelectAll(benchmark::State& state, const std::function<void(CanvasField
 {
     for (auto _ : state) {
         ScriptWindow shown;
-        shown.field->SelectAll();
+        shown.field->caret().SelectAll();
         QElapsedTimer timer;
         timer.start();
         command(*shown.field);

@@ -56,7 +56,7 @@ void pasteAll(CanvasField& field, const QString& text, int caret)
     QMimeData dropped;
     dropped.setText(text);
     const DragItem item = DragItem::fromMimeData(&dropped);
-    field.Event_DropObject(&item, 0);
+    field.input().Event_DropObject(&item, 0);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "app/UtilityModule.h"
 #include "editor/AutoCompleteWindow.h"
-#include "editor/CanvasField.h"
+#include "editor/FieldInput.h"
 #include "platform/Graphics.h"
 
 #include <QKeyEvent>
@@ -71,7 +71,7 @@ ACListbox::ACListbox(QWidget* parent) : FailureGuarded(parent)
 
 void ACListbox::keyPressEvent(QKeyEvent* event)
 {
-    Q_EMIT KeyTyped(CanvasField::editorKey(*event));
+    Q_EMIT KeyTyped(FieldInput::editorKey(*event));
     event->accept();
 }
 

@@ -7,6 +7,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/EditorKeyCodes.h"
+#include "editor/FieldInput.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/Graphics.h"
@@ -250,7 +251,7 @@ void AutoCompleteWindow::changeEvent(QEvent* event)
 
 void AutoCompleteWindow::keyPressEvent(QKeyEvent* event)
 {
-    setIndex(CanvasField::editorKey(*event));
+    setIndex(FieldInput::editorKey(*event));
     event->accept();
 }
 

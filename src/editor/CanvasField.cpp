@@ -3,22 +3,21 @@
 #include "app/MethodsMessages.h"
 #include "app/MethodsScript.h"
 #include "controls/KeyboardState.h"
-#include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldTimer.h"
 #include "editor/FieldWindowHost.h"
 #include "editor/HorizontalScrollBar.h"
 #include "editor/VerticalScrollbar.h"
-#include "editor/typingTimer.h"
-#include "platform/EventYield.h"
+#include "platform/DragItem.h"
 #include "platform/FailureTrail.h"
 #include "platform/Picture.h"
 
 #include <QCoreApplication>
-#include <QCursor>
-#include <QDateTime>
-#include <QElapsedTimer>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -44,7 +43,7 @@ void CanvasField::showEvent(QShowEvent* event)
 void CanvasField::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    Event_GotFocus();
+    mInput.Event_GotFocus();
 }
 
 void CanvasField::focusOutEvent(QFocusEvent* event)
@@ -52,19 +51,19 @@ void CanvasField::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
     // A menu popping up hands the focus back when it closes: its command must still reach this field.
     if (event->reason() != Qt::PopupFocusReason)
-        Event_LostFocus();
+        mInput.Event_LostFocus();
 }
 
 void CanvasField::enterEvent(QEnterEvent* event)
 {
     QWidget::enterEvent(event);
-    Event_MouseEnter();
+    mInput.Event_MouseEnter();
 }
 
 void CanvasField::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
-    Event_MouseExit();
+    mInput.Event_MouseExit();
 }
 
 void CanvasField::resizeEvent(QResizeEvent* event)
@@ -98,6 +97,27 @@ void CanvasField::mouseMoveEvent(QMouseEvent* event)
 void CanvasField::mouseReleaseEvent(QMouseEvent* event)
 {
     mInput.mouseReleaseEvent(*event);
+}
+
+void CanvasField::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DragItem::offersText(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void CanvasField::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (DragItem::offersText(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void CanvasField::dropEvent(QDropEvent* event)
+{
+    // A copy, whatever the source offered: a source told of a move would delete its own text.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    const DragItem item = DragItem::fromMimeData(event->mimeData());
+    mInput.Event_DropObject(&item, 0);
 }
 
 bool CanvasField::guardedEvent(QEvent* event)
@@ -141,71 +161,14 @@ void CanvasField::reportFieldError(const QString& explanation)
         Qt::QueuedConnection);
 }
 
-void CanvasField::Event_GotFocus()
-{
-    withTrail("CanvasField.GotFocus", [&] {
-        CanvasFieldGlobals::ActiveCanvasField = this;
-        CanvasFieldGlobals::WorkingCanvasField = this;
-        if (!ReadOnly && myTimer && myTypingTimer) {
-            myTimer->setMode(2);
-            myTypingTimer->setMode(2);
-            SetPic();
-        }
-        Q_EMIT SelChange();
-        Q_EMIT GotFocus();
-    });
-}
-
-void CanvasField::Event_LostFocus()
-{
-    withTrail("CanvasField.LostFocus", [&] {
-        if (myTimer)
-            myTimer->setMode(0);
-        if (myTypingTimer)
-            myTypingTimer->setMode(0);
-        if (!mRenderer.textpic)
-            update();
-        else if (updateTyping)
-            updatePic(true);
-        else if (!TextSelected)
-            drawTextPic();
-        else
-            renderSelection();
-        OverType = false;
-        // A digit typed elsewhere must not reach the keyboard timer's shortcut poll of this field.
-        mInput.controlKey = false;
-        if (Undoable && !CanvasFieldGlobals::ACOpen)
-            mUndo.EndCurrentAction();
-        if (CanvasFieldGlobals::ActiveCanvasField == this)
-            CanvasFieldGlobals::ActiveCanvasField = nullptr;
-        if (CanvasFieldGlobals::WorkingCanvasField == this)
-            CanvasFieldGlobals::WorkingCanvasField = nullptr;
-        Q_EMIT LostFocus();
-    });
-}
-
-void CanvasField::Event_MouseEnter()
-{
-    CanvasFieldGlobals::ActiveCanvasField = this;
-    setCursor(Qt::IBeamCursor);
-    Q_EMIT MouseEnter();
-}
-
-void CanvasField::Event_MouseExit()
-{
-    if (CanvasFieldGlobals::ActiveCanvasField == this)
-        CanvasFieldGlobals::ActiveCanvasField = nullptr;
-    Q_EMIT MouseExit();
-}
-
 void CanvasField::refreshField(bool forceRedraw)
 {
     withTrail("CanvasField.refreshField", [&] {
         if (forceRedraw)
             Redraw = true;
         renderText(true);
-        setCharPos();
-        setCaret();
+        mCaret.setCharPos();
+        mCaret.setCaret();
         SetPic();
     });
 }
@@ -219,7 +182,7 @@ void CanvasField::redrawField(bool takeFocus)
         if (takeFocus)
             mViewport.scrollCheck(0);
         renderText(true);
-        setCaret();
+        mCaret.setCaret();
         if (takeFocus) {
             SetPic();
             setFocus();
@@ -235,7 +198,7 @@ void CanvasField::setFieldFocus()
         setFocus();
         mViewport.scrollCheck(0);
         renderText(true);
-        setCaret();
+        mCaret.setCaret();
     });
 }
 
@@ -261,18 +224,6 @@ void CanvasField::setMode()
             ForcesetStyle = true;
         }
         redrawField(true);
-    });
-}
-
-bool CanvasField::Wait(int ticks)
-{
-    return withTrail("CanvasField.Wait", [&] {
-        // The framework's counter runs at 60 ticks a second.
-        const qint64 until = (QDateTime::currentMSecsSinceEpoch() * 60 / 1000) + ticks;
-        do {
-            yieldToEventLoop();
-        } while (QDateTime::currentMSecsSinceEpoch() * 60 / 1000 <= until);
-        return true;
     });
 }
 

@@ -41,7 +41,6 @@ class Graphics;
 class Picture;
 class typingTimer;
 class UndoStack;
-struct DragItem;
 
 // The self-drawn styled text control; every text field of the program is one. The text model, the
 // records and the wrapper live in CanvasFieldModel; this class adds the control: set-up, pictures,
@@ -74,12 +73,8 @@ public:
     void setTextAndStyle(const QString& text, const QString& style);
     void setTextForStyle(const QString& text);
     void updateText();
-    QString getSelection(int line, int lineStart) const;
 
     // --- focus, refresh and redraw ---
-    void Event_GotFocus();
-    void Event_LostFocus();
-    void Event_MouseExit();
     void refreshField(bool forceRedraw);
     void redrawField(bool takeFocus);
     void setFieldFocus();
@@ -143,8 +138,6 @@ public:
     bool showsCapitals(int breakPosition) const { return mRenderer.showsCapitals(breakPosition); }
 
     // --- caret services, formatting, elements and typing the key path reaches ---
-    void setCaret() { mCaret.setCaret(); }
-    void setCharPos() { mCaret.setCharPos(); }
     void setStyle() { mFormatting.setStyle(); }
     void setAlignment(int alignment) { mFormatting.setAlignment(alignment); }
     void setElement(int element) { mElements.setElement(element); }
@@ -314,13 +307,8 @@ public:
     // FieldInput, CanvasFieldRules.cpp) ---
     FieldCaret& caret() { return mCaret; }
     const FieldCaret& caret() const { return mCaret; }
-    void GetSelStart() { mCaret.GetSelStart(); }
     void updateCharPos(int position, bool focus) { mCaret.updateCharPos(position, focus); }
     void setSelection(int start, int length, bool redraw) { mCaret.setSelection(start, length, redraw); }
-    void SelectAll() { mCaret.SelectAll(); }
-    bool MouseSelect(int oldStart, int oldLength) { return mCaret.MouseSelect(oldStart, oldLength); }
-    void PageUp() { mCaret.PageUp(); }
-    void PageDown() { mCaret.PageDown(); }
     // Screenplay, auto-complete and formatting services the dispatch consults.
     static bool isBreak(QChar character);
     static bool isSplit(QChar character);
@@ -408,21 +396,10 @@ public:
     bool noRenderAction = false;
     bool DragRemoveBefore = false, DragRemoveAfter = false;
 
-    // --- drag and drop of text (editor/dragdrop/) ---
-    // Moves the dragged selection to the drop caret the mouse drag left, as one "Drag Text" entry.
-    void dragText();
-    // Copies the dragged selection to the drop caret (the mouse-up's choice with Ctrl held).
-    void insertSelection();
-    // Text dropped from another control or program goes in at the caret, as inserted text.
-    void Event_DropObject(const DragItem* item, int action);
+    // --- drag and drop of text (FieldInput) ---
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    // Settles the brackets of dragged text lying in parentheticals: the range removed at the old place
-    // (originalselstart, SelLength) and the text inserted at the drop (SelText) may part by a bracket or a
-    // space. Only ever sets the flags.
-    void dragTextParenthetical(bool& spaceRemovedBefore, bool& spaceRemovedAfter, bool& wholeParenthetical,
-                               bool& bracketsAdded, bool& keepFormat, int dropElement);
 
     // --- words, live spelling (FieldSpelling) and replace all (CanvasFieldWords.cpp, FieldEditing) ---
     // Where the word at the position (0: the caret) begins; 0 when there is none. A break character
@@ -441,8 +418,6 @@ public:
     {
         mEditing.replaceAll(findText, replacement, wholeWord, matchCase, source);
     }
-
-    static QString editorKey(const QKeyEvent& event) { return FieldInput::editorKey(event); }
 
     // --- auto-complete (FieldCompletion) ---
     FieldCompletion& completion() { return mCompletion; }
@@ -575,8 +550,6 @@ private:
 
     // Used only by the field's own sources, grouped as the public sections above.
     void resetForData();
-    void Event_MouseEnter();
-    bool Wait(int ticks);
     bool NoRender = false;
     bool fixedPitchFont = false;
     bool updateSceneNumbers = false;

@@ -261,7 +261,7 @@ void closeAC()
         field->refreshField(false);
         field->setFocus();
     } else if (wasElements) {
-        field->setCaret();
+        field->caret().setCaret();
         field->SetPic();
         field->setFocus();
     }

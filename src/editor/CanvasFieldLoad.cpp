@@ -4,8 +4,6 @@
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 
-#include <algorithm>
-
 void CanvasField::setTextAndStyle(const QString& text, const QString& style)
 {
     withTrail("CanvasField.setTextAndStyle", [&] {
@@ -17,7 +15,7 @@ void CanvasField::setTextAndStyle(const QString& text, const QString& style)
             props[1].setLM(QStringLiteral("0.00"));
             props[1].setRM(QStringLiteral("0.00"));
             ForcesetStyle = true;
-            setCaret();
+            mCaret.setCaret();
             drawTextPic();
             return;
         }
@@ -42,10 +40,10 @@ void CanvasField::showLoadedText(bool scrollToCaret)
     if (scrollToCaret)
         mViewport.scrollCheck(0);
     renderText(true);
-    setCharPos();
+    mCaret.setCharPos();
     ForcesetStyle = true;
     if (mRenderer.textOnline.contains(currentline))
-        setCaret();
+        mCaret.setCaret();
     else
         setStyle();
     drawTextPic();
@@ -81,21 +79,5 @@ void CanvasField::updateText()
         if (mViewport.myVerticalScrollbar())
             mViewport.myVerticalScrollbar()->setValue(1);
         redrawField(false);
-    });
-}
-
-QString CanvasField::getSelection(int line, int lineStart) const
-{
-    return withTrail("CanvasField.getSelection", [&] {
-        const auto drawn = mRenderer.textOnline.constFind(line);
-        if (drawn == mRenderer.textOnline.constEnd())
-            return QString();
-        QString mask(drawn->size(), QLatin1Char('0'));
-        const qsizetype first = std::max<qsizetype>(qsizetype(originalselstart) - lineStart, 0);
-        const qsizetype end =
-            std::min<qsizetype>(qsizetype(originalselstart) + SelLength - lineStart, mask.size());
-        for (qsizetype k = first; k < end; ++k)
-            mask[k] = QLatin1Char('1');
-        return mask;
     });
 }

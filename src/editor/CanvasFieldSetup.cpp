@@ -117,7 +117,7 @@ void CanvasField::Event_Open()
         }
         mViewport.rulerLink().bindRuler();
         renderText(true);
-        setCaret();
+        mCaret.setCaret();
 
         if (!qobject_cast<const UndoWindow*>(window()))
             Undoable = false;
@@ -344,7 +344,7 @@ void CanvasField::reset()
         emptyField();
         setEmptyRanges();
         renderText(true);
-        setCaret();
+        mCaret.setCaret();
         drawTextPic();
     });
 }

@@ -42,6 +42,8 @@ public:
     void takeRange(int start, int length);
     // The word (or paragraph) a Ctrl deletion takes, selected around the caret.
     void selectWordRange(bool backspace, bool paragraph);
+    // Which characters of a drawn line the selection covers, one '1' or '0' each, for its picture.
+    QString getSelection(int line, int lineStart) const;
 
     // The caret line's length as setCaret last found it, for the edit rules at the line's end.
     int lenOnCurrentline = 0;

@@ -204,3 +204,20 @@ void FieldCaret::selectWordRange(bool backspace, bool paragraph)
     f.originalselstart = f.SelStart;
     f.TextSelected = true;
 }
+
+QString FieldCaret::getSelection(int line, int lineStart) const
+{
+    return withTrail("CanvasField.getSelection", [&] {
+        const CanvasField& f = mField;
+        const auto drawn = f.renderer().textOnline.constFind(line);
+        if (drawn == f.renderer().textOnline.constEnd())
+            return QString();
+        QString mask(drawn->size(), QLatin1Char('0'));
+        const qsizetype first = std::max<qsizetype>(qsizetype(f.originalselstart) - lineStart, 0);
+        const qsizetype end =
+            std::min<qsizetype>(qsizetype(f.originalselstart) + f.SelLength - lineStart, mask.size());
+        for (qsizetype k = first; k < end; ++k)
+            mask[k] = QLatin1Char('1');
+        return mask;
+    });
+}

@@ -7,6 +7,7 @@
 #include <functional>
 
 class CanvasField;
+struct DragItem;
 class QEvent;
 class QKeyEvent;
 class QMouseEvent;
@@ -27,6 +28,12 @@ public:
     bool keyPressEvent(const QKeyEvent& event);
     // A Ctrl key of the field's own that no menu shortcut may take first.
     static bool ownsShortcut(const QEvent& event);
+
+    // --- the focus and the pointer's presence: the caret blinks and the field counts as the active one ---
+    void Event_GotFocus();
+    void Event_LostFocus();
+    void Event_MouseEnter();
+    void Event_MouseExit();
 
     // --- the mouse ---
     bool Event_MouseDown(int x, int y);
@@ -58,6 +65,19 @@ public:
     QString getShortcuts() const;
     // What Tab and Return would give at the caret, for the status bar.
     QString getElementInfo() const;
+
+    // --- drag and drop of text ---
+    // Moves the dragged selection to the drop caret the mouse drag left, as one "Drag Text" entry.
+    void dragText();
+    // Copies the dragged selection to the drop caret (the mouse-up's choice with Ctrl held).
+    void insertSelection();
+    // Text dropped from another control or program goes in at the caret, as inserted text.
+    void Event_DropObject(const DragItem* item, int action);
+    // Settles the brackets of dragged text lying in parentheticals: the range removed at the old place
+    // (originalselstart, SelLength) and the text inserted at the drop (SelText) may part by a bracket or a
+    // space. Only ever sets the flags.
+    void dragTextParenthetical(bool& spaceRemovedBefore, bool& spaceRemovedAfter, bool& wholeParenthetical,
+                               bool& bracketsAdded, bool& keepFormat, int dropElement);
 
     // The field's clock in ticks (1/60 s); tests inject their own.
     std::function<qint64()> tickSource;

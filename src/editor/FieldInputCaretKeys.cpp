@@ -114,8 +114,8 @@ void FieldInput::collapseSelection(bool atEnd)
     if (!atEnd) {
         f.currentline = f.startline;
         f.viewport().scrollCheck(0);
-        f.setCharPos();
-        f.setCaret();
+        f.caret().setCharPos();
+        f.caret().setCaret();
         return;
     }
     f.currentline = f.endline;
@@ -125,9 +125,9 @@ void FieldInput::collapseSelection(bool atEnd)
         f.currentline = f.getLine(f.textLength());
     }
     f.viewport().scrollCheck(0);
-    f.setCharPos();
+    f.caret().setCharPos();
     f.NoSelChange = true;
-    f.setCaret();
+    f.caret().setCaret();
 }
 
 bool FieldInput::beginCaretKey(bool collapseToEnd)
@@ -171,8 +171,8 @@ void FieldInput::verticalCaretMove(bool up)
         f.currentline = f.firstline;
     }
     f.charPos = columnAtX(lineGeometry(f.currentline), f.viewport().XPos, up);
-    f.GetSelStart();
-    f.setCaret();
+    f.caret().GetSelStart();
+    f.caret().setCaret();
 }
 
 void FieldInput::Up()
@@ -194,13 +194,13 @@ void FieldInput::Left()
         if (f.charPos >= 2) {
             --f.charPos;
             --f.SelStart;
-            f.setCaret();
+            f.caret().setCaret();
         } else if (f.currentline > 1) {
             --f.currentline;
             f.viewport().scrollCheck(0);
             f.charPos = static_cast<int>(f.caret().lineText(f.currentline).size());
             --f.SelStart;
-            f.setCaret();
+            f.caret().setCaret();
         }
     });
 }
@@ -218,7 +218,7 @@ void FieldInput::Right()
         if (f.charPos < L || (f.charPos == L && f.currentline == f.lines)) {
             ++f.charPos;
             ++f.SelStart;
-            f.setCaret();
+            f.caret().setCaret();
             return;
         }
         if (f.currentline >= f.lines || (f.FullContentMode && f.currentline + 1 >= f.lines))
@@ -230,8 +230,8 @@ void FieldInput::Right()
             f.currentline = f.firstline;
         }
         f.charPos = 1;
-        f.GetSelStart();
-        f.setCaret();
+        f.caret().GetSelStart();
+        f.caret().setCaret();
     });
 }
 
@@ -243,7 +243,7 @@ void FieldInput::Home()
         if (mField.charPos > 1)
             mField.SelStart -= mField.charPos - 1;
         mField.charPos = 1;
-        mField.setCaret();
+        mField.caret().setCaret();
     });
 }
 
@@ -256,13 +256,13 @@ void FieldInput::toEnd()
         const QString t = f.caret().lineText(f.currentline);
         if (t == QString(paragraphBreak)) {
             f.charPos = 1;
-            f.setCaret();
+            f.caret().setCaret();
         } else {
             const int target = static_cast<int>(t.size()) + (t.endsWith(paragraphBreak) ? 0 : 1);
             if (f.charPos < target) {
                 f.SelStart += target - f.charPos;
                 f.charPos = target;
-                f.setCaret();
+                f.caret().setCaret();
             }
         }
         if (CanvasFieldGlobals::autoCompleting)

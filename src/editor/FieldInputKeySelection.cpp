@@ -90,8 +90,8 @@ void FieldInput::collapseShiftSelection(const ShiftKeyFrame& f)
 {
     mField.SelStart = f.a;
     mField.originalselstart = f.a;
-    mField.setCharPos();
-    mField.setCaret();
+    mField.caret().setCharPos();
+    mField.caret().setCaret();
     mField.DeselectText();
 }
 
@@ -271,7 +271,7 @@ void FieldInput::updateSelection(int start, int length, bool redraw, int column,
             mField.viewport().scrollCheck(mField.startline);
         else if (direction == QLatin1String("Right") && mField.lastline < mField.endline)
             mField.viewport().scrollCheck(mField.endline);
-        mField.setCaret();
+        mField.caret().setCaret();
         if (redraw)
             mField.SetPic();
         mField.updateTyping = false;

@@ -324,9 +324,9 @@ void FieldInput::dispatchKey(const QString& key)
     case EndKey:
         return toEnd();
     case PageUpKey:
-        return f.PageUp();
+        return f.caret().PageUp();
     case PageDownKey:
-        return f.PageDown();
+        return f.caret().PageDown();
     case HelpKey:
         f.OverType = !f.OverType && f.AllowOverType;
         return;

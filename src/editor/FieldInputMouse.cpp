@@ -103,15 +103,15 @@ bool FieldInput::placeCaretAtPointer(int x, int y)
                     f.charPos = 1;
             }
         }
-        f.GetSelStart();
+        f.caret().GetSelStart();
         if (f.FullContentMode && f.textLength() < f.SelStart) {
             f.SelStart = f.textLength();
             f.currentline = f.getLine(f.textLength());
-            f.setCharPos();
+            f.caret().setCharPos();
         }
     }
     f.ForceDraw = true;
-    f.setCaret();
+    f.caret().setCaret();
     f.SetPic();
     return true;
 }
@@ -157,7 +157,7 @@ bool FieldInput::Event_MouseDown(int x, int y)
                 f.charPos = 1;
                 if (f.viewport().myVerticalScrollbar())
                     f.viewport().myVerticalScrollbar()->setValue(f.firstline);
-                f.setCaret();
+                f.caret().setCaret();
             }
             f.mSpelling.updateSpell = NoSetStyle = false;
             return false;
@@ -169,7 +169,7 @@ bool FieldInput::Event_MouseDown(int x, int y)
             contextMenuAction = true;
             return true;
         }
-        if (shift && f.AllowSelection && !f.MouseSelect(oldStart, oldLength)) {
+        if (shift && f.AllowSelection && !f.caret().MouseSelect(oldStart, oldLength)) {
             f.mSpelling.updateSpell = NoSetStyle = false;
             return false;
         }
@@ -251,9 +251,9 @@ void FieldInput::Event_MouseUp(int x, int y)
             countClick(x, y);
         } else if (JustDragged && !DragSelection && !f.ReadOnly) {
             if (copy)
-                f.insertSelection();
+                insertSelection();
             else
-                f.dragText();
+                dragText();
             JustDragged = false;
         } else {
             if (f.SelLength > 0)
@@ -399,21 +399,21 @@ void FieldInput::selectionDragStep(int& x, int y, int column)
         if (f.currentline < oldcurrentline ||
             (f.currentline == oldcurrentline && pictureX < f.viewport().XPos)) {
             f.charPos = c;
-            f.GetSelStart();
+            f.caret().GetSelStart();
             f.SelText = f.mText.mid(f.SelStart - 1, std::max(oldselstart - f.SelStart, 0));
             f.SelLength = static_cast<int>(f.SelText.size());
             f.startline = f.currentline;
             f.endline = oldcurrentline;
-            f.setCaret();
+            f.caret().setCaret();
             f.viewport().XPos = oldXPos;
         } else if (f.currentline > oldcurrentline || f.viewport().XPos < pictureX) {
             f.charPos = c + 1;
-            f.GetSelStart();
+            f.caret().GetSelStart();
             const int length = f.textLength();
             if (f.FullContentMode && (f.SelStart >= length || y >= f.height() - f.Padding)) {
                 if (f.renderer().textOnline.contains(f.currentline)) {
                     f.charPos = static_cast<int>(f.renderer().textOnline.value(f.currentline).size()) - 1;
-                    f.GetSelStart();
+                    f.caret().GetSelStart();
                 }
                 f.SelText = f.mText.mid(oldselstart - 1, std::max(length - oldselstart, 0));
             } else {
@@ -422,7 +422,7 @@ void FieldInput::selectionDragStep(int& x, int y, int column)
             f.SelLength = static_cast<int>(f.SelText.size());
             f.startline = oldcurrentline;
             f.endline = f.currentline;
-            f.setCaret();
+            f.caret().setCaret();
             f.viewport().XPos = oldXPos;
             f.charPos = oldcharPos;
             f.SelStart = oldselstart;
@@ -476,7 +476,7 @@ void FieldInput::extendAfterScroll(bool down, int& x, int y)
         f.charPos = f.renderer().textOnline.contains(f.currentline)
                         ? static_cast<int>(f.renderer().textOnline.value(f.currentline).size())
                         : 1;
-        f.GetSelStart();
+        f.caret().GetSelStart();
         P = f.SelStart;
     } else {
         const int end = f.SelStart == oldselstart && f.SelLength > 0 ? f.SelStart + f.SelLength : f.SelStart;
@@ -513,7 +513,7 @@ void FieldInput::textDragStep(int x, int y, int column)
     f.renderSelection();
     if (column > 0) {
         f.charPos = std::min(column, static_cast<int>(f.caret().lineText(f.currentline).size()) + 1);
-        f.setCaret();
+        f.caret().setCaret();
         drawDropCaret(x);
     }
     JustDragged = true;

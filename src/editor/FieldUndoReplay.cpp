@@ -115,7 +115,7 @@ void FieldUndo::showReplayedSelection()
 {
     CanvasField& f = mField;
     f.currentline = f.getLine(f.SelStart);
-    f.setCharPos();
+    f.caret().setCharPos();
     if (f.SelLength > 0) {
         f.startline = f.getLine(f.SelStart);
         f.endline = f.getLine(f.SelStart + f.SelLength - 1);
@@ -258,12 +258,12 @@ void FieldUndo::showReplayedChange(const ReplayFrame& frame)
     CanvasField& f = mField;
     f.lastPageCount = frame.savedPageCount;
     f.currentline = f.getLine(f.SelStart);
-    f.setCharPos();
+    f.caret().setCharPos();
     f.updateSceneNumbers = f.ScriptFormat && (f.sceneNumberLeft || f.sceneNumberRight);
     f.viewport().scrollCheck(0);
     f.renderText(true);
     f.updateSceneNumbers = false;
-    f.setCaret();
+    f.caret().setCaret();
     f.dataChange = false;
     f.SetPic();
 }

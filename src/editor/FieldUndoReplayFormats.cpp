@@ -43,7 +43,7 @@ void FieldUndo::replayDrag(const DragAction& record, ReplayFrame& frame)
     showReplayedSelection();
     f.viewport().scrollCheck(0);
     f.renderEditedText();
-    f.setCaret();
+    f.caret().setCaret();
     Q_EMIT f.TextChange();
     f.SetPic();
     f.setFocus();
@@ -91,7 +91,7 @@ void FieldUndo::replayStyle(const StyleAction& record, ReplayFrame& frame)
     showReplayedSelection();
     f.viewport().scrollCheck(0);
     f.renderText(true);
-    f.setCaret();
+    f.caret().setCaret();
     Q_EMIT f.FieldModified();
     f.SetPic();
     f.setFocus();
@@ -126,7 +126,7 @@ void FieldUndo::replayFormat(const FormatAction& record, ReplayFrame& frame)
     f.viewport().scrollCheck(0);
     f.renderText(true);
     f.updateSceneNumbers = false;
-    f.setCaret();
+    f.caret().setCaret();
     Q_EMIT f.FieldModified();
     f.SetPic();
     f.setFocus();

@@ -18,7 +18,7 @@ void FieldViewport::rewrapWhole()
     mField.Pages = 0;
     mField.wrapText(QString(), false, mField.textLength());
     mField.currentline = mField.getLine(mField.SelStart);
-    mField.setCharPos();
+    mField.caret().setCharPos();
     if (mField.TextSelected) {
         mField.startline = mField.getLine(mField.SelStart);
         mField.endline = mField.getLine(mField.SelStart + mField.SelLength - 1);
@@ -33,7 +33,7 @@ void FieldViewport::relayout(const std::function<void()>& beforeCaret,
     mField.renderText(true);
     if (beforeCaret)
         beforeCaret();
-    mField.setCaret();
+    mField.caret().setCaret();
     if (beforePicture)
         beforePicture();
     mField.SetPic();
@@ -123,7 +123,7 @@ void FieldViewport::setPageSize(const QString& kind)
             mField.wrapText(QString(), false, mField.textLength());
             scrollCheck(0);
             mField.renderText(true);
-            mField.setCaret();
+            mField.caret().setCaret();
             Q_EMIT mField.FieldModified();
             mField.SetPic();
         }
@@ -239,6 +239,6 @@ void FieldViewport::Resize()
         if (mField.spelling().liveSpell)
             mField.spelling().updateSpell = true;
         const FlagGuard noRender(mField.NoRender, true);
-        mField.setCaret();
+        mField.caret().setCaret();
     });
 }

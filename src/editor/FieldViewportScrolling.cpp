@@ -60,7 +60,7 @@ void FieldViewport::resetScroll()
             return;
         const QString text = mField.renderer().temptextOnLine.value(mField.currentline);
         mField.renderer().textOnline.insert(mField.currentline, text);
-        mField.setCaret();
+        mField.caret().setCaret();
         mField.renderer().textOnline.insert(mField.currentline, text);
         mField.SetPic();
         mField.renderer().textOnline.remove(mField.currentline);

@@ -75,7 +75,7 @@ bool GuardedReplacement::decideContinuation()
 void GuardedReplacement::narrowByFirstCharacter()
 {
     f.caret().selectRange(f.SelStart + 1, f.SelLength - 1);
-    f.setCharPos();
+    f.caret().setCharPos();
 }
 
 // A selection that begins with a parenthetical's "(" but does not close it keeps the bracket.
@@ -425,7 +425,7 @@ void GuardedReplacement::placeCaretAndRewrap()
     f.currentline = f.getLine(f.SelStart - breakOffset > 0 ? f.SelStart - breakOffset : f.SelStart);
     f.wrapText(QString(), false, f.getBreakAfter(f.SelStart));
     f.currentline = f.getLine(f.SelStart);
-    f.setCharPos();
+    f.caret().setCharPos();
     if (record) {
         record->oldStartPos = f.SelStart;
         record->newStartPos =
@@ -436,7 +436,7 @@ void GuardedReplacement::placeCaretAndRewrap()
         f.completion().autoComplete(QString());
     f.renderText(true);
     f.ForcesetStyle = true;
-    f.setCaret();
+    f.caret().setCaret();
 }
 
 void GuardedReplacement::announce()
@@ -462,5 +462,5 @@ void GuardedReplacement::rollBack()
     if (!snapshotText.isEmpty())
         f.setSelection(snapshotPos, static_cast<int>(snapshotText.size()), false);
     f.currentline = f.getLine(f.SelStart);
-    f.setCharPos();
+    f.caret().setCharPos();
 }

@@ -14,7 +14,7 @@ void showScreen(CanvasField& field)
     field.viewport().setYPos();
     if (field.viewport().caretInView()) {
         field.NoSelChange = true;
-        field.setCaret();
+        field.caret().setCaret();
         field.viewport().keepACAtCaret();
     }
     field.SetPic();

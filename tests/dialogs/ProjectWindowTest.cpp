@@ -193,7 +193,7 @@ TEST_F(ProjectWindowTest, undoWalksTheDialogsTypingOnlyAndFocusClearsOtherSelect
     EXPECT_EQ(window->uMgr->HasUndo(), couldUndo);
 
     type(dialog.TitleField, QStringLiteral("Title"));
-    dialog.TitleField->SelectAll();
+    dialog.TitleField->caret().SelectAll();
     EXPECT_TRUE(dialog.TitleField->TextSelected);
     dialog.CopyrightField->setFocus();
     EXPECT_FALSE(dialog.TitleField->TextSelected);

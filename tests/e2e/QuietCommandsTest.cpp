@@ -87,7 +87,7 @@ WRITER_SCENARIO(QuietCommands, aCopyingDragCopiesTheSelectionInTheMainWindow)
     notes.input().JustDragged = true;
     notes.currentline = notes.getLine(14);
     notes.charPos = 14 - notes.nLines.value(notes.currentline, 1) + 1;
-    notes.insertSelection();
+    notes.input().insertSelection();
     EXPECT_EQ(SystemClipboard::text(), QStringLiteral("two"));
     EXPECT_EQ(notes.Text().count(QStringLiteral("two")), 2) << notes.Text().toStdString();
     EXPECT_EQ(itemText(QStringLiteral("EditUndo")), QStringLiteral("Undo Copy"));

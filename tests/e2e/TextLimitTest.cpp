@@ -86,7 +86,7 @@ WRITER_SCENARIO_OF(OutputSession, TextLimit, importsAndPastesOneCharacterTooLong
         {"EditPaste", [this] { return choose(QStringLiteral("EditPaste")); }},
         {"EditPasteAsScript", [this] { return choose(QStringLiteral("EditPasteAsScript")); }},
         {"a drop from another program", [&script, &item] {
-             script.Event_DropObject(&item, 0);
+             script.input().Event_DropObject(&item, 0);
              return true;
          }}};
     for (const auto& [way, takeIn] : ways) {

@@ -49,7 +49,7 @@ TEST(CanvasFieldSelection, mouseSelectTakesTheFixedEndOfTheOldSelection)
         TypingFieldHost host;
         host.load(QStringLiteral("abcdefghijklmnop"), c.pressed);
         host.field->caret().dragSelected = c.direction;
-        EXPECT_FALSE(host.field->MouseSelect(c.oldStart, c.oldLength));
+        EXPECT_FALSE(host.field->caret().MouseSelect(c.oldStart, c.oldLength));
         EXPECT_EQ(host.field->caret().dragSelected, c.directionAfter);
         EXPECT_EQ(host.field->SelStart, c.start);
         EXPECT_EQ(host.field->SelLength, c.length);
@@ -58,7 +58,7 @@ TEST(CanvasFieldSelection, mouseSelectTakesTheFixedEndOfTheOldSelection)
     TypingFieldHost host;
     host.load(QStringLiteral("abcdef"), 3);
     host.field->caret().dragSelected = QStringLiteral("LeftToRight");
-    EXPECT_TRUE(host.field->MouseSelect(3, 2));
+    EXPECT_TRUE(host.field->caret().MouseSelect(3, 2));
     EXPECT_FALSE(host.field->TextSelected);
     EXPECT_EQ(host.field->caret().dragSelected, QStringLiteral("LeftToRight"));
 }
@@ -94,7 +94,7 @@ TEST(CanvasFieldSelection, deselectKeepsTheCaretAndSelectAllTakesTheWholeText)
     EXPECT_EQ(host.field->SelStart, 2);
     EXPECT_EQ(host.field->currentline, line);
 
-    host.field->SelectAll();
+    host.field->caret().SelectAll();
     EXPECT_TRUE(host.field->TextSelected);
     EXPECT_EQ(host.field->SelStart, 1);
     EXPECT_EQ(host.field->SelText, para("one|two"));
@@ -102,7 +102,7 @@ TEST(CanvasFieldSelection, deselectKeepsTheCaretAndSelectAllTakesTheWholeText)
 
     TypingFieldHost empty;
     empty.load(QString(), 1);
-    empty.field->SelectAll();
+    empty.field->caret().SelectAll();
     EXPECT_EQ(empty.field->SelLength, 0);
     EXPECT_FALSE(empty.field->TextSelected);
 }
@@ -152,7 +152,7 @@ TEST(CanvasFieldCaret, justifiedLinesStretchTheirSpaces)
     host.field->renderer().xOffset.insert(1, QStringLiteral("25:3"));
     host.field->currentline = 1;
     host.field->charPos = 5;
-    host.field->setCaret();
+    host.field->caret().setCaret();
     EXPECT_EQ(host.field->viewport().XPos, host.field->viewport().getLM(1) + 10 + 10 + 25 + 10);
 }
 
@@ -162,7 +162,7 @@ TEST(CanvasFieldCaret, emptyFieldCaretFollowsTheParagraphAlignment)
         TypingFieldHost host;
         host.load(QString(), 1);
         host.field->props[1].setAlignment(alignment);
-        host.field->setCaret();
+        host.field->caret().setCaret();
         EXPECT_EQ(host.field->viewport().XPos,
                   alignment == 0 ? host.field->viewport().getLM(1)
                                  : host.field->viewport().getWidth() - host.field->viewport().getRM(1));
@@ -209,7 +209,7 @@ TEST(CanvasFieldPages, pageDownInScriptModeAtTheEndLeavesTheCaret)
 {
     TypingFieldHost host([](CanvasField& f) { f.FullContentMode = true; });
     host.load(para("one|two|"), 2);
-    host.field->PageDown();
+    host.field->caret().PageDown();
     EXPECT_EQ(host.field->SelStart, 2);
 }
 
@@ -227,13 +227,13 @@ TEST(CanvasFieldPages, pagesWithAScrollBar)
     const int screen = host.field->viewport().linesperscreen;
     ASSERT_GT(screen, 2);
     const int last = host.field->lastline;
-    host.field->PageDown();
+    host.field->caret().PageDown();
     EXPECT_EQ(host.field->firstline, std::min(host.field->lines, last + screen));
     EXPECT_EQ(host.field->currentline, host.field->firstline);
     EXPECT_EQ(host.field->charPos, 1);
     EXPECT_TRUE(host.consistent());
     const int top = host.field->firstline;
-    host.field->PageUp();
+    host.field->caret().PageUp();
     EXPECT_EQ(host.field->firstline, std::max(top - screen, 1));
     EXPECT_EQ(host.field->currentline, host.field->firstline);
     EXPECT_TRUE(host.consistent());

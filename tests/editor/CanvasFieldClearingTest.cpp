@@ -213,7 +213,7 @@ TEST(CanvasFieldClearing, selectAllThenClearEmptiesAndUndoBringsAllBack)
 {
     TypingFieldHost host;
     host.load(para("one|two|three"), 3);
-    host.field->SelectAll();
+    host.field->caret().SelectAll();
     host.field->editing().Clear();
     EXPECT_EQ(host.field->Text(), QString());
     EXPECT_EQ(host.field->propsBound(), 1);

@@ -30,7 +30,7 @@ void selectAtBar(SelectionTestWindow& w, const QString& sample, bool paragraph)
     CanvasField& f = *w.field;
     f.SelStart = bar + 1;
     f.currentline = f.getLine(f.SelStart);
-    f.setCharPos();
+    f.caret().setCharPos();
     f.SelLength = 0;
     f.input().selectText(paragraph);
 }
@@ -107,7 +107,7 @@ TEST(CanvasFieldSelection, theBreakAfterTheTextAndAStepsClosingBreak)
         steps();
         f.SelStart = bar + 1;
         f.currentline = f.getLine(f.SelStart);
-        f.setCharPos();
+        f.caret().setCharPos();
         f.input().selectText(true);
         EXPECT_EQ(f.SelText, QString::fromUtf8(c.selected));
     }

@@ -107,7 +107,7 @@ TEST(CanvasFieldShortcuts, thePollPrefersDigitsAndStepsTheZoomWithinItsBounds)
 
     // A field that loses the focus is no longer polled, so a digit typed elsewhere never reaches it.
     host.field->input().controlKey = true;
-    host.field->Event_LostFocus();
+    host.field->input().Event_LostFocus();
     EXPECT_FALSE(host.field->input().controlKey);
 }
 

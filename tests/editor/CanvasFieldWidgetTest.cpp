@@ -177,17 +177,17 @@ TEST(CanvasFieldLoad, selectionMask)
     field.renderer().textOnline.insert(4, QStringLiteral("0123456789"));
     field.originalselstart = 25;
     field.SelLength = 3;
-    EXPECT_EQ(field.getSelection(4, 21), QStringLiteral("0000111000"));
+    EXPECT_EQ(field.caret().getSelection(4, 21), QStringLiteral("0000111000"));
     // A selection reaching in from the line before, and one running on past the line's end.
     field.originalselstart = 18;
     field.SelLength = 5;
-    EXPECT_EQ(field.getSelection(4, 21), QStringLiteral("1100000000"));
+    EXPECT_EQ(field.caret().getSelection(4, 21), QStringLiteral("1100000000"));
     field.originalselstart = 29;
     field.SelLength = 10;
-    EXPECT_EQ(field.getSelection(4, 21), QStringLiteral("0000000011"));
+    EXPECT_EQ(field.caret().getSelection(4, 21), QStringLiteral("0000000011"));
     field.SelLength = 0;
-    EXPECT_EQ(field.getSelection(4, 21), QStringLiteral("0000000000"));
-    EXPECT_EQ(field.getSelection(5, 21), QString());
+    EXPECT_EQ(field.caret().getSelection(4, 21), QStringLiteral("0000000000"));
+    EXPECT_EQ(field.caret().getSelection(5, 21), QString());
 }
 
 TEST(CanvasFieldFocus, focusBookkeeping)
@@ -208,7 +208,7 @@ TEST(CanvasFieldFocus, focusBookkeeping)
     EXPECT_EQ(field.myTypingTimer->Mode(), 2);
     EXPECT_EQ(gotFocus, 1);
 
-    field.Event_MouseExit();
+    field.input().Event_MouseExit();
     EXPECT_EQ(CanvasFieldGlobals::ActiveCanvasField, nullptr);
     EXPECT_EQ(CanvasFieldGlobals::WorkingCanvasField, &field);
 
@@ -225,11 +225,11 @@ TEST(CanvasFieldFocus, readOnlyFieldGetsNoTimers)
     const FieldWindow shown([](CanvasField& f) { f.ReadOnly = true; });
     int selChanges = 0;
     QObject::connect(shown.field, &CanvasField::SelChange, [&] { ++selChanges; });
-    shown.field->Event_GotFocus();
+    shown.field->input().Event_GotFocus();
     EXPECT_EQ(CanvasFieldGlobals::WorkingCanvasField, shown.field);
     EXPECT_EQ(shown.field->myTimer->Mode(), 0);
     EXPECT_EQ(selChanges, 1);
-    shown.field->Event_LostFocus();
+    shown.field->input().Event_LostFocus();
 }
 
 TEST(CanvasFieldTimers, caretBlinkRules)

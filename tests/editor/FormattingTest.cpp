@@ -468,7 +468,7 @@ TEST(CaseFrame, selectAllThenUppercaseLeavesTheCaretColumnAtTheStart)
     StyledHost host;
     host.load(para(QStringLiteral("one|two|three")), 1);
     host.bold(1);
-    host.f().SelectAll();
+    host.f().caret().SelectAll();
     host.f().Uppercase();
     EXPECT_EQ(host.f().Text(), para(QStringLiteral("ONE|TWO|THREE")));
     EXPECT_EQ(host.f().charPos, 1);

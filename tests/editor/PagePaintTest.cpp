@@ -481,7 +481,7 @@ TEST(CanvasFieldPagePaint, aMovedWordAndItsUndoPaintWhatADrawingFromScratchPaint
         f.currentline = f.getLine(drop);
         f.charPos = drop - f.nLines.value(f.currentline) + 1;
         f.input().JustDragged = true;
-        f.dragText();
+        f.input().dragText();
         ASSERT_EQ(f.SelText, QStringLiteral("said"));
         const QImage moved = f.screenImage().copy();
         EXPECT_EQ(moved, drawnFromScratch(f)) << "after the move";
@@ -498,7 +498,7 @@ TEST(CanvasFieldPagePaint, aMovedWordAndItsUndoPaintWhatADrawingFromScratchPaint
             f.currentline = f.getLine(to);
             f.charPos = to - f.nLines.value(f.currentline) + 1;
             f.input().JustDragged = true;
-            f.dragText();
+            f.input().dragText();
         }
         ASSERT_EQ(f.SelText, QStringLiteral("said"));
         const QImage movedAlong = f.screenImage().copy();
@@ -511,7 +511,7 @@ TEST(CanvasFieldPagePaint, aMovedWordAndItsUndoPaintWhatADrawingFromScratchPaint
         f.currentline = 1;
         f.charPos = static_cast<int>(f.Text().indexOf(QStringLiteral("DAY"))) + 1;
         f.input().JustDragged = true;
-        f.dragText();
+        f.input().dragText();
         ASSERT_EQ(f.SelText, QStringLiteral("ROOM"));
         ASSERT_EQ(f.getLine(f.SelStart), 1);
         const QImage movedOnTop = f.screenImage().copy();

@@ -148,9 +148,9 @@ TEST(PasteLayout, aWholeScriptPastedOverItselfLaysOutAsAFullWrap)
         if (view.pageView) {
             ASSERT_GT(f.Pages, 100);
         }
-        f.SelectAll();
+        f.caret().SelectAll();
         f.Copy();
-        f.SelectAll();
+        f.caret().SelectAll();
         f.Paste();
         EXPECT_EQ(f.Text(), text);
         EXPECT_TRUE(sameRecords(recordCopies(f), records));

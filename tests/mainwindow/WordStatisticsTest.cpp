@@ -76,9 +76,9 @@ TEST_F(WordStatisticsTest, typingNotYetStoredAndTheFocusedSelectionAreCounted)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     CanvasField* title = window->stepFields().TitleField;
     title->setFocus();
-    title->SelectAll();
+    title->caret().SelectAll();
     QTest::keyClicks(title, QStringLiteral("Brand new words"));
-    title->SelectAll();
+    title->caret().SelectAll();
     ASSERT_EQ(CanvasFieldGlobals::WorkingCanvasField, title);
     const WordStatistics stats = WordStatisticsCount::collect(*window);
     EXPECT_EQ(stats.selection, (WordCounts{3, 13}));

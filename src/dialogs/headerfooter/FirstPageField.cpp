@@ -1,6 +1,7 @@
 #include "dialogs/headerfooter/FirstPageField.h"
 
 #include "editor/CanvasField.h"
+#include "editor/FieldInput.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -24,7 +25,7 @@ void FirstPageField::keyPressEvent(QKeyEvent* event)
         pasteFiltered(QGuiApplication::clipboard()->text());
         return;
     }
-    const QString key = CanvasField::editorKey(*event);
+    const QString key = FieldInput::editorKey(*event);
     if (KeyDown && !key.isEmpty() && KeyDown(key)) {
         event->accept();
         return;

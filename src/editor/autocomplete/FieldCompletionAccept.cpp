@@ -71,7 +71,7 @@ void FieldCompletion::insertACText(const QString& text, int breakElement, bool s
         f.wrapText(QString(), false, f.getBreakAfter(p));
     }
     f.currentline = f.getLine(f.SelStart);
-    f.setCharPos();
+    f.caret().setCharPos();
     f.viewport().scrollCheck(0);
     if (step)
         step();
@@ -79,7 +79,7 @@ void FieldCompletion::insertACText(const QString& text, int breakElement, bool s
     if (sceneList && f.FullContentMode && f.isStepEnd(f.SelStart))
         Methods::noSceneChange = true;
     f.ForcesetStyle = true;
-    f.setCaret();
+    f.caret().setCaret();
     f.SetPic();
     if (action) {
         for (int k = p; k <= last; ++k)

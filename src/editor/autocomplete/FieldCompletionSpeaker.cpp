@@ -80,7 +80,7 @@ void FieldCompletion::showACCharacters()
         ACActive = true;
         offerACList(ACCharacters);
         f.renderText(true);
-        f.setCaret();
+        f.caret().setCaret();
         f.SetPic();
         showACListAtCaret();
     });

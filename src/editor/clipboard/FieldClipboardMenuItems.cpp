@@ -27,7 +27,7 @@ bool FieldClipboard::_EditClear_Action()
 
 bool FieldClipboard::_EditSelectAll_Action()
 {
-    mField.SelectAll();
+    mField.caret().SelectAll();
     return false;
 }
 

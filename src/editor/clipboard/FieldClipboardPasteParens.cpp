@@ -40,7 +40,7 @@ void FieldClipboard::movePasteCaret(int position)
 {
     mField.SelStart = position;
     mField.currentline = mField.getLine(mField.SelStart);
-    mField.setCharPos();
+    mField.caret().setCharPos();
 }
 
 void FieldClipboard::takePastedCharacterBefore(PasteState& state, const QString& character)

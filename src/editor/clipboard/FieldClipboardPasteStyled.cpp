@@ -581,10 +581,10 @@ void FieldClipboard::showPastedText(const PasteState& state, bool endsInBracket)
             --mField.SelStart;
     }
     mField.currentline = mField.getLine(mField.SelStart);
-    mField.setCharPos();
+    mField.caret().setCharPos();
     mField.renderText(true);
     mField.viewport().scrollCheck(0);
     mField.ForcesetStyle = true;
-    mField.setCaret();
+    mField.caret().setCaret();
     mField.SetPic();
 }

@@ -141,7 +141,7 @@ bool FieldContextMenu::runEditCommand(const QString& text)
     } else if (same(text, u"Clear"_s)) {
         f.editing().Clear();
     } else if (same(text, u"Select All"_s)) {
-        f.SelectAll();
+        f.caret().SelectAll();
     } else {
         return false;
     }

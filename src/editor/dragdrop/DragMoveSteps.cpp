@@ -76,7 +76,7 @@ void placeDrop(CanvasField& f, int position)
 {
     f.SelStart = position;
     f.currentline = f.getLine(f.SelStart);
-    f.setCharPos();
+    f.caret().setCharPos();
 }
 
 void giveParagraphFormat(charProps& record, int element, const charProps& format)
@@ -110,7 +110,7 @@ charProps& recordAt(CanvasField& f, int position)
 
 void beginMove(CanvasField& f, DragMove& move)
 {
-    f.GetSelStart();
+    f.caret().GetSelStart();
     f.DragRemoveBefore = f.DragRemoveAfter = f.editing().NoSpaceAfter = false;
     CanvasFieldGlobals::breakLeft = CanvasFieldGlobals::breakRight = false;
     move.smartReplace = f.SmartReplace;
@@ -184,8 +184,9 @@ void checkParenthetical(CanvasField& f, DragMove& move)
 {
     constexpr int parenthetical = parentheticalElement;
     if (move.sameSelectionElements && move.firstSelectionElement == parenthetical) {
-        f.dragTextParenthetical(move.spaceRemovedBefore, move.spaceRemovedAfter, move.wholeParenthetical,
-                                move.bracketsAdded, move.keepFormat, move.dropElement);
+        f.input().dragTextParenthetical(move.spaceRemovedBefore, move.spaceRemovedAfter,
+                                        move.wholeParenthetical, move.bracketsAdded, move.keepFormat,
+                                        move.dropElement);
         return;
     }
     if (move.firstSelectionElement != parenthetical || move.lastSelectionElement == parenthetical ||
@@ -289,8 +290,8 @@ bool takeBreakAfter(CanvasField& f, DragMove& move, bool& taken)
     if (!lands)
         return true;
     f.currentline = f.getLine(drop);
-    f.setCharPos();
-    f.setCaret();
+    f.caret().setCharPos();
+    f.caret().setCaret();
     f.DeselectText();
     if (f.charPos == 1 && drop <= limit && recordAt(f, drop).hasStyle)
         takeTypingStyle(f, f.props[drop]);
@@ -896,12 +897,12 @@ void finishLayout(CanvasField& f, DragMove& move)
     }
     f.originalselstart = f.SelStart;
     f.currentline = f.getLine(f.SelStart);
-    f.setCharPos();
+    f.caret().setCharPos();
     f.viewport().scrollCheck(0);
     f.renderEditedText();
     f.startline = f.currentline;
     f.endline = f.getLine(f.SelStart + f.SelLength - 1);
-    f.setCaret();
+    f.caret().setCaret();
     f.renderer().seltextOnLine = Dictionary<QVariant>();
     f.renderer().selLinePics = Dictionary<QVariant>();
     f.renderer().oldSelectionDict = Dictionary<QVariant>();
@@ -944,12 +945,12 @@ void rollBack(CanvasField& f, const DragMove& move)
     f.Pages = 0;
     f.wrapText(QString(), false, f.textLength());
     f.currentline = f.getLine(f.SelStart);
-    f.setCharPos();
+    f.caret().setCharPos();
     f.startline = f.currentline;
     f.endline = f.getLine(f.SelStart + f.SelLength - 1);
     f.viewport().scrollCheck(0);
     f.renderText(true);
-    f.setCaret();
+    f.caret().setCaret();
     f.renderer().seltextOnLine = Dictionary<QVariant>();
     f.renderer().selLinePics = Dictionary<QVariant>();
     f.renderer().oldSelectionDict = Dictionary<QVariant>();

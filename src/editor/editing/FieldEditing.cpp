@@ -99,7 +99,7 @@ void FieldEditing::layOutAndShowPlacedText(bool returnAtEdge)
     const CanvasField::BreakWalkScope walk(mField);
     mField.wrapText(QStringLiteral("add"), returnAtEdge, 0);
     mField.currentline = mField.getLine(mField.SelStart);
-    mField.setCharPos();
+    mField.caret().setCharPos();
     if (mField.TextSelected)
         mField.DeselectText();
     if (mField.noRenderAction) {
@@ -110,7 +110,7 @@ void FieldEditing::layOutAndShowPlacedText(bool returnAtEdge)
     if (mField.input().KeyPress)
         mField.completion().autoComplete(QString());
     mField.renderText(true);
-    mField.setCaret();
+    mField.caret().setCaret();
 }
 
 void FieldEditing::addTextUnlaid(const QString& text)
@@ -194,7 +194,7 @@ void FieldEditing::underlineAddedSpaces(const QString& inserted)
 void FieldEditing::finishRemoval(bool hadSelection, const QString& autoCompleteWord)
 {
     mField.currentline = mField.getLine(mField.SelStart);
-    mField.setCharPos();
+    mField.caret().setCharPos();
     if (hadSelection)
         mField.DeselectText();
     mField.viewport().scrollCheck(0);
@@ -203,7 +203,7 @@ void FieldEditing::finishRemoval(bool hadSelection, const QString& autoCompleteW
         mField.completion().showACCharacters();
     }
     mField.renderText(true);
-    mField.setCaret();
+    mField.caret().setCaret();
     Q_EMIT mField.TextChange();
 }
 

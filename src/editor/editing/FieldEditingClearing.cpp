@@ -93,10 +93,10 @@ void FieldEditing::adjustForParentheticals(int endElement, int startElement)
             mField.startline = mField.getLine(mField.SelStart);
             mField.endline = mField.getLine(mField.SelStart + mField.SelLength - 1);
             mField.currentline = mField.getLine(mField.SelStart);
-            mField.setCharPos();
+            mField.caret().setCharPos();
         } else if (opens) {
             mField.caret().selectRange(mField.SelStart + 1, mField.SelLength - 1);
-            mField.setCharPos();
+            mField.caret().setCharPos();
         } else if (mField.SelText.endsWith(closing)) {
             mField.caret().selectRange(mField.SelStart, mField.SelLength - 2);
         }
@@ -104,7 +104,7 @@ void FieldEditing::adjustForParentheticals(int endElement, int startElement)
                mField.startline != mField.endline && mField.SelStart >= 2 &&
                mField.charAt(mField.SelStart - 1) == paragraphBreak) {
         mField.caret().selectRange(mField.SelStart - 1, mField.SelLength + 1);
-        mField.setCharPos();
+        mField.caret().setCharPos();
     }
 }
 

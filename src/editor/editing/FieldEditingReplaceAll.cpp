@@ -305,10 +305,10 @@ void FieldEditing::showReplacedText()
     mField.oldLineProps.clear();
     mField.wrapText(QString(), false, mField.textLength());
     mField.currentline = mField.getLine(mField.SelStart);
-    mField.setCharPos();
+    mField.caret().setCharPos();
     mField.viewport().scrollCheck(0);
     mField.renderText(true);
-    mField.setCaret();
+    mField.caret().setCaret();
     mField.SetPic();
     Methods::ProjectModified = true;
     Methods::FoundWord = false;

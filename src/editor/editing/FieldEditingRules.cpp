@@ -325,8 +325,8 @@ bool FieldEditing::checkParenthetical(const QString& key)
                 if (mField.Undoable)
                     mField.undo().EndCurrentAction();
                 --mField.SelStart;
-                mField.setCharPos();
-                mField.setCaret();
+                mField.caret().setCharPos();
+                mField.caret().setCaret();
                 mField.SetPic();
                 return true;
             }
@@ -344,7 +344,7 @@ bool FieldEditing::checkParenthetical(const QString& key)
         } else if (oneLine && selected.startsWith(openParen)) {
             ++mField.SelStart;
             --mField.SelLength;
-            mField.setCharPos();
+            mField.caret().setCharPos();
         } else if (oneLine && selected.endsWith(closeParen)) {
             --mField.SelLength;
         } else if (oneLine && selected.endsWith(QStringLiteral(")\r"))) {
@@ -357,12 +357,12 @@ bool FieldEditing::checkParenthetical(const QString& key)
                    previous == ElementTable::Parenthetical) {
             --mField.SelStart;
             ++mField.SelLength;
-            mField.setCharPos();
+            mField.caret().setCharPos();
         }
         mField.SelText = mField.mText.mid(mField.SelStart - 1, std::max(mField.SelLength, 0));
         mField.startline = mField.getLine(mField.SelStart);
         mField.endline = mField.getLine(mField.SelStart + mField.SelLength - 1);
-        mField.setCaret();
+        mField.caret().setCaret();
         if (mField.SelLength <= 0) {
             mField.DeselectText();
             return true;

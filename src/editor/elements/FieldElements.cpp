@@ -232,7 +232,7 @@ void FieldElements::showElementChange(int element)
     // A selection's paragraphs all change width, so the wrap runs at least to its end.
     f.wrapText(QString(), false, f.TextSelected ? f.SelStart + f.SelLength - 1 : 0);
     f.currentline = f.getLine(f.SelStart);
-    f.setCharPos();
+    f.caret().setCharPos();
     if (f.TextSelected) {
         f.startline = f.currentline;
         f.endline = f.getLine(f.SelStart + f.SelLength - 1);
@@ -246,7 +246,7 @@ void FieldElements::showElementChange(int element)
     else
         CanvasFieldGlobals::ACOff();
     f.renderText(true);
-    f.setCaret();
+    f.caret().setCaret();
     if (scrolled)
         f.viewport().keepACAtCaret();
     Q_EMIT f.FieldModified();
@@ -388,7 +388,7 @@ void FieldElements::moveCaretToParagraphEnd(bool isReturn)
         }
     }
     f.currentline = f.getLine(f.SelStart);
-    f.setCharPos();
+    f.caret().setCharPos();
     if (f.TextSelected)
         f.DeselectText();
 }
@@ -444,7 +444,7 @@ void FieldElements::showNewElement(int newElement, bool parentheses)
     if (parentheses)
         --f.SelStart;
     f.currentline = f.getLine(f.SelStart);
-    f.setCharPos();
+    f.caret().setCharPos();
     if (f.ScriptFormat && (f.sceneNumberLeft || f.sceneNumberRight))
         f.updateSceneNumbers = true;
     const bool scrolled = f.viewport().scrollBeforePicture();
@@ -458,7 +458,7 @@ void FieldElements::showNewElement(int newElement, bool parentheses)
     if (f.FullContentMode && f.isStepEnd(f.SelStart))
         Methods::noSceneChange = true;
     f.ForcesetStyle = true;
-    f.setCaret();
+    f.caret().setCaret();
     if (scrolled)
         f.viewport().keepACAtCaret();
     f.SetPic();

@@ -207,11 +207,11 @@ void FieldElements::restoreSelectionAfterReload(bool selected, int start, int le
         f.endline = f.getLine(f.SelStart + f.SelLength - 1);
     }
     f.currentline = f.getLine(f.SelStart);
-    f.setCharPos();
+    f.caret().setCharPos();
     f.firstline = 1;
     f.viewport().scrollCheck(0);
     f.renderText(true);
-    f.setCaret();
+    f.caret().setCaret();
     Q_EMIT f.FieldModified();
     f.SetPic();
 }

@@ -152,10 +152,10 @@ void FieldFormatting::recase(const char* trail, const QString& menuText,
             // The caret's column is taken once the range is selected again, not while addText's caret
             // still stands past the new text.
             f.currentline = f.getLine(f.SelStart);
-            f.setCharPos();
+            f.caret().setCharPos();
             f.viewport().scrollCheck(0);
             f.renderText(true);
-            f.setCaret();
+            f.caret().setCaret();
             f.SetPic();
         }
         f.setFocus();

@@ -76,10 +76,10 @@ void FieldFormatting::showReformatted(int firstBreak)
     f.currentline = f.getLine(firstBreak);
     f.wrapText(QString(), false, f.getBreakAfter(f.TextSelected ? f.SelStart + f.SelLength - 1 : f.SelStart));
     f.currentline = f.getLine(f.SelStart);
-    f.setCharPos();
+    f.caret().setCharPos();
     f.viewport().scrollCheck(0);
     f.renderText(true);
-    f.setCaret();
+    f.caret().setCaret();
 }
 
 void FieldFormatting::setAlignment(int alignment)
@@ -98,7 +98,7 @@ void FieldFormatting::setAlignment(int alignment)
                 f.renderText(true);
                 {
                     const FlagGuard formatting(f.undo().formatCall, true);
-                    f.setCaret();
+                    f.caret().setCaret();
                 }
                 Q_EMIT f.FieldModified();
             } else {
@@ -107,7 +107,7 @@ void FieldFormatting::setAlignment(int alignment)
                     first.setLM(QStringLiteral("0.00"));
                 if (first.RM().isEmpty())
                     first.setRM(QStringLiteral("0.00"));
-                f.setCaret();
+                f.caret().setCaret();
             }
             f.SetPic();
             f.rePosAC();
@@ -173,7 +173,7 @@ void FieldFormatting::setIndent(const char* trail, void (charProps::*setSide)(co
                 Q_EMIT f.FieldModified();
             } else {
                 (f.props[1].*setSide)(text);
-                f.setCaret();
+                f.caret().setCaret();
             }
             f.SetPic();
             f.rePosAC();

@@ -44,7 +44,7 @@ void FieldFormatting::showRestyled(int wrapBound, bool render)
     if (!f.mText.isEmpty()) {
         f.wrapText(QString(), false, wrapBound);
         f.currentline = f.getLine(f.SelStart);
-        f.setCharPos();
+        f.caret().setCharPos();
         if (f.TextSelected) {
             f.startline = f.currentline;
             f.endline = f.getLine(f.SelStart + f.SelLength - 1);

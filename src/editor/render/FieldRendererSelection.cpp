@@ -332,7 +332,7 @@ void FieldRenderer::composeSelectionLines(Picture& target, QPoint at)
             if (added)
                 textOnline.remove(line);
         });
-        const QString mask = mField.getSelection(line, start);
+        const QString mask = mField.caret().getSelection(line, start);
         if (!mask.contains(QLatin1Char('1')))
             continue;
         const QString key = QString::number(line);

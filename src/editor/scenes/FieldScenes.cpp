@@ -126,10 +126,10 @@ void FieldScenes::selectScene(int position, bool quiet)
             --start;
         f.SelStart = start;
         f.currentline = f.getLine(start);
-        f.setCharPos();
+        f.caret().setCharPos();
         if (!quiet) {
             f.viewport().scrollCheck(0);
-            f.setCaret();
+            f.caret().setCaret();
         }
         f.startline = f.getLine(start);
         f.endline = f.getLine(end);
@@ -269,12 +269,12 @@ void FieldScenes::placeScene(int targetPos, int page)
         f.wrapText(QString(), false, f.textLength());
         f.originalselstart = f.SelStart;
         f.currentline = f.getLine(f.SelStart);
-        f.setCharPos();
+        f.caret().setCharPos();
         f.viewport().scrollCheck(0);
         f.renderText(true);
         f.startline = f.currentline;
         f.endline = f.getLine(f.SelStart + f.SelLength - 1);
-        f.setCaret();
+        f.caret().setCaret();
         f.renderer().seltextOnLine = Dictionary<QVariant>();
         f.renderer().selLinePics = Dictionary<QVariant>();
         f.renderer().oldSelectionDict = Dictionary<QVariant>();

@@ -112,12 +112,12 @@ void FieldSteps::settleAfterMarkers(ChangeAction* action, int insertionPoint, in
             action->oldStartPos = caretPos;
     }
     f.currentline = f.getLine(f.SelStart);
-    f.setCharPos();
+    f.caret().setCharPos();
     f.wrapText(QString(), false, f.getBreakAfter(start + inserted));
     f.viewport().scrollCheck(0);
     f.renderText(true);
     f.ForcesetStyle = true;
-    f.setCaret();
+    f.caret().setCaret();
 }
 
 void FieldSteps::addStepMarkers(std::shared_ptr<ChangeAction>& action, bool caretToInsertion,

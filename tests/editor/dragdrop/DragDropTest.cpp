@@ -35,7 +35,7 @@ void move(CanvasField& f, int start, int length, int drop)
 {
     f.setSelection(start, length, false);
     dropCaretAt(f, drop);
-    f.dragText();
+    f.input().dragText();
 }
 
 QList<charProps> recordsOf(const CanvasField& f)
@@ -262,7 +262,7 @@ TEST(DragDrop, refusedDropAtLineStartTakesTheTypingStyleOfAStyledRecord)
     f.setSelection(1, 13, false);
     dropCaretAt(f, 9);
     ASSERT_EQ(f.charPos, 1);
-    f.dragText();
+    f.input().dragText();
     EXPECT_TRUE(f.SelItalic);
 }
 
@@ -295,7 +295,7 @@ TEST(DragDrop, aFailureBeforeTheRecordPutsEverythingBack)
     f.setSelection(5, 3, false);
     dropCaretAt(f, 14);
     try {
-        f.dragText();
+        f.input().dragText();
         FAIL() << "the move must report its failure: " << f.Text().toStdString();
     } catch (const RuntimeException& failure) {
         EXPECT_TRUE(failure.Message.endsWith(QStringLiteral("\rCanvasField.dragText")));
@@ -318,7 +318,7 @@ TEST(DragDrop, aFailingTextChangeHandlerLeavesTheFinishedMoveAndItsEntry)
     QObject::connect(&f, &CanvasField::TextChange, [] { throw RuntimeException(QStringLiteral("handler")); });
     f.setSelection(5, 3, false);
     dropCaretAt(f, 14);
-    EXPECT_THROW(f.dragText(), RuntimeException);
+    EXPECT_THROW(f.input().dragText(), RuntimeException);
     EXPECT_EQ(f.Text(), QStringLiteral("one three two"));
     EXPECT_EQ(entriesOf(host), 1);
     expectWellFormed(f);
@@ -331,7 +331,7 @@ TEST(DragDrop, copyDropPutsACopyAtTheDropPointAsOneCopyEntry)
     host.load(QStringLiteral("one two three"), 1);
     f.setSelection(5, 3, false);
     dropCaretAt(f, 14);
-    f.insertSelection();
+    f.input().insertSelection();
     EXPECT_EQ(SystemClipboard::text(), QStringLiteral("two"));
     EXPECT_TRUE(f.Text().startsWith(QStringLiteral("one two three"))) << f.Text().toStdString();
     EXPECT_EQ(f.Text().count(QStringLiteral("two")), 2) << f.Text().toStdString();
@@ -342,7 +342,7 @@ TEST(DragDrop, copyDropPutsACopyAtTheDropPointAsOneCopyEntry)
     const QString copied = f.Text();
     f.setSelection(5, 3, false);
     dropCaretAt(f, 6);
-    f.insertSelection();
+    f.input().insertSelection();
     EXPECT_EQ(f.Text(), copied) << "inside the selection nothing is copied";
     EXPECT_EQ(entriesOf(host), 1);
     EXPECT_FALSE(f.TextSelected);
@@ -765,7 +765,7 @@ TEST(DragDrop, parentheticalBracketsOfADrag)
         f.SelText = f.Text().mid(c.start - 1, c.length);
         f.SelStart = f.textLength(); // before "y": a bracket closed there opens a paragraph behind it
         bool spaceBefore = false, spaceAfter = false, whole = false, added = false, keep = c.keepFormat;
-        f.dragTextParenthetical(spaceBefore, spaceAfter, whole, added, keep, c.dropElement);
+        f.input().dragTextParenthetical(spaceBefore, spaceAfter, whole, added, keep, c.dropElement);
         EXPECT_EQ(f.originalselstart, c.newStart);
         EXPECT_EQ(f.SelLength, c.newLength);
         EXPECT_EQ(f.SelText, c.inserted);

@@ -1,3 +1,5 @@
+#include "editor/FieldInput.h"
+
 #include "editor/CanvasField.h"
 #include "editor/dragdrop/DragMoveSteps.h"
 
@@ -214,15 +216,15 @@ bool ParentheticalDrag::wholeParagraphs() const
 
 } // namespace
 
-void CanvasField::dragTextParenthetical(bool& spaceRemovedBefore, bool& spaceRemovedAfter,
-                                        bool& wholeParenthetical, bool& bracketsAdded, bool& keepFormat,
-                                        int dropElement)
+void FieldInput::dragTextParenthetical(bool& spaceRemovedBefore, bool& spaceRemovedAfter,
+                                       bool& wholeParenthetical, bool& bracketsAdded, bool& keepFormat,
+                                       int dropElement)
 {
     withTrail("CanvasField.dragTextParenthetical", [&] {
-        ParentheticalDrag drag{*this,
-                               originalselstart,
-                               SelLength,
-                               SelText,
+        ParentheticalDrag drag{mField,
+                               mField.originalselstart,
+                               mField.SelLength,
+                               mField.SelText,
                                spaceRemovedBefore,
                                spaceRemovedAfter,
                                wholeParenthetical,

@@ -1,3 +1,5 @@
+#include "editor/FieldInput.h"
+
 #include "editor/CanvasField.h"
 #include "editor/dragdrop/DragMoveSteps.h"
 
@@ -7,10 +9,6 @@
 #include "platform/FlagGuard.h"
 #include "platform/SystemClipboard.h"
 
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QScopeGuard>
 
 using namespace DragMoveSteps;
@@ -65,83 +63,65 @@ bool runMove(CanvasField& f, DragMove& move)
 
 } // namespace
 
-void CanvasField::dragText()
+void FieldInput::dragText()
 {
     withTrail("CanvasField.dragText", [&] {
+        CanvasField& f = mField;
         DragMove move;
-        beginMove(*this, move);
-        if (!acceptsDrop(*this)) {
-            refuseDrop(*this, EditableTextLength());
+        beginMove(f, move);
+        if (!acceptsDrop(f)) {
+            refuseDrop(f, f.steps().EditableTextLength());
             return;
         }
-        if (ScriptFormat && !settleBreaks(*this, move))
+        if (f.ScriptFormat && !settleBreaks(f, move))
             return;
         // Whatever way the move ends, it leaves none of its own modes behind.
-        const bool smartReplace = SmartReplace;
+        const bool smartReplace = f.SmartReplace;
         const auto leaveModes = qScopeGuard([&] {
-            DragInsert = mEditing.AddSpace = pasting = mEditing.Cutting = mEditing.NoSpaceAfter = false;
-            SmartReplace = smartReplace;
+            f.DragInsert = f.editing().AddSpace = f.pasting = false;
+            f.editing().Cutting = f.editing().NoSpaceAfter = false;
+            f.SmartReplace = smartReplace;
             Methods::updatingScenes = false;
         });
         try {
-            if (!runMove(*this, move))
+            if (!runMove(f, move))
                 return;
         } catch (...) {
-            rollBack(*this, move);
+            rollBack(f, move);
             throw;
         }
-        closingNotices(*this);
+        closingNotices(f);
     });
 }
 
-void CanvasField::insertSelection()
+void FieldInput::insertSelection()
 {
     withTrail("CanvasField.insertSelection", [&] {
-        GetSelStart();
-        const bool outside = SelStart < originalselstart || originalselstart + SelLength < SelStart;
-        if (!outside || SelText.size() == textLength()) {
-            refuseDrop(*this, propsBound());
+        CanvasField& f = mField;
+        f.caret().GetSelStart();
+        const bool outside = f.SelStart < f.originalselstart || f.originalselstart + f.SelLength < f.SelStart;
+        if (!outside || f.SelText.size() == f.textLength()) {
+            refuseDrop(f, f.propsBound());
             return;
         }
-        const int dropPoint = SelStart;
-        SelStart = originalselstart;
-        Copy();
-        DeselectText();
-        const FlagGuard copying(mClipboard.dragCopying, true);
-        SelStart = dropPoint;
-        currentline = getLine(SelStart);
-        setCharPos();
-        Paste();
+        const int dropPoint = f.SelStart;
+        f.SelStart = f.originalselstart;
+        f.Copy();
+        f.caret().DeselectText();
+        const FlagGuard copying(f.clipboard().dragCopying, true);
+        f.SelStart = dropPoint;
+        f.currentline = f.getLine(f.SelStart);
+        f.caret().setCharPos();
+        f.Paste();
     });
 }
 
-void CanvasField::Event_DropObject(const DragItem* item, int /*action*/)
+void FieldInput::Event_DropObject(const DragItem* item, int /*action*/)
 {
     if (!item || !item->TextAvailable)
         return;
     // Text from another program takes the paste's limit: more than that would be laid out before any of
     // it showed, and could run the machine out of memory.
-    if (const QString text = SystemClipboard::fromSystemText(item->Text); mClipboard.pasteFits(text))
-        Insert(text, QString(), true);
-}
-
-void CanvasField::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (DragItem::offersText(event->mimeData()))
-        event->acceptProposedAction();
-}
-
-void CanvasField::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (DragItem::offersText(event->mimeData()))
-        event->acceptProposedAction();
-}
-
-void CanvasField::dropEvent(QDropEvent* event)
-{
-    // A copy, whatever the source offered: a source told of a move would delete its own text.
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    const DragItem item = DragItem::fromMimeData(event->mimeData());
-    Event_DropObject(&item, 0);
+    if (const QString text = SystemClipboard::fromSystemText(item->Text); mField.clipboard().pasteFits(text))
+        mField.editing().Insert(text, QString(), true);
 }
