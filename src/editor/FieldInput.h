@@ -14,7 +14,8 @@ class QMouseEvent;
 class QTimer;
 
 // A field's input: the mouse's presses, drags and clicks, the key dispatch with its caret keys, the
-// keyboard's selection and the element shortcuts, and what they keep between one event and the next.
+// keyboard's selection and the element shortcuts, the focus, text dragged within the field or dropped on
+// it, and what they keep between one event and the next.
 class FieldInput
 {
 public:
