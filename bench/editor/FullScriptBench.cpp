@@ -203,7 +203,7 @@ void moveSceneToNearTheEnd(benchmark::State& state)
         state.PauseTiming();
         FullScriptWindow shown;
         shown.window.uMgr->Reset();
-        const int target = shown.field->getPreviousSceneStart(shown.field->textLength() - 200);
+        const int target = shown.field->scenes().getPreviousSceneStart(shown.field->textLength() - 200);
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
@@ -244,7 +244,7 @@ void sceneHeadingAnimation(benchmark::State& state)
 {
     App::instance().prefs().PutBoolean(QStringLiteral("SlugAnimation"), true);
     FullScriptWindow shown;
-    const int scene = shown.field->getNextSceneStart(shown.stepStart(150));
+    const int scene = shown.field->scenes().getNextSceneStart(shown.stepStart(150));
     std::vector<double> ticks;
     for (auto _ : state) {
         QElapsedTimer timer;

@@ -318,42 +318,24 @@ public:
     void tabElement() { mElements.tabElement(); }
     void setShortCut(int number) { mInput.setShortCut(number); }
     void checkKeyCode() { mInput.checkKeyCode(); }
-    // --- the step markers and the full script (FieldSteps) ---
-    FieldSteps& steps() { return mSteps; }
-    const FieldSteps& steps() const { return mSteps; }
-    int EditableTextLength() const { return mSteps.EditableTextLength(); }
-    bool hasStepEndMarkers() const { return mSteps.hasStepEndMarkers(); }
-    void saveStepMarkers(const charProps* format) { mSteps.saveStepMarkers(format); }
-    void addStepMarkers(std::shared_ptr<ChangeAction>& action, bool caretToInsertion, bool withCompletion,
-                        const QString& afterText, int caretPos, int cueLength, const charProps* breakFormat)
-    {
-        mSteps.addStepMarkers(action, caretToInsertion, withCompletion, afterText, caretPos, cueLength,
-                              breakFormat);
-    }
-    void clearStepMarkers() { mSteps.clearStepMarkers(); }
+    // --- scenes, with the full script's steps nested in them (FieldScenes, FieldSteps) ---
+    FieldScenes& scenes() { return mScenes; }
+    const FieldScenes& scenes() const { return mScenes; }
+    int EditableTextLength() const { return mScenes.steps().EditableTextLength(); }
     void setStepTextAndStyle(const QString& text, const QString& style, int step, int stepCount,
                              int caretPosition)
     {
-        mSteps.setStepTextAndStyle(text, style, step, stepCount, caretPosition);
+        mScenes.steps().setStepTextAndStyle(text, style, step, stepCount, caretPosition);
     }
-    QString getStepText(int step) const { return mSteps.getStepText(step); }
-    QString getStepStyle(int step) const { return mSteps.getStepStyle(step); }
+    QString getStepText(int step) const { return mScenes.steps().getStepText(step); }
+    QString getStepStyle(int step) const { return mScenes.steps().getStepStyle(step); }
     void restoreStepMode(const QString& text, const QString& style, int pos, int type)
     {
-        mSteps.restoreStepMode(text, style, pos, type);
+        mScenes.steps().restoreStepMode(text, style, pos, type);
     }
-    // --- scenes (FieldScenes) ---
-    FieldScenes& scenes() { return mScenes; }
-    const FieldScenes& scenes() const { return mScenes; }
-    int getPreviousSceneStart(int position) const { return mScenes.getPreviousSceneStart(position); }
-    int getNextSceneStart(int position) const { return mScenes.getNextSceneStart(position); }
     void selectScene(int position, bool quiet) { mScenes.selectScene(position, quiet); }
     void setSceneNumbering(bool left, bool right) { mScenes.setSceneNumbering(left, right); }
     void moveScene(int scenePos, int targetPos, int page) { mScenes.moveScene(scenePos, targetPos, page); }
-    int dragTextSetBreakProps(const QString& key, charProps& record, int position) const
-    {
-        return mScenes.dragTextSetBreakProps(key, record, position);
-    }
     // --- going to a scene (FieldHeadingAnimation) ---
     FieldHeadingAnimation& headingAnimation() { return mHeadingAnimation; }
     const FieldHeadingAnimation& headingAnimation() const { return mHeadingAnimation; }
@@ -488,7 +470,6 @@ private:
     FieldCompletion mCompletion{*this};
     FieldPageBands mPageBands{*this};
     FieldHeadingAnimation mHeadingAnimation{*this};
-    FieldSteps mSteps{*this};
     FieldScenes mScenes{*this};
     FieldContextMenu mContextMenu{*this};
     FieldEditing mEditing{*this};

@@ -115,7 +115,7 @@ bool FieldInput::Event_KeyDown(const QString& deliveredKey)
         if (App::instance().prefs().GetBoolean(QStringLiteral("autoCapitalize")))
             key = f.editing().autoCapitalize(key);
         const FlagGuard typingGuard(f.typing, true);
-        const auto forgetMarkers = qScopeGuard([&f] { f.clearStepMarkers(); });
+        const auto forgetMarkers = qScopeGuard([&f] { f.scenes().steps().clearStepMarkers(); });
         controlKey = false;
         if (DigitOnly &&
             (key.size() != 1 || !QStringLiteral("0123456789\t\b\x1C\x1D\x01\x04\x7F\r").contains(key)))
@@ -304,12 +304,12 @@ void FieldInput::dispatchKey(const QString& key)
     switch (asc(key)) {
     case BackspaceKey:
     case DeleteKey:
-        f.saveStepMarkers(nullptr);
+        f.scenes().steps().saveStepMarkers(nullptr);
         if (isKey(key, BackspaceKey))
             f.editing().Backspace();
         else
             f.editing().Delete();
-        f.addStepMarkers(f.mUndo.deletingAction, true, true, QString(), 0, 0, nullptr);
+        f.scenes().steps().addStepMarkers(f.mUndo.deletingAction, true, true, QString(), 0, 0, nullptr);
         return;
     case LeftKey:
         return Left();
@@ -338,9 +338,9 @@ void FieldInput::dispatchKey(const QString& key)
     if (f.FullContentMode && f.isStepEnd(f.SelStart))
         Methods::noSceneChange = true;
     const bool hadSelection = f.TextSelected;
-    f.saveStepMarkers(nullptr);
+    f.scenes().steps().saveStepMarkers(nullptr);
     f.addText(key);
-    f.addStepMarkers(f.mUndo.typingAction, true, true, QString(), 0, 0, nullptr);
+    f.scenes().steps().addStepMarkers(f.mUndo.typingAction, true, true, QString(), 0, 0, nullptr);
     if (f.Undoable && f.FullContentMode && hadSelection) {
         f.mUndo.resaveUndo();
         f.mUndo.typingAction = nullptr;

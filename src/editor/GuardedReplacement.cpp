@@ -271,8 +271,8 @@ void GuardedReplacement::repeatCue()
 // Step markers inside the selection come back after the replacement; what must follow them moves out.
 void GuardedReplacement::splitAroundMarkers()
 {
-    f.saveStepMarkers(cueFormat ? &*cueFormat : nullptr);
-    if (!f.hasStepEndMarkers())
+    f.scenes().steps().saveStepMarkers(cueFormat ? &*cueFormat : nullptr);
+    if (!f.scenes().steps().hasStepEndMarkers())
         return;
     const QString breakThenOpen = CR + open;
     if (cueText.isEmpty()) {
@@ -361,7 +361,7 @@ void GuardedReplacement::insert()
 // The paragraph after the replacement continues in its element, and a repeated cue is a Character.
 void GuardedReplacement::formatSeam()
 {
-    if (f.hasStepEndMarkers())
+    if (f.scenes().steps().hasStepEndMarkers())
         return;
     if (breakOffset >= 1) {
         charProps& seam = f.props[f.SelStart - breakOffset];
@@ -393,7 +393,7 @@ void GuardedReplacement::finish()
             record->newStyle.append(f.undo().formatCopy(k));
     }
     const bool smartSpaceBefore = typing && f.pasting && f.editing().addbefore;
-    if (f.hasStepEndMarkers()) {
+    if (f.scenes().steps().hasStepEndMarkers()) {
         if (caretTarget > f.textLength())
             caretTarget = 0;
         else if (smartSpaceBefore)
@@ -401,15 +401,15 @@ void GuardedReplacement::finish()
     } else {
         placeCaretAndRewrap();
     }
-    if (typing && f.pasting && f.hasStepEndMarkers() && endElement == Parenthetical &&
+    if (typing && f.pasting && f.scenes().steps().hasStepEndMarkers() && endElement == Parenthetical &&
         afterMarkerText.endsWith(open))
         f.editing().NoSpaceAfter = true;
     int cueLength = static_cast<int>(cueText.size());
     if (typing ? afterMarkerText.endsWith(open) : replacementText.startsWith(close))
         --cueLength;
     std::shared_ptr<ChangeAction> noRecord;
-    f.addStepMarkers(record ? record : noRecord, true, typing, afterMarkerText, caretTarget, cueLength,
-                     endBreakFormat ? &*endBreakFormat : nullptr);
+    f.scenes().steps().addStepMarkers(record ? record : noRecord, true, typing, afterMarkerText, caretTarget,
+                                      cueLength, endBreakFormat ? &*endBreakFormat : nullptr);
     if (ownRecord)
         if (UndoStack* stack = f.undo().undoStack())
             stack->Record(ownRecord, QString());

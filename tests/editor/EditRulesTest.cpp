@@ -366,7 +366,7 @@ TEST(EditRulesSteps, aDeletionAcrossStepsKeepsEveryMarker)
     EXPECT_EQ(f.props[10].element(), Character) << "the re-inserted marker opens the repeated cue";
     EXPECT_EQ(f.props[15].element(), Dialogue);
     EXPECT_EQ(f.props[15].stepNumber, 3);
-    EXPECT_FALSE(f.hasStepEndMarkers());
+    EXPECT_FALSE(f.scenes().steps().hasStepEndMarkers());
     EXPECT_TRUE(host.consistent());
     EXPECT_EQ(mainWindow->actions.count(QStringLiteral("updateSceneList")), 1);
 
@@ -394,7 +394,7 @@ TEST(EditRulesSteps, aPasteFillsTheCallersRecordAndUndoesExactly)
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->menuText, QStringLiteral("Insert"));
     EXPECT_EQ(host.uMgr().actions.size(), 1);
-    EXPECT_FALSE(f.hasStepEndMarkers()) << "the insertion forgets saved markers at its end";
+    EXPECT_FALSE(f.scenes().steps().hasStepEndMarkers()) << "the insertion forgets saved markers at its end";
     host.uMgr().Undo();
     EXPECT_EQ(RecordSnapshot::of(f), before);
 }
@@ -460,7 +460,7 @@ TEST(EditRulesFailure, aFailedReplacementPutsEverythingBack)
     EXPECT_FALSE(f.dataChange);
     EXPECT_FALSE(f.noRenderAction);
     EXPECT_EQ(host.currentEntry(), nullptr) << "nothing is recorded";
-    EXPECT_FALSE(f.hasStepEndMarkers()) << "no saved marker outlives the insertion";
+    EXPECT_FALSE(f.scenes().steps().hasStepEndMarkers()) << "no saved marker outlives the insertion";
 }
 
 TEST(EditRulesReplacement, anInsertionOverANarrowedSelectionUndoesExactly)

@@ -40,10 +40,10 @@ TEST(Scenes, boundsAroundPositions)
     threeScenes(f);
     const QList<std::pair<int, int>> previous{{20, 14}, {14, 14}, {13, 1}, {1, 1}, {40, 40}, {500, 40}};
     for (const auto& [position, start] : previous)
-        EXPECT_EQ(f.getPreviousSceneStart(position), start) << position;
+        EXPECT_EQ(f.scenes().getPreviousSceneStart(position), start) << position;
     const QList<std::pair<int, int>> next{{1, 14}, {12, 14}, {13, 27}, {27, 39}, {39, 39}, {500, 39}};
     for (const auto& [position, start] : next)
-        EXPECT_EQ(f.getNextSceneStart(position), start) << position;
+        EXPECT_EQ(f.scenes().getNextSceneStart(position), start) << position;
 }
 
 TEST(Scenes, selectSceneQuietAndLoud)
@@ -140,7 +140,8 @@ TEST(SceneMoves, lastSceneToTheTopAndBackByUndo)
     EXPECT_EQ(f.SelStart, 1);
     EXPECT_EQ(f.SelLength, 13);
     EXPECT_TRUE(f.TextSelected);
-    EXPECT_FALSE(f.DragInsert || f.pasting || Methods::updatingScenes || f.hasStepEndMarkers());
+    EXPECT_FALSE(f.DragInsert || f.pasting || Methods::updatingScenes ||
+                 f.scenes().steps().hasStepEndMarkers());
     EXPECT_EQ(posted.names, QStringList{"updateSceneList"});
     EXPECT_EQ(host.undoText(), "Move Scene");
     const QString after = f.Text();
@@ -198,7 +199,7 @@ TEST(SceneMoves, breakFormatByPositionOrSelectionKey)
                 record(1, 1) + record(7, 2) + record(13, 3, false, true, "3.50") + record(17, 5)}},
               1);
     charProps format;
-    EXPECT_EQ(f.dragTextSetBreakProps(QString(), format, 15), 3);
+    EXPECT_EQ(f.scenes().dragTextSetBreakProps(QString(), format, 15), 3);
     EXPECT_EQ(format.LM(), "3.50");
     f.setSelection(9, 10, false); // from "ct a" into "Hi."
     f.originalselstart = 9;
@@ -206,7 +207,7 @@ TEST(SceneMoves, breakFormatByPositionOrSelectionKey)
         {"firstSelection", 2}, {"lastSelection", 5}, {"lastElement", 2}};
     for (const auto& [key, element] : keys) {
         charProps byKey;
-        EXPECT_EQ(f.dragTextSetBreakProps(key, byKey, 0), element) << key.toStdString();
+        EXPECT_EQ(f.scenes().dragTextSetBreakProps(key, byKey, 0), element) << key.toStdString();
         EXPECT_EQ(byKey.element(), element);
     }
 }

@@ -44,12 +44,12 @@ TEST(StepMarkersSave, selectionFromStepTwoIntoStepFour)
     CanvasField& f = *host.field;
     fiveSteps(f);
     f.setSelection(5, 13, false); // "bbb|cccc|dd|e"
-    f.saveStepMarkers(nullptr);
-    ASSERT_EQ(f.steps().stepBreakProps.size(), 2);
-    EXPECT_EQ(f.steps().stepBreakText, QString(2, QChar(13)));
-    expectHeadingMarker(f, f.steps().stepBreakProps[0], 2);
+    f.scenes().steps().saveStepMarkers(nullptr);
+    ASSERT_EQ(f.scenes().steps().stepBreakProps.size(), 2);
+    EXPECT_EQ(f.scenes().steps().stepBreakText, QString(2, QChar(13)));
+    expectHeadingMarker(f, f.scenes().steps().stepBreakProps[0], 2);
     // The trailing marker opens what is left of the paragraph in which the selection ends.
-    const charProps& trailing = f.steps().stepBreakProps[1];
+    const charProps& trailing = f.scenes().steps().stepBreakProps[1];
     EXPECT_EQ(trailing.element(), 5);
     EXPECT_EQ(trailing.LM(), "1.25");
     EXPECT_EQ(trailing.RM(), "0.50");
@@ -62,9 +62,9 @@ TEST(StepMarkersSave, selectionFromStepTwoIntoStepFour)
     cue.setLM("3.50");
     cue.setRM("1.00");
     cue.bold = true;
-    f.saveStepMarkers(&cue);
-    ASSERT_EQ(f.steps().stepBreakProps.size(), 2);
-    const charProps& speaker = f.steps().stepBreakProps[1];
+    f.scenes().steps().saveStepMarkers(&cue);
+    ASSERT_EQ(f.scenes().steps().stepBreakProps.size(), 2);
+    const charProps& speaker = f.scenes().steps().stepBreakProps[1];
     EXPECT_EQ(speaker.element(), 3);
     EXPECT_EQ(speaker.alignment(), 2);
     EXPECT_EQ(speaker.spacebefore(), 1);
@@ -82,21 +82,21 @@ TEST(StepMarkersSave, selectionToTheEndSavesHeadingsAndStepModeNothing)
     fiveSteps(f);
     f.setSelection(5, 17, false); // to the last editable character
     charProps cue;
-    f.saveStepMarkers(&cue);
-    ASSERT_EQ(f.steps().stepBreakProps.size(), 3);
+    f.scenes().steps().saveStepMarkers(&cue);
+    ASSERT_EQ(f.scenes().steps().stepBreakProps.size(), 3);
     for (int k = 0; k < 3; ++k)
-        expectHeadingMarker(f, f.steps().stepBreakProps[k], k + 2);
+        expectHeadingMarker(f, f.scenes().steps().stepBreakProps[k], k + 2);
 
     // Outside the full script, or without a selection, the markers saved before stay.
     f.FullContentMode = false;
-    f.saveStepMarkers(nullptr);
-    EXPECT_EQ(f.steps().stepBreakProps.size(), 3);
-    EXPECT_TRUE(f.hasStepEndMarkers());
+    f.scenes().steps().saveStepMarkers(nullptr);
+    EXPECT_EQ(f.scenes().steps().stepBreakProps.size(), 3);
+    EXPECT_TRUE(f.scenes().steps().hasStepEndMarkers());
     f.FullContentMode = true;
     f.setSelection(1, 2, false);
-    f.saveStepMarkers(nullptr);
-    EXPECT_FALSE(f.hasStepEndMarkers());
-    EXPECT_TRUE(f.steps().stepBreakText.isEmpty());
+    f.scenes().steps().saveStepMarkers(nullptr);
+    EXPECT_FALSE(f.scenes().steps().hasStepEndMarkers());
+    EXPECT_TRUE(f.scenes().steps().stepBreakText.isEmpty());
 }
 
 TEST(StepMarkersAdd, deletionFromStepOneIntoStepThreeLeavesBothMarkers)
@@ -106,9 +106,9 @@ TEST(StepMarkersAdd, deletionFromStepOneIntoStepThreeLeavesBothMarkers)
     fiveSteps(f);
     f.setSelection(2, 9, false); // "a|bbbb|cc"
     auto action = std::make_shared<ChangeAction>(&f, 2, f.SelText, QString());
-    f.saveStepMarkers(nullptr);
+    f.scenes().steps().saveStepMarkers(nullptr);
     f.editing().Delete();
-    f.addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
+    f.scenes().steps().addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
     EXPECT_EQ(f.Text(), para("a||cc|dd|ee|zz|"));
     EXPECT_EQ(stepNumbers(f).mid(0, 6), (QList<int>{1, 1, 2, 3, 3, 3}));
     EXPECT_TRUE(f.isEmptyStep(3));
@@ -117,7 +117,7 @@ TEST(StepMarkersAdd, deletionFromStepOneIntoStepThreeLeavesBothMarkers)
     EXPECT_EQ(action->newContents.toString(), QString(2, QChar(13)));
     EXPECT_EQ(action->newStyle.size(), 2);
     EXPECT_EQ(action->oldStartPos, 2);
-    EXPECT_FALSE(f.hasStepEndMarkers());
+    EXPECT_FALSE(f.scenes().steps().hasStepEndMarkers());
 }
 
 TEST(StepMarkersAdd, textBehindTheMarkersJoinsTheFollowingStep)
@@ -126,16 +126,17 @@ TEST(StepMarkersAdd, textBehindTheMarkersJoinsTheFollowingStep)
     CanvasField& f = *host.field;
     fiveSteps(f);
     f.updateCharPos(20, false); // before "zz" of step 5
-    f.steps().stepBreakText = QString(2, QChar(13));
-    f.steps().stepBreakProps = {charProps(), charProps()};
-    f.steps().stepBreakProps[0].isLineBreak = f.steps().stepBreakProps[1].isLineBreak = true;
-    f.steps().stepBreakProps[0].stepNumber = 3;
-    f.steps().stepBreakProps[1].stepNumber = 4;
+    f.scenes().steps().stepBreakText = QString(2, QChar(13));
+    f.scenes().steps().stepBreakProps = {charProps(), charProps()};
+    f.scenes().steps().stepBreakProps[0].isLineBreak = f.scenes().steps().stepBreakProps[1].isLineBreak =
+        true;
+    f.scenes().steps().stepBreakProps[0].stepNumber = 3;
+    f.scenes().steps().stepBreakProps[1].stepNumber = 4;
     charProps format;
     format.setElement(5);
     format.setLM("2.00");
     auto action = std::make_shared<ChangeAction>(&f, 20, QString(), QString());
-    f.addStepMarkers(action, false, false, para("x|y"), 0, 2, &format);
+    f.scenes().steps().addStepMarkers(action, false, false, para("x|y"), 0, 2, &format);
     EXPECT_EQ(f.Text(), para("aa|bbbb|cccc|dd|ee|||x|yzz|"));
     EXPECT_EQ(stepNumbers(f).mid(19, 5), (QList<int>{3, 4, 5, 5, 5}));
     EXPECT_EQ(f.props[23].element(), 5);
@@ -152,19 +153,19 @@ TEST(StepMarkersAdd, dragInsertLeavesCaretAndRecordToTheDrag)
     CanvasField& f = *host.field;
     fiveSteps(f);
     f.updateCharPos(5, false);
-    f.steps().stepBreakText = QString(QChar(13));
-    f.steps().stepBreakProps = {charProps()};
-    f.steps().stepBreakProps[0].stepNumber = 2;
+    f.scenes().steps().stepBreakText = QString(QChar(13));
+    f.scenes().steps().stepBreakProps = {charProps()};
+    f.scenes().steps().stepBreakProps[0].stepNumber = 2;
     auto action = std::make_shared<ChangeAction>(&f, 5, QString(), QString());
     f.DragInsert = true;
     f.OverType = true;
-    f.addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
+    f.scenes().steps().addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
     f.DragInsert = false;
     EXPECT_EQ(f.Text(), para("aa|b|bbb|cccc|dd|ee|zz|"));
     EXPECT_EQ(f.SelStart, 5);
     EXPECT_TRUE(f.OverType);
     EXPECT_TRUE(action->newContents.toString().isEmpty());
-    EXPECT_FALSE(f.hasStepEndMarkers());
+    EXPECT_FALSE(f.scenes().steps().hasStepEndMarkers());
 }
 
 TEST(StepMarkersAdd, refusedInsertionLeavesNoPhantomMarker)
@@ -173,11 +174,11 @@ TEST(StepMarkersAdd, refusedInsertionLeavesNoPhantomMarker)
     CanvasField& f = *host.field;
     fiveSteps(f);
     f.setSelection(5, 13, false);
-    f.saveStepMarkers(nullptr);
+    f.scenes().steps().saveStepMarkers(nullptr);
     f.ReadOnly = true;
     f.Insert(QStringLiteral("x"), QString(), false);
     f.ReadOnly = false;
-    EXPECT_FALSE(f.hasStepEndMarkers());
+    EXPECT_FALSE(f.scenes().steps().hasStepEndMarkers());
     f.DeselectText();
     f.updateCharPos(2, false);
     host.key(Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));

@@ -98,7 +98,7 @@ void FieldClipboard::dropPasteRequests()
 {
     mField.noRenderAction = false;
     mField.editing().NoSpaceAfter = false;
-    mField.clearStepMarkers();
+    mField.scenes().steps().clearStepMarkers();
 }
 
 void FieldClipboard::pasteText(const QString& cleaned)

@@ -223,8 +223,8 @@ void FieldClipboard::insertPaste(PasteState& state)
         fitPasteToScript(state);
     widenForSmartReplace();
 
-    mField.saveStepMarkers(state.speakerProps ? &*state.speakerProps : nullptr);
-    if (mField.hasStepEndMarkers())
+    mField.scenes().steps().saveStepMarkers(state.speakerProps ? &*state.speakerProps : nullptr);
+    if (mField.scenes().steps().hasStepEndMarkers())
         takeStepTail(state);
 
     state.savedSelStart = mField.SelStart;
@@ -306,7 +306,7 @@ void FieldClipboard::findClipBreak(PasteState& state)
 void FieldClipboard::countPastedRange(PasteState& state)
 {
     state.lastClipIndex = static_cast<int>(state.pasteText.size()) + state.clipStart - 1;
-    if (!mField.hasStepEndMarkers()) {
+    if (!mField.scenes().steps().hasStepEndMarkers()) {
         if (state.appendBreak)
             --state.lastClipIndex;
         state.lastClipIndex -= static_cast<int>(state.speakerText.size());
@@ -318,13 +318,13 @@ void FieldClipboard::countPastedRange(PasteState& state)
         --state.lastClipIndex;
         ++state.targetPos;
     }
-    if (state.openParenAppended || mField.hasStepEndMarkers())
+    if (state.openParenAppended || mField.scenes().steps().hasStepEndMarkers())
         mField.editing().NoSpaceAfter = true;
 }
 
 void FieldClipboard::addPastedText(const QString& text)
 {
-    if (mField.hasStepEndMarkers()) {
+    if (mField.scenes().steps().hasStepEndMarkers()) {
         mField.noRenderAction = true;
         mField.addText(text);
         mField.DeselectText();
@@ -457,7 +457,7 @@ void FieldClipboard::applyPastedFormats(PasteState& state)
         record.bold = record.italic = record.underline = record.strikeout = record.hasStyle = false;
         record.textcolor = mField.TextColor;
     };
-    if (state.appendBreak && !mField.hasStepEndMarkers() && j <= mField.propsBound()) {
+    if (state.appendBreak && !mField.scenes().steps().hasStepEndMarkers() && j <= mField.propsBound()) {
         if (!state.speakerText.isEmpty() && state.speakerProps) {
             ParagraphFormat cue = ParagraphFormat::of(*state.speakerProps);
             cue.element = 3;
@@ -513,7 +513,7 @@ void FieldClipboard::finishPaste(PasteState& state)
     const bool endsInBracket =
         state.pasteText.endsWith(QLatin1Char(')')) && state.pasteLastElement == parentheticalElement;
     int caretTarget = 0;
-    if (mField.hasStepEndMarkers())
+    if (mField.scenes().steps().hasStepEndMarkers())
         caretTarget = endsInBracket && mField.SelStart - 1 >= 1 ? mField.SelStart - 1 : mField.SelStart;
     else
         showPastedText(state, endsInBracket);
@@ -523,21 +523,21 @@ void FieldClipboard::finishPaste(PasteState& state)
             record->newContents = QString(record->newContents.toString() + QLatin1Char(' '));
         appendFormatCopies(record->newStyle, mField, record->pos,
                            static_cast<int>(record->newContents.toString().size()));
-        if (state.appendBreak && !mField.hasStepEndMarkers() && !record->newStyle.isEmpty() &&
-            record->newStyle.last().isLineBreak)
+        if (state.appendBreak && !mField.scenes().steps().hasStepEndMarkers() &&
+            !record->newStyle.isEmpty() && record->newStyle.last().isLineBreak)
             (state.savedTextSelected ? state.end : state.start).applyTo(record->newStyle.last());
-        if (!mField.hasStepEndMarkers()) {
+        if (!mField.scenes().steps().hasStepEndMarkers()) {
             record->oldStartPos = mField.SelStart + mField.SelLength;
             record->newStartPos = state.savedSelStart + mField.SelLength;
         }
     }
-    if (mField.hasStepEndMarkers() && state.end.element == parentheticalElement &&
+    if (mField.scenes().steps().hasStepEndMarkers() && state.end.element == parentheticalElement &&
         !state.stepTailText.isEmpty() && state.stepTailText.endsWith(state.openParen))
         mField.editing().NoSpaceAfter = true;
-    mField.addStepMarkers(state.undoAction, true, true, state.stepTailText, caretTarget,
-                          static_cast<int>(state.speakerText.size()),
-                          state.stepTailProps ? &*state.stepTailProps : nullptr);
-    mField.clearStepMarkers();
+    mField.scenes().steps().addStepMarkers(state.undoAction, true, true, state.stepTailText, caretTarget,
+                                           static_cast<int>(state.speakerText.size()),
+                                           state.stepTailProps ? &*state.stepTailProps : nullptr);
+    mField.scenes().steps().clearStepMarkers();
     if (state.undoAction) {
         if (UndoStack* stack = mField.undo().undoStack())
             stack->Record(state.undoAction, QString());

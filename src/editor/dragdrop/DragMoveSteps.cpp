@@ -161,11 +161,11 @@ bool settleBreaks(CanvasField& f, DragMove& move)
 
 void readDragFormats(CanvasField& f, DragMove& move)
 {
-    move.dropElement = f.dragTextSetBreakProps(QStringLiteral("lastElement"), move.dropProps, 0);
+    move.dropElement = f.scenes().dragTextSetBreakProps(QStringLiteral("lastElement"), move.dropProps, 0);
     move.firstSelectionElement =
-        f.dragTextSetBreakProps(QStringLiteral("firstSelection"), move.firstSelectionProps, 0);
+        f.scenes().dragTextSetBreakProps(QStringLiteral("firstSelection"), move.firstSelectionProps, 0);
     move.lastSelectionElement =
-        f.dragTextSetBreakProps(QStringLiteral("lastSelection"), move.lastSelectionProps, 0);
+        f.scenes().dragTextSetBreakProps(QStringLiteral("lastSelection"), move.lastSelectionProps, 0);
     move.sameSelectionElements = move.firstSelectionElement == move.lastSelectionElement;
     const int s = f.originalselstart;
     const int end = s + f.SelLength;
@@ -235,7 +235,8 @@ void moveDropBack(CanvasField& f, DragMove& move)
     move.savedDropProps.setRM(move.dropProps.RM());
     move.savedDropProps.setLinespacing(move.dropProps.linespacing());
     move.savedDropProps.setSpacebefore(move.dropProps.spacebefore());
-    move.dropElement = f.dragTextSetBreakProps(QStringLiteral("lastElement"), move.dropProps, f.SelStart - 2);
+    move.dropElement =
+        f.scenes().dragTextSetBreakProps(QStringLiteral("lastElement"), move.dropProps, f.SelStart - 2);
 }
 
 namespace {
@@ -567,7 +568,7 @@ void saveMarkersOfRange(CanvasField& f, DragMove& move)
     move.spansSteps =
         last <= f.EditableTextLength() && recordAt(f, s).stepNumber != recordAt(f, last).stepNumber;
     const bool cueBack = f.ScriptFormat && move.restoreCue && wholeCueBack(f, move) && retainFormat();
-    f.saveStepMarkers(cueBack ? &move.characterProps : nullptr);
+    f.scenes().steps().saveStepMarkers(cueBack ? &move.characterProps : nullptr);
 }
 
 void removeDraggedText(CanvasField& f, DragMove& move)
@@ -599,7 +600,7 @@ void writeAroundMarkers(CanvasField& f, DragMove& move)
     QString& text = move.oldPlaceText;
     const QString& cue = move.cueText;
     move.markersReAdded = true;
-    move.markerCount = static_cast<int>(f.steps().stepBreakProps.size());
+    move.markerCount = static_cast<int>(f.scenes().steps().stepBreakProps.size());
     const QString breakThenOpen = QString(paragraphBreak) + move.openParen;
     if (!cue.isEmpty() && cue.startsWith(paragraphBreak) && move.closeParenWritten) {
         move.textAfterMarkers = text.mid(2);
@@ -633,7 +634,7 @@ void writeAroundMarkers(CanvasField& f, DragMove& move)
     const int written = f.textLength() - lengthBefore;
     f.editing().NoSpaceAfter = f.editing().NoSpaceAfter && spaceAfterRefused;
     // What stands in front of the first marker belongs to the step that marker closes.
-    const int step = f.steps().stepBreakProps.first().stepNumber;
+    const int step = f.scenes().steps().stepBreakProps.first().stepNumber;
     for (int k = 0; k < written; ++k)
         recordAt(f, f.SelStart + k).stepNumber = step;
     f.SelStart += written;
@@ -668,7 +669,7 @@ void writeOldPlace(CanvasField& f, DragMove& move)
              move.lastSelectionElement == ElementTable::Parenthetical) ||
             f.isStepEnd(f.originalselstart + f.SelLength - 1))
             f.editing().NoSpaceAfter = true;
-        if (!f.hasStepEndMarkers()) {
+        if (!f.scenes().steps().hasStepEndMarkers()) {
             if (move.oldTextRemoved)
                 f.TextSelected = false;
             f.addText(move.oldPlaceText);
@@ -676,16 +677,17 @@ void writeOldPlace(CanvasField& f, DragMove& move)
         } else {
             writeAroundMarkers(f, move);
         }
-    } else if (f.hasStepEndMarkers()) {
+    } else if (f.scenes().steps().hasStepEndMarkers()) {
         move.markersReAdded = true;
-        move.markerCount = static_cast<int>(f.steps().stepBreakProps.size());
+        move.markerCount = static_cast<int>(f.scenes().steps().stepBreakProps.size());
     }
     if (move.oldTextRemoved)
         f.TextSelected = false;
     const QString& cue = move.cueText;
     const int cueIndex = static_cast<int>(cue.size()) - (cue.startsWith(paragraphBreak) ? 1 : 0);
     std::shared_ptr<ChangeAction> noRecord;
-    f.addStepMarkers(noRecord, true, false, move.textAfterMarkers, 0, cueIndex, &move.followingProps);
+    f.scenes().steps().addStepMarkers(noRecord, true, false, move.textAfterMarkers, 0, cueIndex,
+                                      &move.followingProps);
     const int follower = 1 + f.textLength() - lengthBefore;
     if (followerOpensText && follower > 1 && follower <= f.EditableTextLength() &&
         f.charAt(follower) != paragraphBreak)
@@ -695,7 +697,7 @@ void writeOldPlace(CanvasField& f, DragMove& move)
 void placeInsertionPoint(CanvasField& f, DragMove& move)
 {
     f.TextSelected = false;
-    f.steps().stepBreakProps.clear();
+    f.scenes().steps().stepBreakProps.clear();
     f.SelStart = move.dropSelStart;
     move.movedForward = f.originalselstart < move.dropSelStart;
     if (!move.movedForward)
@@ -936,7 +938,7 @@ void rollBack(CanvasField& f, const DragMove& move)
 {
     f.setTextValue(move.before.text);
     restoreRecords(f, move.before.records);
-    f.clearStepMarkers();
+    f.scenes().steps().clearStepMarkers();
     f.SelStart = move.before.originalselstart;
     f.originalselstart = move.before.originalselstart;
     f.SelLength = move.before.selLength;

@@ -70,7 +70,7 @@ void FieldInput::dragText()
         DragMove move;
         beginMove(f, move);
         if (!acceptsDrop(f)) {
-            refuseDrop(f, f.steps().EditableTextLength());
+            refuseDrop(f, f.EditableTextLength());
             return;
         }
         if (f.ScriptFormat && !settleBreaks(f, move))

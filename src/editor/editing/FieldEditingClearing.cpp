@@ -125,7 +125,7 @@ void FieldEditing::Clear()
 void FieldEditing::ClearSelection(const QString& action)
 {
     withTrail("CanvasField.ClearSelection", [&] {
-        const auto forgetMarkers = qScopeGuard([this] { mField.clearStepMarkers(); });
+        const auto forgetMarkers = qScopeGuard([this] { mField.scenes().steps().clearStepMarkers(); });
         if (mField.TextSelected && !mField.ReadOnly && mField.SelLength > 0)
             clearSelected(action);
         mField.setFocus();
@@ -159,7 +159,7 @@ void FieldEditing::clearSelected(const QString& action)
     }
     {
         const FlagGuard cutting(Cutting, true);
-        mField.saveStepMarkers(nullptr);
+        mField.scenes().steps().saveStepMarkers(nullptr);
         Delete();
         if (record && space) {
             const QString old = record->oldContents.toString();
@@ -181,7 +181,7 @@ void FieldEditing::clearSelected(const QString& action)
                 record->newStyle.append(spaceCopy(mField.props[mField.SelStart - 1]));
             }
         }
-        mField.addStepMarkers(record, true, false, QString(), 0, 0, nullptr);
+        mField.scenes().steps().addStepMarkers(record, true, false, QString(), 0, 0, nullptr);
         mField.DeselectText();
         if (UndoStack* stack = mField.undo().undoStack(); stack && record)
             stack->Record(record, QString());
@@ -197,7 +197,7 @@ void FieldEditing::clearSelected(const QString& action)
 bool FieldEditing::ControlDelete(const QString& key)
 {
     return withTrail("CanvasField.ControlDelete", [&] {
-        const auto forgetMarkers = qScopeGuard([this] { mField.clearStepMarkers(); });
+        const auto forgetMarkers = qScopeGuard([this] { mField.scenes().steps().clearStepMarkers(); });
         const KeyboardState& keyboard = KeyboardState::instance();
         const bool backspace = key == QString(QChar(8));
         if (keyboard.option() || (!backspace && key != QString(QChar(127))))

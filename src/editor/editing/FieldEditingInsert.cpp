@@ -12,7 +12,7 @@
 void FieldEditing::Insert(const QString& text, const QString& actionName, bool focus)
 {
     withTrail("CanvasField.Insert", [&] {
-        const auto forgetMarkers = qScopeGuard([this] { mField.clearStepMarkers(); });
+        const auto forgetMarkers = qScopeGuard([this] { mField.scenes().steps().clearStepMarkers(); });
         if (!mField.ReadOnly && !text.isEmpty())
             insertPrepared(text, actionName);
         if (focus)
@@ -66,7 +66,7 @@ void FieldEditing::insertPlain(const QString& text, const QString& actionName, i
     const bool replacedByRules = mField.ScriptFormat && mField.TextSelected && !typeAllowed(text, record);
     int last = 0;
     if (!replacedByRules) {
-        mField.saveStepMarkers(nullptr);
+        mField.scenes().steps().saveStepMarkers(nullptr);
         mField.noRenderAction = true;
         addText(text);
         if (record) {
@@ -84,7 +84,7 @@ void FieldEditing::insertPlain(const QString& text, const QString& actionName, i
             for (int k = record->pos; k <= last; ++k)
                 record->newStyle.append(mField.undo().formatCopy(k));
         }
-        mField.addStepMarkers(record, true, false, QString(), 0, 0, nullptr);
+        mField.scenes().steps().addStepMarkers(record, true, false, QString(), 0, 0, nullptr);
     }
     if (UndoStack* stack = mField.undo().undoStack(); stack && record)
         stack->Record(record, QString());

@@ -234,7 +234,7 @@ void FieldElements::addParenthetical(int startBreak, int endBreak)
         f.SelColor = f.TextColor;
         f.SelStrikeOut = f.StrikeOut;
         f.noRenderAction = true;
-        f.saveStepMarkers(nullptr);
+        f.scenes().steps().saveStepMarkers(nullptr);
         f.addText(newText);
 
         const int newEnd = std::min(pos + static_cast<int>(newText.size()) - 1, f.propsBound());
@@ -252,7 +252,7 @@ void FieldElements::addParenthetical(int startBreak, int endBreak)
             for (int p = pos; p <= newEnd; ++p)
                 action->newStyle.append(f.undo().formatCopy(p));
         }
-        f.addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
+        f.scenes().steps().addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
         f.SelStart = entryCaret + caretShift;
         recordElementChange(action, entryCaret, oldSelectionEnd);
         leaveElementChange();
@@ -303,7 +303,7 @@ void FieldElements::removeParenthetical(int newElement, int startBreak, int endB
         }
         f.noRenderAction = true;
         const FlagGuard changing(f.dataChange, true);
-        f.saveStepMarkers(nullptr);
+        f.scenes().steps().saveStepMarkers(nullptr);
         f.addText(newText);
 
         const int newEnd = std::min(pos + static_cast<int>(newText.size()) - 1, f.propsBound());
@@ -324,7 +324,7 @@ void FieldElements::removeParenthetical(int newElement, int startBreak, int endB
             for (int p = pos; p <= (f.mText.isEmpty() ? 1 : newEnd); ++p)
                 action->newStyle.append(f.undo().formatCopy(p));
         }
-        f.addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
+        f.scenes().steps().addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
         const int p = target - (openRemoved ? 1 : 0) - droppedBefore(inner, target - pos);
         if (p >= 1 && p <= f.textLength() + 1)
             f.SelStart = p;

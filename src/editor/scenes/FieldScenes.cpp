@@ -162,7 +162,7 @@ int FieldScenes::dragTextSetBreakProps(const QString& key, charProps& record, in
             at = f.getLastBreak(f.SelText.endsWith(paragraphBreak) && f.SelLength >= 2 ? end - 2 : end - 1);
         } else if (key == QLatin1String("lastElement")) {
             const bool onClosingMarker =
-                f.FullContentMode && f.SelStart > 1 && f.steps().EditableTextLength() < f.SelStart;
+                f.FullContentMode && f.SelStart > 1 && mSteps.EditableTextLength() < f.SelStart;
             at = f.getLastBreak(onClosingMarker ? f.SelStart - 1 : f.SelStart);
         }
         if (at < 0 || at > f.propsBound())
@@ -183,7 +183,7 @@ void FieldScenes::moveScene(int scenePos, int targetPos, int page)
                 QStringLiteral("&OK"), f.window(), false);
             return;
         }
-        const int editable = f.steps().EditableTextLength();
+        const int editable = mSteps.EditableTextLength();
         scenePos = clampedScenePosition(scenePos);
         targetPos = clampedScenePosition(targetPos);
         // A selection from a heading's break moves the scene that break opens.
@@ -216,9 +216,8 @@ void FieldScenes::moveScene(int scenePos, int targetPos, int page)
 void FieldScenes::placeScene(int targetPos, int page)
 {
     CanvasField& f = mField;
-    FieldSteps& steps = f.steps();
     // Whatever way a scene move ends, no saved marker outlives it.
-    const auto forgetMarkers = qScopeGuard([&steps] { steps.clearStepMarkers(); });
+    const auto forgetMarkers = qScopeGuard([this] { mSteps.clearStepMarkers(); });
     const FlagGuard noSmartSpaces(f.SmartReplace, false);
     const FlagGuard updating(Methods::updatingScenes, true);
     std::shared_ptr<DragAction> action;
@@ -245,16 +244,16 @@ void FieldScenes::placeScene(int targetPos, int page)
         SceneEdges edges;
         {
             const FlagGuard pastingGuard(f.pasting, true);
-            steps.saveStepMarkers(nullptr);
+            mSteps.saveStepMarkers(nullptr);
             {
                 const FlagGuard cutting(f.editing().Cutting, true);
                 f.editing().Delete();
             }
             f.TextSelected = false;
-            restoredMarkers = steps.hasStepEndMarkers() ? static_cast<int>(steps.stepBreakProps.size()) : 0;
+            restoredMarkers = mSteps.hasStepEndMarkers() ? static_cast<int>(mSteps.stepBreakProps.size()) : 0;
             std::shared_ptr<ChangeAction> noRecord;
-            steps.addStepMarkers(noRecord, true, false, QString(), 0, 0, nullptr);
-            steps.clearStepMarkers();
+            mSteps.addStepMarkers(noRecord, true, false, QString(), 0, 0, nullptr);
+            mSteps.clearStepMarkers();
             f.SelStart = targetPos;
             if (movingDown)
                 f.SelStart = targetPos - f.SelLength + restoredMarkers;
@@ -327,7 +326,7 @@ void FieldScenes::restoreMovedRecords(const QList<charProps>& moved, const Scene
     CanvasField& f = mField;
     int p = f.SelStart + (edges.leadingAdded ? 1 : 0);
     const int last = static_cast<int>(moved.size()) - (edges.trailingDropped ? 2 : 1);
-    const int editable = f.steps().EditableTextLength();
+    const int editable = mSteps.EditableTextLength();
     for (int k = edges.leadingDropped ? 1 : 0; k <= last; ++k) {
         if (p > editable || p > f.propsBound())
             continue;
@@ -341,7 +340,7 @@ void FieldScenes::repairSceneBreaks(const SceneEdges& edges, const charProps& he
                                     int markersAbove)
 {
     CanvasField& f = mField;
-    const int editable = f.steps().EditableTextLength();
+    const int editable = mSteps.EditableTextLength();
     // Break flags left on characters that no longer open a paragraph.
     const int after = f.SelStart + f.SelLength;
     if (f.SelStart == 1 && after <= editable && f.charAt(after) != paragraphBreak &&

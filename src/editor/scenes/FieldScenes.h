@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/scenes/FieldSteps.h"
+
 #include <QList>
 
 class CanvasField;
@@ -13,6 +15,9 @@ class FieldScenes
 {
 public:
     explicit FieldScenes(CanvasField& field);
+
+    FieldSteps& steps() { return mSteps; }
+    const FieldSteps& steps() const { return mSteps; }
 
     int getPreviousSceneStart(int position) const;
     int getNextSceneStart(int position) const;
@@ -43,4 +48,5 @@ private:
                            const charProps& targetFormat, int targetElement, int markersAbove);
 
     CanvasField& mField;
+    FieldSteps mSteps{mField};
 };

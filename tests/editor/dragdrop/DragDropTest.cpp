@@ -306,7 +306,7 @@ TEST(DragDrop, aFailureBeforeTheRecordPutsEverythingBack)
     EXPECT_EQ(f.SelStart, 5);
     EXPECT_EQ(f.SelLength, 3);
     EXPECT_EQ(f.SelText, QStringLiteral("two"));
-    EXPECT_TRUE(f.steps().stepBreakProps.isEmpty());
+    EXPECT_TRUE(f.scenes().steps().stepBreakProps.isEmpty());
     expectWellFormed(f);
 }
 
@@ -569,7 +569,7 @@ TEST(DragDrop, fullScriptMovesKeepEveryStepMarker)
         const QList<int> steps = FullScriptFixture::stepNumbers(f);
         EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end())) << "every character in its step's run";
         expectWellFormed(f);
-        EXPECT_TRUE(f.steps().stepBreakProps.isEmpty());
+        EXPECT_TRUE(f.scenes().steps().stepBreakProps.isEmpty());
         host.uMgr().Undo();
         EXPECT_EQ(f.Text(), para("aa|bbbb|cccc|dd|ee|zz|"));
         expectSameRecords(recordsOf(f), before);
@@ -663,12 +663,13 @@ TEST(DragDrop, breakPropertiesOfTheDragPlaces)
         f.SelText = f.Text().mid(c.start - 1, c.length);
         f.SelStart = c.selStart;
         charProps target;
-        EXPECT_EQ(f.dragTextSetBreakProps(QString::fromLatin1(c.kind), target, c.position), c.element);
+        EXPECT_EQ(f.scenes().dragTextSetBreakProps(QString::fromLatin1(c.kind), target, c.position),
+                  c.element);
         EXPECT_EQ(target.element(), c.element);
     }
     charProps target;
     f.SelStart = 6;
-    f.dragTextSetBreakProps(QStringLiteral("lastElement"), target, 0);
+    f.scenes().dragTextSetBreakProps(QStringLiteral("lastElement"), target, 0);
     EXPECT_EQ(target.LM(), QStringLiteral("1.25"));
 }
 
@@ -1108,7 +1109,7 @@ TEST(DragDrop, randomScriptMovesKeepTextAndRecordsWholeAndUndoAll)
                         if (fullScript) {
                             EXPECT_EQ(stepEnds(f).size(), markers) << "every step keeps its closing break";
                         }
-                        EXPECT_TRUE(f.steps().stepBreakProps.isEmpty());
+                        EXPECT_TRUE(f.scenes().steps().stepBreakProps.isEmpty());
                         if (testing::Test::HasFailure())
                             return;
                     }
