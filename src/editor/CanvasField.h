@@ -278,8 +278,6 @@ public:
     FieldEditing& editing() { return mEditing; }
     const FieldEditing& editing() const { return mEditing; }
 
-    bool isEmptyStep(int position) const;
-    bool isStepEnd(int position) const;
     bool selChangeUpdate = false;
 
     // --- the picture chain: line, text and selection pictures, and the back buffer the control shows ---
@@ -303,16 +301,12 @@ public:
     const FieldInput& input() const { return mInput; }
     // Messages from mouse and key handlers wait for the event loop; tests record them instead.
     std::function<void(const QString& explanation)> showFieldError;
-    // --- caret and selection (FieldCaret); typing, deleting and key dispatch (FieldEditing,
-    // FieldInput, CanvasFieldRules.cpp) ---
+    // --- caret and selection (FieldCaret); typing, deleting and key dispatch (FieldEditing, FieldInput) ---
     FieldCaret& caret() { return mCaret; }
     const FieldCaret& caret() const { return mCaret; }
     void updateCharPos(int position, bool focus) { mCaret.updateCharPos(position, focus); }
     void setSelection(int start, int length, bool redraw) { mCaret.setSelection(start, length, redraw); }
     // Screenplay, auto-complete and formatting services the dispatch consults.
-    static bool isBreak(QChar character);
-    static bool isSplit(QChar character);
-    int getStepTextLength(const QString& newText, const QString& inserted, int removed) const;
     int getCurrentElement() const { return mElements.getCurrentElement(); }
     void changeElement(const QString& key) { mElements.changeElement(key); }
     void tabElement() { mElements.tabElement(); }
@@ -383,12 +377,7 @@ public:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-    // --- words, live spelling (FieldSpelling) and replace all (CanvasFieldWords.cpp, FieldEditing) ---
-    // Where the word at the position (0: the caret) begins; 0 when there is none. A break character
-    // before the last position answers the start of the next word.
-    int getWordStart(int position) const;
-    // The first break character at or after the position, or the text length + 1.
-    int getWordEnd(int position) const;
+    // --- live spelling (FieldSpelling) and replace all (FieldEditing) ---
     // Re-checks the lines in view after the word lists changed.
     void spellUpdate() { mSpelling.spellUpdate(); }
     FieldSpelling& spelling() { return mSpelling; }
@@ -534,7 +523,6 @@ private:
     bool NoRender = false;
     bool fixedPitchFont = false;
     bool updateSceneNumbers = false;
-    bool multiStepSelection() const;
 
     // --- character and paragraph formatting (FieldFormatting) ---
 public:

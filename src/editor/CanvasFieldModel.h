@@ -219,6 +219,15 @@ public:
         return position >= 1 && position <= textLength() ? mText.at(position - 1) : QChar();
     }
 
+    // --- words (CanvasFieldWords.cpp) ---
+    static bool isBreak(QChar character);
+    static bool isSplit(QChar character);
+    // Where the word at the position (0: the caret) begins; 0 when there is none. A break character
+    // before the last position answers the start of the next word.
+    int getWordStart(int position) const;
+    // The first break character at or after the position, or the text length + 1.
+    int getWordEnd(int position) const;
+
     // Marks the step of the record at the position (0: the caret) as edited in the full script.
     void saveStepChanges(int position);
     // The same for each record of a run: a step is noted once for the records of it in a row, not once
@@ -227,6 +236,12 @@ public:
     // The step of a position (0: the caret); one past the end answers the last character's step, and
     // every other position outside the text step 1.
     int getStepNumber(int position) const;
+
+    // --- the steps of the full script around a position or the selection (CanvasFieldRules.cpp) ---
+    bool isStepEnd(int position) const;
+    bool isEmptyStep(int position) const;
+    int getStepTextLength(const QString& newText, const QString& inserted, int removed) const;
+    bool multiStepSelection() const;
 
 protected:
     QString mText;

@@ -1,22 +1,9 @@
-#include "editor/CanvasField.h"
+#include "editor/CanvasFieldModel.h"
 #include "platform/FailureTrail.h"
 
 // The step services the key dispatch and the edits consult.
 
-bool CanvasField::isBreak(QChar character)
-{
-    static const QString breaks =
-        QStringLiteral(" \"\r|(){}[]:;,\u201A.?/\\!<>-_\u2013+\u2022=%$\u00A3*&#@^\u201C\u201D");
-    return !character.isNull() && breaks.contains(character);
-}
-
-bool CanvasField::isSplit(QChar character)
-{
-    static const QString splits = QStringLiteral(" \r-_+=$\u00A3@#&\u2013*");
-    return !character.isNull() && splits.contains(character);
-}
-
-bool CanvasField::isStepEnd(int position) const
+bool CanvasFieldModel::isStepEnd(int position) const
 {
     return withTrail("CanvasField.isStepEnd", [&] {
         if (position < 1 || position > propsBound() || charAt(position) != paragraphBreak)
@@ -25,7 +12,7 @@ bool CanvasField::isStepEnd(int position) const
     });
 }
 
-bool CanvasField::isEmptyStep(int position) const
+bool CanvasFieldModel::isEmptyStep(int position) const
 {
     return withTrail("CanvasField.isEmptyStep", [&] {
         if (position < 1 || position > propsBound() || charAt(position) != paragraphBreak)
@@ -35,7 +22,7 @@ bool CanvasField::isEmptyStep(int position) const
     });
 }
 
-int CanvasField::getStepTextLength(const QString& newText, const QString& inserted, int removed) const
+int CanvasFieldModel::getStepTextLength(const QString& newText, const QString& inserted, int removed) const
 {
     return withTrail("CanvasField.getStepTextLength", [&] {
         if (!FullContentMode || SelStart < 1 || SelStart > propsBound())
@@ -50,7 +37,7 @@ int CanvasField::getStepTextLength(const QString& newText, const QString& insert
     });
 }
 
-bool CanvasField::multiStepSelection() const
+bool CanvasFieldModel::multiStepSelection() const
 {
     return withTrail("CanvasField.multiStepSelection", [&] {
         const int last = SelStart + SelLength - 1;

@@ -1,11 +1,25 @@
-#include "editor/CanvasField.h"
-#include "editor/CaretWord.h"
+#include "editor/CanvasFieldModel.h"
 #include "platform/FailureTrail.h"
+
+#include <algorithm>
 
 // A word here is a run of characters that are not break characters. A position past the end of the
 // text reads no character, which is no break: a caret at the very end finds the last word.
 
-int CanvasField::getWordStart(int position) const
+bool CanvasFieldModel::isBreak(QChar character)
+{
+    static const QString breaks =
+        QStringLiteral(" \"\r|(){}[]:;,\u201A.?/\\!<>-_\u2013+\u2022=%$\u00A3*&#@^\u201C\u201D");
+    return !character.isNull() && breaks.contains(character);
+}
+
+bool CanvasFieldModel::isSplit(QChar character)
+{
+    static const QString splits = QStringLiteral(" \r-_+=$\u00A3@#&\u2013*");
+    return !character.isNull() && splits.contains(character);
+}
+
+int CanvasFieldModel::getWordStart(int position) const
 {
     return withTrail("CanvasField.getWordStart", [&] {
         if (position == 0)
@@ -24,7 +38,7 @@ int CanvasField::getWordStart(int position) const
     });
 }
 
-int CanvasField::getWordEnd(int position) const
+int CanvasFieldModel::getWordEnd(int position) const
 {
     return withTrail("CanvasField.getWordEnd", [&] {
         const int last = textLength();
@@ -33,19 +47,4 @@ int CanvasField::getWordEnd(int position) const
                 return p;
         return last + 1;
     });
-}
-
-CaretWord CaretWord::of(const CanvasField& field)
-{
-    int start = field.getWordStart(field.SelStart);
-    if (start < 1)
-        return {};
-    int end = field.getWordEnd(start + 1);
-    // A quoted word of at least two letters is the word inside its single quotes; "'a'" stays whole.
-    const QChar quote(u'\'');
-    if (field.charAt(start) == quote && start + 1 < end - 2 && field.charAt(end - 1) == quote) {
-        ++start;
-        --end;
-    }
-    return {start, end - start, field.Text().mid(start - 1, end - start)};
 }

@@ -179,8 +179,8 @@ void FieldCaret::selectWordRange(bool backspace, bool paragraph)
     } else if (backspace) {
         int j = 0;
         for (int k = std::min(f.SelStart, f.textLength()); k >= 1; --k) {
-            if (CanvasField::isBreak(f.charAt(k)) && k < f.SelStart - 1 &&
-                (k == 1 || !CanvasField::isBreak(f.charAt(k + 1)))) {
+            if (CanvasFieldModel::isBreak(f.charAt(k)) && k < f.SelStart - 1 &&
+                (k == 1 || !CanvasFieldModel::isBreak(f.charAt(k + 1)))) {
                 j = k;
                 break;
             }
@@ -190,8 +190,8 @@ void FieldCaret::selectWordRange(bool backspace, bool paragraph)
     } else {
         int r = f.textLength();
         for (int k = f.SelStart + 1; k <= f.textLength(); ++k) {
-            if (CanvasField::isBreak(f.charAt(k)) &&
-                (k == f.textLength() || !CanvasField::isBreak(f.charAt(k + 1)))) {
+            if (CanvasFieldModel::isBreak(f.charAt(k)) &&
+                (k == f.textLength() || !CanvasFieldModel::isBreak(f.charAt(k + 1)))) {
                 r = k;
                 break;
             }

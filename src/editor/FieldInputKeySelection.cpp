@@ -9,7 +9,7 @@ using namespace EditorKeyCodes;
 bool FieldInput::isStop(int position, bool paragraphs) const
 {
     const QChar c = mField.charAt(position);
-    return paragraphs ? c == paragraphBreak : CanvasField::isBreak(c);
+    return paragraphs ? c == paragraphBreak : CanvasFieldModel::isBreak(c);
 }
 
 int FieldInput::backwardBoundary(int position, bool paragraphs) const
@@ -287,7 +287,7 @@ bool FieldInput::ControlArrows(const QString& key)
             mField.DeselectText();
         const int s = mField.SelStart;
         const int n = mField.textLength();
-        const auto breakAt = [&](int i) { return CanvasField::isBreak(mField.charAt(i)); };
+        const auto breakAt = [&](int i) { return CanvasFieldModel::isBreak(mField.charAt(i)); };
         const auto wordStartAfter = [&](int i) { return i == n || !breakAt(i + 1); };
         int position = 0;
         switch (codeOf(key)) {

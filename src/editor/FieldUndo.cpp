@@ -110,10 +110,10 @@ void FieldUndo::widenBySpace()
     CanvasField& f = mField;
     const int next = f.SelStart + f.SelLength;
     const QChar before = f.charAt(f.SelStart - 1);
-    if (f.charAt(next) == QLatin1Char(' ') && CanvasField::isBreak(f.charAt(f.SelStart - 1))) {
+    if (f.charAt(next) == QLatin1Char(' ') && CanvasFieldModel::isBreak(f.charAt(f.SelStart - 1))) {
         ++f.SelLength;
     } else if (before == QLatin1Char(' ') &&
-               (CanvasField::isBreak(f.charAt(next)) || next > f.textLength())) {
+               (CanvasFieldModel::isBreak(f.charAt(next)) || next > f.textLength())) {
         --f.SelStart;
         ++f.SelLength;
     } else {

@@ -67,10 +67,11 @@ void FieldClipboard::copySelection()
         clipAddedText = added.text;
     }
 
-    breakLeft = mField.SelStart == 1 || mField.isBreak(mField.charAt(mField.SelStart)) ||
-                mField.isBreak(mField.charAt(mField.SelStart - 1));
-    breakRight = selectionEnd + 1 > mField.textLength() || mField.isBreak(mField.charAt(selectionEnd)) ||
-                 mField.isBreak(mField.charAt(selectionEnd + 1));
+    breakLeft = mField.SelStart == 1 || CanvasFieldModel::isBreak(mField.charAt(mField.SelStart)) ||
+                CanvasFieldModel::isBreak(mField.charAt(mField.SelStart - 1));
+    breakRight = selectionEnd + 1 > mField.textLength() ||
+                 CanvasFieldModel::isBreak(mField.charAt(selectionEnd)) ||
+                 CanvasFieldModel::isBreak(mField.charAt(selectionEnd + 1));
 
     SystemClipboard::setText(clipText);
     appendAddedRecords(added);

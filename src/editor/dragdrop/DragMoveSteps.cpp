@@ -30,7 +30,7 @@ bool isSpace(QChar c)
 
 bool isBreakAt(const CanvasField& f, int position)
 {
-    return CanvasField::isBreak(f.charAt(position));
+    return CanvasFieldModel::isBreak(f.charAt(position));
 }
 
 // Every record of the field, index for index, with a default record at 0 (the template is not kept).

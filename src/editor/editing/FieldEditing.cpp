@@ -42,10 +42,10 @@ QString FieldEditing::smartSpaced(const QString& inserted)
     const QChar following = mField.TextSelected ? afterSelection : atCaret;
     const bool followerExists = mField.TextSelected ? p + l <= length : p <= length;
     if (before != paragraphBreak && p > 1) {
-        addbefore = !CanvasField::isBreak(before) && !CanvasField::isBreak(s.front()) &&
+        addbefore = !CanvasFieldModel::isBreak(before) && !CanvasFieldModel::isBreak(s.front()) &&
                     CanvasFieldGlobals::breakLeft;
-        addafter = !CanvasField::isBreak(following) && followerExists && !CanvasField::isSplit(s.back()) &&
-                   CanvasFieldGlobals::breakRight;
+        addafter = !CanvasFieldModel::isBreak(following) && followerExists &&
+                   !CanvasFieldModel::isSplit(s.back()) && CanvasFieldGlobals::breakRight;
         if (addbefore)
             s.prepend(QLatin1Char(' '));
         if (NoSpaceAfter) {
@@ -54,7 +54,7 @@ QString FieldEditing::smartSpaced(const QString& inserted)
         } else if (addafter) {
             s.append(QLatin1Char(' '));
         }
-    } else if (p <= length && !CanvasField::isSplit(s.back()) && !CanvasField::isBreak(following) &&
+    } else if (p <= length && !CanvasFieldModel::isSplit(s.back()) && !CanvasFieldModel::isBreak(following) &&
                (!mField.TextSelected || p + l <= length)) {
         if (NoSpaceAfter) {
             NoSpaceAfter = false;
@@ -63,12 +63,13 @@ QString FieldEditing::smartSpaced(const QString& inserted)
             addafter = true;
         }
     }
-    if (!addbefore && s.startsWith(QLatin1Char(' ')) && (CanvasField::isBreak(before) || p == 1)) {
+    if (!addbefore && s.startsWith(QLatin1Char(' ')) && (CanvasFieldModel::isBreak(before) || p == 1)) {
         s.remove(0, 1);
         removebefore = true;
     }
-    const bool trailingFree = mField.TextSelected ? CanvasField::isBreak(afterSelection) || length <= p + l
-                                                  : CanvasField::isBreak(atCaret) || length < p;
+    const bool trailingFree = mField.TextSelected
+                                  ? CanvasFieldModel::isBreak(afterSelection) || length <= p + l
+                                  : CanvasFieldModel::isBreak(atCaret) || length < p;
     if (!addafter && s.endsWith(QLatin1Char(' ')) && trailingFree) {
         s.chop(1);
         removeafter = true;
@@ -248,7 +249,7 @@ bool FieldEditing::smartRemoval()
     const QChar before = mField.charAt(mField.SelStart - 1);
     const QChar after = mField.charAt(next);
     const bool reachesEnd = next > mField.textLength();
-    if (before == QLatin1Char(' ') && (CanvasField::isSplit(after) || reachesEnd)) {
+    if (before == QLatin1Char(' ') && (CanvasFieldModel::isSplit(after) || reachesEnd)) {
         space = mField.undo().formatCopy(mField.SelStart - 1);
         RemoveDirection = QStringLiteral("before");
         mField.DragRemoveBefore = mField.DragRemoveBefore || mField.DragInsert;
@@ -263,8 +264,8 @@ bool FieldEditing::smartRemoval()
         const QString selected = mField.mText.mid(mField.SelStart - 1, mField.SelLength);
         AddSpace = !selected.trimmed().isEmpty() &&
                    (selected.startsWith(QLatin1Char(' ')) || selected.endsWith(QLatin1Char(' '))) &&
-                   mField.SelStart > 1 && !CanvasField::isBreak(before) && next < mField.textLength() &&
-                   !CanvasField::isBreak(after);
+                   mField.SelStart > 1 && !CanvasFieldModel::isBreak(before) && next < mField.textLength() &&
+                   !CanvasFieldModel::isBreak(after);
     }
     mField.SelText = mField.mText.mid(mField.SelStart - 1, mField.SelLength);
     mField.mText.remove(mField.SelStart - 1, mField.SelLength);
