@@ -191,7 +191,7 @@ void addParentheticalOverSelectAll(benchmark::State& state)
         state.PauseTiming();
         shown.field->setSelection(1, shown.field->textLength(), false);
         state.ResumeTiming();
-        shown.field->addParenthetical(1, shown.field->textLength() + 1);
+        shown.field->formatting().elements().addParenthetical(1, shown.field->textLength() + 1);
         state.PauseTiming();
         QElapsedTimer timer;
         timer.start();

@@ -61,7 +61,7 @@ void setStyleAtTheEndOfALongParagraph(benchmark::State& state)
     shown.field->updateCharPos(shown.field->textLength() + 1, false);
     for (auto _ : state) {
         shown.field->ForcesetStyle = true;
-        shown.field->setStyle();
+        shown.field->formatting().setStyle();
     }
 }
 BENCHMARK(setStyleAtTheEndOfALongParagraph)->Unit(benchmark::kMicrosecond);
@@ -88,13 +88,13 @@ BENCHMARK_CAPTURE(overSelectAll, bold, [](CanvasField& f) { f.ToggleSelectionBol
 BENCHMARK_CAPTURE(overSelectAll, textColor, [](CanvasField& f) { f.SetSelColor(0xFF0000); })
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(overSelectAll, plainText, [](CanvasField& f) { f.PlainText(); })
+BENCHMARK_CAPTURE(overSelectAll, plainText, [](CanvasField& f) { f.formatting().PlainText(); })
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(overSelectAll, uppercase, [](CanvasField& f) { f.Uppercase(); })
+BENCHMARK_CAPTURE(overSelectAll, uppercase, [](CanvasField& f) { f.formatting().Uppercase(); })
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(overSelectAll, titlecase, [](CanvasField& f) { f.TitleCase(); })
+BENCHMARK_CAPTURE(overSelectAll, titlecase, [](CanvasField& f) { f.formatting().TitleCase(); })
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(overSelectAll, toggleCase, [](CanvasField& f) { f.ToggleCase(); })

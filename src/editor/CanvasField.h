@@ -12,7 +12,6 @@
 #include "editor/clipboard/FieldClipboard.h"
 #include "editor/contextmenu/FieldContextMenu.h"
 #include "editor/editing/FieldEditing.h"
-#include "editor/elements/FieldElements.h"
 #include "editor/format/FieldFormatting.h"
 #include "editor/render/FieldHeadingAnimation.h"
 #include "editor/render/FieldPageBands.h"
@@ -138,9 +137,8 @@ public:
     bool showsCapitals(int breakPosition) const { return mRenderer.showsCapitals(breakPosition); }
 
     // --- caret services, formatting, elements and typing the key path reaches ---
-    void setStyle() { mFormatting.setStyle(); }
     void setAlignment(int alignment) { mFormatting.setAlignment(alignment); }
-    void setElement(int element) { mElements.setElement(element); }
+    void setElement(int element) { mFormatting.elements().setElement(element); }
     void addText(const QString& text) { mEditing.addText(text); }
     // Inserts in place of the selection as one edit named by the action ("Insert" when empty).
     void Insert(const QString& text, const QString& actionName, bool focus)
@@ -307,9 +305,6 @@ public:
     void updateCharPos(int position, bool focus) { mCaret.updateCharPos(position, focus); }
     void setSelection(int start, int length, bool redraw) { mCaret.setSelection(start, length, redraw); }
     // Screenplay, auto-complete and formatting services the dispatch consults.
-    int getCurrentElement() const { return mElements.getCurrentElement(); }
-    void changeElement(const QString& key) { mElements.changeElement(key); }
-    void tabElement() { mElements.tabElement(); }
     void setShortCut(int number) { mInput.setShortCut(number); }
     void checkKeyCode() { mInput.checkKeyCode(); }
     // --- scenes, with the full script's steps nested in them (FieldScenes, FieldSteps) ---
@@ -343,28 +338,16 @@ public:
     static int slugTickPeriod(int speed) { return FieldHeadingAnimation::slugTickPeriod(speed); }
     FieldTimer* sluglineTimer() { return mHeadingAnimation.sluglineTimer(); }
     // --- screenplay elements (FieldElements; the shortcuts are FieldInput's) ---
-    FieldElements& elements() { return mElements; }
-    const FieldElements& elements() const { return mElements; }
     QString getElementInfo() const { return mInput.getElementInfo(); }
     QString getShortcuts() const { return mInput.getShortcuts(); }
-    void addParenthetical(int startBreak, int endBreak) { mElements.addParenthetical(startBreak, endBreak); }
-    void removeParenthetical(int newElement, int startBreak, int endBreak)
-    {
-        mElements.removeParenthetical(newElement, startBreak, endBreak);
-    }
-    QString getCharacterName(int fromPos, charProps& speakerFormat, int nameEnd) const
-    {
-        return mElements.getCharacterName(fromPos, speakerFormat, nameEnd);
-    }
-    void updateElements() { mElements.updateElements(); }
-    void chooseElement(int row) { mElements.chooseElement(row); }
+    void updateElements() { mFormatting.elements().updateElements(); }
+    void chooseElement(int row) { mFormatting.elements().chooseElement(row); }
     void updateStyle() { mFormatting.updateStyle(); }
     void ClearSelection(const QString& action) { mEditing.ClearSelection(action); }
     void ToggleSelectionBold() { mFormatting.ToggleSelectionBold(); }
     void ToggleSelectionItalic() { mFormatting.ToggleSelectionItalic(); }
     void ToggleSelectionUnderline() { mFormatting.ToggleSelectionUnderline(); }
     void setFormat(bool slug) { mFormatting.setFormat(slug); }
-    void checkStyle() { mFormatting.checkStyle(); }
 
     bool upperOnly = false;
     int Limit = 0;
@@ -465,7 +448,6 @@ private:
     FieldClipboard mClipboard{*this};
     FieldCaret mCaret{*this};
     FieldFormatting mFormatting{*this};
-    FieldElements mElements{*this};
     FieldRenderer mRenderer{*this};
     ChangeAction* typingRecord() const override { return mUndo.typingAction.get(); }
     friend class FieldUndo;
@@ -509,10 +491,6 @@ private:
 
     // Helpers of the editing sources.
     void showLoadedText(bool scrollToCaret);
-    static void copyParagraphFormat(charProps& record, const charProps& format)
-    {
-        FieldElements::copyParagraphFormat(record, format);
-    }
 
     int textAscent();
 
@@ -530,10 +508,6 @@ public:
     const FieldFormatting& formatting() const { return mFormatting; }
     void ToggleSelectionStrikeOut() { mFormatting.ToggleSelectionStrikeOut(); }
     void SetSelColor(ColorValue colour) { mFormatting.SetSelColor(colour); }
-    void PlainText() { mFormatting.PlainText(); }
-    void Uppercase() { mFormatting.Uppercase(); }
-    void Lowercase() { mFormatting.Lowercase(); }
-    void TitleCase() { mFormatting.TitleCase(); }
     void ToggleCase() { mFormatting.ToggleCase(); }
     void setLineSpacing(int value) { mFormatting.setLineSpacing(value); }
     void setSpaceBefore(int value) { mFormatting.setSpaceBefore(value); }

@@ -45,7 +45,7 @@ void CanvasField::showLoadedText(bool scrollToCaret)
     if (mRenderer.textOnline.contains(currentline))
         mCaret.setCaret();
     else
-        setStyle();
+        mFormatting.setStyle();
     drawTextPic();
 }
 

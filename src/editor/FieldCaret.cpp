@@ -204,7 +204,7 @@ void FieldCaret::finishCaretPlacement(const QString& lineText)
     if (f.NoSelChange)
         f.NoSelChange = false;
     else
-        f.setStyle();
+        f.formatting().setStyle();
     if (f.input().caretScrollsAcross())
         f.viewport().XScrollCheck();
     lenOnCurrentline = static_cast<int>(lineText.size());

@@ -62,7 +62,7 @@ void FieldCaret::SelectAll()
             f.SelText = f.mText;
             f.startline = 1;
             f.endline = f.lines;
-            f.checkStyle();
+            f.formatting().checkStyle();
             f.formatting().saveTypingStyle();
             // An empty text has nothing to draw; a zero-length selection would only hide the caret. The
             // selection exists from here on, whether or not the drawing finds it on screen.
@@ -123,7 +123,7 @@ void FieldCaret::dropSelectionQuietly()
     f.input().SelStartX = 0;
     if (f.SelLength >= 1 && !f.NoSelChange) {
         f.ForcesetStyle = true;
-        f.setStyle();
+        f.formatting().setStyle();
     }
     f.SelLength = 0;
     f.oldsellength = 0;

@@ -249,14 +249,14 @@ bool FieldInput::screenplayKeys(const QString& key)
         if (CanvasFieldGlobals::autoCompleting)
             f.enterAC();
         else
-            f.changeElement(key);
+            f.formatting().elements().changeElement(key);
         return true;
     }
     if (isKey(key, TabKey)) {
         if (CanvasFieldGlobals::autoCompleting)
             f.tabAC();
         else
-            f.tabElement();
+            f.formatting().elements().tabElement();
         return true;
     }
     if (!parenthetical && deletion) {

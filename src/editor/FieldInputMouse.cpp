@@ -225,7 +225,7 @@ void FieldInput::endPress(int x, int y)
     CanvasField& f = mField;
     Dragging = false;
     if (f.TextSelected)
-        f.checkStyle();
+        f.formatting().checkStyle();
     NoSetStyle = false;
     Q_EMIT f.SelChange();
     f.lastselstart = f.SelStart;

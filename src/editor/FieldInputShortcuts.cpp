@@ -70,8 +70,8 @@ void FieldInput::setShortCut(int number)
                 element = code;
         if (element < 0)
             return;
-        const int cur = mField.getCurrentElement();
-        if (KeyboardState::instance().shift() || mField.elements().caretParagraphEmpty()) {
+        const int cur = mField.formatting().elements().getCurrentElement();
+        if (KeyboardState::instance().shift() || mField.formatting().elements().caretParagraphEmpty()) {
             if (element != cur) {
                 mField.setElement(element);
                 mField.updateStyle();
@@ -87,7 +87,7 @@ void FieldInput::setShortCut(int number)
                 return;
             }
         }
-        mField.changeElement(QString::number(element));
+        mField.formatting().elements().changeElement(QString::number(element));
     });
 }
 
@@ -110,7 +110,7 @@ QString FieldInput::getElementInfo() const
 {
     return withTrail("CanvasField.getElementInfo", [&]() -> QString {
         const CanvasField& f = mField;
-        const int element = f.getCurrentElement();
+        const int element = f.formatting().elements().getCurrentElement();
         const bool known = isElement(element);
         const bool lineStart = !f.TextSelected && f.charPos == 1;
         const bool insideText = !f.TextSelected && !lineStart && f.SelStart >= 1 &&
@@ -119,7 +119,7 @@ QString FieldInput::getElementInfo() const
         QString tabPart;
         QString returnPart;
         // Tab on an empty paragraph cycles its element; that answer stands whatever else holds.
-        const bool tabFinal = known && f.elements().caretParagraphEmpty();
+        const bool tabFinal = known && f.formatting().elements().caretParagraphEmpty();
         if (tabFinal)
             tabPart = displayName(tabOnEmpty(element));
         if (known) {

@@ -76,7 +76,7 @@ void FieldUndo::finishReplay(const ReplayFrame& frame)
 {
     CanvasField& f = mField;
     if (f.TextSelected) {
-        f.checkStyle();
+        f.formatting().checkStyle();
         f.lastselstart = f.SelStart;
         f.lastbold = f.SelBold;
         f.lastunderline = f.SelUnderline;

@@ -178,7 +178,7 @@ void FieldUndo::replayFormatElements(const FormatElementsAction& record)
     Methods::ensurePreferenceFolder();
     prefs.Write();
 
-    mField.elements().reloadForElements();
-    mField.elements().restoreSelectionAfterReload(record.length > 0, record.pos, record.length);
+    mField.formatting().elements().reloadForElements();
+    mField.formatting().elements().restoreSelectionAfterReload(record.length > 0, record.pos, record.length);
     mField.setFocus();
 }

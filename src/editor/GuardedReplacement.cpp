@@ -254,7 +254,7 @@ void GuardedReplacement::repeatCue()
     else
         cueText = CR + name + CR;
     charProps format;
-    CanvasField::copyParagraphFormat(format, f.props[h]);
+    FieldElements::copyParagraphFormat(format, f.props[h]);
     cueFormat = format;
     if (typing) {
         if (replacementText.endsWith(open))
@@ -303,7 +303,7 @@ void GuardedReplacement::splitAroundMarkers()
     }
     const charProps& source = f.props[f.getLastBreak(f.SelStart + f.SelLength - 1)];
     charProps format;
-    CanvasField::copyParagraphFormat(format, source);
+    FieldElements::copyParagraphFormat(format, source);
     endBreakFormat = format;
 }
 
@@ -381,7 +381,7 @@ void GuardedReplacement::formatSeam()
     if (typing && replacementText.endsWith(open))
         ++p;
     charProps& cue = f.props[p];
-    CanvasField::copyParagraphFormat(cue, *cueFormat);
+    FieldElements::copyParagraphFormat(cue, *cueFormat);
     cue.forceBreak = true;
 }
 

@@ -45,7 +45,7 @@ TEST(CanvasFieldElements, returnTabAndNumbersOnEveryElement)
             const QString key = isReturn                                       ? returnKey
                                 : QLatin1String(k.key) == QLatin1String("Tab") ? tabKey
                                                                                : QStringLiteral("3");
-            host.field->changeElement(key);
+            host.field->formatting().elements().changeElement(key);
 
             const bool split = isReturn && (k.caret == 1 || (k.caret == 3 && splitsOnReturn(element)));
             int expected = element;
@@ -110,7 +110,7 @@ TEST(CanvasFieldElements, anEmptyParagraphInsertsNothing)
 
     ScriptFieldHost readOnly([](CanvasField& f) { f.ReadOnly = true; });
     readOnly.script(QStringLiteral("JOHN"), {Character}, 5);
-    readOnly.field->changeElement(returnKey);
+    readOnly.field->formatting().elements().changeElement(returnKey);
     EXPECT_EQ(readOnly.text(), QStringLiteral("JOHN"));
 }
 
@@ -153,7 +153,7 @@ TEST(CanvasFieldElements, anEmptyScriptOpensTheChooserAndAClickChooses)
 {
     ScriptFieldHost host; // showACWindow off
     host.script(QString(), {}, 1);
-    host.field->changeElement(returnKey);
+    host.field->formatting().elements().changeElement(returnKey);
     ASSERT_TRUE(CanvasFieldGlobals::ACOpen);
     AutoCompleteWindow* chooser = CanvasFieldGlobals::AutoCompleteWin;
     chooser->complete(Action);
@@ -205,7 +205,7 @@ TEST(CanvasFieldElements, tabWithTextOpensTheNextElementAfterTheParagraph)
     EXPECT_EQ(pair.text(), QStringLiteral("Hi|"));
     EXPECT_EQ(pair.elements(), (QList<int>{Dialogue, Dialogue}));
     pair.script(QStringLiteral("Hi|()"), {Dialogue, Parenthetical}, 4, 2);
-    pair.field->tabElement();
+    pair.field->formatting().elements().tabElement();
     EXPECT_EQ(pair.text(), QStringLiteral("Hi|"));
     EXPECT_EQ(pair.elements(), (QList<int>{Dialogue, Dialogue}));
 }
@@ -326,17 +326,17 @@ TEST(CanvasFieldElements, theSpeakerOfALine)
     host.field->props[1].setLM(QStringLiteral("3.50"));
     charProps format;
     format.bold = true;
-    EXPECT_EQ(host.field->getCharacterName(27, format, 0), QStringLiteral("JOHN"));
+    EXPECT_EQ(host.field->formatting().elements().getCharacterName(27, format, 0), QStringLiteral("JOHN"));
     EXPECT_EQ(format.LM(), QStringLiteral("3.50"));
     EXPECT_TRUE(format.bold);
-    EXPECT_EQ(host.field->getCharacterName(3, format, 0), QStringLiteral("JOH"));
-    EXPECT_EQ(host.field->getCharacterName(1, format, 4), QStringLiteral("JOHN"));
+    EXPECT_EQ(host.field->formatting().elements().getCharacterName(3, format, 0), QStringLiteral("JOH"));
+    EXPECT_EQ(host.field->formatting().elements().getCharacterName(1, format, 4), QStringLiteral("JOHN"));
     charProps untouched;
-    EXPECT_EQ(host.field->getCharacterName(32, untouched, 0), QString());
+    EXPECT_EQ(host.field->formatting().elements().getCharacterName(32, untouched, 0), QString());
     EXPECT_EQ(untouched.LM(), QString());
 
     host.script(QStringLiteral("Walks in.|Hello"), {Action, Dialogue}, 1);
-    EXPECT_EQ(host.field->getCharacterName(12, untouched, 0), QString());
+    EXPECT_EQ(host.field->formatting().elements().getCharacterName(12, untouched, 0), QString());
 }
 
 TEST(CanvasFieldElements, aWriterStartsASpeechWithKeysAndUndoesItStepByStep)

@@ -34,7 +34,7 @@ TEST(CanvasFieldParentheticals, addingWrapsTheParagraphAndUndoesAsOne)
     ScriptFieldHost host;
     host.script(QStringLiteral("X|abcd|Y"), {Action, Dialogue, Action}, 4);
     const QList<charProps> before = recordCopies(*host.field);
-    host.field->addParenthetical(2, 7);
+    host.field->formatting().elements().addParenthetical(2, 7);
     EXPECT_EQ(host.text(), QStringLiteral("X|(abcd)|Y"));
     EXPECT_EQ(host.field->SelStart, 5);
     EXPECT_FALSE(host.field->TextSelected);
@@ -77,7 +77,8 @@ TEST(CanvasFieldParentheticals, addingCompletesWhatIsMissing)
         ScriptFieldHost host;
         host.script(c.text, {Action, Dialogue}, c.caret);
         const int startBreak = host.field->getLastBreak(c.caret - 1);
-        host.field->addParenthetical(startBreak, host.field->getNextBreak(startBreak));
+        host.field->formatting().elements().addParenthetical(startBreak,
+                                                             host.field->getNextBreak(startBreak));
         EXPECT_EQ(host.text(), c.after);
         EXPECT_EQ(host.field->SelStart, c.caretAfter);
         EXPECT_EQ(host.elements().last(), Parenthetical);
@@ -91,7 +92,7 @@ TEST(CanvasFieldParentheticals, trimmedBlanksGoAndEachLetterKeepsItsOwnStyle)
     host.field->props[6].bold = host.field->props[6].hasStyle = true;   // "b"
     host.field->props[8].italic = host.field->props[8].hasStyle = true; // "d"
     const charProps nextBreak = host.field->props[11];
-    host.field->addParenthetical(2, 11);
+    host.field->formatting().elements().addParenthetical(2, 11);
     EXPECT_EQ(host.text(), QStringLiteral("X|(abcd)|Y"));
     const auto& p = host.field->props;
     EXPECT_FALSE(p[4].bold);  // a
@@ -105,7 +106,7 @@ TEST(CanvasFieldParentheticals, trimmedBlanksGoAndEachLetterKeepsItsOwnStyle)
     // Taking them off keeps each letter's own style too, whatever blanks go with them.
     host.script(QStringLiteral("X| (ab)|Y"), {Action, Parenthetical, Action}, 1);
     host.field->props[5].bold = host.field->props[5].hasStyle = true; // "a"
-    host.field->removeParenthetical(Dialogue, 2, 8);
+    host.field->formatting().elements().removeParenthetical(Dialogue, 2, 8);
     EXPECT_EQ(host.text(), QStringLiteral("X|ab|Y"));
     EXPECT_TRUE(host.field->props[3].bold);
     EXPECT_FALSE(host.field->props[4].bold);
@@ -152,7 +153,7 @@ TEST(CanvasFieldParentheticals, aWholeParentheticalAtAnEndOfTheBlockLosesBothBra
         ScriptFieldHost host;
         host.script(c.text, c.elements, c.start, c.length);
         const QList<charProps> before = recordCopies(*host.field);
-        host.field->removeParenthetical(Dialogue, 2, host.field->getNextBreak(2));
+        host.field->formatting().elements().removeParenthetical(Dialogue, 2, host.field->getNextBreak(2));
         EXPECT_EQ(host.text(), c.after);
         EXPECT_EQ(host.elements(), (QList<int>{Action, Dialogue, Dialogue}));
         expectUndoRestores(host, c.text, before, c.after, recordCopies(*host.field));
@@ -172,7 +173,7 @@ TEST(CanvasFieldParentheticals, removingTakesTheOuterPairOff)
     host.script(QStringLiteral("X|(abcd)|Y"), {Action, Parenthetical, Action}, 5);
     host.field->props[3].underline = host.field->props[3].hasStyle = true; // "("
     const QList<charProps> before = recordCopies(*host.field);
-    host.field->removeParenthetical(Dialogue, 2, 9);
+    host.field->formatting().elements().removeParenthetical(Dialogue, 2, 9);
     EXPECT_EQ(host.text(), QStringLiteral("X|abcd|Y"));
     EXPECT_EQ(host.field->SelStart, 4);
     EXPECT_EQ(host.field->props[2].element(), Dialogue);
@@ -207,7 +208,8 @@ TEST(CanvasFieldParentheticals, removingTakesTheOuterPairOff)
         SCOPED_TRACE(c.text.toStdString());
         host.script(c.text, {Action, Parenthetical}, c.caret);
         const int startBreak = c.caret == 1 ? 1 : host.field->getLastBreak(c.caret - 1);
-        host.field->removeParenthetical(Dialogue, startBreak, host.field->getNextBreak(startBreak));
+        host.field->formatting().elements().removeParenthetical(Dialogue, startBreak,
+                                                                host.field->getNextBreak(startBreak));
         EXPECT_EQ(host.text(), c.after);
         EXPECT_EQ(host.field->SelStart, c.caretAfter);
         EXPECT_EQ(host.field->props[c.after.isEmpty() ? 1 : host.paragraphHeads().last()].element(),

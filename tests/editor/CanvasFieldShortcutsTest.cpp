@@ -181,13 +181,13 @@ TEST(CanvasFieldShortcuts, randomElementChangesStayParallelAndUndoCompletely)
             host.field->setElement(random.bounded(8));
             break;
         case 1:
-            host.field->changeElement(QStringLiteral("\r"));
+            host.field->formatting().elements().changeElement(QStringLiteral("\r"));
             break;
         case 2:
-            host.field->tabElement();
+            host.field->formatting().elements().tabElement();
             break;
         default:
-            host.field->changeElement(QString::number(random.bounded(8)));
+            host.field->formatting().elements().changeElement(QString::number(random.bounded(8)));
             break;
         }
         CanvasFieldGlobals::ACOff();

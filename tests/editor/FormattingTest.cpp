@@ -35,7 +35,7 @@ struct StyledHost : TypingFieldHost
     void select(int start, int length)
     {
         f().setSelection(start, length, false);
-        f().checkStyle();
+        f().formatting().checkStyle();
     }
 
     QString entryText()
@@ -96,7 +96,7 @@ TEST(TypingStyle, anEmptyParagraphWalksBackToTheLastCharacterBeforeIt)
     EXPECT_TRUE(host.f().SelBold);
     host.bold(2, false);
     host.f().ForcesetStyle = true;
-    host.f().setStyle();
+    host.f().formatting().setStyle();
     EXPECT_FALSE(host.f().SelBold);
 }
 
@@ -106,7 +106,7 @@ TEST(TypingStyle, anUnmovedCaretPutsTheSavedCopyBackWithoutNotifying)
     host.load(QStringLiteral("abc"), 2);
     host.f().SelBold = true; // a command's change without a selection, caret unmoved
     QSignalSpy changes(host.field, &CanvasField::SelChange);
-    host.f().setStyle();
+    host.f().formatting().setStyle();
     EXPECT_FALSE(host.f().SelBold);
     EXPECT_EQ(changes.count(), 0);
 }
@@ -118,7 +118,7 @@ TEST(TypingStyle, whileTypingTheNotificationWaitsForTheRedraw)
     QSignalSpy changes(host.field, &CanvasField::SelChange);
     host.f().typing = true;
     host.f().ForcesetStyle = true;
-    host.f().setStyle();
+    host.f().formatting().setStyle();
     host.f().typing = false;
     EXPECT_EQ(changes.count(), 0);
     EXPECT_TRUE(host.f().selChangeUpdate);
@@ -183,7 +183,7 @@ TEST(CheckStyle, anUnstyledLetterMakesItPlainAndBreaksAloneChangeNothing)
 
     f.SelBold = true;
     f.setSelection(3, 2, false);
-    f.checkStyle();
+    f.formatting().checkStyle();
     EXPECT_TRUE(f.SelBold);
 }
 
@@ -289,7 +289,7 @@ TEST(StyleFrame, anEmptyFieldKeepsTheNewValueInTheSavedStyle)
     EXPECT_TRUE(host.f().lastunderline);
     EXPECT_EQ(host.f().lastcolor, blue);
     EXPECT_EQ(modified.count(), 0);
-    host.f().setStyle(); // a click into the empty field keeps them
+    host.f().formatting().setStyle(); // a click into the empty field keeps them
     EXPECT_TRUE(host.f().SelUnderline);
 }
 
@@ -301,7 +301,7 @@ TEST(StyleFrame, refusedCommandsChangeNothing)
     host.f().ReadOnly = true;
     host.f().ToggleSelectionBold();
     host.f().SetSelColor(red);
-    host.f().PlainText();
+    host.f().formatting().PlainText();
     host.f().ReadOnly = false;
     host.f().Styled = false;
     host.f().ToggleSelectionBold();
@@ -319,7 +319,7 @@ TEST(PlainText, clearsEveryRecordAndRecordsEvenWithoutASelection)
     for (int k = 1; k <= 4; ++k)
         host.bold(k);
     host.select(1, 4);
-    host.f().PlainText();
+    host.f().formatting().PlainText();
     for (int k = 1; k <= 4; ++k)
         EXPECT_FALSE(host.f().props[k].hasStyle || host.f().props[k].bold) << k;
     EXPECT_EQ(host.entryText(), QStringLiteral("Plain Text"));
@@ -327,7 +327,7 @@ TEST(PlainText, clearsEveryRecordAndRecordsEvenWithoutASelection)
     host.f().DeselectText();
     host.f().updateCharPos(2, false);
     QSignalSpy changes(host.field, &CanvasField::SelChange);
-    host.f().PlainText();
+    host.f().formatting().PlainText();
     auto style = std::dynamic_pointer_cast<StyleAction>(host.uMgr().actions.back());
     ASSERT_TRUE(style);
     EXPECT_TRUE(style->oldStyle.isEmpty());
@@ -345,7 +345,7 @@ TEST(StyleFrame, failuresCarryTheirTrailsAndLeaveNoFlagSet)
     const QList<std::pair<std::function<void()>, const char*>> rows = {
         {[&] { host.f().SetSelColor(red); }, "CanvasField.setSelColor"},
         {[&] { host.f().ToggleSelectionStrikeOut(); }, "CanvasField.ToggleSelectionStrikeout"},
-        {[&] { host.f().TitleCase(); }, "CanvasField.TitleCase"},
+        {[&] { host.f().formatting().TitleCase(); }, "CanvasField.TitleCase"},
         {[&] { host.f().setSpaceBefore(host.f().SelSpaceBefore + 1); }, "CanvasField.setSpaceBefore"},
     };
     for (const auto& [run, trail] : rows) {
@@ -447,7 +447,7 @@ TEST(CaseFrame, keepsEachCharactersStyleAndSelectsTheRangeAgain)
     const QList<charProps> before = records(f);
     host.select(2, 3);
     QSignalSpy changes(host.field, &CanvasField::TextChange);
-    f.Uppercase();
+    f.formatting().Uppercase();
     EXPECT_EQ(f.Text(), QStringLiteral("xABCx"));
     EXPECT_TRUE(sameFormats(records(f), before));
     EXPECT_EQ(f.SelStart, 2);
@@ -469,7 +469,7 @@ TEST(CaseFrame, selectAllThenUppercaseLeavesTheCaretColumnAtTheStart)
     host.load(para(QStringLiteral("one|two|three")), 1);
     host.bold(1);
     host.f().caret().SelectAll();
-    host.f().Uppercase();
+    host.f().formatting().Uppercase();
     EXPECT_EQ(host.f().Text(), para(QStringLiteral("ONE|TWO|THREE")));
     EXPECT_EQ(host.f().charPos, 1);
     EXPECT_TRUE(host.f().props[4].isLineBreak);
@@ -482,7 +482,7 @@ TEST(CaseFrame, titleOfAPartOfAWord)
     StyledHost host;
     host.load(QStringLiteral("hello world"), 1);
     host.select(3, 7);
-    host.f().TitleCase();
+    host.f().formatting().TitleCase();
     EXPECT_EQ(host.f().Text(), QStringLiteral("heLlo World"));
     EXPECT_EQ(host.entryText(), QStringLiteral("Titlecase"));
 }
@@ -607,12 +607,12 @@ TEST(FormattingProperty, undoingEverythingRestoresEveryRecord)
     const QString text0 = f.Text();
     const QList<charProps> records0 = records(f);
     const QList<std::function<void()>> commands = {
-        [&] { f.ToggleSelectionBold(); }, [&] { f.ToggleSelectionItalic(); },
-        [&] { f.SetSelColor(red); },      [&] { f.PlainText(); },
-        [&] { f.Uppercase(); },           [&] { f.Lowercase(); },
-        [&] { f.TitleCase(); },           [&] { f.ToggleCase(); },
-        [&] { f.setAlignment(2); },       [&] { f.setLineSpacing(1); },
-        [&] { f.setSpaceBefore(1); },     [&] { f.setLM(0.75F); },
+        [&] { f.ToggleSelectionBold(); },    [&] { f.ToggleSelectionItalic(); },
+        [&] { f.SetSelColor(red); },         [&] { f.formatting().PlainText(); },
+        [&] { f.formatting().Uppercase(); }, [&] { f.formatting().Lowercase(); },
+        [&] { f.formatting().TitleCase(); }, [&] { f.ToggleCase(); },
+        [&] { f.setAlignment(2); },          [&] { f.setLineSpacing(1); },
+        [&] { f.setSpaceBefore(1); },        [&] { f.setLM(0.75F); },
     };
     for (int round = 0; round < 40; ++round) {
         const int length = f.textLength();
@@ -703,8 +703,9 @@ TEST(CaseProperty, writingInPlaceMatchesRetypingTheRange)
     const QList<std::function<CaseMapping(const QString&)>> rules = {CaseRules::upper, CaseRules::lower,
                                                                      CaseRules::title, CaseRules::toggle};
     const QList<std::function<void(CanvasField&)>> commands = {
-        [](CanvasField& f) { f.Uppercase(); }, [](CanvasField& f) { f.Lowercase(); },
-        [](CanvasField& f) { f.TitleCase(); }, [](CanvasField& f) { f.ToggleCase(); }};
+        [](CanvasField& f) { f.formatting().Uppercase(); },
+        [](CanvasField& f) { f.formatting().Lowercase(); },
+        [](CanvasField& f) { f.formatting().TitleCase(); }, [](CanvasField& f) { f.ToggleCase(); }};
     StyledHost inPlace;
     StyledHost retyped;
     for (StyledHost* host : {&inPlace, &retyped}) {

@@ -130,7 +130,7 @@ TEST(UndoReplay, everyRecordClassTogglesInPlaceAndComesBackTheSame)
         {"element opened by Return", "ElementAction", "Element Change",
          [](ScriptFieldHost& h) {
              h.script(QStringLiteral("BOB"), {Character}, 4);
-             h.field->changeElement(QString(QChar(13)));
+             h.field->formatting().elements().changeElement(QString(QChar(13)));
          }},
     };
     for (const auto& c : cases) {
@@ -616,7 +616,7 @@ void randomEdit(ScriptFieldHost& host, QRandomGenerator& random)
         break;
     case 2:
         place(at());
-        f.changeElement(QString(QChar(13)));
+        f.formatting().elements().changeElement(QString(QChar(13)));
         break;
     case 3: {
         const int start = at();

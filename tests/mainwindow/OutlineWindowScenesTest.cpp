@@ -73,7 +73,7 @@ TEST_F(Scenes, aNewHeadingStartsAfterTheChosenScene)
         EXPECT_EQ(script->Text().replace(QChar(13), u'|').toStdString(),
                   QString(c.text).replace(QChar(13), u'|').toStdString())
             << c.chosen;
-        EXPECT_EQ(script->getCurrentElement(), 1) << c.chosen;
+        EXPECT_EQ(script->formatting().elements().getCurrentElement(), 1) << c.chosen;
         EXPECT_EQ(undoNames(), QStringList{"Element Change"}) << c.chosen;
     }
 }

@@ -186,7 +186,7 @@ TEST_F(Zoom, theElementMenuSetsTheScriptsElementOnly)
     window->ActiveField = 3;
     script->updateCharPos(3, false);
     window->ElementMenu->setCurrentIndex(1);
-    EXPECT_EQ(script->getCurrentElement(), 1);
+    EXPECT_EQ(script->formatting().elements().getCurrentElement(), 1);
     EXPECT_EQ(undoNames(), QStringList{"Element Change"});
     // The caret's element moves the menu without applying it again.
     makeSteps({{"JOHN", 3}}, 0);

@@ -11,7 +11,7 @@ TEST_F(ScriptUndo, anElementChangeUndoesAndRedoesIntoTheStepRow)
 {
     makeSteps({{"BOB", 3}}, 0);
     script->updateCharPos(4, false);
-    script->changeElement(QString(QChar(13)));
+    script->formatting().elements().changeElement(QString(QChar(13)));
     ASSERT_EQ(undoNames(), QStringList{"Element Change"});
     const QString opened = script->Text();
 

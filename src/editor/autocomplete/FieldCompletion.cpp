@@ -185,7 +185,7 @@ void FieldCompletion::autoComplete(const QString& key)
 void FieldCompletion::completeScriptParagraph(const QString& key)
 {
     CanvasField& f = mField;
-    const int element = f.getCurrentElement();
+    const int element = f.formatting().elements().getCurrentElement();
     const int start = caretParagraphStart();
     const int x = f.editing().getXOffset(f.SelStart) - f.viewport().XPageOffset + 3;
     const QString typed = f.mText.mid(start - 1, f.SelStart - start);
@@ -242,7 +242,7 @@ void FieldCompletion::switchTypedElement(int element, const QString& paragraph, 
     if (target == SceneHeading)
         return;
     mField.renderText(true);
-    mField.changeElement(
+    mField.formatting().elements().changeElement(
         QString::number(returnElement(target == Transition ? u"TransitionReturn"_s : u"ShotReturn"_s)));
 }
 
@@ -252,7 +252,8 @@ QString FieldCompletion::checkSpace()
         const CanvasField& f = mField;
         const QString space = u" "_s;
         const bool heading =
-            (f.ScriptFormat && f.getCurrentElement() == SceneHeading) || (!f.Multiline && f.SlugFormat);
+            (f.ScriptFormat && f.formatting().elements().getCurrentElement() == SceneHeading) ||
+            (!f.Multiline && f.SlugFormat);
         const bool paragraphEnd = f.SelStart > f.textLength() || f.charAt(f.SelStart) == paragraphBreak;
         if (f.TextSelected || !heading || f.charPos != 1 || !paragraphEnd || !f.showACWindow ||
             ACIntros.isEmpty())

@@ -94,7 +94,7 @@ void FieldCompletion::insertACText(const QString& text, int breakElement, bool s
 void FieldCompletion::enterAC()
 {
     withTrail("CanvasField.enterAC", [&] {
-        switch (mField.getCurrentElement()) {
+        switch (mField.formatting().elements().getCurrentElement()) {
         case SceneHeading:
             ACBreak = returnElement(u"SlugReturn"_s);
             break;
@@ -131,7 +131,8 @@ void FieldCompletion::tabAC()
             }
             if (ACBreak >= 0) {
                 addAC();
-            } else if (f.showACWindow && f.getCurrentElement() == SceneHeading && ACSlug) {
+            } else if (f.showACWindow && f.formatting().elements().getCurrentElement() == SceneHeading &&
+                       ACSlug) {
                 if (!continueHeading(offered))
                     return;
             }

@@ -121,7 +121,7 @@ void tabInHeading(CanvasField& field)
         completion.showACListAtCaret();
         field.setFocus();
     } else if (field.ScriptFormat) {
-        field.changeElement(QString(tabKey));
+        field.formatting().elements().changeElement(QString(tabKey));
     } else if (!field.Multiline && field.SlugFormat) {
         ACBreak = 1;
     }
@@ -147,7 +147,7 @@ void FieldCompletion::setExtensionAC()
             const int start = caretParagraphStart();
             const QString cue = f.mText.mid(start - 1, f.getNextBreak(a) - start);
             if (cue.contains(u'(')) {
-                f.changeElement(QString(tabKey));
+                f.formatting().elements().changeElement(QString(tabKey));
             } else {
                 const QString bracket = UtilityModule::convertText(cue.endsWith(u' ') ? u"("_s : u" ("_s);
                 insertACText(bracket, -1, false, [this] { autoComplete(QString()); });

@@ -67,7 +67,7 @@ void FieldCompletion::showACCharacters()
 {
     withTrail("CanvasField.showACCharacters", [&] {
         CanvasField& f = mField;
-        const bool emptyCue = f.getCurrentElement() == Character &&
+        const bool emptyCue = f.formatting().elements().getCurrentElement() == Character &&
                               (f.charAt(f.SelStart) == paragraphBreak || f.textLength() < f.SelStart) &&
                               (f.SelStart == 1 || f.charAt(f.SelStart - 1) == paragraphBreak);
         if (!emptyCue || !f.AutoCompletable || !f.showACWindow || autoCompleting || !ACCharacter || ACOpen ||

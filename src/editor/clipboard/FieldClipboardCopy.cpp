@@ -169,7 +169,7 @@ void FieldClipboard::appendAddedRecords(const CopyAddition& added) const
         if (c == paragraphEnd) {
             record.isLineBreak = true;
             const bool beforeFinalBracket = k == addition.size() - 2 && clipAddedLeftBracket;
-            mField.copyParagraphFormat(
+            FieldElements::copyParagraphFormat(
                 record, mField.props[(last || beforeFinalBracket || added.cueBreak == 0) ? added.firstBreak
                                                                                          : added.cueBreak]);
         } else if (last && clipAddedLeftBracket) {
@@ -180,7 +180,7 @@ void FieldClipboard::appendAddedRecords(const CopyAddition& added) const
                 record.setElement(closing.element());
             } else {
                 CharacterStyle::copy(record, mField.props[added.firstBreak]);
-                mField.copyParagraphFormat(record, mField.props[added.firstBreak]);
+                FieldElements::copyParagraphFormat(record, mField.props[added.firstBreak]);
             }
         } else {
             const charProps& letter = mField.props[added.cueStart + static_cast<int>(k) - 1];

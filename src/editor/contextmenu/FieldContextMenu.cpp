@@ -157,7 +157,7 @@ void FieldContextMenu::runFormatCommand(const QString& text)
     if (alignment != alignments.end())
         f.setAlignment(static_cast<int>(alignment - alignments.begin()));
     else if (same(text, u"Plain Text"_s))
-        f.PlainText();
+        f.formatting().PlainText();
     else if (same(text, u"Bold"_s))
         f.ToggleSelectionBold();
     else if (same(text, u"Italic"_s))
@@ -167,9 +167,9 @@ void FieldContextMenu::runFormatCommand(const QString& text)
     else if (same(text, u"Strikeout"_s))
         f.ToggleSelectionStrikeOut();
     else if (same(text, u"Uppercase"_s))
-        f.Uppercase();
+        f.formatting().Uppercase();
     else if (same(text, u"Lowercase"_s))
-        f.Lowercase();
+        f.formatting().Lowercase();
     else if (same(text, u"Titlecase"_s))
-        f.TitleCase();
+        f.formatting().TitleCase();
 }

@@ -83,13 +83,13 @@ void findCues(CanvasField& f, DragMove& move)
             from = move.lastSelectionBreak;
             end = endBeforeNextBreak(f, from, limit);
         }
-        const QString name = f.getCharacterName(from, move.characterProps, end);
+        const QString name = f.formatting().elements().getCharacterName(from, move.characterProps, end);
         if (!name.isEmpty())
             move.characterCue =
                 move.leadingBreakAdded ? QString(paragraphBreak + name) : QString(name + paragraphBreak);
     }
     if (isSpeech(move.dropElement) && !isCueOrSpeech(last)) {
-        const QString name = f.getCharacterName(f.SelStart, move.characterProps, 0);
+        const QString name = f.formatting().elements().getCharacterName(f.SelStart, move.characterProps, 0);
         if (!name.isEmpty()) {
             move.dropCue = name + paragraphBreak;
             if (!f.SelText.endsWith(paragraphBreak))

@@ -135,8 +135,8 @@ void FieldEditing::ClearSelection(const QString& action)
 void FieldEditing::clearSelected(const QString& action)
 {
     const bool retain = retainFormat();
-    const int endElement = mField.getCurrentElement();
-    const int startElement = mField.elements().getPreviousElement();
+    const int endElement = mField.formatting().elements().getCurrentElement();
+    const int startElement = mField.formatting().elements().getPreviousElement();
     if (mField.SmartReplace)
         adjustForSmartSpaces(retain, endElement, startElement);
     adjustForParentheticals(endElement, startElement);

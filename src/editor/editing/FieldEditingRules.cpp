@@ -116,7 +116,7 @@ bool FieldEditing::typeAllowed(const QString& key, std::shared_ptr<ChangeAction>
         if (grown)
             mField.caret().resizeSelectionEnd(1);
         edit.caretTarget = mField.SelStart + static_cast<int>(key.size());
-        edit.startElement = mField.elements().getPreviousElement();
+        edit.startElement = mField.formatting().elements().getPreviousElement();
         edit.endElement = selectionEndElement(mField, edit.startElement);
         edit.spansSteps = mField.multiStepSelection();
         const int start = edit.startElement;
@@ -186,7 +186,7 @@ bool FieldEditing::deleteAllowed(const QString& key, const QString& actionName)
         if (grown)
             mField.caret().resizeSelectionEnd(1);
         edit.caretTarget = mField.SelStart;
-        edit.startElement = mField.elements().getPreviousElement();
+        edit.startElement = mField.formatting().elements().getPreviousElement();
         edit.endElement = selectionEndElement(mField, edit.startElement);
         edit.spansSteps = mField.multiStepSelection();
         const int end = edit.endElement;
@@ -291,8 +291,8 @@ bool FieldEditing::checkParenthetical(const QString& key)
     return withTrail("CanvasField.checkParenthetical", [&] {
         if (mField.mText.isEmpty() || mField.ReadOnly || !mField.Multiline)
             return false;
-        const int current = mField.getCurrentElement();
-        const int previous = mField.elements().getPreviousElement();
+        const int current = mField.formatting().elements().getCurrentElement();
+        const int previous = mField.formatting().elements().getPreviousElement();
         const QString line = mField.caret().caretLineText();
         if (current != ElementTable::Parenthetical)
             return false;
@@ -375,10 +375,11 @@ bool FieldEditing::stepOverClosingBracket()
 {
     return withTrail("CanvasField.stepOverClosingBracket", [&] {
         const int next = mField.SelStart + 1;
-        const bool ownClosing = !mField.TextSelected &&
-                                mField.getCurrentElement() == ElementTable::Parenthetical &&
-                                mField.charAt(mField.SelStart) == closeParen &&
-                                (next > mField.textLength() || mField.charAt(next) == paragraphBreak);
+        const bool ownClosing =
+            !mField.TextSelected &&
+            mField.formatting().elements().getCurrentElement() == ElementTable::Parenthetical &&
+            mField.charAt(mField.SelStart) == closeParen &&
+            (next > mField.textLength() || mField.charAt(next) == paragraphBreak);
         if (ownClosing) {
             mField.input().Right();
             mField.updatePic(false);

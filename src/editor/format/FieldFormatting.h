@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/charProps.h"
+#include "editor/elements/FieldElements.h"
 
 #include <QString>
 
@@ -13,11 +14,15 @@ struct CaseMapping;
 // A field's character style and paragraph format: the typing style and the caret paragraph's format kept
 // in step with the caret for the owner's toolbar, the style and case commands over the selection, and the
 // paragraph commands over the paragraphs the caret or the selection touches. The values themselves are
-// the model's (SelBold ... SelRM), as every edit reads them.
+// the model's (SelBold ... SelRM), as every edit reads them. A paragraph's screenplay element is part of
+// its format, so the elements are made and owned here.
 class FieldFormatting
 {
 public:
     explicit FieldFormatting(CanvasField& field);
+
+    FieldElements& elements() { return mElements; }
+    const FieldElements& elements() const { return mElements; }
 
     // --- the typing style (FieldFormatting.cpp) ---
     void setStyle();
@@ -81,4 +86,5 @@ private:
     void recaseInPlace(int start, const QString& text);
 
     CanvasField& mField;
+    FieldElements mElements{mField};
 };

@@ -167,7 +167,7 @@ int FieldScenes::dragTextSetBreakProps(const QString& key, charProps& record, in
         }
         if (at < 0 || at > f.propsBound())
             throw RuntimeException::nilObject(QStringLiteral("props(%1)").arg(at));
-        CanvasField::copyParagraphFormat(record, f.props[at]);
+        FieldElements::copyParagraphFormat(record, f.props[at]);
         return f.props[at].element();
     });
 }
@@ -366,7 +366,7 @@ void FieldScenes::repairSceneBreaks(const SceneEdges& edges, const charProps& he
                         : edges.leadingAdded ? f.getLastBreak(f.SelStart)
                                              : f.getLastBreak(f.SelStart - 1);
     f.props[opening].isLineBreak = true;
-    CanvasField::copyParagraphFormat(f.props[opening], headingFormat);
+    FieldElements::copyParagraphFormat(f.props[opening], headingFormat);
     f.props[opening].setElement(headingElement);
     if (edges.trailingAdded)
         return;
@@ -374,7 +374,7 @@ void FieldScenes::repairSceneBreaks(const SceneEdges& edges, const charProps& he
     if (closing < editable || (closing == editable && f.charAt(closing) == paragraphBreak)) {
         closing = f.getLastBreak(closing);
         if (closing != opening && f.charAt(closing + 1) != paragraphBreak) {
-            CanvasField::copyParagraphFormat(f.props[closing], targetFormat);
+            FieldElements::copyParagraphFormat(f.props[closing], targetFormat);
             f.props[closing].setElement(targetElement);
         }
     }

@@ -157,7 +157,7 @@ void FieldSteps::addStepMarkers(std::shared_ptr<ChangeAction>& action, bool care
                 f.props[start + k].stepNumber = afterStep;
             const int cueBreak = start + markers + cueLength - 1;
             if (cueLength > 0 && cueLength <= afterText.size() && breakFormat && cueBreak <= f.propsBound())
-                CanvasField::copyParagraphFormat(f.props[cueBreak], *breakFormat);
+                FieldElements::copyParagraphFormat(f.props[cueBreak], *breakFormat);
             // A drag or a scene move places the caret, redraws and keeps its undo entry itself.
             if (!f.DragInsert)
                 settleAfterMarkers(f.Undoable ? action.get() : nullptr, insertionPoint, start, inserted,

@@ -122,7 +122,7 @@ TEST_F(AutoCompleteTest, theElementChoicesAnswerTheirLetters)
         auto host = popupHost();
         host->script(c.script, {Action, c.element}, static_cast<int>(c.script.size()) + 1);
         host->field->updateStyle();
-        host->field->changeElement(returnKey);
+        host->field->formatting().elements().changeElement(returnKey);
         ASSERT_TRUE(ACElements);
         EXPECT_EQ(AutoCompleteWin->windowTitle(), u" Element Choices"_qs);
         AutoCompleteWin->setIndex(c.key);
