@@ -100,9 +100,9 @@ void CanvasField::Event_Open()
         if (mText.isEmpty())
             createProps(0);
         if (DefaultAlignment > 0)
-            setAlignment(DefaultAlignment);
+            mFormatting.setAlignment(DefaultAlignment);
         if (ScriptFormat && DefaultElement > 0)
-            setElement(DefaultElement);
+            mFormatting.elements().setElement(DefaultElement);
         Pages = 0;
         wrapText(QString(), false, 0);
         if (mViewport.myVerticalScrollbar()) {

@@ -358,11 +358,11 @@ void FieldInput::ControlKeys(const QString& key)
             return;
         if (keyboard.isKeyDown(Qt::Key_B) || keyboard.isKeyDown(Qt::Key_I) || keyboard.isKeyDown(Qt::Key_U)) {
             if (keyboard.isKeyDown(Qt::Key_B))
-                f.ToggleSelectionBold();
+                f.formatting().ToggleSelectionBold();
             else if (keyboard.isKeyDown(Qt::Key_I))
-                f.ToggleSelectionItalic();
+                f.formatting().ToggleSelectionItalic();
             else
-                f.ToggleSelectionUnderline();
+                f.formatting().ToggleSelectionUnderline();
             Q_EMIT f.SelChange();
             return;
         }

@@ -73,8 +73,8 @@ void FieldInput::setShortCut(int number)
         const int cur = mField.formatting().elements().getCurrentElement();
         if (KeyboardState::instance().shift() || mField.formatting().elements().caretParagraphEmpty()) {
             if (element != cur) {
-                mField.setElement(element);
-                mField.updateStyle();
+                mField.formatting().elements().setElement(element);
+                mField.formatting().updateStyle();
                 mField.updateTyping = true;
             }
             return;
@@ -83,7 +83,7 @@ void FieldInput::setShortCut(int number)
             mField.viewport().scrollCheck(0);
             const QString line = mField.caret().caretLineText();
             if (!mField.TextSelected && FieldElements::isEmptyPair(line)) {
-                mField.setElement(element);
+                mField.formatting().elements().setElement(element);
                 return;
             }
         }

@@ -236,8 +236,8 @@ void FieldCompletion::switchTypedElement(int element, const QString& paragraph, 
     }
     if (target < 0)
         return;
-    mField.setElement(target);
-    mField.updateStyle();
+    mField.formatting().elements().setElement(target);
+    mField.formatting().updateStyle();
     mField.updateTyping = true;
     if (target == SceneHeading)
         return;

@@ -155,17 +155,17 @@ void FieldContextMenu::runFormatCommand(const QString& text)
     const auto alignment = std::find_if(alignments.begin(), alignments.end(),
                                         [&](const QString& name) { return same(text, name); });
     if (alignment != alignments.end())
-        f.setAlignment(static_cast<int>(alignment - alignments.begin()));
+        f.formatting().setAlignment(static_cast<int>(alignment - alignments.begin()));
     else if (same(text, u"Plain Text"_s))
         f.formatting().PlainText();
     else if (same(text, u"Bold"_s))
-        f.ToggleSelectionBold();
+        f.formatting().ToggleSelectionBold();
     else if (same(text, u"Italic"_s))
-        f.ToggleSelectionItalic();
+        f.formatting().ToggleSelectionItalic();
     else if (same(text, u"Underline"_s))
-        f.ToggleSelectionUnderline();
+        f.formatting().ToggleSelectionUnderline();
     else if (same(text, u"Strikeout"_s))
-        f.ToggleSelectionStrikeOut();
+        f.formatting().ToggleSelectionStrikeOut();
     else if (same(text, u"Uppercase"_s))
         f.formatting().Uppercase();
     else if (same(text, u"Lowercase"_s))

@@ -511,7 +511,7 @@ void FieldElements::tabElement()
         const int cur = getCurrentElement();
         if (caretParagraphEmpty()) {
             setElement(tabOnEmpty(cur));
-            f.updateStyle();
+            f.formatting().updateStyle();
             f.updateTyping = true;
         } else if (cur == Parenthetical) {
             f.viewport().scrollCheck(0);
