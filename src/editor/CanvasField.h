@@ -337,7 +337,7 @@ public:
     static double slugFrameOpacity(int frame) { return FieldHeadingAnimation::slugFrameOpacity(frame); }
     static int slugTickPeriod(int speed) { return FieldHeadingAnimation::slugTickPeriod(speed); }
     FieldTimer* sluglineTimer() { return mHeadingAnimation.sluglineTimer(); }
-    // --- screenplay elements (FieldElements; the shortcuts are FieldInput's) ---
+    // --- screenplay elements (the formatting's FieldElements; the shortcuts are FieldInput's) ---
     QString getElementInfo() const { return mInput.getElementInfo(); }
     QString getShortcuts() const { return mInput.getShortcuts(); }
     void updateElements() { mFormatting.elements().updateElements(); }
