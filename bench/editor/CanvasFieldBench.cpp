@@ -141,7 +141,7 @@ void typingPass(benchmark::State& state)
             QElapsedTimer clock;
             clock.start();
             shown.field->typing = true;
-            shown.field->renderText(true);
+            shown.field->renderer().renderText(true);
             shown.field->typing = false;
             shown.field->updatePic(false);
             samples.push_back(clock.nsecsElapsed() / 1e6);
@@ -269,7 +269,7 @@ void firstRenderSelection(benchmark::State& state)
         f.SelLength = to - from;
         f.startline = f.getLine(from);
         f.endline = f.getLine(to - 1);
-        f.renderSelection();
+        f.renderer().renderSelection();
     }
 }
 BENCHMARK(firstRenderSelection)->Unit(benchmark::kMillisecond);
@@ -283,7 +283,7 @@ void pageTopNearTheEnd(benchmark::State& state)
         --line;
     Picture pic(f.viewport().getWidth(), 800);
     for (auto _ : state)
-        f.drawPageTop(pic, 10, f.nLines.at(line), line);
+        f.renderer().pageBands().drawPageTop(pic, 10, f.nLines.at(line), line);
     state.counters["characters"] = f.textLength();
 }
 BENCHMARK(pageTopNearTheEnd)->Arg(180)->Unit(benchmark::kMicrosecond);

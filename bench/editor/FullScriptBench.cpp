@@ -251,9 +251,10 @@ void sceneHeadingAnimation(benchmark::State& state)
         timer.start();
         shown.field->gotoScene(scene, 0);
         state.counters["goto_ms"] = elapsedMs(timer);
-        state.counters["frames"] = static_cast<double>(shown.field->headingAnimation().sluglinePics.size());
+        state.counters["frames"] =
+            static_cast<double>(shown.field->renderer().headingAnimation().sluglinePics.size());
         ticks.clear();
-        while (!shown.field->headingAnimation().sluglinePics.isEmpty()) {
+        while (!shown.field->renderer().headingAnimation().sluglinePics.isEmpty()) {
             timer.restart();
             shown.field->drawSlugLinePic();
             ticks.push_back(elapsedMs(timer));

@@ -166,7 +166,7 @@ void CanvasField::refreshField(bool forceRedraw)
     withTrail("CanvasField.refreshField", [&] {
         if (forceRedraw)
             Redraw = true;
-        renderText(true);
+        mRenderer.renderText(true);
         mCaret.setCharPos();
         mCaret.setCaret();
         SetPic();
@@ -181,7 +181,7 @@ void CanvasField::redrawField(bool takeFocus)
         Redraw = true;
         if (takeFocus)
             mViewport.scrollCheck(0);
-        renderText(true);
+        mRenderer.renderText(true);
         mCaret.setCaret();
         if (takeFocus) {
             SetPic();
@@ -197,7 +197,7 @@ void CanvasField::setFieldFocus()
     withTrail("CanvasField.setFieldFocus", [&] {
         setFocus();
         mViewport.scrollCheck(0);
-        renderText(true);
+        mRenderer.renderText(true);
         mCaret.setCaret();
     });
 }

@@ -13,8 +13,6 @@
 #include "editor/contextmenu/FieldContextMenu.h"
 #include "editor/editing/FieldEditing.h"
 #include "editor/format/FieldFormatting.h"
-#include "editor/render/FieldHeadingAnimation.h"
-#include "editor/render/FieldPageBands.h"
 #include "editor/render/FieldRenderer.h"
 #include "editor/scenes/FieldScenes.h"
 #include "editor/scenes/FieldSteps.h"
@@ -66,7 +64,6 @@ public:
     bool isOpen() const { return opened; }
     void reset();
     void createFontArrays();
-    void createPic(std::unique_ptr<Picture>& picture, int width, int height);
 
     // --- loading and taking text ---
     void setTextAndStyle(const QString& text, const QString& style);
@@ -106,35 +103,14 @@ public:
     // --- rendering and the picture chain (FieldRenderer) ---
     FieldRenderer& renderer() { return mRenderer; }
     const FieldRenderer& renderer() const { return mRenderer; }
-    void renderText(bool redraw) { mRenderer.renderText(redraw); }
-    void renderEditedText() { mRenderer.renderEditedText(); }
-    void renderEditForWholeRedraw() { mRenderer.renderEditForWholeRedraw(); }
-    bool doRender(int line, int position) { return mRenderer.doRender(line, position); }
     void SetPic() { mRenderer.SetPic(); }
     void drawTextPic() { mRenderer.drawTextPic(); }
-    void drawCaretPic() { mRenderer.drawCaretPic(); }
     void updatePic(bool all) { mRenderer.updatePic(all); }
-    void renderSelection() { mRenderer.renderSelection(); }
-    void renderMovedSelection() { mRenderer.renderMovedSelection(); }
     void createBGPic(bool redrawBorder) { mRenderer.createBGPic(redrawBorder); }
-    void composeBack(Picture& pic, bool showCaret) { mRenderer.composeBack(pic, showCaret); }
-    QLine caretLine(int x0) const { return mRenderer.caretLine(x0); }
-    int setOffsets(int pictureWidth) { return mRenderer.setOffsets(pictureWidth); }
-    const QImage& screenImage() { return mRenderer.screenImage(); }
-    void drawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw)
-    {
-        mRenderer.drawLine(pic, start, line, y, selected, redraw);
-    }
     // Settles the line's spelling marks, then draws it: the drawing only reads them.
     void markAndDrawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw);
-    int getSceneNumber(int position) const { return mRenderer.getSceneNumber(position); }
     // --- width look-ups ---
     double getStringWidth(int position, bool caps) { return mRenderer.getStringWidth(position, caps); }
-    static double layoutWidth(Graphics& g, const QString& text)
-    {
-        return FieldRenderer::layoutWidth(g, text);
-    }
-    bool showsCapitals(int breakPosition) const { return mRenderer.showsCapitals(breakPosition); }
 
     // --- caret services, formatting, elements and typing the key path reaches ---
     void setAlignment(int alignment) { mFormatting.setAlignment(alignment); }
@@ -200,40 +176,23 @@ public:
     const FieldPageSettings& pageSettings() const { return mPageSettings; }
 
     // --- headers, footers, the labels on a page's edges and the watermark (FieldPageBands) ---
-    FieldPageBands& pageBands() { return mPageBands; }
-    const FieldPageBands& pageBands() const { return mPageBands; }
     void setHTextAndStyle(const QString& text, const QString& style)
     {
-        mPageBands.setHTextAndStyle(text, style);
+        mRenderer.pageBands().setHTextAndStyle(text, style);
     }
     void setFTextAndStyle(const QString& text, const QString& style)
     {
-        mPageBands.setFTextAndStyle(text, style);
+        mRenderer.pageBands().setFTextAndStyle(text, style);
     }
     void setHeaderFooter(bool showHeader, bool showFooter)
     {
-        mPageBands.setHeaderFooter(showHeader, showFooter);
+        mRenderer.pageBands().setHeaderFooter(showHeader, showFooter);
     }
-    int getHeaderOffset(bool zoomed) const override { return mPageBands.getHeaderOffset(zoomed); }
-    int getFooterOffset(bool zoomed) const override { return mPageBands.getFooterOffset(zoomed); }
-    void drawHeader(Picture& pic, int page, int y) { mPageBands.drawHeader(pic, page, y); }
-    void drawFooter(Picture& pic, int page, int y) { mPageBands.drawFooter(pic, page, y); }
-    void drawPageTop(Picture& pic, int topY, int lineStart, int line)
-    {
-        mPageBands.drawPageTop(pic, topY, lineStart, line);
-    }
-    void drawPageBottom(Picture& pic, int baselineY, int bottomY, int nextLineStart, int nextLine)
-    {
-        mPageBands.drawPageBottom(pic, baselineY, bottomY, nextLineStart, nextLine);
-    }
-    bool renderContinued(int line) const { return mPageBands.renderContinued(line); }
+    int getHeaderOffset(bool zoomed) const override { return mRenderer.pageBands().getHeaderOffset(zoomed); }
+    int getFooterOffset(bool zoomed) const override { return mRenderer.pageBands().getFooterOffset(zoomed); }
     void showWaterMark(const QString& text, const QString& fontName)
     {
-        mPageBands.showWaterMark(text, fontName);
-    }
-    static int watermarkTextSize(const std::function<double(int)>& wrappedHeight, int limit)
-    {
-        return FieldPageBands::watermarkTextSize(wrappedHeight, limit);
+        mRenderer.pageBands().showWaterMark(text, fontName);
     }
 
     // --- the ruler (FieldRulerLink) ---
@@ -326,17 +285,13 @@ public:
     void setSceneNumbering(bool left, bool right) { mScenes.setSceneNumbering(left, right); }
     void moveScene(int scenePos, int targetPos, int page) { mScenes.moveScene(scenePos, targetPos, page); }
     // --- going to a scene (FieldHeadingAnimation) ---
-    FieldHeadingAnimation& headingAnimation() { return mHeadingAnimation; }
-    const FieldHeadingAnimation& headingAnimation() const { return mHeadingAnimation; }
     void gotoScene(int sceneStart, int caretPosition)
     {
-        mHeadingAnimation.gotoScene(sceneStart, caretPosition);
+        mRenderer.headingAnimation().gotoScene(sceneStart, caretPosition);
     }
-    void drawSlugLinePic() { mHeadingAnimation.drawSlugLinePic(); }
-    void resetSlugTimer() { mHeadingAnimation.resetSlugTimer(); }
-    static double slugFrameOpacity(int frame) { return FieldHeadingAnimation::slugFrameOpacity(frame); }
-    static int slugTickPeriod(int speed) { return FieldHeadingAnimation::slugTickPeriod(speed); }
-    FieldTimer* sluglineTimer() { return mHeadingAnimation.sluglineTimer(); }
+    void drawSlugLinePic() { mRenderer.headingAnimation().drawSlugLinePic(); }
+    void resetSlugTimer() { mRenderer.headingAnimation().resetSlugTimer(); }
+    FieldTimer* sluglineTimer() { return mRenderer.headingAnimation().sluglineTimer(); }
     // --- screenplay elements (the formatting's FieldElements; the shortcuts are FieldInput's) ---
     QString getElementInfo() const { return mInput.getElementInfo(); }
     QString getShortcuts() const { return mInput.getShortcuts(); }
@@ -440,8 +395,6 @@ private:
     FieldViewport mViewport{*this};
     FieldInput mInput{*this};
     FieldCompletion mCompletion{*this};
-    FieldPageBands mPageBands{*this};
-    FieldHeadingAnimation mHeadingAnimation{*this};
     FieldScenes mScenes{*this};
     FieldContextMenu mContextMenu{*this};
     FieldEditing mEditing{*this};
@@ -467,32 +420,14 @@ private:
     friend class FieldRenderer;
     friend class GuardedReplacement;
     mutable bool mismatchBoxPending = false;
-    // The zoom of the display tables over the unzoomed ones, from the widths of one sample.
-    float measuredZoom(int zoomedSample, int unzoomedSample) const;
-
-    // A line's height and the rows of it above the baseline, in the field's own font at the zoom.
-    struct LineMetrics
-    {
-        int height = 1;
-        int ascent = 0;
-        InkMargins ink;
-    };
-    LineMetrics lineMetrics();
     void emptyField();
     void setEmptyRanges();
     void applySetupDefaults();
-    // The field's own font, size (zoomed) and style, set on g.
-    void useFieldFont(Graphics& g) const;
-    // The drawing state a picture of the field starts from, its area filled with the back colour.
-    void startPictureState(Graphics& g, const QRect& fill = QRect()) const;
-    void startNewPictureState(Picture& picture) const;
 
     bool opened = false;
 
     // Helpers of the editing sources.
     void showLoadedText(bool scrollToCaret);
-
-    int textAscent();
 
     void reportFieldError(const QString& explanation);
 

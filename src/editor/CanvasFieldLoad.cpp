@@ -39,7 +39,7 @@ void CanvasField::showLoadedText(bool scrollToCaret)
         mSpelling.updateSpell = true;
     if (scrollToCaret)
         mViewport.scrollCheck(0);
-    renderText(true);
+    mRenderer.renderText(true);
     mCaret.setCharPos();
     ForcesetStyle = true;
     if (mRenderer.textOnline.contains(currentline))

@@ -66,7 +66,7 @@ QList<double> measureTable(Graphics& g, bool bold, bool italic, bool underline)
     QList<double> table{0};
     table.reserve(characters.size());
     for (qsizetype k = 1; k < characters.size(); ++k)
-        table.append(CanvasField::layoutWidth(g, characters.at(k)));
+        table.append(FieldRenderer::layoutWidth(g, characters.at(k)));
     g.Bold = g.Italic = g.Underline = false;
     // Zooming walks through many sizes; a full cache starts again rather than growing without end.
     if (tables.size() >= 64)
@@ -91,7 +91,7 @@ void CanvasField::Event_Open()
         myTypingTimer->setPeriod(timerPeriod);
         applySetupDefaults();
 
-        createPic(mRenderer.textpic, mViewport.getWidth(), height());
+        mRenderer.createPic(mRenderer.textpic, mViewport.getWidth(), height());
         Lineheight = atLeastOne(mRenderer.textpic->graphics().TextHeight());
         CaretHeight = Lineheight;
         SelStart = charPos = lines = currentline = firstline = 1;
@@ -116,7 +116,7 @@ void CanvasField::Event_Open()
             mViewport.myHorizontalScrollbar()->setRange(0, 0);
         }
         mViewport.rulerLink().bindRuler();
-        renderText(true);
+        mRenderer.renderText(true);
         mCaret.setCaret();
 
         if (!qobject_cast<const UndoWindow*>(window()))
@@ -185,54 +185,12 @@ void CanvasField::applySetupDefaults()
     mPageSettings.ShowFooter = false;
 }
 
-void CanvasField::createPic(std::unique_ptr<Picture>& picture, int width, int height)
-{
-    withTrail("CanvasField.createPic", [&] {
-        width = std::max(width, 1);
-        height = std::max(height, 1);
-        const bool fresh = !picture || picture->Width() != width || picture->Height() != height;
-        if (!fresh) {
-            startPictureState(picture->graphics(), QRect(0, 0, width, height));
-            return;
-        }
-        picture = std::make_unique<Picture>(width, height);
-        startNewPictureState(*picture);
-    });
-}
-
-// A new picture is white already: every line drawn anew would pass over its pixels once more.
-void CanvasField::startNewPictureState(Picture& picture) const
-{
-    const bool white = QColor::fromRgb(BackColor) == QColor(Qt::white);
-    startPictureState(picture.graphics(), white ? QRect() : QRect(0, 0, picture.Width(), picture.Height()));
-}
-
-void CanvasField::startPictureState(Graphics& g, const QRect& fill) const
-{
-    g.PenWidth = g.PenHeight = 1;
-    if (!fill.isEmpty()) {
-        g.ForeColor = QColor::fromRgb(BackColor);
-        g.FillRect(fill.x(), fill.y(), fill.width(), fill.height());
-    }
-    g.ForeColor = QColor::fromRgb(TextColor);
-    useFieldFont(g);
-}
-
-void CanvasField::useFieldFont(Graphics& g) const
-{
-    g.TextFont = TextFont;
-    g.TextSize = TextSize * Zoom;
-    g.Bold = Bold;
-    g.Italic = Italic;
-    g.Underline = Underline;
-}
-
 void CanvasField::createFontArrays()
 {
     withTrail("CanvasField.createFontArrays", [&] {
         if (CanvasFieldGlobals::fontArray.isEmpty())
             CanvasFieldGlobals::initializeFonts();
-        createPic(mRenderer.textpic, mViewport.getWidth(), height());
+        mRenderer.createPic(mRenderer.textpic, mViewport.getWidth(), height());
         Graphics& g = mRenderer.textpic->graphics();
         g.TextSize = TextSize;
         g.Bold = g.Italic = g.Underline = false;
@@ -250,15 +208,15 @@ void CanvasField::createFontArrays()
         };
         if (Multiline || SlugFormat) {
             // The display sample carries the field's own style, so a bold field zooms by its bold width.
-            createPic(mRenderer.textpic, mViewport.getWidth(), height());
+            mRenderer.createPic(mRenderer.textpic, mViewport.getWidth(), height());
             Graphics& display = mRenderer.textpic->graphics();
             const int zoomedSample = NumberText::toInt32(display.StringWidth(zoomSample));
             mRenderer.regWidths = measureTable(display, false, false, false);
             mRenderer.boldWidths = Styled ? measureTable(display, true, false, false) : QList<double>{0};
             mRenderer.italicWidths = Styled ? measureTable(display, false, true, false) : QList<double>{0};
             mRenderer.biuWidths = Styled ? measureTable(display, true, true, true) : QList<double>{0};
-            useFieldFont(display);
-            mViewport.zoomratio = measuredZoom(zoomedSample, unzoomedSample);
+            mRenderer.useFieldFont(display);
+            mViewport.zoomratio = mRenderer.measuredZoom(zoomedSample, unzoomedSample);
             mViewport.zoomlineheight =
                 atLeastOne(std::floor(wrapTextHeight * static_cast<double>(mViewport.zoomratio)));
             fixedPitchFont = false;
@@ -268,19 +226,6 @@ void CanvasField::createFontArrays()
             mViewport.zoomlineheight = wrapTextHeight;
         }
     });
-}
-
-float CanvasField::measuredZoom(int zoomedSample, int unzoomedSample) const
-{
-    // A missing font measures 0: the field then draws unzoomed rather than dividing by it.
-    if (unzoomedSample <= 0)
-        return 1.0F;
-    const double ratio = static_cast<double>(zoomedSample) / unzoomedSample;
-    // No zoom of the zoom box measures beyond twice the largest, but a font engine that stops growing its
-    // glyphs at a size from a damaged file does; every picture of the field is sized by the ratio.
-    if (ratio > 2.0 * FieldViewport::largestZoom)
-        return std::clamp(Zoom, FieldViewport::smallestZoom, FieldViewport::largestZoom);
-    return static_cast<float>(ratio);
 }
 
 void CanvasField::emptyField()
@@ -343,7 +288,7 @@ void CanvasField::reset()
     withTrail("CanvasField.reset", [&] {
         emptyField();
         setEmptyRanges();
-        renderText(true);
+        mRenderer.renderText(true);
         mCaret.setCaret();
         drawTextPic();
     });
@@ -356,26 +301,6 @@ void CanvasField::resetForData()
         if (updatingElements)
             return;
         setEmptyRanges();
-        renderText(true);
+        mRenderer.renderText(true);
     });
-}
-
-int CanvasField::textAscent()
-{
-    return mRenderer.textpic ? lineMetrics().ascent : 0;
-}
-
-CanvasField::LineMetrics CanvasField::lineMetrics()
-{
-    Graphics& g = mPageBands.hfPicture().graphics();
-    useFieldFont(g);
-    const Graphics::InkRows ink = g.TextInkRows();
-    LineMetrics metrics;
-    metrics.ascent = NumberText::toInt32(g.TextAscent());
-    metrics.height =
-        std::max(NumberText::toInt32(mViewport.zoomlineheight + static_cast<double>(mViewport.zoomratio)), 1);
-    metrics.ink.above = std::max(ink.above - metrics.ascent, 0);
-    metrics.ink.below = std::max(ink.below - (metrics.height - metrics.ascent), 0);
-    g.Bold = g.Italic = g.Underline = false;
-    return metrics;
 }

@@ -28,7 +28,7 @@ void CanvasFieldTimer::Event_Action()
         return;
     if (field->viewport().lineVisible(field->currentline) && !field->ReadOnly) {
         field->caret().cursorOn = true;
-        field->drawCaretPic();
+        field->renderer().drawCaretPic();
     } else {
         field->drawTextPic();
     }

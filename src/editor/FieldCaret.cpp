@@ -84,7 +84,7 @@ FieldCaret::CaretMargins FieldCaret::caretMargins(int brk) const
         return margins;
     }
     const charProps head = brk >= 1 && brk <= f.propsBound() ? f.props[brk] : charProps();
-    margins.caps = f.showsCapitals(brk);
+    margins.caps = f.renderer().showsCapitals(brk);
     const int bracket = static_cast<int>(f.bracketWidth * f.viewport().zoomratio);
     const bool firstLine = head.linenum + 1 == f.currentline;
     if (head.element() == 4 && !firstLine && (head.alignment() == 0 || head.alignment() == 3)) {
@@ -210,7 +210,7 @@ void FieldCaret::finishCaretPlacement(const QString& lineText)
     lenOnCurrentline = static_cast<int>(lineText.size());
     const FieldUndo& undo = f.undo();
     if (f.spelling().liveSpell && f.spelling().updateSpell && !undo.undoCall && !undo.formatCall)
-        f.renderText(true);
+        f.renderer().renderText(true);
 }
 
 void FieldCaret::setCaret()
@@ -295,7 +295,7 @@ void FieldCaret::showCaretAfterEdit()
     f.currentline = f.getLine(f.SelStart);
     setCharPos();
     f.viewport().scrollCheck(0);
-    f.renderText(true);
+    f.renderer().renderText(true);
     f.ForcesetStyle = true;
     setCaret();
 }

@@ -40,7 +40,7 @@ void FieldCaret::DeselectText()
         dropSelectionQuietly();
         if (f.ForceDraw && !f.ReadOnly && !f.dataChange) {
             f.ForceDraw = false;
-            f.drawCaretPic();
+            f.renderer().drawCaretPic();
             cursorOn = true;
         } else if (!f.dataChange) {
             f.drawTextPic();
@@ -68,7 +68,7 @@ void FieldCaret::SelectAll()
             // selection exists from here on, whether or not the drawing finds it on screen.
             if (f.SelLength > 0) {
                 f.TextSelected = true;
-                f.renderSelection();
+                f.renderer().renderSelection();
             }
         }
         f.setFocus();

@@ -34,7 +34,7 @@ FieldInput::LineGeometry FieldInput::lineGeometry(int line) const
     }
     const int brk =
         std::clamp(f.getLastBreak(geometry.start > 1 ? geometry.start - 1 : 1), 0, f.propsBound());
-    geometry.capitals = f.showsCapitals(brk);
+    geometry.capitals = f.renderer().showsCapitals(brk);
     geometry.margin = f.viewport().getLM(brk);
     const charProps& P = f.props[brk];
     if (f.ScriptFormat && P.element() == 4 && P.linenum + 1 != line && geometry.alignment == 3)
@@ -314,7 +314,7 @@ void FieldInput::selectText(bool paragraph)
         }
         f.originalselstart = f.SelStart;
         if (f.SelLength > 0) {
-            f.renderSelection();
+            f.renderer().renderSelection();
             f.caret().dragSelected = QStringLiteral("RightToLeft");
         }
     });

@@ -428,7 +428,7 @@ void FieldInput::selectionDragStep(int& x, int y, int column)
             f.SelStart = oldselstart;
         }
         f.originalselstart = f.SelStart;
-        f.renderSelection();
+        f.renderer().renderSelection();
         f.TextSelected = false;
     }
     dragScrollStep(x, y, true);
@@ -493,7 +493,7 @@ void FieldInput::extendAfterScroll(bool down, int& x, int y)
         f.viewport().XPos = oldXPos;
         f.charPos = oldcharPos;
     }
-    f.renderSelection();
+    f.renderer().renderSelection();
 }
 
 void FieldInput::textDragStep(int x, int y, int column)
@@ -510,7 +510,7 @@ void FieldInput::textDragStep(int x, int y, int column)
         const FlagGuard keepSelection(f.TextSelected, false);
         f.viewport().scrollCheck(0);
     }
-    f.renderSelection();
+    f.renderer().renderSelection();
     if (column > 0) {
         f.charPos = std::min(column, static_cast<int>(f.caret().lineText(f.currentline).size()) + 1);
         f.caret().setCaret();

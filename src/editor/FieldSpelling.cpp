@@ -151,7 +151,7 @@ bool FieldSpelling::isMisspelled()
         if (liveSpell) {
             {
                 const FlagGuard markEvenAtCaret(updateSpell, true);
-                mField.renderText(true);
+                mField.renderer().renderText(true);
             }
             mField.SetPic();
         }

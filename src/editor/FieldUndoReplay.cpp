@@ -261,7 +261,7 @@ void FieldUndo::showReplayedChange(const ReplayFrame& frame)
     f.caret().setCharPos();
     f.updateSceneNumbers = f.ScriptFormat && (f.sceneNumberLeft || f.sceneNumberRight);
     f.viewport().scrollCheck(0);
-    f.renderText(true);
+    f.renderer().renderText(true);
     f.updateSceneNumbers = false;
     f.caret().setCaret();
     f.dataChange = false;

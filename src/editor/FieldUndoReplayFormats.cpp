@@ -42,7 +42,7 @@ void FieldUndo::replayDrag(const DragAction& record, ReplayFrame& frame)
     f.lastPageCount = frame.savedPageCount;
     showReplayedSelection();
     f.viewport().scrollCheck(0);
-    f.renderEditedText();
+    f.renderer().renderEditedText();
     f.caret().setCaret();
     Q_EMIT f.TextChange();
     f.SetPic();
@@ -90,7 +90,7 @@ void FieldUndo::replayStyle(const StyleAction& record, ReplayFrame& frame)
     rewrapAfterReplay(f.getLine(p), p + n, frame);
     showReplayedSelection();
     f.viewport().scrollCheck(0);
-    f.renderText(true);
+    f.renderer().renderText(true);
     f.caret().setCaret();
     Q_EMIT f.FieldModified();
     f.SetPic();
@@ -124,7 +124,7 @@ void FieldUndo::replayFormat(const FormatAction& record, ReplayFrame& frame)
     showReplayedSelection();
     f.updateSceneNumbers = f.ScriptFormat && (f.sceneNumberLeft || f.sceneNumberRight);
     f.viewport().scrollCheck(0);
-    f.renderText(true);
+    f.renderer().renderText(true);
     f.updateSceneNumbers = false;
     f.caret().setCaret();
     Q_EMIT f.FieldModified();

@@ -91,7 +91,7 @@ int FieldViewport::getYStart(int line)
 {
     return withTrail("CanvasField.getYStart", [&] {
         NoBorder = false;
-        mField.ascent = mField.textAscent();
+        mField.ascent = mField.renderer().textAscent();
         const int at = line == 0 ? mField.firstline : line;
         if (mField.PrintWrap && at > 0 && beginsPage(at)) {
             // Too short to show the top margin: the page's first line goes to the top.
@@ -196,11 +196,11 @@ int FieldViewport::getRM(int position) const
 
 void FieldViewport::refreshLineMetrics()
 {
-    const auto metrics = mField.lineMetrics();
+    const auto metrics = mField.renderer().lineMetrics();
     mField.Lineheight = metrics.height;
     mField.ascent = metrics.ascent;
-    Graphics& g = mField.pageBands().hfPicture().graphics();
-    mField.useFieldFont(g);
+    Graphics& g = mField.renderer().pageBands().hfPicture().graphics();
+    mField.renderer().useFieldFont(g);
     mField.CaretHeight = NumberText::toInt32(g.TextHeight());
     g.Bold = g.Italic = g.Underline = false;
     const double bottom = getBottomMargin() + mField.BorderOffset * mField.Zoom;
@@ -420,7 +420,7 @@ void FieldViewport::validScroll(int top)
 void FieldViewport::setYPos()
 {
     withTrail("CanvasField.setYPos", [&] {
-        const auto metrics = mField.lineMetrics();
+        const auto metrics = mField.renderer().lineMetrics();
         mField.Lineheight = metrics.height;
         mField.ascent = mField.renderer().textpic ? metrics.ascent : 0;
         const int pageStep = getTopMargin() + getBottomMargin() + mField.BorderOffset + 3;

@@ -30,7 +30,7 @@ void FieldViewport::relayout(const std::function<void()>& beforeCaret,
 {
     rewrapWhole();
     scrollCheck(0);
-    mField.renderText(true);
+    mField.renderer().renderText(true);
     if (beforeCaret)
         beforeCaret();
     mField.caret().setCaret();
@@ -48,7 +48,7 @@ void FieldViewport::changeFont(const std::function<void()>& change)
     mField.createFontArrays();
     relayout({}, [this] {
         // The old picture must not show through while the new one is composed.
-        mField.screenImage();
+        mField.renderer().screenImage();
         Graphics& back = mField.renderer().bgPic->graphics();
         back.ForeColor = QColor(255, 255, 255);
         back.FillRect(1, 1, mField.width() - 2, mField.height() - 2);
@@ -122,7 +122,7 @@ void FieldViewport::setPageSize(const QString& kind)
             mField.Pages = 0;
             mField.wrapText(QString(), false, mField.textLength());
             scrollCheck(0);
-            mField.renderText(true);
+            mField.renderer().renderText(true);
             mField.caret().setCaret();
             Q_EMIT mField.FieldModified();
             mField.SetPic();
@@ -235,7 +235,7 @@ void FieldViewport::Resize()
             XPageOffset = 0;
         }
         if (!barMoves)
-            mField.renderText(true);
+            mField.renderer().renderText(true);
         if (mField.spelling().liveSpell)
             mField.spelling().updateSpell = true;
         const FlagGuard noRender(mField.NoRender, true);

@@ -434,7 +434,7 @@ void GuardedReplacement::placeCaretAndRewrap()
     f.viewport().scrollCheck(0);
     if (typing)
         f.completion().autoComplete(QString());
-    f.renderText(true);
+    f.renderer().renderText(true);
     f.ForcesetStyle = true;
     f.caret().setCaret();
 }

@@ -10,7 +10,7 @@ namespace {
 // The screen the scroll settled on, whole and with its caret.
 void showScreen(CanvasField& field)
 {
-    field.renderText(true);
+    field.renderer().renderText(true);
     field.viewport().setYPos();
     if (field.viewport().caretInView()) {
         field.NoSelChange = true;

@@ -371,7 +371,7 @@ TEST_F(PrintJobs, printedSceneNumbersAreTheScriptViewsOwn)
     view.sceneNumberLeft = true;
     view.setTextAndStyle(row.script, row.style);
     const int yard = int(row.script.indexOf(QLatin1String("EXT."))) + 1;
-    ASSERT_EQ(view.getSceneNumber(yard - 1), 3);
+    ASSERT_EQ(view.renderer().getSceneNumber(yard - 1), 3);
 
     PrintWindow& wizard = wizardFor(QStringLiteral("Script"));
     Dictionary<QVariant>& options = wizard.printDictionary;

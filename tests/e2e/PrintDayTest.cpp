@@ -134,7 +134,8 @@ public:
                 cue = shown;
             if (!shown.isEmpty()) {
                 laid.lines << capitals(shown);
-                laid.beside << (opens && element == 1 ? numbers(s.getSceneNumber(carrier)) : QStringList());
+                laid.beside << (opens && element == 1 ? numbers(s.renderer().getSceneNumber(carrier))
+                                                      : QStringList());
             }
             const bool lastOfPage = line == s.lines || s.PageAtLine.at(line + 1) > page;
             if (lastOfPage && line < s.lines)
@@ -186,7 +187,7 @@ private:
         const int start = s.nLines.at(line);
         const int p = start == 1 ? 1 : start - 1;
         QStringList words;
-        if (s.pageSettings().showSTop && s.renderContinued(line)) {
+        if (s.pageSettings().showSTop && s.renderer().pageBands().renderContinued(line)) {
             int heading = p;
             while (heading >= 1 && !(s.props[heading].isLineBreak && s.props[heading].element() == 1))
                 --heading;
@@ -195,7 +196,7 @@ private:
             if (s.pageSettings().numberContinueds && count >= 2)
                 words << QStringLiteral("(%1)").arg(count);
             if (heading >= 1)
-                words << numbers(s.getSceneNumber(heading));
+                words << numbers(s.renderer().getSceneNumber(heading));
         }
         if (s.pageSettings().showDTop && inSpeech(p))
             words << wordsOf(capitals(cue) + u' ' + s.pageSettings().DTopLabel);
@@ -210,7 +211,7 @@ private:
         QStringList words;
         if (s.pageSettings().showDBottom && inSpeech(start == 1 ? 1 : start - 1))
             words << wordsOf(s.pageSettings().DBottomLabel);
-        if (s.pageSettings().showSBottom && s.renderContinued(nextLine))
+        if (s.pageSettings().showSBottom && s.renderer().pageBands().renderContinued(nextLine))
             words << wordsOf(s.pageSettings().SBottomLabel);
         return words;
     }

@@ -89,7 +89,7 @@ SeenStep seen(const CanvasField& field)
     for (int position = 1; position <= text.size(); ++position) {
         const auto& props = field.props[position];
         if (position == 1 || props.isLineBreak) {
-            capitals = field.showsCapitals(position);
+            capitals = field.renderer().showsCapitals(position);
             step.append(SeenParagraph{props.element(), {}});
         }
         const QChar c =

@@ -21,7 +21,7 @@ WRITER_SCENARIO(SceneNumbers, switchingThemOnAndOffRedrawsTheScriptAtOnce)
     settle();
     EXPECT_TRUE(script.sceneNumberLeft);
     // The step's script opens with its scene heading, whose format sits on character 1.
-    EXPECT_EQ(script.getSceneNumber(1), 1);
+    EXPECT_EQ(script.renderer().getSceneNumber(1), 1);
     EXPECT_NE(script.grab().toImage(), plain) << "no number drawn";
 
     ASSERT_TRUE(choose(QStringLiteral("SceneNumberingLeft")));

@@ -204,7 +204,7 @@ TEST(CanvasFieldDrawing, pagePlacementCentresAndFollowsTheBarInPrintWrap)
         w.field->BorderOffset = 20;
         w.horizontal->setRange(0, 100);
         w.horizontal->setValue(c.bar);
-        EXPECT_EQ(w.field->setOffsets(600), c.x);
+        EXPECT_EQ(w.field->renderer().setOffsets(600), c.x);
         EXPECT_EQ(w.field->viewport().XPageOffset, c.offset);
     }
 }
@@ -217,8 +217,8 @@ TEST(CanvasFieldDrawing, pageViewFillsBothSidesOfThePageWithItsBackgroundColour)
     Picture page(600, 400);
     page.graphics().ForeColor = Qt::white;
     page.graphics().FillRect(0, 0, 600, 400);
-    f.composeBack(page, false);
-    const int left = f.setOffsets(600);
+    f.renderer().composeBack(page, false);
+    const int left = f.renderer().setOffsets(600);
     ASSERT_GT(left, 2);
     EXPECT_EQ(w.backPixel(left / 2, 200), QColor(0x20, 0x40, 0x60));
     EXPECT_EQ(w.backPixel(left + 600 + 5, 200), QColor(0x20, 0x40, 0x60));
@@ -242,7 +242,7 @@ TEST(CanvasFieldDrawing, watermarkShrinksOneSizeAtATimeDownToOne)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QList<int> tried;
-        const int size = CanvasField::watermarkTextSize(
+        const int size = FieldPageBands::watermarkTextSize(
             [&](int s) {
                 tried << s;
                 return s * 10.0;
@@ -273,9 +273,9 @@ TEST(CanvasFieldDrawing, caretGeometry)
         SCOPED_TRACE(c.zoom);
         f.Zoom = c.zoom;
         f.SelItalic = false;
-        EXPECT_EQ(f.caretLine(10), QLine(50, c.top, 50, c.bottom));
+        EXPECT_EQ(f.renderer().caretLine(10), QLine(50, c.top, 50, c.bottom));
         f.SelItalic = true;
-        EXPECT_EQ(f.caretLine(10), QLine(c.italicTopX, c.top, 50, c.bottom));
+        EXPECT_EQ(f.renderer().caretLine(10), QLine(c.italicTopX, c.top, 50, c.bottom));
     }
     f.SelItalic = false;
 }
@@ -296,7 +296,7 @@ TEST(CanvasFieldDrawing, theLastPageIsClosedInsideTheView)
     f.Pages = 0;
     f.wrapText(QString(), false, f.textLength());
     f.Redraw = true;
-    f.renderText(true);
+    f.renderer().renderText(true);
     ASSERT_EQ(f.Pages, 1);
     const QImage page = f.renderer().textpic->image();
     const QColor black(0, 0, 0);
@@ -325,11 +325,11 @@ TEST(CanvasFieldDrawing, verticalPageStepIsFivePagesOrAScreen)
         text += QStringLiteral("Line %1\r").arg(k);
     f.setText(text, true);
     f.Pages = 10;
-    f.renderText(true);
+    f.renderer().renderText(true);
     ASSERT_LT(f.viewport().linesperscreen, 50);
     EXPECT_EQ(w.vertical->pageStep(), 50);
     f.Pages = 2;
-    f.renderText(true);
+    f.renderer().renderText(true);
     ASSERT_GT(f.viewport().linesperscreen, 10);
     EXPECT_EQ(w.vertical->pageStep(), f.viewport().linesperscreen);
 }

@@ -70,7 +70,7 @@ struct RenderWindow
         field->Pages = 0;
         field->wrapText(QString(), false, field->Text().size());
         field->Redraw = true;
-        field->renderText(true);
+        field->renderer().renderText(true);
     }
 
     QWidget window;
@@ -183,7 +183,7 @@ TEST(CanvasFieldFitting, chopTextKeepsTheLongestFittingBeginning)
     });
     CanvasField& f = *w.field;
     f.setText(QStringLiteral("abc"), true);
-    f.renderText(true);
+    f.renderer().renderText(true);
     f.currentline = 1;
     QString paste;
     for (int i = 0; i < 2000; ++i)
@@ -276,7 +276,7 @@ TEST(CanvasFieldLine, capitalsDrawAsTheCapitalLettersThemselves)
         }
     });
     CanvasField& f = *w.field;
-    ASSERT_TRUE(f.showsCapitals(1));
+    ASSERT_TRUE(f.renderer().showsCapitals(1));
     ASSERT_EQ(f.lines, 2);
     EXPECT_EQ(f.oldLineProps.value(1)->linePic->image(), f.oldLineProps.value(2)->linePic->image());
 }
@@ -421,16 +421,16 @@ TEST(CanvasFieldRender, cacheKeepsUnchangedLines)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.change(f);
-        f.renderText(true);
+        f.renderer().renderText(true);
         EXPECT_EQ(f.renderer().linesToRender.keys(), c.stale);
     }
     EXPECT_EQ(f.oldLineProps.value(1)->linePic, first) << "the unchanged first line kept its picture";
     f.Redraw = true;
-    f.renderText(true);
+    f.renderer().renderText(true);
     EXPECT_EQ(f.renderer().linesToRender.keys(), (QList<int>{1, 2, 3}));
 
     f.Multiline = false;
-    EXPECT_TRUE(f.doRender(1, 1)) << "a single-line field reuses nothing";
+    EXPECT_TRUE(f.renderer().doRender(1, 1)) << "a single-line field reuses nothing";
 }
 
 // Each cached line keeps the format of its own paragraph, found for every line in one walk down the text.
@@ -462,7 +462,7 @@ TEST(CanvasFieldRender, theCacheKeepsEachLineItsParagraphsFormat)
     for (const int top : {1, 9}) {
         SCOPED_TRACE(top);
         f.viewport().newScrollValue = top;
-        f.renderText(true);
+        f.renderer().renderText(true);
         ASSERT_EQ(f.firstline, top);
         ASSERT_FALSE(f.oldLineProps.isEmpty());
         for (auto it = f.oldLineProps.cbegin(); it != f.oldLineProps.cend(); ++it) {
@@ -509,7 +509,7 @@ TEST(CanvasFieldRender, pageViewFrameAndStatus)
     while (f.PageAtLine.value(secondPage) < 2)
         ++secondPage;
     f.viewport().newScrollValue = secondPage;
-    f.renderText(true);
+    f.renderer().renderText(true);
     QSignalSpy status(&f, &CanvasField::UpdateStatusBar);
     f.SetPic();
     ASSERT_EQ(status.size(), 1);
@@ -559,7 +559,7 @@ TEST(CanvasFieldRender, everyViewLeavesAnOpaqueTextPicture)
         f.SelLength = 30;
         f.startline = f.getLine(5);
         f.endline = f.getLine(34);
-        f.renderSelection();
+        f.renderer().renderSelection();
         ASSERT_TRUE(f.SelectionVisible);
         EXPECT_TRUE(f.renderer().textpic->opaque());
         EXPECT_TRUE(everyPixelOpaque(f.renderer().textpic->image()));
@@ -578,7 +578,7 @@ TEST(CanvasFieldRender, typingPassRedrawsOneLine)
     f.typing = true;
     f.updateTyping = false;
     f.setTextValue(QStringLiteral("one\rtwX\rthree\rfour\rfive"));
-    f.renderText(true);
+    f.renderer().renderText(true);
     EXPECT_TRUE(f.updateTyping);
     EXPECT_EQ(f.renderer().textpic->image(), before) << "a typing pass leaves the text picture alone";
     ASSERT_EQ(f.renderer().picsToRender.size(), 1);

@@ -123,12 +123,12 @@ TEST(CanvasFieldSelection, unchangedLinesReuseTheirPictures)
         f.SelLength = length;
         f.startline = f.getLine(start);
         f.endline = f.getLine(start + length - 1);
-        f.renderSelection();
+        f.renderer().renderSelection();
     };
     const auto pictureOf = [&](int line) {
         return f.renderer().selLinePics.Value(QString::number(line)).value<std::shared_ptr<Picture>>();
     };
-    f.renderText(true);
+    f.renderer().renderText(true);
     ASSERT_TRUE(f.renderer().linesToRender.isEmpty()) << "every line picture is up to date";
     select(3, 12); // "rst line\rsec"
     ASSERT_TRUE(f.TextSelected);
@@ -196,7 +196,7 @@ TEST(CanvasFieldSelection, aSelectionOffTheScreenShowsThePlainText)
     f.SelStart = f.originalselstart = f.nLines.at(90);
     f.SelLength = 4;
     f.startline = f.endline = 90;
-    f.renderSelection();
+    f.renderer().renderSelection();
     EXPECT_FALSE(f.SelectionVisible);
     EXPECT_FALSE(f.TextSelected);
     EXPECT_EQ(f.oldsellength, 0);
@@ -223,7 +223,8 @@ TEST(CanvasFieldSelection, continuationLabelsAtPageEdges)
     f.PageAtLine = {0, 1, 1, 2, 3, 4, 5, 5, 5};
     FieldPageSettings& fPage = f.pageSettings();
     fPage.ShowHeader = false;
-    f.pageBands().hOffset = 0;
+    FieldPageBands& bands = f.renderer().pageBands();
+    bands.hOffset = 0;
     fPage.numberContinueds = true;
 
     const auto drawn = [&](const std::function<void(Picture&)>& draw) {
@@ -254,25 +255,26 @@ TEST(CanvasFieldSelection, continuationLabelsAtPageEdges)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fPage.showDTop = false;
-        const QImage got = drawn([&](Picture& pic) { f.drawPageTop(pic, 10, f.nLines.at(c.line), c.line); });
+        const QImage got =
+            drawn([&](Picture& pic) { bands.drawPageTop(pic, 10, f.nLines.at(c.line), c.line); });
         EXPECT_EQ(got, expected({{c.label, lm, 10 + z40}}));
     }
-    EXPECT_FALSE(f.renderContinued(2)) << "page 1 never continues";
-    const QImage pageOne = drawn([&](Picture& pic) { f.drawPageTop(pic, 10, f.nLines.at(2), 2); });
+    EXPECT_FALSE(bands.renderContinued(2)) << "page 1 never continues";
+    const QImage pageOne = drawn([&](Picture& pic) { bands.drawPageTop(pic, 10, f.nLines.at(2), 2); });
     EXPECT_EQ(pageOne, drawn([](Picture&) {}));
 
     // A speech cut by the break: the name, capitalised and trimmed, then the label; "(MORE)" below.
     fPage.showSTop = false;
     fPage.showDTop = true;
     const int lm3 = int(f.getElementLM(3).toDouble() * 72);
-    const QImage top = drawn([&](Picture& pic) { f.drawPageTop(pic, 10, f.nLines.at(6), 6); });
+    const QImage top = drawn([&](Picture& pic) { bands.drawPageTop(pic, 10, f.nLines.at(6), 6); });
     EXPECT_EQ(top, expected({{QStringLiteral("BOB  (cont'd)"), lm3,
                               10 + f.viewport().getTopMargin() + f.ascent - f.Lineheight}}));
     fPage.showSBottom = false;
-    const QImage bottom = drawn([&](Picture& pic) { f.drawPageBottom(pic, 50, 150, f.nLines.at(6), 6); });
+    const QImage bottom = drawn([&](Picture& pic) { bands.drawPageBottom(pic, 50, 150, f.nLines.at(6), 6); });
     EXPECT_EQ(bottom, expected({{QStringLiteral("(MORE)"), lm3, 50 + f.Lineheight}}));
     f.SmartBreaks = false;
-    EXPECT_EQ(drawn([&](Picture& pic) { f.drawPageBottom(pic, 50, 150, f.nLines.at(6), 6); }),
+    EXPECT_EQ(drawn([&](Picture& pic) { bands.drawPageBottom(pic, 50, 150, f.nLines.at(6), 6); }),
               drawn([](Picture&) {}))
         << "without smart breaks no dialogue label";
 }
@@ -287,7 +289,7 @@ TEST(CanvasFieldSelection, pageViewKeepsThePageEdgeOnHighlightedLines)
     f.SelStart = f.originalselstart = 1;
     f.SelLength = 8;
     f.startline = f.endline = 1;
-    f.renderSelection();
+    f.renderer().renderSelection();
     ASSERT_TRUE(f.SelectionVisible);
     const std::shared_ptr<lineProps> line = f.oldLineProps.value(1);
     const int y = line->Y + line->linePic->Height() / 2;

@@ -300,7 +300,7 @@ TEST(CanvasFieldScrollBars, trackClicksAndRanges)
     field.setTextAndStyle(longText(200), QString());
     field.SelStart = 1;
     field.currentline = 1;
-    field.renderText(true);
+    field.renderer().renderText(true);
     ASSERT_GT(field.Pages, 1);
     ASSERT_GT(bar.maximum(), 50);
     EXPECT_EQ(bar.pageStep(), std::max(5 * field.Pages, field.viewport().linesperscreen));
@@ -317,7 +317,7 @@ TEST(CanvasFieldScrollBars, trackClicksAndRanges)
     EXPECT_LE(field.viewport().newScrollValue, bar.maximum());
 
     field.setView(QStringLiteral("NormalWrap"));
-    field.renderText(true);
+    field.renderer().renderText(true);
     EXPECT_EQ(shown.horizontal->maximum(), 0);
 }
 
@@ -343,7 +343,7 @@ TEST(CanvasFieldScroll, caretBelowTheScreenScrollsIntoView)
     field.SelStart = 1;
     field.currentline = 1;
     field.viewport().scrollCheck(0);
-    field.renderText(true);
+    field.renderer().renderText(true);
     const int screen = field.viewport().linesperscreen;
     ASSERT_GT(screen, 5);
     field.currentline = field.lastline + 1;
@@ -376,7 +376,7 @@ TEST(CanvasFieldScroll, aCaretOnTheLastLineScrollsToTheFirstScreenThatReachesThe
         field.setTextAndStyle(longText(300), QString());
         field.currentline = 1;
         field.viewport().scrollCheck(0);
-        field.renderText(true);
+        field.renderer().renderText(true);
         const auto reachesEnd = [&] {
             return pages ? field.firstline + field.viewport().linesperscreen >=
                                field.lines + field.blanklines + field.viewport().pagebottom

@@ -781,7 +781,7 @@ TEST(FieldFont, sceneHeadingFormatKeepsTheTextAndTakesTheFocus)
     host.field->setFormat(true);
     EXPECT_TRUE(host.field->SlugFormat);
     EXPECT_EQ(host.field->Text(), QStringLiteral("int. house"));
-    EXPECT_TRUE(host.field->showsCapitals(1));
+    EXPECT_TRUE(host.field->renderer().showsCapitals(1));
     EXPECT_EQ(QApplication::focusWidget(), host.field);
 
     host.field->setSelection(1, 3, false);

@@ -48,7 +48,7 @@ TEST(LiveSpelling, drawingMarksOnlyRejectedWords)
     const InstalledSpelling spelling(dictionary);
     TypingFieldHost host;
     spellingField(host).load(QStringLiteral("Teh cat sat"), 12);
-    host.field->renderText(false);
+    host.field->renderer().renderText(false);
     EXPECT_EQ(marks(*host.field), QStringLiteral("333........"));
 }
 
@@ -76,7 +76,7 @@ TEST(LiveSpelling, spellUpdateFlipsOnlyChangedVerdicts)
     const InstalledSpelling spelling(dictionary);
     TypingFieldHost host;
     spellingField(host).load(QStringLiteral("Teh cat sat"), 12);
-    host.field->renderText(false);
+    host.field->renderer().renderText(false);
     spelling.engine->words.insert(QStringLiteral("Teh"));
     spelling.engine->words.remove(QStringLiteral("sat"));
     host.field->spellUpdate();
@@ -105,7 +105,7 @@ TEST(LiveSpelling, drawingALineLeavesEveryRecordAsItWas)
     TypingFieldHost host;
     CanvasField& f = *spellingField(host).field;
     host.load(QStringLiteral("Teh cat sat"), 2);
-    f.renderText(false);
+    f.renderer().renderText(false);
     spelling.engine->words.insert(QStringLiteral("Teh"));
     spelling.engine->words.remove(QStringLiteral("sat"));
     f.SelStart = 6;
@@ -113,7 +113,7 @@ TEST(LiveSpelling, drawingALineLeavesEveryRecordAsItWas)
     ASSERT_EQ(marks(f), QStringLiteral("333........"));
     for (const bool selected : {false, true, false}) {
         Picture line(f.viewport().getWidth(), f.inkMargins.above + f.Lineheight + f.inkMargins.below);
-        f.drawLine(line, 1, 1, f.inkMargins.above + f.ascent, selected, true);
+        f.renderer().drawLine(line, 1, 1, f.inkMargins.above + f.ascent, selected, true);
         EXPECT_EQ(recordBytes(f), marked) << selected;
     }
 }
@@ -177,12 +177,12 @@ TEST(LiveSpelling, punctuationWithoutALetterIsNeverMarked)
     const InstalledSpelling spelling(dictionary);
     TypingFieldHost host;
     spellingField(host).load(QStringLiteral("cat \u2014 sat"), 1);
-    host.field->renderText(false);
+    host.field->renderer().renderText(false);
     EXPECT_EQ(marks(*host.field), QStringLiteral("........."));
 
     const QString dashes = QStringLiteral("\u2014 \u2026 \u2014\u2014");
     host.load(dashes, static_cast<int>(dashes.size()) + 1);
-    host.field->renderText(false);
+    host.field->renderer().renderText(false);
     CanvasField& f = *host.field;
     EXPECT_EQ(marks(f), QStringLiteral("......"));
     const Picture& line = *f.oldLineProps.value(1)->linePic;

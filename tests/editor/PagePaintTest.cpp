@@ -192,7 +192,7 @@ struct PageViewScript : ScriptFieldHost
             if (p > 1 && field->props[p].isLineBreak && field->props[p].element() == 1)
                 ++step;
         }
-        field->renderText(true);
+        field->renderer().renderText(true);
     }
 
     // The first position of a paragraph of that element after a position.
@@ -222,7 +222,7 @@ struct PageViewScript : ScriptFieldHost
         field->renderer().spareLinePictures.clear();
         field->updateBackground = true;
         field->updatePic(true);
-        return field->screenImage().copy();
+        return field->renderer().screenImage().copy();
     }
 };
 
@@ -260,7 +260,7 @@ TEST(CanvasFieldPagePaint, keysRedrawTheirRowsAndPaintWhatAFullRedrawPaints)
             EXPECT_LT(rows, f.height()) << "a letter repaints some rows, not the whole field";
         }
     }
-    const QImage fast = f.screenImage().copy();
+    const QImage fast = f.renderer().screenImage().copy();
     EXPECT_EQ(fast, w.fullRedraw());
 }
 
@@ -294,7 +294,7 @@ TEST(CanvasFieldPagePaint, aTypedKeyPaintsWhatAFullRedrawPaints)
         for (const QRect& r : painted.region)
             rows += r.height();
         EXPECT_LT(rows, f.height());
-        const QImage typed = f.screenImage().copy();
+        const QImage typed = f.renderer().screenImage().copy();
         EXPECT_EQ(typed, w.fullRedraw());
     }
 }
@@ -324,7 +324,7 @@ TEST(CanvasFieldPagePaint, aLetterInTheCueOfABrokenSpeechRedrawsTheNextPageTop)
     ASSERT_LT(turn, f.lastline) << "the next page's top is off the screen";
     w.key(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     f.updatePic(true);
-    const QImage typed = f.screenImage().copy();
+    const QImage typed = f.renderer().screenImage().copy();
     EXPECT_EQ(typed, w.fullRedraw());
 }
 
@@ -415,7 +415,7 @@ TEST(CanvasFieldPagePaint, everyKeyPaintsWhatAFullRedrawPaints)
             f.installEventFilter(&painted);
             QCoreApplication::processEvents();
             painted.region = {};
-            const qint64 screenPixels = f.screenImage().cacheKey() >> 32;
+            const qint64 screenPixels = f.renderer().screenImage().cacheKey() >> 32;
             const int topLine = f.firstline;
             for (const QChar c : k.typed)
                 w.key(keyOf(c), k.modifiers, c);
@@ -427,8 +427,9 @@ TEST(CanvasFieldPagePaint, everyKeyPaintsWhatAFullRedrawPaints)
             if (k.oneLine) {
                 EXPECT_LT(paintedRows(painted.region), f.height());
             }
-            EXPECT_EQ(f.screenImage().cacheKey() >> 32, screenPixels) << "the screen image took other pixels";
-            const QImage typed = f.screenImage().copy();
+            EXPECT_EQ(f.renderer().screenImage().cacheKey() >> 32, screenPixels)
+                << "the screen image took other pixels";
+            const QImage typed = f.renderer().screenImage().copy();
             EXPECT_EQ(typed, w.fullRedraw());
         }
     }
@@ -483,10 +484,10 @@ TEST(CanvasFieldPagePaint, aMovedWordAndItsUndoPaintWhatADrawingFromScratchPaint
         f.input().JustDragged = true;
         f.input().dragText();
         ASSERT_EQ(f.SelText, QStringLiteral("said"));
-        const QImage moved = f.screenImage().copy();
+        const QImage moved = f.renderer().screenImage().copy();
         EXPECT_EQ(moved, drawnFromScratch(f)) << "after the move";
         w.uMgr().Undo();
-        const QImage undone = f.screenImage().copy();
+        const QImage undone = f.renderer().screenImage().copy();
         EXPECT_EQ(undone, drawnFromScratch(f)) << "after its Undo";
         // Moves within the word's line one after another keep every other row of the pictures they
         // draw over.
@@ -501,7 +502,7 @@ TEST(CanvasFieldPagePaint, aMovedWordAndItsUndoPaintWhatADrawingFromScratchPaint
             f.input().dragText();
         }
         ASSERT_EQ(f.SelText, QStringLiteral("said"));
-        const QImage movedAlong = f.screenImage().copy();
+        const QImage movedAlong = f.renderer().screenImage().copy();
         EXPECT_EQ(movedAlong, drawnFromScratch(f)) << "after moves along the line";
         // Along the top line of a field without padding, whose highlight reaches under the plain view's
         // inset shadow.
@@ -514,7 +515,7 @@ TEST(CanvasFieldPagePaint, aMovedWordAndItsUndoPaintWhatADrawingFromScratchPaint
         f.input().dragText();
         ASSERT_EQ(f.SelText, QStringLiteral("ROOM"));
         ASSERT_EQ(f.getLine(f.SelStart), 1);
-        const QImage movedOnTop = f.screenImage().copy();
+        const QImage movedOnTop = f.renderer().screenImage().copy();
         EXPECT_EQ(movedOnTop, drawnFromScratch(f)) << "after a move along the top line";
     }
 }
@@ -560,7 +561,7 @@ TEST(CanvasFieldPagePaint, linesMovedByAKeyKeepTheirPictures)
             }
             EXPECT_GT(kept, static_cast<int>(below.size()) / 2);
             QCoreApplication::processEvents();
-            const QImage typedImage = f.screenImage().copy();
+            const QImage typedImage = f.renderer().screenImage().copy();
             EXPECT_EQ(typedImage, w.fullRedraw());
         }
     }
@@ -591,7 +592,7 @@ TEST(CanvasFieldPagePaint, linesScrolledIntoViewAreDrawnInThePicturesOfLinesScro
         for (const std::shared_ptr<lineProps>& cached : f.oldLineProps)
             reused += firstScreen.count(cached->linePic.get()) ? 1 : 0;
         EXPECT_GT(reused, screen / 2);
-        const QImage scrolled = f.screenImage().copy();
+        const QImage scrolled = f.renderer().screenImage().copy();
         EXPECT_EQ(scrolled, drawnFromScratch(f));
     }
 }

@@ -195,9 +195,9 @@ QImage drawnBand(CanvasField& f, const QString& text, int page, int y, bool head
     Picture pic(612, 120);
     pic.graphics().TextFont = f.TextFont;
     if (header)
-        f.drawHeader(pic, page, y);
+        f.renderer().pageBands().drawHeader(pic, page, y);
     else
-        f.drawFooter(pic, page, y);
+        f.renderer().pageBands().drawFooter(pic, page, y);
     return pic.image();
 }
 
@@ -277,7 +277,7 @@ TEST(HeaderFooter, aCentredBandSitsBetweenItsMargins)
         f.setHTextAndStyle(text, style);
         Picture pic(612, 60);
         pic.graphics().TextFont = f.TextFont;
-        f.drawHeader(pic, 2, 40);
+        f.renderer().pageBands().drawHeader(pic, 2, 40);
         return pic.image();
     };
     const QImage centred = drawn(QStringLiteral("1|00000000000011100000.000.00\u00ac"));

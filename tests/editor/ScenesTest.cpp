@@ -94,7 +94,7 @@ TEST(Scenes, numberingLaysOutOnlyWhenNumbersComeOn)
     threeScenes(f);
     f.setSceneNumbering(true, false);
     EXPECT_EQ(f.sceneNumbers, (QList<int>{0, 1, 13, 26}));
-    EXPECT_EQ(f.getSceneNumber(13), 2);
+    EXPECT_EQ(f.renderer().getSceneNumber(13), 2);
     f.sceneNumbers = {0, 7};
     f.setSceneNumbering(false, true);
     EXPECT_EQ(f.sceneNumbers, (QList<int>{0, 7}));

@@ -32,9 +32,9 @@ inline QImage drawnFromScratch(CanvasField& f)
     f.renderer().seltextOnLine = f.renderer().selLinePics = f.renderer().oldSelectionDict =
         Dictionary<QVariant>();
     f.Redraw = true;
-    f.renderText(true);
+    f.renderer().renderText(true);
     f.SetPic();
-    return f.screenImage().copy();
+    return f.renderer().screenImage().copy();
 }
 
 // A script field (ScriptFormat on) in an undo window, at 72 pixels per inch, with the Return elements
@@ -65,7 +65,7 @@ struct ScriptFieldHost : TypingFieldHost
             giveFormat(*field, field->props[heads[k]], elements[k]);
         field->Pages = 0;
         field->wrapText(QString(), false, field->textLength());
-        field->renderText(true);
+        field->renderer().renderText(true);
         field->updateCharPos(caret, false);
         if (selection > 0)
             field->setSelection(caret, selection, false);

@@ -57,7 +57,7 @@ struct SelectionTestWindow
         field->Pages = 0;
         field->wrapText(QString(), false, field->Text().size());
         field->Redraw = true;
-        field->renderText(true);
+        field->renderer().renderText(true);
     }
 
     int bandField(int line, int index) const

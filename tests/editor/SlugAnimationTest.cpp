@@ -25,12 +25,12 @@ TEST(SlugAnimation, tickPeriodBySpeed)
 {
     const QList<std::pair<int, int>> periods{{1, 45}, {5, 25}, {9, 5}, {10, 1}, {0, 0}, {11, 0}, {-3, 0}};
     for (const auto& [speed, period] : periods)
-        EXPECT_EQ(CanvasField::slugTickPeriod(speed), period) << speed;
-    EXPECT_DOUBLE_EQ(CanvasField::slugFrameOpacity(0), 0.0);
-    EXPECT_DOUBLE_EQ(CanvasField::slugFrameOpacity(1), 0.04);
-    EXPECT_DOUBLE_EQ(CanvasField::slugFrameOpacity(25), 1.0);
-    EXPECT_DOUBLE_EQ(CanvasField::slugFrameOpacity(49), 0.04);
-    EXPECT_DOUBLE_EQ(CanvasField::slugFrameOpacity(50), 0.0);
+        EXPECT_EQ(FieldHeadingAnimation::slugTickPeriod(speed), period) << speed;
+    EXPECT_DOUBLE_EQ(FieldHeadingAnimation::slugFrameOpacity(0), 0.0);
+    EXPECT_DOUBLE_EQ(FieldHeadingAnimation::slugFrameOpacity(1), 0.04);
+    EXPECT_DOUBLE_EQ(FieldHeadingAnimation::slugFrameOpacity(25), 1.0);
+    EXPECT_DOUBLE_EQ(FieldHeadingAnimation::slugFrameOpacity(49), 0.04);
+    EXPECT_DOUBLE_EQ(FieldHeadingAnimation::slugFrameOpacity(50), 0.0);
 }
 
 TEST(SlugAnimation, fiftyOneFramesThenTheCaretBlinksAgain)
@@ -39,30 +39,30 @@ TEST(SlugAnimation, fiftyOneFramesThenTheCaretBlinksAgain)
     App::instance().prefs().PutInteger(QStringLiteral("slugAnimationSpeed"), 9);
     ScriptFieldHost host;
     CanvasField& f = *host.field;
+    const FieldHeadingAnimation& heading = f.renderer().headingAnimation();
     threeScenes(f);
     f.gotoScene(14, 0);
     EXPECT_EQ(f.SelStart, 14);
-    ASSERT_EQ(f.headingAnimation().sluglinePics.size(), 51);
-    ASSERT_TRUE(f.headingAnimation().sluglinePic);
-    EXPECT_TRUE(f.headingAnimation().sluglineText.startsWith(QStringLiteral("INT. B")));
+    ASSERT_EQ(heading.sluglinePics.size(), 51);
+    ASSERT_TRUE(heading.sluglinePic);
+    EXPECT_TRUE(heading.sluglineText.startsWith(QStringLiteral("INT. B")));
     FieldTimer* timer = f.sluglineTimer();
     EXPECT_EQ(timer->Mode(), 2);
     EXPECT_EQ(timer->Period(), 5);
     EXPECT_EQ(f.myTimer->Mode(), 0);
-    const QImage line =
-        f.headingAnimation().sluglinePic->image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    EXPECT_EQ(f.headingAnimation().sluglinePics[0]->image(), line);
-    EXPECT_EQ(f.headingAnimation().sluglinePics[50]->image(), line);
+    const QImage line = heading.sluglinePic->image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(heading.sluglinePics[0]->image(), line);
+    EXPECT_EQ(heading.sluglinePics[50]->image(), line);
     // The full highlight: the gradient's edge colour along the top row.
-    EXPECT_EQ(f.headingAnimation().sluglinePics[25]->image().pixelColor(0, 0), QColor(129, 88, 179));
-    const QColor nearTop = f.headingAnimation().sluglinePics[25]->image().pixelColor(line.width() - 1, 1);
+    EXPECT_EQ(heading.sluglinePics[25]->image().pixelColor(0, 0), QColor(129, 88, 179));
+    const QColor nearTop = heading.sluglinePics[25]->image().pixelColor(line.width() - 1, 1);
     EXPECT_TRUE(nearTop.red() >= 162 && nearTop.red() <= 193 && nearTop.blue() >= 202)
         << nearTop.name().toStdString();
     for (int tick = 0; tick < 51; ++tick)
         timer->Event_Action();
     EXPECT_EQ(timer->Mode(), 0);
-    EXPECT_TRUE(f.headingAnimation().sluglinePics.isEmpty());
-    EXPECT_EQ(f.headingAnimation().lastSlugIndex, 0);
+    EXPECT_TRUE(heading.sluglinePics.isEmpty());
+    EXPECT_EQ(heading.lastSlugIndex, 0);
     EXPECT_EQ(f.myTimer->Mode(), 2);
 }
 
@@ -77,7 +77,7 @@ TEST(SlugAnimation, onlyTheCaretMovesWhenOffOrOutOfSight)
         f.gotoScene(27, 30);
         EXPECT_FALSE(f.TextSelected);
         EXPECT_EQ(f.SelStart, 30);
-        EXPECT_TRUE(f.headingAnimation().sluglinePics.isEmpty());
+        EXPECT_TRUE(f.renderer().headingAnimation().sluglinePics.isEmpty());
     }
     PreferenceSwitch animation(QStringLiteral("SlugAnimation"), true);
     QList<FullScriptJoin::StoredStep> many;
@@ -90,7 +90,7 @@ TEST(SlugAnimation, onlyTheCaretMovesWhenOffOrOutOfSight)
     const int lastShown = f.nLines[f.lastline];
     const int below = f.nLines[f.lastline + 1];
     f.gotoScene(lastShown, 1);
-    EXPECT_EQ(f.headingAnimation().sluglinePics.size(), 51);
+    EXPECT_EQ(f.renderer().headingAnimation().sluglinePics.size(), 51);
     f.gotoScene(below, 1);
-    EXPECT_TRUE(f.headingAnimation().sluglinePics.isEmpty());
+    EXPECT_TRUE(f.renderer().headingAnimation().sluglinePics.isEmpty());
 }

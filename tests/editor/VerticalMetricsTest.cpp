@@ -123,7 +123,7 @@ TEST(VerticalMetrics, firstBaselineOfTheView)
         field->BorderOffset = 10;
         field->Lineheight = 16;
         field->resize(400, c.height);
-        field->createPic(field->renderer().textpic, 400, c.height);
+        field->renderer().createPic(field->renderer().textpic, 400, c.height);
         field->firstline = c.firstline;
         field->viewport().NoBorder = !c.noBorder; // a stale value from an earlier call never survives
         const int baseline = field->viewport().getYStart(0);
@@ -152,7 +152,7 @@ TEST(VerticalMetrics, singleLineFieldCentredVertically)
         field->Padding = 3;
         field->Lineheight = 15;
         field->resize(200, c.height);
-        field->createPic(field->renderer().textpic, 200, c.height);
+        field->renderer().createPic(field->renderer().textpic, 200, c.height);
         EXPECT_EQ(field->viewport().getYStart(0), c.baseline);
     }
 }
@@ -395,7 +395,7 @@ TEST(VerticalMetrics, caretBaselineAgreesWithTheRenderedLines)
     field->Pages = 0;
     field->wrapText(QString(), false, field->textLength());
     field->Redraw = true;
-    field->renderText(true);
+    field->renderer().renderText(true);
     const int lastShown = std::min(field->lastline, field->lines);
     ASSERT_GE(field->PageAtLine.value(lastShown), 2) << "the view reaches the second page";
 

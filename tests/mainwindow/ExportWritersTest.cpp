@@ -226,7 +226,7 @@ TEST_F(ExportWriters, LaidOutSceneNumbersAreTheScriptViewsOwn)
     view.setSceneNumbering(true, true);
     QList<int> shown;
     for (const int heading : std::as_const(headingBreaks))
-        shown << view.getSceneNumber(heading);
+        shown << view.renderer().getSceneNumber(heading);
     ASSERT_EQ(shown.value(10), 11) << "the view numbers every heading";
     shown.insert(6, 0); // the wrapped heading's second line
 

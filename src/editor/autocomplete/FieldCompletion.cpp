@@ -241,7 +241,7 @@ void FieldCompletion::switchTypedElement(int element, const QString& paragraph, 
     mField.updateTyping = true;
     if (target == SceneHeading)
         return;
-    mField.renderText(true);
+    mField.renderer().renderText(true);
     mField.formatting().elements().changeElement(
         QString::number(returnElement(target == Transition ? u"TransitionReturn"_s : u"ShotReturn"_s)));
 }
@@ -262,7 +262,7 @@ QString FieldCompletion::checkSpace()
         for (const QString& intro : std::as_const(ACIntros))
             intros << intro + ACIntroSeparator;
         offerACList(intros);
-        mField.renderText(true);
+        mField.renderer().renderText(true);
         showACListAtCaret();
         mField.setFocus();
         return QString();

@@ -75,7 +75,7 @@ void FieldCompletion::insertACText(const QString& text, int breakElement, bool s
     f.viewport().scrollCheck(0);
     if (step)
         step();
-    f.renderText(true);
+    f.renderer().renderText(true);
     if (sceneList && f.FullContentMode && f.isStepEnd(f.SelStart))
         Methods::noSceneChange = true;
     f.ForcesetStyle = true;
@@ -165,7 +165,7 @@ bool FieldCompletion::continueHeading(bool& offered)
     } else {
         return true;
     }
-    mField.renderText(true);
+    mField.renderer().renderText(true);
     showACListAtCaret();
     mField.setFocus();
     offered = true;

@@ -117,7 +117,7 @@ void tabInHeading(CanvasField& field)
         }
     } else if (tab.offers && canOffer) {
         offerNextPart(field, tab.introForm);
-        field.renderText(true);
+        field.renderer().renderText(true);
         completion.showACListAtCaret();
         field.setFocus();
     } else if (field.ScriptFormat) {

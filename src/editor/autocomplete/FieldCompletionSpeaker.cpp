@@ -79,7 +79,7 @@ void FieldCompletion::showACCharacters()
         ACCharacterNames = true;
         ACActive = true;
         offerACList(ACCharacters);
-        f.renderText(true);
+        f.renderer().renderText(true);
         f.caret().setCaret();
         f.SetPic();
         showACListAtCaret();

@@ -582,7 +582,7 @@ void FieldClipboard::showPastedText(const PasteState& state, bool endsInBracket)
     }
     mField.currentline = mField.getLine(mField.SelStart);
     mField.caret().setCharPos();
-    mField.renderText(true);
+    mField.renderer().renderText(true);
     mField.viewport().scrollCheck(0);
     mField.ForcesetStyle = true;
     mField.caret().setCaret();

@@ -114,7 +114,7 @@ bool FieldContextMenu::runSpellingCommand(const QString& text)
     }
     if (spelling.liveSpell) {
         spelling.updateSpell = true;
-        mField.renderText(true);
+        mField.renderer().renderText(true);
         mField.SetPic();
     }
     return true;

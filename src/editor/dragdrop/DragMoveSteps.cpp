@@ -901,14 +901,14 @@ void finishLayout(CanvasField& f, DragMove& move)
     f.currentline = f.getLine(f.SelStart);
     f.caret().setCharPos();
     f.viewport().scrollCheck(0);
-    f.renderEditedText();
+    f.renderer().renderEditedText();
     f.startline = f.currentline;
     f.endline = f.getLine(f.SelStart + f.SelLength - 1);
     f.caret().setCaret();
     f.renderer().seltextOnLine = Dictionary<QVariant>();
     f.renderer().selLinePics = Dictionary<QVariant>();
     f.renderer().oldSelectionDict = Dictionary<QVariant>();
-    f.renderMovedSelection();
+    f.renderer().renderMovedSelection();
     f.SelText = f.Text().mid(f.SelStart - 1, f.SelLength);
     f.DragInsert = false;
     f.editing().AddSpace = false;
@@ -951,12 +951,12 @@ void rollBack(CanvasField& f, const DragMove& move)
     f.startline = f.currentline;
     f.endline = f.getLine(f.SelStart + f.SelLength - 1);
     f.viewport().scrollCheck(0);
-    f.renderText(true);
+    f.renderer().renderText(true);
     f.caret().setCaret();
     f.renderer().seltextOnLine = Dictionary<QVariant>();
     f.renderer().selLinePics = Dictionary<QVariant>();
     f.renderer().oldSelectionDict = Dictionary<QVariant>();
-    f.renderSelection();
+    f.renderer().renderSelection();
 }
 
 } // namespace DragMoveSteps

@@ -110,7 +110,7 @@ void FieldEditing::layOutAndShowPlacedText(bool returnAtEdge)
     mField.viewport().scrollCheck(0);
     if (mField.input().KeyPress)
         mField.completion().autoComplete(QString());
-    mField.renderText(true);
+    mField.renderer().renderText(true);
     mField.caret().setCaret();
 }
 
@@ -203,7 +203,7 @@ void FieldEditing::finishRemoval(bool hadSelection, const QString& autoCompleteW
         mField.completion().autoComplete(autoCompleteWord);
         mField.completion().showACCharacters();
     }
-    mField.renderText(true);
+    mField.renderer().renderText(true);
     mField.caret().setCaret();
     Q_EMIT mField.TextChange();
 }

@@ -34,7 +34,7 @@ bool FieldEditing::checkWidth(int line, const QString& text)
         const int count = static_cast<int>(mField.renderer().textOnline.value(line).size());
         const int paragraph = mField.getLastBreak(start);
         const int margins = mField.viewport().getLM(paragraph) + mField.viewport().getRM(paragraph);
-        const bool caps = mField.showsCapitals(paragraph);
+        const bool caps = mField.renderer().showsCapitals(paragraph);
         double sum = 0;
         for (int p = start; p < start + count; ++p) {
             if (p < mField.originalselstart || p >= mField.originalselstart + mField.SelLength)
@@ -97,7 +97,7 @@ int FieldEditing::getXOffset(int pos)
         const int paragraph = mField.getLastBreak(pos - 1 < 1 ? 1 : pos - 1);
         const int LM = mField.viewport().getLM(paragraph);
         const int RM = mField.viewport().getRM(paragraph);
-        const bool caps = mField.showsCapitals(paragraph);
+        const bool caps = mField.renderer().showsCapitals(paragraph);
         QString text = mField.getTextOnLine(mField.currentline);
         while (!text.isEmpty() && text.back().isSpace())
             text.chop(1);

@@ -307,7 +307,7 @@ void FieldEditing::showReplacedText()
     mField.currentline = mField.getLine(mField.SelStart);
     mField.caret().setCharPos();
     mField.viewport().scrollCheck(0);
-    mField.renderText(true);
+    mField.renderer().renderText(true);
     mField.caret().setCaret();
     mField.SetPic();
     Methods::ProjectModified = true;

@@ -245,7 +245,7 @@ void FieldElements::showElementChange(int element)
         f.completion().setCharacterAC();
     else
         CanvasFieldGlobals::ACOff();
-    f.renderText(true);
+    f.renderer().renderText(true);
     f.caret().setCaret();
     if (scrolled)
         f.viewport().keepACAtCaret();
@@ -452,7 +452,7 @@ void FieldElements::showNewElement(int newElement, bool parentheses)
         f.completion().setCharacterAC();
     else
         CanvasFieldGlobals::ACOff();
-    f.renderEditForWholeRedraw();
+    f.renderer().renderEditForWholeRedraw();
     if (App::instance().prefs().GetBoolean(QStringLiteral("ResetElementStyle")))
         f.formatting().resetStyle = true;
     if (f.FullContentMode && f.isStepEnd(f.SelStart))

@@ -210,7 +210,7 @@ void FieldElements::restoreSelectionAfterReload(bool selected, int start, int le
     f.caret().setCharPos();
     f.firstline = 1;
     f.viewport().scrollCheck(0);
-    f.renderText(true);
+    f.renderer().renderText(true);
     f.caret().setCaret();
     Q_EMIT f.FieldModified();
     f.SetPic();

@@ -165,7 +165,7 @@ void FieldElements::recordElementChange(const std::shared_ptr<ChangeAction>& act
 void FieldElements::leaveElementChange()
 {
     mField.setFocus();
-    mField.drawCaretPic();
+    mField.renderer().drawCaretPic();
     if (CanvasFieldGlobals::ACOpen || CanvasFieldGlobals::autoCompleting)
         CanvasFieldGlobals::ACOff();
     if (mField.FullContentMode)

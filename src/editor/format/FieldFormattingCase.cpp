@@ -154,7 +154,7 @@ void FieldFormatting::recase(const char* trail, const QString& menuText,
             f.currentline = f.getLine(f.SelStart);
             f.caret().setCharPos();
             f.viewport().scrollCheck(0);
-            f.renderText(true);
+            f.renderer().renderText(true);
             f.caret().setCaret();
             f.SetPic();
         }

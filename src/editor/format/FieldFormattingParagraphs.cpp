@@ -78,7 +78,7 @@ void FieldFormatting::showReformatted(int firstBreak)
     f.currentline = f.getLine(f.SelStart);
     f.caret().setCharPos();
     f.viewport().scrollCheck(0);
-    f.renderText(true);
+    f.renderer().renderText(true);
     f.caret().setCaret();
 }
 
@@ -95,7 +95,7 @@ void FieldFormatting::setAlignment(int alignment)
                 f.wrapText(QString(), false,
                            f.getBreakAfter(f.TextSelected ? f.SelStart + f.SelLength - 1 : 0));
                 f.viewport().scrollCheck(0);
-                f.renderText(true);
+                f.renderer().renderText(true);
                 {
                     const FlagGuard formatting(f.undo().formatCall, true);
                     f.caret().setCaret();

@@ -50,7 +50,7 @@ void FieldFormatting::showRestyled(int wrapBound, bool render)
             f.endline = f.getLine(f.SelStart + f.SelLength - 1);
         }
         f.viewport().scrollCheck(0);
-        f.renderText(render);
+        f.renderer().renderText(render);
         Q_EMIT f.FieldModified();
     }
     f.SetPic();

@@ -94,7 +94,7 @@ void FieldHeadingAnimation::gotoScene(int sceneStart, int caretPosition)
             return;
         sluglinePic.reset();
         slugStartPos = sceneStart;
-        mField.renderText(true);
+        mField.renderer().renderText(true);
         slugStartPos = 0;
         if (!sluglinePic)
             return;
@@ -163,14 +163,15 @@ void FieldHeadingAnimation::buildSlugFrames(int sceneStart)
 void FieldHeadingAnimation::drawSlugLinePic()
 {
     withTrail("CanvasField.drawSluglinepic", [&] {
-        int x = mField.setOffsets(mField.renderer().textpic ? mField.renderer().textpic->Width() : 0);
+        int x =
+            mField.renderer().setOffsets(mField.renderer().textpic ? mField.renderer().textpic->Width() : 0);
         int y = sluglineCanvasYPos;
         if (!mField.PageView) {
             ++y;
             if (mField.PrintWrap)
                 ++x;
         }
-        mField.screenImage();
+        mField.renderer().screenImage();
         Graphics& back = mField.renderer().bgPic->graphics();
         if (lastSlugIndex >= 0 && lastSlugIndex < sluglinePics.size() && sluglinePics[lastSlugIndex])
             back.DrawPicture(*sluglinePics[lastSlugIndex], x, y);

@@ -159,7 +159,7 @@ void FieldPageBands::drawBand(Picture& pic, int page, int y, bool header)
         x += static_cast<int>(g.StringWidth(shown));
     }
     g.ForeColor = QColor::fromRgb(mField.TextColor);
-    mField.useFieldFont(g);
+    mField.renderer().useFieldFont(g);
 }
 
 int FieldPageBands::getHeaderOffset(bool zoomed) const

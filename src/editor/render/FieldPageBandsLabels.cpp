@@ -19,7 +19,7 @@ void FieldPageBands::showWaterMark(const QString& text, const QString& fontName)
             mField.createFontArrays();
             mField.Pages = 0;
             mField.wrapText(QString(), false, mField.textLength());
-            mField.renderText(true);
+            mField.renderer().renderText(true);
             mField.SetPic();
             return;
         }
@@ -125,7 +125,7 @@ void FieldPageBands::sceneTopLabels(QList<PageLabel>& labels, int pageWidth, int
     labels.append({text, left, y});
     if (heading == 0 || !numbers)
         return;
-    const int number = line == 2 && f.charAt(1) == paragraphBreak ? 2 : f.getSceneNumber(heading);
+    const int number = line == 2 && f.charAt(1) == paragraphBreak ? 2 : f.renderer().getSceneNumber(heading);
     if (number <= 0)
         return;
     labels.append({QString(), 0, 0, false, settings.sceneNumberBold});

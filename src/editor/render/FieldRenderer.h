@@ -3,6 +3,8 @@
 #include "app/charProps.h"
 #include "editor/ComposedRows.h"
 #include "editor/lineProps.h"
+#include "editor/render/FieldHeadingAnimation.h"
+#include "editor/render/FieldPageBands.h"
 #include "platform/Dictionary.h"
 
 #include <QHash>
@@ -28,11 +30,17 @@ class QPainter;
 
 // A field's rendering: the render pass that draws the lines in view into the text picture, the line
 // pictures and their cache, the selection picture, the back buffer the control shows and the display
-// width tables' look-ups.
+// width tables' look-ups. It owns what a pass draws around the text: the page bands and the highlight
+// of a scene heading gone to.
 class FieldRenderer
 {
 public:
     explicit FieldRenderer(CanvasField& field);
+
+    FieldPageBands& pageBands() { return mPageBands; }
+    const FieldPageBands& pageBands() const { return mPageBands; }
+    FieldHeadingAnimation& headingAnimation() { return mHeadingAnimation; }
+    const FieldHeadingAnimation& headingAnimation() const { return mHeadingAnimation; }
 
     // --- the render pass ---
     void renderText(bool redraw);
@@ -75,6 +83,22 @@ public:
     Picture* selectionPicture();
     // Gives a line picture a picture of its own, white and set to the field's font.
     void createPic(std::shared_ptr<Picture>& picture, int width, int height);
+    void createPic(std::unique_ptr<Picture>& picture, int width, int height);
+    // The field's own font, size (zoomed) and style, set on g.
+    void useFieldFont(Graphics& g) const;
+
+    // --- line metrics ---
+    // A line's height and the rows of it above the baseline, in the field's own font at the zoom, and
+    // the rows its ink reaches above and below that room.
+    struct LineMetrics
+    {
+        int height = 1;
+        int ascent = 0;
+        int inkAbove = 0;
+        int inkBelow = 0;
+    };
+    LineMetrics lineMetrics();
+    int textAscent();
 
     // --- width look-ups ---
     // The width of the character at a 1-based position, in capitals when caps; 0 outside the text.
@@ -88,6 +112,8 @@ public:
     // Measures on a scratch picture, so no drawing context of the field changes under a render pass.
     double measureOnScratch(const QString& text, double size, int style);
     Graphics& scratchGraphics(double size, bool bold, bool italic, bool underline);
+    // The zoom of the display tables over the unzoomed ones, from the widths of one sample.
+    float measuredZoom(int zoomedSample, int unzoomedSample) const;
 
     // --- data the field and its other parts read ---
     // The text picture the pass draws the lines in view into, and the back buffer the control shows.
@@ -115,6 +141,8 @@ public:
 
 private:
     CanvasField& mField;
+    FieldPageBands mPageBands{mField};
+    FieldHeadingAnimation mHeadingAnimation{mField};
 
     struct RenderPass;
     struct LineLayout;
@@ -153,6 +181,10 @@ private:
         int top = 0;
         int line = 0;
     };
+
+    // The drawing state a picture of the field starts from, its area filled with the back colour.
+    void startPictureState(Graphics& g, const QRect& fill = QRect()) const;
+    void startNewPictureState(Picture& picture) const;
 
     // The stages of a render pass.
     bool renderSetUp(RenderPass& pass, bool typingUpdate);

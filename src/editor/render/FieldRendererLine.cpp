@@ -244,7 +244,7 @@ void FieldRenderer::drawLine(Picture& pic, int start, int line, int y, bool sele
                            QLatin1Char(':') + QString::number(layout.alignment));
         const bool bandDrawn = drawEmptyStepBand(g, start, y, pic.Height() - mField.inkMargins.below);
         drawSceneNumbers(g, layout, number, y, pic.Height(), bandDrawn);
-        if (start == mField.headingAnimation().slugStartPos)
+        if (start == mHeadingAnimation.slugStartPos)
             keepSlugLine(pic, layout, number, mField.ascent, y);
         if (drawsCharacters(start, redraw))
             drawCharacters(g, pic, layout, y, strikeRow, markRow);
@@ -253,7 +253,7 @@ void FieldRenderer::drawLine(Picture& pic, int start, int line, int y, bool sele
 
 bool FieldRenderer::drawsCharacters(int start, bool redraw) const
 {
-    return redraw || (!mField.updateSceneNumbers && start != mField.headingAnimation().slugStartPos);
+    return redraw || (!mField.updateSceneNumbers && start != mHeadingAnimation.slugStartPos);
 }
 
 bool FieldRenderer::drawEmptyStepBand(Graphics& g, int start, int y, int pictureHeight)
@@ -317,8 +317,8 @@ void FieldRenderer::drawSceneNumbers(Graphics& g, const LineLayout& layout, int 
         }
         g.ForeColor = QColor::fromRgb(mField.TextColor);
         g.DrawString(shown, xl, y);
-        if (layout.start == mField.headingAnimation().slugStartPos)
-            mField.headingAnimation().slugSceneLeftX = xl;
+        if (layout.start == mHeadingAnimation.slugStartPos)
+            mHeadingAnimation.slugSceneLeftX = xl;
     }
     if (mField.sceneNumberRight) {
         if (clearFirst) {
@@ -327,8 +327,8 @@ void FieldRenderer::drawSceneNumbers(Graphics& g, const LineLayout& layout, int 
         }
         g.ForeColor = QColor::fromRgb(mField.TextColor);
         g.DrawString(shown, xr, y);
-        if (layout.start == mField.headingAnimation().slugStartPos)
-            mField.headingAnimation().slugSceneRightX = xr;
+        if (layout.start == mHeadingAnimation.slugStartPos)
+            mHeadingAnimation.slugSceneRightX = xr;
     }
     g.Bold = mField.Bold;
     g.Underline = mField.Underline;
@@ -337,14 +337,14 @@ void FieldRenderer::drawSceneNumbers(Graphics& g, const LineLayout& layout, int 
 
 void FieldRenderer::keepSlugLine(Picture& pic, const LineLayout& layout, int number, int ascentValue, int y)
 {
-    mField.headingAnimation().sluglineText = layout.capitals ? layout.text.toUpper() : layout.text;
-    mField.headingAnimation().sluglineYPos = ascentValue;
-    mField.headingAnimation().sluglineXPos = layout.x0;
-    mField.headingAnimation().slugSceneNumber = (mField.sceneNumberLeft || mField.sceneNumberRight) && number > 0
-                                 ? QString::number(number)
-                                 : QString();
-    mField.headingAnimation().sluglinePic = std::make_shared<Picture>(pic.Width(), std::max(mField.Lineheight, 1));
-    Graphics& copy = mField.headingAnimation().sluglinePic->graphics();
+    mHeadingAnimation.sluglineText = layout.capitals ? layout.text.toUpper() : layout.text;
+    mHeadingAnimation.sluglineYPos = ascentValue;
+    mHeadingAnimation.sluglineXPos = layout.x0;
+    mHeadingAnimation.slugSceneNumber = (mField.sceneNumberLeft || mField.sceneNumberRight) && number > 0
+                                            ? QString::number(number)
+                                            : QString();
+    mHeadingAnimation.sluglinePic = std::make_shared<Picture>(pic.Width(), std::max(mField.Lineheight, 1));
+    Graphics& copy = mHeadingAnimation.sluglinePic->graphics();
     copy.TextSize = pic.graphics().TextSize;
     copy.DrawPicture(pic, 0, ascentValue - y);
 }

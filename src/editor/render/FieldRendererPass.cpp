@@ -137,12 +137,12 @@ bool FieldRenderer::renderSetUp(RenderPass& pass, bool typingUpdate)
     yOffset.clear();
     picsToRender.clear();
     linesToRender.clear();
-    const CanvasField::LineMetrics metrics = mField.lineMetrics();
+    const LineMetrics metrics = lineMetrics();
     mField.Lineheight = metrics.height;
     mField.ascent = metrics.ascent;
-    mField.inkMargins = metrics.ink;
+    mField.inkMargins = {metrics.inkAbove, metrics.inkBelow};
     mField.viewport().rulerLink().fitRulerWidth();
-    mField.pageBands().measureBands();
+    mPageBands.measureBands();
     mField.CaretHeight = truncated(pass.textGraphics->TextHeight());
     pass.lineDescent = mField.Lineheight - mField.ascent;
     mField.mViewport.pagebottom =
@@ -176,9 +176,9 @@ void FieldRenderer::prepareTextPicture(RenderPass& pass)
     if (canDrawOverTextPicture(pictureWidth)) {
         pass.drawnOver = textpicRows;
         textpicRows = textpicRows.successor();
-        mField.startPictureState(textpic->graphics());
+        startPictureState(textpic->graphics());
     } else {
-        mField.createPic(textpic, pictureWidth, mField.height());
+        createPic(textpic, pictureWidth, mField.height());
         textpicRows = {};
     }
     Graphics& g = textpic->graphics();
@@ -237,7 +237,7 @@ void FieldRenderer::paintStrokes(RenderPass& pass)
          ComposedRows::changedRows(*pass.drawnOver, textpicRows, textpic->Height())) {
         const QRect rows(0, span.top, W, span.height);
         g.SetClip(rows);
-        mField.startPictureState(g, rows);
+        startPictureState(g, rows);
         strokes();
     }
     g.ClearClip();
@@ -389,8 +389,8 @@ void FieldRenderer::placeLine(RenderPass& pass)
     }
     if (pageTop && pass.fullRedraw)
         drawFirstPageTop(pass);
-    if (mField.headingAnimation().slugStartPos == pass.passLineStart)
-        mField.headingAnimation().sluglineCanvasYPos = pass.passY - mField.Lineheight + pass.lineDescent;
+    if (mHeadingAnimation.slugStartPos == pass.passLineStart)
+        mHeadingAnimation.sluglineCanvasYPos = pass.passY - mField.Lineheight + pass.lineDescent;
     const bool spaced = !pageTop && !isFirstLineOfPage(line, pass.lastPageAtLineIndex);
     const std::shared_ptr<Picture> picture = makeLinePicture(pass, spaced, false);
     const int top = pass.passLineYs.constLast();
@@ -404,8 +404,8 @@ void FieldRenderer::placeLine(RenderPass& pass)
 void FieldRenderer::placePageEndLine(RenderPass& pass)
 {
     const int line = pass.passLine;
-    if (mField.headingAnimation().slugStartPos == pass.passLineStart)
-        mField.headingAnimation().sluglineCanvasYPos = pass.passY - mField.Lineheight + pass.lineDescent;
+    if (mHeadingAnimation.slugStartPos == pass.passLineStart)
+        mHeadingAnimation.sluglineCanvasYPos = pass.passY - mField.Lineheight + pass.lineDescent;
     const std::shared_ptr<Picture> picture = makeLinePicture(pass, true, false);
     const int top = pass.passLineYs.constLast();
     const int pageBottomY = pass.passY + mField.mViewport.getPageBreak(line) + pass.bottomMarginPx;
@@ -430,19 +430,19 @@ QString FieldRenderer::drawPageTurn(RenderPass& pass, int line, int pageBottomY,
 {
     const int W = textpic->Width();
     const QList<FieldPageBands::PageLabel> bottom =
-        mField.pageBands().pageBottomLabels(W, pass.passY, pageBottomY, pass.passNextStart, line + 1);
+        mPageBands.pageBottomLabels(W, pass.passY, pageBottomY, pass.passNextStart, line + 1);
     const QList<FieldPageBands::PageLabel> top =
-        mField.pageBands().pageTopLabels(W, nextPageTop, pass.passNextStart, line + 1);
+        mPageBands.pageTopLabels(W, nextPageTop, pass.passNextStart, line + 1);
     const int page = mField.PageAtLine[line];
     const int next = mField.PageAtLine[line + 1];
-    const int footerY = pageBottomY - mField.pageBands().fOffset;
-    const int headerY = nextPageTop + mField.pageBands().hOffset;
+    const int footerY = pageBottomY - mPageBands.fOffset;
+    const int headerY = nextPageTop + mPageBands.hOffset;
     paintText(pass, [this, &pass, bottom, top, page, next, pageBottomY, footerY, headerY] {
-        mField.pageBands().drawLabels(*textpic, bottom);
+        mPageBands.drawLabels(*textpic, bottom);
         drawPageGap(pass, pageBottomY);
-        mField.pageBands().drawFooter(*textpic, page, footerY);
-        mField.pageBands().drawLabels(*textpic, top);
-        mField.pageBands().drawHeader(*textpic, next, headerY);
+        mPageBands.drawFooter(*textpic, page, footerY);
+        mPageBands.drawLabels(*textpic, top);
+        mPageBands.drawHeader(*textpic, next, headerY);
     });
     return QStringLiteral("turn %1 %2 %3 %4 %5 %6 ")
                .arg(page)
@@ -482,8 +482,8 @@ std::shared_ptr<Picture> FieldRenderer::makeLinePicture(RenderPass& pass, bool s
     const int baseline = mField.inkMargins.above + mField.ascent + bands;
     pass.passLineYs.append(top);
     const bool lineRedrawn = doRender(line, pass.passLineStart);
-    const bool touched =
-        lineRedrawn || mField.updateSceneNumbers || (!partly && mField.headingAnimation().slugStartPos == pass.passLineStart);
+    const bool touched = lineRedrawn || mField.updateSceneNumbers ||
+                         (!partly && mHeadingAnimation.slugStartPos == pass.passLineStart);
     std::shared_ptr<Picture> picture;
     // A picture kept from a line that an edit moved on the screen must be put in its new place.
     bool moved = false;
@@ -509,10 +509,10 @@ void FieldRenderer::drawFirstPageTop(RenderPass& pass)
 {
     Graphics& g = *pass.textGraphics;
     const int W = textpic->Width();
-    const QList<FieldPageBands::PageLabel> labels = mField.pageBands().pageTopLabels(
+    const QList<FieldPageBands::PageLabel> labels = mPageBands.pageTopLabels(
         W, pass.passY - (pass.topMarginPx + mField.ascent), pass.passLineStart, pass.passLine);
     const int page = mField.PageAtLine.value(mField.firstline);
-    const int headerY = mField.BorderOffset + mField.pageBands().hOffset;
+    const int headerY = mField.BorderOffset + mPageBands.hOffset;
     paintText(pass, [this, &g, W, labels, page, headerY] {
         if (mField.PageView) {
             g.ForeColor = QColor::fromRgb(mField.bgColor);
@@ -521,8 +521,8 @@ void FieldRenderer::drawFirstPageTop(RenderPass& pass)
             g.ForeColor = black;
             g.DrawLine(0, mField.BorderOffset, W - 4, mField.BorderOffset);
         }
-        mField.pageBands().drawLabels(*textpic, labels);
-        mField.pageBands().drawHeader(*textpic, page, headerY);
+        mPageBands.drawLabels(*textpic, labels);
+        mPageBands.drawHeader(*textpic, page, headerY);
     });
     textpicRows.addDecoration({0, pass.passY + pass.lineDescent},
                               QStringLiteral("top %1 %2 %3 ").arg(page).arg(mField.Pages).arg(headerY) +
@@ -644,12 +644,12 @@ void FieldRenderer::closeLastPage(RenderPass& pass)
 {
     const int y = pass.lastLineReachedY + mField.mViewport.getPageBreak(pass.lastLineReached);
     const int e = y + pass.bottomMarginPx;
-    if (e - mField.pageBands().fOffset >= mField.height())
+    if (e - mPageBands.fOffset >= mField.height())
         return;
     const int lastBandTop = pass.lastLineReachedY - 2 * mField.Lineheight;
     textpicRows.addDecoration(
         {lastBandTop, mField.height() - lastBandTop},
-        QStringLiteral("end %1 %2 %3 %4").arg(y).arg(e).arg(mField.pageBands().fOffset).arg(mField.Pages));
+        QStringLiteral("end %1 %2 %3 %4").arg(y).arg(e).arg(mPageBands.fOffset).arg(mField.Pages));
     Graphics& g = *pass.textGraphics;
     const int W = textpic->Width();
     const int H = mField.height();
@@ -664,7 +664,7 @@ void FieldRenderer::closeLastPage(RenderPass& pass)
         } else if (mField.ShowPageBreak && pass.pageBreakPicture) {
             g.DrawPicture(*pass.pageBreakPicture, 0, e);
         }
-        mField.pageBands().drawFooter(*textpic, pages, e - mField.pageBands().fOffset);
+        mPageBands.drawFooter(*textpic, pages, e - mPageBands.fOffset);
     });
 }
 

@@ -35,13 +35,55 @@ void FieldRenderer::createPic(std::shared_ptr<Picture>& picture, int width, int 
         if (std::shared_ptr<Picture> spare = takeSparePicture(std::max(width, 1), std::max(height, 1))) {
             spare->renew();
             picture = std::move(spare);
-            mField.startNewPictureState(*picture);
+            startNewPictureState(*picture);
             return;
         }
         std::unique_ptr<Picture> fresh;
-        mField.createPic(fresh, width, height);
+        createPic(fresh, width, height);
         picture = std::move(fresh);
     });
+}
+
+void FieldRenderer::createPic(std::unique_ptr<Picture>& picture, int width, int height)
+{
+    withTrail("CanvasField.createPic", [&] {
+        width = std::max(width, 1);
+        height = std::max(height, 1);
+        const bool fresh = !picture || picture->Width() != width || picture->Height() != height;
+        if (!fresh) {
+            startPictureState(picture->graphics(), QRect(0, 0, width, height));
+            return;
+        }
+        picture = std::make_unique<Picture>(width, height);
+        startNewPictureState(*picture);
+    });
+}
+
+// A new picture is white already: every line drawn anew would pass over its pixels once more.
+void FieldRenderer::startNewPictureState(Picture& picture) const
+{
+    const bool white = QColor::fromRgb(mField.BackColor) == QColor(Qt::white);
+    startPictureState(picture.graphics(), white ? QRect() : QRect(0, 0, picture.Width(), picture.Height()));
+}
+
+void FieldRenderer::startPictureState(Graphics& g, const QRect& fill) const
+{
+    g.PenWidth = g.PenHeight = 1;
+    if (!fill.isEmpty()) {
+        g.ForeColor = QColor::fromRgb(mField.BackColor);
+        g.FillRect(fill.x(), fill.y(), fill.width(), fill.height());
+    }
+    g.ForeColor = QColor::fromRgb(mField.TextColor);
+    useFieldFont(g);
+}
+
+void FieldRenderer::useFieldFont(Graphics& g) const
+{
+    g.TextFont = mField.TextFont;
+    g.TextSize = mField.TextSize * mField.Zoom;
+    g.Bold = mField.Bold;
+    g.Italic = mField.Italic;
+    g.Underline = mField.Underline;
 }
 
 std::shared_ptr<Picture> FieldRenderer::takeSparePicture(int width, int height)

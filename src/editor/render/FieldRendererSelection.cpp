@@ -242,7 +242,7 @@ bool FieldRenderer::drawSelectionPicture()
     const bool covered = textpic->opaque() && seltextpic && seltextpic->Width() == textpic->Width() &&
                          seltextpic->Height() == textpic->Height();
     if (!covered)
-        mField.createPic(seltextpic, textpic->Width(), textpic->Height());
+        createPic(seltextpic, textpic->Width(), textpic->Height());
     const bool rowsKnown = textpic->image().cacheKey() == textpicRowsPixels;
     takeTextPicture(rowsKnown);
     seltextpicRows = textpicRows;
@@ -313,7 +313,7 @@ void FieldRenderer::takeTextPicture(bool textRowsKnown)
 // the last render left it, freshly drawn or not.
 void FieldRenderer::composeSelectionLines(Picture& target, QPoint at)
 {
-    mField.ascent = mField.textAscent();
+    mField.ascent = textAscent();
     Dictionary<QVariant> masks, pictures, bands;
     const bool firstRun = seltextOnLine.Count() == 0 && selLinePics.Count() == 0;
     selectionDict = {};

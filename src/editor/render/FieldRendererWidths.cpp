@@ -7,6 +7,8 @@
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
 
+#include <algorithm>
+
 bool FieldRenderer::showsCapitals(int breakPosition) const
 {
     if (!mField.Multiline && mField.SlugFormat)
@@ -87,4 +89,38 @@ Graphics& FieldRenderer::scratchGraphics(double size, bool bold, bool italic, bo
     g.Italic = italic;
     g.Underline = underline;
     return g;
+}
+
+float FieldRenderer::measuredZoom(int zoomedSample, int unzoomedSample) const
+{
+    // A missing font measures 0: the field then draws unzoomed rather than dividing by it.
+    if (unzoomedSample <= 0)
+        return 1.0F;
+    const double ratio = static_cast<double>(zoomedSample) / unzoomedSample;
+    // No zoom of the zoom box measures beyond twice the largest, but a font engine that stops growing its
+    // glyphs at a size from a damaged file does; every picture of the field is sized by the ratio.
+    if (ratio > 2.0 * FieldViewport::largestZoom)
+        return std::clamp(mField.Zoom, FieldViewport::smallestZoom, FieldViewport::largestZoom);
+    return static_cast<float>(ratio);
+}
+
+int FieldRenderer::textAscent()
+{
+    return textpic ? lineMetrics().ascent : 0;
+}
+
+FieldRenderer::LineMetrics FieldRenderer::lineMetrics()
+{
+    Graphics& g = mPageBands.hfPicture().graphics();
+    useFieldFont(g);
+    const Graphics::InkRows ink = g.TextInkRows();
+    LineMetrics metrics;
+    metrics.ascent = NumberText::toInt32(g.TextAscent());
+    const FieldViewport& viewport = mField.viewport();
+    metrics.height =
+        std::max(NumberText::toInt32(viewport.zoomlineheight + static_cast<double>(viewport.zoomratio)), 1);
+    metrics.inkAbove = std::max(ink.above - metrics.ascent, 0);
+    metrics.inkBelow = std::max(ink.below - (metrics.height - metrics.ascent), 0);
+    g.Bold = g.Italic = g.Underline = false;
+    return metrics;
 }

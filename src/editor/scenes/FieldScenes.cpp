@@ -141,7 +141,7 @@ void FieldScenes::selectScene(int position, bool quiet)
         f.TextSelected = true;
         if (quiet)
             return;
-        f.renderSelection();
+        f.renderer().renderSelection();
         f.caret().dragSelected = QStringLiteral("RightToLeft");
         f.SetPic();
     });
@@ -202,7 +202,7 @@ void FieldScenes::moveScene(int scenePos, int targetPos, int page)
                                f.SelStart + f.SelLength < targetPos;
         if (!placeable || f.SelText.size() == editable || !f.TextSelected) {
             if (f.TextSelected) {
-                f.renderSelection();
+                f.renderer().renderSelection();
                 f.caret().dragSelected = QStringLiteral("RightToLeft");
                 if (f.Undoable)
                     f.mUndo.EndCurrentAction();
@@ -270,14 +270,14 @@ void FieldScenes::placeScene(int targetPos, int page)
         f.currentline = f.getLine(f.SelStart);
         f.caret().setCharPos();
         f.viewport().scrollCheck(0);
-        f.renderText(true);
+        f.renderer().renderText(true);
         f.startline = f.currentline;
         f.endline = f.getLine(f.SelStart + f.SelLength - 1);
         f.caret().setCaret();
         f.renderer().seltextOnLine = Dictionary<QVariant>();
         f.renderer().selLinePics = Dictionary<QVariant>();
         f.renderer().oldSelectionDict = Dictionary<QVariant>();
-        f.renderSelection();
+        f.renderer().renderSelection();
         f.SelText = f.mText.mid(f.SelStart - 1, f.SelLength);
     }
     if (action) {

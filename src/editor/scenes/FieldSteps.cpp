@@ -115,7 +115,7 @@ void FieldSteps::settleAfterMarkers(ChangeAction* action, int insertionPoint, in
     f.caret().setCharPos();
     f.wrapText(QString(), false, f.getBreakAfter(start + inserted));
     f.viewport().scrollCheck(0);
-    f.renderText(true);
+    f.renderer().renderText(true);
     f.ForcesetStyle = true;
     f.caret().setCaret();
 }

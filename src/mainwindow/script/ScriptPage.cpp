@@ -180,10 +180,10 @@ void ScriptPage::bindScriptFieldEvents()
         FieldTimer* animation = field.sluglineTimer();
         if (!animation || animation->Mode() != 2)
             return;
-        field.headingAnimation().lastSlugIndex = 0;
+        field.renderer().headingAnimation().lastSlugIndex = 0;
         field.updatePic(true);
         animation->setMode(0);
-        field.headingAnimation().sluglinePics.clear();
+        field.renderer().headingAnimation().sluglinePics.clear();
         if (field.myTimer)
             field.myTimer->setMode(2);
     });

@@ -113,7 +113,7 @@ TEST_F(AutoCompleteTest, anAcceptedLocationPaintsWhatADrawingFromScratchPaints)
     // The next part is offered by a queued call, which draws the field again.
     settle();
     CanvasField& f = *host->field;
-    const QImage accepted = f.screenImage().copy();
+    const QImage accepted = f.renderer().screenImage().copy();
     const QImage acceptedText = f.renderer().textpic->image().copy();
     EXPECT_EQ(accepted, drawnFromScratch(f));
     EXPECT_EQ(acceptedText, f.renderer().textpic->image()) << "the text picture";
