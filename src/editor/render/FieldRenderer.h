@@ -83,6 +83,8 @@ public:
     Picture* selectionPicture();
     // Gives a line picture a picture of its own, white and set to the field's font.
     void createPic(std::shared_ptr<Picture>& picture, int width, int height);
+    // A picture of the size (at least 1 by 1) in the back colour and the field's font; one of that size
+    // already is kept and filled again.
     void createPic(std::unique_ptr<Picture>& picture, int width, int height);
     // The field's own font, size (zoomed) and style, set on g.
     void useFieldFont(Graphics& g) const;
@@ -98,6 +100,7 @@ public:
         int inkBelow = 0;
     };
     LineMetrics lineMetrics();
+    // The ascent of lineMetrics, or 0 while the field has no text picture yet.
     int textAscent();
 
     // --- width look-ups ---
