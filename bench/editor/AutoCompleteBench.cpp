@@ -44,7 +44,7 @@ struct CompletingWindow : ScriptFixture::FieldWindow
         field->PageView = field->PrintWrap = true;
         field->ScriptFormat = true;
         field->showACWindow = popup;
-        field->AutoCompletable = true;
+        field->options().AutoCompletable = true;
         field->Event_Open();
         field->FullContentMode = true;
         field->setTextAndStyle(loaded.fullText, loaded.fullStyle);

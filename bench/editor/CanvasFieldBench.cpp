@@ -140,9 +140,9 @@ void typingPass(benchmark::State& state)
             shown.insertTyped();
             QElapsedTimer clock;
             clock.start();
-            shown.field->typing = true;
+            shown.field->editPass().typing = true;
             shown.field->renderer().renderText(true);
-            shown.field->typing = false;
+            shown.field->editPass().typing = false;
             shown.field->updatePic(false);
             samples.push_back(clock.nsecsElapsed() / 1e6);
         }

@@ -140,7 +140,7 @@ bool CanvasField::focusNextPrevChild(bool next)
 {
     // With AcceptTabs, Tab belongs to the field's own dispatch (elements, auto-complete, the owner's next
     // field).
-    return AcceptTabs ? false : QWidget::focusNextPrevChild(next);
+    return mOptions.AcceptTabs ? false : QWidget::focusNextPrevChild(next);
 }
 
 void CanvasField::reportFieldError(const QString& explanation)
@@ -165,7 +165,7 @@ void CanvasField::refreshField(bool forceRedraw)
 {
     withTrail("CanvasField.refreshField", [&] {
         if (forceRedraw)
-            Redraw = true;
+            mEditPass.Redraw = true;
         mRenderer.renderText(true);
         mCaret.setCharPos();
         mCaret.setCaret();
@@ -178,7 +178,7 @@ void CanvasField::redrawField(bool takeFocus)
     withTrail("CanvasField.redrawField", [&] {
         currentline = 1;
         mViewport.rewrapWhole();
-        Redraw = true;
+        mEditPass.Redraw = true;
         if (takeFocus)
             mViewport.scrollCheck(0);
         mRenderer.renderText(true);
@@ -303,14 +303,14 @@ void CanvasField::paintEvent(QPaintEvent*)
 
 void CanvasField::afterWholeRedraw()
 {
-    ForceDraw = true;
+    mEditPass.ForceDraw = true;
     DeselectText();
     if (mViewport.rulerLink().rulerUpdate) {
         mViewport.rulerLink().rulerUpdate = false;
         mViewport.rulerLink().redrawRuler();
     }
-    if (selChangeUpdate) {
-        selChangeUpdate = false;
+    if (mEditPass.selChangeUpdate) {
+        mEditPass.selChangeUpdate = false;
         Q_EMIT SelChange();
     }
     if (FullContentMode && !Methods::noSceneChange)

@@ -3,7 +3,9 @@
 #include "editor/CanvasFieldModel.h"
 #include "editor/ComposedRows.h"
 #include "editor/FieldCaret.h"
+#include "editor/FieldEditPass.h"
 #include "editor/FieldInput.h"
+#include "editor/FieldOptions.h"
 #include "editor/FieldPageSettings.h"
 #include "editor/FieldSpelling.h"
 #include "editor/FieldUndo.h"
@@ -133,17 +135,13 @@ public:
     FieldUndo& undo() { return mUndo; }
     const FieldUndo& undo() const { return mUndo; }
 
+    // --- the flags of the edit and render passes, and the owner's settings ---
+    FieldEditPass& editPass() { return mEditPass; }
+    const FieldEditPass& editPass() const { return mEditPass; }
+    FieldOptions& options() { return mOptions; }
+    const FieldOptions& options() const { return mOptions; }
+
     // --- state the control keeps beside the model ---
-    bool Redraw = false;
-    bool ForceDraw = false;
-    bool dataChange = false;
-    bool typing = false;
-    bool updateTyping = false;
-    // Set while a key that renders, places its caret and shows its picture once its edit is done scrolls
-    // the view: the scroll leaves all three to it rather than draw a screen the edit draws again.
-    bool pictureAfterScroll = false;
-    bool NoUpdate = false;
-    bool NoSelChange = false;
     int CaretHeight = 0;
     // The rows a line's picture holds above and below the line's own room, for the font's ink that
     // reaches past it (accents over capitals, tails below the baseline): the line is drawn whole and
@@ -157,19 +155,8 @@ public:
     int ascent = 0;
     InkMargins inkMargins; // of the line pictures the last render drew
     int Page = 0;
-    bool ShowPageBreak = false;
-    int BorderOffset = 0;
-    bool CenterVertical = false;
-    bool useCustomFont = false;
-    bool AutoCompletable = false;
     bool showACWindow = false;
-    bool EmptyStepHighlight = false;
-    bool showStepMarker = false;
     bool SmartReplace = false;
-
-    ColorValue BackColor = 0;
-    ColorValue BorderColor = 0;
-    ColorValue bgColor = 0;
 
     // --- page settings: bands, labels, scene numbers, borders and the watermark ---
     FieldPageSettings& pageSettings() { return mPageSettings; }
@@ -204,9 +191,6 @@ public:
     }
     void hideRulerDivider() { mViewport.rulerLink().hideRulerDivider(); }
 
-    // The Tab key reaches the field; when off, Tab moves the focus on as in any other control.
-    bool AcceptTabs = true;
-
     // --- the clipboard and the Edit menu (FieldClipboard) ---
     FieldClipboard& clipboard() { return mClipboard; }
     const FieldClipboard& clipboard() const { return mClipboard; }
@@ -235,8 +219,6 @@ public:
     FieldEditing& editing() { return mEditing; }
     const FieldEditing& editing() const { return mEditing; }
 
-    bool selChangeUpdate = false;
-
     // --- the picture chain: line, text and selection pictures, and the back buffer the control shows ---
     QString getPageInfo();
     void gotoPage(int page);
@@ -246,7 +228,6 @@ public:
     void afterWholeRedraw();
     // The watermark's height on the text picture at most.
     int watermarkHeightLimit() const;
-    bool updateBackground = false;
     void DeselectText() { mCaret.DeselectText(); }
     bool SelectionVisible = false;
 
@@ -303,12 +284,6 @@ public:
     void ToggleSelectionItalic() { mFormatting.ToggleSelectionItalic(); }
     void ToggleSelectionUnderline() { mFormatting.ToggleSelectionUnderline(); }
     void setFormat(bool slug) { mFormatting.setFormat(slug); }
-
-    bool upperOnly = false;
-    int Limit = 0;
-    bool noFieldChange = false;
-    bool noRenderAction = false;
-    bool DragRemoveBefore = false, DragRemoveAfter = false;
 
     // --- drag and drop of text (FieldInput) ---
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -392,6 +367,8 @@ private:
     FieldSpelling mSpelling{*this};
     FieldUndo mUndo{*this};
     FieldPageSettings mPageSettings;
+    FieldEditPass mEditPass;
+    FieldOptions mOptions;
     FieldViewport mViewport{*this};
     FieldInput mInput{*this};
     FieldCompletion mCompletion{*this};
@@ -433,9 +410,7 @@ private:
 
     // Used only by the field's own sources, grouped as the public sections above.
     void resetForData();
-    bool NoRender = false;
     bool fixedPitchFont = false;
-    bool updateSceneNumbers = false;
 
     // --- character and paragraph formatting (FieldFormatting) ---
 public:

@@ -7,7 +7,7 @@
 void CanvasField::setTextAndStyle(const QString& text, const QString& style)
 {
     withTrail("CanvasField.setTextAndStyle", [&] {
-        const FlagGuard loading(dataChange, true);
+        const FlagGuard loading(mEditPass.dataChange, true);
         resetForData();
         mText = UtilityModule::convertText(text);
         if (mText.isEmpty()) {
@@ -52,7 +52,7 @@ void CanvasField::showLoadedText(bool scrollToCaret)
 void CanvasField::setText(const QString& text, bool resetScroll)
 {
     withTrail("CanvasField.setText", [&] {
-        const FlagGuard loading(dataChange, true);
+        const FlagGuard loading(mEditPass.dataChange, true);
         resetForData();
         addText(UtilityModule::convertText(text));
         if (resetScroll && mViewport.myVerticalScrollbar()) {
@@ -67,7 +67,7 @@ void CanvasField::setText(const QString& text, bool resetScroll)
 void CanvasField::setTextForStyle(const QString& text)
 {
     withTrail("CanvasField.setTextForStyle", [&] {
-        const FlagGuard loading(dataChange, true);
+        const FlagGuard loading(mEditPass.dataChange, true);
         resetForData();
         addText(text);
     });

@@ -143,12 +143,12 @@ void CanvasField::applySetupDefaults()
     if (TextSize == 0)
         TextSize = 12;
     mViewport.heightAvailable = height() - Padding;
-    bgColor = pageSurround;
-    BackColor = white;
+    mOptions.bgColor = pageSurround;
+    mOptions.BackColor = white;
     TextColor = 0;
-    BorderColor = frameGrey;
-    if (BorderOffset == 0)
-        BorderOffset = 10;
+    mOptions.BorderColor = frameGrey;
+    if (mOptions.BorderOffset == 0)
+        mOptions.BorderOffset = 10;
     if (Padding == 0)
         Padding = 10;
     if (PrintWrap) {

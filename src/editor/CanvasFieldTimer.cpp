@@ -12,7 +12,7 @@ constexpr int blinkAt = 500;
 void CanvasFieldTimer::Event_Action()
 {
     CanvasField* field = myCanvas.data();
-    if (!field || field->NoUpdate || field->dataChange || field->typing)
+    if (!field || field->editPass().NoUpdate || field->editPass().dataChange || field->editPass().typing)
         return;
     field->caret().timercounter += Period();
     if (field->caret().timercounter != blinkAt)

@@ -201,8 +201,8 @@ void FieldCaret::finishCaretPlacement(const QString& lineText)
 {
     CanvasField& f = mField;
     f.viewport().setYPos();
-    if (f.NoSelChange)
-        f.NoSelChange = false;
+    if (f.editPass().NoSelChange)
+        f.editPass().NoSelChange = false;
     else
         f.formatting().setStyle();
     if (f.input().caretScrollsAcross())
@@ -220,7 +220,7 @@ void FieldCaret::setCaret()
         const CanvasFieldModel::BreakWalkScope walk(f);
         if (f.TextSelected && !f.renderer().textOnline.contains(f.currentline)) {
             f.currentline = f.startline;
-            if (!f.NoRender)
+            if (!f.editPass().NoRender)
                 f.viewport().scrollCheck(0);
         }
         if (!f.renderer().textOnline.contains(f.currentline))
@@ -273,7 +273,7 @@ void FieldCaret::updateCharPos(int position, bool focus)
         f.viewport().scrollCheck(0);
         setCaret();
         if (!Methods::noSceneChange)
-            f.updateTyping = true;
+            f.editPass().updateTyping = true;
         if (f.Undoable)
             f.undo().EndCurrentAction();
         f.SetPic();

@@ -38,11 +38,11 @@ void FieldCaret::DeselectText()
     withTrail("CanvasField.DeselectText", [&] {
         CanvasField& f = mField;
         dropSelectionQuietly();
-        if (f.ForceDraw && !f.ReadOnly && !f.dataChange) {
-            f.ForceDraw = false;
+        if (f.editPass().ForceDraw && !f.ReadOnly && !f.editPass().dataChange) {
+            f.editPass().ForceDraw = false;
             f.renderer().drawCaretPic();
             cursorOn = true;
-        } else if (!f.dataChange) {
+        } else if (!f.editPass().dataChange) {
             f.drawTextPic();
             cursorOn = false;
         }
@@ -121,7 +121,7 @@ void FieldCaret::dropSelectionQuietly()
     f.DoubleClicked = 0;
     f.SelText.clear();
     f.input().SelStartX = 0;
-    if (f.SelLength >= 1 && !f.NoSelChange) {
+    if (f.SelLength >= 1 && !f.editPass().NoSelChange) {
         f.ForcesetStyle = true;
         f.formatting().setStyle();
     }

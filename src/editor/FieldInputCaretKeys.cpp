@@ -126,7 +126,7 @@ void FieldInput::collapseSelection(bool atEnd)
     }
     f.viewport().scrollCheck(0);
     f.caret().setCharPos();
-    f.NoSelChange = true;
+    f.editPass().NoSelChange = true;
     f.caret().setCaret();
 }
 

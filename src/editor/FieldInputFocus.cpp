@@ -32,7 +32,7 @@ void FieldInput::Event_LostFocus()
             mField.myTypingTimer->setMode(0);
         if (!mField.renderer().textpic)
             mField.update();
-        else if (mField.updateTyping)
+        else if (mField.editPass().updateTyping)
             mField.renderer().updatePic(true);
         else if (!mField.TextSelected)
             mField.renderer().drawTextPic();

@@ -274,7 +274,7 @@ void FieldInput::updateSelection(int start, int length, bool redraw, int column,
         mField.caret().setCaret();
         if (redraw)
             mField.SetPic();
-        mField.updateTyping = false;
+        mField.editPass().updateTyping = false;
     });
 }
 

@@ -114,7 +114,7 @@ bool FieldInput::Event_KeyDown(const QString& deliveredKey)
         QString key = UtilityModule::convertText(deliveredKey);
         if (App::instance().prefs().GetBoolean(QStringLiteral("autoCapitalize")))
             key = f.editing().autoCapitalize(key);
-        const FlagGuard typingGuard(f.typing, true);
+        const FlagGuard typingGuard(f.editPass().typing, true);
         const auto forgetMarkers = qScopeGuard([&f] { f.scenes().steps().clearStepMarkers(); });
         controlKey = false;
         if (DigitOnly &&
@@ -139,7 +139,7 @@ bool FieldInput::Event_KeyDown(const QString& deliveredKey)
         CanvasFieldGlobals::ACActive = false;
         if (isKey(key, EnterKey))
             key = keyText(ReturnKey);
-        if (f.upperOnly)
+        if (f.options().upperOnly)
             key = key.toUpper();
         f.mSpelling.updateSpell = isKey(key, ' ') || isKey(key, ReturnKey) ||
                                   (f.editing().navigationKey(key) && f.SelStart >= 1 &&
@@ -187,7 +187,7 @@ bool FieldInput::Event_KeyDown(const QString& deliveredKey)
         if (!handled && asc(key) != HelpKey)
             f.updatePic(false);
         // A caret move that no whole redraw has reported: the owner hears of it once the key is done.
-        if (std::exchange(f.selChangeUpdate, false))
+        if (std::exchange(f.editPass().selChangeUpdate, false))
             Q_EMIT f.SelChange();
         f.mUndo.AddedAction = false;
         f.mUndo.AddedKey = false;
@@ -201,14 +201,14 @@ bool FieldInput::singleLineKeys(const QString& key)
 {
     CanvasField& f = mField;
     const bool returnOrTab = isKey(key, ReturnKey) || isKey(key, TabKey);
-    if (!f.Multiline && f.AutoCompletable && !f.TextSelected) {
-        f.noFieldChange = false;
+    if (!f.Multiline && f.options().AutoCompletable && !f.TextSelected) {
+        f.editPass().noFieldChange = false;
         if (returnOrTab) {
             if (CanvasFieldGlobals::autoCompleting)
                 f.tabAC();
             else if (isKey(key, TabKey) && f.SlugFormat)
                 f.completion().setTimeAC();
-            if ((CanvasFieldGlobals::ACBreak >= 0 && !f.noFieldChange) || isKey(key, ReturnKey) ||
+            if ((CanvasFieldGlobals::ACBreak >= 0 && !f.editPass().noFieldChange) || isKey(key, ReturnKey) ||
                 (isKey(key, TabKey) && !f.SlugFormat)) {
                 CanvasFieldGlobals::ACOff();
                 if (f.SlugFormat)

@@ -110,7 +110,7 @@ bool FieldInput::placeCaretAtPointer(int x, int y)
             f.caret().setCharPos();
         }
     }
-    f.ForceDraw = true;
+    f.editPass().ForceDraw = true;
     f.caret().setCaret();
     f.SetPic();
     return true;
@@ -230,7 +230,7 @@ void FieldInput::endPress(int x, int y)
     Q_EMIT f.SelChange();
     f.lastselstart = f.SelStart;
     f.formatting().saveTypingStyle();
-    f.NoUpdate = false;
+    f.editPass().NoUpdate = false;
     f.mSpelling.updateSpell = false;
     Q_EMIT f.MouseUp(x, y);
 }
@@ -326,7 +326,8 @@ void FieldInput::stopDragForStaleCache()
     f.reportFieldError(QStringLiteral("Dragged Line Key Not Found."));
     if (dragRepeat)
         dragRepeat->stop();
-    Dragging = DragSelection = JustDragged = f.NoUpdate = NoSetStyle = f.mSpelling.updateSpell = false;
+    Dragging = DragSelection = JustDragged = f.editPass().NoUpdate = NoSetStyle = f.mSpelling.updateSpell =
+        false;
     if (f.renderer().textOnline.contains(f.firstline)) {
         f.currentline = f.firstline;
         f.charPos = 1;
@@ -368,7 +369,7 @@ void FieldInput::Event_MouseDrag(int x, int y)
             if (f.SelStart == S0) {
                 StartDragX = x;
                 StartDragY = y;
-                f.NoUpdate = true;
+                f.editPass().NoUpdate = true;
             }
         }
         Q_EMIT f.MouseDrag(x, y);

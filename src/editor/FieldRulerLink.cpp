@@ -75,7 +75,7 @@ void FieldRulerLink::updateRuler(int position)
         };
         mRuler->LeftPos = indent(record.LM(), true);
         mRuler->RightPos = mRuler->rulerWidth - indent(record.RM(), false);
-        if (mField.typing)
+        if (mField.editPass().typing)
             rulerUpdate = true;
         else
             mRuler->renderRuler();

@@ -143,7 +143,7 @@ void FieldUndo::replayChange(const ChangeAction& record, ReplayFrame& frame)
     FireModifiedEvent(record.inverse(f.TextSelected, replacedFormats(record)), QString());
 
     const int firstLine = f.getLine(std::min(p, std::max(f.textLength(), 1)));
-    const FlagGuard keepPicture(f.dataChange, true);
+    const FlagGuard keepPicture(f.editPass().dataChange, true);
     const int n = putBackOldText(p, newText, oldText, record.oldStyle, false);
     if (f.FullContentMode && !modeChange && p - 1 >= 1 && p - 1 <= f.propsBound() &&
         record.posBeforeOldProps) {
@@ -171,7 +171,7 @@ int FieldUndo::putBackOldText(int p, const QString& newText, const QString& oldT
                               const QList<charProps>& oldStyle, bool breaks)
 {
     CanvasField& f = mField;
-    f.NoSelChange = true;
+    f.editPass().NoSelChange = true;
     replaceRange(p, length(newText), oldText, {}, false);
     // The owner learns of the text put back as of text typed: the project turns modified and the views
     // that show the text are marked stale.
@@ -248,7 +248,7 @@ void FieldUndo::selectReplayedChange(const ChangeAction& record, const QString& 
     if (!oldText.isEmpty() && record.newStartPos >= 1 && record.newStartPos <= f.textLength() + 1)
         f.SelStart = record.newStartPos;
     f.ForcesetStyle = true;
-    f.NoSelChange = false;
+    f.editPass().NoSelChange = false;
 }
 
 // The display steps shared by the text and element replays: caret line, scene numbers redrawn, caret
@@ -259,12 +259,12 @@ void FieldUndo::showReplayedChange(const ReplayFrame& frame)
     f.lastPageCount = frame.savedPageCount;
     f.currentline = f.getLine(f.SelStart);
     f.caret().setCharPos();
-    f.updateSceneNumbers = f.ScriptFormat && (f.sceneNumberLeft || f.sceneNumberRight);
+    f.editPass().updateSceneNumbers = f.ScriptFormat && (f.sceneNumberLeft || f.sceneNumberRight);
     f.viewport().scrollCheck(0);
     f.renderer().renderText(true);
-    f.updateSceneNumbers = false;
+    f.editPass().updateSceneNumbers = false;
     f.caret().setCaret();
-    f.dataChange = false;
+    f.editPass().dataChange = false;
     f.SetPic();
 }
 
@@ -278,13 +278,13 @@ void FieldUndo::replayElement(const ElementAction& record, ReplayFrame& frame)
         return;
     FireModifiedEvent(record.inverse(), QString());
     const int firstLine = f.getLine(std::min(p, std::max(f.textLength(), 1)));
-    const FlagGuard keepPicture(f.dataChange, true);
+    const FlagGuard keepPicture(f.editPass().dataChange, true);
     const int n = putBackOldText(p, newText, oldText, record.oldStyle, true);
     if (!oldText.isEmpty() && record.newPos >= 1 && record.newPos <= f.textLength() + 1)
         f.SelStart = record.newPos;
     rewrapAfterReplay(firstLine, std::max(p + n, p + length(oldText) - 1), frame);
     f.ForcesetStyle = true;
-    f.NoSelChange = false;
+    f.editPass().NoSelChange = false;
     showReplayedChange(frame);
     f.setFocus();
 }

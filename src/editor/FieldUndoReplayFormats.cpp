@@ -122,10 +122,10 @@ void FieldUndo::replayFormat(const FormatAction& record, ReplayFrame& frame)
     }
     rewrapAfterReplay(f.getLine(std::max(record.firstBreak, 1)), caretOnly ? 0 : last, frame);
     showReplayedSelection();
-    f.updateSceneNumbers = f.ScriptFormat && (f.sceneNumberLeft || f.sceneNumberRight);
+    f.editPass().updateSceneNumbers = f.ScriptFormat && (f.sceneNumberLeft || f.sceneNumberRight);
     f.viewport().scrollCheck(0);
     f.renderer().renderText(true);
-    f.updateSceneNumbers = false;
+    f.editPass().updateSceneNumbers = false;
     f.caret().setCaret();
     Q_EMIT f.FieldModified();
     f.SetPic();

@@ -97,9 +97,9 @@ int FieldViewport::getYStart(int line)
             // Too short to show the top margin: the page's first line goes to the top.
             NoBorder = mField.height() - getTopMargin() - mField.Padding < mField.Lineheight;
             return NoBorder ? mField.Padding + mField.ascent
-                            : getTopMargin() + mField.BorderOffset + mField.ascent;
+                            : getTopMargin() + mField.options().BorderOffset + mField.ascent;
         }
-        if (!mField.Multiline && mField.CenterVertical)
+        if (!mField.Multiline && mField.options().CenterVertical)
             return NumberText::toInt32((mField.height() - 2.0 * mField.Padding) / 2 + mField.ascent / 2.0 +
                                        (mField.Lineheight - mField.ascent) / 2.0);
         return mField.Padding + mField.ascent;
@@ -203,7 +203,7 @@ void FieldViewport::refreshLineMetrics()
     mField.renderer().useFieldFont(g);
     mField.CaretHeight = NumberText::toInt32(g.TextHeight());
     g.Bold = g.Italic = g.Underline = false;
-    const double bottom = getBottomMargin() + mField.BorderOffset * mField.Zoom;
+    const double bottom = getBottomMargin() + mField.options().BorderOffset * mField.Zoom;
     pagebottom = mField.PrintWrap ? static_cast<int>(std::ceil(bottom / mField.Lineheight)) : 1;
 }
 
@@ -232,8 +232,8 @@ FieldViewport::ScreenMeasure FieldViewport::measureScreen(int top)
             d = mField.nLines[n];
             ++measure.textLines;
             if (mField.PrintWrap && n <= pageBound && mField.PageAtLine[j] < mField.PageAtLine[n])
-                y += getPageBreak(j) + bottomMargin + mField.BorderOffset + topMargin + mField.ascent -
-                     mField.Lineheight + 3;
+                y += getPageBreak(j) + bottomMargin + mField.options().BorderOffset + topMargin +
+                     mField.ascent - mField.Lineheight + 3;
         }
         if (!mField.PrintWrap && j >= mField.lines && mField.Lineheight < heightAvailable - y)
             ++measure.blankSlots;
@@ -281,12 +281,12 @@ int FieldViewport::screenReach(int first, int last) const
 {
     constexpr int unbounded = std::numeric_limits<int>::max() / 2;
     const int topMargin = getTopMargin();
-    const int pageTurn = getBottomMargin() + mField.BorderOffset + topMargin + 3;
+    const int pageTurn = getBottomMargin() + mField.options().BorderOffset + topMargin + 3;
     const int advance = mField.PrintWrap ? std::min(mField.Lineheight, pageTurn) : mField.Lineheight;
     if (advance < 1)
         return unbounded;
-    const int topY =
-        mField.PrintWrap ? std::min(mField.Padding, topMargin + mField.BorderOffset) : mField.Padding;
+    const int topY = mField.PrintWrap ? std::min(mField.Padding, topMargin + mField.options().BorderOffset)
+                                      : mField.Padding;
     const int reach = std::max(heightAvailable - topY, 0) / advance + 2;
     for (int line = first + 1; line <= std::min(last + reach + 1, mField.lines + 1); ++line)
         if (spaceBeforeOf(line) < 0)
@@ -379,7 +379,7 @@ void FieldViewport::scrollCheck(int targetLine)
 bool FieldViewport::scrollBeforePicture()
 {
     const int top = mVerticalScrollbar ? mVerticalScrollbar->value() : 0;
-    const FlagGuard pictureFollows(mField.pictureAfterScroll, true);
+    const FlagGuard pictureFollows(mField.editPass().pictureAfterScroll, true);
     scrollCheck(0);
     return mVerticalScrollbar && mVerticalScrollbar->value() != top;
 }
@@ -423,7 +423,7 @@ void FieldViewport::setYPos()
         const auto metrics = mField.renderer().lineMetrics();
         mField.Lineheight = metrics.height;
         mField.ascent = mField.renderer().textpic ? metrics.ascent : 0;
-        const int pageStep = getTopMargin() + getBottomMargin() + mField.BorderOffset + 3;
+        const int pageStep = getTopMargin() + getBottomMargin() + mField.options().BorderOffset + 3;
         int y = getYStart(0);
         if (mField.firstline <= mField.lines) {
             // The caret line just above the view keeps this value unless the walk reaches it.

@@ -41,7 +41,7 @@ void FieldViewport::relayout(const std::function<void()>& beforeCaret,
 
 void FieldViewport::changeFont(const std::function<void()>& change)
 {
-    mField.Redraw = true;
+    mField.editPass().Redraw = true;
     if (mField.Undoable)
         mField.undo().EndCurrentAction();
     change();
@@ -72,7 +72,7 @@ void FieldViewport::setZoom(float zoom)
 {
     withTrail("CanvasField.setZoom", [&] {
         zoom = std::clamp(zoom, smallestZoom, largestZoom);
-        mField.Redraw = true;
+        mField.editPass().Redraw = true;
         const float oldRatio = zoomratio;
         mField.Zoom = mField.PrintWrap && mField.Multiline ? zoom : 1.0F;
         if (mField.opened)
@@ -83,7 +83,7 @@ void FieldViewport::setZoom(float zoom)
                 if (oldRatio > 0)
                     XPos = NumberText::toInt32(XPos / double(oldRatio) * zoomratio);
             },
-            [this] { mField.updateBackground = true; });
+            [this] { mField.editPass().updateBackground = true; });
         mField.rePosAC();
         mField.setFocus();
     });
@@ -165,7 +165,7 @@ void FieldViewport::setMargin(double left, double right, double top, double bott
 {
     withTrail("CanvasField.setMargin", [&] {
         if (!mField.ReadOnly) {
-            mField.Redraw = true;
+            mField.editPass().Redraw = true;
             const double side = largestSideMargin();
             const double vertical = mField.PageHeight / 4.0;
             mField.LeftMargin = clampedMargin(left, side, mField.LeftMargin);
@@ -238,7 +238,7 @@ void FieldViewport::Resize()
             mField.renderer().renderText(true);
         if (mField.spelling().liveSpell)
             mField.spelling().updateSpell = true;
-        const FlagGuard noRender(mField.NoRender, true);
+        const FlagGuard noRender(mField.editPass().NoRender, true);
         mField.caret().setCaret();
     });
 }

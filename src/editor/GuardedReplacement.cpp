@@ -335,9 +335,9 @@ void GuardedReplacement::insert()
         record->oldStyle = snapshotStyle;
     }
 
-    f.dataChange = true;
-    f.noRenderAction = true;
-    f.ForceDraw = false;
+    f.editPass().dataChange = true;
+    f.editPass().noRenderAction = true;
+    f.editPass().ForceDraw = false;
     if (typing && f.pasting && (endElement == Parenthetical || startElement == Parenthetical)) {
         if ((spansSteps && endElement == Parenthetical && afterMarkerText.endsWith(open)) ||
             (!spansSteps && replacementText.endsWith(open)))
@@ -441,7 +441,7 @@ void GuardedReplacement::placeCaretAndRewrap()
 
 void GuardedReplacement::announce()
 {
-    f.dataChange = false;
+    f.editPass().dataChange = false;
     f.SetPic();
     if (typing)
         return;
@@ -453,8 +453,8 @@ void GuardedReplacement::announce()
 // Puts back what the selection held over everything inserted since, and records nothing.
 void GuardedReplacement::rollBack()
 {
-    f.noRenderAction = false;
-    f.dataChange = false;
+    f.editPass().noRenderAction = false;
+    f.editPass().dataChange = false;
     if (lengthBeforeInsertion < 0)
         return;
     const int inserted = f.textLength() - (lengthBeforeInsertion - static_cast<int>(snapshotText.size()));

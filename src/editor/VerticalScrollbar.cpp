@@ -13,14 +13,14 @@ void showScreen(CanvasField& field)
     field.renderer().renderText(true);
     field.viewport().setYPos();
     if (field.viewport().caretInView()) {
-        field.NoSelChange = true;
+        field.editPass().NoSelChange = true;
         field.caret().setCaret();
         field.viewport().keepACAtCaret();
     }
     field.SetPic();
     // Outside a key the screen is drawn whole. On a page a typed line is then drawn as a full redraw would
     // draw it, so the next key can take this screen as its own and draw its line, not the whole screen.
-    if (!field.typing && field.PageView) {
+    if (!field.editPass().typing && field.PageView) {
         field.renderer().lastFirstLine = field.firstline;
         field.renderer().lastLineCount = field.lines;
     }
@@ -48,7 +48,7 @@ void VerticalScrollbar::Event_ValueChanged()
     field->viewport().validScroll(value());
     // A key that renders, places its caret and shows its picture once its edit is done draws this screen
     // then: drawn here as well, every line the scroll brings in would be drawn twice.
-    if (!field->pictureAfterScroll)
+    if (!field->editPass().pictureAfterScroll)
         showScreen(*field);
     lastScrollValue = value();
     Q_EMIT ValueChanged();

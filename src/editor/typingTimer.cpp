@@ -6,9 +6,9 @@
 void typingTimer::Event_Action()
 {
     CanvasField* field = myCanvas.data();
-    if (!field || field->typing || Methods::ProcessingData)
+    if (!field || field->editPass().typing || Methods::ProcessingData)
         return;
-    if (field->updateTyping)
+    if (field->editPass().updateTyping)
         field->updatePic(true);
     else if (field->updateWrapPos > 0)
         field->updateWrap();

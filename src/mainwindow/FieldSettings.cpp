@@ -22,12 +22,12 @@ FieldSettings editableFieldSettings()
 
 void applyFieldSettings(CanvasField& field, const FieldSettings& s)
 {
-    field.AcceptTabs = s.AcceptTabs;
+    field.options().AcceptTabs = s.AcceptTabs;
     field.TextFont = s.TextFont;
     field.TextSize = s.TextSize;
-    field.BackColor = s.blackBack ? 0x000000 : 0xFFFFFF;
+    field.options().BackColor = s.blackBack ? 0x000000 : 0xFFFFFF;
     field.ScriptFormat = s.ScriptFormat;
-    field.Limit = s.Limit;
+    field.options().Limit = s.Limit;
     field.AllowOverType = s.AllowOverType;
     field.ReadOnly = s.ReadOnly;
     field.AllowSelection = s.AllowSelection;
@@ -38,13 +38,13 @@ void applyFieldSettings(CanvasField& field, const FieldSettings& s)
     field.RightMargin = s.RightMargin;
     field.Padding = s.Padding;
     field.PrintWrap = s.PrintWrap;
-    field.BorderOffset = s.BorderOffset;
-    field.ShowPageBreak = s.ShowPageBreak;
-    field.CenterVertical = s.CenterVertical;
+    field.options().BorderOffset = s.BorderOffset;
+    field.options().ShowPageBreak = s.ShowPageBreak;
+    field.options().CenterVertical = s.CenterVertical;
     field.MinWrapWidth = s.MinWrapWidth;
     FieldPageSettings& page = field.pageSettings();
     page.HAlignment = s.HAlignment;
-    field.AutoCompletable = s.AutoCompletable;
+    field.options().AutoCompletable = s.AutoCompletable;
     field.Styled = s.Styled;
     field.Undoable = s.Undoable;
     field.contextMenu().ContextMenu = s.ContextMenu;

@@ -105,7 +105,7 @@ void OutlineWindow::setFonts(const QString& fontsSection)
         for (CanvasField* field : {mStepFields->TitleField, mStepFields->SceneField, mScriptPage->ScriptField,
                                    mStepFields->NotesField, mTitlePagePanel->TPField,
                                    mStoryTaskPanel->STTitleField, mStoryTaskPanel->STInfoField})
-            quiet.emplace_back(field->dataChange, true);
+            quiet.emplace_back(field->editPass().dataChange, true);
         const QPointer<QWidget> focused = QApplication::focusWidget();
         for (const FieldFont& wanted : fonts) {
             // A field already in this font gains nothing from a new layout, and each layout costs.
@@ -138,7 +138,7 @@ void OutlineWindow::setFieldPrefs()
             field->spelling().liveSpell = liveSpell;
         }
         const bool showPageBreak = prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
-        scriptPage().ScriptField->ShowPageBreak = showPageBreak;
-        mTitlePagePanel->TPField->ShowPageBreak = showPageBreak;
+        scriptPage().ScriptField->options().ShowPageBreak = showPageBreak;
+        mTitlePagePanel->TPField->options().ShowPageBreak = showPageBreak;
     });
 }

@@ -150,7 +150,8 @@ std::vector<GuiThread::Step> OutlineWindow::startUpStateSteps()
         startUpStep([] { Methods::charDict.Clear(); }),
         startUpStep([this] { setFonts(QString()); }),
         startUpStep([this] {
-            mStepFields->TitleField->AutoCompletable = prefs().GetBoolean(QStringLiteral("TitleAC"));
+            mStepFields->TitleField->options().AutoCompletable =
+                prefs().GetBoolean(QStringLiteral("TitleAC"));
             mStepFields->TitleField->showACWindow = prefs().GetBoolean(QStringLiteral("TitleACWindow"));
         }),
         startUpStep([this] { mStepFields->TitleField->setFocus(); }),

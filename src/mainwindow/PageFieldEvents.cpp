@@ -62,7 +62,8 @@ void bindFieldAndRuler(OutlineWindow& window, QObject& owner, CanvasField* field
                        VerticalScrollbar* vertical, HorizontalScrollBar* horizontal,
                        const QStringList& menuEntries)
 {
-    QObject::connect(field, &CanvasField::Open, &owner, [field] { field->BorderColor = fieldBorder; });
+    QObject::connect(field, &CanvasField::Open, &owner,
+                     [field] { field->options().BorderColor = fieldBorder; });
     QObject::connect(field, &CanvasField::SetControls, &owner,
                      [field, ruler, vertical, horizontal, menuEntries] {
                          field->viewport().setVerticalScrollbar(vertical);

@@ -160,10 +160,10 @@ void PreviewWindow::createToolbarControls()
     GotoField->setGeometry(-47, 13, 35, 22);
     GotoField->Multiline = false;
     GotoField->input().DigitOnly = true;
-    GotoField->Limit = 3;
+    GotoField->options().Limit = 3;
     GotoField->TextFont = QStringLiteral("Arial");
     GotoField->TextSize = 0;
-    GotoField->CenterVertical = true;
+    GotoField->options().CenterVertical = true;
     GotoField->setPadding(10);
     FieldPageSettings& page = GotoField->pageSettings();
     page.borderTop = page.borderBottom = page.borderLeft = page.borderRight = true;

@@ -40,7 +40,7 @@ void applyDisplayFontGroup(OutlineWindow& window, const QString& listFont, const
          {window.characterPanel().CharacterField1, window.characterPanel().CharacterField2,
           window.characterPanel().CharacterField3, window.characterPanel().CharacterField4})
         field->updateFont(answerFont);
-    window.referencePanel().RefTitleField->useCustomFont = customFont;
+    window.referencePanel().RefTitleField->options().useCustomFont = customFont;
     window.referencePanel().RefTitleField->refreshField(true);
     window.generateFactorGraph();
     window.stepCardsPanel().CardCanvas->refreshCanvas();

@@ -81,8 +81,8 @@ void applyAutoComplete(const PrefsWindow& dialog, OutlineWindow& window)
 void applyTitleAutoCompleteAndSpelling(const PrefsWindow& dialog, OutlineWindow& window, RefreshMarks& marks)
 {
     CanvasField& title = *window.stepFields().TitleField;
-    if (dialog.TitleACCheckbox->isChecked() != title.AutoCompletable) {
-        title.AutoCompletable = dialog.TitleACCheckbox->isChecked();
+    if (dialog.TitleACCheckbox->isChecked() != title.options().AutoCompletable) {
+        title.options().AutoCompletable = dialog.TitleACCheckbox->isChecked();
         marks.refreshTitle = true;
     }
     if (dialog.liveSpellCheckbox->isChecked() != title.spelling().liveSpell) {
@@ -98,10 +98,10 @@ void applyPageBreaksAndStepHighlighting(const PrefContainer& prefs, OutlineWindo
 {
     CanvasField& script = *window.scriptPage().ScriptField;
     const bool showPageBreak = prefs.GetBoolean(QStringLiteral("ShowPageBreak"));
-    if (showPageBreak != script.ShowPageBreak) {
+    if (showPageBreak != script.options().ShowPageBreak) {
         for (CanvasField* field : {window.scriptPage().ScriptField, window.referencePanel().RefSceneField,
                                    window.titlePagePanel().TPField})
-            field->ShowPageBreak = showPageBreak;
+            field->options().ShowPageBreak = showPageBreak;
         marks.refreshScript = true;
         marks.refreshTitlePage = true;
         Methods::ProjectModified = true;
@@ -111,9 +111,10 @@ void applyPageBreaksAndStepHighlighting(const PrefContainer& prefs, OutlineWindo
 
     const bool emptyStepHighlight = prefs.GetBoolean(QStringLiteral("EmptyStepHighlight"));
     const bool showStepMarker = prefs.GetBoolean(QStringLiteral("ShowStepMarker"));
-    if (emptyStepHighlight != script.EmptyStepHighlight || showStepMarker != script.showStepMarker) {
-        script.EmptyStepHighlight = emptyStepHighlight;
-        script.showStepMarker = showStepMarker;
+    if (emptyStepHighlight != script.options().EmptyStepHighlight ||
+        showStepMarker != script.options().showStepMarker) {
+        script.options().EmptyStepHighlight = emptyStepHighlight;
+        script.options().showStepMarker = showStepMarker;
         if (script.FullContentMode)
             marks.refreshScript = true;
     }

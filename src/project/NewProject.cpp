@@ -64,7 +64,7 @@ void resetDocumentSettings(OutlineWindow& window)
     ProjectReset::resetDocumentSettings(window);
     CanvasField& script = *window.scriptPage().ScriptField;
     script.PageView = prefs().GetBoolean(QStringLiteral("PageView"));
-    script.ShowPageBreak = prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
+    script.options().ShowPageBreak = prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
     script.ScriptFormat = prefs().GetBoolean(QStringLiteral("ScriptMode"));
 }
 

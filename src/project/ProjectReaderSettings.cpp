@@ -109,7 +109,7 @@ void ProjectReader::applyViewFlags(const SectionFields& settings)
     mWindow.titlePagePanel().TPField->PageView = settings.flag(2);
     for (CanvasField* field : {mWindow.scriptPage().ScriptField, mWindow.titlePagePanel().TPField,
                                mWindow.referencePanel().RefSceneField})
-        field->ShowPageBreak = settings.flag(3);
+        field->options().ShowPageBreak = settings.flag(3);
     script.FullContentMode = settings.flag(9);
     script.sceneNumberLeft = settings.flag(10);
     script.sceneNumberRight = settings.flag(11);

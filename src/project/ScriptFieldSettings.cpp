@@ -55,7 +55,7 @@ void takeScriptFlags(CanvasField& script)
     script.RightMargin = Methods::storedInchPixels("RM");
     script.TopMargin = Methods::storedInchPixels("TM");
     script.BottomMargin = Methods::storedInchPixels("BM");
-    script.ShowPageBreak = flag("ShowPageBreak");
+    script.options().ShowPageBreak = flag("ShowPageBreak");
     FieldPageSettings& page = script.pageSettings();
     page.ShowHeader = flag("ScriptShowHeader");
     page.ShowFooter = flag("ScriptShowFooter");
@@ -117,7 +117,7 @@ void setScriptField(OutlineWindow& window)
         script.elementDict = {};
         window.setElementDictionary(&script);
 
-        reference.ShowPageBreak = flag("ShowPageBreak");
+        reference.options().ShowPageBreak = flag("ShowPageBreak");
         FieldPageSettings& referencePage = reference.pageSettings();
         referencePage.ShowHeader = flag("ScriptShowHeader");
         referencePage.HOnFirstPage = flag("ScriptHOnFirstPage");
@@ -141,8 +141,8 @@ void setScriptField(OutlineWindow& window)
         window.scriptPage().updateZoom(true, false);
         script.reset();
         script.ScriptFormat = flag("ScriptMode");
-        script.EmptyStepHighlight = flag("EmptyStepHighlight");
-        script.showStepMarker = flag("ShowStepMarker");
+        script.options().EmptyStepHighlight = flag("EmptyStepHighlight");
+        script.options().showStepMarker = flag("ShowStepMarker");
         script.setMode();
         if (flag("FullScriptMode")) {
             script.FullContentMode = true;

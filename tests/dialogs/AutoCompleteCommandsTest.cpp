@@ -308,16 +308,16 @@ TEST_F(AutoCompleteCommands, eachOptionBoxShowsAndStoresItsOwnKey)
 
 TEST_F(AutoCompleteCommands, clearingStepTitleCompletionSwitchesTheTitleFieldOff)
 {
-    window->stepFields().TitleField->AutoCompletable = true;
+    window->stepFields().TitleField->options().AutoCompletable = true;
     ACWindow& w = open();
     w.TitleACCheckbox->setChecked(false);
     press(w.OKButton);
-    EXPECT_FALSE(window->stepFields().TitleField->AutoCompletable);
+    EXPECT_FALSE(window->stepFields().TitleField->options().AutoCompletable);
     EXPECT_EQ(prefs().GetString(QStringLiteral("TitleAC")), QStringLiteral("0"));
     ACWindow& again = open();
     EXPECT_FALSE(again.TitleACCheckbox->isChecked());
     press(again.OKButton);
-    EXPECT_FALSE(window->stepFields().TitleField->AutoCompletable);
+    EXPECT_FALSE(window->stepFields().TitleField->options().AutoCompletable);
 }
 
 TEST_F(AutoCompleteCommands, rowsAreTintedAndTheSelectionDrawnAsAGradient)

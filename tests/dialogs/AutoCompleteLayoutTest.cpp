@@ -125,12 +125,12 @@ TEST_F(AutoCompleteLayout, fieldsCarryTheirLimitsCaseAndTabRules)
     };
     for (const Rule& r : rules) {
         SCOPED_TRACE(r.field->objectName().toStdString());
-        EXPECT_EQ(r.field->Limit, r.limit);
-        EXPECT_EQ(r.field->upperOnly, r.upper);
-        EXPECT_EQ(r.field->AcceptTabs, r.tabs);
+        EXPECT_EQ(r.field->options().Limit, r.limit);
+        EXPECT_EQ(r.field->options().upperOnly, r.upper);
+        EXPECT_EQ(r.field->options().AcceptTabs, r.tabs);
         EXPECT_TRUE(r.field->Undoable);
         EXPECT_FALSE(r.field->Multiline);
-        EXPECT_FALSE(r.field->AutoCompletable);
+        EXPECT_FALSE(r.field->options().AutoCompletable);
     }
 }
 

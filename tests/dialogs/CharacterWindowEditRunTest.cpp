@@ -66,7 +66,7 @@ TEST_F(CharacterWindowEditRun, randomEditsEndInTheRecordBuiltFromTheInputs)
                     const int at = pick(int(fields.size()));
                     const int field = at < 3 ? at : at + 1;
                     const bool digits = fields[at]->input().DigitOnly;
-                    if (!digits || fields[at]->Text().size() < fields[at]->Limit)
+                    if (!digits || fields[at]->Text().size() < fields[at]->options().Limit)
                         typeInto(fields[at], model.texts[field], digits);
                 } else if (page <= 3) {
                     CanvasField* long_[] = {w.BioField, w.ArcField, w.NotesField};

@@ -73,7 +73,7 @@ TEST_F(CharacterWindowLayout, fieldLimitsDigitsAndDisabledButtons)
     };
     for (const auto& [field, limit] : limits) {
         SCOPED_TRACE(field->objectName().toStdString());
-        EXPECT_EQ(field->Limit, limit);
+        EXPECT_EQ(field->options().Limit, limit);
     }
     EXPECT_TRUE(w.AgeField->input().DigitOnly && w.ChildrenField->input().DigitOnly &&
                 w.SiblingField->input().DigitOnly);

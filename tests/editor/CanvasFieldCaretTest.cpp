@@ -292,7 +292,7 @@ TEST(CanvasFieldCaret, aCaretMoveLoadsTheTypingStyleAndTellsTheOwner)
     // While a key is handled the change is held back and raised once, by the key's redraw.
     host.type(QStringLiteral("x"));
     EXPECT_EQ(selChanges.count(), 2);
-    EXPECT_FALSE(host.field->selChangeUpdate);
+    EXPECT_FALSE(host.field->editPass().selChangeUpdate);
     EXPECT_TRUE(host.field->props[3].bold);
 }
 

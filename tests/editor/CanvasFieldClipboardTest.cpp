@@ -214,7 +214,7 @@ TEST(CanvasFieldPaste, cleansForeignText)
         SCOPED_TRACE(c.name);
         TypingFieldHost host([&](CanvasField& f) {
             f.Multiline = c.multiline;
-            f.upperOnly = c.upper;
+            f.options().upperOnly = c.upper;
         });
         host.load(QString(), 1);
         offer(c.offered);
@@ -266,7 +266,7 @@ TEST(CanvasFieldPaste, nothingToPasteRecordsNothing)
     for (const bool readOnly : {true, false}) {
         TypingFieldHost host([&](CanvasField& f) {
             f.ReadOnly = readOnly;
-            f.Limit = 3;
+            f.options().Limit = 3;
         });
         host.load(QStringLiteral("abc"), 4);
         offer(QStringLiteral("xyz"));
@@ -279,7 +279,7 @@ TEST(CanvasFieldPaste, nothingToPasteRecordsNothing)
 
 TEST(CanvasFieldPaste, theLimitCutsThePastedText)
 {
-    TypingFieldHost host([](CanvasField& f) { f.Limit = 10; });
+    TypingFieldHost host([](CanvasField& f) { f.options().Limit = 10; });
     host.load(QStringLiteral("abcdefgh"), 9);
     host.field->setSelection(7, 2, false);
     offer(QStringLiteral("12345"));
@@ -463,7 +463,7 @@ TEST(CanvasFieldPasteStyled, aCaseDifferenceOrACutGoesPlain)
         SCOPED_TRACE(c.name);
         TypingFieldHost host([&](CanvasField& f) {
             f.Styled = true;
-            f.Limit = c.limit;
+            f.options().Limit = c.limit;
         });
         loadWithBold(host, QStringLiteral("bold plain"), 1, 4);
         host.field->setSelection(1, 4, false);
@@ -587,7 +587,7 @@ public:
     using CanvasField::CanvasField;
     void PasteStyled(const QString&) override
     {
-        noRenderAction = true;
+        editPass().noRenderAction = true;
         editing().NoSpaceAfter = true;
         throw std::runtime_error("the paste broke");
     }
@@ -610,7 +610,7 @@ TEST(CanvasFieldPaste, aFailureLeavesNoPasteStateBehind)
     offer(QStringLiteral("xy"));
     EXPECT_ANY_THROW(field->Paste());
     EXPECT_FALSE(field->pasting);
-    EXPECT_FALSE(field->noRenderAction);
+    EXPECT_FALSE(field->editPass().noRenderAction);
     EXPECT_FALSE(field->editing().NoSpaceAfter);
     ASSERT_NE(field->myTimer, nullptr);
     EXPECT_EQ(field->myTimer->Mode(), 2);
@@ -824,7 +824,7 @@ TEST(CanvasFieldPasteScript, aFailureGivesTheCommandsBack)
     EXPECT_ANY_THROW(host->field->pasteScript());
     EXPECT_TRUE(Methods::Controls);
     EXPECT_FALSE(host->field->pasting);
-    EXPECT_FALSE(host->field->noRenderAction);
+    EXPECT_FALSE(host->field->editPass().noRenderAction);
 }
 
 TEST(CanvasFieldPasteStyled, aBracketedFragmentBehindTheClosingBracketTakesItsPlace)

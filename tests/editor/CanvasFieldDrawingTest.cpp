@@ -176,10 +176,10 @@ TEST(CanvasFieldDrawing, everyPaintIsHandedToTheOwner)
     });
     w.field->repaint();
     EXPECT_EQ(paints, 1);
-    w.field->dataChange = true;
+    w.field->editPass().dataChange = true;
     w.field->repaint();
     EXPECT_EQ(paints, 2) << "also while the text is being replaced and nothing is drawn";
-    w.field->dataChange = false;
+    w.field->editPass().dataChange = false;
 }
 
 // A 600-pixel page in a 1000-pixel page-view control with a border offset of 20.
@@ -201,7 +201,7 @@ TEST(CanvasFieldDrawing, pagePlacementCentresAndFollowsTheBarInPrintWrap)
         SCOPED_TRACE(c.name);
         DrawingWindow w([&](CanvasField& f) { f.PageView = true; }, true, 1000, 400);
         w.field->PrintWrap = c.printWrap;
-        w.field->BorderOffset = 20;
+        w.field->options().BorderOffset = 20;
         w.horizontal->setRange(0, 100);
         w.horizontal->setValue(c.bar);
         EXPECT_EQ(w.field->renderer().setOffsets(600), c.x);
@@ -213,7 +213,7 @@ TEST(CanvasFieldDrawing, pageViewFillsBothSidesOfThePageWithItsBackgroundColour)
 {
     DrawingWindow w([](CanvasField& f) { f.PageView = true; }, false, 1000, 400);
     CanvasField& f = *w.field;
-    f.bgColor = 0x204060;
+    f.options().bgColor = 0x204060;
     Picture page(600, 400);
     page.graphics().ForeColor = Qt::white;
     page.graphics().FillRect(0, 0, 600, 400);
@@ -291,11 +291,11 @@ TEST(CanvasFieldDrawing, theLastPageIsClosedInsideTheView)
         },
         true, 700, 1400);
     CanvasField& f = *w.field;
-    f.bgColor = 0x204060;
+    f.options().bgColor = 0x204060;
     f.setText(QStringLiteral("One short paragraph."), true);
     f.Pages = 0;
     f.wrapText(QString(), false, f.textLength());
-    f.Redraw = true;
+    f.editPass().Redraw = true;
     f.renderer().renderText(true);
     ASSERT_EQ(f.Pages, 1);
     const QImage page = f.renderer().textpic->image();

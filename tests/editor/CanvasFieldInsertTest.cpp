@@ -53,7 +53,7 @@ TEST(CanvasFieldInsert, theLimitCutsTheText)
         QString expectedTail;
     };
     for (const auto& c : {Case{0, "abcde"}, Case{3, "abcdefgh"}}) {
-        TypingFieldHost host([](CanvasField& f) { f.Limit = 100; });
+        TypingFieldHost host([](CanvasField& f) { f.options().Limit = 100; });
         host.load(QString(95, QLatin1Char('x')), 1);
         if (c.selected > 0)
             host.field->setSelection(1, c.selected, false);
@@ -61,7 +61,7 @@ TEST(CanvasFieldInsert, theLimitCutsTheText)
         EXPECT_EQ(host.field->Text().size(), 100);
         EXPECT_TRUE(host.field->Text().startsWith(c.expectedTail));
     }
-    TypingFieldHost full([](CanvasField& f) { f.Limit = 3; });
+    TypingFieldHost full([](CanvasField& f) { f.options().Limit = 3; });
     full.load(QStringLiteral("abc"), 4);
     full.field->Insert(QStringLiteral("d"), QString(), false);
     EXPECT_EQ(full.field->Text(), QStringLiteral("abc"));
@@ -179,7 +179,7 @@ TEST(CanvasFieldInsert, aSingleLinePageViewFieldTakesOnlyWhatFitsItsLine)
     TypingFieldHost host([](CanvasField& f) {
         f.Multiline = false;
         f.PageView = true;
-        f.Limit = 1000;
+        f.options().Limit = 1000;
     });
     host.load(QString(), 1);
     const QString wide(400, QLatin1Char('W'));

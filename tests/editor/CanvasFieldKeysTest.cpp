@@ -36,7 +36,7 @@ TEST(CanvasFieldKeys, theOwnerMayVetoAKey)
     EXPECT_TRUE(host.field->input().Event_KeyDown(QStringLiteral("y")));
     EXPECT_EQ(host.field->Text(), QStringLiteral("aby"));
     EXPECT_EQ(keyDowns.count(), 1);
-    EXPECT_FALSE(host.field->typing);
+    EXPECT_FALSE(host.field->editPass().typing);
 }
 
 TEST(CanvasFieldKeys, digitOnlyFieldsTakeDigitsAndEditingKeys)
@@ -61,7 +61,7 @@ TEST(CanvasFieldKeys, digitOnlyFieldsTakeDigitsAndEditingKeys)
         TypingFieldHost host([](CanvasField& f) { f.input().DigitOnly = true; });
         host.load(QStringLiteral("12"), 2);
         EXPECT_EQ(sendKey(*host.field, c.qtKey, c.text), c.taken);
-        EXPECT_FALSE(host.field->typing);
+        EXPECT_FALSE(host.field->editPass().typing);
     }
 }
 
@@ -83,7 +83,7 @@ TEST(CanvasFieldKeys, readOnlyFieldsMoveButNeverEdit)
 
 TEST(CanvasFieldKeys, upperOnlyFieldsTypeCapitals)
 {
-    TypingFieldHost host([](CanvasField& f) { f.upperOnly = true; });
+    TypingFieldHost host([](CanvasField& f) { f.options().upperOnly = true; });
     host.load(QString(), 1);
     QSignalSpy keyDowns(host.field, &CanvasField::KeyDown);
     host.type(QStringLiteral("a"));

@@ -135,7 +135,7 @@ TEST(CanvasFieldPasteFullScript, aPasteOverAStepEndKeepsTheMarkerAndAsksForTheSc
             QGuiApplication::clipboard()->setText(QStringLiteral("nt."));
         // "a|INT" across the end of step 1.
         f.setSelection(12, 5, false);
-        f.updateTyping = false;
+        f.editPass().updateTyping = false;
         PostedActions posted;
         f.Paste();
 
@@ -145,7 +145,7 @@ TEST(CanvasFieldPasteFullScript, aPasteOverAStepEndKeepsTheMarkerAndAsksForTheSc
         EXPECT_EQ(host.stepEnds(), (QList<int>{markerAt, f.propsBound()}));
         EXPECT_TRUE(host.consistent());
         // The scene list follows at once, or with the redraw the paste leaves due.
-        EXPECT_TRUE(posted.names.contains(QStringLiteral("updateSceneList")) || f.updateTyping);
+        EXPECT_TRUE(posted.names.contains(QStringLiteral("updateSceneList")) || f.editPass().updateTyping);
         const QString after = f.Text();
         const QList<charProps> recordsAfter = recordCopies(f);
 

@@ -69,7 +69,7 @@ struct RenderWindow
     {
         field->Pages = 0;
         field->wrapText(QString(), false, field->Text().size());
-        field->Redraw = true;
+        field->editPass().Redraw = true;
         field->renderer().renderText(true);
     }
 
@@ -358,7 +358,7 @@ TEST(CanvasFieldLine, emptyStepBandAndSceneNumbers)
     RenderWindow w([](CanvasField& f) {
         f.Padding = 10;
         f.FullContentMode = true;
-        f.EmptyStepHighlight = true;
+        f.options().EmptyStepHighlight = true;
     });
     w.load(QStringLiteral("a\r\rb"), [](CanvasField& f) {
         f.props[1].stepNumber = f.props[2].stepNumber = 1;
@@ -425,7 +425,7 @@ TEST(CanvasFieldRender, cacheKeepsUnchangedLines)
         EXPECT_EQ(f.renderer().linesToRender.keys(), c.stale);
     }
     EXPECT_EQ(f.oldLineProps.value(1)->linePic, first) << "the unchanged first line kept its picture";
-    f.Redraw = true;
+    f.editPass().Redraw = true;
     f.renderer().renderText(true);
     EXPECT_EQ(f.renderer().linesToRender.keys(), (QList<int>{1, 2, 3}));
 
@@ -538,10 +538,12 @@ TEST(CanvasFieldRender, everyViewLeavesAnOpaqueTextPicture)
          [](CanvasField& f) {
              f.PageView = f.PrintWrap = f.pageSettings().ShowHeader = f.pageSettings().ShowFooter = true;
          }},
-        {"page breaks", [](CanvasField& f) { f.PrintWrap = f.ShowPageBreak = true; }},
+        {"page breaks", [](CanvasField& f) { f.PrintWrap = f.options().ShowPageBreak = true; }},
         {"watermark", [](CanvasField& f) { f.pageSettings().watermark = QStringLiteral("Draft"); }},
         {"step markers and an empty step",
-         [](CanvasField& f) { f.FullContentMode = f.EmptyStepHighlight = f.showStepMarker = true; }},
+         [](CanvasField& f) {
+             f.FullContentMode = f.options().EmptyStepHighlight = f.options().showStepMarker = true;
+         }},
     };
     QString text;
     for (int i = 0; i < 40; ++i)
@@ -575,17 +577,17 @@ TEST(CanvasFieldRender, typingPassRedrawsOneLine)
     CanvasField& f = *w.field;
     f.updatePic(true);
     const QImage before = f.renderer().textpic->image().copy();
-    f.typing = true;
-    f.updateTyping = false;
+    f.editPass().typing = true;
+    f.editPass().updateTyping = false;
     f.setTextValue(QStringLiteral("one\rtwX\rthree\rfour\rfive"));
     f.renderer().renderText(true);
-    EXPECT_TRUE(f.updateTyping);
+    EXPECT_TRUE(f.editPass().updateTyping);
     EXPECT_EQ(f.renderer().textpic->image(), before) << "a typing pass leaves the text picture alone";
     ASSERT_EQ(f.renderer().picsToRender.size(), 1);
     EXPECT_EQ(f.renderer().picsToRender.firstKey(), f.oldLineProps.value(2)->Y);
-    f.typing = false;
+    f.editPass().typing = false;
     f.updatePic(false);
-    EXPECT_TRUE(f.updateTyping) << "the full redraw waits for the typing timer";
+    EXPECT_TRUE(f.editPass().updateTyping) << "the full redraw waits for the typing timer";
 }
 
 TEST(CanvasFieldGeometry, clampsOfZoomMarginsAndPageSize)

@@ -72,7 +72,7 @@ TEST(CanvasFieldTyping, typedKeysBuildOneTypingEntryThatUndoesAndRedoes)
 
 TEST(CanvasFieldTyping, limitRefusesTheKeyAndLeavesTheHistoryAsItWas)
 {
-    TypingFieldHost host([](CanvasField& f) { f.Limit = 3; });
+    TypingFieldHost host([](CanvasField& f) { f.options().Limit = 3; });
     host.load(QString(), 1);
     host.type(QStringLiteral("abcd"));
     EXPECT_EQ(host.field->Text(), QStringLiteral("abc"));
@@ -93,7 +93,7 @@ TEST(CanvasFieldTyping, limitRefusesTheKeyAndLeavesTheHistoryAsItWas)
 TEST(CanvasFieldTyping, refusedOvertypeLeavesNoPhantomCharacter)
 {
     TypingFieldHost host([](CanvasField& f) {
-        f.Limit = 3;
+        f.options().Limit = 3;
         f.AllowOverType = true;
     });
     host.load(QStringLiteral("ab"), 1);
@@ -162,9 +162,9 @@ TEST(CanvasFieldTyping, noRenderActionAndDragInsert)
     TypingFieldHost host;
     host.load(QStringLiteral("abc"), 2);
     QSignalSpy changes(host.field, &CanvasField::TextChange);
-    host.field->noRenderAction = true;
+    host.field->editPass().noRenderAction = true;
     host.field->addText(QStringLiteral("X"));
-    EXPECT_FALSE(host.field->noRenderAction);
+    EXPECT_FALSE(host.field->editPass().noRenderAction);
     EXPECT_EQ(changes.count(), 1);
 
     host.field->DragInsert = true;

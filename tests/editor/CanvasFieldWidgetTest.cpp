@@ -80,7 +80,7 @@ TEST(CanvasFieldSetup, defaultsAt72Dpi)
     EXPECT_EQ(single.field->Zoom, 1.0F);
     EXPECT_EQ(single.field->Padding, 5);
     EXPECT_EQ(single.field->TextColor, ColorValue(0)) << "the set-up makes text black";
-    EXPECT_EQ(single.field->BackColor, ColorValue(0xFFFFFF));
+    EXPECT_EQ(single.field->options().BackColor, ColorValue(0xFFFFFF));
     EXPECT_EQ(single.field->TextSize, 12);
     EXPECT_FALSE(single.field->TextFont.isEmpty());
 
@@ -144,7 +144,7 @@ TEST(CanvasFieldLoad, styledLoadAndReset)
     EXPECT_EQ(field.currentline, 2);
     EXPECT_TRUE(field.props[2].bold);
     EXPECT_TRUE(field.props[5].bold);
-    EXPECT_FALSE(field.dataChange);
+    EXPECT_FALSE(field.editPass().dataChange);
     EXPECT_EQ(field.getStyle().left(2), QStringLiteral("1|"));
 
     field.reset();
@@ -167,7 +167,7 @@ TEST(CanvasFieldLoad, failedLoadReleasesDataChange)
     CanvasField& field = *shown.field;
     field.elementDict.Remove(QStringLiteral("SlugSB"));
     EXPECT_THROW(field.setTextAndStyle(QStringLiteral("text"), QString()), RuntimeException);
-    EXPECT_FALSE(field.dataChange);
+    EXPECT_FALSE(field.editPass().dataChange);
 }
 
 TEST(CanvasFieldLoad, selectionMask)
@@ -252,7 +252,8 @@ TEST(CanvasFieldTimers, caretBlinkRules)
     EXPECT_FALSE(field.caret().cursorOn) << "300 ms later it hides again";
     EXPECT_EQ(field.caret().timercounter, 0);
 
-    for (bool* freeze : {&field.NoUpdate, &field.dataChange, &field.typing}) {
+    for (bool* freeze :
+         {&field.editPass().NoUpdate, &field.editPass().dataChange, &field.editPass().typing}) {
         *freeze = true;
         tick(10);
         EXPECT_EQ(field.caret().timercounter, 0);
@@ -274,14 +275,14 @@ TEST(CanvasFieldTimers, deferredWorkOneKindPerTick)
 {
     const FieldWindow shown([](CanvasField& f) { f.Multiline = true; });
     CanvasField& field = *shown.field;
-    field.updateTyping = true;
+    field.editPass().updateTyping = true;
     field.updateWrapPos = 5;
-    field.typing = true;
+    field.editPass().typing = true;
     field.myTypingTimer->Event_Action();
-    EXPECT_TRUE(field.updateTyping) << "nothing runs while a key is handled";
-    field.typing = false;
+    EXPECT_TRUE(field.editPass().updateTyping) << "nothing runs while a key is handled";
+    field.editPass().typing = false;
     field.myTypingTimer->Event_Action();
-    EXPECT_FALSE(field.updateTyping);
+    EXPECT_FALSE(field.editPass().updateTyping);
     EXPECT_EQ(field.updateWrapPos, 5) << "the picture first, the wrap on the next tick";
     field.myTypingTimer->Event_Action();
     EXPECT_EQ(field.updateWrapPos, 0);

@@ -457,8 +457,8 @@ TEST(EditRulesFailure, aFailedReplacementPutsEverythingBack)
         EXPECT_TRUE(failure.Message.contains(QStringLiteral("CanvasField.typeAllowed")));
     }
     EXPECT_EQ(RecordSnapshot::of(f), before);
-    EXPECT_FALSE(f.dataChange);
-    EXPECT_FALSE(f.noRenderAction);
+    EXPECT_FALSE(f.editPass().dataChange);
+    EXPECT_FALSE(f.editPass().noRenderAction);
     EXPECT_EQ(host.currentEntry(), nullptr) << "nothing is recorded";
     EXPECT_FALSE(f.scenes().steps().hasStepEndMarkers()) << "no saved marker outlives the insertion";
 }

@@ -116,12 +116,12 @@ TEST(TypingStyle, whileTypingTheNotificationWaitsForTheRedraw)
     StyledHost host;
     host.load(QStringLiteral("abc"), 2);
     QSignalSpy changes(host.field, &CanvasField::SelChange);
-    host.f().typing = true;
+    host.f().editPass().typing = true;
     host.f().ForcesetStyle = true;
     host.f().formatting().setStyle();
-    host.f().typing = false;
+    host.f().editPass().typing = false;
     EXPECT_EQ(changes.count(), 0);
-    EXPECT_TRUE(host.f().selChangeUpdate);
+    EXPECT_TRUE(host.f().editPass().selChangeUpdate);
 }
 
 TEST(TypingStyle, loadsTheCaretParagraphFormatFromItsBreak)
@@ -356,8 +356,8 @@ TEST(StyleFrame, failuresCarryTheirTrailsAndLeaveNoFlagSet)
         } catch (const RuntimeException& e) {
             EXPECT_TRUE(e.Message.endsWith(QLatin1String(trail))) << e.Message.toStdString();
         }
-        EXPECT_FALSE(host.f().dataChange) << trail;
-        EXPECT_FALSE(host.f().noRenderAction) << trail;
+        EXPECT_FALSE(host.f().editPass().dataChange) << trail;
+        EXPECT_FALSE(host.f().editPass().noRenderAction) << trail;
         EXPECT_FALSE(host.f().undo().formatCall) << trail;
     }
 }
@@ -455,8 +455,8 @@ TEST(CaseFrame, keepsEachCharactersStyleAndSelectsTheRangeAgain)
     EXPECT_TRUE(f.TextSelected);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(host.entryText(), QStringLiteral("Uppercase"));
-    EXPECT_FALSE(f.dataChange);
-    EXPECT_FALSE(f.noRenderAction);
+    EXPECT_FALSE(f.editPass().dataChange);
+    EXPECT_FALSE(f.editPass().noRenderAction);
 
     host.uMgr().Undo();
     EXPECT_EQ(f.Text(), QStringLiteral("xaBcx"));
@@ -646,8 +646,8 @@ void recaseThroughAddText(CanvasField& f, const std::function<CaseMapping(const 
     for (int i = start; i < start + length; ++i)
         sources.append(formatCopyOf(f.props[i]));
     {
-        const FlagGuard keepPicture(f.dataChange, true);
-        const FlagGuard quietInsert(f.noRenderAction, true);
+        const FlagGuard keepPicture(f.editPass().dataChange, true);
+        const FlagGuard quietInsert(f.editPass().noRenderAction, true);
         f.addText(rule(f.Text().mid(start - 1, length)).text);
     }
     for (int k = 0; k < length; ++k)

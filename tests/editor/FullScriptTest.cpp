@@ -143,7 +143,7 @@ TEST(FullScriptLoad, recordsOutsideTheStepAreSkippedAndNothingIsLeftUntagged)
     EXPECT_EQ(stepNumbers(f), (QList<int>{1, 1, 1, 2, 2, 2}));
     EXPECT_TRUE(f.props[1].bold && f.props[2].bold);
     EXPECT_FALSE(f.props[4].bold || f.props[5].bold);
-    EXPECT_FALSE(f.dataChange);
+    EXPECT_FALSE(f.editPass().dataChange);
     EXPECT_EQ(f.SelStart, 0);
     EXPECT_EQ(changes.count(), 1);
 }

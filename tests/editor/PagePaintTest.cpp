@@ -152,7 +152,7 @@ struct PageViewScript : ScriptFieldHost
               f.PageView = f.PrintWrap = view == View::pages;
               f.SmartBreaks = true;
               f.ScriptFormat = view != View::plainText;
-              f.FullContentMode = f.showStepMarker = view == View::fullScript;
+              f.FullContentMode = f.options().showStepMarker = view == View::fullScript;
               f.pageSettings().hasHeader = f.pageSettings().hasFooter = true;
               auto* bar = new VerticalScrollbar(&window);
               bar->myCanvas = &f;
@@ -220,7 +220,7 @@ struct PageViewScript : ScriptFieldHost
     {
         field->renderer().textpic.reset();
         field->renderer().spareLinePictures.clear();
-        field->updateBackground = true;
+        field->editPass().updateBackground = true;
         field->updatePic(true);
         return field->renderer().screenImage().copy();
     }

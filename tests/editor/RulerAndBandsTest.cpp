@@ -120,12 +120,12 @@ TEST(Ruler, theFieldMovesTheMarkersToTheCaretParagraph)
         EXPECT_EQ(ruler->LeftPos, 108);
         EXPECT_EQ(host.field->viewport().zoomratio, zoom);
     }
-    host.field->typing = true;
+    host.field->editPass().typing = true;
     ruler->LeftPos = 0;
     host.field->viewport().rulerLink().updateRuler(3);
     EXPECT_TRUE(host.field->viewport().rulerLink().rulerUpdate)
         << "the ruler waits for the typing burst's redraw";
-    host.field->typing = false;
+    host.field->editPass().typing = false;
 }
 
 TEST(HeaderFooter, bandRecordsFromStyleStrings)

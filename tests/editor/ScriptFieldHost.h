@@ -31,7 +31,7 @@ inline QImage drawnFromScratch(CanvasField& f)
     f.renderer().seltextpic.reset();
     f.renderer().seltextOnLine = f.renderer().selLinePics = f.renderer().oldSelectionDict =
         Dictionary<QVariant>();
-    f.Redraw = true;
+    f.editPass().Redraw = true;
     f.renderer().renderText(true);
     f.SetPic();
     return f.renderer().screenImage().copy();

@@ -56,7 +56,7 @@ struct SelectionTestWindow
         QCoreApplication::processEvents();
         field->Pages = 0;
         field->wrapText(QString(), false, field->Text().size());
-        field->Redraw = true;
+        field->editPass().Redraw = true;
         field->renderer().renderText(true);
     }
 

@@ -56,7 +56,7 @@ void expectFlagsDown(const CanvasField& f)
 {
     EXPECT_FALSE(f.undo().undoCall);
     EXPECT_FALSE(f.spelling().updateSpell);
-    EXPECT_FALSE(f.dataChange);
+    EXPECT_FALSE(f.editPass().dataChange);
     EXPECT_FALSE(f.updatingElements);
     EXPECT_FALSE(Methods::updatingScenes);
 }

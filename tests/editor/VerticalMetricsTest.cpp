@@ -120,7 +120,7 @@ TEST(VerticalMetrics, firstBaselineOfTheView)
                pagesOf(4, 4) + QList<int>(4, 3));
         field->PrintWrap = c.printWrap;
         field->TopMargin = 80;
-        field->BorderOffset = 10;
+        field->options().BorderOffset = 10;
         field->Lineheight = 16;
         field->resize(400, c.height);
         field->renderer().createPic(field->renderer().textpic, 400, c.height);
@@ -148,7 +148,7 @@ TEST(VerticalMetrics, singleLineFieldCentredVertically)
         SCOPED_TRACE(c.height);
         auto field = makeField();
         field->Multiline = false;
-        field->CenterVertical = true;
+        field->options().CenterVertical = true;
         field->Padding = 3;
         field->Lineheight = 15;
         field->resize(200, c.height);
@@ -222,7 +222,7 @@ std::unique_ptr<CanvasField> makePages(const QList<int>& pages)
     field->PageHeight = 100;
     field->TopMargin = 20;
     field->BottomMargin = 10;
-    field->BorderOffset = 10;
+    field->options().BorderOffset = 10;
     field->linesPerPage = 4;
     QList<int> starts;
     for (int k = 1; k <= pages.size(); ++k)
@@ -394,7 +394,7 @@ TEST(VerticalMetrics, caretBaselineAgreesWithTheRenderedLines)
     }
     field->Pages = 0;
     field->wrapText(QString(), false, field->textLength());
-    field->Redraw = true;
+    field->editPass().Redraw = true;
     field->renderer().renderText(true);
     const int lastShown = std::min(field->lastline, field->lines);
     ASSERT_GE(field->PageAtLine.value(lastShown), 2) << "the view reaches the second page";

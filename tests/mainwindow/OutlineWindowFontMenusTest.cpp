@@ -79,8 +79,8 @@ TEST_F(OutlineWindowFontMenusTest, aSizeForTheStepTitleSetsTitleAndContentUndoab
     EXPECT_EQ(window->stepFields().TitleField->TextSize, 18);
     EXPECT_EQ(window->stepFields().SceneField->TextSize, 18);
     EXPECT_EQ(focused(), window->stepFields().TitleField);
-    EXPECT_FALSE(window->stepFields().TitleField->dataChange);
-    EXPECT_FALSE(window->stepFields().SceneField->dataChange);
+    EXPECT_FALSE(window->stepFields().TitleField->editPass().dataChange);
+    EXPECT_FALSE(window->stepFields().SceneField->editPass().dataChange);
     ASSERT_TRUE(window->uMgr->HasUndo());
     EXPECT_EQ(window->menuItems().EditUndo()->text(), QStringLiteral("Undo Font Size Change"));
     EXPECT_TRUE(Methods::setViews.value(7, true)) << "a size change rebuilds no other page";

@@ -272,15 +272,15 @@ TEST_F(MainWindowLayout, theOpenPhaseCompletesEveryControl)
     CanvasField& title = *window->stepFields().TitleField;
     EXPECT_TRUE(title.isOpen());
     EXPECT_EQ(title.Padding, 5);
-    EXPECT_EQ(title.Limit, 300);
+    EXPECT_EQ(title.options().Limit, 300);
     for (CanvasField* field :
          {window->characterPanel().CharacterField1, window->characterPanel().CharacterField2,
           window->characterPanel().CharacterField3, window->characterPanel().CharacterField4}) {
         SCOPED_TRACE(field->objectName().toStdString());
         EXPECT_TRUE(field->isOpen());
         EXPECT_TRUE(field->ReadOnly);
-        EXPECT_EQ(field->Limit, 5000);
-        EXPECT_EQ(field->BackColor, 0xFFFFFF); // the property list's black never shows
+        EXPECT_EQ(field->options().Limit, 5000);
+        EXPECT_EQ(field->options().BackColor, 0xFFFFFF); // the property list's black never shows
     }
     // Each field holds the companions its SetControls handed over.
     EXPECT_EQ(window->stepFields().SceneField->viewport().myVerticalScrollbar(),

@@ -56,9 +56,9 @@ TEST(OutlineWindowSettings, fieldPrefsReachTheEditingFields)
         EXPECT_TRUE(field->AllowOverType);
         EXPECT_FALSE(field->spelling().liveSpell);
     }
-    EXPECT_TRUE(window.scriptPage().ScriptField->ShowPageBreak);
-    EXPECT_TRUE(window.titlePagePanel().TPField->ShowPageBreak);
-    EXPECT_FALSE(window.referencePanel().RefSceneField->ShowPageBreak);
+    EXPECT_TRUE(window.scriptPage().ScriptField->options().ShowPageBreak);
+    EXPECT_TRUE(window.titlePagePanel().TPField->options().ShowPageBreak);
+    EXPECT_FALSE(window.referencePanel().RefSceneField->options().ShowPageBreak);
 }
 
 TEST(OutlineWindowSettings, fontsOfThePreferencesGoToTheirFields)
@@ -94,7 +94,7 @@ TEST(OutlineWindowSettings, aProjectsFontsSectionLeavesTheTitlePageAndThePrefere
          {window.storyTaskPanel().STTitleField, window.storyTaskPanel().STInfoField}) {
         EXPECT_EQ(field->TextFont, QStringLiteral("Liberation Serif"));
         EXPECT_EQ(field->TextSize, 16);
-        EXPECT_FALSE(field->dataChange);
+        EXPECT_FALSE(field->editPass().dataChange);
     }
     EXPECT_EQ(window.powerViewPanel().PVCanvas->TextSize, 14);
     EXPECT_EQ(window.titlePagePanel().TPField->TextFont, QStringLiteral("Courier"));

@@ -54,7 +54,7 @@ TEST_F(TitlePage, theDefaultIsThePlaceholderCoverPage)
     EXPECT_EQ(std::vector<int>({page->LeftMargin, page->RightMargin, page->TopMargin, page->BottomMargin}),
               std::vector<int>({54, 54, 63, 63}));
     EXPECT_TRUE(page->PageView);
-    EXPECT_FALSE(page->ShowPageBreak);
+    EXPECT_FALSE(page->options().ShowPageBreak);
     EXPECT_EQ(page->TextSize, 14);
     EXPECT_FALSE(Methods::ProjectModified);
 }

@@ -87,7 +87,7 @@ TEST_F(Zoom, returnAppliesTheTypedZoomWithinItsLimits)
 TEST_F(Zoom, pageWidthFitsTheFieldAndFollowsItsWidth)
 {
     script->PageWidth = 612;
-    script->BorderOffset = 10;
+    script->options().BorderOffset = 10;
     script->resize(600, script->height());
     prefs().PutString(QStringLiteral("Zoom"), QStringLiteral("Page Width"));
     window->scriptPage().updateZoom(true, false);
@@ -114,7 +114,7 @@ TEST_F(Zoom, pageWidthFitsTheFieldAndFollowsItsWidth)
 TEST_F(Zoom, choosingPageWidthStoresItAndShowsThePercentageLater)
 {
     script->PageWidth = 612;
-    script->BorderOffset = 10;
+    script->options().BorderOffset = 10;
     script->resize(600, script->height());
     window->commandSurface().ZoomMenu->setCurrentIndex(4);
     window->commandSurface().ZoomMenu_Change();

@@ -182,7 +182,7 @@ TEST_F(StepFieldHandlers, eachFieldCarriesTheTwoExtraMenuEntriesOnce)
               window->stepFields().OutlineScrollbar);
     EXPECT_EQ(window->stepFields().NotesField->viewport().myVerticalScrollbar(),
               window->stepFields().NotesScrollbar);
-    EXPECT_EQ(window->stepFields().TitleField->BorderColor, ColorValue(0x7F9DB9));
+    EXPECT_EQ(window->stepFields().TitleField->options().BorderColor, ColorValue(0x7F9DB9));
 }
 
 // The writer's road: a step typed, another added, the first chosen again; notes written on their page

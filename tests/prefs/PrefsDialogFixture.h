@@ -113,12 +113,13 @@ protected:
     {
         ImplicitInstance<OutlineWindow>::release();
         window().setFieldPrefs();
-        window().referencePanel().RefSceneField->ShowPageBreak =
+        window().referencePanel().RefSceneField->options().ShowPageBreak =
             prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
-        window().stepFields().TitleField->AutoCompletable = prefs().GetBoolean(QStringLiteral("TitleAC"));
+        window().stepFields().TitleField->options().AutoCompletable =
+            prefs().GetBoolean(QStringLiteral("TitleAC"));
         script().SmartBreaks = prefs().GetBoolean(QStringLiteral("SmartBreaks"));
-        script().EmptyStepHighlight = prefs().GetBoolean(QStringLiteral("EmptyStepHighlight"));
-        script().showStepMarker = prefs().GetBoolean(QStringLiteral("ShowStepMarker"));
+        script().options().EmptyStepHighlight = prefs().GetBoolean(QStringLiteral("EmptyStepHighlight"));
+        script().options().showStepMarker = prefs().GetBoolean(QStringLiteral("ShowStepMarker"));
         script().pageSettings().sceneNumberLM = 54;
         script().pageSettings().sceneNumberRM = 54;
     }

@@ -312,7 +312,7 @@ TEST_F(PrefsDialog, theDisplayFontIsAppliedOnlyWhenTheStepListShowsAnother)
             EXPECT_EQ(list->TextFont(), QString::fromUtf8(c.listFont));
         EXPECT_EQ(window().characterPanel().CharacterField4->TextFont,
                   QString::fromUtf8(c.rebuilds ? c.answerFont : "Arial"));
-        EXPECT_EQ(window().referencePanel().RefTitleField->useCustomFont, c.customFlag);
+        EXPECT_EQ(window().referencePanel().RefTitleField->options().useCustomFont, c.customFlag);
         EXPECT_EQ(cards->calls, c.rebuilds);
         EXPECT_EQ(prefs().GetString(QStringLiteral("DSFont")), QString::fromUtf8(c.customFont));
     }
@@ -403,7 +403,7 @@ TEST_F(PrefsDialog, viewSwitchesReachTheFieldsThatShowThem)
     dialog->UKVariationCheckbox->setChecked(false);
     dialog->ACSlugCheckBox->setChecked(false);
     dialog->ACColorButton->SetColor(QColor(10, 20, 30));
-    script().ShowPageBreak = false;
+    script().options().ShowPageBreak = false;
     script().SmartBreaks = false;
     dialog->savePrefs();
 
@@ -416,7 +416,7 @@ TEST_F(PrefsDialog, viewSwitchesReachTheFieldsThatShowThem)
     for (const CanvasField* field :
          {window().scriptPage().ScriptField, window().referencePanel().RefSceneField,
           window().titlePagePanel().TPField})
-        EXPECT_TRUE(field->ShowPageBreak);
+        EXPECT_TRUE(field->options().ShowPageBreak);
     EXPECT_TRUE(script().SmartBreaks);
     EXPECT_TRUE(Methods::ProjectModified);
     EXPECT_FALSE(SpellingModule::additions.contains(QStringLiteral("colour")));
@@ -436,7 +436,7 @@ TEST_F(PrefsDialog, theReferenceFieldTakesThePageBreakSettingInEitherView)
         dialog->LMField->setText(QStringLiteral("1.00\""), false);
         dialog->PageBreakCheckbox->setChecked(false);
         dialog->savePrefs();
-        EXPECT_FALSE(window().referencePanel().RefSceneField->ShowPageBreak);
+        EXPECT_FALSE(window().referencePanel().RefSceneField->options().ShowPageBreak);
         EXPECT_EQ(script().pageSettings().sceneNumberLM, 72.0f);
     }
 }
@@ -446,8 +446,8 @@ TEST_F(PrefsDialog, stepHighlightingOutsideFullScriptModeMarksNothing)
     const auto dialog = openDialog();
     dialog->ShowStepMarkerCheckbox->setChecked(true);
     dialog->savePrefs();
-    EXPECT_TRUE(script().showStepMarker);
-    EXPECT_TRUE(script().EmptyStepHighlight);
+    EXPECT_TRUE(script().options().showStepMarker);
+    EXPECT_TRUE(script().options().EmptyStepHighlight);
     EXPECT_FALSE(Methods::ProjectModified);
 }
 

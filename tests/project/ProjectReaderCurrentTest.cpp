@@ -129,7 +129,7 @@ TEST_F(CurrentLayout, appliesTheViewSettings)
     EXPECT_TRUE(Methods::fileZoom.isEmpty());
     EXPECT_FALSE(Methods::loadingFile);
     EXPECT_TRUE(window->scriptPage().ScriptField->PageView);
-    EXPECT_TRUE(window->titlePagePanel().TPField->ShowPageBreak);
+    EXPECT_TRUE(window->titlePagePanel().TPField->options().ShowPageBreak);
     EXPECT_TRUE(window->scriptPage().ScriptField->ScriptFormat);
     EXPECT_TRUE(window->stepFields().TitleField->SlugFormat);
     EXPECT_TRUE(window->scriptPage().ScriptField->sceneNumberLeft);

@@ -113,9 +113,9 @@ CanvasField* ACWindow::makeField(const char* name, int page, const QRect& rect, 
 {
     auto* field = add(new CanvasField, name, page, rect, tabIndex);
     applyFieldSettings(*field, dialogFieldSettings(0, 0));
-    field->Limit = limit;
-    field->upperOnly = upper;
-    field->AcceptTabs = acceptTabs;
+    field->options().Limit = limit;
+    field->options().upperOnly = upper;
+    field->options().AcceptTabs = acceptTabs;
     field->setFocusPolicy(Qt::StrongFocus);
     FieldEditCommands::route(*field);
     CommandRouter::registerHandler(field, MenuBar1::enableCommand(), [field] {

@@ -61,8 +61,8 @@ void ACWindow::savePrefs()
         outline.scriptPage().ScriptField->showACWindow = ACWindowCheckbox->isChecked();
         CanvasField& title = *outline.stepFields().TitleField;
         title.showACWindow = TitleACWindowCheckbox->isChecked();
-        if (title.AutoCompletable != TitleACCheckbox->isChecked()) {
-            title.AutoCompletable = TitleACCheckbox->isChecked();
+        if (title.options().AutoCompletable != TitleACCheckbox->isChecked()) {
+            title.options().AutoCompletable = TitleACCheckbox->isChecked();
             title.refreshField(false);
         }
     });

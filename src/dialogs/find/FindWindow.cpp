@@ -157,7 +157,7 @@ CanvasField* FindWindow::makeField(bool acceptTabs)
 {
     auto* field = new CanvasField;
     applyFieldSettings(*field, dialogFieldSettings(50, 10));
-    field->AcceptTabs = acceptTabs;
+    field->options().AcceptTabs = acceptTabs;
     field->setFocusPolicy(Qt::StrongFocus);
     FieldEditCommands::route(*field);
     CommandRouter::registerHandler(field, MenuBar1::enableCommand(), [field] {

@@ -124,7 +124,8 @@ void HFWindow::MenuCall(CanvasField* field, const QString& text)
     if (const QString token = tokenFor(text); !token.isEmpty()) {
         // A placeholder goes in whole or not at all: half a tag would swallow the rest of the band.
         const int kept = field->textLength() - (field->TextSelected ? field->SelLength : 0);
-        const bool withinLimit = field->Limit <= 0 || kept + int(token.size()) <= field->Limit;
+        const bool withinLimit =
+            field->options().Limit <= 0 || kept + int(token.size()) <= field->options().Limit;
         if (withinLimit && checkWidth(field, token, field->TextSelected))
             field->Insert(token, QString(), true);
         else

@@ -74,7 +74,7 @@ int firstAlignment(const CanvasField& field)
 void HFWindow::setFields()
 {
     for (const Group& group : mGroups)
-        group.field->dataChange = true;
+        group.field->editPass().dataChange = true;
     outlineMarginsCheckbox->setChecked(prefs().GetBoolean(QStringLiteral("OutlineHFDefaultMargins")));
     notesMarginsCheckbox->setChecked(prefs().GetBoolean(QStringLiteral("NotesHFDefaultMargins")));
     outlineMarginsCheckbox_Action();
@@ -131,7 +131,7 @@ void HFWindow::setFields()
     ScriptShowFCheckbox_Action();
     ScriptFirstPageField->setText(QString::number(prefs().GetInteger(QStringLiteral("ScriptHFirstPage"))));
     for (const Group& group : mGroups)
-        group.field->dataChange = false;
+        group.field->editPass().dataChange = false;
     ScriptHField->setFocus();
     ResetUndo();
 }

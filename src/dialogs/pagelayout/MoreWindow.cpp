@@ -147,7 +147,7 @@ void MoreWindow::CreateControls()
     DTopField = field("DTopField", 85);
     SBottomField = field("SBottomField", 165);
     STopField = field("STopField", 198);
-    STopField->AcceptTabs = true;
+    STopField->options().AcceptTabs = true;
     StaticText2 = label("StaticText2", {10, 124, 139, 20}, "Scene Breaks");
     Separator2 = separator("Separator2", {10, 149, 357, 6});
     OKButton = place(new QPushButton(QStringLiteral("&OK")), c, "OKButton", {299, 262, 68, 20});

@@ -62,11 +62,11 @@ void ProjectWindow::CreateControls()
     GenreField = makeField(QRect(12, 189, 426, 22), 100);
     ThemeField = makeField(QRect(12, 242, 426, 22), 200);
     LoglineField = makeField(QRect(12, 295, 410, 114), 5000);
-    ThemeField->AcceptTabs = true;
-    LoglineField->AcceptTabs = true;
+    ThemeField->options().AcceptTabs = true;
+    LoglineField->options().AcceptTabs = true;
     LoglineField->Multiline = true;
     LoglineField->LeftMargin = 15;
-    LoglineField->CenterVertical = false;
+    LoglineField->options().CenterVertical = false;
     LoglineField->contextMenu().spellMenu = true;
 
     OKButton = makeButton(QStringLiteral("&OK"), QRect(370, 425, 68, 20));

@@ -96,9 +96,9 @@ CanvasField* CharacterWindow::makeLongField(const char* name, int page, const QR
 {
     CanvasField* field = makeField(name, page, rect, tabIndex);
     field->TextFont = QStringLiteral("Arial");
-    field->Limit = limit;
+    field->options().Limit = limit;
     field->Multiline = true;
-    field->CenterVertical = false;
+    field->options().CenterVertical = false;
     field->contextMenu().spellMenu = true;
     return field;
 }
@@ -144,7 +144,7 @@ void CharacterWindow::CreateControls()
     InfoCanvas->TextFont = QStringLiteral("Arial");
     InfoCanvas->TextSize = 14;
     InfoCanvas->Bold = true;
-    InfoCanvas->Limit = 0;
+    InfoCanvas->options().Limit = 0;
     InfoCanvas->ReadOnly = true;
     InfoCanvas->AllowSelection = false;
     InfoCanvas->Multiline = true;
@@ -152,7 +152,7 @@ void CharacterWindow::CreateControls()
     InfoCanvas->AllowOverType = false;
     InfoCanvas->SmartReplace = false;
     InfoCanvas->Undoable = false;
-    InfoCanvas->CenterVertical = false;
+    InfoCanvas->options().CenterVertical = false;
     FieldContextMenu& infoMenu = InfoCanvas->contextMenu();
     infoMenu.ContextMenu = infoMenu.UndoRedoMenu = infoMenu.EditMenu = false;
     InfoCanvas->setFocusPolicy(Qt::NoFocus);
@@ -190,10 +190,10 @@ void CharacterWindow::createBasics()
     FlawField = makeField("FlawField", 0, {379, 290, 230, 22}, 13);
     AmbitionField = makeField("AmbitionField", 0, {379, 328, 230, 22}, 14);
     DescriptionField = makeField("DescriptionField", 0, {379, 366, 230, 22}, 15);
-    AgeField->Limit = 3;
-    ChildrenField->Limit = SiblingField->Limit = 2;
+    AgeField->options().Limit = 3;
+    ChildrenField->options().Limit = SiblingField->options().Limit = 2;
     AgeField->input().DigitOnly = ChildrenField->input().DigitOnly = SiblingField->input().DigitOnly = true;
-    DescriptionField->AcceptTabs = true;
+    DescriptionField->options().AcceptTabs = true;
 }
 
 void CharacterWindow::createLongPages()
@@ -304,7 +304,8 @@ void CharacterWindow::openControls()
     constexpr ColorValue frameColour = (127u << 16) | (157u << 8) | 185u;
     connect(TabCanvas, &PanelTabClass::Open, this, &CharacterWindow::TabCanvas_Open);
     TabCanvas->Event_Open();
-    connect(InfoCanvas, &CanvasField::Open, this, [this] { InfoCanvas->BorderColor = frameColour; });
+    connect(InfoCanvas, &CanvasField::Open, this,
+            [this] { InfoCanvas->options().BorderColor = frameColour; });
     connect(InfoCanvas, &CanvasField::Paint, this, [this](QPainter&) { InfoCanvas_Paint(); });
     InfoCanvas->Event_Open();
     connect(WizardPanel, &QStackedWidget::currentChanged, this, [this] { WizardPanel_Change(); });
@@ -336,7 +337,7 @@ void CharacterWindow::openControls()
         auto* bar = entry.second;
         connect(field, &CanvasField::SetControls, this,
                 [field, bar] { field->viewport().setVerticalScrollbar(bar); });
-        connect(field, &CanvasField::Open, this, [field] { field->BorderColor = frameColour; });
+        connect(field, &CanvasField::Open, this, [field] { field->options().BorderColor = frameColour; });
         field->Event_Open();
     }
     QuestionsListbox->CellBackgroundPaintHandler = [this](QPainter& g, int row, int column) {

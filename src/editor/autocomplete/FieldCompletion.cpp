@@ -174,7 +174,8 @@ void FieldCompletion::autoComplete(const QString& key)
         const bool paragraphEnd = f.SelStart > f.textLength() || f.charAt(f.SelStart) == paragraphBreak;
         if (f.ScriptFormat && paragraphEnd) {
             completeScriptParagraph(key);
-        } else if (!f.Multiline && f.AutoCompletable && f.SlugFormat && f.SelStart > f.textLength()) {
+        } else if (!f.Multiline && f.options().AutoCompletable && f.SlugFormat &&
+                   f.SelStart > f.textLength()) {
             offerHeadingPart(f, 1, true, f.editing().getXOffset(f.SelStart) + 43);
         } else {
             ACOff();
@@ -238,7 +239,7 @@ void FieldCompletion::switchTypedElement(int element, const QString& paragraph, 
         return;
     mField.formatting().elements().setElement(target);
     mField.formatting().updateStyle();
-    mField.updateTyping = true;
+    mField.editPass().updateTyping = true;
     if (target == SceneHeading)
         return;
     mField.renderer().renderText(true);

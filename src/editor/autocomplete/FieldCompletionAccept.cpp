@@ -55,7 +55,7 @@ void FieldCompletion::insertACText(const QString& text, int breakElement, bool s
         action->menuText = u"Auto-Complete"_s;
     }
     {
-        const FlagGuard renderGuard(f.noRenderAction, true);
+        const FlagGuard renderGuard(f.editPass().noRenderAction, true);
         f.addText(text);
     }
     const int last = p + static_cast<int>(text.size()) - 1;
@@ -118,10 +118,10 @@ void FieldCompletion::tabAC()
         bool offered = false;
         if (!f.ReadOnly && !ACText.isEmpty()) {
             QString text = UtilityModule::convertText(ACText);
-            if (f.Limit > 0) {
+            if (f.options().Limit > 0) {
                 const int current = f.getStepTextLength(QString(), QString(), 0);
-                if (text.size() + current > f.Limit)
-                    text = text.left(std::max(f.Limit - current, 0));
+                if (text.size() + current > f.options().Limit)
+                    text = text.left(std::max(f.options().Limit - current, 0));
             }
             if (!text.isEmpty()) {
                 autoCompleting = false;

@@ -93,7 +93,7 @@ void offerNextPart(CanvasField& field, bool locations)
 {
     field.completion().offerACList(locations ? ACLocations : ACTimes);
     ACBreak = locations ? -1 : field.completion().returnElement(u"SlugReturn"_s);
-    field.noFieldChange = true;
+    field.editPass().noFieldChange = true;
 }
 
 void tabInHeading(CanvasField& field)

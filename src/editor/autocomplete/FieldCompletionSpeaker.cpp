@@ -70,8 +70,8 @@ void FieldCompletion::showACCharacters()
         const bool emptyCue = f.formatting().elements().getCurrentElement() == Character &&
                               (f.charAt(f.SelStart) == paragraphBreak || f.textLength() < f.SelStart) &&
                               (f.SelStart == 1 || f.charAt(f.SelStart - 1) == paragraphBreak);
-        if (!emptyCue || !f.AutoCompletable || !f.showACWindow || autoCompleting || !ACCharacter || ACOpen ||
-            ACCharacters.isEmpty())
+        if (!emptyCue || !f.options().AutoCompletable || !f.showACWindow || autoCompleting || !ACCharacter ||
+            ACOpen || ACCharacters.isEmpty())
             return;
         ACOpen = true;
         // A close an earlier ACOff asked for would take the popup about to open.

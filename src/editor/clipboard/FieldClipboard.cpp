@@ -51,7 +51,7 @@ QString FieldClipboard::cleanedPaste(QString text) const
     text = cleanedClipboardText(std::move(text));
     if (!mField.Multiline)
         text.replace(QChar(13), UtilityModule::convertText(QStringLiteral(" ")));
-    if (mField.upperOnly)
+    if (mField.options().upperOnly)
         text = CapitalsText::keepingLength(text);
     return text;
 }
@@ -96,7 +96,7 @@ bool FieldClipboard::pasteFits(const QString& text)
 
 void FieldClipboard::dropPasteRequests()
 {
-    mField.noRenderAction = false;
+    mField.editPass().noRenderAction = false;
     mField.editing().NoSpaceAfter = false;
     mField.scenes().steps().clearStepMarkers();
 }
@@ -108,10 +108,10 @@ void FieldClipboard::pasteText(const QString& cleaned)
     mField.pasting = true;
     if (mField.PageView && !mField.Multiline && !mField.editing().checkWidth(mField.currentline, text))
         text = mField.editing().chopText(text);
-    if (mField.Limit > 0) {
+    if (mField.options().Limit > 0) {
         const int selected = mField.TextSelected ? mField.SelLength : 0;
-        const int room =
-            std::max(0, mField.Limit - (mField.getStepTextLength(QString(), QString(), 0) - selected));
+        const int room = std::max(0, mField.options().Limit -
+                                         (mField.getStepTextLength(QString(), QString(), 0) - selected));
         if (text.size() > room)
             text = text.left(room);
     }

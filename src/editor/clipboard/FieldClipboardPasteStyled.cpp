@@ -325,7 +325,7 @@ void FieldClipboard::countPastedRange(PasteState& state)
 void FieldClipboard::addPastedText(const QString& text)
 {
     if (mField.scenes().steps().hasStepEndMarkers()) {
-        mField.noRenderAction = true;
+        mField.editPass().noRenderAction = true;
         mField.addText(text);
         mField.DeselectText();
     } else {
@@ -334,10 +334,10 @@ void FieldClipboard::addPastedText(const QString& text)
         // follows the deselection.
         mField.editing().addTextUnlaid(text);
         mField.caret().dropSelectionQuietly();
-        if (!mField.dataChange) {
-            mField.caret().cursorOn = mField.ForceDraw && !mField.ReadOnly;
+        if (!mField.editPass().dataChange) {
+            mField.caret().cursorOn = mField.editPass().ForceDraw && !mField.ReadOnly;
             if (mField.caret().cursorOn) {
-                mField.ForceDraw = false;
+                mField.editPass().ForceDraw = false;
                 mField.caret().timercounter = 200;
             }
         }
@@ -544,7 +544,7 @@ void FieldClipboard::finishPaste(PasteState& state)
     }
     if ((mField.ScriptFormat && (mField.sceneNumberLeft || mField.sceneNumberRight)) ||
         mField.FullContentMode)
-        mField.updateTyping = true;
+        mField.editPass().updateTyping = true;
 }
 
 // The pasted paragraphs laid out and drawn, the typing style taken from before the caret, and the caret

@@ -48,9 +48,9 @@ void formatOldPlace(CanvasField& f, const DragMove& move)
     int position = f.originalselstart;
     if (!move.movedForward) {
         position += f.SelLength + int(f.editing().addafter) + int(f.editing().addbefore);
-        if (f.DragRemoveBefore && position - 1 > 0)
+        if (f.editPass().DragRemoveBefore && position - 1 > 0)
             --position;
-        if (f.DragRemoveAfter && position - 1 > 0)
+        if (f.editPass().DragRemoveAfter && position - 1 > 0)
             --position;
     }
     if ((move.cueBreakWritten || move.remainderBreakPos > 0 || move.breakWritten) && !move.cueWritten)

@@ -111,7 +111,7 @@ charProps& recordAt(CanvasField& f, int position)
 void beginMove(CanvasField& f, DragMove& move)
 {
     f.caret().GetSelStart();
-    f.DragRemoveBefore = f.DragRemoveAfter = f.editing().NoSpaceAfter = false;
+    f.editPass().DragRemoveBefore = f.editPass().DragRemoveAfter = f.editing().NoSpaceAfter = false;
     CanvasFieldGlobals::breakLeft = CanvasFieldGlobals::breakRight = false;
     move.smartReplace = f.SmartReplace;
     move.before = {f.Text(), snapshotOf(f), f.SelStart, f.originalselstart, f.SelLength, f.SelText};

@@ -103,8 +103,8 @@ void FieldEditing::layOutAndShowPlacedText(bool returnAtEdge)
     mField.caret().setCharPos();
     if (mField.TextSelected)
         mField.DeselectText();
-    if (mField.noRenderAction) {
-        mField.noRenderAction = false;
+    if (mField.editPass().noRenderAction) {
+        mField.editPass().noRenderAction = false;
         return;
     }
     mField.viewport().scrollCheck(0);
@@ -125,7 +125,7 @@ void FieldEditing::addTextUnlaid(const QString& text)
             mField.checkLineCache(QStringLiteral("add"));
         if (mField.TextSelected)
             mField.DeselectText();
-        mField.noRenderAction = false;
+        mField.editPass().noRenderAction = false;
         Q_EMIT mField.TextChange();
     });
 }
@@ -157,8 +157,9 @@ std::optional<bool> FieldEditing::placeText(const QString& text)
         return std::nullopt;
     }
     // A typed key past the limit, or one that no longer fits a single-line page-view field, is refused.
-    if (mField.input().KeyPress && mField.Limit > 0 &&
-        (mField.getStepTextLength(QString(mField.mText).replace(at, removed, s), s, removed) > mField.Limit ||
+    if (mField.input().KeyPress && mField.options().Limit > 0 &&
+        (mField.getStepTextLength(QString(mField.mText).replace(at, removed, s), s, removed) >
+             mField.options().Limit ||
          (mField.PageView && !mField.Multiline && !checkWidth(mField.currentline, s)))) {
         mField.undo().dropRefusedKey();
         return std::nullopt;
@@ -252,13 +253,13 @@ bool FieldEditing::smartRemoval()
     if (before == QLatin1Char(' ') && (CanvasFieldModel::isSplit(after) || reachesEnd)) {
         space = mField.undo().formatCopy(mField.SelStart - 1);
         RemoveDirection = QStringLiteral("before");
-        mField.DragRemoveBefore = mField.DragRemoveBefore || mField.DragInsert;
+        mField.editPass().DragRemoveBefore = mField.editPass().DragRemoveBefore || mField.DragInsert;
         --mField.SelStart;
         ++mField.SelLength;
     } else if ((mField.SelStart == 1 || before == paragraphBreak) && after == QLatin1Char(' ')) {
         space = mField.undo().formatCopy(next);
         RemoveDirection = QStringLiteral("after");
-        mField.DragRemoveAfter = mField.DragRemoveAfter || mField.DragInsert;
+        mField.editPass().DragRemoveAfter = mField.editPass().DragRemoveAfter || mField.DragInsert;
         ++mField.SelLength;
     } else {
         const QString selected = mField.mText.mid(mField.SelStart - 1, mField.SelLength);

@@ -38,9 +38,10 @@ void FieldEditing::insertPrepared(QString text, const QString& actionName)
         return;
     CanvasFieldGlobals::breakLeft = false;
     CanvasFieldGlobals::breakRight = false;
-    if (mField.Limit > 0) {
+    if (mField.options().Limit > 0) {
         const int selected = mField.TextSelected ? mField.SelLength : 0;
-        const int room = mField.Limit - (mField.getStepTextLength(QString(), QString(), 0) - selected);
+        const int room =
+            mField.options().Limit - (mField.getStepTextLength(QString(), QString(), 0) - selected);
         if (text.size() > room)
             text = text.left(std::max(room, 0));
     }
@@ -67,7 +68,7 @@ void FieldEditing::insertPlain(const QString& text, const QString& actionName, i
     int last = 0;
     if (!replacedByRules) {
         mField.scenes().steps().saveStepMarkers(nullptr);
-        mField.noRenderAction = true;
+        mField.editPass().noRenderAction = true;
         addText(text);
         if (record) {
             QString inserted = record->newContents.toString();

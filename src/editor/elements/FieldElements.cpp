@@ -238,7 +238,7 @@ void FieldElements::showElementChange(int element)
         f.endline = f.getLine(f.SelStart + f.SelLength - 1);
     }
     if (f.sceneNumberLeft || f.sceneNumberRight)
-        f.updateSceneNumbers = true;
+        f.editPass().updateSceneNumbers = true;
     const bool scrolled = f.viewport().scrollBeforePicture();
     if (CanvasFieldGlobals::ACGuessCharacter && element == Character &&
         trimControls(f.caret().caretLineText()).isEmpty() && !CanvasFieldGlobals::ACElements)
@@ -282,7 +282,7 @@ void FieldElements::setEmptyFieldElement(int element, int alignment)
     f.SelRM = f.getElementRM(element);
     f.viewport().rulerLink().updateRuler(1);
     if (f.sceneNumberLeft || f.sceneNumberRight || f.FullContentMode)
-        f.updateTyping = true;
+        f.editPass().updateTyping = true;
 }
 
 void FieldElements::changeElement(const QString& key)
@@ -412,7 +412,7 @@ void FieldElements::insertElementBreak(int newElement, const QString& undoText, 
     // it; the scroll check is left the new page count, as the first of the two layouts left it.
     const bool laidOutTwice = f.ScriptFormat && f.SmartBreaks;
     if (laidOutTwice) {
-        f.noRenderAction = true;
+        f.editPass().noRenderAction = true;
         f.addText(inserted);
     } else {
         f.editing().addTextUnlaid(inserted);
@@ -446,7 +446,7 @@ void FieldElements::showNewElement(int newElement, bool parentheses)
     f.currentline = f.getLine(f.SelStart);
     f.caret().setCharPos();
     if (f.ScriptFormat && (f.sceneNumberLeft || f.sceneNumberRight))
-        f.updateSceneNumbers = true;
+        f.editPass().updateSceneNumbers = true;
     const bool scrolled = f.viewport().scrollBeforePicture();
     if (CanvasFieldGlobals::ACGuessCharacter && newElement == Character)
         f.completion().setCharacterAC();
@@ -512,7 +512,7 @@ void FieldElements::tabElement()
         if (caretParagraphEmpty()) {
             setElement(tabOnEmpty(cur));
             f.formatting().updateStyle();
-            f.updateTyping = true;
+            f.editPass().updateTyping = true;
         } else if (cur == Parenthetical) {
             f.viewport().scrollCheck(0);
             if (!f.TextSelected && isEmptyPair(f.caret().caretLineText()))

@@ -179,7 +179,7 @@ void FieldElements::addParenthetical(int startBreak, int endBreak)
     withTrail("CanvasField.addParenthetical", [&] {
         const QString opening = UtilityModule::convertText(QString(openParen));
         const QString closing = UtilityModule::convertText(QString(closeParen));
-        const FlagGuard changing(f.dataChange, true);
+        const FlagGuard changing(f.editPass().dataChange, true);
         std::shared_ptr<ChangeAction> action = beginElementChange();
         const int entryCaret = f.SelStart;
         QString newText;
@@ -233,7 +233,7 @@ void FieldElements::addParenthetical(int startBreak, int endBreak)
         f.SelItalic = f.Italic;
         f.SelColor = f.TextColor;
         f.SelStrikeOut = f.StrikeOut;
-        f.noRenderAction = true;
+        f.editPass().noRenderAction = true;
         f.scenes().steps().saveStepMarkers(nullptr);
         f.addText(newText);
 
@@ -301,8 +301,8 @@ void FieldElements::removeParenthetical(int newElement, int startBreak, int endB
             action->pos = pos;
             action->oldStyle = former;
         }
-        f.noRenderAction = true;
-        const FlagGuard changing(f.dataChange, true);
+        f.editPass().noRenderAction = true;
+        const FlagGuard changing(f.editPass().dataChange, true);
         f.scenes().steps().saveStepMarkers(nullptr);
         f.addText(newText);
 
@@ -331,7 +331,7 @@ void FieldElements::removeParenthetical(int newElement, int startBreak, int endB
         else if (target >= 1 && target <= f.textLength() + 1)
             f.SelStart = target;
         recordElementChange(action, target, oldSelectionEnd);
-        f.dataChange = false;
+        f.editPass().dataChange = false;
         leaveElementChange();
     });
 }

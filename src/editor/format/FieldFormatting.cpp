@@ -108,8 +108,8 @@ void FieldFormatting::setStyle()
         loadParagraphFormat(p);
         if ((moved && !f.input().NoSetStyle) || f.ForcesetStyle) {
             // While a key is handled the owner hears of the move once, at the field's next redraw.
-            if (f.typing)
-                f.selChangeUpdate = true;
+            if (f.editPass().typing)
+                f.editPass().selChangeUpdate = true;
             else
                 Q_EMIT f.SelChange();
         }
@@ -183,7 +183,7 @@ void FieldFormatting::setFormat(bool slug)
     CanvasField& f = mField;
     withTrail("CanvasField.setFormat", [&] {
         f.SlugFormat = slug;
-        f.Redraw = true;
+        f.editPass().Redraw = true;
         // A one-line field has display width tables only while it is in scene-heading format.
         if (f.opened)
             f.createFontArrays();

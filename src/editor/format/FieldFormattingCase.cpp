@@ -131,10 +131,11 @@ void FieldFormatting::recase(const char* trail, const QString& menuText,
                     stack->Record(action, QString());
             }
             const bool inPlace = everyPieceOneUnit(selected, recased) && !f.DragInsert && !f.pasting &&
-                                 !(f.input().KeyPress && f.Limit > 0) && f.undo().typingAction == nullptr;
+                                 !(f.input().KeyPress && f.options().Limit > 0) &&
+                                 f.undo().typingAction == nullptr;
             {
-                const FlagGuard keepPicture(f.dataChange, true);
-                const FlagGuard quietInsert(f.noRenderAction, true);
+                const FlagGuard keepPicture(f.editPass().dataChange, true);
+                const FlagGuard quietInsert(f.editPass().noRenderAction, true);
                 if (inPlace)
                     recaseInPlace(start, recased.text);
                 else

@@ -9,7 +9,7 @@ FieldRenderer::FieldRenderer(CanvasField& field) : mField(field) {}
 
 void FieldRenderer::paint(QPainter& painter)
 {
-    if (mField.dataChange)
+    if (mField.editPass().dataChange)
         return;
     if (!backShown || !bgPic || bgPic->Width() != mField.width() || bgPic->Height() != mField.height())
         composeForPaint();

@@ -253,19 +253,20 @@ void FieldRenderer::drawLine(Picture& pic, int start, int line, int y, bool sele
 
 bool FieldRenderer::drawsCharacters(int start, bool redraw) const
 {
-    return redraw || (!mField.updateSceneNumbers && start != mHeadingAnimation.slugStartPos);
+    return redraw || (!mField.editPass().updateSceneNumbers && start != mHeadingAnimation.slugStartPos);
 }
 
 bool FieldRenderer::drawEmptyStepBand(Graphics& g, int start, int y, int pictureHeight)
 {
-    if (!mField.FullContentMode || !(mField.EmptyStepHighlight || start == mField.SelStart) ||
+    if (!mField.FullContentMode || !(mField.options().EmptyStepHighlight || start == mField.SelStart) ||
         !mField.isEmptyStep(start))
         return false;
     const int lm = mField.getLeftMargin();
     const int tw = mField.mViewport.getWidth() - lm - mField.getRightMargin();
     const int top = pictureHeight - mField.Lineheight;
-    const BandColours& c =
-        start == mField.SelStart && mField.EmptyStepHighlight ? caretStepHighlighted : plainEmptyStep;
+    const BandColours& c = start == mField.SelStart && mField.options().EmptyStepHighlight
+                               ? caretStepHighlighted
+                               : plainEmptyStep;
     UtilityModule::DrawGradient(g, top, mField.Lineheight - 1, c.from, c.to, c.edge, lm, tw - 2);
     g.ForeColor = c.outline;
     g.DrawRect(lm, top, tw, mField.Lineheight);
@@ -292,9 +293,9 @@ void FieldRenderer::drawSceneNumbers(Graphics& g, const LineLayout& layout, int 
         layout.alignment == 3 ? layout.rightEdge : truncated(layout.x0 + layout.trimmedWidth);
     if (xr < afterText + mField.mViewport.zoomratio * 10)
         xr = truncated(afterText + mField.mViewport.zoomratio * 10);
-    const bool clearFirst = mField.updateSceneNumbers && !bandDrawn;
+    const bool clearFirst = mField.editPass().updateSceneNumbers && !bandDrawn;
     if (number < 1) {
-        if (mField.updateSceneNumbers && layout.line == mField.lines && layout.text.isEmpty()) {
+        if (mField.editPass().updateSceneNumbers && layout.line == mField.lines && layout.text.isEmpty()) {
             g.ForeColor = white;
             if (mField.sceneNumberLeft)
                 g.FillRect(0, 0, layout.x0, pictureHeight);
@@ -395,7 +396,8 @@ void FieldRenderer::drawCharacters(Graphics& g, Picture& pic, const LineLayout& 
             if (c != QLatin1Char(' ') || x + w < layout.rightEdge) {
                 // A display font of the user's choice may lack a clear full stop: the first one takes the
                 // system font.
-                const bool systemPeriod = mField.useCustomFont && c == QLatin1Char('.') && !periodDrawn;
+                const bool systemPeriod =
+                    mField.options().useCustomFont && c == QLatin1Char('.') && !periodDrawn;
                 if (systemPeriod) {
                     glyphs.flush();
                     g.TextFont = QStringLiteral("System");

@@ -103,7 +103,7 @@ void FieldRenderer::renderText(bool typingUpdate)
             renderLoop(pass);
             renderCompletion(pass);
         }
-        mField.Redraw = false;
+        mField.editPass().Redraw = false;
     });
 }
 
@@ -122,9 +122,9 @@ bool FieldRenderer::renderSetUp(RenderPass& pass, bool typingUpdate)
         (mField.Multiline &&
          mField.height() < mField.mViewport.zoomlineheight + mField.mViewport.zoomratio + 2 * mField.Padding))
         return false;
-    pass.fullRedraw = !textpic || !mField.typing;
+    pass.fullRedraw = !textpic || !mField.editPass().typing;
     if (!pass.fullRedraw && typingUpdate)
-        mField.updateTyping = true;
+        mField.editPass().updateTyping = true;
     mField.mViewport.heightAvailable = mField.height() - mField.Padding;
     pass.bottomMarginPx = mField.mViewport.getBottomMargin();
     pass.topMarginPx = mField.mViewport.getTopMargin();
@@ -146,9 +146,10 @@ bool FieldRenderer::renderSetUp(RenderPass& pass, bool typingUpdate)
     mField.CaretHeight = truncated(pass.textGraphics->TextHeight());
     pass.lineDescent = mField.Lineheight - mField.ascent;
     mField.mViewport.pagebottom =
-        mField.PrintWrap ? truncated(std::ceil((pass.bottomMarginPx + mField.BorderOffset * mField.Zoom) /
-                                               mField.Lineheight))
-                         : 1;
+        mField.PrintWrap
+            ? truncated(std::ceil((pass.bottomMarginPx + mField.options().BorderOffset * mField.Zoom) /
+                                  mField.Lineheight))
+            : 1;
     if (!mField.Multiline || !mField.viewport().myVerticalScrollbar())
         mField.firstline = 1;
     else
@@ -196,7 +197,7 @@ void FieldRenderer::prepareTextPicture(RenderPass& pass)
             g.DrawLine(W - 1, -1, W - 1, H);
         });
     }
-    if (mField.PrintWrap && !mField.PageView && mField.ShowPageBreak)
+    if (mField.PrintWrap && !mField.PageView && mField.options().ShowPageBreak)
         pass.pageBreakPicture = &keptStrip(pageBreakStrip, W, pageBreakRed);
     if (mField.FullContentMode)
         pass.stepMarkerPicture = &keptStrip(stepMarkerStrip, W, stepMarkerPurple);
@@ -328,7 +329,7 @@ void FieldRenderer::drawLineAbove(RenderPass& pass)
         createLinePic(picture, mField.Lineheight + extras);
         mField.markAndDrawLine(*picture, pass.passLineStart, above,
                                mField.inkMargins.above + mField.ascent + extras, false, true);
-    } else if (mField.updateSceneNumbers) {
+    } else if (mField.editPass().updateSceneNumbers) {
         picture = mField.oldLineProps.value(above)->linePic;
         mField.markAndDrawLine(*picture, pass.passLineStart, above,
                                mField.inkMargins.above + mField.ascent + extras, false, false);
@@ -411,7 +412,7 @@ void FieldRenderer::placePageEndLine(RenderPass& pass)
     const int pageBottomY = pass.passY + mField.mViewport.getPageBreak(line) + pass.bottomMarginPx;
     picture->Transparent = true;
     pass.stepMarkerDrawn = drawStepMarker(pass);
-    const int nextPageTop = pageBottomY + mField.BorderOffset + 3;
+    const int nextPageTop = pageBottomY + mField.options().BorderOffset + 3;
     QString turn;
     if (pass.fullRedraw) {
         drawLineInto(pass, line, picture, top);
@@ -482,7 +483,7 @@ std::shared_ptr<Picture> FieldRenderer::makeLinePicture(RenderPass& pass, bool s
     const int baseline = mField.inkMargins.above + mField.ascent + bands;
     pass.passLineYs.append(top);
     const bool lineRedrawn = doRender(line, pass.passLineStart);
-    const bool touched = lineRedrawn || mField.updateSceneNumbers ||
+    const bool touched = lineRedrawn || mField.editPass().updateSceneNumbers ||
                          (!partly && mHeadingAnimation.slugStartPos == pass.passLineStart);
     std::shared_ptr<Picture> picture;
     // A picture kept from a line that an edit moved on the screen must be put in its new place.
@@ -512,14 +513,14 @@ void FieldRenderer::drawFirstPageTop(RenderPass& pass)
     const QList<FieldPageBands::PageLabel> labels = mPageBands.pageTopLabels(
         W, pass.passY - (pass.topMarginPx + mField.ascent), pass.passLineStart, pass.passLine);
     const int page = mField.PageAtLine.value(mField.firstline);
-    const int headerY = mField.BorderOffset + mPageBands.hOffset;
+    const int headerY = mField.options().BorderOffset + mPageBands.hOffset;
     paintText(pass, [this, &g, W, labels, page, headerY] {
         if (mField.PageView) {
-            g.ForeColor = QColor::fromRgb(mField.bgColor);
-            g.FillRect(0, 0, W, mField.BorderOffset);
-            g.FillRect(W - 3, mField.BorderOffset, 4, 3);
+            g.ForeColor = QColor::fromRgb(mField.options().bgColor);
+            g.FillRect(0, 0, W, mField.options().BorderOffset);
+            g.FillRect(W - 3, mField.options().BorderOffset, 4, 3);
             g.ForeColor = black;
-            g.DrawLine(0, mField.BorderOffset, W - 4, mField.BorderOffset);
+            g.DrawLine(0, mField.options().BorderOffset, W - 4, mField.options().BorderOffset);
         }
         mPageBands.drawLabels(*textpic, labels);
         mPageBands.drawHeader(*textpic, page, headerY);
@@ -534,22 +535,22 @@ void FieldRenderer::drawPageGap(RenderPass& pass, int pageBottomY)
     Graphics& g = *pass.textGraphics;
     const int W = textpic->Width();
     if (mField.PageView) {
-        const int nextTop = pageBottomY + mField.BorderOffset + 3;
-        g.ForeColor = QColor::fromRgb(mField.bgColor);
-        g.FillRect(0, pageBottomY, W, mField.BorderOffset + 3);
+        const int nextTop = pageBottomY + mField.options().BorderOffset + 3;
+        g.ForeColor = QColor::fromRgb(mField.options().bgColor);
+        g.FillRect(0, pageBottomY, W, mField.options().BorderOffset + 3);
         g.FillRect(W - 3, nextTop, 4, 3);
         g.ForeColor = black;
         g.DrawLine(0, pageBottomY, W, pageBottomY);
         g.FillRect(3, pageBottomY + 1, W, 3);
         g.DrawLine(0, nextTop, W - 4, nextTop);
-    } else if (mField.ShowPageBreak && pass.pageBreakPicture) {
+    } else if (mField.options().ShowPageBreak && pass.pageBreakPicture) {
         g.DrawPicture(*pass.pageBreakPicture, 0, pageBottomY);
     }
 }
 
 bool FieldRenderer::drawStepMarker(RenderPass& pass)
 {
-    if (!mField.FullContentMode || !mField.showStepMarker || !pass.stepMarkerPicture ||
+    if (!mField.FullContentMode || !mField.options().showStepMarker || !pass.stepMarkerPicture ||
         !mField.isStepEnd(pass.passLineStart - 1))
         return false;
     const double y =
@@ -656,12 +657,12 @@ void FieldRenderer::closeLastPage(RenderPass& pass)
     const int pages = mField.Pages;
     paintText(pass, [this, &pass, &g, W, H, y, e, pages] {
         if (mField.PageView) {
-            g.ForeColor = QColor::fromRgb(mField.bgColor);
+            g.ForeColor = QColor::fromRgb(mField.options().bgColor);
             g.FillRect(0, e, W, H - y);
             g.ForeColor = black;
             g.DrawLine(0, e, W, e);
             g.FillRect(3, e + 1, W, 3);
-        } else if (mField.ShowPageBreak && pass.pageBreakPicture) {
+        } else if (mField.options().ShowPageBreak && pass.pageBreakPicture) {
             g.DrawPicture(*pass.pageBreakPicture, 0, e);
         }
         mPageBands.drawFooter(*textpic, pages, e - mPageBands.fOffset);
@@ -759,7 +760,7 @@ void FieldRenderer::setScrollRanges(const RenderPass& pass)
         mField.viewport().myHorizontalScrollbar()->setPageStep(std::max(mField.mViewport.getWidth(), 1));
         if (mField.PageView && mField.PrintWrap) {
             mField.viewport().myHorizontalScrollbar()->setMaximum(
-                std::max(textpic->Width() + 2 * mField.BorderOffset + 3 - mField.width(), 0));
+                std::max(textpic->Width() + 2 * mField.options().BorderOffset + 3 - mField.width(), 0));
         } else if (mField.PrintWrap) {
             mField.viewport().myHorizontalScrollbar()->setMaximum(
                 std::max(textpic->Width() - mField.width(), 0));
@@ -833,7 +834,7 @@ bool FieldRenderer::lineIsStale(int line, int start) const
     if (emptyStep)
         return true;
     const std::shared_ptr<lineProps> C = mField.oldLineProps.value(line);
-    if (!C || !C->linePic || mField.Redraw || !mField.Multiline)
+    if (!C || !C->linePic || mField.editPass().Redraw || !mField.Multiline)
         return true;
     // A changed text, the usual reason, is told before the paragraph is looked for.
     const QString text = textOnline.value(line);

@@ -62,7 +62,7 @@ void FieldRenderer::createPic(std::unique_ptr<Picture>& picture, int width, int 
 // A new picture is white already: every line drawn anew would pass over its pixels once more.
 void FieldRenderer::startNewPictureState(Picture& picture) const
 {
-    const bool white = QColor::fromRgb(mField.BackColor) == QColor(Qt::white);
+    const bool white = QColor::fromRgb(mField.options().BackColor) == QColor(Qt::white);
     startPictureState(picture.graphics(), white ? QRect() : QRect(0, 0, picture.Width(), picture.Height()));
 }
 
@@ -70,7 +70,7 @@ void FieldRenderer::startPictureState(Graphics& g, const QRect& fill) const
 {
     g.PenWidth = g.PenHeight = 1;
     if (!fill.isEmpty()) {
-        g.ForeColor = QColor::fromRgb(mField.BackColor);
+        g.ForeColor = QColor::fromRgb(mField.options().BackColor);
         g.FillRect(fill.x(), fill.y(), fill.width(), fill.height());
     }
     g.ForeColor = QColor::fromRgb(mField.TextColor);
@@ -117,7 +117,7 @@ int FieldRenderer::setOffsets(int pictureWidth)
                               mField.viewport().myHorizontalScrollbar()->value() >= 0
                           ? mField.viewport().myHorizontalScrollbar()->value()
                           : 0;
-        const int BO = mField.BorderOffset;
+        const int BO = mField.options().BorderOffset;
         const bool centred = pictureWidth < mField.width() - 2 * BO;
         if (mField.PageView && mField.PrintWrap) {
             mField.mViewport.XPageOffset =
@@ -186,12 +186,13 @@ void FieldRenderer::SetPic()
         if (mField.Multiline)
             mField.mViewport.XPageOffset =
                 mField.PrintWrap && mField.viewport().myHorizontalScrollbar() ? v : 0;
-        if (!mField.dataChange && textpic) {
+        if (!mField.editPass().dataChange && textpic) {
             // A render inside a key leaves the text picture to the pause after typing, but an edit that
             // shows itself here (an element change, a guarded replacement) can move every line below
             // it, and the line count does not tell while the wrap is still catching up. A selection the
             // key made stays: a whole redraw would drop it.
-            if (mField.typing && (mField.updateTyping || wholeTextDrawnForKey) && !mField.TextSelected)
+            if (mField.editPass().typing && (mField.editPass().updateTyping || wholeTextDrawnForKey) &&
+                !mField.TextSelected)
                 updatePic(true);
             else if (!mField.TextSelected && mField.viewport().lineVisible(mField.currentline)) {
                 if (CanvasFieldGlobals::WorkingCanvasField == &mField && !mField.ReadOnly && mField.myTimer &&
@@ -313,8 +314,8 @@ void FieldRenderer::redrawWhole()
 {
     // A key whose edit was drawn whole already has only to show it.
     if (!std::exchange(wholeTextDrawnForKey, false))
-        renderWhole(mField.updateTyping);
-    mField.updateTyping = false;
+        renderWhole(mField.editPass().updateTyping);
+    mField.editPass().updateTyping = false;
     mField.afterWholeRedraw();
 }
 
@@ -323,17 +324,17 @@ void FieldRenderer::redrawWhole()
 void FieldRenderer::renderWhole(bool drawOver)
 {
     const FlagGuard drawOverGuard(drawingOverTextPicture, drawOver);
-    mField.updateTyping = false;
-    const FlagGuard notTyping(mField.typing, false);
-    const auto numbersDone = qScopeGuard([this] { mField.updateSceneNumbers = false; });
+    mField.editPass().updateTyping = false;
+    const FlagGuard notTyping(mField.editPass().typing, false);
+    const auto numbersDone = qScopeGuard([this] { mField.editPass().updateSceneNumbers = false; });
     if (mField.ScriptFormat && (mField.sceneNumberLeft || mField.sceneNumberRight))
-        mField.updateSceneNumbers = true;
+        mField.editPass().updateSceneNumbers = true;
     renderText(true);
 }
 
 void FieldRenderer::renderEditForWholeRedraw()
 {
-    if (!mField.typing) {
+    if (!mField.editPass().typing) {
         renderText(true);
         return;
     }
@@ -395,7 +396,7 @@ void FieldRenderer::putTypedLine(Graphics& back, QPoint at)
     const ComposedRows::Span rows = typedLineRows(typed);
     back.SetClip(QRect(at.x(), at.y() + rows.top, picture.Width(), rows.height));
     {
-        const FlagGuard background(back.ForeColor, QColor::fromRgb(mField.BackColor));
+        const FlagGuard background(back.ForeColor, QColor::fromRgb(mField.options().BackColor));
         back.FillRect(at.x(), at.y() + rows.top, picture.Width(), rows.height);
     }
     const auto put = [&](Picture& line, int lineTop) {
@@ -450,14 +451,14 @@ void FieldRenderer::drawTypedLine(int x0)
     back.PenWidth = back.PenHeight = 2;
     drawCaretLine(back, x0, mField.PageView ? 1 : 0);
     if (!picsToRender.isEmpty() && mField.mPageSettings.borderRight) {
-        back.ForeColor = QColor::fromRgb(mField.BorderColor);
+        back.ForeColor = QColor::fromRgb(mField.options().BorderColor);
         back.PenWidth = back.PenHeight = 1;
         back.DrawLine(mField.width() - 1, -1, mField.width() - 1, mField.height());
     }
     // The back buffer now differs from its record in these rows alone, unless it differed already: the
     // border line went down again where the back buffer has it.
     drawn.append(caretRows(x0));
-    mField.updateTyping = true;
+    mField.editPass().updateTyping = true;
     if (backKnown) {
         backPage->backPixels = bgPic->image().cacheKey();
         backStrays = ComposedRows::merged(backStrays + drawn);

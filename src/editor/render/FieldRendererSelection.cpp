@@ -21,13 +21,13 @@ void FieldRenderer::createBGPic(bool redrawBorder)
             backShown = false;
         }
         Graphics& g = bgPic->graphics();
-        if (replaced || mField.updateBackground) {
-            g.ForeColor = QColor::fromRgb(mField.BackColor);
+        if (replaced || mField.editPass().updateBackground) {
+            g.ForeColor = QColor::fromRgb(mField.options().BackColor);
             g.FillRect(0, 0, w, h);
             redrawBorder = true;
         }
         if (redrawBorder) {
-            g.ForeColor = QColor::fromRgb(mField.BorderColor);
+            g.ForeColor = QColor::fromRgb(mField.options().BorderColor);
             g.PenWidth = g.PenHeight = 1;
             if (mField.mPageSettings.borderLeft)
                 g.DrawLine(0, 0, 0, h - 1);
@@ -42,7 +42,7 @@ void FieldRenderer::createBGPic(bool redrawBorder)
             }
             g.PenWidth = g.PenHeight = 3;
         }
-        mField.updateBackground = false;
+        mField.editPass().updateBackground = false;
     });
 }
 
@@ -101,7 +101,7 @@ void FieldRenderer::composePage(Picture& pic, int x0)
 {
     createBGPic(true);
     Graphics& g = bgPic->graphics();
-    g.ForeColor = QColor::fromRgb(mField.bgColor);
+    g.ForeColor = QColor::fromRgb(mField.options().bgColor);
     if (x0 > 0)
         g.FillRect(1, 1, x0, mField.height() - 2);
     if (x0 + pic.Width() < mField.width())
@@ -135,9 +135,9 @@ FieldRenderer::PageFrame FieldRenderer::pageFrame(Picture& pic, int x0) const
             textSourceX(),
             QSize(pic.Width(), pic.Height()),
             mField.size(),
-            mField.BackColor,
-            mField.BorderColor,
-            mField.bgColor,
+            mField.options().BackColor,
+            mField.options().BorderColor,
+            mField.options().bgColor,
             borders};
 }
 
@@ -146,8 +146,8 @@ FieldRenderer::PageFrame FieldRenderer::pageFrame(Picture& pic, int x0) const
 std::optional<QList<ComposedRows::Span>> FieldRenderer::rowsToCompose(Picture& pic, const PageFrame& frame)
 {
     const ComposedRows* composed = composedRowsOf(pic);
-    if (!backPage || !bgPic || mField.updateBackground || !composed || !(backPage->frame == frame) ||
-        bgPic->image().cacheKey() != backPage->backPixels)
+    if (!backPage || !bgPic || mField.editPass().updateBackground || !composed ||
+        !(backPage->frame == frame) || bgPic->image().cacheKey() != backPage->backPixels)
         return std::nullopt;
     QList<ComposedRows::Span> rows = ComposedRows::changedRows(backPage->rows, *composed, pic.Height());
     for (ComposedRows::Span& span : rows)
@@ -401,7 +401,7 @@ void FieldRenderer::placeSelectedLine(Picture& target, QPoint at, Picture& pictu
     seltextpicRows.addLine(line,
                            {top - mField.inkMargins.above, picture.Height(), picture.image().cacheKey()});
     const int start = mField.nLines.at(line);
-    if (!mField.FullContentMode || !mField.showStepMarker || !mField.isStepEnd(start - 1))
+    if (!mField.FullContentMode || !mField.options().showStepMarker || !mField.isStepEnd(start - 1))
         return;
     const int descent = mField.Lineheight - mField.ascent;
     const int bands = lineRoom(picture) - mField.Lineheight;

@@ -146,7 +146,7 @@ void FieldSteps::addStepMarkers(std::shared_ptr<ChangeAction>& action, bool care
             const int lengthBefore = f.textLength() - (f.TextSelected ? f.SelLength : 0);
             {
                 const FlagGuard plainRecords(f.noNewProps, true);
-                const FlagGuard noRender(f.noRenderAction, true);
+                const FlagGuard noRender(f.editPass().noRenderAction, true);
                 f.addText(stepBreakText);
             }
             const int start = insertionPoint + (f.editing().addbefore ? 1 : 0);

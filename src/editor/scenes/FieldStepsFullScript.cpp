@@ -47,7 +47,7 @@ void FieldSteps::setStepTextAndStyle(const QString& text, const QString& style, 
 {
     withTrail("CanvasField.setTextAndStyle", [&] {
         CanvasField& f = mField;
-        const FlagGuard loading(f.dataChange, true);
+        const FlagGuard loading(f.editPass().dataChange, true);
         if (step == 1) {
             if (f.Undoable)
                 f.mUndo.EndCurrentAction();

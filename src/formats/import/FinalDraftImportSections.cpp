@@ -171,7 +171,7 @@ FdxReading::ParagraphFormat titlePageFormat(const XmlNode& paragraph, const Canv
 // The title page on the script's page, with the side margins of the default title page.
 void loadTitlePage(CanvasField& field, const CanvasField& script, const FdxStyledText& page)
 {
-    field.updateBackground = true;
+    field.editPass().updateBackground = true;
     field.LeftMargin = static_cast<int>(0.75 * CanvasFieldGlobals::screenDPI);
     field.RightMargin = field.LeftMargin;
     field.TopMargin = script.TopMargin;
@@ -180,7 +180,7 @@ void loadTitlePage(CanvasField& field, const CanvasField& script, const FdxStyle
     if (field.myRuler())
         field.myRuler()->rulerWidth = field.PageWidth;
     field.PageView = prefs().GetBoolean(QStringLiteral("PageView"));
-    field.ShowPageBreak = prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
+    field.options().ShowPageBreak = prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
     field.setTextAndStyle(UtilityModule::convertText(page.text()), page.style());
     field.SelStart = 1;
 }

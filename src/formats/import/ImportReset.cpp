@@ -83,7 +83,8 @@ void resetForImport(OutlineWindow& window)
         ProjectReset::resetCharacterState(window);
         window.resetTitleStyles();
         window.scriptPage().ScriptField->PageView = prefs().GetBoolean(QStringLiteral("PageView"));
-        window.scriptPage().ScriptField->ShowPageBreak = prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
+        window.scriptPage().ScriptField->options().ShowPageBreak =
+            prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
         window.scriptPage().updateZoom(true, true);
         if (!isFdx())
             window.titlePagePanel().setTitlePage(QString());

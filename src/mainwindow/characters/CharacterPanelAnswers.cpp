@@ -41,7 +41,7 @@ void CharacterPanel::registerAnswerHandlers()
         });
         on(&CanvasField::Open, [field] {
             const FlagGuard setUp(Methods::ProjectModified, Methods::ProjectModified);
-            field->BorderColor = 0x7F9DB9;
+            field->options().BorderColor = 0x7F9DB9;
             field->TextFont = preferredFont();
         });
         on(&CanvasField::SelChange, [this, field] {

@@ -91,10 +91,10 @@ Targets targetsFor(const OutlineWindow& w, bool font)
 // drawn once, with its final font.
 void applyToFields(OutlineWindow& w, bool font, const std::function<void(CanvasField&)>& set)
 {
-    const FlagGuard title(w.stepFields().TitleField->dataChange, true);
-    const FlagGuard scene(w.stepFields().SceneField->dataChange, true);
-    const FlagGuard taskTitle(w.storyTaskPanel().STTitleField->dataChange, true);
-    const FlagGuard taskInfo(w.storyTaskPanel().STInfoField->dataChange, true);
+    const FlagGuard title(w.stepFields().TitleField->editPass().dataChange, true);
+    const FlagGuard scene(w.stepFields().SceneField->editPass().dataChange, true);
+    const FlagGuard taskTitle(w.storyTaskPanel().STTitleField->editPass().dataChange, true);
+    const FlagGuard taskInfo(w.storyTaskPanel().STInfoField->editPass().dataChange, true);
     const Targets targets = targetsFor(w, font);
     for (CanvasField* field : targets.fields)
         set(*field);

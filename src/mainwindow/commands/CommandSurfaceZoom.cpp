@@ -85,7 +85,7 @@ void CommandSurface::ZoomMenu_Change()
         lastZoom = text;
     } else {
         const CanvasField& field = *mWindow.scriptPage().ScriptField;
-        const int page = static_cast<int>(field.PageWidth + field.BorderOffset * 2.5);
+        const int page = static_cast<int>(field.PageWidth + field.options().BorderOffset * 2.5);
         const int percent = page > 0 ? static_cast<int>(double(field.width()) / page * 100) : 100;
         mWindow.scriptPage().applyZoom(static_cast<float>(percent / 100.0), true);
         lastZoom = QString::number(percent) + QLatin1Char('%');

@@ -118,14 +118,14 @@ void StepFields::openOutlineField(CanvasField* field)
 {
     // Setting a field up is no edit of the project.
     const FlagGuard setUp(Methods::ProjectModified, Methods::ProjectModified);
-    field->BorderColor = frameColour;
+    field->options().BorderColor = frameColour;
     field->TextFont = mWindow.commandSurface().FontMenu->currentText();
     field->setSize(mWindow.commandSurface().SizeMenu->currentText().toInt());
 }
 
 void StepFields::NotesField_Open()
 {
-    NotesField->BorderColor = frameColour;
+    NotesField->options().BorderColor = frameColour;
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -106,7 +106,7 @@ void TitlePagePanel::setTitlePage(const QString& section)
 {
     withTrail("OutlineWindow.setTitlePage", [&] {
         CanvasField& field = *TPField;
-        field.updateBackground = true;
+        field.editPass().updateBackground = true;
         const int dpi = CanvasFieldGlobals::screenDPI;
         if (section.isEmpty()) {
             field.LeftMargin = static_cast<int>(dpi * 0.75);
@@ -117,7 +117,7 @@ void TitlePagePanel::setTitlePage(const QString& section)
                 field.myRuler()->rulerWidth = field.PageWidth;
             const PrefContainer& prefs = App::instance().prefs();
             field.PageView = prefs.GetBoolean(QStringLiteral("PageView"));
-            field.ShowPageBreak = prefs.GetBoolean(QStringLiteral("ShowPageBreak"));
+            field.options().ShowPageBreak = prefs.GetBoolean(QStringLiteral("ShowPageBreak"));
             const QString text = UtilityModule::convertText(defaultTitleText());
             field.setTextAndStyle(text, defaultTitleStyle(text));
             field.SelStart = 7;

@@ -339,7 +339,7 @@ void ReferenceOutlines::install(OutlineWindow& w)
         const auto on = [&w, field](auto signal, auto handler) {
             QObject::connect(field, signal, &w, std::move(handler));
         };
-        on(&CanvasField::Open, [field] { field->BorderColor = 0x7F9DB9; });
+        on(&CanvasField::Open, [field] { field->options().BorderColor = 0x7F9DB9; });
         on(&CanvasField::SelChange, [&w, field] { w.commandSurface().setCutCopy(field->TextSelected); });
         on(&CanvasField::LostFocus, [&w] {
             if (w.SelectedText)

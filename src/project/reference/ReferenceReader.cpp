@@ -189,7 +189,7 @@ void chooseFonts(OutlineWindow& w, const QString& origin)
     const bool system = sameText(origin, QStringLiteral("Publisher")) ||
                         App::instance().prefs().GetBoolean(QStringLiteral("UseDefaultSystemFont"));
     w.ReferenceList->setTextFont(system ? QStringLiteral("System") : w.referencePanel().RefOFont);
-    w.referencePanel().RefTitleField->useCustomFont = !system;
+    w.referencePanel().RefTitleField->options().useCustomFont = !system;
     w.ReferenceList->InvalidateCell(-1, -1);
     w.referencePanel().RefTitleField->refreshField(true);
 }

@@ -76,7 +76,7 @@ TEST_F(FindWindowTest, OpensWithItsThirtyControlsInTheirDesignState)
     EXPECT_TRUE(f.windowFlags().testFlag(Qt::Tool));
     EXPECT_EQ(f.windowTitle(), QStringLiteral(" Find & Replace"));
     EXPECT_TRUE(Methods::FindOpen);
-    EXPECT_EQ(f.FindField->Limit, 50);
+    EXPECT_EQ(f.FindField->options().Limit, 50);
     EXPECT_TRUE(f.GotoMenu->isEditable());
     EXPECT_EQ(f.GotoMenu->completer(), nullptr);
     for (QPushButton* b : {f.FindButton, f.ReplaceButton, f.ReplaceAllButton, f.StartOverButton})

@@ -121,7 +121,7 @@ TEST_F(AutoCompleteTest, anAcceptedLocationPaintsWhatADrawingFromScratchPaints)
 
 TEST_F(AutoCompleteTest, withNoRoomLeftNothingIsInserted)
 {
-    auto host = popupHost([](CanvasField& f) { f.Limit = 1; });
+    auto host = popupHost([](CanvasField& f) { f.options().Limit = 1; });
     host->script(QString(), {SceneHeading}, 1);
     host->type(u"i"_qs);
     ASSERT_TRUE(autoCompleting);

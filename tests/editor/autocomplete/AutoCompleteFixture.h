@@ -54,7 +54,7 @@ inline std::unique_ptr<ScriptFieldHost> popupHost(const std::function<void(Canva
 {
     auto host = std::make_unique<ScriptFieldHost>([&](CanvasField& f) {
         f.showACWindow = true;
-        f.AutoCompletable = true;
+        f.options().AutoCompletable = true;
         if (more)
             more(f);
     });

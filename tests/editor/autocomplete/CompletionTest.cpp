@@ -178,7 +178,7 @@ TEST_F(AutoCompleteTest, nothingIsOfferedBeforeTextOrInASingleLineField)
         f.ScriptFormat = false;
         f.Multiline = false;
         f.SlugFormat = true;
-        f.AutoCompletable = true;
+        f.options().AutoCompletable = true;
     });
     title.load(QString(), 1);
     title.type(u"INT"_qs);

@@ -66,14 +66,14 @@ TEST_F(AutoCompleteTest, anEmptySingleLineHeadingGetsTheTimeSeparatorAndTheTimes
         f.ScriptFormat = false;
         f.Multiline = false;
         f.SlugFormat = true;
-        f.AutoCompletable = true;
+        f.options().AutoCompletable = true;
         f.showACWindow = true;
     });
     title.load(QString(), 1);
     title.field->completion().setTimeAC();
     EXPECT_EQ(title.field->Text(), u" - "_qs);
     EXPECT_EQ(ACList, ACTimes);
-    EXPECT_TRUE(title.field->noFieldChange);
+    EXPECT_TRUE(title.field->editPass().noFieldChange);
 }
 
 TEST_F(AutoCompleteTest, tabAfterANameOpensItsExtension)

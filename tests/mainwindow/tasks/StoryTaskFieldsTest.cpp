@@ -71,7 +71,7 @@ using StoryTaskFieldsOpened = ShellFixture;
 TEST_F(StoryTaskFieldsOpened, framedAndAnEmptyTitleTypesBold)
 {
     for (CanvasField* field : {window->storyTaskPanel().STTitleField, window->storyTaskPanel().STInfoField})
-        EXPECT_EQ(field->BorderColor, ColorValue(0x7F9DB9));
+        EXPECT_EQ(field->options().BorderColor, ColorValue(0x7F9DB9));
     EXPECT_TRUE(window->storyTaskPanel().STTitleField->SelBold);
     EXPECT_FALSE(window->storyTaskPanel().STInfoField->SelBold);
     EXPECT_EQ(window->storyTaskPanel().STInfoField->viewport().myVerticalScrollbar(),
