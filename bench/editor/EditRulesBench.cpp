@@ -159,7 +159,7 @@ struct RulerWindow
     {
         ruler = new Ruler(&field.window);
         ruler->setGeometry(0, 0, 1000, Ruler::designedHeight);
-        field.field->setRuler(ruler);
+        field.field->viewport().rulerLink().setRuler(ruler);
         ruler->Event_Open();
     }
     FullScriptWindow field;

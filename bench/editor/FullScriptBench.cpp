@@ -279,7 +279,7 @@ void rulerDragStep(benchmark::State& state)
     field->setText(QString(5000, QLatin1Char('w')), true);
     auto* ruler = new Ruler(&window);
     ruler->setGeometry(0, 0, 1200, Ruler::designedHeight);
-    field->setRuler(ruler);
+    field->viewport().rulerLink().setRuler(ruler);
     ruler->Event_Open();
     ruler->renderRuler();
     int x = 100;

@@ -134,7 +134,7 @@ void AutoCompleteWindow::complete(int row)
             return;
         CanvasField& field = *CanvasFieldGlobals::ACField;
         if (CanvasFieldGlobals::ACElements) {
-            field.chooseElement(row);
+            field.formatting().elements().chooseElement(row);
             return;
         }
         const QListWidgetItem* item = list->item(row);
@@ -186,7 +186,7 @@ void AutoCompleteWindow::setIndex(const QString& key)
         const bool elements = CanvasFieldGlobals::ACElements;
         if (isKey(key, ReturnKey)) {
             if (elements)
-                field.chooseElement(list->currentRow());
+                field.formatting().elements().chooseElement(list->currentRow());
             else
                 field.enterAC();
         } else if (isKey(key, TabKey)) {

@@ -45,9 +45,9 @@ class UndoStack;
 // records and the wrapper live in CanvasFieldModel; this class adds the control: set-up, pictures,
 // focus, timers, scroll bars and the events it raises to its owner (as signals).
 //
-// Sources by concern: CanvasField.cpp (control events, focus, refresh), CanvasFieldSetup.cpp (set-up,
-// defaults, reset, width tables), CanvasFieldLoad.cpp (loading and taking text), CanvasFieldRender.cpp
-// (rendering and caret services); the geometry, the views and the scroll check are its FieldViewport.
+// Sources by concern: CanvasField.cpp (control events, refresh, page information), CanvasFieldSetup.cpp
+// (set-up, defaults, reset, font tables), CanvasFieldLoad.cpp (loading and taking text); everything else
+// is a part the field owns and reaches through its accessor.
 class CanvasField : public FailureGuarded<QWidget>, public CanvasFieldModel, public UndoProvider
 {
     Q_OBJECT
@@ -184,16 +184,9 @@ public:
 
     // --- the ruler (FieldRulerLink) ---
     Ruler* myRuler() const { return mViewport.rulerLink().myRuler(); }
-    void setRuler(Ruler* ruler) { mViewport.rulerLink().setRuler(ruler); }
-    void showRulerDivider(const QImage& divider, int x)
-    {
-        mViewport.rulerLink().showRulerDivider(divider, x);
-    }
-    void hideRulerDivider() { mViewport.rulerLink().hideRulerDivider(); }
 
     // --- the clipboard and the Edit menu (FieldClipboard) ---
     FieldClipboard& clipboard() { return mClipboard; }
-    const FieldClipboard& clipboard() const { return mClipboard; }
     // The field's own handlers of the Edit menu's commands, reached while the field has the focus;
     // each answers false (the command goes no further).
     bool _EditClear_Action() { return mClipboard._EditClear_Action(); }
@@ -234,9 +227,8 @@ public:
     CanvasFieldTimer* myTimer = nullptr;
     typingTimer* myTypingTimer = nullptr;
 
-    // --- selection picture (CanvasFieldSelection); the mouse, the keys and the caret keys (FieldInput) ---
+    // --- the mouse, the keys, the caret keys, focus and drag and drop (FieldInput) ---
     FieldInput& input() { return mInput; }
-    const FieldInput& input() const { return mInput; }
     // Messages from mouse and key handlers wait for the event loop; tests record them instead.
     std::function<void(const QString& explanation)> showFieldError;
     // --- caret and selection (FieldCaret); typing, deleting and key dispatch (FieldEditing, FieldInput) ---
@@ -244,12 +236,11 @@ public:
     const FieldCaret& caret() const { return mCaret; }
     void updateCharPos(int position, bool focus) { mCaret.updateCharPos(position, focus); }
     void setSelection(int start, int length, bool redraw) { mCaret.setSelection(start, length, redraw); }
-    // Screenplay, auto-complete and formatting services the dispatch consults.
+    // The element shortcuts (FieldInput).
     void setShortCut(int number) { mInput.setShortCut(number); }
     void checkKeyCode() { mInput.checkKeyCode(); }
     // --- scenes, with the full script's steps nested in them (FieldScenes, FieldSteps) ---
     FieldScenes& scenes() { return mScenes; }
-    const FieldScenes& scenes() const { return mScenes; }
     int EditableTextLength() const { return mScenes.steps().EditableTextLength(); }
     void setStepTextAndStyle(const QString& text, const QString& style, int step, int stepCount,
                              int caretPosition)
@@ -277,7 +268,6 @@ public:
     QString getElementInfo() const { return mInput.getElementInfo(); }
     QString getShortcuts() const { return mInput.getShortcuts(); }
     void updateElements() { mFormatting.elements().updateElements(); }
-    void chooseElement(int row) { mFormatting.elements().chooseElement(row); }
     void updateStyle() { mFormatting.updateStyle(); }
     void ClearSelection(const QString& action) { mEditing.ClearSelection(action); }
     void ToggleSelectionBold() { mFormatting.ToggleSelectionBold(); }
@@ -305,14 +295,12 @@ public:
 
     // --- auto-complete (FieldCompletion) ---
     FieldCompletion& completion() { return mCompletion; }
-    const FieldCompletion& completion() const { return mCompletion; }
     void tabAC() { mCompletion.tabAC(); }
     void enterAC() { mCompletion.enterAC(); }
     void rePosAC() { mCompletion.rePosAC(); }
 
     // --- the context menu (FieldContextMenu) ---
     FieldContextMenu& contextMenu() { return mContextMenu; }
-    const FieldContextMenu& contextMenu() const { return mContextMenu; }
 
 Q_SIGNALS:
     void SetControls();

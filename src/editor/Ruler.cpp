@@ -337,7 +337,7 @@ void Ruler::restorePic()
 {
     withTrail("ruler.restorePic", [&] {
         if (myCanvas)
-            myCanvas->hideRulerDivider();
+            myCanvas->viewport().rulerLink().hideRulerDivider();
     });
 }
 
@@ -364,7 +364,7 @@ void Ruler::updateCanvas(int x)
             return;
         savePic();
         buildDivider(x);
-        myCanvas->showRulerDivider(divider, x);
+        myCanvas->viewport().rulerLink().showRulerDivider(divider, x);
     });
 }
 

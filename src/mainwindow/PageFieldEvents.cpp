@@ -68,7 +68,7 @@ void bindFieldAndRuler(OutlineWindow& window, QObject& owner, CanvasField* field
                      [field, ruler, vertical, horizontal, menuEntries] {
                          field->viewport().setVerticalScrollbar(vertical);
                          field->viewport().setHorizontalScrollbar(horizontal);
-                         field->setRuler(ruler);
+                         field->viewport().rulerLink().setRuler(ruler);
                          field->contextMenu().CustomMenu.append(menuEntries);
                      });
     QObject::connect(field, &CanvasField::MouseDown, &owner, [&window] {

@@ -286,7 +286,7 @@ TEST(CanvasFieldElements, anEmptyFieldTakesTheElementsTypingFormat)
     ScriptFieldHost host;
     host.script(QString(), {}, 1);
     auto* ruler = new Ruler(&host.window);
-    host.field->setRuler(ruler);
+    host.field->viewport().rulerLink().setRuler(ruler);
     ruler->Event_Open();
     host.field->setElement(Transition);
     EXPECT_EQ(ruler->LeftPos, int(host.field->getElementLM(Transition).toDouble() * 72))

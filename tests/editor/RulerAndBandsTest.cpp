@@ -111,7 +111,7 @@ TEST(Ruler, theFieldMovesTheMarkersToTheCaretParagraph)
     TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
     host.load(para("ab|cd|"), 1);
     auto* ruler = new Ruler(&host.window);
-    host.field->setRuler(ruler);
+    host.field->viewport().rulerLink().setRuler(ruler);
     ruler->Event_Open();
     host.field->props[3].setLM(QStringLiteral("1.50"));
     for (const float zoom : {1.0F, 2.0F}) {
@@ -299,7 +299,7 @@ TEST(Ruler, aDraggedMarkerDrawsItsLineAcrossTheField)
     host.load(para("ab|cd|"), 1);
     auto* ruler = new Ruler(&host.window);
     ruler->setGeometry(0, 0, 500, Ruler::designedHeight);
-    host.field->setRuler(ruler);
+    host.field->viewport().rulerLink().setRuler(ruler);
     ruler->Event_Open();
     ruler->renderRuler();
     const int x = ruler->LeftPos - ruler->XOffset;

@@ -76,7 +76,7 @@ void HFWindow::Ruler_Open(Ruler* ruler)
 void HFWindow::Field_SetControls(CanvasField* field)
 {
     if (const Group* group = groupOf(field))
-        field->setRuler(group->ruler);
+        field->viewport().rulerLink().setRuler(group->ruler);
     field->contextMenu().CustomMenu.append(insertMenuEntry());
 }
 
