@@ -65,7 +65,6 @@ public:
     bool lineStart : 1 = false;
     bool forceBreak : 1 = false;
     bool misSpelled : 1 = false;
-    bool unMarked : 1 = false;
 };
 
 // A field added in the wrong place would open padding in every record of every text.

@@ -164,8 +164,10 @@ void CanvasField::reportFieldError(const QString& explanation)
 void CanvasField::refreshField(bool forceRedraw)
 {
     withTrail("CanvasField.refreshField", [&] {
-        if (forceRedraw)
+        if (forceRedraw) {
             mEditPass.Redraw = true;
+            mSpelling.markView(true);
+        }
         mRenderer.renderText(true);
         mCaret.setCharPos();
         mCaret.setCaret();
@@ -181,6 +183,7 @@ void CanvasField::redrawField(bool takeFocus)
         mEditPass.Redraw = true;
         if (takeFocus)
             mViewport.scrollCheck(0);
+        mSpelling.markView(true);
         mRenderer.renderText(true);
         mCaret.setCaret();
         if (takeFocus) {
@@ -236,12 +239,6 @@ void CanvasField::updateFont(const QString& fontName)
             createFontArrays();
         redrawField(false);
     });
-}
-
-void CanvasField::markAndDrawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw)
-{
-    mSpelling.markLine(start, line, mRenderer.drawsCharacters(start, redraw));
-    mRenderer.drawLine(pic, start, line, y, selected, redraw);
 }
 
 QString CanvasField::getPageInfo()

@@ -109,8 +109,6 @@ public:
     void drawTextPic() { mRenderer.drawTextPic(); }
     void updatePic(bool all) { mRenderer.updatePic(all); }
     void createBGPic(bool redrawBorder) { mRenderer.createBGPic(redrawBorder); }
-    // Settles the line's spelling marks, then draws it: the drawing only reads them.
-    void markAndDrawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw);
     // --- width look-ups ---
     double getStringWidth(int position, bool caps) { return mRenderer.getStringWidth(position, caps); }
 
@@ -216,6 +214,8 @@ public:
     QString getPageInfo();
     void gotoPage(int page);
     void reportLineMismatch() const override;
+    // The lines an edit, a load or an Undo laid out anew take their spelling marks before they are drawn.
+    void linesLaidOut() override { mSpelling.markView(false); }
     // What follows a whole redraw outside the pictures: the ruler, the selection's and the scene list's
     // owners told.
     void afterWholeRedraw();

@@ -201,6 +201,8 @@ public:
     int getLine(int position) const;
     // Tells the user that the wrapped lines and the text disagree; the control queues its message.
     virtual void reportLineMismatch() const {}
+    // Follows every layout: the text the lines hold may have changed.
+    virtual void linesLaidOut() {}
     int getLineOnPage(int line) const;
     int getStartWrap() const;
     int pageStartOf(int line) const;

@@ -28,6 +28,7 @@ void CanvasFieldModel::layOut(int editPosition, int firstLine)
         Pages = 0;
         LineWrapper(*this, textLength()).run();
     }
+    linesLaidOut();
 }
 
 void CanvasFieldModel::updateWrap()

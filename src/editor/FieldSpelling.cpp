@@ -2,23 +2,26 @@
 
 #include "editor/CanvasField.h"
 #include "editor/CaretWord.h"
+#include "editor/lineProps.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/WordMoverUTF8.h"
 #include "text/SpellingModule.h"
 
+#include <QHash>
+
 // Live spelling keeps its marks in the records: misSpelled and wordLength on every character of a
-// rejected word, unMarked where the mark on screen is stale, so the renderer redraws that line.
+// rejected word. The marks are made where the text changes, as the lines come into view; the drawing only
+// reads them, and redraws a line whose records hold other marks than its picture shows.
 
 namespace {
 
-void setMark(CharPropsStore& props, int first, int count, bool misspelled, int wordLength, bool stale)
+void setMark(CharPropsStore& props, int first, int count, bool misspelled, int wordLength)
 {
     const int bound = static_cast<int>(props.size()) - 1;
     for (int p = first; p < first + count && p <= bound; ++p) {
         props[p].misSpelled = misspelled;
         props[p].wordLength = wordLength;
-        props[p].unMarked = stale;
     }
 }
 
@@ -31,10 +34,8 @@ void FieldSpelling::checkSpelling(const QString& text, int start)
     withTrail("CanvasField.checkSpelling", [&] {
         CharPropsStore& props = mField.props;
         const int bound = mField.propsBound();
-        for (int p = std::max(start, 1); p < start + text.size() && p <= bound; ++p) {
+        for (int p = std::max(start, 1); p < start + text.size() && p <= bound; ++p)
             props[p].misSpelled = false;
-            props[p].unMarked = false;
-        }
         WordMoverUTF8 words(text);
         while (words.MoveNext()) {
             if (words.Length() == 0 || SpellingModule::gotWord(words.Word()))
@@ -49,21 +50,6 @@ void FieldSpelling::checkSpelling(const QString& text, int start)
     });
 }
 
-// The caret's word is not marked while it is typed: its mark shows once the caret leaves it, when the
-// line is drawn again because the word stays flagged as stale.
-bool FieldSpelling::inWord(int position)
-{
-    return withTrail("CanvasField.inWord", [&] {
-        if (!caretInWord(position))
-            return false;
-        CharPropsStore& props = mField.props;
-        const int length = props[position].wordLength;
-        for (int p = position; p < position + length && p <= mField.propsBound(); ++p)
-            props[p].unMarked = true;
-        return true;
-    });
-}
-
 bool FieldSpelling::caretInWord(int position) const
 {
     if (position < 1 || position > mField.propsBound())
@@ -72,23 +58,75 @@ bool FieldSpelling::caretInWord(int position) const
     return position <= mField.SelStart && mField.SelStart <= position + length;
 }
 
-void FieldSpelling::markLine(int start, int line, bool caretWords)
+bool FieldSpelling::hidesMarkAt(int position) const
+{
+    return caretInWord(position) && !updateSpell;
+}
+
+// Each run of marked characters is one word to the drawing, however many words the check found in it.
+int FieldSpelling::hiddenMarkIn(int start, int length) const
 {
     if (!liveSpell)
-        return;
-    const QString text = mField.renderer().textOnline.value(line);
-    checkSpelling(text, start);
-    if (!caretWords)
-        return;
-    // Each run of marked characters is one word to the drawing, however many words the check found in it.
-    const int last = start + static_cast<int>(text.size()) - 1;
+        return 0;
     bool previousMarked = false;
-    for (int p = start; p <= last; ++p) {
+    for (int p = start; p < start + length; ++p) {
         const bool marked = mField.props[std::clamp(p, 0, mField.propsBound())].misSpelled;
-        if (marked && !previousMarked)
-            inWord(p);
+        if (marked && !previousMarked && hidesMarkAt(p))
+            return p;
         previousMarked = marked;
     }
+    return 0;
+}
+
+bool FieldSpelling::marksMoved(const lineProps& cached, int start) const
+{
+    const int count = static_cast<int>(cached.props.size());
+    for (int i = 0; i < count; ++i) {
+        const charProps& drawn = cached.props.at(i);
+        const charProps& now = mField.props[std::clamp(start + i, 0, mField.propsBound())];
+        if (drawn.misSpelled != now.misSpelled || (now.misSpelled && drawn.wordLength != now.wordLength))
+            return true;
+    }
+    return false;
+}
+
+bool FieldSpelling::pictureOutdated(const lineProps& cached, int start) const
+{
+    if (!liveSpell)
+        return false;
+    if (cached.hiddenMark >= 0 && !hidesMarkAt(start + cached.hiddenMark))
+        return true;
+    return marksMoved(cached, start);
+}
+
+bool FieldSpelling::markView(bool recheck)
+{
+    return withTrail("CanvasField.markView", [&] {
+        if (!liveSpell || !mField.isOpen() || mField.lines < 1)
+            return false;
+        const auto [first, last] = mField.viewport().linesInView();
+        const int length = mField.textLength();
+        // A picture is found where its line began when it was drawn, or where an edit before the line
+        // has moved that beginning.
+        QHash<int, const lineProps*> pictured;
+        for (const std::shared_ptr<lineProps>& cached : std::as_const(mField.oldLineProps)) {
+            if (!cached)
+                continue;
+            pictured.insert(cached->start, cached.get());
+            pictured.insert(length - cached->startFromEnd, cached.get());
+        }
+        bool checked = false;
+        for (int line = std::max(first - 1, 1); line <= std::min(last + 1, mField.lines); ++line) {
+            const int start = mField.nLines.at(line);
+            const QString text = mField.getTextOnLine(line);
+            const lineProps* cached = pictured.value(start);
+            if (!recheck && cached && cached->text == text && !marksMoved(*cached, start))
+                continue;
+            checkSpelling(text, start);
+            checked = true;
+        }
+        return checked;
+    });
 }
 
 void FieldSpelling::spellUpdate()
@@ -117,9 +155,9 @@ void FieldSpelling::spellUpdate()
             const bool accepted = SpellingModule::gotWord(words.Word());
             const bool marked = mField.props[P].misSpelled;
             if (accepted && marked)
-                setMark(mField.props, P, n, false, 0, true);
+                setMark(mField.props, P, n, false, 0);
             else if (!accepted && !marked)
-                setMark(mField.props, P, n, true, n, true);
+                setMark(mField.props, P, n, true, n);
         }
     });
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class CanvasField;
+class lineProps;
 struct CaretWord;
 
 // A field's live spelling: the marks its records carry for the words the dictionary rejects, and the word
@@ -12,13 +13,22 @@ class FieldSpelling
 public:
     explicit FieldSpelling(CanvasField& field);
 
-    // Checks the line's words; caretWords: the line's characters are drawn, so the caret's word is kept
-    // unmarked and flagged.
-    void markLine(int start, int line, bool caretWords);
-    // Whether the caret lies in the word whose mark begins at the position: that word shows no mark yet.
-    bool caretInWord(int position) const;
-    // Re-checks the lines in view (and the one above) after the word lists changed, flagging only the
-    // words whose verdict changed for redrawing.
+    // Marks the rejected words of the lines the next drawing shows (with the line above them) whose
+    // marks may be out of date: a line whose text or records changed since its picture was made, or that
+    // has no picture yet; with recheck, every line they show, as after the word lists changed.
+    // Returns whether any line was checked.
+    bool markView(bool recheck);
+    // Whether the drawing hides the mark of the word whose mark begins at the position: the caret is in
+    // that word, or right after it, and no key asked for it to show.
+    bool hidesMarkAt(int position) const;
+    // The first character of the one mark that the drawing hides on the characters from start on, 0 when
+    // it hides none.
+    int hiddenMarkIn(int start, int length) const;
+    // Whether a line's picture shows other marks than its records now ask for: a mark it hid now shows,
+    // or the records were marked anew since it was made.
+    bool pictureOutdated(const lineProps& cached, int start) const;
+    // Re-checks the lines in view (and the one above) after the word lists changed, changing only the
+    // marks of the words whose verdict changed.
     void spellUpdate();
     // Records the word at the caret in spellSelStart, spellLength and spellWord (0, 0, empty: none).
     void setWord();
@@ -27,7 +37,7 @@ public:
     bool isMisspelled();
 
     bool liveSpell = false;
-    // Marks even the caret's word on the next drawing.
+    // Shows even the caret's word's mark on the next drawing.
     bool updateSpell = false;
     int spellSelStart = 0;
     int spellLength = 0;
@@ -35,8 +45,9 @@ public:
 
 private:
     void checkSpelling(const QString& text, int start);
-    // Flags the caret's word at the position as stale on screen when the caret is in it.
-    bool inWord(int position);
+    bool caretInWord(int position) const;
+    // Whether the records of a line hold other marks than when its picture was made.
+    bool marksMoved(const lineProps& cached, int start) const;
     void record(const CaretWord& word);
 
     CanvasField& mField;

@@ -414,7 +414,29 @@ void FieldViewport::validScroll(int top)
         mField.firstline = savedFirst;
         mField.lastline = savedLast;
         linesperscreen = savedScreen;
+        mField.spelling().markView(false);
     });
+}
+
+int FieldViewport::upcomingFirstLine() const
+{
+    if (!mField.Multiline || !mVerticalScrollbar)
+        return 1;
+    return newScrollValue != 0 ? newScrollValue : mVerticalScrollbar->value();
+}
+
+std::pair<int, int> FieldViewport::linesInView()
+{
+    const int savedFirst = mField.firstline;
+    const int savedLast = mField.lastline;
+    const int savedScreen = linesperscreen;
+    heightAvailable = mField.height() - mField.Padding;
+    const int top = upcomingFirstLine();
+    const int last = mField.Multiline ? measureScreen(top).lastline : top;
+    mField.firstline = savedFirst;
+    mField.lastline = savedLast;
+    linesperscreen = savedScreen;
+    return {top, last};
 }
 
 void FieldViewport::setYPos()

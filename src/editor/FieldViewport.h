@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class CanvasField;
 class HorizontalScrollBar;
@@ -53,6 +54,10 @@ public:
     // --- the scroll check and the views ---
     void setYPos();
     void validScroll(int top);
+    // The first line the next drawing shows: the one a scroll asked for, else the scroll bar's.
+    int upcomingFirstLine() const;
+    // The first and last lines the next drawing shows, as the screen measures from upcomingFirstLine.
+    std::pair<int, int> linesInView();
     void verticalScroll(int delta);
     void horizontalScroll(int delta);
     void wheelScroll(QWheelEvent& event);

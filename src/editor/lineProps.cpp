@@ -4,16 +4,14 @@
 
 namespace {
 
-// The record's style and paragraph fields stay; its layout and spelling marks and its step start afresh.
+// The record's style, paragraph fields and spelling marks stay, as the picture shows them; its layout and
+// its step start afresh.
 void keepDisplayFields(charProps& record)
 {
     record.linenum = 0;
     record.lineStart = false;
     record.forceBreak = false;
     record.setID(noPageMark);
-    record.misSpelled = false;
-    record.wordLength = 0;
-    record.unMarked = false;
     record.stepNumber = 0;
 }
 

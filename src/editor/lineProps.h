@@ -15,7 +15,7 @@ class lineProps
 {
 public:
     lineProps() = default;
-    // Keeps the display fields of the given copies of the line's records.
+    // Keeps the display fields and the spelling marks of the given copies of the line's records.
     lineProps(const QString& text, std::shared_ptr<Picture> linePic, QList<charProps> props,
               const QString& XOffset, int lsValue, int sbValue, const QString& LM, const QString& RM, bool AC,
               int Y, bool emptyStep);
@@ -35,4 +35,7 @@ public:
     // line leaves the first as it was, an edit before it the second.
     int start = 0;
     int startFromEnd = 0;
+    // The offset in the line of the spelling mark the picture leaves out because the caret was in its
+    // word, -1 when it leaves out none.
+    int hiddenMark = -1;
 };

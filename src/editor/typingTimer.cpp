@@ -12,4 +12,8 @@ void typingTimer::Event_Action()
         field->updatePic(true);
     else if (field->updateWrapPos > 0)
         field->updateWrap();
+    else if (field->spelling().markView(false)) {
+        field->renderer().renderText(true);
+        field->SetPic();
+    }
 }

@@ -2,7 +2,7 @@
 
 #include "editor/FieldTimer.h"
 
-// Finishes, on the first free tick, the picture and wrap work a keystroke left undone.
+// Finishes, on the first free tick, the picture, wrap and spelling work a keystroke left undone.
 class typingTimer : public FieldTimer
 {
     Q_OBJECT

@@ -17,7 +17,6 @@ inline void clearBeyondFormat(charProps& record)
     record.setID(noPageMark);
     record.misSpelled = false;
     record.wordLength = 0;
-    record.unMarked = false;
 }
 
 // Appends the format copy of a record: copying it whole and clearing the rest costs less than writing

@@ -51,5 +51,4 @@ void FormatSnapshot::restore(qsizetype k, charProps& r) const
     r.setID(fresh.ID());
     r.misSpelled = fresh.misSpelled;
     r.wordLength = fresh.wordLength;
-    r.unMarked = fresh.unMarked;
 }

@@ -671,7 +671,7 @@ void expectSameRecordsAndLayout(const CanvasField& a, const CanvasField& b, int 
                     x.linespacing() == y.linespacing() && x.strikeout == y.strikeout && x.LM() == y.LM() &&
                     x.RM() == y.RM() && x.spacebefore() == y.spacebefore() && x.lineStart == y.lineStart &&
                     x.forceBreak == y.forceBreak && x.ID() == y.ID() && x.misSpelled == y.misSpelled &&
-                    x.wordLength == y.wordLength && x.unMarked == y.unMarked && x.stepNumber == y.stepNumber)
+                    x.wordLength == y.wordLength && x.stepNumber == y.stepNumber)
             << round << " record " << k;
     }
     EXPECT_EQ(a.lines, b.lines) << round;
@@ -718,7 +718,6 @@ TEST(CaseProperty, writingInPlaceMatchesRetypingTheRange)
             const int mark = static_cast<int>(marks.bounded(20));
             record.misSpelled = mark == 1;
             record.wordLength = mark == 1 ? 4 : 0;
-            record.unMarked = mark == 2;
             record.forceBreak = mark == 3;
             record.setID(mark == 4 ? 9 : noPageMark);
         }

@@ -1,6 +1,8 @@
 #include "editor/FakeSpellingEngine.h"
 #include "editor/TypingFieldHost.h"
+#include "editor/VerticalScrollbar.h"
 #include "editor/lineProps.h"
+#include "editor/typingTimer.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
@@ -71,21 +73,77 @@ TEST(LiveSpelling, withoutLiveSpellingNothingIsChecked)
     EXPECT_EQ(redPixels(*host.field), 0);
 }
 
+// The columns of the field's screen that show the red of a mark, drawn as they stand: no mark is made.
+QList<int> markedColumns(CanvasField& field)
+{
+    field.renderer().renderText(true);
+    field.SetPic();
+    const QImage shot = field.grab().toImage();
+    QList<int> columns;
+    for (int x = 0; x < shot.width(); ++x)
+        for (int y = 0; y < shot.height(); ++y)
+            if (shot.pixelColor(x, y) == QColor(255, 0, 0)) {
+                columns.append(x);
+                break;
+            }
+    return columns;
+}
+
 TEST(LiveSpelling, spellUpdateFlipsOnlyChangedVerdicts)
 {
     const InstalledSpelling spelling(dictionary);
     TypingFieldHost host;
-    spellingField(host).load(QStringLiteral("Teh cat sat"), 12);
-    host.field->renderer().renderText(false);
+    spellingField(host).load(QStringLiteral("Teh cat sat"), 6);
+    const QList<int> before = markedColumns(*host.field);
     spelling.engine->words.insert(QStringLiteral("Teh"));
     spelling.engine->words.remove(QStringLiteral("sat"));
     host.field->spellUpdate();
     EXPECT_EQ(marks(*host.field), QStringLiteral("........333"));
-    QString stale;
-    for (int p = 1; p <= 11; ++p)
-        stale += host.field->props[p].unMarked ? QLatin1Char('u') : QLatin1Char('.');
-    EXPECT_EQ(stale, QStringLiteral("uuu.....uuu"));
     EXPECT_EQ(host.field->props[1].wordLength, 0);
+    // The screen follows: the mark under the first word goes, one under the last comes.
+    const QList<int> after = markedColumns(*host.field);
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_FALSE(after.isEmpty());
+    EXPECT_LT(before.last(), after.first());
+}
+
+// A word is marked as it is typed, and its mark shows once the caret has left it; the typing timer's
+// tick leaves it so.
+TEST(LiveSpelling, aTypedWordShowsItsMarkOnceTheCaretLeavesIt)
+{
+    const InstalledSpelling spelling(dictionary);
+    TypingFieldHost host;
+    CanvasField& f = *spellingField(host).field;
+    host.load(QStringLiteral("cat"), 4);
+    host.type(QStringLiteral(" teh"));
+    EXPECT_EQ(marks(f), QStringLiteral("....333"));
+    EXPECT_TRUE(markedColumns(f).isEmpty()) << "the caret is in the word";
+    host.type(QStringLiteral(" "));
+    for (int tick = 0; tick < 3; ++tick)
+        f.myTypingTimer->Event_Action();
+    EXPECT_EQ(marks(f), QStringLiteral("....333."));
+    EXPECT_FALSE(markedColumns(f).isEmpty());
+}
+
+// Lines that come into view take their marks as the view reaches them: a long text is marked no further
+// than the screen shows.
+TEST(LiveSpelling, aLineScrolledIntoViewShowsItsMarks)
+{
+    const InstalledSpelling spelling(dictionary);
+    TypingFieldHost host([](CanvasField& field) {
+        auto* bar = new VerticalScrollbar(field.parentWidget());
+        bar->setGeometry(480, 0, 16, 400);
+        field.viewport().setVerticalScrollbar(bar);
+    });
+    CanvasField& f = *spellingField(host).field;
+    QStringList paragraphs(80, QStringLiteral("the cat sat"));
+    paragraphs[40] = QStringLiteral("teh cat");
+    host.load(paragraphs.join(QChar(13)), 1);
+    const int word = static_cast<int>(f.Text().indexOf(QStringLiteral("teh"))) + 1;
+    EXPECT_FALSE(f.props[word].misSpelled) << "out of view";
+    f.viewport().myVerticalScrollbar()->setValue(f.getLine(word) - 5);
+    EXPECT_TRUE(f.props[word].misSpelled);
+    EXPECT_FALSE(markedColumns(f).isEmpty());
 }
 
 QByteArray recordBytes(const CanvasField& field)
@@ -97,8 +155,8 @@ QByteArray recordBytes(const CanvasField& field)
 }
 
 // Drawing reads the marks and writes none: with the word lists changed and the caret moved off the
-// rejected word since the marks were made, a line drawn twice, plain and highlighted, leaves every record
-// as it found it.
+// rejected word since the marks were made, a line drawn twice, plain and highlighted, and a whole render
+// with a selection, leave every record as they found it.
 TEST(LiveSpelling, drawingALineLeavesEveryRecordAsItWas)
 {
     const InstalledSpelling spelling(dictionary);
@@ -116,6 +174,11 @@ TEST(LiveSpelling, drawingALineLeavesEveryRecordAsItWas)
         f.renderer().drawLine(line, 1, 1, f.inkMargins.above + f.ascent, selected, true);
         EXPECT_EQ(recordBytes(f), marked) << selected;
     }
+    f.setSelection(1, 7, false);
+    const QByteArray selected = recordBytes(f);
+    f.renderer().renderText(true);
+    f.renderer().renderSelection();
+    EXPECT_EQ(recordBytes(f), selected) << "a render pass";
 }
 
 TEST(LiveSpelling, isMisspelledChecksTheWordAtTheCaret)

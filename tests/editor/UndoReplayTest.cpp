@@ -429,7 +429,7 @@ TEST(UndoReplay, anUndoneSceneMoveLeavesEveryRecordAsBeforeTheMove)
         f.moveScene(scene, target, 1);
         ASSERT_EQ(host.undoText(), QStringLiteral("Move Scene"));
         for (int p = 1; p <= f.propsBound(); ++p) {
-            f.props[p].misSpelled = f.props[p].unMarked = true;
+            f.props[p].misSpelled = true;
             f.props[p].wordLength = 4;
             f.props[p].setID(9);
         }
@@ -444,7 +444,7 @@ TEST(UndoReplay, anUndoneSceneMoveLeavesEveryRecordAsBeforeTheMove)
             EXPECT_EQ(r.linenum, laidOut[p].linenum);
             EXPECT_EQ(r.lineStart, laidOut[p].lineStart);
             EXPECT_EQ(r.forceBreak, laidOut[p].forceBreak);
-            EXPECT_FALSE(r.misSpelled || r.unMarked);
+            EXPECT_FALSE(r.misSpelled);
             EXPECT_EQ(r.wordLength, 0);
             EXPECT_EQ(r.ID(), noPageMark);
         }

@@ -20,7 +20,7 @@ TEST(TitlePageText, theSnapshotTakesFreshFormatsAndABlankFirstRecord)
     edited.setLinespacing(1.0f);
     edited.setSpacebefore(2);
     edited.linenum = 7;
-    edited.lineStart = edited.forceBreak = edited.misSpelled = edited.unMarked = true;
+    edited.lineStart = edited.forceBreak = edited.misSpelled = true;
     edited.setID(9);
     edited.wordLength = 4;
     edited.stepNumber = 9;
@@ -44,7 +44,7 @@ TEST(TitlePageText, theSnapshotTakesFreshFormatsAndABlankFirstRecord)
     EXPECT_EQ(copy.linespacing(), 1.0f);
     EXPECT_EQ(copy.spacebefore(), 2);
     EXPECT_EQ(copy.linenum, 0);
-    EXPECT_FALSE(copy.lineStart || copy.forceBreak || copy.misSpelled || copy.unMarked);
+    EXPECT_FALSE(copy.lineStart || copy.forceBreak || copy.misSpelled);
     EXPECT_EQ(copy.ID(), noPageMark);
     EXPECT_EQ(copy.wordLength, 0);
     EXPECT_EQ(copy.stepNumber, 0);

@@ -31,9 +31,10 @@ inline std::string fingerprint(const GatheredText& gathered)
                    .arg(r.forceBreak)
                    .arg(r.ID() == noPageMark ? QString() : QString::number(r.ID()))
                    .arg(r.misSpelled) +
-               QStringLiteral("%1 %2 %3 %4 %5\n")
+               // The 0 stands where the records once had a flag that was never set in gathered text,
+               // so that the digests recorded before it went still compare.
+               QStringLiteral("%1 0 %2 %3 %4\n")
                    .arg(r.wordLength)
-                   .arg(r.unMarked)
                    .arg(r.stepNumber)
                    .arg(r.LM().isNull())
                    .arg(r.RM().isNull());

@@ -28,7 +28,7 @@ struct Field : UndoProvider
 // Every one of the record's fields, so that two records compare whole.
 QString fieldsOf(const charProps& r)
 {
-    return QStringLiteral("[%1%2%3 %4 %5%6 a%7 e%8 n%9 s%10 %11 %12/%13 b%14 %15%16 '%17' %18 w%19 %20 #%21]")
+    return QStringLiteral("[%1%2%3 %4 %5%6 a%7 e%8 n%9 s%10 %11 %12/%13 b%14 %15%16 '%17' %18 w%19 #%20]")
         .arg(r.bold)
         .arg(r.italic)
         .arg(r.underline)
@@ -47,7 +47,6 @@ QString fieldsOf(const charProps& r)
         .arg(r.ID())
         .arg(r.misSpelled)
         .arg(r.wordLength)
-        .arg(r.unMarked)
         .arg(r.stepNumber);
 }
 
@@ -126,7 +125,7 @@ charProps everyField(int seed)
     r.setLM(QStringLiteral("1.5%1").arg(seed));
     r.setRM(QStringLiteral("0.2%1").arg(seed));
     r.setSpacebefore(3 + seed);
-    r.lineStart = r.forceBreak = r.misSpelled = r.unMarked = true;
+    r.lineStart = r.forceBreak = r.misSpelled = true;
     r.setID(9);
     r.wordLength = 9;
     r.stepNumber = 70 + seed;
@@ -138,7 +137,7 @@ charProps snapshotOf(int seed)
 {
     charProps r = everyField(seed);
     r.linenum = 0;
-    r.lineStart = r.forceBreak = r.misSpelled = r.unMarked = false;
+    r.lineStart = r.forceBreak = r.misSpelled = false;
     r.setID(noPageMark);
     r.wordLength = 0;
     return r;

@@ -61,7 +61,7 @@ TEST(FormatSnapshot, aRecordRestoredInPlaceIsTheRecordAtMakes)
     target.setSpacebefore(5);
     target.linenum = 40;
     target.setLinespacing(2.0F);
-    target.lineStart = target.forceBreak = target.misSpelled = target.unMarked = true;
+    target.lineStart = target.forceBreak = target.misSpelled = true;
     target.wordLength = 6;
     target.setID(8);
     target.setLM("9.00");
@@ -87,7 +87,6 @@ TEST(FormatSnapshot, aRecordRestoredInPlaceIsTheRecordAtMakes)
     EXPECT_EQ(target.ID(), made.ID());
     EXPECT_EQ(target.misSpelled, made.misSpelled);
     EXPECT_EQ(target.wordLength, made.wordLength);
-    EXPECT_EQ(target.unMarked, made.unMarked);
 }
 
 // Margins come back as they went in, whether a record repeats the one before it, shares its text,

@@ -424,7 +424,7 @@ void FieldRenderer::drawCharacters(Graphics& g, Picture& pic, const LineLayout& 
         if (runOpen) {
             if (!K.misSpelled || p == last) {
                 const int end = truncated(K.misSpelled ? x + advance : x);
-                if (!mField.spelling().caretInWord(runPosition) || mField.spelling().updateSpell) {
+                if (!mField.spelling().hidesMarkAt(runPosition)) {
                     glyphs.flush();
                     drawSquiggle(g, runX, end, markRow);
                 }

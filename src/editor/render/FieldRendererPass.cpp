@@ -150,12 +150,7 @@ bool FieldRenderer::renderSetUp(RenderPass& pass, bool typingUpdate)
             ? truncated(std::ceil((pass.bottomMarginPx + mField.options().BorderOffset * mField.Zoom) /
                                   mField.Lineheight))
             : 1;
-    if (!mField.Multiline || !mField.viewport().myVerticalScrollbar())
-        mField.firstline = 1;
-    else
-        mField.firstline = mField.mViewport.newScrollValue != 0
-                               ? mField.mViewport.newScrollValue
-                               : mField.viewport().myVerticalScrollbar()->value();
+    mField.firstline = mField.viewport().upcomingFirstLine();
     mField.followMovedLines();
     pass.passLine = pass.passFirstLine = mField.firstline;
     pass.passY = mField.mViewport.getYStart(0);
@@ -327,11 +322,11 @@ void FieldRenderer::drawLineAbove(RenderPass& pass)
     std::shared_ptr<Picture> picture;
     if (doRender(above, pass.passLineStart)) {
         createLinePic(picture, mField.Lineheight + extras);
-        mField.markAndDrawLine(*picture, pass.passLineStart, above,
+        drawLine(*picture, pass.passLineStart, above,
                                mField.inkMargins.above + mField.ascent + extras, false, true);
     } else if (mField.editPass().updateSceneNumbers) {
         picture = mField.oldLineProps.value(above)->linePic;
-        mField.markAndDrawLine(*picture, pass.passLineStart, above,
+        drawLine(*picture, pass.passLineStart, above,
                                mField.inkMargins.above + mField.ascent + extras, false, false);
     } else {
         const std::shared_ptr<lineProps> cached = mField.oldLineProps.value(above);
@@ -490,13 +485,13 @@ std::shared_ptr<Picture> FieldRenderer::makeLinePicture(RenderPass& pass, bool s
     bool moved = false;
     if (lineRedrawn) {
         createLinePic(picture, mField.Lineheight + bands);
-        mField.markAndDrawLine(*picture, pass.passLineStart, line, baseline, false, true);
+        drawLine(*picture, pass.passLineStart, line, baseline, false, true);
     } else {
         const std::shared_ptr<lineProps> cached = mField.oldLineProps.value(line);
         picture = cached->linePic;
         moved = cached->Y != top;
         if (touched)
-            mField.markAndDrawLine(*picture, pass.passLineStart, line, baseline, false, false);
+            drawLine(*picture, pass.passLineStart, line, baseline, false, false);
         else
             xOffset.insert(line, cached->XOffset);
     }
@@ -732,6 +727,8 @@ void FieldRenderer::storeLineCache(const RenderPass& pass)
                                         P.LM(), P.RM(), AC, pass.passLineYs.value(k), emptyStep);
         entry->start = start;
         entry->startFromEnd = mField.textLength() - start;
+        if (const int hidden = mField.spelling().hiddenMarkIn(start, static_cast<int>(text.size())))
+            entry->hiddenMark = hidden - start;
         cache.insert(line, std::move(entry));
     }
     keepSparePictures(std::exchange(mField.oldLineProps, std::move(cache)));
@@ -862,8 +859,8 @@ bool FieldRenderer::lineIsStale(int line, int start) const
         return true;
     for (int i = 0; i < text.size(); ++i) {
         const charProps& F = mField.props[std::clamp(start + i, 0, mField.propsBound())];
-        if (!drawsAlike(C->props.at(i), F) || (mField.spelling().liveSpell && F.unMarked))
+        if (!drawsAlike(C->props.at(i), F))
             return true;
     }
-    return false;
+    return mField.spelling().pictureOutdated(*C, start);
 }

@@ -345,7 +345,7 @@ void FieldRenderer::composeSelectionLines(Picture& target, QPoint at)
                 selectionDict.setValue(key, oldSelectionDict.Value(key));
         } else {
             createPic(picture, mField.mViewport.getWidth(), cached->linePic->Height());
-            mField.markAndDrawLine(*picture, start, line,
+            drawLine(*picture, start, line,
                                    mField.inkMargins.above + lineRoom(*picture) -
                                        (mField.Lineheight - mField.ascent),
                                    true, true);
