@@ -10,6 +10,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <vector>
+
 // Live spelling keeps its marks in the records: misSpelled and wordLength on every character of a
 // rejected word. The marks are made where the text changes, as the lines come into view; the drawing only
 // reads them, and redraws a line whose records hold other marks than its picture shows.
@@ -29,24 +32,32 @@ void setMark(CharPropsStore& props, int first, int count, bool misspelled, int w
 
 FieldSpelling::FieldSpelling(CanvasField& field) : mField(field) {}
 
-void FieldSpelling::checkSpelling(const QString& text, int start)
+bool FieldSpelling::checkSpelling(const QString& text, int start)
 {
-    withTrail("CanvasField.checkSpelling", [&] {
-        CharPropsStore& props = mField.props;
-        const int bound = mField.propsBound();
-        for (int p = std::max(start, 1); p < start + text.size() && p <= bound; ++p)
-            props[p].misSpelled = false;
+    return withTrail("CanvasField.checkSpelling", [&] {
+        // Each character's mark as the dictionary gives it: the length of its rejected word, 0 for none.
+        std::vector<int> lengths(static_cast<std::size_t>(text.size()), 0);
         WordMoverUTF8 words(text);
         while (words.MoveNext()) {
             if (words.Length() == 0 || SpellingModule::gotWord(words.Word()))
                 continue;
-            const int n = static_cast<int>(words.Length());
-            const int first = start + static_cast<int>(words.Start());
-            for (int p = std::max(first, 1); p < first + n && p <= bound; ++p) {
-                props[p].misSpelled = true;
-                props[p].wordLength = n;
-            }
+            const auto first = lengths.begin() + static_cast<qsizetype>(words.Start());
+            std::fill(first, first + static_cast<qsizetype>(words.Length()), static_cast<int>(words.Length()));
         }
+        bool changed = false;
+        CharPropsStore& props = mField.props;
+        const int bound = mField.propsBound();
+        for (int p = std::max(start, 1); p < start + text.size() && p <= bound; ++p) {
+            const int length = lengths[static_cast<std::size_t>(p - start)];
+            const charProps& now = std::as_const(props)[p];
+            if (now.misSpelled == (length > 0) && (length == 0 || now.wordLength == length))
+                continue;
+            changed = true;
+            props[p].misSpelled = length > 0;
+            if (length > 0)
+                props[p].wordLength = length;
+        }
+        return changed;
     });
 }
 
@@ -115,17 +126,16 @@ bool FieldSpelling::markView(bool recheck)
             pictured.insert(cached->start, cached.get());
             pictured.insert(length - cached->startFromEnd, cached.get());
         }
-        bool checked = false;
+        bool changed = false;
         for (int line = std::max(first - 1, 1); line <= std::min(last + 1, mField.lines); ++line) {
             const int start = mField.nLines.at(line);
             const QString text = mField.getTextOnLine(line);
             const lineProps* cached = pictured.value(start);
             if (!recheck && cached && cached->text == text && !marksMoved(*cached, start))
                 continue;
-            checkSpelling(text, start);
-            checked = true;
+            changed = checkSpelling(text, start) || changed;
         }
-        return checked;
+        return changed;
     });
 }
 

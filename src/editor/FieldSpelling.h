@@ -16,7 +16,7 @@ public:
     // Marks the rejected words of the lines the next drawing shows (with the line above them) whose
     // marks may be out of date: a line whose text or records changed since its picture was made, or that
     // has no picture yet; with recheck, every line they show, as after the word lists changed.
-    // Returns whether any line was checked.
+    // Returns whether any mark changed.
     bool markView(bool recheck);
     // Whether the drawing hides the mark of the word whose mark begins at the position: the caret is in
     // that word, or right after it, and no key asked for it to show.
@@ -44,7 +44,8 @@ public:
     QString spellWord;
 
 private:
-    void checkSpelling(const QString& text, int start);
+    // Marks the line's rejected words and clears the rest; returns whether any record changed.
+    bool checkSpelling(const QString& text, int start);
     bool caretInWord(int position) const;
     // Whether the records of a line hold other marks than when its picture was made.
     bool marksMoved(const lineProps& cached, int start) const;
