@@ -241,6 +241,14 @@ void CanvasField::updateFont(const QString& fontName)
     });
 }
 
+void CanvasField::linesLaidOut()
+{
+    if (mEditPass.typing && !mSpelling.updateSpell)
+        mSpelling.deferLine(currentline);
+    else
+        mSpelling.markView(false);
+}
+
 QString CanvasField::getPageInfo()
 {
     return withTrail("CanvasField.getPageInfo", [&]() -> QString {

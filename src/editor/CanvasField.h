@@ -214,8 +214,9 @@ public:
     QString getPageInfo();
     void gotoPage(int page);
     void reportLineMismatch() const override;
-    // The lines an edit, a load or an Undo laid out anew take their spelling marks before they are drawn.
-    void linesLaidOut() override { mSpelling.markView(false); }
+    // The lines an edit, a load or an Undo laid out anew take their spelling marks before they are drawn,
+    // but for a typed character inside a word: its line waits for the typing timer's free tick.
+    void linesLaidOut() override;
     // What follows a whole redraw outside the pictures: the ruler, the selection's and the scene list's
     // owners told.
     void afterWholeRedraw();

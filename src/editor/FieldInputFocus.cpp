@@ -32,8 +32,10 @@ void FieldInput::Event_LostFocus()
             mField.myTypingTimer->setMode(0);
         if (!mField.renderer().textpic)
             mField.update();
-        else if (mField.editPass().updateTyping)
+        else if (mField.editPass().updateTyping) {
+            mField.spelling().markView(false);
             mField.renderer().updatePic(true);
+        }
         else if (!mField.TextSelected)
             mField.renderer().drawTextPic();
         else

@@ -110,6 +110,20 @@ bool FieldSpelling::pictureOutdated(const lineProps& cached, int start) const
     return marksMoved(cached, start);
 }
 
+void FieldSpelling::deferLine(int line)
+{
+    if (!liveSpell)
+        return;
+    // A character typed at a line's start or end can move its word to the line above or below.
+    if (mDeferredFrom > mDeferredTo) {
+        mDeferredFrom = line - 1;
+        mDeferredTo = line + 1;
+    } else {
+        mDeferredFrom = std::min(mDeferredFrom, line - 1);
+        mDeferredTo = std::max(mDeferredTo, line + 1);
+    }
+}
+
 bool FieldSpelling::markView(bool recheck)
 {
     return withTrail("CanvasField.markView", [&] {
@@ -126,12 +140,15 @@ bool FieldSpelling::markView(bool recheck)
             pictured.insert(cached->start, cached.get());
             pictured.insert(length - cached->startFromEnd, cached.get());
         }
+        const int deferredFrom = std::exchange(mDeferredFrom, 1);
+        const int deferredTo = std::exchange(mDeferredTo, 0);
         bool changed = false;
         for (int line = std::max(first - 1, 1); line <= std::min(last + 1, mField.lines); ++line) {
             const int start = mField.nLines.at(line);
             const QString text = mField.getTextOnLine(line);
             const lineProps* cached = pictured.value(start);
-            if (!recheck && cached && cached->text == text && !marksMoved(*cached, start))
+            const bool deferred = deferredFrom <= line && line <= deferredTo;
+            if (!recheck && !deferred && cached && cached->text == text && !marksMoved(*cached, start))
                 continue;
             changed = checkSpelling(text, start) || changed;
         }

@@ -18,6 +18,9 @@ public:
     // has no picture yet; with recheck, every line they show, as after the word lists changed.
     // Returns whether any mark changed.
     bool markView(bool recheck);
+    // Leaves the line of a typed character, with its neighbours, to the next markView: the word being
+    // typed shows no mark, and its line is drawn before the dictionary has seen it.
+    void deferLine(int line);
     // Whether the drawing hides the mark of the word whose mark begins at the position: the caret is in
     // that word, or right after it, and no key asked for it to show.
     bool hidesMarkAt(int position) const;
@@ -52,4 +55,7 @@ private:
     void record(const CaretWord& word);
 
     CanvasField& mField;
+    // The lines deferLine left unchecked, none when the first is past the last.
+    int mDeferredFrom = 1;
+    int mDeferredTo = 0;
 };

@@ -8,8 +8,10 @@ void typingTimer::Event_Action()
     CanvasField* field = myCanvas.data();
     if (!field || field->editPass().typing || Methods::ProcessingData)
         return;
-    if (field->editPass().updateTyping)
+    if (field->editPass().updateTyping) {
+        field->spelling().markView(false);
         field->updatePic(true);
+    }
     else if (field->updateWrapPos > 0)
         field->updateWrap();
     else if (field->spelling().markView(false)) {

@@ -107,22 +107,25 @@ TEST(LiveSpelling, spellUpdateFlipsOnlyChangedVerdicts)
     EXPECT_LT(before.last(), after.first());
 }
 
-// A word is marked as it is typed, and its mark shows once the caret has left it; the typing timer's
-// tick leaves it so.
-TEST(LiveSpelling, aTypedWordShowsItsMarkOnceTheCaretLeavesIt)
+// A word typed a character at a time takes its mark at the typing timer's free tick, and shows it once
+// the caret has left the word; a tick with nothing left to mark draws nothing.
+TEST(LiveSpelling, aTypedWordIsMarkedAtTheTypingTimersTick)
 {
     const InstalledSpelling spelling(dictionary);
     TypingFieldHost host;
     CanvasField& f = *spellingField(host).field;
     host.load(QStringLiteral("cat"), 4);
     host.type(QStringLiteral(" teh"));
+    EXPECT_EQ(marks(f), QStringLiteral("......."));
+    f.myTypingTimer->Event_Action();
     EXPECT_EQ(marks(f), QStringLiteral("....333"));
     EXPECT_TRUE(markedColumns(f).isEmpty()) << "the caret is in the word";
     host.type(QStringLiteral(" "));
+    EXPECT_EQ(marks(f), QStringLiteral("....333.")) << "a space leaves the word at once";
+    EXPECT_FALSE(markedColumns(f).isEmpty());
     for (int tick = 0; tick < 3; ++tick)
         f.myTypingTimer->Event_Action();
-    EXPECT_EQ(marks(f), QStringLiteral("....333."));
-    EXPECT_FALSE(markedColumns(f).isEmpty());
+    EXPECT_FALSE(f.spelling().markView(false));
 }
 
 // Lines that come into view take their marks as the view reaches them: a long text is marked no further
