@@ -289,7 +289,7 @@ void FieldInput::selectText(bool paragraph)
             const int length = f.textLength();
             const auto stops = [&](int position) {
                 const QChar c = f.charAt(position);
-                return paragraph ? c == paragraphBreak : FieldEditing::isBreak(QString(c));
+                return paragraph ? c == paragraphBreak : CanvasFieldModel::isBreak(c);
             };
             int i = f.SelStart - 1;
             for (; i >= 1; --i) {

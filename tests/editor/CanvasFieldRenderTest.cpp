@@ -167,12 +167,12 @@ TEST(CanvasFieldFitting, breakAndSplitSetsExactly)
         QStringLiteral("\" \r|(){}[]:;,\u201A.?/\\!<>-_\u2013+\u2022=%$\u00A3*&#@^\u201C\u201D");
     const QString splits = QStringLiteral(" \r-_+=$\u00A3@#&\u2013*");
     for (char16_t code = 1; code < 0x2100; ++code) {
-        const QString s(QChar{code});
-        EXPECT_EQ(FieldEditing::isBreak(s), breaks.contains(s)) << int(code);
-        EXPECT_EQ(FieldEditing::isSplit(s), splits.contains(s)) << int(code);
+        const QChar c{code};
+        EXPECT_EQ(CanvasFieldModel::isBreak(c), breaks.contains(c)) << int(code);
+        EXPECT_EQ(CanvasFieldModel::isSplit(c), splits.contains(c)) << int(code);
     }
-    EXPECT_FALSE(FieldEditing::isBreak(QString()));
-    EXPECT_FALSE(FieldEditing::isSplit(QStringLiteral("'")));
+    EXPECT_FALSE(CanvasFieldModel::isBreak(QChar()));
+    EXPECT_FALSE(CanvasFieldModel::isSplit(QLatin1Char('\'')));
 }
 
 TEST(CanvasFieldFitting, chopTextKeepsTheLongestFittingBeginning)

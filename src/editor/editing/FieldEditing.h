@@ -52,9 +52,7 @@ public:
     // that one, and the caret steps over it. False when the bracket is the writer's to type.
     bool stepOverClosingBracket();
 
-    // --- fitting typed text into a line and word breaks (FieldEditingFitting.cpp) ---
-    static bool isBreak(const QString& s);
-    static bool isSplit(const QString& s);
+    // --- fitting typed text into a line (FieldEditingFitting.cpp) ---
     bool checkWidth(int line, const QString& text);
     QString chopText(const QString& text);
     int getXOffset(int pos);

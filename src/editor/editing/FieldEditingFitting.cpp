@@ -7,24 +7,6 @@
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
 
-namespace {
-
-const QString breakSet =
-    QStringLiteral("\" \r|(){}[]:;,\u201A.?/\\!<>-_\u2013+\u2022=%$\u00A3*&#@^\u201C\u201D");
-const QString splitSet = QStringLiteral(" \r-_+=$\u00A3@#&\u2013*");
-
-} // namespace
-
-bool FieldEditing::isBreak(const QString& s)
-{
-    return !s.isEmpty() && breakSet.contains(s);
-}
-
-bool FieldEditing::isSplit(const QString& s)
-{
-    return !s.isEmpty() && splitSet.contains(s);
-}
-
 bool FieldEditing::checkWidth(int line, const QString& text)
 {
     return withTrail("CanvasField.checkWidth", [&] {
