@@ -13,11 +13,14 @@ QString orDefault(const QString& value, const QString& fallback)
 
 } // namespace
 
+bool sameTag(const QString& tag, const char* name)
+{
+    return tag.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
 std::optional<QString> value(const QString& tag)
 {
-    const auto is = [&](const char* name) {
-        return tag.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-    };
+    const auto is = [&tag](const char* name) { return sameTag(tag, name); };
     if (is("<Title>"))
         return orDefault(Methods::ProjectTitle, QStringLiteral("Untitled Project"));
     if (is("<Author>"))

@@ -9,6 +9,9 @@
 // the exported pages so both show a project without a title or author alike.
 namespace ProjectTags {
 
+// Whether a tag read from a band is the one named: the writer may type a tag in any case.
+bool sameTag(const QString& tag, const char* name);
+
 // None for a tag that is not one of the project's, page numbers included.
 std::optional<QString> value(const QString& tag);
 

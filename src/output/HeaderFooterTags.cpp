@@ -11,9 +11,7 @@ QString tagValue(const QString& tag, const PageValue& pageValue)
 {
     if (std::optional<QString> projectValue = ProjectTags::value(tag))
         return *projectValue;
-    const auto is = [&](const char* name) {
-        return tag.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-    };
+    const auto is = [&tag](const char* name) { return ProjectTags::sameTag(tag, name); };
     if (is("<Page>") || is("<Page X of Y>"))
         return pageValue(is("<Page X of Y>")).value_or(QStringLiteral(">"));
     return QStringLiteral(">");
