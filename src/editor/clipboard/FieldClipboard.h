@@ -75,7 +75,6 @@ private:
     // The steps of the paste phases.
     const charProps& clampedRecord(int position) const;
     void resetSelectionLines();
-    void movePasteCaret(int position);
     void trimSelectionBreak(PasteState& state);
     void takeInBreakBefore(const PasteState& state);
     void fitPasteEnds(PasteState& state);

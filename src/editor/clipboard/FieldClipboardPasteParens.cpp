@@ -36,16 +36,9 @@ bool FieldClipboard::breakRecordAt(int position) const
     return position >= 1 && position <= mField.propsBound() && mField.props[position].isLineBreak;
 }
 
-void FieldClipboard::movePasteCaret(int position)
-{
-    mField.SelStart = position;
-    mField.currentline = mField.getLine(mField.SelStart);
-    mField.caret().setCharPos();
-}
-
 void FieldClipboard::takePastedCharacterBefore(PasteState& state, const QString& character)
 {
-    movePasteCaret(mField.SelStart - 1);
+    mField.caret().moveCaretBy(-1);
     mField.SelLength = 1;
     mField.SelText = character;
     state.charBeforeSelected = true;
@@ -112,7 +105,7 @@ bool FieldClipboard::selectionCutsAddedText()
         return false;
     if (breakRecordAt(mField.SelStart - 1) &&
         mField.props[mField.SelStart - 1].element() == characterElement) {
-        movePasteCaret(mField.SelStart - 1);
+        mField.caret().moveCaretBy(-1);
         mField.SelText.prepend(paragraphEnd);
         ++mField.SelLength;
         mField.startline = mField.getLine(mField.SelStart);

@@ -135,7 +135,8 @@ void FieldClipboard::trimSelectionBreak(PasteState& state)
             mField.SelLength > 1)
             giveUpFirst();
         resetSelectionLines();
-        movePasteCaret(mField.SelStart);
+        // The caret's line and column follow the selection's new start.
+        mField.caret().moveCaretBy(0);
         state.selectionTrimmed = true;
     }
 }
@@ -153,7 +154,7 @@ void FieldClipboard::takeInBreakBefore(const PasteState& state)
                         ((previous == 3 || previous == dialogueElement) && current == parentheticalElement &&
                          state.pasteFirstElement == parentheticalElement);
     if (takeIn && !(mField.FullContentMode && mField.isStepEnd(mField.SelStart - 1))) {
-        movePasteCaret(mField.SelStart - 1);
+        mField.caret().moveCaretBy(-1);
         if (mField.TextSelected) {
             mField.SelText.prepend(paragraphEnd);
             ++mField.SelLength;
@@ -206,7 +207,7 @@ void FieldClipboard::takeInBreakAfter(PasteState& state)
         mField.props[mField.SelStart].element() == state.pasteFirstElement;
     if (nextParagraphFits) {
         if (!(mField.FullContentMode && mField.isStepEnd(mField.SelStart)))
-            movePasteCaret(mField.SelStart + 1);
+            mField.caret().moveCaretBy(1);
     } else if (mField.SelStart <= mField.EditableTextLength() &&
                mField.charAt(mField.SelStart) == paragraphEnd &&
                mField.props[mField.SelStart].element() == state.pasteLastElement) {
