@@ -3,6 +3,7 @@
 
 #include "app/MethodsShellState.h"
 #include "editor/contextmenu/ContextMenuPresenter.h"
+#include "editor/typingTimer.h"
 #include "platform/Listbox.h"
 #include "text/SpellingModule.h"
 
@@ -368,6 +369,10 @@ TEST(ContextMenu, theDesktopMenuRunsTheChosenCommandOnceItHasClosedAndItsHandler
         switches.ContextMenu = switches.EditMenu = true;
     });
     host.script(u"text"_qs, {2}, 1);
+    // The typing timer draws the caret's placement long before a writer reaches for the menu. Left
+    // pending, it would make the focus change that follows the menu redraw the field whole, and a
+    // whole redraw drops the selection the command made.
+    host.field->myTypingTimer->Event_Action();
     QSignalSpy actions(host.field, &CanvasField::MenuAction);
     host.field->contextMenu().OpenMenu(false);
     const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
