@@ -28,11 +28,6 @@ namespace ExportModule {
 
 namespace {
 
-QString orDefault(const QString& value, const char* fallback)
-{
-    return value.trimmed().isEmpty() ? QLatin1String(fallback) : value;
-}
-
 void exportReportHTML(ExportJob& run, const char* trail, void (*gather)(ExportJob&), const QString& title,
                       const char* kind)
 {
@@ -50,9 +45,8 @@ void exportOutlineHTML(ExportJob& run)
 {
     ExportRun::write(run, "Export Failed: ExportModule.exportOutlineHTML", QStringLiteral("ExportOutline"),
                      QStringLiteral(".html"), [&] {
-                         const QString title = orDefault(Methods::ProjectTitle, "Untitled Project") + u' ' +
-                                               run.gathered.action + QStringLiteral(" by ") +
-                                               orDefault(Methods::Author, "Project Author") +
+                         const QString title = ExportRun::projectTitle() + u' ' + run.gathered.action +
+                                               QStringLiteral(" by ") + ExportRun::projectAuthor() +
                                                QStringLiteral(" \u00A9 ") + Methods::CurrentDate;
                          buildOutlineData(run, ExportRun::outlineColumn(run), 2);
                          run.gathered.text = UtilityModule::convertText(run.gathered.text);

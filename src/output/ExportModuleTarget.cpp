@@ -45,8 +45,7 @@ QString fileNamePart(const QString& text)
 
 QString nameBase()
 {
-    const QString title = Methods::ProjectTitle;
-    return fileNamePart(title.trimmed().isEmpty() ? QStringLiteral("Untitled Project") : title);
+    return fileNamePart(ExportRun::projectTitle());
 }
 
 // The file type and extension of a format suffix ("TXT", "RTF", "HTML", "PDF").

@@ -15,6 +15,11 @@ namespace {
 
 const QByteArray byteOrderMark("\xEF\xBB\xBF");
 
+QString unlessBlank(const QString& value, const QString& fallback)
+{
+    return value.trimmed().isEmpty() ? fallback : value;
+}
+
 } // namespace
 
 bool ExportRun::encodesWhole(const TextEncoding& encoding, const QString& text)
@@ -113,10 +118,19 @@ int ExportRun::outlineColumn(const ExportJob& run)
     return 3;
 }
 
+QString ExportRun::projectTitle()
+{
+    return unlessBlank(Methods::ProjectTitle, QStringLiteral("Untitled Project"));
+}
+
+QString ExportRun::projectAuthor()
+{
+    return unlessBlank(Methods::Author, QStringLiteral("Project Author"));
+}
+
 QString ExportRun::tasksTitle()
 {
-    const QString title = Methods::ProjectTitle.trimmed().isEmpty() ? QStringLiteral("Untitled Project")
-                                                                    : Methods::ProjectTitle;
+    const QString title = projectTitle();
     const QString date = Methods::CreationDate.isEmpty() ? Methods::CurrentDate : Methods::CreationDate;
     return title + QStringLiteral(" - DiravAdaro ") + date;
 }

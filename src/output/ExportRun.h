@@ -32,6 +32,10 @@ public:
     static QByteArray plainText(ExportJob& run, const QString& text, bool bom);
     // Whether every character of the text is written as itself in the encoding.
     static bool encodesWhole(const TextEncoding& encoding, const QString& text);
+    // The project's title and author as an export heads its pages with them: "Untitled Project" and
+    // "Project Author" while they are blank, otherwise as typed, the blanks around them kept.
+    static QString projectTitle();
+    static QString projectAuthor();
     // The story tasks' title: the project title, " - DiravAdaro " and its creation date (today's when none).
     static QString tasksTitle();
     // The step column the Outline, Script or Notes report exports: 3, 6 or 8.

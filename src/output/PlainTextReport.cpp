@@ -6,6 +6,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CapitalsText.h"
 #include "output/ExportModule.h"
+#include "output/ExportRun.h"
 #include "output/OutputHost.h"
 #include "platform/NumberText.h"
 
@@ -17,11 +18,6 @@ namespace {
 
 const QChar CR(13);
 const QChar EOL(u'\n');
-
-QString orDefault(const QString& value, const char* fallback)
-{
-    return value.trimmed().isEmpty() ? QLatin1String(fallback) : value;
-}
 
 bool isCapitalsElement(int element)
 {
@@ -80,8 +76,8 @@ struct Spacing
 
 QString headerLine(const ExportJob& run, const QString& stored, bool layout)
 {
-    const QString title = orDefault(Methods::ProjectTitle, "Untitled Project");
-    const QString author = orDefault(Methods::Author, "Project Author");
+    const QString title = ExportRun::projectTitle();
+    const QString author = ExportRun::projectAuthor();
     QString header = stored;
     header.replace(QLatin1String("<Title>"), title)
         .replace(QLatin1String("<Author>"), author)

@@ -37,12 +37,6 @@ bool option(const ExportJob& run, const char* key)
     return run.gathered.options.HasKey(QLatin1String(key));
 }
 
-QString outlineTitle()
-{
-    return Methods::ProjectTitle.trimmed().isEmpty() ? QStringLiteral("Untitled Project")
-                                                     : Methods::ProjectTitle;
-}
-
 QString digit(bool on)
 {
     return QString::number(CanvasFieldGlobals::getBooleanValue(on));
@@ -159,7 +153,7 @@ void ReferenceOutlines::exportReference(OutlineWindow& w, ExportJob& run)
         {
             const FlagGuard processing(Methods::ProcessingData, true);
             const auto statusTexts = qScopeGuard([] { Methods::ShowStatusBar(true); });
-            const QString title = outlineTitle();
+            const QString title = ExportRun::projectTitle();
             Methods::ShowStatusBar(false);
             w.StatusBar->setMaximum(w.OutlineList->ListCount());
             ReferenceCodec::Outline outline{headerFields(run, w, title), stepCells(run, *w.OutlineList),
