@@ -1,28 +1,17 @@
 #include "output/TitlePageText.h"
 
 #include "editor/CanvasFieldModel.h"
+#include "undo/FormatCopy.h"
 
 namespace TitlePageText {
 
 namespace {
 
-// The formats the title page draws with; the editing state of a record stays behind.
+// The formats the title page draws with; the editing state of a record, its step included, stays behind.
 charProps copyOfFormat(const charProps& source)
 {
-    charProps copy;
-    copy.setAlignment(source.alignment());
-    copy.setElement(source.element());
-    copy.bold = source.bold;
-    copy.italic = source.italic;
-    copy.underline = source.underline;
-    copy.textcolor = source.textcolor;
-    copy.strikeout = source.strikeout;
-    copy.hasStyle = source.hasStyle;
-    copy.isLineBreak = source.isLineBreak;
-    copy.setSpacebefore(source.spacebefore());
-    copy.setLinespacing(source.linespacing());
-    copy.setLM(source.LM());
-    copy.setRM(source.RM());
+    charProps copy = formatCopyOf(source);
+    copy.stepNumber = 0;
     return copy;
 }
 
