@@ -265,6 +265,36 @@ QString CanvasField::getPageInfo()
     });
 }
 
+void CanvasField::showWaterMark(const QString& text, const QString& fontName)
+{
+    withTrail("CanvasField.showWaterMark", [&] {
+        mPageSettings.watermark = text;
+        if (fontName.isEmpty()) {
+            refreshField(false);
+            return;
+        }
+        TextFont = fontName;
+        createFontArrays();
+        Pages = 0;
+        wrapText(QString(), false, textLength());
+        mRenderer.renderText(true);
+        SetPic();
+    });
+}
+
+void CanvasField::gotoScene(int sceneStart, int caretPosition)
+{
+    withTrail("CanvasField.gotoScene", [&] {
+        FieldHeadingAnimation& animation = mRenderer.headingAnimation();
+        animation.endAnimation();
+        const int start = std::clamp(sceneStart, 1, propsBound() + 1);
+        if (TextSelected)
+            DeselectText();
+        updateCharPos(caretPosition >= 1 ? caretPosition : start, true);
+        animation.playHeading(start);
+    });
+}
+
 void CanvasField::gotoPage(int page)
 {
     withTrail("CanvasField.gotoPage", [&] {

@@ -105,10 +105,11 @@ public:
     // --- rendering and the picture chain (FieldRenderer) ---
     FieldRenderer& renderer() { return mRenderer; }
     const FieldRenderer& renderer() const { return mRenderer; }
+    // The line pictures the wrap renumbers are the renderer's.
+    void checkLineCache(const QString& editKind) override { mRenderer.checkLineCache(editKind); }
     void SetPic() { mRenderer.SetPic(); }
     void drawTextPic() { mRenderer.drawTextPic(); }
     void updatePic(bool all) { mRenderer.updatePic(all); }
-    void createBGPic(bool redrawBorder) { mRenderer.createBGPic(redrawBorder); }
     // --- width look-ups ---
     double getStringWidth(int position, bool caps) { return mRenderer.getStringWidth(position, caps); }
 
@@ -175,10 +176,8 @@ public:
     }
     int getHeaderOffset(bool zoomed) const override { return mRenderer.pageBands().getHeaderOffset(zoomed); }
     int getFooterOffset(bool zoomed) const override { return mRenderer.pageBands().getFooterOffset(zoomed); }
-    void showWaterMark(const QString& text, const QString& fontName)
-    {
-        mRenderer.pageBands().showWaterMark(text, fontName);
-    }
+    // Shows a text in an empty field; a font named with it becomes the field's font.
+    void showWaterMark(const QString& text, const QString& fontName);
 
     // --- the ruler (FieldRulerLink) ---
     Ruler* myRuler() const { return mViewport.rulerLink().myRuler(); }
@@ -258,10 +257,8 @@ public:
     void setSceneNumbering(bool left, bool right) { mScenes.setSceneNumbering(left, right); }
     void moveScene(int scenePos, int targetPos, int page) { mScenes.moveScene(scenePos, targetPos, page); }
     // --- going to a scene (FieldHeadingAnimation) ---
-    void gotoScene(int sceneStart, int caretPosition)
-    {
-        mRenderer.headingAnimation().gotoScene(sceneStart, caretPosition);
-    }
+    // Puts the caret at a scene (or at caretPosition when 1 or more) and plays the heading's highlight.
+    void gotoScene(int sceneStart, int caretPosition);
     void drawSlugLinePic() { mRenderer.headingAnimation().drawSlugLinePic(); }
     void resetSlugTimer() { mRenderer.headingAnimation().resetSlugTimer(); }
     FieldTimer* sluglineTimer() { return mRenderer.headingAnimation().sluglineTimer(); }
@@ -367,7 +364,7 @@ private:
     FieldClipboard mClipboard{*this};
     FieldCaret mCaret{*this};
     FieldFormatting mFormatting{*this};
-    FieldRenderer mRenderer{*this};
+    FieldRenderer mRenderer{*this, *this};
     ChangeAction* typingRecord() const override { return mUndo.typingAction.get(); }
     friend class FieldUndo;
     friend class FieldViewport;

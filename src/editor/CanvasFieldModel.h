@@ -2,20 +2,17 @@
 
 #include "app/charProps.h"
 #include "editor/CharPropsStore.h"
-#include "editor/lineProps.h"
 #include "platform/Dictionary.h"
 #include "undo/ChangeAction.h"
 #include "undo/UndoProvider.h"
 
 #include <QHash>
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
-#include <memory>
 
 struct ParagraphFormat;
 
@@ -168,6 +165,9 @@ public:
     // character takes the width of "M".
     std::function<double(const QString& character, int style)> measureWideCharacter;
     void clearWideWidthCache() { wideWidths.clear(); }
+    // The wrap-size width of a character outside the tables, measured once per style; the memo of the
+    // measures is no part of the field's state, so a reader of the field may fill it.
+    double wideWidth(const QString& character, int style) const;
 
     // --- line layout ---
     int lines = 0;
@@ -182,8 +182,6 @@ public:
     int updateWrapPos = 0;
     int firstline = 0;
     int lastline = 0;
-    // Wrapped-line cache of the renderer, keyed by line number.
-    QMap<int, std::shared_ptr<lineProps>> oldLineProps;
     // Incremental wraps whose tail failed the consistency check and were redone in full.
     int wrapFallbacks = 0;
     // Held while a typed key's text is laid out that holds no return and replaced no selection: the
@@ -206,11 +204,9 @@ public:
     int getLineOnPage(int line) const;
     int getStartWrap() const;
     int pageStartOf(int line) const;
-    // The line-cache check after an edit that inserted or removed one paragraph break.
-    void checkLineCache(const QString& editKind);
-    // Moves each cached line picture to the line that now begins with its text, where an edit gave the
-    // line another number; the reuse test still decides on every picture.
-    void followMovedLines();
+    // The line-cache check after an edit that inserted or removed one paragraph break: the control
+    // renumbers the line pictures it keeps; a field without one keeps none.
+    virtual void checkLineCache(const QString& /*editKind*/) {}
 
     // Upper bound of props (the number of records).
     int propsBound() const { return static_cast<int>(props.size()) - 1; }
@@ -250,8 +246,6 @@ protected:
     // The open typing record that takes the records of inserted text, or null; the control's undo
     // recording keeps it.
     virtual ChangeAction* typingRecord() const { return nullptr; }
-    // The wrap-size width of a character outside the tables, measured once per style.
-    double wideWidth(const QString& character, int style);
     void applyStyleRecords(const QString& style, int first, int last, bool fillLead);
 
 private:
@@ -272,7 +266,7 @@ private:
     void placeMadeRecords(int insertionPoint, int insertedLength, bool replaceOrAppend, const MadeAt& madeAt);
     void removeDeletedRecord(int insertionPoint, const ParagraphFormat& format);
 
-    QHash<quint64, double> wideWidths;
+    mutable QHash<quint64, double> wideWidths;
 
     // The last break at or before top, looking no lower than above floor; fallback when there is none.
     int breakAtOrBefore(int top, int floor, int fallback) const;

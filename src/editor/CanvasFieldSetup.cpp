@@ -261,7 +261,7 @@ void CanvasField::emptyField()
     stepsEdited.Clear();
     saveAllSteps = false;
     mSpelling.updateSpell = false;
-    oldLineProps.clear();
+    mRenderer.oldLineProps.clear();
     mRenderer.textOnline.clear();
     createProps(0);
     wrapText(QString(), false, 0);

@@ -59,13 +59,10 @@ public:
     // The records from first on, up to last, as one array with their owed shifts paid: it ends sooner
     // at the gap or at the end of first's block, so that a walk pays only for the records it reaches.
     // Never empty for a first within the store.
-    std::span<charProps> settledRun(qsizetype first, qsizetype last)
+    std::span<charProps> settledRun(qsizetype first, qsizetype last) { return runFrom(first, last); }
+    std::span<const charProps> settledRun(qsizetype first, qsizetype last) const
     {
-        const std::size_t slot = physical(first);
-        const std::size_t blockEnd = ((slot >> blockBits) + 1) << blockBits;
-        const qsizetype sideEnd = first < mGapStart ? mGapStart : size();
-        const qsizetype end = std::min({last + 1, sideEnd, first + static_cast<qsizetype>(blockEnd - slot)});
-        return {&settled(slot), static_cast<std::size_t>(end - first)};
+        return runFrom(first, last);
     }
     // The last index from top down to above floor whose record answers test, floor when none, and the
     // first from first up to last, last + 1 when none. The records are read as they lie, their owed line
@@ -109,6 +106,14 @@ private:
     static constexpr int blockBits = 8;
 
     std::size_t blockCount() const { return (mData.size() + (1U << blockBits) - 1) >> blockBits; }
+    std::span<charProps> runFrom(qsizetype first, qsizetype last) const
+    {
+        const std::size_t slot = physical(first);
+        const std::size_t blockEnd = ((slot >> blockBits) + 1) << blockBits;
+        const qsizetype sideEnd = first < mGapStart ? mGapStart : size();
+        const qsizetype end = std::min({last + 1, sideEnd, first + static_cast<qsizetype>(blockEnd - slot)});
+        return {&settled(slot), static_cast<std::size_t>(end - first)};
+    }
     charProps& settled(std::size_t slot) const
     {
         if (mOwedShifts[slot >> blockBits] != 0)

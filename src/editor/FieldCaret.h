@@ -36,6 +36,8 @@ public:
     void DeselectText();
     // Drops the selection state; the caller decides what is shown.
     void dropSelectionQuietly();
+    // The selection is on the screen: the owner hears of a new extent once, as it is first shown.
+    void selectionShown();
     void selectRange(int start, int length);
     void resizeSelectionEnd(int delta);
     // Selects a range as the element operations hand it on: lines, caret column and all.

@@ -129,6 +129,15 @@ void FieldCaret::dropSelectionQuietly()
     f.oldsellength = 0;
 }
 
+void FieldCaret::selectionShown()
+{
+    CanvasField& f = mField;
+    f.TextSelected = true;
+    if (f.SelLength != f.oldsellength && !f.input().Dragging)
+        Q_EMIT f.SelChange();
+    f.oldsellength = f.SelLength;
+}
+
 void FieldCaret::selectRange(int start, int length)
 {
     CanvasField& f = mField;

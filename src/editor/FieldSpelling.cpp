@@ -134,7 +134,7 @@ bool FieldSpelling::markView(bool recheck)
         // A picture is found where its line began when it was drawn, or where an edit before the line
         // has moved that beginning.
         QHash<int, const lineProps*> pictured;
-        for (const std::shared_ptr<lineProps>& cached : std::as_const(mField.oldLineProps)) {
+        for (const std::shared_ptr<lineProps>& cached : std::as_const(mField.renderer().oldLineProps)) {
             if (!cached)
                 continue;
             pictured.insert(cached->start, cached.get());

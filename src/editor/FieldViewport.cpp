@@ -390,6 +390,16 @@ bool FieldViewport::caretInView() const
            mField.currentline <= mField.lastline;
 }
 
+void FieldViewport::takeUpcomingFirstLine()
+{
+    mField.firstline = upcomingFirstLine();
+}
+
+void FieldViewport::setLastLine(int line)
+{
+    mField.lastline = line;
+}
+
 void FieldViewport::keepACAtCaret()
 {
     if (caretInView() && CanvasFieldGlobals::ACOpen && CanvasFieldGlobals::ACField)

@@ -69,6 +69,9 @@ public:
     bool scrollBeforePicture();
     // No selection, and the caret's line whole on the screen.
     bool caretInView() const;
+    // The lines a render pass shows: the first is upcomingFirstLine, the last as far as the pass reached.
+    void takeUpcomingFirstLine();
+    void setLastLine(int line);
     // An open completion list follows the caret when the view has moved under it.
     void keepACAtCaret();
     void Resize();

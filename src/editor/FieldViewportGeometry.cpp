@@ -231,7 +231,7 @@ void FieldViewport::Resize()
             mVerticalScrollbar->setValue(newScrollValue);
         }
         if (!mField.PrintWrap) {
-            mField.oldLineProps.clear();
+            mField.renderer().oldLineProps.clear();
             XPageOffset = 0;
         }
         if (!barMoves)

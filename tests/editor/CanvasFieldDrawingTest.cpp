@@ -84,7 +84,7 @@ TEST(CanvasFieldDrawing, proportionalTextStandsWhereTheFontPutsIt)
     p.host.load(sentence, 1);
     CanvasField& f = *p.host.field;
     ASSERT_EQ(f.lines, 1);
-    const QImage drawn = f.oldLineProps.value(1)->linePic->image();
+    const QImage drawn = f.renderer().oldLineProps.value(1)->linePic->image();
 
     QImage reference(drawn.size(), QImage::Format_RGB32);
     reference.setDotsPerMeterX(drawn.dotsPerMeterX());

@@ -278,7 +278,8 @@ TEST(CanvasFieldLine, capitalsDrawAsTheCapitalLettersThemselves)
     CanvasField& f = *w.field;
     ASSERT_TRUE(f.renderer().showsCapitals(1));
     ASSERT_EQ(f.lines, 2);
-    EXPECT_EQ(f.oldLineProps.value(1)->linePic->image(), f.oldLineProps.value(2)->linePic->image());
+    EXPECT_EQ(f.renderer().oldLineProps.value(1)->linePic->image(),
+              f.renderer().oldLineProps.value(2)->linePic->image());
 }
 
 // The rows of a picture holding ink, counted from a baseline: the first row above it is -1.
@@ -335,7 +336,7 @@ TEST(CanvasFieldLine, accentsAndTailsReachIntoTheNeighboursRoomWhole)
                           NumberText::toInt32(f.viewport().zoomlineheight + f.viewport().zoomratio))
                     << "the ink does not make the line taller";
                 const InkRows own = ownInk(font, size, letter);
-                const std::shared_ptr<lineProps> line = f.oldLineProps.value(1);
+                const std::shared_ptr<lineProps> line = f.renderer().oldLineProps.value(1);
                 EXPECT_EQ(inkRows(line->linePic->image(), f.inkMargins.above + f.ascent), own)
                     << "the line's picture holds it all";
                 EXPECT_EQ(inkRows(f.renderer().textpic->image(), line->Y + f.ascent), own)
@@ -370,7 +371,7 @@ TEST(CanvasFieldLine, emptyStepBandAndSceneNumbers)
     ASSERT_TRUE(f.isEmptyStep(3));
     EXPECT_FALSE(f.isEmptyStep(2));
     EXPECT_TRUE(f.isStepEnd(2));
-    const std::shared_ptr<lineProps> band = f.oldLineProps.value(2);
+    const std::shared_ptr<lineProps> band = f.renderer().oldLineProps.value(2);
     ASSERT_TRUE(band && band->emptyStep);
     // The second row of the gradient: one step from the "from" colour towards the "to" colour.
     const auto secondRow = [&](const QColor& from, const QColor& to) {
@@ -388,10 +389,44 @@ TEST(CanvasFieldLine, emptyStepBandAndSceneNumbers)
 
     f.SelStart = 1;
     w.relayout();
-    image = f.oldLineProps.value(2)->linePic->image();
+    image = f.renderer().oldLineProps.value(2)->linePic->image();
     EXPECT_EQ(QColor(image.pixel(12, top + 1)), secondRow(QColor(185, 185, 185), QColor(145, 145, 145)))
         << "another empty step is grey";
     EXPECT_EQ(QColor(image.pixel(10, top + 2)), QColor(128, 128, 128));
+}
+
+TEST(LineCache, renumbersCachedLinesAfterAParagraphBreak)
+{
+    struct CacheCase
+    {
+        const char* name;
+        QString kind;
+        int charPos;
+        QList<int> keys;
+    };
+    const CacheCase cases[] = {
+        {"Return at the end of line 5", "add", 3, {3, 4, 5, 7, 8, 9, 10}},
+        {"Return at the start of line 5", "add", 1, {3, 4, 5, 7, 8, 9, 10}},
+        {"Backspace at the start of line 5", "backspace", 1, {3, 5, 6, 7, 8}},
+        {"Delete at the start of line 5", "delete", 1, {3, 4, 5, 6, 7, 8}},
+        {"Delete in the middle of line 5", "delete", 3, {3, 4, 5, 6, 7, 8}},
+    };
+    for (const CacheCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CanvasField field;
+        for (int line = 3; line <= 9; ++line) {
+            auto cached = std::make_shared<lineProps>();
+            cached->text = QString::number(line);
+            cached->props.append(charProps());
+            field.renderer().oldLineProps.insert(line, cached);
+        }
+        field.currentline = 5;
+        field.charPos = c.charPos;
+        field.checkLineCache(c.kind);
+        EXPECT_EQ(field.renderer().oldLineProps.keys(), c.keys);
+        const bool patched = c.kind == QLatin1String("add") && c.charPos >= 2;
+        EXPECT_EQ(field.renderer().oldLineProps.value(5)->text.endsWith(QChar(13)), patched);
+    }
 }
 
 TEST(CanvasFieldRender, cacheKeepsUnchangedLines)
@@ -399,7 +434,7 @@ TEST(CanvasFieldRender, cacheKeepsUnchangedLines)
     RenderWindow w([](CanvasField& f) { f.Padding = 10; });
     w.load(QStringLiteral("one\rtwo\rthree"));
     CanvasField& f = *w.field;
-    const std::shared_ptr<Picture> first = f.oldLineProps.value(1)->linePic;
+    const std::shared_ptr<Picture> first = f.renderer().oldLineProps.value(1)->linePic;
     struct Case
     {
         const char* name;
@@ -424,7 +459,8 @@ TEST(CanvasFieldRender, cacheKeepsUnchangedLines)
         f.renderer().renderText(true);
         EXPECT_EQ(f.renderer().linesToRender.keys(), c.stale);
     }
-    EXPECT_EQ(f.oldLineProps.value(1)->linePic, first) << "the unchanged first line kept its picture";
+    EXPECT_EQ(f.renderer().oldLineProps.value(1)->linePic, first)
+        << "the unchanged first line kept its picture";
     f.editPass().Redraw = true;
     f.renderer().renderText(true);
     EXPECT_EQ(f.renderer().linesToRender.keys(), (QList<int>{1, 2, 3}));
@@ -464,8 +500,8 @@ TEST(CanvasFieldRender, theCacheKeepsEachLineItsParagraphsFormat)
         f.viewport().newScrollValue = top;
         f.renderer().renderText(true);
         ASSERT_EQ(f.firstline, top);
-        ASSERT_FALSE(f.oldLineProps.isEmpty());
-        for (auto it = f.oldLineProps.cbegin(); it != f.oldLineProps.cend(); ++it) {
+        ASSERT_FALSE(f.renderer().oldLineProps.isEmpty());
+        for (auto it = f.renderer().oldLineProps.cbegin(); it != f.renderer().oldLineProps.cend(); ++it) {
             const charProps& P = f.props[f.getLastBreak(f.nLines.value(it.key()))];
             EXPECT_EQ(it.value()->sbValue, P.spacebefore()) << "line " << it.key();
             EXPECT_EQ(it.value()->lsValue, NumberText::toInt32(P.linespacing())) << "line " << it.key();
@@ -490,9 +526,9 @@ TEST(CanvasFieldRender, bandsAndSpacing)
     // one above, its second 2.
     ASSERT_GE(f.lines, 4);
     const int ink = f.inkMargins.above + f.inkMargins.below;
-    EXPECT_EQ(f.oldLineProps.value(2)->linePic->Height(), 3 * lh + ink);
-    EXPECT_EQ(f.oldLineProps.value(3)->linePic->Height(), 2 * lh + ink);
-    EXPECT_EQ(f.oldLineProps.value(3)->Y - f.oldLineProps.value(2)->Y, 3 * lh);
+    EXPECT_EQ(f.renderer().oldLineProps.value(2)->linePic->Height(), 3 * lh + ink);
+    EXPECT_EQ(f.renderer().oldLineProps.value(3)->linePic->Height(), 2 * lh + ink);
+    EXPECT_EQ(f.renderer().oldLineProps.value(3)->Y - f.renderer().oldLineProps.value(2)->Y, 3 * lh);
     EXPECT_EQ(f.renderer().yOffset.value(2), QStringLiteral("2:%1:%2").arg(10 + lh).arg(10 + 4 * lh));
 }
 
@@ -584,7 +620,7 @@ TEST(CanvasFieldRender, typingPassRedrawsOneLine)
     EXPECT_TRUE(f.editPass().updateTyping);
     EXPECT_EQ(f.renderer().textpic->image(), before) << "a typing pass leaves the text picture alone";
     ASSERT_EQ(f.renderer().picsToRender.size(), 1);
-    EXPECT_EQ(f.renderer().picsToRender.firstKey(), f.oldLineProps.value(2)->Y);
+    EXPECT_EQ(f.renderer().picsToRender.firstKey(), f.renderer().oldLineProps.value(2)->Y);
     f.editPass().typing = false;
     f.updatePic(false);
     EXPECT_TRUE(f.editPass().updateTyping) << "the full redraw waits for the typing timer";

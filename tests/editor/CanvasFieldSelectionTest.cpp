@@ -138,7 +138,7 @@ TEST(CanvasFieldSelection, unchangedLinesReuseTheirPictures)
     const auto second = pictureOf(2);
     EXPECT_FALSE(f.renderer().selLinePics.HasKey(QStringLiteral("3")))
         << "a line without selected text shows the text picture's and keeps none of its own";
-    EXPECT_NE(first, f.oldLineProps.value(1)->linePic);
+    EXPECT_NE(first, f.renderer().oldLineProps.value(1)->linePic);
 
     select(3, 13); // one more character on line 2
     EXPECT_EQ(pictureOf(1), first) << "an unchanged mask reuses the cached picture";
@@ -152,7 +152,7 @@ TEST(CanvasFieldSelection, unchangedLinesReuseTheirPictures)
     // white with black ones.
     const QImage text = f.renderer().textpic->image();
     const QImage selected = f.renderer().seltextpic->image();
-    const int y = f.oldLineProps.value(1)->Y + f.ascent - 2;
+    const int y = f.renderer().oldLineProps.value(1)->Y + f.ascent - 2;
     const int x = w.startOf(1) + 3 * SelectionTestWindow::glyph;
     EXPECT_EQ(text.pixelColor(x - 3 * SelectionTestWindow::glyph + 1, y),
               selected.pixelColor(x - 3 * SelectionTestWindow::glyph + 1, y))
@@ -291,7 +291,7 @@ TEST(CanvasFieldSelection, pageViewKeepsThePageEdgeOnHighlightedLines)
     f.startline = f.endline = 1;
     f.renderer().renderSelection();
     ASSERT_TRUE(f.SelectionVisible);
-    const std::shared_ptr<lineProps> line = f.oldLineProps.value(1);
+    const std::shared_ptr<lineProps> line = f.renderer().oldLineProps.value(1);
     const int y = line->Y + line->linePic->Height() / 2;
     EXPECT_EQ(f.renderer().seltextpic->image().pixelColor(0, y), QColor(Qt::black))
         << "the left edge is drawn on the line";

@@ -251,13 +251,13 @@ TEST(LiveSpelling, punctuationWithoutALetterIsNeverMarked)
     host.field->renderer().renderText(false);
     CanvasField& f = *host.field;
     EXPECT_EQ(marks(f), QStringLiteral("......"));
-    const Picture& line = *f.oldLineProps.value(1)->linePic;
+    const Picture& line = *f.renderer().oldLineProps.value(1)->linePic;
     Picture own(line.Width(), line.Height());
     Graphics& g = own.graphics();
     g.TextFont = f.TextFont;
     g.TextSize = f.TextSize * f.Zoom;
     g.DrawString(dashes, 10, f.inkMargins.above + f.ascent);
-    EXPECT_EQ(inkedRows(f.oldLineProps.value(1)->linePic->image()), inkedRows(own.image()));
+    EXPECT_EQ(inkedRows(f.renderer().oldLineProps.value(1)->linePic->image()), inkedRows(own.image()));
 }
 
 } // namespace

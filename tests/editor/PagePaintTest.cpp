@@ -545,7 +545,7 @@ TEST(CanvasFieldPagePaint, linesMovedByAKeyKeepTheirPictures)
             for (int k = 0; k < 60 && paragraphEnd() == endBefore; ++k) {
                 below.clear();
                 for (int line = endBefore + 1; line <= f.lastline; ++line)
-                    if (const auto cached = f.oldLineProps.value(line))
+                    if (const auto cached = f.renderer().oldLineProps.value(line))
                         below[line] = {cached->linePic.get(), cached->linePic->Height()};
                 w.key(keyOf(typed), Qt::NoModifier, typed);
             }
@@ -553,7 +553,7 @@ TEST(CanvasFieldPagePaint, linesMovedByAKeyKeepTheirPictures)
             ASSERT_EQ(std::abs(moved), 1) << "no key changed the paragraph's line count";
             int kept = 0;
             for (const auto& [line, before] : below) {
-                const auto cached = f.oldLineProps.value(line + moved);
+                const auto cached = f.renderer().oldLineProps.value(line + moved);
                 if (!cached || cached->linePic->Height() != before.second)
                     continue;
                 EXPECT_EQ(cached->linePic.get(), before.first) << "line " << line << " was drawn again";
@@ -579,7 +579,7 @@ TEST(CanvasFieldPagePaint, linesScrolledIntoViewAreDrawnInThePicturesOfLinesScro
         QCoreApplication::processEvents();
         CanvasField& f = *w.field;
         std::set<const Picture*> firstScreen;
-        for (const std::shared_ptr<lineProps>& cached : f.oldLineProps)
+        for (const std::shared_ptr<lineProps>& cached : f.renderer().oldLineProps)
             firstScreen.insert(cached->linePic.get());
         const int screen = f.lastline - f.firstline + 1;
         // The first screen's pictures are let go once the second is drawn, and taken for the third.
@@ -589,7 +589,7 @@ TEST(CanvasFieldPagePaint, linesScrolledIntoViewAreDrawnInThePicturesOfLinesScro
             ASSERT_GT(f.firstline, lastShown) << "jump " << jump;
         }
         int reused = 0;
-        for (const std::shared_ptr<lineProps>& cached : f.oldLineProps)
+        for (const std::shared_ptr<lineProps>& cached : f.renderer().oldLineProps)
             reused += firstScreen.count(cached->linePic.get()) ? 1 : 0;
         EXPECT_GT(reused, screen / 2);
         const QImage scrolled = f.renderer().screenImage().copy();

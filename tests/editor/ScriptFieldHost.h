@@ -25,7 +25,7 @@ inline void giveFormat(const CanvasField& field, charProps& record, int element)
 // The field drawn from nothing: no line picture, back buffer or selection picture kept from before.
 inline QImage drawnFromScratch(CanvasField& f)
 {
-    f.oldLineProps.clear();
+    f.renderer().oldLineProps.clear();
     f.renderer().spareLinePictures.clear();
     f.renderer().bgPic.reset();
     f.renderer().seltextpic.reset();

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 
 #include "editor/ElementTable.h"
+#include "editor/lineProps.h"
 
 #include <gtest/gtest.h>
 
@@ -307,40 +308,6 @@ TEST(PageBreaks, sceneNumbers)
     field->sceneNumberLeft = false;
     fullWrap(*field);
     EXPECT_EQ(field->sceneNumbers, (QList<int>{0}));
-}
-
-TEST(LineCache, renumbersCachedLinesAfterAParagraphBreak)
-{
-    struct CacheCase
-    {
-        const char* name;
-        QString kind;
-        int charPos;
-        QList<int> keys;
-    };
-    const CacheCase cases[] = {
-        {"Return at the end of line 5", "add", 3, {3, 4, 5, 7, 8, 9, 10}},
-        {"Return at the start of line 5", "add", 1, {3, 4, 5, 7, 8, 9, 10}},
-        {"Backspace at the start of line 5", "backspace", 1, {3, 5, 6, 7, 8}},
-        {"Delete at the start of line 5", "delete", 1, {3, 4, 5, 6, 7, 8}},
-        {"Delete in the middle of line 5", "delete", 3, {3, 4, 5, 6, 7, 8}},
-    };
-    for (const CacheCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto field = makeModel(false);
-        for (int line = 3; line <= 9; ++line) {
-            auto cached = std::make_shared<lineProps>();
-            cached->text = QString::number(line);
-            cached->props.append(charProps());
-            field->oldLineProps.insert(line, cached);
-        }
-        field->currentline = 5;
-        field->charPos = c.charPos;
-        field->checkLineCache(c.kind);
-        EXPECT_EQ(field->oldLineProps.keys(), c.keys);
-        const bool patched = c.kind == QLatin1String("add") && c.charPos >= 2;
-        EXPECT_EQ(field->oldLineProps.value(5)->text.endsWith(QChar(13)), patched);
-    }
 }
 
 TEST(LineCache, recordCopiesOnlyDisplayFields)

@@ -302,7 +302,7 @@ void FieldEditing::recordReplaceAll(const QString& oldText, const QString& newTe
 
 void FieldEditing::showReplacedText()
 {
-    mField.oldLineProps.clear();
+    mField.renderer().oldLineProps.clear();
     mField.wrapText(QString(), false, mField.textLength());
     mField.currentline = mField.getLine(mField.SelStart);
     mField.caret().setCharPos();

@@ -42,7 +42,9 @@ std::shared_ptr<Picture> blend(const QImage& line, const QImage& highlight, doub
 
 } // namespace
 
-FieldHeadingAnimation::FieldHeadingAnimation(CanvasField& field) : mField(field) {}
+FieldHeadingAnimation::FieldHeadingAnimation(CanvasField& field, const CanvasFieldModel& model)
+    : mField(field), mModel(model)
+{}
 
 double FieldHeadingAnimation::slugFrameOpacity(int frame)
 {
@@ -68,48 +70,45 @@ FieldTimer* FieldHeadingAnimation::sluglineTimer()
 
 bool FieldHeadingAnimation::sceneStartOnScreen(int sceneStart) const
 {
-    const CanvasField& f = mField;
-    const int bound = static_cast<int>(f.nLines.size()) - 1;
-    if (bound < f.firstline || f.firstline < 0)
+    const int bound = static_cast<int>(mModel.nLines.size()) - 1;
+    if (bound < mModel.firstline || mModel.firstline < 0)
         return false;
-    const int lastShown = f.lastline <= bound ? f.lastline : std::min(f.lines, bound);
+    const int lastShown = mModel.lastline <= bound ? mModel.lastline : std::min(mModel.lines, bound);
     if (lastShown < 0)
         return false;
-    return f.nLines[f.firstline] <= sceneStart && sceneStart <= f.nLines[lastShown];
+    return mModel.nLines[mModel.firstline] <= sceneStart && sceneStart <= mModel.nLines[lastShown];
 }
 
-void FieldHeadingAnimation::gotoScene(int sceneStart, int caretPosition)
+void FieldHeadingAnimation::endAnimation()
 {
-    withTrail("CanvasField.gotoScene", [&] {
-        // A running animation ends first, so that no tick meets frames being replaced.
-        if (!sluglinePics.isEmpty())
-            resetSlugTimer();
-        sceneStart = std::clamp(sceneStart, 1, mField.propsBound() + 1);
-        slugStartPos = 0;
-        if (mField.TextSelected)
-            mField.DeselectText();
-        mField.updateCharPos(caretPosition >= 1 ? caretPosition : sceneStart, true);
-        const PrefContainer& prefs = App::instance().prefs();
-        if (!prefs.GetBoolean(QStringLiteral("SlugAnimation")) || !sceneStartOnScreen(sceneStart))
-            return;
-        sluglinePic.reset();
-        slugStartPos = sceneStart;
-        mField.renderer().renderText(true);
-        slugStartPos = 0;
-        if (!sluglinePic)
-            return;
-        buildSlugFrames(sceneStart);
-        lastSlugIndex = 0;
-        if (sluglinePics.size() != lastFrame + 1) {
-            sluglinePics.clear();
-            return;
-        }
-        if (mField.myTimer)
-            mField.myTimer->setMode(0);
-        FieldTimer* timer = sluglineTimer();
-        timer->setPeriod(slugTickPeriod(prefs.GetInteger(QStringLiteral("slugAnimationSpeed"))));
-        timer->setMode(2);
-    });
+    // No tick may meet frames being replaced.
+    if (!sluglinePics.isEmpty())
+        resetSlugTimer();
+    slugStartPos = 0;
+}
+
+void FieldHeadingAnimation::playHeading(int sceneStart)
+{
+    const PrefContainer& prefs = App::instance().prefs();
+    if (!prefs.GetBoolean(QStringLiteral("SlugAnimation")) || !sceneStartOnScreen(sceneStart))
+        return;
+    sluglinePic.reset();
+    slugStartPos = sceneStart;
+    mField.renderer().renderText(true);
+    slugStartPos = 0;
+    if (!sluglinePic)
+        return;
+    buildSlugFrames(sceneStart);
+    lastSlugIndex = 0;
+    if (sluglinePics.size() != lastFrame + 1) {
+        sluglinePics.clear();
+        return;
+    }
+    if (mField.myTimer)
+        mField.myTimer->setMode(0);
+    FieldTimer* timer = sluglineTimer();
+    timer->setPeriod(slugTickPeriod(prefs.GetInteger(QStringLiteral("slugAnimationSpeed"))));
+    timer->setMode(2);
 }
 
 void FieldHeadingAnimation::buildSlugFrames(int sceneStart)
@@ -121,35 +120,35 @@ void FieldHeadingAnimation::buildSlugFrames(int sceneStart)
     UtilityModule::DrawGradient(g, 0, h, QColor(193, 165, 228), QColor(162, 131, 202), QColor(129, 88, 179),
                                 -1, 0);
     g.ForeColor = Qt::black;
-    g.TextFont = mField.TextFont;
+    g.TextFont = mModel.TextFont;
     g.TextSize = sluglinePic->graphics().TextSize;
     const double ascentValue = g.TextAscent();
     double x = sluglineXPos;
     int p = sceneStart;
     const int editable = mField.EditableTextLength();
     for (int i = 0; i < sluglineText.size() && p <= editable; ++i, ++p) {
-        const charProps& c = mField.props[std::clamp(p, 1, mField.propsBound())];
-        g.Bold = mField.Styled ? c.bold : mField.Bold;
-        g.Underline = mField.Styled ? c.underline : mField.Underline;
-        g.Italic = mField.Styled ? c.italic : mField.Italic;
-        g.ForeColor = QColor::fromRgb(mField.Styled ? c.textcolor : mField.TextColor);
-        const double w = mField.getStringWidth(p, mField.ScriptFormat);
+        const charProps& c = mModel.props[std::clamp(p, 1, mModel.propsBound())];
+        g.Bold = mModel.Styled ? c.bold : mModel.Bold;
+        g.Underline = mModel.Styled ? c.underline : mModel.Underline;
+        g.Italic = mModel.Styled ? c.italic : mModel.Italic;
+        g.ForeColor = QColor::fromRgb(mModel.Styled ? c.textcolor : mModel.TextColor);
+        const double w = mField.getStringWidth(p, mModel.ScriptFormat);
         // The break that ends the line has no glyph of its own.
         if (sluglineText.at(i) != paragraphBreak)
             g.DrawString(sluglineText.mid(i, 1), static_cast<int>(x), sluglineYPos);
-        if (mField.Styled && c.strikeout) {
-            g.PenWidth = g.PenHeight = std::max(static_cast<int>(mField.Zoom), 1);
+        if (mModel.Styled && c.strikeout) {
+            g.PenWidth = g.PenHeight = std::max(static_cast<int>(mModel.Zoom), 1);
             const int y = static_cast<int>(sluglineYPos - ascentValue / 3);
             g.DrawLine(static_cast<int>(x), y, static_cast<int>(x + w), y);
             g.PenWidth = g.PenHeight = 1;
         }
         x += w;
     }
-    if (!slugSceneNumber.isEmpty() && mField.ScriptFormat) {
+    if (!slugSceneNumber.isEmpty() && mModel.ScriptFormat) {
         g.Bold = mField.pageSettings().sceneNumberBold;
-        if (mField.sceneNumberLeft)
+        if (mModel.sceneNumberLeft)
             g.DrawString(slugSceneNumber, slugSceneLeftX, sluglineYPos);
-        if (mField.sceneNumberRight)
+        if (mModel.sceneNumberRight)
             g.DrawString(slugSceneNumber, slugSceneRightX, sluglineYPos);
     }
     const QImage line = compatible(sluglinePic->image());
@@ -166,16 +165,16 @@ void FieldHeadingAnimation::drawSlugLinePic()
         int x =
             mField.renderer().setOffsets(mField.renderer().textpic ? mField.renderer().textpic->Width() : 0);
         int y = sluglineCanvasYPos;
-        if (!mField.PageView) {
+        if (!mModel.PageView) {
             ++y;
-            if (mField.PrintWrap)
+            if (mModel.PrintWrap)
                 ++x;
         }
         mField.renderer().screenImage();
         Graphics& back = mField.renderer().bgPic->graphics();
         if (lastSlugIndex >= 0 && lastSlugIndex < sluglinePics.size() && sluglinePics[lastSlugIndex])
             back.DrawPicture(*sluglinePics[lastSlugIndex], x, y);
-        if (mField.PageView)
+        if (mModel.PageView)
             back.DrawLine(x, y, x, y + mField.Lineheight);
         mField.update();
         ++lastSlugIndex;

@@ -6,6 +6,7 @@
 #include <memory>
 
 class CanvasField;
+class CanvasFieldModel;
 class FieldTimer;
 class Picture;
 class SluglineTimer;
@@ -15,10 +16,12 @@ class SluglineTimer;
 class FieldHeadingAnimation
 {
 public:
-    explicit FieldHeadingAnimation(CanvasField& field);
+    FieldHeadingAnimation(CanvasField& field, const CanvasFieldModel& model);
 
-    // Puts the caret at a scene (or at caretPosition when 1 or more) and plays the heading's highlight.
-    void gotoScene(int sceneStart, int caretPosition);
+    // Going to a scene: a running animation ends before the caret moves, and the heading's highlight plays
+    // once the caret is at the scene.
+    void endAnimation();
+    void playHeading(int sceneStart);
     // One tick of the animation: draws the next frame; the last one ends the animation.
     void drawSlugLinePic();
     void resetSlugTimer();
@@ -47,6 +50,7 @@ private:
     void buildSlugFrames(int sceneStart);
 
     CanvasField& mField;
+    const CanvasFieldModel& mModel;
     // A child of the field, made on first use.
     SluglineTimer* ownSluglineTimer = nullptr;
 };

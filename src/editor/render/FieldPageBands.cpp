@@ -72,7 +72,9 @@ void restyleRange(QList<charProps>& records, int from, int to, const CharacterSt
 
 } // namespace
 
-FieldPageBands::FieldPageBands(CanvasField& field) : mField(field) {}
+FieldPageBands::FieldPageBands(CanvasField& field, const CanvasFieldModel& model)
+    : mField(field), mModel(model)
+{}
 
 FieldPageBands::~FieldPageBands() = default;
 
@@ -95,7 +97,7 @@ void FieldPageBands::drawBand(Picture& pic, int page, int y, bool header)
     const QString& band = header ? settings.Header : settings.Footer;
     const QList<charProps>& records = header ? settings.HeaderProps : settings.FooterProps;
     Graphics& g = pic.graphics();
-    g.TextSize = (header ? settings.HFontSize : settings.FFontSize) * mField.Zoom;
+    g.TextSize = (header ? settings.HFontSize : settings.FFontSize) * mModel.Zoom;
     const double baseline = header ? y : y + g.TextHeight();
     const int pageNumber = page + settings.HFirstPage - 1;
 
@@ -119,7 +121,7 @@ void FieldPageBands::drawBand(Picture& pic, int page, int y, bool header)
             tag += c;
         } else if (c == QLatin1Char('>')) {
             tag += c;
-            output(tagValue(tag, pageNumber, mField.Pages).value_or(QStringLiteral(">")), records[p]);
+            output(tagValue(tag, pageNumber, mModel.Pages).value_or(QStringLiteral(">")), records[p]);
             tag.clear();
             inTag = false;
         } else if (inTag) {
@@ -158,7 +160,7 @@ void FieldPageBands::drawBand(Picture& pic, int page, int y, bool header)
         g.DrawString(shown, x, baseline);
         x += static_cast<int>(g.StringWidth(shown));
     }
-    g.ForeColor = QColor::fromRgb(mField.TextColor);
+    g.ForeColor = QColor::fromRgb(mModel.TextColor);
     mField.renderer().useFieldFont(g);
 }
 
@@ -184,8 +186,8 @@ int FieldPageBands::bandExcess(bool zoomed, bool header) const
     if (header ? settings.ShowHeader : settings.ShowFooter) {
         std::unique_ptr<Picture> scratch;
         Graphics& g = hfPic ? hfPic->graphics() : (scratch = std::make_unique<Picture>(1, 1))->graphics();
-        g.TextFont = mField.TextFont;
-        g.TextSize = (header ? settings.HFontSize : settings.FFontSize) * (zoomed ? mField.Zoom : 1.0);
+        g.TextFont = mModel.TextFont;
+        g.TextSize = (header ? settings.HFontSize : settings.FFontSize) * (zoomed ? mModel.Zoom : 1.0);
         const double lineHeight = g.TextHeight();
         const int room = header ? 25 : 20;
         h = zoomed ? static_cast<int>(20 * zr + 2 * lineHeight) : 2 * lineHeight + 20;
@@ -194,9 +196,9 @@ int FieldPageBands::bandExcess(bool zoomed, bool header) const
         const int room = header ? 45 : 50;
         label = zoomed ? static_cast<int>(room * zr) : room;
     }
-    if (mField.ScriptFormat && (header ? settings.showSTop : settings.showSBottom))
+    if (mModel.ScriptFormat && (header ? settings.showSTop : settings.showSBottom))
         h += label;
-    const double margin = (header ? mField.TopMargin : mField.BottomMargin) * (zoomed ? zr : 1.0);
+    const double margin = (header ? mModel.TopMargin : mModel.BottomMargin) * (zoomed ? zr : 1.0);
     return margin < h ? static_cast<int>(h - margin) : 0;
 }
 
@@ -205,7 +207,7 @@ void FieldPageBands::measureBands()
     const FieldPageSettings& settings = mField.pageSettings();
     const float zr = mField.viewport().zoomratio;
     Graphics& g = hfPicture().graphics();
-    g.TextFont = mField.TextFont;
+    g.TextFont = mModel.TextFont;
     g.TextSize = settings.HFontSize * zr;
     hOffset = settings.ShowHeader ? NumberText::toInt32(20 * zr + g.TextHeight()) : 0;
     g.TextSize = settings.FFontSize * zr;
@@ -244,11 +246,11 @@ void FieldPageBands::loadBand(const QString& text, const QString& style, QString
     records.reserve(n);
     for (int k = 0; k < n; ++k) {
         charProps record;
-        record.bold = mField.Bold;
-        record.italic = mField.Italic;
-        record.underline = mField.Underline;
-        record.textcolor = mField.TextColor;
-        record.strikeout = mField.StrikeOut;
+        record.bold = mModel.Bold;
+        record.italic = mModel.Italic;
+        record.underline = mModel.Underline;
+        record.textcolor = mModel.TextColor;
+        record.strikeout = mModel.StrikeOut;
         record.linenum = 1;
         record.isLineBreak = k == 0;
         records.append(record);
@@ -286,7 +288,7 @@ void FieldPageBands::loadBand(const QString& text, const QString& style, QString
 void FieldPageBands::setHeaderFooter(bool showHeader, bool showFooter)
 {
     withTrail("CanvasField.setHeaderFooter", [&] {
-        if (mField.ReadOnly || !mField.Multiline)
+        if (mModel.ReadOnly || !mModel.Multiline)
             return;
         mField.pageSettings().ShowHeader = showHeader;
         mField.pageSettings().ShowFooter = showFooter;

@@ -10,6 +10,7 @@
 #include <optional>
 
 class CanvasField;
+class CanvasFieldModel;
 class Picture;
 
 // What page view draws on a page around the text: the header and footer bands with the room they take,
@@ -17,7 +18,7 @@ class Picture;
 class FieldPageBands
 {
 public:
-    explicit FieldPageBands(CanvasField& field);
+    FieldPageBands(CanvasField& field, const CanvasFieldModel& model);
     ~FieldPageBands();
 
     // --- the header and footer bands ---
@@ -60,7 +61,6 @@ public:
     bool renderContinued(int line) const;
 
     // --- the watermark ---
-    void showWaterMark(const QString& text, const QString& fontName);
     // The watermark's text size: 16, lowered a step at a time while the wrapped text (its height at a
     // size) is taller than the limit, down to 1, where it is drawn whatever its height.
     static int watermarkTextSize(const std::function<double(int)>& wrappedHeight, int limit);
@@ -74,5 +74,6 @@ private:
     int elementMargin(int element, bool right) const;
 
     CanvasField& mField;
+    const CanvasFieldModel& mModel;
     std::unique_ptr<Picture> hfPic;
 };

@@ -10,23 +10,6 @@
 // The labels a script's page shows on its edges where a scene or a speech goes on over a page break, and
 // the watermark.
 
-void FieldPageBands::showWaterMark(const QString& text, const QString& fontName)
-{
-    withTrail("CanvasField.showWaterMark", [&] {
-        mField.pageSettings().watermark = text;
-        if (!fontName.isEmpty()) {
-            mField.TextFont = fontName;
-            mField.createFontArrays();
-            mField.Pages = 0;
-            mField.wrapText(QString(), false, mField.textLength());
-            mField.renderer().renderText(true);
-            mField.SetPic();
-            return;
-        }
-        mField.refreshField(false);
-    });
-}
-
 int FieldPageBands::watermarkTextSize(const std::function<double(int)>& wrappedHeight, int limit)
 {
     int size = 16;
@@ -37,14 +20,14 @@ int FieldPageBands::watermarkTextSize(const std::function<double(int)>& wrappedH
 
 namespace {
 
-bool isSceneBreak(const CanvasField& field, int position)
+bool isSceneBreak(const CanvasFieldModel& field, int position)
 {
     return position >= 1 && position <= field.propsBound() && field.props[position].isLineBreak &&
            field.props[position].element() == 1;
 }
 
 // The nearest paragraph break of the element at or before the position; 0 when there is none.
-int breakBefore(const CanvasField& field, int position, int element)
+int breakBefore(const CanvasFieldModel& field, int position, int element)
 {
     for (int k = std::min(position, field.propsBound()); k >= 1; --k) {
         if (field.props[k].isLineBreak && field.props[k].element() == element)
@@ -57,16 +40,16 @@ int breakBefore(const CanvasField& field, int position, int element)
 
 int FieldPageBands::elementMargin(int element, bool right) const
 {
-    const double inches = val(right ? mField.getElementRM(element) : mField.getElementLM(element));
+    const double inches = val(right ? mModel.getElementRM(element) : mModel.getElementLM(element));
     return NumberText::toInt32(inches * CanvasFieldGlobals::screenDPI * mField.viewport().zoomratio);
 }
 
 bool FieldPageBands::renderContinued(int line) const
 {
     return withTrail("CanvasField.renderContinued", [&] {
-        const int l = mField.nLines.value(line);
-        const bool startsScene = (l - 1 > 1 && isSceneBreak(mField, l - 1)) || isSceneBreak(mField, l);
-        return mField.PageAtLine.value(line) >= 2 && !startsScene;
+        const int l = mModel.nLines.value(line);
+        const bool startsScene = (l - 1 > 1 && isSceneBreak(mModel, l - 1)) || isSceneBreak(mModel, l);
+        return mModel.PageAtLine.value(line) >= 2 && !startsScene;
     });
 }
 
@@ -82,23 +65,23 @@ QList<FieldPageBands::PageLabel> FieldPageBands::pageTopLabels(int pageWidth, in
     QList<PageLabel> labels;
     const CanvasField& f = mField;
     const FieldPageSettings& settings = f.pageSettings();
-    const int page = f.PageAtLine.value(line);
-    if (!f.ScriptFormat || page < 2)
+    const int page = mModel.PageAtLine.value(line);
+    if (!mModel.ScriptFormat || page < 2)
         return labels;
     const int p = lineStart == 1 ? 1 : lineStart - 1;
     if (settings.showSTop && renderContinued(line))
         sceneTopLabels(labels, pageWidth, topY, p, page, line);
-    const int brk = std::clamp(f.getLastBreak(p), 0, f.propsBound());
-    const int element = f.props[brk].element();
-    if (!f.SmartBreaks || !settings.showDTop || (element != 4 && element != 5))
+    const int brk = std::clamp(mModel.getLastBreak(p), 0, mModel.propsBound());
+    const int element = mModel.props[brk].element();
+    if (!mModel.SmartBreaks || !settings.showDTop || (element != 4 && element != 5))
         return labels;
-    const int speaker = breakBefore(f, p, 3);
+    const int speaker = breakBefore(mModel, p, 3);
     QString name;
     if (speaker > 0) {
         int end = speaker + 1;
-        while (end <= f.propsBound() && f.charAt(end) != paragraphBreak)
+        while (end <= mModel.propsBound() && mModel.charAt(end) != paragraphBreak)
             ++end;
-        name = f.Text().mid(speaker, end - speaker - 1);
+        name = mModel.Text().mid(speaker, end - speaker - 1);
     }
     const QString text = QString(name.toUpper() + QLatin1Char(' ') + settings.DTopLabel).trimmed();
     labels.append(
@@ -111,11 +94,11 @@ void FieldPageBands::sceneTopLabels(QList<PageLabel>& labels, int pageWidth, int
 {
     const CanvasField& f = mField;
     const FieldPageSettings& settings = f.pageSettings();
-    const bool numbers = f.sceneNumberLeft || f.sceneNumberRight;
-    const int heading = settings.numberContinueds || numbers ? breakBefore(f, p, 1) : 0;
+    const bool numbers = mModel.sceneNumberLeft || mModel.sceneNumberRight;
+    const int heading = settings.numberContinueds || numbers ? breakBefore(mModel, p, 1) : 0;
     QString text = settings.STopLabel;
     if (settings.numberContinueds) {
-        const int count = heading > 0 ? page - f.PageAtLine.value(f.props[heading].linenum) : page;
+        const int count = heading > 0 ? page - mModel.PageAtLine.value(mModel.props[heading].linenum) : page;
         if (count >= 2)
             text += QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
     }
@@ -125,22 +108,23 @@ void FieldPageBands::sceneTopLabels(QList<PageLabel>& labels, int pageWidth, int
     labels.append({text, left, y});
     if (heading == 0 || !numbers)
         return;
-    const int number = line == 2 && f.charAt(1) == paragraphBreak ? 2 : f.renderer().getSceneNumber(heading);
+    const int number =
+        line == 2 && mModel.charAt(1) == paragraphBreak ? 2 : f.renderer().getSceneNumber(heading);
     if (number <= 0)
         return;
     labels.append({QString(), 0, 0, false, settings.sceneNumberBold});
     const QString shown = QString::number(number);
-    if (f.sceneNumberLeft)
+    if (mModel.sceneNumberLeft)
         labels.append(
             {shown,
              std::min(NumberText::toInt32(settings.sceneNumberLM * z), NumberText::toInt32(left - z * 15)),
              y});
-    if (f.sceneNumberRight)
+    if (mModel.sceneNumberRight)
         labels.append({shown,
                        std::max(NumberText::toInt32(pageWidth - settings.sceneNumberRM * z),
                                 NumberText::toInt32(pageWidth - elementMargin(1, true) + z * 10)),
                        y});
-    labels.append({QString(), 0, 0, false, f.Bold});
+    labels.append({QString(), 0, 0, false, mModel.Bold});
 }
 
 void FieldPageBands::drawPageBottom(Picture& pic, int baselineY, int bottomY, int nextLineStart, int nextLine)
@@ -156,11 +140,12 @@ QList<FieldPageBands::PageLabel> FieldPageBands::pageBottomLabels(int pageWidth,
     QList<PageLabel> labels;
     const CanvasField& f = mField;
     const FieldPageSettings& settings = f.pageSettings();
-    if (!f.ScriptFormat)
+    if (!mModel.ScriptFormat)
         return labels;
-    const int brk = std::clamp(f.getLastBreak(nextLineStart == 1 ? 1 : nextLineStart - 1), 0, f.propsBound());
-    const int element = f.props[brk].element();
-    if (f.SmartBreaks && settings.showDBottom && (element == 4 || element == 5))
+    const int brk =
+        std::clamp(mModel.getLastBreak(nextLineStart == 1 ? 1 : nextLineStart - 1), 0, mModel.propsBound());
+    const int element = mModel.props[brk].element();
+    if (mModel.SmartBreaks && settings.showDBottom && (element == 4 || element == 5))
         labels.append({settings.DBottomLabel, elementMargin(3, false), baselineY + f.Lineheight});
     if (!settings.showSBottom || !renderContinued(nextLine))
         return labels;

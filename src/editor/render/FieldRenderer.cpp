@@ -5,7 +5,8 @@
 
 #include <QPainter>
 
-FieldRenderer::FieldRenderer(CanvasField& field) : mField(field) {}
+FieldRenderer::FieldRenderer(CanvasField& field, const CanvasFieldModel& model) : mField(field), mModel(model)
+{}
 
 void FieldRenderer::paint(QPainter& painter)
 {
@@ -22,5 +23,5 @@ void FieldRenderer::paint(QPainter& painter)
 
 int FieldRenderer::pictureTopInBack() const
 {
-    return mField.PageView ? 0 : 1;
+    return mModel.PageView ? 0 : 1;
 }

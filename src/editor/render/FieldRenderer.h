@@ -22,6 +22,7 @@
 #include <optional>
 
 class CanvasField;
+class CanvasFieldModel;
 class Graphics;
 class Picture;
 class QColor;
@@ -35,7 +36,7 @@ class QPainter;
 class FieldRenderer
 {
 public:
-    explicit FieldRenderer(CanvasField& field);
+    FieldRenderer(CanvasField& field, const CanvasFieldModel& model);
 
     FieldPageBands& pageBands() { return mPageBands; }
     const FieldPageBands& pageBands() const { return mPageBands; }
@@ -52,6 +53,13 @@ public:
     void renderEditForWholeRedraw();
     bool doRender(int line, int position);
     bool opensParagraphAt(int breakPosition, int lastPropIndex) const;
+
+    // --- the line cache ---
+    // Renumbers the cached lines after an edit that inserted or removed one paragraph break.
+    void checkLineCache(const QString& editKind);
+    // Moves each cached line picture to the line that now begins with its text, where an edit gave the
+    // line another number; the reuse test still decides on every picture.
+    void followMovedLines();
 
     // --- drawing one line ---
     void drawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw);
@@ -138,14 +146,17 @@ public:
     std::unique_ptr<Picture> seltextpic;
     // Line pictures the last pass let go, which its successor draws new lines in.
     QList<std::shared_ptr<Picture>> spareLinePictures;
+    // The pictures of the lines the last pass drew, with the state each was drawn from, by line number.
+    QMap<int, std::shared_ptr<lineProps>> oldLineProps;
     QMap<int, std::shared_ptr<Picture>> picsToRender;
     QMap<int, int> linesToRender;
     QHash<quint64, double> displayWideWidths;
 
 private:
     CanvasField& mField;
-    FieldPageBands mPageBands{mField};
-    FieldHeadingAnimation mHeadingAnimation{mField};
+    const CanvasFieldModel& mModel;
+    FieldPageBands mPageBands{mField, mModel};
+    FieldHeadingAnimation mHeadingAnimation{mField, mModel};
 
     struct RenderPass;
     struct LineLayout;

@@ -160,8 +160,8 @@ FieldRenderer::LineLayout FieldRenderer::layoutLine(int start, int line, const Q
     layout.text = text;
     layout.start = start;
     layout.line = line;
-    layout.paragraphBreak = mField.getLastBreak(start > 1 ? start - 1 : 1);
-    const charProps& P = mField.props[std::clamp(layout.paragraphBreak, 0, mField.propsBound())];
+    layout.paragraphBreak = mModel.getLastBreak(start > 1 ? start - 1 : 1);
+    const charProps& P = mModel.props[std::clamp(layout.paragraphBreak, 0, mModel.propsBound())];
     layout.alignment = P.alignment();
     layout.width = mField.mViewport.getWidth();
     const int L = mField.viewport().getLM(layout.paragraphBreak);
@@ -185,10 +185,10 @@ FieldRenderer::LineLayout FieldRenderer::layoutLine(int start, int line, const Q
         else
             nonSpaceWidth += w;
     }
-    const int hang = truncated(mField.bracketWidth * mField.mViewport.zoomratio);
+    const int hang = truncated(mModel.bracketWidth * mField.mViewport.zoomratio);
     switch (layout.alignment) {
     case 1:
-        layout.x0 = mField.PrintWrap ? truncated((W - layout.trimmedWidth) / 2.0 + L)
+        layout.x0 = mModel.PrintWrap ? truncated((W - layout.trimmedWidth) / 2.0 + L)
                                      : truncated((layout.width - layout.trimmedWidth) / 2.0);
         break;
     case 2:
@@ -198,13 +198,13 @@ FieldRenderer::LineLayout FieldRenderer::layoutLine(int start, int line, const Q
         layout.x0 = L;
         break;
     }
-    const bool parenthetical = mField.ScriptFormat && P.element() == 4;
+    const bool parenthetical = mModel.ScriptFormat && P.element() == 4;
     const bool continuation =
         line != P.linenum + 1 || (P.linenum == 1 && line == 2 && layout.paragraphBreak == 1);
     if (parenthetical && line > 1 && continuation && (layout.alignment == 0 || layout.alignment == 3))
         layout.x0 += hang;
     if (layout.alignment == 3) {
-        const bool stretched = !text.endsWith(paragraphBreak) && line < mField.lines;
+        const bool stretched = !text.endsWith(paragraphBreak) && line < mModel.lines;
         const int available = W + (parenthetical && line == P.linenum + 1 ? hang : 0);
         // A line without a space has nothing to widen: it draws like a left-aligned one.
         layout.gap = stretched && spaces > 0 ? (available - nonSpaceWidth) / spaces : 0;
@@ -215,16 +215,16 @@ FieldRenderer::LineLayout FieldRenderer::layoutLine(int start, int line, const Q
 
 int FieldRenderer::lineSceneNumber(int start, int line, int paragraphBreakAt) const
 {
-    if (!mField.ScriptFormat || !(mField.sceneNumberLeft || mField.sceneNumberRight))
+    if (!mModel.ScriptFormat || !(mModel.sceneNumberLeft || mModel.sceneNumberRight))
         return 0;
-    if (mField.props[std::clamp(paragraphBreakAt, 0, mField.propsBound())].element() != 1)
+    if (mModel.props[std::clamp(paragraphBreakAt, 0, mModel.propsBound())].element() != 1)
         return 0;
     const bool opensParagraph =
         (start == 1 && paragraphBreakAt == 1) || (start > 1 && start == paragraphBreakAt + 1);
     if (!opensParagraph)
         return 0;
-    if (line == 2 && mField.charAt(1) == paragraphBreak)
-        return !mField.FullContentMode || mField.textLength() > 1 ? 2 : 0;
+    if (line == 2 && mModel.charAt(1) == paragraphBreak)
+        return !mModel.FullContentMode || mModel.textLength() > 1 ? 2 : 0;
     return getSceneNumber(paragraphBreakAt);
 }
 
@@ -258,13 +258,13 @@ bool FieldRenderer::drawsCharacters(int start, bool redraw) const
 
 bool FieldRenderer::drawEmptyStepBand(Graphics& g, int start, int y, int pictureHeight)
 {
-    if (!mField.FullContentMode || !(mField.options().EmptyStepHighlight || start == mField.SelStart) ||
-        !mField.isEmptyStep(start))
+    if (!mModel.FullContentMode || !(mField.options().EmptyStepHighlight || start == mModel.SelStart) ||
+        !mModel.isEmptyStep(start))
         return false;
     const int lm = mField.getLeftMargin();
     const int tw = mField.mViewport.getWidth() - lm - mField.getRightMargin();
     const int top = pictureHeight - mField.Lineheight;
-    const BandColours& c = start == mField.SelStart && mField.options().EmptyStepHighlight
+    const BandColours& c = start == mModel.SelStart && mField.options().EmptyStepHighlight
                                ? caretStepHighlighted
                                : plainEmptyStep;
     UtilityModule::DrawGradient(g, top, mField.Lineheight - 1, c.from, c.to, c.edge, lm, tw - 2);
@@ -274,13 +274,13 @@ bool FieldRenderer::drawEmptyStepBand(Graphics& g, int start, int y, int picture
     g.Bold = true;
     g.TextFont = Methods::DisplayTextFont;
     g.TextSize = mField.mViewport.zoomratio * 10.0;
-    const QString label = QStringLiteral("Step ") + QString::number(mField.props[start].stepNumber) +
+    const QString label = QStringLiteral("Step ") + QString::number(mModel.props[start].stepNumber) +
                           QStringLiteral(" has no script");
     const int x = truncated(tw / 2 - g.StringWidth(label) / 2 + lm);
     g.DrawString(label, x, mField.mViewport.zoomratio > 1 ? y + truncated(mField.mViewport.zoomratio) : y);
-    g.TextFont = mField.TextFont;
-    g.TextSize = mField.TextSize * mField.mViewport.zoomratio;
-    g.Bold = mField.Bold;
+    g.TextFont = mModel.TextFont;
+    g.TextSize = mModel.TextSize * mField.mViewport.zoomratio;
+    g.Bold = mModel.Bold;
     return true;
 }
 
@@ -295,11 +295,11 @@ void FieldRenderer::drawSceneNumbers(Graphics& g, const LineLayout& layout, int 
         xr = truncated(afterText + mField.mViewport.zoomratio * 10);
     const bool clearFirst = mField.editPass().updateSceneNumbers && !bandDrawn;
     if (number < 1) {
-        if (mField.editPass().updateSceneNumbers && layout.line == mField.lines && layout.text.isEmpty()) {
+        if (mField.editPass().updateSceneNumbers && layout.line == mModel.lines && layout.text.isEmpty()) {
             g.ForeColor = white;
-            if (mField.sceneNumberLeft)
+            if (mModel.sceneNumberLeft)
                 g.FillRect(0, 0, layout.x0, pictureHeight);
-            if (mField.sceneNumberRight)
+            if (mModel.sceneNumberRight)
                 g.FillRect(xr, 0, layout.width, pictureHeight);
         }
         return;
@@ -308,7 +308,7 @@ void FieldRenderer::drawSceneNumbers(Graphics& g, const LineLayout& layout, int 
     g.Underline = false;
     g.Italic = false;
     const QString shown = QString::number(number);
-    if (mField.sceneNumberLeft) {
+    if (mModel.sceneNumberLeft) {
         int xl = truncated(mField.mPageSettings.sceneNumberLM * mField.mViewport.zoomratio);
         if (L - mField.mViewport.zoomratio * 15 < xl)
             xl = truncated(L - mField.mViewport.zoomratio * 15);
@@ -316,24 +316,24 @@ void FieldRenderer::drawSceneNumbers(Graphics& g, const LineLayout& layout, int 
             g.ForeColor = white;
             g.FillRect(0, 0, layout.x0, pictureHeight);
         }
-        g.ForeColor = QColor::fromRgb(mField.TextColor);
+        g.ForeColor = QColor::fromRgb(mModel.TextColor);
         g.DrawString(shown, xl, y);
         if (layout.start == mHeadingAnimation.slugStartPos)
             mHeadingAnimation.slugSceneLeftX = xl;
     }
-    if (mField.sceneNumberRight) {
+    if (mModel.sceneNumberRight) {
         if (clearFirst) {
             g.ForeColor = white;
             g.FillRect(xr, 0, layout.width, pictureHeight);
         }
-        g.ForeColor = QColor::fromRgb(mField.TextColor);
+        g.ForeColor = QColor::fromRgb(mModel.TextColor);
         g.DrawString(shown, xr, y);
         if (layout.start == mHeadingAnimation.slugStartPos)
             mHeadingAnimation.slugSceneRightX = xr;
     }
-    g.Bold = mField.Bold;
-    g.Underline = mField.Underline;
-    g.Italic = mField.Italic;
+    g.Bold = mModel.Bold;
+    g.Underline = mModel.Underline;
+    g.Italic = mModel.Italic;
 }
 
 void FieldRenderer::keepSlugLine(Picture& pic, const LineLayout& layout, int number, int ascentValue, int y)
@@ -341,7 +341,7 @@ void FieldRenderer::keepSlugLine(Picture& pic, const LineLayout& layout, int num
     mHeadingAnimation.sluglineText = layout.capitals ? layout.text.toUpper() : layout.text;
     mHeadingAnimation.sluglineYPos = ascentValue;
     mHeadingAnimation.sluglineXPos = layout.x0;
-    mHeadingAnimation.slugSceneNumber = (mField.sceneNumberLeft || mField.sceneNumberRight) && number > 0
+    mHeadingAnimation.slugSceneNumber = (mModel.sceneNumberLeft || mModel.sceneNumberRight) && number > 0
                                             ? QString::number(number)
                                             : QString();
     mHeadingAnimation.sluglinePic = std::make_shared<Picture>(pic.Width(), std::max(mField.Lineheight, 1));
@@ -356,7 +356,7 @@ void FieldRenderer::drawCharacters(Graphics& g, Picture& pic, const LineLayout& 
     const int count = static_cast<int>(layout.text.size());
     const int last = layout.start + count - 1;
     const bool justified = layout.alignment == 3;
-    const int strikePen = std::max(truncated(mField.Zoom), 1);
+    const int strikePen = std::max(truncated(mModel.Zoom), 1);
     double x = layout.x0;
     bool periodDrawn = false;
     bool runOpen = false;
@@ -364,22 +364,22 @@ void FieldRenderer::drawCharacters(Graphics& g, Picture& pic, const LineLayout& 
     int runX = 0;
     GlyphBatch glyphs(g, y, layout.text.size());
     for (int p = layout.start; p <= last; ++p) {
-        const charProps& K = mField.props[std::clamp(p, 0, mField.propsBound())];
+        const charProps& K = mModel.props[std::clamp(p, 0, mModel.propsBound())];
         if (mField.spelling().liveSpell && K.misSpelled && !runOpen) {
             runOpen = true;
             runPosition = p;
             runX = truncated(x);
         }
-        const QChar c = mField.charAt(p);
+        const QChar c = mModel.charAt(p);
         const double w = layout.widths[p - layout.start];
-        const bool chosen = highlighting && p >= mField.originalselstart &&
-                            p <= mField.originalselstart + mField.SelLength - 1;
+        const bool chosen = highlighting && p >= mModel.originalselstart &&
+                            p <= mModel.originalselstart + mModel.SelLength - 1;
         if (chosen)
             drawSelectionBand(g, layout.line, truncated(x), y, pic.Height(),
                               c == QLatin1Char(' ') && justified && layout.gap > 0 ? layout.gap : w);
-        glyphs.setStyle({mField.Styled ? K.bold : mField.Bold, mField.Styled ? K.italic : mField.Italic,
-                         mField.Styled ? K.underline : mField.Underline,
-                         chosen ? white.rgb() : opaque(mField.Styled ? K.textcolor : mField.TextColor)});
+        glyphs.setStyle({mModel.Styled ? K.bold : mModel.Bold, mModel.Styled ? K.italic : mModel.Italic,
+                         mModel.Styled ? K.underline : mModel.Underline,
+                         chosen ? white.rgb() : opaque(mModel.Styled ? K.textcolor : mModel.TextColor)});
         double advance = w;
         if (c == QLatin1Char(' ') && justified && layout.gap > 0 && x + layout.gap < layout.rightEdge) {
             glyphs.flush();
@@ -402,23 +402,23 @@ void FieldRenderer::drawCharacters(Graphics& g, Picture& pic, const LineLayout& 
                     glyphs.flush();
                     g.TextFont = QStringLiteral("System");
                     g.DrawString(QString(c), x, y);
-                    g.TextFont = mField.TextFont;
+                    g.TextFont = mModel.TextFont;
                     periodDrawn = true;
                 } else if (c.unicode() < 0x80) {
                     // Most characters are ASCII, whose capitals need no string built for them.
                     glyphs.add(layout.capitals ? asciiCapital(c) : c, x);
                 } else {
-                    const QString own = c.isHighSurrogate() ? mField.mText.mid(p - 1, 2) : QString(c);
+                    const QString own = c.isHighSurrogate() ? mModel.Text().mid(p - 1, 2) : QString(c);
                     glyphs.add(layout.capitals ? own.toUpper() : own, x);
                 }
             }
-            if (mField.Styled && K.strikeout) {
+            if (mModel.Styled && K.strikeout) {
                 glyphs.flush();
                 g.PenHeight = strikePen;
                 g.DrawLine(truncated(x), strikeRow, truncated(x + w), strikeRow);
             }
         } else if (c == paragraphBreak && CanvasFieldGlobals::autoCompleting &&
-                   layout.line == mField.currentline) {
+                   layout.line == mModel.currentline) {
             advance = 0;
         }
         if (runOpen) {
@@ -435,11 +435,11 @@ void FieldRenderer::drawCharacters(Graphics& g, Picture& pic, const LineLayout& 
     }
     glyphs.flush();
     if (CanvasFieldGlobals::autoCompleting && CanvasFieldGlobals::ACField == &mField &&
-        layout.line == mField.currentline) {
+        layout.line == mModel.currentline) {
         g.ForeColor = CanvasFieldGlobals::ACColor;
         g.DrawString(CanvasFieldGlobals::ACText, x, y);
         const int lastChar = count > 0 ? last : 1;
-        if (mField.Styled && lastChar <= mField.propsBound() && mField.props[lastChar].strikeout) {
+        if (mModel.Styled && lastChar <= mModel.propsBound() && mModel.props[lastChar].strikeout) {
             g.PenHeight = strikePen;
             g.DrawLine(truncated(x), strikeRow, truncated(x + g.StringWidth(CanvasFieldGlobals::ACText)),
                        strikeRow);
@@ -460,6 +460,6 @@ void FieldRenderer::stretchSpace(Picture& pic, int x, int y, int w, double gap)
 
 int FieldRenderer::getSceneNumber(int position) const
 {
-    const qsizetype index = mField.sceneNumbers.indexOf(position, 1);
+    const qsizetype index = mModel.sceneNumbers.indexOf(position, 1);
     return index < 1 ? 0 : static_cast<int>(index);
 }

@@ -96,7 +96,7 @@ struct FieldRenderer::RenderPass
 void FieldRenderer::renderText(bool typingUpdate)
 {
     withTrail("CanvasField.renderText", [&] {
-        const CanvasField::BreakWalkScope walk(mField);
+        const CanvasFieldModel::BreakWalkScope walk(mModel);
         wholeTextDrawnForKey = false;
         RenderPass pass;
         if (renderSetUp(pass, typingUpdate)) {
@@ -119,17 +119,17 @@ bool FieldRenderer::renderSetUp(RenderPass& pass, bool typingUpdate)
 {
     // Before its set-up a field has no font metrics to place lines with; the set-up renders it.
     if (!mField.opened ||
-        (mField.Multiline &&
-         mField.height() < mField.mViewport.zoomlineheight + mField.mViewport.zoomratio + 2 * mField.Padding))
+        (mModel.Multiline &&
+         mField.height() < mField.mViewport.zoomlineheight + mField.mViewport.zoomratio + 2 * mModel.Padding))
         return false;
     pass.fullRedraw = !textpic || !mField.editPass().typing;
     if (!pass.fullRedraw && typingUpdate)
         mField.editPass().updateTyping = true;
-    mField.mViewport.heightAvailable = mField.height() - mField.Padding;
+    mField.mViewport.heightAvailable = mField.height() - mModel.Padding;
     pass.bottomMarginPx = mField.mViewport.getBottomMargin();
     pass.topMarginPx = mField.mViewport.getTopMargin();
-    pass.lastPropIndex = mField.propsBound();
-    pass.lastPageAtLineIndex = static_cast<int>(mField.PageAtLine.size()) - 1;
+    pass.lastPropIndex = mModel.propsBound();
+    pass.lastPageAtLineIndex = static_cast<int>(mModel.PageAtLine.size()) - 1;
     prepareTextPicture(pass);
     textOnline.clear();
     temptextOnLine.clear();
@@ -146,13 +146,13 @@ bool FieldRenderer::renderSetUp(RenderPass& pass, bool typingUpdate)
     mField.CaretHeight = truncated(pass.textGraphics->TextHeight());
     pass.lineDescent = mField.Lineheight - mField.ascent;
     mField.mViewport.pagebottom =
-        mField.PrintWrap
-            ? truncated(std::ceil((pass.bottomMarginPx + mField.options().BorderOffset * mField.Zoom) /
+        mModel.PrintWrap
+            ? truncated(std::ceil((pass.bottomMarginPx + mField.options().BorderOffset * mModel.Zoom) /
                                   mField.Lineheight))
             : 1;
-    mField.firstline = mField.viewport().upcomingFirstLine();
-    mField.followMovedLines();
-    pass.passLine = pass.passFirstLine = mField.firstline;
+    mField.viewport().takeUpcomingFirstLine();
+    followMovedLines();
+    pass.passLine = pass.passFirstLine = mModel.firstline;
     pass.passY = mField.mViewport.getYStart(0);
     spaceAboveFirstLine(pass);
     return true;
@@ -165,9 +165,9 @@ void FieldRenderer::prepareTextPicture(RenderPass& pass)
         return;
     }
     const bool narrowNormalWrap =
-        !mField.PageView && mField.Multiline && !mField.PrintWrap && mField.width() < mField.MinWrapWidth;
-    const int pictureWidth = mField.mViewport.getWidth() + (mField.PageView && mField.Multiline ? 4
-                                                            : narrowNormalWrap ? mField.Padding
+        !mModel.PageView && mModel.Multiline && !mModel.PrintWrap && mField.width() < mModel.MinWrapWidth;
+    const int pictureWidth = mField.mViewport.getWidth() + (mModel.PageView && mModel.Multiline ? 4
+                                                            : narrowNormalWrap ? mModel.Padding
                                                                                : 0);
     if (canDrawOverTextPicture(pictureWidth)) {
         pass.drawnOver = textpicRows;
@@ -181,20 +181,20 @@ void FieldRenderer::prepareTextPicture(RenderPass& pass)
     pass.textGraphics = &g;
     const int W = textpic->Width();
     const int H = mField.height();
-    if (mField.PageView && mField.Multiline) {
+    if (mModel.PageView && mModel.Multiline) {
         paintText(pass, [&g, W, H] {
             g.DrawLine(0, 0, 0, H);
             g.FillRect(W - 4, 0, 4, H);
         });
-    } else if (mField.PageView) {
+    } else if (mModel.PageView) {
         paintText(pass, [&g, W, H] {
             g.DrawLine(0, 0, 0, H);
             g.DrawLine(W - 1, -1, W - 1, H);
         });
     }
-    if (mField.PrintWrap && !mField.PageView && mField.options().ShowPageBreak)
+    if (mModel.PrintWrap && !mModel.PageView && mField.options().ShowPageBreak)
         pass.pageBreakPicture = &keptStrip(pageBreakStrip, W, pageBreakRed);
-    if (mField.FullContentMode)
+    if (mModel.FullContentMode)
         pass.stepMarkerPicture = &keptStrip(stepMarkerStrip, W, stepMarkerPurple);
 }
 
@@ -261,34 +261,34 @@ std::unique_ptr<Picture> FieldRenderer::makeStrip(int width, const QColor& colou
 
 bool FieldRenderer::opensParagraphAt(int breakPosition, int lastPropIndex) const
 {
-    return (breakPosition > 1 || (breakPosition == 1 && mField.charAt(1) == paragraphBreak)) &&
-           lastPropIndex >= breakPosition && mField.props[breakPosition].isLineBreak;
+    return (breakPosition > 1 || (breakPosition == 1 && mModel.charAt(1) == paragraphBreak)) &&
+           lastPropIndex >= breakPosition && mModel.props[breakPosition].isLineBreak;
 }
 
 bool FieldRenderer::isFirstLineOfPage(int line, int lastPageAtLineIndex) const
 {
-    return mField.PrintWrap && line - 1 > 0 && line <= lastPageAtLineIndex &&
-           mField.PageAtLine[line - 1] < mField.PageAtLine[line];
+    return mModel.PrintWrap && line - 1 > 0 && line <= lastPageAtLineIndex &&
+           mModel.PageAtLine[line - 1] < mModel.PageAtLine[line];
 }
 
 void FieldRenderer::spaceAboveFirstLine(RenderPass& pass)
 {
     const int line = pass.passLine;
-    if (line > mField.lines) {
+    if (line > mModel.lines) {
         mField.mViewport.firstLineVisible = false;
         return;
     }
-    const int s = mField.nLines[line];
+    const int s = mModel.nLines[line];
     pass.passFirstChar = s;
     pass.passLineSpacing = mField.mViewport.getlsValue(s >= 2 ? s - 1 : 1);
-    const int b = mField.getLastBreak(s >= 2 ? s - 1 : 1);
+    const int b = mModel.getLastBreak(s >= 2 ? s - 1 : 1);
     const bool samePage =
-        !mField.PrintWrap || mField.PageAtLine.value(line - 1) == mField.PageAtLine.value(line);
-    const bool opens = mField.getLine(b) == line - 1 && (b > 1 || mField.charAt(1) == paragraphBreak);
+        !mModel.PrintWrap || mModel.PageAtLine.value(line - 1) == mModel.PageAtLine.value(line);
+    const bool opens = mModel.getLine(b) == line - 1 && (b > 1 || mModel.charAt(1) == paragraphBreak);
     if (opens && samePage)
-        pass.passSpaceBefore = mField.props[b].spacebefore() * mField.Lineheight;
+        pass.passSpaceBefore = mModel.props[b].spacebefore() * mField.Lineheight;
     const bool aboveShows =
-        mField.PrintWrap ? mField.PageAtLine.value(line - 1) == mField.PageAtLine.value(line) : line > 1;
+        mModel.PrintWrap ? mModel.PageAtLine.value(line - 1) == mModel.PageAtLine.value(line) : line > 1;
     if (!aboveShows || pass.passSpaceBefore != 0 || pass.passLineSpacing != 0) {
         mField.mViewport.firstLineVisible = false;
         return;
@@ -302,18 +302,18 @@ void FieldRenderer::drawLineAbove(RenderPass& pass)
     const int above = line - 1;
     int aboveSpacing = 0;
     int aboveSpaceBefore = 0;
-    const int b2 = mField.getLastBreak(mField.nLines[above]);
-    if (mField.getLine(b2) == line - 2) {
-        const bool opens = b2 > 1 || mField.charAt(1) == paragraphBreak;
+    const int b2 = mModel.getLastBreak(mModel.nLines[above]);
+    if (mModel.getLine(b2) == line - 2) {
+        const bool opens = b2 > 1 || mModel.charAt(1) == paragraphBreak;
         if (opens &&
-            (!mField.PrintWrap || mField.PageAtLine.value(line - 2) == mField.PageAtLine.value(line)))
-            aboveSpaceBefore = mField.props[b2].spacebefore() * mField.Lineheight;
+            (!mModel.PrintWrap || mModel.PageAtLine.value(line - 2) == mModel.PageAtLine.value(line)))
+            aboveSpaceBefore = mModel.props[b2].spacebefore() * mField.Lineheight;
         aboveSpacing = mField.mViewport.getlsValue(b2);
     }
     mField.mViewport.firstLineVisible = true;
-    pass.passLineStart = mField.nLines[above];
-    pass.passNextStart = mField.nLines[line];
-    const QString text = mField.mText.mid(pass.passLineStart - 1, pass.passNextStart - pass.passLineStart);
+    pass.passLineStart = mModel.nLines[above];
+    pass.passNextStart = mModel.nLines[line];
+    const QString text = mModel.Text().mid(pass.passLineStart - 1, pass.passNextStart - pass.passLineStart);
     textOnline.insert(above, text);
     pass.passLineTexts.append(text);
     const int extras = aboveSpacing + aboveSpaceBefore;
@@ -325,11 +325,11 @@ void FieldRenderer::drawLineAbove(RenderPass& pass)
         drawLine(*picture, pass.passLineStart, above,
                                mField.inkMargins.above + mField.ascent + extras, false, true);
     } else if (mField.editPass().updateSceneNumbers) {
-        picture = mField.oldLineProps.value(above)->linePic;
+        picture = oldLineProps.value(above)->linePic;
         drawLine(*picture, pass.passLineStart, above,
                                mField.inkMargins.above + mField.ascent + extras, false, false);
     } else {
-        const std::shared_ptr<lineProps> cached = mField.oldLineProps.value(above);
+        const std::shared_ptr<lineProps> cached = oldLineProps.value(above);
         picture = cached->linePic;
         xOffset.insert(above, cached->XOffset);
     }
@@ -347,15 +347,15 @@ void FieldRenderer::drawLineAbove(RenderPass& pass)
 void FieldRenderer::renderLoop(RenderPass& pass)
 {
     for (;;) {
-        if (pass.passLine > mField.lines)
-            yOffset.insert(pass.passLine, band(mField.lines, pass.bandTopY, mField.height()));
+        if (pass.passLine > mModel.lines)
+            yOffset.insert(pass.passLine, band(mModel.lines, pass.bandTopY, mField.height()));
         else
             placeLine(pass);
         afterLine(pass);
         const bool noRoom =
             pass.passY >= mField.mViewport.heightAvailable ||
             mField.mViewport.heightAvailable + pass.lastAdvance - pass.passY < mField.Lineheight;
-        if (noRoom && pass.passLine <= mField.lines)
+        if (noRoom && pass.passLine <= mModel.lines)
             placePartlyVisibleLine(pass);
         else
             mField.mViewport.lastLineVisible = false;
@@ -368,17 +368,17 @@ void FieldRenderer::placeLine(RenderPass& pass)
 {
     const int line = pass.passLine;
     pass.stepMarkerDrawn = false;
-    pass.passLineStart = mField.nLines[line];
-    pass.passNextStart = mField.nLines[line + 1];
-    const QString text = mField.mText.mid(pass.passLineStart - 1, pass.passNextStart - pass.passLineStart);
+    pass.passLineStart = mModel.nLines[line];
+    pass.passNextStart = mModel.nLines[line + 1];
+    const QString text = mModel.Text().mid(pass.passLineStart - 1, pass.passNextStart - pass.passLineStart);
     textOnline.insert(line, text);
     ++pass.textLinesDrawn;
     pass.passLineTexts.append(text);
-    const bool pageTop = mField.PrintWrap && line == mField.firstline && line <= pass.lastPageAtLineIndex &&
-                         mField.PageAtLine.value(line - 1) < mField.PageAtLine[line] &&
+    const bool pageTop = mModel.PrintWrap && line == mModel.firstline && line <= pass.lastPageAtLineIndex &&
+                         mModel.PageAtLine.value(line - 1) < mModel.PageAtLine[line] &&
                          !mField.mViewport.NoBorder;
-    const bool pageEnd = mField.PrintWrap && pass.lastPageAtLineIndex >= line + 1 &&
-                         mField.PageAtLine[line] < mField.PageAtLine[line + 1];
+    const bool pageEnd = mModel.PrintWrap && pass.lastPageAtLineIndex >= line + 1 &&
+                         mModel.PageAtLine[line] < mModel.PageAtLine[line + 1];
     if (!pageTop && pageEnd) {
         placePageEndLine(pass);
         return;
@@ -429,8 +429,8 @@ QString FieldRenderer::drawPageTurn(RenderPass& pass, int line, int pageBottomY,
         mPageBands.pageBottomLabels(W, pass.passY, pageBottomY, pass.passNextStart, line + 1);
     const QList<FieldPageBands::PageLabel> top =
         mPageBands.pageTopLabels(W, nextPageTop, pass.passNextStart, line + 1);
-    const int page = mField.PageAtLine[line];
-    const int next = mField.PageAtLine[line + 1];
+    const int page = mModel.PageAtLine[line];
+    const int next = mModel.PageAtLine[line + 1];
     const int footerY = pageBottomY - mPageBands.fOffset;
     const int headerY = nextPageTop + mPageBands.hOffset;
     paintText(pass, [this, &pass, bottom, top, page, next, pageBottomY, footerY, headerY] {
@@ -443,7 +443,7 @@ QString FieldRenderer::drawPageTurn(RenderPass& pass, int line, int pageBottomY,
     return QStringLiteral("turn %1 %2 %3 %4 %5 %6 ")
                .arg(page)
                .arg(next)
-               .arg(mField.Pages)
+               .arg(mModel.Pages)
                .arg(pageBottomY)
                .arg(footerY)
                .arg(headerY) +
@@ -454,9 +454,9 @@ void FieldRenderer::placePartlyVisibleLine(RenderPass& pass)
 {
     const int line = pass.passLine;
     mField.mViewport.lastLineVisible = true;
-    pass.passLineStart = mField.nLines[line];
-    pass.passNextStart = mField.nLines[line + 1];
-    const QString text = mField.mText.mid(pass.passLineStart - 1, pass.passNextStart - pass.passLineStart);
+    pass.passLineStart = mModel.nLines[line];
+    pass.passNextStart = mModel.nLines[line + 1];
+    const QString text = mModel.Text().mid(pass.passLineStart - 1, pass.passNextStart - pass.passLineStart);
     textOnline.insert(line, text);
     temptextOnLine.insert(line, text);
     pass.passLineTexts.append(text);
@@ -487,7 +487,7 @@ std::shared_ptr<Picture> FieldRenderer::makeLinePicture(RenderPass& pass, bool s
         createLinePic(picture, mField.Lineheight + bands);
         drawLine(*picture, pass.passLineStart, line, baseline, false, true);
     } else {
-        const std::shared_ptr<lineProps> cached = mField.oldLineProps.value(line);
+        const std::shared_ptr<lineProps> cached = oldLineProps.value(line);
         picture = cached->linePic;
         moved = cached->Y != top;
         if (touched)
@@ -507,10 +507,10 @@ void FieldRenderer::drawFirstPageTop(RenderPass& pass)
     const int W = textpic->Width();
     const QList<FieldPageBands::PageLabel> labels = mPageBands.pageTopLabels(
         W, pass.passY - (pass.topMarginPx + mField.ascent), pass.passLineStart, pass.passLine);
-    const int page = mField.PageAtLine.value(mField.firstline);
+    const int page = mModel.PageAtLine.value(mModel.firstline);
     const int headerY = mField.options().BorderOffset + mPageBands.hOffset;
     paintText(pass, [this, &g, W, labels, page, headerY] {
-        if (mField.PageView) {
+        if (mModel.PageView) {
             g.ForeColor = QColor::fromRgb(mField.options().bgColor);
             g.FillRect(0, 0, W, mField.options().BorderOffset);
             g.FillRect(W - 3, mField.options().BorderOffset, 4, 3);
@@ -521,7 +521,7 @@ void FieldRenderer::drawFirstPageTop(RenderPass& pass)
         mPageBands.drawHeader(*textpic, page, headerY);
     });
     textpicRows.addDecoration({0, pass.passY + pass.lineDescent},
-                              QStringLiteral("top %1 %2 %3 ").arg(page).arg(mField.Pages).arg(headerY) +
+                              QStringLiteral("top %1 %2 %3 ").arg(page).arg(mModel.Pages).arg(headerY) +
                                   FieldPageBands::labelsKey(labels));
 }
 
@@ -529,7 +529,7 @@ void FieldRenderer::drawPageGap(RenderPass& pass, int pageBottomY)
 {
     Graphics& g = *pass.textGraphics;
     const int W = textpic->Width();
-    if (mField.PageView) {
+    if (mModel.PageView) {
         const int nextTop = pageBottomY + mField.options().BorderOffset + 3;
         g.ForeColor = QColor::fromRgb(mField.options().bgColor);
         g.FillRect(0, pageBottomY, W, mField.options().BorderOffset + 3);
@@ -545,8 +545,8 @@ void FieldRenderer::drawPageGap(RenderPass& pass, int pageBottomY)
 
 bool FieldRenderer::drawStepMarker(RenderPass& pass)
 {
-    if (!mField.FullContentMode || !mField.options().showStepMarker || !pass.stepMarkerPicture ||
-        !mField.isStepEnd(pass.passLineStart - 1))
+    if (!mModel.FullContentMode || !mField.options().showStepMarker || !pass.stepMarkerPicture ||
+        !mModel.isStepEnd(pass.passLineStart - 1))
         return false;
     const double y =
         pass.passSpaceBefore > 0
@@ -562,27 +562,27 @@ bool FieldRenderer::drawStepMarker(RenderPass& pass)
 void FieldRenderer::afterLine(RenderPass& pass)
 {
     const int line = pass.passLine;
-    if (line < mField.lines && !pass.stepMarkerDrawn)
+    if (line < mModel.lines && !pass.stepMarkerDrawn)
         drawStepMarker(pass);
-    if (mField.lines + mField.blanklines >= line) {
+    if (mModel.lines + mModel.blanklines >= line) {
         pass.lastLineReached = line;
         pass.lastLineReachedY = pass.passY;
     }
-    if (!mField.PrintWrap && line >= mField.lines &&
+    if (!mModel.PrintWrap && line >= mModel.lines &&
         mField.Lineheight < mField.mViewport.heightAvailable - pass.passY)
         ++pass.blankLinesFitted;
     const bool nextOnSamePage =
-        line + 1 <= pass.lastPageAtLineIndex && mField.PageAtLine[line + 1] == mField.PageAtLine[line];
-    const bool spaceApplies = mField.PrintWrap ? line < mField.lines && nextOnSamePage : line <= mField.lines;
+        line + 1 <= pass.lastPageAtLineIndex && mModel.PageAtLine[line + 1] == mModel.PageAtLine[line];
+    const bool spaceApplies = mModel.PrintWrap ? line < mModel.lines && nextOnSamePage : line <= mModel.lines;
     const int b = pass.passNextStart - 1;
     const bool opens =
-        line <= mField.lines && pass.passNextStart > 1 && opensParagraphAt(b, pass.lastPropIndex);
+        line <= mModel.lines && pass.passNextStart > 1 && opensParagraphAt(b, pass.lastPropIndex);
     pass.passSpaceBefore = 0;
     if (spaceApplies && pass.passNextStart == 1)
-        pass.passSpaceBefore = mField.props[1].spacebefore() * mField.Lineheight;
+        pass.passSpaceBefore = mModel.props[1].spacebefore() * mField.Lineheight;
     else if (spaceApplies && opens)
-        pass.passSpaceBefore = mField.props[b].spacebefore() * mField.Lineheight;
-    if (line < mField.lines) {
+        pass.passSpaceBefore = mModel.props[b].spacebefore() * mField.Lineheight;
+    if (line < mModel.lines) {
         if (pass.passNextStart == 1)
             pass.passLineSpacing = mField.mViewport.getlsValue(1);
         else if (opens)
@@ -592,13 +592,13 @@ void FieldRenderer::afterLine(RenderPass& pass)
     }
     const int previousY = pass.passY;
     pass.passY += mField.Lineheight + pass.passSpaceBefore + pass.passLineSpacing;
-    const bool endedPage = mField.PrintWrap && line < mField.lines && pass.lastPageAtLineIndex >= line + 1 &&
-                           mField.PageAtLine[line] < mField.PageAtLine[line + 1];
+    const bool endedPage = mModel.PrintWrap && line < mModel.lines && pass.lastPageAtLineIndex >= line + 1 &&
+                           mModel.PageAtLine[line] < mModel.PageAtLine[line + 1];
     if (endedPage)
         pass.passY -= pass.passLineSpacing;
     pass.lastAdvance = pass.passY - previousY;
     pass.passLine = line + 1;
-    if (mField.lines + mField.blanklines < pass.passLine && pass.extraPageLines < mField.mViewport.pagebottom)
+    if (mModel.lines + mModel.blanklines < pass.passLine && pass.extraPageLines < mField.mViewport.pagebottom)
         ++pass.extraPageLines;
 }
 
@@ -606,32 +606,34 @@ void FieldRenderer::afterLine(RenderPass& pass)
 
 void FieldRenderer::renderCompletion(RenderPass& pass)
 {
-    if (mField.PrintWrap && pass.fullRedraw)
+    if (mModel.PrintWrap && pass.fullRedraw)
         closeLastPage(pass);
-    if (!mField.PrintWrap && !mField.mPageSettings.watermark.isEmpty())
+    if (!mModel.PrintWrap && !mField.mPageSettings.watermark.isEmpty())
         drawWatermark(pass);
     if (pass.fullRedraw) {
         paintStrokes(pass);
         textpicRowsPixels = textpic->image().cacheKey();
     }
-    mField.lastline = mField.lines + mField.blanklines < pass.passLine ? mField.lines + mField.blanklines
-                                                                       : pass.passLine - 1;
-    if (mField.PrintWrap) {
-        mField.mViewport.linesperscreen = mField.lastline - mField.firstline + pass.extraPageLines;
+    const int lastDrawn = mModel.lines + mModel.blanklines < pass.passLine ? mModel.lines + mModel.blanklines
+                                                                           : pass.passLine - 1;
+    const bool lastBanded = yOffset.contains(lastDrawn);
+    // A single line that drew no band is shown as line 1 whatever the pass reached.
+    const int lastShown = lastBanded || mModel.Multiline ? lastDrawn : 1;
+    mField.viewport().setLastLine(lastShown);
+    if (mModel.PrintWrap) {
+        mField.mViewport.linesperscreen = lastDrawn - mModel.firstline + pass.extraPageLines;
         pass.scrollReserve = mField.height() / mField.Lineheight / 3;
     } else {
         mField.mViewport.linesperscreen = pass.textLinesDrawn + pass.blankLinesFitted;
     }
-    if (yOffset.contains(mField.lastline)) {
-        pass.bandTopY = truncated(val(yOffset.value(mField.lastline).section(QLatin1Char(':'), 1, 1)));
-    } else if (!mField.Multiline) {
-        mField.lastline = 1;
+    if (lastBanded) {
+        pass.bandTopY = truncated(val(yOffset.value(lastDrawn).section(QLatin1Char(':'), 1, 1)));
+    } else if (!mModel.Multiline) {
         mField.mViewport.linesperscreen = 1;
         pass.bandTopY = 0;
         yOffset.insert(1, band(1, 0, mField.height()));
     }
-    yOffset.insert(mField.lastline,
-                   band(std::min(mField.lastline, mField.lines), pass.bandTopY, mField.height()));
+    yOffset.insert(lastShown, band(std::min(lastShown, mModel.lines), pass.bandTopY, mField.height()));
     storeLineCache(pass);
     setScrollRanges(pass);
 }
@@ -645,13 +647,13 @@ void FieldRenderer::closeLastPage(RenderPass& pass)
     const int lastBandTop = pass.lastLineReachedY - 2 * mField.Lineheight;
     textpicRows.addDecoration(
         {lastBandTop, mField.height() - lastBandTop},
-        QStringLiteral("end %1 %2 %3 %4").arg(y).arg(e).arg(mPageBands.fOffset).arg(mField.Pages));
+        QStringLiteral("end %1 %2 %3 %4").arg(y).arg(e).arg(mPageBands.fOffset).arg(mModel.Pages));
     Graphics& g = *pass.textGraphics;
     const int W = textpic->Width();
     const int H = mField.height();
-    const int pages = mField.Pages;
+    const int pages = mModel.Pages;
     paintText(pass, [this, &pass, &g, W, H, y, e, pages] {
-        if (mField.PageView) {
+        if (mModel.PageView) {
             g.ForeColor = QColor::fromRgb(mField.options().bgColor);
             g.FillRect(0, e, W, H - y);
             g.ForeColor = black;
@@ -714,24 +716,24 @@ void FieldRenderer::storeLineCache(const RenderPass& pass)
         const QString& text = pass.passLineTexts.at(k);
         const int start = pos;
         QList<charProps> records =
-            recordsFrom(pos, std::min(pos + static_cast<int>(text.size()) - 1, mField.propsBound()));
-        const bool emptyStep = mField.FullContentMode && mField.isEmptyStep(pos);
+            recordsFrom(pos, std::min(pos + static_cast<int>(text.size()) - 1, mModel.propsBound()));
+        const bool emptyStep = mModel.FullContentMode && mModel.isEmptyStep(pos);
         pos += static_cast<int>(text.size());
         // Under the pass's walk scope: the lines' breaks are found walking on from the first line's.
         const charProps& P =
-            mField.props[std::clamp(mField.getLastBreak(mField.nLines.value(line)), 0, mField.propsBound())];
-        const bool AC = CanvasFieldGlobals::autoCompleting && line == mField.currentline;
+            mModel.props[std::clamp(mModel.getLastBreak(mModel.nLines.value(line)), 0, mModel.propsBound())];
+        const bool AC = CanvasFieldGlobals::autoCompleting && line == mModel.currentline;
         auto entry =
             std::make_shared<lineProps>(text, pass.passLinePictures.value(k), std::move(records),
                                         xOffset.value(line), truncated(P.linespacing()), P.spacebefore(),
                                         P.LM(), P.RM(), AC, pass.passLineYs.value(k), emptyStep);
         entry->start = start;
-        entry->startFromEnd = mField.textLength() - start;
+        entry->startFromEnd = mModel.textLength() - start;
         if (const int hidden = mField.spelling().hiddenMarkIn(start, static_cast<int>(text.size())))
             entry->hiddenMark = hidden - start;
         cache.insert(line, std::move(entry));
     }
-    keepSparePictures(std::exchange(mField.oldLineProps, std::move(cache)));
+    keepSparePictures(std::exchange(oldLineProps, std::move(cache)));
 }
 
 // Copied a run at a time: a screen's records are copied at every pass.
@@ -740,7 +742,7 @@ QList<charProps> FieldRenderer::recordsFrom(int first, int last)
     QList<charProps> records(std::max(last - first + 1, 0));
     charProps* copy = records.data();
     for (int p = first; p <= last;) {
-        const std::span<charProps> run = mField.props.settledRun(p, last);
+        const std::span<const charProps> run = mModel.props.settledRun(p, last);
         copy = std::copy(run.begin(), run.end(), copy);
         p += static_cast<int>(run.size());
     }
@@ -755,10 +757,10 @@ void FieldRenderer::setScrollRanges(const RenderPass& pass)
         const QSignalBlocker quiet(mField.viewport().myHorizontalScrollbar().data());
         mField.viewport().myHorizontalScrollbar()->setSingleStep(20);
         mField.viewport().myHorizontalScrollbar()->setPageStep(std::max(mField.mViewport.getWidth(), 1));
-        if (mField.PageView && mField.PrintWrap) {
+        if (mModel.PageView && mModel.PrintWrap) {
             mField.viewport().myHorizontalScrollbar()->setMaximum(
                 std::max(textpic->Width() + 2 * mField.options().BorderOffset + 3 - mField.width(), 0));
-        } else if (mField.PrintWrap) {
+        } else if (mModel.PrintWrap) {
             mField.viewport().myHorizontalScrollbar()->setMaximum(
                 std::max(textpic->Width() - mField.width(), 0));
         } else {
@@ -775,12 +777,12 @@ void FieldRenderer::setScrollRanges(const RenderPass& pass)
             mField.viewport().myVerticalScrollbar()->setMinimum(1);
             mField.viewport().myVerticalScrollbar()->setSingleStep(1);
             mField.viewport().myVerticalScrollbar()->setPageStep(
-                5 * mField.Pages < mField.mViewport.linesperscreen ? mField.mViewport.linesperscreen
-                                                                   : 5 * mField.Pages);
+                5 * mModel.Pages < mField.mViewport.linesperscreen ? mField.mViewport.linesperscreen
+                                                                   : 5 * mModel.Pages);
             const int maximum =
-                mField.PrintWrap
-                    ? mField.lines + mField.blanklines + mField.mViewport.pagebottom - pass.scrollReserve
-                    : mField.lines + pass.blankLinesFitted - mField.mViewport.linesperscreen + 1;
+                mModel.PrintWrap
+                    ? mModel.lines + mModel.blanklines + mField.mViewport.pagebottom - pass.scrollReserve
+                    : mModel.lines + pass.blankLinesFitted - mField.mViewport.linesperscreen + 1;
             mField.viewport().myVerticalScrollbar()->setMaximum(std::max(maximum, 1));
         }
         if (mField.viewport().myVerticalScrollbar()->value() != before) {
@@ -827,19 +829,19 @@ bool FieldRenderer::doRender(int line, int start)
 
 bool FieldRenderer::lineIsStale(int line, int start) const
 {
-    const bool emptyStep = mField.FullContentMode && mField.isEmptyStep(start);
+    const bool emptyStep = mModel.FullContentMode && mModel.isEmptyStep(start);
     if (emptyStep)
         return true;
-    const std::shared_ptr<lineProps> C = mField.oldLineProps.value(line);
-    if (!C || !C->linePic || mField.editPass().Redraw || !mField.Multiline)
+    const std::shared_ptr<lineProps> C = oldLineProps.value(line);
+    if (!C || !C->linePic || mField.editPass().Redraw || !mModel.Multiline)
         return true;
     // A changed text, the usual reason, is told before the paragraph is looked for.
     const QString text = textOnline.value(line);
     if (C->text != text)
         return true;
-    const int paragraph = mField.getLastBreak(start);
-    const charProps& P = mField.props[std::clamp(paragraph, 0, mField.propsBound())];
-    const bool laterOnPage = mField.PrintWrap ? mField.getLineOnPage(line) > 1 : line > 1;
+    const int paragraph = mModel.getLastBreak(start);
+    const charProps& P = mModel.props[std::clamp(paragraph, 0, mModel.propsBound())];
+    const bool laterOnPage = mModel.PrintWrap ? mModel.getLineOnPage(line) > 1 : line > 1;
     int expected = mField.Lineheight;
     if (laterOnPage) {
         if (start == paragraph + 1)
@@ -850,15 +852,15 @@ bool FieldRenderer::lineIsStale(int line, int start) const
     }
     if (lineRoom(*C->linePic) != expected)
         return true;
-    if (mField.FullContentMode && C->emptyStep != emptyStep)
+    if (mModel.FullContentMode && C->emptyStep != emptyStep)
         return true;
     const bool suggesting = CanvasFieldGlobals::autoCompleting;
-    if ((C->AC && !suggesting) || (suggesting && line == mField.currentline))
+    if ((C->AC && !suggesting) || (suggesting && line == mModel.currentline))
         return true;
     if (C->lsValue != P.linespacing() || C->sbValue != P.spacebefore() || P.LM() != C->LM || P.RM() != C->RM)
         return true;
     for (int i = 0; i < text.size(); ++i) {
-        const charProps& F = mField.props[std::clamp(start + i, 0, mField.propsBound())];
+        const charProps& F = mModel.props[std::clamp(start + i, 0, mModel.propsBound())];
         if (!drawsAlike(C->props.at(i), F))
             return true;
     }

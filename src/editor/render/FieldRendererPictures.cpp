@@ -73,17 +73,17 @@ void FieldRenderer::startPictureState(Graphics& g, const QRect& fill) const
         g.ForeColor = QColor::fromRgb(mField.options().BackColor);
         g.FillRect(fill.x(), fill.y(), fill.width(), fill.height());
     }
-    g.ForeColor = QColor::fromRgb(mField.TextColor);
+    g.ForeColor = QColor::fromRgb(mModel.TextColor);
     useFieldFont(g);
 }
 
 void FieldRenderer::useFieldFont(Graphics& g) const
 {
-    g.TextFont = mField.TextFont;
-    g.TextSize = mField.TextSize * mField.Zoom;
-    g.Bold = mField.Bold;
-    g.Italic = mField.Italic;
-    g.Underline = mField.Underline;
+    g.TextFont = mModel.TextFont;
+    g.TextSize = mModel.TextSize * mModel.Zoom;
+    g.Bold = mModel.Bold;
+    g.Italic = mModel.Italic;
+    g.Underline = mModel.Underline;
 }
 
 std::shared_ptr<Picture> FieldRenderer::takeSparePicture(int width, int height)
@@ -119,16 +119,16 @@ int FieldRenderer::setOffsets(int pictureWidth)
                           : 0;
         const int BO = mField.options().BorderOffset;
         const bool centred = pictureWidth < mField.width() - 2 * BO;
-        if (mField.PageView && mField.PrintWrap) {
+        if (mModel.PageView && mModel.PrintWrap) {
             mField.mViewport.XPageOffset =
                 centred ? truncated(b - (mField.width() - pictureWidth) / 2.0) : b - BO;
             return centred ? truncated((mField.width() - pictureWidth) / 2.0 - b) : BO - b;
         }
-        if (mField.PageView) {
+        if (mModel.PageView) {
             mField.mViewport.XPageOffset = centred ? truncated((pictureWidth - mField.width()) / 2.0) : -BO;
             return centred ? truncated((mField.width() - pictureWidth) / 2.0) : BO;
         }
-        return mField.PrintWrap ? -b : 1 - mField.mViewport.XPageOffset;
+        return mModel.PrintWrap ? -b : 1 - mField.mViewport.XPageOffset;
     });
 }
 
@@ -164,12 +164,12 @@ void FieldRenderer::composeForPaint()
     if (!textpic)
         return;
     const FlagGuard paintGuard(painting, true);
-    if (!mField.TextSelected && mField.viewport().lineVisible(mField.currentline)) {
-        if (CanvasFieldGlobals::WorkingCanvasField == &mField && !mField.ReadOnly)
+    if (!mModel.TextSelected && mField.viewport().lineVisible(mModel.currentline)) {
+        if (CanvasFieldGlobals::WorkingCanvasField == &mField && !mModel.ReadOnly)
             drawCaretPic();
         else
             drawTextPic();
-    } else if (mField.TextSelected) {
+    } else if (mModel.TextSelected) {
         drawSelPic();
     } else {
         drawTextPic();
@@ -183,34 +183,31 @@ void FieldRenderer::SetPic()
                               mField.viewport().myHorizontalScrollbar()->value() >= 0
                           ? mField.viewport().myHorizontalScrollbar()->value()
                           : 0;
-        if (mField.Multiline)
+        if (mModel.Multiline)
             mField.mViewport.XPageOffset =
-                mField.PrintWrap && mField.viewport().myHorizontalScrollbar() ? v : 0;
+                mModel.PrintWrap && mField.viewport().myHorizontalScrollbar() ? v : 0;
         if (!mField.editPass().dataChange && textpic) {
             // A render inside a key leaves the text picture to the pause after typing, but an edit that
             // shows itself here (an element change, a guarded replacement) can move every line below
             // it, and the line count does not tell while the wrap is still catching up. A selection the
             // key made stays: a whole redraw would drop it.
             if (mField.editPass().typing && (mField.editPass().updateTyping || wholeTextDrawnForKey) &&
-                !mField.TextSelected)
+                !mModel.TextSelected)
                 updatePic(true);
-            else if (!mField.TextSelected && mField.viewport().lineVisible(mField.currentline)) {
-                if (CanvasFieldGlobals::WorkingCanvasField == &mField && !mField.ReadOnly && mField.myTimer &&
+            else if (!mModel.TextSelected && mField.viewport().lineVisible(mModel.currentline)) {
+                if (CanvasFieldGlobals::WorkingCanvasField == &mField && !mModel.ReadOnly && mField.myTimer &&
                     mField.myTimer->Mode() == 2)
                     drawCaretPic();
                 else
                     drawTextPic();
-            } else if (mField.TextSelected) {
+            } else if (mModel.TextSelected) {
                 renderSelection();
-            } else if (mField.currentline < mField.firstline - 1 ||
-                       mField.currentline > mField.lastline + 1) {
+            } else if (mModel.currentline < mModel.firstline - 1 ||
+                       mModel.currentline > mModel.lastline + 1) {
                 drawTextPic();
             }
         }
         wholeTextDrawnForKey = false;
-        if (mField.PrintWrap)
-            mField.Page =
-                mField.lines < mField.firstline ? mField.Pages : mField.PageAtLine.value(mField.firstline);
         Q_EMIT mField.UpdateStatusBar(mField.getPageInfo());
     });
 }
@@ -218,7 +215,7 @@ void FieldRenderer::SetPic()
 // The column of the text picture at the back buffer's first column inside the border, outside page view.
 int FieldRenderer::textSourceX() const
 {
-    if (mField.PrintWrap && mField.viewport().myVerticalScrollbar() &&
+    if (mModel.PrintWrap && mField.viewport().myVerticalScrollbar() &&
         mField.viewport().myHorizontalScrollbar())
         return mField.viewport().myHorizontalScrollbar()->value() >= 0
                    ? mField.viewport().myHorizontalScrollbar()->value()
@@ -235,11 +232,11 @@ void FieldRenderer::drawTextInto(Picture& pic, int x0)
 
 void FieldRenderer::drawInsetShadow()
 {
-    const bool bothBars = mField.PrintWrap && mField.viewport().myVerticalScrollbar() &&
+    const bool bothBars = mModel.PrintWrap && mField.viewport().myVerticalScrollbar() &&
                           mField.viewport().myHorizontalScrollbar();
     Graphics& back = bgPic->graphics();
     // The inset shadow belongs to fields without both bars; a scrolled print-wrap field has none.
-    if (!bothBars && UtilityModule::macTargetOS() && !mField.Styled) {
+    if (!bothBars && UtilityModule::macTargetOS() && !mModel.Styled) {
         // One pixel each, whatever pen the caret or the border left behind.
         back.PenWidth = back.PenHeight = 1;
         back.ForeColor = QColor(190, 190, 190);
@@ -277,11 +274,11 @@ void FieldRenderer::drawCaretPic()
 
 QLine FieldRenderer::caretLine(int x0) const
 {
-    const double zoom = mField.Zoom;
-    const int top = truncated((mField.mViewport.YPos - mField.CaretHeight) + (mField.TextSize * 0.34) * zoom);
+    const double zoom = mModel.Zoom;
+    const int top = truncated((mField.mViewport.YPos - mField.CaretHeight) + (mModel.TextSize * 0.34) * zoom);
     const int bottom = truncated((top + mField.CaretHeight) - zoom * 2);
     const int x = x0 + mField.mViewport.XPos;
-    const int topX = mField.SelItalic ? truncated(x + 3 * zoom) : x;
+    const int topX = mModel.SelItalic ? truncated(x + 3 * zoom) : x;
     return QLine(topX, top, x, bottom);
 }
 
@@ -295,18 +292,18 @@ void FieldRenderer::drawCaretLine(Graphics& g, int x0, int shift)
 void FieldRenderer::updatePic(bool all)
 {
     withTrail("CanvasField.updatePic", [&] {
-        const bool full = all || mField.lines != lastLineCount || mField.firstline != lastFirstLine ||
+        const bool full = all || mModel.lines != lastLineCount || mModel.firstline != lastFirstLine ||
                           picsToRender.size() > 1 || !typedLineComposesAlone();
         if (full) {
             redrawWhole();
         } else if (!CanvasFieldGlobals::autoCompleting && textpic) {
-            if (mField.TextSelected)
+            if (mModel.TextSelected)
                 mField.caret().dropSelectionQuietly();
             drawTypedLine(setOffsets(textpic->Width()));
         }
-        lastLineCount = mField.lines;
-        lastCurrentLine = mField.currentline;
-        lastFirstLine = mField.firstline;
+        lastLineCount = mModel.lines;
+        lastCurrentLine = mModel.currentline;
+        lastFirstLine = mModel.firstline;
     });
 }
 
@@ -327,7 +324,7 @@ void FieldRenderer::renderWhole(bool drawOver)
     mField.editPass().updateTyping = false;
     const FlagGuard notTyping(mField.editPass().typing, false);
     const auto numbersDone = qScopeGuard([this] { mField.editPass().updateSceneNumbers = false; });
-    if (mField.ScriptFormat && (mField.sceneNumberLeft || mField.sceneNumberRight))
+    if (mModel.ScriptFormat && (mModel.sceneNumberLeft || mModel.sceneNumberRight))
         mField.editPass().updateSceneNumbers = true;
     renderText(true);
 }
@@ -347,12 +344,12 @@ void FieldRenderer::renderEditForWholeRedraw()
 FieldRenderer::TypedLine FieldRenderer::typedLine() const
 {
     if (picsToRender.isEmpty()) {
-        const std::shared_ptr<lineProps> cached = mField.oldLineProps.value(mField.currentline);
-        return cached && cached->linePic ? TypedLine{cached->linePic.get(), cached->Y, mField.currentline}
+        const std::shared_ptr<lineProps> cached = oldLineProps.value(mModel.currentline);
+        return cached && cached->linePic ? TypedLine{cached->linePic.get(), cached->Y, mModel.currentline}
                                          : TypedLine{};
     }
     const int top = picsToRender.firstKey();
-    for (auto it = mField.oldLineProps.cbegin(); it != mField.oldLineProps.cend(); ++it)
+    for (auto it = oldLineProps.cbegin(); it != oldLineProps.cend(); ++it)
         if (it.value() && it.value()->Y == top)
             return {picsToRender.first().get(), top, it.key()};
     return {picsToRender.first().get(), top, 0};
@@ -374,8 +371,8 @@ bool FieldRenderer::typedLineComposesAlone() const
         return true;
     if (typed.line < 1 || textpicRows.decorates(typedLineRows(typed)))
         return false;
-    const std::shared_ptr<lineProps> above = mField.oldLineProps.value(typed.line - 1);
-    const std::shared_ptr<lineProps> below = mField.oldLineProps.value(typed.line + 1);
+    const std::shared_ptr<lineProps> above = oldLineProps.value(typed.line - 1);
+    const std::shared_ptr<lineProps> below = oldLineProps.value(typed.line + 1);
     const bool aboveTouches = !above || !above->linePic || above->Y + lineRoom(*above->linePic) == typed.top;
     const bool belowTouches = !below || below->Y == typed.top + lineRoom(*typed.picture);
     return aboveTouches && belowTouches;
@@ -403,12 +400,10 @@ void FieldRenderer::putTypedLine(Graphics& back, QPoint at)
         const FlagGuard keyed(line.Transparent, true);
         back.DrawPicture(line, at.x(), at.y() + lineTop - mField.inkMargins.above);
     };
-    if (const std::shared_ptr<lineProps> above = mField.oldLineProps.value(typed.line - 1);
-        above && above->linePic)
+    if (const std::shared_ptr<lineProps> above = oldLineProps.value(typed.line - 1); above && above->linePic)
         put(*above->linePic, above->Y);
     put(picture, typed.top);
-    if (const std::shared_ptr<lineProps> below = mField.oldLineProps.value(typed.line + 1);
-        below && below->linePic)
+    if (const std::shared_ptr<lineProps> below = oldLineProps.value(typed.line + 1); below && below->linePic)
         put(*below->linePic, below->Y);
     back.ClearClip();
 }
@@ -417,22 +412,22 @@ void FieldRenderer::putTypedLine(Graphics& back, QPoint at)
 // back buffer, without composing it from the text picture.
 void FieldRenderer::drawTypedLine(int x0)
 {
-    const int dx = mField.PrintWrap && !mField.PageView ? 1 : 0;
-    const int dy = mField.PageView ? 0 : 1;
+    const int dx = mModel.PrintWrap && !mModel.PageView ? 1 : 0;
+    const int dy = mModel.PageView ? 0 : 1;
     screenImage();
     const bool backKnown = backPage && bgPic->image().cacheKey() == backPage->backPixels;
     QList<ComposedRows::Span> drawn;
     Graphics& back = bgPic->graphics();
     if (picsToRender.isEmpty()) {
-        if (mField.currentline != lastCurrentLine) {
+        if (mModel.currentline != lastCurrentLine) {
             drawCaretPic();
             return;
         }
-        if (const std::shared_ptr<lineProps> cached = mField.oldLineProps.value(mField.currentline)) {
+        if (const std::shared_ptr<lineProps> cached = oldLineProps.value(mModel.currentline)) {
             drawn.append({cached->Y - mField.inkMargins.above - 1, cached->linePic->Height() + 3});
             putTypedLine(back, QPoint(x0 + dx, dy));
-            if (mField.PageView) {
-                back.ForeColor = QColor::fromRgb(mField.TextColor);
+            if (mModel.PageView) {
+                back.ForeColor = QColor::fromRgb(mModel.TextColor);
                 back.PenWidth = back.PenHeight = 1;
                 back.DrawLine(x0, cached->Y - mField.inkMargins.above, x0,
                               cached->Y - mField.inkMargins.above + cached->linePic->Height());
@@ -442,14 +437,14 @@ void FieldRenderer::drawTypedLine(int x0)
         const int y = picsToRender.firstKey();
         Picture& line = *picsToRender.first();
         drawn.append({y - mField.inkMargins.above - 1, line.Height() + 3});
-        back.ForeColor = QColor::fromRgb(mField.TextColor);
+        back.ForeColor = QColor::fromRgb(mModel.TextColor);
         back.PenWidth = back.PenHeight = 1;
         putTypedLine(back, QPoint(x0 + dx, dy));
-        if (mField.PageView)
+        if (mModel.PageView)
             back.DrawLine(x0, y - mField.inkMargins.above, x0, y - mField.inkMargins.above + line.Height());
     }
     back.PenWidth = back.PenHeight = 2;
-    drawCaretLine(back, x0, mField.PageView ? 1 : 0);
+    drawCaretLine(back, x0, mModel.PageView ? 1 : 0);
     if (!picsToRender.isEmpty() && mField.mPageSettings.borderRight) {
         back.ForeColor = QColor::fromRgb(mField.options().BorderColor);
         back.PenWidth = back.PenHeight = 1;

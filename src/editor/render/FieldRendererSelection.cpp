@@ -57,9 +57,9 @@ void FieldRenderer::composeBack(Picture& pic, bool showCaret)
         Graphics& g = bgPic->graphics();
         std::optional<ComposedRows::Span> caret;
         if (showCaret) {
-            g.ForeColor = QColor::fromRgb(mField.TextColor);
+            g.ForeColor = QColor::fromRgb(mModel.TextColor);
             g.PenWidth = g.PenHeight = 2;
-            drawCaretLine(g, x0, mField.PageView ? 1 : 0);
+            drawCaretLine(g, x0, mModel.PageView ? 1 : 0);
             caret = caretRows(x0);
             if (rows)
                 rows->append(*caret);
@@ -79,7 +79,7 @@ std::optional<QList<ComposedRows::Span>> FieldRenderer::composeChangedRows(Pictu
                                                                            const PageFrame& frame)
 {
     const auto compose = [&] {
-        if (mField.PageView)
+        if (mModel.PageView)
             composePage(pic, x0);
         else
             drawTextInto(pic, x0);
@@ -111,7 +111,7 @@ void FieldRenderer::composePage(Picture& pic, int x0)
 
 FieldRenderer::BackPlace FieldRenderer::placeInBack(int x0) const
 {
-    if (mField.PageView)
+    if (mModel.PageView)
         return {QRect(x0, 0, mField.width() - x0 - 1, mField.height() - 1), QPoint(x0, 0)};
     return {QRect(1, pictureTopInBack(), mField.width() - 2, mField.height() - 2),
             QPoint(1 - textSourceX(), pictureTopInBack())};
@@ -130,7 +130,7 @@ FieldRenderer::PageFrame FieldRenderer::pageFrame(Picture& pic, int x0) const
     const int borders =
         (mField.mPageSettings.borderLeft ? 1 : 0) | (mField.mPageSettings.borderRight ? 2 : 0) |
         (mField.mPageSettings.borderTop ? 4 : 0) | (mField.mPageSettings.borderBottom ? 8 : 0);
-    return {mField.PageView,
+    return {mModel.PageView,
             x0,
             textSourceX(),
             QSize(pic.Width(), pic.Height()),
@@ -205,8 +205,8 @@ void FieldRenderer::showSelection(bool ontoBack)
 {
     createBGPic(false);
     if (!textpic ||
-        (mField.Multiline &&
-         mField.height() < mField.mViewport.zoomlineheight + mField.mViewport.zoomratio + 2 * mField.Padding))
+        (mModel.Multiline &&
+         mField.height() < mField.mViewport.zoomlineheight + mField.mViewport.zoomratio + 2 * mModel.Padding))
         return;
     if (ontoBack) {
         selectionPictureBehind = true;
@@ -222,15 +222,12 @@ void FieldRenderer::showSelection(bool ontoBack)
     else
         showPicture(*seltextpic);
     mField.SelectionVisible = true;
-    mField.TextSelected = true;
-    if (mField.SelLength != mField.oldsellength && !mField.mInput.Dragging)
-        Q_EMIT mField.SelChange();
-    mField.oldsellength = mField.SelLength;
+    mField.caret().selectionShown();
 }
 
 bool FieldRenderer::selectionOnScreen() const
 {
-    return mField.endline >= mField.firstline - 1 && mField.startline <= mField.lastline + 1;
+    return mModel.endline >= mModel.firstline - 1 && mModel.startline <= mModel.lastline + 1;
 }
 
 // The text picture with the highlighted lines over it; false, and the text picture's pixels alone, while
@@ -278,7 +275,7 @@ void FieldRenderer::composeSelectionOverText()
         ComposedRows::changedRows(textpicRows, seltextpicRows, textpic->Height());
     for (ComposedRows::Span& span : highlighted) {
         span.top += pictureTopInBack();
-        if (!mField.PageView) {
+        if (!mModel.PageView) {
             g.SetClip(QRect(0, span.top, mField.width(), span.height));
             drawInsetShadow();
         }
@@ -318,13 +315,13 @@ void FieldRenderer::composeSelectionLines(Picture& target, QPoint at)
     const bool firstRun = seltextOnLine.Count() == 0 && selLinePics.Count() == 0;
     selectionDict = {};
     // The line walk yields to the event loop, which may start a render that replaces the cache.
-    const QMap<int, std::shared_ptr<lineProps>> lineCache = mField.oldLineProps;
+    const QMap<int, std::shared_ptr<lineProps>> lineCache = oldLineProps;
     for (auto it = lineCache.cbegin(); it != lineCache.cend(); ++it) {
         const int line = it.key();
         const std::shared_ptr<lineProps>& cached = it.value();
-        if (!cached || !cached->linePic || line < 1 || line >= mField.nLines.size())
+        if (!cached || !cached->linePic || line < 1 || line >= mModel.nLines.size())
             continue;
-        const int start = mField.nLines.at(line);
+        const int start = mModel.nLines.at(line);
         const bool added = !textOnline.contains(line);
         if (added)
             textOnline.insert(line, cached->text);
@@ -375,13 +372,12 @@ void FieldRenderer::drawLineWithInk(Graphics& g, QPoint at, Picture& picture, in
     drawRows(picture, top, mField.inkMargins.above, room, false);
     drawRows(picture, top - mField.inkMargins.above, 0, mField.inkMargins.above, true);
     drawRows(picture, top + room, mField.inkMargins.above + room, mField.inkMargins.below, true);
-    if (const std::shared_ptr<lineProps> above = mField.oldLineProps.value(line - 1);
-        above && above->linePic) {
+    if (const std::shared_ptr<lineProps> above = oldLineProps.value(line - 1); above && above->linePic) {
         const int aboveRoom = lineRoom(*above->linePic);
         drawRows(*above->linePic, above->Y + aboveRoom, mField.inkMargins.above + aboveRoom,
                  mField.inkMargins.below, true);
     }
-    if (const std::shared_ptr<lineProps> below = mField.oldLineProps.value(line + 1); below && below->linePic)
+    if (const std::shared_ptr<lineProps> below = oldLineProps.value(line + 1); below && below->linePic)
         drawRows(*below->linePic, below->Y - mField.inkMargins.above, 0, mField.inkMargins.above, true);
 }
 
@@ -389,24 +385,24 @@ void FieldRenderer::drawLineWithInk(Graphics& g, QPoint at, Picture& picture, in
 // field's right edge) goes onto the picture and the step division line over it.
 void FieldRenderer::placeSelectedLine(Picture& target, QPoint at, Picture& picture, int line, int top)
 {
-    if (mField.PageView) {
+    if (mModel.PageView) {
         Graphics& lg = picture.graphics();
         lg.ForeColor = Qt::black;
         lg.PenWidth = lg.PenHeight = 1;
         lg.DrawLine(0, 0, 0, picture.Height());
-        if (!mField.Multiline)
+        if (!mModel.Multiline)
             lg.DrawLine(picture.Width() - 1, 0, picture.Width() - 1, picture.Height());
     }
     drawLineWithInk(target.graphics(), at, picture, line, top);
     seltextpicRows.addLine(line,
                            {top - mField.inkMargins.above, picture.Height(), picture.image().cacheKey()});
-    const int start = mField.nLines.at(line);
-    if (!mField.FullContentMode || !mField.options().showStepMarker || !mField.isStepEnd(start - 1))
+    const int start = mModel.nLines.at(line);
+    if (!mModel.FullContentMode || !mField.options().showStepMarker || !mModel.isStepEnd(start - 1))
         return;
     const int descent = mField.Lineheight - mField.ascent;
     const int bands = lineRoom(picture) - mField.Lineheight;
-    const int opening = start - 1 >= 1 && start - 1 <= mField.propsBound()
-                            ? mField.props[start - 1].spacebefore() * mField.Lineheight
+    const int opening = start - 1 >= 1 && start - 1 <= mModel.propsBound()
+                            ? mModel.props[start - 1].spacebefore() * mField.Lineheight
                             : 0;
     const int s = std::clamp(opening, 0, std::max(bands, 0));
     const int baseline = top + lineRoom(picture) - descent;

@@ -11,30 +11,30 @@
 
 bool FieldRenderer::showsCapitals(int breakPosition) const
 {
-    if (!mField.Multiline && mField.SlugFormat)
+    if (!mModel.Multiline && mModel.SlugFormat)
         return true;
-    if (!mField.ScriptFormat || breakPosition < 0 || breakPosition > mField.propsBound())
+    if (!mModel.ScriptFormat || breakPosition < 0 || breakPosition > mModel.propsBound())
         return false;
-    const int element = mField.props[breakPosition].element();
+    const int element = mModel.props[breakPosition].element();
     return ElementTable::showsCapitals(element);
 }
 
 double FieldRenderer::getStringWidth(int position, bool caps)
 {
     return withTrail("CanvasField.getStringWidth", [&] {
-        if (position < 1 || position > mField.propsBound() || position > mField.textLength())
+        if (position < 1 || position > mModel.propsBound() || position > mModel.textLength())
             return 0.0;
-        const bool display = mField.Multiline || mField.SlugFormat;
+        const bool display = mModel.Multiline || mModel.SlugFormat;
         // A style the field does not keep is drawn regular, so it is measured regular too.
-        const int style = mField.Styled ? widthTableStyle(mField.props[position]) : 0;
+        const int style = mModel.Styled ? widthTableStyle(mModel.props[position]) : 0;
         const QList<double>* const displayTables[] = {&regWidths, &boldWidths, &italicWidths, &biuWidths};
-        const QList<double>* const wrapTables[] = {&mField.WrapregWidths, &mField.WrapboldWidths,
-                                                   &mField.WrapitalicWidths, &mField.WrapbiuWidths};
+        const QList<double>* const wrapTables[] = {&mModel.WrapregWidths, &mModel.WrapboldWidths,
+                                                   &mModel.WrapitalicWidths, &mModel.WrapbiuWidths};
         const QList<double>& table = *(display ? displayTables : wrapTables)[style];
         // Before the tables are built there is nothing to measure with; a render pass must not build them.
         if (table.size() <= 1)
             return 0.0;
-        const QChar c = mField.mText.at(position - 1);
+        const QChar c = mModel.charAt(position);
         if (c.isLowSurrogate())
             return 0.0;
         // The capital of a Latin-1 character is one character (only the sharp s becomes two), so it is
@@ -44,13 +44,13 @@ double FieldRenderer::getStringWidth(int position, bool caps)
             if (code < 256)
                 return code < table.size() ? table[code] : 0.0;
         }
-        QString shown = c.isHighSurrogate() ? mField.mText.mid(position - 1, 2) : QString(c);
+        QString shown = c.isHighSurrogate() ? mModel.Text().mid(position - 1, 2) : QString(c);
         if (caps)
             shown = shown.toUpper();
         const char16_t code = shown.at(0).unicode();
         if (shown.size() == 1 && code < 256)
             return code < table.size() ? table[code] : 0.0;
-        return display ? displayWideWidth(shown, style) : mField.wideWidth(shown, style);
+        return display ? displayWideWidth(shown, style) : mModel.wideWidth(shown, style);
     });
 }
 
@@ -61,7 +61,7 @@ double FieldRenderer::displayWideWidth(const QString& character, int style)
     const quint64 key = quint64(style) << 32 | code;
     if (const auto it = displayWideWidths.constFind(key); it != displayWideWidths.constEnd())
         return *it;
-    const double measured = measureOnScratch(character, mField.TextSize * mField.Zoom, style);
+    const double measured = measureOnScratch(character, mModel.TextSize * mModel.Zoom, style);
     displayWideWidths.insert(key, measured);
     return measured;
 }
@@ -83,7 +83,7 @@ Graphics& FieldRenderer::scratchGraphics(double size, bool bold, bool italic, bo
     if (!measurePic)
         measurePic = std::make_unique<Picture>(1, 1);
     Graphics& g = measurePic->graphics();
-    g.TextFont = mField.TextFont;
+    g.TextFont = mModel.TextFont;
     g.TextSize = size;
     g.Bold = bold;
     g.Italic = italic;
@@ -100,7 +100,7 @@ float FieldRenderer::measuredZoom(int zoomedSample, int unzoomedSample) const
     // No zoom of the zoom box measures beyond twice the largest, but a font engine that stops growing its
     // glyphs at a size from a damaged file does; every picture of the field is sized by the ratio.
     if (ratio > 2.0 * FieldViewport::largestZoom)
-        return std::clamp(mField.Zoom, FieldViewport::smallestZoom, FieldViewport::largestZoom);
+        return std::clamp(mModel.Zoom, FieldViewport::smallestZoom, FieldViewport::largestZoom);
     return static_cast<float>(ratio);
 }
 
