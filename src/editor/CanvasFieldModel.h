@@ -206,7 +206,7 @@ public:
     int pageStartOf(int line) const;
     // The line-cache check after an edit that inserted or removed one paragraph break: the control
     // renumbers the line pictures it keeps; a field without one keeps none.
-    virtual void checkLineCache(const QString& /*editKind*/) {}
+    virtual void checkLineCache(const QString& editKind) {}
 
     // Upper bound of props (the number of records).
     int propsBound() const { return static_cast<int>(props.size()) - 1; }

@@ -54,12 +54,8 @@ public:
     bool doRender(int line, int position);
     bool opensParagraphAt(int breakPosition, int lastPropIndex) const;
 
-    // --- the line cache ---
     // Renumbers the cached lines after an edit that inserted or removed one paragraph break.
     void checkLineCache(const QString& editKind);
-    // Moves each cached line picture to the line that now begins with its text, where an edit gave the
-    // line another number; the reuse test still decides on every picture.
-    void followMovedLines();
 
     // --- drawing one line ---
     void drawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw);
@@ -223,6 +219,9 @@ private:
     void afterLine(RenderPass& pass);
     void renderCompletion(RenderPass& pass);
     bool lineIsStale(int line, int start) const;
+    // Moves each cached line picture to the line that now begins with its text, where an edit gave the
+    // line another number; the reuse test still decides on every picture.
+    void followMovedLines();
     void closeLastPage(RenderPass& pass);
     void drawWatermark(RenderPass& pass);
     void storeLineCache(const RenderPass& pass);
