@@ -241,8 +241,10 @@ void CanvasField::updateFont(const QString& fontName)
     });
 }
 
-void CanvasField::linesLaidOut()
+void CanvasField::linesLaidOut(const QString& movedBy)
 {
+    if (!movedBy.isEmpty())
+        mRenderer.checkLineCache(movedBy);
     if (mEditPass.typing && !mSpelling.updateSpell)
         mSpelling.deferLine(currentline);
     else

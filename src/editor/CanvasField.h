@@ -105,11 +105,10 @@ public:
     // --- rendering and the picture chain (FieldRenderer) ---
     FieldRenderer& renderer() { return mRenderer; }
     const FieldRenderer& renderer() const { return mRenderer; }
-    // The line pictures the wrap renumbers are the renderer's.
-    void checkLineCache(const QString& editKind) override { mRenderer.checkLineCache(editKind); }
     void SetPic() { mRenderer.SetPic(); }
     void drawTextPic() { mRenderer.drawTextPic(); }
     void updatePic(bool all) { mRenderer.updatePic(all); }
+    void createBGPic(bool redrawBorder) { mRenderer.createBGPic(redrawBorder); }
     // --- width look-ups ---
     double getStringWidth(int position, bool caps) { return mRenderer.getStringWidth(position, caps); }
 
@@ -213,9 +212,10 @@ public:
     QString getPageInfo();
     void gotoPage(int page);
     void reportLineMismatch() const override;
-    // The lines an edit, a load or an Undo laid out anew take their spelling marks before they are drawn,
-    // but for a typed character inside a word: its line waits for the typing timer's free tick.
-    void linesLaidOut() override;
+    // The line pictures follow the lines an edit moved, and the lines an edit, a load or an Undo laid out
+    // anew take their spelling marks before they are drawn, but for a typed character inside a word: its
+    // line waits for the typing timer's free tick.
+    void linesLaidOut(const QString& movedBy) override;
     // What follows a whole redraw outside the pictures: the ruler, the selection's and the scene list's
     // owners told.
     void afterWholeRedraw();

@@ -199,14 +199,13 @@ public:
     int getLine(int position) const;
     // Tells the user that the wrapped lines and the text disagree; the control queues its message.
     virtual void reportLineMismatch() const {}
-    // Follows every layout: the text the lines hold may have changed.
-    virtual void linesLaidOut() {}
+    // Follows every layout, whose lines may hold changed text; movedBy names the edit ("add",
+    // "backspace", "delete") that inserted or removed one paragraph break in view, so that the control
+    // renumbers the line pictures it keeps (a field without pictures keeps none), and is empty otherwise.
+    virtual void linesLaidOut(const QString& movedBy) {}
     int getLineOnPage(int line) const;
     int getStartWrap() const;
     int pageStartOf(int line) const;
-    // The line-cache check after an edit that inserted or removed one paragraph break: the control
-    // renumbers the line pictures it keeps; a field without one keeps none.
-    virtual void checkLineCache(const QString& editKind) {}
 
     // Upper bound of props (the number of records).
     int propsBound() const { return static_cast<int>(props.size()) - 1; }

@@ -6,15 +6,17 @@ void CanvasFieldModel::wrapText(const QString& editKind, bool cacheCheck, int ed
 {
     withTrail("CanvasField.WrapText", [&] {
         layOut(editPosition, 0);
-        if (cacheCheck && firstline <= currentline && currentline <= lastline)
-            checkLineCache(editKind);
+        const bool caretInView = firstline <= currentline && currentline <= lastline;
+        linesLaidOut(cacheCheck && caretInView ? editKind : QString());
     });
 }
 
 void CanvasFieldModel::wrapAfterLine(int editedLine)
 {
-    withTrail("CanvasField.WrapText",
-              [&] { layOut(0, Pages >= 1 ? pageStartOf(std::max(editedLine - 1, 1)) : 0); });
+    withTrail("CanvasField.WrapText", [&] {
+        layOut(0, Pages >= 1 ? pageStartOf(std::max(editedLine - 1, 1)) : 0);
+        linesLaidOut(QString());
+    });
 }
 
 void CanvasFieldModel::layOut(int editPosition, int firstLine)
@@ -28,7 +30,6 @@ void CanvasFieldModel::layOut(int editPosition, int firstLine)
         Pages = 0;
         LineWrapper(*this, textLength()).run();
     }
-    linesLaidOut();
 }
 
 void CanvasFieldModel::updateWrap()

@@ -328,7 +328,7 @@ void Ruler::savePic()
 {
     withTrail("ruler.savePic", [&] {
         if (myCanvas && !myCanvas->renderer().bgPic)
-            myCanvas->renderer().createBGPic(false);
+            myCanvas->createBGPic(false);
     });
 }
 

@@ -422,7 +422,7 @@ TEST(LineCache, renumbersCachedLinesAfterAParagraphBreak)
         }
         field.currentline = 5;
         field.charPos = c.charPos;
-        field.checkLineCache(c.kind);
+        field.renderer().checkLineCache(c.kind);
         EXPECT_EQ(field.renderer().oldLineProps.keys(), c.keys);
         const bool patched = c.kind == QLatin1String("add") && c.charPos >= 2;
         EXPECT_EQ(field.renderer().oldLineProps.value(5)->text.endsWith(QChar(13)), patched);

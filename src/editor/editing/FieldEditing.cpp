@@ -122,7 +122,7 @@ void FieldEditing::addTextUnlaid(const QString& text)
             return;
         // The line pictures on screen move as a laid-out Return at a paragraph's edge moves them.
         if (*returnAtEdge && mField.firstline <= mField.currentline && mField.currentline <= mField.lastline)
-            mField.checkLineCache(QStringLiteral("add"));
+            mField.renderer().checkLineCache(QStringLiteral("add"));
         if (mField.TextSelected)
             mField.DeselectText();
         mField.editPass().noRenderAction = false;

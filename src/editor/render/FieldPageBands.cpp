@@ -20,9 +20,7 @@ std::optional<QString> tagValue(const QString& tag, int pageNumber, int pages)
 {
     if (std::optional<QString> projectValue = ProjectTags::value(tag))
         return projectValue;
-    const auto is = [&](const char* name) {
-        return tag.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-    };
+    const auto is = [&tag](const char* name) { return ProjectTags::sameTag(tag, name); };
     if (is("<Page>"))
         return QString::number(pageNumber);
     if (is("<Page X of Y>"))
