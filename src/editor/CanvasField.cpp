@@ -251,18 +251,16 @@ void CanvasField::linesLaidOut(const QString& movedBy)
         mSpelling.markView(false);
 }
 
-QString CanvasField::getPageInfo()
+QString CanvasField::getPageInfo() const
 {
     return withTrail("CanvasField.getPageInfo", [&]() -> QString {
         if (!PrintWrap || !Multiline)
             return QString();
-        if (firstline > lines)
-            Page = Pages;
-        else if (firstline <= currentline && currentline <= lastline)
-            Page = PageAtLine.value(currentline);
-        else
-            Page = PageAtLine.value(firstline);
-        return QStringLiteral("Page ") + QString::number(Page) + QStringLiteral(" of ") +
+        const bool caretShown = firstline <= currentline && currentline <= lastline;
+        const int page = firstline > lines ? Pages
+                         : caretShown      ? PageAtLine.value(currentline)
+                                           : PageAtLine.value(firstline);
+        return QStringLiteral("Page ") + QString::number(page) + QStringLiteral(" of ") +
                QString::number(Pages);
     });
 }

@@ -152,7 +152,6 @@ public:
     int Lineheight = 1; // never below 1: the screen walk and the divisions by it rely on that
     int ascent = 0;
     InkMargins inkMargins; // of the line pictures the last render drew
-    int Page = 0;
     bool showACWindow = false;
     bool SmartReplace = false;
 
@@ -209,7 +208,7 @@ public:
     const FieldEditing& editing() const { return mEditing; }
 
     // --- the picture chain: line, text and selection pictures, and the back buffer the control shows ---
-    QString getPageInfo();
+    QString getPageInfo() const;
     void gotoPage(int page);
     void reportLineMismatch() const override;
     // The line pictures follow the lines an edit moved, and the lines an edit, a load or an Undo laid out
