@@ -410,22 +410,31 @@ void FieldViewport::validScroll(int top)
 {
     withTrail("CanvasField.validScroll", [&] {
         heightAvailable = mField.height() - mField.Padding;
-        const int savedFirst = mField.firstline;
-        const int savedLast = mField.lastline;
-        const int savedScreen = linesperscreen;
-        // A first line past the last possible one always measures past the end, so the count starts
-        // there: a far request costs no more than a near one.
-        const int lastPossible = mField.lines + mField.blanklines + pagebottom + scrollSlack;
-        int f = std::clamp(top, 1, std::max(lastPossible, 1));
-        while (f > 1 &&
-               measureScreen(f).endIndex - 1 > mField.lines + mField.blanklines + pagebottom + scrollSlack)
-            --f;
-        newScrollValue = std::max(f, 1);
-        mField.firstline = savedFirst;
-        mField.lastline = savedLast;
-        linesperscreen = savedScreen;
+        {
+            const ScreenKept kept(*this);
+            // A first line past the last possible one always measures past the end, so the count starts
+            // there: a far request costs no more than a near one.
+            const int lastPossible = mField.lines + mField.blanklines + pagebottom + scrollSlack;
+            int f = std::clamp(top, 1, std::max(lastPossible, 1));
+            while (f > 1 && measureScreen(f).endIndex - 1 >
+                                mField.lines + mField.blanklines + pagebottom + scrollSlack)
+                --f;
+            newScrollValue = std::max(f, 1);
+        }
         mField.spelling().markView(false);
     });
+}
+
+FieldViewport::ScreenKept::ScreenKept(FieldViewport& viewport)
+    : mViewport(viewport), mFirst(viewport.mField.firstline), mLast(viewport.mField.lastline),
+      mScreen(viewport.linesperscreen)
+{}
+
+FieldViewport::ScreenKept::~ScreenKept()
+{
+    mViewport.mField.firstline = mFirst;
+    mViewport.mField.lastline = mLast;
+    mViewport.linesperscreen = mScreen;
 }
 
 int FieldViewport::upcomingFirstLine() const
@@ -437,16 +446,10 @@ int FieldViewport::upcomingFirstLine() const
 
 std::pair<int, int> FieldViewport::linesInView()
 {
-    const int savedFirst = mField.firstline;
-    const int savedLast = mField.lastline;
-    const int savedScreen = linesperscreen;
     heightAvailable = mField.height() - mField.Padding;
     const int top = upcomingFirstLine();
-    const int last = mField.Multiline ? measureScreen(top).lastline : top;
-    mField.firstline = savedFirst;
-    mField.lastline = savedLast;
-    linesperscreen = savedScreen;
-    return {top, last};
+    const ScreenKept kept(*this);
+    return {top, mField.Multiline ? measureScreen(top).lastline : top};
 }
 
 void FieldViewport::setYPos()

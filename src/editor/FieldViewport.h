@@ -125,6 +125,22 @@ private:
         int endIndex = 0;
     };
     ScreenMeasure measureScreen(int top);
+    // Measures of screens that only look ahead: the first and last line and the line count that
+    // measureScreen writes are put back as they were when the scope ends.
+    class ScreenKept
+    {
+    public:
+        explicit ScreenKept(FieldViewport& viewport);
+        ~ScreenKept();
+        ScreenKept(const ScreenKept&) = delete;
+        ScreenKept& operator=(const ScreenKept&) = delete;
+
+    private:
+        FieldViewport& mViewport;
+        int mFirst;
+        int mLast;
+        int mScreen;
+    };
     int screenReach(int first, int last) const;
     void refreshLineMetrics();
     int sideMargin(int margin) const;
