@@ -13,9 +13,9 @@ class FieldSpelling
 public:
     explicit FieldSpelling(CanvasField& field);
 
-    // Marks the rejected words of the lines the next drawing shows (with the line above them) whose
-    // marks may be out of date: a line whose text or records changed since its picture was made, or that
-    // has no picture yet; with recheck, every line they show, as after the word lists changed.
+    // Marks the rejected words of the lines the next drawing shows (with the lines just above and below
+    // them) whose marks may be out of date: a line whose text or records changed since its picture was
+    // made, or that has no picture yet; with recheck, every line they show, as after the word lists changed.
     // Returns whether any mark changed.
     bool markView(bool recheck);
     // Leaves the line of a typed character, with its neighbours, to the next markView: the word being
