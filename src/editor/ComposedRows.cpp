@@ -66,6 +66,12 @@ bool ComposedRows::decorates(const Span& rows) const
     });
 }
 
+bool ComposedRows::holdsLineIn(int line, const Span& rows) const
+{
+    const auto band = mLines.constFind(line);
+    return band != mLines.cend() && band->top == rows.top && band->height == rows.height;
+}
+
 QList<ComposedRows::Span> ComposedRows::changedRows(const ComposedRows& before, const ComposedRows& after,
                                                     int height)
 {

@@ -42,6 +42,8 @@ public:
 
     // Whether anything but line pictures is drawn into any of the rows.
     bool decorates(const Span& rows) const;
+    // Whether the line's band takes exactly these rows.
+    bool holdsLineIn(int line, const Span& rows) const;
 
     // The spans of rows, top to bottom, of a picture `height` rows high in which a picture composed as
     // `before` records and one composed as `after` records may differ.

@@ -147,9 +147,11 @@ enum class View
 // told otherwise.
 struct PageViewScript : ScriptFieldHost
 {
-    explicit PageViewScript(View view = View::pages)
-        : ScriptFieldHost([this, view](CanvasField& f) {
+    explicit PageViewScript(View view = View::pages, const QString& font = QString())
+        : ScriptFieldHost([this, view, font](CanvasField& f) {
               f.PageView = f.PrintWrap = view == View::pages;
+              if (!font.isEmpty())
+                  f.TextFont = font;
               f.SmartBreaks = true;
               f.ScriptFormat = view != View::plainText;
               f.FullContentMode = f.options().showStepMarker = view == View::fullScript;
@@ -594,6 +596,62 @@ TEST(CanvasFieldPagePaint, linesScrolledIntoViewAreDrawnInThePicturesOfLinesScro
         EXPECT_GT(reused, screen / 2);
         const QImage scrolled = f.renderer().screenImage().copy();
         EXPECT_EQ(scrolled, drawnFromScratch(f));
+    }
+}
+
+// A Backspace at a line's end that pulls the next line's first word back, and a letter that pushes the
+// line's last word on to the next, rewrap two lines and leave the others where they were: what the key
+// and its Undo leave on the screen is what drawing the field from nothing shows, with accents and tails
+// reaching into the neighbours' rooms, in the script's font and in one whose accents reach further.
+TEST(CanvasFieldPagePaint, aWordFlowingBetweenTwoLinesPaintsWhatADrawingFromScratchPaints)
+{
+    const struct
+    {
+        const char* name;
+        View view;
+        QString font;
+    } cases[] = {
+        {"page view", View::pages, QString()},
+        {"plain view", View::script, QString()},
+        {"page view, taller accents", View::pages, QStringLiteral("DejaVu Sans Mono")},
+        {"plain view, taller accents", View::script, QStringLiteral("DejaVu Sans Mono")},
+    };
+    // A speech of two lines, the second short, with accents over capitals and a tail under one.
+    const QString speech = QStringLiteral("\u00c7a, \u00c9lise, is what \u00c9mile knew.");
+    for (const auto& c : cases) {
+        for (const QChar typed : {QChar(8), QChar(u'x')}) {
+            const bool pullsBack = typed == QChar(8);
+            SCOPED_TRACE(testing::Message() << c.name << (pullsBack ? ", Backspace" : ", a letter"));
+            PageViewScript w(c.view, c.font);
+            CanvasField& f = *w.field;
+            w.script(QStringLiteral("INT. ROOM - DAY|\u00c9lise walks in.|\u00c9LISE|") + speech +
+                         QStringLiteral("|THE END"),
+                     {1, 2, 3, 4, 7}, 1);
+            ASSERT_GT(f.inkMargins.above, 0);
+            const int line = f.getLine(w.paragraphOf(4, 1));
+            ASSERT_EQ(f.getLine(f.getBreakAfter(w.paragraphOf(4, 1))), line + 1);
+            f.updateCharPos(f.nLines.value(line + 1) - 1, false);
+            w.fullRedraw();
+            const int lines = f.lines;
+            const int nextStart = f.nLines.value(line + 1);
+            const auto shiftedAlone = [&](int keys) {
+                return f.nLines.value(line + 1) == nextStart + (pullsBack ? -keys : keys);
+            };
+            int keys = 0;
+            for (; keys < 40 && shiftedAlone(keys); ++keys)
+                w.key(keyOf(typed), Qt::NoModifier, typed);
+            ASSERT_FALSE(shiftedAlone(keys)) << "no word flowed";
+            ASSERT_EQ(f.lines, lines) << "the key changed the line count";
+            ASSERT_EQ(f.firstline, 1);
+            ASSERT_EQ(f.currentline, pullsBack ? line : line + 1);
+            QCoreApplication::processEvents();
+            const QImage keyed = f.renderer().screenImage().copy();
+            EXPECT_EQ(keyed, drawnFromScratch(f)) << "after the key";
+            w.uMgr().Undo();
+            QCoreApplication::processEvents();
+            const QImage undone = f.renderer().screenImage().copy();
+            EXPECT_EQ(undone, drawnFromScratch(f)) << "after its Undo";
+        }
     }
 }
 

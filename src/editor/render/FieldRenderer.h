@@ -266,11 +266,13 @@ private:
     void drawInsetShadow();
     int textSourceX() const;
     void drawCaretLine(Graphics& g, int x0, int shift);
-    void drawTypedLine(int x0);
-    TypedLine typedLine() const;
+    void drawTypedLines(int x0);
+    QList<TypedLine> typedLines() const;
+    int cachedLineAt(int top) const;
+    bool typedLinesDrawAlone() const;
     ComposedRows::Span typedLineRows(const TypedLine& typed) const;
-    bool typedLineComposesAlone() const;
-    void putTypedLine(Graphics& back, QPoint at);
+    bool typedLineComposesAlone(const TypedLine& typed) const;
+    void putTypedLine(Graphics& back, QPoint at, const TypedLine& typed);
 
     // The selection picture.
     void drawSelPic();

@@ -293,13 +293,13 @@ void FieldRenderer::updatePic(bool all)
 {
     withTrail("CanvasField.updatePic", [&] {
         const bool full = all || mModel.lines != lastLineCount || mModel.firstline != lastFirstLine ||
-                          picsToRender.size() > 1 || !typedLineComposesAlone();
+                          !typedLinesDrawAlone();
         if (full) {
             redrawWhole();
         } else if (!CanvasFieldGlobals::autoCompleting && textpic) {
             if (mModel.TextSelected)
                 mField.caret().dropSelectionQuietly();
-            drawTypedLine(setOffsets(textpic->Width()));
+            drawTypedLines(setOffsets(textpic->Width()));
         }
         lastLineCount = mModel.lines;
         lastCurrentLine = mModel.currentline;
@@ -339,20 +339,42 @@ void FieldRenderer::renderEditForWholeRedraw()
     wholeTextDrawnForKey = true;
 }
 
-// The typed line's picture and its room's top in the text picture: the one in the cache, or the one the
-// typing pass drew.
-FieldRenderer::TypedLine FieldRenderer::typedLine() const
+// The pictures the typing pass drew, each with its room's top in the text picture and its line, or the
+// caret line's picture in the cache when the pass drew none.
+QList<FieldRenderer::TypedLine> FieldRenderer::typedLines() const
 {
     if (picsToRender.isEmpty()) {
         const std::shared_ptr<lineProps> cached = oldLineProps.value(mModel.currentline);
-        return cached && cached->linePic ? TypedLine{cached->linePic.get(), cached->Y, mModel.currentline}
-                                         : TypedLine{};
+        if (cached && cached->linePic)
+            return {TypedLine{cached->linePic.get(), cached->Y, mModel.currentline}};
+        return {};
     }
-    const int top = picsToRender.firstKey();
+    QList<TypedLine> typed;
+    for (auto it = picsToRender.cbegin(); it != picsToRender.cend(); ++it)
+        typed.append({it.value().get(), it.key(), cachedLineAt(it.key())});
+    return typed;
+}
+
+// The line whose room starts at that row of the text picture, or 0.
+int FieldRenderer::cachedLineAt(int top) const
+{
     for (auto it = oldLineProps.cbegin(); it != oldLineProps.cend(); ++it)
         if (it.value() && it.value()->Y == top)
-            return {picsToRender.first().get(), top, it.key()};
-    return {picsToRender.first().get(), top, 0};
+            return it.key();
+    return 0;
+}
+
+// The typed lines go straight onto the back buffer when each takes the rows the text picture gives its
+// line, so that no other row changes, and composes alone there. A selection or a suggestion shown with
+// more than one of them is the whole redraw's to show.
+bool FieldRenderer::typedLinesDrawAlone() const
+{
+    if (picsToRender.size() > 1 && (mModel.TextSelected || CanvasFieldGlobals::autoCompleting))
+        return false;
+    const QList<TypedLine> typed = typedLines();
+    return std::all_of(typed.cbegin(), typed.cend(), [this](const TypedLine& line) {
+        return textpicRows.holdsLineIn(line.line, typedLineRows(line)) && typedLineComposesAlone(line);
+    });
 }
 
 ComposedRows::Span FieldRenderer::typedLineRows(const TypedLine& typed) const
@@ -362,12 +384,9 @@ ComposedRows::Span FieldRenderer::typedLineRows(const TypedLine& typed) const
 
 // A line whose ink reaches past its room is composed again with its neighbours in the rows its picture
 // covers, which only they may draw into: no page edge, label or marker of the text picture is there.
-bool FieldRenderer::typedLineComposesAlone() const
+bool FieldRenderer::typedLineComposesAlone(const TypedLine& typed) const
 {
     if (mField.inkMargins.above == 0 && mField.inkMargins.below == 0)
-        return true;
-    const TypedLine typed = typedLine();
-    if (!typed.picture)
         return true;
     if (typed.line < 1 || textpicRows.decorates(typedLineRows(typed)))
         return false;
@@ -378,12 +397,11 @@ bool FieldRenderer::typedLineComposesAlone() const
     return aboveTouches && belowTouches;
 }
 
-// The typed line onto the back buffer, `at` being where the text picture's origin lies on it: the line
+// A typed line onto the back buffer, `at` being where the text picture's origin lies on it: the line
 // alone where its picture holds all its ink, else the rows its picture covers composed as the render
 // composes them, over the field's background with the neighbours that reach into them.
-void FieldRenderer::putTypedLine(Graphics& back, QPoint at)
+void FieldRenderer::putTypedLine(Graphics& back, QPoint at, const TypedLine& typed)
 {
-    const TypedLine typed = typedLine();
     Picture& picture = *typed.picture;
     if (mField.inkMargins.above == 0 && mField.inkMargins.below == 0) {
         picture.Transparent = false;
@@ -408,40 +426,33 @@ void FieldRenderer::putTypedLine(Graphics& back, QPoint at)
     back.ClearClip();
 }
 
-// After a keystroke that changed at most one line: that line and the caret go straight onto the
-// back buffer, without composing it from the text picture.
-void FieldRenderer::drawTypedLine(int x0)
+// After a keystroke that changed a few lines in their places: those lines and the caret go straight onto
+// the back buffer, without composing it from the text picture.
+void FieldRenderer::drawTypedLines(int x0)
 {
+    if (picsToRender.isEmpty() && mModel.currentline != lastCurrentLine) {
+        drawCaretPic();
+        return;
+    }
     const int dx = mModel.PrintWrap && !mModel.PageView ? 1 : 0;
     const int dy = mModel.PageView ? 0 : 1;
     screenImage();
     const bool backKnown = backPage && bgPic->image().cacheKey() == backPage->backPixels;
     QList<ComposedRows::Span> drawn;
     Graphics& back = bgPic->graphics();
-    if (picsToRender.isEmpty()) {
-        if (mModel.currentline != lastCurrentLine) {
-            drawCaretPic();
-            return;
-        }
-        if (const std::shared_ptr<lineProps> cached = oldLineProps.value(mModel.currentline)) {
-            drawn.append({cached->Y - mField.inkMargins.above - 1, cached->linePic->Height() + 3});
-            putTypedLine(back, QPoint(x0 + dx, dy));
-            if (mModel.PageView) {
-                back.ForeColor = QColor::fromRgb(mModel.TextColor);
-                back.PenWidth = back.PenHeight = 1;
-                back.DrawLine(x0, cached->Y - mField.inkMargins.above, x0,
-                              cached->Y - mField.inkMargins.above + cached->linePic->Height());
-            }
-        }
-    } else {
-        const int y = picsToRender.firstKey();
-        Picture& line = *picsToRender.first();
-        drawn.append({y - mField.inkMargins.above - 1, line.Height() + 3});
-        back.ForeColor = QColor::fromRgb(mModel.TextColor);
-        back.PenWidth = back.PenHeight = 1;
-        putTypedLine(back, QPoint(x0 + dx, dy));
+    back.ForeColor = QColor::fromRgb(mModel.TextColor);
+    back.PenWidth = back.PenHeight = 1;
+    for (const TypedLine& typed : typedLines()) {
+        const ComposedRows::Span rows = typedLineRows(typed);
+        drawn.append({rows.top - 1, rows.height + 3});
+        putTypedLine(back, QPoint(x0 + dx, dy), typed);
         if (mModel.PageView)
-            back.DrawLine(x0, y - mField.inkMargins.above, x0, y - mField.inkMargins.above + line.Height());
+            back.DrawLine(x0, rows.top, x0, rows.top + rows.height);
+    }
+    if (!mModel.PageView) {
+        // The inset shadow lies over the text's top rows, which the ink of a line there reaches.
+        const FlagGuard textColour(back.ForeColor, back.ForeColor);
+        drawInsetShadow();
     }
     back.PenWidth = back.PenHeight = 2;
     drawCaretLine(back, x0, mModel.PageView ? 1 : 0);
