@@ -286,16 +286,23 @@ bool takeBreakAfter(CanvasField& f, DragMove& move, bool& taken)
     f.SelText += paragraphBreak;
     ++length;
     move.breakTakenAfter = true;
+    const int after = start + length;
+    // A drop point moved back onto the break now taken along lies inside the range: it was a drop right
+    // after it, which moves nothing. Going on would insert the text one before the place it leaves.
+    const bool onTakenBreak = move.dropMovedBack && drop == after - 1;
     const bool lands =
-        (start + length == drop && !(f.FullContentMode && f.isEmptyStep(start + length))) || start == drop;
+        (after == drop && !(f.FullContentMode && f.isEmptyStep(after))) || start == drop || onTakenBreak;
     if (!lands)
         return true;
-    f.currentline = f.getLine(drop);
+    // The caret stays where the text was dropped.
+    const int caret = onTakenBreak ? after : drop;
+    f.SelStart = caret;
+    f.currentline = f.getLine(caret);
     f.caret().setCharPos();
     f.caret().setCaret();
     f.DeselectText();
-    if (f.charPos == 1 && drop <= limit && recordAt(f, drop).hasStyle)
-        takeTypingStyle(f, f.props[drop]);
+    if (f.charPos == 1 && caret <= limit && recordAt(f, caret).hasStyle)
+        takeTypingStyle(f, f.props[caret]);
     return false;
 }
 
