@@ -466,7 +466,7 @@ TEST(CanvasFieldRender, cacheKeepsUnchangedLines)
     EXPECT_EQ(f.renderer().linesToRender.keys(), (QList<int>{1, 2, 3}));
 
     f.Multiline = false;
-    EXPECT_TRUE(f.renderer().doRender(1, 1)) << "a single-line field reuses nothing";
+    EXPECT_TRUE(f.renderer().doRender(1, 1, f.Lineheight)) << "a single-line field reuses nothing";
 }
 
 // Each cached line keeps the format of its own paragraph, found for every line in one walk down the text.

@@ -655,4 +655,72 @@ TEST(CanvasFieldPagePaint, aWordFlowingBetweenTwoLinesPaintsWhatADrawingFromScra
     }
 }
 
+// The script's first line stands under the spacing its paragraph keeps above each line, in the view
+// without pages as further down, and at a page's top without it: a key on a line below draws that line
+// again and leaves the first line in the picture it was drawn in.
+TEST(CanvasFieldPagePaint, aKeyBelowTheFirstLineLeavesItsPicture)
+{
+    for (const View view : {View::script, View::pages}) {
+        SCOPED_TRACE(view == View::pages ? "page view" : "plain view");
+        PageViewScript w(view);
+        CanvasField& f = *w.field;
+        w.script(QStringLiteral("INT. ROOM - DAY|Someone walks in.|ANNA|Hello there."), {1, 2, 3, 4}, 1);
+        ASSERT_NE(f.props[1].linespacing(), 0.0F);
+        f.updateCharPos(f.nLines.value(3) + 2, false);
+        w.fullRedraw();
+        const std::shared_ptr<Picture> first = f.renderer().oldLineProps.value(1)->linePic;
+        w.key(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        EXPECT_EQ(f.renderer().linesToRender.keys(), QList<int>{3});
+        EXPECT_EQ(f.renderer().oldLineProps.value(1)->linePic, first);
+    }
+}
+
+// The line above the view's first line is drawn without the spacing above it that the same line has
+// inside the view, where the first line's paragraph keeps no spacing: scrolled down onto that paragraph
+// and back to the top, the view shows what drawing it from nothing shows, though its lines were drawn
+// with the other spacing a screen before.
+TEST(CanvasFieldPagePaint, aLineDrawnAboveTheViewAndInsideItPaintsWhatADrawingFromScratchPaints)
+{
+    const QString action =
+        QStringLiteral("Someone walks in and sits down, and waits for an answer that never comes. ")
+            .repeated(3);
+    const struct
+    {
+        const char* name;
+        QString first;
+        int element;
+    } cases[] = {
+        {"the script's first line, a scene heading", QStringLiteral("INT. ROOM - DAY"), 1},
+        {"the last line of a paragraph of several", action, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageViewScript w(View::script);
+        w.window.resize(900, 200);
+        CanvasField& f = *w.field;
+        w.script(c.first + QLatin1Char('|') + QStringLiteral("Anna talks and talks. ").repeated(60),
+                 {c.element, 2}, 1);
+        const int head = w.paragraphHeads().value(1);
+        for (int p = head; p <= f.propsBound(); ++p) {
+            f.props[p].setLinespacing(0);
+            f.props[p].setSpacebefore(0);
+        }
+        const int opening = f.getLine(head + 1);
+        ASSERT_GT(opening, 1);
+        // The caret stays on the screen at both places, below the lines looked at.
+        f.updateCharPos(f.nLines.value(opening + 1) + 1, false);
+        w.fullRedraw();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(f.firstline, 1);
+        f.viewport().myVerticalScrollbar()->setValue(opening);
+        ASSERT_EQ(f.firstline, opening);
+        const QImage scrolled = f.renderer().screenImage().copy();
+        EXPECT_EQ(scrolled, drawnFromScratch(f)) << "scrolled down";
+        f.viewport().myVerticalScrollbar()->setValue(1);
+        ASSERT_EQ(f.firstline, 1);
+        const QImage back = f.renderer().screenImage().copy();
+        EXPECT_EQ(back, drawnFromScratch(f)) << "back at the top";
+    }
+}
+
 } // namespace

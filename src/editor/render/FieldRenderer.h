@@ -51,7 +51,9 @@ public:
     // A render inside a key whose edit the key's SetPic shows by a whole redraw: the text picture is drawn
     // now, and that redraw only shows it. Outside a key, a render as any other.
     void renderEditForWholeRedraw();
-    bool doRender(int line, int position);
+    // Whether the line's picture must be drawn again to stand in `room` pixels: the line height and the
+    // spacing this pass puts above the line.
+    bool doRender(int line, int position, int room);
     bool opensParagraphAt(int breakPosition, int lastPropIndex) const;
 
     // Renumbers the cached lines after an edit that inserted or removed one paragraph break.
@@ -218,7 +220,7 @@ private:
     std::shared_ptr<Picture> makeLinePicture(RenderPass& pass, bool spaced, bool partly);
     void afterLine(RenderPass& pass);
     void renderCompletion(RenderPass& pass);
-    bool lineIsStale(int line, int start) const;
+    bool lineIsStale(int line, int start, int room) const;
     // Moves each cached line picture to the line that now begins with its text, where an edit gave the
     // line another number; the reuse test still decides on every picture.
     void followMovedLines();

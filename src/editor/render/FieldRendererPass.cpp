@@ -320,7 +320,7 @@ void FieldRenderer::drawLineAbove(RenderPass& pass)
     const int top = pass.passY - 2 * mField.Lineheight - extras + pass.lineDescent;
     pass.passLineYs.append(top);
     std::shared_ptr<Picture> picture;
-    if (doRender(above, pass.passLineStart)) {
+    if (doRender(above, pass.passLineStart, mField.Lineheight + extras)) {
         createLinePic(picture, mField.Lineheight + extras);
         drawLine(*picture, pass.passLineStart, above,
                                mField.inkMargins.above + mField.ascent + extras, false, true);
@@ -477,7 +477,7 @@ std::shared_ptr<Picture> FieldRenderer::makeLinePicture(RenderPass& pass, bool s
     const int top = pass.passY - mField.Lineheight - bands + pass.lineDescent;
     const int baseline = mField.inkMargins.above + mField.ascent + bands;
     pass.passLineYs.append(top);
-    const bool lineRedrawn = doRender(line, pass.passLineStart);
+    const bool lineRedrawn = doRender(line, pass.passLineStart, mField.Lineheight + bands);
     const bool touched = lineRedrawn || mField.editPass().updateSceneNumbers ||
                          (!partly && mHeadingAnimation.slugStartPos == pass.passLineStart);
     std::shared_ptr<Picture> picture;
@@ -817,17 +817,17 @@ int FieldRenderer::lineRoom(const Picture& linePicture) const
 
 // --- the line-picture cache check ---
 
-bool FieldRenderer::doRender(int line, int start)
+bool FieldRenderer::doRender(int line, int start, int room)
 {
     return withTrail("CanvasField.doRender", [&] {
-        const bool stale = lineIsStale(line, start);
+        const bool stale = lineIsStale(line, start, room);
         if (stale)
             linesToRender.insert(line, line);
         return stale;
     });
 }
 
-bool FieldRenderer::lineIsStale(int line, int start) const
+bool FieldRenderer::lineIsStale(int line, int start, int room) const
 {
     const bool emptyStep = mModel.FullContentMode && mModel.isEmptyStep(start);
     if (emptyStep)
@@ -841,16 +841,9 @@ bool FieldRenderer::lineIsStale(int line, int start) const
         return true;
     const int paragraph = mModel.getLastBreak(start);
     const charProps& P = mModel.props[std::clamp(paragraph, 0, mModel.propsBound())];
-    const bool laterOnPage = mModel.PrintWrap ? mModel.getLineOnPage(line) > 1 : line > 1;
-    int expected = mField.Lineheight;
-    if (laterOnPage) {
-        if (start == paragraph + 1)
-            expected += P.spacebefore() * mField.Lineheight;
-        expected += P.linespacing() == 0      ? 0
-                    : P.linespacing() == 1.0F ? truncated(mField.Lineheight * 0.5)
-                                              : mField.Lineheight;
-    }
-    if (lineRoom(*C->linePic) != expected)
+    // The text stands at the foot of its room, and a kept picture goes in at the top of the room this pass
+    // gives the line: a picture kept with another room would show the text above or below its place.
+    if (lineRoom(*C->linePic) != room)
         return true;
     if (mModel.FullContentMode && C->emptyStep != emptyStep)
         return true;
