@@ -24,9 +24,14 @@ public:
     // a walk over a long tail that reads a few records a line then leaves the blocks it passes unpaid,
     // and the shifts of an edit and of its Undo cancel without a record being written.
     const charProps& owingShift(qsizetype index) const { return mData[physical(index)]; }
-    // Asks the cache for a record ahead of its read: a walk that reads a few records a line,
-    // far apart, would otherwise wait on memory at every line.
-    void prefetch(qsizetype index) const { __builtin_prefetch(&mData[physical(index)]); }
+    // The records from first on, up to last, as they lie, their owed line shifts unpaid, for reads of
+    // their other fields: the run ends sooner at the gap. A walk over a long tail reads them without
+    // asking where each lies. Never empty for a first within the store.
+    std::span<const charProps> owingRun(qsizetype first, qsizetype last) const
+    {
+        const qsizetype end = std::min(last + 1, first < mGapStart ? mGapStart : size());
+        return {&mData[physical(first)], static_cast<std::size_t>(end - first)};
+    }
 
     void append(const charProps& record) { insert(size(), QList<charProps>{record}); }
     void insert(qsizetype at, const QList<charProps>& records);

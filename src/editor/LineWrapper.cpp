@@ -195,6 +195,7 @@ void LineWrapper::startTables()
     if (!m.nLines.isEmpty())
         shift = length - (m.nLines.last() - 1);
     baseLineHeight = std::max(m.wrapTextHeight, 1);
+    oneAndHalfLineHeight = NumberText::toInt32(baseLineHeight * 1.5);
     pageTop = m.TopMargin + m.getHeaderOffset(false);
     pageBottom = m.PageHeight - m.BottomMargin - m.getFooterOffset(false);
     y = pageTop + baseLineHeight;
@@ -1026,16 +1027,22 @@ void LineWrapper::followLinesFromTable()
     const int first = p + 1;
     const int delta = lineNumber - m.props[first].linenum;
     const int firstLineTaken = lineNumber + 1;
+    // The walk reads records up to the one after a line's end, on first's side of the gap.
+    const std::span<const charProps> records = m.props.owingRun(first, std::min(length, m.propsBound()));
+    const int runLast = first + static_cast<int>(records.size()) - 1;
+    const auto recordAt = [&](int position) -> const charProps& {
+        return records[static_cast<std::size_t>(position - first)];
+    };
     int last = p;
     for (int oldLine = lineNumber - delta; oldLine + 1 < oldStarts.size(); ++oldLine) {
         const int lineEnd = oldStarts[oldLine + 1] - 1 + shift;
-        if (lineEnd <= last || lineEnd >= length)
+        if (lineEnd <= last || lineEnd >= length || lineEnd + 1 > runLast)
             break;
-        prefetchLineEnd(oldLine + prefetchedLines);
-        const charProps& end = m.props.owingShift(lineEnd);
+        prefetchLineEnd(oldLine + prefetchedLines, records, first);
+        const charProps& end = recordAt(lineEnd);
         const bool holds = smartBreaks ? followsAsRecorded(last + 1, lineEnd)
-                                       : !end.forceBreak && !m.props.owingShift(lineEnd - 1).forceBreak;
-        if (!holds || !m.props.owingShift(lineEnd + 1).lineStart)
+                                       : !end.forceBreak && !recordAt(lineEnd - 1).forceBreak;
+        if (!holds || !recordAt(lineEnd + 1).lineStart)
             break;
         recordedLineStart = last + 1;
         // Only a smart break reads the sentence mark.
@@ -1066,18 +1073,18 @@ void LineWrapper::followLinesFromTable()
         pageFitTest();
 }
 
-void LineWrapper::prefetchLineEnd(int oldLine) const
+void LineWrapper::prefetchLineEnd(int oldLine, std::span<const charProps> records, int first) const
 {
     if (oldLine + 1 >= oldStarts.size())
         return;
     const int lineEnd = oldStarts[oldLine + 1] - 1 + shift;
-    if (lineEnd < 2 || lineEnd >= length)
+    if (lineEnd - 1 < first || lineEnd + 1 >= first + static_cast<int>(records.size()))
         return;
     // The walk reads the records on either side of the line's end as well, which lie within the cache
     // lines of the two outer ones: a record is shorter than half a cache line.
     static_assert(2 * sizeof(charProps) <= 64);
-    m.props.prefetch(lineEnd - 1);
-    m.props.prefetch(lineEnd + 1);
+    __builtin_prefetch(&records[static_cast<std::size_t>(lineEnd - 1 - first)]);
+    __builtin_prefetch(&records[static_cast<std::size_t>(lineEnd + 1 - first)]);
 }
 
 // A record that follows a line needs nothing but the paragraph's element and alignment; smart breaks
@@ -1409,12 +1416,9 @@ void LineWrapper::recordLinesFromTable(int firstLine, int lastLine, int delta)
     oldPages.keep(lastLine);
     growTo(m.nLines, lastLine, oldStarts[firstLine - delta] + shift);
     growTo(m.PageAtLine, lastLine, m.Pages);
-    int* const starts = m.nLines.data();
+    oldStarts.copyTo(m.nLines.data() + firstLine, firstLine - delta, lastLine - firstLine + 1, shift);
     int* const pages = m.PageAtLine.data();
-    for (int line = firstLine; line <= lastLine; ++line) {
-        starts[line] = oldStarts[line - delta] + shift;
-        pages[line] = m.Pages;
-    }
+    std::fill(pages + firstLine, pages + lastLine + 1, m.Pages);
 }
 
 void LineWrapper::setLineStart(int line, int start)
@@ -1458,7 +1462,7 @@ int LineWrapper::lineHeightOf(float spacing) const
     if (spacing == 0)
         return baseLineHeight;
     if (spacing == 1.0F)
-        return NumberText::toInt32(baseLineHeight * 1.5);
+        return oneAndHalfLineHeight;
     return 2 * baseLineHeight;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <span>
 
 class CanvasFieldModel;
 
@@ -116,9 +117,10 @@ private:
     bool takesLinesFromTable() const;
     void followLinesFromTable();
     bool followsAsRecorded(int lineStart, int lineEnd) const;
-    // The records around an old line's end that the walk reads, asked for this many lines ahead.
+    // The records around an old line's end that the walk reads, asked of the cache this many lines ahead:
+    // a walk that reads a few records a line, far apart, would otherwise wait on memory at every line.
     static constexpr int prefetchedLines = 8;
-    void prefetchLineEnd(int oldLine) const;
+    void prefetchLineEnd(int oldLine, std::span<const charProps> records, int first) const;
     bool secondForcedRelease();
     void endFollowedLine();
     void pageFitTest();
@@ -167,6 +169,8 @@ private:
     // length then and now: a tail taken whole moves by this much, whatever kind of edit it was.
     int shift = 0;
     int baseLineHeight = 1;
+    // A line spaced one and a half, worked out once: every followed paragraph break asks for its height.
+    int oneAndHalfLineHeight = 1;
     int pageTop = 0;
     int pageBottom = 0;
     int y = 0;

@@ -42,6 +42,31 @@ public:
         return found(index);
     }
     T operator[](qsizetype index) const { return value(index); }
+    // Writes count entries from first on as found, each with add, to out, which the pass has kept the
+    // entries of: a walk that takes a page of lines from the old table copies them a run at a time rather
+    // than asking where each one lies.
+    void copyTo(T* out, qsizetype first, qsizetype count, T add) const
+    {
+        for (qsizetype j = 0; j < count;) {
+            const qsizetype index = first + j;
+            const T* run = nullptr;
+            qsizetype runEnd = 0;
+            if (index >= mFrom && index < mKeptEnd) {
+                run = mKept.data() + (index - mFrom);
+                runEnd = mKeptEnd;
+            } else if (index >= mKeptEnd && index < mSize - 1) {
+                run = mTable->constData() + index;
+                runEnd = mSize - 1;
+            } else {
+                out[j++] = value(index) + add;
+                continue;
+            }
+            const qsizetype n = std::min(count - j, runEnd - index);
+            for (qsizetype k = 0; k < n; ++k)
+                out[j + k] = run[k] + add;
+            j += n;
+        }
+    }
 
     // Called before the pass writes the entry at index, and by an append every entry up to it. The pass
     // writes line after line, so that nearly every call keeps one entry or none.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 // A pass writes over a table from its first line on, drops the closing entry first, appends past the
 // old end and may write a little below where it started: the table as found still reads what it held.
@@ -27,6 +28,27 @@ TEST(TableAsFound, readsTheTableAsItWasWhileThePassWritesOverIt)
     EXPECT_EQ(before.size(), found.size());
     EXPECT_EQ(before.value(found.size()), 0);
     EXPECT_EQ(before.value(-1), 0);
+}
+
+// A copied run reads each entry where it lies: below the first written, kept aside, still in the table,
+// the closing entry held aside, and outside the table.
+TEST(TableAsFound, aCopiedRunReadsAsEachEntryDoes)
+{
+    QList<int> table = {0, 1, 10, 20, 30, 40, 51};
+    const QList<int> found = table;
+    TableAsFound<int> before;
+    before.start(table, 3);
+    table.removeLast();
+    before.keep(3);
+    before.keep(4);
+    table[3] = 0;
+    table[4] = 0;
+    const qsizetype first = -1;
+    const qsizetype count = found.size() + 2;
+    std::vector<int> copied(static_cast<std::size_t>(count));
+    before.copyTo(copied.data(), first, count, 100);
+    for (qsizetype k = 0; k < count; ++k)
+        EXPECT_EQ(copied[static_cast<std::size_t>(k)], before.value(first + k) + 100) << "entry " << first + k;
 }
 
 TEST(TableAsFound, aTableThePassReplacesIsReadWhole)
