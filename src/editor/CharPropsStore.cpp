@@ -111,7 +111,10 @@ void CharPropsStore::shiftSlots(qsizetype from, qsizetype to, std::int32_t delta
     to = std::min(to, static_cast<qsizetype>(mData.size()));
     if (from >= to)
         return;
+    // A block's worth of records at either end of every run: the loop is unrolled, its count and
+    // step costing more than the add itself.
     const auto shiftRecords = [&](qsizetype first, qsizetype end) {
+#pragma GCC unroll 4
         for (qsizetype k = first; k < end; ++k)
             mData[static_cast<std::size_t>(k)].linenum += delta;
     };
