@@ -86,36 +86,6 @@ template <typename T> void growTo(QList<T>& list, int index, const T& value)
         list.resize(index + 1, value);
 }
 
-// Writes the entries after kept of a table, up to last, from the entries delta places before them in the
-// table as the pass found it, each with add. The stretch the pass did not reach, nearly all of a long
-// script's tail, moves within the table in one block; the entries the pass wrote over come from what it
-// kept. The table grows first and shrinks last.
-template <typename T>
-void moveTail(QList<T>& table, const TableAsFound<T>& before, int kept, int last, int delta, T add)
-{
-    if (table.size() < last + 1)
-        table.resize(last + 1);
-    T* const entries = table.data();
-    const qsizetype first = kept + 1;
-    const qsizetype blockFirst = std::max<qsizetype>(first, before.untouchedFrom() + delta);
-    const qsizetype blockLast = std::min<qsizetype>(last, before.size() - 2 + delta);
-    const bool block = blockFirst <= blockLast;
-    if (block) {
-        std::memmove(entries + blockFirst, entries + blockFirst - delta,
-                     static_cast<std::size_t>(blockLast - blockFirst + 1) * sizeof(T));
-        for (qsizetype j = blockFirst; j <= blockLast; ++j)
-            entries[j] += add;
-    }
-    const auto takeKept = [&](qsizetype from, qsizetype to) {
-        for (qsizetype j = from; j <= to; ++j)
-            entries[j] = before.value(j - delta) + add;
-    };
-    takeKept(first, block ? blockFirst - 1 : last);
-    if (block)
-        takeKept(blockLast + 1, last);
-    table.resize(last + 1);
-}
-
 // The first index from first to last whose value is below the one before it, last + 1 when none. Every
 // key of a long script asks it of the pages of the whole tail, in which nothing falls: the values are
 // scanned a block at a time without a branch per value, which lets the block's loop be vectorised.
@@ -133,21 +103,70 @@ int firstFall(const int* values, int first, int last)
     return last + 1;
 }
 
+// Adds add to the values first to last, answering whether none of them then falls below the one before
+// it among them. Every key of a long script moves the line starts past its stop, and the test of what an
+// early stop took rides on that walk: from the last value down, each is compared with the one before
+// while that one is still unmoved, which lets the loop be vectorised.
+template <typename T> bool addRising(T* values, qsizetype first, qsizetype last, T add)
+{
+    int falls = 0;
+    for (qsizetype k = last; k > first; --k) {
+        falls |= values[k] < values[k - 1] ? 1 : 0;
+        values[k] += add;
+    }
+    if (first <= last)
+        values[first] += add;
+    return falls == 0;
+}
+
 // Adds shift to the values first to last, answering whether none of them then falls below the one before.
-// Every key of a long script moves the line starts past its stop, and the test of what an early stop took
-// rides on that walk: from the last value down, each is compared with the one before while that one is
-// still unmoved, which lets the loop be vectorised.
 bool shiftRising(int* values, int first, int last, int shift)
 {
-    if (first > last)
-        return true;
-    int falls = 0;
-    for (int k = last; k > first; --k) {
-        falls |= values[k] < values[k - 1] ? 1 : 0;
-        values[k] += shift;
+    return first > last || (addRising(values, first, last, shift) && values[first] >= values[first - 1]);
+}
+
+// Whether none of the values first to last falls below the one before it.
+template <typename T> bool risesOver(const T* values, qsizetype first, qsizetype last)
+{
+    for (qsizetype k = first; k <= last; ++k) {
+        if (values[k] < values[k - 1])
+            return false;
     }
-    values[first] += shift;
-    return falls == 0 && values[first] >= values[first - 1];
+    return true;
+}
+
+// Writes the entries after kept of a table, up to last, from the entries delta places before them in the
+// table as the pass found it, each with add. The stretch the pass did not reach, nearly all of a long
+// script's tail, moves within the table in one block; the entries the pass wrote over come from what it
+// kept. The table grows first and shrinks last. Answers whether none of the entries written falls below
+// the one before it: the block's test rides on its add, and the entries around it are few.
+template <typename T>
+bool moveTail(QList<T>& table, const TableAsFound<T>& before, int kept, int last, int delta, T add)
+{
+    if (table.size() < last + 1)
+        table.resize(last + 1);
+    T* const entries = table.data();
+    const qsizetype first = kept + 1;
+    const qsizetype blockFirst = std::max<qsizetype>(first, before.untouchedFrom() + delta);
+    const qsizetype blockLast = std::min<qsizetype>(last, before.size() - 2 + delta);
+    const bool block = blockFirst <= blockLast;
+    bool rises = true;
+    if (block) {
+        std::memmove(entries + blockFirst, entries + blockFirst - delta,
+                     static_cast<std::size_t>(blockLast - blockFirst + 1) * sizeof(T));
+        rises = addRising(entries, blockFirst, blockLast, add);
+    }
+    const auto takeKept = [&](qsizetype from, qsizetype to) {
+        for (qsizetype j = from; j <= to; ++j)
+            entries[j] = before.value(j - delta) + add;
+    };
+    takeKept(first, block ? blockFirst - 1 : last);
+    if (block)
+        takeKept(blockLast + 1, last);
+    rises = rises && (block ? risesOver(entries, first, blockFirst) && risesOver(entries, blockLast + 1, last)
+                            : risesOver(entries, first, last));
+    table.resize(last + 1);
+    return rises;
 }
 
 // Whether count values never fall and all lie from 1 to top.
@@ -1303,7 +1322,10 @@ void LineWrapper::finishTables()
         // The tail's page numbers are raised where they fall below the line above, from the stop line on.
         int* const pages = m.PageAtLine.data();
         const int pageBound = std::min(bound, static_cast<int>(m.PageAtLine.size()) - 1);
-        for (int j = firstFall(pages, lineNumber + 1, pageBound); j <= pageBound; ++j)
+        // Pages that moved rising fall nowhere past the lines the pass wrote.
+        const int fallsTo = movedPagesRiseFrom >= 1 ? std::min(movedPagesRiseFrom - 1, pageBound) : pageBound;
+        const int fall = firstFall(pages, lineNumber + 1, fallsTo);
+        for (int j = fall > fallsTo ? pageBound + 1 : fall; j <= pageBound; ++j)
             pages[j] = std::max(pages[j], pages[j - 1]);
         pagesRiseFrom = lineNumber + 1;
         m.Pages = static_cast<int>(m.PageStartID.size()) - 1;
@@ -1362,8 +1384,8 @@ void LineWrapper::takeShiftedTail()
 {
     const int newLast = static_cast<int>(oldStarts.size()) - 2 + lineDelta;
     const int kept = std::max(lineNumber, unchangedFromLine);
-    moveTail(m.nLines, oldStarts, kept, newLast, lineDelta, shift);
-    moveTail(m.PageAtLine, oldPages, kept, newLast, lineDelta, pageDelta);
+    startsRiseFrom = moveTail(m.nLines, oldStarts, kept, newLast, lineDelta, shift) ? kept + 1 : 0;
+    movedPagesRiseFrom = moveTail(m.PageAtLine, oldPages, kept, newLast, lineDelta, pageDelta) ? kept + 1 : 0;
     m.props.shiftLineNumbers(stopAt, std::min(length, m.propsBound()), lineDelta);
     if (pageDelta == 0)
         return;

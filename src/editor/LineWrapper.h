@@ -247,6 +247,8 @@ private:
     int pagesRiseFrom = 0;
     // The same for the line starts, found rising as they were moved by the text's shift.
     int startsRiseFrom = 0;
+    // The first line of a tail taken whole from which its moved pages were found rising (0: none).
+    int movedPagesRiseFrom = 0;
     // The tables as the pass found them, for a tail that moved by whole lines.
     TableAsFound<int> oldStarts;
     TableAsFound<int> oldPages;
