@@ -345,6 +345,43 @@ TEST(IncrementalWrap, aDamagedTailIsMendedOrLaidOutAnew)
 // A pasted block that adds lines moves every later line by the same count: once two page starts are found
 // again at the same characters (smart breaks leave room at page ends for that), the pass takes the old tail,
 // shifted, instead of laying it out anew; where the pages never meet again it lays out to the end.
+// Paragraphs pasted in take the old tail whole, moved by the lines they add: damage in the moved stretch
+// is found as it moves.
+TEST(IncrementalWrap, aDamagedTailMovedByAddedLinesIsMendedOrLaidOutAnew)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(CanvasFieldModel&, int)> damage;
+        bool laidOutAnew;
+    } damages[] = {
+        {"a line start falls", [](CanvasFieldModel& f, int k) { f.nLines[k] = f.nLines[k - 1] - 1; }, true},
+        {"a page number falls", [](CanvasFieldModel& f, int k) { f.PageAtLine[k] = f.PageAtLine[k - 1] - 1; },
+         false},
+    };
+    for (const auto& [name, damage, laidOutAnew] : damages) {
+        SCOPED_TRACE(name);
+        std::mt19937 random(seed + 3);
+        const auto field = script(true, random);
+        const PageMark lastPageStart = field->PageStartID.last();
+        // A line inside a page: a page's first line whose number falls is mended onto the page above.
+        int damaged = field->lines - 5;
+        while (field->PageAtLine[damaged] != field->PageAtLine[damaged - 1])
+            --damaged;
+        damage(*field, damaged);
+        typeAt(*field, field->nLines[12], QStringLiteral("A new paragraph pasted in.\rAnd a second one.\r"));
+        while (field->updateWrapPos > 0)
+            field->updateWrap();
+        EXPECT_EQ(field->wrapFallbacks, laidOutAnew ? 1 : 0);
+        if (!laidOutAnew) {
+            EXPECT_EQ(field->PageStartID.last(), lastPageStart);
+        }
+        const auto fresh = freshLayoutOf(*field);
+        EXPECT_EQ(field->nLines, fresh->nLines);
+        EXPECT_EQ(field->PageAtLine, fresh->PageAtLine);
+    }
+}
+
 TEST(IncrementalWrap, aPasteThatAddsLinesTakesTheShiftedTail)
 {
     std::mt19937 random(seed + 3);
