@@ -1092,7 +1092,7 @@ void LineWrapper::followLinesFromTable()
         pageFitTest();
 }
 
-void LineWrapper::prefetchLineEnd(int oldLine, std::span<const charProps> records, int first) const
+inline void LineWrapper::prefetchLineEnd(int oldLine, std::span<const charProps> records, int first) const
 {
     if (oldLine + 1 >= oldStarts.size())
         return;

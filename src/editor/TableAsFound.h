@@ -106,7 +106,7 @@ private:
         // a page of lines from the old table keeps them in one call.
         const qsizetype end = std::min(index + 1, mSize);
         const qsizetype ownEnd = std::max(mKeptEnd, std::min(end, mSize - 1));
-        mKept.insert(mKept.end(), mTable->cbegin() + mKeptEnd, mTable->cbegin() + ownEnd);
+        mKept.insert(mKept.end(), mTable->constData() + mKeptEnd, mTable->constData() + ownEnd);
         mKeptEnd = ownEnd;
         if (mKeptEnd < end) {
             mKept.push_back(mLast);
