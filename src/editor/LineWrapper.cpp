@@ -110,6 +110,12 @@ int firstFall(const int* values, int first, int last)
 template <typename T> bool addRising(T* values, qsizetype first, qsizetype last, T add)
 {
     int falls = 0;
+    // Nearly every key moves the tail's pages by none: they are only compared.
+    if (add == T{}) {
+        for (qsizetype k = first + 1; k <= last; ++k)
+            falls |= values[k] < values[k - 1] ? 1 : 0;
+        return falls == 0;
+    }
     for (qsizetype k = last; k > first; --k) {
         falls |= values[k] < values[k - 1] ? 1 : 0;
         values[k] += add;
