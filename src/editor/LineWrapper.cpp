@@ -1485,7 +1485,7 @@ double LineWrapper::measuredWidth(int position, const charProps& r)
     return m.wideWidth(QString(shown), style);
 }
 
-int LineWrapper::lineHeightOf(float spacing) const
+inline int LineWrapper::lineHeightOf(float spacing) const
 {
     if (spacing == 0)
         return baseLineHeight;
@@ -1499,7 +1499,7 @@ int LineWrapper::lineOf(int position) const
     return position >= 1 && position <= m.propsBound() ? m.props[position].linenum : 0;
 }
 
-bool LineWrapper::measuresInCapitals(int element) const
+inline bool LineWrapper::measuresInCapitals(int element) const
 {
     return m.ScriptFormat && ElementTable::showsCapitals(element);
 }
