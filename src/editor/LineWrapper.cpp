@@ -1030,15 +1030,18 @@ void LineWrapper::followWithinLine()
 
 // A followed line that the pass has not reached and that the old table holds, moved by the edit, is laid
 // out as it was: a page break reads nothing of a line but its height, and a smart break only the marks
-// and anchors the walk keeps as it goes.
+// and anchors the walk keeps as it goes. The rest of a line whose first position the pass has just laid
+// out goes with it: a page's first line, whose start the page-start check reads, costs no walk of its
+// characters one by one.
 bool LineWrapper::takesLinesFromTable() const
 {
     const int next = p + 1;
+    const int lineStart = m.nLines.value(lineNumber);
     if (refitting || next <= furthest || next >= length || next == sentenceLineWrittenAt ||
-        m.nLines.value(lineNumber) != next)
+        (lineStart != next && lineStart != p))
         return false;
     const int oldLine = m.props[next].linenum;
-    return oldLine >= 1 && oldLine + 1 < oldStarts.size() && oldStarts[oldLine] + shift == next;
+    return oldLine >= 1 && oldLine + 1 < oldStarts.size() && oldStarts[oldLine] + shift == lineStart;
 }
 
 // Re-paginates the lines that follow from the old line table, a line at a time, with the heights a
@@ -1059,6 +1062,7 @@ void LineWrapper::followLinesFromTable()
         return records[static_cast<std::size_t>(position - first)];
     };
     int last = p;
+    int lineStart = m.nLines[lineNumber];
     for (int oldLine = lineNumber - delta; oldLine + 1 < oldStarts.size(); ++oldLine) {
         const int lineEnd = oldStarts[oldLine + 1] - 1 + shift;
         if (lineEnd <= last || lineEnd >= length || lineEnd + 1 > runLast)
@@ -1069,7 +1073,7 @@ void LineWrapper::followLinesFromTable()
                                        : !end.forceBreak && !recordAt(lineEnd - 1).forceBreak;
         if (!holds || !recordAt(lineEnd + 1).lineStart)
             break;
-        recordedLineStart = last + 1;
+        recordedLineStart = lineStart;
         // Only a smart break reads the sentence mark.
         if (smartBreaks && marksSentencesIn(currentElement)) {
             for (int k = last + 1; k <= lineEnd; ++k)
@@ -1084,6 +1088,7 @@ void LineWrapper::followLinesFromTable()
         if (smartBreaks)
             markSentenceLine(p);
         last = lineEnd;
+        lineStart = lineEnd + 1;
         if (pageBottom < y || sentenceLineWrittenAt == lineEnd + 1)
             break;
     }

@@ -113,7 +113,8 @@ private:
     void follow();
     void followParagraphBreak(const charProps& breakRecord);
     void followWithinLine();
-    // Whether the lines from the next position on may be taken from the old line table.
+    // Whether the lines from the next position on, the rest of the current line among them when it opened
+    // at the position, may be taken from the old line table.
     bool takesLinesFromTable() const;
     void followLinesFromTable();
     bool followsAsRecorded(int lineStart, int lineEnd) const;
