@@ -442,15 +442,18 @@ void FieldRenderer::drawTypedLines(int x0)
     Graphics& back = bgPic->graphics();
     back.ForeColor = QColor::fromRgb(mModel.TextColor);
     back.PenWidth = back.PenHeight = 1;
+    // The inset shadow lies over the back buffer's rows 1 and 2, which the ink of a line there reaches.
+    constexpr int shadowBottom = 2;
+    bool overShadow = false;
     for (const TypedLine& typed : typedLines()) {
         const ComposedRows::Span rows = typedLineRows(typed);
         drawn.append({rows.top - 1, rows.height + 3});
         putTypedLine(back, QPoint(x0 + dx, dy), typed);
+        overShadow = overShadow || rows.top + dy <= shadowBottom;
         if (mModel.PageView)
             back.DrawLine(x0, rows.top, x0, rows.top + rows.height);
     }
-    if (!mModel.PageView) {
-        // The inset shadow lies over the text's top rows, which the ink of a line there reaches.
+    if (!mModel.PageView && overShadow) {
         const FlagGuard textColour(back.ForeColor, back.ForeColor);
         drawInsetShadow();
     }
