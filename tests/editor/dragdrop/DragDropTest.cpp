@@ -889,6 +889,26 @@ TEST(DragDrop, scriptMovesSetTheDraggedTextApartByBreaks)
          false,
          para("hi|yo|x"),
          0},
+        // The drop point moves back to the Dialogue's end, onto the break that then goes along with the
+        // Parenthetical and the Dialogue: they would land where they stand.
+        {"paragraphs dropped at the next Action's start, from the text's start, are void",
+         para("a|b|c"),
+         {{1, 4}, {2, 5}, {4, 2}},
+         1,
+         3,
+         5,
+         false,
+         para("a|b|c"),
+         0},
+        {"paragraphs dropped at the next Action's start, from inside the text, are void",
+         para("x|a|b|c"),
+         {{1, 2}, {2, 4}, {4, 5}, {6, 2}},
+         3,
+         3,
+         7,
+         false,
+         para("x|a|b|c"),
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -901,52 +921,16 @@ TEST(DragDrop, scriptMovesSetTheDraggedTextApartByBreaks)
         host.load(c.text, 1);
         for (const auto& [position, element] : c.elements)
             f.props[position].setElement(element);
+        const QList<charProps> before = recordsOf(f);
         move(f, c.start, c.length, c.drop);
         EXPECT_EQ(f.Text(), c.expected);
         EXPECT_EQ(entriesOf(host), c.entries);
         expectWellFormed(f);
         if (c.entries == 0) {
+            expectSameRecords(recordsOf(f), before);
             EXPECT_FALSE(f.TextSelected);
             EXPECT_EQ(f.SelStart, c.drop);
         }
-    }
-}
-
-// A Parenthetical and a Dialogue paragraph dropped at the start of the Action after them: the drop point
-// moves back to the Dialogue's end, onto the break that then goes along with them, so they would land
-// where they stand.
-TEST(DragDrop, paragraphsDroppedBackOntoTheirOwnClosingBreakStayPut)
-{
-    struct Case
-    {
-        const char* name;
-        QString text;
-        QList<std::pair<int, int>> elements; // break position, element
-        int start, length, drop;
-    };
-    const Case cases[] = {
-        {"from the text's start", para("a|b|c"), {{1, 4}, {2, 5}, {4, 2}}, 1, 3, 5},
-        {"from inside the text", para("x|a|b|c"), {{1, 2}, {2, 4}, {4, 5}, {6, 2}}, 3, 3, 7},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PreferenceSwitch retain(QStringLiteral("retainFormat"), false);
-        TypingFieldHost host([](CanvasField& f) {
-            f.ScriptFormat = true;
-            f.SmartReplace = false;
-        });
-        CanvasField& f = *host.field;
-        host.load(c.text, 1);
-        for (const auto& [position, element] : c.elements)
-            f.props[position].setElement(element);
-        const QList<charProps> before = recordsOf(f);
-        move(f, c.start, c.length, c.drop);
-        EXPECT_EQ(f.Text(), c.text);
-        expectSameRecords(recordsOf(f), before);
-        EXPECT_EQ(entriesOf(host), 0);
-        EXPECT_FALSE(f.TextSelected);
-        EXPECT_EQ(f.SelStart, c.drop);
-        expectWellFormed(f);
     }
 }
 
