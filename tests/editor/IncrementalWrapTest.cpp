@@ -342,9 +342,6 @@ TEST(IncrementalWrap, aDamagedTailIsMendedOrLaidOutAnew)
     }
 }
 
-// A pasted block that adds lines moves every later line by the same count: once two page starts are found
-// again at the same characters (smart breaks leave room at page ends for that), the pass takes the old tail,
-// shifted, instead of laying it out anew; where the pages never meet again it lays out to the end.
 // Paragraphs pasted in take the old tail whole, moved by the lines they add: damage in the moved stretch
 // is found as it moves.
 TEST(IncrementalWrap, aDamagedTailMovedByAddedLinesIsMendedOrLaidOutAnew)
@@ -382,6 +379,9 @@ TEST(IncrementalWrap, aDamagedTailMovedByAddedLinesIsMendedOrLaidOutAnew)
     }
 }
 
+// A pasted block that adds lines moves every later line by the same count: once two page starts are found
+// again at the same characters (smart breaks leave room at page ends for that), the pass takes the old tail,
+// shifted, instead of laying it out anew; where the pages never meet again it lays out to the end.
 TEST(IncrementalWrap, aPasteThatAddsLinesTakesTheShiftedTail)
 {
     std::mt19937 random(seed + 3);
