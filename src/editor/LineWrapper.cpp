@@ -1055,11 +1055,13 @@ void LineWrapper::followLinesFromTable()
     const int first = p + 1;
     const int delta = lineNumber - m.props[first].linenum;
     const int firstLineTaken = lineNumber + 1;
-    // The walk reads records up to the one after a line's end, on first's side of the gap.
-    const std::span<const charProps> records = m.props.owingRun(first, std::min(length, m.propsBound()));
-    const int runLast = first + static_cast<int>(records.size()) - 1;
+    // The walk reads records from the one before a line's end, a one-character line's from the position
+    // laid out last, up to the one after it, on that position's side of the gap.
+    const int runFirst = p;
+    const std::span<const charProps> records = m.props.owingRun(runFirst, std::min(length, m.propsBound()));
+    const int runLast = runFirst + static_cast<int>(records.size()) - 1;
     const auto recordAt = [&](int position) -> const charProps& {
-        return records[static_cast<std::size_t>(position - first)];
+        return records[static_cast<std::size_t>(position - runFirst)];
     };
     int last = p;
     int lineStart = m.nLines[lineNumber];
@@ -1067,7 +1069,7 @@ void LineWrapper::followLinesFromTable()
         const int lineEnd = oldStarts[oldLine + 1] - 1 + shift;
         if (lineEnd <= last || lineEnd >= length || lineEnd + 1 > runLast)
             break;
-        prefetchLineEnd(oldLine + prefetchedLines, records, first);
+        prefetchLineEnd(oldLine + prefetchedLines, records, runFirst);
         const charProps& end = recordAt(lineEnd);
         const bool holds = smartBreaks ? followsAsRecorded(last + 1, lineEnd)
                                        : !end.forceBreak && !recordAt(lineEnd - 1).forceBreak;
