@@ -14,6 +14,8 @@ struct ExportJob;
 // counted in UTF-8 bytes, the form in which the pages are written.
 struct HTMLRun
 {
+    explicit HTMLRun(ExportJob& job) : job(job) {}
+
     // The export the pages are written for: its gathered text with its line table.
     ExportJob& job;
     // The finished pages, page 1 first; the export wizard's "Split into multiple HTML pages".

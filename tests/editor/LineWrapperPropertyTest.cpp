@@ -200,9 +200,10 @@ TEST(LineWrapperProperty, keysTypedInLongParagraphsLayOutAsMeasuringToTheirEndDo
                 typedKey(*typed, typedKeys, true);
                 typedKey(*measured, measuredKeys, false);
                 ASSERT_TRUE(capture(*typed) == capture(*measured)) << "after key " << k;
-                if (!smartBreaks)
+                if (!smartBreaks) {
                     ASSERT_TRUE(laidOutPlaces(*typed) == laidOutPlaces(*wholeWrapOf(*typed)))
                         << "after key " << k;
+                }
             }
         }
     }
