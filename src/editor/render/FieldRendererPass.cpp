@@ -839,12 +839,12 @@ bool FieldRenderer::lineIsStale(int line, int start, int room) const
     const QString text = textOnline.value(line);
     if (C->text != text)
         return true;
-    const int paragraph = mModel.getLastBreak(start);
-    const charProps& P = mModel.props[std::clamp(paragraph, 0, mModel.propsBound())];
     // The text stands at the foot of its room, and a kept picture goes in at the top of the room this pass
     // gives the line: a picture kept with another room would show the text above or below its place.
     if (lineRoom(*C->linePic) != room)
         return true;
+    const int paragraph = mModel.getLastBreak(start);
+    const charProps& P = mModel.props[std::clamp(paragraph, 0, mModel.propsBound())];
     if (mModel.FullContentMode && C->emptyStep != emptyStep)
         return true;
     const bool suggesting = CanvasFieldGlobals::autoCompleting;
