@@ -137,6 +137,8 @@ public:
     void setAutoSave();
     void setFonts(const QString& fontsSection);
     void setFieldPrefs();
+    // The fields the writer types the project into, which the editing switches and live spelling govern.
+    QList<CanvasField*> editingFields() const;
     void generateFactorGraph() { mZeruDezeriPanel->generateFactorGraph(); }
 
     // Start-up, window bounds, deferred actions, the second-copy signal and shut-down.
@@ -371,6 +373,7 @@ private:
     std::vector<GuiThread::Step> startUpPageSteps();
     std::vector<GuiThread::Step> startUpOpenSteps();
     void createTimersAndThreads();
+    void markShownSpelling();
     void bindListEvents();
     void bindShellHandlers();
     void relayPage(int page);

@@ -102,9 +102,7 @@ void OutlineWindow::setFonts(const QString& fontsSection)
                                                  : sectionFonts(*this, fontsSection, pvSize);
         // No field draws until every field has its new font; each is laid out once, by its size.
         std::deque<FlagGuard<bool>> quiet;
-        for (CanvasField* field : {mStepFields->TitleField, mStepFields->SceneField, mScriptPage->ScriptField,
-                                   mStepFields->NotesField, mTitlePagePanel->TPField,
-                                   mStoryTaskPanel->STTitleField, mStoryTaskPanel->STInfoField})
+        for (CanvasField* field : editingFields())
             quiet.emplace_back(field->editPass().dataChange, true);
         const QPointer<QWidget> focused = QApplication::focusWidget();
         for (const FieldFont& wanted : fonts) {
@@ -124,15 +122,20 @@ void OutlineWindow::setFonts(const QString& fontsSection)
     });
 }
 
+QList<CanvasField*> OutlineWindow::editingFields() const
+{
+    return {mStepFields->TitleField,        mStepFields->SceneField,     mScriptPage->ScriptField,
+            mStepFields->NotesField,        mTitlePagePanel->TPField,    mStoryTaskPanel->STTitleField,
+            mStoryTaskPanel->STInfoField};
+}
+
 void OutlineWindow::setFieldPrefs()
 {
     withTrail("OutlineWindow.setFieldPrefs", [&] {
         const bool smartReplace = prefs().GetBoolean(QStringLiteral("SmartReplace"));
         const bool overtype = prefs().GetBoolean(QStringLiteral("Overtype"));
         const bool liveSpell = prefs().GetBoolean(QStringLiteral("liveSpell"));
-        for (CanvasField* field : {mStepFields->TitleField, mStepFields->SceneField, mScriptPage->ScriptField,
-                                   mStepFields->NotesField, mTitlePagePanel->TPField,
-                                   mStoryTaskPanel->STTitleField, mStoryTaskPanel->STInfoField}) {
+        for (CanvasField* field : editingFields()) {
             field->SmartReplace = smartReplace;
             field->AllowOverType = overtype;
             field->spelling().liveSpell = liveSpell;

@@ -266,9 +266,19 @@ void OutlineWindow::spellThread_Run()
         [this, loadingFlag] {
             Methods::gotDictionary = SpellingModule::loadDictionary();
             mProjectFind->userDictionaryLoaded = Methods::gotDictionary;
+            if (Methods::gotDictionary)
+                markShownSpelling();
         },
         [this, loadingFlag] { Methods::gotThesaurus = upperLayers().spelling().loadThesaurus(); },
     });
+}
+
+// The lines shown before the dictionary came were checked against no words, which accepts every word.
+void OutlineWindow::markShownSpelling()
+{
+    for (CanvasField* field : editingFields())
+        if (field->spelling().markView(true))
+            field->refreshField(false);
 }
 
 // ---------------------------------------------------------------------------------------------------

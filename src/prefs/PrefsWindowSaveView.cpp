@@ -55,14 +55,6 @@ QString storedMargin(const QString& inches)
     return PrefsDialogHelpers::marginInches(marginPixels(inches));
 }
 
-QList<CanvasField*> editingFields(const OutlineWindow& window)
-{
-    return {window.stepFields().TitleField,       window.stepFields().SceneField,
-            window.scriptPage().ScriptField,      window.stepFields().NotesField,
-            window.storyTaskPanel().STTitleField, window.storyTaskPanel().STInfoField,
-            window.titlePagePanel().TPField};
-}
-
 // Editor-wide switches and the two auto-complete windows follow the dialog at once.
 void applyAutoComplete(const PrefsWindow& dialog, OutlineWindow& window)
 {
@@ -86,7 +78,7 @@ void applyTitleAutoCompleteAndSpelling(const PrefsWindow& dialog, OutlineWindow&
         marks.refreshTitle = true;
     }
     if (dialog.liveSpellCheckbox->isChecked() != title.spelling().liveSpell) {
-        for (CanvasField* field : editingFields(window))
+        for (CanvasField* field : window.editingFields())
             field->spelling().liveSpell = dialog.liveSpellCheckbox->isChecked();
         marks.spellingChanged = true;
     }
@@ -143,7 +135,7 @@ void applySceneNumbers(const SceneNumbers& numbers, OutlineWindow& window, Refre
 void refreshMarkedFields(const RefreshMarks& marks, OutlineWindow& window)
 {
     if (marks.spellingChanged) {
-        for (CanvasField* field : editingFields(window))
+        for (CanvasField* field : window.editingFields())
             field->refreshField(true);
         return;
     }

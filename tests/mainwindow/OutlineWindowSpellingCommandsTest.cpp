@@ -4,6 +4,11 @@
 #include "app/MsgWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/OutlinePages.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/Cipher.h"
+#include "platform/FlagGuard.h"
+#include "text/SpellingModule.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -51,6 +56,35 @@ TEST_F(SpellingCommands, sayWhetherTheDataIsLoadingOrUnavailable)
     Methods::Controls = false;
     window->projectFind().showSpell();
     EXPECT_TRUE(takeCalls().isEmpty());
+}
+
+// The start-up shows the last project while the dictionary still loads, when every word passes.
+TEST_F(SpellingCommands, aDictionaryThatArrivesAfterTheTextWasShownMarksItsWords)
+{
+    const QString resources = root + QStringLiteral("/resources");
+    QDir().mkpath(resources + QStringLiteral("/Spelling"));
+    AtomicFileWriter::writeWhole(resources + QStringLiteral("/Spelling/EnglishUS.dic"),
+                                 Cipher::Encrypt("CAT\nDOG", SpellingModule::defaultResourcePassword, 0));
+    const FlagGuard resourcesFolder(Methods::MacResourcesFolder, FolderItem(resources));
+    const FlagGuard userFolder(Methods::UserFolder, FolderItem(root));
+    window->setFieldPrefs(); // live spelling, as the start-up sets it
+    window->show();
+    window->TabsPanel->setCurrentIndex(OutlinePages::notes);
+    CanvasField& notes = *window->stepFields().NotesField;
+    notes.setText(QStringLiteral("CAT DOGG"), false);
+    const QImage unmarked = notes.renderer().screenImage().copy();
+    ASSERT_FALSE(notes.props[5].misSpelled);
+
+    window->spellThread_Run();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->projectFind().loadingDictionary; }, 5000));
+    EXPECT_TRUE(notes.props[5].misSpelled);
+    EXPECT_FALSE(notes.props[1].misSpelled);
+    const QImage marked = notes.renderer().screenImage().copy();
+    EXPECT_NE(marked, unmarked);
+    notes.refreshField(true);
+    EXPECT_EQ(marked, notes.renderer().screenImage());
+    SpellingModule::installEngine(nullptr);
+    SpellingModule::userWordsLoaded = false;
 }
 
 TEST_F(SpellingCommands, spellingStartsOnTheFocusedFieldWithItsSelection)
