@@ -70,7 +70,24 @@ public:
     }
 
 private:
-    static QString fold(const QString& key) { return key.toCaseFolded(); }
+    // Folding a plain ASCII key is lowering its capitals. Only other keys need the Unicode tables, which
+    // cost far more: the editor looks keys up on every key the writer types.
+    static QString fold(const QString& key)
+    {
+        bool capitals = false;
+        for (const QChar c : key) {
+            if (c.unicode() >= 0x80)
+                return key.toCaseFolded();
+            capitals = capitals || (c >= u'A' && c <= u'Z');
+        }
+        if (!capitals)
+            return key;
+        QString folded = key;
+        for (QChar& c : folded)
+            if (c >= u'A' && c <= u'Z')
+                c = QChar(c.unicode() + (u'a' - u'A'));
+        return folded;
+    }
 
     qsizetype checked(qsizetype index) const
     {

@@ -19,6 +19,20 @@ TEST(Dictionary, keysIgnoreCaseAndKeepTheirFirstSpelling)
     EXPECT_EQ(dictionary.Value(QStringLiteral("actionRM")), 3);
 }
 
+TEST(Dictionary, keysBeyondASCIIIgnoreCaseToo)
+{
+    Dictionary<int> dictionary;
+    dictionary.setValue(QStringLiteral("ÄRGER"), 1);
+    dictionary.setValue(QStringLiteral("Ωmega"), 2);
+    dictionary.setValue(QStringLiteral("ǅ"), 3);
+
+    EXPECT_EQ(dictionary.Value(QStringLiteral("ärger")), 1);
+    EXPECT_EQ(dictionary.Value(QStringLiteral("ωMEGA")), 2);
+    EXPECT_EQ(dictionary.Value(QStringLiteral("ǆ")), 3);
+    EXPECT_FALSE(dictionary.HasKey(QStringLiteral("arger")));
+    EXPECT_EQ(dictionary.Count(), 3);
+}
+
 TEST(Dictionary, missingKeysRaiseOnPlainLookup)
 {
     Dictionary<QString> dictionary;
