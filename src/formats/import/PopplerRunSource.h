@@ -2,6 +2,7 @@
 
 #include "formats/import/PdfFontSpaces.h"
 #include "formats/import/PdfRunSource.h"
+#include "formats/import/PopplerComplaints.h"
 
 #include <memory>
 
@@ -23,6 +24,8 @@ public:
     QList<PdfRun> runs(int page) const override;
 
 private:
+    // Made first and gone last: loading the file is where most complaints come.
+    PopplerComplaints complaints;
     std::unique_ptr<poppler::document> document;
     mutable PdfFontSpaces spaces;
 };

@@ -54,17 +54,24 @@ bool write(const QString& path, const QList<QList<Line>>& pages, Protection prot
     return HPDF_SaveToFile(document.get(), QFile::encodeName(path).constData()) == HPDF_OK;
 }
 
-bool writeByHand(const QString& path, const QByteArray& mediaBox, const QByteArray& content)
+bool writeByHand(const QString& path, const QByteArray& mediaBox, const QByteArray& content,
+                 const QByteArray& toUnicode)
 {
-    const QByteArray objects[] = {
+    const auto stream = [](const QByteArray& data) -> QByteArray {
+        return "<< /Length " + QByteArray::number(data.size()) + " >>\nstream\n" + data + "\nendstream";
+    };
+    QList<QByteArray> objects{
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
         "<< /Type /Page /Parent 2 0 R /MediaBox [" + mediaBox +
             "] /Resources << /Font << /F1 5 0 R >> >> /Contents 4 0 R >>",
-        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Courier >>",
+        stream(content),
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Courier" +
+            (toUnicode.isEmpty() ? QByteArray() : QByteArray(" /ToUnicode 6 0 R")) + " >>",
     };
-    const QByteArray count = QByteArray::number(std::size(objects) + 1);
+    if (!toUnicode.isEmpty())
+        objects.append(stream(toUnicode));
+    const QByteArray count = QByteArray::number(objects.size() + 1);
     QByteArray pdf("%PDF-1.4\n");
     QByteArray table = "xref\n0 " + count + "\n0000000000 65535 f \n";
     int number = 0;

@@ -26,7 +26,8 @@ bool write(const QString& path, const QList<QList<Line>>& pages, Protection prot
 
 // A one-page PDF written out by hand, for what libharu refuses to write (a page box or a text position
 // billions of units out): the page box as its four numbers ("0 0 612 792") and the page's content stream,
-// its text in Courier as font /F1.
-bool writeByHand(const QString& path, const QByteArray& mediaBox, const QByteArray& content);
+// its text in Courier as font /F1, with the font's character map to Unicode when one is given.
+bool writeByHand(const QString& path, const QByteArray& mediaBox, const QByteArray& content,
+                 const QByteArray& toUnicode = {});
 
 } // namespace PdfFixture

@@ -4,8 +4,14 @@
 
 #include "formats/import/PdfRunSource.h"
 #include "formats/import/PdfTextExtractor.h"
+#include "formats/import/PopplerComplaints.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -152,6 +158,74 @@ TEST(PdfTextExtractor, leavesOutWhatLiesBeyondAnyPage)
         FakeImportTarget progress;
         EXPECT_EQ(PdfTextExtractor::GetPDFText(path, false, progress), c.text);
     }
+}
+
+// What the process writes to standard error while one lives, read back when it goes.
+class StandardErrorCapture
+{
+public:
+    explicit StandardErrorCapture(const QString& path) : mPath(path), mSaved(dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        mFile = std::fopen(QFile::encodeName(path).constData(), "w");
+        dup2(fileno(mFile), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { release(); }
+    StandardErrorCapture(const StandardErrorCapture&) = delete;
+    StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
+
+    QStringList lines()
+    {
+        release();
+        QFile written(mPath);
+        written.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(written.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    void release()
+    {
+        if (!mFile)
+            return;
+        std::fflush(stderr);
+        dup2(mSaved, STDERR_FILENO);
+        close(mSaved);
+        std::fclose(std::exchange(mFile, nullptr));
+    }
+
+    QString mPath;
+    int mSaved;
+    std::FILE* mFile = nullptr;
+};
+
+// Each code of a range whose target is no number is one complaint of poppler's: this map gives 131,072.
+TEST(PdfTextExtractor, readsAFileOfMillionsOfFaultsWithoutWritingEachOut)
+{
+    const QByteArray badRange = "<0000> <FFFF> <ZZZZ>\n";
+    const QByteArray toUnicode = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap\n"
+                                 "1 begincodespacerange <0000> <FFFF> endcodespacerange\n"
+                                 "2 beginbfrange\n" +
+                                 badRange + badRange + "endbfrange endcmap end end";
+    const QString folder = TestEnvironment::makeFolder(QStringLiteral("pdf-complaints"));
+    const QString path = folder + QStringLiteral("/damaged.pdf");
+    ASSERT_TRUE(PdfFixture::writeByHand(path, "0 0 612 792",
+                                        "BT /F1 12 Tf 1 0 0 1 72 700 Tm (INT. HOUSE - DAY) Tj ET", toUnicode));
+    FakeImportTarget progress;
+    QString text;
+    QStringList told;
+    {
+        StandardErrorCapture standardError(folder + QStringLiteral("/stderr.txt"));
+        text = PdfTextExtractor::GetPDFText(path, false, progress);
+        told = standardError.lines();
+    }
+    EXPECT_EQ(text, QStringLiteral("  INT. HOUSE - DAY\r"));
+    ASSERT_EQ(told.size(), 21);
+    EXPECT_TRUE(told.first().startsWith(QStringLiteral("poppler/"))) << told.first().toStdString();
+    // poppler reads the map once or more, as its version does.
+    const QStringList summary = told.last().split(u' ');
+    ASSERT_EQ(summary.size(), 9) << told.last().toStdString();
+    EXPECT_EQ(summary.mid(2).join(u' '), QStringLiteral("more complaints about the file left out"));
+    EXPECT_EQ(summary.at(1).toInt() % 131072, 131072 - PopplerComplaints::kept);
 }
 
 } // namespace
