@@ -135,11 +135,27 @@ void writeBackAllSteps(benchmark::State& state)
 }
 BENCHMARK(writeBackAllSteps)->Unit(benchmark::kMillisecond);
 
-// A thousand keys in the middle of the full script of the row's pages, each timed through its handling.
-void timeKeysInTheFullScript(benchmark::State& state, const std::function<QString(int)>& keyAt)
+// Where a row's keys go: the middle of the script, or one scene, whose text the scripts of every length
+// share (each longer script carries on the same generated text), so that only the script's length differs.
+enum class KeysGo
+{
+    inTheMiddle,
+    intoSceneThirteen,
+};
+
+int caretFor(KeysGo where, const FullScriptWindow& shown)
+{
+    if (where == KeysGo::inTheMiddle)
+        return shown.stepStart(stepCount(shown.pages) / 2) + 5;
+    return static_cast<int>(shown.field->Text().indexOf(QLatin1String("INT. ROOM 13 - NIGHT"))) + 1 + 5;
+}
+
+// A thousand keys in the full script of the row's pages, each timed through its handling.
+void timeKeysInTheFullScript(benchmark::State& state, const std::function<QString(int)>& keyAt,
+                             KeysGo where = KeysGo::inTheMiddle)
 {
     FullScriptWindow shown(static_cast<int>(state.range(0)));
-    shown.field->updateCharPos(shown.stepStart(stepCount(shown.pages) / 2) + 5, false);
+    shown.field->updateCharPos(caretFor(where, shown), false);
     std::vector<double> milliseconds;
     for (auto _ : state) {
         milliseconds.clear();
@@ -156,12 +172,27 @@ void timeKeysInTheFullScript(benchmark::State& state, const std::function<QStrin
     state.SetLabel("target < 0.3 ms (p99 < 2 ms)");
 }
 
+QString typedKey(int k)
+{
+    return k % 5 == 4 ? QString(QChar(8)) : QStringLiteral("e");
+}
+
 void typedKeysInTheFullScript(benchmark::State& state)
 {
-    timeKeysInTheFullScript(state,
-                            [](int k) { return k % 5 == 4 ? QString(QChar(8)) : QStringLiteral("e"); });
+    timeKeysInTheFullScript(state, typedKey);
 }
 BENCHMARK(typedKeysInTheFullScript)
+    ->Arg(15)
+    ->Arg(150)
+    ->Arg(600)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+void typedKeysInOneSceneOfTheFullScript(benchmark::State& state)
+{
+    timeKeysInTheFullScript(state, typedKey, KeysGo::intoSceneThirteen);
+}
+BENCHMARK(typedKeysInOneSceneOfTheFullScript)
     ->Arg(15)
     ->Arg(150)
     ->Arg(600)
