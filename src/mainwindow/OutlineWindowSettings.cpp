@@ -124,8 +124,8 @@ void OutlineWindow::setFonts(const QString& fontsSection)
 
 QList<CanvasField*> OutlineWindow::editingFields() const
 {
-    return {mStepFields->TitleField,        mStepFields->SceneField,     mScriptPage->ScriptField,
-            mStepFields->NotesField,        mTitlePagePanel->TPField,    mStoryTaskPanel->STTitleField,
+    return {mStepFields->TitleField,     mStepFields->SceneField,  mScriptPage->ScriptField,
+            mStepFields->NotesField,     mTitlePagePanel->TPField, mStoryTaskPanel->STTitleField,
             mStoryTaskPanel->STInfoField};
 }
 

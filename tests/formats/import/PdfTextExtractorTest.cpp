@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -208,18 +209,14 @@ TEST(PdfTextExtractor, readsAFileOfMillionsOfFaultsWithoutWritingEachOut)
                                  badRange + badRange + "endbfrange endcmap end end";
     const QString folder = TestEnvironment::makeFolder(QStringLiteral("pdf-complaints"));
     const QString path = folder + QStringLiteral("/damaged.pdf");
-    ASSERT_TRUE(PdfFixture::writeByHand(path, "0 0 612 792",
-                                        "BT /F1 12 Tf 1 0 0 1 72 700 Tm (INT. HOUSE - DAY) Tj ET", toUnicode));
+    ASSERT_TRUE(PdfFixture::writeByHand(
+        path, "0 0 612 792", "BT /F1 12 Tf 1 0 0 1 72 700 Tm (INT. HOUSE - DAY) Tj ET", toUnicode));
     FakeImportTarget progress;
-    QString text;
-    QStringList told;
-    {
-        StandardErrorCapture standardError(folder + QStringLiteral("/stderr.txt"));
-        text = PdfTextExtractor::GetPDFText(path, false, progress);
-        told = standardError.lines();
-    }
+    StandardErrorCapture standardError(folder + QStringLiteral("/stderr.txt"));
+    const QString text = PdfTextExtractor::GetPDFText(path, false, progress);
+    const QStringList told = standardError.lines();
     EXPECT_EQ(text, QStringLiteral("  INT. HOUSE - DAY\r"));
-    ASSERT_EQ(told.size(), 21);
+    ASSERT_EQ(told.size(), PopplerComplaints::kept + 1);
     EXPECT_TRUE(told.first().startsWith(QStringLiteral("poppler/"))) << told.first().toStdString();
     // poppler reads the map once or more, as its version does.
     const QStringList summary = told.last().split(u' ');
