@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -58,9 +59,13 @@ TEST_F(SpellingCommands, sayWhetherTheDataIsLoadingOrUnavailable)
     EXPECT_TRUE(takeCalls().isEmpty());
 }
 
-// The start-up shows the last project while the dictionary still loads, when every word passes.
+// The start-up may show the last project while the dictionary still loads, when every word passes.
 TEST_F(SpellingCommands, aDictionaryThatArrivesAfterTheTextWasShownMarksItsWords)
 {
+    const auto noDictionaryAfter = qScopeGuard([] {
+        SpellingModule::installEngine(nullptr);
+        SpellingModule::userWordsLoaded = false;
+    });
     const QString resources = root + QStringLiteral("/resources");
     QDir().mkpath(resources + QStringLiteral("/Spelling"));
     AtomicFileWriter::writeWhole(resources + QStringLiteral("/Spelling/EnglishUS.dic"),
@@ -83,8 +88,6 @@ TEST_F(SpellingCommands, aDictionaryThatArrivesAfterTheTextWasShownMarksItsWords
     EXPECT_NE(marked, unmarked);
     notes.refreshField(true);
     EXPECT_EQ(marked, notes.renderer().screenImage());
-    SpellingModule::installEngine(nullptr);
-    SpellingModule::userWordsLoaded = false;
 }
 
 TEST_F(SpellingCommands, spellingStartsOnTheFocusedFieldWithItsSelection)
