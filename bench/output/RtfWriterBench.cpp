@@ -75,7 +75,10 @@ public:
 void BM_BuildRtfOfTheScript(benchmark::State& state)
 {
     const ScriptExport scriptExport(static_cast<int>(state.range(0)));
-    timeEach(state, [] { benchmark::DoNotOptimize(RTFModule::buildRTF(job, false, false, false)); });
+    timeEach(state, [] {
+        RTFRun run(job);
+        benchmark::DoNotOptimize(RTFModule::buildRTF(run, false, false, false));
+    });
 }
 BENCHMARK(BM_BuildRtfOfTheScript)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(15);
 

@@ -12,7 +12,8 @@ void ExportRun::writeRTF(ExportJob& run, bool header, bool footer, bool titlePag
 {
     QByteArray bytes;
     if (!run.gathered.text.isEmpty()) {
-        const QString document = RTFModule::buildRTF(run, header, footer, titlePage);
+        RTFRun rtf(run);
+        const QString document = RTFModule::buildRTF(rtf, header, footer, titlePage);
         const TextEncoding encoding = UtilityModule::GetTextEncodingFromCodePage(QString(), 0);
         if (!encodesWhole(encoding, document)) {
             showFailure(run, QStringLiteral("Export Failed."),

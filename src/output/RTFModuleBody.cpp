@@ -44,10 +44,10 @@ struct ElementMargins
 class BodyWriter
 {
 public:
-    BodyWriter(QStringView text, const QList<charProps>& props, int exportSize)
-        : mText(text), mProps(props), mRuns(exportSize), mPage(documentCodePage())
+    explicit BodyWriter(RTFRun& run)
+        : mRun(run), mText(run.job.gathered.text), mProps(run.job.gathered.props), mRuns(run)
     {
-        if (scriptMode)
+        if (run.scriptMode)
             mMargins = ElementMargins::ofScriptField();
     }
 
@@ -57,12 +57,12 @@ public:
             const charProps& record = recordOf(i + 1);
             if (record.isLineBreak || i == 0)
                 addParagraphWords(record);
-            RtfRunWords::addRun(mWords, record);
+            mRuns.addRun(mWords, record);
             flushWords();
             qsizetype units = 1;
             if (!record.isLineBreak || (i == 0 && mText[0] != paragraphBreak))
                 units = appendCharacter(i);
-            RtfRunWords::remember(record);
+            mRuns.remember(record);
             i += units;
         }
     }
@@ -82,7 +82,7 @@ private:
             mWords += mBulletOpen ? QLatin1String("\\par\\b0") : QLatin1String("\\par");
             mBulletOpen = false;
         }
-        if (scriptMode)
+        if (mRun.scriptMode)
             addScriptWords(record);
         RtfRunWords::addAlignment(mWords, record.alignment());
         mRuns.addSpacing(mWords, record);
@@ -96,21 +96,22 @@ private:
         const std::size_t slot = ElementMargins::slot(element);
         const QString& left = record.LM() == QLatin1String("0.00") ? mMargins.left[slot] : record.LM();
         const QString& right = record.RM() == QLatin1String("0.00") ? mMargins.right[slot] : record.RM();
-        mWords += QLatin1String("\\li") + QString::number(RtfRunWords::indent(left, LeftMargin));
-        mWords += QLatin1String("\\ri") + QString::number(RtfRunWords::indent(right, RightMargin));
+        mWords += QLatin1String("\\li") + QString::number(RtfRunWords::indent(left, mRun.LeftMargin));
+        mWords += QLatin1String("\\ri") + QString::number(RtfRunWords::indent(right, mRun.RightMargin));
     }
 
     void flushWords()
     {
         if (mWords.isEmpty())
             return;
-        body += mWords;
-        body += u' ';
+        mRun.body += mWords;
+        mRun.body += u' ';
         mWords.clear();
     }
 
     qsizetype appendCharacter(qsizetype at)
     {
+        QString& body = mRun.body;
         const QChar c = mText[at];
         if (c == u'{') {
             body += QLatin1String("\\{");
@@ -127,15 +128,15 @@ private:
             body += QLatin1String("\\b\\bullet ");
             mBulletOpen = true;
         } else {
-            return mPage.append(body, mText, at);
+            return mRun.codePage.append(body, mText, at);
         }
         return 1;
     }
 
+    RTFRun& mRun;
     QStringView mText;
     const QList<charProps>& mProps;
     RtfRunWords mRuns;
-    RtfCodePage& mPage;
     ElementMargins mMargins;
     QString mWords;
     bool mBulletOpen = false;
@@ -143,12 +144,11 @@ private:
 
 } // namespace
 
-void addBody(const ExportJob& run)
+void addBody(RTFRun& run)
 {
     withTrail("RTFModule.addBody", [&] {
-        const GatheredText& gathered = run.gathered;
-        body.reserve(body.size() + gathered.text.size() * 2);
-        BodyWriter(gathered.text, gathered.props, run.exportSize).write();
+        run.body.reserve(run.body.size() + run.job.gathered.text.size() * 2);
+        BodyWriter(run).write();
     });
 }
 

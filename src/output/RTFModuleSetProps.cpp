@@ -19,13 +19,13 @@ void fillRunningStyle(QList<charProps>& props, int from, int to, const Character
 
 } // namespace
 
-void resetStyle()
+void resetStyle(RTFRun& run)
 {
-    oldTextColor = 0;
-    oldBold = false;
-    oldItalic = false;
-    oldUnderline = false;
-    oldStrikeOut = false;
+    run.oldTextColor = 0;
+    run.oldBold = false;
+    run.oldItalic = false;
+    run.oldUnderline = false;
+    run.oldStrikeOut = false;
 }
 
 void setProps(QStringView text, const QString& style, QList<charProps>& props, QStringView lineBreaks,

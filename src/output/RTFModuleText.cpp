@@ -3,7 +3,6 @@
 #include "output/ExportModule.h"
 #include "output/RtfRunWords.h"
 #include "platform/FailureTrail.h"
-#include "platform/RuntimeException.h"
 
 namespace RTFModule {
 
@@ -16,13 +15,14 @@ int textIndent(const QString& margin, int pageMargin)
     return margin == QLatin1String("0.00") ? 0 : RtfRunWords::indent(margin, pageMargin);
 }
 
-void addParagraphWords(QString& words, const charProps& record, bool noParagraphBreaks, RtfRunWords& runs)
+void addParagraphWords(QString& words, const charProps& record, bool noParagraphBreaks, const RTFRun& run,
+                       RtfRunWords& runs)
 {
     if (!noParagraphBreaks) {
         if (record.isLineBreak)
             words += QLatin1String("\\par");
-        words += QLatin1String("\\li") + QString::number(textIndent(record.LM(), LeftMargin));
-        words += QLatin1String("\\ri") + QString::number(textIndent(record.RM(), RightMargin));
+        words += QLatin1String("\\li") + QString::number(textIndent(record.LM(), run.LeftMargin));
+        words += QLatin1String("\\ri") + QString::number(textIndent(record.RM(), run.RightMargin));
     }
     RtfRunWords::addAlignment(words, record.alignment());
     runs.addSpacing(words, record);
@@ -47,32 +47,31 @@ qsizetype appendTextCharacter(QString& out, QStringView text, qsizetype at, RtfC
 
 } // namespace
 
-QString addText(const ExportJob& run, const QString& text, const QString& style, bool noParagraphBreaks)
+QString addText(RTFRun& run, const QString& text, const QString& style, bool noParagraphBreaks)
 {
     return withTrail("RTFModule.addText", [&] {
-        resetStyle();
+        resetStyle(run);
         // An empty header or title page still carries its field's style record at 1, which no character
         // holds: there is nothing to decode.
         if (text.isEmpty())
             return QString();
         QList<charProps> props;
         setProps(text, style, props, QStringView(&paragraphBreak, 1), QString(), QString());
-        RtfCodePage& page = documentCodePage();
-        RtfRunWords runs(run.exportSize);
+        RtfRunWords runs(run);
         QString out;
         QString words;
         for (qsizetype i = 0; i < text.size();) {
             const charProps& record = props.at(i + 1);
             if (record.isLineBreak || i == 0)
-                addParagraphWords(words, record, noParagraphBreaks, runs);
-            RtfRunWords::addRun(words, record);
+                addParagraphWords(words, record, noParagraphBreaks, run, runs);
+            runs.addRun(words, record);
             if (!words.isEmpty()) {
                 out += words;
                 out += u' ';
                 words.clear();
             }
-            const qsizetype units = record.isLineBreak ? 1 : appendTextCharacter(out, text, i, page);
-            RtfRunWords::remember(record);
+            const qsizetype units = record.isLineBreak ? 1 : appendTextCharacter(out, text, i, run.codePage);
+            runs.remember(record);
             i += units;
         }
         return out;

@@ -1,10 +1,12 @@
 #include "output/RtfRunWords.h"
 
-#include "output/RTFModule.h"
+#include "output/ExportJob.h"
+#include "output/RTFRun.h"
 #include "platform/NumberText.h"
-#include "platform/RuntimeException.h"
 
 #include <cmath>
+
+RtfRunWords::RtfRunWords(RTFRun& run) : mRun(run), mBodySize(run.job.exportSize) {}
 
 int RtfRunWords::indent(const QString& inches, int pageMargin)
 {
@@ -36,27 +38,27 @@ void RtfRunWords::addSpacing(QString& words, const charProps& record)
 
 void RtfRunWords::addRun(QString& words, const charProps& record)
 {
-    if (record.textcolor != RTFModule::oldTextColor) {
-        RtfColor& colors = requireObject(RTFModule::colors.get(), "colour table");
+    if (record.textcolor != mRun.oldTextColor) {
+        RtfColor& colors = mRun.colors;
         if (colors.getid(record.textcolor) == 0)
             colors.addcolor(record.textcolor);
         words += QLatin1String("\\cf") + QString::number(colors.getid(record.textcolor));
     }
-    if (record.bold != RTFModule::oldBold)
+    if (record.bold != mRun.oldBold)
         words += record.bold ? QLatin1String("\\b") : QLatin1String("\\b0");
-    if (record.italic != RTFModule::oldItalic)
+    if (record.italic != mRun.oldItalic)
         words += record.italic ? QLatin1String("\\i") : QLatin1String("\\i0");
-    if (record.underline != RTFModule::oldUnderline)
+    if (record.underline != mRun.oldUnderline)
         words += record.underline ? QLatin1String("\\ul") : QLatin1String("\\ulnone");
-    if (record.strikeout != RTFModule::oldStrikeOut)
+    if (record.strikeout != mRun.oldStrikeOut)
         words += record.strikeout ? QLatin1String("\\strike") : QLatin1String("\\strike0");
 }
 
 void RtfRunWords::remember(const charProps& record)
 {
-    RTFModule::oldTextColor = record.textcolor;
-    RTFModule::oldBold = record.bold;
-    RTFModule::oldItalic = record.italic;
-    RTFModule::oldUnderline = record.underline;
-    RTFModule::oldStrikeOut = record.strikeout;
+    mRun.oldTextColor = record.textcolor;
+    mRun.oldBold = record.bold;
+    mRun.oldItalic = record.italic;
+    mRun.oldUnderline = record.underline;
+    mRun.oldStrikeOut = record.strikeout;
 }

@@ -417,7 +417,8 @@ TEST_F(ReportGather, anRtfDocumentReadsTheMainWindowsFields)
     exportRun.gathered.headerText = QStringLiteral("Tasks");
     exportRun.gathered.headerStyle.clear();
     ExportModule::setProps(exportRun, QStringLiteral("Done"), QString());
-    const QString document = RTFModule::buildRTF(exportRun, true, false, true);
+    RTFRun rtf(exportRun);
+    const QString document = RTFModule::buildRTF(rtf, true, false, true);
     const CanvasField& script = *window->scriptPage().ScriptField;
     EXPECT_TRUE(document.contains(QStringLiteral("\\paperw%1\\paperh%2\\margl1080")
                                       .arg(script.PageWidth * 20)

@@ -1,5 +1,7 @@
 #include "output/RTFModule.h"
 
+#include "output/ExportJob.h"
+
 #include "platform/RuntimeException.h"
 
 #include <gtest/gtest.h>
@@ -145,10 +147,11 @@ TEST(RTFModuleSetProps, aRecordOutsideTheTextFailsOutOfBounds)
 
 TEST(RTFModule, resetStyleGoesBackToPlainBlack)
 {
-    RTFModule::oldTextColor = red;
-    RTFModule::oldBold = RTFModule::oldItalic = RTFModule::oldUnderline = RTFModule::oldStrikeOut = true;
-    RTFModule::resetStyle();
-    EXPECT_EQ(RTFModule::oldTextColor, 0u);
-    EXPECT_FALSE(RTFModule::oldBold || RTFModule::oldItalic || RTFModule::oldUnderline ||
-                 RTFModule::oldStrikeOut);
+    const ExportJob job;
+    RTFRun run(job);
+    run.oldTextColor = red;
+    run.oldBold = run.oldItalic = run.oldUnderline = run.oldStrikeOut = true;
+    RTFModule::resetStyle(run);
+    EXPECT_EQ(run.oldTextColor, 0u);
+    EXPECT_FALSE(run.oldBold || run.oldItalic || run.oldUnderline || run.oldStrikeOut);
 }

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <optional>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -132,8 +133,9 @@ protected:
     // The document, checked whole and read back by the test's reader.
     QString build(bool header = false, bool footer = false, bool titlePage = false)
     {
-        const QString document = RTFModule::buildRTF(job, header, footer, titlePage);
-        expectWholeDocument(document, *RTFModule::fonts, *RTFModule::colors);
+        rtf.emplace(job);
+        const QString document = RTFModule::buildRTF(*rtf, header, footer, titlePage);
+        expectWholeDocument(document, rtf->fonts, rtf->colors);
         return document;
     }
 
@@ -146,6 +148,8 @@ protected:
 
     RtfWindow* window = nullptr;
     ExportJob job;
+    // The run of the last build, whose tables and code page the checks read.
+    std::optional<RTFRun> rtf;
 };
 
 const QString profileHead = QStringLiteral(
@@ -331,7 +335,7 @@ TEST_F(RtfWriter, theCodePageIsTheOneTheConverterReallyWrites)
             document.startsWith(QLatin1String("{\\rtf1\\ansi\\ansicpg") + QLatin1String(c.declared) + u'{'));
         EXPECT_TRUE(document.endsWith(QStringLiteral("\\sb0 ") + c.written + QStringLiteral("\\par}")))
             << document.toStdString();
-        expectWritable(document, RTFModule::codePage->encoding());
+        expectWritable(document, rtf->codePage.encoding());
     }
 }
 
@@ -339,7 +343,8 @@ TEST_F(RtfWriter, fontNamesFollowTheCodePageToo)
 {
     job.exportFont = QStringLiteral("Zap \u0141x");
     gather(QStringLiteral("A"));
-    const QString document = RTFModule::buildRTF(job, false, false, false);
+    RTFRun fresh(job);
+    const QString document = RTFModule::buildRTF(fresh, false, false, false);
     EXPECT_TRUE(
         document.contains(QLatin1String("{\\fonttbl{\\f1\\fnil Zap \\u321?x;}{\\f2\\froman Times;}}")));
     RtfFont fontsRead;
@@ -414,26 +419,27 @@ TEST_F(RtfWriter, bodyCharactersAreEscapedAndRunsWrittenOnChange)
 
 TEST_F(RtfWriter, addTextWritesParagraphsRunsAndThePageNumberField)
 {
-    RTFModule::buildRTF(job, false, false, false);
+    RTFRun fresh(job);
+    RTFModule::buildRTF(fresh, false, false, false);
     const QString plain = record(1, paragraph(0, 0));
     const QString breakRecord = record(3, paragraph(0, 0));
     const QString abc = QStringLiteral("AB") + CR + QStringLiteral("C");
-    EXPECT_EQ(RTFModule::addText(job, abc, plain + breakRecord, false),
+    EXPECT_EQ(RTFModule::addText(fresh, abc, plain + breakRecord, false),
               QStringLiteral("\\li0\\ri0\\ql\\sl240\\sb0 AB\\par\\li0\\ri0\\ql\\sl240\\sb0 C"));
-    EXPECT_EQ(RTFModule::addText(job, QStringLiteral("Act {One} \\chpgn"), plain, false),
+    EXPECT_EQ(RTFModule::addText(fresh, QStringLiteral("Act {One} \\chpgn"), plain, false),
               QStringLiteral("\\li0\\ri0\\ql\\sl240\\sb0 Act \\{One\\} \\chpgn"));
-    EXPECT_EQ(RTFModule::addText(job, abc, plain + breakRecord, true),
+    EXPECT_EQ(RTFModule::addText(fresh, abc, plain + breakRecord, true),
               QStringLiteral("\\ql\\sl240\\sb0 AB\\ql\\sl240\\sb0 C"));
-    EXPECT_EQ(RTFModule::addText(job, QStringLiteral("\\CHPGN C:\\x \\chpg"), plain, false),
+    EXPECT_EQ(RTFModule::addText(fresh, QStringLiteral("\\CHPGN C:\\x \\chpg"), plain, false),
               QStringLiteral("\\li0\\ri0\\ql\\sl240\\sb0 \\\\CHPGN C:\\\\x \\\\chpg"));
     EXPECT_EQ(RTFModule::addText(
-                  job, QStringLiteral("x"),
+                  fresh, QStringLiteral("x"),
                   record(1, paragraph(0, 0, 0, 0, QStringLiteral("1.50"), QStringLiteral("0.50"))), false),
               QStringLiteral("\\li1080\\ri-360\\ql\\sl240\\sb0 x"));
-    EXPECT_EQ(RTFModule::addText(job, QStringLiteral("x"), {}, false),
+    EXPECT_EQ(RTFModule::addText(fresh, QStringLiteral("x"), {}, false),
               QStringLiteral("\\li-1080\\ri-1080\\ql\\sl240\\sb0 x"))
         << "without records the margins are empty, not 0.00";
-    EXPECT_EQ(RTFModule::addText(job, QString(), plain, false), QString());
+    EXPECT_EQ(RTFModule::addText(fresh, QString(), plain, false), QString());
 }
 
 TEST_F(RtfWriter, headerFooterBodyAndTitlePageShareTheColourTable)
@@ -449,7 +455,7 @@ TEST_F(RtfWriter, headerFooterBodyAndTitlePageShareTheColourTable)
     window->titlePage.setTextAndStyle(QStringLiteral("T"), record(1, run(false, 0x00FF00)));
     gather(QStringLiteral("b"), record(1, run(false, 0x123456)));
     const QString document = build(true, true, true);
-    EXPECT_EQ(RTFModule::colors->c, (QList<ColorValue>{0, 0, red, blue, 0x123456, 0x00FF00}));
+    EXPECT_EQ(rtf->colors.c, (QList<ColorValue>{0, 0, red, blue, 0x123456, 0x00FF00}));
     EXPECT_TRUE(
         document.contains(QLatin1String("{\\header\\pard\\li360\\ri0\\plain\\f1\\fs20 \\li0\\ri0\\ql\\sl240"
                                         "\\sb0\\cf2 Head\\par\\f1\\fs24\\cf1\\b0\\i0\\ulnone\\strike0\\ql"
@@ -495,7 +501,7 @@ TEST_F(RtfWriter, randomStyledTextsReadBackWhole)
             SCOPED_TRACE(text.toStdString());
             gather(text, style);
             const QString document = build();
-            expectWritable(document, RTFModule::codePage->encoding());
+            expectWritable(document, rtf->codePage.encoding());
             QString expected = QString(text).replace(QChar(0), u' ');
             if (!text.startsWith(CR))
                 expected.prepend(CR);
