@@ -5,6 +5,7 @@
 #include "output/FinalDraftModule.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -13,10 +14,10 @@ namespace {
 
 // The script of that many pages gathered as a Script export with scene numbers, its target in a folder of its
 // own.
-class FdxRun
+class ScriptFdxExport
 {
 public:
-    explicit FdxRun(int pages)
+    explicit ScriptFdxExport(int pages)
     {
         const ScriptFixture::Script& script = ScriptFixture::script(pages);
         window->statusBarOverride = &bar;
@@ -30,6 +31,8 @@ public:
         job.ExportFile = FolderItem(folder.filePath(QStringLiteral("Script.fdx")));
     }
 
+    qint64 writtenBytes() const { return QFileInfo(job.ExportFile.AbsolutePath()).size(); }
+
     ProgressOnlyBar bar;
     InstalledPrintGatherWindow window;
     QTemporaryDir folder;
@@ -38,7 +41,7 @@ public:
 
 void BM_ExportScriptFDX(benchmark::State& state)
 {
-    FdxRun run(static_cast<int>(state.range(0)));
+    ScriptFdxExport run(static_cast<int>(state.range(0)));
     std::vector<double> samples;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -49,7 +52,7 @@ void BM_ExportScriptFDX(benchmark::State& state)
     }
     state.counters["median_ms"] = ScriptFixture::percentile(samples, 0.5);
     state.counters["p95_ms"] = ScriptFixture::percentile(samples, 0.95);
-    state.counters["bytes"] = static_cast<double>(FinalDraftModule::xs->bytes().size());
+    state.counters["bytes"] = static_cast<double>(run.writtenBytes());
 }
 BENCHMARK(BM_ExportScriptFDX)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(15);
 

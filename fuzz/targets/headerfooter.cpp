@@ -10,7 +10,6 @@
 #include "output/FinalDraftModule.h"
 #include "output/HeaderFooterRecords.h"
 #include "output/PDFModule.h"
-#include "output/XMLStringGenerator.h"
 
 namespace {
 
@@ -55,15 +54,14 @@ void writeAsTheFdxWriter(ExportJob& job, const QString& text, const QString& sty
 {
     chooseFormat(job, "fdx");
     job.gathered.headerText = job.gathered.footerText = text;
-    FinalDraftModule::xs = std::make_unique<XMLStringGenerator>();
-    FinalDraftModule::xs->Open(u"FinalDraft", true);
-    FinalDraftModule::setHFProps(text, style);
+    FDXRun run(job);
+    run.xs.Open(u"FinalDraft", true);
+    FinalDraftModule::setHFProps(run, text, style);
     const FinalDraftContext context;
     for (const bool header : {true, false}) {
-        FinalDraftModule::createHeaderFooter(job, header, context);
-        FUZZ_REQUIRE(FinalDraftModule::xs->openElements() == 1);
+        FinalDraftModule::createHeaderFooter(run, header, context);
+        FUZZ_REQUIRE(run.xs.openElements() == 1);
     }
-    FinalDraftModule::xs.reset();
 }
 
 } // namespace

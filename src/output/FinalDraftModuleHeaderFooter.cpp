@@ -115,27 +115,28 @@ FdxParagraphWriter::Format headerFormat(const charProps& first, const FinalDraft
 namespace FinalDraftModule {
 
 // Only a record at position 1 gives paragraph values: a header is one paragraph, whatever returns it holds.
-void setHFProps(const QString& text, const QString& style)
+void setHFProps(FDXRun& run, const QString& text, const QString& style)
 {
-    HFProps = HeaderFooterRecords::read(text, style);
+    run.HFProps = HeaderFooterRecords::read(text, style);
 }
 
-void createHeaderFooter(const ExportJob& run, bool isHeader, const FinalDraftContext& context)
+void createHeaderFooter(FDXRun& run, bool isHeader, const FinalDraftContext& context)
 {
-    const QString& text = isHeader ? run.gathered.headerText : run.gathered.footerText;
+    XMLStringGenerator& xs = run.xs;
+    const QString& text = isHeader ? run.job.gathered.headerText : run.job.gathered.footerText;
     const int size = App::instance().prefs().GetInteger(isHeader ? QStringLiteral("ScriptHFontSize")
                                                                  : QStringLiteral("ScriptFFontSize"));
-    xs->Open(isHeader ? u"Header" : u"Footer", true);
-    HeaderWalk walk(*xs, run.exportFont, size);
-    const int end = std::min(static_cast<int>(text.size()), static_cast<int>(HFProps.size()) - 1);
+    xs.Open(isHeader ? u"Header" : u"Footer", true);
+    HeaderWalk walk(xs, run.job.exportFont, size);
+    const int end = std::min(static_cast<int>(text.size()), static_cast<int>(run.HFProps.size()) - 1);
     for (int position = 1; position <= end; ++position) {
         const QChar character = text.at(position - 1);
-        const charProps& record = HFProps[position];
+        const charProps& record = run.HFProps[position];
         if (character == QLatin1Char('<'))
             walk.startTag();
         if (record.isLineBreak) {
-            xs->Open(u"Paragraph", true);
-            FdxParagraphWriter::writeFormat(*xs, headerFormat(record, context));
+            xs.Open(u"Paragraph", true);
+            FdxParagraphWriter::writeFormat(xs, headerFormat(record, context));
             walk.paragraphOpened = true;
         }
         if (position == 1 || !walk.inTag) {
@@ -150,8 +151,8 @@ void createHeaderFooter(const ExportJob& run, bool isHeader, const FinalDraftCon
     }
     walk.end();
     if (walk.paragraphOpened)
-        xs->Close(true);
-    xs->Close(true);
+        xs.Close(true);
+    xs.Close(true);
 }
 
 } // namespace FinalDraftModule

@@ -108,84 +108,88 @@ QString pointsText(float points)
 
 namespace FinalDraftModule {
 
-void createElements(const ExportJob& run, const FinalDraftContext& context)
+void createElements(FDXRun& run, const FinalDraftContext& context)
 {
     for (const ElementRow& row : elementRows)
-        writeElement(run, *xs, context, row);
+        writeElement(run.job, run.xs, context, row);
 }
 
-void createPageLayout()
+void createPageLayout(FDXRun& run)
 {
+    XMLStringGenerator& xs = run.xs;
     const float top = static_cast<float>(val(prefs().GetString(QStringLiteral("TM"))) * 72);
     const float bottom = static_cast<float>(val(prefs().GetString(QStringLiteral("BM"))) * 72);
-    xs->Open(u"PageLayout", true);
-    xs->Attribute(u"BackgroundColor", u"#FFFFFFFFFFFF", true);
-    xs->Attribute(u"BottomMargin", pointsText(bottom), true);
-    xs->Attribute(u"BreakDialogueAndActionAtSentences",
-                  yesNo(prefs().GetBoolean(QStringLiteral("SmartBreaks"))), true);
-    xs->Attribute(u"DocumentLeading", u"Normal", true);
-    xs->Attribute(u"FooterMargin", pointsText(bottom / 2), true);
-    xs->Attribute(u"ForegroundColor", u"#000000000000", true);
-    xs->Attribute(u"HeaderMargin", pointsText(top / 2), true);
-    xs->Attribute(u"InvisiblesColor", u"#808080808080", true);
-    xs->Attribute(u"TopMargin", pointsText(top), true);
-    xs->Attribute(u"UseSmartQuotes", u"Yes", true);
-    xs->Close(true);
+    xs.Open(u"PageLayout", true);
+    xs.Attribute(u"BackgroundColor", u"#FFFFFFFFFFFF", true);
+    xs.Attribute(u"BottomMargin", pointsText(bottom), true);
+    xs.Attribute(u"BreakDialogueAndActionAtSentences",
+                 yesNo(prefs().GetBoolean(QStringLiteral("SmartBreaks"))), true);
+    xs.Attribute(u"DocumentLeading", u"Normal", true);
+    xs.Attribute(u"FooterMargin", pointsText(bottom / 2), true);
+    xs.Attribute(u"ForegroundColor", u"#000000000000", true);
+    xs.Attribute(u"HeaderMargin", pointsText(top / 2), true);
+    xs.Attribute(u"InvisiblesColor", u"#808080808080", true);
+    xs.Attribute(u"TopMargin", pointsText(top), true);
+    xs.Attribute(u"UseSmartQuotes", u"Yes", true);
+    xs.Close(true);
 }
 
-void createSmartType()
+void createSmartType(FDXRun& run)
 {
     withTrail("FinalDraftModule.createSmartType", [&] {
         using namespace CanvasFieldGlobals;
-        xs->Open(u"SmartType", true);
-        writeList(*xs, u"Characters", u"Character", ACCharacters);
-        writeList(*xs, u"Extensions", u"Extension", ACExtensions);
-        writeList(*xs, u"SceneIntros", u"SceneIntro", ACIntros, &ACIntroSeparator);
-        writeList(*xs, u"Locations", u"Location", ACLocations);
-        writeList(*xs, u"TimesOfDay", u"TimeOfDay", ACTimes, &ACTimeSeparator);
-        writeList(*xs, u"Transitions", u"Transition", ACTransitions);
-        xs->Close(true);
+        XMLStringGenerator& xs = run.xs;
+        xs.Open(u"SmartType", true);
+        writeList(xs, u"Characters", u"Character", ACCharacters);
+        writeList(xs, u"Extensions", u"Extension", ACExtensions);
+        writeList(xs, u"SceneIntros", u"SceneIntro", ACIntros, &ACIntroSeparator);
+        writeList(xs, u"Locations", u"Location", ACLocations);
+        writeList(xs, u"TimesOfDay", u"TimeOfDay", ACTimes, &ACTimeSeparator);
+        writeList(xs, u"Transitions", u"Transition", ACTransitions);
+        xs.Close(true);
     });
 }
 
 // The attribute and preference names cross over: the switches "DialogueBottom" ... go to "BottomOfPage"
 // ..., while the attributes of those names carry the labels. The importer maps them back the same way.
-void createMoreContinued(const ExportJob& run)
+void createMoreContinued(FDXRun& run)
 {
     withTrail("FinalDraftModule.createMoreContinued", [&] {
+        XMLStringGenerator& xs = run.xs;
         const auto text = [](const char* name) { return prefs().GetString(QLatin1String(name)); };
         const auto flag = [](const char* name) { return yesNo(prefs().GetBoolean(QLatin1String(name))); };
-        xs->Open(u"MoresAndContinueds", true);
-        writeFontSpec(run, *xs, QString());
-        xs->Open(u"DialogueBreaks", true);
-        xs->Attribute(u"AutomaticCharacterContinueds", u"No", true);
-        xs->Attribute(u"BottomOfPage", flag("DialogueBottom"), true);
-        xs->Attribute(u"DialogueBottom", text("DBottomLabel"), true);
-        xs->Attribute(u"DialogueTop", text("DTopLabel"), true);
-        xs->Attribute(u"TopOfNext", flag("DialogueTop"), true);
-        xs->Close(true);
-        xs->Open(u"SceneBreaks", true);
-        xs->Attribute(u"ContinuedNumber", flag("SceneContinueds"), true);
-        xs->Attribute(u"SceneBottom", text("SBottomLabel"), true);
-        xs->Attribute(u"SceneBottomOfPage", flag("SceneBottom"), true);
-        xs->Attribute(u"SceneTop", text("STopLabel"), true);
-        xs->Attribute(u"SceneTopOfNext", flag("SceneTop"), true);
-        xs->Close(true);
-        xs->Close(true);
+        xs.Open(u"MoresAndContinueds", true);
+        writeFontSpec(run.job, xs, QString());
+        xs.Open(u"DialogueBreaks", true);
+        xs.Attribute(u"AutomaticCharacterContinueds", u"No", true);
+        xs.Attribute(u"BottomOfPage", flag("DialogueBottom"), true);
+        xs.Attribute(u"DialogueBottom", text("DBottomLabel"), true);
+        xs.Attribute(u"DialogueTop", text("DTopLabel"), true);
+        xs.Attribute(u"TopOfNext", flag("DialogueTop"), true);
+        xs.Close(true);
+        xs.Open(u"SceneBreaks", true);
+        xs.Attribute(u"ContinuedNumber", flag("SceneContinueds"), true);
+        xs.Attribute(u"SceneBottom", text("SBottomLabel"), true);
+        xs.Attribute(u"SceneBottomOfPage", flag("SceneBottom"), true);
+        xs.Attribute(u"SceneTop", text("STopLabel"), true);
+        xs.Attribute(u"SceneTopOfNext", flag("SceneTop"), true);
+        xs.Close(true);
+        xs.Close(true);
     });
 }
 
-void createSceneNumbers(const ExportJob& run, const FinalDraftContext& context)
+void createSceneNumbers(FDXRun& run, const FinalDraftContext& context)
 {
     withTrail("FinalDraftModule.createSceneNumbers", [&] {
+        XMLStringGenerator& xs = run.xs;
         const double right = static_cast<double>(context.pageInches()) -
                              val(prefs().GetString(QStringLiteral("sceneNumberRM")));
-        xs->Open(u"SceneNumberOptions", true);
-        xs->Attribute(u"LeftLocation", prefs().GetString(QStringLiteral("sceneNumberLM")), true);
-        xs->Attribute(u"RightLocation", NumberText::Format(right, u"0.00"), true);
-        xs->Attribute(u"ShowNumbersOnLeft", yesNo(run.exportSceneNumberLeft), true);
-        xs->Attribute(u"ShowNumbersOnRight", yesNo(run.exportSceneNumberRight), true);
-        xs->Close(true);
+        xs.Open(u"SceneNumberOptions", true);
+        xs.Attribute(u"LeftLocation", prefs().GetString(QStringLiteral("sceneNumberLM")), true);
+        xs.Attribute(u"RightLocation", NumberText::Format(right, u"0.00"), true);
+        xs.Attribute(u"ShowNumbersOnLeft", yesNo(run.job.exportSceneNumberLeft), true);
+        xs.Attribute(u"ShowNumbersOnRight", yesNo(run.job.exportSceneNumberRight), true);
+        xs.Close(true);
     });
 }
 
