@@ -35,8 +35,6 @@ namespace {
 
 void preferenceSeeds(const QString& folder)
 {
-    QTemporaryDir preferences;
-    SpecialFolder::setOverride(SpecialFolder::Kind::Preferences, preferences.path());
     PrefContainer store(QStringLiteral("Prefs"));
     store.PutInteger(QStringLiteral("SplitterPos"), 227);
     store.PutDouble(QStringLiteral("SlugRM"), 1.13);
@@ -295,6 +293,10 @@ int main(int argc, char** argv)
     EventYield::setEnabled(false);
     CanvasFieldGlobals::screenDPI = 72;
     const QDir root(QString::fromLocal8Bit(argv[1]));
+    // The preferences the seeds write, the recent files of the projects they save among them, go to a
+    // folder of the run's own that lasts the run: never the user's, and never one already removed.
+    const QTemporaryDir preferences;
+    SpecialFolder::setOverride(SpecialFolder::Kind::Preferences, preferences.path());
     preferenceSeeds(root.filePath(QStringLiteral("prefs")));
     styleSeeds(root.filePath(QStringLiteral("style")));
     folderSeeds(root.filePath(QStringLiteral("folder")));
