@@ -4,6 +4,7 @@
 #include "app/PrefContainer.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/FailureBoundary.h"
+#include "platform/InkLabel.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -32,9 +33,9 @@ void AutoSaveWindow::CreateControls()
     connect(YesButton, &QPushButton::clicked, this, FailureBoundary::slot([this] { YesButton_Action(); }));
     connect(NoButton, &QPushButton::clicked, this, FailureBoundary::slot([this] { NoButton_Action(); }));
 
-    StaticText1 = new QLabel(this);
+    // The project's file name may start a word with an accented capital: the label shows its whole ink.
+    StaticText1 = new InkLabel(QString(), this);
     StaticText1->setGeometry(20, 20, 343, 37);
-    StaticText1->setTextFormat(Qt::PlainText);
     StaticText1->setWordWrap(true);
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     StaticText1_Open();

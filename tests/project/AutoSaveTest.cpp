@@ -5,8 +5,10 @@
 #include "mainwindow/ProjectFileHost.h"
 #include "project/AutoSave.h"
 #include "project/AutoSaveWindow.h"
+#include "support/InkedRows.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -210,6 +212,32 @@ TEST_F(AutoSaveTest, escapeAnswersDontSaveAndReturnSavesWhateverHasTheFocus)
         EXPECT_TRUE(armed());
     }
     EXPECT_EQ(prompts.first(), "Do you want to save \"Draft.slp\"?");
+}
+
+// The acute over the capital of "Éclair" keeps every row it inks: the label's edge cuts none of it.
+TEST_F(AutoSaveTest, thePromptShowsTheWholeAccentOverACapitalInTheProjectsName)
+{
+    window->Document = FolderItem(root + QStringLiteral("/Café Éclair.slp"));
+    AutoSaveWindow prompt(*window);
+    prompt.show();
+    const QLabel& label = *prompt.StaticText1;
+    const QString text = label.text();
+    ASSERT_EQ(text, QStringLiteral("Do you want to save \"Café Éclair.slp\"?"));
+    const QImage shot = prompt.grab().toImage();
+    const QColor background = shot.pixelColor(label.geometry().bottomLeft());
+
+    // The line stands centred on one row; the capital's columns, a pixel in from either side, hold no
+    // other letter's ink.
+    const QFontMetricsF metrics(label.font());
+    const QRectF contents = QRectF(label.contentsRect()).translated(label.pos());
+    const qsizetype capital = text.indexOf(QStringLiteral("É"));
+    const double left = contents.left() + (contents.width() - metrics.horizontalAdvance(text)) / 2 +
+                        metrics.horizontalAdvance(text.left(capital));
+    const QRect columns(int(left) + 1, label.y(), int(metrics.horizontalAdvance(QStringLiteral("É"))) - 2,
+                        label.height());
+    const InkedRows shown = inkedRows(shot, columns, background);
+    EXPECT_GT(shown.top, label.y());
+    EXPECT_EQ(shown.count(), wholeInkRows(QStringLiteral("É"), label.font()));
 }
 
 TEST_F(AutoSaveTest, thePromptsControlsSitAtTheirPlaces)
