@@ -18,6 +18,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -168,6 +170,40 @@ TEST_F(SpotlightWindowTest, EveryMenuShowsItsRowsWholeAndTheWindowHoldsThem)
     expectMenusWholeInTheWindow(spotlight);
     ASSERT_TRUE(spotlight.DialogueCanvas->bands());
     EXPECT_EQ(spotlight.DialogueCanvas->bands()->width(), spotlight.DialogueCanvas->width());
+}
+
+// A name wider than the screen grows the window only as far as the screen has room: the menus are cut
+// down, the widest first, and none below its design width.
+TEST_F(SpotlightWindowTest, AVeryLongNameKeepsTheWindowWithinTheScreen)
+{
+    const QString longName = QStringLiteral("Winterbottom-").repeated(16).left(200);
+    window->characterPanel().CharacterList->AddRow({longName, QString(), longName});
+    setSteps({step(QStringLiteral("Hall"),
+                   {{Cue, "JOHN"}, {Speech, "Hello."}, {Cue, longName.toUpper()}, {Speech, "Hi."}})});
+    // Shown, as the program shows it: until the spotlight is shown, its frame is taken to be this one's.
+    window->show();
+    SpotlightWindow& spotlight = open();
+    const QRect screen = spotlight.screen()->availableGeometry();
+    ASSERT_GT(QFontMetrics(spotlight.CharacterMenu->font()).horizontalAdvance(longName), screen.width());
+    const auto expectWithinTheScreen = [&] {
+        EXPECT_LE(spotlight.frameGeometry().width(), screen.width());
+        expectApartWithin({spotlight.CharacterMenu, spotlight.ExtensionsMenu, spotlight.TalkingToMenu},
+                          spotlight.spotlightToolbar->geometry());
+        expectEveryRowShownWhole(*spotlight.ExtensionsMenu, 143);
+        EXPECT_GE(spotlight.TalkingToMenu->width(), 143);
+        EXPECT_EQ(spotlight.DialogueCanvas->width() + spotlight.DialogueScrollbar->width(),
+                  spotlight.width());
+    };
+    expectWithinTheScreen();
+
+    // John speaks to the long name: the talking-to menu takes it, and the window still keeps its bound.
+    spotlight.CharacterMenu->setCurrentIndex(1);
+    settle();
+    settle();
+    ASSERT_EQ(spotlight.TalkingToMenu->count(), 2);
+    expectWithinTheScreen();
+    EXPECT_LT(std::abs(spotlight.CharacterMenu->width() - spotlight.TalkingToMenu->width()), 2)
+        << "both long menus cut alike";
 }
 
 TEST_F(SpotlightWindowTest, TheToolbarFollowsTheWindowsActivationAndClosingMakesTheNextWindowNew)

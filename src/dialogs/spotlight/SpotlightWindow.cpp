@@ -9,16 +9,42 @@
 #include "dialogs/spotlight/SpotlightCanvas.h"
 #include "dialogs/spotlight/SpotlightWheel.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/OutlineWindow.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 
 #include <QComboBox>
+#include <QScreen>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int designWidth = 472;
 constexpr int menuWidth = 143;
+
+// The widths with the widest cut first, until together they are at least `excess` narrower or all are down
+// to `least`.
+QList<int> narrowedBy(QList<int> widths, int excess, int least)
+{
+    while (excess > 0) {
+        const int widest = *std::max_element(widths.cbegin(), widths.cend());
+        int next = least;
+        for (const int width : widths)
+            if (width < widest)
+                next = std::max(next, width);
+        if (widest <= next)
+            break;
+        const auto ties = static_cast<int>(std::count(widths.cbegin(), widths.cend(), widest));
+        const int cut = std::min(widest - next, (excess + ties - 1) / ties);
+        for (int& width : widths)
+            if (width == widest)
+                width -= cut;
+        excess -= cut * ties;
+    }
+    return widths;
+}
 
 } // namespace
 
@@ -79,17 +105,37 @@ void SpotlightWindow::setContentWidth(int width)
 void SpotlightWindow::placeMenus(const QList<int>& widths)
 {
     QComboBox* menus[] = {CharacterMenu, ExtensionsMenu, TalkingToMenu};
+    QList<int> shown = widths;
     const auto layOut = [&] {
         // Every layout measures a cell from the menu's width as it stands, so each starts from its own.
         for (int i = 0; i < 3; ++i)
-            menus[i]->resize(widths.at(i) + mBarNarrowing, menus[i]->height());
+            menus[i]->resize(shown.at(i) + mBarNarrowing, menus[i]->height());
         spotlightToolbar->Update();
     };
     layOut();
-    if (spotlightToolbar->lastButtonEnd() <= width())
+    const int widest = widestContent();
+    // A menu that would take the window past the screen shows its rows cut, as any narrow menu does.
+    const int excess = spotlightToolbar->lastButtonEnd() - widest;
+    if (excess > 0) {
+        shown = narrowedBy(widths, excess, menuWidth);
+        layOut();
+    }
+    const int content = std::min(std::max(width(), spotlightToolbar->lastButtonEnd()), widest);
+    if (content == width() && excess <= 0)
         return;
-    setContentWidth(spotlightToolbar->lastButtonEnd());
+    setContentWidth(content);
+    // A layout wider than its toolbar hid the menus past the edge and kept room for the overflow arrow;
+    // laid out again at the final widths, the toolbar shows them all.
     layOut();
+}
+
+int SpotlightWindow::widestContent() const
+{
+    // Until the window is shown its frame is unknown: the main window's, which the same desktop draws,
+    // stands for it.
+    const QWidget& framed = isVisible() ? static_cast<const QWidget&>(*this) : OutlineWindow::instance();
+    const int frame = framed.frameGeometry().width() - framed.width();
+    return std::max(designWidth, screen()->availableGeometry().width() - frame);
 }
 
 void SpotlightWindow::openControls()

@@ -34,7 +34,8 @@ public:
 protected:
     SpotlightCollector::Sinks runSinks() override;
     void runEnded() override;
-    // The toolbar places the menus; the window grows to hold the toolbar, its canvas with it.
+    // The toolbar places the menus; the window grows to hold the toolbar, its canvas with it, as far as the
+    // screen allows.
     void placeMenus(const QList<int>& widths) override;
 
     void closeEvent(QCloseEvent* event) override;
@@ -46,6 +47,8 @@ private:
     void Event_Open();
     void Event_Close();
     void setContentWidth(int width);
+    // The widest the window's content may grow: what the screen has free beside the frame.
+    int widestContent() const;
 
     // How much narrower the toolbar shows an embedded control than the width it lays its cell out from.
     int mBarNarrowing = 0;
