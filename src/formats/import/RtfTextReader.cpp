@@ -3,7 +3,6 @@
 #include "app/UnicodeStuff.h"
 #include "app/UtilityModule.h"
 #include "formats/import/ImportTarget.h"
-#include "output/RTFModuleScanner.h"
 #include "platform/FailureTrail.h"
 #include "platform/TextLimit.h"
 
@@ -16,10 +15,8 @@ namespace {
 constexpr QChar paragraphEnd(u'\r');
 // The status bar counts the file in this many parts.
 constexpr int progressParts = 200;
-// The file comes in pieces of this many bytes; a piece ends this many characters early, so that a
-// control word and its parameter are read whole.
-constexpr qint64 pieceBytes = 4 * 1024 * 1024;
-constexpr qsizetype lookAhead = 64;
+// The code page is named in the file's header, at its start: this many bytes of it are searched.
+constexpr qint64 headerBytes = 4 * 1024 * 1024;
 
 bool isWord(QStringView word, const char16_t* name)
 {
@@ -70,7 +67,9 @@ const char16_t* escapeText(int byte)
 
 } // namespace
 
-RtfTextReader::RtfTextReader(ImportTarget& progress) : progress(progress) {}
+RtfTextReader::RtfTextReader(ImportTarget& progress, qint64 pieceBytes)
+    : progress(progress), pieceBytes(pieceBytes)
+{}
 
 QString RtfTextReader::GetRTFText(const QByteArray& bytes, ImportTarget& progress)
 {
@@ -84,64 +83,68 @@ QString RtfTextReader::GetRTFText(const QByteArray& bytes, ImportTarget& progres
 
 QString RtfTextReader::read(QIODevice& file, qsizetype most)
 {
-    // One character per byte, so that the code page decides what the bytes above 127 are. The code page
-    // is named in the file's header, at its start.
-    encoding = UtilityModule::GetTextEncodingFromCodePage(QString::fromLatin1(file.peek(pieceBytes)), 0);
+    // One character per byte, so that the code page decides what the bytes above 127 are.
+    encoding = UtilityModule::GetTextEncodingFromCodePage(QString::fromLatin1(file.peek(headerBytes)), 0);
     progress.beginProgress(progressParts);
     const auto statusBack = qScopeGuard([this] { progress.endProgress(); });
     groups.assign(1, Group{});
     pendingBytes.clear();
     output.clear();
+    control = RtfPendingControl();
+    skipDepth = 0;
+    binaryLeft = 0;
+    fallbackLeft = 0;
     progressDone = 0;
-    stopped = false;
-    QString source;
-    qint64 wanted = pieceBytes;
-    qsizetype position = 0;
     while (true) {
-        source = source.mid(position) + QString::fromLatin1(file.read(wanted));
-        lastPiece = file.atEnd();
-        position = 0;
-        readFrom(source, position);
+        const QByteArray piece = file.read(pieceBytes);
+        const bool lastPiece = piece.isEmpty() || file.atEnd();
+        readPiece(QString::fromLatin1(piece));
         stopped = output.size() + pendingBytes.size() > most && !lastPiece;
-        if (stopped || (lastPiece && resumeAt < 0))
+        if (stopped || lastPiece)
             break;
-        // A construct longer than the piece doubles the next one, so that reading it again stays linear.
-        wanted = resumeAt == 0 ? wanted * 2 : pieceBytes;
-        if (resumeAt >= 0)
-            position = resumeAt;
         advanceProgress(file.pos(), file.size());
     }
+    // A control word at the very end of the file ends there.
+    if (!stopped && control.isOpen())
+        endControl();
     flushBytes();
     return output.trimmed();
 }
 
-void RtfTextReader::readFrom(QStringView source, qsizetype& position)
+// Each step goes on with what the last piece left open: a control, binary data, a skipped group or a
+// fallback; or reads what comes next.
+void RtfTextReader::readPiece(QStringView source)
 {
-    resumeAt = -1;
-    while (position < source.size() && resumeAt < 0) {
-        if (!lastPiece && source.size() - position < lookAhead) {
-            resumeAt = position;
-            return;
-        }
-        const QChar c = source[position++];
-        if (c == u'{') {
-            flushBytes();
-            groups.push_back(groups.back());
-        } else if (c == u'}') {
-            flushBytes();
-            if (groups.size() > 1)
-                groups.pop_back();
-        } else if (c == u'\\') {
-            readControl(source, position);
-        } else if (c != u'\r' && c != u'\n') {
-            appendRun(source, position);
-        }
+    qsizetype position = 0;
+    while (position < source.size()) {
+        if (control.isOpen())
+            readControlPart(source, position);
+        else if (binaryLeft > 0)
+            skipBinary(source, position);
+        else if (skipDepth > 0)
+            skipGroupPart(source, position);
+        else if (fallbackLeft > 0)
+            skipFallbackPart(source, position);
+        else
+            readCharacter(source, position);
     }
 }
 
-bool RtfTextReader::cutShort(QStringView source, qsizetype position) const
+void RtfTextReader::readCharacter(QStringView source, qsizetype& position)
 {
-    return !lastPiece && position >= source.size();
+    const QChar c = source[position++];
+    if (c == u'{') {
+        flushBytes();
+        groups.push_back(groups.back());
+    } else if (c == u'}') {
+        flushBytes();
+        if (groups.size() > 1)
+            groups.pop_back();
+    } else if (c == u'\\') {
+        control.begin();
+    } else if (c != u'\r' && c != u'\n') {
+        appendRun(source, position);
+    }
 }
 
 // The plain text from the character just read up to the next brace, backslash or line end, at once.
@@ -157,41 +160,48 @@ void RtfTextReader::appendRun(QStringView source, qsizetype& position)
     pendingBytes.append(source.mid(start, position - start).toLatin1());
 }
 
-void RtfTextReader::readControl(QStringView source, qsizetype& position)
+void RtfTextReader::readControlPart(QStringView source, qsizetype& position)
+{
+    control.take(source, position);
+    if (control.hasEnded())
+        endControl();
+}
+
+// Inside a skipped group only "\bin" counts, for the data it passes over; inside a fallback every control
+// is one of its characters.
+void RtfTextReader::endControl()
+{
+    QStringView word;
+    int parameter = 0;
+    control.finish(word, parameter);
+    if (skipDepth > 0) {
+        if (word.compare(u"bin", Qt::CaseInsensitive) == 0 && parameter > 0)
+            binaryLeft = parameter;
+    } else if (fallbackLeft > 0) {
+        --fallbackLeft;
+    } else {
+        readControl(word, parameter);
+    }
+}
+
+void RtfTextReader::readControl(QStringView word, int parameter)
 {
     // The bytes read so far take the capitals in force now; escapes in a row stay together, since one
     // character of a double-byte code page is two of them.
-    if (position < source.size() && source[position] != u'\'')
+    if (!isWord(word, u"'"))
         flushBytes();
-    if (position < source.size() && (source[position] == u'\r' || source[position] == u'\n')) {
+    if (isWord(word, u"\r") || isWord(word, u"\n")) {
         // A backslash before a line end is a paragraph mark, as "\par" is.
-        ++position;
         append(QString(paragraphEnd));
-        return;
+    } else if (isWord(word, u"*") || isSkippedDestination(word)) {
+        skipDepth = 1;
+    } else {
+        readWord(word, parameter);
     }
-    const qsizetype start = position - 1;
-    QStringView word;
-    int parameter = 0;
-    RTFModule::RtfParseCommand(source, position, word, parameter);
-    if (isWord(word, u"*") || isSkippedDestination(word)) {
-        RTFModule::RtfIgnoreGroup(source, position);
-        if (cutShort(source, position)) {
-            resumeAt = start;
-            return;
-        }
-        if (groups.size() > 1)
-            groups.pop_back();
-        return;
-    }
-    if (isWord(word, u"bin") && cutShort(source, position + std::max(0, parameter))) {
-        resumeAt = start;
-        return;
-    }
-    readWord(word, parameter, source, position);
 }
 
 // Words the reader does not know are left out, as RTF asks.
-void RtfTextReader::readWord(QStringView word, int parameter, QStringView source, qsizetype& position)
+void RtfTextReader::readWord(QStringView word, int parameter)
 {
     Group& group = groups.back();
     if (isWord(word, u"'")) {
@@ -201,7 +211,7 @@ void RtfTextReader::readWord(QStringView word, int parameter, QStringView source
             appendByte(static_cast<char>(parameter));
     } else if (isWord(word, u"u")) {
         append(QString(QChar(static_cast<char16_t>(parameter < 0 ? parameter + 65536 : parameter))));
-        skipFallback(source, position);
+        fallbackLeft = group.fallbackLength;
     } else if (isWord(word, u"uc")) {
         group.fallbackLength = std::max(0, parameter);
     } else if (isWord(word, u"caps")) {
@@ -209,7 +219,7 @@ void RtfTextReader::readWord(QStringView word, int parameter, QStringView source
     } else if (isWord(word, u"plain")) {
         group.caps = false;
     } else if (isWord(word, u"bin")) {
-        position = std::min<qsizetype>(source.size(), position + std::max(0, parameter));
+        binaryLeft = std::max(0, parameter);
     } else if (word.size() == 1 && !word.front().isLetter()) {
         const QChar symbol = word.front();
         if (symbol == u'\\' || symbol == u'{' || symbol == u'}')
@@ -223,28 +233,54 @@ void RtfTextReader::readWord(QStringView word, int parameter, QStringView source
     }
 }
 
-// The characters written after "\uN" for readers without Unicode: "\ucN" of them, each a character or
-// an escape, never past the group's end.
-void RtfTextReader::skipFallback(QStringView source, qsizetype& position)
+void RtfTextReader::skipBinary(QStringView source, qsizetype& position)
 {
-    for (int skipped = 0; skipped < groups.back().fallbackLength && position < source.size(); ++skipped) {
-        const QChar c = source[position];
-        if (c == u'{' || c == u'}')
+    const qsizetype passed = std::min<qint64>(binaryLeft, source.size() - position);
+    position += passed;
+    binaryLeft -= passed;
+}
+
+// Escaped braces and the data of "\bin" never count as the group's delimiters. The group's end closes
+// the reader's group its brace opened.
+void RtfTextReader::skipGroupPart(QStringView source, qsizetype& position)
+{
+    while (position < source.size()) {
+        const QChar c = source[position++];
+        if (c == u'{') {
+            ++skipDepth;
+        } else if (c == u'}') {
+            if (--skipDepth > 0)
+                continue;
+            if (groups.size() > 1)
+                groups.pop_back();
             return;
-        ++position;
-        if (c == u'\\') {
-            QStringView word;
-            int parameter = 0;
-            RTFModule::RtfParseCommand(source, position, word, parameter);
+        } else if (c == u'\\') {
+            control.begin();
+            return;
         }
     }
+}
+
+// The characters written after "\uN" for readers without Unicode: "\ucN" of them, each a character or
+// a control, never past the group's end.
+void RtfTextReader::skipFallbackPart(QStringView source, qsizetype& position)
+{
+    const QChar c = source[position];
+    if (c == u'{' || c == u'}') {
+        fallbackLeft = 0;
+        return;
+    }
+    ++position;
+    if (c == u'\\')
+        control.begin();
+    else
+        --fallbackLeft;
 }
 
 void RtfTextReader::appendByte(char byte)
 {
     pendingBytes.append(byte);
 }
-
 void RtfTextReader::append(const QString& text)
 {
     flushBytes();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/import/RtfPendingControl.h"
 #include "platform/TextEncoding.h"
 
 #include <QByteArray>
@@ -16,10 +17,15 @@ class QIODevice;
 // information, pictures and every "\*" destination are skipped whole; "\'hh" escapes read through the
 // file's code page and "\uN" characters with their "\ucN" fallbacks skipped, so no text is lost.
 // The file is read a piece at a time, and no further than its text passes the most the import takes.
+// What spans the end of a piece is read on in the next one, so the text never depends on where the
+// pieces end, and a skipped group or binary data of any length costs no more than its nesting depth
+// or the count of bytes left.
 class RtfTextReader
 {
 public:
-    explicit RtfTextReader(ImportTarget& progress);
+    static constexpr qint64 defaultPieceBytes = 4 * 1024 * 1024;
+
+    explicit RtfTextReader(ImportTarget& progress, qint64 pieceBytes = defaultPieceBytes);
 
     // The text of the file from where it stands, trimmed; empty when it holds none. A text longer than
     // `most` is read only a little past it (stoppedEarly).
@@ -35,13 +41,15 @@ private:
         int fallbackLength = 1;
     };
 
-    void readFrom(QStringView source, qsizetype& position);
-    void readControl(QStringView source, qsizetype& position);
-    // A construct that reaches the end of the piece before the end of the file is read again from its
-    // start once more of the file has come in.
-    bool cutShort(QStringView source, qsizetype position) const;
-    void readWord(QStringView word, int parameter, QStringView source, qsizetype& position);
-    void skipFallback(QStringView source, qsizetype& position);
+    void readPiece(QStringView source);
+    void readCharacter(QStringView source, qsizetype& position);
+    void readControlPart(QStringView source, qsizetype& position);
+    void endControl();
+    void readControl(QStringView word, int parameter);
+    void readWord(QStringView word, int parameter);
+    void skipBinary(QStringView source, qsizetype& position);
+    void skipGroupPart(QStringView source, qsizetype& position);
+    void skipFallbackPart(QStringView source, qsizetype& position);
     void appendRun(QStringView source, qsizetype& position);
     void appendByte(char byte);
     void append(const QString& text);
@@ -49,13 +57,18 @@ private:
     void advanceProgress(qint64 position, qint64 size);
 
     ImportTarget& progress;
+    const qint64 pieceBytes;
     TextEncoding encoding;
     std::vector<Group> groups;
     QByteArray pendingBytes;
     QString output;
+    RtfPendingControl control;
+    // Groups open in the group being skipped, its own included; 0 outside one.
+    int skipDepth = 0;
+    // Bytes of "\bin" data still to pass over.
+    qint64 binaryLeft = 0;
+    // Characters of a "\uN" fallback still to pass over.
+    int fallbackLeft = 0;
     int progressDone = 0;
-    bool lastPiece = false;
-    // Where the construct cut short by the piece's end begins.
-    qsizetype resumeAt = -1;
     bool stopped = false;
 };

@@ -4,10 +4,14 @@
 #include "app/UnicodeStuff.h"
 #include "formats/import/RtfTextReader.h"
 #include "platform/TextEncoding.h"
+#include "platform/TextLimit.h"
+
+#include <QBuffer>
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 
 namespace {
 
@@ -23,49 +27,51 @@ QString readRtf(const char* rtf)
     return RtfTextReader::GetRTFText(QByteArray(rtf), progress);
 }
 
+const RtfCase paragraphCases[] = {
+    {R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0 Courier;}}\pard\plain\f0\fs24 INT. HOUSE - DAY\par John enters.\par})",
+     u"INT. HOUSE - DAY\rJohn enters."},
+    {R"({\rtf1\ansi\ansicpg1252 caf\'e9})", u"caf\u00E9"},
+    {R"({\rtf1\ansi caf\'e9})", u"caf\u00E9"},
+    {R"({\rtf1\ansi\ansicpg1251 \'c0\'e1})", u"\u0410\u0431"},
+    {R"({\rtf1 {\i0 text}})", u"text"},
+    {R"({\rtf1 \u321?\'f3d\u322?})", u"\u0141\u00F3d\u0142"},
+    {R"({\rtf1 \uc0\u321 x{\uc2\u322\'4c\'4cy}})", u"\u0141x\u0142y"},
+    {R"({\rtf1 \ldblquote Hello\rdblquote  and \lquote so\rquote })",
+     u"\u201CHello\u201D and \u2018so\u2019"},
+    {R"({\rtf1 \'93Hi\'94 })", u"\u201CHi\u201D"},
+    {R"({\rtf1\ansi\ansicpg1251 word\'96word \emdash  a\endash b})", u"word-word - a-b"},
+    {R"({\rtf1 {\*\xmlopen\xmlns2{\factoidname place}}Paris{\*\xmlclose} is})", u"Paris is"},
+    {R"({\rtf1 {\colortbl;\red0\green0\blue0;}{\stylesheet{\s0 Normal;}}{\info{\title T}}{\pict 0a0b}one\tab two})",
+     u"one two"},
+    {R"({\rtf1 one\pard two})", u"onetwo"},
+    {"", u""},
+    {R"({\rtf1 a\{b\}c\\d})", u"a{b}c\\d"},
+};
+
 TEST(RtfTextReader, readsTheTextOfEveryParagraph)
 {
-    const RtfCase cases[] = {
-        {R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0 Courier;}}\pard\plain\f0\fs24 INT. HOUSE - DAY\par John enters.\par})",
-         u"INT. HOUSE - DAY\rJohn enters."},
-        {R"({\rtf1\ansi\ansicpg1252 caf\'e9})", u"caf\u00E9"},
-        {R"({\rtf1\ansi caf\'e9})", u"caf\u00E9"},
-        {R"({\rtf1\ansi\ansicpg1251 \'c0\'e1})", u"\u0410\u0431"},
-        {R"({\rtf1 {\i0 text}})", u"text"},
-        {R"({\rtf1 \u321?\'f3d\u322?})", u"\u0141\u00F3d\u0142"},
-        {R"({\rtf1 \uc0\u321 x{\uc2\u322\'4c\'4cy}})", u"\u0141x\u0142y"},
-        {R"({\rtf1 \ldblquote Hello\rdblquote  and \lquote so\rquote })",
-         u"\u201CHello\u201D and \u2018so\u2019"},
-        {R"({\rtf1 \'93Hi\'94 })", u"\u201CHi\u201D"},
-        {R"({\rtf1\ansi\ansicpg1251 word\'96word \emdash  a\endash b})", u"word-word - a-b"},
-        {R"({\rtf1 {\*\xmlopen\xmlns2{\factoidname place}}Paris{\*\xmlclose} is})", u"Paris is"},
-        {R"({\rtf1 {\colortbl;\red0\green0\blue0;}{\stylesheet{\s0 Normal;}}{\info{\title T}}{\pict 0a0b}one\tab two})",
-         u"one two"},
-        {R"({\rtf1 one\pard two})", u"onetwo"},
-        {"", u""},
-        {R"({\rtf1 a\{b\}c\\d})", u"a{b}c\\d"},
-    };
-    for (const RtfCase& c : cases) {
+    for (const RtfCase& c : paragraphCases) {
         SCOPED_TRACE(c.rtf);
         EXPECT_EQ(readRtf(c.rtf), QString::fromUtf16(c.text));
     }
 }
 
 // Cases where the scanner of old lost or changed text: capitals, line ends and breaks.
+const RtfCase capitalsCases[] = {
+    {R"({\rtf1 \caps text})", u"TEXT"},
+    {R"({\rtf1 {\caps ab}cd})", u"ABcd"},
+    {R"({\rtf1 \caps ab\caps0 cd \caps ef\plain gh})", u"ABcd EFgh"},
+    {R"({\rtf1 {\caps caf\'e9} caf\'e9})", u"CAF\u00C9 caf\u00E9"},
+    {"{\\rtf1 one\\par\r\ntwo}", u"one\rtwo"},
+    {"{\\rtf1 one\\par two\\\r\nthree}", u"one\rtwo\rthree"},
+    {"{\\rtf1 one\\\ntwo}", u"one\rtwo"},
+    {R"({\rtf1 one\line two})", u"one\rtwo"},
+    {"{\\rtf1 long text that a writer\r\nwrapped}", u"long text that a writerwrapped"},
+};
+
 TEST(RtfTextReader, keepsCapitalsAndLineEndsWithTheirGroups)
 {
-    const RtfCase cases[] = {
-        {R"({\rtf1 \caps text})", u"TEXT"},
-        {R"({\rtf1 {\caps ab}cd})", u"ABcd"},
-        {R"({\rtf1 \caps ab\caps0 cd \caps ef\plain gh})", u"ABcd EFgh"},
-        {R"({\rtf1 {\caps caf\'e9} caf\'e9})", u"CAF\u00C9 caf\u00E9"},
-        {"{\\rtf1 one\\par\r\ntwo}", u"one\rtwo"},
-        {"{\\rtf1 one\\par two\\\r\nthree}", u"one\rtwo\rthree"},
-        {"{\\rtf1 one\\\ntwo}", u"one\rtwo"},
-        {R"({\rtf1 one\line two})", u"one\rtwo"},
-        {"{\\rtf1 long text that a writer\r\nwrapped}", u"long text that a writerwrapped"},
-    };
-    for (const RtfCase& c : cases) {
+    for (const RtfCase& c : capitalsCases) {
         SCOPED_TRACE(c.rtf);
         EXPECT_EQ(readRtf(c.rtf), QString::fromUtf16(c.text));
     }
@@ -129,6 +135,49 @@ TEST(RtfTextReader, readsWhatRunsAcrossThePiecesOfTheFile)
     EXPECT_EQ(text.size(), words.size() + 10);
     EXPECT_TRUE(text.startsWith(QLatin1String(words)));
     EXPECT_TRUE(text.endsWith(QStringLiteral("x\rTail end."))) << text.right(20).toStdString();
+}
+
+// A control word begins 100 characters before the first piece of the file ends and runs 200 letters on.
+TEST(RtfTextReader, readsALongControlWordWholeAcrossTwoPieces)
+{
+    const QByteArray head = "{\\rtf1 ";
+    const QByteArray words(RtfTextReader::defaultPieceBytes - head.size() - 100, 'x');
+    const QByteArray rtf = head + words + '\\' + QByteArray(200, 'q') + "12 end}";
+    FakeImportTarget progress;
+    EXPECT_EQ(RtfTextReader::GetRTFText(rtf, progress), QLatin1String(words + "end"));
+}
+
+QString readInPieces(const QByteArray& rtf, qint64 pieceBytes)
+{
+    QBuffer buffer;
+    buffer.setData(rtf);
+    buffer.open(QIODevice::ReadOnly);
+    FakeImportTarget progress;
+    return RtfTextReader(progress, pieceBytes).read(buffer, TextLimit::mostCharacters);
+}
+
+// Every case above, and what else a piece's end can fall in the middle of (a control word longer than
+// a word may be, a parameter of many digits, a fallback of escapes, binary data of braces and a skipped
+// group of escaped braces), read in pieces of every size from one byte up, comes out as read whole.
+TEST(RtfTextReader, readsTheSameTextWhereverThePiecesEnd)
+{
+    std::vector<std::pair<QByteArray, QString>> cases;
+    for (const std::span<const RtfCase> table :
+         {std::span<const RtfCase>(paragraphCases), std::span<const RtfCase>(capitalsCases)})
+        for (const RtfCase& c : table)
+            cases.emplace_back(c.rtf, QString::fromUtf16(c.text));
+    cases.emplace_back("{\\rtf1 a\\" + QByteArray(100, 'q') + "5 b}", QStringLiteral("ab"));
+    cases.emplace_back("{\\rtf1 \\u" + QByteArray(60, '0') + "65?b\\li-" + QByteArray(40, '9') + " c}",
+                       QStringLiteral("Abc"));
+    cases.emplace_back(R"({\rtf1 \uc2\u322\'4c\'4cy\u321\'4c})", QStringLiteral(u"\u0142y\u0141"));
+    cases.emplace_back(R"({\rtf1 one{\*\shppict{\pict\bin5 }}{\}}}two\bin2 {}three})",
+                       QStringLiteral("onetwothree"));
+    cases.emplace_back(R"({\rtf1 {\*\x a\}b{\{c}}d})", QStringLiteral("d"));
+    for (const auto& [rtf, text] : cases) {
+        SCOPED_TRACE(rtf.toStdString());
+        for (qint64 pieceBytes = 1; pieceBytes <= rtf.size(); ++pieceBytes)
+            ASSERT_EQ(readInPieces(rtf, pieceBytes), text) << "in pieces of " << pieceBytes;
+    }
 }
 
 TEST(RtfTextReader, showsItsProgressAndPutsTheStatusBack)
