@@ -50,6 +50,12 @@ QString FinalDraftImport::GetFinalDraftText()
 
 QString FinalDraftImport::read()
 {
+    const QString counted = count();
+    return counted == successMarker && !TextLimit::exceeds(characters) ? parse() : counted;
+}
+
+QString FinalDraftImport::count()
+{
     return withTrail("ImportModule.GetFinalDraftText", [&] {
         const QString path = state.importFile.AbsolutePath();
         if (state.importFile.isNull() || !QFileInfo::exists(path))
@@ -59,16 +65,22 @@ QString FinalDraftImport::read()
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return invalidMarker;
-        const FdxScriptCount count(file, TextLimit::mostCharacters);
-        characters = count.characters();
-        stopped = count.stoppedEarly();
-        scriptText = count.scriptHasText();
-        if (!count.isScript() || (!stopped && !count.isWellFormed()))
+        const FdxScriptCount scriptCount(file, TextLimit::mostCharacters);
+        characters = scriptCount.characters();
+        stopped = scriptCount.stoppedEarly();
+        scriptText = scriptCount.scriptHasText();
+        if (!scriptCount.isScript() || (!stopped && !scriptCount.isWellFormed()))
             return invalidMarker;
-        if (TextLimit::exceeds(characters))
-            return successMarker;
+        return successMarker;
+    });
+}
+
+QString FinalDraftImport::parse()
+{
+    return withTrail("ImportModule.GetFinalDraftText", [&] {
+        QFile file(state.importFile.AbsolutePath());
         auto parsed = std::make_unique<XmlDocument>();
-        if (!file.seek(0) || !parsed->setContent(file.readAll()))
+        if (!file.open(QIODevice::ReadOnly) || !parsed->setContent(file.readAll()))
             return invalidMarker;
         document = std::move(parsed);
         return successMarker;

@@ -31,6 +31,12 @@ public:
     // Counts, parses and judges the file as GetFinalDraftText does, without changing the project; a script
     // of more text than the import takes is counted only as far as the most, and not parsed.
     QString read();
+    // The first half of read: counts and judges the file without building its tree; the same results,
+    // and the counts below.
+    QString count();
+    // The second half of read, after count gave "<SUCCESS>" for a script within the limit: builds the
+    // file's tree for apply. "<SUCCESS>", or "<INVALID>" when the file no longer parses.
+    QString parse();
     // The characters the script read holds, its title page included, as the import lays them out.
     qsizetype textLength() const { return characters; }
     // The count stopped past the most before the end of the file.

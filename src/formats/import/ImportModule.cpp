@@ -187,12 +187,14 @@ FileText rtfText(QFile& file, ImportTarget& progress)
 FileText finalDraftText(FinalDraftImport& finalDraft)
 {
     FileText result;
-    result.text = finalDraft.read();
+    result.text = finalDraft.count();
     result.characters = finalDraft.textLength();
     result.countStopped = finalDraft.countStopped();
-    // A script without a word would put one empty step in the open project's place.
-    if (result.text == successMarker && !finalDraft.holdsText())
-        result.text.clear();
+    if (result.text != successMarker || TextLimit::exceeds(result.characters))
+        return result;
+    // A script without a word would put one empty step in the open project's place: it is refused on its
+    // count, before its tree is built.
+    result.text = finalDraft.holdsText() ? finalDraft.parse() : QString();
     return result;
 }
 
