@@ -373,6 +373,22 @@ QByteArray textAtTheLimit()
     return text;
 }
 
+// File > Import of the file at every iteration, with its median time and the memory the import took at
+// its peak above what the process held before it.
+void measureImports(benchmark::State& state, OutlineWindow& window, const QString& path, const QString& type)
+{
+    std::vector<double> samples;
+    double peakMB = 0;
+    for (auto _ : state) {
+        resetMemoryPeak();
+        const double before = memoryMB("VmRSS");
+        samples.push_back(timedImport(window, path, type, QStringLiteral("UTF-8")));
+        peakMB = std::max(peakMB, memoryMB("VmHWM") - before);
+    }
+    reportMedian(state, samples);
+    state.counters["peak_MB"] = peakMB;
+}
+
 // File > Import of a plain-text script exactly at the limit, with the memory the import took at its peak
 // above what the process held before it.
 void BM_PlainTextImportAtTheLimit(benchmark::State& state)
@@ -388,16 +404,7 @@ void BM_PlainTextImportAtTheLimit(benchmark::State& state)
     file.open(QIODevice::WriteOnly);
     file.write(textAtTheLimit());
     file.close();
-    std::vector<double> samples;
-    double peakMB = 0;
-    for (auto _ : state) {
-        resetMemoryPeak();
-        const double before = memoryMB("VmRSS");
-        samples.push_back(timedImport(window, path, QStringLiteral("TXT"), QStringLiteral("UTF-8")));
-        peakMB = std::max(peakMB, memoryMB("VmHWM") - before);
-    }
-    reportMedian(state, samples);
-    state.counters["peak_MB"] = peakMB;
+    measureImports(state, window, path, QStringLiteral("TXT"));
     state.counters["steps"] = Methods::Steps;
     state.counters["refusals"] = static_cast<double>(told.size());
     state.SetLabel("20,000,000 characters, target peak < 1 GB");
@@ -406,70 +413,90 @@ void BM_PlainTextImportAtTheLimit(benchmark::State& state)
 }
 BENCHMARK(BM_PlainTextImportAtTheLimit)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A file of about 300 MB in the temporary folder: its head, the body repeated, its tail; written a piece
-// at a time, so that making it holds no more of it than one piece.
-QString writtenHugeFile(const QString& name, const QByteArray& head, const QByteArray& body,
-                        const QByteArray& tail)
+// A file of some size for the import, made of a head, a body repeated and a tail.
+struct HugeFile
 {
-    constexpr qint64 size = 300LL << 20;
-    const QString path = SpecialFolder::path(SpecialFolder::Kind::Temporary) + u'/' + name;
+    const char* type;
+    const char* name;
+    QByteArray head;
+    QByteArray body;
+    QByteArray tail;
+};
+
+// The file of about that many bytes in the temporary folder, its path; written a piece at a time, so that
+// making it holds no more of it than one piece.
+QString writtenHugeFile(const HugeFile& kind, qint64 size)
+{
+    const QString path =
+        SpecialFolder::path(SpecialFolder::Kind::Temporary) + u'/' + QLatin1String(kind.name);
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write(head);
-    const QByteArray piece = body.repeated(fourMegabytes / body.size());
+    file.write(kind.head);
+    const QByteArray piece = kind.body.repeated(fourMegabytes / kind.body.size());
     while (file.size() + piece.size() < size)
         file.write(piece);
-    file.write(tail);
+    file.write(kind.tail);
     return path;
 }
 
-// File > Import of a file of 300 MB, of each kind the import reads, refused for its length; with the
-// memory the refusal took at its peak above what the process held before it.
-void BM_RefusalOfA300MBFile(benchmark::State& state)
+// File > Import of the file, each message it tells answered at once; with the memory the import took at
+// its peak above what the process held before it.
+QStringList measureHugeImport(benchmark::State& state, const HugeFile& kind, qint64 size)
 {
-    const QByteArray line = "John walks in and sits down at the table by the window.\n";
-    const QByteArray paragraph = "<Paragraph Type=\"Action\"><Text>John walks in and sits down.</Text>"
-                                 "</Paragraph>\n";
-    struct Kind
-    {
-        const char* type;
-        const char* file;
-        QByteArray head;
-        QByteArray body;
-        QByteArray tail;
-    };
-    const Kind kinds[] = {
-        {"TXT", "Huge.txt", {}, line, {}},
-        {"RTF", "Huge.rtf", "{\\rtf1\\ansi ", "\\pard John walks in and sits down.\\par\n", "}"},
-        {"FDX", "Huge.fdx", "<FinalDraft DocumentType=\"Script\"><Content>\n", paragraph,
-         "</Content></FinalDraft>\n"},
-    };
-    const Kind& kind = kinds[state.range(0)];
     OutlineWindow& window = importWindow();
     QStringList told;
     MsgWindow::setModalRunner([&told](MsgWindow& box) {
         told << box.ExplanationText->text();
         box.Button1->click();
     });
-    const QString path = writtenHugeFile(QLatin1String(kind.file), kind.head, kind.body, kind.tail);
-    std::vector<double> samples;
-    double peakMB = 0;
-    for (auto _ : state) {
-        resetMemoryPeak();
-        const double before = memoryMB("VmRSS");
-        samples.push_back(timedImport(window, path, QLatin1String(kind.type), QStringLiteral("UTF-8")));
-        peakMB = std::max(peakMB, memoryMB("VmHWM") - before);
-    }
-    reportMedian(state, samples);
-    state.counters["peak_MB"] = peakMB;
+    const QString path = writtenHugeFile(kind, size);
+    measureImports(state, window, path, QLatin1String(kind.type));
+    state.counters["steps"] = Methods::Steps;
+    closeWindow();
+    QFile::remove(path);
+    return told;
+}
+
+// File > Import of a file of 300 MB, of each kind the import reads, refused for its length.
+void BM_RefusalOfA300MBFile(benchmark::State& state)
+{
+    const HugeFile kinds[] = {
+        {"TXT", "Huge.txt", {}, "John walks in and sits down at the table by the window.\n", {}},
+        {"RTF", "Huge.rtf", "{\\rtf1\\ansi ", "\\pard John walks in and sits down.\\par\n", "}"},
+        {"FDX", "Huge.fdx", "<FinalDraft DocumentType=\"Script\"><Content>\n",
+         "<Paragraph Type=\"Action\"><Text>John walks in and sits down.</Text></Paragraph>\n",
+         "</Content></FinalDraft>\n"},
+    };
+    const HugeFile& kind = kinds[state.range(0)];
+    const QStringList told = measureHugeImport(state, kind, 300LL << 20);
     state.counters["refusals"] = static_cast<double>(
         told.filter(QStringLiteral("This file holds more text than Storyloom can open")).size());
     state.SetLabel(QStringLiteral("%1 of 300 MB refused, target peak < 200 MB")
                        .arg(QLatin1String(kind.type))
                        .toStdString());
-    closeWindow();
-    QFile::remove(path);
 }
 BENCHMARK(BM_RefusalOfA300MBFile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// File > Import of a file of 100 MB and little text: an RTF whose bulk is one picture, embedded as word
+// processors write it, comes in; an FDX of empty paragraphs is refused as holding nothing to import.
+void BM_ImportOfA100MBFileOfLittleText(benchmark::State& state)
+{
+    const HugeFile kinds[] = {
+        {"RTF", "Picture.rtf",
+         "{\\rtf1\\ansi\\ansicpg1252 INT. HOUSE - DAY\\par John waits.\\par"
+         "{\\*\\shppict{\\pict\\pngblip\\picw640\\pich480\n",
+         "89504e470d0a1a0a0000000d4948445200000280000001e00806000000e8d2ab5c\n", "}}}"},
+        {"FDX", "Empty.fdx", "<FinalDraft DocumentType=\"Script\"><Content>\n",
+         "<Paragraph Type=\"Action\"><Text></Text></Paragraph>\n", "</Content></FinalDraft>\n"},
+    };
+    const HugeFile& kind = kinds[state.range(0)];
+    const QStringList told = measureHugeImport(state, kind, 100LL << 20);
+    state.counters["refusals"] = static_cast<double>(told.size());
+    state.SetLabel(
+        QStringLiteral("%1 of 100 MB, %2, target peak < 200 MB")
+            .arg(QLatin1String(kind.type), told.isEmpty() ? QStringLiteral("imported") : told.first())
+            .toStdString());
+}
+BENCHMARK(BM_ImportOfA100MBFileOfLittleText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
