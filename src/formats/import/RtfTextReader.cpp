@@ -3,6 +3,7 @@
 #include "app/UnicodeStuff.h"
 #include "app/UtilityModule.h"
 #include "formats/import/ImportTarget.h"
+#include "output/RTFModuleScanner.h"
 #include "platform/FailureTrail.h"
 #include "platform/TextLimit.h"
 
@@ -106,7 +107,7 @@ QString RtfTextReader::read(QIODevice& file, qsizetype most)
     }
     // A control word at the very end of the file ends there.
     if (!stopped && control.isOpen())
-        endControl();
+        finishControl();
     flushBytes();
     return output.trimmed();
 }
@@ -141,7 +142,7 @@ void RtfTextReader::readCharacter(QStringView source, qsizetype& position)
         if (groups.size() > 1)
             groups.pop_back();
     } else if (c == u'\\') {
-        control.begin();
+        startControl(source, position);
     } else if (c != u'\r' && c != u'\n') {
         appendRun(source, position);
     }
@@ -160,20 +161,41 @@ void RtfTextReader::appendRun(QStringView source, qsizetype& position)
     pendingBytes.append(source.mid(start, position - start).toLatin1());
 }
 
+// A control that ends inside the piece is read at once; one that may run on into the next is taken as
+// the pieces come.
+void RtfTextReader::startControl(QStringView source, qsizetype& position)
+{
+    qsizetype end = position;
+    QStringView word;
+    int parameter = 0;
+    RTFModule::RtfParseCommand(source, end, word, parameter);
+    if (end < source.size()) {
+        position = end;
+        endControl(word, parameter);
+    } else {
+        control.begin();
+    }
+}
+
 void RtfTextReader::readControlPart(QStringView source, qsizetype& position)
 {
     control.take(source, position);
     if (control.hasEnded())
-        endControl();
+        finishControl();
 }
 
-// Inside a skipped group only "\bin" counts, for the data it passes over; inside a fallback every control
-// is one of its characters.
-void RtfTextReader::endControl()
+void RtfTextReader::finishControl()
 {
     QStringView word;
     int parameter = 0;
     control.finish(word, parameter);
+    endControl(word, parameter);
+}
+
+// Inside a skipped group only "\bin" counts, for the data it passes over; inside a fallback every control
+// is one of its characters.
+void RtfTextReader::endControl(QStringView word, int parameter)
+{
     if (skipDepth > 0) {
         if (word.compare(u"bin", Qt::CaseInsensitive) == 0 && parameter > 0)
             binaryLeft = parameter;
@@ -255,7 +277,7 @@ void RtfTextReader::skipGroupPart(QStringView source, qsizetype& position)
                 groups.pop_back();
             return;
         } else if (c == u'\\') {
-            control.begin();
+            startControl(source, position);
             return;
         }
     }
@@ -272,7 +294,7 @@ void RtfTextReader::skipFallbackPart(QStringView source, qsizetype& position)
     }
     ++position;
     if (c == u'\\')
-        control.begin();
+        startControl(source, position);
     else
         --fallbackLeft;
 }

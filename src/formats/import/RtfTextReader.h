@@ -43,8 +43,10 @@ private:
 
     void readPiece(QStringView source);
     void readCharacter(QStringView source, qsizetype& position);
+    void startControl(QStringView source, qsizetype& position);
     void readControlPart(QStringView source, qsizetype& position);
-    void endControl();
+    void finishControl();
+    void endControl(QStringView word, int parameter);
     void readControl(QStringView word, int parameter);
     void readWord(QStringView word, int parameter);
     void skipBinary(QStringView source, qsizetype& position);
