@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <span>
 
 namespace {
 
@@ -162,10 +161,12 @@ QString readInPieces(const QByteArray& rtf, qint64 pieceBytes)
 TEST(RtfTextReader, readsTheSameTextWhereverThePiecesEnd)
 {
     std::vector<std::pair<QByteArray, QString>> cases;
-    for (const std::span<const RtfCase> table :
-         {std::span<const RtfCase>(paragraphCases), std::span<const RtfCase>(capitalsCases)})
+    const auto takeAll = [&cases](const auto& table) {
         for (const RtfCase& c : table)
             cases.emplace_back(c.rtf, QString::fromUtf16(c.text));
+    };
+    takeAll(paragraphCases);
+    takeAll(capitalsCases);
     cases.emplace_back("{\\rtf1 a\\" + QByteArray(100, 'q') + "5 b}", QStringLiteral("ab"));
     cases.emplace_back("{\\rtf1 \\u" + QByteArray(60, '0') + "65?b\\li-" + QByteArray(40, '9') + " c}",
                        QStringLiteral("Abc"));
