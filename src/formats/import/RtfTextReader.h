@@ -23,8 +23,10 @@ class QIODevice;
 class RtfTextReader
 {
 public:
+    // The program's pieces: a few megabytes, held once as bytes and once as characters.
     static constexpr qint64 defaultPieceBytes = 4 * 1024 * 1024;
 
+    // `pieceBytes` is how many bytes of the file come in at a time, at least one.
     explicit RtfTextReader(ImportTarget& progress, qint64 pieceBytes = defaultPieceBytes);
 
     // The text of the file from where it stands, trimmed; empty when it holds none. A text longer than
