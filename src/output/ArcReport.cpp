@@ -59,12 +59,12 @@ class ArcRun
 public:
     explicit ArcRun(const ReportJob& job) : mJob(job), mSteps(OutputHost::outlineList()) {}
 
-    void run()
+    bool run()
     {
         readChosenKeys();
         // With no character chosen there is no report, whatever the arrangement.
         if (mKeys.isEmpty())
-            return;
+            return false;
         const QString projectTitle = Methods::ProjectTitle;
         mTitleBase = projectTitle.trimmed().isEmpty() ? QStringLiteral("Untitled Project") : projectTitle;
         const int passes = option("single") ? static_cast<int>(mKeys.size()) : 1;
@@ -72,6 +72,7 @@ public:
         for (int pass = 1; pass <= passes; ++pass)
             runPass(pass, passes);
         mJob.chopPropsBreak();
+        return mAnyStep;
     }
 
 private:
@@ -135,6 +136,7 @@ private:
             if (!mHeadingWritten) {
                 appendHeading(row);
                 mHeadingWritten = true;
+                mAnyStep = true;
             }
             for (int number = 1; number <= questionCount; ++number) {
                 const QStringView answer = StepCharacters::field(fields, number).trimmed();
@@ -208,13 +210,14 @@ private:
     QStringList mKeys;
     QString mTitleBase;
     bool mHeadingWritten = false;
+    bool mAnyStep = false;
 };
 
 } // namespace
 
-void build(const ReportJob& job)
+bool build(const ReportJob& job)
 {
-    ArcRun(job).run();
+    return ArcRun(job).run();
 }
 
 } // namespace ArcReport

@@ -7,6 +7,7 @@ struct ReportJob;
 // "single" makes the report once per character, "joined" groups a step's answers by question.
 namespace ArcReport {
 
-void build(const ReportJob& job);
+// False when no chosen step holds an answer of a chosen character: the report is then its titles alone.
+bool build(const ReportJob& job);
 
 } // namespace ArcReport

@@ -63,7 +63,8 @@ QString padRight(const GatheredText& gathered, const QString& text, int width, c
 
 void buildTaskData(ExportJob& run, int shares)
 {
-    withTrail("ExportModule.buildTaskData", [&] { TaskReport::build(ReportJob::exportJob(run), shares); });
+    withTrail("ExportModule.buildTaskData",
+              [&] { run.exportHeadingsOnly = !TaskReport::build(ReportJob::exportJob(run), shares); });
 }
 
 void buildProfileData(ExportJob& run)
@@ -73,7 +74,8 @@ void buildProfileData(ExportJob& run)
 
 void buildArcData(ExportJob& run)
 {
-    withTrail("ExportModule.buildArcData", [&] { ArcReport::build(ReportJob::exportJob(run)); });
+    withTrail("ExportModule.buildArcData",
+              [&] { run.exportHeadingsOnly = !ArcReport::build(ReportJob::exportJob(run)); });
 }
 
 } // namespace ExportModule

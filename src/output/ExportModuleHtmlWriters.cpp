@@ -6,13 +6,12 @@
 #include "output/HTMLModule.h"
 #include "output/HtmlPageFiles.h"
 
-// A report of one line or none (a heading at most) makes no page, and the writer is told that no file
-// came of it; the pages are committed as a set or not at all.
+// A report of one line (a heading at most) makes no page, and the writer is told that no file came of
+// it; the pages are committed as a set or not at all.
 void ExportRun::writePages(ExportJob& run, const QString& title)
 {
-    if (run.gathered.text.isEmpty() || run.lines <= 1) {
-        showFailure(run, QStringLiteral("Export Failed."),
-                    QStringLiteral("There is nothing to export for the chosen characters and steps."));
+    if (run.lines <= 1) {
+        refuseNothingToExport(run);
         return;
     }
     HTMLRun pages{run};
@@ -31,33 +30,35 @@ namespace {
 void exportReportHTML(ExportJob& run, const char* trail, void (*gather)(ExportJob&), const QString& title,
                       const char* kind)
 {
-    ExportRun::write(run, trail, QLatin1String(kind), QStringLiteral(".html"), [&] {
-        gather(run);
-        run.gathered.text = UtilityModule::convertText(run.gathered.text);
-        plainWrap(run);
-        ExportRun::writePages(run, title);
-    });
+    ExportRun::write(
+        run, trail, QLatin1String(kind), QStringLiteral(".html"), [&] { gather(run); },
+        [&] {
+            run.gathered.text = UtilityModule::convertText(run.gathered.text);
+            plainWrap(run);
+            ExportRun::writePages(run, title);
+        });
 }
 
 } // namespace
 
 void exportOutlineHTML(ExportJob& run)
 {
-    ExportRun::write(run, "Export Failed: ExportModule.exportOutlineHTML", QStringLiteral("ExportOutline"),
-                     QStringLiteral(".html"), [&] {
-                         const QString title = ExportRun::projectTitle() + u' ' + run.gathered.action +
-                                               QStringLiteral(" by ") + ExportRun::projectAuthor() +
-                                               QStringLiteral(" \u00A9 ") + Methods::CurrentDate;
-                         buildOutlineData(run, ExportRun::outlineColumn(run), 2);
-                         run.gathered.text = UtilityModule::convertText(run.gathered.text);
-                         if (run.gathered.isScript()) {
-                             createFontArrays(run, run.exportFont, run.exportSize);
-                             pageWrap(run);
-                         } else {
-                             plainWrap(run);
-                         }
-                         ExportRun::writePages(run, title);
-                     });
+    ExportRun::write(
+        run, "Export Failed: ExportModule.exportOutlineHTML", QStringLiteral("ExportOutline"),
+        QStringLiteral(".html"), [&] { buildOutlineData(run, ExportRun::outlineColumn(run), 2); },
+        [&] {
+            const QString title = ExportRun::projectTitle() + u' ' + run.gathered.action +
+                                  QStringLiteral(" by ") + ExportRun::projectAuthor() +
+                                  QStringLiteral(" \u00A9 ") + Methods::CurrentDate;
+            run.gathered.text = UtilityModule::convertText(run.gathered.text);
+            if (run.gathered.isScript()) {
+                createFontArrays(run, run.exportFont, run.exportSize);
+                pageWrap(run);
+            } else {
+                plainWrap(run);
+            }
+            ExportRun::writePages(run, title);
+        });
 }
 
 void exportTasksHTML(ExportJob& run)

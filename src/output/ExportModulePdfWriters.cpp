@@ -7,38 +7,25 @@
 
 namespace {
 
-const QString busyExplanation =
-    QStringLiteral("If the document is already open please close it and try again.");
-
 void exportPDF(ExportJob& run, const char* trail, void (*gather)(ExportJob&), const char* kind)
 {
-    ExportRun::write(run, trail, QLatin1String(kind), QStringLiteral(".pdf"), [&] {
-        gather(run);
-        ExportRun::writePDF(run);
-    });
+    ExportRun::write(
+        run, trail, QLatin1String(kind), QStringLiteral(".pdf"), [&] { gather(run); },
+        [&] { ExportRun::writePDF(run); });
 }
 
 } // namespace
 
-// The PDF of the gathered report; a build that fails over a file still at the target says the file may
-// be open, one that leaves none says the PDF could not be created.
+// The PDF of the gathered report, or the reason it could not be built.
 void ExportRun::writePDF(ExportJob& run)
 {
-    const QString notCreated = QStringLiteral("PDF could not be created.");
-    if (run.gathered.text.isEmpty()) {
-        showFailure(run, QStringLiteral("Export Failed."), notCreated);
-        return;
-    }
     run.gathered.text = UtilityModule::convertText(run.gathered.text);
     PdfJob pdf{run};
     run.exportCommitted = PDFModule::buildPDF(pdf);
     if (run.exportCommitted)
         return;
     run.exportWriteFailure = pdf.writeFailure;
-    if (run.ExportFile.Exists())
-        showFailure(run, QStringLiteral("Error: PDF could not be created."), busyExplanation);
-    else
-        showFailure(run, QStringLiteral("Export Failed."), notCreated);
+    showBuildFailure(run, QStringLiteral("PDF"));
 }
 
 namespace ExportModule {
@@ -75,18 +62,13 @@ void exportArcPDF(ExportJob& run)
 
 void exportScriptFDX(ExportJob& run)
 {
-    ExportRun::write(run, "Export Failed: ExportModule.exportScriptFDX", QStringLiteral("ExportOutline"),
-                     QStringLiteral(".fdx"), [&] {
-                         buildOutlineData(run, buildHFData(run), 2);
-                         const bool written = !run.gathered.text.isEmpty() && FinalDraftModule::buildFDX(run);
-                         if (!written && run.ExportFile.Exists() && !run.gathered.text.isEmpty())
-                             ExportRun::showFailure(
-                                 run, QStringLiteral("Error: Final Draft File could not be created."),
-                                 busyExplanation);
-                         else if (!written)
-                             ExportRun::showFailure(run, QStringLiteral("Export Failed."),
-                                                    QStringLiteral("Final Draft File could not be created."));
-                     });
+    ExportRun::write(
+        run, "Export Failed: ExportModule.exportScriptFDX", QStringLiteral("ExportOutline"),
+        QStringLiteral(".fdx"), [&] { buildOutlineData(run, buildHFData(run), 2); },
+        [&] {
+            if (!FinalDraftModule::buildFDX(run))
+                ExportRun::showBuildFailure(run, QStringLiteral("Final Draft File"));
+        });
 }
 
 } // namespace ExportModule

@@ -36,16 +36,10 @@ void exportScriptSEX(ExportJob& run)
 {
     ExportRun::write(
         run, "Export Failed: ExportModule.exportScriptSEX", QStringLiteral("ExportOutline"),
-        QStringLiteral(".sex"), [&] {
-            buildOutlineData(run, 6, 2);
-            const bool written = !run.gathered.text.isEmpty() && buildSchedule(run);
-            if (!written && run.ExportFile.Exists() && !run.gathered.text.isEmpty())
-                ExportRun::showFailure(
-                    run, QStringLiteral("Error: Scheduling File could not be created."),
-                    QStringLiteral("If the document is already open please close it and try again."));
-            else if (!written)
-                ExportRun::showFailure(run, QStringLiteral("Export Failed."),
-                                       QStringLiteral("Scheduling File could not be created."));
+        QStringLiteral(".sex"), [&] { buildOutlineData(run, 6, 2); },
+        [&] {
+            if (!buildSchedule(run))
+                ExportRun::showBuildFailure(run, QStringLiteral("Scheduling File"));
         });
 }
 

@@ -57,8 +57,6 @@ void buildSpotlightText(ExportJob& run, bool marks)
 // Heading, blank line, then each entry with a blank line after it but the last, which ends the file.
 QString spotlightPlainText(const ExportJob& run)
 {
-    if (run.spotlightLines.isEmpty())
-        return {};
     QStringList paragraphs{UtilityModule::convertText(spotlightHeading(run))};
     for (const QString& entry : run.spotlightLines)
         paragraphs << UtilityModule::convertText(entry).replace(CR, EOL);
@@ -67,54 +65,57 @@ QString spotlightPlainText(const ExportJob& run)
 
 } // namespace
 
+// The plain text is written from the spotlight's lines; they are gathered all the same, which tells
+// whether the spotlight holds anything.
 void exportSpotlightTXT(ExportJob& run)
 {
-    ExportRun::write(run, "Export Failed: ExportModule.exportSpotlightTXT", QStringLiteral("ExportSpotlight"),
-                     QStringLiteral(".txt"), [&] {
-                         const QString text = spotlightPlainText(run);
-                         if (!ExportRun::commit(run, ExportRun::plainText(
-                                                         run, text, run.unicodeEncoding && !text.isEmpty())))
-                             errorMessage(run);
-                     });
+    ExportRun::write(
+        run, "Export Failed: ExportModule.exportSpotlightTXT", QStringLiteral("ExportSpotlight"),
+        QStringLiteral(".txt"), [&] { buildSpotlightText(run, false); },
+        [&] {
+            if (!ExportRun::commit(run,
+                                   ExportRun::plainText(run, spotlightPlainText(run), run.unicodeEncoding)))
+                errorMessage(run);
+        });
 }
 
 void exportSpotlightRTF(ExportJob& run)
 {
-    ExportRun::write(run, "Export Failed: ExportModule.exportSpotlightRTF", QStringLiteral("ExportSpotlight"),
-                     QStringLiteral(".rtf"), [&] {
-                         if (!run.spotlightLines.isEmpty())
-                             setHF(run, spotlightHeading(run), headingRunRTF, QStringLiteral("header"));
-                         buildSpotlightText(run, false);
-                         ExportRun::writeRTF(run, true, false, false);
-                     });
+    ExportRun::write(
+        run, "Export Failed: ExportModule.exportSpotlightRTF", QStringLiteral("ExportSpotlight"),
+        QStringLiteral(".rtf"),
+        [&] {
+            setHF(run, spotlightHeading(run), headingRunRTF, QStringLiteral("header"));
+            buildSpotlightText(run, false);
+        },
+        [&] { ExportRun::writeRTF(run, true, false, false); });
 }
 
 void exportSpotlightHTML(ExportJob& run)
 {
-    ExportRun::write(run, "Export Failed: ExportModule.exportSpotlightHTML",
-                     QStringLiteral("ExportSpotlight"), QStringLiteral(".html"), [&] {
-                         const QString heading =
-                             run.spotlightLines.isEmpty() ? QString() : spotlightHeading(run);
-                         buildSpotlightText(run, false);
-                         run.gathered.text = UtilityModule::convertText(run.gathered.text);
-                         plainWrap(run);
-                         if (!run.gathered.text.isEmpty() && run.lines > 1)
-                             OutputHost::setProgressMaximum(run.lines);
-                         ExportRun::writePages(run, heading);
-                     });
+    ExportRun::write(
+        run, "Export Failed: ExportModule.exportSpotlightHTML", QStringLiteral("ExportSpotlight"),
+        QStringLiteral(".html"), [&] { buildSpotlightText(run, false); },
+        [&] {
+            run.gathered.text = UtilityModule::convertText(run.gathered.text);
+            plainWrap(run);
+            if (run.lines > 1)
+                OutputHost::setProgressMaximum(run.lines);
+            ExportRun::writePages(run, spotlightHeading(run));
+        });
 }
 
 void exportSpotlightPDF(ExportJob& run)
 {
-    ExportRun::write(run, "Export Failed: ExportModule.exportSpotlightPDF", QStringLiteral("ExportSpotlight"),
-                     QStringLiteral(".pdf"), [&] {
-                         if (!run.spotlightLines.isEmpty()) {
-                             run.gathered.headerText = spotlightHeading(run);
-                             run.gathered.headerStyle = headingRunPDF;
-                         }
-                         buildSpotlightText(run, true);
-                         ExportRun::writePDF(run);
-                     });
+    ExportRun::write(
+        run, "Export Failed: ExportModule.exportSpotlightPDF", QStringLiteral("ExportSpotlight"),
+        QStringLiteral(".pdf"),
+        [&] {
+            run.gathered.headerText = spotlightHeading(run);
+            run.gathered.headerStyle = headingRunPDF;
+            buildSpotlightText(run, true);
+        },
+        [&] { ExportRun::writePDF(run); });
 }
 
 } // namespace ExportModule

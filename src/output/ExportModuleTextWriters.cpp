@@ -24,8 +24,6 @@ void commitPlainText(ExportJob& run, const QString& text, bool bom)
 QString reportText(ExportJob& run, const QString& firstLine, Progress progress)
 {
     QString text = firstLine.isEmpty() ? QString() : firstLine + QStringLiteral("\n\n");
-    if (run.gathered.text.isEmpty())
-        return text;
     run.gathered.text = UtilityModule::convertText(run.gathered.text);
     plainWrap(run);
     text += PlainTextReport::reportLines(run, false, false, progress);
@@ -35,59 +33,54 @@ QString reportText(ExportJob& run, const QString& firstLine, Progress progress)
 // The profile and arc reports, whose gatherers alone move the progress.
 void exportReportTXT(ExportJob& run, const char* trail, void (*gather)(ExportJob&), const char* kind)
 {
-    ExportRun::write(run, trail, QLatin1String(kind), QStringLiteral(".txt"), [&] {
-        gather(run);
-        const bool bom = run.unicodeEncoding && !run.gathered.text.isEmpty();
-        commitPlainText(run, reportText(run, {}, Progress::none), bom);
-    });
+    ExportRun::write(
+        run, trail, QLatin1String(kind), QStringLiteral(".txt"), [&] { gather(run); },
+        [&] { commitPlainText(run, reportText(run, {}, Progress::none), run.unicodeEncoding); });
 }
 
 } // namespace
 
 void exportOutlineTXT(ExportJob& run)
 {
+    const PrefContainer& prefs = App::instance().prefs();
+    const bool layout = run.gathered.option("layout");
+    QString header;
     ExportRun::write(
         run, "Export Failed: ExportModule.exportOutlineTXT", QStringLiteral("ExportOutline"),
-        QStringLiteral(".txt"), [&] {
-            const PrefContainer& prefs = App::instance().prefs();
-            const bool layout = run.gathered.option("layout");
+        QStringLiteral(".txt"),
+        [&] {
             if (layout)
                 createFontArrays(run, QStringLiteral("Courier"), 12);
             const QString stored = prefs.GetString(run.gathered.action + QStringLiteral("Header"));
-            const QString header =
-                run.gathered.option("header") ? PlainTextReport::headerLine(run, stored, layout) : QString();
+            if (run.gathered.option("header"))
+                header = PlainTextReport::headerLine(run, stored, layout);
             buildOutlineData(run, ExportRun::outlineColumn(run), 2);
-            const bool bom = run.unicodeEncoding && (!run.gathered.text.isEmpty() || !header.isEmpty());
-            QString text = header.isEmpty() ? QString() : header + QStringLiteral("\n\n");
             chopPropsBreak(run);
-            if (!run.gathered.text.isEmpty()) {
-                run.gathered.text = UtilityModule::convertText(run.gathered.text);
-                layout ? pageWrap(run) : plainWrap(run);
-                const bool capitals =
-                    run.gathered.isScript() && prefs.GetBoolean(QStringLiteral("ScriptMode"));
-                text += PlainTextReport::reportLines(run, layout, capitals, Progress::perLine);
-                if (run.lines >= 1)
-                    OutputHost::fillProgress();
-            }
-            commitPlainText(run, text, bom);
+        },
+        [&] {
+            QString text = header.isEmpty() ? QString() : header + QStringLiteral("\n\n");
+            run.gathered.text = UtilityModule::convertText(run.gathered.text);
+            layout ? pageWrap(run) : plainWrap(run);
+            const bool capitals = run.gathered.isScript() && prefs.GetBoolean(QStringLiteral("ScriptMode"));
+            text += PlainTextReport::reportLines(run, layout, capitals, Progress::perLine);
+            if (run.lines >= 1)
+                OutputHost::fillProgress();
+            commitPlainText(run, text, run.unicodeEncoding);
         });
 }
 
 void exportTasksTXT(ExportJob& run)
 {
-    ExportRun::write(run, "Export Failed: ExportModule.exportTasksTXT", QStringLiteral("ExportTasks"),
-                     QStringLiteral(".txt"), [&] {
-                         const QString title =
-                             run.gathered.option("header") ? ExportRun::tasksTitle() : QString();
-                         buildTaskData(run, 2);
-                         const bool bom =
-                             run.unicodeEncoding && (!run.gathered.text.isEmpty() || !title.isEmpty());
-                         const bool lined = !run.gathered.text.isEmpty();
-                         const QString text = reportText(run, title, Progress::perLine);
-                         if (lined && run.lines >= 1)
-                             OutputHost::fillProgress();
-                         commitPlainText(run, text, bom);
-                     });
+    ExportRun::write(
+        run, "Export Failed: ExportModule.exportTasksTXT", QStringLiteral("ExportTasks"),
+        QStringLiteral(".txt"), [&] { buildTaskData(run, 2); },
+        [&] {
+            const QString title = run.gathered.option("header") ? ExportRun::tasksTitle() : QString();
+            const QString text = reportText(run, title, Progress::perLine);
+            if (run.lines >= 1)
+                OutputHost::fillProgress();
+            commitPlainText(run, text, run.unicodeEncoding);
+        });
 }
 
 void exportProfileTXT(ExportJob& run)

@@ -34,7 +34,7 @@ bool ExportRun::encodesWhole(const TextEncoding& encoding, const QString& text)
 }
 
 void ExportRun::write(ExportJob& run, const char* trail, const QString& kind, const QString& extension,
-                      const std::function<void()>& body)
+                      const std::function<void()>& gather, const std::function<void()>& writeOut)
 {
     withTrail(trail, [&] {
         run.exportWriteFailure.clear();
@@ -44,9 +44,24 @@ void ExportRun::write(ExportJob& run, const char* trail, const QString& kind, co
         }
         ExportRun writing;
         writing.reset(run);
-        body();
+        gather();
+        if (holdsNothing(run))
+            refuseNothingToExport(run);
+        else
+            writeOut();
         writing.finalize(run, kind, extension);
     });
+}
+
+bool ExportRun::holdsNothing(const ExportJob& run)
+{
+    return run.gathered.text.isEmpty() || run.exportHeadingsOnly;
+}
+
+void ExportRun::refuseNothingToExport(const ExportJob& run)
+{
+    showFailure(run, QStringLiteral("Export Failed."),
+                QStringLiteral("There is nothing to export for the chosen characters and steps."));
 }
 
 ExportRun::~ExportRun()
@@ -62,6 +77,7 @@ void ExportRun::reset(ExportJob& run)
 {
     mArmed = true;
     run.exportWrittenAsUTF8 = false;
+    run.exportHeadingsOnly = false;
     ExportModule::resetExport(run);
 }
 
@@ -101,6 +117,16 @@ void ExportRun::showFailure(const ExportJob& run, const QString& message, const 
     const QString told = withWriteFailure(run, explanation);
     Methods::showMsgBox(QStringLiteral("Export Failed."), message, told, 0, QStringLiteral("&OK"), nullptr,
                         false);
+}
+
+void ExportRun::showBuildFailure(const ExportJob& run, const QString& document)
+{
+    const QString notCreated = document + QStringLiteral(" could not be created.");
+    if (run.ExportFile.Exists())
+        showFailure(run, QStringLiteral("Error: ") + notCreated,
+                    QStringLiteral("If the document is already open please close it and try again."));
+    else
+        showFailure(run, QStringLiteral("Export Failed."), notCreated);
 }
 
 QString ExportRun::withWriteFailure(const ExportJob& run, const QString& explanation)

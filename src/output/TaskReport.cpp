@@ -36,12 +36,13 @@ public:
         OutputHost::setProgressMaximum(mCounted * (mGrouping ? shares + 1 : shares));
     }
 
-    void run()
+    bool run()
     {
         for (int pass = 1; pass <= mPasses; ++pass)
             for (int row = 0; row < mRows; ++row)
                 runRow(pass, row);
         mJob.chopPropsBreak();
+        return mAnyWords;
     }
 
 private:
@@ -118,6 +119,8 @@ private:
                                         !gathered.underlineValue.isEmpty(), !gathered.colorValue.isEmpty());
         const QString info = mTasks.Cell(row, infoColumn);
         const QString infoStyle = mTasks.Cell(row, infoStyleColumn);
+        mAnyWords =
+            mAnyWords || !mTasks.Cell(row, titleColumn).trimmed().isEmpty() || !info.trimmed().isEmpty();
         if (!text.isEmpty()) {
             dropDoubledBreak(info);
             text += CR;
@@ -153,15 +156,16 @@ private:
     int mCounted = 0;
     bool mAnyToDo = false;
     bool mAnyDone = false;
+    bool mAnyWords = false;
     bool mGrouping = false;
     int mPasses = 1;
 };
 
 } // namespace
 
-void build(const ReportJob& job, int shares)
+bool build(const ReportJob& job, int shares)
 {
-    TaskRun(job, shares).run();
+    return TaskRun(job, shares).run();
 }
 
 } // namespace TaskReport

@@ -62,6 +62,9 @@ QString readableText(const QString& path)
 
 const QString answerEnd = QStringLiteral("^") + QChar(0) + u'^';
 
+const QString nothingToExport =
+    QStringLiteral("Export Failed.|There is nothing to export for the chosen characters and steps.");
+
 // The writers as the dispatcher runs them, over one step whose script is a heading, a cue and a speech.
 class ExportWriters : public ShellFixture
 {
@@ -175,7 +178,7 @@ TEST_F(ExportWriters, AScriptWithoutStepsGivesNoSchedulingFile)
     job.exportSteps = {false};
     post("ScriptSEX", "Script", QStringLiteral("None.sex"), {"sex"});
     EXPECT_FALSE(QFile::exists(target(QStringLiteral("None.sex"))));
-    EXPECT_EQ(messages, QStringList{"Export Failed.|Scheduling File could not be created."});
+    EXPECT_EQ(messages, QStringList{nothingToExport});
     EXPECT_FALSE(Methods::ProcessingData);
 }
 
@@ -292,31 +295,23 @@ TEST_F(ExportWriters, ABlankTitleAndAuthorHaveTheirStandInsInTheScriptsTitle)
     }
 }
 
-TEST_F(ExportWriters, AnEmptyArcOrProfileReportIsAnEmptyFileAndASuccess)
+// Without a character there is no arc and no profile: no format writes a file, and an older one keeps
+// its bytes.
+TEST_F(ExportWriters, AnEmptyArcOrProfileReportWritesNothingAndSaysSo)
 {
-    for (const char* action : {"ArcTXT", "ProfileTXT", "ArcRTF", "ProfileRTF"}) {
-        SCOPED_TRACE(action);
-        messages.clear();
-        const QString action16 = QLatin1String(action);
-        const QString name =
-            action16 + (action16.endsWith(u"TXT") ? QStringLiteral(".txt") : QStringLiteral(".rtf"));
-        post(action, action[0] == 'A' ? "Arc" : "Profile", name, {"text"});
-        EXPECT_TRUE(QFile::exists(target(name)));
-        EXPECT_EQ(contents(target(name)).size(), 0);
-        EXPECT_EQ(messages, QStringList{"File Export Successful.|Location: " + target(name)});
+    for (const char* kind : {"Arc", "Profile"}) {
+        for (const char* format : {"TXT", "RTF", "HTML", "PDF"}) {
+            const QString action = QLatin1String(kind) + QLatin1String(format);
+            SCOPED_TRACE(action.toStdString());
+            messages.clear();
+            const QString name = action + u'.' + QString::fromLatin1(format).toLower();
+            writeFile(target(name), "older");
+            post(action.toLatin1().constData(), kind, name, {QString::fromLatin1(format).toLower()});
+            EXPECT_EQ(contents(target(name)), "older");
+            EXPECT_EQ(messages, QStringList{nothingToExport});
+            EXPECT_FALSE(Methods::ProcessingData);
+        }
     }
-}
-
-TEST_F(ExportWriters, AnEmptyPdfSaysSoAndLeavesAnOlderFile)
-{
-    QFile older(target(QStringLiteral("Arc.pdf")));
-    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
-    older.write("older");
-    older.close();
-    post("ArcPDF", "Arc", QStringLiteral("Arc.pdf"), {"pdf"});
-    EXPECT_EQ(messages, QStringList{"Export Failed.|PDF could not be created."});
-    EXPECT_EQ(contents(target(QStringLiteral("Arc.pdf"))), "older");
-    EXPECT_FALSE(Methods::ProcessingData);
 }
 
 TEST_F(ExportWriters, TheArcPdfListsItsStepHeadings)
@@ -522,8 +517,7 @@ TEST_F(ExportWriters, APdfOrFinalDraftBuildThatFailsSaysWhy)
          "Error: Final Draft File could not be created.|" + openElsewhere + tooLarge},
         {"ScriptFDX", "Script.fdx", true, false, true,
          "Export Failed.|Final Draft File could not be created." + tooLarge},
-        {"ScriptFDX", "Script.fdx", false, false, false,
-         "Export Failed.|Final Draft File could not be created."},
+        {"ScriptFDX", "Script.fdx", false, false, false, nothingToExport},
     };
     for (const BuildFailureCase& c : cases) {
         SCOPED_TRACE(std::string(c.action) + (c.olderFile ? " over an older file" : "") +
@@ -621,7 +615,6 @@ TEST_F(ExportWriters, ThePlainTextSpotlightEndsWithItsLastEntry)
          "\xEF\xBB\xBF"
          "Dialogue Spotlight: ANNA\n\n\"One.\""},
         {{QStringLiteral("\"Two\rlines.\"")}, "", 0, "Dialogue Spotlight: ANNA\n\n\"Two\nlines.\""},
-        {{}, "BOB", 1, ""},
     };
     for (const SpotlightTextCase& c : cases) {
         SCOPED_TRACE(c.entries.join(u'/').toStdString());
@@ -670,34 +663,49 @@ TEST_F(ExportWriters, TheStyledSpotlightsCarryTheirHeadingAndVoiceOverColour)
     EXPECT_TRUE(page.values("//body").join(QString()).contains(QLatin1String("VO: Come in.")));
 }
 
-TEST_F(ExportWriters, AnEmptySpotlightStillFinishesItsExport)
+// Story tasks of their heading and labels alone and an arc of its title alone (Anna answers in no step)
+// hold nothing: no format writes a file, and an older one keeps its bytes. A task of information alone
+// holds that.
+TEST_F(ExportWriters, AReportOfItsHeadingsAloneWritesNothing)
 {
-    struct Case
-    {
-        const char* action;
-        const char* file;
-        bool written;
-        QStringList shown;
-    };
-    const Case cases[] = {
-        {"SpotlightTXT", "e.txt", true, {"File Export Successful.|Location: "}},
-        {"SpotlightRTF", "e.rtf", true, {"File Export Successful.|Location: "}},
-        {"SpotlightHTML",
-         "e.html",
-         false,
-         {"Export Failed.|There is nothing to export for the chosen characters and steps."}},
-        {"SpotlightPDF", "e.pdf", false, {"Export Failed.|PDF could not be created."}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.action);
+    addAnna();
+    window->OutlineList->setCell(0, 10, QString());
+    addTask(QString(), QStringLiteral("  "));
+    for (const char* format : {"TXT", "RTF", "HTML", "PDF"}) {
+        const QString key = QString::fromLatin1(format).toLower();
+        for (const char* kind : {"Tasks", "Arc"}) {
+            const QString action = QLatin1String(kind) + QLatin1String(format);
+            SCOPED_TRACE(action.toStdString());
+            messages.clear();
+            const QString name = action + u'.' + key;
+            writeFile(target(name), "older");
+            post(action.toLatin1().constData(), kind, name, {key, "all", "group", "label", "header"});
+            EXPECT_EQ(contents(target(name)), "older");
+            EXPECT_EQ(messages, QStringList{nothingToExport});
+        }
+    }
+    window->STList->setCell(0, 3, QStringLiteral("Call Bob"));
+    for (const char* format : {"TXT", "RTF", "HTML", "PDF"}) {
+        SCOPED_TRACE(format);
         messages.clear();
-        post(c.action, "Spotlight", QLatin1String(c.file), {});
-        EXPECT_EQ(QFile::exists(target(QLatin1String(c.file))), c.written);
-        EXPECT_EQ(contents(target(QLatin1String(c.file))).size(), 0);
-        QStringList shown = c.shown;
-        if (c.written)
-            shown.first() += target(QLatin1String(c.file));
-        EXPECT_EQ(messages, shown);
+        const QString key = QString::fromLatin1(format).toLower();
+        const QString name = QStringLiteral("Told.") + key;
+        post(("Tasks" + std::string(format)).c_str(), "Tasks", name, {key, "all", "group", "label"});
+        EXPECT_EQ(messages, QStringList{"File Export Successful.|Location: " + target(name)});
+        EXPECT_TRUE(readableText(target(name)).contains(QLatin1String("Call Bob")));
+    }
+}
+
+TEST_F(ExportWriters, AnEmptySpotlightWritesNoFileAndSaysSo)
+{
+    for (const char* format : {"TXT", "RTF", "HTML", "PDF"}) {
+        SCOPED_TRACE(format);
+        messages.clear();
+        job.exportSpotlightListener = QStringLiteral("BOB");
+        const QString file = QStringLiteral("e.") + QString::fromLatin1(format).toLower();
+        post(("Spotlight" + std::string(format)).c_str(), "Spotlight", file, {});
+        EXPECT_FALSE(QFile::exists(target(file)));
+        EXPECT_EQ(messages, QStringList{nothingToExport});
         EXPECT_FALSE(Methods::ProcessingData);
     }
 }
