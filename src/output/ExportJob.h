@@ -47,8 +47,9 @@ struct ExportJob
     // The system's reason ("No space left on device") the file of this run could not be written, which every
     // failed export's message ends with; empty while no write failed.
     QString exportWriteFailure;
-    // Set by the story task and arc gatherers when their report holds its headings alone (no task with a
-    // word in it, no step a chosen character answered in), which the writers take for an empty report.
+    // Set by the gatherers when their report holds its headings alone (step numbers and PowerView headings
+    // over blank steps, no task with a word in it, no step a chosen character answered in), which the
+    // writers take for an empty report.
     bool exportHeadingsOnly = false;
     // Set by a plain-text writer whose file went out as UTF-8 because the system encoding cannot hold all of
     // it; the success message then says so, even when the file is opened.

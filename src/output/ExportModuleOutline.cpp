@@ -46,7 +46,9 @@ public:
         sizeProgress(passes);
     }
 
-    void run()
+    // False when no step title or text it took is more than blanks: the report is then its headings and
+    // step numbers alone.
+    bool run()
     {
         for (int row = 0; row <= last; ++row) {
             resetBreakProps(job);
@@ -59,6 +61,7 @@ public:
             job.gathered.dropEndingBreak();
         else
             chopPropsBreak(job);
+        return anyWords;
     }
 
 private:
@@ -154,6 +157,7 @@ private:
             appendNumber(row);
         resetStyle(job, steps, row, titleStyleColumn, false);
         QString title = titleOf(row);
+        anyWords = anyWords || !steps.Cell(row, titleColumn).trimmed().isEmpty();
         QString records =
             parseStyle(job, steps.Cell(row, titleStyleColumn), !job.gathered.boldValue.isEmpty(),
                        !job.gathered.underlineValue.isEmpty(), !job.gathered.colorValue.isEmpty());
@@ -224,6 +228,7 @@ private:
     {
         const QString stored = steps.Cell(row, column);
         Methods::updateProgressBar(scheduleOrFdx ? countedLength(stored) : static_cast<int>(stored.size()));
+        anyWords = anyWords || !stored.trimmed().isEmpty();
         QString text = textOf(row);
         if (text.isEmpty())
             return;
@@ -252,13 +257,15 @@ private:
     const int last;
     const bool scheduleOrFdx;
     int stepEnd = 0;
+    bool anyWords = false;
 };
 
 } // namespace
 
 void buildOutlineData(ExportJob& run, int column, int passes)
 {
-    withTrail("ExportModule.buildOutlineData", [&] { OutlineWalk(run, column, passes).run(); });
+    withTrail("ExportModule.buildOutlineData",
+              [&] { run.exportHeadingsOnly = !OutlineWalk(run, column, passes).run(); });
 }
 
 } // namespace ExportModule

@@ -69,8 +69,14 @@ void OutputSession::nextPage(OutputWizard& wizard)
 {
     Listbox* list = wizard.shownList();
     if (list && list->ListCount() > 0 && !wizard.nextAllowed())
-        click(*list->viewport(), QPoint(checkBoxX, list->visualItemRect(list->topLevelItem(0)).center().y()));
+        clickCheckBox(*list, 0);
     click(*wizard.NextButton);
+}
+
+void OutputSession::clickCheckBox(Listbox& list, int row)
+{
+    list.scrollToItem(list.topLevelItem(row));
+    click(*list.viewport(), QPoint(checkBoxX, list.visualItemRect(list.topLevelItem(row)).center().y()));
 }
 
 OutputSession::Told OutputSession::exportThroughWizard(QRadioButton* OutputWizard::*kind,

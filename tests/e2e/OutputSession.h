@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class Listbox;
 class OutputWizard;
 class QRadioButton;
 
@@ -43,6 +44,8 @@ protected:
 
     // Next, as the writer clicks it on the wizard's page.
     void nextPage(OutputWizard& wizard);
+    // A click on the check box of the wizard list's row, scrolled into view first.
+    void clickCheckBox(Listbox& list, int row);
 
     static QByteArray bytesOf(const QString& path);
     static void writeBytes(const QString& path, const QByteArray& bytes);

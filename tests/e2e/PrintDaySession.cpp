@@ -72,12 +72,12 @@ OutputSession::Told PrintDaySession::exportTicking(QRadioButton* OutputWizard::*
 }
 
 // A check box takes a click only on its square and its caption, so the writer clicks the square.
-void PrintDaySession::tick(QCheckBox& box)
+void PrintDaySession::tick(QCheckBox& box, bool on)
 {
     QStyleOptionButton option;
     option.initFrom(&box);
     click(box, box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box).center());
-    EXPECT_TRUE(box.isChecked()) << box.text().toStdString();
+    EXPECT_EQ(box.isChecked(), on) << box.text().toStdString();
 }
 
 QStringList PrintDaySession::pdfFaults(const PdfText& pdf)

@@ -27,8 +27,9 @@ protected:
     // reader, a font not carried in the file, a title or author other than the project's, a bookmark that
     // opens a page not showing its title.
     static QStringList pdfFaults(const PdfText& pdf);
+    // A click on the check box's square, which turns it on (or off).
+    void tick(QCheckBox& box, bool on = true);
 
 private:
-    void tick(QCheckBox& box);
     static int sectionTop(PreferencePane& pane, int section);
 };
