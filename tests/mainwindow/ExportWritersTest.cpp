@@ -12,6 +12,8 @@
 #include "editor/CanvasField.h"
 #include "editor/CapitalsText.h"
 #include "output/ExportModule.h"
+#include "output/RtfColor.h"
+#include "output/RtfFont.h"
 #include "platform/Listbox.h"
 #include "platform/RuntimeException.h"
 #include "support/FileSizeLimit.h"
@@ -20,8 +22,15 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-page-renderer.h>
+#include <poppler/cpp/poppler-page.h>
+
+#include <memory>
 #include <optional>
 
 namespace {
@@ -33,6 +42,13 @@ QString paragraphRecord(int position, int element)
 {
     return QString::number(position) + QStringLiteral("|0000000000000") + QString::number(element) +
            QStringLiteral("100000.000.00\u00AC");
+}
+
+// The same record in a colour: nine digits, three each for red, green and blue.
+QString colouredRecord(int position, int element, const QString& colour)
+{
+    return QString::number(position) + QStringLiteral("|000") + colour + u'0' + QString::number(element) +
+           QStringLiteral("110000.000.00\u00AC");
 }
 
 QByteArray contents(const QString& path)
@@ -789,3 +805,129 @@ TEST_F(ExportWriters, RandomScriptsReadBackLineForLine)
 }
 
 } // namespace
+
+// What a reader finds of a document's fonts and text colours: the RTF tables read by the program's own
+// table readers, the FDX attributes by xmllint, the PDF's fonts by poppler and its colours from the page
+// poppler draws (the colour a glyph's inside is filled with, each channel read as on or off).
+struct DocumentLook
+{
+    QStringList fonts;
+    QList<ColorValue> colours;
+};
+
+DocumentLook rtfLook(const QString& path)
+{
+    const QString document = QString::fromLatin1(contents(path));
+    RtfFont fonts;
+    fonts.parse(QStringView(document).mid(document.indexOf(QLatin1String("\\fonttbl"))));
+    RtfColor colours;
+    colours.parse(QStringView(document).mid(document.indexOf(QLatin1String("\\colortbl"))));
+    return {fonts.name, colours.c};
+}
+
+QStringList xmlAttributes(const QString& path, const QString& name)
+{
+    QProcess xmllint;
+    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--xpath"), QStringLiteral("//@") + name, path});
+    xmllint.waitForFinished();
+    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+    QStringList values;
+    const QRegularExpression attribute(name + QStringLiteral("=\"([^\"]*)\""));
+    for (const QRegularExpressionMatch& match : attribute.globalMatch(QString::fromUtf8(xmllint.readAll())))
+        values << match.captured(1);
+    return values;
+}
+
+// An FDX colour is "#" and three channels of four hex digits, each the channel's value times 255.
+DocumentLook fdxLook(const QString& path)
+{
+    DocumentLook look{xmlAttributes(path, QStringLiteral("Font")), {}};
+    for (const QString& colour : xmlAttributes(path, QStringLiteral("Color"))) {
+        ColorValue value = 0;
+        for (int channel = 0; channel < 3; ++channel)
+            value = value << 8 | colour.mid(1 + 4 * channel, 4).toUInt(nullptr, 16) / 255;
+        look.colours << value;
+    }
+    return look;
+}
+
+// A channel of a drawn pixel: 200 for full, 0 for none, 1 for the blend at a glyph's edge.
+ColorValue inked(int channel)
+{
+    return channel > 150 ? 200u : channel < 50 ? 0u : 1u;
+}
+
+DocumentLook pdfLook(const QString& path)
+{
+    const PdfText pdf(path);
+    EXPECT_EQ(pdf.readerComplaints(), QStringList());
+    DocumentLook look{pdf.fonts(), {}};
+    const std::unique_ptr<poppler::document> document(poppler::document::load_from_file(path.toStdString()));
+    const std::unique_ptr<poppler::page> page(document->create_page(0));
+    poppler::page_renderer renderer;
+    renderer.set_image_format(poppler::image::format_argb32);
+    const poppler::image image = renderer.render_page(page.get(), 288, 288);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(image.const_data() + y * image.bytes_per_row());
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = QColor::fromRgb(row[x]);
+            const ColorValue seen =
+                inked(pixel.red()) << 16 | inked(pixel.green()) << 8 | inked(pixel.blue());
+            if (seen != 0xC8C8C8 && !look.colours.contains(seen))
+                look.colours << seen;
+        }
+    }
+    return look;
+}
+
+// Two exports in a row, each in its own font and colour: each document names its own and nothing of the
+// other's, so no run starts from what the last one left.
+TEST_F(ExportWriters, EachOfTwoExportsInARowHasItsOwnFontAndColourOnly)
+{
+    struct Look
+    {
+        QString font;
+        QString face; // as a PDF names its embedded font
+        QString digits;
+        ColorValue colour;
+    };
+    const Look looks[] = {{"Liberation Serif", "LiberationSerif", "200000000", 0xC80000},
+                          {"DejaVu Sans", "DejaVuSans", "000000200", 0x0000C8}};
+    struct Format
+    {
+        const char* action;
+        const char* key;
+        DocumentLook (*read)(const QString& path);
+    };
+    const Format formats[] = {
+        {"OutlineRTF", "rtf", rtfLook}, {"ScriptFDX", "fdx", fdxLook}, {"OutlinePDF", "pdf", pdfLook}};
+    CanvasField& script = *window->scriptPage().ScriptField;
+    const QString kept = script.TextFont;
+    for (const Format& f : formats) {
+        SCOPED_TRACE(f.action);
+        for (int k = 0; k < 2; ++k) {
+            const Look& look = looks[k];
+            script.TextFont = look.font;
+            window->OutlineList->setCell(0, 7,
+                                         colouredRecord(1, 1, look.digits) +
+                                             colouredRecord(10, 3, look.digits) +
+                                             colouredRecord(24, 5, look.digits));
+            post(f.action, "Script", QStringLiteral("%1.%2").arg(k).arg(QLatin1String(f.key)),
+                 {f.key, "content"});
+        }
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(k);
+            const Look& own = looks[k];
+            const Look& other = looks[1 - k];
+            const DocumentLook read =
+                f.read(target(QStringLiteral("%1.%2").arg(k).arg(QLatin1String(f.key))));
+            const QString fonts = read.fonts.join(u'|');
+            const bool pdf = f.read == pdfLook;
+            EXPECT_TRUE(fonts.contains(pdf ? own.face : own.font)) << fonts.toStdString();
+            EXPECT_FALSE(fonts.contains(pdf ? other.face : other.font)) << fonts.toStdString();
+            EXPECT_TRUE(read.colours.contains(own.colour));
+            EXPECT_FALSE(read.colours.contains(other.colour));
+        }
+    }
+    script.TextFont = kept;
+}
