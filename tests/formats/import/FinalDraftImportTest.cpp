@@ -138,6 +138,15 @@ protected:
     QString cell(int row, int column) const { return window->OutlineList->Cell(row, column); }
     int rows() const { return window->OutlineList->ListCount(); }
 
+    // The lines of every step's script, in step order.
+    QStringList scriptLines() const
+    {
+        QStringList lines;
+        for (int row = 0; row < rows(); ++row)
+            lines << cell(row, 6).split(QChar(13));
+        return lines;
+    }
+
     QStringList messages;
     ExportJob job;
 };
@@ -287,7 +296,8 @@ qsizetype scriptParagraphs(const QString& path)
     return bytes.mid(start, bytes.indexOf("</Content>") - start).count("<Paragraph");
 }
 
-// Empty paragraphs at the end come in as empty lines and go out again, each as a Paragraph of its own.
+// Empty paragraphs come in as empty lines and go out again, each as a Paragraph of its own, and the written
+// file comes in again with every one of them.
 TEST_F(FinalDraftImportTest, keepsEveryParagraphThroughImportAndExport)
 {
     struct Case
@@ -309,6 +319,11 @@ TEST_F(FinalDraftImportTest, keepsEveryParagraphThroughImportAndExport)
          scene + paragraph("Action", QString()) + road + paragraph("Action", run(QString())) +
              paragraph("General", QString()),
          7, '0'},
+        // The second step's text opens with a return: its empty first paragraph shares the format of the
+        // one after it.
+        {"an empty heading opening the second of three scenes",
+         scene + paragraph("Scene Heading", run(QString())) + paragraph("Action", run("Dust.")) + road, 6,
+         '2'},
     };
     prefs().PutBoolean(QStringLiteral("launchExport"), false);
     const QString written = root + QStringLiteral("/Written.fdx");
@@ -317,10 +332,7 @@ TEST_F(FinalDraftImportTest, keepsEveryParagraphThroughImportAndExport)
         messages.clear();
         import(write(fdx(content(c.paragraphs))));
         ASSERT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
-        QStringList lines;
-        for (int row = 0; row < rows(); ++row)
-            lines << cell(row, 6).split(QChar(13));
-        EXPECT_EQ(lines.size(), c.count) << lines.join(u'|').toStdString();
+        EXPECT_EQ(scriptLines().size(), c.count) << scriptLines().join(u'|').toStdString();
         const QString last = cell(rows() - 1, 6);
         const QString lastStyle = cell(rows() - 1, 7);
         EXPECT_EQ(field(lastStyle, static_cast<int>(last.lastIndexOf(QChar(13))) + 1, 14),
@@ -334,6 +346,8 @@ TEST_F(FinalDraftImportTest, keepsEveryParagraphThroughImportAndExport)
         window->runExport(QStringLiteral("ScriptFDX"), job);
         waitForDeferredAction();
         EXPECT_EQ(scriptParagraphs(written), c.count);
+        import(written);
+        EXPECT_EQ(scriptLines().size(), c.count) << scriptLines().join(u'|').toStdString();
     }
 }
 
