@@ -80,6 +80,8 @@ protected:
         const QByteArray random = noise();
         writeBytes(doc(QStringLiteral("Noise.bin")), random);
         writeBytes(doc(QStringLiteral("Noise.rtf")), random);
+        // A page number alone: the import strips it as page furniture and is left with no step.
+        writeBytes(doc(QStringLiteral("Numbers.txt")), "12.\n");
         QDir().mkpath(doc(QStringLiteral("Scenes")));
         // Files of one format under the name of another.
         for (const auto& [from, to] :
@@ -127,6 +129,7 @@ WRITER_SCENARIO_OF(BadInputSession, ImportBadInput, isRefusedOrComesInWholeAndTh
         {QStringLiteral("Half.txt"), plainTextRow, imported},
         {QStringLiteral("Flipped.txt"), plainTextRow, imported},
         {QStringLiteral("Empty.txt"), plainTextRow, noData},
+        {QStringLiteral("Numbers.txt"), plainTextRow, noData},
         {QStringLiteral("Noise.bin"), plainTextRow, binary},
         {QStringLiteral("Scenes"), plainTextRow, notReadable},
         {QStringLiteral("Disguised.txt"), plainTextRow, binary},

@@ -345,6 +345,20 @@ bool rebuildWindow(OutlineWindow& window)
     return !noSteps;
 }
 
+// A plain, RTF or PDF text as the project's new steps; false, the open project untouched, when it holds
+// none: a text of furniture alone would leave an emptied project in its place.
+bool importText(OutlineWindow& window, ImportTarget& target, const QString& text)
+{
+    ImportParser parser(ImportState::shared(), ScriptLineContext::shared(), target);
+    if (!parser.holdsText(text)) {
+        tell(failedTitle, QStringLiteral("There is no data to import."));
+        return false;
+    }
+    ImportReset::resetForImport(window);
+    parser.parseData(text);
+    return true;
+}
+
 void runImport(OutlineWindow& window)
 {
     ImportState& state = ImportState::shared();
@@ -363,12 +377,10 @@ void runImport(OutlineWindow& window)
     const FileText read = readImportFile(finalDraft, target);
     if (!acceptText(read))
         return;
-    if (isType("FDX")) {
+    if (isType("FDX"))
         finalDraft.apply();
-    } else {
-        ImportReset::resetForImport(window);
-        ImportParser(state, ScriptLineContext::shared(), target).parseData(read.text);
-    }
+    else if (!importText(window, target, read.text))
+        return;
     if (!rebuildWindow(window))
         tell(failedTitle, QStringLiteral("There is no data to import."));
     else if (state.dialog)

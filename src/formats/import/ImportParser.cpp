@@ -8,6 +8,7 @@
 #include "platform/SystemClipboard.h"
 
 #include <QScopeGuard>
+#include <QStringTokenizer>
 
 namespace {
 
@@ -65,6 +66,19 @@ void ImportParser::parseData(const QString& text)
             parseLine(j, step);
         }
     });
+}
+
+bool ImportParser::holdsText(const QString& text) const
+{
+    const QString cleaned = cleanedText(text);
+    // Only the lines before the first kept one are read, and a dropped line leaves nothing here but the
+    // "(MORE)" that the clean-up keeps for the next line.
+    QString lastLineText;
+    for (const QStringView raw : QStringTokenizer(cleaned, paragraphEnd)) {
+        if (!keptLine(raw.toString(), lastLineText).isEmpty())
+            return true;
+    }
+    return false;
 }
 
 void ImportParser::startLines(const QString& text)

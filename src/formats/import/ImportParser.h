@@ -20,6 +20,9 @@ public:
     ImportParser(ImportState& state, ScriptLineContext& context, ImportTarget& target);
 
     void parseData(const QString& text);
+    // True when a line of the text is left once its page furniture is stripped, as the pass strips it: a
+    // text of blank lines and furniture alone holds no step. Reads the text alone, nothing else changes.
+    bool holdsText(const QString& text) const;
     // One line of state.lineArray; true when the step built so far is complete.
     bool parseElement(int index);
 
@@ -36,6 +39,7 @@ private:
     QString finishedStepText() const;
     QString openingRecord();
 
+    QString keptLine(const QString& raw, QString& lastLineText) const;
     int elementOf(QString& line);
     QString paragraphRecord(int position, int element);
     bool closeStepWith(const QString& line, int element, bool last);

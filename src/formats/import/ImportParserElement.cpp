@@ -58,9 +58,7 @@ bool ImportParser::parseElement(int index)
         context.spacesOnLeft = script && raw.startsWith(QLatin1String("  "));
         context.newParagraph =
             !context.spacesOnLeft || (script && index >= 1 && state.lineArray.at(index - 1).isEmpty());
-        QString line = raw.trimmed();
-        ScriptLineCleanup::parseScriptLine(line, {state.importOutline, state.splitImportData},
-                                           context.lastLineText);
+        QString line = keptLine(raw, context.lastLineText);
         const bool last = index == state.lineCount;
         if (line.isEmpty()) {
             if (last)
@@ -79,6 +77,13 @@ bool ImportParser::parseElement(int index)
         addLine(line, element, previous);
         return false;
     });
+}
+
+QString ImportParser::keptLine(const QString& raw, QString& lastLineText) const
+{
+    QString line = raw.trimmed();
+    ScriptLineCleanup::parseScriptLine(line, {state.importOutline, state.splitImportData}, lastLineText);
+    return line;
 }
 
 int ImportParser::elementOf(QString& line)

@@ -131,6 +131,7 @@ TEST_F(ImportRunTest, refusesWhatCannotBeImportedAndKeepsTheOpenProject)
         const char* type;
         const char* encoding;
         const char* message;
+        bool split = true;
     };
     const QString pdfLines = QStringLiteral("INT. HOUSE - DAY");
     const QList<QList<PdfFixture::Line>> page{{{pdfLines, 108, 700}}};
@@ -152,6 +153,11 @@ TEST_F(ImportRunTest, refusesWhatCannotBeImportedAndKeepsTheOpenProject)
         {file(QStringLiteral("binary.txt"), QByteArray("INT. HOUSE\0DAY", 14)), "TXT", "UTF-8",
          "File Import Failed / Storyloom cannot import binary files, only plain text files."},
         {file(QStringLiteral("empty.txt"), QByteArray()), "TXT", "UTF-8", noData},
+        // Page numbers, scene numbers, marks and blank lines: nothing that makes a step, split or not.
+        {file(QStringLiteral("numbers.txt"), QByteArray("12.\n")), "TXT", "UTF-8", noData, false},
+        {file(QStringLiteral("furniture.txt"),
+              QByteArray("  \n12.\r\n(MORE)\nJOHN (CONT'D)\n\n(CONTINUED)\n")),
+         "TXT", "Mac Roman", noData},
         {root + QStringLiteral("/missing.txt"), "TXT", "UTF-8", noData},
         {file(QStringLiteral("long.txt"), QByteArray(20'000'001, 'x')), "TXT", "Mac Roman",
          "File Import Failed / This file holds more text than Storyloom can open (20,000,001 characters; the "
@@ -201,7 +207,7 @@ TEST_F(ImportRunTest, refusesWhatCannotBeImportedAndKeepsTheOpenProject)
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.path.toStdString());
         messages.clear();
-        import(refusal.path, refusal.type, false, true, refusal.encoding);
+        import(refusal.path, refusal.type, false, refusal.split, refusal.encoding);
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages.front().startsWith(QLatin1String(refusal.message)))
             << messages.front().toStdString();
@@ -432,17 +438,6 @@ TEST_F(ImportRunTest, namesTheProjectAfterTheFile)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Imported File[*]"));
     EXPECT_EQ(window->TabsPanel->currentIndex(), 0);
     EXPECT_EQ(window->OutlineList->Cell(0, 3), QStringLiteral("Some lines.\rMore lines."));
-}
-
-// A text of furniture alone empties the project, which keeps one step, and says there was nothing.
-TEST_F(ImportRunTest, saysSoWhenTheTextHoldsNoStep)
-{
-    import(file(QStringLiteral("numbers.txt"), QByteArray("12.\n")), "TXT", false, false);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("File Import Failed / There is no data to import.")});
-    ASSERT_EQ(window->OutlineList->ListCount(), 1);
-    EXPECT_EQ(window->OutlineList->Cell(0, 0), QStringLiteral("1."));
-    EXPECT_TRUE(window->OutlineList->Cell(0, 1).isEmpty());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Untitled Project[*]"));
 }
 
 TEST_F(ImportRunTest, readsATextFileInItsEncoding)
