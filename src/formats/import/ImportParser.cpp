@@ -71,8 +71,8 @@ void ImportParser::parseData(const QString& text)
 bool ImportParser::holdsText(const QString& text) const
 {
     const QString cleaned = cleanedText(text);
-    // Only the lines before the first kept one are read, and a dropped line leaves nothing here but the
-    // "(MORE)" that the clean-up keeps for the next line.
+    // Every line before the first kept one was dropped, so the only last line the clean-up can have met is
+    // a "(MORE)" it kept itself, as in the pass.
     QString lastLineText;
     for (const QStringView raw : QStringTokenizer(cleaned, paragraphEnd)) {
         if (!keptLine(raw.toString(), lastLineText).isEmpty())
