@@ -127,6 +127,7 @@ public:
     bool OverType = false;
     bool Styled = false;
     bool ScriptFormat = false;
+    // Switched on through setFormat or setSlugFormat, which build the display width tables it measures with.
     bool SlugFormat = false;
     bool Undoable = false;
     bool FullContentMode = false;

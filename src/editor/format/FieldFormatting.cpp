@@ -182,12 +182,21 @@ void FieldFormatting::setFormat(bool slug)
 {
     CanvasField& f = mField;
     withTrail("CanvasField.setFormat", [&] {
-        f.SlugFormat = slug;
         f.editPass().Redraw = true;
-        // A one-line field has display width tables only while it is in scene-heading format.
-        if (f.opened)
-            f.createFontArrays();
+        setSlugFormat(slug);
         f.viewport().relayout();
         f.setFocus();
+    });
+}
+
+void FieldFormatting::setSlugFormat(bool slug)
+{
+    CanvasField& f = mField;
+    withTrail("CanvasField.setSlugFormat", [&] {
+        f.SlugFormat = slug;
+        // A one-line field has display width tables only while it is in scene-heading format: without
+        // them every character of the text measures nothing and is drawn over the one before.
+        if (f.opened)
+            f.createFontArrays();
     });
 }

@@ -32,6 +32,8 @@ public:
     void checkStyle();
     // Scene-heading format on or off (SlugFormat): the text is shown and measured in capitals while on.
     void setFormat(bool slug);
+    // The same switch without redrawing or taking the focus, for an owner that fills the field afresh next.
+    void setSlugFormat(bool slug);
     // Set for a new element's paragraph under the ResetElementStyle preference: the next typing style taken
     // at the text's end is the field's default.
     bool resetStyle = false;

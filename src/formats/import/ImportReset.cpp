@@ -49,11 +49,10 @@ void emptyLists(OutlineWindow& window)
 void setScriptFormats(OutlineWindow& window)
 {
     const ImportState& state = ImportState::shared();
-    window.stepFields().TitleField->SlugFormat = false;
-    if (!state.importOutline) {
+    if (!state.importOutline)
         window.scriptPage().ScriptField->ScriptFormat = true;
-        window.stepFields().TitleField->SlugFormat = state.splitImportData;
-    }
+    // The titles of a script split into steps are scene headings.
+    window.stepFields().TitleField->setSlugFormat(!state.importOutline && state.splitImportData);
     window.stepFields().ACIcon->update();
 }
 
