@@ -65,7 +65,7 @@ protected:
     }
 
     // The first step's title as its field painted it on the Outline page, without the caret that blinks
-    // over it; the letters of a title stand at least this far apart.
+    // over it; letters drawn apart spread their ink over at least four pixels a character.
     Ink paintedTitle()
     {
         showPage(OutlinePages::outline);
