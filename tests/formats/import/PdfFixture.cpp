@@ -38,7 +38,8 @@ bool write(const QString& path, const QList<QList<Line>>& pages, Protection prot
     const std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, FreeDocument> document(HPDF_New(nullptr, nullptr));
     if (!document)
         return false;
-    HPDF_Font courier = HPDF_GetFont(document.get(), "Courier", nullptr);
+    // The standard encoding would read an apostrophe back as a closing quote.
+    HPDF_Font courier = HPDF_GetFont(document.get(), "Courier", "WinAnsiEncoding");
     for (const QList<Line>& lines : pages) {
         HPDF_Page page = HPDF_AddPage(document.get());
         HPDF_Page_SetWidth(page, 612);
