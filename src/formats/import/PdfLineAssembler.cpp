@@ -3,8 +3,11 @@
 #include "formats/import/PdfLineComparer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
+
+using PdfLineAssembler::Assembly;
 
 constexpr QChar paragraphEnd(u'\r');
 const QString continuedCue = QStringLiteral("(CONT'D)");
@@ -26,6 +29,12 @@ bool isPageNumber(const QString& text)
                        [](QChar c) { return c == u' ' || c == u'.' || (c >= u'0' && c <= u'9'); });
 }
 
+// "twenty-" at a line's end: the wrap broke the word after its hyphen.
+bool endsWithBrokenWord(const QString& text)
+{
+    return text.size() >= 2 && text.endsWith(u'-') && text.at(text.size() - 2).isLetter();
+}
+
 // The smallest step of at least 9 units from a counted line down to the next line.
 int measureLineSpacing(const QList<pdfLine>& lines)
 {
@@ -43,6 +52,53 @@ int measureLineSpacing(const QList<pdfLine>& lines)
     return spacing;
 }
 
+// What the output pass of one page has measured and written so far.
+struct PagePass
+{
+    int spacing = 0;
+    int previousY = 0;
+    // The line written last is a body line ending with a broken word.
+    bool brokenWord = false;
+};
+
+bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, const Assembly& assembly)
+{
+    const int extra = line.y < pass.previousY - pass.spacing ? pass.previousY - pass.spacing - line.y : 0;
+    const bool startsLeft =
+        assembly.previousX - line.x > 3 && !assembly.lastLineText.endsWith(continuedCue, Qt::CaseInsensitive);
+    const bool widerGap = pass.spacing > 0 && extra >= 3 && !furniture;
+    const bool afterSentence = pass.spacing == 0 && line.y < pass.previousY && line.x == assembly.previousX &&
+                               assembly.lastLineText.endsWith(u'.');
+    return startsLeft || widerGap || afterSentence;
+}
+
+// titleLine: a later line of a title page, which is a paragraph of its own.
+void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& assembly)
+{
+    const bool pageNumber = !assembly.importOutline && isPageNumber(line.text);
+    const bool furniture = pageNumber || isPageMark(line.text);
+    const bool breaks = titleLine || breaksParagraph(line, furniture, pass, assembly);
+    if (breaks)
+        assembly.resultText += paragraphEnd;
+    // The two halves of a broken word meet without a space.
+    if (!breaks && !furniture && pass.brokenWord)
+        assembly.resultText.chop(1);
+    else
+        assembly.resultText += QStringLiteral("  ");
+    assembly.resultText += line.text + paragraphEnd;
+    assembly.lastLineText = line.text;
+    pass.brokenWord = !furniture && endsWithBrokenWord(line.text);
+    if (is(line.text, "(MORE)"))
+        assembly.speechGoesOn = true;
+    else if (!furniture)
+        assembly.speechGoesOn = false;
+    if (!furniture) {
+        if (line.y < pass.previousY || pass.previousY == 0)
+            assembly.previousX = line.x;
+        pass.previousY = line.y;
+    }
+}
+
 } // namespace
 
 namespace PdfLineAssembler {
@@ -53,32 +109,23 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
     std::stable_sort(pageLines.begin(), pageLines.end(),
                      [&](const pdfLine& a, const pdfLine& b) { return byY.Compare(a, b) > 0; });
     assembly.lastLineText.clear();
-    const int spacing = measureLineSpacing(pageLines);
-    int previousY = 0;
+    // A cue repeated overleaf belongs to the speech it continues; after action it opens a new speech.
+    const bool speechGoesOn = std::exchange(assembly.speechGoesOn, false);
+    // What is left out stands off the body's grid (a repeated cue sits closer above the speech), so it
+    // measures no spacing either.
+    QList<pdfLine> body;
     for (qsizetype k = 0; k < pageLines.size(); ++k) {
         const pdfLine& line = pageLines.at(k);
-        const bool cue = k <= 2 && line.text.endsWith(continuedCue, Qt::CaseInsensitive);
-        if (cue)
-            continue;
-        const bool pageNumber = !assembly.importOutline && isPageNumber(line.text);
-        const bool furniture = pageNumber || isPageMark(line.text);
-        const int extra = line.y < previousY - spacing ? previousY - spacing - line.y : 0;
-        const bool startsLeft = assembly.previousX - line.x > 3 &&
-                                !assembly.lastLineText.endsWith(continuedCue, Qt::CaseInsensitive);
-        const bool widerGap = spacing > 0 && extra >= 3 && !furniture;
-        const bool afterSentence = spacing == 0 && line.y < previousY && line.x == assembly.previousX &&
-                                   assembly.lastLineText.endsWith(u'.');
-        if (startsLeft || widerGap || afterSentence || (assembly.titlePage && k > 0))
-            assembly.resultText += paragraphEnd;
-        assembly.lastLineText = line.text;
-        assembly.resultText += QStringLiteral("  ") + line.text + paragraphEnd;
-        if (!furniture) {
-            if (line.y < previousY || previousY == 0)
-                assembly.previousX = line.x;
-            previousY = line.y;
-        }
+        const bool cue = speechGoesOn && k <= 2 && line.text.endsWith(continuedCue, Qt::CaseInsensitive);
+        if (!cue)
+            body.append(line);
     }
-    return {previousY, pageLines.last().x, pageLines.last().y};
+    PagePass pass{measureLineSpacing(body)};
+    for (qsizetype k = 0; k < body.size(); ++k)
+        writeLine(body.at(k), assembly.titlePage && k > 0, pass, assembly);
+    if (assembly.titlePage)
+        assembly.resultText += paragraphEnd;
+    return {pass.previousY, pageLines.last().x, pageLines.last().y};
 }
 
 } // namespace PdfLineAssembler

@@ -8,8 +8,9 @@
 // Writes the lines of one PDF page from the top down, two spaces before each, with a blank line where
 // the layout breaks a paragraph: a wider gap than the page's usual line spacing, a line that starts
 // further left than the line above, or, on a page without a measured spacing, the same indent under a
-// line ending with a full stop; on a title page, every line. Page furniture is written but moves no
-// measure; a continued cue among the first three lines of a page is left out.
+// line ending with a full stop; on a title page, every line, and after its last. A word broken after its
+// hyphen is joined again. Page furniture is written but moves no measure; a continued cue among the
+// first three lines of a page that goes on with the speech "(MORE)" ended on the page before is left out.
 namespace PdfLineAssembler {
 
 struct PageEnd
@@ -32,6 +33,8 @@ struct Assembly
     bool titlePage = false;
     // The text of the line written last.
     QString lastLineText;
+    // The page written last ended with "(MORE)" under its last body line: a speech goes on overleaf.
+    bool speechGoesOn = false;
 };
 
 // pageLines holds at least one line; they are sorted in place.

@@ -47,17 +47,63 @@ TEST(PdfLineAssembler, breaksAfterASentenceOnlyWithoutSpacing)
               QStringLiteral("  One.\r  Two\r"));
 }
 
-TEST(PdfLineAssembler, leavesOutAContinuedCueOnlyAtTheTopOfAPage)
+// The cue repeated at the top of a page belongs to the speech that "(MORE)" carried over; after a page
+// that ended with action it opens a new speech and is written.
+TEST(PdfLineAssembler, leavesOutAContinuedCueOnlyWhereTheSpeechGoesOn)
 {
     const QString cue = QStringLiteral("JOHN (CONT'D)");
-    EXPECT_EQ(
-        assembled({{QStringLiteral("2."), 500, 760}, {cue, 250, 700}, {QStringLiteral("Well."), 150, 688}}),
-        QStringLiteral("  2.\r  Well.\r"));
+    const QList<pdfLine> overleaf{
+        {QStringLiteral("2."), 500, 760}, {cue, 250, 700}, {QStringLiteral("Well."), 150, 688}};
+    struct PageBefore
+    {
+        const char* lastBodyLine;
+        int x;
+        const char* written;
+    };
+    const PageBefore cases[] = {
+        {"(MORE)", 250, "  Hello\r  (MORE)\r  (CONTINUED)\r  2.\r  Well.\r"},
+        {"He sits.", 72, "  Hello\r\r  He sits.\r  (CONTINUED)\r  2.\r  JOHN (CONT'D)\r  Well.\r"},
+    };
+    for (const PageBefore& c : cases) {
+        SCOPED_TRACE(c.lastBodyLine);
+        Assembly assembly;
+        assembled({{QStringLiteral("Hello"), 150, 712},
+                   {QString::fromUtf8(c.lastBodyLine), c.x, 700},
+                   {QStringLiteral("(CONTINUED)"), 450, 60}},
+                  assembly);
+        EXPECT_EQ(assembled(overleaf, assembly), QString::fromUtf8(c.written));
+    }
+    Assembly assembly;
+    assembly.speechGoesOn = true;
     EXPECT_EQ(assembled({{QStringLiteral("a"), 150, 736},
                          {QStringLiteral("b"), 150, 724},
                          {QStringLiteral("c"), 150, 712},
-                         {cue, 150, 700}}),
+                         {cue, 150, 700}},
+                        assembly),
               QStringLiteral("  a\r  b\r  c\r  JOHN (CONT'D)\r"));
+}
+
+// A word the wrap broke after its hyphen is one word again; a dash or a hyphen that is a word of its own
+// still ends its line, and so does a broken word at a paragraph's end.
+TEST(PdfLineAssembler, joinsAWordBrokenAfterItsHyphen)
+{
+    EXPECT_EQ(assembled({{QStringLiteral("At twenty-"), 72, 700},
+                         {QStringLiteral("two, a -"), 72, 688},
+                         {QStringLiteral("man --"), 72, 676},
+                         {QStringLiteral("waits, self-"), 72, 664},
+                         {QStringLiteral("Next."), 72, 640}}),
+              QStringLiteral("  At twenty-two, a -\r  man --\r  waits, self-\r\r  Next.\r"));
+}
+
+// A title page's last line ends its paragraph, whatever the script's first line overleaf starts with.
+TEST(PdfLineAssembler, endsTheTitlePagesLastParagraph)
+{
+    Assembly assembly;
+    assembly.titlePage = true;
+    assembled({{QStringLiteral("TITLE"), 250, 500}, {QStringLiteral("ann@example.com"), 72, 100}}, assembly);
+    assembly.titlePage = false;
+    EXPECT_EQ(assembled({{QStringLiteral("FADE IN:"), 72, 700}}, assembly),
+              QStringLiteral("  TITLE\r\r  ann@example.com\r\r  FADE IN:\r"));
 }
 
 // Furniture is written but the next line's gap is measured from the body line above it.

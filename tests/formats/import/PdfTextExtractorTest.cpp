@@ -96,14 +96,15 @@ TEST(PdfTextExtractor, givesTheRefusalsAsMarkers)
     EXPECT_TRUE(progress.progress.isEmpty()) << "a refusal leaves the status bar alone";
 }
 
-// A title page's contact lines stand one under the other like a wrapped paragraph, but are set one by one.
+// A title page's contact lines stand one under the other like a wrapped paragraph, but are set one by one,
+// and the last ends its paragraph before the script overleaf.
 TEST(PdfTextExtractor, setsEachLineOfATitlePageApart)
 {
     const QList<PdfRun> contact = {run("Name", 72, 200), run("Address", 72, 188), run("Phone", 72, 176)};
     const QList<PdfRun> script = {run("INT. PIER - DAY", 72, 700)};
     const QString apart = QStringLiteral("  Name\r\r  Address\r\r  Phone\r");
     const QString joined = QStringLiteral("  Name\r  Address\r  Phone\r");
-    EXPECT_EQ(extracted({contact, script}), apart + QStringLiteral("  INT. PIER - DAY\r"));
+    EXPECT_EQ(extracted({contact, script}), apart + QStringLiteral("\r  INT. PIER - DAY\r"));
     const QList<PdfRun> heading = {run("INT. HOUSE - DAY", 72, 212)};
     EXPECT_EQ(extracted({heading + contact, script}),
               QStringLiteral("  INT. HOUSE - DAY\r") + joined + QStringLiteral("  INT. PIER - DAY\r"))
