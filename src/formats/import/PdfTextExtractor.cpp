@@ -13,10 +13,14 @@
 
 namespace {
 
+bool isContinuedMark(const QString& text)
+{
+    return text.startsWith(QLatin1String("CONTINUED:"), Qt::CaseInsensitive);
+}
+
 bool isPageFurniture(const QString& text)
 {
-    return text.startsWith(QLatin1String("CONTINUED:"), Qt::CaseInsensitive) ||
-           text.compare(QLatin1String("(CONTINUED)"), Qt::CaseInsensitive) == 0 ||
+    return isContinuedMark(text) || text.compare(QLatin1String("(CONTINUED)"), Qt::CaseInsensitive) == 0 ||
            text.compare(QLatin1String("(MORE)"), Qt::CaseInsensitive) == 0 || text == QLatin1String("\r");
 }
 
@@ -85,6 +89,8 @@ void PdfTextExtractor::placeRun(const PdfRun& run)
     QString text = run.text == QString(QChar(0)) ? QStringLiteral(" ") : run.text;
     const int x = qRound(run.x);
     const int y = qRound(run.y);
+    if (joinsMark(text, run.spaceBefore, y))
+        return;
     if (lineStartX == 0)
         lineStartX = x;
     const int dy = std::abs(y - baselineY);
@@ -98,8 +104,13 @@ void PdfTextExtractor::placeRun(const PdfRun& run)
     // A run one unit above the baseline stays on the line; one unit below starts a new one.
     if (y > baselineY + 1 || y < baselineY)
         closeLine(lineStartX, baselineY);
-    if (!placeText(text, x, y, dy) || skipping || isPageFurniture(text))
+    if (!placeText(text, x, y, dy) || skipping)
         return;
+    if (isPageFurniture(text)) {
+        if (isContinuedMark(text) && lineBuffer.endsWith(text))
+            markY = y;
+        return;
+    }
     if (y < baselineY)
         lineStartX = x;
     lastRunX = x;
@@ -109,6 +120,18 @@ void PdfTextExtractor::placeRun(const PdfRun& run)
         pendingX = lineStartX;
         pendingY = y;
     }
+}
+
+// A mark leaves the baseline where it was, so the words after "CONTINUED:" on its own baseline (its count,
+// "(2)") would make a line of their own: they stay with the mark.
+bool PdfTextExtractor::joinsMark(const QString& text, bool spaced, int y)
+{
+    if (!markY || std::abs(y - *markY) > 1)
+        return false;
+    if (spaced && !text.startsWith(u' '))
+        lineBuffer += u' ';
+    lineBuffer += text;
+    return true;
 }
 
 // Puts the run's text on its line; false when the run is dropped.
@@ -145,6 +168,7 @@ bool PdfTextExtractor::isTitlePage() const
 
 void PdfTextExtractor::closeLine(int x, int y)
 {
+    markY.reset();
     const QString text = withoutReturns(std::exchange(lineBuffer, QString()));
     assembly.lastLineText = text;
     if (!text.isEmpty())

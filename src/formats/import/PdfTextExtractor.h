@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class ImportTarget;
 class PdfRunSource;
 struct PdfRun;
@@ -30,6 +32,7 @@ private:
     void readPage(const PdfRunSource& source, int page, int pages);
     bool isTitlePage() const;
     void placeRun(const PdfRun& run);
+    bool joinsMark(const QString& text, bool spaced, int y);
     bool placeText(QString& text, int x, int y, int dy);
     void closeLine(int x, int y);
 
@@ -44,4 +47,6 @@ private:
     int pendingX = 0;
     int pendingY = 0;
     bool skipping = false;
+    // The baseline of the page mark that stands last in lineBuffer.
+    std::optional<int> markY;
 };
