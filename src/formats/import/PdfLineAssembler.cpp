@@ -117,7 +117,7 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
     for (qsizetype k = 0; k < pageLines.size(); ++k) {
         const pdfLine& line = pageLines.at(k);
         const bool cue = speechGoesOn && k <= 2 && line.text.endsWith(continuedCue, Qt::CaseInsensitive);
-        if (!cue)
+        if (!cue && !assembly.band.holds(line, assembly.page))
             body.append(line);
     }
     PagePass pass{measureLineSpacing(body)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/import/PdfHeaderBand.h"
 #include "formats/import/PdfLine.h"
 
 #include <QList>
@@ -9,8 +10,9 @@
 // the layout breaks a paragraph: a wider gap than the page's usual line spacing, a line that starts
 // further left than the line above, or, on a page without a measured spacing, the same indent under a
 // line ending with a full stop; on a title page, every line, and after its last. A word broken after its
-// hyphen is joined again. Page furniture is written but moves no measure; a continued cue among the
-// first three lines of a page that goes on with the speech "(MORE)" ended on the page before is left out.
+// hyphen is joined again. Page furniture is written but moves no measure; the header band, and a
+// continued cue among the first three lines of a page that goes on with the speech "(MORE)" ended on the
+// page before, are left out.
 namespace PdfLineAssembler {
 
 struct PageEnd
@@ -35,6 +37,9 @@ struct Assembly
     QString lastLineText;
     // The page written last ended with "(MORE)" under its last body line: a speech goes on overleaf.
     bool speechGoesOn = false;
+    PdfHeaderBand band;
+    // The number of the page being assembled, from 1.
+    int page = 0;
 };
 
 // pageLines holds at least one line; they are sorted in place.

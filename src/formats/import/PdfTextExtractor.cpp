@@ -58,6 +58,7 @@ QString PdfTextExtractor::extract(const PdfRunSource& source)
     }
     const int pages = source.pageCount();
     progress.beginProgress(pages);
+    assembly.band = PdfHeaderBand::find(source);
     const auto statusBack = qScopeGuard([this] { progress.endProgress(); });
     for (int page = 1; page <= pages; ++page)
         readPage(source, page, pages);
@@ -77,6 +78,7 @@ void PdfTextExtractor::readPage(const PdfRunSource& source, int page, int pages)
     if (pageLines.isEmpty())
         return;
     assembly.titlePage = page == 1 && pages > 1 && isTitlePage();
+    assembly.page = page;
     const PdfLineAssembler::PageEnd end = PdfLineAssembler::assemblePageLines(pageLines, assembly);
     baselineY = end.previousY;
     pendingX = end.lastX;

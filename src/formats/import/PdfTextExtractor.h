@@ -15,9 +15,9 @@ struct PdfRun;
 // Reads a PDF page by page as positioned text runs, joins the runs that share a baseline into lines
 // (a space where a gap separates them), drops text that returns to the left over a line that already
 // holds letters, and hands each page's lines to the line assembly, the first page as a title page when
-// it holds no scene heading of the script that follows it. The result is the page text, or
-// "<NOT A PDF>" for a file that cannot be parsed, "<PASSWORD REQUIRED>" for a locked one, or
-// "<EXTRACTION NOT ALLOWED>".
+// it holds no scene heading of the script that follows it, with the header band the pages share. The
+// result is the page text, or "<NOT A PDF>" for a file that cannot be parsed, "<PASSWORD REQUIRED>" for
+// a locked one, or "<EXTRACTION NOT ALLOWED>".
 class PdfTextExtractor
 {
 public:

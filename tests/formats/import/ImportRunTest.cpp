@@ -316,6 +316,112 @@ TEST_F(ImportRunTest, readsRandomScreenplayPagesBack)
     }
 }
 
+// The scripts of the steps, each step's paragraphs one under the other and the steps apart by a bar.
+QString scriptsOf(const UndoableListbox& steps)
+{
+    QStringList scripts;
+    for (int row = 0; row < steps.ListCount(); ++row)
+        scripts << steps.Cell(row, 6);
+    return scripts.join(u'|').replace(QChar(13), u'/');
+}
+
+// Two pages as the program's own PDFs lay them out, each showing one way the page's furniture or its
+// wrap used to cost a paragraph its text, a line or its break: the paragraphs come back as written.
+TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
+{
+    using Line = PdfFixture::Line;
+    struct TwoPages
+    {
+        const char* cause;
+        QList<Line> first;
+        QList<Line> second;
+        const char* scripts;
+    };
+    const Line heading{QStringLiteral("INT. HOUSE - DAY"), 108, 700};
+    const Line pageTwo{QStringLiteral("2."), 504, 756};
+    const Line continued{QStringLiteral("(CONTINUED)"), 432, 60};
+    const TwoPages cases[] = {
+        {"a cue continued after action",
+         {heading,
+          {QStringLiteral("ANNA"), 252, 676},
+          {QStringLiteral("Hello."), 180, 664},
+          {QStringLiteral("She sits down."), 108, 640},
+          continued},
+         {pageTwo,
+          {QStringLiteral("CONTINUED:"), 108, 720},
+          {QStringLiteral("ANNA (CONT'D)"), 252, 696},
+          {QStringLiteral("Goodbye."), 180, 684}},
+         "INT. HOUSE - DAY/ANNA/Hello./She sits down./ANNA (CONT'D)/Goodbye."},
+        {"a speech split by the page break",
+         {heading,
+          {QStringLiteral("ANNA"), 252, 676},
+          {QStringLiteral("Hello, I am"), 180, 664},
+          {QStringLiteral("(MORE)"), 252, 652},
+          continued},
+         {pageTwo,
+          {QStringLiteral("CONTINUED:"), 108, 720},
+          {QStringLiteral("ANNA (CONT'D)"), 252, 696},
+          {QStringLiteral("here now."), 180, 684}},
+         "INT. HOUSE - DAY/ANNA/Hello, I am here now."},
+        // The cue repeated above the speech sits a line of 12 above it, closer than the lines of 18.
+        {"a speech split on a page of wider lines",
+         {heading,
+          {QStringLiteral("ANNA"), 252, 664},
+          {QStringLiteral("Hello, I am"), 180, 646},
+          {QStringLiteral("going"), 180, 628},
+          {QStringLiteral("(MORE)"), 252, 610},
+          continued},
+         {pageTwo,
+          {QStringLiteral("CONTINUED:"), 108, 745},
+          {QStringLiteral("ANNA (CONT'D)"), 252, 736},
+          {QStringLiteral("here now and"), 180, 724},
+          {QStringLiteral("then."), 180, 706}},
+         "INT. HOUSE - DAY/ANNA/Hello, I am going here now and then."},
+        {"the title page's last line over the script's first",
+         {{QStringLiteral("THE LONG NIGHT"), 252, 500},
+          {QStringLiteral("by"), 288, 476},
+          {QStringLiteral("Ann Writer"), 264, 452},
+          {QStringLiteral("ann@example.com"), 108, 100}},
+         {{QStringLiteral("FADE IN:"), 108, 720},
+          {heading.text, 108, 696},
+          {QStringLiteral("John waits by the"), 108, 672},
+          {QStringLiteral("door."), 108, 660}},
+         "THE LONG NIGHT/by/Ann Writer/ann@example.com/FADE IN:|INT. HOUSE - DAY/John waits by the door."},
+        {"a scene continued on its third page",
+         {heading,
+          {QStringLiteral("John waits by the"), 108, 676},
+          {QStringLiteral("door and"), 108, 664},
+          continued},
+         {pageTwo, {QStringLiteral("CONTINUED: (2)"), 108, 720}, {QStringLiteral("sits down."), 108, 696}},
+         "INT. HOUSE - DAY/John waits by the door and sits down."},
+        {"words broken after their hyphens",
+         {heading,
+          {QStringLiteral("At twenty-"), 108, 676},
+          {QStringLiteral("two past nine, a"), 108, 664},
+          {QStringLiteral("well-"), 108, 652},
+          {QStringLiteral("known man waits --"), 108, 640},
+          {QStringLiteral("then runs."), 108, 628}},
+         {{QStringLiteral("EXT. GARDEN - NIGHT"), 108, 700}, {QStringLiteral("Birds sing."), 108, 676}},
+         "INT. HOUSE - DAY/At twenty-two past nine, a well-known man waits -- then runs.|"
+         "EXT. GARDEN - NIGHT/Birds sing."},
+        {"a page header of text and number",
+         {{QStringLiteral("Blue Draft 1."), 432, 756},
+          heading,
+          {QStringLiteral("John waits by the"), 108, 676},
+          {QStringLiteral("door and"), 108, 664}},
+         {{QStringLiteral("Blue Draft 2."), 432, 756}, {QStringLiteral("sits down."), 108, 700}},
+         "INT. HOUSE - DAY/John waits by the door and sits down."},
+    };
+    for (const TwoPages& c : cases) {
+        SCOPED_TRACE(c.cause);
+        const QString path = root + QStringLiteral("/Two pages.pdf");
+        ASSERT_TRUE(PdfFixture::write(path, {c.first, c.second}));
+        import(path, "PDF");
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(scriptsOf(*window->OutlineList).toStdString(), c.scripts);
+    }
+}
+
 // The words of the steps' columns, in step order.
 QStringList wordsOf(const UndoableListbox& steps, std::initializer_list<int> columns)
 {

@@ -112,6 +112,48 @@ TEST(PdfTextExtractor, setsEachLineOfATitlePageApart)
     EXPECT_EQ(extracted({contact}), joined) << "a page alone is no title page";
 }
 
+// The header band: a line at one height on the last pages, its text the same on each but for the page's
+// number. The band's lines are left out; other lines at the top of their pages stay.
+TEST(PdfTextExtractor, leavesOutTheHeaderBand)
+{
+    struct BandCase
+    {
+        const char* tops[3];
+        double lastTopY;
+        const char* written;
+    };
+    const BandCase cases[] = {
+        {{nullptr, "Blue Draft 2.", "Blue Draft 3."}, 756, "  INT. ONE\r  Two\r  Three\r"},
+        {{"Draft 12/3 page 1", "Draft 12/3 page 2", "Draft 12/3 page 3"},
+         756,
+         "  INT. ONE\r  Two\r  Three\r"},
+        {{"Blue Draft 7.", "Blue Draft 2.", "Blue Draft 3."},
+         756,
+         "  Blue Draft 7.\r\r  INT. ONE\r  Two\r  Three\r"},
+        {{nullptr, "Blue Draft 2.", "Blue Draft 2."},
+         756,
+         "  INT. ONE\r  Blue Draft 2.\r\r  Two\r  Blue Draft 2.\r\r  Three\r"},
+        {{nullptr, "Blue Draft 2.", "Blue Draft 3."},
+         744,
+         "  INT. ONE\r  Blue Draft 2.\r\r  Two\r  Blue Draft 3.\r\r  Three\r"},
+        {{nullptr, "INT. ROOM 2 - DAY", "INT. ROOM 3 - DAY"},
+         756,
+         "  INT. ONE\r  INT. ROOM 2 - DAY\r\r  Two\r  INT. ROOM 3 - DAY\r\r  Three\r"},
+    };
+    const char* bodies[] = {"INT. ONE", "Two", "Three"};
+    for (const BandCase& c : cases) {
+        SCOPED_TRACE(c.written);
+        QList<QList<PdfRun>> pages;
+        for (int page = 0; page < 3; ++page) {
+            pages.append(QList<PdfRun>());
+            if (c.tops[page])
+                pages.last() << run(c.tops[page], 400, page == 2 ? c.lastTopY : 756);
+            pages.last() << run(bodies[page], 72, 700);
+        }
+        EXPECT_EQ(extracted(pages).toStdString(), c.written);
+    }
+}
+
 // poppler gives "CONTINUED: (2)" as two words; the count stays in the mark's line, not a line of its own.
 TEST(PdfTextExtractor, keepsTheCountOfAContinuedMarkWithTheMark)
 {

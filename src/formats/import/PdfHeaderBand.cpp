@@ -1,0 +1,107 @@
+#include "formats/import/PdfHeaderBand.h"
+
+#include "formats/import/PdfRunSource.h"
+#include "formats/import/ScreenplayLineClassifier.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
+namespace {
+
+QString keyOf(QString text)
+{
+    text.remove(u' ');
+    return text.removeIf([](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+QList<qlonglong> numbersIn(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    QList<qlonglong> numbers;
+    // Nine digits stay far from overflow when a page number is compared.
+    for (const QRegularExpressionMatch& match : digits.globalMatch(text))
+        numbers << match.captured().right(9).toLongLong();
+    return numbers;
+}
+
+int roundedY(const PdfRun& run)
+{
+    return qRound(run.y);
+}
+
+// The highest line of a page: the words within a unit of the highest baseline, in the order they stand.
+pdfLine topLine(const QList<PdfRun>& runs)
+{
+    const int y =
+        roundedY(*std::max_element(runs.cbegin(), runs.cend(), [](const PdfRun& a, const PdfRun& b) {
+            return roundedY(a) < roundedY(b);
+        }));
+    QList<PdfRun> words;
+    std::copy_if(runs.cbegin(), runs.cend(), std::back_inserter(words),
+                 [y](const PdfRun& run) { return roundedY(run) >= y - 1; });
+    std::stable_sort(words.begin(), words.end(), [](const PdfRun& a, const PdfRun& b) { return a.x < b.x; });
+    QStringList texts;
+    for (const PdfRun& word : words)
+        texts << word.text;
+    return {texts.join(u' '), 0, y};
+}
+
+// Where the second list has the first's numbers but one, which is one higher; -1 when it has not.
+qsizetype grownNumber(const QList<qlonglong>& before, const QList<qlonglong>& after)
+{
+    if (before.size() != after.size())
+        return -1;
+    qsizetype grown = -1;
+    for (qsizetype k = 0; k < before.size(); ++k) {
+        if (after.at(k) == before.at(k) + 1 && grown < 0)
+            grown = k;
+        else if (after.at(k) != before.at(k))
+            return -1;
+    }
+    return grown;
+}
+
+// A key of full stops alone is a bare page number, which the line assembly knows already.
+bool holdsText(const QString& key)
+{
+    return std::any_of(key.cbegin(), key.cend(), [](QChar c) { return c != u'.'; });
+}
+
+} // namespace
+
+PdfHeaderBand PdfHeaderBand::find(const PdfRunSource& source)
+{
+    const int pages = source.pageCount();
+    if (pages < 2)
+        return {};
+    const QList<PdfRun> beforeLast = source.runs(pages - 1);
+    const QList<PdfRun> last = source.runs(pages);
+    if (beforeLast.isEmpty() || last.isEmpty())
+        return {};
+    const pdfLine before = topLine(beforeLast);
+    const pdfLine after = topLine(last);
+    PdfHeaderBand band;
+    band.numbers = numbersIn(after.text);
+    band.pageNumberAt = grownNumber(numbersIn(before.text), band.numbers);
+    const QString key = keyOf(after.text);
+    // Scenes of a page each, their numbers in their headings, open the pages alike too.
+    if (band.pageNumberAt < 0 || std::abs(after.y - before.y) > 1 || keyOf(before.text) != key ||
+        !holdsText(key) || ScreenplayLineClassifier::opensScene(after.text))
+        return {};
+    band.key = key;
+    band.y = after.y;
+    band.lastPage = pages;
+    return band;
+}
+
+bool PdfHeaderBand::holds(const pdfLine& line, int page) const
+{
+    if (key.isEmpty() || std::abs(line.y - y) > 1 || keyOf(line.text) != key)
+        return false;
+    QList<qlonglong> expected = numbers;
+    expected[pageNumberAt] -= lastPage - page;
+    return numbersIn(line.text) == expected;
+}

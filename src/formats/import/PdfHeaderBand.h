@@ -1,0 +1,31 @@
+#pragma once
+
+#include "formats/import/PdfLine.h"
+
+#include <QList>
+#include <QString>
+
+class PdfRunSource;
+
+// The page header a script's export writes above the body of each page: one line at the same height
+// whose text is the same on every page but for the page number, which grows with the page. It is page
+// furniture, not a line of the script.
+class PdfHeaderBand
+{
+public:
+    // The band the last two pages open with, their top lines alike but for one number one higher on the
+    // last; no band when they differ otherwise, or hold nothing but a page number.
+    static PdfHeaderBand find(const PdfRunSource& source);
+
+    // The line stands where the band does on the page, with the band's text and that page's number.
+    bool holds(const pdfLine& line, int page) const;
+
+private:
+    // The line's text without its spaces and digits; empty when the document has no band.
+    QString key;
+    int y = 0;
+    // The numbers in the last page's band, the page number among them at pageNumberAt.
+    QList<qlonglong> numbers;
+    qsizetype pageNumberAt = 0;
+    int lastPage = 0;
+};
