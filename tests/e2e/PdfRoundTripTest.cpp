@@ -1,0 +1,148 @@
+#include "OutlineFixture.h"
+#include "PrintDaySession.h"
+
+#include "app/App.h"
+#include "app/PrefContainer.h"
+#include "dialogs/output/OutputWizard.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldModel.h"
+#include "editor/ElementTable.h"
+#include "editor/ScreenplayParagraphs.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+#include "undo/UndoableListbox.h"
+
+#include <QDir>
+
+#include <random>
+
+// A long script goes out as the program's own PDF, with its title page and a header of text and page
+// number, and comes back through File > Import as a new script split into steps: its paragraphs come
+// back with their texts, and the title page stays out of the script.
+
+namespace {
+
+using namespace ElementTable;
+
+// Words of action and dialogue; the hyphenated ones are where the wrap breaks words.
+const QStringList words{"the",    "door",       "opens.",       "She",        "waits", "a",
+                        "long",   "twenty-two", "moment",       "and",        "then",  "well-known",
+                        "Smith",  "walks",      "in;",          "self-made",  "rain",  "falls",
+                        "hard.",  "quietly",    "looks",        "at",         "him,",  "half-empty",
+                        "window", "light",      "over-the-top", "thirty-one", "night."};
+
+struct Written
+{
+    QStringList paragraphs;
+    QList<int> elements;
+
+    void add(int element, const QString& text)
+    {
+        paragraphs << text;
+        elements << element;
+    }
+};
+
+// Scenes of a heading, action, a speech, a line of action and the same speaker again with a continued
+// cue, a second speaker with a parenthetical, and a transition now and then; the same every run.
+Written writeScript(int scenes)
+{
+    std::mt19937 random(1307);
+    const auto phrase = [&](int least, int most) {
+        QStringList chosen;
+        for (int w = least + static_cast<int>(random() % unsigned(most - least + 1)); w > 0; --w)
+            chosen << words.at(static_cast<qsizetype>(random() % unsigned(words.size())));
+        return chosen.join(u' ');
+    };
+    Written script;
+    script.add(Action, QStringLiteral("FADE IN:"));
+    for (int scene = 1; scene <= scenes; ++scene) {
+        script.add(SceneHeading,
+                   QStringLiteral("%1. ROOM %2 - NIGHT").arg(scene % 3 ? "INT" : "EXT").arg(scene));
+        script.add(Action, phrase(10, 50));
+        script.add(Character, QStringLiteral("ANNA"));
+        script.add(Dialogue, phrase(5, 40));
+        script.add(Action, phrase(4, 14));
+        script.add(Character, QStringLiteral("ANNA (CONT'D)"));
+        script.add(Dialogue, phrase(5, 40));
+        script.add(Character, QStringLiteral("MR. SMITH"));
+        script.add(Parenthetical, QStringLiteral("(quietly)"));
+        script.add(Dialogue, phrase(5, 60));
+        script.add(Action, phrase(10, 40));
+        if (scene % 4 == 0)
+            script.add(Transition, QStringLiteral("CUT TO:"));
+    }
+    return script;
+}
+
+// The written paragraphs as the benchmarks' outline fixture takes a script: its text and style string.
+ScriptFixture::Script stored(const Written& written)
+{
+    CanvasFieldModel field;
+    ScreenplayParagraphs::load(field, written.paragraphs, written.elements);
+    return {field.Text(), field.getStyle(), {}, {}, {}, {}};
+}
+
+// Every step's script paragraphs, in step order.
+QStringList importedParagraphs(const UndoableListbox& steps)
+{
+    QStringList paragraphs;
+    for (int row = 0; row < steps.ListCount(); ++row)
+        paragraphs << steps.Cell(row, 6).split(QChar(13), Qt::SkipEmptyParts);
+    return paragraphs;
+}
+
+// The written paragraphs found among the imported ones, each imported paragraph matched once.
+qsizetype keptParagraphs(const QStringList& written, QStringList imported, QStringList& lost)
+{
+    qsizetype kept = 0;
+    for (const QString& paragraph : written) {
+        const qsizetype at = imported.indexOf(paragraph);
+        if (at < 0) {
+            lost << paragraph;
+            continue;
+        }
+        imported.removeAt(at);
+        ++kept;
+    }
+    return kept;
+}
+
+} // namespace
+
+WRITER_SCENARIO_OF(PrintDaySession, PdfRoundTrip, aLongScriptComesBackWithItsParagraphsAndTitlePageApart)
+{
+    PrefContainer& prefs = App::instance().prefs();
+    prefs.PutBoolean(QStringLiteral("launchExport"), false);
+    openSample(OutlinePages::outline);
+    prefs.PutString(QStringLiteral("ScriptHeader"), QStringLiteral("Blue Draft <Page>."));
+    const Written written = writeScript(90);
+    OutlineFixture::fill(window(), OutlineFixture::makeOutline(stored(written), 90));
+    settle();
+    const QStringList titlePage = window().titlePagePanel().TPField->Text().split(QChar(13), Qt::SkipEmptyParts);
+    ASSERT_GT(titlePage.size(), 3);
+
+    const QString file = QDir(documents()).filePath(QStringLiteral("Long.pdf"));
+    const Told exported = exportTicking(&OutputWizard::ScriptRadioButton, QStringLiteral("pdf"), file,
+                                        {"content", "titlepage", "header"});
+    ASSERT_EQ(exported.title, QStringLiteral("File Export Successful.")) << exported.text.toStdString();
+    const Told refused = importThroughDialog(file, pdfRow);
+    ASSERT_EQ(refused.text, QString());
+
+    const UndoableListbox& steps = *window().OutlineList;
+    const QStringList imported = importedParagraphs(steps);
+    QStringList lost;
+    const qsizetype kept = keptParagraphs(written.paragraphs, imported, lost);
+    EXPECT_GE(kept * 1000, written.paragraphs.size() * 995)
+        << kept << " of " << written.paragraphs.size() << " paragraphs kept; lost:\n"
+        << lost.mid(0, 20).join(u'\n').toStdString();
+    // The title page's lines come back as paragraphs of their own, before the first scene.
+    ASSERT_GT(steps.ListCount(), 1);
+    EXPECT_EQ(steps.Cell(1, 1), written.paragraphs.at(1));
+    for (const QString& line : titlePage) {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_FALSE(steps.Cell(1, 6).contains(line));
+        for (const QString& paragraph : imported)
+            EXPECT_TRUE(!paragraph.contains(line) || paragraph == line) << paragraph.toStdString();
+    }
+}
