@@ -303,6 +303,7 @@ void RtfTextReader::appendByte(char byte)
 {
     pendingBytes.append(byte);
 }
+
 void RtfTextReader::append(const QString& text)
 {
     flushBytes();
