@@ -478,7 +478,8 @@ void BM_RefusalOfA300MBFile(benchmark::State& state)
 BENCHMARK(BM_RefusalOfA300MBFile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // File > Import of a file of 100 MB and little text: an RTF whose bulk is one picture, embedded as word
-// processors write it, comes in; an FDX of empty paragraphs is refused as holding nothing to import.
+// processors write it, comes in; an FDX of empty paragraphs is refused as holding nothing to import; and an
+// RTF whose text is followed by groups opened and never closed comes in.
 void BM_ImportOfA100MBFileOfLittleText(benchmark::State& state)
 {
     const HugeFile kinds[] = {
@@ -488,6 +489,8 @@ void BM_ImportOfA100MBFileOfLittleText(benchmark::State& state)
          "89504e470d0a1a0a0000000d4948445200000280000001e00806000000e8d2ab5c\n", "}}}"},
         {"FDX", "Empty.fdx", "<FinalDraft DocumentType=\"Script\"><Content>\n",
          "<Paragraph Type=\"Action\"><Text></Text></Paragraph>\n", "</Content></FinalDraft>\n"},
+        {"RTF", "Nested.rtf", "{\\rtf1\\ansi\\ansicpg1252 INT. HOUSE - DAY\\par John waits.\\par",
+         QByteArray(63, '{') + '\n', "}"},
     };
     const HugeFile& kind = kinds[state.range(0)];
     const QStringList told = measureHugeImport(state, kind, 100LL << 20);
@@ -497,6 +500,6 @@ void BM_ImportOfA100MBFileOfLittleText(benchmark::State& state)
             .arg(QLatin1String(kind.type), told.isEmpty() ? QStringLiteral("imported") : told.first())
             .toStdString());
 }
-BENCHMARK(BM_ImportOfA100MBFileOfLittleText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportOfA100MBFileOfLittleText)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

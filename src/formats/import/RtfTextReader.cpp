@@ -88,7 +88,7 @@ QString RtfTextReader::read(QIODevice& file, qsizetype most)
     encoding = UtilityModule::GetTextEncodingFromCodePage(QString::fromLatin1(file.peek(headerBytes)), 0);
     progress.beginProgress(progressParts);
     const auto statusBack = qScopeGuard([this] { progress.endProgress(); });
-    groups.assign(1, Group{});
+    groups.reset();
     pendingBytes.clear();
     output.clear();
     control = RtfPendingControl();
@@ -136,11 +136,10 @@ void RtfTextReader::readCharacter(QStringView source, qsizetype& position)
     const QChar c = source[position++];
     if (c == u'{') {
         flushBytes();
-        groups.push_back(groups.back());
+        groups.open();
     } else if (c == u'}') {
         flushBytes();
-        if (groups.size() > 1)
-            groups.pop_back();
+        groups.close();
     } else if (c == u'\\') {
         startControl(source, position);
     } else if (c != u'\r' && c != u'\n') {
@@ -225,7 +224,7 @@ void RtfTextReader::readControl(QStringView word, int parameter)
 // Words the reader does not know are left out, as RTF asks.
 void RtfTextReader::readWord(QStringView word, int parameter)
 {
-    Group& group = groups.back();
+    const RtfGroupStack::State group = groups.current();
     if (isWord(word, u"'")) {
         if (const char16_t* text = escapeText(parameter))
             append(QString::fromUtf16(text));
@@ -235,11 +234,11 @@ void RtfTextReader::readWord(QStringView word, int parameter)
         append(QString(QChar(static_cast<char16_t>(parameter < 0 ? parameter + 65536 : parameter))));
         fallbackLeft = group.fallbackLength;
     } else if (isWord(word, u"uc")) {
-        group.fallbackLength = std::max(0, parameter);
+        groups.setCurrent({group.caps, std::max(0, parameter)});
     } else if (isWord(word, u"caps")) {
-        group.caps = parameter != 0;
+        groups.setCurrent({parameter != 0, group.fallbackLength});
     } else if (isWord(word, u"plain")) {
-        group.caps = false;
+        groups.setCurrent({false, group.fallbackLength});
     } else if (isWord(word, u"bin")) {
         binaryLeft = std::max(0, parameter);
     } else if (word.size() == 1 && !word.front().isLetter()) {
@@ -273,8 +272,7 @@ void RtfTextReader::skipGroupPart(QStringView source, qsizetype& position)
         } else if (c == u'}') {
             if (--skipDepth > 0)
                 continue;
-            if (groups.size() > 1)
-                groups.pop_back();
+            groups.close();
             return;
         } else if (c == u'\\') {
             startControl(source, position);
@@ -307,7 +305,7 @@ void RtfTextReader::appendByte(char byte)
 void RtfTextReader::append(const QString& text)
 {
     flushBytes();
-    output += groups.back().caps ? UnicodeStuff::Upper(text) : text;
+    output += groups.current().caps ? UnicodeStuff::Upper(text) : text;
 }
 
 void RtfTextReader::flushBytes()
@@ -319,7 +317,7 @@ void RtfTextReader::flushBytes()
                                    [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
     const QString text = ascii ? QString::fromLatin1(pendingBytes) : encoding.decode(pendingBytes);
     pendingBytes.clear();
-    output += groups.back().caps ? UnicodeStuff::Upper(text) : text;
+    output += groups.current().caps ? UnicodeStuff::Upper(text) : text;
 }
 
 void RtfTextReader::advanceProgress(qint64 position, qint64 size)

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "formats/import/RtfGroupStack.h"
 #include "formats/import/RtfPendingControl.h"
 #include "platform/TextEncoding.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
-
-#include <vector>
 
 class ImportTarget;
 class QIODevice;
@@ -37,12 +36,6 @@ public:
     static QString GetRTFText(const QByteArray& bytes, ImportTarget& progress);
 
 private:
-    struct Group
-    {
-        bool caps = false;
-        int fallbackLength = 1;
-    };
-
     void readPiece(QStringView source);
     void readCharacter(QStringView source, qsizetype& position);
     void startControl(QStringView source, qsizetype& position);
@@ -63,12 +56,12 @@ private:
     ImportTarget& progress;
     const qint64 pieceBytes;
     TextEncoding encoding;
-    std::vector<Group> groups;
+    RtfGroupStack groups;
     QByteArray pendingBytes;
     QString output;
     RtfPendingControl control;
     // Groups open in the group being skipped, its own included; 0 outside one.
-    int skipDepth = 0;
+    qint64 skipDepth = 0;
     // Bytes of "\bin" data still to pass over.
     qint64 binaryLeft = 0;
     // Characters of a "\uN" fallback still to pass over.

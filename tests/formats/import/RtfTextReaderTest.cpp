@@ -61,6 +61,11 @@ const RtfCase capitalsCases[] = {
     {R"({\rtf1 {\caps ab}cd})", u"ABcd"},
     {R"({\rtf1 \caps ab\caps0 cd \caps ef\plain gh})", u"ABcd EFgh"},
     {R"({\rtf1 {\caps caf\'e9} caf\'e9})", u"CAF\u00C9 caf\u00E9"},
+    // Groups opened with no change of their own, and groups that change back to the state around them.
+    {R"({\rtf1 {{\caps a{b}}c}d})", u"ABcd"},
+    {R"({\rtf1 {\caps a{\caps0 b{\caps c}d}e}f})", u"AbCdEf"},
+    {R"({\rtf1 {\caps {{\caps0 a\caps b}c}d}e})", u"aBCDe"},
+    {R"({\rtf1 {\uc2{\caps \u233XYa}\u233XYb}\u233?c})", u"\u00C9A\u00E9b\u00E9c"},
     {"{\\rtf1 one\\par\r\ntwo}", u"one\rtwo"},
     {"{\\rtf1 one\\par two\\\r\nthree}", u"one\rtwo\rthree"},
     {"{\\rtf1 one\\\ntwo}", u"one\rtwo"},
