@@ -160,6 +160,10 @@ bool WriterSession::runInOwnProcess(const QString& testName, int stage, const QS
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The scenario is the child's only test: a share of the sessions meant for the parent would leave it
+    // out of the child's run.
+    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     environment.insert(QLatin1String(scenarioVariable), testName);
     environment.insert(QLatin1String(stageVariable), QString::number(stage));
     environment.insert(QLatin1String(homeVariable),
