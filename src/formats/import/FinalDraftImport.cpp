@@ -42,16 +42,13 @@ FinalDraftImport::FinalDraftImport(OutlineWindow& window, ImportState& state, Im
 
 QString FinalDraftImport::GetFinalDraftText()
 {
-    const QString result = read();
-    if (result == successMarker && !TextLimit::exceeds(characters))
-        apply();
-    return result;
-}
-
-QString FinalDraftImport::read()
-{
     const QString counted = count();
-    return counted == successMarker && !TextLimit::exceeds(characters) ? parse() : counted;
+    if (counted != successMarker || TextLimit::exceeds(characters))
+        return counted;
+    const QString parsed = parse();
+    if (parsed == successMarker)
+        apply();
+    return parsed;
 }
 
 QString FinalDraftImport::count()

@@ -12,9 +12,10 @@ class OutlineWindow;
 class XmlNode;
 struct ImportState;
 
-// Reads a Final Draft script (FDX) into the open project. The file is parsed once and its root checked
-// before anything changes (read), so a file that is not an FDX script, or one the run refuses for its
-// length, leaves the project exactly as it was; apply then brings the read script in.
+// Reads a Final Draft script (FDX) into the open project. The file is counted and judged, then parsed
+// once, before anything changes (count, parse), so a file that is not an FDX script, or one the run
+// refuses for its length or for holding no text, leaves the project exactly as it was; apply then brings
+// the parsed script in.
 // An accepted file empties the project; its paragraphs become steps, and each group of document
 // settings it carries (element formats, header and footer, title page, page margins, auto-complete
 // lists, mores and continueds, scene-number options) replaces the project's. A group the file does not
@@ -28,23 +29,20 @@ public:
     // the import state names no existing file. Reads and applies at once.
     QString GetFinalDraftText();
 
-    // Counts, parses and judges the file as GetFinalDraftText does, without changing the project; a script
-    // of more text than the import takes is counted only as far as the most, and not parsed.
-    QString read();
-    // The first half of read: counts and judges the file without building its tree; the same results,
-    // and the counts below.
+    // Counts and judges the file as GetFinalDraftText does, without building its tree or changing the
+    // project: the same results, and the counts below. A script of more text than the import takes is
+    // counted only as far as the most.
     QString count();
-    // The second half of read, after count gave "<SUCCESS>" for a script within the limit: builds the
-    // file's tree for apply. "<SUCCESS>", or "<INVALID>" when the file no longer parses.
+    // After count gave "<SUCCESS>" for a script within the limit: builds the file's tree for apply.
+    // "<SUCCESS>", or "<INVALID>" when the file no longer parses.
     QString parse();
-    // The characters the script read holds, its title page included, as the import lays them out.
+    // The characters the script counted holds, its title page included, as the import lays them out.
     qsizetype textLength() const { return characters; }
     // The count stopped past the most before the end of the file.
     bool countStopped() const { return stopped; }
-    // The script read, its title page left aside, holds a character other than white space.
+    // The script counted, its title page left aside, holds a character other than white space.
     bool holdsText() const { return scriptText; }
-    // Empties the project and fills it from the script read; only after read gave "<SUCCESS>" for a script
-    // within the limit.
+    // Empties the project and fills it from the script parsed; only after parse gave "<SUCCESS>".
     void apply();
 
     // "0.00" when a paragraph's margin is its element's own as the element formats hold it (compared as
