@@ -271,7 +271,6 @@ public:
     void ToggleSelectionItalic() { mFormatting.ToggleSelectionItalic(); }
     void ToggleSelectionUnderline() { mFormatting.ToggleSelectionUnderline(); }
     void setFormat(bool slug) { mFormatting.setFormat(slug); }
-    void setSlugFormat(bool slug) { mFormatting.setSlugFormat(slug); }
 
     // --- drag and drop of text (FieldInput) ---
     void dragEnterEvent(QDragEnterEvent* event) override;

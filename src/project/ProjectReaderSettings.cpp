@@ -117,7 +117,7 @@ void ProjectReader::applyViewFlags(const SectionFields& settings)
     page.sceneNumberBold = settings.flag(12);
     page.sceneNumberLM = sceneNumberMargin(settings.number(13));
     page.sceneNumberRM = sceneNumberMargin(settings.number(14));
-    mWindow.stepFields().TitleField->setSlugFormat(settings.flag(8));
+    mWindow.stepFields().TitleField->formatting().setSlugFormat(settings.flag(8));
     mWindow.stepFields().ACIcon->update();
 }
 

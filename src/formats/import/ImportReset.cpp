@@ -52,7 +52,7 @@ void setScriptFormats(OutlineWindow& window)
     if (!state.importOutline)
         window.scriptPage().ScriptField->ScriptFormat = true;
     // The titles of a script split into steps are scene headings.
-    window.stepFields().TitleField->setSlugFormat(!state.importOutline && state.splitImportData);
+    window.stepFields().TitleField->formatting().setSlugFormat(!state.importOutline && state.splitImportData);
     window.stepFields().ACIcon->update();
 }
 
