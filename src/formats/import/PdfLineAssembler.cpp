@@ -1,5 +1,6 @@
 #include "formats/import/PdfLineAssembler.h"
 
+#include "formats/import/ContinuedCue.h"
 #include "formats/import/PdfLineComparer.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@ namespace {
 using PdfLineAssembler::Assembly;
 
 constexpr QChar paragraphEnd(u'\r');
-const QString continuedCue = QStringLiteral("(CONT'D)");
 
 bool is(const QString& text, const char* literal)
 {
@@ -64,8 +64,7 @@ struct PagePass
 bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, const Assembly& assembly)
 {
     const int extra = line.y < pass.previousY - pass.spacing ? pass.previousY - pass.spacing - line.y : 0;
-    const bool startsLeft =
-        assembly.previousX - line.x > 3 && !assembly.lastLineText.endsWith(continuedCue, Qt::CaseInsensitive);
+    const bool startsLeft = assembly.previousX - line.x > 3 && !ContinuedCue::endsText(assembly.lastLineText);
     const bool widerGap = pass.spacing > 0 && extra >= 3 && !furniture;
     const bool afterSentence = pass.spacing == 0 && line.y < pass.previousY && line.x == assembly.previousX &&
                                assembly.lastLineText.endsWith(u'.');
@@ -116,7 +115,7 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
     QList<pdfLine> body;
     for (qsizetype k = 0; k < pageLines.size(); ++k) {
         const pdfLine& line = pageLines.at(k);
-        const bool cue = speechGoesOn && k <= 2 && line.text.endsWith(continuedCue, Qt::CaseInsensitive);
+        const bool cue = speechGoesOn && k <= 2 && ContinuedCue::endsText(line.text);
         if (!cue && !assembly.band.holds(line, assembly.page))
             body.append(line);
     }

@@ -1,5 +1,6 @@
 #include "formats/import/ScriptLineCleanup.h"
 
+#include "formats/import/ContinuedCue.h"
 #include "platform/NumberText.h"
 
 namespace {
@@ -154,7 +155,7 @@ void parseScriptLine(QString& line, Mode mode, QString& lastLineText)
     } else if (is(line, "(MORE)")) {
         lastLineText = line;
         line.clear();
-    } else if (is(lastLineText, "(MORE)") && line.endsWith(QLatin1String("(CONT'D)"), Qt::CaseInsensitive)) {
+    } else if (is(lastLineText, "(MORE)") && ContinuedCue::endsText(line)) {
         line.clear();
     }
     if (!mode.importOutline || spaced) {

@@ -411,6 +411,20 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
           {QStringLiteral("door and"), 108, 664}},
          {{QStringLiteral("Blue Draft 2."), 432, 756}, {QStringLiteral("sits down."), 108, 700}},
          "INT. HOUSE - DAY/John waits by the door and sits down."},
+        {"a typographic apostrophe in the continued cues",
+         {heading,
+          {QStringLiteral("ANNA"), 252, 676},
+          {QStringLiteral("Hello, I am"), 180, 664},
+          {QStringLiteral("(MORE)"), 252, 652},
+          continued},
+         {pageTwo,
+          {QStringLiteral("CONTINUED:"), 108, 720},
+          {QStringLiteral("ANNA (CONT\u2019D)"), 252, 696},
+          {QStringLiteral("here now."), 180, 684},
+          {QStringLiteral("She sits down."), 108, 660},
+          {QStringLiteral("ANNA (CONT\u2019D)"), 252, 636},
+          {QStringLiteral("Goodbye."), 180, 624}},
+         "INT. HOUSE - DAY/ANNA/Hello, I am here now./She sits down./ANNA (CONT\u2019D)/Goodbye."},
     };
     for (const TwoPages& c : cases) {
         SCOPED_TRACE(c.cause);

@@ -29,6 +29,18 @@ void protect(HPDF_Doc document, PdfFixture::Protection protection)
     }
 }
 
+// The text in Windows Latin 1, the font's encoding: Latin 1 but for the typographic apostrophe, which
+// sits where Latin 1 has a control code.
+QByteArray windowsLatin1(const QString& text)
+{
+    QByteArray bytes = text.toLatin1();
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (text.at(k) == QChar(0x2019))
+            bytes[k] = '\x92';
+    }
+    return bytes;
+}
+
 } // namespace
 
 namespace PdfFixture {
@@ -48,7 +60,7 @@ bool write(const QString& path, const QList<QList<Line>>& pages, Protection prot
         HPDF_Page_SetFontAndSize(page, courier, 12);
         for (const Line& line : lines)
             HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(line.x), static_cast<HPDF_REAL>(line.y),
-                              line.text.toLatin1().constData());
+                              windowsLatin1(line.text).constData());
         HPDF_Page_EndText(page);
     }
     protect(document.get(), protection);

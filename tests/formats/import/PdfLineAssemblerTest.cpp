@@ -81,6 +81,13 @@ TEST(PdfLineAssembler, leavesOutAContinuedCueOnlyWhereTheSpeechGoesOn)
                          {cue, 150, 700}},
                         assembly),
               QStringLiteral("  a\r  b\r  c\r  JOHN (CONT'D)\r"));
+    // Other programs write the mark with a typographic apostrophe.
+    Assembly typographic;
+    typographic.speechGoesOn = true;
+    EXPECT_EQ(
+        assembled({{QStringLiteral("JOHN (CONT\u2019D)"), 250, 700}, {QStringLiteral("Well."), 150, 688}},
+                  typographic),
+        QStringLiteral("  Well.\r"));
 }
 
 // A word the wrap broke after its hyphen is one word again; a dash or a hyphen that is a word of its own

@@ -84,6 +84,7 @@ TEST(ScriptLineCleanup, dropsTheCueRepeatedAfterMore)
     EXPECT_EQ(last, QStringLiteral("(more)"));
     EXPECT_EQ(cleaned("JOHN (CONT'D)", script, last), QString());
     EXPECT_EQ(cleaned("JOHN (cont'd)", script, last), QString());
+    EXPECT_EQ(cleaned("JOHN (CONT\u2019D)", script, last), QString());
 }
 
 } // namespace
