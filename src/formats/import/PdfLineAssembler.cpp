@@ -76,7 +76,10 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
 {
     const bool pageNumber = !assembly.importOutline && isPageNumber(line.text);
     const bool furniture = pageNumber || isPageMark(line.text);
-    const bool breaks = titleLine || breaksParagraph(line, furniture, pass, assembly);
+    // The break after a title page stands before the script's first body line, below the furniture at
+    // the top of its page, which the clean-up drops.
+    const bool paragraphEnds = !furniture && std::exchange(assembly.paragraphEnds, false);
+    const bool breaks = titleLine || paragraphEnds || breaksParagraph(line, furniture, pass, assembly);
     if (breaks)
         assembly.resultText += paragraphEnd;
     // The two halves of a broken word meet without a space.
@@ -123,7 +126,7 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
     for (qsizetype k = 0; k < body.size(); ++k)
         writeLine(body.at(k), assembly.titlePage && k > 0, pass, assembly);
     if (assembly.titlePage)
-        assembly.resultText += paragraphEnd;
+        assembly.paragraphEnds = true;
     return {pass.previousY, pageLines.last().x, pageLines.last().y};
 }
 

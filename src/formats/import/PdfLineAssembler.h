@@ -33,6 +33,8 @@ struct Assembly
     bool importOutline = false;
     // A title page's lines are set one by one, not wrapped: each is a paragraph of its own.
     bool titlePage = false;
+    // A paragraph ends before the next body line: the title page's last line is a paragraph of its own.
+    bool paragraphEnds = false;
     // The text of the line written last.
     QString lastLineText;
     // The page written last ended with "(MORE)" under its last body line: a speech goes on overleaf.

@@ -340,6 +340,10 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
     const Line heading{QStringLiteral("INT. HOUSE - DAY"), 108, 700};
     const Line pageTwo{QStringLiteral("2."), 504, 756};
     const Line continued{QStringLiteral("(CONTINUED)"), 432, 60};
+    const QList<Line> titlePage{{QStringLiteral("THE LONG NIGHT"), 252, 500},
+                                {QStringLiteral("by"), 288, 476},
+                                {QStringLiteral("Ann Writer"), 264, 452},
+                                {QStringLiteral("ann@example.com"), 108, 100}};
     const TwoPages cases[] = {
         {"a cue continued after action",
          {heading,
@@ -378,10 +382,7 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
           {QStringLiteral("then."), 180, 706}},
          "INT. HOUSE - DAY/ANNA/Hello, I am going here now and then."},
         {"the title page's last line over the script's first",
-         {{QStringLiteral("THE LONG NIGHT"), 252, 500},
-          {QStringLiteral("by"), 288, 476},
-          {QStringLiteral("Ann Writer"), 264, 452},
-          {QStringLiteral("ann@example.com"), 108, 100}},
+         titlePage,
          {{QStringLiteral("FADE IN:"), 108, 720},
           {heading.text, 108, 696},
           {QStringLiteral("John waits by the"), 108, 672},
@@ -411,6 +412,13 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
           {QStringLiteral("door and"), 108, 664}},
          {{QStringLiteral("Blue Draft 2."), 432, 756}, {QStringLiteral("sits down."), 108, 700}},
          "INT. HOUSE - DAY/John waits by the door and sits down."},
+        {"a title page before a page with a page number",
+         titlePage,
+         {pageTwo,
+          {QStringLiteral("FADE IN:"), 108, 720},
+          {heading.text, 108, 696},
+          {QStringLiteral("John waits."), 108, 672}},
+         "THE LONG NIGHT/by/Ann Writer/ann@example.com/FADE IN:|INT. HOUSE - DAY/John waits."},
         {"a typographic apostrophe in the continued cues",
          {heading,
           {QStringLiteral("ANNA"), 252, 676},

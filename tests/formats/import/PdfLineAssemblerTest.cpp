@@ -102,15 +102,29 @@ TEST(PdfLineAssembler, joinsAWordBrokenAfterItsHyphen)
               QStringLiteral("  At twenty-two, a -\r  man --\r  waits, self-\r\r  Next.\r"));
 }
 
-// A title page's last line ends its paragraph, whatever the script's first line overleaf starts with.
+// A title page's last line ends its paragraph, whatever the script's first line overleaf starts with and
+// whatever furniture stands above it.
 TEST(PdfLineAssembler, endsTheTitlePagesLastParagraph)
 {
-    Assembly assembly;
-    assembly.titlePage = true;
-    assembled({{QStringLiteral("TITLE"), 250, 500}, {QStringLiteral("ann@example.com"), 72, 100}}, assembly);
-    assembly.titlePage = false;
-    EXPECT_EQ(assembled({{QStringLiteral("FADE IN:"), 72, 700}}, assembly),
-              QStringLiteral("  TITLE\r\r  ann@example.com\r\r  FADE IN:\r"));
+    struct Overleaf
+    {
+        QList<pdfLine> lines;
+        const char* written;
+    };
+    const Overleaf cases[] = {
+        {{{QStringLiteral("FADE IN:"), 72, 700}}, "  TITLE\r\r  ann@example.com\r\r  FADE IN:\r"},
+        {{{QStringLiteral("2."), 500, 760}, {QStringLiteral("FADE IN:"), 72, 700}},
+         "  TITLE\r\r  ann@example.com\r  2.\r\r  FADE IN:\r"},
+    };
+    for (const Overleaf& c : cases) {
+        SCOPED_TRACE(c.written);
+        Assembly assembly;
+        assembly.titlePage = true;
+        assembled({{QStringLiteral("TITLE"), 250, 500}, {QStringLiteral("ann@example.com"), 72, 100}},
+                  assembly);
+        assembly.titlePage = false;
+        EXPECT_EQ(assembled(c.lines, assembly), QString::fromUtf8(c.written));
+    }
 }
 
 // Furniture is written but the next line's gap is measured from the body line above it.
