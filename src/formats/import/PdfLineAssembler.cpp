@@ -3,7 +3,10 @@
 #include "formats/import/ContinuedCue.h"
 #include "formats/import/PdfLineComparer.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -52,14 +55,74 @@ int measureLineSpacing(const QList<pdfLine>& lines)
     return spacing;
 }
 
+// The right end of the widest line at each indent of a page, by x: the wrap width is at least that wide.
+using RightEnds = QHash<int, int>;
+
+RightEnds measureRightEnds(const QList<pdfLine>& lines)
+{
+    RightEnds ends;
+    for (const pdfLine& line : lines) {
+        int& end = ends[line.x];
+        end = std::max(end, line.right);
+    }
+    return ends;
+}
+
 // What the output pass of one page has measured and written so far.
 struct PagePass
 {
     int spacing = 0;
+    RightEnds rightEnds;
     int previousY = 0;
-    // The line written last is a body line ending with a broken word.
-    bool brokenWord = false;
+    // The line written last, when it is a body line.
+    const pdfLine* lastBody = nullptr;
+
+    // Rounding can set the lines of one indent a unit apart.
+    int rightEndAt(int x) const
+    {
+        return std::max({rightEnds.value(x - 1), rightEnds.value(x), rightEnds.value(x + 1)});
+    }
 };
+
+// Both lines' right ends are known, so the wrap can be measured.
+bool widthsKnown(const pdfLine& above, const pdfLine& next)
+{
+    return above.right > above.x && next.right > next.x && !next.text.isEmpty();
+}
+
+// The next line's first word would have fitted on the line above, so the wrap did not move it there: the
+// writer broke the line. The word is measured by the next line's mean character width, with a character
+// to spare, since a proportional font's letters differ.
+bool firstWordFits(const pdfLine& above, const pdfLine& next, int rightEnd)
+{
+    const qsizetype space = next.text.indexOf(u' ');
+    const qsizetype word = space < 0 ? next.text.size() : space;
+    const double character = double(next.right - next.x) / double(next.text.size());
+    return above.right + double(word + 1) * character <= rightEnd;
+}
+
+enum class Join
+{
+    none,
+    // The rest of a word the wrap broke after its hyphen.
+    brokenWord,
+};
+
+// How a line that goes on with the paragraph joins the body line just above it at the same indent, where
+// the wrap moved its first word down. A hyphen there broke a word ("twenty-" over "two"); one where the
+// word would have fitted ends a cut-off speech ("Well, I-" over "I don't"), and a line of unknown width
+// keeps its hyphen's word whole.
+Join joinOf(const pdfLine& line, const PagePass& pass)
+{
+    const pdfLine* above = pass.lastBody;
+    if (above == nullptr || std::abs(line.x - above->x) > 1)
+        return Join::none;
+    const bool known = widthsKnown(*above, line);
+    const bool moved = known && !firstWordFits(*above, line, pass.rightEndAt(above->x));
+    if (endsWithBrokenWord(above->text) && (moved || !known))
+        return Join::brokenWord;
+    return Join::none;
+}
 
 bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, const Assembly& assembly)
 {
@@ -80,16 +143,17 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
     // the top of its page, which the clean-up drops.
     const bool paragraphEnds = !furniture && std::exchange(assembly.paragraphEnds, false);
     const bool breaks = titleLine || paragraphEnds || breaksParagraph(line, furniture, pass, assembly);
+    const Join join = breaks || furniture ? Join::none : joinOf(line, pass);
     if (breaks)
         assembly.resultText += paragraphEnd;
     // The two halves of a broken word meet without a space.
-    if (!breaks && !furniture && pass.brokenWord)
+    if (join == Join::brokenWord)
         assembly.resultText.chop(1);
     else
         assembly.resultText += QStringLiteral("  ");
     assembly.resultText += line.text + paragraphEnd;
     assembly.lastLineText = line.text;
-    pass.brokenWord = !furniture && endsWithBrokenWord(line.text);
+    pass.lastBody = furniture ? nullptr : &line;
     if (is(line.text, "(MORE)"))
         assembly.speechGoesOn = true;
     else if (!furniture)
@@ -122,7 +186,7 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
         if (!cue && !assembly.band.holds(line, assembly.page))
             body.append(line);
     }
-    PagePass pass{measureLineSpacing(body)};
+    PagePass pass{measureLineSpacing(body), measureRightEnds(body)};
     for (qsizetype k = 0; k < body.size(); ++k)
         writeLine(body.at(k), assembly.titlePage && k > 0, pass, assembly);
     if (assembly.titlePage)

@@ -9,8 +9,8 @@
 // Writes the lines of one PDF page from the top down, two spaces before each, with a blank line where
 // the layout breaks a paragraph: a wider gap than the page's usual line spacing, a line that starts
 // further left than the line above, or, on a page without a measured spacing, the same indent under a
-// line ending with a full stop; on a title page, every line, and after its last. A word broken after its
-// hyphen is joined again. Page furniture is written but moves no measure; the header band, and a
+// line ending with a full stop; on a title page, every line, and after its last. A word the wrap broke
+// after its hyphen is joined again. Page furniture is written but moves no measure; the header band, and a
 // continued cue among the first three lines of a page that goes on with the speech "(MORE)" ended on the
 // page before, are left out.
 namespace PdfLineAssembler {

@@ -174,5 +174,5 @@ void PdfTextExtractor::closeLine(int x, int y)
     const QString text = withoutReturns(std::exchange(lineBuffer, QString()));
     assembly.lastLineText = text;
     if (!text.isEmpty())
-        pageLines.append({text, x, y});
+        pageLines.append({text, x, y, lastRunX + lastRunWidth});
 }

@@ -325,8 +325,9 @@ QString scriptsOf(const UndoableListbox& steps)
     return scripts.join(u'|').replace(QChar(13), u'/');
 }
 
-// Two pages as the program's own PDFs lay them out, each showing one way the page's furniture or its
-// wrap used to cost a paragraph its text, a line or its break: the paragraphs come back as written.
+// Two pages as the program's own PDFs and other programs' lay them out, each showing one way the page's
+// furniture or its wrap used to cost a paragraph its text, a line or its break: the paragraphs come back
+// as written.
 TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
 {
     using Line = PdfFixture::Line;
@@ -344,6 +345,8 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
                                 {QStringLiteral("by"), 288, 476},
                                 {QStringLiteral("Ann Writer"), 264, 452},
                                 {QStringLiteral("ann@example.com"), 108, 100}};
+    const QList<Line> garden{{QStringLiteral("EXT. GARDEN - NIGHT"), 108, 700},
+                             {QStringLiteral("Birds sing."), 108, 676}};
     const TwoPages cases[] = {
         {"a cue continued after action",
          {heading,
@@ -395,15 +398,15 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
           continued},
          {pageTwo, {QStringLiteral("CONTINUED: (2)"), 108, 720}, {QStringLiteral("sits down."), 108, 696}},
          "INT. HOUSE - DAY/John waits by the door and sits down."},
+        // Wrapped at 22 characters, where neither "twenty-two" nor "well-known" fits.
         {"words broken after their hyphens",
          {heading,
-          {QStringLiteral("At twenty-"), 108, 676},
-          {QStringLiteral("two past nine, a"), 108, 664},
-          {QStringLiteral("well-"), 108, 652},
-          {QStringLiteral("known man waits --"), 108, 640},
-          {QStringLiteral("then runs."), 108, 628}},
-         {{QStringLiteral("EXT. GARDEN - NIGHT"), 108, 700}, {QStringLiteral("Birds sing."), 108, 676}},
-         "INT. HOUSE - DAY/At twenty-two past nine, a well-known man waits -- then runs.|"
+          {QStringLiteral("At ten, or at twenty-"), 108, 676},
+          {QStringLiteral("two past nine, a well-"), 108, 664},
+          {QStringLiteral("known man waits --"), 108, 652},
+          {QStringLiteral("then runs."), 108, 640}},
+         garden,
+         "INT. HOUSE - DAY/At ten, or at twenty-two past nine, a well-known man waits -- then runs.|"
          "EXT. GARDEN - NIGHT/Birds sing."},
         {"a page header of text and number",
          {{QStringLiteral("Blue Draft 1."), 432, 756},
@@ -412,6 +415,24 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
           {QStringLiteral("door and"), 108, 664}},
          {{QStringLiteral("Blue Draft 2."), 432, 756}, {QStringLiteral("sits down."), 108, 700}},
          "INT. HOUSE - DAY/John waits by the door and sits down."},
+        {"a cut-off speech before a parenthetical",
+         {heading,
+          {QStringLiteral("ANNA"), 252, 676},
+          {QStringLiteral("I was going to-"), 180, 664},
+          {QStringLiteral("(stops)"), 216, 652},
+          {QStringLiteral("Never mind."), 180, 640}},
+         garden,
+         "INT. HOUSE - DAY/ANNA/I was going to-/(stops)/Never mind.|EXT. GARDEN - NIGHT/Birds sing."},
+        // "Well, I-I" would have fitted on the first line; "twenty-two" would not on the second.
+        {"a cut-off speech before a new sentence",
+         {heading,
+          {QStringLiteral("ANNA"), 252, 676},
+          {QStringLiteral("Well, I-"), 180, 664},
+          {QStringLiteral("I don't know. It was at twenty-"), 180, 652},
+          {QStringLiteral("two past nine, I think."), 180, 640}},
+         garden,
+         "INT. HOUSE - DAY/ANNA/Well, I- I don't know. It was at twenty-two past nine, I think.|"
+         "EXT. GARDEN - NIGHT/Birds sing."},
         {"a title page before a page with a page number",
          titlePage,
          {pageTwo,

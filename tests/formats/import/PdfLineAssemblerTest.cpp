@@ -102,6 +102,20 @@ TEST(PdfLineAssembler, joinsAWordBrokenAfterItsHyphen)
               QStringLiteral("  At twenty-two, a -\r  man --\r  waits, self-\r\r  Next.\r"));
 }
 
+// A hyphen joins the next line's first word only where the wrap could not have set that word on the
+// line: "I-" over a word that would have fitted ends a cut-off speech, and so does a hyphen over a line at
+// another indent. The right ends are Courier's, 7.2 units a character.
+TEST(PdfLineAssembler, joinsAHyphenOnlyWhereTheWrapBrokeAWord)
+{
+    EXPECT_EQ(
+        assembled({{QStringLiteral("Well, I-"), 72, 700, 130},
+                   {QStringLiteral("I don't know. It was at twenty-"), 72, 688, 295},
+                   {QStringLiteral("two past nine, I was going to-"), 72, 676, 288},
+                   {QStringLiteral("(stops)"), 108, 664, 158}}),
+        QStringLiteral(
+            "  Well, I-\r  I don't know. It was at twenty-two past nine, I was going to-\r  (stops)\r"));
+}
+
 // A title page's last line ends its paragraph, whatever the script's first line overleaf starts with and
 // whatever furniture stands above it.
 TEST(PdfLineAssembler, endsTheTitlePagesLastParagraph)
