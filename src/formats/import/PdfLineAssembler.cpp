@@ -101,17 +101,35 @@ bool firstWordFits(const pdfLine& above, const pdfLine& next, int rightEnd)
     return above.right + double(word + 1) * character <= rightEnd;
 }
 
+bool holdsSmallLetter(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLower(); });
+}
+
+bool endsSentence(const QString& text)
+{
+    static const QString closers = QStringLiteral(")]\"'\u201D\u2019");
+    qsizetype end = text.size();
+    while (end > 0 && closers.contains(text.at(end - 1)))
+        --end;
+    return end > 0 && QStringLiteral(".!?:").contains(text.at(end - 1));
+}
+
 enum class Join
 {
     none,
     // The rest of a word the wrap broke after its hyphen.
     brokenWord,
+    // Words of the sentence the line above left open.
+    sentence,
 };
 
 // How a line that goes on with the paragraph joins the body line just above it at the same indent, where
 // the wrap moved its first word down. A hyphen there broke a word ("twenty-" over "two"); one where the
 // word would have fitted ends a cut-off speech ("Well, I-" over "I don't"), and a line of unknown width
-// keeps its hyphen's word whole.
+// keeps its hyphen's word whole. A line without small letters goes on with a sentence the line above left
+// open, since on its own it would read as a cue or a shot; a line of lower case goes on with its paragraph
+// as it stands, and a line of capitals above is a cue, heading or transition of its own.
 Join joinOf(const pdfLine& line, const PagePass& pass)
 {
     const pdfLine* above = pass.lastBody;
@@ -121,6 +139,8 @@ Join joinOf(const pdfLine& line, const PagePass& pass)
     const bool moved = known && !firstWordFits(*above, line, pass.rightEndAt(above->x));
     if (endsWithBrokenWord(above->text) && (moved || !known))
         return Join::brokenWord;
+    if (moved && holdsSmallLetter(above->text) && !endsSentence(above->text) && !holdsSmallLetter(line.text))
+        return Join::sentence;
     return Join::none;
 }
 
@@ -146,11 +166,14 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
     const Join join = breaks || furniture ? Join::none : joinOf(line, pass);
     if (breaks)
         assembly.resultText += paragraphEnd;
-    // The two halves of a broken word meet without a space.
-    if (join == Join::brokenWord)
-        assembly.resultText.chop(1);
-    else
+    if (join == Join::none) {
         assembly.resultText += QStringLiteral("  ");
+    } else {
+        // The line goes on the one above, the two halves of a broken word without a space between.
+        assembly.resultText.chop(1);
+        if (join == Join::sentence)
+            assembly.resultText += u' ';
+    }
     assembly.resultText += line.text + paragraphEnd;
     assembly.lastLineText = line.text;
     pass.lastBody = furniture ? nullptr : &line;

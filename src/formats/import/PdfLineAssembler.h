@@ -10,8 +10,9 @@
 // the layout breaks a paragraph: a wider gap than the page's usual line spacing, a line that starts
 // further left than the line above, or, on a page without a measured spacing, the same indent under a
 // line ending with a full stop; on a title page, every line, and after its last. A word the wrap broke
-// after its hyphen is joined again. Page furniture is written but moves no measure; the header band, and a
-// continued cue among the first three lines of a page that goes on with the speech "(MORE)" ended on the
+// after its hyphen is joined again, and so is a line of capitals that goes on with a sentence left open on
+// the line above it at the same indent. Page furniture is written but moves no measure; the header band, and
+// a continued cue among the first three lines of a page that goes on with the speech "(MORE)" ended on the
 // page before, are left out.
 namespace PdfLineAssembler {
 

@@ -454,6 +454,17 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
           {QStringLiteral("ANNA (CONT\u2019D)"), 252, 636},
           {QStringLiteral("Goodbye."), 180, 624}},
          "INT. HOUSE - DAY/ANNA/Hello, I am here now./She sits down./ANNA (CONT\u2019D)/Goodbye."},
+        // The second "MARTIN" is a cue: the line above it ends a sentence.
+        {"a word in capitals at a line's start",
+         {heading,
+          {QStringLiteral("Anna waits while John turns off the TV and"), 108, 676},
+          {QStringLiteral("MARTIN."), 108, 664},
+          {QStringLiteral("She sits down."), 108, 640},
+          {QStringLiteral("MARTIN"), 108, 628},
+          {QStringLiteral("Hello."), 108, 616}},
+         garden,
+         "INT. HOUSE - DAY/Anna waits while John turns off the TV and MARTIN./She sits down./MARTIN/Hello.|"
+         "EXT. GARDEN - NIGHT/Birds sing."},
     };
     for (const TwoPages& c : cases) {
         SCOPED_TRACE(c.cause);

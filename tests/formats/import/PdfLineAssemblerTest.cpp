@@ -116,6 +116,22 @@ TEST(PdfLineAssembler, joinsAHyphenOnlyWhereTheWrapBrokeAWord)
             "  Well, I-\r  I don't know. It was at twenty-two past nine, I was going to-\r  (stops)\r"));
 }
 
+// A line of capitals at the indent of a line that leaves its sentence open, where the wrap moved its
+// first word down, is the end of that sentence, not a cue; under a line that ends its sentence, a line of
+// capitals, or a line its first word would have fitted on, it stands on its own.
+TEST(PdfLineAssembler, joinsALineOfCapitalsToTheSentenceItEnds)
+{
+    EXPECT_EQ(assembled({{QStringLiteral("He turns off the TV and"), 72, 700, 238},
+                         {QStringLiteral("MARTIN."), 72, 688, 122},
+                         {QStringLiteral("Then she sits down."), 72, 676, 209},
+                         {QStringLiteral("MARTIN"), 72, 664, 115},
+                         {QStringLiteral("OH NO"), 72, 652, 108},
+                         {QStringLiteral("Hello, and"), 72, 640, 144},
+                         {QStringLiteral("ANNA"), 72, 628, 101}}),
+              QStringLiteral("  He turns off the TV and MARTIN.\r  Then she sits down.\r  MARTIN\r  OH NO\r"
+                             "  Hello, and\r  ANNA\r"));
+}
+
 // A title page's last line ends its paragraph, whatever the script's first line overleaf starts with and
 // whatever furniture stands above it.
 TEST(PdfLineAssembler, endsTheTitlePagesLastParagraph)
