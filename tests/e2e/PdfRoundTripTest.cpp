@@ -24,12 +24,13 @@ namespace {
 
 using namespace ElementTable;
 
-// Words of action and dialogue; the hyphenated ones are where the wrap breaks words.
-const QStringList words{"the",    "door",       "opens.",       "She",        "waits", "a",
-                        "long",   "twenty-two", "moment",       "and",        "then",  "well-known",
-                        "Smith",  "walks",      "in;",          "self-made",  "rain",  "falls",
-                        "hard.",  "quietly",    "looks",        "at",         "him,",  "half-empty",
-                        "window", "light",      "over-the-top", "thirty-one", "night."};
+// Words of action and dialogue; the hyphenated ones are where the wrap breaks words, and the ones in
+// capitals can open a paragraph's last line.
+const QStringList words{
+    "the",    "door",  "opens.",       "She",        "waits",  "a",     "long",   "twenty-two",
+    "moment", "and",   "then",         "well-known", "Smith",  "walks", "in;",    "self-made",
+    "rain",   "falls", "hard.",        "quietly",    "looks",  "at",    "him,",   "half-empty",
+    "window", "light", "over-the-top", "thirty-one", "night.", "TV",    "MARTIN."};
 
 struct Written
 {
@@ -44,7 +45,8 @@ struct Written
 };
 
 // Scenes of a heading, action, a speech, a line of action and the same speaker again with a continued
-// cue, a second speaker with a parenthetical, and a transition now and then; the same every run.
+// cue (its apostrophe typographic in every other scene), a second speaker with a parenthetical who is cut
+// off before another now and then, and a transition now and then; the same every run.
 Written writeScript(int scenes)
 {
     std::mt19937 random(1307);
@@ -63,10 +65,15 @@ Written writeScript(int scenes)
         script.add(Character, QStringLiteral("ANNA"));
         script.add(Dialogue, phrase(5, 40));
         script.add(Action, phrase(4, 14));
-        script.add(Character, QStringLiteral("ANNA (CONT'D)"));
+        script.add(Character,
+                   scene % 2 ? QStringLiteral("ANNA (CONT'D)") : QStringLiteral("ANNA (CONT\u2019D)"));
         script.add(Dialogue, phrase(5, 40));
         script.add(Character, QStringLiteral("MR. SMITH"));
         script.add(Parenthetical, QStringLiteral("(quietly)"));
+        if (scene % 3 == 0) {
+            script.add(Dialogue, phrase(2, 30) + QStringLiteral(" I was going to-"));
+            script.add(Parenthetical, QStringLiteral("(stops)"));
+        }
         script.add(Dialogue, phrase(5, 60));
         script.add(Action, phrase(10, 40));
         if (scene % 4 == 0)
