@@ -129,8 +129,9 @@ enum class Join
 // word would have fitted ends a cut-off speech ("Well, I-" over "I don't"), and a line of unknown width
 // keeps its hyphen's word whole. A line without small letters goes on with a sentence the line above left
 // open, since on its own it would read as a cue or a shot; a line of lower case goes on with its paragraph
-// as it stands, and a line of capitals above is a cue, heading or transition of its own.
-Join joinOf(const pdfLine& line, const PagePass& pass)
+// as it stands, and a line of capitals above is a cue, heading or transition of its own. An outline's
+// lines of capitals are its step titles, which never go on with the text above them.
+Join joinOf(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
 {
     const pdfLine* above = pass.lastBody;
     if (above == nullptr || std::abs(line.x - above->x) > 1)
@@ -139,7 +140,8 @@ Join joinOf(const pdfLine& line, const PagePass& pass)
     const bool moved = known && !firstWordFits(*above, line, pass.rightEndAt(above->x));
     if (endsWithBrokenWord(above->text) && (moved || !known))
         return Join::brokenWord;
-    if (moved && holdsSmallLetter(above->text) && !endsSentence(above->text) && !holdsSmallLetter(line.text))
+    if (moved && !assembly.importOutline && holdsSmallLetter(above->text) && !endsSentence(above->text) &&
+        !holdsSmallLetter(line.text))
         return Join::sentence;
     return Join::none;
 }
@@ -163,7 +165,7 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
     // the top of its page, which the clean-up drops.
     const bool paragraphEnds = !furniture && std::exchange(assembly.paragraphEnds, false);
     const bool breaks = titleLine || paragraphEnds || breaksParagraph(line, furniture, pass, assembly);
-    const Join join = breaks || furniture ? Join::none : joinOf(line, pass);
+    const Join join = breaks || furniture ? Join::none : joinOf(line, pass, assembly);
     if (breaks)
         assembly.resultText += paragraphEnd;
     if (join == Join::none) {

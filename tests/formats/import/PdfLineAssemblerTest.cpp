@@ -132,6 +132,17 @@ TEST(PdfLineAssembler, joinsALineOfCapitalsToTheSentenceItEnds)
                              "  Hello, and\r  ANNA\r"));
 }
 
+// In an outline, a line of capitals is a step title even under a line that leaves its sentence open.
+TEST(PdfLineAssembler, keepsAnOutlinesLineOfCapitalsApart)
+{
+    Assembly assembly;
+    assembly.importOutline = true;
+    EXPECT_EQ(assembled({{QStringLiteral("She waits for the bus and"), 72, 700, 252},
+                         {QStringLiteral("THE STORM"), 72, 688, 137}},
+                        assembly),
+              QStringLiteral("  She waits for the bus and\r  THE STORM\r"));
+}
+
 // A title page's last line ends its paragraph, whatever the script's first line overleaf starts with and
 // whatever furniture stands above it.
 TEST(PdfLineAssembler, endsTheTitlePagesLastParagraph)
