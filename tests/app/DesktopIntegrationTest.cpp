@@ -105,6 +105,9 @@ TEST_F(DesktopIntegration, theInstallHoldsTheProgramItsDataTheEntryTheTypesAndTh
     EXPECT_FALSE(QDir(share(QStringLiteral("storyloom/Library")))
                      .entryList({QStringLiteral("*.slr")}, QDir::Files)
                      .isEmpty());
+    EXPECT_FALSE(QDir(share(QStringLiteral("storyloom/Templates")))
+                     .entryList({QStringLiteral("*.slt")}, QDir::Files)
+                     .isEmpty());
     EXPECT_TRUE(QFileInfo::exists(share(QStringLiteral("applications/storyloom.desktop"))));
     EXPECT_TRUE(QFileInfo::exists(share(QStringLiteral("mime/packages/storyloom.xml"))));
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
