@@ -51,6 +51,9 @@ struct ExportJob
     // over blank steps, no task with a word in it, no step a chosen character answered in), which the
     // writers take for an empty report.
     bool exportHeadingsOnly = false;
+    // Set by the paged outline writers (RTF, PDF, FDX) when the title page is ticked and the writer filled
+    // it: the document then holds something, however blank its steps.
+    bool exportTitlePage = false;
     // Set by a plain-text writer whose file went out as UTF-8 because the system encoding cannot hold all of
     // it; the success message then says so, even when the file is opened.
     bool exportWrittenAsUTF8 = false;

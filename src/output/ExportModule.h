@@ -63,6 +63,9 @@ void buildOutlineData(ExportJob& run, int column, int passes);
 // kind exports (3, 6, 8; 0 for other kinds); setHF replaces the tags of an RTF header ("header") or
 // footer (any other part) and keeps its style string in step (ExportModuleHeaderFooter.cpp).
 int buildHFData(ExportJob& run);
+// The header, footer and report of a paged document (RTF, PDF, FDX) of the Outline, Script or Notes
+// report, which opens with the title page when it is ticked; passes scales the progress maximum.
+void buildPagedOutlineData(ExportJob& run, int passes);
 void setHF(ExportJob& run, const QString& text, const QString& style, const QString& part);
 
 // A report label and its separator: a TAB for "rtf" and "pdf", else the fill repeated up to the width.

@@ -8,6 +8,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CapitalsText.h"
 #include "output/OutputHost.h"
+#include "output/TitlePageText.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
 
@@ -269,6 +270,13 @@ void buildOutlineData(ExportJob& run, int column, int passes)
 {
     withTrail("ExportModule.buildOutlineData",
               [&] { run.exportHeadingsOnly = !OutlineWalk(run, column, passes).run(); });
+}
+
+void buildPagedOutlineData(ExportJob& run, int passes)
+{
+    buildOutlineData(run, buildHFData(run), passes);
+    run.exportTitlePage =
+        run.gathered.option("titlepage") && TitlePageText::isFilled(OutputHost::titlePageField().Text());
 }
 
 } // namespace ExportModule

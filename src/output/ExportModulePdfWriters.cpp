@@ -34,7 +34,7 @@ void exportOutlinePDF(ExportJob& run)
 {
     exportPDF(
         run, "Export Failed: ExportModule.exportOutlinePDF",
-        [](ExportJob& job) { buildOutlineData(job, buildHFData(job), 2); }, "ExportOutline");
+        [](ExportJob& job) { buildPagedOutlineData(job, 2); }, "ExportOutline");
 }
 
 // The tasks' PDF always carries its title as header; the PDF shows it only with "header".
@@ -64,7 +64,7 @@ void exportScriptFDX(ExportJob& run)
 {
     ExportRun::write(
         run, "Export Failed: ExportModule.exportScriptFDX", QStringLiteral("ExportOutline"),
-        QStringLiteral(".fdx"), [&] { buildOutlineData(run, buildHFData(run), 2); },
+        QStringLiteral(".fdx"), [&] { buildPagedOutlineData(run, 2); },
         [&] {
             if (!FinalDraftModule::buildFDX(run))
                 ExportRun::showBuildFailure(run, QStringLiteral("Final Draft File"));

@@ -39,7 +39,7 @@ void exportOutlineRTF(ExportJob& run)
 {
     ExportRun::write(
         run, "Export Failed: ExportModule.exportOutlineRTF", QStringLiteral("ExportOutline"),
-        QStringLiteral(".rtf"), [&] { buildOutlineData(run, buildHFData(run), 1); },
+        QStringLiteral(".rtf"), [&] { buildPagedOutlineData(run, 1); },
         [&] {
             ExportRun::writeRTF(run, run.gathered.option("header"), run.gathered.option("footer"),
                                 run.gathered.option("titlepage"));

@@ -55,7 +55,7 @@ void ExportRun::write(ExportJob& run, const char* trail, const QString& kind, co
 
 bool ExportRun::holdsNothing(const ExportJob& run)
 {
-    return run.gathered.text.isEmpty() || run.exportHeadingsOnly;
+    return (run.gathered.text.isEmpty() || run.exportHeadingsOnly) && !run.exportTitlePage;
 }
 
 void ExportRun::refuseNothingToExport(const ExportJob& run)
@@ -78,6 +78,7 @@ void ExportRun::reset(ExportJob& run)
     mArmed = true;
     run.exportWrittenAsUTF8 = false;
     run.exportHeadingsOnly = false;
+    run.exportTitlePage = false;
     ExportModule::resetExport(run);
 }
 

@@ -11,9 +11,9 @@ class TextEncoding;
 // One run of an export writer over the wizard's job, inside the writer's failure trail ("Export Failed:
 // ExportModule.exportScriptSEX"): without a chosen file it says so; else it resets the export, lets the
 // writer gather its report and write it out, and finalises the export under the kind key
-// ("ExportOutline") and extension. A report that holds nothing is refused before anything is written, so
-// a file of that name stays as it was. Once the export is reset, the busy state and the status bar are
-// given back on every way out, a failure included.
+// ("ExportOutline") and extension. A report that holds nothing (a title page the writer filled is something)
+// is refused before anything is written, so a file of that name stays as it was. Once the export is
+// reset, the busy state and the status bar are given back on every way out, a failure included.
 class ExportRun
 {
 public:
@@ -61,7 +61,8 @@ public:
 
 private:
     ExportRun() = default;
-    // Nothing gathered, or the headings of a report with nothing under them.
+    // Nothing gathered, or the headings of a report with nothing under them, and no title page with words
+    // opening the document.
     static bool holdsNothing(const ExportJob& run);
     // The one answer of every kind and format to an export that holds nothing, said over the wizard.
     static void refuseNothingToExport(const ExportJob& run);

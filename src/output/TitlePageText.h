@@ -15,4 +15,10 @@ namespace TitlePageText {
 // missing record leaves the count of the previous title page.
 void snapshot(const CanvasFieldModel& field, QString& titleData, QList<charProps>& TPProps, int& TPCount);
 
+// The cover page a new project starts with: placeholders for the title block and the contact block, one
+// paragraph each, in the system encoding as the field holds it.
+QString placeholderText();
+// Whether the writer has filled the title page: it holds words, and not the placeholders alone.
+bool isFilled(const QString& text);
+
 } // namespace TitlePageText

@@ -1,23 +1,34 @@
+#include "HtmlPage.h"
 #include "PrintDaySession.h"
 
 #include "app/App.h"
+#include "app/MethodsState.h"
 #include "app/PrefContainer.h"
 #include "dialogs/output/OutputWizard.h"
+#include "editor/CanvasField.h"
+#include "formats/import/RtfTextReader.h"
+#include "formats/import/WindowImportTarget.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Listbox.h"
+#include "support/PdfText.h"
 #include "undo/UndoableListbox.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QXmlStreamReader>
 
 // An export that holds nothing is refused alike in every kind and format: the message the web page has
-// always given, no file written, and a file of the name the writer chose kept as it was.
+// always given, no file written, and a file of the name the writer chose kept as it was. What holds
+// something is written, however little: a title page the writer filled over blank steps.
 
 namespace {
 
 // The projects a row is exported from. The wizard asks a character for an arc, and the sample's story
-// tasks hold words.
+// tasks hold words. A new project's title page holds its placeholders alone; the sample's is filled, and
+// the paged formats open with it (ticked by default, always in Final Draft).
 enum Project
 {
     newProject = 1,
@@ -25,30 +36,31 @@ enum Project
     both = newProject | emptyStepChosen,
 };
 
-struct Refused
+struct Row
 {
     QRadioButton* OutputWizard::*kind;
     const char* name;
     const char* format;
     const char* extension;
-    int projects;
+    int refusedIn;
+    int writtenIn = 0;
 };
 
-const Refused refusals[] = {
+const Row rows[] = {
     {&OutputWizard::OutlineRadioButton, "Outline", "text", "txt", both},
-    {&OutputWizard::OutlineRadioButton, "Outline", "rtf", "rtf", both},
+    {&OutputWizard::OutlineRadioButton, "Outline", "rtf", "rtf", newProject, emptyStepChosen},
     {&OutputWizard::OutlineRadioButton, "Outline", "html", "html", both},
-    {&OutputWizard::OutlineRadioButton, "Outline", "pdf", "pdf", both},
+    {&OutputWizard::OutlineRadioButton, "Outline", "pdf", "pdf", newProject, emptyStepChosen},
     {&OutputWizard::ScriptRadioButton, "Script", "text", "txt", both},
-    {&OutputWizard::ScriptRadioButton, "Script", "rtf", "rtf", both},
+    {&OutputWizard::ScriptRadioButton, "Script", "rtf", "rtf", newProject, emptyStepChosen},
     {&OutputWizard::ScriptRadioButton, "Script", "html", "html", both},
-    {&OutputWizard::ScriptRadioButton, "Script", "pdf", "pdf", both},
-    {&OutputWizard::ScriptRadioButton, "Script", "fdx", "fdx", both},
+    {&OutputWizard::ScriptRadioButton, "Script", "pdf", "pdf", newProject, emptyStepChosen},
+    {&OutputWizard::ScriptRadioButton, "Script", "fdx", "fdx", newProject, emptyStepChosen},
     {&OutputWizard::ScriptRadioButton, "Script", "sex", "sex", both},
     {&OutputWizard::NotesRadioButton, "Notes", "text", "txt", both},
-    {&OutputWizard::NotesRadioButton, "Notes", "rtf", "rtf", both},
+    {&OutputWizard::NotesRadioButton, "Notes", "rtf", "rtf", newProject, emptyStepChosen},
     {&OutputWizard::NotesRadioButton, "Notes", "html", "html", both},
-    {&OutputWizard::NotesRadioButton, "Notes", "pdf", "pdf", both},
+    {&OutputWizard::NotesRadioButton, "Notes", "pdf", "pdf", newProject, emptyStepChosen},
     {&OutputWizard::TasksRadioButton, "Tasks", "text", "txt", newProject},
     {&OutputWizard::TasksRadioButton, "Tasks", "rtf", "rtf", newProject},
     {&OutputWizard::TasksRadioButton, "Tasks", "html", "html", newProject},
@@ -61,25 +73,54 @@ const Refused refusals[] = {
 
 const QByteArray older("an older export the writer keeps");
 
+// The texts of the Text elements inside the element of that name, one paragraph after another.
+QString fdxTextUnder(const QByteArray& bytes, const QString& element)
+{
+    QXmlStreamReader xml(bytes);
+    QStringList texts;
+    bool inside = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.name() == element)
+            inside = xml.isStartElement();
+        else if (inside && xml.isStartElement() && xml.name() == QLatin1String("Text"))
+            texts << xml.readElementText();
+    }
+    return texts.join(u' ');
+}
+
 } // namespace
 
 class NothingToExportSession : public PrintDaySession
 {
 protected:
-    // Every row of the project, each exported through the wizard over an older file of its name.
-    void expectEveryExportRefused(Project project, const std::function<void(OutputWizard&)>& onEachPage = {})
+    // Every row of the project, each exported through the wizard over an older file of its name: a row
+    // refused there keeps that file, a row written there replaces it with a file its reader takes, which
+    // holds the words.
+    void expectEveryExportAnswered(Project project, const QString& words = {},
+                                   const std::function<void(OutputWizard&)>& onEachPage = {})
     {
         App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
-        const QDir folder(documents());
-        for (const Refused& r : refusals) {
-            if (!(r.projects & project))
+        for (const Row& r : rows) {
+            if (!((r.refusedIn | r.writtenIn) & project))
                 continue;
             SCOPED_TRACE(
                 QStringLiteral("%1 as %2").arg(QLatin1String(r.name), QLatin1String(r.format)).toStdString());
+            // A file written is read with the pages it was split into, in a folder of its own.
+            const QDir folder(QDir(documents()).filePath(QLatin1String(r.name) + QLatin1String(r.format)));
+            QDir().mkpath(folder.path());
             const QString path = folder.filePath(QLatin1String(r.name) + u'.' + QLatin1String(r.extension));
             writeBytes(path, older);
             const QStringList files = folder.entryList(QDir::Files);
             const Told told = exportThroughWizard(r.kind, QLatin1String(r.format), path, {}, onEachPage);
+            if (r.writtenIn & project) {
+                EXPECT_EQ(told.title, QStringLiteral("File Export Successful.")) << told.text.toStdString();
+                if (told.title == QLatin1String("File Export Successful.")) {
+                    const QString read = readBack(QLatin1String(r.format), path);
+                    EXPECT_TRUE(read.contains(words)) << read.toStdString();
+                }
+                continue;
+            }
             EXPECT_EQ(told.title, QStringLiteral("Export Failed."));
             EXPECT_EQ(told.text,
                       QStringLiteral("There is nothing to export for the chosen characters and steps."));
@@ -87,6 +128,38 @@ protected:
             EXPECT_EQ(folder.entryList(QDir::Files), files);
         }
     }
+
+    // The written file's text as its own reader finds it, blanks run together; what the reader finds
+    // wrong is a failure.
+    QString readBack(const QString& format, const QString& path)
+    {
+        const QByteArray bytes = bytesOf(path);
+        if (format == QLatin1String("rtf")) {
+            WindowImportTarget progress(window());
+            return RtfTextReader::GetRTFText(bytes, progress).simplified();
+        }
+        if (format == QLatin1String("pdf")) {
+            const PdfText pdf(path);
+            EXPECT_TRUE(pdf.isValid());
+            EXPECT_EQ(pdf.readerComplaints(), QStringList());
+            QStringList pages;
+            for (int page = 1; page <= pdf.pageCount(); ++page)
+                pages << pdf.pageText(page);
+            return pages.join(u' ').simplified();
+        }
+        if (format == QLatin1String("fdx")) {
+            EXPECT_EQ(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path}), 0);
+            return fdxTextUnder(bytes, QStringLiteral("TitlePage")).simplified();
+        }
+        if (format == QLatin1String("html")) {
+            const WrittenPages written(QFileInfo(path).path());
+            EXPECT_EQ(written.faults, QStringList());
+            return written.text.simplified();
+        }
+        return QString::fromUtf8(bytes).simplified();
+    }
+
+    QString titlePageText() const { return window().titlePagePanel().TPField->Text().simplified(); }
 };
 
 // A new project holds one empty step, one empty story task and no character.
@@ -94,12 +167,13 @@ WRITER_SCENARIO_OF(NothingToExportSession, NothingToExport, aNewProjectExportsNo
 {
     ASSERT_EQ(window().OutlineList->ListCount(), 1);
     ASSERT_EQ(window().STList->ListCount(), 1);
-    expectEveryExportRefused(newProject);
+    expectEveryExportAnswered(newProject);
 }
 
 // The sample with an empty step added after its last, the only step the writer chooses; none of the
-// sample's steps holds an arc answer. The profile of a character holds that character, and is written.
-WRITER_SCENARIO_OF(NothingToExportSession, NothingToExport, anEmptyChosenStepExportsNothingInAnyKindOrFormat)
+// sample's steps holds an arc answer. The title page is written where the format has one, and the
+// profile of a character holds that character.
+WRITER_SCENARIO_OF(NothingToExportSession, NothingToExport, anEmptyChosenStepExportsItsTitlePageAlone)
 {
     openSample(OutlinePages::outline);
     Listbox& steps = *window().OutlineList;
@@ -109,7 +183,7 @@ WRITER_SCENARIO_OF(NothingToExportSession, NothingToExport, anEmptyChosenStepExp
     settle();
     const int empty = steps.ListCount() - 1;
     ASSERT_EQ(steps.ListIndex(), empty);
-    expectEveryExportRefused(emptyStepChosen, [this, empty](OutputWizard& wizard) {
+    expectEveryExportAnswered(emptyStepChosen, titlePageText(), [this, empty](OutputWizard& wizard) {
         QCheckBox& all = *wizard.checkAllCheckbox;
         if (wizard.shownList() != wizard.StepListbox || !all.isChecked())
             return;

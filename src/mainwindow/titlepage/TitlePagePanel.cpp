@@ -15,6 +15,7 @@
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/PageFieldEvents.h"
+#include "output/TitlePageText.h"
 #include "platform/FailureTrail.h"
 #include "platform/NumberText.h"
 #include "platform/WindowSplitter.h"
@@ -30,21 +31,6 @@ constexpr Locks leftTopRight = Lock::Left | Lock::Top | Lock::Right;
 
 const QString centred = QStringLiteral("00000000000011100000.000.00");
 const QString leftAligned = QStringLiteral("00000000000001100000.000.00");
-
-QString breaks(int count)
-{
-    return QString(count, QChar(13));
-}
-
-// The placeholder cover page: title block centred, contact block at the left.
-QString defaultTitleText()
-{
-    return breaks(6) + QStringLiteral("Project Title") + breaks(2) + QStringLiteral("by") + breaks(2) +
-           QStringLiteral("Project Author") + breaks(22) + QStringLiteral("DRAFT #") + breaks(1) +
-           QStringLiteral("\u00A9 Draft Date") + breaks(7) + QStringLiteral("Name") + breaks(1) +
-           QStringLiteral("Address") + breaks(1) + QStringLiteral("Phone") + breaks(1) +
-           QStringLiteral("Email");
-}
 
 // One record per break; a paragraph's format sits on the break before it.
 QString defaultTitleStyle(const QString& text)
@@ -118,7 +104,7 @@ void TitlePagePanel::setTitlePage(const QString& section)
             const PrefContainer& prefs = App::instance().prefs();
             field.PageView = prefs.GetBoolean(QStringLiteral("PageView"));
             field.options().ShowPageBreak = prefs.GetBoolean(QStringLiteral("ShowPageBreak"));
-            const QString text = UtilityModule::convertText(defaultTitleText());
+            const QString text = TitlePageText::placeholderText();
             field.setTextAndStyle(text, defaultTitleStyle(text));
             field.SelStart = 7;
             Methods::ProjectModified = false;
