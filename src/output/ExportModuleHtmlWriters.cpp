@@ -6,14 +6,10 @@
 #include "output/HTMLModule.h"
 #include "output/HtmlPageFiles.h"
 
-// A report of one line (a heading at most) makes no page, and the writer is told that no file came of
-// it; the pages are committed as a set or not at all.
+// The run has refused a report that holds nothing; one line is a page of its own, since the page's
+// heading is its title rather than a line of the report. The pages are committed as a set or not at all.
 void ExportRun::writePages(ExportJob& run, const QString& title)
 {
-    if (run.lines <= 1) {
-        refuseNothingToExport(run);
-        return;
-    }
     HTMLRun pages{run};
     pages.splitHTML = run.splitHTML;
     HTMLModule::buildHTML(pages, title);

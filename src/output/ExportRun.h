@@ -53,16 +53,16 @@ public:
 
     // The back ends' steps that every writer of a format shares, over the gathered report, which holds
     // something: the RTF document committed in its code page (ExportModuleRtfWriters.cpp), the PDF with
-    // its failure messages (ExportModulePdfWriters.cpp), the HTML pages of a wrapped text of two lines or
-    // more (ExportModuleHtmlWriters.cpp), split as the run chose.
+    // its failure messages (ExportModulePdfWriters.cpp), the HTML pages of the wrapped text
+    // (ExportModuleHtmlWriters.cpp), split as the run chose.
     static void writeRTF(ExportJob& run, bool header, bool footer, bool titlePage);
     static void writePDF(ExportJob& run);
     static void writePages(ExportJob& run, const QString& title);
 
 private:
     ExportRun() = default;
-    // Nothing gathered, or the headings of a report with nothing under them, and no title page with words
-    // opening the document.
+    // Nothing gathered, or the headings of a report with nothing under them, and no title page the writer
+    // filled opening the document.
     static bool holdsNothing(const ExportJob& run);
     // The one answer of every kind and format to an export that holds nothing, said over the wizard.
     static void refuseNothingToExport(const ExportJob& run);

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
+#include "controls/PreferencePane.h"
 #include "dialogs/output/OutputWizard.h"
 #include "editor/CanvasField.h"
 #include "formats/import/RtfTextReader.h"
@@ -22,17 +23,21 @@
 
 // An export that holds nothing is refused alike in every kind and format: the message the web page has
 // always given, no file written, and a file of the name the writer chose kept as it was. What holds
-// something is written, however little: a title page the writer filled over blank steps.
+// something is written, however little: a title page the writer filled over blank steps, a report of one
+// line.
 
 namespace {
 
 // The projects a row is exported from. The wizard asks a character for an arc, and the sample's story
 // tasks hold words. A new project's title page holds its placeholders alone; the sample's is filled, and
-// the paged formats open with it (ticked by default, always in Final Draft).
+// the paged formats open with it (ticked by default, always in Final Draft). A new project's one step
+// titled "Opening" is a report of one line, and so is its one-line note with the step titles left out.
 enum Project
 {
     newProject = 1,
     emptyStepChosen = 2,
+    oneTitledStep = 4,
+    oneLineNote = 8,
     both = newProject | emptyStepChosen,
 };
 
@@ -47,20 +52,20 @@ struct Row
 };
 
 const Row rows[] = {
-    {&OutputWizard::OutlineRadioButton, "Outline", "text", "txt", both},
-    {&OutputWizard::OutlineRadioButton, "Outline", "rtf", "rtf", newProject, emptyStepChosen},
-    {&OutputWizard::OutlineRadioButton, "Outline", "html", "html", both},
-    {&OutputWizard::OutlineRadioButton, "Outline", "pdf", "pdf", newProject, emptyStepChosen},
+    {&OutputWizard::OutlineRadioButton, "Outline", "text", "txt", both, oneTitledStep},
+    {&OutputWizard::OutlineRadioButton, "Outline", "rtf", "rtf", newProject, emptyStepChosen | oneTitledStep},
+    {&OutputWizard::OutlineRadioButton, "Outline", "html", "html", both, oneTitledStep},
+    {&OutputWizard::OutlineRadioButton, "Outline", "pdf", "pdf", newProject, emptyStepChosen | oneTitledStep},
     {&OutputWizard::ScriptRadioButton, "Script", "text", "txt", both},
     {&OutputWizard::ScriptRadioButton, "Script", "rtf", "rtf", newProject, emptyStepChosen},
     {&OutputWizard::ScriptRadioButton, "Script", "html", "html", both},
     {&OutputWizard::ScriptRadioButton, "Script", "pdf", "pdf", newProject, emptyStepChosen},
     {&OutputWizard::ScriptRadioButton, "Script", "fdx", "fdx", newProject, emptyStepChosen},
     {&OutputWizard::ScriptRadioButton, "Script", "sex", "sex", both},
-    {&OutputWizard::NotesRadioButton, "Notes", "text", "txt", both},
-    {&OutputWizard::NotesRadioButton, "Notes", "rtf", "rtf", newProject, emptyStepChosen},
-    {&OutputWizard::NotesRadioButton, "Notes", "html", "html", both},
-    {&OutputWizard::NotesRadioButton, "Notes", "pdf", "pdf", newProject, emptyStepChosen},
+    {&OutputWizard::NotesRadioButton, "Notes", "text", "txt", both, oneLineNote},
+    {&OutputWizard::NotesRadioButton, "Notes", "rtf", "rtf", newProject, emptyStepChosen | oneLineNote},
+    {&OutputWizard::NotesRadioButton, "Notes", "html", "html", both, oneLineNote},
+    {&OutputWizard::NotesRadioButton, "Notes", "pdf", "pdf", newProject, emptyStepChosen | oneLineNote},
     {&OutputWizard::TasksRadioButton, "Tasks", "text", "txt", newProject},
     {&OutputWizard::TasksRadioButton, "Tasks", "rtf", "rtf", newProject},
     {&OutputWizard::TasksRadioButton, "Tasks", "html", "html", newProject},
@@ -195,4 +200,24 @@ WRITER_SCENARIO_OF(NothingToExportSession, NothingToExport, anEmptyChosenStepExp
     EXPECT_EQ(exportThroughWizard(&OutputWizard::ProfileRadioButton, QStringLiteral("rtf"), profile).title,
               QStringLiteral("File Export Successful."));
     EXPECT_FALSE(bytesOf(profile).isEmpty());
+}
+
+// A new project whose one step the writer titled, then gave a note of one line: the outline, and the
+// notes without their step titles, are reports of one line, written in every format.
+WRITER_SCENARIO_OF(NothingToExportSession, NothingToExport, aReportOfOneLineIsWrittenInEveryFormat)
+{
+    OutlineWindow& w = window();
+    clickToEnd(*w.stepFields().TitleField);
+    type(QStringLiteral("Opening"));
+    settle();
+    expectEveryExportAnswered(oneTitledStep, QStringLiteral("Opening"));
+
+    showPage(OutlinePages::notes);
+    clickToEnd(*w.stepFields().NotesField);
+    type(QStringLiteral("Storm coming."));
+    settle();
+    expectEveryExportAnswered(oneLineNote, QStringLiteral("Storm coming."), [this](OutputWizard& wizard) {
+        if (wizard.optionsCanvas->isVisible())
+            tickOption(*wizard.optionsCanvas, QStringLiteral("content"));
+    });
 }
