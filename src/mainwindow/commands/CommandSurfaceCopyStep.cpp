@@ -7,6 +7,7 @@
 #include "app/MethodsShellState.h"
 #include "app/MethodsSounds.h"
 #include "app/MethodsState.h"
+#include "app/MethodsStatus.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/DialogsHost.h"
@@ -92,6 +93,8 @@ void CommandSurface::_EditPasteStep_Action()
             Methods::Steps = mWindow.OutlineList->ListCount();
             throw;
         }
+        // The new row was selected, and named in the status bar, under the copied step's number.
+        Methods::ShowStepLabel();
         mWindow.SaveData();
         if (App::instance().prefs().GetBoolean(QStringLiteral("Tips")) && !Methods::TipsDone &&
             !Methods::tipArray.isEmpty()) {

@@ -123,6 +123,8 @@ void deleteTask(OutlineWindow& window)
         }
         loadSelectedTask(window);
     }
+    // The selection changes ran while processing, so the list's handler left the status texts as before.
+    Methods::ShowStatusBar(true);
 }
 
 } // namespace StoryTasks
