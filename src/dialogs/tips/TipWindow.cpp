@@ -118,6 +118,9 @@ void TipWindow::CreateControls()
     setTabOrder(nextButton, closePushButton);
     setTabOrder(closePushButton, startupCheckbox);
     setTabOrder(startupCheckbox, backButton);
+    // The keyboard starts on Next, first in the order: on the check box, the space of a writer still
+    // typing would turn the tips off.
+    nextButton->setFocus();
     connect(nextButton, &QPushButton::clicked, this, [this] { nextButton_Action(); });
     connect(backButton, &QPushButton::clicked, this, [this] { backButton_Action(); });
     connect(closePushButton, &QPushButton::clicked, this, [this] { closePushButton_Action(); });
