@@ -283,11 +283,12 @@ public:
     FieldSpelling& spelling() { return mSpelling; }
     const FieldSpelling& spelling() const { return mSpelling; }
     // Replaces every occurrence of the find text as one undo entry "Replace All", each re-cased like
-    // the occurrence it replaces, and reports the count; source "Find" or "Spell" names the caller.
+    // the occurrence it replaces, and reports the count; source "Find" or "Spell" names the caller, and
+    // the report sits over the caller's window (the field's own window without one).
     void replaceAll(const QString& findText, const QString& replacement, bool wholeWord, bool matchCase,
-                    const QString& source)
+                    const QString& source, QWidget* callerWindow = nullptr)
     {
-        mEditing.replaceAll(findText, replacement, wholeWord, matchCase, source);
+        mEditing.replaceAll(findText, replacement, wholeWord, matchCase, source, callerWindow);
     }
 
     // --- auto-complete (FieldCompletion) ---

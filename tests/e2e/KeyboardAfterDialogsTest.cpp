@@ -1,9 +1,13 @@
 #include "WriterSession.h"
 
 #include "app/App.h"
+#include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
+#include "dialogs/find/FindWindow.h"
 #include "dialogs/tips/TipWindow.h"
+#include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,4 +39,66 @@ WRITER_SCENARIO(KeyboardAfterDialogs, theTipOfTheDayOpensOnNext)
     hold(Qt::Key_K, Qt::ControlModifier);
     EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); }));
     EXPECT_TRUE(App::instance().prefs().GetBoolean(QStringLiteral("Tips")));
+}
+
+// Replace All's message sits over Find & Replace and hands the keyboard back to it, whether the steps'
+// texts or the full script's one field were searched.
+WRITER_SCENARIO(KeyboardAfterDialogs, replaceAllsMessageReturnsTheKeyboardToFindAndReplace)
+{
+    OutlineWindow& w = window();
+    const struct
+    {
+        const char* searched;
+        int page;
+        CanvasField* field;
+        QStringList lines;
+    } cases[] = {
+        {"the step titles", OutlinePages::outline, w.stepFields().TitleField, {"Rain at the harbour."}},
+        {"the full script",
+         OutlinePages::script,
+         w.scriptPage().ScriptField,
+         {"INT. HALL - DAY", "Rain at the harbour."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.searched);
+        showPage(c.page);
+        if (c.page == OutlinePages::script) {
+            ASSERT_TRUE(choose(QStringLiteral("ScriptViewFullScript")));
+            settle();
+        }
+        clickToEnd(*c.field);
+        for (const QString& line : c.lines) {
+            if (line != c.lines.first())
+                press(Qt::Key_Return);
+            type(line);
+        }
+
+        ASSERT_TRUE(choose(QStringLiteral("EditFind")));
+        FindWindow& find = FindWindow::instance();
+        ASSERT_TRUE(waitUntil([&find] { return find.isActiveWindow(); }));
+        // The window keeps its texts from the last search.
+        if (find.FindField->Text().isEmpty()) {
+            type(QStringLiteral("rain"));
+            click(*find.ReplaceField);
+            type(QStringLiteral("snow"));
+        }
+        QPoint messageCentre;
+        answerModal(
+            QStringLiteral("Replace All's message"),
+            [](QWidget& modal) {
+                auto* box = qobject_cast<MsgWindow*>(&modal);
+                return box && box->TitleText->text() == QLatin1String("Replace All Complete.");
+            },
+            [&messageCentre](QWidget& modal) {
+                messageCentre = modal.frameGeometry().center();
+                QTest::mouseClick(static_cast<MsgWindow&>(modal).Button1, Qt::LeftButton);
+            });
+        click(*find.ReplaceAllButton);
+        ASSERT_TRUE(waitUntil([this] { return modalsAnswered(); }));
+        // Centred over the window, give or take the rounding of odd sizes.
+        EXPECT_LE((messageCentre - find.frameGeometry().center()).manhattanLength(), 4);
+        EXPECT_TRUE(waitUntil([&find] { return find.isActiveWindow(); })) << "the keyboard stayed elsewhere";
+        EXPECT_TRUE(find.isAncestorOf(focused()));
+        EXPECT_TRUE(c.field->Text().contains(QStringLiteral("Snow at the harbour.")));
+    }
 }

@@ -9,6 +9,7 @@
 
 class CanvasField;
 class ChangeAction;
+class QWidget;
 
 // A field's editing: typing, deleting and inserting text, fitting text into a single line, replace all,
 // and the edit rules that decide, before a key, a paste, an insertion or a deletion changes a script
@@ -59,9 +60,10 @@ public:
 
     // --- replace all (FieldEditingReplaceAll.cpp) ---
     // Replaces every occurrence of the find text as one undo entry "Replace All", each re-cased like
-    // the occurrence it replaces, and reports the count; source "Find" or "Spell" names the caller.
+    // the occurrence it replaces, and reports the count over the caller's window (the field's own
+    // without one); source "Find" or "Spell" names the caller.
     void replaceAll(const QString& findText, const QString& replacement, bool wholeWord, bool matchCase,
-                    const QString& source);
+                    const QString& source, QWidget* callerWindow);
     // The replacement re-cased like the selection.
     QString getReplace(const QString& replacement) const;
 
@@ -114,7 +116,7 @@ private:
                           int caretBefore);
     void showReplacedText();
     void reportReplaceAll(const QString& findText, const QString& replacement, const QString& source,
-                          int count);
+                          int count, QWidget* callerWindow);
 
     int autoCapitalizePos = 0;
     QString autoCapitalizeChar;

@@ -214,7 +214,7 @@ QString FieldEditing::getReplace(const QString& replacement) const
 }
 
 void FieldEditing::replaceAll(const QString& findText, const QString& replacement, bool wholeWord,
-                              bool matchCase, const QString& source)
+                              bool matchCase, const QString& source, QWidget* callerWindow)
 {
     withTrail("CanvasField.replaceAll", [&] {
         if (mField.ReadOnly || findText.isEmpty()) {
@@ -280,7 +280,7 @@ void FieldEditing::replaceAll(const QString& findText, const QString& replacemen
                 showReplacedText();
             }
         }
-        reportReplaceAll(findText, replacement, source, count);
+        reportReplaceAll(findText, replacement, source, count, callerWindow);
         mField.setFocus();
     });
 }
@@ -316,16 +316,17 @@ void FieldEditing::showReplacedText()
 }
 
 void FieldEditing::reportReplaceAll(const QString& findText, const QString& replacement,
-                                    const QString& source, int count)
+                                    const QString& source, int count, QWidget* callerWindow)
 {
+    QWidget* parent = callerWindow ? callerWindow : mField.window();
     if (count > 0) {
-        report(mField.window(), source, QStringLiteral("Replace All Complete."),
+        report(parent, source, QStringLiteral("Replace All Complete."),
                QLatin1Char('"') + findText + QStringLiteral("\" was replaced by \"") + replacement +
                    QStringLiteral("\" ") + timesText(count));
         if (mField.FullContentMode)
             FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
     } else {
-        report(mField.window(), source, QStringLiteral("Replace All Failed."),
+        report(parent, source, QStringLiteral("Replace All Failed."),
                QStringLiteral("The text \"") + findText + QStringLiteral("\" could not be found."));
     }
 }

@@ -42,18 +42,26 @@ std::pair<UndoableListbox*, QList<int>> columnsOf(OutlineWindow& w, int page)
     }
 }
 
+// The window the caller's report sits over and gives the keyboard back to: the Find or spell-check window
+// the replacing was asked from; none for another caller.
+QWidget* callerWindow(const OutlineWindow& window, const QString& caller)
+{
+    if (caller == QLatin1String("Find"))
+        return window.upperLayers().find().window();
+    if (caller == QLatin1String("Spell"))
+        return SpellingWindowsHost::current().spellCheckWindow();
+    return nullptr;
+}
+
 void report(const OutlineWindow& window, const QString& caller, const QString& heading,
             const QString& explanation)
 {
-    const bool fromFind = caller == QLatin1String("Find");
-    if (!fromFind && caller != QLatin1String("Spell")) {
+    if (caller != QLatin1String("Find") && caller != QLatin1String("Spell")) {
         Methods::showMsgBox(QString(), QString(), explanation, -1, QStringLiteral("&OK"), nullptr, false);
         return;
     }
-    QWidget* parent =
-        fromFind ? window.upperLayers().find().window() : SpellingWindowsHost::current().spellCheckWindow();
     Methods::showMsgBox(QStringLiteral("Replace All."), heading, explanation, 0, QStringLiteral("&OK"),
-                        parent, false);
+                        callerWindow(window, caller), false);
 }
 
 // The status bar's progress over the texts: fewer than a hundred steps, whatever their length.
@@ -109,7 +117,8 @@ void ProjectFind::ReplaceAll(const QString& findText, const QString& replaceText
         if (field == mWindow.titlePagePanel().TPField ||
             (field == mWindow.scriptPage().ScriptField &&
              mWindow.scriptPage().ScriptField->FullContentMode)) {
-            field->replaceAll(findText, replaceText, wholeWord, matchCase, caller);
+            field->replaceAll(findText, replaceText, wholeWord, matchCase, caller,
+                              callerWindow(mWindow, caller));
             return;
         }
 
