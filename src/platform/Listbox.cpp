@@ -9,6 +9,7 @@
 #include "platform/TextRows.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QIcon>
@@ -616,6 +617,20 @@ void Listbox::setColumnTextOffset(int column, int pixels)
     viewport()->update();
 }
 
+namespace {
+
+// Texts in the order a reader of the desktop's language looks them up (English under the C locale, which
+// names none): accents after their plain letter, capitals alike.
+QCollator readerCollator()
+{
+    const QLocale system = QLocale::system();
+    QCollator collator(system.language() == QLocale::C ? QLocale(QLocale::English) : system);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+} // namespace
+
 void Listbox::Sort()
 {
     const int column = mSortColumn;
@@ -624,18 +639,24 @@ void Listbox::Sort()
         return;
     std::vector<int> order(count);
     std::iota(order.begin(), order.end(), 0);
+    const QCollator collator = readerCollator();
     std::vector<QString> keys(count);
+    std::vector<QCollatorSortKey> collated;
+    collated.reserve(count);
     for (int row = 0; row < count; ++row) {
         const QString text = topLevelItem(row)->text(column);
         keys[row] = SortTextKey ? SortTextKey(text) : text;
+        collated.push_back(collator.sortKey(keys[row]));
     }
     // The comparison never reports equal rows, so "a before b" is asked as "b after a" (descending: "a
-    // after b"): a strict order that a stable sort keeps equal rows in.
+    // after b"): a strict order that a stable sort keeps equal rows in. Texts the reader's order takes
+    // for one ("Anna", "anna") fall back on their code points.
     const auto after = [&](int row1, int row2) {
         int result = 0;
         if (eventCompareRows(row1, row2, column, result))
             return result == 1;
-        return keys[row1] > keys[row2];
+        const int read = collated[row1].compare(collated[row2]);
+        return read != 0 ? read > 0 : keys[row1] > keys[row2];
     };
     const bool descending = ColumnSortDirection(column) < 0;
     std::stable_sort(order.begin(), order.end(),

@@ -189,12 +189,10 @@ bool CharacterPanel::CharacterList_CellTextPaint(QPainter& g, int row, int)
 bool CharacterPanel::CharacterList_CompareRows(int row1, int row2, int, int& result)
 {
     return withTrail("OutlineWindow.CharacterList.CompareRows", [&] {
-        // The speech-count sort puts the higher counts first; names sort ignoring letter case.
-        const UndoableListbox& list = *CharacterList;
-        if (speechCounts.size() == list.ListCount())
-            result = speechCounts.value(row1) < speechCounts.value(row2) ? 1 : -1;
-        else
-            result = list.Cell(row1, 0).compare(list.Cell(row2, 0), Qt::CaseInsensitive) > 0 ? 1 : -1;
+        // The speech-count sort puts the higher counts first; names go in the list's own text order.
+        if (speechCounts.size() != CharacterList->ListCount())
+            return false;
+        result = speechCounts.value(row1) < speechCounts.value(row2) ? 1 : -1;
         return true;
     });
 }
