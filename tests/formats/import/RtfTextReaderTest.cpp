@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -161,8 +162,10 @@ QString readInPieces(const QByteArray& rtf, qint64 pieceBytes)
 }
 
 // Every case above, and what else a piece's end can fall in the middle of (a control word longer than
-// a word may be, a parameter of many digits, a fallback of escapes, binary data of braces and a skipped
-// group of escaped braces), read in pieces of every size from one byte up, comes out as read whole.
+// a word may be, a parameter of many digits, a fallback of escapes, binary data of braces, a skipped
+// group of escaped braces and one of groups nested in it), read in pieces of every size from one byte up,
+// comes out as read whole. Past 256 bytes a piece's end falls in no control of these cases that a
+// smaller piece does not already cut.
 TEST(RtfTextReader, readsTheSameTextWhereverThePiecesEnd)
 {
     std::vector<std::pair<QByteArray, QString>> cases;
@@ -179,9 +182,13 @@ TEST(RtfTextReader, readsTheSameTextWhereverThePiecesEnd)
     cases.emplace_back(R"({\rtf1 one{\*\shppict{\pict\bin5 }}{\}}}two\bin2 {}three})",
                        QStringLiteral("onetwothree"));
     cases.emplace_back(R"({\rtf1 {\*\x a\}b{\{c}}d})", QStringLiteral("d"));
+    cases.emplace_back(R"({\rtf1 {\fonttbl{\f0 Courier;}{\f1 Arial;}}Hello})", QStringLiteral("Hello"));
+    // Six significant digits: the count of data bytes must come whole out of a piece's end.
+    cases.emplace_back("{\\rtf1 a\\bin123456 " + QByteArray("}{x").repeated(41152) + "b}",
+                       QStringLiteral("ab"));
     for (const auto& [rtf, text] : cases) {
-        SCOPED_TRACE(rtf.toStdString());
-        for (qint64 pieceBytes = 1; pieceBytes <= rtf.size(); ++pieceBytes)
+        SCOPED_TRACE(rtf.left(200).toStdString());
+        for (qint64 pieceBytes = 1; pieceBytes <= std::min<qint64>(rtf.size(), 256); ++pieceBytes)
             ASSERT_EQ(readInPieces(rtf, pieceBytes), text) << "in pieces of " << pieceBytes;
     }
 }
