@@ -1,14 +1,20 @@
 #include "platform/XmlDocument.h"
 
 #include "platform/RuntimeException.h"
+#include "platform/XmlStream.h"
+#include "platform/XmlStreamHandler.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
-// Beyond this many distinct names and layouts a document is no longer repeating itself.
+// Beyond this many distinct names, layouts or values a document is no longer repeating itself.
 constexpr qsizetype sharedLimit = 256;
+// Attributes a block holds, unless one element has more.
+constexpr qsizetype attributeBlock = 4096;
 
 // The reader never fetches an external entity: it would drop its references silently, so a document
 // that declares one is refused rather than read with text missing.
@@ -30,59 +36,161 @@ void refuseUndeclaredEntities(QXmlStreamReader& reader, QXmlStreamReader::TokenT
                               .arg(reader.name().toString()));
 }
 
+bool isBlank(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; });
+}
+
 } // namespace
+
+// Builds the tree from a reader's tokens. Character data gathers until the next tag, so that adjacent
+// text, CDATA and entities make one text node, as a reader expects of the text between two tags.
+class XmlDocument::Builder : public XmlStreamHandler
+{
+public:
+    // `keepsLayout`: white space between elements stays a text node; otherwise it is only counted.
+    Builder(XmlDocument& document, bool keepsLayout) : document(document), keepsLayout(keepsLayout)
+    {
+        open.push_back({&document.mNodes.front(), nullptr});
+    }
+
+    bool startElement(const QString& name, const Attributes& attributes) override
+    {
+        XmlNode::Attribute* into = startElement(name, static_cast<int>(attributes.size()));
+        for (const auto& [key, value] : attributes)
+            *into++ = {&document.sharedText(key), document.sharedValue(value)};
+        return true;
+    }
+
+    // The element's attributes, to be filled in.
+    XmlNode::Attribute* startElement(const QString& name, int attributes)
+    {
+        endText(true);
+        XmlNode& element = append(XmlNode::Kind::Element, document.sharedText(name), nullptr);
+        XmlNode::Attribute* space = document.attributeSpace(attributes);
+        element.mAttributeCount = attributes;
+        element.mAttributes = space;
+        open.push_back({&element, nullptr});
+        return space;
+    }
+
+    bool endElement() override
+    {
+        endText(false);
+        open.pop_back();
+        return true;
+    }
+
+    // Text outside the root element is layout, not content.
+    bool characters(QStringView text) override
+    {
+        if (open.size() > 1)
+            pending += text;
+        return true;
+    }
+
+    void appendOther(XmlNode::Kind kind, const QString& name, QString value)
+    {
+        endText(true);
+        append(kind, document.sharedText(name), &document.hold(std::move(value)));
+    }
+
+private:
+    struct Open
+    {
+        XmlNode* node;
+        XmlNode* last;
+    };
+
+    XmlNode& append(XmlNode::Kind kind, const QString& name, const QString* value)
+    {
+        XmlNode& node = document.mNodes.emplace_back(kind, name, value);
+        open.back().node->appendChild(node, open.back().last);
+        open.back().last = &node;
+        return node;
+    }
+
+    // White space before or after a child element is the document's layout.
+    void endText(bool elementFollows)
+    {
+        if (pending.isEmpty())
+            return;
+        const bool blank = isBlank(pending);
+        const XmlNode* last = open.back().last;
+        if (!keepsLayout && blank && (elementFollows || (last && last->isElement()))) {
+            ++open.back().node->mChildCount;
+        } else {
+            pending.squeeze();
+            const QString& value = blank ? document.sharedText(pending) : document.hold(std::move(pending));
+            append(XmlNode::Kind::Text, document.sharedText(QStringLiteral("#text")), &value);
+        }
+        pending = QString();
+    }
+
+    XmlDocument& document;
+    const bool keepsLayout;
+    std::vector<Open> open;
+    QString pending;
+};
 
 XmlDocument::XmlDocument()
 {
     clear();
 }
 
+XmlDocument::~XmlDocument() = default;
+
 void XmlDocument::clear()
 {
     mNodes.clear();
-    mShared.clear();
-    mNodes.emplace_back(XmlNode::Kind::Element, QStringLiteral("#document"), QString());
+    mTexts.clear();
+    mAttributeBlocks.clear();
+    mBlockNext = nullptr;
+    mBlockFree = 0;
+    mSharedTexts.clear();
+    mSharedValues.clear();
+    mNodes.emplace_back(XmlNode::Kind::Element, hold(QStringLiteral("#document")), nullptr);
 }
 
-XmlNode& XmlDocument::append(XmlNode& parent, XmlNode::Kind kind, QString name, QString value)
+const QString& XmlDocument::hold(QString text)
 {
-    XmlNode& node = mNodes.emplace_back(kind, std::move(name), std::move(value));
-    parent.appendChild(node);
-    return node;
+    return mTexts.emplace_back(std::move(text));
 }
 
-QString XmlDocument::shared(QStringView text)
+const QString& XmlDocument::sharedText(const QString& text)
 {
-    for (const QString& held : mShared) {
-        if (held == text)
-            return held;
-    }
-    QString copy = text.toString();
-    if (mShared.size() < sharedLimit)
-        mShared.append(copy);
+    if (const auto found = mSharedTexts.constFind(text); found != mSharedTexts.cend())
+        return **found;
+    const QString& held = hold(QString(text.constData(), text.size()));
+    if (mSharedTexts.size() < sharedLimit)
+        mSharedTexts.insert(held, &held);
+    return held;
+}
+
+QString XmlDocument::sharedValue(const QString& value)
+{
+    if (const auto found = mSharedValues.constFind(value); found != mSharedValues.cend())
+        return *found;
+    QString copy(value.constData(), value.size());
+    if (mSharedValues.size() < sharedLimit)
+        mSharedValues.insert(copy);
     return copy;
 }
 
-void XmlDocument::appendElement(XmlNode*& current, const QXmlStreamReader& reader)
+XmlNode::Attribute* XmlDocument::attributeSpace(int count)
 {
-    XmlNode& element = append(*current, XmlNode::Kind::Element, shared(reader.qualifiedName()), QString());
-    const QXmlStreamAttributes attributes = reader.attributes();
-    element.mAttributes.reserve(attributes.size());
-    for (const QXmlStreamAttribute& attribute : attributes)
-        element.mAttributes.append({shared(attribute.qualifiedName()), attribute.value().toString()});
-    current = &element;
-}
-
-// Adjacent character data (text, CDATA, expanded entities) makes one text node, as a reader expects
-// of the text between two tags.
-void XmlDocument::appendText(XmlNode& parent, const QXmlStreamReader& reader)
-{
-    XmlNode* last = parent.mLastChild;
-    if (last && last->isText())
-        last->mValue += reader.text();
-    else
-        append(parent, XmlNode::Kind::Text, QStringLiteral("#text"),
-               reader.isWhitespace() ? shared(reader.text()) : reader.text().toString());
+    if (count == 0)
+        return nullptr;
+    if (count > mBlockFree) {
+        mBlockFree = std::max<qsizetype>(count, attributeBlock);
+        mAttributeBlocks.push_back(std::make_unique<XmlNode::Attribute[]>(mBlockFree));
+        mBlockNext = mAttributeBlocks.back().get();
+    }
+    XmlNode::Attribute* space = mBlockNext;
+    mBlockNext += count;
+    mBlockFree -= count;
+    return space;
 }
 
 bool XmlDocument::setContent(const QByteArray& bytes)
@@ -91,28 +199,32 @@ bool XmlDocument::setContent(const QByteArray& bytes)
     mError.clear();
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(false);
-    XmlNode* current = &mNodes.front();
+    Builder builder(*this, true);
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         switch (token) {
-        case QXmlStreamReader::StartElement:
-            appendElement(current, reader);
+        case QXmlStreamReader::StartElement: {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            XmlNode::Attribute* into =
+                builder.startElement(reader.qualifiedName().toString(), static_cast<int>(attributes.size()));
+            for (const QXmlStreamAttribute& attribute : attributes)
+                *into++ = {&sharedText(attribute.qualifiedName().toString()),
+                           sharedValue(attribute.value().toString())};
             break;
+        }
         case QXmlStreamReader::EndElement:
-            current = current->mParent;
+            builder.endElement();
             break;
         case QXmlStreamReader::Characters:
-            // Text outside the root element is layout, not content.
-            if (current != &mNodes.front())
-                appendText(*current, reader);
+            builder.characters(reader.text());
             break;
         case QXmlStreamReader::Comment:
-            append(*current, XmlNode::Kind::Comment, QStringLiteral("#comment"), reader.text().toString());
+            builder.appendOther(XmlNode::Kind::Comment, QStringLiteral("#comment"), reader.text().toString());
             break;
         case QXmlStreamReader::ProcessingInstruction:
-            append(*current, XmlNode::Kind::ProcessingInstruction,
-                   reader.processingInstructionTarget().toString(),
-                   reader.processingInstructionData().toString());
+            builder.appendOther(XmlNode::Kind::ProcessingInstruction,
+                                reader.processingInstructionTarget().toString(),
+                                reader.processingInstructionData().toString());
             break;
         default:
             refuseUndeclaredEntities(reader, token);
@@ -125,6 +237,19 @@ bool XmlDocument::setContent(const QByteArray& bytes)
                  .arg(reader.lineNumber())
                  .arg(reader.columnNumber())
                  .arg(reader.errorString());
+    clear();
+    return false;
+}
+
+bool XmlDocument::read(QIODevice& device)
+{
+    clear();
+    mError.clear();
+    Builder builder(*this, false);
+    XmlStream stream(device, builder);
+    if (stream.read())
+        return true;
+    mError = stream.errorString();
     clear();
     return false;
 }

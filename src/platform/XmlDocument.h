@@ -3,20 +3,26 @@
 #include "platform/XmlNode.h"
 
 #include <QByteArray>
-#include <QList>
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <deque>
+#include <memory>
+#include <vector>
 
-class QXmlStreamReader;
+class QIODevice;
 
-// A read-only XML tree read whole from bytes or a file, white space kept: every text between two tags
-// stays a text node, so the tree shows the document's own layout. Entities the document does not
+// A read-only XML tree. Read whole from bytes or a file, white space is kept: every text between two tags
+// stays a text node, so the tree shows the document's own layout. Read from a device as a stream, the
+// tree holds only what a reader of its elements takes: elements, their attributes and texts, without the
+// comments, processing instructions and white space between elements. Entities the document does not
 // declare itself (external ones included) are refused, never fetched.
 class XmlDocument
 {
 public:
     XmlDocument();
+    ~XmlDocument();
 
     XmlDocument(const XmlDocument&) = delete;
     XmlDocument& operator=(const XmlDocument&) = delete;
@@ -28,6 +34,9 @@ public:
     static bool isWellFormed(const QByteArray& bytes);
     // The same for a file; a file that cannot be read or is not well-formed is an IO failure naming it.
     void load(const QString& path);
+    // Replaces the tree with the document read from where the device stands, a piece at a time, so that
+    // memory never holds the file; false, with an empty tree and errorString(), when it is not well-formed.
+    bool read(QIODevice& device);
     QString errorString() const { return mError; }
 
     // The root element; nullptr when there is none.
@@ -37,15 +46,24 @@ public:
     int childCount() const { return mNodes.front().childCount(); }
 
 private:
-    void clear();
-    XmlNode& append(XmlNode& parent, XmlNode::Kind kind, QString name, QString value);
-    void appendElement(XmlNode*& current, const QXmlStreamReader& reader);
-    void appendText(XmlNode& parent, const QXmlStreamReader& reader);
-    // Names and white-space texts repeat throughout a document: each is held once and shared.
-    QString shared(QStringView text);
+    class Builder;
 
-    // Every node, the document node first; the deque keeps their addresses while it grows.
+    void clear();
+    // A text the tree keeps: in place for as long as the document lives.
+    const QString& hold(QString text);
+    // Names, white-space texts and attribute values repeat throughout a document: each is held once.
+    const QString& sharedText(const QString& text);
+    QString sharedValue(const QString& value);
+    XmlNode::Attribute* attributeSpace(int count);
+
+    // Every node, the document node first; the deques keep their addresses while they grow.
     std::deque<XmlNode> mNodes;
-    QList<QString> mShared;
+    std::deque<QString> mTexts;
+    // The attributes of each element stand together in a block.
+    std::vector<std::unique_ptr<XmlNode::Attribute[]>> mAttributeBlocks;
+    XmlNode::Attribute* mBlockNext = nullptr;
+    qsizetype mBlockFree = 0;
+    QHash<QString, const QString*> mSharedTexts;
+    QSet<QString> mSharedValues;
     QString mError;
 };

@@ -1,25 +1,27 @@
 #include "platform/XmlNode.h"
 
-XmlNode::XmlNode(Kind kind, QString name, QString value)
-    : mKind(kind), mName(std::move(name)), mValue(std::move(value))
+XmlNode::XmlNode(Kind kind, const QString& name, const QString* value)
+    : mKind(kind), mName(&name), mValue(value)
 {}
+
+const XmlNode::Attribute* XmlNode::findAttribute(const QString& name) const
+{
+    for (int i = 0; i < mAttributeCount; ++i) {
+        if (*mAttributes[i].name == name)
+            return &mAttributes[i];
+    }
+    return nullptr;
+}
 
 QString XmlNode::attribute(const QString& name) const
 {
-    for (const auto& [key, value] : mAttributes) {
-        if (key == name)
-            return value;
-    }
-    return {};
+    const Attribute* found = findAttribute(name);
+    return found ? found->value : QString();
 }
 
 bool XmlNode::hasAttribute(const QString& name) const
 {
-    for (const auto& attribute : mAttributes) {
-        if (attribute.first == name)
-            return true;
-    }
-    return false;
+    return findAttribute(name) != nullptr;
 }
 
 const XmlNode* XmlNode::child(int index) const
@@ -30,13 +32,12 @@ const XmlNode* XmlNode::child(int index) const
     return node;
 }
 
-void XmlNode::appendChild(XmlNode& node)
+void XmlNode::appendChild(XmlNode& node, XmlNode* lastChild)
 {
     node.mParent = this;
-    if (mLastChild)
-        mLastChild->mNextSibling = &node;
+    if (lastChild)
+        lastChild->mNextSibling = &node;
     else
         mFirstChild = &node;
-    mLastChild = &node;
     ++mChildCount;
 }

@@ -3,10 +3,9 @@
 #include <QList>
 #include <QString>
 
-#include <utility>
-
-// One node of a read-only XML tree (XmlDocument), which owns it. Nodes of every kind count as children,
-// the white-space-only text between elements included, so a reader walks the document as it was written.
+// One node of a read-only XML tree (XmlDocument), which owns it and the texts it names. Nodes of every
+// kind the tree keeps count as children: in a tree read whole, the white-space-only text between elements
+// too, so a reader walks the document as it was written.
 class XmlNode
 {
 public:
@@ -18,7 +17,13 @@ public:
         ProcessingInstruction,
     };
 
-    XmlNode(Kind kind, QString name, QString value);
+    struct Attribute
+    {
+        const QString* name;
+        QString value;
+    };
+
+    XmlNode(Kind kind, const QString& name, const QString* value);
 
     XmlNode(const XmlNode&) = delete;
     XmlNode& operator=(const XmlNode&) = delete;
@@ -28,9 +33,9 @@ public:
     bool isText() const { return mKind == Kind::Text; }
 
     // An element's name, a processing instruction's target, "#text" or "#comment".
-    QString name() const { return mName; }
+    QString name() const { return *mName; }
     // The text of a text node or a comment, a processing instruction's data; empty for an element.
-    QString value() const { return mValue; }
+    QString value() const { return mValue ? *mValue : QString(); }
     // The attribute's value, or the empty text when the element has no such attribute.
     QString attribute(const QString& name) const;
     bool hasAttribute(const QString& name) const;
@@ -38,22 +43,27 @@ public:
     const XmlNode* parent() const { return mParent; }
     const XmlNode* firstChild() const { return mFirstChild; }
     const XmlNode* nextSibling() const { return mNextSibling; }
+    // The children as written. A tree read from a stream counts the white space between elements that it
+    // does not keep, so a reader's progress over the children goes as the document was written.
     int childCount() const { return mChildCount; }
     // Walks the children: for a reader that goes by index.
     const XmlNode* child(int index) const;
 
 private:
-    // The tree is built by the document's reader alone.
+    // The tree is built by the document's readers alone.
     friend class XmlDocument;
-    void appendChild(XmlNode& node);
+    void appendChild(XmlNode& node, XmlNode* lastChild);
+    const Attribute* findAttribute(const QString& name) const;
 
+    // Every pointer below points into the owning document, which keeps the texts and nodes in place.
+    // Long documents hold millions of nodes: this stays a few words.
     Kind mKind;
-    QString mName;
-    QString mValue;
-    QList<std::pair<QString, QString>> mAttributes;
+    int mChildCount = 0;
+    int mAttributeCount = 0;
+    const QString* mName;
+    const QString* mValue;
+    const Attribute* mAttributes = nullptr;
     XmlNode* mParent = nullptr;
     XmlNode* mFirstChild = nullptr;
-    XmlNode* mLastChild = nullptr;
     XmlNode* mNextSibling = nullptr;
-    int mChildCount = 0;
 };

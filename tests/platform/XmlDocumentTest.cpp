@@ -2,6 +2,7 @@
 #include "platform/RuntimeException.h"
 #include "support/TestEnvironment.h"
 
+#include <QBuffer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,14 @@ QString writeFile(const QString& name, const QByteArray& bytes)
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
     return path;
+}
+
+bool readStream(XmlDocument& document, const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return document.read(buffer);
 }
 
 } // namespace
@@ -72,24 +81,33 @@ TEST(XmlDocument, readsEntitiesCdataCommentsAndProcessingInstructions)
     EXPECT_EQ(a->child(2)->value(), " note ");
 }
 
+const QByteArray notWellFormed[] = {
+    "",
+    "plain text",
+    "<a>",
+    "<a></b>",
+    "<a x=\"1\" x=\"2\"/>",
+    "<a>&undeclared;</a>",
+    "<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><a>&e;</a>",
+    "<!DOCTYPE a SYSTEM \"a.dtd\"><a>&e;</a>",
+    "<!DOCTYPE a [<!NOTATION n SYSTEM \"n\"><!ENTITY e SYSTEM \"e.png\" NDATA n>]><a/>",
+    "<a>\xEF\xBF\xBF</a>", // U+FFFF
+    "<a>\xEF\xBF\xBE</a>", // U+FFFE
+    "<a>\xED\xA0\x80</a>", // a lone surrogate
+    "<a>\x01</a>",
+    "<a/><b/>",
+};
+
+const QByteArray wellFormed[] = {
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a b=\"&quot;1&quot;\">\n    <c>x &amp; y</c>\n</a>\n",
+    "<!--before--><a><![CDATA[<raw>]]>&#233;<?fmt bold?></a>",
+    "<!DOCTYPE a [<!ENTITY e \"inner\">]><a>&e;</a>",
+    "<a>\xC2\x80\t\xC2\x9F\xF0\x9F\x98\x80</a>",
+};
+
 TEST(XmlDocument, refusesTextThatIsNotWellFormedAndLeavesNoTree)
 {
-    const QByteArray cases[] = {
-        "",
-        "plain text",
-        "<a>",
-        "<a></b>",
-        "<a x=\"1\" x=\"2\"/>",
-        "<a>&undeclared;</a>",
-        "<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><a>&e;</a>",
-        "<!DOCTYPE a SYSTEM \"a.dtd\"><a>&e;</a>",
-        "<a>\xEF\xBF\xBF</a>", // U+FFFF
-        "<a>\xEF\xBF\xBE</a>", // U+FFFE
-        "<a>\xED\xA0\x80</a>", // a lone surrogate
-        "<a>\x01</a>",
-        "<a/><b/>",
-    };
-    for (const QByteArray& bytes : cases) {
+    for (const QByteArray& bytes : notWellFormed) {
         SCOPED_TRACE(bytes.toStdString());
         XmlDocument document;
         ASSERT_TRUE(document.setContent("<ok/>"));
@@ -102,18 +120,58 @@ TEST(XmlDocument, refusesTextThatIsNotWellFormedAndLeavesNoTree)
 
 TEST(XmlDocument, theCheckAloneAcceptsWhatTheTreeReads)
 {
-    const QByteArray cases[] = {
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a b=\"&quot;1&quot;\">\n    <c>x &amp; y</c>\n</a>\n",
-        "<!--before--><a><![CDATA[<raw>]]>&#233;<?fmt bold?></a>",
-        "<!DOCTYPE a [<!ENTITY e \"inner\">]><a>&e;</a>",
-        "<a>\xC2\x80\t\xC2\x9F\xF0\x9F\x98\x80</a>",
-    };
-    for (const QByteArray& bytes : cases) {
+    for (const QByteArray& bytes : wellFormed) {
         SCOPED_TRACE(bytes.toStdString());
         XmlDocument document;
         EXPECT_TRUE(document.setContent(bytes));
         EXPECT_TRUE(XmlDocument::isWellFormed(bytes));
     }
+}
+
+// Read as a stream, a document is refused and accepted as when it is read whole.
+TEST(XmlDocument, aStreamIsRefusedAndAcceptedAsTheBytesAre)
+{
+    for (const bool good : {false, true}) {
+        for (const QByteArray& bytes :
+             good ? QList<QByteArray>(std::begin(wellFormed), std::end(wellFormed))
+                  : QList<QByteArray>(std::begin(notWellFormed), std::end(notWellFormed))) {
+            SCOPED_TRACE(bytes.toStdString());
+            XmlDocument document;
+            ASSERT_TRUE(document.setContent("<ok/>"));
+            EXPECT_EQ(readStream(document, bytes), good);
+            EXPECT_EQ(document.errorString().isEmpty(), good);
+            EXPECT_EQ(document.documentElement() != nullptr, good);
+        }
+    }
+}
+
+// The tree of a stream holds elements, attributes and texts; the comments and processing instructions are
+// passed over and the white space between elements is counted but not kept.
+TEST(XmlDocument, aStreamKeepsNoNodeButElementsAndTexts)
+{
+    XmlDocument document;
+    ASSERT_TRUE(readStream(document, "<?xml version=\"1.0\"?>\n<!--before-->\n"
+                                     "<!DOCTYPE Root [<!ENTITY who \"Anna\">]>\n<Root A=\"1\">\n"
+                                     "  <Item Name=\"x &amp; &who;\">run  <!-- note -->text &who;</Item>\n"
+                                     "  <?fmt bold?>\n  <Empty></Empty><Blank> \t</Blank>\n"
+                                     "  <Mixed>a <b/> <![CDATA[<c>]]></Mixed>\n</Root>\n<!--after-->"));
+    EXPECT_EQ(document.childCount(), 1);
+    const XmlNode* root = document.documentElement();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->attribute("A"), "1");
+    EXPECT_EQ(childNames(*root), QStringList({"Item", "Empty", "Blank", "Mixed"}));
+    EXPECT_EQ(root->childCount(), 8);
+    const XmlNode* item = root->firstChild();
+    EXPECT_EQ(item->attribute("Name"), "x & Anna");
+    EXPECT_EQ(childNames(*item), QStringList({"#text"}));
+    EXPECT_EQ(item->firstChild()->value(), "run  text Anna");
+    EXPECT_EQ(root->child(1)->childCount(), 0);
+    EXPECT_EQ(root->child(2)->firstChild()->value(), " \t");
+    const XmlNode* mixed = root->child(3);
+    EXPECT_EQ(childNames(*mixed), QStringList({"#text", "b", "#text"}));
+    EXPECT_EQ(mixed->firstChild()->value(), "a ");
+    EXPECT_EQ(mixed->child(2)->value(), " <c>");
+    EXPECT_EQ(mixed->parent(), root);
 }
 
 TEST(XmlDocument, acceptsC1ControlsAndTabsAndReplacesAnEarlierTree)

@@ -56,11 +56,16 @@ void FdxContentReader::read(const XmlNode& content)
         if (isElement(child, QLatin1String("Paragraph")))
             lastParagraph = child;
     }
+    int advanced = 0;
     for (const XmlNode* child = content.firstChild(); child; child = child->nextSibling()) {
         if (isElement(child, QLatin1String("Paragraph")))
             readBlock(*child);
         target.advanceProgress();
+        ++advanced;
     }
+    // The white space between paragraphs is counted in the progress, though the tree keeps none of it.
+    for (; advanced < content.childCount(); ++advanced)
+        target.advanceProgress();
     if (!step.isEmpty())
         writeStep();
 }

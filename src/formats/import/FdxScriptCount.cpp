@@ -1,73 +1,58 @@
 #include "formats/import/FdxScriptCount.h"
 
+#include "platform/XmlStream.h"
+
 #include <QIODevice>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 
 namespace {
 
-bool named(const QXmlStreamReader& reader, QLatin1String name)
+bool named(const QString& name, QLatin1String wanted)
 {
-    return reader.qualifiedName().compare(name, Qt::CaseInsensitive) == 0;
+    return name.compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
-bool isScriptRoot(const QXmlStreamReader& reader)
+bool isScriptRoot(const QString& name, const XmlStreamHandler::Attributes& attributes)
 {
-    return named(reader, QLatin1String("FinalDraft")) &&
-           reader.attributes()
-                   .value(QLatin1String("DocumentType"))
-                   .compare(QLatin1String("Script"), Qt::CaseInsensitive) == 0;
+    if (!named(name, QLatin1String("FinalDraft")))
+        return false;
+    for (const auto& [key, value] : attributes) {
+        if (key == QLatin1String("DocumentType"))
+            return value.compare(QLatin1String("Script"), Qt::CaseInsensitive) == 0;
+    }
+    return false;
 }
 
 } // namespace
 
-FdxScriptCount::FdxScriptCount(QIODevice& device, qsizetype most)
+FdxScriptCount::FdxScriptCount(QIODevice& device, qsizetype most) : most(most)
 {
-    QXmlStreamReader reader(&device);
-    reader.setNamespaceProcessing(false);
-    while (!reader.atEnd() && !stopped) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (frames.empty() && !isScriptRoot(reader))
-                return;
-            script = true;
-            start(reader);
-            break;
-        case QXmlStreamReader::EndElement:
-            end();
-            stopped = characters() > most;
-            break;
-        case QXmlStreamReader::Characters:
-            addText(reader);
-            break;
-        case QXmlStreamReader::Comment:
-        case QXmlStreamReader::ProcessingInstruction:
-            childOfRun(false);
-            break;
-        default:
-            break;
-        }
-    }
-    wellFormed = script && !stopped && !reader.hasError();
+    XmlStream stream(device, *this);
+    const bool read = stream.read();
+    wellFormed = script && !stopped && read;
 }
 
-void FdxScriptCount::start(const QXmlStreamReader& reader)
+bool FdxScriptCount::startElement(const QString& name, const Attributes& attributes)
 {
+    if (frames.empty() && !isScriptRoot(name, attributes))
+        return false;
+    script = true;
     childOfRun(false);
     Frame child;
-    child.kind = frames.empty() ? Kind::Root : childKind(frames.back(), reader);
+    child.kind = frames.empty() ? Kind::Root : childKind(frames.back(), name);
     if (child.kind == Kind::Content)
         open = ContentCount{0, 0, frames.back().kind == Kind::Root};
     frames.push_back(child);
+    return true;
 }
 
 // Where a child element stands in the script: the root's "Content" and "TitlePage", a title page's first
 // "Content", the paragraphs of a content or of a dual-dialogue block, a paragraph's runs and its first
 // block. Anything else, and everything inside it, is not laid out.
-FdxScriptCount::Kind FdxScriptCount::childKind(Frame& parent, const QXmlStreamReader& reader)
+FdxScriptCount::Kind FdxScriptCount::childKind(Frame& parent, const QString& name)
 {
-    const auto is = [&reader](const char* name) { return named(reader, QLatin1String(name)); };
+    const auto is = [&name](const char* wanted) { return named(name, QLatin1String(wanted)); };
     const auto first = [&parent, &is](const char* name, Kind kind) {
         if (parent.firstTaken || !is(name))
             return Kind::Other;
@@ -93,10 +78,8 @@ FdxScriptCount::Kind FdxScriptCount::childKind(Frame& parent, const QXmlStreamRe
 
 // A paragraph of a dual-dialogue block counts in place of the block's own paragraph, whose runs are not
 // laid out.
-void FdxScriptCount::end()
+bool FdxScriptCount::endElement()
 {
-    if (frames.empty())
-        return;
     const Frame frame = frames.back();
     frames.pop_back();
     if (frame.kind == Kind::Paragraph && !frame.firstTaken) {
@@ -107,22 +90,25 @@ void FdxScriptCount::end()
         finished += open.characters + open.breaks();
         open = ContentCount();
     }
+    stopped = characters() > most;
+    return !stopped;
 }
 
-void FdxScriptCount::addText(const QXmlStreamReader& reader)
+bool FdxScriptCount::characters(QStringView text)
 {
     childOfRun(true);
     if (frames.empty() || !frames.back().inFirstText)
-        return;
+        return true;
     // A run's parent is always a paragraph.
     Frame& paragraph = frames[frames.size() - 2];
-    const QStringView text = reader.text();
     paragraph.characters += text.size() - text.count(u'\t');
     paragraph.hasText =
         paragraph.hasText || std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
+    return true;
 }
 
-// Only a run's first child is laid out, and only while it is text: adjacent character data is one text.
+// Only a run's first child is laid out, and only while it is text: adjacent character data is one text,
+// and a comment between two pieces of it, which the stream passes over, parts nothing.
 void FdxScriptCount::childOfRun(bool isText)
 {
     if (frames.empty() || frames.back().kind != Kind::Run)

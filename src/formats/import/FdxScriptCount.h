@@ -1,17 +1,18 @@
 #pragma once
 
+#include "platform/XmlStreamHandler.h"
+
 #include <QtGlobal>
 
 #include <vector>
 
 class QIODevice;
-class QXmlStreamReader;
 
 // What the FDX import would lay out of a file, counted as the file streams past without building its
 // tree: the characters of the paragraphs of every "Content" (the title page's included, those of
 // dual-dialogue blocks in place of their block), joined by returns. The count stops as soon as it passes
 // the most the import takes, so a file of any size costs no more memory than a few of its tags.
-class FdxScriptCount
+class FdxScriptCount : private XmlStreamHandler
 {
 public:
     // Reads the device from where it stands; `most` is the count past which reading stops.
@@ -61,10 +62,10 @@ private:
         qsizetype breaks() const { return paragraphs > 1 ? paragraphs - 1 : 0; }
     };
 
-    void start(const QXmlStreamReader& reader);
-    static Kind childKind(Frame& parent, const QXmlStreamReader& reader);
-    void end();
-    void addText(const QXmlStreamReader& reader);
+    bool startElement(const QString& name, const Attributes& attributes) override;
+    bool endElement() override;
+    bool characters(QStringView text) override;
+    static Kind childKind(Frame& parent, const QString& name);
     void childOfRun(bool isText);
 
     std::vector<Frame> frames;
@@ -73,5 +74,6 @@ private:
     bool script = false;
     bool wellFormed = false;
     bool stopped = false;
+    qsizetype most;
     bool scriptText = false;
 };

@@ -77,7 +77,7 @@ QString FinalDraftImport::parse()
     return withTrail("ImportModule.GetFinalDraftText", [&] {
         QFile file(state.importFile.AbsolutePath());
         auto parsed = std::make_unique<XmlDocument>();
-        if (!file.open(QIODevice::ReadOnly) || !parsed->setContent(file.readAll()))
+        if (!file.open(QIODevice::ReadOnly) || !parsed->read(file))
             return invalidMarker;
         document = std::move(parsed);
         return successMarker;
@@ -87,6 +87,8 @@ QString FinalDraftImport::parse()
 void FinalDraftImport::apply()
 {
     withTrail("ImportModule.GetFinalDraftText", [&] {
+        // The tree is read once: the window's rebuild after the walk takes the memory it held.
+        const auto treeGone = qScopeGuard([this] { document.reset(); });
         const XmlNode& root = *document->documentElement();
         setImportElements(root);
         ImportReset::resetForImport(window);

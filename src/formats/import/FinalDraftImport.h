@@ -15,7 +15,8 @@ struct ImportState;
 // Reads a Final Draft script (FDX) into the open project. The file is counted and judged, then parsed
 // once, before anything changes (count, parse), so a file that is not an FDX script, or one the run
 // refuses for its length or for holding no text, leaves the project exactly as it was; apply then brings
-// the parsed script in.
+// the parsed script in. Both read the file as a stream, and the tree keeps only what the walk reads, so
+// memory never holds the file itself.
 // An accepted file empties the project; its paragraphs become steps, and each group of document
 // settings it carries (element formats, header and footer, title page, page margins, auto-complete
 // lists, mores and continueds, scene-number options) replaces the project's. A group the file does not
@@ -42,7 +43,8 @@ public:
     bool countStopped() const { return stopped; }
     // The script counted, its title page left aside, holds a character other than white space.
     bool holdsText() const { return scriptText; }
-    // Empties the project and fills it from the script parsed; only after parse gave "<SUCCESS>".
+    // Empties the project and fills it from the script parsed, then lets the tree go; only once after
+    // parse gave "<SUCCESS>".
     void apply();
 
     // "0.00" when a paragraph's margin is its element's own as the element formats hold it (compared as
