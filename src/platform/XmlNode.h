@@ -35,7 +35,7 @@ public:
     // An element's name, a processing instruction's target, "#text" or "#comment".
     QString name() const { return *mName; }
     // The text of a text node or a comment, a processing instruction's data; empty for an element.
-    QString value() const { return mValue ? *mValue : QString(); }
+    QString value() const { return !isElement() && mValue ? *mValue : QString(); }
     // The attribute's value, or the empty text when the element has no such attribute.
     QString attribute(const QString& name) const;
     bool hasAttribute(const QString& name) const;
@@ -61,8 +61,11 @@ private:
     int mChildCount = 0;
     int mAttributeCount = 0;
     const QString* mName;
-    const QString* mValue;
-    const Attribute* mAttributes = nullptr;
+    // An element has attributes (mAttributeCount of them), any other node a value.
+    union {
+        const QString* mValue;
+        const Attribute* mAttributes;
+    };
     XmlNode* mParent = nullptr;
     XmlNode* mFirstChild = nullptr;
     XmlNode* mNextSibling = nullptr;
