@@ -206,7 +206,8 @@ private:
     void ShowPopUpMenu(std::shared_ptr<QMenu> menu, const QPoint& at,
                        std::function<void(bool chosen, const QString& tag)> after);
     void menuClosed(QAction* chosen, const std::function<void(bool, const QString&)>& after);
-    QMenu* mainWindowMenu(const QString& buttonName);
+    // A press of a button whose menu the main window builds has it rebuilt and takes the fresh menus.
+    void takeWindowMenus(const QString& pressedName);
     QPoint windowTopLeft() const;
     QRect placeInWindow() const;
     void ShowToolbarMenu();

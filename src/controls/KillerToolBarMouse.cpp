@@ -16,12 +16,29 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace {
 
 QRect cell(const KTBButton& button)
 {
     return {button.x, button.y, button.Width, button.Height};
 }
+
+// The buttons whose menus the main window builds at each press, and how it builds them.
+struct WindowMenu
+{
+    const char* name;
+    void (MainWindowHost::*rebuild)();
+    QMenu* (MainWindowHost::*menu)();
+};
+
+const WindowMenu windowMenus[] = {
+    {"highlight", &MainWindowHost::createHighlightMenu, &MainWindowHost::highlightMenu},
+    {"addChar", &MainWindowHost::createCharacterMenus, &MainWindowHost::addMenu},
+    {"editChar", &MainWindowHost::createCharacterMenus, &MainWindowHost::editMenu},
+    {"deleteChar", &MainWindowHost::createCharacterMenus, &MainWindowHost::deleteMenu},
+};
 
 } // namespace
 
@@ -254,29 +271,29 @@ void KillerToolBar::PreferenceChanged(int x, int y)
 
 // ---- Menus -------------------------------------------------------------------------------------------
 
-QMenu* KillerToolBar::mainWindowMenu(const QString& buttonName)
+void KillerToolBar::takeWindowMenus(const QString& pressedName)
 {
-    if (!App::instance().hasMainWindowHost())
-        return nullptr;
+    const auto pressed =
+        std::find_if(std::begin(windowMenus), std::end(windowMenus),
+                     [&](const WindowMenu& m) { return sameName(pressedName, QLatin1String(m.name)); });
+    if (pressed == std::end(windowMenus) || !App::instance().hasMainWindowHost())
+        return;
     MainWindowHost& host = App::instance().mainWindowHost();
-    if (sameName(buttonName, QStringLiteral("highlight"))) {
-        host.createHighlightMenu();
-        return host.highlightMenu();
+    (host.*pressed->rebuild)();
+    // One rebuild replaces the menus of its sibling buttons too (Add, Edit and Delete): each button takes
+    // its fresh one, or it would be left without a menu, its arrow and its drop-down.
+    for (const WindowMenu& m : windowMenus) {
+        QMenu* fresh = (host.*m.menu)();
+        if (!fresh)
+            continue;
+        for (const std::shared_ptr<KTBButton>& button : ButtonsUsed)
+            if (sameName(button->Name, QLatin1String(m.name)))
+                button->Menu = fresh;
+        // The next layout makes the buttons from their entries again; they must find the new menus there.
+        for (KTBList& entry : ButtonsAvail)
+            if (sameName(entry.Name, QLatin1String(m.name)))
+                entry.Menu = fresh;
     }
-    const struct
-    {
-        const char* name;
-        QMenu* (MainWindowHost::*menu)();
-    } characterMenus[] = {{"addChar", &MainWindowHost::addMenu},
-                          {"editChar", &MainWindowHost::editMenu},
-                          {"deleteChar", &MainWindowHost::deleteMenu}};
-    for (const auto& character : characterMenus) {
-        if (sameName(buttonName, QLatin1String(character.name))) {
-            host.createCharacterMenus();
-            return (host.*character.menu)();
-        }
-    }
-    return nullptr;
 }
 
 bool KillerToolBar::MouseDownCheck(int x, int y, bool command)
@@ -296,14 +313,9 @@ bool KillerToolBar::MouseDownCheck(int x, int y, bool command)
         }
         pressed.MouseDown(controlGraphics());
         update(cell(pressed));
+        takeWindowMenus(pressed.Name);
         if (!pressed.Menu)
             return true;
-        if (QMenu* rebuilt = mainWindowMenu(pressed.Name)) {
-            pressed.Menu = rebuilt;
-            // The next layout makes the button from its entry again; it must find the new menu there.
-            if (pressed.IndexAvail >= 0 && pressed.IndexAvail < static_cast<int>(ButtonsAvail.size()))
-                ButtonsAvail[pressed.IndexAvail].Menu = rebuilt;
-        }
         const QPoint at = dropDownPoint(windowTopLeft(), placeInWindow(), pressed, mVertical);
         // The window owns the menu; the pop-up only borrows it.
         ShowPopUpMenu(std::shared_ptr<QMenu>(std::shared_ptr<QMenu>(), pressed.Menu.data()), at, {});

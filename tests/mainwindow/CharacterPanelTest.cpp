@@ -2,11 +2,13 @@
 
 #include "controls/KillerToolBar.h"
 #include "controls/picCanvas.h"
+#include "mainwindow/OutlinePages.h"
 #include "mainwindow/characters/CharacterPanel.h"
 #include "platform/DragItem.h"
 #include "platform/Picture.h"
 #include "undo/UndoStack.h"
 
+#include <QApplication>
 #include <QMenu>
 
 #include <random>
@@ -448,6 +450,53 @@ TEST_F(CharacterPanelTest, theButtonsMenusFollowTheTwoSelections)
                                            {QStringLiteral("MARCUS' Profile=EditProjectCharacter")},
                                            {QStringLiteral("MARCUS From Project=DeleteProjectCharacter"),
                                             QStringLiteral("Marcus From Step=DeleteStepCharacter")}}));
+}
+
+// Each press rebuilds the three menus: whichever button was pressed before, the next one pressed still
+// drops down its own fresh menu, and none loses its arrow.
+TEST_F(CharacterPanelTest, everyPressOfAToolbarButtonDropsDownItsFreshMenu)
+{
+    addProjectCharacter(QStringLiteral("Anna"), 0);
+    addProjectCharacter(QStringLiteral("Bob"), 1);
+    addToStep(QStringLiteral("Anna"));
+    showQuietly(OutlinePages::characters);
+    activate();
+    window->characterPanel().CharacterList->setListIndex(1);
+    window->characterPanel().StepCharacterList->setListIndex(0);
+    KillerToolBar& bar = *window->characterPanel().characterToolbar;
+    const auto press = [&](const QString& name) {
+        const auto button = std::find_if(bar.ButtonsUsed.begin(), bar.ButtonsUsed.end(),
+                                         [&](const auto& b) { return b->Name == name; });
+        if (button == bar.ButtonsUsed.end() || !(*button)->Enabled)
+            return QStringList{QStringLiteral("(no enabled button)")};
+        const KTBButton& b = **button;
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(b.x + b.Width / 2, b.y + b.Height / 2));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return QStringList{QStringLiteral("(nothing drops down)")};
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts << action->text();
+        QTest::keyClick(menu, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 5000));
+        return texts;
+    };
+    const QStringList add = {QStringLiteral("New Character to Project"),
+                             QStringLiteral("Bob to Current Step")};
+    const QStringList edit = {QStringLiteral("Bob's Profile"), QStringLiteral("Anna's Profile")};
+    const QStringList remove = {QStringLiteral("Bob From Project"), QStringLiteral("Anna From Step")};
+    const std::pair<QString, QStringList> presses[] = {{QStringLiteral("addChar"), add},
+                                                       {QStringLiteral("editChar"), edit},
+                                                       {QStringLiteral("deleteChar"), remove},
+                                                       {QStringLiteral("editChar"), edit},
+                                                       {QStringLiteral("addChar"), add}};
+    for (const auto& [name, expected] : presses) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(press(name).join(QStringLiteral(" | ")).toStdString(),
+                  expected.join(QStringLiteral(" | ")).toStdString());
+        for (const auto& button : bar.ButtonsUsed)
+            EXPECT_TRUE(button->Menu) << button->Name.toStdString() << " lost its menu";
+    }
 }
 
 TEST_F(CharacterPanelTest, menuItemsOpenTheWizardOrEditTheLists)
