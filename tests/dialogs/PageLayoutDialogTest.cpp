@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+
 class PageLayoutDialog : public PageSetupFixture
 {
 protected:
@@ -100,7 +102,7 @@ TEST_F(PageLayoutDialog, tabbingIntoLeftSelectsItsWholeTextAndAPastedSignIsRefus
     EXPECT_EQ(w.LMField->Text(), QStringLiteral("1.5"));
 }
 
-TEST_F(PageLayoutDialog, okStoresAndSizesTheThreeFieldsWithoutMarkingModified)
+TEST_F(PageLayoutDialog, okStoresAndSizesTheThreeFields)
 {
     struct Case
     {
@@ -125,8 +127,42 @@ TEST_F(PageLayoutDialog, okStoresAndSizesTheThreeFieldsWithoutMarkingModified)
         }
         EXPECT_EQ(prefs().GetString(QStringLiteral("BM")), QStringLiteral("0.25"));
         EXPECT_EQ(prefs().GetBoolean(QStringLiteral("USLetter")), c.letter);
-        EXPECT_FALSE(Methods::ProjectModified);
         EXPECT_TRUE(boxes.isEmpty());
+    }
+}
+
+// The page is saved with the project: a changed value marks it modified, so that it is saved.
+TEST_F(PageLayoutDialog, okMarksTheProjectModifiedOnlyWhenAValueChanged)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(LayoutWindow&)> edit;
+        QPushButton* LayoutWindow::*button;
+        bool marks;
+    };
+    const auto top = [](const char* margin) {
+        return [margin](LayoutWindow& w) { typeOver(w.TMField, QString::fromUtf8(margin)); };
+    };
+    const Case cases[] = {
+        {"the top margin changed", top("2.00"), &LayoutWindow::OKButton, true},
+        {"the paper changed", [](LayoutWindow& w) { w.UKRadioButton->setChecked(true); },
+         &LayoutWindow::OKButton, true},
+        {"every value typed again", top("0.88"), &LayoutWindow::OKButton, false},
+        {"nothing touched", [](LayoutWindow&) {}, &LayoutWindow::OKButton, false},
+        {"a change cancelled", top("2.00"), &LayoutWindow::CancelButton, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prefs().PutString(QStringLiteral("TM"), QStringLiteral("0.88"));
+        prefs().PutBoolean(QStringLiteral("USLetter"), true);
+        Methods::ProjectModified = false;
+        LayoutWindow& w = open();
+        c.edit(w);
+        (w.*c.button)->click();
+        settle();
+        ASSERT_FALSE(LayoutWindow::isOpen());
+        EXPECT_EQ(Methods::ProjectModified, c.marks);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "SampleProjectSession.h"
 
+#include "app/SavePrompt.h"
 #include "dialogs/elements/MarginField.h"
 #include "dialogs/pagelayout/LayoutWindow.h"
 #include "editor/CanvasField.h"
@@ -46,4 +47,39 @@ WRITER_SCENARIO_OF(SampleProjectSession, PageSetup, fromTheScriptPageTheDialogOp
         EXPECT_TRUE(marginSelected) << "the margin in front was never selected";
         settle();
     }
+}
+
+// A margin changed in Page Setup is a change of the project: the save question asks about it and the
+// project opens again with it.
+WRITER_SCENARIO(PageSetup, aChangedMarginIsSavedWithTheProject)
+{
+    const QString draft = documents() + QStringLiteral("/Draft.slp");
+    type(QStringLiteral("Opening"));
+    saveAs(draft);
+    ASSERT_FALSE(modifiedMark());
+
+    answerModal(
+        QStringLiteral("Page Setup, the top margin set to 2.00\""),
+        [](QWidget& modal) { return qobject_cast<LayoutWindow*>(&modal) != nullptr; },
+        [this](QWidget& modal) {
+            auto& dialog = static_cast<LayoutWindow&>(modal);
+            EXPECT_TRUE(waitUntil([&] { return dialog.marginField && !dialog.selectionTimer->isActive(); }));
+            ASSERT_EQ(focused(), dialog.TMField);
+            press(Qt::Key_Home);
+            press(Qt::Key_End, Qt::ShiftModifier);
+            type(QStringLiteral("2.00"));
+            QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+        });
+    choose(QStringLiteral("FilePageSetup"));
+    ASSERT_TRUE(waitUntil([this] { return modalsAnswered() && !LayoutWindow::isOpen(); }));
+    settle();
+    EXPECT_TRUE(modifiedMark());
+
+    answerSavePrompt(SavePrompt::Save);
+    choose(QStringLiteral("FileNew"));
+    settle();
+    EXPECT_TRUE(modalsAnswered()) << "New asked nothing about the changed margin";
+    openFile(draft);
+    EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp"));
+    EXPECT_EQ(window().scriptPage().ScriptField->TopMargin, 2 * 72);
 }

@@ -326,27 +326,46 @@ void LayoutWindow::OKButton_Action()
                                       Qt::QueuedConnection);
             return;
         }
-        // A page setting travels with the project, yet redrawing the fields must not mark it changed.
-        const FlagGuard keepModified(Methods::ProjectModified, Methods::ProjectModified);
-        const char* keys[] = {"TM", "BM", "LM", "RM"};
-        const QList<MarginField*> fields = marginFields();
-        for (int i = 0; i < 4; ++i)
-            prefs().PutString(QLatin1String(keys[i]), withoutMarks(fields[i]->Text()));
-        prefs().PutBoolean(QStringLiteral("USLetter"), USRadioButton->isChecked());
-        const QSize paper = FieldViewport::paperSize(prefs().GetBoolean(QStringLiteral("USLetter")));
-        OutlineWindow& window = OutlineWindow::instance();
-        for (CanvasField* field : {window.scriptPage().ScriptField, window.referencePanel().RefSceneField,
-                                   window.titlePagePanel().TPField}) {
-            field->PageWidth = paper.width();
-            field->PageHeight = paper.height();
-        }
-        Methods::applyStoredMargins(*window.scriptPage().ScriptField, true);
-        Methods::applyStoredMargins(*window.titlePagePanel().TPField, true);
-        if (window.referencePanel().RefScriptView)
-            window.referencePanel().RefSceneField->redrawField(true);
-        window.titlePagePanel().TPField->redrawField(true);
+        // The page travels in the project file: a changed value is a change to save.
+        if (storeValues())
+            Methods::ProjectModified = true;
+        applyPage();
         endWindow();
     });
+}
+
+// Whether any value differs from the one stored before.
+bool LayoutWindow::storeValues()
+{
+    bool changed = false;
+    const char* keys[] = {"TM", "BM", "LM", "RM"};
+    const QList<MarginField*> fields = marginFields();
+    for (int i = 0; i < 4; ++i) {
+        const QString margin = withoutMarks(fields[i]->Text());
+        changed |= margin != prefs().GetString(QLatin1String(keys[i]));
+        prefs().PutString(QLatin1String(keys[i]), margin);
+    }
+    changed |= USRadioButton->isChecked() != prefs().GetBoolean(QStringLiteral("USLetter"));
+    prefs().PutBoolean(QStringLiteral("USLetter"), USRadioButton->isChecked());
+    return changed;
+}
+
+void LayoutWindow::applyPage()
+{
+    // Redrawing the fields is no edit of the project.
+    const FlagGuard keepModified(Methods::ProjectModified, Methods::ProjectModified);
+    const QSize paper = FieldViewport::paperSize(prefs().GetBoolean(QStringLiteral("USLetter")));
+    OutlineWindow& window = OutlineWindow::instance();
+    for (CanvasField* field : {window.scriptPage().ScriptField, window.referencePanel().RefSceneField,
+                               window.titlePagePanel().TPField}) {
+        field->PageWidth = paper.width();
+        field->PageHeight = paper.height();
+    }
+    Methods::applyStoredMargins(*window.scriptPage().ScriptField, true);
+    Methods::applyStoredMargins(*window.titlePagePanel().TPField, true);
+    if (window.referencePanel().RefScriptView)
+        window.referencePanel().RefSceneField->redrawField(true);
+    window.titlePagePanel().TPField->redrawField(true);
 }
 
 void LayoutWindow::CancelButton_Action()

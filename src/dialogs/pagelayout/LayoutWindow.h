@@ -15,8 +15,8 @@ class UpDownArrows;
 class WindowTimer;
 
 // The "Page Setup" dialog: the script's four page margins in inches and its paper size. OK stores them
-// and gives the script, reference and title page fields the new page; the project is not marked
-// modified. A plain window: its margin fields keep no undo history.
+// and gives the script, reference and title page fields the new page; the project is marked modified
+// when a value changed. A plain window: its margin fields keep no undo history.
 //
 // Sources by concern: LayoutWindow.cpp (controls, opening, buttons, closing), LayoutWindowMargins.cpp
 // (stepping, key filter, formatting and range check of the margin fields).
@@ -101,6 +101,8 @@ private:
     void Event_Open();
     void Event_Close();
     void afterClick(void (LayoutWindow::*action)());
+    bool storeValues();
+    void applyPage();
     QList<MarginField*> marginFields() const;
 
     bool mOpenRun = false;
