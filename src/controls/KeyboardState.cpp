@@ -15,10 +15,16 @@ KeyboardState::KeyboardState() : FailureGuarded(QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(this);
 }
 
+bool KeyboardState::typing() const
+{
+    return mLastKeyPress && tickCount() - *mLastKeyPress < typingPauseTicks;
+}
+
 void KeyboardState::clear()
 {
     mModifiers = Qt::NoModifier;
     mKeysDown.clear();
+    mLastKeyPress.reset();
 }
 
 // With Shift a main-row digit arrives as its shifted symbol ("#" for 3 on a US layout); its physical key
@@ -43,6 +49,8 @@ bool KeyboardState::guardedEventFilter(QObject* watched, QEvent* event)
         const int code = key->key() | (key->modifiers() & Qt::KeypadModifier);
         const int digit = physicalDigit(*key);
         const bool released = event->type() == QEvent::KeyRelease && !key->isAutoRepeat();
+        if (event->type() == QEvent::KeyPress)
+            mLastKeyPress = tickCount();
         for (const int held : {code, digit}) {
             if (held == 0)
                 continue;

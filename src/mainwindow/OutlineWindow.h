@@ -308,6 +308,7 @@ public:
     std::vector<charProps> styleProps;
     // The drawing style each toolbar's Open handler makes and hands to its toolbar.
     std::shared_ptr<KTBStyle> toolbarStyle;
+    // An auto-save question held back, while the window was minimised or the writer was typing.
     bool askAutoSave = false;
 
     // The pages laid out at the present size (true) or stale (false); none before the first resize.

@@ -5,19 +5,23 @@
 #include "app/Methods.h"
 #include "app/MethodsDisplay.h"
 #include "app/MethodsMessages.h"
+#include "app/MethodsOutlineState.h"
 #include "app/MethodsShellState.h"
 #include "app/MethodsSounds.h"
 #include "app/MethodsState.h"
 #include "app/MethodsStatus.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
+#include "app/UtilityModule.h"
 #include "controls/KeyboardState.h"
 #include "editor/AutoCompleteWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/shell/DeferredActionRunner.h"
 #include "mainwindow/tasks/StoryTasks.h"
 #include "platform/FailureTrail.h"
 #include "platform/SpecialFolder.h"
+#include "platform/WindowTimer.h"
 #include "undo/UndoableListbox.h"
 
 #include <QCursor>
@@ -91,6 +95,13 @@ void OutlineWindow::housekeeping()
     }
     if (CanvasFieldGlobals::ACOpen && CanvasFieldGlobals::AutoCompleteWin)
         CanvasFieldGlobals::AutoCompleteWin->followMouse(QCursor::pos());
+    // The auto-save question held back while the writer typed is asked at the pause; never over another
+    // deferred action, which it would replace, nor inside a save or an open.
+    if (askAutoSave && !keys().typing() && !UtilityModule::isMinimized(this) && !Methods::ProcessingData &&
+        !deferredActions().GlitchTimer->isActive()) {
+        askAutoSave = false;
+        runGlitchTimer(QStringLiteral("askAutoSave"));
+    }
 }
 
 // While Ctrl is held: the element shortcuts in the status bar, or the chosen factor alone in the graph.

@@ -6,6 +6,7 @@
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
+#include "controls/KeyboardState.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/ProjectFileHost.h"
 #include "platform/FailureTrail.h"
@@ -31,7 +32,9 @@ void AutoSave(OutlineWindow& window)
         const bool ask =
             App::instance().prefs().GetBoolean(QStringLiteral("askAutoSave")) || !window.Document;
         if (ask) {
-            if (UtilityModule::isMinimized(&window)) {
+            // Held until the window is restored, or until the writer pauses: the keys of a sentence being
+            // typed would go to the question, and a space would answer it.
+            if (UtilityModule::isMinimized(&window) || KeyboardState::instance().typing()) {
                 window.askAutoSave = true;
                 return;
             }

@@ -49,6 +49,7 @@ const QSet<QString> defaulted = {
     QStringLiteral("app/MethodsHelp.h:openDocument"),
     QStringLiteral("app/MethodsHelp.h:showMessage"),
     QStringLiteral("controls/DragCanvas.h:tickCount"),
+    QStringLiteral("controls/KeyboardState.h:tickCount"),
     QStringLiteral("controls/ListCanvas.h:tickCount"),
     QStringLiteral("editor/CanvasField.h:showFieldError"),
     QStringLiteral("editor/FieldInput.h:tickSource"),

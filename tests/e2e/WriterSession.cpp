@@ -8,6 +8,7 @@
 #include "app/RecentMenuItem.h"
 #include "app/SavePrompt.h"
 #include "controls/KTBButton.h"
+#include "controls/KeyboardState.h"
 #include "controls/KillerToolBar.h"
 #include "controls/PanelTabClass.h"
 #include "controls/pTabClass.h"
@@ -215,8 +216,10 @@ void WriterSession::begin()
     ProjectChoosers::setCurrent(std::move(choosers));
 
     // A person never clicks within a tick of the last gesture: the window's guards against a double
-    // click's second click see the gestures spaced as a person spaces them, whatever the machine's speed.
+    // click's second click see the gestures spaced as a person spaces them, whatever the machine's speed,
+    // and so do the pauses in the typing.
     OutlineWindow::tickCount = [this] { return mTicks; };
+    KeyboardState::tickCount = [this] { return mTicks; };
 
     mModalWatch.setInterval(0);
     QObject::connect(&mModalWatch, &QTimer::timeout, [this] { answerOpenModal(); });
@@ -325,6 +328,37 @@ void WriterSession::type(const QString& text)
         // The event loop runs between two key presses of a person, however fast they type.
         QCoreApplication::sendPostedEvents();
     }
+}
+
+void WriterSession::typeSteadily(const QString& text, int keyMs, int periodMs,
+                                 const std::function<void()>& tick)
+{
+    returnFocusAfterDialogs();
+    const qint64 start = mTicks;
+    qint64 elapsedMs = 0;
+    qsizetype typed = 0;
+    QTimer keys;
+    keys.setInterval(0);
+    QObject::connect(&keys, &QTimer::timeout, [&] {
+        if (typed == text.size()) {
+            keys.stop();
+            return;
+        }
+        returnFocusAfterDialogs();
+        QWidget* target = focused();
+        if (!target) {
+            ADD_FAILURE() << "no control has the focus to type into";
+            keys.stop();
+            return;
+        }
+        elapsedMs += keyMs;
+        mTicks = start + elapsedMs * 60 / 1000;
+        QTest::keyClicks(target, QString(text.at(typed++)));
+        if (elapsedMs / periodMs != (elapsedMs - keyMs) / periodMs)
+            QTimer::singleShot(0, &window(), tick);
+    });
+    keys.start();
+    EXPECT_TRUE(waitUntil([&] { return !keys.isActive(); })) << "the typing never ended";
 }
 
 void WriterSession::press(Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -110,6 +110,10 @@ protected:
                Qt::MouseButton button = Qt::LeftButton);
     // Keys go to the control that has the keyboard focus.
     void type(const QString& text);
+    // Types at a steady pace, a key every keyMs by the window's clock, each key given from the event loop
+    // as keys come while the program runs; at every whole periodMs of the typing, tick is posted to the
+    // event loop as well, so that a modal window it opens runs its own loop while the keys go on.
+    void typeSteadily(const QString& text, int keyMs, int periodMs, const std::function<void()>& tick);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Holds the keys down while the window's keyboard timer looks at them once (a person's key press
     // lasts longer than its tick), then lets go.
@@ -129,6 +133,10 @@ protected:
     // Chooses Edit > Undo (or Redo) and returns the item's text the writer chose it by.
     QString undo();
     QString redo();
+
+    // The window's clock in sixtieths of a second, moved on by each gesture at a person's pace, and by a
+    // pause of the writer's own.
+    void pause(int ticks) { mTicks += ticks; }
 
     // --- what the writer sees ---
     // The control with the keyboard focus.
@@ -191,8 +199,6 @@ private:
     void answerOpenModal();
     void openMenusTo(QAction& item);
 
-    // The window's clock in sixtieths of a second, moved on by each gesture at a person's pace.
-    void pause(int ticks) { mTicks += ticks; }
     qint64 mTicks = 1'000'000;
     int mStage = 1;
     QString mHome;

@@ -2,6 +2,7 @@
 #include "SaveFixture.h"
 
 #include "app/MethodsOutlineState.h"
+#include "controls/KeyboardState.h"
 #include "mainwindow/ProjectFileHost.h"
 #include "project/AutoSave.h"
 #include "project/AutoSaveWindow.h"
@@ -49,16 +50,21 @@ protected:
         prefs().PutBoolean(QStringLiteral("askAutoSave"), true);
         window->setAutoSave();
         Methods::ProjectModified = true;
+        realKeyClock = KeyboardState::tickCount;
+        KeyboardState::tickCount = [this] { return keyClock; };
     }
 
     void TearDown() override
     {
+        KeyboardState::tickCount = realKeyClock;
         ProjectChoosers::setCurrent(nullptr);
         ProjectFixture::TearDown();
     }
 
+    // Ticks come minutes apart: a key pressed at the last question is long past.
     void tick()
     {
+        keyClock += window->AutoSaveTimer->Period() * 60 / 1000;
         window->upperLayers().projectFile().autoSaveTimerAction();
         runDeferred();
     }
@@ -84,6 +90,8 @@ protected:
     bool armed() const { return window->AutoSaveTimer->mode() == WindowTimer::Mode::Multiple; }
 
     Answer answer;
+    qint64 keyClock = 1'000'000;
+    std::function<qint64()> realKeyClock;
     QStringList prompts;
     FakeChoosers* choosers = nullptr;
 };
