@@ -954,11 +954,16 @@ void Listbox::dropSelectedRowAt(int newPosition)
     QTreeWidgetItem* item = rowItem(dragged);
     if (!item || item->parent())
         return;
-    // The row moves as one change: no selection events while it is out of the list.
-    const FlagGuard code(mCodeChange, true);
-    std::unique_ptr<QTreeWidgetItem> moving(takeTopLevelItem(indexOfTopLevelItem(item)));
-    insertTopLevelItem(qBound(0, newPosition, topLevelItemCount()), moving.release());
-    setCurrentItem(item);
+    {
+        // The row moves as one change: no selection events while it is out of the list.
+        const FlagGuard code(mCodeChange, true);
+        std::unique_ptr<QTreeWidgetItem> moving(takeTopLevelItem(indexOfTopLevelItem(item)));
+        insertTopLevelItem(qBound(0, newPosition, topLevelItemCount()), moving.release());
+        setCurrentItem(item);
+    }
+    // The selection is now the dragged row in its new place, whichever row the drag handling selected
+    // there before the move: the owner loads it, as it does for every other change of the selected row.
+    eventChange();
 }
 
 bool Listbox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

@@ -94,6 +94,12 @@ TEST(Listbox, changeFiresForEverySelectionChangeAlsoByCode)
     EXPECT_EQ(list.ListIndex(), -1);
     list.setListIndex(7);
     EXPECT_EQ(list.ListIndex(), -1) << "a row past the end selects nothing";
+    list.setEnableDragReorder(true);
+    list.setListIndex(0);
+    list.dropSelectedRowAt(1);
+    EXPECT_EQ(change.count(), 4) << "the dropped row is selected in its new place";
+    EXPECT_EQ(list.ListIndex(), 1);
+    EXPECT_EQ(list.Cell(1, 0), QStringLiteral("a"));
 }
 
 TEST(Listbox, checkBoxCellsFollowTheirOwnOrTheColumnType)

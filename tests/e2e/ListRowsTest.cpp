@@ -1,0 +1,322 @@
+#include "WriterSession.h"
+
+#include "dialogs/wizard/CharacterWindow.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+#include "mainwindow/StepRow.h"
+#include "mainwindow/characters/CharacterPanel.h"
+#include "undo/UndoableListbox.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPushButton>
+
+namespace {
+
+// What the writer typed into one row: the step's title and summary, or the task's title and information.
+struct Row
+{
+    QString title;
+    QString text;
+    bool operator==(const Row&) const = default;
+};
+
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << '"' << row.title.toStdString() << "\" / \"" << row.text.toStdString() << '"';
+}
+
+QList<Row> rowsTitled(const QStringList& titles)
+{
+    QList<Row> rows;
+    for (const QString& title : titles)
+        rows << Row{title, QStringLiteral("Summary of %1.").arg(title)};
+    return rows;
+}
+
+// The rows as the project keeps them: cells joined by TAB, check boxes as "TRUE" or "FALSE".
+QStringList allCells(UndoableListbox& list)
+{
+    QStringList rows;
+    for (int row = 0; row < list.ListCount(); ++row)
+        rows << list.Row2String(row);
+    return rows;
+}
+
+// A list whose page shows the selected row in two fields and stores them back into two of its cells; a
+// list without fields shows the two cells in its row alone.
+struct ListPage
+{
+    UndoableListbox* list;
+    CanvasField* title;
+    CanvasField* text;
+    int titleColumn;
+    int textColumn;
+};
+
+class ListRowsSession : public WriterSession
+{
+protected:
+    ListPage steps() const
+    {
+        return {window().OutlineList, window().stepFields().TitleField, window().stepFields().SceneField,
+                StepRow::Title, StepRow::Content};
+    }
+
+    ListPage tasks() const
+    {
+        return {window().STList, window().storyTaskPanel().STTitleField,
+                window().storyTaskPanel().STInfoField, StepRow::TaskTitle, StepRow::TaskInfo};
+    }
+
+    // The steps of a new project, each given its title and summary on the outline page.
+    void writeSteps(const QStringList& titles)
+    {
+        const ListPage page = steps();
+        for (int i = 0; i < titles.size(); ++i) {
+            if (i == 1)
+                answerTipOfTheDay();
+            if (i > 0)
+                hold(Qt::Key_K, Qt::ControlModifier);
+            clickToEnd(*page.title);
+            type(titles.at(i));
+            press(Qt::Key_Tab);
+            type(QStringLiteral("Summary of %1.").arg(titles.at(i)));
+        }
+        clickRow(*page.list, 0);
+        ASSERT_EQ(rows(page), rowsTitled(titles));
+    }
+
+    // The story tasks of a new project (which has one), each given its title and information.
+    void writeTasks(const QStringList& titles)
+    {
+        showPage(OutlinePages::storyTasks);
+        const ListPage page = tasks();
+        for (int i = 0; i < titles.size(); ++i) {
+            if (i > 0)
+                clickButton(*window().bottomToolbar, QStringLiteral("add"));
+            clickToEnd(*page.title);
+            type(titles.at(i));
+            press(Qt::Key_Tab);
+            type(QStringLiteral("Summary of %1.").arg(titles.at(i)));
+        }
+        clickRow(*page.list, 0);
+        ASSERT_EQ(rows(page), rowsTitled(titles));
+    }
+
+    // A character made in the profile wizard, under its first name alone.
+    void makeCharacter(const QString& name)
+    {
+        answerModal(
+            QStringLiteral("the character profile wizard"),
+            [](QWidget& modal) { return qobject_cast<CharacterWindow*>(&modal) != nullptr; },
+            [this, name](QWidget& modal) {
+                auto& wizard = static_cast<CharacterWindow&>(modal);
+                click(*wizard.NameField);
+                type(name);
+                click(*wizard.OKButton);
+            });
+        choose(QStringLiteral("ToolsCharacterProfileWizard"));
+        settle();
+        EXPECT_TRUE(modalsAnswered());
+    }
+
+    // Text dragged in from another control and dropped on the list.
+    void dropText(Listbox& list, const QString& text)
+    {
+        settle();
+        QMimeData data;
+        data.setText(text);
+        const QPoint at = list.viewport()->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(list.viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(list.viewport(), &drop);
+        settle();
+    }
+
+    // Characters "Alpha" to "Echo" in the project and in the first step, each step character's first two
+    // answers its name and "Summary of" its name.
+    void writeCharacters()
+    {
+        const QStringList names = {"Alpha", "Bravo", "Charlie", "Delta", "Echo"};
+        for (const QString& name : names)
+            makeCharacter(name);
+        showPage(OutlinePages::characters);
+        CharacterPanel& panel = window().characterPanel();
+        for (const QString& name : names)
+            dropText(*panel.StepCharacterList, name);
+        ASSERT_EQ(panel.StepCharacterList->ListCount(), names.size());
+        for (int row = 0; row < names.size(); ++row) {
+            clickRow(*panel.StepCharacterList, row);
+            ASSERT_EQ(panel.StepCharacterList->Cell(row, 0), names.at(row));
+            leave(*panel.StepCharacterList);
+            clickToEnd(*panel.CharacterField1);
+            type(names.at(row));
+            clickToEnd(*panel.CharacterField2);
+            type(QStringLiteral("Summary of %1.").arg(names.at(row)));
+        }
+        clickRow(*panel.StepCharacterList, 0);
+    }
+
+    static QList<Row> rows(const ListPage& page)
+    {
+        QList<Row> found;
+        for (int row = 0; row < page.list->ListCount(); ++row)
+            found << Row{page.list->Cell(row, page.titleColumn), page.list->Cell(row, page.textColumn)};
+        return found;
+    }
+
+    // A list without a page (the project's characters) shows its selected row in the list alone.
+    static Row shown(const ListPage& page)
+    {
+        if (!page.title)
+            return rows(page).value(page.list->ListIndex());
+        return {page.title->Text(), page.text->Text()};
+    }
+
+    // The press on a row that starts its drag, and the drop that makes it row `to`.
+    void dropRow(Listbox& list, int from, int to)
+    {
+        clickRow(list, from);
+        list.dropSelectedRowAt(to);
+        settle();
+    }
+
+    // The pointer leaves the list for another control.
+    void leave(Listbox& list)
+    {
+        QEvent left(QEvent::Leave);
+        QCoreApplication::sendEvent(&list, &left);
+    }
+
+    // Of five rows "Alpha" to "Echo": the second dropped below the fourth, then the fourth onto the first,
+    // each followed by clicks on every other row and back and on the row the dragged one left; then the
+    // second drop undone and redone.
+    void dropDownAndUp(const ListPage& page, const QString& menuText,
+                       const std::function<QList<Row>(const QStringList&)>& rowsOf = rowsTitled)
+    {
+        struct Drop
+        {
+            int from;
+            int to;
+            QStringList order;
+        };
+        const Drop drops[] = {
+            {1, 3, {"Alpha", "Charlie", "Delta", "Bravo", "Echo"}},
+            {3, 0, {"Bravo", "Alpha", "Charlie", "Delta", "Echo"}},
+        };
+        for (const Drop& drop : drops) {
+            SCOPED_TRACE(drop.order.join(' ').toStdString());
+            dropRow(*page.list, drop.from, drop.to);
+            EXPECT_EQ(itemText(QStringLiteral("EditUndo")), QStringLiteral("Undo ") + menuText);
+            EXPECT_EQ(page.list->ListIndex(), drop.to);
+            expectPageOnSelectedRow(page);
+            expectStepLabels();
+            visitEveryRow(page);
+            clickRow(*page.list, drop.from);
+            expectPageOnSelectedRow(page);
+            EXPECT_EQ(rows(page), rowsOf(drop.order));
+            expectStepLabels();
+        }
+        undoBackTo(page, QStringLiteral("Undo ") + menuText, rowsOf(drops[0].order));
+        redoAllTo(page, rowsOf(drops[1].order));
+    }
+
+    // Undoes the selection changes since the entry, then the entry, and finds the rows as they were.
+    void undoBackTo(const ListPage& page, const QString& entry, const QList<Row>& expected)
+    {
+        for (int i = 0; i < 20 && itemText(QStringLiteral("EditUndo")) != entry; ++i)
+            EXPECT_TRUE(undo().startsWith(QStringLiteral("Undo Change")));
+        EXPECT_EQ(undo(), entry);
+        expectPageOnSelectedRow(page);
+        EXPECT_EQ(rows(page), expected);
+        expectStepLabels();
+    }
+
+    // Redoes everything undone, and finds the rows again with every row's own text.
+    void redoAllTo(const ListPage& page, const QList<Row>& expected)
+    {
+        for (int i = 0; i < 20 && itemEnabled(QStringLiteral("EditRedo")); ++i)
+            redo();
+        expectPageOnSelectedRow(page);
+        EXPECT_EQ(rows(page), expected);
+        visitEveryRow(page);
+        EXPECT_EQ(rows(page), expected);
+        expectStepLabels();
+    }
+
+    // The page shows the selected row, and the list knows that it does.
+    void expectPageOnSelectedRow(const ListPage& page)
+    {
+        const int selected = page.list->ListIndex();
+        ASSERT_GE(selected, 0);
+        EXPECT_EQ(page.list->lastSetIndex, selected);
+        EXPECT_EQ(shown(page), rows(page).value(selected)) << "row " << selected;
+    }
+
+    void expectStepLabels()
+    {
+        const UndoableListbox& list = *window().OutlineList;
+        for (int row = 0; row < list.ListCount(); ++row)
+            EXPECT_EQ(list.Cell(row, StepRow::Label), QString::number(row + 1).append(u'.'));
+    }
+
+    // Clicks on each row but the selected one and back, which store the page into each row it left.
+    void visitEveryRow(const ListPage& page)
+    {
+        const int selected = page.list->ListIndex();
+        for (int row = 0; row < page.list->ListCount(); ++row) {
+            if (row == selected)
+                continue;
+            clickRow(*page.list, row);
+            expectPageOnSelectedRow(page);
+        }
+        clickRow(*page.list, selected);
+        expectPageOnSelectedRow(page);
+    }
+
+};
+
+} // namespace
+
+WRITER_SCENARIO_OF(ListRowsSession, ListRows, aDraggedStepKeepsItsTextAndEveryOtherStepItsOwn)
+{
+    writeSteps({"Alpha", "Bravo", "Charlie", "Delta", "Echo"});
+    dropDownAndUp(steps(), QStringLiteral("Drag Step"));
+}
+
+WRITER_SCENARIO_OF(ListRowsSession, ListRows, aDraggedTaskKeepsItsTextAndEveryOtherTaskItsOwn)
+{
+    writeTasks({"Alpha", "Bravo", "Charlie", "Delta", "Echo"});
+    dropDownAndUp(tasks(), QStringLiteral("Drag Task"));
+}
+
+// The step's characters, whose answers the page shows, and the project's, whose rows hold the name and
+// the key the step's records use.
+WRITER_SCENARIO_OF(ListRowsSession, ListRows, draggedCharactersKeepTheirAnswersAndNames)
+{
+    writeCharacters();
+    CharacterPanel& panel = window().characterPanel();
+    dropDownAndUp({panel.StepCharacterList, panel.CharacterField1, panel.CharacterField2, 1, 2},
+                  QStringLiteral("Drag Character"));
+    const QStringList answers = allCells(*panel.StepCharacterList);
+
+    UndoableListbox& characters = *panel.CharacterList;
+    QStringList named;
+    for (int row = 0; row < characters.ListCount(); ++row)
+        named << characters.Cell(row, 0);
+    ASSERT_EQ(named, QStringList({"Alpha", "Bravo", "Charlie", "Delta", "Echo"}));
+    QHash<QString, QString> keys;
+    for (int row = 0; row < characters.ListCount(); ++row)
+        keys.insert(characters.Cell(row, 0), characters.Cell(row, 2));
+    dropDownAndUp({&characters, nullptr, nullptr, 0, 2}, QStringLiteral("Drag Character"),
+                  [&keys](const QStringList& names) {
+                      QList<Row> keyed;
+                      for (const QString& name : names)
+                          keyed << Row{name, keys.value(name)};
+                      return keyed;
+                  });
+    EXPECT_EQ(allCells(*panel.StepCharacterList), answers);
+}
