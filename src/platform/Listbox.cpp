@@ -249,6 +249,13 @@ void Listbox::setListIndex(int row)
         clearSelection();
         return;
     }
+    // Selecting the selected row again is a selection all the same, as the framework reports it: a row
+    // that a sort or a move took to another place while it stayed selected is loaded there afresh.
+    if (item->isSelected() && selectedItems().size() == 1) {
+        if (!mCodeChange)
+            eventChange();
+        return;
+    }
     setCurrentItem(item);
 }
 

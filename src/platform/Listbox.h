@@ -15,8 +15,9 @@ struct DragItem;
 // The framework's list box over a QTreeWidget. Rows are the visible rows in display order (the top-level
 // rows and the children of expanded folders); ListIndex is -1 for none. Cells hold text, and check-box
 // cells a check as well. Events follow the framework: Change fires whenever the selection changes, also
-// when code sets ListIndex, removes the selected row or a drop moves it; CellAction fires for the user's
-// edits only (a check-box click or an edited cell), never for code that sets a cell.
+// when code sets ListIndex (to the selected row too), removes the selected row or a drop moves it;
+// CellAction fires for the user's edits only (a check-box click or an edited cell), never for code that
+// sets a cell.
 //
 // Subclasses take the framework events through the protected event* functions and raise them to the owner
 // by calling the base version; the owner's handlers are the signals and, for events with an answer, the

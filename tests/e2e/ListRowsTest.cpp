@@ -1,5 +1,6 @@
 #include "WriterSession.h"
 
+#include "controls/KillerToolBar.h"
 #include "dialogs/wizard/CharacterWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
@@ -319,4 +320,30 @@ WRITER_SCENARIO_OF(ListRowsSession, ListRows, draggedCharactersKeepTheirAnswersA
                       return keyed;
                   });
     EXPECT_EQ(allCells(*panel.StepCharacterList), answers);
+}
+
+// Move Step Down, then a click on the row the step left (its neighbour's now), and the same upwards.
+WRITER_SCENARIO_OF(ListRowsSession, ListRows, aMovedStepLeavesTheRowItLeftToItsNeighbour)
+{
+    const ListPage page = steps();
+    writeSteps({"Alpha", "Bravo", "Charlie"});
+    clickButton(*window().bottomToolbar, QStringLiteral("down"));
+    EXPECT_EQ(page.list->ListIndex(), 1);
+    expectPageOnSelectedRow(page);
+    clickRow(*page.list, 0);
+    expectPageOnSelectedRow(page);
+    clickRow(*page.list, 2);
+    clickRow(*page.list, 0);
+    EXPECT_EQ(rows(page), rowsTitled({"Bravo", "Alpha", "Charlie"}));
+    clickRow(*page.list, 2);
+    clickButton(*window().bottomToolbar, QStringLiteral("up"));
+    EXPECT_EQ(page.list->ListIndex(), 1);
+    clickRow(*page.list, 2);
+    expectPageOnSelectedRow(page);
+    clickRow(*page.list, 0);
+    EXPECT_EQ(rows(page), rowsTitled({"Bravo", "Charlie", "Alpha"}));
+    expectStepLabels();
+
+    undoBackTo(page, QStringLiteral("Undo Move Step Up"), rowsTitled({"Bravo", "Alpha", "Charlie"}));
+    redoAllTo(page, rowsTitled({"Bravo", "Charlie", "Alpha"}));
 }
