@@ -18,6 +18,10 @@ public:
     void Inserted(int newPos) { pos = newPos; }
 
     int pos = 0;
+    // The row to select once the row is taken out again, or -1 for the row before it. An insertion that
+    // undid a removal keeps the row the removal left selected, so that a redo leaves the list as the
+    // removal did.
+    int selectAfter = -1;
     QVariant oldColContents;
     QVariant newColContents;
     int column = 0;

@@ -34,13 +34,15 @@ public:
 
     // Operations that edit the list and record the edit.
     void uAddRow(const QString& rowText);
-    void uInsertRow(int row, const QString& rowText, const QString& menuText);
+    // The two insertions answer the record they filed.
+    std::shared_ptr<InsertAction> uInsertRow(int row, const QString& rowText, const QString& menuText);
     void uRemoveRow(int row, const QString& menuText);
     void uSwapRows(int firstRow, int secondRow, const QString& menuText);
     void uRemoveModify(int row, UndoableListbox* other, int column, const QString& oldColumnText,
                        const QString& newColumnText, const QString& menuText);
-    void uInsertModify(int row, const QString& rowText, UndoableListbox* other, int column,
-                       const QString& oldColumnText, const QString& newColumnText, const QString& menuText);
+    std::shared_ptr<InsertAction> uInsertModify(int row, const QString& rowText, UndoableListbox* other,
+                                                int column, const QString& oldColumnText,
+                                                const QString& newColumnText, const QString& menuText);
     void uMergeRows(int oldPos, int newPos, const QString& oldText, const QString& newText,
                     const QList<int>& rows, bool merge, const QString& menuText);
     void uExpandRows(int oldPos, int newPos, const QString& oldText, const QString& newText,

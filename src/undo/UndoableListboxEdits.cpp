@@ -51,13 +51,16 @@ void UndoableListbox::uAddRow(const QString& rowText)
                    [&] { uInsertRow(ListCount(), rowText, QStringLiteral("Insert")); });
 }
 
-void UndoableListbox::uInsertRow(int row, const QString& rowText, const QString& menuText)
+std::shared_ptr<InsertAction> UndoableListbox::uInsertRow(int row, const QString& rowText,
+                                                          const QString& menuText)
 {
-    withStackTrail("UndoableListBox.uInsertRow", [&] {
+    return withStackTrail("UndoableListBox.uInsertRow", [&] {
         const FlagGuard keepProcessing(Methods::ProcessingData, Methods::ProcessingData);
         addFilledRow(row, rowText);
         Methods::ProcessingData = true;
-        FireModifiedEvent(std::make_shared<InsertAction>(this, row), menuText);
+        auto record = std::make_shared<InsertAction>(this, row);
+        FireModifiedEvent(record, menuText);
+        return record;
     });
 }
 
@@ -100,11 +103,13 @@ void UndoableListbox::uRemoveModify(int row, UndoableListbox* other, int column,
     });
 }
 
-void UndoableListbox::uInsertModify(int row, const QString& rowText, UndoableListbox* other, int column,
-                                    const QString& oldColumnText, const QString& newColumnText,
-                                    const QString& menuText)
+std::shared_ptr<InsertAction> UndoableListbox::uInsertModify(int row, const QString& rowText,
+                                                             UndoableListbox* other, int column,
+                                                             const QString& oldColumnText,
+                                                             const QString& newColumnText,
+                                                             const QString& menuText)
 {
-    withStackTrail("UndoableListBox.uInsertModify", [&] {
+    return withStackTrail("UndoableListBox.uInsertModify", [&] {
         const FlagGuard processing(Methods::ProcessingData, true);
         addFilledRow(row, rowText);
         auto record = std::make_shared<InsertAction>(this, row);
@@ -113,6 +118,7 @@ void UndoableListbox::uInsertModify(int row, const QString& rowText, UndoableLis
         record->oldColContents = oldColumnText;
         record->newColContents = newColumnText;
         recordOnStack(record, menuText);
+        return record;
     });
 }
 

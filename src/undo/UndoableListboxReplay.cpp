@@ -241,8 +241,12 @@ void UndoableListbox::replayInsert(const InsertAction& record)
                       record.oldColContents.toString(), record.menuText);
     else
         uRemoveRow(p, record.menuText);
-    // An insert undone on a list now empty selects nothing.
-    setListIndex(p >= 1 ? p - 1 : (ListCount() > 0 ? std::min(p, ListCount()) : -1));
+    // A removal redone selects what the removal selected; an insert undone selects the row before it,
+    // and on a list now empty nothing.
+    if (record.selectAfter >= 0)
+        selectRow(record.selectAfter);
+    else
+        setListIndex(p >= 1 ? p - 1 : (ListCount() > 0 ? std::min(p, ListCount()) : -1));
 }
 
 void UndoableListbox::replayChangeRow(const ChangeRowAction& record)
@@ -257,18 +261,23 @@ void UndoableListbox::replayRemove(const RemoveAction& record)
 {
     const int p = record.pos;
     oldContents = record.oldContents.toString();
+    // What the removal left selected (a delete selects the row that took the removed one's place), for
+    // the redo to select again: the edits recorded after the removal were made there.
+    const int selectedAfterRemoval = ListIndex();
     if (isNamed("OutlineList"))
         ++Methods::Steps;
+    std::shared_ptr<InsertAction> inverse;
     if (UndoableListbox* target = record.target) {
-        uInsertModify(p, oldContents, target, record.column, record.newColContents.toString(),
-                      record.oldColContents.toString(), record.menuText);
+        inverse = uInsertModify(p, oldContents, target, record.column, record.newColContents.toString(),
+                                record.oldColContents.toString(), record.menuText);
         const QStringList fields = record.oldColContents.toString().split(u'\t');
         bool unused = false;
         for (int row = 0; row < target->ListCount(); ++row)
             target->restoreCell(row, record.column, RowText::fieldAt(fields, row), unused);
     } else {
-        uInsertRow(p, oldContents, record.menuText);
+        inverse = uInsertRow(p, oldContents, record.menuText);
     }
+    inverse->selectAfter = selectedAfterRemoval;
     if (isNamed("CharacterList")) {
         if (UndoableListbox* characters = MainWindowServices::current().CharacterList()) {
             for (int row = 0; row < characters->ListCount(); ++row) {

@@ -278,6 +278,46 @@ protected:
         expectPageOnSelectedRow(page);
     }
 
+    // Undoes everything, which gives back the project as it was before, then redoes everything, which
+    // gives back the project as it is now.
+    void undoAndRedoAll(const QStringList& before)
+    {
+        const QStringList after = project();
+        for (int i = 0; i < 2000 && itemEnabled(QStringLiteral("EditUndo")); ++i)
+            undo();
+        EXPECT_EQ(itemText(QStringLiteral("EditUndo")), QStringLiteral("Can't Undo"));
+        EXPECT_EQ(project(), before);
+        for (int i = 0; i < 2000 && itemEnabled(QStringLiteral("EditRedo")); ++i)
+            redo();
+        EXPECT_EQ(itemText(QStringLiteral("EditRedo")), QStringLiteral("Can't Redo"));
+        EXPECT_EQ(project(), after);
+    }
+
+    QStringList project() const
+    {
+        QStringList lines = allCells(*window().OutlineList);
+        lines << allCells(*window().STList);
+        return lines;
+    }
+
+    // The third of four rows deleted, words typed into the information of the row that takes its place,
+    // everything undone and redone: the words are in that row still.
+    void deleteThenType(const ListPage& page, const QStringList& before)
+    {
+        clickRow(*page.list, 2);
+        clickButton(*window().bottomToolbar, QStringLiteral("delete"));
+        EXPECT_EQ(page.list->ListIndex(), 2);
+        expectPageOnSelectedRow(page);
+        leave(*page.list);
+        clickToEnd(*page.text);
+        type(QStringLiteral(" Added."));
+        clickRow(*page.list, 0);
+        QList<Row> expected = rowsTitled({"Alpha", "Bravo", "Delta"});
+        expected[2].text += QStringLiteral(" Added.");
+        ASSERT_EQ(rows(page), expected);
+        undoAndRedoAll(before);
+        EXPECT_EQ(rows(page), expected);
+    }
 };
 
 } // namespace
@@ -346,4 +386,19 @@ WRITER_SCENARIO_OF(ListRowsSession, ListRows, aMovedStepLeavesTheRowItLeftToItsN
 
     undoBackTo(page, QStringLiteral("Undo Move Step Up"), rowsTitled({"Bravo", "Alpha", "Charlie"}));
     redoAllTo(page, rowsTitled({"Bravo", "Charlie", "Alpha"}));
+}
+
+WRITER_SCENARIO_OF(ListRowsSession, ListRows, wordsTypedAfterADeleteComeBackInTheirStep)
+{
+    const QStringList before = project();
+    writeSteps({"Alpha", "Bravo", "Charlie", "Delta"});
+    deleteThenType(steps(), before);
+}
+
+WRITER_SCENARIO_OF(ListRowsSession, ListRows, wordsTypedAfterATaskDeleteComeBackInTheirTask)
+{
+    showPage(OutlinePages::storyTasks);
+    const QStringList before = project();
+    writeTasks({"Alpha", "Bravo", "Charlie", "Delta"});
+    deleteThenType(tasks(), before);
 }
