@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QPushButton>
 
+#include <random>
+
 namespace {
 
 // What the writer typed into one row: the step's title and summary, or the task's title and information.
@@ -248,6 +250,84 @@ protected:
         expectStepLabels();
     }
 
+    // A seeded walk over the list: clicks on rows, moves up and down, adds, deletes, drops and words typed
+    // into the page, each checked against the rows the writer made so far.
+    void walk(const ListPage& page, unsigned seed, int actions)
+    {
+        std::mt19937 random(seed);
+        const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        KillerToolBar& console = *window().bottomToolbar;
+        QList<Row> model = rows(page);
+        int selected = page.list->ListIndex();
+        int words = 0;
+        for (int action = 0; action < actions && !::testing::Test::HasFatalFailure(); ++action) {
+            const int count = static_cast<int>(model.size());
+            const int kind = pick(7);
+            SCOPED_TRACE(QStringLiteral("seed %1, action %2 of kind %3")
+                             .arg(seed)
+                             .arg(action)
+                             .arg(kind)
+                             .toStdString());
+            if (kind == 0) {
+                selected = pick(count);
+                clickRow(*page.list, selected);
+            } else if (kind == 1 && selected > 0) {
+                clickButton(console, QStringLiteral("up"));
+                model.swapItemsAt(selected, selected - 1);
+                --selected;
+            } else if (kind == 2 && selected < count - 1) {
+                clickButton(console, QStringLiteral("down"));
+                model.swapItemsAt(selected, selected + 1);
+                ++selected;
+            } else if (kind == 3) {
+                clickButton(console, QStringLiteral("add"));
+                model.insert(++selected, Row{});
+                const QString title = QStringLiteral("Row%1").arg(++words);
+                leave(*page.list);
+                clickToEnd(*page.title);
+                type(title);
+                model[selected].title = title;
+            } else if (kind == 4 && count > 2) {
+                clickButton(console, QStringLiteral("delete"));
+                model.removeAt(selected);
+                selected = std::min(selected, count - 2);
+            } else if (kind == 5) {
+                const int from = pick(count);
+                const int to = pick(count);
+                dropRow(*page.list, from, to);
+                model.move(from, to);
+                selected = to;
+            } else if (kind == 6) {
+                // Capitalised, as the field capitalises a summary's first word.
+                const QString word = QStringLiteral(" W%1").arg(++words);
+                leave(*page.list);
+                clickToEnd(*page.text);
+                type(word);
+                model[selected].text += word;
+            }
+            expectRows(page, model, selected);
+        }
+        // A last click stores the page into its row.
+        clickRow(*page.list, selected == 0 ? 1 : 0);
+        EXPECT_EQ(rows(page), model);
+    }
+
+    // The list holds the rows of the model, the selected one shown on the page.
+    void expectRows(const ListPage& page, QList<Row> model, int selected)
+    {
+        ASSERT_EQ(page.list->ListCount(), model.size());
+        ASSERT_EQ(page.list->ListIndex(), selected);
+        EXPECT_EQ(page.list->lastSetIndex, selected);
+        EXPECT_EQ(shown(page), model.at(selected));
+        // The selected row's cells may not hold the typing yet: the page stores them when it is left.
+        QList<Row> held = rows(page);
+        held.removeAt(selected);
+        model.removeAt(selected);
+        EXPECT_EQ(held, model);
+        if (page.list == window().OutlineList)
+            expectStepLabels();
+    }
+
     // The page shows the selected row, and the list knows that it does.
     void expectPageOnSelectedRow(const ListPage& page)
     {
@@ -401,4 +481,24 @@ WRITER_SCENARIO_OF(ListRowsSession, ListRows, wordsTypedAfterATaskDeleteComeBack
     const QStringList before = project();
     writeTasks({"Alpha", "Bravo", "Charlie", "Delta"});
     deleteThenType(tasks(), before);
+}
+
+// Seeded walks over the steps and over the tasks, each then undone to the new project and redone whole.
+WRITER_SCENARIO_OF(ListRowsSession, ListRows, aSeededWalkOverTheStepsKeepsEveryRowsText)
+{
+    const QStringList before = project();
+    writeSteps({"Alpha", "Bravo", "Charlie", "Delta"});
+    walk(steps(), 7, 80);
+    walk(steps(), 21, 80);
+    undoAndRedoAll(before);
+}
+
+WRITER_SCENARIO_OF(ListRowsSession, ListRows, aSeededWalkOverTheTasksKeepsEveryRowsText)
+{
+    showPage(OutlinePages::storyTasks);
+    const QStringList before = project();
+    writeTasks({"Alpha", "Bravo", "Charlie", "Delta"});
+    walk(tasks(), 11, 80);
+    walk(tasks(), 33, 80);
+    undoAndRedoAll(before);
 }
