@@ -2,6 +2,7 @@
 
 #include "formats/import/ContinuedCue.h"
 #include "formats/import/PdfLineComparer.h"
+#include "formats/import/ScriptLineCleanup.h"
 
 #include <QHash>
 
@@ -20,8 +21,10 @@ bool is(const QString& text, const char* literal)
     return text.compare(QLatin1String(literal), Qt::CaseInsensitive) == 0;
 }
 
-bool isPageMark(const QString& text)
+// The scene's numbers may stand beside the "CONTINUED:" that opens its next page.
+bool isPageMark(const QString& line)
 {
+    const QString text = ScriptLineCleanup::withoutSceneNumbers(line.trimmed());
     return text.startsWith(QLatin1String("CONTINUED:"), Qt::CaseInsensitive) || is(text, "(CONTINUED)") ||
            is(text, "(MORE)");
 }

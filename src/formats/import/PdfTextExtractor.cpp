@@ -2,6 +2,7 @@
 
 #include "app/UtilityModule.h"
 #include "formats/import/ImportTarget.h"
+#include "formats/import/PdfBaselines.h"
 #include "formats/import/PopplerRunSource.h"
 #include "formats/import/ScreenplayLineClassifier.h"
 #include "platform/FailureTrail.h"
@@ -69,9 +70,7 @@ void PdfTextExtractor::readPage(const PdfRunSource& source, int page, int pages)
 {
     progress.advanceProgress();
     pageLines.clear();
-    if (page > 1)
-        skipping = false;
-    for (const PdfRun& run : source.runs(page))
+    for (const PdfRun& run : PdfBaselines::ordered(source.runs(page)))
         placeRun(run);
     if (!lineBuffer.isEmpty())
         closeLine(pendingX, pendingY);
@@ -96,8 +95,6 @@ void PdfTextExtractor::placeRun(const PdfRun& run)
     if (lineStartX == 0)
         lineStartX = x;
     const int dy = std::abs(y - baselineY);
-    if (dy > 1)
-        skipping = false;
     // Rounded positions can shrink a proportional font's narrow space below the space width; the
     // reader's own word spaces are kept whatever the gap measures.
     const bool gap = run.spaceBefore || x >= lastRunX + lastRunWidth + qRound(run.spaceWidth);
@@ -106,8 +103,7 @@ void PdfTextExtractor::placeRun(const PdfRun& run)
     // A run one unit above the baseline stays on the line; one unit below starts a new one.
     if (y > baselineY + 1 || y < baselineY)
         closeLine(lineStartX, baselineY);
-    if (!placeText(text, x, y, dy) || skipping)
-        return;
+    placeText(text, x, y, dy);
     if (isPageFurniture(text)) {
         if (isContinuedMark(text) && lineBuffer.endsWith(text))
             markY = y;
@@ -136,27 +132,20 @@ bool PdfTextExtractor::joinsMark(const QString& text, bool spaced, int y)
     return true;
 }
 
-// Puts the run's text on its line; false when the run is dropped.
-bool PdfTextExtractor::placeText(QString& text, int x, int y, int dy)
+// The runs come along each baseline from left to right (PdfBaselines): one back to the left of the last
+// on its baseline meets a baseline the page before left, and begins a line of its own.
+void PdfTextExtractor::placeText(const QString& text, int x, int y, int dy)
 {
     if (dy == 0 && x < lastRunX) {
-        // Text back to the left over a line of words is drawn twice (a shadow, a bold overprint).
-        QString line = lineBuffer;
-        line.remove(u' ');
-        if (UtilityModule::hasAlpha(line) || (!text.isEmpty() && UtilityModule::Digit(text.left(1)))) {
-            skipping = true;
-            return false;
-        }
         closeLine(lineStartX, baselineY);
         lineBuffer = text;
     } else if (dy == 1 && x < lastRunX) {
         const QString own = withoutReturns(text);
         if (!own.isEmpty())
             pageLines.append({own, x, y});
-    } else if (!skipping) {
+    } else {
         lineBuffer += text;
     }
-    return true;
 }
 
 // A script's first page without a scene heading, with the script on the pages after it.

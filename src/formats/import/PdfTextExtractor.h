@@ -12,12 +12,12 @@ class ImportTarget;
 class PdfRunSource;
 struct PdfRun;
 
-// Reads a PDF page by page as positioned text runs, joins the runs that share a baseline into lines
-// (a space where a gap separates them), drops text that returns to the left over a line that already
-// holds letters, and hands each page's lines to the line assembly, the first page as a title page when
-// it holds no scene heading of the script that follows it, with the header band the pages share. The
-// result is the page text, or "<NOT A PDF>" for a file that cannot be parsed, "<PASSWORD REQUIRED>" for
-// a locked one, or "<EXTRACTION NOT ALLOWED>".
+// Reads a PDF page by page as positioned text runs, joins the runs that share a baseline into lines from
+// left to right (a space where a gap separates them, three where a scene number's column does), leaves
+// out a word drawn again over itself, and hands each page's lines to the line assembly, the first page as
+// a title page when it holds no scene heading of the script that follows it, with the header band the
+// pages share. The result is the page text, or "<NOT A PDF>" for a file that cannot be parsed,
+// "<PASSWORD REQUIRED>" for a locked one, or "<EXTRACTION NOT ALLOWED>".
 class PdfTextExtractor
 {
 public:
@@ -33,7 +33,7 @@ private:
     bool isTitlePage() const;
     void placeRun(const PdfRun& run);
     bool joinsMark(const QString& text, bool spaced, int y);
-    bool placeText(QString& text, int x, int y, int dy);
+    void placeText(const QString& text, int x, int y, int dy);
     void closeLine(int x, int y);
 
     ImportTarget& progress;
@@ -46,7 +46,6 @@ private:
     int baselineY = 0;
     int pendingX = 0;
     int pendingY = 0;
-    bool skipping = false;
     // The baseline of the page mark that stands last in lineBuffer.
     std::optional<int> markY;
 };

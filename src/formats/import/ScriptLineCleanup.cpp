@@ -167,4 +167,12 @@ void parseScriptLine(QString& line, Mode mode, QString& lastLineText)
         line.clear();
 }
 
+QString withoutSceneNumbers(QString line)
+{
+    const bool sceneNumbered = framedBySceneNumber(line);
+    removeLeftNumber(line, sceneNumbered);
+    removeRightNumber(line, sceneNumbered);
+    return line;
+}
+
 } // namespace ScriptLineCleanup

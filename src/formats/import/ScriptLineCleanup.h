@@ -18,4 +18,7 @@ struct Mode
 // with "(CONT'D)" after it is dropped as well.
 void parseScriptLine(QString& line, Mode mode, QString& lastLineText);
 
+// The trimmed line without the scene numbers printed beside it, as the clean-up strips them.
+QString withoutSceneNumbers(QString line);
+
 } // namespace ScriptLineCleanup

@@ -325,9 +325,8 @@ QString scriptsOf(const UndoableListbox& steps)
     return scripts.join(u'|').replace(QChar(13), u'/');
 }
 
-// Two pages as the program's own PDFs and other programs' lay them out, each showing one way the page's
-// furniture or its wrap used to cost a paragraph its text, a line or its break: the paragraphs come back
-// as written.
+// Two pages as PDFs lay them out, each showing one way the page's furniture, its wrap or the reader's
+// order used to cost a paragraph its text, a line or its break: the paragraphs come back as written.
 TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
 {
     using Line = PdfFixture::Line;
@@ -465,6 +464,37 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
          garden,
          "INT. HOUSE - DAY/Anna waits while John turns off the TV and MARTIN./She sits down./MARTIN/Hello.|"
          "EXT. GARDEN - NIGHT/Birds sing."},
+        // poppler reads the part right of the gap first when a line below ends where that part begins.
+        {"a line whose words arrive right part first",
+         {heading,
+          {QStringLiteral("ANNA"), 252, 676},
+          {QStringLiteral("Yeah.  Can I use your phone?"), 180, 664},
+          {QStringLiteral("JOHN"), 252, 640},
+          {QStringLiteral("No way."), 180, 628}},
+         {{QStringLiteral("EXT.  FIELD BY THE RIVER - NIGHT"), 108, 700},
+          {QStringLiteral("Birds sing."), 108, 676}},
+         "INT. HOUSE - DAY/ANNA/Yeah. Can I use your phone?/JOHN/No way.|"
+         "EXT. FIELD BY THE RIVER - NIGHT/Birds sing."},
+        {"headings with scene numbers at their sides",
+         {{QStringLiteral("12"), 54, 700},
+          heading,
+          {QStringLiteral("12"), 558, 700},
+          {QStringLiteral("John counts to 12"), 108, 676}},
+         {{QStringLiteral("EXT. GARDEN - NIGHT"), 108, 700},
+          {QStringLiteral("13"), 558, 700},
+          {QStringLiteral("Birds sing."), 108, 676}},
+         "INT. HOUSE - DAY/John counts to 12|EXT. GARDEN - NIGHT/Birds sing."},
+        // poppler reads the page number after the body, apart from the band's text.
+        {"a header band of text and number apart, above the body",
+         {{QStringLiteral("Blue Draft"), 108, 756},
+          {QStringLiteral("1."), 504, 756},
+          heading,
+          {QStringLiteral("John waits by the"), 108, 676},
+          {QStringLiteral("door and"), 108, 664}},
+         {{QStringLiteral("Blue Draft"), 108, 756},
+          {QStringLiteral("2."), 504, 756},
+          {QStringLiteral("sits down."), 108, 720}},
+         "INT. HOUSE - DAY/John waits by the door and sits down."},
     };
     for (const TwoPages& c : cases) {
         SCOPED_TRACE(c.cause);

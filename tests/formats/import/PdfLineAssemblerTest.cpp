@@ -168,21 +168,25 @@ TEST(PdfLineAssembler, endsTheTitlePagesLastParagraph)
     }
 }
 
-// Furniture is written but the next line's gap is measured from the body line above it.
+// Furniture is written but the next line's gap is measured from the body line above it; a mark between
+// the scene's numbers is furniture too.
 TEST(PdfLineAssembler, furnitureMovesNoMeasure)
 {
-    Assembly assembly;
-    const PdfLineAssembler::PageEnd end = [&] {
-        QList<pdfLine> lines{{QStringLiteral("a"), 72, 700},
-                             {QStringLiteral("b"), 72, 688},
-                             {QStringLiteral("(MORE)"), 72, 676},
-                             {QStringLiteral("c"), 72, 664}};
-        return PdfLineAssembler::assemblePageLines(lines, assembly);
-    }();
-    EXPECT_EQ(assembly.resultText, QStringLiteral("  a\r  b\r  (MORE)\r\r  c\r"));
-    EXPECT_EQ(end.previousY, 664);
-    EXPECT_EQ(assembly.previousX, 72);
-    EXPECT_EQ(assembly.lastLineText, QStringLiteral("c"));
+    for (const QString mark : {QStringLiteral("(MORE)"), QStringLiteral("1   CONTINUED:   1")}) {
+        SCOPED_TRACE(mark.toStdString());
+        Assembly assembly;
+        const PdfLineAssembler::PageEnd end = [&] {
+            QList<pdfLine> lines{{QStringLiteral("a"), 72, 700},
+                                 {QStringLiteral("b"), 72, 688},
+                                 {mark, 72, 676},
+                                 {QStringLiteral("c"), 72, 664}};
+            return PdfLineAssembler::assemblePageLines(lines, assembly);
+        }();
+        EXPECT_EQ(assembly.resultText, QStringLiteral("  a\r  b\r  ") + mark + QStringLiteral("\r\r  c\r"));
+        EXPECT_EQ(end.previousY, 664);
+        EXPECT_EQ(assembly.previousX, 72);
+        EXPECT_EQ(assembly.lastLineText, QStringLiteral("c"));
+    }
 }
 
 } // namespace

@@ -75,12 +75,64 @@ TEST(PdfTextExtractor, keepsARunOneUnitAboveOnItsLine)
               QStringLiteral("  Hello\r   there\r"));
 }
 
-// A shadow or overprint returns to the left over a line of words: it and the rest of its baseline go.
-TEST(PdfTextExtractor, skipsTextBackToTheLeft)
+// The words of a baseline come in from left to right, whatever order the reader gives them in; a word
+// drawn again over itself (a shadow a unit off, a bold overprint) is left out, the same word elsewhere
+// on the line is not.
+TEST(PdfTextExtractor, readsEachBaselineFromLeftToRight)
 {
-    EXPECT_EQ(extracted({{run("Hello", 72, 700), run("Hello", 70, 700), run("again", 150, 700),
-                          run("Next", 72, 688)}}),
-              QStringLiteral("  Hello\r  Next\r"));
+    struct OrderCase
+    {
+        const char* cause;
+        QList<PdfRun> runs;
+        const char* written;
+    };
+    const OrderCase cases[] = {
+        {"the part right of a gap first",
+         {run("ANNA", 252, 676), run("Can I use your phone?", 230.4, 664), run("Yeah.", 180, 664),
+          run("No way.", 180, 628)},
+         "  ANNA\r\r  Yeah. Can I use your phone?\r\r  No way.\r"},
+        {"a word given after the line below",
+         {run("FIELD - NIGHT", 144, 700), run("Birds.", 108, 676), run("EXT.", 108, 700)},
+         "  EXT. FIELD - NIGHT\r  Birds.\r"},
+        {"a shadow and an overprint",
+         {run("Hello", 72, 700), run("Hello", 70, 700), run("again", 150, 700), run("again", 150, 700),
+          run("Next", 72, 688)},
+         "  Hello again\r  Next\r"},
+        {"the same word twice", {run("the", 72, 700), run("the", 101, 700)}, "  the the\r"},
+    };
+    for (const OrderCase& c : cases) {
+        SCOPED_TRACE(c.cause);
+        EXPECT_EQ(extracted({c.runs}).toStdString(), c.written);
+    }
+}
+
+// A scene number's column, far wider than a word gap, comes in as three spaces, which the clean-up
+// reads as that column; a word gap before or after a number, a sentence's two spaces among them, stays
+// one space.
+TEST(PdfTextExtractor, keepsTheColumnOfASceneNumber)
+{
+    struct ColumnCase
+    {
+        QList<std::pair<const char*, double>> words;
+        const char* written;
+    };
+    const ColumnCase cases[] = {
+        {{{"12", 54}, {"INT.", 108}, {"HOUSE", 144}, {"12", 558}}, "  12   INT. HOUSE   12\r"},
+        {{{"INT.", 108}, {"HOUSE", 144}, {"12-A", 558}}, "  INT. HOUSE   12-A\r"},
+        {{{"3", 108}, {"men", 122.4}, {"count", 151.2}, {"to", 194.4}, {"10", 216}}, "  3 men count to 10\r"},
+        {{{"Wait.", 108}, {"12", 158.4}}, "  Wait. 12\r"},
+        {{{"INT.", 108}, {"HOUSE", 144}, {"12A", 558}}, "  INT. HOUSE 12A\r"},
+    };
+    for (const ColumnCase& c : cases) {
+        SCOPED_TRACE(c.written);
+        QList<PdfRun> line;
+        for (const auto& [text, x] : c.words) {
+            line << run(text, x, 700);
+            // Courier's own space, so that a sentence's two spaces measure as two.
+            line.last().spaceWidth = 7.2;
+        }
+        EXPECT_EQ(extracted({line}).toStdString(), c.written);
+    }
 }
 
 TEST(PdfTextExtractor, givesTheRefusalsAsMarkers)
