@@ -82,7 +82,8 @@ bool ImportParser::parseElement(int index)
 QString ImportParser::keptLine(const QString& raw, QString& lastLineText) const
 {
     QString line = raw.trimmed();
-    ScriptLineCleanup::parseScriptLine(line, {state.importOutline, state.splitImportData}, lastLineText);
+    const bool pdf = state.importFileType.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0;
+    ScriptLineCleanup::parseScriptLine(line, {state.importOutline, state.splitImportData, pdf}, lastLineText);
     return line;
 }
 

@@ -2,6 +2,7 @@
 
 #include "formats/import/ContinuedCue.h"
 #include "formats/import/PdfLineComparer.h"
+#include "formats/import/ScreenplayLineClassifier.h"
 #include "formats/import/ScriptLineCleanup.h"
 
 #include <QHash>
@@ -27,12 +28,6 @@ bool isPageMark(const QString& line)
     const QString text = ScriptLineCleanup::withoutSceneNumbers(line.trimmed());
     return text.startsWith(QLatin1String("CONTINUED:"), Qt::CaseInsensitive) || is(text, "(CONTINUED)") ||
            is(text, "(MORE)");
-}
-
-bool isPageNumber(const QString& text)
-{
-    return std::all_of(text.cbegin(), text.cend(),
-                       [](QChar c) { return c == u' ' || c == u'.' || (c >= u'0' && c <= u'9'); });
 }
 
 // "twenty-" at a line's end: the wrap broke the word after its hyphen.
@@ -162,10 +157,9 @@ bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, 
 // titleLine: a later line of a title page, which is a paragraph of its own.
 void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& assembly)
 {
-    const bool pageNumber = !assembly.importOutline && isPageNumber(line.text);
-    const bool furniture = pageNumber || isPageMark(line.text);
+    const bool furniture = isPageMark(line.text);
     // The break after a title page stands before the script's first body line, below the furniture at
-    // the top of its page, which the clean-up drops.
+    // the top of its page.
     const bool paragraphEnds = !furniture && std::exchange(assembly.paragraphEnds, false);
     const bool breaks = titleLine || paragraphEnds || breaksParagraph(line, furniture, pass, assembly);
     const Join join = breaks || furniture ? Join::none : joinOf(line, pass, assembly);
@@ -193,6 +187,29 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
     }
 }
 
+// A step's number over its scene's heading, at the heading's indent, as an outline's script is printed.
+bool numbersStep(const pdfLine& number, const pdfLine& next)
+{
+    return std::abs(number.x - next.x) <= 3 &&
+           ScreenplayLineClassifier::opensScene(ScriptLineCleanup::withoutSceneNumbers(next.text.trimmed()));
+}
+
+// A number alone is furniture where page numbers stand, at the top or the bottom of its page, and where a
+// step's number does; anywhere else it is the script's.
+void leaveOutNumbers(QList<pdfLine>& body, bool importOutline)
+{
+    QList<pdfLine> kept;
+    for (qsizetype k = 0; k < body.size(); ++k) {
+        const pdfLine& line = body.at(k);
+        const bool atEdge = k == 0 || k == body.size() - 1;
+        if (ScriptLineCleanup::isNumberLine(line.text.trimmed(), importOutline) &&
+            (atEdge || numbersStep(line, body.at(k + 1))))
+            continue;
+        kept.append(line);
+    }
+    body = kept;
+}
+
 } // namespace
 
 namespace PdfLineAssembler {
@@ -214,6 +231,7 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
         if (!cue && !assembly.band.holds(line, assembly.page))
             body.append(line);
     }
+    leaveOutNumbers(body, assembly.importOutline);
     PagePass pass{measureLineSpacing(body), measureRightEnds(body)};
     for (qsizetype k = 0; k < body.size(); ++k)
         writeLine(body.at(k), assembly.titlePage && k > 0, pass, assembly);

@@ -13,7 +13,8 @@
 // after its hyphen is joined again, and so is a line of capitals that goes on with a sentence left open on
 // the line above it at the same indent. Page furniture is written but moves no measure; the header band, and
 // a continued cue among the first three lines of a page that goes on with the speech "(MORE)" ended on the
-// page before, are left out.
+// page before, are left out, and so is a number alone where page numbers stand, at the top or the bottom
+// of the page, or where a step's number stands, over its scene's heading.
 namespace PdfLineAssembler {
 
 struct PageEnd

@@ -126,14 +126,30 @@ bool isBareNumber(const QString& line)
     return firstIsDigit(line) && lastIsDigit(line) && hasValueAboveZero(line) && !line.contains(u' ');
 }
 
-// The line without its spaces, periods and digits: furniture with numbers inside or around it.
+QString withoutSpacesPeriodsAndDigits(QString line)
+{
+    line.remove(u' ').remove(u'.');
+    return line.removeIf([](QChar c) { return isDigit(c); });
+}
+
+bool isNumberAlone(const QString& line)
+{
+    return isPageNumber(line) || line == QLatin1String(".") || isBareNumber(line) ||
+           withoutSpacesPeriodsAndDigits(line).isEmpty();
+}
+
+// Furniture with numbers inside or around it.
 bool isNumberedFurniture(const QString& line)
 {
-    QString reduced = line;
-    reduced.remove(u' ').remove(u'.');
-    reduced.removeIf([](QChar c) { return isDigit(c); });
-    return reduced.isEmpty() || startsWith(reduced, "CONTINUED:") || is(reduced, "OMITTED") ||
-           is(reduced, "OMIT") || withoutUpperOut(reduced).isEmpty();
+    const QString reduced = withoutSpacesPeriodsAndDigits(line);
+    return startsWith(reduced, "CONTINUED:") || is(reduced, "OMITTED") || is(reduced, "OMIT") ||
+           (!reduced.isEmpty() && withoutUpperOut(reduced).isEmpty());
+}
+
+// The line as passed in is framed by digits and holds a space: an outline drops numbers only then.
+bool isSpaced(const QString& line)
+{
+    return firstIsDigit(line) && lastIsDigit(line) && line.contains(u' ');
 }
 
 } // namespace
@@ -142,8 +158,7 @@ namespace ScriptLineCleanup {
 
 void parseScriptLine(QString& line, Mode mode, QString& lastLineText)
 {
-    const bool framed = firstIsDigit(line) && lastIsDigit(line);
-    const bool spaced = framed && line.contains(u' ');
+    const bool spaced = isSpaced(line);
     const bool sceneNumbered = framedBySceneNumber(line);
     removeAsterisks(line);
     if (!mode.importOutline || mode.splitImportData) {
@@ -159,8 +174,7 @@ void parseScriptLine(QString& line, Mode mode, QString& lastLineText)
         line.clear();
     }
     if (!mode.importOutline || spaced) {
-        if (isPageNumber(line) || line == QLatin1String(".") || isBareNumber(line) ||
-            isNumberedFurniture(line))
+        if ((!mode.pdfPages && isNumberAlone(line)) || isNumberedFurniture(line))
             line.clear();
     }
     if (startsWith(line, "Converted to PDF") || startsWith(line, "ConvertedtoPDF"))
@@ -173,6 +187,11 @@ QString withoutSceneNumbers(QString line)
     removeLeftNumber(line, sceneNumbered);
     removeRightNumber(line, sceneNumbered);
     return line;
+}
+
+bool isNumberLine(const QString& line, bool importOutline)
+{
+    return (!importOutline || isSpaced(line)) && isNumberAlone(line);
 }
 
 } // namespace ScriptLineCleanup

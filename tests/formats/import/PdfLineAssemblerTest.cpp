@@ -61,8 +61,8 @@ TEST(PdfLineAssembler, leavesOutAContinuedCueOnlyWhereTheSpeechGoesOn)
         const char* written;
     };
     const PageBefore cases[] = {
-        {"(MORE)", 250, "  Hello\r  (MORE)\r  (CONTINUED)\r  2.\r  Well.\r"},
-        {"He sits.", 72, "  Hello\r\r  He sits.\r  (CONTINUED)\r  2.\r  JOHN (CONT'D)\r  Well.\r"},
+        {"(MORE)", 250, "  Hello\r  (MORE)\r  (CONTINUED)\r  Well.\r"},
+        {"He sits.", 72, "  Hello\r\r  He sits.\r  (CONTINUED)\r  JOHN (CONT'D)\r  Well.\r"},
     };
     for (const PageBefore& c : cases) {
         SCOPED_TRACE(c.lastBodyLine);
@@ -165,6 +165,39 @@ TEST(PdfLineAssembler, endsTheTitlePagesLastParagraph)
                   assembly);
         assembly.titlePage = false;
         EXPECT_EQ(assembled(c.lines, assembly), QString::fromUtf8(c.written));
+    }
+}
+
+// Page numbers stand alone at the top or the bottom of their pages, and a step's number over its scene's
+// heading at the heading's indent: both are left out there. The same shapes anywhere else are lines of
+// the script, which measure the spacing like any other.
+TEST(PdfLineAssembler, leavesOutANumberAloneOnlyWhereFurnitureStands)
+{
+    struct NumberCase
+    {
+        bool importOutline;
+        const char* written;
+    };
+    const NumberCase cases[] = {
+        {false, "  a\r  12,500.\r  1.0.\r\r  INT. THREE\r  12.\r\r  INT. FOUR\r"},
+        {true, "  2.\r\r  a\r  12,500.\r  1.0.\r\r  3.\r  INT. THREE\r  12.\r\r  INT. FOUR\r"},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.written);
+        Assembly assembly;
+        assembly.importOutline = c.importOutline;
+        EXPECT_EQ(assembled({{QStringLiteral("2."), 500, 760},
+                             {QStringLiteral("a"), 150, 700},
+                             {QStringLiteral("12,500."), 150, 688},
+                             {QStringLiteral("1.0."), 150, 676},
+                             {QStringLiteral("3."), 72, 652},
+                             {QStringLiteral("INT. THREE"), 72, 640},
+                             {QStringLiteral("12."), 150, 628},
+                             {QStringLiteral("INT. FOUR"), 72, 616},
+                             {QStringLiteral("12 12"), 300, 60}},
+                            assembly)
+                      .toStdString(),
+                  c.written);
     }
 }
 

@@ -207,13 +207,14 @@ TEST(PdfTextExtractor, leavesOutTheHeaderBand)
 }
 
 // poppler gives "CONTINUED: (2)" as two words; the count stays in the mark's line, not a line of its own.
+// The page number above it is left out.
 TEST(PdfTextExtractor, keepsTheCountOfAContinuedMarkWithTheMark)
 {
     PdfRun count = run("(2)", 72 + 72 + 7, 720);
     count.spaceBefore = true;
     EXPECT_EQ(extracted({{run("INT. ONE", 72, 700), run("He waits and", 72, 676)},
                          {run("2.", 500, 760), run("CONTINUED:", 72, 720), count, run("sits.", 72, 696)}}),
-              QStringLiteral("  INT. ONE\r  He waits and\r  2.\r  CONTINUED: (2)\r  sits.\r"));
+              QStringLiteral("  INT. ONE\r  He waits and\r  CONTINUED: (2)\r  sits.\r"));
 }
 
 TEST(PdfTextExtractor, keepsEachPagesLastLineOnItsPage)

@@ -76,6 +76,31 @@ TEST(ScriptLineCleanup, stripsPageFurniture)
     }
 }
 
+// A PDF's reader leaves out the page numbers where they stand: on its other lines a number alone is the
+// script's text, while the furniture around numbers still goes.
+TEST(ScriptLineCleanup, keepsNumbersAloneOfAPdfsPages)
+{
+    const Mode pdfScript{false, false, true};
+    const Mode pdfOutline{true, false, true};
+    const CleanupCase cases[] = {
+        {"12,500.", pdfScript, "12,500."},
+        {"12.", pdfScript, "12."},
+        {"1.0.", pdfScript, "1.0."},
+        {"2/5.", pdfScript, "2/5."},
+        {"12", pdfScript, "12"},
+        {".", pdfScript, "."},
+        {"12 12", pdfOutline, "12 12"},
+        {"12 OMITTED", pdfScript, ""},
+        {"12 CONTINUED: 12", pdfOutline, ""},
+        {"12   INT. HOUSE - DAY   12", pdfScript, "INT. HOUSE - DAY"},
+    };
+    for (const CleanupCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        QString last = QStringLiteral("JOHN");
+        EXPECT_EQ(cleaned(c.line, c.mode, last), QString::fromUtf8(c.cleaned));
+    }
+}
+
 TEST(ScriptLineCleanup, dropsTheCueRepeatedAfterMore)
 {
     QString last = QStringLiteral("He turns.");
