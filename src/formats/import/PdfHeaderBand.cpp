@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -64,6 +65,48 @@ qsizetype grownNumber(const QList<qlonglong>& before, const QList<qlonglong>& af
     return grown;
 }
 
+// The smallest step of at least 9 units from one baseline below the band's down to the next, as the line
+// assembly measures a page's spacing; 0 when the page has fewer than two lines below the band.
+int spacingBelow(const QList<int>& baselines)
+{
+    int spacing = 0;
+    for (qsizetype k = 1; k < baselines.size(); ++k) {
+        const int step = baselines.at(k - 1) - baselines.at(k);
+        if (step >= 9 && (spacing == 0 || step < spacing))
+            spacing = step;
+    }
+    return spacing;
+}
+
+// The page's baselines below the band's line at y, from the top down.
+QList<int> baselinesBelow(const QList<PdfRun>& runs, int y)
+{
+    QList<int> baselines;
+    for (const PdfRun& run : runs) {
+        if (roundedY(run) < y - 1)
+            baselines << roundedY(run);
+    }
+    std::sort(baselines.begin(), baselines.end(), std::greater<>());
+    baselines.erase(std::unique(baselines.begin(), baselines.end()), baselines.end());
+    return baselines;
+}
+
+// A band stands above the body on both pages: higher than each page's first line below it by more than
+// the body's line spacing. A line at the top of the body's own flow keeps to that spacing.
+bool standsAboveTheBody(const QList<PdfRun>& beforeLast, const QList<PdfRun>& last, int y)
+{
+    const QList<int> before = baselinesBelow(beforeLast, y);
+    const QList<int> after = baselinesBelow(last, y);
+    if (before.isEmpty() || after.isEmpty())
+        return false;
+    const int spacingBefore = spacingBelow(before);
+    const int spacingAfter = spacingBelow(after);
+    // A page of one line below the band measures none; the other page's spacing is the body's.
+    const int spacing = spacingBefore == 0 || spacingAfter == 0 ? std::max(spacingBefore, spacingAfter)
+                                                                : std::min(spacingBefore, spacingAfter);
+    return y - before.first() > spacing && y - after.first() > spacing;
+}
+
 // A key of full stops alone is a bare page number, which the line assembly knows already.
 bool holdsText(const QString& key)
 {
@@ -89,7 +132,8 @@ PdfHeaderBand PdfHeaderBand::find(const PdfRunSource& source)
     const QString key = keyOf(after.text);
     // Scenes of a page each, their numbers in their headings, open the pages alike too.
     if (band.pageNumberAt < 0 || std::abs(after.y - before.y) > 1 || keyOf(before.text) != key ||
-        !holdsText(key) || ScreenplayLineClassifier::opensScene(after.text))
+        !holdsText(key) || ScreenplayLineClassifier::opensScene(after.text) ||
+        !standsAboveTheBody(beforeLast, last, after.y))
         return {};
     band.key = key;
     band.y = after.y;

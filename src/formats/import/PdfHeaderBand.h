@@ -14,7 +14,8 @@ class PdfHeaderBand
 {
 public:
     // The band the last two pages open with, their top lines alike but for one number one higher on the
-    // last; no band when they differ otherwise, or hold nothing but a page number.
+    // last; no band when they differ otherwise, hold nothing but a page number, or stand no further above
+    // the page's next line than the body's lines are apart, as a line of the body does.
     static PdfHeaderBand find(const PdfRunSource& source);
 
     // The line stands where the band does on the page, with the band's text and that page's number.

@@ -325,8 +325,9 @@ QString scriptsOf(const UndoableListbox& steps)
     return scripts.join(u'|').replace(QChar(13), u'/');
 }
 
-// Two pages as PDFs lay them out, each showing one way the page's furniture, its wrap or the reader's
-// order used to cost a paragraph its text, a line or its break: the paragraphs come back as written.
+// Two or three pages as PDFs lay them out, each showing one way the page's furniture, its wrap or the
+// reader's order used to cost a paragraph its text, a line or its break: the paragraphs come back as
+// written.
 TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
 {
     using Line = PdfFixture::Line;
@@ -336,6 +337,8 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
         QList<Line> first;
         QList<Line> second;
         const char* scripts;
+        // A third page, for the causes that the last two pages of three show.
+        QList<Line> third = {};
     };
     const Line heading{QStringLiteral("INT. HOUSE - DAY"), 108, 700};
     const Line pageTwo{QStringLiteral("2."), 504, 756};
@@ -510,11 +513,26 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
           {QStringLiteral("2."), 504, 756},
           {QStringLiteral("sits down."), 108, 720}},
          "INT. HOUSE - DAY/John waits by the door and sits down."},
+        // Chapter lines at the top of the body's lines count up with the pages, but stand in the body.
+        {"page-top lines that count up in the body",
+         {{QStringLiteral("Chapter 1"), 270, 720},
+          {heading.text, 108, 696},
+          {QStringLiteral("John waits by the door."), 108, 672},
+          {QStringLiteral("CUT TO:"), 432, 648}},
+         {{QStringLiteral("Chapter 2"), 270, 720},
+          {QStringLiteral("He sits down."), 108, 708},
+          {QStringLiteral("CUT TO:"), 432, 684}},
+         "Chapter 1|INT. HOUSE - DAY/John waits by the door./CUT TO:/Chapter 2/He sits down./CUT TO:/"
+         "Chapter 3/She comes in.",
+         {{QStringLiteral("Chapter 3"), 270, 720}, {QStringLiteral("She comes in."), 108, 708}}},
     };
     for (const TwoPages& c : cases) {
         SCOPED_TRACE(c.cause);
         const QString path = root + QStringLiteral("/Two pages.pdf");
-        ASSERT_TRUE(PdfFixture::write(path, {c.first, c.second}));
+        QList<QList<Line>> pages{c.first, c.second};
+        if (!c.third.isEmpty())
+            pages.append(c.third);
+        ASSERT_TRUE(PdfFixture::write(path, pages));
         import(path, "PDF");
         EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(scriptsOf(*window->OutlineList).toStdString(), c.scripts);

@@ -206,6 +206,29 @@ TEST(PdfTextExtractor, leavesOutTheHeaderBand)
     }
 }
 
+// A line that counts up with the pages is the header band only where it stands above the body, further
+// above the page's first line than the body's lines are apart; in the body's flow it is the writer's.
+TEST(PdfTextExtractor, keepsTopLinesThatStandInTheBody)
+{
+    struct TopCase
+    {
+        double topY;
+        const char* written;
+    };
+    const TopCase cases[] = {
+        {712, "  Day 1\r  INT. ONE\r  a\r  Day 2\r  Two\r  b\r  Day 3\r  Three\r  c\r"},
+        {724, "  INT. ONE\r  a\r  Two\r  b\r  Three\r  c\r"},
+    };
+    for (const TopCase& c : cases) {
+        SCOPED_TRACE(c.topY);
+        EXPECT_EQ(extracted({{run("Day 1", 72, c.topY), run("INT. ONE", 72, 700), run("a", 72, 688)},
+                             {run("Day 2", 72, c.topY), run("Two", 72, 700), run("b", 72, 688)},
+                             {run("Day 3", 72, c.topY), run("Three", 72, 700), run("c", 72, 688)}})
+                      .toStdString(),
+                  c.written);
+    }
+}
+
 // poppler gives "CONTINUED: (2)" as two words; the count stays in the mark's line, not a line of its own.
 // The page number above it is left out.
 TEST(PdfTextExtractor, keepsTheCountOfAContinuedMarkWithTheMark)
