@@ -16,9 +16,10 @@
 
 #include <random>
 
-// A long script goes out as the program's own PDF, with its title page and a header of text and page
-// number, and comes back through File > Import as a new script split into steps: its paragraphs come
-// back with their texts, and the title page stays out of the script.
+// A long script goes out as the program's own PDF, with its title page, a header of text and page number
+// and its scene numbers beside the headings, and comes back through File > Import as a new script split
+// into steps: its paragraphs come back with their texts, the scene numbers stay out of the headings, and
+// the title page stays out of the script.
 
 namespace {
 
@@ -44,9 +45,13 @@ struct Written
     }
 };
 
+// Speeches that are a number alone, as page numbers are printed.
+const QStringList numbers{"12,500.", "12.", "1.0.", "7", "2/5."};
+
 // Scenes of a heading, action, a speech, a line of action and the same speaker again with a continued
 // cue (its apostrophe typographic in every other scene), a second speaker with a parenthetical who is cut
-// off before another now and then, and a transition now and then; the same every run.
+// off before another now and then, a number said now and then, and a transition now and then; the same
+// every run.
 Written writeScript(int scenes)
 {
     std::mt19937 random(1307);
@@ -76,6 +81,11 @@ Written writeScript(int scenes)
         }
         script.add(Dialogue, phrase(5, 60));
         script.add(Action, phrase(10, 40));
+        if (scene % 3 == 0) {
+            script.add(Character, QStringLiteral("ANNA"));
+            script.add(Dialogue, numbers.at(scene / 3 % numbers.size()));
+            script.add(Action, phrase(4, 14));
+        }
         if (scene % 4 == 0)
             script.add(Transition, QStringLiteral("CUT TO:"));
     }
@@ -131,7 +141,7 @@ WRITER_SCENARIO_OF(PrintDaySession, PdfRoundTrip, aLongScriptComesBackWithItsPar
 
     const QString file = QDir(documents()).filePath(QStringLiteral("Long.pdf"));
     const Told exported = exportTicking(&OutputWizard::ScriptRadioButton, QStringLiteral("pdf"), file,
-                                        {"content", "titlepage", "header"});
+                                        {"content", "titlepage", "header", "scenenumbering"});
     ASSERT_EQ(exported.title, QStringLiteral("File Export Successful.")) << exported.text.toStdString();
     const Told refused = importThroughDialog(file, pdfRow);
     ASSERT_EQ(refused.text, QString());
