@@ -113,6 +113,13 @@ bool endsSentence(const QString& text)
     return end > 0 && QStringLiteral(".!?:").contains(text.at(end - 1));
 }
 
+// A line of capitals that can be the last words of the sentence the line above leaves open.
+bool endsOpenSentence(const QString& above, const QString& capitals)
+{
+    return holdsSmallLetter(above) && !endsSentence(above) && !holdsSmallLetter(capitals) &&
+           !ScreenplayLineClassifier::opensScene(ScriptLineCleanup::withoutSceneNumbers(capitals.trimmed()));
+}
+
 enum class Join
 {
     none,
@@ -128,7 +135,8 @@ enum class Join
 // keeps its hyphen's word whole. A line without small letters goes on with a sentence the line above left
 // open, since on its own it would read as a cue or a shot; a line of lower case goes on with its paragraph
 // as it stands, and a line of capitals above is a cue, heading or transition of its own. An outline's
-// lines of capitals are its step titles, which never go on with the text above them.
+// lines of capitals are its step titles, and a scene heading opens a scene: neither goes on with the text
+// above it.
 Join joinOf(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
 {
     const pdfLine* above = pass.lastBody;
@@ -138,8 +146,7 @@ Join joinOf(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
     const bool moved = known && !firstWordFits(*above, line, pass.rightEndAt(above->x));
     if (endsWithBrokenWord(above->text) && (moved || !known))
         return Join::brokenWord;
-    if (moved && !assembly.importOutline && holdsSmallLetter(above->text) && !endsSentence(above->text) &&
-        !holdsSmallLetter(line.text))
+    if (moved && !assembly.importOutline && endsOpenSentence(above->text, line.text))
         return Join::sentence;
     return Join::none;
 }

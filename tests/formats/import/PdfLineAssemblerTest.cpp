@@ -155,7 +155,9 @@ TEST(PdfLineAssembler, endsTheTitlePagesLastParagraph)
     const Overleaf cases[] = {
         {{{QStringLiteral("FADE IN:"), 72, 700}}, "  TITLE\r\r  ann@example.com\r\r  FADE IN:\r"},
         {{{QStringLiteral("2."), 500, 760}, {QStringLiteral("FADE IN:"), 72, 700}},
-         "  TITLE\r\r  ann@example.com\r  2.\r\r  FADE IN:\r"},
+         "  TITLE\r\r  ann@example.com\r\r  FADE IN:\r"},
+        {{{QStringLiteral("CONTINUED:"), 72, 730}, {QStringLiteral("FADE IN:"), 72, 700}},
+         "  TITLE\r\r  ann@example.com\r  CONTINUED:\r\r  FADE IN:\r"},
     };
     for (const Overleaf& c : cases) {
         SCOPED_TRACE(c.written);
