@@ -166,7 +166,7 @@ void FieldUndo::deleted(int position, int length, bool forward)
             deletingAction = std::make_shared<ChangeAction>(&mField, first, removed, QString());
             deletingAction->isSelected = mField.TextSelected;
             deletingAction->oldStyle = copies;
-            keepFollowerOfStart(first + length);
+            keepFollowerOfStart(*deletingAction, first + length);
             if (UndoStack* stack = undoStack())
                 stack->Record(deletingAction, QStringLiteral("Delete"));
             return;
@@ -184,27 +184,35 @@ void FieldUndo::deleted(int position, int length, bool forward)
             deletingAction->pos = first;
             deletingAction->oldStyle = copies + deletingAction->oldStyle;
         }
-        keepFollowerOfStart(first + length);
+        keepFollowerOfStart(*deletingAction, first + length);
     });
 }
 
-// Removing the text's first characters hands their paragraph format on to the character after them (the
-// record at 1 holds the first paragraph's format): the record keeps that character's own fields for Undo,
-// and the fields handed on for Redo once the removal has made them.
-void FieldUndo::keepFollowerOfStart(int follower)
+// Removing the text's first characters hands their paragraph format on to the character after them, and
+// text put in at the start takes it from the character that stood first (the record at 1 holds the first
+// paragraph's format, and the layout gives a character that no longer opens the text the format of the
+// paragraph it now sits in): the record keeps that character's own fields for Undo, and the fields the
+// change left it for Redo once the change has made them.
+void FieldUndo::keepFollowerOfStart(ChangeAction& record, int follower) const
 {
-    if (deletingAction->pos != 1)
+    if (record.pos != 1)
         return;
-    deletingAction->posAfterOldProps.reset();
+    record.posAfterOldProps.reset();
     if (follower <= mField.textLength())
-        deletingAction->posAfterOldProps = formatCopy(follower);
+        record.posAfterOldProps = formatCopy(follower);
+}
+
+void FieldUndo::noteFollowerOfStart(ChangeAction& record) const
+{
+    const int follower = 1 + static_cast<int>(record.newContents.toString().size());
+    if (record.pos == 1 && record.posAfterOldProps && follower <= mField.textLength())
+        record.posAfterNewProps = formatCopy(follower);
 }
 
 void FieldUndo::noteHandedOnFormat()
 {
-    if (deletingAction && deletingAction->pos == 1 && deletingAction->posAfterOldProps &&
-        !mField.mText.isEmpty())
-        deletingAction->posAfterNewProps = formatCopy(1);
+    if (deletingAction)
+        noteFollowerOfStart(*deletingAction);
 }
 
 void FieldUndo::dropRefusedKey()

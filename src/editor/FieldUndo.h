@@ -42,6 +42,11 @@ public:
     void resaveUndo();
     // After a removal at the text's start: the format the character now first received, for Redo.
     void noteHandedOnFormat();
+    // A change at the text's start moves the first paragraph's format between the record at 1 and the
+    // character after the change: its fields before the change (the follower's position then given) and
+    // after it, kept on the change's record.
+    void keepFollowerOfStart(ChangeAction& record, int follower) const;
+    void noteFollowerOfStart(ChangeAction& record) const;
     // Takes a key the field refused back out of the typing record, or the record off the history when
     // the key opened it.
     void dropRefusedKey();
@@ -74,7 +79,6 @@ private:
     void typed(const QString& key);
     void deleted(int position, int length, bool forward);
     void widenBySpace();
-    void keepFollowerOfStart(int follower);
 
     void replayRecord(const std::shared_ptr<UndoableAction>& action, ReplayFrame& frame);
     void replayChange(const ChangeAction& record, ReplayFrame& frame);

@@ -286,6 +286,8 @@ void FieldClipboard::beginPasteUndo(PasteState& state)
         (state.charBeforeSelected || state.breakAfterSelected) ? false : mField.TextSelected;
     if (mField.TextSelected)
         appendFormatCopies(state.undoAction->oldStyle, mField, mField.SelStart, mField.SelLength);
+    mField.undo().keepFollowerOfStart(*state.undoAction,
+                                      mField.SelStart + (mField.TextSelected ? mField.SelLength : 0));
 }
 
 void FieldClipboard::findClipBreak(PasteState& state)
@@ -522,11 +524,10 @@ void FieldClipboard::finishPaste(PasteState& state)
     if (ChangeAction* record = state.undoAction.get()) {
         if (mField.editing().addafter)
             record->newContents = QString(record->newContents.toString() + QLatin1Char(' '));
+        // The copies are the field's records as the paste left them, so that Redo gives back what the
+        // writer saw: the break standing in for a dropped leading one may be the appended break too.
         appendFormatCopies(record->newStyle, mField, record->pos,
                            static_cast<int>(record->newContents.toString().size()));
-        if (state.appendBreak && !mField.scenes().steps().hasStepEndMarkers() &&
-            !record->newStyle.isEmpty() && record->newStyle.last().isLineBreak)
-            (state.savedTextSelected ? state.end : state.start).applyTo(record->newStyle.last());
         if (!mField.scenes().steps().hasStepEndMarkers()) {
             record->oldStartPos = mField.SelStart + mField.SelLength;
             record->newStartPos = state.savedSelStart + mField.SelLength;
@@ -540,6 +541,7 @@ void FieldClipboard::finishPaste(PasteState& state)
                                            state.stepTailProps ? &*state.stepTailProps : nullptr);
     mField.scenes().steps().clearStepMarkers();
     if (state.undoAction) {
+        mField.undo().noteFollowerOfStart(*state.undoAction);
         if (UndoStack* stack = mField.undo().undoStack())
             stack->Record(state.undoAction, QString());
     }
