@@ -36,10 +36,12 @@ void UndoableListbox::fillRow(int row, const QString& rowText, bool checkboxes)
 
 void UndoableListbox::addFilledRow(int row, const QString& rowText)
 {
+    // The row starts empty: its text form reads TRUE or FALSE for a check box, which is no text of the
+    // cell's own, and the list draws a cell's text beside its box.
     if (row == ListCount())
-        AddRow(rowText);
+        AddRow(QString());
     else
-        InsertRow(row, rowText);
+        InsertRow(row, QString());
     fillRow(row, rowText, true);
 }
 

@@ -264,6 +264,28 @@ TEST(ListReplay, checkBoxUndoByList)
     }
 }
 
+// A check box's cell reads TRUE or FALSE in a row's text form only: the list draws a cell's text beside
+// its box, so a row put back from that form keeps no text there.
+TEST(ListReplay, aRowPutBackHoldsNoTextInItsCheckBox)
+{
+    const std::function<void(UndoableListbox&)> edits[] = {
+        [](UndoableListbox& l) { l.uRemoveRow(0, "Delete Task"); },
+        [](UndoableListbox& l) { l.uInsertRow(1, QString(), "Add Task"); },
+    };
+    for (const auto& edit : edits) {
+        ListFixture f("STList", 3);
+        f.list->setColumnType(0, Listbox::TypeCheckbox);
+        f.addRow("TRUE\tone\ta");
+        f.addRow("FALSE\ttwo\tb");
+        edit(*f.list);
+        for (const auto& replay : {&UndoStack::Undo, &UndoStack::Redo}) {
+            (f.stack().*replay)();
+            for (int row = 0; row < f.list->ListCount(); ++row)
+                EXPECT_EQ(f.list->Cell(row, 0), "") << "row " << row;
+        }
+    }
+}
+
 TEST(ListReplay, aCellRecordWritesTextIntoACheckBoxCell)
 {
     ListFixture f("STList", 2, {"FALSE\ta"});
