@@ -57,22 +57,16 @@ public:
 
     bool startElement(const QString& name, const Attributes& attributes) override
     {
-        XmlNode::Attribute* into = startElement(name, static_cast<int>(attributes.size()));
-        for (const auto& [key, value] : attributes)
-            *into++ = {&document.sharedText(key), document.sharedValue(value)};
-        return true;
-    }
-
-    // The element's attributes, to be filled in.
-    XmlNode::Attribute* startElement(const QString& name, int attributes)
-    {
         endText(true);
         XmlNode& element = append(XmlNode::Kind::Element, document.sharedText(name), nullptr);
-        XmlNode::Attribute* space = document.attributeSpace(attributes);
-        element.mAttributeCount = attributes;
-        element.mAttributes = space;
+        const int count = static_cast<int>(attributes.size());
+        XmlNode::Attribute* into = document.attributeSpace(count);
+        element.mAttributeCount = count;
+        element.mAttributes = into;
+        for (const auto& [key, value] : attributes)
+            *into++ = {&document.sharedText(key), document.sharedValue(value)};
         open.push_back({&element, nullptr});
-        return space;
+        return true;
     }
 
     bool endElement() override
@@ -204,12 +198,10 @@ bool XmlDocument::setContent(const QByteArray& bytes)
         const QXmlStreamReader::TokenType token = reader.readNext();
         switch (token) {
         case QXmlStreamReader::StartElement: {
-            const QXmlStreamAttributes attributes = reader.attributes();
-            XmlNode::Attribute* into =
-                builder.startElement(reader.qualifiedName().toString(), static_cast<int>(attributes.size()));
-            for (const QXmlStreamAttribute& attribute : attributes)
-                *into++ = {&sharedText(attribute.qualifiedName().toString()),
-                           sharedValue(attribute.value().toString())};
+            XmlStreamHandler::Attributes attributes;
+            for (const QXmlStreamAttribute& attribute : reader.attributes())
+                attributes.append({attribute.qualifiedName().toString(), attribute.value().toString()});
+            builder.startElement(reader.qualifiedName().toString(), attributes);
             break;
         }
         case QXmlStreamReader::EndElement:
