@@ -10,8 +10,10 @@
 #include "undo/UndoableListbox.h"
 
 #include <QDropEvent>
+
 #include <QMimeData>
 #include <QPushButton>
+#include <functional>
 
 #include <random>
 
@@ -76,29 +78,28 @@ protected:
     // The steps of a new project, each given its title and summary on the outline page.
     void writeSteps(const QStringList& titles)
     {
-        const ListPage page = steps();
-        for (int i = 0; i < titles.size(); ++i) {
+        writeRows(steps(), titles, [this](int i) {
             if (i == 1)
                 answerTipOfTheDay();
-            if (i > 0)
-                hold(Qt::Key_K, Qt::ControlModifier);
-            clickToEnd(*page.title);
-            type(titles.at(i));
-            press(Qt::Key_Tab);
-            type(QStringLiteral("Summary of %1.").arg(titles.at(i)));
-        }
-        clickRow(*page.list, 0);
-        ASSERT_EQ(rows(page), rowsTitled(titles));
+            hold(Qt::Key_K, Qt::ControlModifier);
+        });
     }
 
     // The story tasks of a new project (which has one), each given its title and information.
     void writeTasks(const QStringList& titles)
     {
         showPage(OutlinePages::storyTasks);
-        const ListPage page = tasks();
+        writeRows(tasks(), titles,
+                  [this](int) { clickButton(*window().bottomToolbar, QStringLiteral("add")); });
+    }
+
+    // The first row as the project has it, each further one made by `addRow` (given its index); each
+    // given its title and "Summary of" its title.
+    void writeRows(const ListPage& page, const QStringList& titles, const std::function<void(int)>& addRow)
+    {
         for (int i = 0; i < titles.size(); ++i) {
             if (i > 0)
-                clickButton(*window().bottomToolbar, QStringLiteral("add"));
+                addRow(i);
             clickToEnd(*page.title);
             type(titles.at(i));
             press(Qt::Key_Tab);
