@@ -113,7 +113,7 @@ public:
     bool EnableDragReorder() const { return mDragReorder; }
     void setEnableDragReorder(bool enabled);
     // The end of a row drag: the selected row was dropped so that it would become row newPosition.
-    void dropSelectedRowAt(int newPosition);
+    virtual void dropSelectedRowAt(int newPosition);
 
     std::function<bool(int x, int y)> MouseDownHandler;
     std::function<bool(int newPosition)> DragReorderRowsHandler;

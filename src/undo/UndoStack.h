@@ -25,6 +25,8 @@ public:
     void SavedChanges();
     bool HasChanged() const;
     void resizeUndo(int count);
+    // True while Undo or Redo hands an entry back to its sender.
+    bool replaying() const { return undoing; }
 
     std::vector<UndoableActionPtr> actions;
     int index = -1;

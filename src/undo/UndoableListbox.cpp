@@ -13,6 +13,8 @@
 #include "undo/UndoStack.h"
 #include "undo/UndoWindow.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 constexpr QChar tab(u'\t');
@@ -110,6 +112,16 @@ bool UndoableListbox::eventDragReorderRows(int newPosition, int parentRow)
     });
 }
 
+void UndoableListbox::dropSelectedRowAt(int newPosition)
+{
+    // Dragged marks the selection changes the drop makes itself (its own records name them, and the step
+    // labels follow the new order). It ends with the drop: the pointer usually stays over the list, and
+    // a click made there afterwards is the writer's own change, which must be recorded, or the undo of
+    // what is typed next would replay on another row.
+    const auto dropEnds = qScopeGuard([this] { Dragged = false; });
+    Listbox::dropSelectedRowAt(newPosition);
+}
+
 void UndoableListbox::eventCellGotFocus(int row, int column)
 {
     withStackTrail("UndoableListBox.CellGotFocus", [&] {
@@ -150,10 +162,12 @@ void UndoableListbox::eventCellAction(int row, int column)
 
 void UndoableListbox::eventChange()
 {
-    Listbox::eventChange();
-    lastSetIndex = ListIndex();
+    // The steps are numbered in their new order before the owner loads the selected one, or the owner
+    // names it in the status bar by the number of the step that stood there.
     if (Dragged && isNamed("OutlineList"))
         reNumberRows();
+    Listbox::eventChange();
+    lastSetIndex = ListIndex();
 }
 
 void UndoableListbox::eventMouseExit()

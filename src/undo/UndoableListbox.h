@@ -50,6 +50,7 @@ public:
     void uChangeContents(const QString& newText, const QString& menuText);
 
     // Operations that only record; the caller makes the change.
+    // The writer's change of row: a replay's own selection records nothing.
     void uChangeRow(const QString& menuText);
     void uMoveRow(int oldRow, int newRow, const QString& menuText, int originalRow);
     void uModifyRow(int row, const QString& menuText);
@@ -57,12 +58,16 @@ public:
     void uModifyColumn(int column, const QString& menuText);
     void uModifyColumns(const QList<int>& columns, const QString& menuText);
 
+    void dropSelectedRowAt(int newPosition) override;
+
     void Undo(const UndoableActionPtr& action) override;
     void FireModifiedEvent(const UndoableActionPtr& action, const QString& menuText) override;
     void EndCurrentAction() override;
     QString ClassName() const override;
 
     int lastSetIndex = 0;
+    // Set from a row drag's reordering until its drop has been handled: the selection changes in between
+    // are the drop's own.
     bool Dragged = false;
     int rowheight = 0;
 

@@ -200,6 +200,10 @@ void UndoableListbox::uChangeContents(const QString& newText, const QString& men
 
 void UndoableListbox::uChangeRow(const QString& menuText)
 {
+    // A row that a replay selects is the replay's own doing. Recorded, it would take the place of the
+    // reverse record the replay files, and the entry would then redo a change of row and nothing else.
+    if (undoStack().replaying())
+        return;
     FireModifiedEvent(std::make_shared<ChangeRowAction>(this, lastSetIndex, ListIndex()), menuText);
 }
 

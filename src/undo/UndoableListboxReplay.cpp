@@ -297,8 +297,13 @@ void UndoableListbox::followUp()
     MainWindowServices& mainWindow = MainWindowServices::current();
     const bool characters = isNamed("CharacterList") || isNamed("StepCharacterList");
     if (isNamed("OutlineList")) {
+        const int selected = ListIndex();
+        const QString label = selected >= 0 ? Cell(selected, 0) : QString();
         reNumberRows();
-        mainWindow.setStepCanvas(ListIndex() + 1);
+        mainWindow.setStepCanvas(selected + 1);
+        // The replay's change of row named the step in the status bar before it took its number again.
+        if (selected >= 0 && Cell(selected, 0) != label)
+            mainWindow.ShowStatusBar(true);
     }
     if (isNamed("StepCharacterList")) {
         const FlagGuard noAnswers(Methods::noSaveFields, true);

@@ -13,8 +13,6 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTest>
 
 namespace {
@@ -108,19 +106,10 @@ SAMPLE_SCENARIO(Commands, aClickInATasksBoxTicksItAndUnticksADoneOne)
     ASSERT_EQ(tasks.ListCount(), 2);
     ASSERT_FALSE(tasks.CellCheck(0, 0));
     ASSERT_TRUE(tasks.CellCheck(1, 0));
-    const auto clickBox = [&](int row) {
-        QStyleOptionViewItem option;
-        option.initFrom(&tasks);
-        option.rect = tasks.visualRect(tasks.model()->index(row, 0));
-        option.features |= QStyleOptionViewItem::HasCheckIndicator;
-        click(*tasks.viewport(),
-              tasks.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &tasks).center());
-        settle();
-    };
-    clickBox(0);
+    tickRow(tasks, 0);
     EXPECT_TRUE(tasks.CellCheck(0, 0));
     EXPECT_EQ(itemText(QStringLiteral("EditUndo")), QStringLiteral("Undo Check Story Task"));
-    clickBox(1);
+    tickRow(tasks, 1);
     EXPECT_FALSE(tasks.CellCheck(1, 0));
     EXPECT_EQ(itemText(QStringLiteral("EditUndo")), QStringLiteral("Undo Uncheck Story Task"));
     undo();

@@ -1,11 +1,16 @@
 #include "WriterSession.h"
 
+#include "support/WalkSeeds.h"
+
+#include "controls/DragCanvas.h"
 #include "controls/KillerToolBar.h"
+#include "controls/StatusBarClass.h"
 #include "dialogs/wizard/CharacterWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/StepRow.h"
+#include "mainwindow/cards/StepCardsPanel.h"
 #include "mainwindow/characters/CharacterPanel.h"
 #include "undo/UndoableListbox.h"
 
@@ -13,7 +18,10 @@
 
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <functional>
+#include <optional>
 
 #include <random>
 
@@ -155,7 +163,6 @@ protected:
         for (int row = 0; row < names.size(); ++row) {
             clickRow(*panel.StepCharacterList, row);
             ASSERT_EQ(panel.StepCharacterList->Cell(row, 0), names.at(row));
-            leave(*panel.StepCharacterList);
             clickToEnd(*panel.CharacterField1);
             type(names.at(row));
             clickToEnd(*panel.CharacterField2);
@@ -180,21 +187,6 @@ protected:
         return {page.title->Text(), page.text->Text()};
     }
 
-    // The press on a row that starts its drag, and the drop that makes it row `to`.
-    void dropRow(Listbox& list, int from, int to)
-    {
-        clickRow(list, from);
-        list.dropSelectedRowAt(to);
-        settle();
-    }
-
-    // The pointer leaves the list for another control.
-    void leave(Listbox& list)
-    {
-        QEvent left(QEvent::Leave);
-        QCoreApplication::sendEvent(&list, &left);
-    }
-
     // Of five rows "Alpha" to "Echo": the second dropped below the fourth, then the fourth onto the first,
     // each followed by clicks on every other row and back and on the row the dragged one left; then the
     // second drop undone and redone.
@@ -213,7 +205,7 @@ protected:
         };
         for (const Drop& drop : drops) {
             SCOPED_TRACE(drop.order.join(' ').toStdString());
-            dropRow(*page.list, drop.from, drop.to);
+            dragRow(*page.list, drop.from, drop.to);
             EXPECT_EQ(itemText(QStringLiteral("EditUndo")), QStringLiteral("Undo ") + menuText);
             EXPECT_EQ(page.list->ListIndex(), drop.to);
             expectPageOnSelectedRow(page);
@@ -226,6 +218,55 @@ protected:
         }
         undoBackTo(page, QStringLiteral("Undo ") + menuText, rowsOf(drops[0].order));
         redoAllTo(page, rowsOf(drops[1].order));
+    }
+
+    // A row of `dragged` dropped one lower with the mouse, the pointer left over the list; words typed
+    // where the drop left the keyboard, in a row of `typed`; a click on the list's first row; then
+    // everything since the drop undone and redone. The click is recorded (as `changeText`, for a list
+    // whose clicks record), and the words come and go in the row they were typed into.
+    void typeAfterADrop(const ListPage& dragged, const ListPage& typed, const QString& changeText)
+    {
+        dragRow(*dragged.list, 0, 1);
+        const int typedRow = typed.list->ListIndex();
+        QList<Row> before = rows(typed);
+        before[typedRow] = shown(typed);
+        QWidget* keys = focused();
+        ASSERT_TRUE(keys == typed.title || keys == typed.text) << "the keyboard is not on the page";
+        type(QStringLiteral(" Added"));
+        QList<Row> after = before;
+        (keys == typed.title ? after[typedRow].title : after[typedRow].text) += QStringLiteral(" Added");
+        clickRow(*dragged.list, 0);
+        if (!changeText.isEmpty()) {
+            EXPECT_EQ(itemText(QStringLiteral("EditUndo")), QString(QStringLiteral("Undo ") + changeText));
+        }
+        const int clickedRow = typed.list->ListIndex();
+        expectRows(typed, after, clickedRow);
+        QString undone;
+        for (int i = 0; i < 5 && undone != QStringLiteral("Undo Typing"); ++i)
+            undone = undo();
+        EXPECT_EQ(undone, QStringLiteral("Undo Typing"));
+        expectRows(typed, before, typedRow);
+        for (int i = 0; i < 5 && itemEnabled(QStringLiteral("EditRedo")); ++i)
+            redo();
+        expectRows(typed, after, clickedRow);
+    }
+
+    // Of three rows the last deleted, then `touch` on the row the delete selected; undoing the delete by
+    // its keys brings the row back, and redoing it deletes the row again.
+    void redoTheDeleteOfTheLastRow(const ListPage& page, const std::function<void()>& touch)
+    {
+        clickRow(*page.list, 2);
+        clickButton(*window().bottomToolbar, QStringLiteral("delete"));
+        ASSERT_EQ(page.list->ListIndex(), 1);
+        touch();
+        const QStringList deleted = allCells(*page.list);
+        for (int i = 0; i < 3 && page.list->ListCount() < 3; ++i)
+            press(Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(page.list->ListCount(), 3);
+        for (int i = 0; i < 3 && itemEnabled(QStringLiteral("EditRedo")); ++i)
+            press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(allCells(*page.list), deleted);
+        expectPageOnSelectedRow(page);
     }
 
     // Undoes the selection changes since the entry, then the entry, and finds the rows as they were.
@@ -251,8 +292,9 @@ protected:
         expectStepLabels();
     }
 
-    // A seeded walk over the list: clicks on rows, moves up and down, adds, deletes, drops and words typed
-    // into the page, each checked against the rows the writer made so far.
+    // A seeded walk over the list: clicks on rows, moves up and down, adds, deletes, drops, renames and
+    // words typed into the page, each checked against the rows the writer made so far. The pointer never
+    // leaves the list on its own: a writer's hand goes from a drop straight to the keys.
     void walk(const ListPage& page, unsigned seed, int actions)
     {
         std::mt19937 random(seed);
@@ -261,9 +303,10 @@ protected:
         QList<Row> model = rows(page);
         int selected = page.list->ListIndex();
         int words = 0;
+        QStringList done;
         for (int action = 0; action < actions && !::testing::Test::HasFatalFailure(); ++action) {
             const int count = static_cast<int>(model.size());
-            const int kind = pick(7);
+            const int kind = pick(8);
             SCOPED_TRACE(QStringLiteral("seed %1, action %2 of kind %3")
                              .arg(seed)
                              .arg(action)
@@ -272,45 +315,147 @@ protected:
             if (kind == 0) {
                 selected = pick(count);
                 clickRow(*page.list, selected);
+                done << QStringLiteral("click %1").arg(selected);
             } else if (kind == 1 && selected > 0) {
                 clickButton(console, QStringLiteral("up"));
                 model.swapItemsAt(selected, selected - 1);
                 --selected;
+                done << QStringLiteral("up");
             } else if (kind == 2 && selected < count - 1) {
                 clickButton(console, QStringLiteral("down"));
                 model.swapItemsAt(selected, selected + 1);
                 ++selected;
+                done << QStringLiteral("down");
             } else if (kind == 3) {
                 clickButton(console, QStringLiteral("add"));
                 model.insert(++selected, Row{});
                 const QString title = QStringLiteral("Row%1").arg(++words);
-                leave(*page.list);
                 clickToEnd(*page.title);
                 type(title);
                 model[selected].title = title;
+                done << QStringLiteral("add ") + title;
             } else if (kind == 4 && count > 2) {
                 clickButton(console, QStringLiteral("delete"));
                 model.removeAt(selected);
                 selected = std::min(selected, count - 2);
+                done << QStringLiteral("delete");
             } else if (kind == 5) {
                 const int from = pick(count);
                 const int to = pick(count);
-                dropRow(*page.list, from, to);
+                dragRow(*page.list, from, to);
                 model.move(from, to);
                 selected = to;
-            } else if (kind == 6) {
-                // Capitalised, as the field capitalises a summary's first word.
-                const QString word = QStringLiteral(" W%1").arg(++words);
-                leave(*page.list);
-                clickToEnd(*page.text);
+                done << QStringLiteral("drop %1 to %2").arg(from).arg(to);
+            } else if (kind == 6 || kind == 7) {
+                // A rename adds to the title; a summary's first word is capitalised by the field anyway.
+                const bool rename = kind == 7;
+                const QString word =
+                    (rename ? QStringLiteral(" R") : QStringLiteral(" W")) + QString::number(++words);
+                clickToEnd(rename ? *page.title : *page.text);
                 type(word);
-                model[selected].text += word;
+                (rename ? model[selected].title : model[selected].text) += word;
+                done << (rename ? QStringLiteral("rename") : QStringLiteral("type")) + word;
             }
+            SCOPED_TRACE(
+                QStringLiteral("seed %1: %2").arg(seed).arg(done.join(QStringLiteral(", "))).toStdString());
             expectRows(page, model, selected);
         }
         // A last click stores the page into its row.
         clickRow(*page.list, selected == 0 ? 1 : 0);
-        EXPECT_EQ(rows(page), model);
+        EXPECT_EQ(rows(page), model) << "seed " << seed;
+    }
+
+    // The step cards in their order, each as its title and summary.
+    QList<Row> cardRows() const
+    {
+        QMap<int, Row> byStep;
+        for (const auto& card : window().stepCardsPanel().CardCanvas->cards())
+            if (!card->hTag)
+                byStep.insert(card->index, Row{card->title, card->content});
+        return byStep.values();
+    }
+
+    // The rows of the model as the cards show them: each title under its step's number.
+    static QList<Row> asCards(const QList<Row>& model)
+    {
+        QList<Row> cards;
+        for (int row = 0; row < model.size(); ++row)
+            cards << Row{QStringLiteral("%1. %2").arg(row + 1).arg(model.at(row).title), model.at(row).text};
+        return cards;
+    }
+
+    // A card dragged with the mouse from its middle to the middle of another's, and let go there. The
+    // canvas decides where between the cards it lands: the answer is the place it dropped it, if any.
+    std::optional<std::pair<int, int>> dragCard(int from, int over)
+    {
+        DragCanvas& canvas = *window().stepCardsPanel().CardCanvas;
+        const int scrolled = canvas.myScrollbar ? canvas.myScrollbar->value() : 0;
+        const auto middleOf = [&](int step) {
+            for (const auto& card : canvas.cards())
+                if (!card->hTag && card->index == step)
+                    return QPoint(card->x + card->width / 2, card->y - scrolled + card->height / 2);
+            return QPoint();
+        };
+        settle();
+        const QPoint start = middleOf(from);
+        const QPoint end = middleOf(over);
+        QSignalSpy dropped(&canvas, &DragCanvas::dropCard);
+        QTest::mousePress(&canvas, Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = start + (end - start) * step / 4;
+            QMouseEvent move(QEvent::MouseMove, at, canvas.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(&canvas, &move);
+        }
+        QTest::mouseRelease(&canvas, Qt::LeftButton, {}, end);
+        settle();
+        if (dropped.isEmpty())
+            return std::nullopt;
+        return std::pair(dropped.first().at(0).toInt(), dropped.first().at(1).toInt());
+    }
+
+    // A seeded walk over the step cards: cards dragged onto others, clicks on the steps and words typed
+    // into the summary on the outline page, the cards and the steps checked against the model after
+    // each.
+    void walkCards(unsigned seed, int actions)
+    {
+        std::mt19937 random(seed);
+        const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        const ListPage page = steps();
+        showPage(OutlinePages::cards);
+        QList<Row> model = rows(page);
+        int words = 0;
+        QStringList done;
+        for (int action = 0; action < actions && !::testing::Test::HasFatalFailure(); ++action) {
+            const int count = static_cast<int>(model.size());
+            const int kind = pick(3);
+            if (kind == 0) {
+                const int from = pick(count);
+                const int over = pick(count);
+                if (const auto drop = dragCard(from, over)) {
+                    const auto [dragged, insertAt] = *drop;
+                    model.move(dragged, dragged < insertAt ? insertAt - 1 : insertAt);
+                }
+                done << QStringLiteral("card %1 over %2").arg(from).arg(over);
+            } else if (kind == 1) {
+                const int row = pick(count);
+                clickRow(*page.list, row);
+                done << QStringLiteral("click %1").arg(row);
+            } else {
+                const QString word = QStringLiteral(" W") + QString::number(++words);
+                showPage(OutlinePages::outline);
+                clickToEnd(*page.text);
+                type(word);
+                model[page.list->ListIndex()].text += word;
+                showPage(OutlinePages::cards);
+                done << QStringLiteral("type") + word;
+            }
+            SCOPED_TRACE(
+                QStringLiteral("seed %1: %2").arg(seed).arg(done.join(QStringLiteral(", "))).toStdString());
+            ASSERT_EQ(rows(page), model);
+            EXPECT_EQ(cardRows(), asCards(model));
+            expectStepLabels();
+            expectStatusLabel();
+        }
     }
 
     // The list holds the rows of the model, the selected one shown on the page.
@@ -325,8 +470,10 @@ protected:
         held.removeAt(selected);
         model.removeAt(selected);
         EXPECT_EQ(held, model);
-        if (page.list == window().OutlineList)
+        if (page.list == window().OutlineList) {
             expectStepLabels();
+            expectStatusLabel();
+        }
     }
 
     // The page shows the selected row, and the list knows that it does.
@@ -343,6 +490,15 @@ protected:
         const UndoableListbox& list = *window().OutlineList;
         for (int row = 0; row < list.ListCount(); ++row)
             EXPECT_EQ(list.Cell(row, StepRow::Label), QString::number(row + 1).append(u'.'));
+    }
+
+    // The status bar names the selected step by its number and the title the list holds for it.
+    void expectStatusLabel()
+    {
+        const UndoableListbox& list = *window().OutlineList;
+        const int selected = list.ListIndex();
+        EXPECT_EQ(window().StatusBar->label(),
+                  QStringLiteral("%1.  %2").arg(selected + 1).arg(list.Cell(selected, StepRow::Title)));
     }
 
     // Clicks on each row but the selected one and back, which store the page into each row it left.
@@ -368,10 +524,18 @@ protected:
             undo();
         EXPECT_EQ(itemText(QStringLiteral("EditUndo")), QStringLiteral("Can't Undo"));
         EXPECT_EQ(project(), before);
+        expectStatusLabelOnStepPages();
         for (int i = 0; i < 2000 && itemEnabled(QStringLiteral("EditRedo")); ++i)
             redo();
         EXPECT_EQ(itemText(QStringLiteral("EditRedo")), QStringLiteral("Can't Redo"));
         EXPECT_EQ(project(), after);
+        expectStatusLabelOnStepPages();
+    }
+
+    void expectStatusLabelOnStepPages()
+    {
+        if (window().TabsPanel->currentIndex() == OutlinePages::outline)
+            expectStatusLabel();
     }
 
     QStringList project() const
@@ -389,7 +553,6 @@ protected:
         clickButton(*window().bottomToolbar, QStringLiteral("delete"));
         EXPECT_EQ(page.list->ListIndex(), 2);
         expectPageOnSelectedRow(page);
-        leave(*page.list);
         clickToEnd(*page.text);
         type(QStringLiteral(" Added."));
         clickRow(*page.list, 0);
@@ -443,6 +606,32 @@ WRITER_SCENARIO_OF(ListRowsSession, ListRows, draggedCharactersKeepTheirAnswersA
     EXPECT_EQ(allCells(*panel.StepCharacterList), answers);
 }
 
+WRITER_SCENARIO_OF(ListRowsSession, ListRows, theClickAfterADropIsRecordedAndTheWordsUndoneInTheirRow)
+{
+    writeSteps({"Alpha", "Bravo", "Charlie"});
+    typeAfterADrop(steps(), steps(), QStringLiteral("Change Step"));
+    writeTasks({"Alpha", "Bravo", "Charlie"});
+    typeAfterADrop(tasks(), tasks(), QStringLiteral("Change Task"));
+    writeCharacters();
+    CharacterPanel& panel = window().characterPanel();
+    const ListPage stepCharacters{panel.StepCharacterList, panel.CharacterField1, panel.CharacterField2, 1,
+                                  2};
+    typeAfterADrop(stepCharacters, stepCharacters, QStringLiteral("Change Character"));
+    // The project's characters record no change of row: the words typed after their drop are a step
+    // character's answer.
+    typeAfterADrop({panel.CharacterList, nullptr, nullptr, 0, 2}, stepCharacters, {});
+}
+
+// The touch that follows the delete is a click on the selected row (for the tasks a tick of its box),
+// which raises no change of row.
+WRITER_SCENARIO_OF(ListRowsSession, ListRows, theDeleteOfTheLastRowIsRedoneAfterATouchOnTheRowItSelected)
+{
+    writeSteps({"Alpha", "Bravo", "Charlie"});
+    redoTheDeleteOfTheLastRow(steps(), [this] { clickRow(*steps().list, 1); });
+    writeTasks({"Alpha", "Bravo", "Charlie"});
+    redoTheDeleteOfTheLastRow(tasks(), [this] { tickRow(*tasks().list, 1); });
+}
+
 // Move Step Down, then a click on the row the step left (its neighbour's now), and the same upwards.
 WRITER_SCENARIO_OF(ListRowsSession, ListRows, aMovedStepLeavesTheRowItLeftToItsNeighbour)
 {
@@ -489,9 +678,20 @@ WRITER_SCENARIO_OF(ListRowsSession, ListRows, aSeededWalkOverTheStepsKeepsEveryR
 {
     const QStringList before = project();
     writeSteps({"Alpha", "Bravo", "Charlie", "Delta"});
-    walk(steps(), 7, 80);
-    walk(steps(), 21, 80);
-    undoAndRedoAll(before);
+    for (const unsigned seed : walkSeeds({7, 21})) {
+        walk(steps(), seed, 80);
+        undoAndRedoAll(before);
+    }
+}
+
+WRITER_SCENARIO_OF(ListRowsSession, ListRows, aSeededWalkOverTheStepCardsKeepsEveryRowsText)
+{
+    const QStringList before = project();
+    writeSteps({"Alpha", "Bravo", "Charlie", "Delta", "Echo"});
+    for (const unsigned seed : walkSeeds({5, 17})) {
+        walkCards(seed, 40);
+        undoAndRedoAll(before);
+    }
 }
 
 WRITER_SCENARIO_OF(ListRowsSession, ListRows, aSeededWalkOverTheTasksKeepsEveryRowsText)
@@ -499,7 +699,8 @@ WRITER_SCENARIO_OF(ListRowsSession, ListRows, aSeededWalkOverTheTasksKeepsEveryR
     showPage(OutlinePages::storyTasks);
     const QStringList before = project();
     writeTasks({"Alpha", "Bravo", "Charlie", "Delta"});
-    walk(tasks(), 11, 80);
-    walk(tasks(), 33, 80);
-    undoAndRedoAll(before);
+    for (const unsigned seed : walkSeeds({11, 33})) {
+        walk(tasks(), seed, 80);
+        undoAndRedoAll(before);
+    }
 }

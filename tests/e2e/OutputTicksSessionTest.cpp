@@ -26,8 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 
 // The story tasks a writer ticks in the output wizards reach the files and the printed pages alone: File >
 // Export as RTF and, in the same wizard, the script as Final Draft, each file read back by the program's
@@ -51,16 +49,6 @@ protected:
         click(pane, QPoint(120, top + PreferencePaneSection::headerHeight + item * 50 + 25));
     }
 
-    void clickBox(Listbox& list, int row)
-    {
-        QStyleOptionViewItem option;
-        option.initFrom(&list);
-        option.rect = list.visualRect(list.model()->index(row, 0));
-        option.features |= QStyleOptionViewItem::HasCheckIndicator;
-        click(*list.viewport(),
-              list.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &list).center());
-    }
-
     // Story Tasks, "Selected Tasks", the second task unticked: the task list's caption is then the verb.
     void tickFirstTaskOnly(OutputWizard& wizard, const QString& verb)
     {
@@ -69,7 +57,7 @@ protected:
         EXPECT_EQ(wizard.NextButton->text(), QStringLiteral("&Next"));
         click(*wizard.NextButton);
         EXPECT_EQ(wizard.pagePanel->currentWidget(), wizard.TaskListbox->parentWidget());
-        clickBox(*wizard.TaskListbox, 1);
+        tickRow(*wizard.TaskListbox, 1);
         EXPECT_EQ(OutputWizard::rowChecks(*wizard.TaskListbox), (QList<bool>{true, false}));
         EXPECT_EQ(wizard.NextButton->text(), verb);
     }
@@ -139,7 +127,7 @@ WRITER_SCENARIO_OF(OutputTicksSession, OutputWizardSession, onlyTheTickedTasksAr
                     clickOption(*wizard.formatCanvas, 0, 4);
                     click(*wizard.NextButton);
                     EXPECT_EQ(wizard.pagePanel->currentWidget(), wizard.StepListbox->parentWidget());
-                    clickBox(*wizard.StepListbox, 1);
+                    tickRow(*wizard.StepListbox, 1);
                     QList<bool> ticks(steps, true);
                     ticks[1] = false;
                     EXPECT_EQ(OutputWizard::rowChecks(*wizard.StepListbox), ticks);

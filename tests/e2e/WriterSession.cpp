@@ -34,6 +34,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QUuid>
 
@@ -580,6 +582,44 @@ void WriterSession::clickRow(Listbox& list, int row)
     ASSERT_NE(item, nullptr) << "the list has no row " << row;
     list.scrollToItem(item);
     click(*list.viewport(), list.visualItemRect(item).center());
+    settle();
+}
+
+void WriterSession::tickRow(Listbox& list, int row)
+{
+    ASSERT_NE(list.topLevelItem(row), nullptr) << "the list has no row " << row;
+    list.scrollToItem(list.topLevelItem(row));
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.rect = list.visualRect(list.model()->index(row, 0));
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    click(*list.viewport(),
+          list.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &list).center());
+    settle();
+}
+
+void WriterSession::dragRow(Listbox& list, int from, int to)
+{
+    QTreeWidgetItem* dragged = list.topLevelItem(from);
+    ASSERT_NE(dragged, nullptr) << "the list has no row " << from;
+    ASSERT_NE(list.topLevelItem(to), nullptr) << "the list has no row " << to;
+    settle();
+    pause(60);
+    activate(list);
+    list.scrollToItem(dragged);
+    QWidget& surface = *list.viewport();
+    const QPoint start = list.visualItemRect(dragged).center();
+    QTest::mousePress(&surface, Qt::LeftButton, {}, start);
+    // The first move with the button held arms the drag; one past the drag distance starts it.
+    for (const QPoint& at :
+         {start + QPoint(1, 0), start + QPoint(QApplication::startDragDistance() + 2, 0)}) {
+        QMouseEvent move(QEvent::MouseMove, at, surface.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&surface, &move);
+    }
+    list.dropSelectedRowAt(to);
+    QTreeWidgetItem* landed = list.topLevelItem(to);
+    list.scrollToItem(landed);
+    QTest::mouseRelease(&surface, Qt::LeftButton, {}, list.visualItemRect(landed).center());
     settle();
 }
 

@@ -173,6 +173,12 @@ protected:
     void clickButton(KillerToolBar& toolbar, const QString& name);
     // Clicks the middle of a list's row.
     void clickRow(Listbox& list, int row);
+    // Clicks the check box of a list's row in its first column.
+    void tickRow(Listbox& list, int row);
+    // Drags a list's row with the mouse so that it lands as row `to`, and lets go there; the pointer stays
+    // over the list. The press and the moves start the list's own drag; the offscreen platform ends a
+    // drag loop the moment it begins, so the drop reaches the list as that loop's drop would have.
+    void dragRow(Listbox& list, int from, int to);
     // Clicks the page's tab in the strip above the pages.
     void showPage(int page);
     // File > Save As, the dialog answered with the file.

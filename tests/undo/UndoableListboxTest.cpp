@@ -137,7 +137,7 @@ TEST(UndoableListbox, rowDragsRecordTheSelectionAndTheMove)
         EXPECT_EQ(f.menuTexts(), c.menuTexts);
         EXPECT_EQ(f.rows(), c.rowsAfter);
         EXPECT_EQ(f.list->ListIndex(), c.dropAt);
-        EXPECT_TRUE(f.list->Dragged);
+        EXPECT_FALSE(f.list->Dragged) << "the drag ends with its drop";
     }
 }
 
@@ -161,18 +161,14 @@ TEST(UndoableListbox, aDragInACharacterListFocusesTheFirstAnswer)
     EXPECT_EQ(f.services.calls, QStringList({"setActiveField 10", "focusCharacterField1", "setCharCanvas"}));
 }
 
-TEST(UndoableListbox, afterADragTheStepListRenumbersUntilTheMouseLeaves)
+TEST(UndoableListbox, aDragRenumbersTheStepsAndTheChangesAfterItDoNot)
 {
     ListFixture f("OutlineList", 2, {"3.\tx", "1.\ty", "2.\tz"});
     Methods::Steps = 3;
     f.list->setListIndex(2);
     EXPECT_EQ(f.list->Cell(0, 0), "3.") << "no drag yet";
     f.list->dropSelectedRowAt(2);
-    f.list->setListIndex(0);
     EXPECT_EQ(f.rows(), QStringList({"1.\tx", "2.\ty", "3.\tz"}));
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(f.list, &leave);
-    EXPECT_FALSE(f.list->Dragged);
     f.list->setCell(0, 0, "9.");
     f.list->setListIndex(1);
     EXPECT_EQ(f.list->Cell(0, 0), "9.");

@@ -168,8 +168,10 @@ void dropStep(OutlineWindow& window, int dragged, int insertAt)
     list.reNumberRows();
     // The list's change handling may have seen no change (the selected row went out and came back
     // under the same number): the fields are loaded from the selected row whatever it did, or the next
-    // save would write another step's text into it.
+    // save would write another step's text into it. The other pages still hold the step that was
+    // selected before, and load it again when they show.
     window.setFieldsData(true, true);
+    window.resetFieldsData();
 }
 
 } // namespace StepCards

@@ -224,6 +224,10 @@ void CharacterPanel::StepCharacterList_Change()
     withTrail("OutlineWindow.StepCharacterList.Change", [&] {
         UndoableListbox& list = *StepCharacterList;
         if (Methods::ProcessingData || list.ListCount() == 0) {
+            // The fields follow the selection while the program edits the list as well: a delete or an
+            // add stores the page next, and would store one character's answers into another's row.
+            if (showsOtherAnswers())
+                setCharData();
             CharacterField1->setFocus();
         } else {
             if (list.ListIndex() < 0 && CurrentStepCharacterIndex >= 0 &&
@@ -246,7 +250,7 @@ void CharacterPanel::StepCharacterList_Change()
                 lockAnswerFields(false);
             }
             characterToolbar->Update();
-            if (selected >= 0 && (moved || list.Dragged))
+            if (selected >= 0 && (moved || list.Dragged || showsOtherAnswers()))
                 setCharData();
             CharacterField1->setFocus();
         }

@@ -110,6 +110,10 @@ public:
     // --- answers ---
     // Loads the selected step character's answers into the four fields, or empties and locks them.
     void setCharData();
+    // The row of the step list whose answers the four fields were loaded from, -1 when they hold none (or
+    // that character has left the step): the page stores the fields into this row only, whichever row is
+    // selected by then.
+    int answersRow() const;
 
     // --- speeches and the script's speakers ---
     // The speeches of the name in the script of the step in that row: cues naming it ("JOHN",
@@ -160,9 +164,13 @@ private:
     // The speech counts the descending sort compares, one per row of the project list, held beside the
     // rows so that no name is ever overwritten by a number; empty outside that sort.
     QList<int> speechCounts;
+    // The key of the step character whose answers the fields hold; empty when they hold none.
+    QString answersKey;
 
     void registerListHandlers();
     void registerAnswerHandlers();
+    // True when a step character is selected and the fields hold another's answers (or none).
+    bool showsOtherAnswers() const;
     void lockAnswerFields(bool emptyThem);
     void unlockAnswerFields();
     void paintRowText(QPainter& g, const UndoableListbox& list, int row) const;

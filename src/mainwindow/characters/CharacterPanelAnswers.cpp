@@ -63,9 +63,8 @@ void CharacterPanel::registerAnswerHandlers()
         on(&CanvasField::LostFocus, [this, field, n] {
             if (w.SelectedText)
                 w.commandSurface().setCutCopy(false);
-            UndoableListbox& step = *StepCharacterList;
-            if (!Methods::ProcessingData && step.ListIndex() >= 0)
-                step.setCell(step.ListIndex(), n, field->Text());
+            if (const int row = answersRow(); !Methods::ProcessingData && row >= 0)
+                StepCharacterList->setCell(row, n, field->Text());
             field->TextColor = 0xA0A0A0;
             field->refreshField(true);
             setCharCanvas();
@@ -88,9 +87,11 @@ void CharacterPanel::setCharData()
         const UndoableListbox& step = *StepCharacterList;
         const int selected = step.ListIndex();
         if (selected < 0) {
+            answersKey.clear();
             lockAnswerFields(true);
             return;
         }
+        answersKey = step.Cell(selected, 5);
         // Showing a step character's answers is no edit of the project.
         const FlagGuard loading(Methods::ProjectModified, Methods::ProjectModified);
         const auto fields = answerFields();
@@ -98,6 +99,23 @@ void CharacterPanel::setCharData()
             fields[n - 1]->setText(step.Cell(selected, n), true);
         unlockAnswerFields();
     });
+}
+
+int CharacterPanel::answersRow() const
+{
+    const UndoableListbox& step = *StepCharacterList;
+    if (answersKey.isEmpty())
+        return -1;
+    for (int row = 0; row < step.ListCount(); ++row)
+        if (step.Cell(row, 5) == answersKey)
+            return row;
+    return -1;
+}
+
+bool CharacterPanel::showsOtherAnswers() const
+{
+    const int selected = StepCharacterList->ListIndex();
+    return selected >= 0 && selected != answersRow();
 }
 
 void CharacterPanel::lockAnswerFields(bool emptyThem)

@@ -12,6 +12,8 @@
 #include "mainwindow/StepRow.h"
 #include "mainwindow/characters/ScriptParagraphs.h"
 #include "platform/FailureTrail.h"
+#include "undo/ReorderedRows.h"
+#include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
 
 #include <QHash>
@@ -42,6 +44,27 @@ bool cueIs(const QString& cue, const QString& name)
         return false;
     const QStringView rest = QStringView(cue).sliced(name.size());
     return rest.isEmpty() || rest.startsWith(u'(') || rest.startsWith(u" (");
+}
+
+// The characters' keys (column 2), row by row: the one thing that tells each row apart.
+QStringList keysOf(const Listbox& list)
+{
+    QStringList keys;
+    for (int row = 0; row < list.ListCount(); ++row)
+        keys << list.Cell(row, 2);
+    return keys;
+}
+
+// For each row of the first order, its place in the second.
+QList<int> newPlaces(const QStringList& before, const QStringList& after)
+{
+    QHash<QString, int> placeOf;
+    for (int row = 0; row < after.size(); ++row)
+        placeOf.insert(after.at(row), row);
+    QList<int> places;
+    for (const QString& key : before)
+        places << placeOf.value(key);
+    return places;
 }
 
 } // namespace
@@ -75,12 +98,18 @@ void CharacterPanel::sortCharacters(const QString& kind)
         const bool bySpeech = kind.compare(QLatin1String("SortSpeechCount"), Qt::CaseInsensitive) == 0;
         if (bySpeech)
             speechCounts = countSpeeches();
+        const QStringList keysBefore = keysOf(list);
         list.setSortColumn(0);
         list.Sort();
         if (bySpeech) {
             speechCounts.clear();
             Methods::ShowStatusBar(true);
         }
+        // The sort is no entry of the history, so the entries made before it are told the new order.
+        ReorderedRows::rewriteHistory(*w.uMgr, list, newPlaces(keysBefore, keysOf(list)));
+        // The selected character keeps its selection in its new place, where the list now knows it.
+        if (const int selected = list.ListIndex(); selected >= 0)
+            list.setListIndex(selected);
         CurrentCharacterIndex = std::max(list.ListIndex(), 0);
         if (w.TabsPanel->currentIndex() != OutlinePages::characters)
             w.TabsPanel->setCurrentIndex(OutlinePages::characters);

@@ -5,6 +5,7 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsScript.h"
 #include "app/MethodsState.h"
+#include "app/MethodsStatus.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/MethodsPowerViewSteps.h"
@@ -162,11 +163,7 @@ void StepRecord::SaveData()
         case outline:
             if (row < 0)
                 break;
-            mWindow.OutlineList->setCell(row, Title,
-                                         mWindow.stepFields().TitleField->SlugFormat
-                                             ? mWindow.stepFields().TitleField->Text().toUpper()
-                                             : mWindow.stepFields().TitleField->Text());
-            mWindow.OutlineList->setCell(row, TitleStyle, mWindow.stepFields().TitleField->getStyle());
+            storeTitle(row);
             storeField(*mWindow.OutlineList, row, Content, *mWindow.stepFields().SceneField);
             break;
         case script:
@@ -198,15 +195,27 @@ void StepRecord::SaveData()
     });
 }
 
+void StepRecord::storeTitle(int row)
+{
+    const CanvasField& field = *mWindow.stepFields().TitleField;
+    const QString title = field.SlugFormat ? field.Text().toUpper() : field.Text();
+    const bool renamed = mWindow.OutlineList->Cell(row, StepRow::Title) != title;
+    mWindow.OutlineList->setCell(row, StepRow::Title, title);
+    mWindow.OutlineList->setCell(row, StepRow::TitleStyle, field.getStyle());
+    // The status bar names the step by the title its row holds (an undone title comes in this way).
+    if (renamed)
+        Methods::ShowStepLabel();
+}
+
 void StepRecord::saveCharactersPage()
 {
     const CharacterPanel& panel = mWindow.characterPanel();
     UndoableListbox& stepCharacters = *panel.StepCharacterList;
     const int selected = selectedRow(stepCharacters);
     const auto answers = panel.answerFields();
-    if (selected >= 0 && !Methods::noSaveFields)
+    if (const int shown = panel.answersRow(); shown >= 0 && !Methods::noSaveFields)
         for (int i = 0; i < 4; ++i)
-            stepCharacters.setCell(selected, 1 + i, answers[i]->Text());
+            stepCharacters.setCell(shown, 1 + i, answers[i]->Text());
     QList<StepRow::StepCharacter> characters;
     for (int i = 0; i < stepCharacters.ListCount(); ++i) {
         StepRow::StepCharacter character;

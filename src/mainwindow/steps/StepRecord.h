@@ -25,6 +25,8 @@ public:
 
 private:
     void loadCharactersPage();
+    // Stores the title field into the step row.
+    void storeTitle(int row);
     void saveCharactersPage();
 
     OutlineWindow& mWindow;
