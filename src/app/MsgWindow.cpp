@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 
 namespace {
@@ -41,6 +42,25 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& bounds, boo
     return label;
 }
 
+// The explanation's place: a failure's trail can hold more lines than it shows, and scrolls then.
+QScrollArea* makeExplanationArea(QWidget* parent, QLabel* explanation, const QRect& bounds)
+{
+    auto* area = new QScrollArea(parent);
+    area->setGeometry(bounds);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFocusPolicy(Qt::NoFocus);
+    QSizePolicy policy = explanation->sizePolicy();
+    policy.setHeightForWidth(true);
+    explanation->setSizePolicy(policy);
+    area->setWidget(explanation);
+    area->setWidgetResizable(true);
+    // The window's own background shows through, as behind the title.
+    area->viewport()->setAutoFillBackground(false);
+    explanation->setAutoFillBackground(false);
+    return area;
+}
+
 constexpr int iconSize = 46;
 
 } // namespace
@@ -50,7 +70,8 @@ MsgWindow::MsgWindow()
       Button1(makeButton(this, QStringLiteral("&OK"), {290, 110, 90, 20}, 13)),
       Button2(makeButton(this, QStringLiteral("&Cancel"), {188, 110, 90, 20}, 12)),
       TitleText(makeLabel(this, QStringLiteral("DialogTitle"), {84, 14, 296, 20}, true, false)),
-      ExplanationText(makeLabel(this, QStringLiteral("DialogExplanation"), {84, 44, 296, 54}, false, true)),
+      ExplanationText(makeLabel(nullptr, QStringLiteral("DialogExplanation"), {0, 0, 296, 54}, false, true)),
+      ExplanationArea(makeExplanationArea(this, ExplanationText, {84, 44, 296, 54})),
       IconCanvas(new QWidget(this))
 {
     setWindowTitle(QStringLiteral("WindowTitle"));

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 // The program's own message box: an alert icon, a bold title, an explanation and one or two
 // buttons. The caller fills it, shows it modally, reads ButtonPressed and closes it.
@@ -35,6 +36,8 @@ public:
     QPushButton* Button2;
     QLabel* TitleText;
     QLabel* ExplanationText;
+    // Holds ExplanationText at its place, with a scroll bar when it has more lines than the place shows.
+    QScrollArea* ExplanationArea;
     QWidget* IconCanvas;
 
     // "Caution", "Note" or "Stop"; anything else draws no icon.

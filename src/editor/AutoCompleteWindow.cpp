@@ -50,8 +50,10 @@ void giveListFont(Graphics& g)
 
 } // namespace
 
+// A popup list rather than a window of its own: the desktop draws no frame around it and never hands it
+// the keyboard, which stays with the field whose keys the list follows.
 AutoCompleteWindow::AutoCompleteWindow(QWidget* mainWindow)
-    : FailureGuarded(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : FailureGuarded(mainWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(u" Auto-Complete"_s);
@@ -269,8 +271,6 @@ void showACWin(int x, int y, int width, bool positionOnly)
         AutoCompleteWindow& popup = *AutoCompleteWin;
         const int widest = positionOnly ? 0 : popup.fill();
         const QPoint origin = mainWindow ? mainWindow->geometry().topLeft() : QPoint();
-        // Both tops are the windows' contents: the popup's title bar, which the desktop adds, stands above
-        // its list rather than pushing the list down.
         popup.setGeometry(QRect(origin + QPoint(std::max(x, 0), y), popup.size()));
         if (positionOnly)
             return;

@@ -135,6 +135,12 @@ public:
     // Settings taken from the preferences: auto-save, field fonts and editing switches, the display font's
     // canvases and graph, the reference panel's view and the preferences dialog's deferred page.
     void setAutoSave();
+    // The auto-save question waits while the window is minimised, while the writer types (a key of the
+    // sentence would answer it) and while another modal window holds the keyboard (its Return would).
+    bool autoSaveQuestionWaits();
+    // A held question asks about a project that has since been saved, opened, closed or replaced: it is
+    // dropped and auto-save armed again.
+    void dropHeldAutoSave();
     void setFonts(const QString& fontsSection);
     void setFieldPrefs();
     // The fields the writer types the project into, which the editing switches and live spelling govern.

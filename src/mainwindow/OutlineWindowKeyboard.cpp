@@ -95,9 +95,9 @@ void OutlineWindow::housekeeping()
     }
     if (CanvasFieldGlobals::ACOpen && CanvasFieldGlobals::AutoCompleteWin)
         CanvasFieldGlobals::AutoCompleteWin->followMouse(QCursor::pos());
-    // The auto-save question held back while the writer typed is asked at the pause; never over another
-    // deferred action, which it would replace, nor inside a save or an open.
-    if (askAutoSave && !keys().typing() && !UtilityModule::isMinimized(this) && !Methods::ProcessingData &&
+    // The auto-save question held back is asked once nothing makes it wait; never over another deferred
+    // action, which it would replace, nor inside a save or an open.
+    if (askAutoSave && !autoSaveQuestionWaits() && !Methods::ProcessingData &&
         !deferredActions().GlitchTimer->isActive()) {
         askAutoSave = false;
         runGlitchTimer(QStringLiteral("askAutoSave"));

@@ -56,6 +56,7 @@ bool OutlineWindow::CancelClose(bool appQuitting)
             }
             Methods::ProjectModified = false;
         }
+        dropHeldAutoSave();
         Methods::closeWindows();
         stopTimers();
         if (!appQuitting)

@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
 #include "app/PrefContainer.h"
+#include "app/UtilityModule.h"
+#include "controls/KeyboardState.h"
 #include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -35,6 +37,18 @@ void OutlineWindow::setAutoSave()
         AutoSaveTimer->setMode(prefs().GetBoolean(QStringLiteral("AutoSave")) ? WindowTimer::Mode::Multiple
                                                                               : WindowTimer::Mode::Off);
     });
+}
+
+bool OutlineWindow::autoSaveQuestionWaits()
+{
+    return UtilityModule::isMinimized(this) || KeyboardState::instance().typing() ||
+           QApplication::activeModalWidget();
+}
+
+void OutlineWindow::dropHeldAutoSave()
+{
+    if (std::exchange(askAutoSave, false))
+        setAutoSave();
 }
 
 namespace {

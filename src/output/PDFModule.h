@@ -35,8 +35,8 @@ void createFooter(PdfJob& run, int page);
 void renderHF(PdfJob& run, bool isHeader);
 
 // The structure key's pages before the body: every PowerView section and point with its colour, 26 rows a
-// letter page (PDFModuleKey.cpp).
-void createKey(PdfJob& run);
+// letter page (PDFModuleKey.cpp); a fresh page open for the body when one follows.
+void createKey(PdfJob& run, bool bodyFollows);
 
 // The screenplay's continuation marks (PDFModuleMarks.cpp): whether the page that starts at a line goes on
 // with a scene; the foot marks of the page before the next line; the head marks of a page's first line.
@@ -54,9 +54,10 @@ void pdfWrap(PdfJob& run);
 // The wrap's results, the title page's and the body's; the title page wrapped by the wrap tables.
 void wrapTitlePage(PdfJob& run);
 // The title page written as the document's first pages (PDFModuleTitlePageRender.cpp): a bookmark
-// "Title Page" when bookmarks are on, pageOffset the number of title pages, a fresh page open for what
-// follows in the body font. renderTPLine writes one line at y as the printed title page lays it out.
-void createTitlePage(PdfJob& run);
+// "Title Page" when bookmarks are on, pageOffset the number of title pages, the body font selected and a
+// fresh page open when a page follows. renderTPLine writes one line at y as the printed title page lays
+// it out.
+void createTitlePage(PdfJob& run, bool pageFollows);
 void renderTitlePage(PdfJob& run);
 void renderTPLine(PdfJob& run, const QString& text, int start, int y, int breakPos, int line);
 

@@ -48,7 +48,7 @@ void drawRow(PdfJob& run, const QString& entry, int left, int y)
 
 } // namespace
 
-void createKey(PdfJob& run)
+void createKey(PdfJob& run, bool bodyFollows)
 {
     withTrail("PDFModule.createKey", [&] {
         selectTitleFont(run);
@@ -74,7 +74,8 @@ void createKey(PdfJob& run)
         if (run.showBookmarks)
             run.pdfDoc->AddBookmark(keyTitle, -1, run.pageOffset + 1, true);
         run.pageOffset += pages;
-        run.pdfDoc->Append();
+        if (bodyFollows)
+            run.pdfDoc->Append();
         run.pdfDoc->SetFont(run.fontName, 0, run.fontSize, true, run.fontCode);
     });
 }

@@ -111,6 +111,16 @@ void drawLines(PdfJob& run)
     }
 }
 
+void drawBody(PdfJob& run)
+{
+    run.hOffset = option(run, "header") ? OutputMetrics::textHeight(run.fontName, run.hSize) + 20 : 0;
+    run.fOffset = option(run, "footer") ? OutputMetrics::textHeight(run.fontName, run.fSize) + 40 : 0;
+    pdfWrap(run);
+    if (isKind(run, "Spotlight") && App::instance().hasMainWindowHost())
+        OutputHost::setProgressMaximum(run.lines);
+    drawLines(run);
+}
+
 } // namespace
 
 void resetPDF(PdfJob& run)
@@ -146,18 +156,17 @@ bool buildPDF(PdfJob& run)
         if (!createDocument(run))
             return false;
         const auto release = qScopeGuard([&] { run.pdfDoc.reset(); });
+        // Steps without a word and without their numbers leave the title page the whole report: the
+        // document is that page, with no body page after it.
+        const bool bodyFollows = !run.data.isEmpty();
         if (option(run, "titlepage"))
-            createTitlePage(run);
+            createTitlePage(run, run.addKey || bodyFollows);
         else
             createFontArrays(run);
         if (run.addKey)
-            createKey(run);
-        run.hOffset = option(run, "header") ? OutputMetrics::textHeight(run.fontName, run.hSize) + 20 : 0;
-        run.fOffset = option(run, "footer") ? OutputMetrics::textHeight(run.fontName, run.fSize) + 40 : 0;
-        pdfWrap(run);
-        if (isKind(run, "Spotlight") && App::instance().hasMainWindowHost())
-            OutputHost::setProgressMaximum(run.lines);
-        drawLines(run);
+            createKey(run, bodyFollows);
+        if (bodyFollows)
+            drawBody(run);
         // A save that failed (a full disk) is a failed build: its writer says so, and the older file stays.
         const bool committed = run.pdfDoc->CloseFile();
         if (!committed)

@@ -153,7 +153,7 @@ void renderTitlePage(PdfJob& run)
 
 // Without a title-page font there is no title page; the body font and its tables are chosen again
 // either way, so the body never runs on the title page's.
-void createTitlePage(PdfJob& run)
+void createTitlePage(PdfJob& run, bool pageFollows)
 {
     withTrail("PDFModule.createTitlePage", [&] {
         if (setFonts(run, true)) {
@@ -162,7 +162,8 @@ void createTitlePage(PdfJob& run)
             wrapTitlePage(run);
             run.pageOffset = run.Pages;
             renderTitlePage(run);
-            run.pdfDoc->Append();
+            if (pageFollows)
+                run.pdfDoc->Append();
         }
         setFonts(run, false);
         createFontArrays(run);

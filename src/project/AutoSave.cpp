@@ -5,8 +5,6 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
-#include "app/UtilityModule.h"
-#include "controls/KeyboardState.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/ProjectFileHost.h"
 #include "platform/FailureTrail.h"
@@ -32,9 +30,7 @@ void AutoSave(OutlineWindow& window)
         const bool ask =
             App::instance().prefs().GetBoolean(QStringLiteral("askAutoSave")) || !window.Document;
         if (ask) {
-            // Held until the window is restored, or until the writer pauses: the keys of a sentence being
-            // typed would go to the question, and a space would answer it.
-            if (UtilityModule::isMinimized(&window) || KeyboardState::instance().typing()) {
+            if (window.autoSaveQuestionWaits()) {
                 window.askAutoSave = true;
                 return;
             }

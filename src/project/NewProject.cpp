@@ -135,6 +135,7 @@ void NewFile(OutlineWindow& window)
         window.commandSurface().updateStyleTB(window.stepFields().TitleField);
         window.resetFieldsData();
         Methods::ProjectModified = false;
+        window.dropHeldAutoSave();
         window.ResetUndo();
         Methods::setProxyIcon(true);
     });

@@ -131,6 +131,7 @@ void Methods::OpenOutline(const FolderItem& file, const QString& source)
         window.ResetUndo();
         Methods::addRecent(file);
         Methods::ProjectModified = false;
+        window.dropHeldAutoSave();
         Methods::ShowStatusBar(true);
         Methods::setProxyIcon(true);
     });

@@ -3,8 +3,6 @@
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
 #include "app/PrefContainer.h"
-#include "controls/DragCanvas.h"
-#include "controls/PanelTabClass.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
@@ -72,9 +70,7 @@ void ProjectReader::restoreScriptView()
     }
     field.resetSlugTimer();
     w.setFieldsData(true, true);
-    w.commandSurface().panelToolbar->changeTitle(script, QStringLiteral("Script"));
-    w.commandSurface().panelToolbar->changeTitle(cards, QStringLiteral("Step Cards"));
-    w.stepCardsPanel().CardCanvas->SceneMode = false;
+    w.scriptPage().showStepMode();
     if (w.ListPanel->currentIndex() == sceneList &&
         !oneOf(w.TabsPanel->currentIndex(), {powerView, cards, storyTasks, titlePage}))
         w.ListPanel->setCurrentIndex(stepList);

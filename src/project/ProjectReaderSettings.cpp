@@ -184,12 +184,14 @@ void ProjectReader::selectStep(double saved)
 void ProjectReader::showActiveField(int code)
 {
     OutlineWindow& w = mWindow;
-    // The field is recorded as well: a window that is not active yet (a project opened at start-up)
-    // reports no focus change, and its later re-layout gives the focus back to the recorded field.
+    // The field is recorded as well: a window that is not active yet (a project opened at start-up, or
+    // behind the save question that has just closed) reports no focus change, and its later re-layout
+    // gives the focus back to the recorded field. The font and size menus show the recorded field.
     const auto show = [&](int page, CanvasField* focus, int field) {
         w.TabsPanel->setCurrentIndex(page);
         focus->setFocus();
         w.ActiveField = field;
+        CanvasFieldGlobals::WorkingCanvasField = focus;
     };
     switch (code) {
     case 1:

@@ -223,6 +223,7 @@ void ProjectSaver::SaveFile(bool saveAs)
         mWindow.setWindowTitle(QStringLiteral("Storyloom - ") + mWindow.Document.Name() +
                                QStringLiteral("[*]"));
         Methods::ProjectModified = false;
+        mWindow.dropHeldAutoSave();
         Methods::addRecent(mWindow.Document);
         Methods::setProxyIcon(true);
     });

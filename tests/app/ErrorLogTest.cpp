@@ -3,15 +3,22 @@
 #include "app/ErrorLog.h"
 #include "app/MethodsState.h"
 #include "app/MsgWindow.h"
+#include "platform/FailureGuarded.h"
 #include "platform/FailureTrail.h"
+#include "platform/GuardedApplication.h"
 #include "platform/RuntimeException.h"
 #include "platform/SpecialFolder.h"
+#include "support/InkedRows.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +39,62 @@ void writeText(const QString& path, const QString& text)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text.toUtf8());
+}
+
+// A control whose click fails two methods deep, each adding its name to the failure's trail.
+class FailingControl : public FailureGuarded<QWidget>
+{
+protected:
+    bool guardedEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            withTrail("CanvasField.MouseUp", [] {
+                withTrail("CanvasField.dragText",
+                          [] { throw RuntimeException::nilObject(QStringLiteral("props(-11)")); });
+            });
+        return QWidget::event(event);
+    }
+};
+
+// What the failure message showed of its explanation: the label as painted, the same label with its
+// line ends written as line feeds, and whether its last inked row lay outside the place the explanation
+// shows before the writer scrolled, and inside it after.
+struct ToldLines
+{
+    QImage painted;
+    QImage withLineFeeds;
+    bool lastRowHiddenAtFirst = false;
+    bool lastRowShownOnScrolling = false;
+};
+
+bool rowShown(const QLabel& label, const QWidget& place, int row)
+{
+    return place.rect().contains(label.mapTo(&place, QPoint(0, row)));
+}
+
+ToldLines readToldLines(MsgWindow& box)
+{
+    box.show();
+    QLabel& label = *box.ExplanationText;
+    ToldLines told;
+    told.painted = label.grab().toImage();
+    const QString text = label.text();
+    label.setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    told.withLineFeeds = label.grab().toImage();
+    label.setText(text);
+    const int lastRow =
+        inkedRows(told.painted, told.painted.rect(), told.painted.pixelColor(told.painted.width() - 1, 0))
+            .bottom;
+    QWidget& place = *box.ExplanationArea->viewport();
+    told.lastRowHiddenAtFirst = !rowShown(label, place, lastRow);
+    for (int notch = 0; notch < 20 && !rowShown(label, place, lastRow); ++notch) {
+        const QPointF at(place.width() / 2.0, place.height() / 2.0);
+        QWheelEvent wheel(at, place.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&place, &wheel);
+    }
+    told.lastRowShownOnScrolling = rowShown(label, place, lastRow);
+    return told;
 }
 
 } // namespace
@@ -194,4 +257,32 @@ TEST(ErrorLog, theUserIsToldWithTheSupportSentence)
     EXPECT_EQ(shown, QStringList{QStringLiteral(
                          "disk full\r\rIf you continue to receive this message, please contact "
                          "Storyloom Support.")});
+}
+
+// A failure a click raises reaches the program's boundary, which tells the writer: every line of its trail
+// and of the support sentence stands on a line of its own, as line feeds would place them, and the
+// message scrolls to its last line where the place of the explanation holds fewer.
+TEST(ErrorLog, aFailureAtTheBoundaryIsToldLineByLine)
+{
+    installFakeMainWindow();
+    Methods::ApplicationLaunched = true;
+    GuardedApplication::setFailureHandler(
+        [](const std::exception_ptr& failure) { return App::instance().handleUnhandledFailure(failure); });
+    const auto handlerBack = qScopeGuard([] { GuardedApplication::setFailureHandler({}); });
+    QStringList explanations;
+    ToldLines told;
+    MsgWindow::setModalRunner([&](MsgWindow& box) {
+        explanations << box.ExplanationText->text();
+        told = readToldLines(box);
+        box.Button1->click();
+    });
+    FailingControl control;
+    control.resize(40, 40);
+    QTest::mouseClick(&control, Qt::LeftButton);
+    ASSERT_EQ(explanations, QStringList{QStringLiteral(
+                                "props(-11)\rCanvasField.dragText\rCanvasField.MouseUp\r\rIf you continue to "
+                                "receive this message, please contact Storyloom Support.")});
+    EXPECT_EQ(told.painted, told.withLineFeeds);
+    EXPECT_TRUE(told.lastRowHiddenAtFirst);
+    EXPECT_TRUE(told.lastRowShownOnScrolling);
 }

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
@@ -164,7 +165,7 @@ TEST(MsgWindow, textsShowTheirWholeInk)
             const QImage shot = box.grab().toImage();
             const QColor background = shot.pixelColor(box.width() / 2, 2);
             measured.title = inkedRows(shot, box.TitleText->geometry(), background).count();
-            measured.explanation = inkedRows(shot, box.ExplanationText->geometry(), background).count();
+            measured.explanation = inkedRows(shot, box.ExplanationArea->geometry(), background).count();
             measured.wholeTitle = wholeInkRows(line, box.TitleText->font());
             measured.wholeLine = wholeInkRows(line, box.ExplanationText->font());
             box.Button1->click();

@@ -1,6 +1,8 @@
 #include "ProjectView.h"
 #include "WriterSession.h"
 
+#include "app/SavePrompt.h"
+#include "dialogs/pagelayout/LayoutWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
@@ -8,6 +10,8 @@
 #include "project/AutoSaveWindow.h"
 
 #include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -16,6 +20,20 @@ QByteArray bytesOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The auto-save timer's tick, as the running timer gives it.
+void tickAutoSave(OutlineWindow& w)
+{
+    if (w.AutoSaveTimer->isActive())
+        QMetaObject::invokeMethod(w.AutoSaveTimer, "timeout");
+}
+
+// A few turns of the window's housekeeping, where a held question is asked once nothing makes it wait.
+void letHousekeepingRun(OutlineWindow& w)
+{
+    QSignalSpy ticks(w.KeyboardTimer, &QTimer::timeout);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.size() >= 3; })) << "the housekeeping timer stopped";
 }
 
 } // namespace
@@ -39,11 +57,7 @@ WRITER_SCENARIO(AutoSaveQuestion, waitsForAPauseInTheTyping)
         QStringLiteral("Snow falls on the old roof and more snow falls on the barn door.");
     // The writer goes on typing whatever opens meanwhile.
     answerEveryModal([](QWidget&) {});
-    // The auto-save timer's tick, as the running timer gives it.
-    typeSteadily(sentence, 40, 700, [&w] {
-        if (w.AutoSaveTimer->isActive())
-            QMetaObject::invokeMethod(w.AutoSaveTimer, "timeout");
-    });
+    typeSteadily(sentence, 40, 700, [&w] { tickAutoSave(w); });
     answerEveryModal({});
     settle();
     EXPECT_EQ(ProjectView::paragraphs(*w.scriptPage().ScriptField).last().text, sentence);
@@ -58,4 +72,89 @@ WRITER_SCENARIO(AutoSaveQuestion, waitsForAPauseInTheTyping)
     settle();
     EXPECT_FALSE(modifiedMark());
     EXPECT_FALSE(bytesOf(draft) == saved) << "Return saved nothing";
+}
+
+// A question held back by the typing is about the project as it was: once the writer has saved it, or
+// put another project in its place, the pause asks nothing and auto-save goes on as before.
+WRITER_SCENARIO(AutoSaveQuestion, aHeldQuestionIsDroppedOnceTheProjectIsSavedOrReplaced)
+{
+    OutlineWindow& w = window();
+    const QString draft = documents() + QStringLiteral("/Draft.slp");
+    showPage(OutlinePages::script);
+    type(QStringLiteral("INT. BARN - DAY"));
+    saveAs(draft);
+
+    const struct
+    {
+        const char* how;
+        std::function<void()> act;
+    } actions[] = {
+        {"File > Save", [this] { choose(QStringLiteral("FileSave")); }},
+        {"File > New",
+         [this] {
+             answerSavePrompt(SavePrompt::DontSave);
+             choose(QStringLiteral("FileNew"));
+         }},
+        {"File > Open",
+         [this, &draft] {
+             answerSavePrompt(SavePrompt::DontSave);
+             openFile(draft);
+         }},
+    };
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.how);
+        showPage(OutlinePages::script);
+        clickToEnd(*w.scriptPage().ScriptField);
+        typeSteadily(QStringLiteral(" Snow falls on the roof."), 40, 400, [&w] { tickAutoSave(w); });
+        ASSERT_TRUE(w.askAutoSave) << "the typing held no question back";
+        action.act();
+        settle();
+        EXPECT_TRUE(modalsAnswered());
+        pause(3 * 60);
+        letHousekeepingRun(w);
+        settle();
+        EXPECT_FALSE(w.askAutoSave);
+        EXPECT_TRUE(w.AutoSaveTimer->isActive()) << "auto-save was left off";
+    }
+}
+
+// A tick while another modal window is up (here Page Setup over an untitled project) holds the question
+// back, as the typing does: the writer's Return goes to the window in front, and the question comes once
+// that window has closed.
+WRITER_SCENARIO(AutoSaveQuestion, waitsWhileAnotherModalWindowIsOpen)
+{
+    OutlineWindow& w = window();
+    showPage(OutlinePages::script);
+    type(QStringLiteral("INT. BARN - DAY"));
+    ASSERT_TRUE(w.AutoSaveTimer->isActive());
+
+    bool heldWhileOpen = false;
+    answerModal(
+        QStringLiteral("Page Setup, with an auto-save tick while it is up"),
+        [](QWidget& modal) { return qobject_cast<LayoutWindow*>(&modal) != nullptr; },
+        [&](QWidget& modal) {
+            auto& dialog = static_cast<LayoutWindow&>(modal);
+            QTimer::singleShot(0, &w, [&w] { tickAutoSave(w); });
+            EXPECT_TRUE(waitUntil([&] { return !w.AutoSaveTimer->isActive(); })) << "the tick never came";
+            pause(3 * 60);
+            letHousekeepingRun(w);
+            heldWhileOpen = QApplication::activeModalWidget() == &dialog && w.askAutoSave;
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+    bool askedOverPageSetup = true;
+    answerModal(
+        QStringLiteral("the auto-save question, not saved"),
+        [](QWidget& modal) { return qobject_cast<AutoSaveWindow*>(&modal) != nullptr; },
+        [&](QWidget& modal) {
+            askedOverPageSetup = LayoutWindow::isOpen();
+            QTest::mouseClick(static_cast<AutoSaveWindow&>(modal).NoButton, Qt::LeftButton);
+        });
+    choose(QStringLiteral("FilePageSetup"));
+    ASSERT_TRUE(waitUntil([] { return !LayoutWindow::isOpen(); }));
+    pause(3 * 60);
+    EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); })) << "the held question never came";
+    settle();
+    EXPECT_TRUE(heldWhileOpen) << "the question did not wait for Page Setup to close";
+    EXPECT_FALSE(askedOverPageSetup);
+    EXPECT_TRUE(w.AutoSaveTimer->isActive());
 }

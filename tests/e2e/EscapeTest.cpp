@@ -1,3 +1,4 @@
+#include "ShownWindow.h"
 #include "WriterSession.h"
 
 #include "dialogs/autocomplete/ACWindow.h"
@@ -17,15 +18,6 @@
 #include <QTest>
 
 namespace {
-
-// The shown top-level window of the kind, if there is one.
-template <class Kind> QWidget* shownWindow()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (dynamic_cast<Kind*>(top) && top->isVisible())
-            return top;
-    return nullptr;
-}
 
 // Escape as a person presses it: the desktop has made the new window the active one, and the key goes to
 // the control that has the focus inside it.

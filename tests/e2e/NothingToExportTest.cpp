@@ -165,6 +165,17 @@ protected:
     }
 
     QString titlePageText() const { return window().titlePagePanel().TPField->Text().simplified(); }
+
+    // Options > Title Page, all of it selected and typed over.
+    void typeTitlePage(const QString& text)
+    {
+        ASSERT_TRUE(choose(QStringLiteral("OptionsTitlePage")));
+        settle();
+        clickToEnd(*window().titlePagePanel().TPField);
+        hold(Qt::Key_A, Qt::ControlModifier);
+        type(text);
+        settle();
+    }
 };
 
 // A new project holds one empty step, one empty story task and no character.
@@ -220,4 +231,49 @@ WRITER_SCENARIO_OF(NothingToExportSession, NothingToExport, aReportOfOneLineIsWr
         if (wizard.optionsCanvas->isVisible())
             tickOption(*wizard.optionsCanvas, QStringLiteral("content"));
     });
+}
+
+// A new project's blank step under a title page the writer typed, exported with the step numbers left
+// out: the title page is the whole report, and the PDF is that page alone, as its reader finds it.
+WRITER_SCENARIO_OF(NothingToExportSession, NothingToExport,
+                   aTitlePageOverABlankStepIsWrittenWithoutStepNumbers)
+{
+    typeTitlePage(QStringLiteral("THE LAST FERRY"));
+    ASSERT_EQ(titlePageText(), QStringLiteral("THE LAST FERRY"));
+    App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
+    // The Final Draft export numbers no steps.
+    const Row written[] = {
+        {&OutputWizard::OutlineRadioButton, "Outline", "pdf", "pdf", 0},
+        {&OutputWizard::OutlineRadioButton, "Outline", "rtf", "rtf", 0},
+        {&OutputWizard::ScriptRadioButton, "Script", "pdf", "pdf", 0},
+        {&OutputWizard::ScriptRadioButton, "Script", "rtf", "rtf", 0},
+        {&OutputWizard::ScriptRadioButton, "Script", "fdx", "fdx", 0},
+    };
+    for (const Row& r : written) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 as %2").arg(QLatin1String(r.name), QLatin1String(r.format)).toStdString());
+        const QString format = QLatin1String(r.format);
+        const QString path =
+            QDir(documents()).filePath(QLatin1String(r.name) + u'.' + QLatin1String(r.extension));
+        const Told told =
+            exportThroughWizard(r.kind, format, path, {}, [this, &format](OutputWizard& wizard) {
+                if (wizard.optionsCanvas->isVisible() && format != QLatin1String("fdx"))
+                    tickOption(*wizard.optionsCanvas, QStringLiteral("numbering"), false);
+            });
+        ASSERT_EQ(told.title, QStringLiteral("File Export Successful.")) << told.text.toStdString();
+        const QString read = readBack(format, path);
+        EXPECT_TRUE(read.startsWith(QStringLiteral("THE LAST FERRY"))) << read.toStdString();
+        if (format == QLatin1String("pdf")) {
+            EXPECT_EQ(read, QStringLiteral("THE LAST FERRY"));
+            EXPECT_EQ(PdfText(path).pageCount(), 1);
+        }
+    }
+
+    // The Final Draft file of the title page alone comes back as a new project of that title page.
+    typeTitlePage(QStringLiteral("ANOTHER PAGE"));
+    const Told imported =
+        importThroughDialog(QDir(documents()).filePath(QStringLiteral("Script.fdx")), finalDraftRow, true);
+    EXPECT_EQ(imported.text, QString());
+    EXPECT_EQ(titlePageText(), QStringLiteral("THE LAST FERRY"));
+    EXPECT_EQ(window().OutlineList->ListCount(), 1);
 }

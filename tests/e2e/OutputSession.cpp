@@ -1,5 +1,7 @@
 #include "OutputSession.h"
 
+#include "ChosenImportFile.h"
+
 #include "app/MsgWindow.h"
 #include "controls/PreferencePane.h"
 #include "controls/PreferencePaneItem.h"
@@ -26,19 +28,6 @@ constexpr int itemHeight = 50;
 constexpr int checkBoxX = 12;
 // No kind has more pages than this before its output runs.
 constexpr int mostPages = 6;
-
-class ChosenImportFile : public ImportFileChooser
-{
-public:
-    explicit ChosenImportFile(QString path) : path(std::move(path)) {}
-    FolderItem chooseImportFile(QWidget*, const FolderItem&, const QString&) override
-    {
-        return FolderItem(path);
-    }
-
-private:
-    QString path;
-};
 
 bool isExportWizard(QWidget& modal)
 {

@@ -83,3 +83,29 @@ WRITER_SCENARIO(PageSetup, aChangedMarginIsSavedWithTheProject)
     EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp"));
     EXPECT_EQ(window().scriptPage().ScriptField->TopMargin, 2 * 72);
 }
+
+// The top margin is selected as soon as Page Setup is up, and stays so while the desktop takes the
+// keyboard away and hands it back as it maps the dialog: "1.5" typed at once becomes the top margin.
+WRITER_SCENARIO(PageSetup, aMarginTypedAsTheDialogOpensReplacesTheTopMargin)
+{
+    OutlineWindow& w = window();
+    answerModal(
+        QStringLiteral("Page Setup, 1.5 typed at once and OK"),
+        [](QWidget& modal) { return qobject_cast<LayoutWindow*>(&modal) != nullptr; },
+        [&](QWidget& modal) {
+            auto& dialog = static_cast<LayoutWindow&>(modal);
+            EXPECT_TRUE(waitUntil([&] { return dialog.marginField && !dialog.selectionTimer->isActive(); }));
+            for (QWidget* active : {static_cast<QWidget*>(&w), &modal})
+                EXPECT_TRUE(waitUntil([active] {
+                    active->activateWindow();
+                    return active->isActiveWindow();
+                }));
+            ASSERT_EQ(focused(), dialog.TMField);
+            type(QStringLiteral("1.5"));
+            QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+        });
+    choose(QStringLiteral("FilePageSetup"));
+    ASSERT_TRUE(waitUntil([this] { return modalsAnswered() && !LayoutWindow::isOpen(); }));
+    settle();
+    EXPECT_EQ(w.scriptPage().ScriptField->TopMargin, static_cast<int>(1.5 * 72));
+}

@@ -20,7 +20,7 @@ constexpr int itemHeight = 50;
 
 } // namespace
 
-void PrintDaySession::tickOption(PreferencePane& pane, const QString& key)
+void PrintDaySession::tickOption(PreferencePane& pane, const QString& key, bool on)
 {
     for (int s = 0; s < int(pane.Sections.size()); ++s) {
         PreferencePaneSection& section = *pane.Sections.at(size_t(s));
@@ -28,13 +28,13 @@ void PrintDaySession::tickOption(PreferencePane& pane, const QString& key)
             PreferencePaneItem& item = *section.Items.at(size_t(i));
             if (item.Name != key)
                 continue;
-            if (item.isOn())
+            if (item.isOn() == on)
                 return;
             if (!section.Visible)
                 click(pane, QPoint(120, sectionTop(pane, s) + 10));
             const int band = sectionTop(pane, s) + PreferencePaneSection::headerHeight + i * itemHeight;
             click(pane, QPoint(120, band + itemHeight / 2));
-            EXPECT_TRUE(item.isOn()) << key.toStdString();
+            EXPECT_EQ(item.isOn(), on) << key.toStdString();
             return;
         }
     }

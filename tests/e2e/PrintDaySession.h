@@ -13,9 +13,9 @@ class PreferencePane;
 class PrintDaySession : public OutputSession
 {
 protected:
-    // Turns the option on with a click on its band, its section opened first by a click on its header;
-    // an option the pane does not offer is a failure.
-    void tickOption(PreferencePane& pane, const QString& key);
+    // Turns the option on (or off) with a click on its band, its section opened first by a click on its
+    // header; an option the pane does not offer is a failure.
+    void tickOption(PreferencePane& pane, const QString& key, bool on = true);
     // File > Export as exportThroughWizard walks it, with the writer's choices: the keys ticked on the
     // kind's option page, every character checked, and an HTML export split into pages.
     Told exportTicking(QRadioButton* OutputWizard::*kind, const QString& format, const QString& path,

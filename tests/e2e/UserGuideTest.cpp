@@ -1,3 +1,4 @@
+#include "ProjectView.h"
 #include "WriterSession.h"
 
 #include "app/MethodsHelp.h"
@@ -208,4 +209,51 @@ WRITER_SCENARIO(UserGuide, placesTheStepAndSceneListsOnTheSideTheWindowShowsThem
         EXPECT_EQ(named.captured(1), ofScenes ? sceneSide : stepSide) << sentence.toStdString();
     }
     EXPECT_GT(placed, 0) << "the guide says nowhere where the lists stand";
+}
+
+// The guide's words on the script's keys, written as the writer follows them in a new project's script:
+// Ctrl and a number on a paragraph that holds text, Ctrl and Shift with it, a cue completed from the cues
+// typed before, and Tab after a cue.
+WRITER_SCENARIO(UserGuide, theScriptKeysDoWhatTheGuideSays)
+{
+    const QString guide = guideText().simplified();
+    for (const char* words :
+         {"on a paragraph that holds text, Ctrl and the number act as Return does and start the new "
+          "paragraph "
+          "with that element",
+          "To change the element of a paragraph that holds text, hold Ctrl and Shift and press the number",
+          "for a character name it offers the names you typed before as character cues",
+          "Tab puts \" (\" on the name's own line and offers the extensions"})
+        EXPECT_TRUE(guide.contains(QLatin1String(words))) << words;
+
+    showPage(OutlinePages::script);
+    type(QStringLiteral("INT. DOCK - NIGHT"));
+    press(Qt::Key_Return);
+    type(QStringLiteral("Fog."));
+    hold(Qt::Key_1, Qt::ControlModifier);
+    type(QStringLiteral("She runs."));
+    hold(Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier);
+    press(Qt::Key_Return);
+    press(Qt::Key_Tab);
+    type(QStringLiteral("ANNA"));
+    press(Qt::Key_Return);
+    type(QStringLiteral("Hello."));
+    press(Qt::Key_Return);
+    press(Qt::Key_Tab);
+    type(QStringLiteral("AN"));
+    press(Qt::Key_Return);
+    type(QStringLiteral("Who?"));
+    press(Qt::Key_Return);
+    press(Qt::Key_Tab);
+    type(QStringLiteral("BEN"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(ProjectView::paragraphs(*window().scriptPage().ScriptField),
+              (QList<ProjectView::Paragraph>{{1, QStringLiteral("INT. DOCK - NIGHT")},
+                                             {2, QStringLiteral("Fog.")},
+                                             {2, QStringLiteral("She runs.")},
+                                             {3, QStringLiteral("ANNA")},
+                                             {5, QStringLiteral("Hello.")},
+                                             {3, QStringLiteral("ANNA")},
+                                             {5, QStringLiteral("Who?")},
+                                             {3, QStringLiteral("BEN (")}}));
 }

@@ -472,6 +472,50 @@ TEST_F(ExportWriters, RtfWritersPassTheirHeaderFooterAndTitlePageFlags)
     }
 }
 
+// Whatever the export wizard's choices, an outline, script or notes report the RTF writer writes the PDF
+// writer writes too, and poppler reads it quietly, its title page first: over a blank step, over a step of
+// a title alone, with the step numbers left out or put in.
+TEST_F(ExportWriters, EveryReportTheRtfWriterWritesThePdfWriterWritesToo)
+{
+    window->titlePagePanel().TPField->setText(QStringLiteral("THE LAST FERRY"), true);
+    Listbox& steps = *window->OutlineList;
+    const std::pair<const char*, std::function<void()>> projects[] = {
+        {"a blank step",
+         [&steps] {
+             for (const int column : {1, 3, 6, 7, 8})
+                 steps.setCell(0, column, QString());
+         }},
+        {"a step of a title alone", [&steps] { steps.setCell(0, 1, QStringLiteral("Arrival")); }},
+    };
+    for (const auto& [project, fill] : projects) {
+        fill();
+        for (const char* kind : {"Outline", "Script", "Notes"}) {
+            for (const char* shown : {"title", "content", "titlecontent"}) {
+                for (const bool numbered : {false, true}) {
+                    SCOPED_TRACE(std::string(project) + ", " + kind + " " + shown +
+                                 (numbered ? " numbered" : ""));
+                    QStringList keys{shown, "titlepage", "header", "footer", "bookmarks"};
+                    if (numbered)
+                        keys << QStringLiteral("numbering");
+                    messages.clear();
+                    post("OutlineRTF", kind, QStringLiteral("Report.rtf"), keys + QStringList{"rtf"});
+                    post("OutlinePDF", kind, QStringLiteral("Report.pdf"), keys + QStringList{"pdf"});
+                    ASSERT_EQ(messages.size(), 2);
+                    if (!messages[0].startsWith(QLatin1String("File Export Successful."))) {
+                        EXPECT_EQ(messages[1], messages[0]);
+                        continue;
+                    }
+                    EXPECT_EQ(messages[1], QStringLiteral("File Export Successful.|Location: ") +
+                                               target(QStringLiteral("Report.pdf")));
+                    const PdfText pdf(target(QStringLiteral("Report.pdf")));
+                    EXPECT_EQ(pdf.readerComplaints(), QStringList());
+                    EXPECT_TRUE(pdf.pageText(1).contains(QLatin1String("THE LAST FERRY")));
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ExportWriters, AnArcRtfThatCannotBeWrittenLeavesTheOlderFileAndTheBusyStateFree)
 {
     addAnna();

@@ -184,3 +184,11 @@ TEST_F(BuiltGuide, keepsEveryWordOfItsTextInOrder)
 }
 
 } // namespace
+
+// The README sends its reader to the guide for what the program does.
+TEST(UserGuideReadme, pointsToTheGuide)
+{
+    QFile readme(QStringLiteral(STORYLOOM_README));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(readme.readAll().contains("`docs/user-guide/guide.txt`"));
+}

@@ -3,6 +3,7 @@
 #include "app/MenuBar1.h"
 #include "dialogs/common/DialogFieldSettings.h"
 #include "dialogs/common/DialogKeys.h"
+#include "dialogs/common/FloatingWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/FieldEditCommands.h"
 #include "mainwindow/FieldSettings.h"
@@ -92,6 +93,7 @@ FindWindow::FindWindow() : UndoWindow(0)
 {
     setWindowTitle(QStringLiteral(" Find & Replace"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    FloatingWindow::attach(*this);
     mContent = new QWidget(this);
     mContent->setObjectName(QStringLiteral("content"));
     setCentralWidget(mContent);

@@ -25,6 +25,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -259,6 +260,8 @@ bool LayoutWindow::guardedEventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::FocusIn && (watched == USRadioButton || watched == UKRadioButton)) {
         RadioButton_GotFocus();
     }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        mFocusWithActivation = static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason;
     return false;
 }
 

@@ -107,4 +107,8 @@ private:
 
     bool mOpenRun = false;
     bool mClosed = false;
+    // The focus of a margin field goes and comes with the dialog's activation: the desktop taking the
+    // keyboard away and handing it back (as a window manager does while it maps the dialog) is no entry
+    // into the field, and must not format the fields over the selected value.
+    bool mFocusWithActivation = false;
 };

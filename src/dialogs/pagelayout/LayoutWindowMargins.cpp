@@ -61,13 +61,16 @@ void LayoutWindow::RadioButton_GotFocus()
 
 void LayoutWindow::Field_GotFocus(CanvasField* field)
 {
+    if (mFocusWithActivation && field == marginField)
+        return;
     FormatFields(field);
     marginField = field;
 }
 
 void LayoutWindow::Field_LostFocus()
 {
-    marginField = nullptr;
+    if (!mFocusWithActivation)
+        marginField = nullptr;
 }
 
 bool LayoutWindow::Field_KeyNotValid(CanvasField* field, const QString& key)

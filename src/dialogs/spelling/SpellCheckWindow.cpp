@@ -3,6 +3,7 @@
 #include "app/FloatingPalettes.h"
 #include "app/MenuBar1.h"
 #include "dialogs/common/DialogKeys.h"
+#include "dialogs/common/FloatingWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/FieldEditCommands.h"
 #include "editor/VerticalScrollbar.h"
@@ -106,6 +107,7 @@ void SpellCheckWindow::Layout()
 {
     setWindowTitle(QStringLiteral(" Spell Check"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    FloatingWindow::attach(*this);
     mContent = new QWidget(this);
     mContent->setObjectName(QStringLiteral("content"));
     setCentralWidget(mContent);

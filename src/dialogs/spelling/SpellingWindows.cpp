@@ -6,6 +6,7 @@
 #include "dialogs/spelling/ThesaurusLookup.h"
 
 #include <QRadioButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -14,6 +15,12 @@ template <class F> void onOpenWindow(F operation)
 {
     if (SpellCheckWindow::isOpen())
         operation(SpellCheckWindow::instance());
+}
+
+// A check the main window starts runs on the Spell Check page, whichever page the window was left on.
+void showSpellPage(SpellCheckWindow& window)
+{
+    window.spellPanel->setCurrentIndex(0);
 }
 
 } // namespace
@@ -40,12 +47,18 @@ void SpellingWindows::setSpellFieldMenu(int entry)
 
 void SpellingWindows::checkSelected(const QString& selection)
 {
-    onOpenWindow([&selection](SpellCheckWindow& w) { w.checkSelected(selection); });
+    onOpenWindow([&selection](SpellCheckWindow& w) {
+        showSpellPage(w);
+        w.checkSelected(selection);
+    });
 }
 
 void SpellingWindows::selectSpellStart()
 {
-    onOpenWindow([](SpellCheckWindow& w) { w.selectRadio(w.startRadioButton); });
+    onOpenWindow([](SpellCheckWindow& w) {
+        showSpellPage(w);
+        w.selectRadio(w.startRadioButton);
+    });
 }
 
 void SpellingWindows::resumeSpellCheck()

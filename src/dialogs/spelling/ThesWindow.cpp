@@ -6,6 +6,7 @@
 #include "app/MethodsState.h"
 #include "app/MethodsWindows.h"
 #include "app/ReleaseLater.h"
+#include "dialogs/common/FloatingWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/FieldEditCommands.h"
@@ -122,6 +123,7 @@ void ThesWindow::Layout()
     setWindowTitle(QStringLiteral("Thesaurus"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
+    FloatingWindow::attach(*this);
     mContent = new QWidget(this);
     mContent->setObjectName(QStringLiteral("content"));
     setCentralWidget(mContent);

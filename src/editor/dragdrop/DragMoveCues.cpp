@@ -181,7 +181,11 @@ void completeCutBrackets(CanvasField& f, DragMove& move)
                !dragged.endsWith(thenBreak(closeChar)) &&
                (dropElement != Parenthetical ||
                 (!move.sameSelectionElements && (move.trailingBreakAdded || limit < drop)))) {
-        if (twoAt(f, start + length) == thenBreak(closeChar)) {
+        // The ")" ending a step's last paragraph stays behind, as the ")" ending a script does step by step:
+        // taken along with the step's closing break, the cue put back at the old place would land behind
+        // that break, in the next step or past the script's end.
+        const bool closesStep = f.FullContentMode && f.isStepEnd(start + length + 1);
+        if (twoAt(f, start + length) == thenBreak(closeChar) && !closesStep) {
             length += 2;
             move.closeParenTaken = true;
         } else {

@@ -117,15 +117,19 @@ void beginMove(CanvasField& f, DragMove& move)
     move.before = {f.Text(), snapshotOf(f), f.SelStart, f.originalselstart, f.SelLength, f.SelText};
 }
 
-bool acceptsDrop(const CanvasField& f)
+bool landsOutsideRange(const CanvasField& f)
 {
     const int s = f.originalselstart;
     const int n = f.SelLength;
     const int d = f.SelStart;
     const bool outside = d < s || s + n < d;
     const bool intoEmptyStep = !outside && f.FullContentMode && d == s + n && f.isEmptyStep(s + n);
-    const bool everything = f.SelText.size() == f.EditableTextLength();
-    return (outside || intoEmptyStep) && !everything;
+    return outside || intoEmptyStep;
+}
+
+bool acceptsDrop(const CanvasField& f)
+{
+    return landsOutsideRange(f) && f.SelText.size() != f.EditableTextLength();
 }
 
 void refuseDrop(CanvasField& f, int lastStyledPosition)
@@ -134,6 +138,13 @@ void refuseDrop(CanvasField& f, int lastStyledPosition)
     if (f.charPos == 1 && f.SelStart >= 1 && f.SelStart <= lastStyledPosition &&
         f.SelStart <= f.propsBound() && f.props[f.SelStart].hasStyle)
         takeTypingStyle(f, f.props[f.SelStart]);
+}
+
+void refuseSettledDrop(CanvasField& f, const DragMove& move)
+{
+    f.originalselstart = move.before.originalselstart;
+    placeDrop(f, move.before.selStart);
+    refuseDrop(f, f.EditableTextLength());
 }
 
 bool settleBreaks(CanvasField& f, DragMove& move)

@@ -15,11 +15,16 @@ charProps& recordAt(CanvasField& f, int position);
 // Prologue: the drop point under the pointer and the smart-space flags cleared; the field as it stands
 // kept in move.before.
 void beginMove(CanvasField& f, DragMove& move);
-// Whether a drop at SelStart moves anything: outside the selection (or into an empty step just after it
-// in the full script), and not the whole editable text.
+// Whether SelStart lies outside the range from originalselstart over SelLength, or is an empty step of
+// its own just after it in the full script: a drop anywhere else puts the text back where it stands.
+bool landsOutsideRange(const CanvasField& f);
+// Whether a drop at SelStart moves anything: outside the selection, and not the whole editable text.
 bool acceptsDrop(const CanvasField& f);
 // A drop that moves nothing: the selection goes, the typing style follows the character after the caret.
 void refuseDrop(CanvasField& f, int lastStyledPosition);
+// A drop that the settled range takes in after all (a bracket, space or break beside the drop point went
+// into it): refused as if the drop test had refused it, the caret where the writer dropped.
+void refuseSettledDrop(CanvasField& f, const DragMove& move);
 
 // Script fields: a drop at a paragraph's end lands at the next paragraph's start, and a break opening the
 // dragged text stays behind. False when the drop lands where the dragged text already begins: the move

@@ -40,6 +40,11 @@ bool runMove(CanvasField& f, DragMove& move)
     if (f.ScriptFormat && !settleScript(f, move))
         return false;
     widenOverStepEnd(f, move);
+    // The range may now reach the drop point over a bracket, a space or a break beside it.
+    if (!landsOutsideRange(f)) {
+        refuseSettledDrop(f, move);
+        return false;
+    }
     startUndoRecord(f, move);
     captureDraggedFormats(f, move);
     if (f.ScriptFormat)

@@ -303,7 +303,12 @@ void FieldEditing::recordReplaceAll(const QString& oldText, const QString& newTe
 void FieldEditing::showReplacedText()
 {
     mField.renderer().oldLineProps.clear();
+    // The replacements may stand anywhere, far above the caret's page where a wrap would start: the whole
+    // text is laid out again, the page count from before kept for the scroll check.
+    const int pagesBefore = mField.Pages;
+    mField.Pages = 0;
     mField.wrapText(QString(), false, mField.textLength());
+    mField.lastPageCount = pagesBefore;
     mField.currentline = mField.getLine(mField.SelStart);
     mField.caret().setCharPos();
     mField.viewport().scrollCheck(0);

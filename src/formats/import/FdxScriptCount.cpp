@@ -85,7 +85,7 @@ bool FdxScriptCount::endElement()
     if (frame.kind == Kind::Paragraph && !frame.firstTaken) {
         open.characters += frame.characters;
         ++open.paragraphs;
-        scriptText = scriptText || (open.isScript && frame.hasText);
+        (open.isScript ? scriptText : titlePageText) |= frame.hasText;
     } else if (frame.kind == Kind::Content) {
         finished += open.characters + open.breaks();
         open = ContentCount();

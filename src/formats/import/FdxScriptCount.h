@@ -27,6 +27,8 @@ public:
     bool stoppedEarly() const { return stopped; }
     // The script itself (not its title page) holds a character other than white space.
     bool scriptHasText() const { return scriptText; }
+    // Its title page does.
+    bool titlePageHasText() const { return titlePageText; }
 
 private:
     enum class Kind
@@ -76,4 +78,5 @@ private:
     bool stopped = false;
     qsizetype most;
     bool scriptText = false;
+    bool titlePageText = false;
 };

@@ -65,7 +65,7 @@ QString FinalDraftImport::count()
         const FdxScriptCount scriptCount(file, TextLimit::mostCharacters);
         characters = scriptCount.characters();
         stopped = scriptCount.stoppedEarly();
-        scriptText = scriptCount.scriptHasText();
+        anyText = scriptCount.scriptHasText() || scriptCount.titlePageHasText();
         if (!scriptCount.isScript() || (!stopped && !scriptCount.isWellFormed()))
             return invalidMarker;
         return successMarker;

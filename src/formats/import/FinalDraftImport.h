@@ -41,8 +41,9 @@ public:
     qsizetype textLength() const { return characters; }
     // The count stopped past the most before the end of the file.
     bool countStopped() const { return stopped; }
-    // The script counted, its title page left aside, holds a character other than white space.
-    bool holdsText() const { return scriptText; }
+    // The script counted, or its title page, holds a character other than white space: a title page alone
+    // is a project's title page.
+    bool holdsText() const { return anyText; }
     // Empties the project and fills it from the script parsed, then lets the tree go; only once after
     // parse gave "<SUCCESS>".
     void apply();
@@ -72,5 +73,5 @@ private:
     std::unique_ptr<XmlDocument> document;
     qsizetype characters = 0;
     bool stopped = false;
-    bool scriptText = false;
+    bool anyText = false;
 };

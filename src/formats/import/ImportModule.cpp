@@ -192,8 +192,8 @@ FileText finalDraftText(FinalDraftImport& finalDraft)
     result.countStopped = finalDraft.countStopped();
     if (result.text != successMarker || TextLimit::exceeds(result.characters))
         return result;
-    // A script without a word would put one empty step in the open project's place: it is refused on its
-    // count, before its tree is built.
+    // A script without a word, in its paragraphs or on its title page, would put one empty step in the
+    // open project's place: it is refused on its count, before its tree is built.
     result.text = finalDraft.holdsText() ? finalDraft.parse() : QString();
     return result;
 }
@@ -381,7 +381,9 @@ void runImport(OutlineWindow& window)
         finalDraft.apply();
     else if (!importText(window, target, read.text))
         return;
-    if (!rebuildWindow(window))
+    // A Final Draft file of a title page alone gives the new project that title page and one empty step.
+    const bool stepsMade = rebuildWindow(window);
+    if (!stepsMade && !(isType("FDX") && state.titlePageReset))
         tell(failedTitle, QStringLiteral("There is no data to import."));
     else if (state.dialog)
         state.dialog->close();

@@ -71,6 +71,9 @@ void resetForImport(OutlineWindow& window)
         CanvasFieldGlobals::resetAC();
         CanvasFieldGlobals::ACColor = prefs().GetColor(QStringLiteral("ACColor"));
         ProjectReset::emptyFields(window);
+        // The steps are loaded into the fields one by one: a full script left on would stand over the
+        // first step alone, and its step list would send the script page back to the outline.
+        window.scriptPage().showStepMode();
         ProjectReset::resetPowerView(window);
         window.stepCardsPanel().CardCanvas->cardsAcross = 3;
         window.stepCardsPanel().CardCanvas->showPVColor = false;

@@ -51,6 +51,9 @@ public:
     void setScriptMode(bool userSwitch, bool showView, bool joinSteps, bool resetCaret, bool caretInStep,
                        bool leaveFullScript, int sourcePage);
     void setMode();
+    // Step mode as the view shows it: the script and cards tabs read "Script" and "Step Cards", the cards
+    // are step cards and the field holds one step's script. Nothing is loaded or stored.
+    void showStepMode();
     // Asks for a switch to full-script (or step) mode on the shown page: stores the page, the wish, and
     // posts the switch.
     void requestScriptMode(bool fullScript);

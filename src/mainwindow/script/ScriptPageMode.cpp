@@ -139,12 +139,9 @@ bool ScriptPage::toStepMode(bool userSwitch, bool leaveFullScript, int sourcePag
     // With no selected step the first one stands in for the current step.
     const int currentRow = std::max(w.OutlineList->ListIndex(), 0);
     bool movedStep = false;
-    w.commandSurface().panelToolbar->changeTitle(OutlinePages::script, QStringLiteral("Script"));
-    w.commandSurface().panelToolbar->changeTitle(OutlinePages::cards, QStringLiteral("Step Cards"));
-    w.stepCardsPanel().CardCanvas->SceneMode = false;
     if (leaveFullScript)
         w.stepRecord().saveStepData();
-    field.FullContentMode = false;
+    showStepMode();
     if (userSwitch) {
         const int caret = field.SelStart;
         const int caretStep = field.getStepNumber(caret);
@@ -169,6 +166,14 @@ bool ScriptPage::toStepMode(bool userSwitch, bool leaveFullScript, int sourcePag
         field.updateCharPos(caretInStepPos, false);
     }
     return movedStep;
+}
+
+void ScriptPage::showStepMode()
+{
+    w.commandSurface().panelToolbar->changeTitle(OutlinePages::script, QStringLiteral("Script"));
+    w.commandSurface().panelToolbar->changeTitle(OutlinePages::cards, QStringLiteral("Step Cards"));
+    w.stepCardsPanel().CardCanvas->SceneMode = false;
+    ScriptField->FullContentMode = false;
 }
 
 // Every step's script joined into the full script, as one undoable entry when the user switched.

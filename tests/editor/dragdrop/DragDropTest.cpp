@@ -10,10 +10,12 @@
 #include "platform/RuntimeException.h"
 #include "platform/SystemClipboard.h"
 #include "support/StandInFieldWindow.h"
+#include "support/WalkSeeds.h"
 #include "undo/DragAction.h"
 #include "undo/FormatCopy.h"
 #include "undo/UndoStack.h"
 
+#include <QMap>
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -441,33 +443,45 @@ TEST(DragDrop, stepsAloneOnAMove)
 
 namespace {
 
-// Moves at random: each leaves the text and records whole, and its undo and redo restore them exactly.
-void moveAtRandom(TypingFieldHost& host, int rounds)
+// The move just made undone, then redone: each puts the text and every record back exactly.
+void expectUndoAndRedoExact(TypingFieldHost& host, const QString& oldText, const QList<charProps>& oldRecords)
 {
-    auto* random = QRandomGenerator::global();
+    const CanvasField& f = *host.field;
+    const QString newText = f.Text();
+    const QList<charProps> newRecords = recordsOf(f);
+    host.uMgr().Undo();
+    EXPECT_EQ(f.Text(), oldText);
+    expectSameRecords(recordsOf(f), oldRecords);
+    host.uMgr().Redo();
+    EXPECT_EQ(f.Text(), newText);
+    expectSameRecords(recordsOf(f), newRecords);
+}
+
+// Moves at random: each leaves the text and records whole, and its undo and redo restore them exactly.
+void moveAtRandom(TypingFieldHost& host, unsigned seed, int rounds)
+{
+    QRandomGenerator random(seed);
     CanvasField& f = *host.field;
     for (int round = 0; round < rounds; ++round) {
         const int length = f.Text().size();
-        const int start = 1 + random->bounded(length - 1);
-        const int count = 1 + random->bounded(std::min(4, length - start + 1));
-        const int drop = 1 + random->bounded(length + 1);
+        const int start = 1 + random.bounded(length - 1);
+        const int count = 1 + random.bounded(std::min(4, length - start + 1));
+        const int drop = 1 + random.bounded(length + 1);
         const QString oldText = f.Text();
         const QList<charProps> oldRecords = recordsOf(f);
         const int entries = entriesOf(host);
-        SCOPED_TRACE(
-            QStringLiteral("%1: %2+%3 to %4").arg(oldText).arg(start).arg(count).arg(drop).toStdString());
+        SCOPED_TRACE(QStringLiteral("seed %5, %1: %2+%3 to %4")
+                         .arg(oldText)
+                         .arg(start)
+                         .arg(count)
+                         .arg(drop)
+                         .arg(seed)
+                         .toStdString());
         move(f, start, count, drop);
         expectWellFormed(f);
         if (entriesOf(host) == entries)
             continue;
-        const QString newText = f.Text();
-        const QList<charProps> newRecords = recordsOf(f);
-        host.uMgr().Undo();
-        EXPECT_EQ(f.Text(), oldText);
-        expectSameRecords(recordsOf(f), oldRecords);
-        host.uMgr().Redo();
-        EXPECT_EQ(f.Text(), newText);
-        expectSameRecords(recordsOf(f), newRecords);
+        expectUndoAndRedoExact(host, oldText, oldRecords);
     }
 }
 
@@ -477,14 +491,16 @@ TEST(DragDrop, randomMovesKeepTextAndRecordsWhole)
 {
     const QString texts[] = {QStringLiteral("one two three four"), para("ab cd|ef gh ij|kl"),
                              para("first. second,|third (fourth) fifth|sixth")};
-    for (const bool smart : {true, false}) {
-        for (const QString& text : texts) {
-            SmartHost host(smart);
-            CanvasField& f = *host.field;
-            host.load(text, 1);
-            for (int k = 1; k <= f.Text().size(); k += 3)
-                f.props[k].bold = f.props[k].hasStyle = true;
-            moveAtRandom(host, 12);
+    for (const unsigned seed : walkSeeds({1, 20261231, 445905374})) {
+        for (const bool smart : {true, false}) {
+            for (const QString& text : texts) {
+                SmartHost host(smart);
+                CanvasField& f = *host.field;
+                host.load(text, 1);
+                for (int k = 1; k <= f.Text().size(); k += 3)
+                    f.props[k].bold = f.props[k].hasStyle = true;
+                moveAtRandom(host, seed, 12);
+            }
         }
     }
 }
@@ -970,14 +986,20 @@ namespace {
 // Parenthetical "(beat)", Action "She leaves.": breaks at 1, 10, 14, 30, 43 and 50.
 const QList<std::pair<int, int>> scene = {{1, 2}, {10, 3}, {14, 4}, {30, 5}, {43, 4}, {50, 2}};
 
-void loadScene(TypingFieldHost& host)
+// A script loaded with each paragraph's element, given by the position of its break: each character
+// carries its paragraph's element, as a loaded script's records do.
+void loadScript(TypingFieldHost& host, const QString& text, const QList<std::pair<int, int>>& elements)
 {
     CanvasField& f = *host.field;
-    host.load(para("He waits.|BOB|(quietly angry)|Get out now.|(beat)|She leaves."), 1);
-    // Each character carries its paragraph's element, as a loaded script's records do.
-    for (const auto& [position, element] : scene)
+    host.load(text, 1);
+    for (const auto& [position, element] : elements)
         for (int k = position; k <= f.propsBound() && (k == position || !f.props[k].isLineBreak); ++k)
             f.props[k].setElement(element);
+}
+
+void loadScene(TypingFieldHost& host)
+{
+    loadScript(host, para("He waits.|BOB|(quietly angry)|Get out now.|(beat)|She leaves."), scene);
 }
 
 // Every break of the text with its element.
@@ -1083,17 +1105,149 @@ void loadSceneSteps(TypingFieldHost& host)
         1);
 }
 
+// Each character other than a space, a bracket or a break, with how often the text holds it. A move adds
+// cues and brackets and takes or leaves spaces and breaks; it never takes a letter away.
+QMap<QChar, int> lettersOf(const QString& text)
+{
+    QMap<QChar, int> letters;
+    for (const QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('(') && c != QLatin1Char(')') && c != QChar(13))
+            ++letters[c];
+    return letters;
+}
+
+void expectNoLetterLost(const QString& before, const QString& after)
+{
+    const QMap<QChar, int> had = lettersOf(before);
+    const QMap<QChar, int> has = lettersOf(after);
+    for (auto it = had.cbegin(); it != had.cend(); ++it)
+        EXPECT_GE(has.value(it.key()), it.value()) << "letter " << QString(it.key()).toStdString();
+}
+
+// The full script keeps every step's closing break, the last of them ending the text, and every character
+// in its own step's run.
+void expectStepsWhole(const CanvasField& f, qsizetype markers)
+{
+    EXPECT_EQ(stepEnds(f).size(), markers) << "every step keeps its closing break";
+    EXPECT_TRUE(f.Text().endsWith(QChar(13)) && f.isStepEnd(static_cast<int>(f.Text().size())))
+        << "the last step's closing break ends the text";
+    const QList<int> steps = FullScriptFixture::stepNumbers(f);
+    EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end())) << "every character in its step's run";
+}
+
+struct ScriptWalk
+{
+    bool fullScript, retain, smart;
+    // Every drop within two characters of an end of the dragged text, where the brackets, spaces and breaks
+    // beside the drop point are the ones the move may take along.
+    bool besideTheText;
+};
+
+// Drags of up to 24 characters at random in the scene, each checked whole and undone and redone on the spot,
+// then all undone and all redone.
+void walkScriptDrags(unsigned seed, const ScriptWalk& walk)
+{
+    constexpr int drags = 15;
+    QRandomGenerator random(seed);
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), walk.retain);
+    TypingFieldHost host([&](CanvasField& f) {
+        f.ScriptFormat = true;
+        f.SmartReplace = walk.smart;
+    });
+    CanvasField& f = *host.field;
+    if (walk.fullScript)
+        loadSceneSteps(host);
+    else
+        loadScene(host);
+    host.uMgr().Reset();
+    const QString firstText = f.Text();
+    const QList<charProps> firstRecords = recordsOf(f);
+    const qsizetype markers = stepEnds(f).size();
+    QStringList done;
+    for (int round = 0; round < drags && !testing::Test::HasFailure(); ++round) {
+        // In the full script neither the selection nor the drop goes past the closing break.
+        const int length = f.EditableTextLength();
+        const int start = 1 + static_cast<int>(random.bounded(length - 1));
+        const int count = 1 + static_cast<int>(random.bounded(std::min(24, length - start + 1)));
+        int drop = 1 + static_cast<int>(random.bounded(length + 1));
+        if (walk.besideTheText) {
+            const int end = drop % 2 ? start : start + count;
+            drop = std::clamp(end - 2 + drop % 5, 1, length + 1);
+        }
+        done << QStringLiteral("%1 +%2 to %3").arg(start).arg(count).arg(drop);
+        SCOPED_TRACE(QStringLiteral("drags %1 in %2")
+                         .arg(done.join(QStringLiteral(", ")), QString(f.Text()).replace(QChar(13), u'|'))
+                         .toStdString());
+        const QString oldText = f.Text();
+        const QList<charProps> oldRecords = recordsOf(f);
+        const int entries = entriesOf(host);
+        move(f, start, count, drop);
+        expectWellFormed(f);
+        expectNoLetterLost(oldText, f.Text());
+        if (walk.fullScript)
+            expectStepsWhole(f, markers);
+        EXPECT_TRUE(f.scenes().steps().stepBreakProps.isEmpty());
+        if (entriesOf(host) == entries)
+            continue;
+        expectUndoAndRedoExact(host, oldText, oldRecords);
+    }
+    if (testing::Test::HasFailure())
+        return;
+    const QString lastText = f.Text();
+    const QList<charProps> lastRecords = recordsOf(f);
+    while (host.uMgr().HasUndo())
+        host.uMgr().Undo();
+    EXPECT_EQ(f.Text(), firstText);
+    expectSameRecords(recordsOf(f), firstRecords);
+    while (host.uMgr().HasRedo())
+        host.uMgr().Redo();
+    EXPECT_EQ(f.Text(), lastText);
+    expectSameRecords(recordsOf(f), lastRecords);
+}
+
 } // namespace
 
 TEST(DragDrop, randomScriptMovesKeepTextAndRecordsWholeAndUndoAll)
 {
-    const quint32 firstSeed = QRandomGenerator::global()->generate();
-    quint32 seed = firstSeed;
+    // 445905374 once lost a step's closing break and a cue's last letter in the full script.
+    for (const unsigned seed : walkSeeds({445905374, 20261231, 7, 1234567})) {
+        for (const bool fullScript : {false, true}) {
+            for (const bool retainOn : {true, false}) {
+                for (const bool smart : {true, false}) {
+                    for (const bool beside : {false, true}) {
+                        SCOPED_TRACE(
+                            QStringLiteral("seed %1 (STORYLOOM_WALK_SEEDS=1 STORYLOOM_WALK_FIRST_SEED=%1 "
+                                           "replays it), full script %2, retain %3, smart %4, beside %5")
+                                .arg(seed)
+                                .arg(fullScript)
+                                .arg(retainOn)
+                                .arg(smart)
+                                .arg(beside)
+                                .toStdString());
+                        walkScriptDrags(seed, {fullScript, retainOn, smart, beside});
+                        if (testing::Test::HasFailure())
+                            return;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(DragDrop, aRemarkDroppedBesideItsOwnBracketMovesNothing)
+{
+    using FullScriptFixture::record;
+    // "quietly angry" at 6 to 18 in "BOB|(quietly angry)|ANN|(soft)", its "(" at 5.
     for (const bool fullScript : {false, true}) {
         for (const bool retainOn : {true, false}) {
             for (const bool smart : {true, false}) {
-                for (int run = 0; run < 5; ++run, ++seed) {
-                    QRandomGenerator random(seed);
+                for (const int drop : {5, 6}) {
+                    SCOPED_TRACE(QStringLiteral("full script %1, retain %2, smart %3, drop at %4")
+                                     .arg(fullScript)
+                                     .arg(retainOn)
+                                     .arg(smart)
+                                     .arg(drop)
+                                     .toStdString());
                     PreferenceSwitch retain(QStringLiteral("retainFormat"), retainOn);
                     TypingFieldHost host([&](CanvasField& f) {
                         f.ScriptFormat = true;
@@ -1101,52 +1255,24 @@ TEST(DragDrop, randomScriptMovesKeepTextAndRecordsWholeAndUndoAll)
                     });
                     CanvasField& f = *host.field;
                     if (fullScript)
-                        loadSceneSteps(host);
+                        FullScriptFixture::loadSteps(
+                            f,
+                            {{para("BOB|(quietly angry)"), record(1, 3) + record(4, 4)},
+                             {para("ANN|(soft)"), record(1, 3) + record(4, 4)}},
+                            1);
                     else
-                        loadScene(host);
+                        loadScript(host, para("BOB|(quietly angry)|ANN|(soft)"),
+                                   {{1, 3}, {4, 4}, {20, 3}, {24, 4}});
                     host.uMgr().Reset();
-                    const QString firstText = f.Text();
-                    const QList<charProps> firstRecords = recordsOf(f);
-                    const qsizetype markers = stepEnds(f).size();
-                    for (int round = 0; round < 15; ++round) {
-                        // In the full script neither the selection nor the drop goes past the closing break.
-                        const int length = f.EditableTextLength();
-                        const int start = 1 + random.bounded(length - 1);
-                        const int count = 1 + random.bounded(std::min(24, length - start + 1));
-                        const int drop = 1 + random.bounded(length + 1);
-                        SCOPED_TRACE(
-                            QStringLiteral("seed %7 round %8, full %9 retain %1 smart %2: %3 +%4 to %5 in %6")
-                                .arg(retainOn)
-                                .arg(smart)
-                                .arg(start)
-                                .arg(count)
-                                .arg(drop)
-                                .arg(QString(f.Text()).replace(QChar(13), QLatin1Char('|')))
-                                .arg(seed)
-                                .arg(round)
-                                .arg(fullScript)
-                                .toStdString());
-                        move(f, start, count, drop);
-                        expectWellFormed(f);
-                        if (fullScript) {
-                            EXPECT_EQ(stepEnds(f).size(), markers) << "every step keeps its closing break";
-                        }
-                        EXPECT_TRUE(f.scenes().steps().stepBreakProps.isEmpty());
-                        if (testing::Test::HasFailure())
-                            return;
-                    }
-                    const QString lastText = f.Text();
-                    const QList<charProps> lastRecords = recordsOf(f);
-                    while (host.uMgr().HasUndo())
-                        host.uMgr().Undo();
-                    EXPECT_EQ(f.Text(), firstText);
-                    expectSameRecords(recordsOf(f), firstRecords);
-                    while (host.uMgr().HasRedo())
-                        host.uMgr().Redo();
-                    EXPECT_EQ(f.Text(), lastText);
-                    expectSameRecords(recordsOf(f), lastRecords);
-                    if (testing::Test::HasFailure())
-                        return;
+                    const QString before = f.Text();
+                    const QList<charProps> records = recordsOf(f);
+                    EXPECT_NO_THROW(move(f, 6, 13, drop));
+                    EXPECT_EQ(f.Text(), before);
+                    expectSameRecords(recordsOf(f), records);
+                    EXPECT_EQ(entriesOf(host), 0);
+                    EXPECT_FALSE(f.TextSelected);
+                    EXPECT_EQ(f.SelStart, drop) << "the caret stays where the text was dropped";
+                    expectWellFormed(f);
                 }
             }
         }

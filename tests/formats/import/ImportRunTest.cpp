@@ -188,7 +188,7 @@ TEST_F(ImportRunTest, refusesWhatCannotBeImportedAndKeepsTheOpenProject)
         {file(QStringLiteral("blank.fdx"),
               scriptStart + "<Content><Paragraph Type=\"Action\"><Text/></Paragraph><Paragraph/>"
                             "<Paragraph Type=\"Transition\"><Text>\n\t</Text></Paragraph></Content>"
-                            "<TitlePage><Content><Paragraph><Text>MY STORY</Text></Paragraph></Content>"
+                            "<TitlePage><Content><Paragraph><Text> </Text></Paragraph></Content>"
                             "</TitlePage></FinalDraft>"),
          "FDX", "UTF-8", noData},
         {file(QStringLiteral("nested.fdx"),
@@ -213,6 +213,26 @@ TEST_F(ImportRunTest, refusesWhatCannotBeImportedAndKeepsTheOpenProject)
             << messages.front().toStdString();
         EXPECT_TRUE(ProjectState::of(*window) == before);
         EXPECT_FALSE(Methods::ProcessingData);
+    }
+}
+
+// A Final Draft file of a title page over no script text, with blank paragraphs or none, is a new
+// project of that title page and one empty step.
+TEST_F(ImportRunTest, takesTheTitlePageOfAFileWithoutScriptText)
+{
+    const QByteArray titlePage =
+        "<TitlePage><Content><Paragraph><Text>THE LAST FERRY</Text></Paragraph></Content></TitlePage>";
+    for (const QByteArray& content :
+         {QByteArray("<Content><Paragraph Type=\"Action\"><Text/></Paragraph></Content>"), QByteArray()}) {
+        SCOPED_TRACE(content.toStdString());
+        messages.clear();
+        import(file(QStringLiteral("Cover.fdx"),
+                    "<FinalDraft DocumentType=\"Script\">" + content + titlePage + "</FinalDraft>"),
+               "FDX");
+        EXPECT_EQ(messages, QStringList());
+        EXPECT_EQ(window->titlePagePanel().TPField->Text(), QStringLiteral("THE LAST FERRY"));
+        ASSERT_EQ(window->OutlineList->ListCount(), 1);
+        EXPECT_EQ(window->OutlineList->Cell(0, 6), QString());
     }
 }
 
