@@ -156,9 +156,7 @@ void resetHTML(HTMLRun& run, bool firstPage)
         run.bodyBytes = 0;
         run.contentOpen = false;
         run.paraOpen = false;
-        run.lastWasInFontTag = false;
         run.renderPowerView = false;
-        run.needFontTag = false;
         resetStyle(run);
         if (firstPage)
             startRun(run);

@@ -87,20 +87,35 @@ void putLink(HTMLRun& run, int page, QStringView caption)
     put(run, u"</A>");
 }
 
+// The page's captions and links stand in the small Arial face. Each centred block holds a font element
+// of its own: a centre is a block, which a font element around it could not hold.
+constexpr QStringView captionFont = u"<font face=\"Arial\" size=2>";
+
+void putCentredCaption(HTMLRun& run)
+{
+    put(run, u"<center>");
+    put(run, captionFont);
+    put(run, run.docInfo);
+    putLine(run, u"</font></center>");
+}
+
 void putHeadNavigation(HTMLRun& run)
 {
-    put(run, u"<br><center>[ ");
+    put(run, u"<br><center>");
+    put(run, captionFont);
+    put(run, u"[ ");
     if (run.pageCount > 1) {
         putLink(run, run.pageCount - 1, u"Previous");
         put(run, u" | ");
     }
-    putLine(run, u"<A HREF=\"#bottom\">Bottom</A> ]</center>");
+    putLine(run, u"<A HREF=\"#bottom\">Bottom</A> ]</font></center>");
 }
 
 void putKindHeading(HTMLRun& run, const QString& title)
 {
     if (!kindIs(run, "Spotlight") && !kindIs(run, "Tasks"))
         return;
+    put(run, captionFont);
     put(run, u"<br><b><u>");
     if (kindIs(run, "Spotlight"))
         put(run, HTMLescape(run, title));
@@ -108,7 +123,7 @@ void putKindHeading(HTMLRun& run, const QString& title)
         put(run, u"Tasks Complete");
     else if (run.job.gathered.option("unchecked"))
         put(run, u"Tasks To Do");
-    put(run, u"</u></b><br>");
+    put(run, u"</u></b><br></font>");
 }
 
 void putContentOpening(HTMLRun& run)
@@ -146,13 +161,11 @@ void buildHeader(HTMLRun& run, const QString& title)
                          .arg(run.LeftMargin));
         putLine(run);
         putLine(run, u"<A NAME=\"top\"> </A>");
-        putLine(run, u"<center><font face=\"Arial\" size=2>");
         chooseDocInfo(run);
-        put(run, run.docInfo);
-        putLine(run, u"</center>");
+        putCentredCaption(run);
         putHeadNavigation(run);
         putKindHeading(run, title);
-        putLine(run, u"</font><br>");
+        putLine(run, u"<br>");
         putLine(run, u"<table cellpadding=0 cellspacing=0 width=100%>");
         put(run, u"<tr><td valign=top align=left class=\"content\">");
         if (run.addKey)
@@ -179,7 +192,9 @@ void buildFooter(HTMLRun& run, int nextPage)
         if (!kindIs(run, "Script"))
             put(run, u"<BR>");
         putLine(run, u"<A NAME=\"bottom\"> </A>");
-        put(run, u"<center><font face=\"Arial\" size=2> [ <A HREF=\"#top\">Top</A>");
+        put(run, u"<center>");
+        put(run, captionFont);
+        put(run, u" [ <A HREF=\"#top\">Top</A>");
         if (run.pageCount > 1) {
             put(run, u" | ");
             putLink(run, run.pageCount - 1, u"Previous");
@@ -188,10 +203,8 @@ void buildFooter(HTMLRun& run, int nextPage)
             put(run, u" | ");
             putLink(run, nextPage, u"Next");
         }
-        putLine(run, u" ]</center><br>");
-        put(run, u"<center>");
-        put(run, run.docInfo);
-        putLine(run, u"</center></font>");
+        putLine(run, u" ]</font></center><br>");
+        putCentredCaption(run);
         putLine(run);
         putLine(run, u"</body>");
         put(run, u"</html>");

@@ -38,21 +38,32 @@ void putHeadingBlockEnd(HTMLRun& run)
     run.renderPowerView = false;
 }
 
-// Closes the open character tags in their fixed order, whatever order they opened in.
+void closeTag(HTMLRun& run)
+{
+    switch (run.openTags.takeLast()) {
+    case HTMLRun::CharacterTag::Colour:
+        put(run, u"</font>");
+        break;
+    case HTMLRun::CharacterTag::Bold:
+        put(run, u"</b>");
+        break;
+    case HTMLRun::CharacterTag::Italic:
+        put(run, u"</i>");
+        break;
+    case HTMLRun::CharacterTag::Underline:
+        put(run, u"</u>");
+        break;
+    case HTMLRun::CharacterTag::StrikeOut:
+        put(run, u"</strike>");
+        break;
+    }
+}
+
+// Closes every open character tag, the last opened first.
 void closingSequence(HTMLRun& run)
 {
-    if (run.oldUnderline)
-        put(run, u"</u>");
-    if (run.oldItalic)
-        put(run, u"</i>");
-    if (run.oldBold)
-        put(run, u"</b>");
-    if (run.oldStrikeOut)
-        put(run, u"</strike>");
-    if (run.lastWasInFontTag) {
-        run.lastWasInFontTag = false;
-        put(run, u"</font>");
-    }
+    while (!run.openTags.isEmpty())
+        closeTag(run);
 }
 
 // One walk over a line: the fill prefix before its text, and where the text stands.
@@ -82,7 +93,6 @@ void openBlock(LineWalk& walk, QChar c, bool lastOfLine)
     HTMLRun& run = walk.run;
     const int pos = walk.pos;
     closingSequence(run);
-    resetStyle(run);
     if (run.paraOpen && isHeading(run, pos)) {
         put(run, u"</p>");
         run.paraOpen = false;
@@ -107,6 +117,7 @@ void openBlock(LineWalk& walk, QChar c, bool lastOfLine)
 
 void closeBlock(HTMLRun& run)
 {
+    closingSequence(run);
     put(run, u"&nbsp;");
     if (run.paraOpen) {
         put(run, u"</p>");
@@ -129,37 +140,72 @@ void blocks(LineWalk& walk, QChar c, bool lastOfLine)
         closeBlock(run);
 }
 
-void characterStyle(HTMLRun& run, const charProps& r, int pos)
+constexpr HTMLRun::CharacterTag tagsInOpeningOrder[] = {
+    HTMLRun::CharacterTag::Colour,    HTMLRun::CharacterTag::Bold,      HTMLRun::CharacterTag::Italic,
+    HTMLRun::CharacterTag::Underline, HTMLRun::CharacterTag::StrikeOut,
+};
+
+bool wants(const charProps& r, HTMLRun::CharacterTag tag)
 {
-    run.needFontTag = !colorsEqual(r.textcolor, run.lastWasInFontTag ? run.oldTextColor : 0);
-    if (run.needFontTag) {
-        if (run.lastWasInFontTag)
-            put(run, u"</font>");
-        run.lastWasInFontTag = !colorsEqual(r.textcolor, 0);
-        if (run.lastWasInFontTag) {
-            put(run, u"<font color=\"#");
-            put(run, colorToString(r.textcolor));
-            put(run, u"\">");
-        }
+    switch (tag) {
+    case HTMLRun::CharacterTag::Colour:
+        return !colorsEqual(r.textcolor, 0);
+    case HTMLRun::CharacterTag::Bold:
+        return r.bold;
+    case HTMLRun::CharacterTag::Italic:
+        return r.italic;
+    case HTMLRun::CharacterTag::Underline:
+        return r.underline;
+    case HTMLRun::CharacterTag::StrikeOut:
+        return r.strikeout;
     }
-    if (pos > 1) {
-        if (!r.underline && run.oldUnderline)
-            put(run, u"</u>");
-        if (!r.italic && run.oldItalic)
-            put(run, u"</i>");
-        if (!r.bold && run.oldBold)
-            put(run, u"</b>");
-        if (!r.strikeout && run.oldStrikeOut)
-            put(run, u"</strike>");
-    }
-    if (r.bold && !run.oldBold)
+    return false;
+}
+
+bool keeps(const HTMLRun& run, const charProps& r, HTMLRun::CharacterTag tag)
+{
+    return wants(r, tag) &&
+           (tag != HTMLRun::CharacterTag::Colour || colorsEqual(r.textcolor, run.openColour));
+}
+
+void openTag(HTMLRun& run, const charProps& r, HTMLRun::CharacterTag tag)
+{
+    switch (tag) {
+    case HTMLRun::CharacterTag::Colour:
+        put(run, u"<font color=\"#");
+        put(run, colorToString(r.textcolor));
+        put(run, u"\">");
+        run.openColour = r.textcolor;
+        break;
+    case HTMLRun::CharacterTag::Bold:
         put(run, u"<b>");
-    if (r.italic && !run.oldItalic)
+        break;
+    case HTMLRun::CharacterTag::Italic:
         put(run, u"<i>");
-    if (r.underline && !run.oldUnderline)
+        break;
+    case HTMLRun::CharacterTag::Underline:
         put(run, u"<u>");
-    if (r.strikeout && !run.oldStrikeOut)
+        break;
+    case HTMLRun::CharacterTag::StrikeOut:
         put(run, u"<strike>");
+        break;
+    }
+    run.openTags.append(tag);
+}
+
+// The tags of the character's style: the first open tag it does not keep closes, with every tag opened
+// after it, and what the style wants and is not open opens.
+void characterStyle(HTMLRun& run, const charProps& r)
+{
+    qsizetype kept = 0;
+    while (kept < run.openTags.size() && keeps(run, r, run.openTags.at(kept)))
+        ++kept;
+    while (run.openTags.size() > kept)
+        closeTag(run);
+    for (const HTMLRun::CharacterTag tag : tagsInOpeningOrder) {
+        if (wants(r, tag) && !run.openTags.contains(tag))
+            openTag(run, r, tag);
+    }
 }
 
 QStringView alignmentWord(int alignment)
@@ -178,11 +224,24 @@ QStringView alignmentWord(int alignment)
     }
 }
 
-void paragraphStart(const LineWalk& walk, QStringView c, const charProps& r)
+// A paragraph break, and the first character of the text, start a paragraph of their own: a report of
+// plain lines ends a paragraph with a line break instead, a screenplay with its line end.
+bool startsParagraph(const LineWalk& walk, QChar first, qsizetype j)
+{
+    const HTMLRun& run = walk.run;
+    if (first == paragraphBreak)
+        return !kindIs(run, "Script") && !kindIs(run, "Spotlight") && !kindIs(run, "Arc") &&
+               !kindIs(run, "Profile");
+    return walk.lineStart == 1 && j == 0;
+}
+
+// The paragraph's tags, before the tags of its first character's style: the paragraph before closes with
+// every character tag it held open.
+void paragraphStart(const LineWalk& walk, const charProps& r)
 {
     HTMLRun& run = walk.run;
     const auto& gathered = run.job.gathered;
-    const bool isReturn = c.front() == paragraphBreak;
+    closingSequence(run);
     if (run.paraOpen) {
         put(run, u"</p>");
         run.paraOpen = false;
@@ -203,60 +262,55 @@ void paragraphStart(const LineWalk& walk, QStringView c, const charProps& r)
                 (!isHeading(run, walk.pos + 1) && !isHeading(run, walk.pos + 2)))) {
         put(run, u"<BR>");
     }
-    if (!isReturn)
-        putEscaped(run, c);
 }
 
-void character(LineWalk& walk, QStringView c, qsizetype j, bool lastOfLine, charProps& r)
+bool startsBullet(const LineWalk& walk, QChar first, bool paragraphStarts)
+{
+    return !paragraphStarts && first != paragraphBreak && first != emptyTitle && first != emptyScript &&
+           walk.run.job.gathered.text.at(walk.pos - 1) == bullet;
+}
+
+void character(LineWalk& walk, QStringView c, bool lastOfLine)
 {
     HTMLRun& run = walk.run;
     const QChar first = c.front();
-    if (first == paragraphBreak && kindIs(run, "Script"))
-        return;
-    if (first == paragraphBreak &&
-        (kindIs(run, "Spotlight") || kindIs(run, "Arc") || kindIs(run, "Profile"))) {
-        put(run, u"<BR>");
-    } else if (first == paragraphBreak || (walk.lineStart == 1 && j == 0)) {
-        paragraphStart(walk, c, r);
+    if (first == paragraphBreak) {
+        if (kindIs(run, "Spotlight") || kindIs(run, "Arc") || kindIs(run, "Profile"))
+            put(run, u"<BR>");
     } else if (first == emptyTitle) {
         if (run.renderPowerView && (lastOfLine || kindIs(run, "Arc")))
             putHeadingBlockEnd(run);
     } else if (first != emptyScript) {
-        if (run.job.gathered.text.at(walk.pos - 1) == bullet) {
-            r.bold = true;
-            put(run, u"<b>");
-            walk.bulletSeen = true;
-        }
         putEscaped(run, c);
     }
 }
 
-void rememberStyle(HTMLRun& run, const charProps& r)
-{
-    run.oldBold = r.bold;
-    run.oldUnderline = r.underline;
-    run.oldItalic = r.italic;
-    run.oldStrikeOut = r.strikeout;
-    run.oldTextColor = r.textcolor;
-}
-
-// A text character with its record: blocks, tags, the character, the style memory.
+// A text character with its record: blocks, tags, the character.
 void textCharacter(LineWalk& walk, QStringView c, qsizetype j, bool lastOfLine)
 {
     HTMLRun& run = walk.run;
     auto& props = run.job.gathered.props;
     charProps& r = props[walk.pos];
+    const QChar first = c.front();
+    const bool paragraphStarts = startsParagraph(walk, first, j);
+    // A bullet makes itself and the rest of its line bold.
+    walk.bulletSeen = walk.bulletSeen || startsBullet(walk, first, paragraphStarts);
     if (walk.bulletSeen) {
         for (qsizetype k = 0; k < c.size(); ++k)
             props[walk.pos + k].bold = true;
     }
     if (run.showPVBlock)
-        blocks(walk, c.front(), lastOfLine);
-    if (!run.renderPowerView)
-        characterStyle(run, r, walk.pos);
-    character(walk, c, j, lastOfLine, r);
-    if (!run.renderPowerView)
-        rememberStyle(run, r);
+        blocks(walk, first, lastOfLine);
+    if (paragraphStarts)
+        paragraphStart(walk, r);
+    // A break that starts a paragraph writes nothing to style: its paragraph's first character opens
+    // what it needs.
+    if (!run.renderPowerView && !(paragraphStarts && first == paragraphBreak))
+        characterStyle(run, r);
+    if (paragraphStarts && first != paragraphBreak)
+        putEscaped(run, c);
+    else if (!paragraphStarts)
+        character(walk, c, lastOfLine);
 }
 
 // A surrogate pair is one character on two positions, written whole.
@@ -289,10 +343,8 @@ void parseLine(HTMLRun& run, const QString& line, int lineStart)
         const PlainRunEnd plainRunEnd(run);
         if (line.isEmpty())
             return;
-        if (line.front() == fillCharacter) {
+        if (line.front() == fillCharacter)
             closingSequence(run);
-            resetStyle(run);
-        }
         LineWalk walk{run, line, lineStart, line.lastIndexOf(fillCharacter) + 1, lineStart, {}};
         walk.prefix.reserve(walk.textStart);
         for (qsizetype j = 0; j < line.size();) {
@@ -322,11 +374,8 @@ void closeStyle(HTMLRun& run)
 
 void resetStyle(HTMLRun& run)
 {
-    run.oldBold = false;
-    run.oldUnderline = false;
-    run.oldItalic = false;
-    run.oldStrikeOut = false;
-    run.oldTextColor = 0;
+    run.openTags.clear();
+    run.openColour = 0;
 }
 
 } // namespace HTMLModule

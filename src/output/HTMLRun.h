@@ -3,6 +3,7 @@
 #include "app/charProps.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -58,16 +59,20 @@ struct HTMLRun
     // What the line conversion has open.
     bool contentOpen = false;
     bool paraOpen = false;
-    bool lastWasInFontTag = false;
     bool renderPowerView = false;
-    bool needFontTag = false;
 
-    // The style of the last character written with styling: which character tags are open.
-    ColorValue oldTextColor = 0;
-    bool oldBold = false;
-    bool oldItalic = false;
-    bool oldUnderline = false;
-    bool oldStrikeOut = false;
+    // The character tags open, in the order they opened: a tag closes only after every tag opened after
+    // it, so the page nests as a reader parses it. openColour is the colour of an open colour tag.
+    enum class CharacterTag : char
+    {
+        Colour,
+        Bold,
+        Italic,
+        Underline,
+        StrikeOut
+    };
+    QList<CharacterTag> openTags;
+    ColorValue openColour = 0;
 
     // Plain characters of the line being converted that follow one another and wait to go in together
     // with the next piece (HTMLModule::putEscaped).

@@ -1,11 +1,9 @@
 #include "platform/XmlDocument.h"
 
-#include "platform/RuntimeException.h"
 #include "platform/XmlStream.h"
 #include "platform/XmlStreamHandler.h"
 
-#include <QFile>
-#include <QXmlStreamReader>
+#include <QBuffer>
 
 #include <algorithm>
 
@@ -16,31 +14,20 @@ constexpr qsizetype sharedLimit = 256;
 // Attributes a block holds, unless one element has more.
 constexpr qsizetype attributeBlock = 4096;
 
-// The reader never fetches an external entity: it would drop its references silently, so a document
-// that declares one is refused rather than read with text missing.
-void refuseExternalEntities(QXmlStreamReader& reader)
-{
-    for (const QXmlStreamEntityDeclaration& entity : reader.entityDeclarations()) {
-        if (!entity.systemId().isEmpty() || !entity.publicId().isEmpty())
-            reader.raiseError(QStringLiteral("The entity \"%1\" is external.").arg(entity.name().toString()));
-    }
-}
-
-// A document that leans on an entity it does not declare (or declares outside itself) is refused.
-void refuseUndeclaredEntities(QXmlStreamReader& reader, QXmlStreamReader::TokenType token)
-{
-    if (token == QXmlStreamReader::DTD)
-        refuseExternalEntities(reader);
-    else if (token == QXmlStreamReader::EntityReference)
-        reader.raiseError(QStringLiteral("The entity \"%1\" is not declared in the document.")
-                              .arg(reader.name().toString()));
-}
-
 bool isBlank(const QString& text)
 {
     return std::all_of(text.cbegin(), text.cend(),
                        [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; });
 }
+
+// Takes every token and keeps none: the reading alone judges the document.
+class NothingKept final : public XmlStreamHandler
+{
+public:
+    bool startElement(const QString&, const Attributes&) override { return true; }
+    bool endElement() override { return true; }
+    bool characters(QStringView) override { return true; }
+};
 
 } // namespace
 
@@ -49,8 +36,7 @@ bool isBlank(const QString& text)
 class XmlDocument::Builder : public XmlStreamHandler
 {
 public:
-    // `keepsLayout`: white space between elements stays a text node; otherwise it is only counted.
-    Builder(XmlDocument& document, bool keepsLayout) : document(document), keepsLayout(keepsLayout)
+    explicit Builder(XmlDocument& document) : document(document)
     {
         open.push_back({&document.mNodes.front(), nullptr});
     }
@@ -84,12 +70,6 @@ public:
         return true;
     }
 
-    void appendOther(XmlNode::Kind kind, const QString& name, QString value)
-    {
-        endText(true);
-        append(kind, document.sharedText(name), &document.hold(std::move(value)));
-    }
-
 private:
     struct Open
     {
@@ -105,14 +85,14 @@ private:
         return node;
     }
 
-    // White space before or after a child element is the document's layout.
+    // White space before or after a child element is the document's layout: counted, not kept.
     void endText(bool elementFollows)
     {
         if (pending.isEmpty())
             return;
         const bool blank = isBlank(pending);
         const XmlNode* last = open.back().last;
-        if (!keepsLayout && blank && (elementFollows || (last && last->isElement()))) {
+        if (blank && (elementFollows || (last && last->isElement()))) {
             ++open.back().node->mChildCount;
         } else {
             pending.squeeze();
@@ -123,7 +103,6 @@ private:
     }
 
     XmlDocument& document;
-    const bool keepsLayout;
     std::vector<Open> open;
     QString pending;
 };
@@ -187,57 +166,11 @@ XmlNode::Attribute* XmlDocument::attributeSpace(int count)
     return space;
 }
 
-bool XmlDocument::setContent(const QByteArray& bytes)
-{
-    clear();
-    mError.clear();
-    QXmlStreamReader reader(bytes);
-    reader.setNamespaceProcessing(false);
-    Builder builder(*this, true);
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        switch (token) {
-        case QXmlStreamReader::StartElement: {
-            XmlStreamHandler::Attributes attributes;
-            for (const QXmlStreamAttribute& attribute : reader.attributes())
-                attributes.append({attribute.qualifiedName().toString(), attribute.value().toString()});
-            builder.startElement(reader.qualifiedName().toString(), attributes);
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            builder.endElement();
-            break;
-        case QXmlStreamReader::Characters:
-            builder.characters(reader.text());
-            break;
-        case QXmlStreamReader::Comment:
-            builder.appendOther(XmlNode::Kind::Comment, QStringLiteral("#comment"), reader.text().toString());
-            break;
-        case QXmlStreamReader::ProcessingInstruction:
-            builder.appendOther(XmlNode::Kind::ProcessingInstruction,
-                                reader.processingInstructionTarget().toString(),
-                                reader.processingInstructionData().toString());
-            break;
-        default:
-            refuseUndeclaredEntities(reader, token);
-            break;
-        }
-    }
-    if (!reader.hasError())
-        return true;
-    mError = QStringLiteral("Line %1, column %2: %3")
-                 .arg(reader.lineNumber())
-                 .arg(reader.columnNumber())
-                 .arg(reader.errorString());
-    clear();
-    return false;
-}
-
 bool XmlDocument::read(QIODevice& device)
 {
     clear();
     mError.clear();
-    Builder builder(*this, false);
+    Builder builder(*this);
     XmlStream stream(device, builder);
     if (stream.read())
         return true;
@@ -248,29 +181,9 @@ bool XmlDocument::read(QIODevice& device)
 
 bool XmlDocument::isWellFormed(const QByteArray& bytes)
 {
-    QXmlStreamReader reader(bytes);
-    reader.setNamespaceProcessing(false);
-    while (!reader.atEnd())
-        refuseUndeclaredEntities(reader, reader.readNext());
-    return !reader.hasError();
-}
-
-void XmlDocument::load(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        clear();
-        throw RuntimeException::io(QStringLiteral("%1 could not be read: %2").arg(path, file.errorString()));
-    }
-    if (!setContent(file.readAll()))
-        throw RuntimeException::io(QStringLiteral("%1 is not well-formed XML. %2").arg(path, mError));
-}
-
-const XmlNode* XmlDocument::documentElement() const
-{
-    for (const XmlNode* node = firstChild(); node; node = node->nextSibling()) {
-        if (node->isElement())
-            return node;
-    }
-    return nullptr;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    NothingKept handler;
+    return XmlStream(buffer, handler).read();
 }

@@ -3,9 +3,8 @@
 #include <QList>
 #include <QString>
 
-// One node of a read-only XML tree (XmlDocument), which owns it and the texts it names. Nodes of every
-// kind the tree keeps count as children: in a tree read whole, the white-space-only text between elements
-// too, so a reader walks the document as it was written.
+// One node of a read-only XML tree (XmlDocument), which owns it and the texts it names: an element or a
+// text.
 class XmlNode
 {
 public:
@@ -13,8 +12,6 @@ public:
     {
         Element,
         Text,
-        Comment,
-        ProcessingInstruction,
     };
 
     struct Attribute
@@ -32,9 +29,9 @@ public:
     bool isElement() const { return mKind == Kind::Element; }
     bool isText() const { return mKind == Kind::Text; }
 
-    // An element's name, a processing instruction's target, "#text" or "#comment".
+    // An element's name, or "#text".
     QString name() const { return *mName; }
-    // The text of a text node or a comment, a processing instruction's data; empty for an element.
+    // The text of a text node; empty for an element.
     QString value() const { return !isElement() && mValue ? *mValue : QString(); }
     // The attribute's value, or the empty text when the element has no such attribute.
     QString attribute(const QString& name) const;

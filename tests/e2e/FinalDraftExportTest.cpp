@@ -9,6 +9,8 @@
 #include "output/FinalDraftModule.h"
 #include "platform/XmlDocument.h"
 
+#include <QFile>
+
 namespace {
 
 QList<const XmlNode*> childElements(const XmlNode* parent, const QString& name)
@@ -52,7 +54,9 @@ WRITER_SCENARIO(FinalDraftExport, theSampleScriptAndTitlePageReadBackFromTheFile
     ASSERT_TRUE(FinalDraftModule::buildFDX(job));
 
     XmlDocument document;
-    document.load(job.ExportFile.AbsolutePath());
+    QFile file(job.ExportFile.AbsolutePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(document.read(file)) << document.errorString().toStdString();
     const XmlNode* root = document.documentElement();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->attribute(QStringLiteral("DocumentType")), "Script");

@@ -53,14 +53,6 @@ HtmlPage::HtmlPage(const QString& path)
     xmlFreeDoc(document);
 }
 
-QStringList HtmlPage::errorsBesidesTheCaptionFont() const
-{
-    QStringList others = errors;
-    others.removeAll(QStringLiteral("Opening and ending tag mismatch: center and font"));
-    others.removeAll(QStringLiteral("Unexpected end tag : font"));
-    return others;
-}
-
 WrittenPages::WrittenPages(const QString& folder)
 {
     const QDir dir(folder);
@@ -69,7 +61,7 @@ WrittenPages::WrittenPages(const QString& folder)
         faults << QStringLiteral("no page written in ") + folder;
     for (const QString& name : pages) {
         const HtmlPage page(dir.filePath(name));
-        for (const QString& error : page.errorsBesidesTheCaptionFont())
+        for (const QString& error : page.errors)
             faults << name + QStringLiteral(": ") + error;
         text += page.text.join(u' ') + u' ';
         for (const QString& link : page.links) {

@@ -9,10 +9,6 @@ struct HtmlPage
 {
     explicit HtmlPage(const QString& path);
 
-    // The errors besides those of the font element the page's caption opens and its navigation closes
-    // after the centred block: the page template nests them so, and every browser reads it.
-    QStringList errorsBesidesTheCaptionFont() const;
-
     QStringList errors;
     QStringList text;
     QStringList links;

@@ -10,16 +10,18 @@
 #include "editor/ScreenplayParagraphs.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/steps/StepFields.h"
 #include "undo/UndoableListbox.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <random>
 
-// A long script goes out as the program's own PDF, with its title page, a header of text and page number
-// and its scene numbers beside the headings, and comes back through File > Import as a new script split
-// into steps: its paragraphs come back with their texts, the scene numbers stay out of the headings, and
-// the title page stays out of the script.
+// A long script goes out as the program's own PDF, with its title page, a header of text and page number,
+// its scene numbers beside the headings (past 99) and the numbers of its untitled steps, some without
+// script, and comes back through File > Import as a new script split into steps: its paragraphs come back
+// with their texts, the scene and step numbers stay out of the script, and the title page stays out of it.
 
 namespace {
 
@@ -48,10 +50,18 @@ struct Written
 // Speeches that are a number alone, as page numbers are printed.
 const QStringList numbers{"12,500.", "12.", "1.0.", "7", "2/5."};
 
-// Scenes of a heading, action, a speech, a line of action and the same speaker again with a continued
-// cue (its apostrophe typographic in every other scene), a second speaker with a parenthetical who is cut
-// off before another now and then, a number said now and then, and a transition now and then; the same
-// every run.
+// One-line paragraphs of action, some of which a page's foot ends.
+const QStringList beats{"He nods.", "She turns to the window.", "Rain."};
+
+// Lines of a song, each a paragraph of its own.
+const QStringList verse{"Row, row, row your boat,", "Gently down the stream.", "Merrily, merrily,",
+                        "Life is but a dream."};
+
+// Scenes of a heading (now and then one too long for its line), action (now and then with a few beats of
+// a line each after it), a speech, a line of action and the same speaker again with a continued cue (its
+// apostrophe typographic in every other scene), a second speaker with a parenthetical who is cut off
+// before another now and then, a number said now and then, a song sung now and then, a pair of speeches
+// that another program sets side by side now and then, and a transition now and then; the same every run.
 Written writeScript(int scenes)
 {
     std::mt19937 random(1307);
@@ -64,9 +74,17 @@ Written writeScript(int scenes)
     Written script;
     script.add(Action, QStringLiteral("FADE IN:"));
     for (int scene = 1; scene <= scenes; ++scene) {
-        script.add(SceneHeading,
-                   QStringLiteral("%1. ROOM %2 - NIGHT").arg(scene % 3 ? "INT" : "EXT").arg(scene));
+        script.add(
+            SceneHeading,
+            scene % 7 == 0
+                ? QStringLiteral("EXT. OLD STONE BRIDGE OVER THE RIVER BELOW THE MILL %1 - MINUTES LATER")
+                      .arg(scene)
+                : QStringLiteral("%1. ROOM %2 - NIGHT").arg(scene % 3 ? "INT" : "EXT").arg(scene));
         script.add(Action, phrase(10, 50));
+        if (scene % 2 == 1) {
+            for (const QString& beat : beats)
+                script.add(Action, beat);
+        }
         script.add(Character, QStringLiteral("ANNA"));
         script.add(Dialogue, phrase(5, 40));
         script.add(Action, phrase(4, 14));
@@ -86,10 +104,41 @@ Written writeScript(int scenes)
             script.add(Dialogue, numbers.at(scene / 3 % numbers.size()));
             script.add(Action, phrase(4, 14));
         }
+        if (scene % 5 == 0) {
+            script.add(Character, QStringLiteral("MR. SMITH"));
+            for (const QString& line : verse)
+                script.add(Dialogue, line);
+            script.add(Action, phrase(4, 14));
+        }
+        if (scene % 6 == 0) {
+            script.add(Character, QStringLiteral("GIRL"));
+            script.add(Dialogue, QStringLiteral("Hey!"));
+            script.add(Character, QStringLiteral("GUY"));
+            script.add(Dialogue, QStringLiteral("Hello!"));
+            script.add(Action, phrase(4, 14));
+        }
         if (scene % 4 == 0)
             script.add(Transition, QStringLiteral("CUT TO:"));
     }
     return script;
+}
+
+// The script cut into untitled steps, every tenth step without script.
+OutlineFixture::Outline untitledSteps(const OutlineFixture::Outline& cut)
+{
+    OutlineFixture::Outline outline;
+    for (qsizetype row = 0; row < cut.rows.size(); ++row) {
+        QStringList step = cut.rows.at(row);
+        step[1].clear();
+        if (row % 10 == 9) {
+            QStringList empty = step;
+            empty[6].clear();
+            empty[7].clear();
+            outline.rows << empty;
+        }
+        outline.rows << step;
+    }
+    return outline;
 }
 
 // The written paragraphs as the benchmarks' outline fixture takes a script: its text and style string.
@@ -133,17 +182,25 @@ WRITER_SCENARIO_OF(PrintDaySession, PdfRoundTrip, aLongScriptComesBackWithItsPar
     prefs.PutBoolean(QStringLiteral("launchExport"), false);
     openSample(OutlinePages::outline);
     prefs.PutString(QStringLiteral("ScriptHeader"), QStringLiteral("Blue Draft <Page>."));
-    const Written written = writeScript(90);
-    OutlineFixture::fill(window(), OutlineFixture::makeOutline(stored(written), 90));
+    // The step fields show the sample's first step until the steps are filled: its title goes, so that the
+    // first step is as untitled as the others when the export takes the fields in.
+    clickToEnd(*window().stepFields().TitleField);
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Backspace);
+    const Written written = writeScript(120);
+    OutlineFixture::fill(window(), untitledSteps(OutlineFixture::makeOutline(stored(written), 150)));
     settle();
-    const QStringList titlePage = window().titlePagePanel().TPField->Text().split(QChar(13), Qt::SkipEmptyParts);
+    const QStringList titlePage =
+        window().titlePagePanel().TPField->Text().split(QChar(13), Qt::SkipEmptyParts);
     ASSERT_GT(titlePage.size(), 3);
 
     const QString file = QDir(documents()).filePath(QStringLiteral("Long.pdf"));
-    const Told exported = exportTicking(&OutputWizard::ScriptRadioButton, QStringLiteral("pdf"), file,
-                                        {"content", "titlepage", "header", "scenenumbering"});
+    const Told exported =
+        exportTicking(&OutputWizard::ScriptRadioButton, QStringLiteral("pdf"), file,
+                      {"titlecontent", "numbering", "titlepage", "header", "scenenumbering"});
     ASSERT_EQ(exported.title, QStringLiteral("File Export Successful.")) << exported.text.toStdString();
-    const Told refused = importThroughDialog(file, pdfRow);
+    // The import makes a new project: the sample, its title changed, is not saved.
+    const Told refused = importThroughDialog(file, pdfRow, true);
     ASSERT_EQ(refused.text, QString());
 
     const UndoableListbox& steps = *window().OutlineList;
@@ -153,6 +210,9 @@ WRITER_SCENARIO_OF(PrintDaySession, PdfRoundTrip, aLongScriptComesBackWithItsPar
     EXPECT_GE(kept * 1000, written.paragraphs.size() * 995)
         << kept << " of " << written.paragraphs.size() << " paragraphs kept; lost:\n"
         << lost.mid(0, 20).join(u'\n').toStdString();
+    // The steps' numbers stay out of the script: the numbers alone that come in are the speeches'.
+    const QRegularExpression numberAlone(QStringLiteral("^[0-9]+\\.$"));
+    EXPECT_EQ(imported.filter(numberAlone).size(), written.paragraphs.filter(numberAlone).size());
     // The title page's lines come back as paragraphs of their own, before the first scene.
     ASSERT_GT(steps.ListCount(), 1);
     EXPECT_EQ(steps.Cell(1, 1), written.paragraphs.at(1));

@@ -12,6 +12,7 @@
 #include "platform/XmlDocument.h"
 #include "support/TestEnvironment.h"
 
+#include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -185,7 +186,9 @@ protected:
     {
         EXPECT_EQ(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), target()}), 0);
         document = std::make_unique<XmlDocument>();
-        document->load(target());
+        QFile file(target());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(document->read(file)) << document->errorString().toStdString();
         return document->documentElement();
     }
 

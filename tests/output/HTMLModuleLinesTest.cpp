@@ -31,8 +31,8 @@ class HtmlLines : public HtmlExport
 {
 };
 
-// The line is the second paragraph, from position 3.
-TEST_F(HtmlLines, CharacterStylesOpenAndCloseInTheirFixedOrder)
+// The line is the second paragraph, from position 3. A tag closes only after the tags opened after it.
+TEST_F(HtmlLines, CharacterStylesOpenInTheirFixedOrderAndCloseNested)
 {
     const StyleCase cases[] = {
         {"bold word", QStringLiteral("abc"), {{4, 4, bold}}, QStringLiteral("a<b>b</b>c")},
@@ -49,6 +49,14 @@ TEST_F(HtmlLines, CharacterStylesOpenAndCloseInTheirFixedOrder)
          QStringLiteral("ab"),
          {{3, 3, red}, {4, 4, blue}},
          QStringLiteral("<font color=\"#FF0000\">a</font><font color=\"#0000FF\">b")},
+        {"bold ends inside italic",
+         QStringLiteral("abcd"),
+         {{3, 4, bold}, {4, 5, [](charProps& r) { r.italic = true; }}},
+         QStringLiteral("<b>a<i>b</i></b><i>c</i>d")},
+        {"red ends inside bold",
+         QStringLiteral("abcd"),
+         {{3, 4, red}, {4, 5, bold}},
+         QStringLiteral("<font color=\"#FF0000\">a<b>b</b></font><b>c</b>d")},
         {"a pair written whole",
          QStringLiteral("a\U0001F600b"),
          {{4, 5, bold}},
@@ -112,7 +120,7 @@ TEST_F(HtmlLines, ABulletMakesTheRestOfItsLineBold)
     run.body.clear();
     HTMLModule::parseLine(run, QStringLiteral("\u2022 big deal\r"), 3);
     HTMLModule::parseLine(run, QStringLiteral("after"), 14);
-    EXPECT_EQ(run.body, QStringLiteral("<b>&#149; big deal<p align=\"left\"></b>after"));
+    EXPECT_EQ(run.body, QStringLiteral("<b>&#149; big deal</b><p align=\"left\">after"));
     for (int p = 3; p <= 13; ++p)
         EXPECT_TRUE(job.gathered.props[p].bold) << p;
     EXPECT_FALSE(job.gathered.props[14].bold);

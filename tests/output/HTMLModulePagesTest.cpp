@@ -88,14 +88,15 @@ TEST_F(HtmlPages, OnePageHasTheHeadTheLinesAndTheClosing)
             ".key    {font-size: 9pt; font-family: Arial, sans-serif; color: #000000; font-weight: bold;}\n"
             "-->\n</style>\n\n</head>\n"
             "<body LEFTMARGIN=\"25\" TOPMARGIN=\"10\" BGCOLOR=\"#FFFFFF\">\n\n<A NAME=\"top\"> </A>\n"
-            "<center><font face=\"Arial\" size=2>\nOutline</center>\n"
-            "<br><center>[ <A HREF=\"#bottom\">Bottom</A> ]</center>\n</font><br>\n"
+            "<center><font face=\"Arial\" size=2>Outline</font></center>\n"
+            "<br><center><font face=\"Arial\" size=2>[ <A HREF=\"#bottom\">Bottom</A> "
+            "]</font></center>\n<br>\n"
             "<table cellpadding=0 cellspacing=0 width=100%>\n"
             "<tr><td valign=top align=left class=\"content\">"
             "<p align=\"left\">Hello</p><p align=\"left\">\nWorld\n"
             "</p></td></tr></table><BR><A NAME=\"bottom\"> </A>\n"
-            "<center><font face=\"Arial\" size=2> [ <A HREF=\"#top\">Top</A> ]</center><br>\n"
-            "<center>Outline</center></font>\n\n</body>\n</html>"));
+            "<center><font face=\"Arial\" size=2> [ <A HREF=\"#top\">Top</A> ]</font></center><br>\n"
+            "<center><font face=\"Arial\" size=2>Outline</font></center>\n\n</body>\n</html>"));
 }
 
 struct HeadCase
@@ -147,9 +148,14 @@ TEST_F(HtmlPages, TheHeadFollowsTheKind)
         const QString page = build(c.title).first();
         const QString title = c.title.isEmpty() ? QStringLiteral("Storyloom Project") : c.title;
         EXPECT_TRUE(page.contains(QStringLiteral("<TITLE>%1</TITLE>").arg(title)));
-        EXPECT_TRUE(page.contains(QStringLiteral("size=2>\n%1</center>\n").arg(c.caption)));
-        EXPECT_TRUE(page.contains(QStringLiteral("<center>%1</center></font>\n\n</body>").arg(c.caption)));
-        EXPECT_TRUE(page.contains(QStringLiteral("</center>\n%1</font><br>\n").arg(c.heading)));
+        const QString caption =
+            QStringLiteral("<center><font face=\"Arial\" size=2>%1</font></center>\n").arg(c.caption);
+        EXPECT_TRUE(page.contains(QStringLiteral("<A NAME=\"top\"> </A>\n") + caption));
+        EXPECT_TRUE(page.contains(caption + QStringLiteral("\n</body>")));
+        const QString heading = c.heading.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral("<font face=\"Arial\" size=2>%1</font>").arg(c.heading);
+        EXPECT_TRUE(page.contains(QStringLiteral("</center>\n%1<br>\n<table").arg(heading)));
         EXPECT_TRUE(page.contains(QStringLiteral("LEFTMARGIN=\"%1\"").arg(c.leftMargin)));
         EXPECT_TRUE(page.contains(QStringLiteral(".content    {font-size: %1pt;").arg(c.contentSize)));
         EXPECT_EQ(page.count(QStringLiteral("<PRE>")), c.kind == std::string_view("Script") ? 1 : 0);
@@ -274,8 +280,7 @@ TEST_F(HtmlPages, SpaceBeforeAndDoubleSpacingAddLineEnds)
 TEST_F(HtmlPages, TheKeyOpensEveryPageAndListsThePowerViewRows)
 {
     window->structure->AddRow(QStringLiteral("Act <One>"));
-    job.gathered.PVArray = {QStringLiteral("Act <One>\t255000000"),
-                                      QStringLiteral("Turn\t000128255")};
+    job.gathered.PVArray = {QStringLiteral("Act <One>\t255000000"), QStringLiteral("Turn\t000128255")};
     choose("Outline", {QStringLiteral("title"), QStringLiteral("key"), QStringLiteral("powerview"),
                        QStringLiteral("html")});
     gather(longOutline(400));
@@ -293,6 +298,41 @@ TEST_F(HtmlPages, TheKeyOpensEveryPageAndListsThePowerViewRows)
 
     choose("Outline", {QStringLiteral("content"), QStringLiteral("key"), QStringLiteral("powerview")});
     EXPECT_FALSE(build().first().contains(QStringLiteral("class=\"pv\"")));
+}
+
+// Every page of every kind parses as a browser's reader parses it, without an error: the head's captions,
+// character styles that overlap one another and the paragraph breaks, a bullet's bold line, a PowerView
+// block around a step's text.
+TEST_F(HtmlPages, EveryPageParsesWithoutAnError)
+{
+    const std::pair<const char*, QStringList> kinds[] = {
+        {"Outline", {QStringLiteral("titlecontent")}},
+        {"Outline", {QStringLiteral("title")}},
+        {"Notes", {QStringLiteral("content")}},
+        {"Tasks", {}},
+        {"Script", {QStringLiteral("content")}},
+        {"Script",
+         {QStringLiteral("titlecontent"), QStringLiteral("powerviewblock"), QStringLiteral("html")}},
+        {"Spotlight", {}},
+        {"Arc", {}},
+    };
+    for (const auto& [kind, options] : kinds) {
+        SCOPED_TRACE(std::string(kind) + " " + options.join(QLatin1Char(' ')).toStdString());
+        choose(kind, options);
+        gather({{QStringLiteral("Step")},
+                {QStringLiteral("Bold and italic overlap here."), 2},
+                {QStringLiteral("\u2022 a bullet's line"), 2},
+                {QStringLiteral("Colour runs on past the break."), 2}});
+        style(7, 20, [](charProps& r) { r.bold = true; });
+        style(15, 40, [](charProps& r) { r.italic = true; });
+        style(30, 60, [](charProps& r) { r.textcolor = 0xFF0000; });
+        style(50, 70, [](charProps& r) { r.underline = r.strikeout = true; });
+        job.gathered.stepColorDict.insert(1, QColor(0, 255, 0));
+        job.gathered.stepEndPos = {5};
+        job.gathered.contentStartPos = {6};
+        for (const QString& page : build(QStringLiteral("Film")))
+            EXPECT_EQ(HtmlDocument::parseErrors(page), QStringList()) << page.toStdString();
+    }
 }
 
 TEST_F(HtmlPages, AContentBlockCutByThePageIsReopenedOnTheNext)

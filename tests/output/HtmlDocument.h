@@ -23,6 +23,26 @@ public:
 
     bool parsed() const { return mDocument != nullptr; }
 
+    // The errors libxml2's HTML parser finds in the page, one a line.
+    static QStringList parseErrors(const QString& page)
+    {
+        const QByteArray bytes = page.toUtf8();
+        QStringList errors;
+        // A generic lambda fits the handler's type in every libxml2 version (its error became const).
+        const xmlStructuredErrorFunc collect = [](void* found, auto error) {
+            if (error->level >= XML_ERR_ERROR)
+                static_cast<QStringList*>(found)->append(QString::fromUtf8(error->message).trimmed());
+        };
+        xmlSetStructuredErrorFunc(&errors, collect);
+        xmlDoc* document = htmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), "page.html",
+                                          "UTF-8", HTML_PARSE_NONET);
+        xmlSetStructuredErrorFunc(nullptr, nullptr);
+        if (!document)
+            errors << QStringLiteral("not read");
+        xmlFreeDoc(document);
+        return errors;
+    }
+
     // The text value of every node the expression finds, in document order.
     QStringList values(const char* expression) const
     {

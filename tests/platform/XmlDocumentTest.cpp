@@ -1,9 +1,6 @@
 #include "platform/XmlDocument.h"
-#include "platform/RuntimeException.h"
-#include "support/TestEnvironment.h"
 
 #include <QBuffer>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -17,15 +14,6 @@ QStringList childNames(const XmlNode& parent)
     return names;
 }
 
-QString writeFile(const QString& name, const QByteArray& bytes)
-{
-    const QString path = TestEnvironment::makeFolder(QStringLiteral("xml")) + QLatin1Char('/') + name;
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    return path;
-}
-
 bool readStream(XmlDocument& document, const QByteArray& bytes)
 {
     QBuffer buffer;
@@ -35,51 +23,6 @@ bool readStream(XmlDocument& document, const QByteArray& bytes)
 }
 
 } // namespace
-
-TEST(XmlDocument, keepsWhiteSpaceTextBetweenElementsAsChildren)
-{
-    XmlDocument document;
-    ASSERT_TRUE(document.setContent("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                    "<Root A=\"1\">\n    <Item Name=\"x &amp; y\">run  text</Item>\n"
-                                    "    <Empty></Empty>\n</Root>\n"));
-    const XmlNode* root = document.documentElement();
-    ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->name(), "Root");
-    EXPECT_EQ(root->attribute("A"), "1");
-    EXPECT_EQ(root->attribute("Missing"), "");
-    EXPECT_FALSE(root->hasAttribute("Missing"));
-    EXPECT_EQ(childNames(*root), QStringList({"#text", "Item", "#text", "Empty", "#text"}));
-    EXPECT_EQ(root->childCount(), 5);
-    EXPECT_EQ(root->firstChild()->value(), "\n    ");
-    EXPECT_TRUE(root->firstChild()->isText());
-
-    const XmlNode* item = root->child(1);
-    EXPECT_TRUE(item->isElement());
-    EXPECT_EQ(item->attribute("Name"), "x & y");
-    EXPECT_EQ(item->childCount(), 1);
-    EXPECT_EQ(item->firstChild()->value(), "run  text");
-    EXPECT_EQ(item->parent(), root);
-    EXPECT_EQ(root->child(3)->childCount(), 0);
-    EXPECT_EQ(root->child(4)->nextSibling(), nullptr);
-}
-
-TEST(XmlDocument, readsEntitiesCdataCommentsAndProcessingInstructions)
-{
-    XmlDocument document;
-    ASSERT_TRUE(document.setContent("<!--before--><a>x &lt;y&gt; \"'<![CDATA[<raw>]]>&#233;<?fmt bold?>"
-                                    "<!-- note --></a>"));
-    EXPECT_EQ(document.firstChild()->kind(), XmlNode::Kind::Comment);
-    EXPECT_EQ(document.firstChild()->value(), "before");
-    EXPECT_EQ(document.childCount(), 2);
-    const XmlNode* a = document.documentElement();
-    ASSERT_EQ(a->childCount(), 3);
-    EXPECT_EQ(a->child(0)->value(), QString::fromUtf8("x <y> \"'<raw>\u00e9"));
-    EXPECT_EQ(a->child(1)->kind(), XmlNode::Kind::ProcessingInstruction);
-    EXPECT_EQ(a->child(1)->name(), "fmt");
-    EXPECT_EQ(a->child(1)->value(), "bold");
-    EXPECT_EQ(a->child(2)->name(), "#comment");
-    EXPECT_EQ(a->child(2)->value(), " note ");
-}
 
 const QByteArray notWellFormed[] = {
     "",
@@ -105,31 +48,8 @@ const QByteArray wellFormed[] = {
     "<a>\xC2\x80\t\xC2\x9F\xF0\x9F\x98\x80</a>",
 };
 
-TEST(XmlDocument, refusesTextThatIsNotWellFormedAndLeavesNoTree)
-{
-    for (const QByteArray& bytes : notWellFormed) {
-        SCOPED_TRACE(bytes.toStdString());
-        XmlDocument document;
-        ASSERT_TRUE(document.setContent("<ok/>"));
-        EXPECT_FALSE(document.setContent(bytes));
-        EXPECT_FALSE(XmlDocument::isWellFormed(bytes));
-        EXPECT_FALSE(document.errorString().isEmpty());
-        EXPECT_EQ(document.documentElement(), nullptr);
-    }
-}
-
-TEST(XmlDocument, theCheckAloneAcceptsWhatTheTreeReads)
-{
-    for (const QByteArray& bytes : wellFormed) {
-        SCOPED_TRACE(bytes.toStdString());
-        XmlDocument document;
-        EXPECT_TRUE(document.setContent(bytes));
-        EXPECT_TRUE(XmlDocument::isWellFormed(bytes));
-    }
-}
-
-// Read as a stream, a document is refused and accepted as when it is read whole.
-TEST(XmlDocument, aStreamIsRefusedAndAcceptedAsTheBytesAre)
+// The check alone answers as the reading of the tree does, and a refused document leaves no tree.
+TEST(XmlDocument, isRefusedAndAcceptedAsTheCheckAnswers)
 {
     for (const bool good : {false, true}) {
         for (const QByteArray& bytes :
@@ -137,8 +57,9 @@ TEST(XmlDocument, aStreamIsRefusedAndAcceptedAsTheBytesAre)
                   : QList<QByteArray>(std::begin(notWellFormed), std::end(notWellFormed))) {
             SCOPED_TRACE(bytes.toStdString());
             XmlDocument document;
-            ASSERT_TRUE(document.setContent("<ok/>"));
+            ASSERT_TRUE(readStream(document, "<ok/>"));
             EXPECT_EQ(readStream(document, bytes), good);
+            EXPECT_EQ(XmlDocument::isWellFormed(bytes), good);
             EXPECT_EQ(document.errorString().isEmpty(), good);
             EXPECT_EQ(document.documentElement() != nullptr, good);
         }
@@ -155,9 +76,9 @@ TEST(XmlDocument, aStreamKeepsNoNodeButElementsAndTexts)
                                      "  <Item Name=\"x &amp; &who;\">run  <!-- note -->text &who;</Item>\n"
                                      "  <?fmt bold?>\n  <Empty></Empty><Blank> \t</Blank>\n"
                                      "  <Mixed>a <b/> <![CDATA[<c>]]></Mixed>\n</Root>\n<!--after-->"));
-    EXPECT_EQ(document.childCount(), 1);
     const XmlNode* root = document.documentElement();
     ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->nextSibling(), nullptr);
     EXPECT_EQ(root->attribute("A"), "1");
     EXPECT_EQ(childNames(*root), QStringList({"Item", "Empty", "Blank", "Mixed"}));
     EXPECT_EQ(root->childCount(), 8);
@@ -177,29 +98,9 @@ TEST(XmlDocument, aStreamKeepsNoNodeButElementsAndTexts)
 TEST(XmlDocument, acceptsC1ControlsAndTabsAndReplacesAnEarlierTree)
 {
     XmlDocument document;
-    ASSERT_TRUE(document.setContent("<first/>"));
-    ASSERT_TRUE(document.setContent("<second>\xC2\x80\t\xC2\x9F</second>"));
+    ASSERT_TRUE(readStream(document, "<first/>"));
+    ASSERT_TRUE(readStream(document, "<second>\xC2\x80\t\xC2\x9F</second>"));
     EXPECT_EQ(document.documentElement()->name(), "second");
     EXPECT_EQ(document.documentElement()->firstChild()->value(), QString::fromUtf8("\u0080\t\u009f"));
-    EXPECT_EQ(document.childCount(), 1);
-}
-
-TEST(XmlDocument, loadsAFileAndFailsNamingAFileThatIsNotXml)
-{
-    XmlDocument document;
-    document.load(writeFile(QStringLiteral("good.xml"), "<Root><Child/></Root>"));
-    EXPECT_EQ(childNames(*document.documentElement()), QStringList({"Child"}));
-
-    const QString bad = writeFile(QStringLiteral("bad.xml"), "<Root><Child></Root>");
-    const QString missing = bad + QStringLiteral(".missing");
-    for (const QString& path : {bad, missing}) {
-        try {
-            document.load(path);
-            ADD_FAILURE() << "no failure for " << path.toStdString();
-        } catch (const RuntimeException& failure) {
-            EXPECT_EQ(failure.kind(), RuntimeException::Kind::IO);
-            EXPECT_TRUE(failure.Message.contains(path)) << failure.Message.toStdString();
-        }
-        EXPECT_EQ(document.documentElement(), nullptr);
-    }
+    EXPECT_EQ(document.documentElement()->nextSibling(), nullptr);
 }

@@ -11,6 +11,7 @@
 #include "platform/SpecialFolder.h"
 #include "platform/XmlDocument.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -60,9 +61,12 @@ void BM_FdxNodeTree(benchmark::State& state)
     std::vector<double> samples;
     for (auto _ : state) {
         XmlDocument document;
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
         QElapsedTimer clock;
         clock.start();
-        benchmark::DoNotOptimize(document.setContent(bytes));
+        benchmark::DoNotOptimize(document.read(buffer));
         samples.push_back(ScriptFixture::elapsedMs(clock));
     }
     reportMedian(state, samples);

@@ -1,5 +1,7 @@
 #include "ImportBenchWindow.h"
 #include "ScriptFixture.h"
+#include "output/PDFModule.h"
+#include "output/ScriptPdfRun.h"
 
 #include "app/CanvasFieldGlobals.h"
 #include "app/MethodsOutlineState.h"
@@ -24,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -45,12 +48,14 @@ public:
     int stepCount() override { return rows; }
     void addStepRow(const QString&) override { ++rows; }
     void setStepCell(int, int, const QString&) override {}
-    void beginProgress(int) override {}
+    void beginProgress(int maximum) override { pages = maximum; }
     void advanceProgress() override {}
     void endProgress() override {}
 
     int rows = 0;
     int keys = 0;
+    // The units the last progress began with: a PDF's pages.
+    int pages = 0;
 };
 
 struct LaidOut
@@ -246,6 +251,63 @@ void BM_GetPDFTextOfAHundredAndTwentyPages(benchmark::State& state)
     reportMedian(state, samples);
 }
 BENCHMARK(BM_GetPDFTextOfAHundredAndTwentyPages)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Our own Script PDF of the long script, 190 pages with its scene numbers, marks and header, copied to
+// the temporary folder; its path.
+QString writeOurOwnPdf()
+{
+    const QString path = SpecialFolder::path(SpecialFolder::Kind::Temporary) + QStringLiteral("/Ours.pdf");
+    const ScriptPdfRun run(111);
+    PdfJob pdf{GatheredOutline::exportRun};
+    QFile::remove(path);
+    if (!PDFModule::buildPDF(pdf) || !QFile::copy(GatheredOutline::exportRun.ExportFile.AbsolutePath(), path))
+        return {};
+    return path;
+}
+
+// The time poppler's own text pass takes over the file, words with their boxes, in milliseconds.
+double pdftotextMs(const QString& path)
+{
+    QProcess pdftotext;
+    QElapsedTimer clock;
+    clock.start();
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), path, QStringLiteral("-")});
+    pdftotext.closeReadChannel(QProcess::StandardOutput);
+    pdftotext.waitForFinished(-1);
+    return ScriptFixture::elapsedMs(clock);
+}
+
+// The PDF import's text pass over our own 190-page Script PDF, beside pdftotext -bbox-layout over the same
+// file in the same run (target: within 1.5 times its time). Measured alone in a fresh process
+// (--benchmark_filter=BM_GetPDFTextOfOurOwnScript), so that no earlier row has warmed poppler's caches.
+void BM_GetPDFTextOfOurOwnScript(benchmark::State& state)
+{
+    const QString path = writeOurOwnPdf();
+    if (path.isEmpty()) {
+        state.SkipWithError("the PDF export failed");
+        return;
+    }
+    RowsTarget progress;
+    std::vector<double> ours;
+    std::vector<double> poppler;
+    qsizetype characters = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        characters = PdfTextExtractor::GetPDFText(path, false, progress).size();
+        ours.push_back(ScriptFixture::elapsedMs(clock));
+        state.PauseTiming();
+        poppler.push_back(pdftotextMs(path));
+        state.ResumeTiming();
+    }
+    reportMedian(state, ours);
+    state.counters["pdftotext_ms"] = ScriptFixture::percentile(poppler, 0.5);
+    state.counters["ratio"] = ScriptFixture::percentile(ours, 0.5) / ScriptFixture::percentile(poppler, 0.5);
+    state.counters["pages"] = progress.pages;
+    state.counters["characters"] = static_cast<double>(characters);
+    state.SetLabel("target ratio <= 1.5");
+}
+BENCHMARK(BM_GetPDFTextOfOurOwnScript)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_WholePlainTextImportWithTheWindow(benchmark::State& state)
 {

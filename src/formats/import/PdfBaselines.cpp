@@ -25,7 +25,15 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// The runs of each baseline, the baselines in the order their first words came.
+// How far off a baseline a word may stand and still belong to it: a fraction of its font's size, as a
+// scene number set a point higher than its heading stands, and at least the unit rounding moves a word.
+int reachOf(const PdfRun& run)
+{
+    return std::max(1, static_cast<int>(run.height / 4));
+}
+
+// The runs of each baseline, the baselines in the order their first words came, each run near a baseline
+// joining the nearest.
 QList<QList<Placed>> baselines(const QList<PdfRun>& runs)
 {
     QList<QList<Placed>> lines;
@@ -33,10 +41,10 @@ QList<QList<Placed>> baselines(const QList<PdfRun>& runs)
     for (qsizetype k = 0; k < runs.size(); ++k) {
         const int y = qRound(runs.at(k).y);
         qsizetype line = -1;
-        for (const int near : {y, y - 1, y + 1}) {
-            if (const auto it = lineAt.constFind(near); it != lineAt.constEnd()) {
-                line = *it;
-                break;
+        for (int off = 0; off <= reachOf(runs.at(k)) && line < 0; ++off) {
+            for (const int near : {y - off, y + off}) {
+                if (const auto it = lineAt.constFind(near); it != lineAt.constEnd() && line < 0)
+                    line = *it;
             }
         }
         if (line < 0) {
@@ -47,6 +55,21 @@ QList<QList<Placed>> baselines(const QList<PdfRun>& runs)
         lines[line].append({runs.at(k), k});
     }
     return lines;
+}
+
+// The words of a baseline all stand on the height most of them stand on, so that none a little off it
+// closes the line.
+void setOnOneHeight(QList<Placed>& line)
+{
+    QHash<int, int> words;
+    int height = qRound(line.front().run.y);
+    for (const Placed& placed : line) {
+        const int y = qRound(placed.run.y);
+        if (++words[y] > words.value(height))
+            height = y;
+    }
+    for (Placed& placed : line)
+        placed.run.y = height;
 }
 
 bool overprints(const Placed& drawn, const Placed& again)
@@ -84,17 +107,49 @@ bool endsLikeSceneNumber(const QString& word)
            (n >= 3 && word.back().isLetter() && word.at(n - 2) == u'-' && isDigit(word.at(n - 3)));
 }
 
-void setSceneNumbersApart(QList<Placed>& line)
+bool startsWithDigit(const QString& word)
+{
+    return !word.isEmpty() && isDigit(word.front());
+}
+
+// Where the page's lines start, those that open with a number aside: a scene number's column stands left
+// of it, in the margin; 0 when every line opens with a number.
+double bodyLeftOf(const QList<QList<Placed>>& lines)
+{
+    double left = 0;
+    for (const QList<Placed>& line : lines) {
+        const PdfRun& first = line.front().run;
+        if (!startsWithDigit(first.text) && (left == 0 || first.x < left))
+            left = first.x;
+    }
+    return left;
+}
+
+// The number stands in the margin left of where the page's lines start, the line's words from there on.
+bool standsInTheMargin(const PdfRun& number, const PdfRun& next, double bodyLeft)
+{
+    return bodyLeft > 0 && number.x + number.width < bodyLeft && next.x >= bodyLeft - 1;
+}
+
+// The scene numbers' columns come in as three spaces before the word after the left one and before the
+// right one. The right one stands apart by a gap far wider than a word space; the left one does so too, or
+// stands in the margin, or is the right one again: its gap to the heading depends on its width, which a
+// number of three digits can bring under a column's.
+void setSceneNumbersApart(QList<Placed>& line, double bodyLeft)
 {
     const qsizetype n = line.size();
     if (n < 2)
         return;
-    PdfRun& second = line[1].run;
-    const QString& first = line.front().run.text;
-    if (!first.isEmpty() && isDigit(first.front()) && isColumnGap(line.front().run, second))
-        second.text.prepend(sceneNumberColumn);
+    const PdfRun& first = line.at(0).run;
     PdfRun& last = line[n - 1].run;
-    if (endsLikeSceneNumber(last.text) && !last.text.startsWith(u' ') && isColumnGap(line[n - 2].run, last))
+    const bool same = n > 2 && last.text == first.text;
+    const bool rightApart = endsLikeSceneNumber(last.text) && isColumnGap(line.at(n - 2).run, last);
+    const bool leftColumn = startsWithDigit(first.text) &&
+                            (isColumnGap(first, line.at(1).run) ||
+                             standsInTheMargin(first, line.at(1).run, bodyLeft) || (rightApart && same));
+    if (leftColumn)
+        line[1].run.text.prepend(sceneNumberColumn);
+    if ((rightApart || (leftColumn && same)) && !last.text.startsWith(u' '))
         last.text.prepend(sceneNumberColumn);
 }
 
@@ -104,11 +159,16 @@ namespace PdfBaselines {
 
 QList<PdfRun> ordered(const QList<PdfRun>& runs)
 {
+    QList<QList<Placed>> lines;
+    for (const QList<Placed>& baseline : baselines(runs)) {
+        lines.append(leftToRight(baseline));
+        setOnOneHeight(lines.last());
+    }
+    const double bodyLeft = bodyLeftOf(lines);
     QList<PdfRun> result;
     result.reserve(runs.size());
-    for (const QList<Placed>& baseline : baselines(runs)) {
-        QList<Placed> line = leftToRight(baseline);
-        setSceneNumbersApart(line);
+    for (QList<Placed>& line : lines) {
+        setSceneNumbersApart(line, bodyLeft);
         for (const Placed& placed : line)
             result.append(placed.run);
     }

@@ -78,33 +78,46 @@ int spacingBelow(const QList<int>& baselines)
     return spacing;
 }
 
-// The page's baselines below the band's line at y, from the top down.
-QList<int> baselinesBelow(const QList<PdfRun>& runs, int y)
+// The baselines below the band's line at y, from the top down.
+QList<int> baselinesBelow(QList<int> baselines, int y)
 {
-    QList<int> baselines;
-    for (const PdfRun& run : runs) {
-        if (roundedY(run) < y - 1)
-            baselines << roundedY(run);
-    }
+    baselines.removeIf([y](int baseline) { return baseline >= y - 1; });
     std::sort(baselines.begin(), baselines.end(), std::greater<>());
     baselines.erase(std::unique(baselines.begin(), baselines.end()), baselines.end());
     return baselines;
 }
 
-// A band stands above the body on both pages: higher than each page's first line below it by more than
-// the body's line spacing. A line at the top of the body's own flow keeps to that spacing.
-bool standsAboveTheBody(const QList<PdfRun>& beforeLast, const QList<PdfRun>& last, int y)
+QList<int> baselinesOf(const QList<PdfRun>& runs)
 {
-    const QList<int> before = baselinesBelow(beforeLast, y);
-    const QList<int> after = baselinesBelow(last, y);
-    if (before.isEmpty() || after.isEmpty())
-        return false;
+    QList<int> baselines;
+    for (const PdfRun& run : runs)
+        baselines << roundedY(run);
+    return baselines;
+}
+
+// The band's line at y stands above the body below it further than the body's lines are apart: by the
+// spacing measured on the page, or where the page measures none (a body of one line), by the spacing
+// given.
+bool standsApart(const QList<int>& below, int y, int givenSpacing)
+{
+    const int own = spacingBelow(below);
+    const int spacing = own > 0 ? own : givenSpacing;
+    return !below.isEmpty() && spacing > 0 && y - below.first() > spacing;
+}
+
+// The body's spacing under a band that stands above the body on both pages; 0 when it does not. A line at
+// the top of the body's own flow keeps to the body's spacing, and one over a body of a single line on both
+// pages shows no spacing to stand apart by.
+int spacingOfTheBand(const QList<PdfRun>& beforeLast, const QList<PdfRun>& last, int y)
+{
+    const QList<int> before = baselinesBelow(baselinesOf(beforeLast), y);
+    const QList<int> after = baselinesBelow(baselinesOf(last), y);
     const int spacingBefore = spacingBelow(before);
     const int spacingAfter = spacingBelow(after);
     // A page of one line below the band measures none; the other page's spacing is the body's.
     const int spacing = spacingBefore == 0 || spacingAfter == 0 ? std::max(spacingBefore, spacingAfter)
                                                                 : std::min(spacingBefore, spacingAfter);
-    return y - before.first() > spacing && y - after.first() > spacing;
+    return standsApart(before, y, spacing) && standsApart(after, y, spacing) ? spacing : 0;
 }
 
 // A key of full stops alone is a bare page number, which the line assembly knows already.
@@ -132,8 +145,10 @@ PdfHeaderBand PdfHeaderBand::find(const PdfRunSource& source)
     const QString key = keyOf(after.text);
     // Scenes of a page each, their numbers in their headings, open the pages alike too.
     if (band.pageNumberAt < 0 || std::abs(after.y - before.y) > 1 || keyOf(before.text) != key ||
-        !holdsText(key) || ScreenplayLineClassifier::opensScene(after.text) ||
-        !standsAboveTheBody(beforeLast, last, after.y))
+        !holdsText(key) || ScreenplayLineClassifier::opensScene(after.text))
+        return {};
+    band.spacing = spacingOfTheBand(beforeLast, last, after.y);
+    if (band.spacing == 0)
         return {};
     band.key = key;
     band.y = after.y;
@@ -148,4 +163,12 @@ bool PdfHeaderBand::holds(const pdfLine& line, int page) const
     QList<qlonglong> expected = numbers;
     expected[pageNumberAt] -= lastPage - page;
     return numbersIn(line.text) == expected;
+}
+
+bool PdfHeaderBand::standsApartOn(const QList<pdfLine>& pageLines) const
+{
+    QList<int> baselines;
+    for (const pdfLine& line : pageLines)
+        baselines << line.y;
+    return !key.isEmpty() && standsApart(baselinesBelow(baselines, y), y, spacing);
 }

@@ -15,16 +15,22 @@ class PdfHeaderBand
 public:
     // The band the last two pages open with, their top lines alike but for one number one higher on the
     // last; no band when they differ otherwise, hold nothing but a page number, or stand no further above
-    // the page's next line than the body's lines are apart, as a line of the body does.
+    // the page's next line than the body's lines are apart, as a line of the body does (over a body of
+    // one line on both pages, there is no spacing to stand apart by).
     static PdfHeaderBand find(const PdfRunSource& source);
 
     // The line stands where the band does on the page, with the band's text and that page's number.
     bool holds(const pdfLine& line, int page) const;
+    // The band stands apart above the body of this page too; where it does not, a line like it on the
+    // page is the writer's.
+    bool standsApartOn(const QList<pdfLine>& pageLines) const;
 
 private:
     // The line's text without its spaces and digits; empty when the document has no band.
     QString key;
     int y = 0;
+    // The body's line spacing on the pages the band was found on.
+    int spacing = 0;
     // The numbers in the last page's band, the page number among them at pageNumberAt.
     QList<qlonglong> numbers;
     qsizetype pageNumberAt = 0;

@@ -10,4 +10,7 @@ struct pdfLine
     int x = 0;
     int y = 0;
     int right = 0;
+    // 0 over the whole page; 2k - 1 and 2k the left and the right column of the page's k-th pair of
+    // speeches set side by side.
+    int column = 0;
 };

@@ -1,6 +1,7 @@
 #include "formats/import/PdfLineAssembler.h"
 
 #include "formats/import/ContinuedCue.h"
+#include "formats/import/PdfDualDialogue.h"
 #include "formats/import/PdfLineComparer.h"
 #include "formats/import/ScreenplayLineClassifier.h"
 #include "formats/import/ScriptLineCleanup.h"
@@ -72,8 +73,8 @@ struct PagePass
     int spacing = 0;
     RightEnds rightEnds;
     int previousY = 0;
-    // The line written last, when it is a body line.
-    const pdfLine* lastBody = nullptr;
+    // The column of the line written last (pdfLine::column).
+    int column = 0;
 
     // Rounding can set the lines of one indent a unit apart.
     int rightEndAt(int x) const
@@ -113,11 +114,16 @@ bool endsSentence(const QString& text)
     return end > 0 && QStringLiteral(".!?:").contains(text.at(end - 1));
 }
 
+bool opensScene(const QString& line)
+{
+    return ScreenplayLineClassifier::opensScene(ScriptLineCleanup::withoutSceneNumbers(line.trimmed()));
+}
+
 // A line of capitals that can be the last words of the sentence the line above leaves open.
 bool endsOpenSentence(const QString& above, const QString& capitals)
 {
     return holdsSmallLetter(above) && !endsSentence(above) && !holdsSmallLetter(capitals) &&
-           !ScreenplayLineClassifier::opensScene(ScriptLineCleanup::withoutSceneNumbers(capitals.trimmed()));
+           !opensScene(capitals);
 }
 
 enum class Join
@@ -127,28 +133,87 @@ enum class Join
     brokenWord,
     // Words of the sentence the line above left open.
     sentence,
+    // The rest of a scene heading too long for its line.
+    heading,
 };
 
-// How a line that goes on with the paragraph joins the body line just above it at the same indent, where
-// the wrap moved its first word down. A hyphen there broke a word ("twenty-" over "two"); one where the
-// word would have fitted ends a cut-off speech ("Well, I-" over "I don't"), and a line of unknown width
-// keeps its hyphen's word whole. A line without small letters goes on with a sentence the line above left
-// open, since on its own it would read as a cue or a shot; a line of lower case goes on with its paragraph
-// as it stands, and a line of capitals above is a cue, heading or transition of its own. An outline's
-// lines of capitals are its step titles, and a scene heading opens a scene: neither goes on with the text
-// above it.
-Join joinOf(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
+// The line stands at the indent of the body line above it, both widths known, so the wrap can be read.
+bool wrapReadable(const pdfLine& line, const std::optional<PdfLineAssembler::LineAbove>& above)
 {
-    const pdfLine* above = pass.lastBody;
-    if (above == nullptr || std::abs(line.x - above->x) > 1)
+    return above && std::abs(line.x - above->line.x) <= 1 && widthsKnown(above->line, line);
+}
+
+// Where the scene number printed right of a heading's text begins in the line's text, after the column
+// of three spaces the extraction gives it; -1 when the line has none.
+qsizetype rightNumberAt(const QString& heading)
+{
+    const qsizetype column = heading.lastIndexOf(QLatin1String("   "));
+    return column > 0 && !heading.mid(column + 3).contains(u' ') ? column : -1;
+}
+
+// A line of capitals right under a scene heading, with no paragraph break between, is the rest of the
+// heading: at the heading's indent, or right of the scene number printed left of it.
+bool continuesHeading(const PdfLineAssembler::LineAbove& above, const pdfLine& line)
+{
+    if (holdsSmallLetter(line.text) || !opensScene(above.writtenAs) || opensScene(line.text))
+        return false;
+    const QString heading = above.writtenAs.trimmed();
+    const bool numbered = ScriptLineCleanup::withoutSceneNumbers(heading) != heading;
+    return std::abs(line.x - above.line.x) <= 1 || (numbered && line.x > above.line.x);
+}
+
+// How a line that goes on with the paragraph joins the body line just above it, where the wrap moved its
+// first word down (where it would have fitted, the paragraph ended above). A hyphen at the same indent
+// broke a word ("twenty-" over "two"), and so does one over a line of unknown width. A line without small
+// letters goes on with a sentence the line above left open, since on its own it would read as a cue or a
+// shot, and with a scene heading above it, which the wrap cut; a line of lower case goes on with its
+// paragraph as it stands, and another line of capitals above is a cue or transition of its own. An
+// outline's lines of capitals are its step titles, and a scene heading opens a scene: neither goes on
+// with the text above it.
+Join joinOf(const pdfLine& line, const Assembly& assembly)
+{
+    const auto& above = assembly.above;
+    if (!above || !above->lastWritten || (assembly.importOutline && !endsWithBrokenWord(above->line.text)))
         return Join::none;
-    const bool known = widthsKnown(*above, line);
-    const bool moved = known && !firstWordFits(*above, line, pass.rightEndAt(above->x));
-    if (endsWithBrokenWord(above->text) && (moved || !known))
+    if (continuesHeading(*above, line))
+        return Join::heading;
+    if (std::abs(line.x - above->line.x) > 1)
+        return Join::none;
+    if (endsWithBrokenWord(above->line.text))
         return Join::brokenWord;
-    if (moved && !assembly.importOutline && endsOpenSentence(above->text, line.text))
+    if (widthsKnown(above->line, line) && endsOpenSentence(above->line.text, line.text))
         return Join::sentence;
     return Join::none;
+}
+
+// The text of the line above with the line joined on: a broken word's halves without a space between,
+// and the rest of a heading before the scene number printed right of it.
+QString joinedText(const QString& above, const QString& line, Join join)
+{
+    if (join == Join::brokenWord)
+        return above + line;
+    const qsizetype number = join == Join::heading ? rightNumberAt(above) : -1;
+    if (number < 0)
+        return above + u' ' + line;
+    return above.left(number) + u' ' + line + above.mid(number);
+}
+
+// A page break may split a paragraph between two of its sentences where two lines or more of it stand
+// on the page, as smart breaks and "(MORE)" do: the room at the page's foot then says nothing.
+bool maySplitBetweenSentences(const PdfLineAssembler::LineAbove& foot)
+{
+    return foot.onPageBefore && !foot.opensParagraph && endsSentence(foot.writtenAs);
+}
+
+// The wrap sets a word on the line while it fits: where the next line's first word would have fitted in
+// the room left on the body line above, that line ended its paragraph. The wrap width at an indent is
+// the widest line there on either line's page.
+bool firstWordWouldHaveFitted(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
+{
+    if (!wrapReadable(line, assembly.above) || maySplitBetweenSentences(*assembly.above))
+        return false;
+    const pdfLine& above = assembly.above->line;
+    return firstWordFits(above, line, std::max(assembly.above->rightEnd, pass.rightEndAt(above.x)));
 }
 
 bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, const Assembly& assembly)
@@ -158,7 +223,20 @@ bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, 
     const bool widerGap = pass.spacing > 0 && extra >= 3 && !furniture;
     const bool afterSentence = pass.spacing == 0 && line.y < pass.previousY && line.x == assembly.previousX &&
                                assembly.lastLineText.endsWith(u'.');
-    return startsLeft || widerGap || afterSentence;
+    const bool endedAbove = !furniture && firstWordWouldHaveFitted(line, pass, assembly);
+    return startsLeft || widerGap || afterSentence || endedAbove;
+}
+
+// The line written last is the body line above the next one, with its page's width at its indent; a mark
+// written after it leaves the room on it to measure but nothing to join to.
+void rememberAbove(const pdfLine& line, const QString& writtenAs, bool opensParagraph, bool furniture,
+                   const PagePass& pass, Assembly& assembly)
+{
+    if (!furniture)
+        assembly.above =
+            PdfLineAssembler::LineAbove{line, writtenAs, pass.rightEndAt(line.x), true, opensParagraph};
+    else if (assembly.above)
+        assembly.above->lastWritten = false;
 }
 
 // titleLine: a later line of a title page, which is a paragraph of its own.
@@ -168,21 +246,30 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
     // The break after a title page stands before the script's first body line, below the furniture at
     // the top of its page.
     const bool paragraphEnds = !furniture && std::exchange(assembly.paragraphEnds, false);
-    const bool breaks = titleLine || paragraphEnds || breaksParagraph(line, furniture, pass, assembly);
-    const Join join = breaks || furniture ? Join::none : joinOf(line, pass, assembly);
+    // A column of a pair of speeches side by side is read as a page of its own, from its top.
+    const int columnBefore = std::exchange(pass.column, line.column);
+    const bool opensColumn =
+        line.column != 0 && line.column != columnBefore && !assembly.resultText.isEmpty();
+    if (opensColumn) {
+        pass.previousY = 0;
+        assembly.above.reset();
+    }
+    const bool breaks =
+        titleLine || paragraphEnds || opensColumn || breaksParagraph(line, furniture, pass, assembly);
+    const Join join = breaks || furniture ? Join::none : joinOf(line, assembly);
+    QString writtenAs = line.text;
     if (breaks)
         assembly.resultText += paragraphEnd;
     if (join == Join::none) {
-        assembly.resultText += QStringLiteral("  ");
+        assembly.resultText += QStringLiteral("  ") + line.text + paragraphEnd;
     } else {
-        // The line goes on the one above, the two halves of a broken word without a space between.
-        assembly.resultText.chop(1);
-        if (join == Join::sentence)
-            assembly.resultText += u' ';
+        const QString& above = assembly.above->writtenAs;
+        assembly.resultText.chop(above.size() + 1);
+        writtenAs = joinedText(above, line.text, join);
+        assembly.resultText += writtenAs + paragraphEnd;
     }
-    assembly.resultText += line.text + paragraphEnd;
     assembly.lastLineText = line.text;
-    pass.lastBody = furniture ? nullptr : &line;
+    rememberAbove(line, writtenAs, breaks, furniture, pass, assembly);
     if (is(line.text, "(MORE)"))
         assembly.speechGoesOn = true;
     else if (!furniture)
@@ -197,24 +284,99 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
 // A step's number over its scene's heading, at the heading's indent, as an outline's script is printed.
 bool numbersStep(const pdfLine& number, const pdfLine& next)
 {
-    return std::abs(number.x - next.x) <= 3 &&
-           ScreenplayLineClassifier::opensScene(ScriptLineCleanup::withoutSceneNumbers(next.text.trimmed()));
+    return std::abs(number.x - next.x) <= 3 && opensScene(next.text);
 }
 
-// A number alone is furniture where page numbers stand, at the top or the bottom of its page, and where a
-// step's number does; anywhere else it is the script's.
-void leaveOutNumbers(QList<pdfLine>& body, bool importOutline)
+bool isNumberAt(const QList<pdfLine>& lines, qsizetype k, bool importOutline)
 {
-    QList<pdfLine> kept;
-    for (qsizetype k = 0; k < body.size(); ++k) {
-        const pdfLine& line = body.at(k);
-        const bool atEdge = k == 0 || k == body.size() - 1;
-        if (ScriptLineCleanup::isNumberLine(line.text.trimmed(), importOutline) &&
-            (atEdge || numbersStep(line, body.at(k + 1))))
-            continue;
-        kept.append(line);
+    return ScriptLineCleanup::isNumberLine(lines.at(k).text.trimmed(), importOutline);
+}
+
+// The page's spacing without the numbers alone at its top and bottom, which may be its page numbers.
+int spacingWithoutEdgeNumbers(const QList<pdfLine>& lines, bool importOutline)
+{
+    const qsizetype last = lines.size() - 1;
+    const qsizetype from = isNumberAt(lines, 0, importOutline) ? 1 : 0;
+    const qsizetype to = last > 0 && isNumberAt(lines, last, importOutline) ? last : last + 1;
+    return measureLineSpacing(lines.mid(from, to - from));
+}
+
+// The nearest line above (step -1) or below (step 1) the line at k that is no page mark, which stands
+// where the line before it does; none at the page's edge.
+const pdfLine* bodyLineBeside(const QList<pdfLine>& lines, qsizetype k, qsizetype step)
+{
+    for (qsizetype beside = k + step; beside >= 0 && beside < lines.size(); beside += step) {
+        if (!isPageMark(lines.at(beside).text))
+            return &lines.at(beside);
     }
-    body = kept;
+    return nullptr;
+}
+
+// The line at k stands further from the body line beside it than the page's lines are apart, or has none
+// beside it.
+bool standsApartFrom(const QList<pdfLine>& lines, qsizetype k, qsizetype step, int spacing)
+{
+    const pdfLine* beside = bodyLineBeside(lines, k, step);
+    return beside == nullptr || std::abs(lines.at(k).y - beside->y) > spacing;
+}
+
+// Page numbers stand at the top or the bottom edge of their page, apart from the body: further from the
+// nearest line of the body than the page's lines are apart, the marks that stand with them passed over. A
+// speech of a number alone keeps to that spacing.
+bool standsApartAtEdge(const QList<pdfLine>& lines, qsizetype k, int spacing)
+{
+    const qsizetype last = lines.size() - 1;
+    if (k != 0 && k != last)
+        return false;
+    return spacing == 0 || standsApartFrom(lines, k, k == 0 ? 1 : -1, spacing);
+}
+
+// The number a line opens with as a step's number is printed, "12." alone or before the step's title; 0
+// when it opens with none.
+int stepLabelOf(const QString& text)
+{
+    qsizetype digits = 0;
+    while (digits < text.size() && digits < 9 && text.at(digits) >= u'0' && text.at(digits) <= u'9')
+        ++digits;
+    if (digits == 0 || digits == text.size() || text.at(digits) != u'.' ||
+        (digits + 1 < text.size() && text.at(digits + 1) != u' '))
+        return 0;
+    return text.left(digits).toInt();
+}
+
+// The next step's number alone, as an outline's export prints it over an untitled step or a step without
+// script: a paragraph of its own, apart from the lines above and below it by more than the page's spacing.
+// A speech of a number stands close under its cue.
+bool numbersNextStep(const QList<pdfLine>& lines, qsizetype k, int spacing, int stepNumber)
+{
+    return stepLabelOf(lines.at(k).text.trimmed()) == stepNumber + 1 &&
+           standsApartFrom(lines, k, -1, spacing) && standsApartFrom(lines, k, 1, spacing);
+}
+
+// Which lines are numbers alone that are furniture: where page numbers stand and where a step's number
+// does; anywhere else a number is the script's. The lines are the page's but its header band, a cue left
+// out among them: a speech under it is no page top. A title page carries no page number: its numbers are
+// the writer's. The steps' numbers count on from page to page, a titled step's with them.
+QList<bool> furnitureNumbers(const QList<pdfLine>& lines, Assembly& assembly)
+{
+    QList<bool> furniture(lines.size(), false);
+    if (assembly.titlePage || lines.isEmpty())
+        return furniture;
+    const int spacing = spacingWithoutEdgeNumbers(lines, assembly.importOutline);
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const int label = stepLabelOf(lines.at(k).text.trimmed());
+        if (!isNumberAt(lines, k, assembly.importOutline)) {
+            if (label == assembly.stepNumber + 1)
+                assembly.stepNumber = label;
+            continue;
+        }
+        const bool step = (k + 1 < lines.size() && numbersStep(lines.at(k), lines.at(k + 1))) ||
+                          numbersNextStep(lines, k, spacing, assembly.stepNumber);
+        if (step && label > 0)
+            assembly.stepNumber = label;
+        furniture[k] = step || standsApartAtEdge(lines, k, spacing);
+    }
+    return furniture;
 }
 
 } // namespace
@@ -227,18 +389,29 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
     std::stable_sort(pageLines.begin(), pageLines.end(),
                      [&](const pdfLine& a, const pdfLine& b) { return byY.Compare(a, b) > 0; });
     assembly.lastLineText.clear();
+    if (assembly.above)
+        assembly.above->onPageBefore = true;
     // A cue repeated overleaf belongs to the speech it continues; after action it opens a new speech.
     const bool speechGoesOn = std::exchange(assembly.speechGoesOn, false);
     // What is left out stands off the body's grid (a repeated cue sits closer above the speech), so it
     // measures no spacing either.
-    QList<pdfLine> body;
+    const bool banded = assembly.band.standsApartOn(pageLines);
+    QList<pdfLine> unbanded;
+    QList<bool> cues;
     for (qsizetype k = 0; k < pageLines.size(); ++k) {
         const pdfLine& line = pageLines.at(k);
-        const bool cue = speechGoesOn && k <= 2 && ContinuedCue::endsText(line.text);
-        if (!cue && !assembly.band.holds(line, assembly.page))
-            body.append(line);
+        if (banded && assembly.band.holds(line, assembly.page))
+            continue;
+        unbanded.append(line);
+        cues.append(speechGoesOn && k <= 2 && ContinuedCue::endsText(line.text));
     }
-    leaveOutNumbers(body, assembly.importOutline);
+    const QList<bool> numbers = furnitureNumbers(unbanded, assembly);
+    QList<pdfLine> body;
+    for (qsizetype k = 0; k < unbanded.size(); ++k) {
+        if (!cues.at(k) && !numbers.at(k))
+            body.append(unbanded.at(k));
+    }
+    PdfDualDialogue::readColumns(body);
     PagePass pass{measureLineSpacing(body), measureRightEnds(body)};
     for (qsizetype k = 0; k < body.size(); ++k)
         writeLine(body.at(k), assembly.titlePage && k > 0, pass, assembly);

@@ -6,15 +6,20 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // Writes the lines of one PDF page from the top down, two spaces before each, with a blank line where
 // the layout breaks a paragraph: a wider gap than the page's usual line spacing, a line that starts
-// further left than the line above, or, on a page without a measured spacing, the same indent under a
-// line ending with a full stop; on a title page, every line, and after its last. A word the wrap broke
+// further left than the line above, a line at the indent of the body line above whose first word would
+// have fitted in the room left on that line (on this page, or at the foot of the page before where that
+// line is its paragraph's only one there or leaves its sentence open), or, on a page without a measured
+// spacing, the same indent under a line ending with a full stop; on a title page, every line, and after
+// its last. The columns of speeches set side by side are read one after the other. A word the wrap broke
 // after its hyphen is joined again, and so is a line of capitals that goes on with a sentence left open on
-// the line above it at the same indent. Page furniture is written but moves no measure; the header band, and
+// the line above it at the same indent, or with a scene heading the wrap cut. Page furniture is written but moves no measure; the header band, and
 // a continued cue among the first three lines of a page that goes on with the speech "(MORE)" ended on the
 // page before, are left out, and so is a number alone where page numbers stand, at the top or the bottom
-// of the page, or where a step's number stands, over its scene's heading.
+// of the page apart from its body, or where a step's number stands, over its step's first line.
 namespace PdfLineAssembler {
 
 struct PageEnd
@@ -24,6 +29,22 @@ struct PageEnd
     // Where the last line of the sorted page stands, written or not.
     int lastX = 0;
     int lastY = 0;
+};
+
+// The body line written last and the right end of the widest line at its indent on its page: the next
+// body line, on that page or at the top of the next, is measured against the room left on it.
+struct LineAbove
+{
+    pdfLine line;
+    // Its output line's text: the line itself, or the lines before that it goes on with it.
+    QString writtenAs;
+    int rightEnd = 0;
+    // No mark was written after it, so the next line can go on it.
+    bool lastWritten = true;
+    // A paragraph break was written before it: it is its paragraph's first line.
+    bool opensParagraph = false;
+    // It stands at the foot of the page before the one being assembled.
+    bool onPageBefore = false;
 };
 
 struct Assembly
@@ -41,9 +62,12 @@ struct Assembly
     QString lastLineText;
     // The page written last ended with "(MORE)" under its last body line: a speech goes on overleaf.
     bool speechGoesOn = false;
+    std::optional<LineAbove> above;
     PdfHeaderBand band;
     // The number of the page being assembled, from 1.
     int page = 0;
+    // The number of the last step whose number came, in a script whose steps are numbered.
+    int stepNumber = 0;
 };
 
 // pageLines holds at least one line; they are sorted in place.

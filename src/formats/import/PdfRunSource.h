@@ -4,8 +4,9 @@
 #include <QString>
 
 // One text run of a PDF page, in content order: its text, its left edge and baseline in PDF units
-// (y growing upwards), its width and the width of a space in its font, and whether the reader found a
-// word space between the run before it and this one.
+// (y growing upwards), its width and the width of a space in its font, whether the reader found a
+// word space between the run before it and this one, and the height of its box, about its font's size
+// (0 when not known).
 struct PdfRun
 {
     QString text;
@@ -14,6 +15,10 @@ struct PdfRun
     double width = 0;
     double spaceWidth = 0;
     bool spaceBefore = false;
+    double height = 0;
+    // 0 over the whole page; 2k - 1 and 2k the left and the right column of the page's k-th pair of
+    // speeches set side by side.
+    int column = 0;
 };
 
 // A PDF document read page by page as text runs.
@@ -37,4 +42,6 @@ public:
     virtual int pageCount() const = 0;
     // The runs of page 1 to pageCount().
     virtual QList<PdfRun> runs(int page) const = 0;
+    // The width of page 1 to pageCount() in PDF units.
+    virtual double pageWidth(int page) const = 0;
 };

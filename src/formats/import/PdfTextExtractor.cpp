@@ -3,6 +3,7 @@
 #include "app/UtilityModule.h"
 #include "formats/import/ImportTarget.h"
 #include "formats/import/PdfBaselines.h"
+#include "formats/import/PdfDualDialogue.h"
 #include "formats/import/PopplerRunSource.h"
 #include "formats/import/ScreenplayLineClassifier.h"
 #include "platform/FailureTrail.h"
@@ -70,7 +71,9 @@ void PdfTextExtractor::readPage(const PdfRunSource& source, int page, int pages)
 {
     progress.advanceProgress();
     pageLines.clear();
-    for (const PdfRun& run : PdfBaselines::ordered(source.runs(page)))
+    QList<PdfRun> runs = PdfBaselines::ordered(source.runs(page));
+    PdfDualDialogue::markColumns(runs, source.pageWidth(page) / 2);
+    for (const PdfRun& run : runs)
         placeRun(run);
     if (!lineBuffer.isEmpty())
         closeLine(pendingX, pendingY);
@@ -95,14 +98,21 @@ void PdfTextExtractor::placeRun(const PdfRun& run)
     if (lineStartX == 0)
         lineStartX = x;
     const int dy = std::abs(y - baselineY);
+    // The right column of speeches set side by side begins a line of its own on the left one's baseline.
+    const bool opensColumn = run.column != lineColumn && dy <= 1 && !lineBuffer.isEmpty();
+    if (opensColumn) {
+        closeLine(lineStartX, baselineY);
+        lineStartX = x;
+    }
     // Rounded positions can shrink a proportional font's narrow space below the space width; the
     // reader's own word spaces are kept whatever the gap measures.
     const bool gap = run.spaceBefore || x >= lastRunX + lastRunWidth + qRound(run.spaceWidth);
-    if (dy <= 1 && gap && !text.startsWith(u' '))
+    if (dy <= 1 && gap && !opensColumn && !text.startsWith(u' '))
         text.prepend(u' ');
     // A run one unit above the baseline stays on the line; one unit below starts a new one.
     if (y > baselineY + 1 || y < baselineY)
         closeLine(lineStartX, baselineY);
+    lineColumn = run.column;
     placeText(text, x, y, dy);
     if (isPageFurniture(text)) {
         if (isContinuedMark(text) && lineBuffer.endsWith(text))
@@ -163,5 +173,5 @@ void PdfTextExtractor::closeLine(int x, int y)
     const QString text = withoutReturns(std::exchange(lineBuffer, QString()));
     assembly.lastLineText = text;
     if (!text.isEmpty())
-        pageLines.append({text, x, y, lastRunX + lastRunWidth});
+        pageLines.append({text, x, y, lastRunX + lastRunWidth, lineColumn});
 }

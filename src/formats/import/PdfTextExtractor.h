@@ -13,11 +13,12 @@ class PdfRunSource;
 struct PdfRun;
 
 // Reads a PDF page by page as positioned text runs, joins the runs that share a baseline into lines from
-// left to right (a space where a gap separates them, three where a scene number's column does), leaves
-// out a word drawn again over itself, and hands each page's lines to the line assembly, the first page as
-// a title page when it holds no scene heading of the script that follows it, with the header band the
-// pages share. The result is the page text, or "<NOT A PDF>" for a file that cannot be parsed,
-// "<PASSWORD REQUIRED>" for a locked one, or "<EXTRACTION NOT ALLOWED>".
+// left to right (a space where a gap separates them, three where a scene number's column does; each
+// column of speeches set side by side a line of its own), leaves out a word drawn again over itself, and
+// hands each page's lines to the line assembly, the first page as a title page when it holds no scene
+// heading of the script that follows it, with the header band the pages share. The result is the page
+// text, or "<NOT A PDF>" for a file that cannot be parsed, "<PASSWORD REQUIRED>" for a locked one, or
+// "<EXTRACTION NOT ALLOWED>".
 class PdfTextExtractor
 {
 public:
@@ -46,6 +47,8 @@ private:
     int baselineY = 0;
     int pendingX = 0;
     int pendingY = 0;
+    // The column of the runs in lineBuffer (PdfRun::column).
+    int lineColumn = 0;
     // The baseline of the page mark that stands last in lineBuffer.
     std::optional<int> markY;
 };

@@ -22,13 +22,14 @@ bool withinReach(double value)
 
 bool isPlaceable(const PdfRun& run)
 {
-    return withinReach(run.x) && withinReach(run.y) && withinReach(run.width) && withinReach(run.spaceWidth);
+    return withinReach(run.x) && withinReach(run.y) && withinReach(run.width) &&
+           withinReach(run.spaceWidth) && withinReach(run.height);
 }
 
+// poppler's text is UTF-16 in the machine's byte order, as QString's.
 QString toQString(const poppler::ustring& text)
 {
-    const poppler::byte_array bytes = text.to_utf8();
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -54,6 +55,12 @@ int PopplerRunSource::pageCount() const
     return document ? document->pages() : 0;
 }
 
+double PopplerRunSource::pageWidth(int page) const
+{
+    const std::unique_ptr<poppler::page> read(document ? document->create_page(page - 1) : nullptr);
+    return read ? std::clamp(read->page_rect().width(), -farthestUnit, farthestUnit) : 0;
+}
+
 QList<PdfRun> PopplerRunSource::runs(int page) const
 {
     QList<PdfRun> result;
@@ -62,13 +69,14 @@ QList<PdfRun> PopplerRunSource::runs(int page) const
         return result;
     const double height = std::clamp(read->page_rect().height(), -farthestUnit, farthestUnit);
     bool spaceBefore = false;
-    for (const poppler::text_box& box : read->text_list(poppler::page::text_list_include_font)) {
+    const PdfWordSpaces::Words words = spaces.read(*read);
+    for (std::size_t k = 0; k < words.boxes.size(); ++k) {
+        const poppler::text_box& box = words.boxes.at(k);
         const poppler::rectf bounds = box.bbox();
-        const double spaceWidth =
-            spaces.perEm(QString::fromStdString(box.get_font_name())) * box.get_font_size();
         const double baseline = height - (bounds.y() + bounds.height());
         const bool spaced = std::exchange(spaceBefore, box.has_space_after());
-        const PdfRun run{toQString(box.text()), bounds.x(), baseline, bounds.width(), spaceWidth, spaced};
+        const PdfRun run{toQString(box.text()),   bounds.x(), baseline,       bounds.width(),
+                         words.spaceWidths.at(k), spaced,     bounds.height()};
         if (isPlaceable(run))
             result.append(run);
     }

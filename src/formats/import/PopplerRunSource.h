@@ -1,7 +1,7 @@
 #pragma once
 
-#include "formats/import/PdfFontSpaces.h"
 #include "formats/import/PdfRunSource.h"
+#include "formats/import/PdfWordSpaces.h"
 #include "formats/import/PopplerComplaints.h"
 
 #include <memory>
@@ -22,10 +22,11 @@ public:
     Access access() const override;
     int pageCount() const override;
     QList<PdfRun> runs(int page) const override;
+    double pageWidth(int page) const override;
 
 private:
     // Made first and gone last: loading the file is where most complaints come.
     PopplerComplaints complaints;
     std::unique_ptr<poppler::document> document;
-    mutable PdfFontSpaces spaces;
+    mutable PdfWordSpaces spaces;
 };

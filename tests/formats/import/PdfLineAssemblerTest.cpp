@@ -103,8 +103,8 @@ TEST(PdfLineAssembler, joinsAWordBrokenAfterItsHyphen)
 }
 
 // A hyphen joins the next line's first word only where the wrap could not have set that word on the
-// line: "I-" over a word that would have fitted ends a cut-off speech, and so does a hyphen over a line at
-// another indent. The right ends are Courier's, 7.2 units a character.
+// line: "I-" over a word that would have fitted ends a cut-off paragraph, and a hyphen over a line at
+// another indent ends its line. The right ends are Courier's, 7.2 units a character.
 TEST(PdfLineAssembler, joinsAHyphenOnlyWhereTheWrapBrokeAWord)
 {
     EXPECT_EQ(
@@ -113,23 +113,85 @@ TEST(PdfLineAssembler, joinsAHyphenOnlyWhereTheWrapBrokeAWord)
                    {QStringLiteral("two past nine, I was going to-"), 72, 676, 288},
                    {QStringLiteral("(stops)"), 108, 664, 158}}),
         QStringLiteral(
-            "  Well, I-\r  I don't know. It was at twenty-two past nine, I was going to-\r  (stops)\r"));
+            "  Well, I-\r\r  I don't know. It was at twenty-two past nine, I was going to-\r  (stops)\r"));
+}
+
+// A line ends its paragraph where the next line's first word, at its indent, would have fitted in the
+// room it left by the widest line there on its page, and so does the last line of a page over the next
+// page's first: where it is its paragraph's only line there, or leaves its sentence open. Two lines or
+// more ending a sentence at a page's foot may be a paragraph the page break split between sentences (and
+// a speech "(MORE)" carries overleaf is one), so their room says nothing; nor does a line at another
+// indent, or one the word would not have fitted on.
+TEST(PdfLineAssembler, endsAParagraphWhereTheNextFirstWordWouldHaveFitted)
+{
+    struct FitCase
+    {
+        const char* cause;
+        QList<pdfLine> foot;
+        pdfLine top;
+        const char* written;
+    };
+    const pdfLine wide{QStringLiteral("Sing me the song you sang when we"), 180, 712, 418};
+    const pdfLine young{QStringLiteral("were young."), 180, 700, 259};
+    const pdfLine row{QStringLiteral("Row, row, row your boat,"), 180, 720, 353};
+    const FitCase cases[] = {
+        {"a paragraph's only line at the page's foot",
+         {wide, young, {QStringLiteral("Gently down the stream."), 180, 676, 346}},
+         {QStringLiteral("Merrily, merrily,"), 180, 720, 302},
+         "\r  Merrily, merrily,\r"},
+        {"a line at the page's foot that leaves its sentence open",
+         {wide, {QStringLiteral("Row, row, row your boat,"), 180, 700, 353}},
+         {QStringLiteral("Gently down the stream."), 180, 720, 346},
+         "\r  Gently down the stream.\r"},
+        {"a paragraph that may be split between sentences",
+         {wide, young},
+         row,
+         "  Row, row, row your boat,\r"},
+        {"a speech carried overleaf",
+         {wide, young, {QStringLiteral("(MORE)"), 252, 688, 295}},
+         row,
+         "  Row, row, row your boat,\r"},
+        {"no room at the page's foot",
+         {{QStringLiteral("were young and the"), 180, 712, 310}, wide},
+         {QStringLiteral("nights long."), 180, 720, 266},
+         "  nights long.\r"},
+        {"another indent", {wide, young}, {QStringLiteral("(sings)"), 209, 720, 259}, "  (sings)\r"},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.cause);
+        Assembly assembly;
+        assembled(c.foot, assembly);
+        const QString before = assembly.resultText;
+        EXPECT_EQ(assembled({c.top}, assembly).mid(before.size()).toStdString(), c.written);
+    }
 }
 
 // A line of capitals at the indent of a line that leaves its sentence open, where the wrap moved its
-// first word down, is the end of that sentence, not a cue; under a line that ends its sentence, a line of
-// capitals, or a line its first word would have fitted on, it stands on its own.
+// first word down, is the end of that sentence, not a cue; under a line that ends its sentence or a line
+// of capitals it stands on its own, and under a line its first word would have fitted on it begins a
+// paragraph.
 TEST(PdfLineAssembler, joinsALineOfCapitalsToTheSentenceItEnds)
 {
-    EXPECT_EQ(assembled({{QStringLiteral("He turns off the TV and"), 72, 700, 238},
-                         {QStringLiteral("MARTIN."), 72, 688, 122},
-                         {QStringLiteral("Then she sits down."), 72, 676, 209},
-                         {QStringLiteral("MARTIN"), 72, 664, 115},
-                         {QStringLiteral("OH NO"), 72, 652, 108},
-                         {QStringLiteral("Hello, and"), 72, 640, 144},
-                         {QStringLiteral("ANNA"), 72, 628, 101}}),
-              QStringLiteral("  He turns off the TV and MARTIN.\r  Then she sits down.\r  MARTIN\r  OH NO\r"
-                             "  Hello, and\r  ANNA\r"));
+    EXPECT_EQ(
+        assembled({{QStringLiteral("He turns off the TV and"), 72, 700, 238},
+                   {QStringLiteral("MARTIN."), 72, 688, 122},
+                   {QStringLiteral("Then she sits down."), 72, 676, 209},
+                   {QStringLiteral("MARTIN"), 72, 664, 115},
+                   {QStringLiteral("OH NO"), 72, 652, 108},
+                   {QStringLiteral("Hello, and"), 72, 640, 144},
+                   {QStringLiteral("ANNA"), 72, 628, 101}}),
+        QStringLiteral("  He turns off the TV and MARTIN.\r\r  Then she sits down.\r  MARTIN\r\r  OH NO\r"
+                       "\r  Hello, and\r\r  ANNA\r"));
+}
+
+// The rest of a heading the wrap cut stands under it at its text's indent: right of a scene number printed
+// left of the heading, and before the one printed right of it.
+TEST(PdfLineAssembler, joinsTheRestOfAWrappedHeading)
+{
+    EXPECT_EQ(assembled({{QStringLiteral("7   EXT. BRIDGE OVER THE RIVER, MINUTES   7"), 54, 700, 565},
+                         {QStringLiteral("LATER"), 108, 688, 144},
+                         {QStringLiteral("JOHN"), 252, 664, 281}}),
+              QStringLiteral("  7   EXT. BRIDGE OVER THE RIVER, MINUTES LATER   7\r\r  JOHN\r"));
 }
 
 // In an outline, a line of capitals is a step title even under a line that leaves its sentence open.
@@ -201,6 +263,65 @@ TEST(PdfLineAssembler, leavesOutANumberAloneOnlyWhereFurnitureStands)
                       .toStdString(),
                   c.written);
     }
+}
+
+// A number alone at a page's edge is its page number only where it stands apart from the body: a speech of
+// a number under its cue, first or last on the page, keeps to the body's spacing, a cue left out above it
+// among the lines it is measured by. A title page carries no page number: its last line is the writer's.
+TEST(PdfLineAssembler, keepsTheWritersNumbersAtAPageEdge)
+{
+    struct EdgeCase
+    {
+        const char* cause;
+        bool titlePage;
+        bool speechGoesOn;
+        QList<pdfLine> lines;
+        const char* written;
+    };
+    const EdgeCase cases[] = {
+        {"the last line of a title page",
+         true,
+         false,
+         {{QStringLiteral("TITLE"), 250, 500}, {QStringLiteral("561.289.0192"), 72, 100}},
+         "  TITLE\r\r  561.289.0192\r"},
+        {"a speech last on its page",
+         false,
+         false,
+         {{QStringLiteral("INT. ONE"), 108, 700},
+          {QStringLiteral("ANNA"), 252, 676},
+          {QStringLiteral("12."), 180, 664}},
+         "  INT. ONE\r\r  ANNA\r\r  12.\r"},
+        {"a speech first on its page, under the cue left out",
+         false,
+         true,
+         {{QStringLiteral("ANNA (CONT'D)"), 252, 732},
+          {QStringLiteral("12."), 180, 720},
+          {QStringLiteral("He sits."), 108, 696},
+          {QStringLiteral("3"), 300, 60}},
+         "  12.\r\r  He sits.\r"},
+    };
+    for (const EdgeCase& c : cases) {
+        SCOPED_TRACE(c.cause);
+        Assembly assembly;
+        assembly.titlePage = c.titlePage;
+        assembly.speechGoesOn = c.speechGoesOn;
+        EXPECT_EQ(assembled(c.lines, assembly).toStdString(), c.written);
+    }
+}
+
+// A step's number stands a paragraph apart over its untitled step, counting on from the step before: a
+// number under its cue, or one that does not count on, is the script's.
+TEST(PdfLineAssembler, leavesOutTheNumbersOfUntitledSteps)
+{
+    EXPECT_EQ(assembled({{QStringLiteral("Birds fly."), 108, 744},
+                         {QStringLiteral("1."), 108, 720},
+                         {QStringLiteral("Birds."), 108, 696},
+                         {QStringLiteral("JOHN"), 252, 672},
+                         {QStringLiteral("2."), 180, 660},
+                         {QStringLiteral("5."), 108, 636},
+                         {QStringLiteral("He runs."), 108, 612}})
+                  .toStdString(),
+              "  Birds fly.\r\r  Birds.\r\r  JOHN\r\r  2.\r\r  5.\r\r  He runs.\r");
 }
 
 // Furniture is written but the next line's gap is measured from the body line above it; a mark between

@@ -26,6 +26,7 @@ public:
     Access access() const override { return given; }
     int pageCount() const override { return static_cast<int>(pages.size()); }
     QList<PdfRun> runs(int page) const override { return pages.at(page - 1); }
+    double pageWidth(int) const override { return 612; }
 
 private:
     QList<QList<PdfRun>> pages;
@@ -43,6 +44,22 @@ QString extracted(QList<QList<PdfRun>> pages)
 {
     FakeImportTarget progress;
     return PdfTextExtractor(false, progress).extract(FakeRunSource(std::move(pages)));
+}
+
+// A page of runs, what it shows, and the text the extraction writes of it.
+struct PageCase
+{
+    const char* cause;
+    QList<PdfRun> runs;
+    const char* written;
+};
+
+void expectWritten(const QList<PageCase>& cases)
+{
+    for (const PageCase& c : cases) {
+        SCOPED_TRACE(c.cause);
+        EXPECT_EQ(extracted({c.runs}).toStdString(), c.written);
+    }
 }
 
 TEST(PdfTextExtractor, joinsRunsOnABaselineWithAGapSpace)
@@ -67,26 +84,34 @@ TEST(PdfTextExtractor, keepsTheReadersWordSpacesOnTheLine)
     EXPECT_EQ(extracted({{run("Hello", 72, 700), below}}), QStringLiteral("  Hello\r  there\r"));
 }
 
-TEST(PdfTextExtractor, keepsARunOneUnitAboveOnItsLine)
+// Words within a fraction of their font's size of a baseline belong to it, whichever side they stand on:
+// a scene number set a point above its heading does not close the line. Courier 12's boxes are 9.4 high.
+TEST(PdfTextExtractor, keepsWordsNearABaselineOnItsLine)
 {
-    EXPECT_EQ(extracted({{run("Hello", 72, 700), run("there", 150, 701)}}),
-              QStringLiteral("  Hello there\r"));
-    EXPECT_EQ(extracted({{run("Hello", 72, 700), run("there", 150, 699)}}),
-              QStringLiteral("  Hello\r   there\r"));
+    const auto sized = [](const char* text, double x, double y) {
+        PdfRun word = run(text, x, y);
+        word.height = 9.4;
+        return word;
+    };
+    expectWritten({
+        {"a unit above", {run("Hello", 72, 700), run("there", 150, 701)}, "  Hello there\r"},
+        {"a unit below", {run("Hello", 72, 700), run("there", 150, 699)}, "  Hello there\r"},
+        {"a left scene number a point above",
+         {sized("2", 72, 701), sized("INT. HOUSE", 108, 700), sized("Birds.", 108, 676)},
+         "  2   INT. HOUSE\r  Birds.\r"},
+        {"a right scene number a point and more above",
+         {sized("INT. HOUSE", 108, 699.4), sized("2", 540, 700.6), sized("Birds.", 108, 676)},
+         "  INT. HOUSE   2\r  Birds.\r"},
+        {"the next line", {sized("Hello", 72, 700), sized("there", 72, 688)}, "  Hello\r  there\r"},
+    });
 }
 
-// The words of a baseline come in from left to right, whatever order the reader gives them in; a word
-// drawn again over itself (a shadow a unit off, a bold overprint) is left out, the same word elsewhere
-// on the line is not.
+// The words of a baseline come in from left to right, whatever order the reader gives them in, but for
+// speeches set side by side, read column by column; a word drawn again over itself (a shadow a unit off,
+// a bold overprint) is left out, the same word elsewhere on the line is not.
 TEST(PdfTextExtractor, readsEachBaselineFromLeftToRight)
 {
-    struct OrderCase
-    {
-        const char* cause;
-        QList<PdfRun> runs;
-        const char* written;
-    };
-    const OrderCase cases[] = {
+    expectWritten({
         {"the part right of a gap first",
          {run("ANNA", 252, 676), run("Can I use your phone?", 230.4, 664), run("Yeah.", 180, 664),
           run("No way.", 180, 628)},
@@ -99,11 +124,16 @@ TEST(PdfTextExtractor, readsEachBaselineFromLeftToRight)
           run("Next", 72, 688)},
          "  Hello again\r  Next\r"},
         {"the same word twice", {run("the", 72, 700), run("the", 101, 700)}, "  the the\r"},
-    };
-    for (const OrderCase& c : cases) {
-        SCOPED_TRACE(c.cause);
-        EXPECT_EQ(extracted({c.runs}).toStdString(), c.written);
-    }
+        // Two cues on one baseline, one in each half of the page, over lines in both halves: two speeches
+        // side by side, the left one read first.
+        {"speeches side by side",
+         {run("GIRL", 200, 676), run("GUY", 420, 676), run("Hey!", 150, 664), run("Hello!", 360, 664),
+          run("Where?", 360, 652), run("They hug.", 108, 628)},
+         "  GIRL\r\r  Hey!\r\r  GUY\r\r  Hello!\r  Where?\r\r  They hug.\r"},
+        {"capitals in both halves over one",
+         {run("ANNA", 200, 676), run("BOB", 420, 676), run("Hey!", 150, 664), run("He nods.", 108, 640)},
+         "  ANNA BOB\r\r  Hey!\r\r  He nods.\r"},
+    });
 }
 
 // A scene number's column, far wider than a word gap, comes in as three spaces, which the clean-up
@@ -135,6 +165,34 @@ TEST(PdfTextExtractor, keepsTheColumnOfASceneNumber)
     }
 }
 
+// A number of three digits stands closer to its heading than a column's gap: the column is known by its
+// place instead, in the margin left of where the page's lines start, or as the number again at the line's
+// end. A number at the start of a line of action stands where the lines start, and stays a word.
+TEST(PdfTextExtractor, findsTheSceneNumberColumnByItsPlace)
+{
+    const auto courier = [](const char* text, double x, double y) {
+        PdfRun word = run(text, x, y);
+        word.spaceWidth = 7.2;
+        return word;
+    };
+    expectWritten({
+        {"both sides, a line of action under it",
+         {courier("100", 72, 700), courier("INT.", 108, 700), courier("ROOM", 144, 700),
+          courier("100", 540, 700), courier("Birds.", 108, 676)},
+         "  100   INT. ROOM   100\r  Birds.\r"},
+        {"both sides, alone on its page",
+         {courier("100", 72, 700), courier("INT.", 108, 700), courier("ROOM", 144, 700),
+          courier("100", 540, 700)},
+         "  100   INT. ROOM   100\r"},
+        {"the left side only",
+         {courier("100", 72, 700), courier("INT.", 108, 700), courier("Birds.", 108, 676)},
+         "  100   INT.\r  Birds.\r"},
+        {"a number that opens action",
+         {courier("3", 108, 700), courier("men", 122.4, 700), courier("Birds.", 108, 676)},
+         "  3 men\r  Birds.\r"},
+    });
+}
+
 TEST(PdfTextExtractor, givesTheRefusalsAsMarkers)
 {
     FakeImportTarget progress;
@@ -152,10 +210,12 @@ TEST(PdfTextExtractor, givesTheRefusalsAsMarkers)
 // and the last ends its paragraph before the script overleaf.
 TEST(PdfTextExtractor, setsEachLineOfATitlePageApart)
 {
-    const QList<PdfRun> contact = {run("Name", 72, 200), run("Address", 72, 188), run("Phone", 72, 176)};
+    // No line's first word would have fitted on the line above.
+    const QList<PdfRun> contact = {run("Ann Writer", 72, 200), run("Elmstreet 12", 72, 188),
+                                   run("ann@example.com", 72, 176)};
     const QList<PdfRun> script = {run("INT. PIER - DAY", 72, 700)};
-    const QString apart = QStringLiteral("  Name\r\r  Address\r\r  Phone\r");
-    const QString joined = QStringLiteral("  Name\r  Address\r  Phone\r");
+    const QString apart = QStringLiteral("  Ann Writer\r\r  Elmstreet 12\r\r  ann@example.com\r");
+    const QString joined = QStringLiteral("  Ann Writer\r  Elmstreet 12\r  ann@example.com\r");
     EXPECT_EQ(extracted({contact, script}), apart + QStringLiteral("\r  INT. PIER - DAY\r"));
     const QList<PdfRun> heading = {run("INT. HOUSE - DAY", 72, 212)};
     EXPECT_EQ(extracted({heading + contact, script}),
@@ -175,24 +235,24 @@ TEST(PdfTextExtractor, leavesOutTheHeaderBand)
         const char* written;
     };
     const BandCase cases[] = {
-        {{nullptr, "Blue Draft 2.", "Blue Draft 3."}, 756, "  INT. ONE\r  Two\r  Three\r"},
+        {{nullptr, "Blue Draft 2.", "Blue Draft 3."}, 756, "  INT. ONE\r  a\r\r  Two\r  b\r  Three\r  c\r"},
         {{"Draft 12/3 page 1", "Draft 12/3 page 2", "Draft 12/3 page 3"},
          756,
-         "  INT. ONE\r  Two\r  Three\r"},
+         "  INT. ONE\r  a\r\r  Two\r  b\r  Three\r  c\r"},
         {{"Blue Draft 7.", "Blue Draft 2.", "Blue Draft 3."},
          756,
-         "  Blue Draft 7.\r\r  INT. ONE\r  Two\r  Three\r"},
+         "  Blue Draft 7.\r\r  INT. ONE\r  a\r\r  Two\r  b\r  Three\r  c\r"},
         {{nullptr, "Blue Draft 2.", "Blue Draft 2."},
          756,
-         "  INT. ONE\r  Blue Draft 2.\r\r  Two\r  Blue Draft 2.\r\r  Three\r"},
+         "  INT. ONE\r  a\r  Blue Draft 2.\r\r  Two\r  b\r  Blue Draft 2.\r\r  Three\r  c\r"},
         {{nullptr, "Blue Draft 2.", "Blue Draft 3."},
          744,
-         "  INT. ONE\r  Blue Draft 2.\r\r  Two\r  Blue Draft 3.\r\r  Three\r"},
+         "  INT. ONE\r  a\r  Blue Draft 2.\r\r  Two\r  b\r  Blue Draft 3.\r\r  Three\r  c\r"},
         {{nullptr, "INT. ROOM 2 - DAY", "INT. ROOM 3 - DAY"},
          756,
-         "  INT. ONE\r  INT. ROOM 2 - DAY\r\r  Two\r  INT. ROOM 3 - DAY\r\r  Three\r"},
+         "  INT. ONE\r  a\r  INT. ROOM 2 - DAY\r\r  Two\r  b\r  INT. ROOM 3 - DAY\r\r  Three\r  c\r"},
     };
-    const char* bodies[] = {"INT. ONE", "Two", "Three"};
+    const char* bodies[][2] = {{"INT. ONE", "a"}, {"Two", "b"}, {"Three", "c"}};
     for (const BandCase& c : cases) {
         SCOPED_TRACE(c.written);
         QList<QList<PdfRun>> pages;
@@ -200,32 +260,51 @@ TEST(PdfTextExtractor, leavesOutTheHeaderBand)
             pages.append(QList<PdfRun>());
             if (c.tops[page])
                 pages.last() << run(c.tops[page], 400, page == 2 ? c.lastTopY : 756);
-            pages.last() << run(bodies[page], 72, 700);
+            pages.last() << run(bodies[page][0], 72, 700) << run(bodies[page][1], 72, 688);
         }
         EXPECT_EQ(extracted(pages).toStdString(), c.written);
     }
 }
 
 // A line that counts up with the pages is the header band only where it stands above the body, further
-// above the page's first line than the body's lines are apart; in the body's flow it is the writer's.
+// above the page's first line than the body's lines are apart, on each page: in the body's flow, or over
+// a body of a single line that shows no spacing, it is the writer's. A blank line stands where a line's
+// first word would have fitted on the line above.
 TEST(PdfTextExtractor, keepsTopLinesThatStandInTheBody)
 {
     struct TopCase
     {
-        double topY;
+        const char* cause;
+        // Each page's top line and the baselines of its body under it.
+        QList<std::pair<double, QList<double>>> pages;
         const char* written;
     };
+    const QList<double> twoLines{700, 688};
     const TopCase cases[] = {
-        {712, "  Day 1\r  INT. ONE\r  a\r  Day 2\r  Two\r  b\r  Day 3\r  Three\r  c\r"},
-        {724, "  INT. ONE\r  a\r  Two\r  b\r  Three\r  c\r"},
+        {"in the flow",
+         {{712, twoLines}, {712, twoLines}, {712, twoLines}},
+         "  Day 1\r  INT. ONE\r  a\r\r  Day 2\r  Two\r\r  b\r\r  Day 3\r  Three\r  c\r"},
+        {"above the body",
+         {{724, twoLines}, {724, twoLines}, {724, twoLines}},
+         "  INT. ONE\r  a\r\r  Two\r  b\r  Three\r  c\r"},
+        {"over a single line",
+         {{724, {700}}, {724, {700}}, {724, {700}}},
+         "  Day 1\r  INT. ONE\r  Day 2\r  Two\r  Day 3\r  Three\r"},
+        {"in the flow of the first page",
+         {{724, {712, 700}}, {724, twoLines}, {724, twoLines}},
+         "  Day 1\r  INT. ONE\r  a\r\r  Two\r  b\r  Three\r  c\r"},
     };
+    const char* bodies[][2] = {{"INT. ONE", "a"}, {"Two", "b"}, {"Three", "c"}};
     for (const TopCase& c : cases) {
-        SCOPED_TRACE(c.topY);
-        EXPECT_EQ(extracted({{run("Day 1", 72, c.topY), run("INT. ONE", 72, 700), run("a", 72, 688)},
-                             {run("Day 2", 72, c.topY), run("Two", 72, 700), run("b", 72, 688)},
-                             {run("Day 3", 72, c.topY), run("Three", 72, 700), run("c", 72, 688)}})
-                      .toStdString(),
-                  c.written);
+        SCOPED_TRACE(c.cause);
+        QList<QList<PdfRun>> pages;
+        for (qsizetype page = 0; page < c.pages.size(); ++page) {
+            const auto& [top, body] = c.pages.at(page);
+            pages.append({run(QStringLiteral("Day %1").arg(page + 1).toUtf8().constData(), 72, top)});
+            for (qsizetype k = 0; k < body.size(); ++k)
+                pages.last() << run(bodies[page][k], 72, body.at(k));
+        }
+        EXPECT_EQ(extracted(pages).toStdString(), c.written);
     }
 }
 
@@ -237,16 +316,15 @@ TEST(PdfTextExtractor, keepsTheCountOfAContinuedMarkWithTheMark)
     count.spaceBefore = true;
     EXPECT_EQ(extracted({{run("INT. ONE", 72, 700), run("He waits and", 72, 676)},
                          {run("2.", 500, 760), run("CONTINUED:", 72, 720), count, run("sits.", 72, 696)}}),
-              QStringLiteral("  INT. ONE\r  He waits and\r  CONTINUED: (2)\r  sits.\r"));
+              QStringLiteral("  INT. ONE\r\r  He waits and\r  CONTINUED: (2)\r  sits.\r"));
 }
 
 TEST(PdfTextExtractor, keepsEachPagesLastLineOnItsPage)
 {
     FakeImportTarget progress;
-    const QString text =
-        PdfTextExtractor(false, progress)
-            .extract(FakeRunSource(
-                {{run("INT. ONE", 72, 700), run("Two", 72, 688)}, {run("Three", 72, 700)}}));
+    const QString text = PdfTextExtractor(false, progress)
+                             .extract(FakeRunSource(
+                                 {{run("INT. ONE", 72, 700), run("Two", 72, 688)}, {run("Three", 72, 700)}}));
     EXPECT_EQ(text, QStringLiteral("  INT. ONE\r  Two\r  Three\r"));
     EXPECT_EQ(progress.progress, (QStringList{QStringLiteral("begin 2"), QStringLiteral("end")}));
     EXPECT_EQ(progress.advances, 2);

@@ -1,0 +1,27 @@
+#include "PdfFixture.h"
+#include "support/TestEnvironment.h"
+
+#include "formats/import/PopplerRunSource.h"
+
+#include <gtest/gtest.h>
+
+// poppler names the words' fonts on the first page only; the later pages' words, of the same font and size,
+// get the same space: Courier's 600 thousandths of an em at 12 points. Every page's words keep their
+// boxes' height, which the baselines are found by.
+TEST(PopplerRunSource, givesEveryPagesWordsTheSpaceOfTheirFont)
+{
+    const QString path = TestEnvironment::makeFolder(QStringLiteral("pdf-spaces")) + QStringLiteral("/s.pdf");
+    ASSERT_TRUE(PdfFixture::write(path, {{{QStringLiteral("INT. HOUSE - DAY"), 108, 700}},
+                                         {{QStringLiteral("John waits."), 108, 700}},
+                                         {{QStringLiteral("He sits down."), 108, 700}}}));
+    const PopplerRunSource source(path);
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        const QList<PdfRun> runs = source.runs(page);
+        ASSERT_FALSE(runs.isEmpty());
+        for (const PdfRun& run : runs) {
+            EXPECT_NEAR(run.spaceWidth, 7.2, 0.01) << run.text.toStdString();
+            EXPECT_NEAR(run.height, 9.43, 0.01) << run.text.toStdString();
+        }
+    }
+}
