@@ -191,8 +191,8 @@ void FieldUndo::deleted(int position, int length, bool forward)
 // Removing the text's first characters hands their paragraph format on to the character after them, and
 // text put in at the start takes it from the character that stood first (the record at 1 holds the first
 // paragraph's format, and the layout gives a character that no longer opens the text the format of the
-// paragraph it now sits in): the record keeps that character's own fields for Undo, and the fields the
-// change left it for Redo once the change has made them.
+// paragraph it now sits in): the record keeps that character's own fields for Undo. A removal keeps the
+// fields it handed on for Redo too; text put in again at the start leaves the layout to format it.
 void FieldUndo::keepFollowerOfStart(ChangeAction& record, int follower) const
 {
     if (record.pos != 1)

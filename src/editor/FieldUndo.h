@@ -43,10 +43,8 @@ public:
     // After a removal at the text's start: the format the character now first received, for Redo.
     void noteHandedOnFormat();
     // A change at the text's start moves the first paragraph's format between the record at 1 and the
-    // character after the change: its fields before the change (the follower's position then given) and
-    // after it, kept on the change's record.
+    // character after the change: its fields before the change, kept on the change's record.
     void keepFollowerOfStart(ChangeAction& record, int follower) const;
-    void noteFollowerOfStart(ChangeAction& record) const;
     // Takes a key the field refused back out of the typing record, or the record off the history when
     // the key opened it.
     void dropRefusedKey();
@@ -68,6 +66,8 @@ public:
     bool formatCall = false;
 
 private:
+    // The fields a removal at the start left the character now first, kept on its record for Redo.
+    void noteFollowerOfStart(ChangeAction& record) const;
     // One replay of an undo record: the page count before it and the scene-card requests of its branch.
     struct ReplayFrame
     {

@@ -155,3 +155,51 @@ TEST_F(ScriptHistory, seededWalksComeBackWholeFromUndoAllAndRedoAll)
         undoAndRedoAll(start);
     }
 }
+
+// A paste at the start moves the character that stood first into the pasted text's last paragraph or
+// behind its break. Redone, the paste leaves that character as the paste did, so a Return in front of it
+// and a letter typed give the same paragraphs either way, step by step and in Full Script.
+TEST_F(ScriptHistory, aPasteAtTheStartRedoneLeavesTheCharacterAfterItAsThePasteDid)
+{
+    struct Case
+    {
+        bool fullScript;
+        int copied; // characters copied from the start of "ab\rcd\ref"
+        int replaced; // characters selected from the start when pasting
+    };
+    const Press toStart{Qt::Key_Home, Qt::ControlModifier};
+    for (const Case& c : {Case{false, 4, 0}, Case{false, 3, 0}, Case{false, 5, 2}, Case{false, 4, 3},
+                          Case{true, 4, 0}, Case{true, 3, 0}, Case{true, 5, 2}, Case{true, 4, 3}}) {
+        SCOPED_TRACE(testing::Message() << "full script " << c.fullScript << ", " << c.copied
+                                        << " copied, " << c.replaced << " replaced");
+        const auto splitBehindThePaste = [&](bool undoneAndRedone) {
+            makeSteps({{QString(), 1}, {QStringLiteral("Next step."), 2}}, 0);
+            if (c.fullScript)
+                switchMode(true);
+            EXPECT_EQ(script->FullContentMode, c.fullScript);
+            type(QStringLiteral("ab"));
+            press({Qt::Key_Return});
+            press({Qt::Key_4, Qt::ControlModifier | Qt::ShiftModifier});
+            type(QStringLiteral("cd"));
+            press({Qt::Key_Return});
+            type(QStringLiteral("ef"));
+            press(toStart);
+            press({Qt::Key_Right, Qt::ShiftModifier, c.copied});
+            press({Qt::Key_C, Qt::ControlModifier});
+            press(toStart);
+            press({Qt::Key_Right, Qt::ShiftModifier, c.replaced});
+            press({Qt::Key_V, Qt::ControlModifier});
+            if (undoneAndRedone) {
+                window->uMgr->Undo();
+                window->uMgr->Redo();
+            }
+            press(toStart);
+            press({Qt::Key_Right, {}, c.copied});
+            press({Qt::Key_Return});
+            type(QStringLiteral("z"));
+            return now();
+        };
+        const ScriptMoment pasted = splitBehindThePaste(false);
+        EXPECT_EQ(splitBehindThePaste(true), pasted);
+    }
+}

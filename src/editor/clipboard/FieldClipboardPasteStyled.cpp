@@ -541,7 +541,6 @@ void FieldClipboard::finishPaste(PasteState& state)
                                            state.stepTailProps ? &*state.stepTailProps : nullptr);
     mField.scenes().steps().clearStepMarkers();
     if (state.undoAction) {
-        mField.undo().noteFollowerOfStart(*state.undoAction);
         if (UndoStack* stack = mField.undo().undoStack())
             stack->Record(state.undoAction, QString());
     }
