@@ -344,12 +344,26 @@ int stepLabelOf(const QString& text)
     return text.left(digits).toInt();
 }
 
+// A step's number is printed at the left margin, where a title would start; a page number that reads the
+// same stands at the right of the page or in its middle.
+bool endsLeftOfTheMiddle(const QList<pdfLine>& lines, qsizetype k)
+{
+    const auto end = [](const pdfLine& line) { return std::max(line.x, line.right); };
+    int left = lines.first().x;
+    int right = 0;
+    for (const pdfLine& line : lines) {
+        left = std::min(left, line.x);
+        right = std::max(right, end(line));
+    }
+    return end(lines.at(k)) < (left + right) / 2;
+}
+
 // The next step's number alone, as an outline's export prints it over an untitled step or a step without
 // script: a paragraph of its own, apart from the lines above and below it by more than the page's spacing.
 // A speech of a number stands close under its cue.
 bool numbersNextStep(const QList<pdfLine>& lines, qsizetype k, int spacing, int stepNumber)
 {
-    return stepLabelOf(lines.at(k).text.trimmed()) == stepNumber + 1 &&
+    return stepLabelOf(lines.at(k).text.trimmed()) == stepNumber + 1 && endsLeftOfTheMiddle(lines, k) &&
            standsApartFrom(lines, k, -1, spacing) && standsApartFrom(lines, k, 1, spacing);
 }
 

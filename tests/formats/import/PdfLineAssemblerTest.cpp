@@ -322,6 +322,18 @@ TEST(PdfLineAssembler, leavesOutTheNumbersOfUntitledSteps)
                          {QStringLiteral("He runs."), 108, 612}})
                   .toStdString(),
               "  Birds fly.\r\r  Birds.\r\r  JOHN\r\r  2.\r\r  5.\r\r  He runs.\r");
+    // A page number at the top right that reads as the next step's number leaves the count where it was.
+    Assembly assembly;
+    assembly.stepNumber = 1;
+    EXPECT_EQ(assembled({{QStringLiteral("2."), 500, 756},
+                         {QStringLiteral("2."), 108, 720},
+                         {QStringLiteral("Birds fly."), 108, 696},
+                         {QStringLiteral("They sing."), 108, 684},
+                         {QStringLiteral("3."), 108, 660},
+                         {QStringLiteral("He runs."), 108, 636}},
+                        assembly)
+                  .toStdString(),
+              "  Birds fly.\r  They sing.\r\r  He runs.\r");
 }
 
 // Furniture is written but the next line's gap is measured from the body line above it; a mark between
