@@ -32,6 +32,8 @@
 
 #include <hpdf.h>
 
+#include <optional>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -265,15 +267,18 @@ QString writeOurOwnPdf()
     return path;
 }
 
-// The time poppler's own text pass takes over the file, words with their boxes, in milliseconds.
-double pdftotextMs(const QString& path)
+// The time poppler's own text pass takes over the whole file, words with their boxes, in milliseconds;
+// none when pdftotext is missing or fails.
+std::optional<double> pdftotextMs(const QString& path)
 {
     QProcess pdftotext;
+    pdftotext.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), path, QStringLiteral("-")});
-    pdftotext.closeReadChannel(QProcess::StandardOutput);
-    pdftotext.waitForFinished(-1);
+    if (!pdftotext.waitForFinished(-1) || pdftotext.exitStatus() != QProcess::NormalExit ||
+        pdftotext.exitCode() != 0)
+        return std::nullopt;
     return ScriptFixture::elapsedMs(clock);
 }
 
@@ -297,8 +302,13 @@ void BM_GetPDFTextOfOurOwnScript(benchmark::State& state)
         characters = PdfTextExtractor::GetPDFText(path, false, progress).size();
         ours.push_back(ScriptFixture::elapsedMs(clock));
         state.PauseTiming();
-        poppler.push_back(pdftotextMs(path));
+        const std::optional<double> popplerMs = pdftotextMs(path);
         state.ResumeTiming();
+        if (!popplerMs) {
+            state.SkipWithError("pdftotext -bbox-layout failed");
+            return;
+        }
+        poppler.push_back(*popplerMs);
     }
     reportMedian(state, ours);
     state.counters["pdftotext_ms"] = ScriptFixture::percentile(poppler, 0.5);
