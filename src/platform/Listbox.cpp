@@ -638,12 +638,12 @@ QCollator readerCollator()
 
 } // namespace
 
-void Listbox::Sort()
+QList<int> Listbox::Sort()
 {
     const int column = mSortColumn;
     const int count = topLevelItemCount();
     if (column < 0 || column >= columnCount() || count < 2)
-        return;
+        return {};
     std::vector<int> order(count);
     std::iota(order.begin(), order.end(), 0);
     const QCollator collator = readerCollator();
@@ -672,7 +672,7 @@ void Listbox::Sort()
     while (first < count && order[first] == first)
         ++first;
     if (first == count)
-        return;
+        return {};
     int last = count - 1;
     while (order[last] == last)
         --last;
@@ -695,6 +695,10 @@ void Listbox::Sort()
         }
     }
     rowsChanged();
+    QList<int> newPlaces(count);
+    for (int place = 0; place < count; ++place)
+        newPlaces[order[place]] = place;
+    return newPlaces;
 }
 
 void Listbox::setHeadingClickSorts(bool sorts)

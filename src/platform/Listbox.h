@@ -136,8 +136,9 @@ public:
     int SortColumn() const { return mSortColumn; }
     void setSortColumn(int column) { mSortColumn = column; }
     // Puts the rows in the sort column's direction, keeping rows that compare alike in their order and
-    // the selected row selected. Raises no Change.
-    void Sort();
+    // the selected row selected. Raises no Change. Answers the new place of each row, by its old place;
+    // nothing when no row moved.
+    QList<int> Sort();
 
     // Each column's sort direction: 1 ascending (unless set), -1 descending.
     int ColumnSortDirection(int column) const { return mSortDirections.value(column, 1); }

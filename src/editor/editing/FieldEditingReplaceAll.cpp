@@ -306,11 +306,8 @@ void FieldEditing::showReplacedText()
     // The replacements may stand anywhere, far above the caret's page where a wrap would start: the whole
     // text is laid out again, the page count from before kept for the scroll check.
     const int pagesBefore = mField.Pages;
-    mField.Pages = 0;
-    mField.wrapText(QString(), false, mField.textLength());
+    mField.viewport().rewrapWhole();
     mField.lastPageCount = pagesBefore;
-    mField.currentline = mField.getLine(mField.SelStart);
-    mField.caret().setCharPos();
     mField.viewport().scrollCheck(0);
     mField.renderer().renderText(true);
     mField.caret().setCaret();

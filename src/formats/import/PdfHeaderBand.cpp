@@ -167,8 +167,10 @@ bool PdfHeaderBand::holds(const pdfLine& line, int page) const
 
 bool PdfHeaderBand::standsApartOn(const QList<pdfLine>& pageLines) const
 {
+    if (key.isEmpty())
+        return false;
     QList<int> baselines;
     for (const pdfLine& line : pageLines)
         baselines << line.y;
-    return !key.isEmpty() && standsApart(baselinesBelow(baselines, y), y, spacing);
+    return standsApart(baselinesBelow(baselines, y), y, spacing);
 }

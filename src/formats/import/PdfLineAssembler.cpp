@@ -344,27 +344,31 @@ int stepLabelOf(const QString& text)
     return text.left(digits).toInt();
 }
 
-// A step's number is printed at the left margin, where a title would start; a page number that reads the
-// same stands at the right of the page or in its middle.
-bool endsLeftOfTheMiddle(const QList<pdfLine>& lines, qsizetype k)
+int endOf(const pdfLine& line)
 {
-    const auto end = [](const pdfLine& line) { return std::max(line.x, line.right); };
+    return std::max(line.x, line.right);
+}
+
+// The middle of the page's text, between where its leftmost line starts and where its rightmost ends.
+int middleOf(const QList<pdfLine>& lines)
+{
     int left = lines.first().x;
     int right = 0;
     for (const pdfLine& line : lines) {
         left = std::min(left, line.x);
-        right = std::max(right, end(line));
+        right = std::max(right, endOf(line));
     }
-    return end(lines.at(k)) < (left + right) / 2;
+    return (left + right) / 2;
 }
 
 // The next step's number alone, as an outline's export prints it over an untitled step or a step without
 // script: a paragraph of its own, apart from the lines above and below it by more than the page's spacing.
-// A speech of a number stands close under its cue.
-bool numbersNextStep(const QList<pdfLine>& lines, qsizetype k, int spacing, int stepNumber)
+// A speech of a number stands close under its cue. The number stands at the left margin, where a title
+// would start; a page number that reads the same stands right of the page's middle or in it.
+bool numbersNextStep(const QList<pdfLine>& lines, qsizetype k, int spacing, int middle)
 {
-    return stepLabelOf(lines.at(k).text.trimmed()) == stepNumber + 1 && endsLeftOfTheMiddle(lines, k) &&
-           standsApartFrom(lines, k, -1, spacing) && standsApartFrom(lines, k, 1, spacing);
+    return endOf(lines.at(k)) < middle && standsApartFrom(lines, k, -1, spacing) &&
+           standsApartFrom(lines, k, 1, spacing);
 }
 
 // Which lines are numbers alone that are furniture: where page numbers stand and where a step's number
@@ -377,6 +381,7 @@ QList<bool> furnitureNumbers(const QList<pdfLine>& lines, Assembly& assembly)
     if (assembly.titlePage || lines.isEmpty())
         return furniture;
     const int spacing = spacingWithoutEdgeNumbers(lines, assembly.importOutline);
+    const int middle = middleOf(lines);
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const int label = stepLabelOf(lines.at(k).text.trimmed());
         if (!isNumberAt(lines, k, assembly.importOutline)) {
@@ -385,7 +390,7 @@ QList<bool> furnitureNumbers(const QList<pdfLine>& lines, Assembly& assembly)
             continue;
         }
         const bool step = (k + 1 < lines.size() && numbersStep(lines.at(k), lines.at(k + 1))) ||
-                          numbersNextStep(lines, k, spacing, assembly.stepNumber);
+                          (label == assembly.stepNumber + 1 && numbersNextStep(lines, k, spacing, middle));
         if (step && label > 0)
             assembly.stepNumber = label;
         furniture[k] = step || standsApartAtEdge(lines, k, spacing);

@@ -46,27 +46,6 @@ bool cueIs(const QString& cue, const QString& name)
     return rest.isEmpty() || rest.startsWith(u'(') || rest.startsWith(u" (");
 }
 
-// The characters' keys (column 2), row by row: the one thing that tells each row apart.
-QStringList keysOf(const Listbox& list)
-{
-    QStringList keys;
-    for (int row = 0; row < list.ListCount(); ++row)
-        keys << list.Cell(row, 2);
-    return keys;
-}
-
-// For each row of the first order, its place in the second.
-QList<int> newPlaces(const QStringList& before, const QStringList& after)
-{
-    QHash<QString, int> placeOf;
-    for (int row = 0; row < after.size(); ++row)
-        placeOf.insert(after.at(row), row);
-    QList<int> places;
-    for (const QString& key : before)
-        places << placeOf.value(key);
-    return places;
-}
-
 } // namespace
 
 int CharacterPanel::getSpeechCount(const QString& name, int row)
@@ -98,15 +77,15 @@ void CharacterPanel::sortCharacters(const QString& kind)
         const bool bySpeech = kind.compare(QLatin1String("SortSpeechCount"), Qt::CaseInsensitive) == 0;
         if (bySpeech)
             speechCounts = countSpeeches();
-        const QStringList keysBefore = keysOf(list);
         list.setSortColumn(0);
-        list.Sort();
+        const QList<int> newPlaces = list.Sort();
         if (bySpeech) {
             speechCounts.clear();
             Methods::ShowStatusBar(true);
         }
         // The sort is no entry of the history, so the entries made before it are told the new order.
-        ReorderedRows::rewriteHistory(*w.uMgr, list, newPlaces(keysBefore, keysOf(list)));
+        if (!newPlaces.isEmpty())
+            ReorderedRows::rewriteHistory(*w.uMgr, list, newPlaces);
         // The selected character keeps its selection in its new place, where the list now knows it.
         if (const int selected = list.ListIndex(); selected >= 0)
             list.setListIndex(selected);
