@@ -207,14 +207,15 @@ TEST_F(MenuCommands, theCharacterWizardAlwaysOpensANewProfile)
     EXPECT_EQ(window->WizardIndex, -1);
 }
 
-TEST_F(MenuCommands, fullScriptAndStepByStepStoreTheModeEvenWhenItIsShown)
+TEST_F(MenuCommands, fullScriptAndStepByStepStoreTheModeAndSwitchOnlyWhenItChanges)
 {
-    for (const bool full : {true, true, false}) {
+    for (const bool full : {true, true, false, false}) {
+        const bool shown = window->scriptPage().ScriptField->FullContentMode == full;
         window->deferredActions().GlitchAction.clear();
         run(full ? "ScriptViewFullScript" : "ScriptViewStepByStep");
         EXPECT_EQ(window->scriptPage().ScriptField->FullContentMode, full);
         EXPECT_EQ(prefs().GetBoolean(QStringLiteral("FullScriptMode")), full);
-        EXPECT_EQ(window->deferredActions().GlitchAction, QStringLiteral("FullScriptMode"));
+        EXPECT_EQ(window->deferredActions().GlitchAction, shown ? QString() : QStringLiteral("FullScriptMode"));
     }
     window->deferredActions().GlitchTimer->stop();
 }

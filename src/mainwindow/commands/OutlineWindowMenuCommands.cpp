@@ -209,9 +209,12 @@ void about(OutlineWindow& w)
 void setFullScript(OutlineWindow& w, bool full)
 {
     // The shown text is kept while the field still holds it in the form it was typed in: one step's
-    // script, or the whole script; the switch rebuilds the field from the steps.
-    w.SaveData();
+    // script, or the whole script; the switch rebuilds the field from the steps. The view already shown
+    // is left as it is: switching it again would record a change of nothing.
     prefs().PutBoolean(QStringLiteral("FullScriptMode"), full);
+    if (w.scriptPage().ScriptField->FullContentMode == full)
+        return;
+    w.SaveData();
     w.scriptPage().ScriptField->FullContentMode = full;
     post(w, "FullScriptMode");
 }
