@@ -82,9 +82,9 @@ private:
 
     void replayRecord(const std::shared_ptr<UndoableAction>& action, ReplayFrame& frame);
     void replayChange(const ChangeAction& record, ReplayFrame& frame);
+    void replayModeChange(const ChangeAction& record, ReplayFrame& frame);
     int putBackOldText(int p, const QString& newText, const QString& oldText,
                        const QList<charProps>& oldStyle, bool breaks);
-    bool switchScriptModeForReplay(const ChangeAction& record, ReplayFrame& frame);
     QList<charProps> replacedFormats(const ChangeAction& record) const;
     void selectReplayedChange(const ChangeAction& record, const QString& oldText);
     void showReplayedChange(const ReplayFrame& frame);

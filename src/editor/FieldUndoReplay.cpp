@@ -1,7 +1,5 @@
 #include "editor/FieldUndo.h"
 
-#include "app/App.h"
-#include "app/MainWindowHost.h"
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsScript.h"
 #include "app/MethodsState.h"
@@ -10,7 +8,6 @@
 #include "editor/FieldWindowHost.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
-#include "platform/Listbox.h"
 #include "undo/DragAction.h"
 #include "undo/ElementAction.h"
 #include "undo/FormatAction.h"
@@ -127,15 +124,14 @@ void FieldUndo::showReplayedSelection()
 
 void FieldUndo::replayChange(const ChangeAction& record, ReplayFrame& frame)
 {
+    if (isModeChange(record.menuText))
+        return replayModeChange(record, frame);
     CanvasField& f = mField;
-    const bool modeChange = isModeChange(record.menuText);
     const QString oldText = record.oldContents.toString();
     const QString newText = record.newContents.toString();
     const int p = record.pos;
-    // A record that no longer matches the text is left alone rather than cutting the wrong characters;
-    // a mode change may first load the text it exchanges.
-    const bool loadsText = switchScriptModeForReplay(record, frame);
-    if (!loadsText && (p < 1 || p + length(newText) - 1 > f.textLength()))
+    // A record that no longer matches the text is left alone rather than cutting the wrong characters.
+    if (p < 1 || p + length(newText) - 1 > f.textLength())
         return;
     if (record.menuText == QLatin1String("Delete Scene Card"))
         frame.sceneCardChange = true;
@@ -145,8 +141,7 @@ void FieldUndo::replayChange(const ChangeAction& record, ReplayFrame& frame)
     const int firstLine = f.getLine(std::min(p, std::max(f.textLength(), 1)));
     const FlagGuard keepPicture(f.editPass().dataChange, true);
     const int n = putBackOldText(p, newText, oldText, record.oldStyle, false);
-    if (f.FullContentMode && !modeChange && p - 1 >= 1 && p - 1 <= f.propsBound() &&
-        record.posBeforeOldProps) {
+    if (f.FullContentMode && p - 1 >= 1 && p - 1 <= f.propsBound() && record.posBeforeOldProps) {
         restoreKeptFields(f.props[p - 1], *record.posBeforeOldProps, false, false);
         f.saveStepChanges(p - 1);
     }
@@ -154,15 +149,21 @@ void FieldUndo::replayChange(const ChangeAction& record, ReplayFrame& frame)
         restoreKeptFields(f.props[after], *record.posAfterOldProps, false, true);
     rewrapAfterReplay(firstLine, std::max(p + n, p + length(oldText) - 1), frame);
     selectReplayedChange(record, oldText);
-    if (f.FullContentMode && !modeChange && f.textLength() > 0 && f.textLength() < f.SelStart)
+    if (f.FullContentMode && f.textLength() > 0 && f.textLength() < f.SelStart)
         f.SelStart = f.textLength();
     showReplayedChange(frame);
     f.setFocus();
     f.completion().showACCharacters();
-    if (modeChange)
-        MainWindowServices::current().setScriptMode(
-            false, true, false, false, false, false,
-            record.menuText == QLatin1String("Script Mode Change") ? 1 : 8);
+}
+
+// A switch between the views is replayed by switching again, the field built anew from the steps as they
+// stand at this point of the history and never from the text the switch once saw: the records replayed
+// after it then meet the text they were made on.
+void FieldUndo::replayModeChange(const ChangeAction& record, ReplayFrame& frame)
+{
+    frame.sceneModeChange = record.menuText == QLatin1String("Scene Mode Change");
+    FireModifiedEvent(record.inverse(false), QString());
+    MainWindowServices::current().replayScriptModeChange(frame.sceneModeChange ? 8 : 1);
 }
 
 // The old text in place of the new at p, with its formats (their break flags too with breaks) and the
@@ -185,37 +186,6 @@ int FieldUndo::putBackOldText(int p, const QString& newText, const QString& oldT
     return n;
 }
 
-// A mode change toggles full-script mode before its text is exchanged; the cards' switch back into full
-// script first loads the selected step (the first when none is selected) when the script page was never
-// loaded. Answers whether the field's text was loaded here.
-bool FieldUndo::switchScriptModeForReplay(const ChangeAction& record, ReplayFrame& frame)
-{
-    if (!isModeChange(record.menuText))
-        return false;
-    const bool sceneMode = record.menuText == QLatin1String("Scene Mode Change");
-    frame.sceneModeChange = sceneMode;
-    if (mField.FullContentMode) {
-        mField.FullContentMode = false;
-        return false;
-    }
-    bool loaded = false;
-    if (sceneMode && !Methods::setViews.value(1) && App::instance().hasMainWindowHost()) {
-        Listbox& steps = App::instance().mainWindowHost().outlineList();
-        const int row = steps.ListIndex() >= 0 ? steps.ListIndex() : 0;
-        if (row < steps.ListCount()) {
-            mField.setTextAndStyle(steps.Cell(row, 6), steps.Cell(row, 7));
-            Methods::setViews[1] = true;
-            loaded = true;
-            if (steps.ListIndex() < 0) {
-                const FlagGuard quiet(Methods::ProcessingData, true);
-                steps.setListIndex(row);
-            }
-        }
-    }
-    mField.FullContentMode = true;
-    return loaded;
-}
-
 // The formats of the text the replay takes out, for the reverse change to put back. A typing entry
 // still open (or closed before it kept one per character) is read from the text itself, so that Redo
 // brings typed text back in the style it was typed in.
@@ -234,7 +204,7 @@ QList<charProps> FieldUndo::replacedFormats(const ChangeAction& record) const
 void FieldUndo::selectReplayedChange(const ChangeAction& record, const QString& oldText)
 {
     CanvasField& f = mField;
-    if (record.isSelected && !isModeChange(record.menuText)) {
+    if (record.isSelected) {
         f.SelStart = record.pos;
         f.SelLength = length(oldText);
         f.SelText = oldText;

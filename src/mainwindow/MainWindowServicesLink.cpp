@@ -1,9 +1,11 @@
 #include "mainwindow/MainWindowServicesLink.h"
 
+#include "app/MethodsState.h"
 #include "app/MethodsStatus.h"
 #include "controls/DragCanvas.h"
 #include "controls/ListCanvas.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/SpellingHost.h"
 #include "mainwindow/characters/CharacterPanel.h"
@@ -86,6 +88,12 @@ void MainWindowServicesLink::resetFieldsData()
         window->resetFieldsData();
 }
 
+void MainWindowServicesLink::stepRowsReplayed()
+{
+    if (attached())
+        Methods::setViews[OutlinePages::script] = false;
+}
+
 void MainWindowServicesLink::setStepCanvas(int step)
 {
     if (OutlineWindow* window = attached())
@@ -166,6 +174,12 @@ void MainWindowServicesLink::setScriptMode(bool userSwitch, bool showView, bool 
     if (OutlineWindow* window = attached())
         window->scriptPage().setScriptMode(userSwitch, showView, joinSteps, resetCaret, caretInStep,
                                            leaveFullScript, page);
+}
+
+void MainWindowServicesLink::replayScriptModeChange(int page)
+{
+    if (OutlineWindow* window = attached())
+        window->scriptPage().replayScriptModeChange(page);
 }
 
 OutlineWindow*& MainWindowServicesLink::attached()

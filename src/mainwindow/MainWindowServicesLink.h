@@ -38,8 +38,10 @@ public:
     void collapsePV() override;
     void resumeSpellCheck() override;
     void ShowStatusBar(bool rebuild) override;
+    void stepRowsReplayed() override;
     void setScriptMode(bool userSwitch, bool showView, bool joinSteps, bool resetCaret, bool caretInStep,
                        bool leaveFullScript, int page) override;
+    void replayScriptModeChange(int page) override;
 
 private:
     // The attached window, or null while there is none.

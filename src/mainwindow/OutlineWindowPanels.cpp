@@ -90,6 +90,12 @@ void OutlineWindow::switchListView()
 // anew, since a list change can switch the page again inside this one.
 void OutlineWindow::TabsPanel_Change()
 {
+    // The script is handed to the steps as the writer leaves its page, whether or not the field saw the
+    // keyboard go: the pages shown next read and change the steps. A project being read or made has rows
+    // the field never held.
+    if (lastTabIndex == OutlinePages::script && shownPage(*this) != OutlinePages::script &&
+        !Methods::ProcessingData)
+        stepRecord().storeScriptField();
     followToolWindows();
     refreshShownPage();
     mTitlePagePanel->followTitlePage();

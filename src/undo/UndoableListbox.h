@@ -108,6 +108,7 @@ private:
     void replayInsert(const InsertAction& record);
     void replayChangeRow(const ChangeRowAction& record);
     void replayRemove(const RemoveAction& record);
-    void followUp();
+    // The window's pages after a replay; rowsChanged unless the replay only moved the selection.
+    void followUp(bool rowsChanged);
     void selectRow(int row);
 };

@@ -40,7 +40,7 @@ void UndoableListbox::Undo(const UndoableActionPtr& action)
             replayChangeRow(*changeRow);
         else if (const auto* remove = dynamic_cast<const RemoveAction*>(action.get()))
             replayRemove(*remove);
-        followUp();
+        followUp(!dynamic_cast<const ChangeRowAction*>(action.get()));
         Refresh();
     });
 }
@@ -292,11 +292,13 @@ void UndoableListbox::replayRemove(const RemoveAction& record)
     selectRow(p);
 }
 
-void UndoableListbox::followUp()
+void UndoableListbox::followUp(bool rowsChanged)
 {
     MainWindowServices& mainWindow = MainWindowServices::current();
     const bool characters = isNamed("CharacterList") || isNamed("StepCharacterList");
     if (isNamed("OutlineList")) {
+        if (rowsChanged)
+            mainWindow.stepRowsReplayed();
         const int selected = ListIndex();
         const QString label = selected >= 0 ? Cell(selected, 0) : QString();
         reNumberRows();

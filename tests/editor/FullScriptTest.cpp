@@ -242,11 +242,9 @@ TEST(FullScriptModeSwitch, restoreStepModeRecordsOneEntry)
     f.props[1].bold = false;
     EXPECT_TRUE(entry->newStyle[0].bold);
 
+    // Its undo is the window's, which joins the steps again.
     host.uMgr().Undo();
-    EXPECT_EQ(f.Text(), whole);
-    EXPECT_TRUE(sameRecords(recordCopies(f), wholeRecords));
-    EXPECT_TRUE(f.FullContentMode);
-    EXPECT_EQ(mainWindow->calls, QStringList{"setScriptMode FTFFFF 8"});
+    EXPECT_EQ(mainWindow->calls, QStringList{"replayScriptModeChange 8"});
 }
 
 TEST(FullScriptModeSwitch, menuTextByTypeAndNothingRecordedWithoutUndo)

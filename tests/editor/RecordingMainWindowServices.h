@@ -22,6 +22,10 @@ struct RecordingMainWindowServices : StandInMainWindowServices
             call += flag ? QLatin1Char('T') : QLatin1Char('F');
         calls << call + QLatin1Char(' ') + QString::number(page);
     }
+    void replayScriptModeChange(int page) override
+    {
+        calls << QStringLiteral("replayScriptModeChange ") + QString::number(page);
+    }
 
     const QWidget* mainWindow;
     QStringList calls;

@@ -340,55 +340,30 @@ TEST(UndoReplay, aFailingReplayLeavesEveryFlagDown)
     expectFlagsDown(*host.field);
 }
 
-TEST(UndoReplay, modeChangesToggleFullScriptAndBringTheViewAlong)
+// A switch between the views is replayed by the window, which builds the other view from the steps as
+// they stand; the field leaves its own text alone and keeps the switch's way back.
+TEST(UndoReplay, modeChangesAreReplayedByTheWindowFromTheSteps)
 {
-    ScriptFieldHost host;
-    CanvasField& f = *host.field;
-    const RecordedMainWindow<RecordingMainWindowServices> services;
-    PostedActions posted;
-    loadSteps(f, {{"ab", record(1, 2)}, {"cd", record(1, 2)}}, 5);
-    const QString whole = f.Text();
-    f.FullContentMode = false;
-    f.restoreStepMode(QStringLiteral("cd"), record(1, 2), 2, 1);
-    ASSERT_EQ(host.undoText(), QStringLiteral("Script Mode Change"));
+    for (const auto& [page, name] : QList<std::pair<int, QString>>{{1, "Script Mode Change"},
+                                                                   {8, "Scene Mode Change"}}) {
+        SCOPED_TRACE(name.toStdString());
+        ScriptFieldHost host;
+        CanvasField& f = *host.field;
+        const RecordedMainWindow<RecordingMainWindowServices> services;
+        loadSteps(f, {{"ab", record(1, 2)}, {"cd", record(1, 2)}}, 5);
+        f.FullContentMode = false;
+        f.restoreStepMode(QStringLiteral("cd"), record(1, 2), 2, page);
+        ASSERT_EQ(host.undoText(), name);
 
-    host.uMgr().Undo();
-    EXPECT_TRUE(f.FullContentMode);
-    EXPECT_EQ(f.Text(), whole);
-    EXPECT_EQ(posted.names, QStringList{"updateSceneList"});
-    host.uMgr().Redo();
-    EXPECT_FALSE(f.FullContentMode);
-    EXPECT_EQ(f.Text(), QStringLiteral("cd"));
-    EXPECT_EQ(services->calls, QStringList({"setScriptMode FTFFFF 1", "setScriptMode FTFFFF 1"}));
-}
-
-TEST(UndoReplay, sceneModeChangeUndoneWithNoSelectedStepLoadsTheFirst)
-{
-    InstalledFakeMainWindow fake;
-    ScriptFieldHost host;
-    CanvasField& f = *host.field;
-    const RecordedMainWindow<RecordingMainWindowServices> services;
-    PostedActions posted;
-    loadSteps(f, {{"ab", record(1, 2)}, {"cd", record(1, 2)}}, 5);
-    const QString whole = f.Text();
-    f.FullContentMode = false;
-    f.restoreStepMode(QStringLiteral("ab"), record(1, 2), 2, 8);
-    ASSERT_EQ(host.undoText(), QStringLiteral("Scene Mode Change"));
-    // The script page was never loaded, and no step is selected.
-    Listbox& steps = *fake->outline;
-    steps.AddRow({"1.", "", "", "", "", "", "ab", record(1, 2)});
-    steps.AddRow({"2.", "", "", "", "", "", "cd", record(1, 2)});
-    steps.setListIndex(-1);
-    f.setText(QStringLiteral("stale"), false);
-    const FlagGuard scriptPage(Methods::setViews[1], false);
-
-    host.uMgr().Undo();
-    EXPECT_TRUE(f.FullContentMode);
-    EXPECT_EQ(f.Text(), whole);
-    EXPECT_EQ(steps.ListIndex(), 0);
-    EXPECT_TRUE(Methods::setViews.value(1));
-    EXPECT_EQ(posted.names, QStringList{"UpdateSceneListCards"});
-    EXPECT_EQ(services->calls, QStringList{"setScriptMode FTFFFF 8"});
+        const QString call = QStringLiteral("replayScriptModeChange ") + QString::number(page);
+        host.uMgr().Undo();
+        EXPECT_EQ(f.Text(), QStringLiteral("cd"));
+        EXPECT_EQ(services->calls, QStringList{call});
+        host.uMgr().Redo();
+        EXPECT_EQ(f.Text(), QStringLiteral("cd"));
+        EXPECT_EQ(services->calls, QStringList({call, call}));
+        EXPECT_EQ(host.undoText(), name);
+    }
 }
 
 TEST(UndoReplay, aDragRecordOutOfStepWithItsTextIsRefusedBothWays)

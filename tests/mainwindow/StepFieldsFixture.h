@@ -58,6 +58,8 @@ protected:
     {
         const QSignalBlocker quiet(window->TabsPanel);
         window->TabsPanel->setCurrentIndex(page);
+        // The page holds what the test puts into its fields, as a page shown holds its step.
+        Methods::setViews[page] = true;
     }
 
     // A click on a row of the step list, each at another place along it, so no two clicks in a row

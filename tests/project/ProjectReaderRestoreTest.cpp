@@ -1,9 +1,11 @@
 #include "ReaderFixture.h"
 
+#include "app/MethodsState.h"
 #include "controls/CustomBevelButton.h"
 #include "controls/CustomSlider.h"
 #include "controls/DragCanvas.h"
 #include "editor/CanvasField.h"
+#include "platform/FlagGuard.h"
 #include "project/ProjectReader.h"
 #include "undo/UndoableListbox.h"
 
@@ -14,8 +16,10 @@ namespace {
 class RestoreAfterLoad : public ReaderFixture
 {
 protected:
+    // As opening a project reads it: with the window's own reactions to the rows held back.
     void read(const QStringList& fields)
     {
+        const FlagGuard processing(Methods::ProcessingData, true);
         ProjectReader(*window, QStringLiteral("Menu")).readCurrent(fields);
     }
 

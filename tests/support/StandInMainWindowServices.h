@@ -35,7 +35,9 @@ public:
     void collapsePV() override {}
     void resumeSpellCheck() override {}
     void ShowStatusBar(bool) override {}
+    void stepRowsReplayed() override {}
     void setScriptMode(bool, bool, bool, bool, bool, bool, int) override {}
+    void replayScriptModeChange(int) override {}
 
     // Installs the stand-in for the rest of the program.
     static void provide() { install(std::make_unique<StandInMainWindowServices>()); }

@@ -50,6 +50,9 @@ public:
     // --- step and full-script modes (ScriptPageMode.cpp) ---
     void setScriptMode(bool userSwitch, bool showView, bool joinSteps, bool resetCaret, bool caretInStep,
                        bool leaveFullScript, int sourcePage);
+    // The undo or redo of a switch: the steps take the field as it is shown, and the other view is built
+    // from them.
+    void replayScriptModeChange(int sourcePage);
     void setMode();
     // Step mode as the view shows it: the script and cards tabs read "Script" and "Step Cards", the cards
     // are step cards and the field holds one step's script. Nothing is loaded or stored.

@@ -14,6 +14,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/PageFieldEvents.h"
 #include "mainwindow/powerview/PowerViewStructure.h"
+#include "mainwindow/steps/StepRecord.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoableListbox.h"
@@ -79,8 +80,9 @@ void ScriptPage::ScriptField_LostFocus()
     if (w.SelectedText)
         w.commandSurface().setCutCopy(false);
     const int row = w.OutlineList->ListIndex();
-    // A mode switch stores the steps itself; until it ends the field may hold the other mode's text.
-    if (Methods::ProcessingData || row < 0 || settingScriptMode)
+    // A mode switch stores the steps itself; until it ends the field may hold the other mode's text. A
+    // field the rows have changed under holds what they held before, and waits to be loaded again.
+    if (Methods::ProcessingData || row < 0 || settingScriptMode || !StepRecord::scriptFieldIsCurrent())
         return;
     CanvasField& field = *ScriptField;
     if (!field.FullContentMode) {

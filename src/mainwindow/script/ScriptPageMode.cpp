@@ -258,6 +258,29 @@ int ScriptPage::joinStepsIntoScript(int caret, bool caretInStep)
     return target;
 }
 
+void ScriptPage::replayScriptModeChange(int sourcePage)
+{
+    withTrail("OutlineWindow.replayScriptModeChange", [&] {
+        CanvasField& field = *ScriptField;
+        if (field.FullContentMode) {
+            if (StepRecord::scriptFieldIsCurrent()) {
+                field.saveAllSteps = true;
+                w.stepRecord().saveStepData();
+            }
+            field.FullContentMode = false;
+            setScriptMode(false, true, false, false, false, false, sourcePage);
+            const int row = std::max(w.OutlineList->ListIndex(), 0);
+            if (row < w.OutlineList->ListCount())
+                field.setTextAndStyle(w.OutlineList->Cell(row, scriptColumn),
+                                      w.OutlineList->Cell(row, styleColumn));
+        } else {
+            w.stepRecord().storeScriptField();
+            field.FullContentMode = true;
+            setScriptMode(false, true, true, false, true, false, sourcePage);
+        }
+    });
+}
+
 void ScriptPage::setMode()
 {
     withTrail("OutlineWindow.setMode", [&] {

@@ -167,14 +167,7 @@ void StepRecord::SaveData()
             storeField(*mWindow.OutlineList, row, Content, *mWindow.stepFields().SceneField);
             break;
         case script:
-            if (mWindow.scriptPage().settingScriptMode)
-                break;
-            if (!mWindow.scriptPage().ScriptField->FullContentMode) {
-                if (row >= 0)
-                    storeField(*mWindow.OutlineList, row, Script, *mWindow.scriptPage().ScriptField);
-            } else if (!Methods::updatingScenes) {
-                saveStepData();
-            }
+            storeScriptField();
             break;
         case notes:
             if (row >= 0)
@@ -193,6 +186,24 @@ void StepRecord::SaveData()
             break;
         }
     });
+}
+
+void StepRecord::storeScriptField()
+{
+    const ScriptPage& page = mWindow.scriptPage();
+    if (page.settingScriptMode || !scriptFieldIsCurrent())
+        return;
+    if (!page.ScriptField->FullContentMode) {
+        if (const int row = selectedRow(*mWindow.OutlineList); row >= 0)
+            storeField(*mWindow.OutlineList, row, StepRow::Script, *page.ScriptField);
+    } else if (!Methods::updatingScenes) {
+        saveStepData();
+    }
+}
+
+bool StepRecord::scriptFieldIsCurrent()
+{
+    return !Methods::setViews.contains(script) || Methods::setViews.value(script);
 }
 
 void StepRecord::storeTitle(int row)

@@ -18,6 +18,13 @@ public:
     void setFieldsData(bool pvFlag, bool scrollToCard);
     // Copies the steps edited in the full script back into their rows.
     void saveStepData();
+    // The script field back into the steps, whichever page is shown: the selected step's script, or the
+    // steps edited in the full script. Nothing while a mode switch has the field in between two forms, or
+    // once the rows have changed since the field was loaded (it then holds what they held before).
+    void storeScriptField();
+    // Whether the script field holds the steps as the rows hold them now, or the rows changed since it
+    // was loaded and it waits to be loaded again.
+    static bool scriptFieldIsCurrent();
     // Marks every page but the shown one stale.
     void resetFieldsData();
     // In full-script mode, joins the script again when the rows changed since it was joined.

@@ -1,0 +1,295 @@
+#include "ProjectView.h"
+#include "SampleProjectSession.h"
+
+#include "dialogs/find/FindWindow.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+#include "undo/UndoableListbox.h"
+
+#include <QDir>
+#include <QPushButton>
+
+// The step list's commands made while the script page shows the full script, and the two script views
+// chosen around them: every step keeps its own script through the commands, undo all and redo all, and a
+// save and reopen.
+
+namespace {
+
+using ProjectView::fullScriptSteps;
+using ProjectView::stepScripts;
+
+class StepCommandsSession : public SampleProjectSession
+{
+protected:
+    CanvasField& scriptField() const { return *window().scriptPage().ScriptField; }
+
+    void chooseView(bool fullScript)
+    {
+        choose(fullScript ? QStringLiteral("ScriptViewFullScript") : QStringLiteral("ScriptViewStepByStep"));
+        settle();
+        ASSERT_EQ(scriptField().FullContentMode, fullScript);
+    }
+
+    void console(const QString& button)
+    {
+        clickButton(*window().bottomToolbar, button);
+        settle();
+    }
+
+    // The first step added in a run brings the tip of the day.
+    void addStep()
+    {
+        answerTipOfTheDay();
+        console(QStringLiteral("add"));
+    }
+
+    // The caret at the end of the full script's first step, moved there by the arrows.
+    void endOfFirstStep()
+    {
+        CanvasField& field = scriptField();
+        press(Qt::Key_Home, Qt::ControlModifier);
+        for (int line = 0; line < 200 && field.getStepNumber(field.SelStart) < 2; ++line)
+            press(Qt::Key_Down);
+        press(Qt::Key_Home);
+        press(Qt::Key_Left);
+        ASSERT_EQ(field.getStepNumber(field.SelStart), 1);
+    }
+
+    // Types a word at the end of the script shown; answers every step's script as the field then shows it.
+    void typeAtTheEnd(const QString& word)
+    {
+        showPage(OutlinePages::script);
+        clickToEnd(scriptField());
+        type(word);
+        settle();
+    }
+
+    // What the script page shows of the steps: every step's part of the full script, or the shown step.
+    QStringList shownSteps(QStringList rows) const
+    {
+        if (scriptField().FullContentMode)
+            return fullScriptSteps(scriptField());
+        const int row = window().OutlineList->ListIndex();
+        if (row >= 0 && row < rows.size())
+            rows[row] = scriptField().Text();
+        return rows;
+    }
+
+    // Every step's script as the step list holds it once the script page has handed its field back.
+    QStringList storedSteps()
+    {
+        showPage(OutlinePages::outline);
+        settle();
+        return stepScripts(window());
+    }
+
+    // Undoes everything, then redoes everything, with the menu; answers what the Edit menu named.
+    QStringList undoAll()
+    {
+        QStringList named;
+        for (int i = 0; i < 200 && itemEnabled(QStringLiteral("EditUndo")); ++i)
+            named << undo();
+        return named;
+    }
+    QStringList redoAll()
+    {
+        QStringList named;
+        for (int i = 0; i < 200 && itemEnabled(QStringLiteral("EditRedo")); ++i)
+            named << redo();
+        return named;
+    }
+
+    void expectSavedAndReopened(const QStringList& expected)
+    {
+        const QString path = QDir(documents()).filePath(QStringLiteral("Steps.slp"));
+        saveAs(path);
+        openFile(path);
+        EXPECT_EQ(stepScripts(window()), expected);
+    }
+};
+
+#define STEP_COMMANDS_SCENARIO(name) WRITER_SCENARIO_OF(StepCommandsSession, FullScriptStepCommands, name)
+
+const QString typed = QStringLiteral(" ZQB");
+
+} // namespace
+
+// A step added, the full script chosen on the Script page, then the step deleted on the Outline page: the next words typed
+// at the end land in the last step, and every other step keeps its script, through undo and a save.
+STEP_COMMANDS_SCENARIO(aStepDeletedWhileTheFullScriptIsShownLeavesEveryOtherStepItsScript)
+{
+    openSample(OutlinePages::outline);
+    OutlineWindow& w = window();
+    clickRow(*w.OutlineList, 0);
+    const QStringList original = stepScripts(w);
+    ASSERT_GE(original.size(), 3);
+    addStep();
+    ASSERT_EQ(w.OutlineList->ListCount(), original.size() + 1);
+    showPage(OutlinePages::script);
+    chooseView(true);
+    showPage(OutlinePages::outline);
+    clickRow(*w.OutlineList, 1);
+    console(QStringLiteral("delete"));
+    ASSERT_EQ(stepScripts(w), original);
+
+    typeAtTheEnd(typed);
+    QStringList expected = original;
+    expected.last() = shownSteps(original).last();
+    EXPECT_TRUE(expected.last().startsWith(original.last())) << expected.last().toStdString();
+    EXPECT_EQ(shownSteps(original), expected);
+    EXPECT_EQ(storedSteps(), expected);
+
+    undoAll();
+    EXPECT_EQ(storedSteps(), original);
+    redoAll();
+    EXPECT_EQ(storedSteps(), expected);
+    expectSavedAndReopened(expected);
+}
+
+// Words typed in the first step, then the full script, then the first step deleted: undo all gives the
+// project back, and redo all gives back the deletion with every later step's own script.
+STEP_COMMANDS_SCENARIO(aDeletionMadeInTheFullScriptIsRedoneOverTheStepsItLeft)
+{
+    openSample(OutlinePages::script);
+    OutlineWindow& w = window();
+    clickRow(*w.OutlineList, 0);
+    const QStringList original = stepScripts(w);
+    typeAtTheEnd(typed);
+    QStringList expected = shownSteps(original);
+    chooseView(true);
+    EXPECT_EQ(shownSteps(original), expected);
+    showPage(OutlinePages::outline);
+    clickRow(*w.OutlineList, 0);
+    console(QStringLiteral("delete"));
+    expected.removeFirst();
+    EXPECT_EQ(stepScripts(w), expected);
+    showPage(OutlinePages::script);
+    settle();
+    EXPECT_EQ(shownSteps(expected), expected);
+
+    undoAll();
+    EXPECT_EQ(storedSteps(), original);
+    redoAll();
+    showPage(OutlinePages::script);
+    settle();
+    EXPECT_EQ(shownSteps(expected), expected);
+    EXPECT_EQ(storedSteps(), expected);
+    expectSavedAndReopened(expected);
+}
+
+// Words typed in the full script, then step by step, then a step added: undo all and redo all move no
+// text between steps.
+STEP_COMMANDS_SCENARIO(aModeChangeUndoneAfterAStepWasAddedRebuildsFromTheSteps)
+{
+    openSample(OutlinePages::script);
+    OutlineWindow& w = window();
+    clickRow(*w.OutlineList, 0);
+    const QStringList original = stepScripts(w);
+    chooseView(true);
+    endOfFirstStep();
+    type(typed);
+    settle();
+    QStringList expected = shownSteps(original);
+    ASSERT_NE(expected, original);
+    chooseView(false);
+    EXPECT_EQ(shownSteps(stepScripts(w)), expected);
+    clickRow(*w.OutlineList, 0);
+    addStep();
+    expected.insert(1, QString());
+    EXPECT_EQ(shownSteps(stepScripts(w)), expected);
+
+    undoAll();
+    EXPECT_EQ(storedSteps(), original);
+    redoAll();
+    EXPECT_EQ(storedSteps(), expected);
+    for (int i = 0; i < 5; ++i)
+        press(Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(storedSteps(), original);
+    expectSavedAndReopened(original);
+}
+
+// Choosing the view that is shown changes nothing and records nothing.
+STEP_COMMANDS_SCENARIO(choosingTheViewThatIsShownDoesNothing)
+{
+    openSample(OutlinePages::script);
+    OutlineWindow& w = window();
+    clickRow(*w.OutlineList, 2);
+    const QStringList original = stepScripts(w);
+    for (const bool fullScript : {false, true, true}) {
+        SCOPED_TRACE(fullScript ? "full script" : "step by step");
+        const bool shown = scriptField().FullContentMode;
+        const QString undoBefore = itemText(QStringLiteral("EditUndo"));
+        chooseView(fullScript);
+        if (shown == fullScript)
+            EXPECT_EQ(itemText(QStringLiteral("EditUndo")), undoBefore);
+    }
+    chooseView(false);
+    undoAll();
+    EXPECT_EQ(storedSteps(), original);
+    redoAll();
+    EXPECT_EQ(storedSteps(), original);
+    expectSavedAndReopened(original);
+}
+
+// A step added in the full script and a word typed in it: undo all gives back every step exactly, with
+// no paragraph left behind where the step was.
+STEP_COMMANDS_SCENARIO(undoAllAfterAStepAddedInTheFullScriptLeavesNoParagraphBehind)
+{
+    openSample(OutlinePages::script);
+    OutlineWindow& w = window();
+    clickRow(*w.OutlineList, 0);
+    const QStringList original = stepScripts(w);
+    chooseView(true);
+    showPage(OutlinePages::outline);
+    clickRow(*w.OutlineList, 0);
+    addStep();
+    typeAtTheEnd(typed);
+    const QStringList expected = storedSteps();
+    ASSERT_EQ(expected.size(), original.size() + 1);
+
+    undoAll();
+    EXPECT_EQ(storedSteps(), original);
+    redoAll();
+    EXPECT_EQ(storedSteps(), expected);
+    expectSavedAndReopened(expected);
+}
+
+// Replace All made in the full script, the find window closed, then the Outline page and a step added:
+// the replacements reach the steps although the script field never lost the keyboard.
+STEP_COMMANDS_SCENARIO(replacementsInTheFullScriptReachTheStepsWithoutAFocusChange)
+{
+    openSample(OutlinePages::script);
+    OutlineWindow& w = window();
+    clickRow(*w.OutlineList, 0);
+    const QString found = QStringLiteral("light");
+    const QString replacement = QStringLiteral("lamp");
+    QStringList expected;
+    for (const QString& script : stepScripts(w))
+        expected << QString(script).replace(found, replacement).replace(found.toUpper(), replacement.toUpper());
+    ASSERT_NE(expected, stepScripts(w));
+    chooseView(true);
+
+    ASSERT_TRUE(choose(QStringLiteral("EditFind")));
+    FindWindow& find = FindWindow::instance();
+    ASSERT_TRUE(waitUntil([&find] { return find.isActiveWindow(); }));
+    type(found);
+    click(*find.ReplaceField);
+    type(replacement);
+    answerMessage(QStringLiteral("Replace All Complete."));
+    click(*find.ReplaceAllButton);
+    settle();
+    ASSERT_TRUE(modalsAnswered());
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&find] { return !find.isVisible(); }));
+
+    showPage(OutlinePages::outline);
+    settle();
+    EXPECT_EQ(stepScripts(w), expected);
+    clickRow(*w.OutlineList, 0);
+    addStep();
+    expected.insert(1, QString());
+    EXPECT_EQ(stepScripts(w), expected);
+    expectSavedAndReopened(expected);
+}
