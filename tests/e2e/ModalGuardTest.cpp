@@ -33,6 +33,7 @@ TEST(ModalGuard, aWindowNobodyExpectedFailsTheScenarioAndIsNamed)
     const WriterSession::ScenarioRun run = WriterSession::runScenarioProcess(scenarioName, 1, {}, boundMs);
     ASSERT_TRUE(run.finished) << "the scenario hung on the window:\n" << run.output.toStdString();
     EXPECT_FALSE(run.passed);
-    EXPECT_TRUE(run.output.contains(QStringLiteral("a modal window nobody expected opened: window \"Project Info\"")))
+    EXPECT_TRUE(
+        run.output.contains(QStringLiteral("a modal window nobody expected opened: window \"Project Info\"")))
         << run.output.toStdString();
 }

@@ -69,6 +69,18 @@ public:
         playHere<Scenario>();
     }
 
+    // Runs the scenario's stages one after the other, each in a process of its own over folders of its
+    // own, as the stages of a seeded walk that each start from a fresh program.
+    template <class Scenario> static void runStages(const char* testName, int stages)
+    {
+        if (isScenarioProcess(testName)) {
+            playHere<Scenario>();
+            return;
+        }
+        for (int stage = 1; stage <= stages; ++stage)
+            runInOwnProcess(testName, stage, {});
+    }
+
     // How a scenario's process ended, as the test that started it reads it.
     struct ScenarioRun
     {
