@@ -52,6 +52,12 @@ constexpr int processBoundMs = 300'000;
 // What the program waits on takes milliseconds; the bound only ends a wait for something that never comes.
 constexpr int waitBoundMs = 30'000;
 
+bool& unexpectedModalOpened()
+{
+    static bool opened = false;
+    return opened;
+}
+
 QStringList& escapedFailures()
 {
     static QStringList failures;
@@ -159,7 +165,8 @@ bool WriterSession::isScenarioProcess(const char* testName)
     return qEnvironmentVariable(scenarioVariable) == QLatin1String(testName);
 }
 
-bool WriterSession::runInOwnProcess(const QString& testName, int stage, const QString& home)
+WriterSession::ScenarioRun WriterSession::runScenarioProcess(const QString& testName, int stage,
+                                                            const QString& home, int boundMs)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -175,21 +182,29 @@ bool WriterSession::runInOwnProcess(const QString& testName, int stage, const QS
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QCoreApplication::applicationFilePath(),
                   {QStringLiteral("--gtest_filter=") + testName, QStringLiteral("--gtest_brief=1")});
-    const bool finished = process.waitForFinished(processBoundMs);
-    const QByteArray output = process.readAll();
-    const bool passed = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    // A scenario's report lines reach the test's own output whatever its outcome.
-    for (const QByteArray& line : output.split('\n'))
-        if (passed && line.startsWith("[walk]"))
-            std::printf("%s\n", line.constData());
-    if (!passed) {
-        if (!finished)
-            process.kill();
-        ADD_FAILURE() << "stage " << stage << " of " << testName.toStdString()
-                      << (finished ? " failed" : " did not finish") << ":\n"
-                      << output.toStdString();
+    ScenarioRun run;
+    run.finished = process.waitForFinished(boundMs);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
     }
-    return passed;
+    run.output = QString::fromUtf8(process.readAll());
+    run.passed = run.finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return run;
+}
+
+bool WriterSession::runInOwnProcess(const QString& testName, int stage, const QString& home)
+{
+    const ScenarioRun run = runScenarioProcess(testName, stage, home, processBoundMs);
+    // A scenario's report lines reach the test's own output whatever its outcome.
+    for (const QString& line : run.output.split(QLatin1Char('\n')))
+        if (run.passed && line.startsWith(QLatin1String("[walk]")))
+            std::printf("%s\n", qPrintable(line));
+    if (!run.passed)
+        ADD_FAILURE() << "stage " << stage << " of " << testName.toStdString()
+                      << (run.finished ? " failed" : " did not finish") << ":\n"
+                      << run.output.toStdString();
+    return run.passed;
 }
 
 bool WriterSession::playNextStage()
@@ -521,8 +536,12 @@ QString WriterSession::redo()
 
 // --- waiting ---
 
+// Once a window nobody expected has failed the scenario, what it waits for will not come: the scenario
+// runs on to its end at once instead of spending a bound on every wait.
 bool WriterSession::waitUntil(const std::function<bool()>& condition)
 {
+    if (unexpectedModalOpened())
+        return condition();
     return QTest::qWaitFor(condition, waitBoundMs);
 }
 
@@ -709,5 +728,20 @@ void WriterSession::answerOpenModal()
     }
     ADD_FAILURE() << "a modal window nobody expected opened: " << describeModal(*modal).toStdString()
                   << (mModals.empty() ? std::string() : "; expected " + mModals.front().what.toStdString());
-    QTest::keyClick(modal, Qt::Key_Escape);
+    unexpectedModalOpened() = true;
+    closeUnexpected(*modal);
+}
+
+// Escape first, as a person tries; a window whose Escape is a shortcut of the active window ignores it
+// until the desktop has made it active, and a window may keep Escape for a control of its own. Then the
+// window is closed, and hidden if it refuses, which ends the modal loop either way: the scenario goes on
+// and reports instead of waiting on the window until its process is killed.
+void WriterSession::closeUnexpected(QWidget& modal)
+{
+    const QPointer<QWidget> open(&modal);
+    QTest::keyClick(&modal, Qt::Key_Escape);
+    if (open && open->isVisible())
+        open->close();
+    if (open && open->isVisible())
+        open->hide();
 }

@@ -66,6 +66,35 @@ public:
             runInOwnProcess(testName, 1, {});
             return;
         }
+        playHere<Scenario>();
+    }
+
+    // Runs the scenario's stages one after the other, each in a process of its own over folders of its
+    // own, as the stages of a seeded walk that each start from a fresh program.
+    template <class Scenario> static void runStages(const char* testName, int stages)
+    {
+        if (isScenarioProcess(testName)) {
+            playHere<Scenario>();
+            return;
+        }
+        for (int stage = 1; stage <= stages; ++stage)
+            runInOwnProcess(testName, stage, {});
+    }
+
+    // How a scenario's process ended, as the test that started it reads it.
+    struct ScenarioRun
+    {
+        bool finished = false;
+        bool passed = false;
+        QString output;
+    };
+    // Runs the stage of the scenario in a process of its own, killed once the bound has passed, and hands
+    // back how it ended without taking its outcome as this test's.
+    static ScenarioRun runScenarioProcess(const QString& testName, int stage, const QString& home,
+                                          int boundMs);
+    static bool isScenarioProcess(const char* testName);
+    template <class Scenario> static void playHere()
+    {
         Scenario scenario;
         WriterSession& session = scenario;
         session.begin();
@@ -167,6 +196,8 @@ protected:
     ScriptedChoosers& choosers() const { return *mChoosers; }
 
     // --- whole gestures ---
+    // Makes the widget's window the active one, as the desktop does on a click into it.
+    void activate(QWidget& widget);
     // Clicks into the field and puts the caret at the end of its text.
     void clickToEnd(CanvasField& field);
     // Clicks the named button of a toolbar (the console's "add", "up", ...).
@@ -194,15 +225,14 @@ private:
         std::function<void(QWidget&)> answer;
     };
 
-    static bool isScenarioProcess(const char* testName);
     static bool runInOwnProcess(const QString& testName, int stage, const QString& home);
     void begin();
     void end();
     void startProgram();
     void keepCompletionListsInline();
-    void activate(QWidget& widget);
     void returnFocusAfterDialogs();
     void answerOpenModal();
+    static void closeUnexpected(QWidget& modal);
     void openMenusTo(QAction& item);
 
     qint64 mTicks = 1'000'000;

@@ -1,0 +1,497 @@
+#include "SampleProjectSession.h"
+
+#include "support/WalkSeeds.h"
+
+#include "controls/KillerToolBar.h"
+#include "dialogs/find/FindWindow.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+#include "mainwindow/StepRow.h"
+#include "undo/UndoableListbox.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <random>
+
+// A seeded walk across the pages and the two views of the script over the sample project: words typed
+// into the selected step's script and into any step of the full script, both Script View items, Find &
+// Replace's Replace All and Find then Replace, Add and Delete Step on the outline page and the way back
+// to the script page, each checked against a model of every step's title, summary and script; then
+// everything undone and redone, saved and opened again. Each seed runs in a process of its own over a
+// fresh copy of the sample project.
+namespace {
+
+using namespace OutlinePages;
+
+// A step as the writer knows it.
+struct Step
+{
+    QString title;
+    QString summary;
+    QString script;
+    bool operator==(const Step&) const = default;
+};
+
+void PrintTo(const Step& step, std::ostream* out)
+{
+    *out << "\n    \"" << step.title.toStdString() << "\" / \"" << step.summary.toStdString() << "\" / \""
+         << QString(step.script).replace(QChar(13), QLatin1Char('|')).toStdString() << '"';
+}
+
+// The words the walk types: capitals of one width, so that none holds another, no element changes their
+// case and the dictionary knows none of them.
+QString token(int n)
+{
+    QString word = QStringLiteral("ZQ");
+    for (int k = 0; k < 3; ++k, n /= 26)
+        word += QChar(u'A' + n % 26);
+    return word;
+}
+
+enum class Kind
+{
+    Type,
+    ChooseView,
+    ReplaceAll,
+    FindThenReplace,
+    AddStep,
+    DeleteStep,
+    ClickStep,
+    SwitchPage,
+};
+
+// The kinds the walks draw from, weighted as a writer works: typing most, the rarer commands less.
+const Kind walkedKinds[] = {
+    Kind::Type,    Kind::Type,       Kind::ChooseView, Kind::ReplaceAll, Kind::FindThenReplace,
+    Kind::AddStep, Kind::DeleteStep, Kind::ClickStep,  Kind::SwitchPage};
+
+// Gestures whose faults are still open: the walks pass them by unless STORYLOOM_WALK_OPEN_FAULTS is set,
+// and a gesture leaves this list with the mend of its fault.
+
+// Its undo cuts the shown step's script.
+const QString chooseShownView = QStringLiteral("choose the view shown");
+// A later edit or Find then Replace lands in the wrong step, and undo all does not give the script back.
+const QString addOrDeleteInFullScript = QStringLiteral("Add or Delete Step while Full Script is shown");
+// With a word typed before the round trip and another step clicked after it, redo all shows every step's
+// script as the shown step's.
+const QString stepByStepAfterFullScript = QStringLiteral("Step By Step after Full Script");
+// A later Find then Replace from step 1 replaces nothing and says nothing.
+const QString clickInFullScript = QStringLiteral("click another step while Full Script is shown");
+const QStringList openFaults = {chooseShownView, addOrDeleteInFullScript, stepByStepAfterFullScript,
+                                clickInFullScript};
+
+bool passedBy(const QString& gesture)
+{
+    return openFaults.contains(gesture) && !qEnvironmentVariableIsSet("STORYLOOM_WALK_OPEN_FAULTS");
+}
+
+// One gesture of the writer: `step` picks the step typed into in the full script or the step clicked,
+// `word` the typed word a replacement finds (among the words the steps hold), `fullScript` the view.
+struct Action
+{
+    Kind kind;
+    int step = 0;
+    int word = 0;
+    bool fullScript = false;
+};
+
+class CrossViewSession : public SampleProjectSession
+{
+public:
+    // The seeds the walks run, one a stage.
+    static QList<unsigned> seeds() { return walkSeeds({3, 8, 21}); }
+
+protected:
+    // With a window manager, the desktop gives the main window back its focus the moment a floating window
+    // closes; without, the window stays inactive until the writer's next click or key.
+    void playSeed(bool windowManager)
+    {
+        mWindowManager = windowManager;
+        walk(seeds().value(stage() - 1), 30);
+    }
+
+private:
+    struct Model
+    {
+        QList<Step> steps;
+        bool fullScript = false;
+        int page = outline;
+    };
+
+    // --- what the writer sees ---
+
+    Step stored(int row) const
+    {
+        const UndoableListbox& list = *window().OutlineList;
+        return {list.Cell(row, StepRow::Title), list.Cell(row, StepRow::Content),
+                list.Cell(row, StepRow::Script)};
+    }
+
+    QList<Step> storedSteps() const
+    {
+        QList<Step> steps;
+        for (int row = 0; row < window().OutlineList->ListCount(); ++row)
+            steps << stored(row);
+        return steps;
+    }
+
+    // Every step as the list holds it, but where the script page shows a step's script: there, as the
+    // field shows it, the selected step's script or each step's run of the full script.
+    QList<Step> seen() const
+    {
+        QList<Step> steps = storedSteps();
+        if (window().TabsPanel->currentIndex() != script)
+            return steps;
+        const CanvasField& field = *window().scriptPage().ScriptField;
+        if (!field.FullContentMode) {
+            const int shown = window().OutlineList->ListIndex();
+            if (shown >= 0 && shown < steps.size())
+                steps[shown].script = field.Text();
+            return steps;
+        }
+        for (Step& step : steps)
+            step.script.clear();
+        // Each step's run ends with the marker that closes it, which belongs to no paragraph; a run of a
+        // step the list does not hold is shown as a step of its own.
+        const QString text = field.Text();
+        qsizetype position = 1;
+        while (position <= text.size()) {
+            const int number = field.props[position].stepNumber;
+            qsizetype end = position;
+            while (end + 1 <= text.size() && field.props[end + 1].stepNumber == number)
+                ++end;
+            const QString run = text.mid(position - 1, end - position);
+            if (number >= 1 && number <= steps.size())
+                steps[number - 1].script = run;
+            else
+                steps << Step{QStringLiteral("<no step %1>").arg(number), QString(), run};
+            position = end + 1;
+        }
+        return steps;
+    }
+
+    void expectModel(const Model& model, const QString& when)
+    {
+        SCOPED_TRACE(QStringLiteral("%1 after %2 actions: %3%4")
+                         .arg(mName)
+                         .arg(mDone.size())
+                         .arg(mDone.join(QStringLiteral(", ")), when)
+                         .toStdString());
+        EXPECT_EQ(seen(), model.steps);
+        EXPECT_EQ(window().TabsPanel->currentIndex(), model.page);
+        EXPECT_EQ(window().scriptPage().ScriptField->FullContentMode, model.fullScript);
+    }
+
+    // --- the writer's gestures ---
+
+    int selected() const { return window().OutlineList->ListIndex(); }
+
+    void toPage(int page)
+    {
+        if (window().TabsPanel->currentIndex() != page)
+            showPage(page);
+        mModel.page = page;
+    }
+
+    // A floating window closed by its close box; a window manager then activates the main window.
+    void closeFloating(QWidget& floating)
+    {
+        floating.close();
+        settle();
+        if (mWindowManager)
+            activate(window());
+    }
+
+    void typeAtCaret(int step, const QString& word)
+    {
+        const QString typed = mModel.steps.at(step).script.isEmpty() ? word : QLatin1Char(' ') + word;
+        type(typed);
+        mModel.steps[step].script += typed;
+    }
+
+    // The caret at the end of the step's part of the full script, by the keys: down from the top to the
+    // first line of the next step, to that line's start, and one character back over the step's end.
+    bool caretToEndOfRun(int step)
+    {
+        CanvasField& field = *window().scriptPage().ScriptField;
+        click(field, QPoint(field.width() / 2, 10));
+        if (step == mModel.steps.size() - 1) {
+            press(Qt::Key_End, Qt::ControlModifier);
+            return true;
+        }
+        press(Qt::Key_Home, Qt::ControlModifier);
+        for (int line = 0; line < 5000 && field.getStepNumber(field.SelStart) <= step + 1; ++line)
+            press(Qt::Key_Down);
+        press(Qt::Key_Home);
+        press(Qt::Key_Left);
+        return field.getStepNumber(field.SelStart) == step + 1;
+    }
+
+    // Types a word at the end of a step's script, the selected one step by step or any one in the full
+    // script; false when that step has no script to type after.
+    bool typeWord(const QString& word, int step)
+    {
+        toPage(script);
+        if (!mModel.fullScript) {
+            if (mModel.steps.at(selected()).script.isEmpty())
+                return false;
+            clickToEnd(*window().scriptPage().ScriptField);
+            typeAtCaret(selected(), word);
+            return true;
+        }
+        if (mModel.steps.at(step).script.isEmpty())
+            return false;
+        if (!caretToEndOfRun(step)) {
+            ADD_FAILURE() << "the keys never brought the caret to the end of step " << step + 1;
+            return false;
+        }
+        typeAtCaret(step, word);
+        return true;
+    }
+
+    // Replace All replaces every copy; Find then Replace, searched from step 1, the first in step order.
+    void replaceInModel(const QString& found, const QString& replacement, bool all)
+    {
+        for (Step& step : mModel.steps) {
+            if (!step.script.contains(found))
+                continue;
+            if (all) {
+                step.script.replace(found, replacement);
+                continue;
+            }
+            step.script.replace(step.script.indexOf(found), found.size(), replacement);
+            return;
+        }
+    }
+
+    // Replaces the field's text as a person does: everything selected by the keys and typed over.
+    void typeOver(CanvasField& field, const QString& text)
+    {
+        click(field);
+        press(Qt::Key_End, Qt::ControlModifier);
+        press(Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+        type(text);
+    }
+
+    bool holds(const QString& word) const
+    {
+        return std::any_of(mModel.steps.begin(), mModel.steps.end(),
+                           [&word](const Step& step) { return step.script.contains(word); });
+    }
+
+    // The typed words the steps hold now.
+    QStringList typedWords() const
+    {
+        QStringList words;
+        for (int n = 0; n < mTyped; ++n)
+            if (holds(token(n)))
+                words << token(n);
+        return words;
+    }
+
+    // Find & Replace on the script page, searched from step 1: Replace All, or Find then Replace. Replace
+    // goes on to the next copy, as the preferences first leave it, and says so when there is none.
+    void findAndReplace(const QString& found, const QString& replacement, bool all)
+    {
+        toPage(script);
+        ASSERT_TRUE(choose(QStringLiteral("EditFind")));
+        FindWindow& find = FindWindow::instance();
+        ASSERT_TRUE(waitUntil([&find] { return find.isActiveWindow(); })) << "Find & Replace never came up";
+        typeOver(*find.FindField, found);
+        typeOver(*find.ReplaceField, replacement);
+        click(*find.StartRadioButton);
+        if (!all) {
+            click(*find.FindButton);
+            settle();
+        }
+        replaceInModel(found, replacement, all);
+        if (all)
+            answerMessage(QStringLiteral("Replace All Complete."));
+        else if (!holds(found))
+            answerMessage(QStringLiteral("Search Complete."));
+        click(all ? *find.ReplaceAllButton : *find.ReplaceButton);
+        ASSERT_TRUE(waitUntil([this] { return modalsAnswered(); })) << "the search's message never came";
+        settle();
+        closeFloating(find);
+    }
+
+    // The first Add Step of a run brings up the tip of the day, which the writer closes.
+    void addStep()
+    {
+        toPage(outline);
+        if (!mTipShown)
+            answerTipOfTheDay();
+        const int at = selected() + 1;
+        clickButton(*window().bottomToolbar, QStringLiteral("add"));
+        if (!std::exchange(mTipShown, true)) {
+            EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); })) << "no tip of the day";
+        }
+        mModel.steps.insert(at, Step{});
+    }
+
+    // What each action did, as a reproduction reads it; nothing when it found nothing to act on.
+    QString perform(const Action& action)
+    {
+        const int step = action.step % int(mModel.steps.size());
+        const QString next = token(mTyped);
+        switch (action.kind) {
+        case Kind::Type: {
+            const bool fullScript = mModel.fullScript;
+            const int typedInto = fullScript ? step : selected();
+            ++mTyped;
+            if (!typeWord(next, step))
+                return {};
+            return fullScript
+                       ? QStringLiteral("type %1 in step %2 of the full script").arg(next).arg(step + 1)
+                       : QStringLiteral("type %1 in step %2").arg(next).arg(typedInto + 1);
+        }
+        case Kind::ChooseView:
+            if (action.fullScript == mModel.fullScript && passedBy(chooseShownView))
+                return {};
+            if (mModel.fullScript && passedBy(stepByStepAfterFullScript))
+                return {};
+            toPage(script);
+            choose(action.fullScript ? QStringLiteral("ScriptViewFullScript")
+                                     : QStringLiteral("ScriptViewStepByStep"));
+            settle();
+            mModel.fullScript = action.fullScript;
+            return action.fullScript ? QStringLiteral("Full Script") : QStringLiteral("Step By Step");
+        case Kind::ReplaceAll:
+        case Kind::FindThenReplace: {
+            const QStringList words = typedWords();
+            if (words.isEmpty())
+                return {};
+            const bool all = action.kind == Kind::ReplaceAll;
+            const QString found = words.at(action.word % words.size());
+            ++mTyped;
+            findAndReplace(found, next, all);
+            return QStringLiteral("%1 %2 by %3")
+                .arg(all ? QStringLiteral("Replace All") : QStringLiteral("Find then Replace"), found, next);
+        }
+        case Kind::AddStep:
+            if (mModel.fullScript && passedBy(addOrDeleteInFullScript))
+                return {};
+            addStep();
+            return QStringLiteral("Add Step after step %1").arg(selected());
+        case Kind::DeleteStep: {
+            if (mModel.steps.size() <= 2 || (mModel.fullScript && passedBy(addOrDeleteInFullScript)))
+                return {};
+            toPage(outline);
+            const int deleted = selected();
+            clickButton(*window().bottomToolbar, QStringLiteral("delete"));
+            mModel.steps.removeAt(deleted);
+            return QStringLiteral("Delete Step %1").arg(deleted + 1);
+        }
+        case Kind::ClickStep:
+            if (mModel.fullScript && step != selected() && passedBy(clickInFullScript))
+                return {};
+            toPage(outline);
+            clickRow(*window().OutlineList, step);
+            return QStringLiteral("click step %1").arg(step + 1);
+        case Kind::SwitchPage: {
+            const int page = mModel.page == outline ? script : outline;
+            toPage(page);
+            return page == outline ? QStringLiteral("Outline page") : QStringLiteral("Script page");
+        }
+        }
+        return {};
+    }
+
+    void undoAndRedoAll(const Model& after)
+    {
+        QStringList undone;
+        for (int i = 0; i < 2000 && itemEnabled(QStringLiteral("EditUndo")); ++i)
+            undone << undo();
+        Model back = mBefore;
+        back.page = window().TabsPanel->currentIndex();
+        expectModel(back, QStringLiteral(", undo all: ") + undone.join(QStringLiteral(", ")));
+        QStringList redone;
+        for (int i = 0; i < 2000 && itemEnabled(QStringLiteral("EditRedo")); ++i)
+            redone << redo();
+        Model again = after;
+        again.page = window().TabsPanel->currentIndex();
+        expectModel(again, QStringLiteral(", undo all, redo all: ") + redone.join(QStringLiteral(", ")));
+    }
+
+    // Saved, closed by File > New, and opened again: the file holds every step as the walk left it.
+    void reopen(const QString& project)
+    {
+        choose(QStringLiteral("FileSave"));
+        settle();
+        choose(QStringLiteral("FileNew"));
+        settle();
+        openFile(project);
+        EXPECT_EQ(storedSteps(), mModel.steps)
+            << mName.toStdString()
+            << " after saving and opening again: " << mDone.join(QStringLiteral(", ")).toStdString();
+    }
+
+    // Plays the actions over the sample project saved under a name of its own, checking every step after
+    // each; then undoes and redoes everything and opens the saved project again.
+    // Plays the actions over the sample project saved under a name of its own, checking every step after
+    // each; then undoes and redoes everything and opens the saved project again.
+    void playActions(const QString& name, const QList<Action>& actions)
+    {
+        mName = name;
+        openSample(outline);
+        const QString project = documents() + QStringLiteral("/walk.slp");
+        saveAs(project);
+        mModel.steps = storedSteps();
+        mBefore = mModel;
+        for (qsizetype k = 0; k < actions.size() && !::testing::Test::HasFailure(); ++k) {
+            SCOPED_TRACE(QStringLiteral("%1, action %2 (kind %3) after: %4")
+                             .arg(mName)
+                             .arg(k + 1)
+                             .arg(int(actions.at(k).kind))
+                             .arg(mDone.join(QStringLiteral(", ")))
+                             .toStdString());
+            if (const QString done = perform(actions.at(k)); !done.isEmpty())
+                mDone << done;
+            expectModel(mModel, {});
+        }
+        if (::testing::Test::HasFailure())
+            return;
+        undoAndRedoAll(mModel);
+        if (!::testing::Test::HasFailure())
+            reopen(project);
+    }
+
+    void walk(unsigned seed, int count)
+    {
+        std::mt19937 random(seed);
+        const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        QList<Action> actions;
+        for (int k = 0; k < count; ++k)
+            actions << Action{walkedKinds[pick(int(std::size(walkedKinds)))], pick(1000), pick(1000),
+                              pick(2) == 1};
+        playActions(QStringLiteral("seed %1").arg(seed), actions);
+    }
+
+    bool mWindowManager = false;
+    QString mName;
+    Model mModel;
+    Model mBefore;
+    QStringList mDone;
+    int mTyped = 0;
+    bool mTipShown = false;
+};
+
+} // namespace
+
+// Each walk a test of its own, its seeds its stages.
+#define CROSS_VIEW_WALK(name, windowManager)                                                                 \
+    class CrossViewWalk_##name##_Session : public CrossViewSession                                           \
+    {                                                                                                        \
+    protected:                                                                                               \
+        void play() override { playSeed(windowManager); }                                                    \
+    };                                                                                                       \
+    TEST(CrossViewWalk, name)                                                                                \
+    {                                                                                                        \
+        WriterSession::runStages<CrossViewWalk_##name##_Session>("CrossViewWalk." #name,                     \
+                                                                 int(CrossViewSession::seeds().size()));     \
+    }
+
+CROSS_VIEW_WALK(withTheFocusAWindowManagerGivesBack, true)
+CROSS_VIEW_WALK(withoutAWindowManager, false)
