@@ -344,3 +344,44 @@ TEST_F(Saving, aFileAnotherProgramChangedIsReplacedOnlyWhenTheWriterSaysSo)
     EXPECT_TRUE(asked.isEmpty());
     Methods::setConfirmRunner({});
 }
+
+// A program told to end keeps unsaved changes without asking: in the project's file where the auto-save
+// may write it, else in a recovered copy beside the backups that the next start is told of, the project's
+// file left as it was saved.
+TEST_F(Saving, unsavedChangesAtAShutdownGoIntoTheFileOrARecoveredCopy)
+{
+    const struct
+    {
+        const char* situation;
+        bool autoSave;
+        const char* file;
+        bool savedInPlace;
+    } cases[] = {
+        {"auto-save on", true, "Heist.slp", true},
+        {"auto-save on, its folder gone", true, "Gone/Heist.slp", false},
+        {"auto-save off", false, "Heist.slp", false},
+    };
+    const QString recovered = Methods::BackupFolder.AbsolutePath() + QStringLiteral("/Recovered Heist.slp");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        QFile::remove(recovered);
+        prefs().PutString(QStringLiteral("RecoveredCopy"), QString());
+        const QString file = path(QLatin1String(c.file));
+        writeBytes(path(QStringLiteral("Heist.slp")), "as last saved");
+        window->Document = FolderItem(file);
+        prefs().PutBoolean(QStringLiteral("AutoSave"), c.autoSave);
+        Methods::ProjectTitle = QStringLiteral("Heist");
+        Methods::ProjectModified = true;
+        messages.clear();
+        window->upperLayers().projectFile().keepUnsavedWork();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        EXPECT_TRUE(choosers->asked.isEmpty());
+        EXPECT_FALSE(Methods::ProjectModified);
+        EXPECT_EQ(bytesOf(path(QStringLiteral("Heist.slp"))) != "as last saved", c.savedInPlace);
+        EXPECT_EQ(QFile::exists(recovered), !c.savedInPlace);
+        EXPECT_EQ(FolderItem::fromSaveInfo(prefs().GetString(QStringLiteral("RecoveredCopy"))),
+                  c.savedInPlace ? FolderItem() : FolderItem(recovered));
+        if (!c.savedInPlace)
+            EXPECT_FALSE(sectionsOf(recovered).isEmpty()) << "the copy is no whole project";
+    }
+}
