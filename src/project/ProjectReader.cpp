@@ -195,6 +195,10 @@ void Methods::OpenOutline(const FolderItem& file, const QString& source)
             reader.finish(file, decoded.version);
             ProjectFileStamp::take(file, std::get<QByteArray>(bytes));
             ProjectFileLock::hold(window.Document, *readOnly);
+            // The title says why a save will ask where to.
+            if (*readOnly && window.Document)
+                window.setWindowTitle(QStringLiteral("Storyloom - ") + window.Document.Name() +
+                                      QStringLiteral(" (Read-Only)[*]"));
             Methods::AutoSaveNote.clear();
         }
         window.ResetUndo();

@@ -153,7 +153,7 @@ WRITER_SCENARIO_OF(ReadOnlySession, TwoCopies, aProjectOpenInAnotherCopyOpensRea
     OutlineWindow& w = window();
     const QString theirs = documents() + QStringLiteral("/Theirs.slp");
     if (stage() == 2) {
-        EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp"));
+        EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp (Read-Only)"));
         clickToEnd(*w.stepFields().TitleField);
         type(QStringLiteral("Copy B was here."));
         answerMessage(QStringLiteral("\"Draft.slp\" cannot be saved there: It was opened read-only."));
