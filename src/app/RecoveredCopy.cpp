@@ -39,10 +39,11 @@ void remember(const FolderItem& copy, const QString& projectName)
 void offer()
 {
     withTrail("RecoveredCopy.offer", [&] {
-        const FolderItem copy = FolderItem::fromSaveInfo(prefs().GetString(copyKey));
-        const QString project = prefs().GetString(projectKey);
-        if (prefs().GetString(copyKey).isEmpty())
+        const QString saved = prefs().GetString(copyKey);
+        if (saved.isEmpty())
             return;
+        const FolderItem copy = FolderItem::fromSaveInfo(saved);
+        const QString project = prefs().GetString(projectKey);
         // Asked once: whatever the answer, the copy stays where it is and the next start asks nothing.
         prefs().PutString(copyKey, QString());
         prefs().PutString(projectKey, QString());
