@@ -40,38 +40,28 @@ void OutlineWindow::requestNewFile()
         runGlitchTimer(QStringLiteral("NewFile"));
 }
 
-namespace {
-
-bool refusedAsGone(const FolderItem& file, QWidget* parent)
-{
-    if (file.Exists())
-        return false;
-    UtilityModule::DisplayFailure(QStringLiteral("Can't Open File."),
-                                  QStringLiteral("The file path no longer exists."), parent);
-    return true;
-}
-
-} // namespace
-
 void OutlineWindow::OpenFile(const QString& saveInfo, const QString& tag)
 {
     withTrail("OutlineWindow.OpenFile", [&] {
-        const bool named = tag.compare(QLatin1String("Recent"), Qt::CaseInsensitive) == 0;
-        FolderItem file = named ? FolderItem::fromSaveInfo(saveInfo) : FolderItem();
-        // A named file that has gone is said so before the save question, whose answer would lead nowhere.
-        if (named && (file.isNull() || refusedAsGone(file, this)))
-            return;
         if (!saveFirst(saveFirstQuestion))
             return;
         const FlagGuard processing(Methods::ProcessingData, true);
         SaveData();
-        if (!named) {
+        FolderItem file;
+        if (tag.compare(QLatin1String("Recent"), Qt::CaseInsensitive) != 0) {
             const FolderItem folder = FolderItem::fromSaveInfo(
                 App::instance().prefs().GetString(QStringLiteral("SaveToDirectory")));
             file = ProjectChoosers::current().chooseOpenFile(this, folder);
+        } else {
+            file = FolderItem::fromSaveInfo(saveInfo);
         }
-        if (file.isNull() || refusedAsGone(file, this))
+        if (file.isNull())
             return;
+        if (!file.Exists()) {
+            UtilityModule::DisplayFailure(QStringLiteral("Can't Open File."),
+                                          QStringLiteral("The file path no longer exists."), this);
+            return;
+        }
         Methods::FiletoLoad = file;
         Methods::FileCall = tag;
         runGlitchTimer(QStringLiteral("OpenFile"));
