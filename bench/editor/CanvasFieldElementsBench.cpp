@@ -57,6 +57,7 @@ public:
     void runGlitchTimer(const QString&) override {}
     void OpenFile(const QString&, const QString&) override {}
     void SaveData() override {}
+    void keepUnsavedWork() override {}
     void updateToolbarsFromTitle() override {}
     void focusTitleForNewProject() override {}
     void checkUpdate() override {}

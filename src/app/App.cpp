@@ -7,6 +7,7 @@
 #include "app/SingleInstance.h"
 #include "platform/FlagGuard.h"
 #include "platform/RuntimeException.h"
+#include "platform/ShutdownSignals.h"
 
 #include <QSessionManager>
 #include <QWindow>
@@ -27,6 +28,18 @@ bool App::quitApplication()
     const QWindowList windows = topLevelWindows();
     return std::none_of(windows.begin(), windows.end(),
                         [](const QWindow* window) { return window->isVisible(); });
+}
+
+void App::shutDown()
+{
+    if (mQuitting)
+        return;
+    if (mainWindowIfOpen())
+        mainWindowHost().keepUnsavedWork();
+    // Changes that could be kept nowhere bring the save question after all, and the writer's Cancel
+    // keeps the program running.
+    if (quitApplication())
+        ShellServices::endProgram(0);
 }
 
 App::~App() = default;

@@ -13,6 +13,7 @@ class FolderItem;
 class MainWindowHost;
 class MenuBar1;
 class RuntimeException;
+class ShutdownSignals;
 class SingleInstance;
 
 // The application object. Reached through App::instance(); holds the program's single preference store.
@@ -62,6 +63,10 @@ public:
     // holds. False when a window stayed open (its owner cancelled), so the program goes on.
     bool quitApplication();
     bool appQuitting() const { return mQuitting; }
+    // A shutdown signal's quit: the open project's unsaved changes are kept without a question nobody
+    // may be there to answer (saved, or written as a recovered copy), then every window closes and the
+    // program ends.
+    void shutDown();
 
     // The name of the single-instance channel; tests give each run its own.
     static QString singleInstanceName();
@@ -72,6 +77,7 @@ private:
     bool assignApplicationFolders();
 
     std::unique_ptr<SingleInstance> mMutex;
+    std::unique_ptr<ShutdownSignals> mShutdownSignals;
     std::unique_ptr<MainWindowHost> mHost;
     std::unique_ptr<MenuBar1> mMenuBar;
     QPointer<MenuBar1> mMenuBarInstance;

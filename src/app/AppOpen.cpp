@@ -13,6 +13,7 @@
 #include "app/SplashWindow.h"
 #include "app/UtilityModule.h"
 #include "platform/FailureTrail.h"
+#include "platform/ShutdownSignals.h"
 #include "platform/SpecialFolder.h"
 
 #include <QDir>
@@ -38,11 +39,19 @@ FolderItem preferencesFolder()
     return FolderItem(path);
 }
 
-// Only an existing project file is taken from another process: anything else is not ours to open.
+// Only a project file's path is taken from another process: anything else is not ours to open. One that
+// has gone, or names a folder, is still the writer's request, and the open says why it cannot be met.
 bool isForwardedProject(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.isAbsolute() && info.isFile() && path.endsWith(QLatin1String(".slp"), Qt::CaseInsensitive);
+    return QFileInfo(path).isAbsolute() && path.endsWith(QLatin1String(".slp"), Qt::CaseInsensitive);
+}
+
+bool isOpenProject(const FolderItem& open, const FolderItem& file)
+{
+    if (open.isNull())
+        return false;
+    const QString shown = QFileInfo(open.AbsolutePath()).canonicalFilePath();
+    return !shown.isEmpty() && shown == QFileInfo(file.AbsolutePath()).canonicalFilePath();
 }
 
 } // namespace
@@ -72,6 +81,8 @@ bool App::Event_Open()
         } catch (...) {
             Methods::MustQuit = false; // the lock is a convenience; without it we run as the first copy
         }
+        if (!Methods::MustQuit && !mShutdownSignals)
+            mShutdownSignals = std::make_unique<ShutdownSignals>([this](int) { shutDown(); });
         if (mMutex && !Methods::MustQuit) {
             mMutex->setDocumentHandler([this](const QString& path) {
                 if (isForwardedProject(path))
@@ -165,8 +176,13 @@ void App::Event_OpenDocument(const FolderItem& file)
         if (!Methods::ApplicationLaunched)
             return;
         MainWindowHost& host = mainWindowHost();
-        host.OpenFile(file.SaveInfo(), QStringLiteral("Recent"));
+        // The project the window shows already, handed over by a double-click on its file: the writer is
+        // looking for its window, and nothing is asked or read again.
+        if (!isOpenProject(host.document(), file))
+            host.OpenFile(file.SaveInfo(), QStringLiteral("Recent"));
         QMainWindow& window = host.window();
+        // A double-click brings the window back from the dock as well.
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
         window.show();
         window.raise();
         window.activateWindow();

@@ -58,6 +58,9 @@ public:
     virtual void runGlitchTimer(const QString& action) = 0;
     virtual void OpenFile(const QString& saveInfo, const QString& tag) = 0;
     virtual void SaveData() = 0;
+    // The open project's unsaved changes kept without asking, for a program told to end: saved where
+    // auto-save may save, else written as a recovered copy that the next start offers.
+    virtual void keepUnsavedWork() = 0;
     // Sets the style and alignment toolbars from the title field.
     virtual void updateToolbarsFromTitle() = 0;
     // On the outline page with no project file open, the title field takes the keyboard focus.

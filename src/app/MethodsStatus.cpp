@@ -258,6 +258,8 @@ void ShowStatusBar(bool rebuild)
                 stepPart(window, bar, page);
         }
         pagePart(window, bar, page);
+        if (!AutoSaveNote.isEmpty())
+            bar.setLabel(AutoSaveNote, 0);
     });
 }
 
@@ -266,7 +268,7 @@ void ShowStepLabel()
     withTrail("Methods.ShowStepLabel", [&] {
         MainWindowHost& window = App::instance().mainWindowHost();
         const int page = window.visiblePage();
-        if (!showsStep(page) || window.outlineList().ListIndex() < 0)
+        if (!AutoSaveNote.isEmpty() || !showsStep(page) || window.outlineList().ListIndex() < 0)
             return;
         const QString label = showsFullScript(window, page) ? fullScriptLabel(window, fullScriptStep(window, page))
                                                             : stepFormLabel(window);

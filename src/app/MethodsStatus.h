@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QString>
+
 namespace Methods {
+
+// Why the last auto-save failed; while it is set the status bar's main label says so in place of the
+// page's own, on every page, until a save reaches the file and clears it.
+inline QString AutoSaveNote;
 
 // With True rebuilds the main window's status texts for the current page; with False resets the bar
 // into an empty progress display.

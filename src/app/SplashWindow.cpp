@@ -8,6 +8,7 @@
 #include "app/MethodsState.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
+#include "app/RecoveredCopy.h"
 #include "app/ReleaseLater.h"
 #include "app/SplashCanvas.h"
 #include "platform/FailureBoundary.h"
@@ -253,6 +254,8 @@ void SplashWindow::startUpTimer_Action()
     else
         host.runGlitchTimer(QStringLiteral("GettingStarted"));
     Methods::ApplicationLaunched = true;
+    // Asked once the window stands, not inside this timer's action.
+    QMetaObject::invokeMethod(qApp, [] { RecoveredCopy::offer(); }, Qt::QueuedConnection);
     close();
 }
 

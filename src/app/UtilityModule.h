@@ -98,6 +98,8 @@ bool winTargetOS();
 
 // The one-button note message within the parent window.
 void DisplayMessage(const QString& title, const QString& message, QWidget* parent);
+// The same message with the caution icon, for what failed or was refused.
+void DisplayFailure(const QString& title, const QString& message, QWidget* parent);
 void BringToFront(QWidget* window);
 bool isMinimized(QWidget* window);
 // The window's modified mark follows Methods::ProjectModified.

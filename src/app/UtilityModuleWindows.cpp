@@ -46,6 +46,12 @@ void DisplayMessage(const QString& title, const QString& message, QWidget* paren
               [&] { Methods::showMsgBox(title, title, message, 0, QStringLiteral("&OK"), parent, false); });
 }
 
+void DisplayFailure(const QString& title, const QString& message, QWidget* parent)
+{
+    withTrail("Utilities.DisplayFailure",
+              [&] { Methods::showMsgBox(title, title, message, 1, QStringLiteral("&OK"), parent, false); });
+}
+
 void BringToFront(QWidget* window)
 {
     withTrail("Utilities.BringToFront", [&] {

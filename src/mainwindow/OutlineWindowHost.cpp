@@ -6,6 +6,7 @@
 #include "mainwindow/DialogsHost.h"
 #include "mainwindow/MethodsPowerViewSteps.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/ProjectFileHost.h"
 #include "mainwindow/characters/CharacterPanel.h"
 #include "mainwindow/powerview/PowerViewStructure.h"
 #include "platform/ImplicitInstance.h"
@@ -42,6 +43,11 @@ void OutlineWindowHost::OpenFile(const QString& saveInfo, const QString& tag)
 {
     main().OpenFile(saveInfo, tag);
 }
+void OutlineWindowHost::keepUnsavedWork()
+{
+    main().upperLayers().projectFile().keepUnsavedWork();
+}
+
 void OutlineWindowHost::SaveData()
 {
     main().SaveData();

@@ -14,6 +14,7 @@ public:
     void runGlitchTimer(const QString& action) override;
     void OpenFile(const QString& saveInfo, const QString& tag) override;
     void SaveData() override;
+    void keepUnsavedWork() override;
     void updateToolbarsFromTitle() override;
     void focusTitleForNewProject() override;
     void checkUpdate() override;

@@ -18,6 +18,7 @@
 #include "editor/HorizontalScrollBar.h"
 #include "editor/VerticalScrollbar.h"
 #include "mainwindow/FindHost.h"
+#include "mainwindow/ProjectFileHost.h"
 #include "mainwindow/SpellingHost.h"
 #include "mainwindow/SymbolPaletteLink.h"
 #include "platform/FailureGuarded.h"
@@ -57,6 +58,7 @@ bool OutlineWindow::CancelClose(bool appQuitting)
             Methods::ProjectModified = false;
         }
         dropHeldAutoSave();
+        upperLayers().projectFile().closeProject();
         Methods::closeWindows();
         stopTimers();
         if (!appQuitting)

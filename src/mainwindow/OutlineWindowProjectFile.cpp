@@ -58,7 +58,7 @@ void OutlineWindow::OpenFile(const QString& saveInfo, const QString& tag)
         if (file.isNull())
             return;
         if (!file.Exists()) {
-            UtilityModule::DisplayMessage(QStringLiteral("Can't Open File."),
+            UtilityModule::DisplayFailure(QStringLiteral("Can't Open File."),
                                           QStringLiteral("The file path no longer exists."), this);
             return;
         }

@@ -19,11 +19,20 @@ public:
     // "OutlineWindow.SaveFile": the project into its file, or into one the user picks when saveAs is set
     // or the project has none yet.
     virtual void saveFile(bool saveAs) = 0;
+    // The auto-save's save: into the project's file without asking, a failure noted in the status line;
+    // an untitled project asks for its file as saveFile does.
+    virtual void autoSaveFile() = 0;
+    // The unsaved changes kept without a question when the program is told to end: saved as auto-save
+    // saves when Auto-Save is on and the file takes them, else written as a recovered copy beside the
+    // backups, which the next start offers to open. Still modified when neither could be written.
+    virtual void keepUnsavedWork() = 0;
     // "Methods.OpenOutline": the project file into the window; the source tags where the open came from
     // ("ClickedFile" for the opens of start-up).
     virtual void openOutline(const FolderItem& file, const QString& source) = 0;
     // "OutlineWindow.NewFile": an empty project in place of the open one, which was offered for saving.
     virtual void newFile() = 0;
+    // The window closes over the project: its file is no longer open here for another copy to be told.
+    virtual void closeProject() = 0;
 
     // "OutlineWindow.AutoSaveTimer_Action": the auto-save timer's tick.
     virtual void autoSaveTimerAction() = 0;

@@ -56,11 +56,16 @@ QString AtomicFileWriter::systemReason() const
     return code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : mFile.errorString();
 }
 
-bool AtomicFileWriter::commit()
+bool AtomicFileWriter::flush()
 {
     if (!mFailed && !mFile.flush())
         fail(mFile.errorString());
-    if (mFailed)
+    return !mFailed;
+}
+
+bool AtomicFileWriter::commit()
+{
+    if (!flush())
         return false;
     if (!mFile.commit())
         return fail(mFile.errorString());

@@ -18,6 +18,9 @@ public:
 
     // False once any write has failed; later writes are ignored.
     bool write(QByteArrayView data);
+    // True while everything written so far has reached the temporary file; a refusal fails the writer, so
+    // that what must come only after a good write (a backup of the old file) can wait for it.
+    bool flush();
     // True only when the target now holds everything written.
     bool commit();
 

@@ -38,7 +38,7 @@ void AutoSave(OutlineWindow& window)
             Methods::showWindow(&prompt, true);
             return;
         }
-        window.upperLayers().projectFile().saveFile(false);
+        window.upperLayers().projectFile().autoSaveFile();
         window.AutoSaveTimer->setMode(WindowTimer::Mode::Multiple);
     });
 }

@@ -6,6 +6,7 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsShellState.h"
 #include "app/MethodsState.h"
+#include "app/MethodsStatus.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
 #include "controls/KillerToolBar.h"
@@ -17,6 +18,7 @@
 #include "platform/Listbox.h"
 #include "project/FactorPanel.h"
 #include "project/MethodsDocumentSettings.h"
+#include "project/ProjectFileLock.h"
 #include "project/ProjectReset.h"
 #include "text/SpellingModule.h"
 #include "undo/UndoableListbox.h"
@@ -77,6 +79,8 @@ void resetProjectFields(OutlineWindow& window)
     window.setWindowTitle(QStringLiteral("Storyloom - Untitled Project[*]"));
     Methods::CurrentProject = QStringLiteral("Untitled Project");
     window.Document = FolderItem();
+    ProjectFileLock::hold(window.Document);
+    Methods::AutoSaveNote.clear();
 }
 
 void resetCharacters(OutlineWindow& window)

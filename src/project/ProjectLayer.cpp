@@ -8,6 +8,7 @@
 #include "project/MethodsProjectRecords.h"
 #include "project/MethodsReader.h"
 #include "project/NewProject.h"
+#include "project/ProjectFileLock.h"
 #include "project/ProjectSaver.h"
 #include "project/ScriptFieldSettings.h"
 #include "project/reference/ReferenceOutlines.h"
@@ -23,11 +24,14 @@ public:
     }
 
     void saveFile(bool saveAs) override { mSaver.SaveFile(saveAs); }
+    void autoSaveFile() override { mSaver.AutoSaveFile(); }
+    void keepUnsavedWork() override { mSaver.KeepUnsavedWork(); }
     void openOutline(const FolderItem& file, const QString& source) override
     {
         Methods::OpenOutline(file, source);
     }
     void newFile() override { NewProject::NewFile(mWindow); }
+    void closeProject() override { ProjectFileLock::hold(FolderItem()); }
     void autoSaveTimerAction() override { AutoSave::AutoSaveTimer_Action(mWindow); }
     void autoSave() override { AutoSave::AutoSave(mWindow); }
     void setScriptField() override { ScriptFieldSettings::setScriptField(mWindow); }

@@ -15,6 +15,8 @@
 #include "platform/FlagGuard.h"
 #include "project/MethodsReader.h"
 #include "project/ProjectCodec.h"
+#include "project/ProjectFileLock.h"
+#include "project/ProjectFileStamp.h"
 #include "project/ProjectReset.h"
 #include "project/reference/ReferenceOutlines.h"
 #include "text/SpellingModule.h"
@@ -22,16 +24,74 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <utility>
+#include <variant>
+
+#include <sys/stat.h>
 
 namespace {
 
-QByteArray fileBytes(const FolderItem& file)
+// The file's bytes, or why they cannot be read: only what can be read and is no project is called
+// incompatible, so a path that has gone or a permission the system refuses is not taken for a damaged
+// project.
+std::variant<QByteArray, ProjectCodec::RefusalMessage> fileBytes(const FolderItem& file)
 {
-    // A file that cannot be opened reads as empty, which no header check passes.
+    const QString cannotOpen = QStringLiteral("Can't Open File.");
+    struct stat status = {};
+    if (file.isNull() || ::stat(QFile::encodeName(file.AbsolutePath()).constData(), &status) != 0) {
+        // A folder on the way that may not be searched hides the file, which has not gone for that.
+        if (file.isNull() || errno == ENOENT || errno == ENOTDIR)
+            return ProjectCodec::RefusalMessage{cannotOpen, QStringLiteral("The file path no longer exists.")};
+        return ProjectCodec::RefusalMessage{
+            cannotOpen, QStringLiteral("The file cannot be read: ") + QString::fromLocal8Bit(std::strerror(errno))};
+    }
+    if (S_ISDIR(status.st_mode))
+        return ProjectCodec::RefusalMessage{
+            cannotOpen, QStringLiteral("\"") + file.Name() + QStringLiteral("\" is a folder, not a project file.")};
     QFile stream(file.AbsolutePath());
-    return !file.isNull() && stream.open(QIODevice::ReadOnly) ? stream.readAll() : QByteArray();
+    if (!stream.open(QIODevice::ReadOnly))
+        return ProjectCodec::RefusalMessage{cannotOpen,
+                                            QStringLiteral("The file cannot be read: ") + stream.errorString()};
+    return stream.readAll();
+}
+
+void refuse(const ProjectCodec::RefusalMessage& message, OutlineWindow& window)
+{
+    Methods::showMsgBox(message.title, message.title, message.text, 1, QStringLiteral("&OK"), &window, false);
+}
+
+// Another running copy has the file open, where its changes and these would meet: the writer chooses
+// before anything is read. Nothing when the open stops here; true to open the file read-only.
+std::optional<bool> openReadOnly(const FolderItem& file, OutlineWindow& window)
+{
+    const qint64 process = ProjectFileLock::heldElsewhere(file);
+    if (process == 0)
+        return false;
+    QMessageBox question(&window);
+    question.setIcon(QMessageBox::Warning);
+    question.setTextFormat(Qt::PlainText);
+    question.setWindowTitle(QStringLiteral("Project Already Open"));
+    question.setText(QStringLiteral("\"") + file.Name() +
+                     QStringLiteral("\" is already open in another copy of Storyloom (process ") +
+                     QString::number(process) +
+                     QStringLiteral("). Open it read-only, open it anyway, or cancel?"));
+    QPushButton* readOnly = question.addButton(QStringLiteral("Open &Read-Only"), QMessageBox::AcceptRole);
+    QPushButton* anyway = question.addButton(QStringLiteral("Open &Anyway"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = question.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
+    question.setDefaultButton(readOnly);
+    question.setEscapeButton(cancel);
+    Methods::runQuestion(question);
+    if (question.clickedButton() == anyway)
+        return false;
+    if (question.clickedButton() == readOnly)
+        return true;
+    return std::nullopt;
 }
 
 // Before anything is read: the floating windows that work on the open project close.
@@ -111,14 +171,20 @@ void Methods::OpenOutline(const FolderItem& file, const QString& source)
         OutlineWindow& window = OutlineWindow::instance();
         {
             const FlagGuard processing(Methods::ProcessingData, true);
+            const std::optional<bool> readOnly = openReadOnly(file, window);
+            if (!readOnly)
+                return;
             prepare(window);
             const ProjectCodec::Version running = ProjectCodec::Version::running();
+            const auto bytes = fileBytes(file);
+            if (const auto* unreadable = std::get_if<ProjectCodec::RefusalMessage>(&bytes)) {
+                refuse(*unreadable, window);
+                return;
+            }
             const ProjectCodec::Decoded decoded =
-                ProjectCodec::decode(fileBytes(file), running, ProjectCodec::password());
+                ProjectCodec::decode(std::get<QByteArray>(bytes), running, ProjectCodec::password());
             if (decoded.refusal != ProjectCodec::Refusal::None) {
-                const auto message = ProjectCodec::refusalMessage(decoded.refusal, running);
-                Methods::showMsgBox(message.title, message.title, message.text, 0, QStringLiteral("&OK"),
-                                    &window, false);
+                refuse(ProjectCodec::refusalMessage(decoded.refusal, running), window);
                 return;
             }
             ProjectReader reader(window, source);
@@ -127,6 +193,13 @@ void Methods::OpenOutline(const FolderItem& file, const QString& source)
             else
                 reader.readCurrent(decoded.fields);
             reader.finish(file, decoded.version);
+            ProjectFileStamp::take(file, std::get<QByteArray>(bytes));
+            ProjectFileLock::hold(window.Document, *readOnly);
+            // The title says why a save will ask where to.
+            if (*readOnly && window.Document)
+                window.setWindowTitle(QStringLiteral("Storyloom - ") + window.Document.Name() +
+                                      QStringLiteral(" (Read-Only)[*]"));
+            Methods::AutoSaveNote.clear();
         }
         window.ResetUndo();
         Methods::addRecent(file);

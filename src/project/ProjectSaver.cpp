@@ -3,12 +3,14 @@
 #include "app/App.h"
 #include "app/MethodsBackup.h"
 #include "app/MethodsDisplay.h"
+#include "app/MethodsMessages.h"
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsRecent.h"
 #include "app/MethodsState.h"
 #include "app/MethodsStatus.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
+#include "app/RecoveredCopy.h"
 #include "app/UtilityModule.h"
 #include "controls/StatusBarClass.h"
 #include "mainwindow/OutlineWindow.h"
@@ -19,11 +21,15 @@
 #include "project/MethodsProjectRecords.h"
 #include "project/MethodsSections.h"
 #include "project/ProjectCodec.h"
+#include "project/ProjectFileLock.h"
+#include "project/ProjectFileStamp.h"
 #include "project/SectionText.h"
 #include "undo/UndoableListbox.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <memory>
 
@@ -55,7 +61,7 @@ FolderItem ProjectSaver::projectFileFor(const FolderItem& chosen)
 
 bool ProjectSaver::canWrite(const FolderItem& file)
 {
-    if (file.isNull())
+    if (file.isNull() || ProjectFileLock::readOnlyHere(file))
         return false;
     const QFileInfo info(file.AbsolutePath());
     const QFileInfo folder(info.absolutePath());
@@ -85,8 +91,12 @@ QString ProjectSaver::getListboxData(const Listbox& list, bool showProgress)
     });
 }
 
+// The open project's own folder, where it still exists: the writer saves beside the project, not in
+// whatever folder a save last went to.
 FolderItem ProjectSaver::saveFolder()
 {
+    if (const FolderItem own = mWindow.Document.Parent(); mWindow.Document && own.Directory())
+        return own;
     const FolderItem stored = FolderItem::fromSaveInfo(prefs().GetString(QStringLiteral("SaveToDirectory")));
     if (stored.Directory())
         return stored;
@@ -151,18 +161,20 @@ QStringList ProjectSaver::bodySections() const
     };
 }
 
-void ProjectSaver::cannotSave(const QString& reason)
+void ProjectSaver::cannotSave(const QString& reason, Request request)
 {
     const QString explanation = QStringLiteral("Please try again or choose another location to save to.");
-    UtilityModule::DisplayMessage(QStringLiteral("There was an error saving the file."),
+    UtilityModule::DisplayFailure(request == Request::AutoSaveNew
+                                      ? QStringLiteral("The auto-save could not save the file.")
+                                      : QStringLiteral("There was an error saving the file."),
                                   reason.isEmpty() ? explanation : explanation + u'\n' + reason, &mWindow);
 }
 
-// The backup comes before the save, so the file to overwrite is kept first; without it the save stops,
+// The backup comes before the old file is replaced, so it is kept first; without it the save stops,
 // and the writer learns where and why, and how to go on.
 void ProjectSaver::cannotBackUp(const QString& reason)
 {
-    UtilityModule::DisplayMessage(
+    UtilityModule::DisplayFailure(
         QStringLiteral("The project was not saved."),
         QStringLiteral("Its backup copy could not be written to the folder \"") +
             QDir::toNativeSeparators(Methods::BackupFolder.AbsolutePath()) + QStringLiteral("\": ") + reason +
@@ -171,16 +183,177 @@ void ProjectSaver::cannotBackUp(const QString& reason)
         &mWindow);
 }
 
-std::optional<QString> ProjectSaver::writeFile(const FolderItem& file, const QStringList& sections)
+// A save the writer asked for says why the project's own file will not do before the dialog offers
+// another place, so that the dialog's answer is not taken for a save of the same file.
+void ProjectSaver::cannotSaveThere(const FolderItem& file)
+{
+    UtilityModule::DisplayFailure(QStringLiteral("\"") + file.Name() +
+                                      QStringLiteral("\" cannot be saved there: ") + refusal(file) +
+                                      u'.',
+                                  QStringLiteral("Choose another place."), &mWindow);
+}
+
+// Said in the status line, where it takes no keys from the writer, who may be typing on.
+void ProjectSaver::autoSaveFailed(const QString& reason)
+{
+    Methods::AutoSaveNote = QStringLiteral("The last auto-save failed: ") + reason +
+                            QStringLiteral(". Your changes are kept here and saved at the next try.");
+}
+
+QString ProjectSaver::refusal(const FolderItem& file)
+{
+    const QFileInfo folder(QFileInfo(file.AbsolutePath()).absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("The folder \"") + QDir::toNativeSeparators(folder.absoluteFilePath()) +
+               QStringLiteral("\" is gone");
+    if (ProjectFileLock::readOnlyHere(file))
+        return QStringLiteral("It was opened read-only");
+    const QString reason = AtomicFileWriter::writeRefusal(file.AbsolutePath());
+    if (!reason.isEmpty() || canWrite(file))
+        return reason;
+    return QStringLiteral("The file cannot be written");
+}
+
+QByteArray ProjectSaver::encodedProject() const
+{
+    return ProjectCodec::encode(bodySections(), ProjectCodec::Version::running(), ProjectCodec::password());
+}
+
+std::optional<ProjectSaver::Failure> ProjectSaver::writeFile(const FolderItem& file)
 {
     AtomicFileWriter writer(file.AbsolutePath());
-    writer.write(ProjectCodec::encode(sections, ProjectCodec::Version::running(), ProjectCodec::password()));
-    if (writer.commit())
+    Methods::ShowStatusBar(false);
+    mWindow.StatusBar->setMaximum(mWindow.OutlineList->ListCount());
+    writer.write(encodedProject());
+    // A failed write backs nothing up: a copy of the same old file at every failed try would push the
+    // distinct older backups out.
+    if (!writer.flush())
+        return Failure{writer.errorString()};
+    if (prefs().GetBoolean(QStringLiteral("autoBackup"))) {
+        if (const QString failure = Methods::AutoBackup(file); !failure.isEmpty())
+            return Failure{failure, true};
+    }
+    if (!writer.commit())
+        return Failure{writer.errorString()};
+    return std::nullopt;
+}
+
+// Another program (another copy of this one) wrote the file since this one last read or wrote it:
+// replacing it silently would lose that program's changes.
+ProjectSaver::ChangedElsewhere ProjectSaver::askChangedElsewhere(const FolderItem& file)
+{
+    QMessageBox question(&mWindow);
+    question.setIcon(QMessageBox::Warning);
+    question.setTextFormat(Qt::PlainText);
+    question.setWindowTitle(QStringLiteral("File Changed"));
+    question.setText(QStringLiteral("\"") + file.Name() +
+                     QStringLiteral("\" has been changed by another program since you opened it. Save anyway "
+                                    "and replace those changes, save as a new file, or cancel?"));
+    QPushButton* replace = question.addButton(QStringLiteral("Save &Anyway"), QMessageBox::DestructiveRole);
+    QPushButton* saveAs = question.addButton(QStringLiteral("Save &As..."), QMessageBox::AcceptRole);
+    QPushButton* cancel = question.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
+    question.setDefaultButton(saveAs);
+    question.setEscapeButton(cancel);
+    Methods::runQuestion(question);
+    if (question.clickedButton() == replace)
+        return ChangedElsewhere::Replace;
+    return question.clickedButton() == saveAs ? ChangedElsewhere::SaveAsNew : ChangedElsewhere::Cancel;
+}
+
+// The auto-save writes the project's own file or nothing, and never asks: the writer may be typing on.
+std::optional<FolderItem> ProjectSaver::autoSaveTarget()
+{
+    const FolderItem target = mWindow.Document;
+    QString refused = refusal(target);
+    if (refused.isEmpty() && ProjectFileStamp::changedElsewhere(target))
+        refused = QStringLiteral("\"") + target.Name() +
+                  QStringLiteral("\" has been changed by another program since you opened it");
+    if (!refused.isEmpty()) {
+        autoSaveFailed(refused);
         return std::nullopt;
-    return writer.errorString();
+    }
+    return target;
+}
+
+std::optional<FolderItem> ProjectSaver::target(Request request)
+{
+    if (request == Request::AutoSave)
+        return autoSaveTarget();
+    // The window keeps its file until the project is really in the new one, so that the title and the
+    // next save never name a file that does not hold it.
+    FolderItem target = mWindow.Document;
+    bool saveAs = request == Request::SaveAs;
+    if (!saveAs && target && canWrite(target) && ProjectFileStamp::changedElsewhere(target)) {
+        const ChangedElsewhere answer = askChangedElsewhere(target);
+        if (answer == ChangedElsewhere::Cancel)
+            return std::nullopt;
+        saveAs = answer == ChangedElsewhere::SaveAsNew;
+    }
+    FolderItem chosen;
+    if (target.isNull() || saveAs || !canWrite(target)) {
+        if (target && !saveAs)
+            cannotSaveThere(target);
+        chosen = askForFile();
+        if (chosen)
+            target = chosen;
+    }
+    if (saveAs && chosen.isNull())
+        return std::nullopt;
+    if (!canWrite(target)) {
+        if (chosen)
+            cannotSave(AtomicFileWriter::writeRefusal(target.AbsolutePath()), request);
+        return std::nullopt;
+    }
+    return target;
 }
 
 void ProjectSaver::SaveFile(bool saveAs)
+{
+    save(saveAs ? Request::SaveAs : Request::Save);
+}
+
+void ProjectSaver::AutoSaveFile()
+{
+    save(mWindow.Document ? Request::AutoSave : Request::AutoSaveNew);
+}
+
+void ProjectSaver::KeepUnsavedWork()
+{
+    withTrail("ProjectSaver.KeepUnsavedWork", [&] {
+        if (!Methods::ProjectModified)
+            return;
+        if (mWindow.Document && prefs().GetBoolean(QStringLiteral("AutoSave")))
+            save(Request::AutoSave);
+        if (Methods::ProjectModified)
+            writeRecoveredCopy();
+    });
+}
+
+// Beside the backups, under a name the backups' numbering and pruning leave alone; the project's own file
+// stays as the writer last saved it.
+void ProjectSaver::writeRecoveredCopy()
+{
+    mWindow.SaveData();
+    const QString name =
+        mWindow.Document ? mWindow.Document.Name()
+                         : UtilityModule::ValidateFileName(
+                               (Methods::ProjectTitle.isEmpty() ? QStringLiteral("Untitled Project")
+                                                                : Methods::ProjectTitle) +
+                               projectSuffix);
+    const QString folder = Methods::BackupFolder.isNull() ? Methods::ProjectFolder.AbsolutePath()
+                                                          : Methods::BackupFolder.AbsolutePath();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return;
+    const FolderItem copy(QDir(folder).filePath(QStringLiteral("Recovered ") + name));
+    AtomicFileWriter writer(copy.AbsolutePath());
+    writer.write(encodedProject());
+    if (!writer.commit())
+        return;
+    Methods::ProjectModified = false;
+    RecoveredCopy::remember(copy, name);
+}
+
+void ProjectSaver::save(Request request)
 {
     withTrail("Save Project File: Failed - OutlineWindow.SaveFile", [&] {
         mWindow.SaveData();
@@ -188,37 +361,24 @@ void ProjectSaver::SaveFile(bool saveAs)
         const FlagGuard processing(Methods::ProcessingData, true);
         if (Methods::ProjectTitle.isEmpty())
             Methods::ProjectTitle = QStringLiteral("Untitled Project");
-
-        // The window keeps its file until the project is really in the new one, so that the title and
-        // the next save never name a file that does not hold it.
-        FolderItem target = mWindow.Document;
-        FolderItem chosen;
-        if (target.isNull() || saveAs || !canWrite(target)) {
-            chosen = askForFile();
-            if (chosen)
-                target = chosen;
-        }
-        if (saveAs && chosen.isNull())
+        const std::optional<FolderItem> file = target(request);
+        if (!file)
             return;
-        if (!canWrite(target)) {
-            if (chosen)
-                cannotSave(AtomicFileWriter::writeRefusal(target.AbsolutePath()));
+        if (const std::optional<Failure> failure = writeFile(*file)) {
+            if (request == Request::AutoSave)
+                autoSaveFailed(failure->backup ? QStringLiteral("Its backup copy could not be written: ") +
+                                                     failure->reason
+                                               : failure->reason);
+            else if (failure->backup)
+                cannotBackUp(failure->reason);
+            else
+                cannotSave(failure->reason, request);
             return;
         }
-
-        if (prefs().GetBoolean(QStringLiteral("autoBackup"))) {
-            if (const QString failure = Methods::AutoBackup(target); !failure.isEmpty()) {
-                cannotBackUp(failure);
-                return;
-            }
-        }
-        Methods::ShowStatusBar(false);
-        mWindow.StatusBar->setMaximum(mWindow.OutlineList->ListCount());
-        if (const std::optional<QString> failure = writeFile(target, bodySections())) {
-            cannotSave(*failure);
-            return;
-        }
-        mWindow.Document = target;
+        Methods::AutoSaveNote.clear();
+        ProjectFileStamp::take(*file);
+        ProjectFileLock::hold(*file);
+        mWindow.Document = *file;
         // "[*]" lets the window show the modified mark again after the next edit.
         mWindow.setWindowTitle(QStringLiteral("Storyloom - ") + mWindow.Document.Name() +
                                QStringLiteral("[*]"));

@@ -21,6 +21,14 @@ public:
     // Saves the project; with saveAs the user always chooses the file, otherwise only when the project
     // has none or it cannot be written. The outcome shows in the title and in Methods::ProjectModified.
     void SaveFile(bool saveAs);
+    // The auto-save's save. A project with a file goes there or nowhere: nothing is asked, and what kept
+    // it from the file shows in the status line (Methods::AutoSaveNote) until a save succeeds. An untitled
+    // project, whose save the writer agreed to, asks for its file as SaveFile does.
+    void AutoSaveFile();
+    // For a program told to end: the unsaved changes saved as AutoSaveFile saves when Auto-Save is on,
+    // else (or when that failed) written as a recovered copy beside the backups, which the next start
+    // offers; the project stays modified only when neither could be written.
+    void KeepUnsavedWork();
 
     // A list section: every cell followed by a Tab, row after row; check boxes as "TRUE" or "FALSE".
     // With showProgress the status bar's progress advances by one per row.
@@ -35,13 +43,45 @@ public:
     QStringList bodySections() const;
 
 private:
+    enum class Request
+    {
+        Save,
+        SaveAs,
+        AutoSave,
+        // The auto-save of a project without a file yet, which the writer chooses as a save would.
+        AutoSaveNew,
+    };
+    enum class ChangedElsewhere
+    {
+        Replace,
+        SaveAsNew,
+        Cancel,
+    };
+    struct Failure
+    {
+        QString reason;
+        bool backup = false;
+    };
+
+    void save(Request request);
+    // The file to write, asked for where the request allows it; nothing when the save stops here.
+    std::optional<FolderItem> target(Request request);
+    std::optional<FolderItem> autoSaveTarget();
+    ChangedElsewhere askChangedElsewhere(const FolderItem& file);
     FolderItem askForFile();
     FolderItem saveFolder();
     QString loadedReference() const;
-    // The system's reason the file could not be written; nothing once it holds the project.
-    std::optional<QString> writeFile(const FolderItem& file, const QStringList& sections);
+    QByteArray encodedProject() const;
+    // Writes the project whole into the file, the old file backed up only once the new one is written
+    // and before it takes its place; nothing once the file holds the project.
+    std::optional<Failure> writeFile(const FolderItem& file);
+    // Why the file cannot be written, in the system's words; empty when nothing refuses it.
+    static QString refusal(const FolderItem& file);
+    void cannotSaveThere(const FolderItem& file);
+    void autoSaveFailed(const QString& reason);
+    void writeRecoveredCopy();
     // The reason, where the system gave one, is the explanation's last line.
-    void cannotSave(const QString& reason);
+    void cannotSave(const QString& reason, Request request);
     void cannotBackUp(const QString& reason);
 
     OutlineWindow& mWindow;

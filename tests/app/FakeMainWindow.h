@@ -99,6 +99,7 @@ public:
         actions << QStringLiteral("OpenFile %1 %2").arg(FolderItem::fromSaveInfo(saveInfo).Name(), tag);
     }
     void SaveData() override {}
+    void keepUnsavedWork() override {}
     void updateToolbarsFromTitle() override {}
     void focusTitleForNewProject() override {}
     void checkUpdate() override { actions << QStringLiteral("checkUpdate"); }

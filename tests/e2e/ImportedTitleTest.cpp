@@ -124,5 +124,8 @@ WRITER_SCENARIO_OF(ImportedTitleSession, ImportedTitles, standApartAsInTheProjec
             exportThroughWizard(&OutputWizard::ScriptRadioButton, QStringLiteral("pdf"),
                                 doc(QStringLiteral("Cafe.pdf")));
     }
+    // The program ends before it starts again, so its last project is no other copy's.
+    ASSERT_TRUE(choose(QStringLiteral("FileQuit")));
+    ASSERT_TRUE(waitUntil([this] { return !window().isVisible(); }));
     EXPECT_TRUE(playNextStage());
 }

@@ -1,8 +1,14 @@
+#include "ProjectView.h"
 #include "WriterSession.h"
 
+#include "app/App.h"
+#include "app/PrefContainer.h"
 #include "app/SavePrompt.h"
+#include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "platform/WindowTimer.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -34,6 +40,13 @@ QString readOnlyFolder()
         return folder;
     probe.remove();
     return QStringLiteral("/proc");
+}
+
+// The auto-save timer's tick, as the running timer gives it.
+void tickAutoSave(OutlineWindow& w)
+{
+    if (w.AutoSaveTimer->isActive())
+        QMetaObject::invokeMethod(w.AutoSaveTimer, "timeout");
 }
 
 } // namespace
@@ -121,4 +134,43 @@ WRITER_SCENARIO(NothingLost, throughTheSaveQuestionDamagedFilesAndAFailedSave)
     settle();
     EXPECT_FALSE(modifiedMark());
     EXPECT_NE(bytesOf(mine), mineSaved);
+}
+
+// The project's disk goes while the writer types on with Auto-Save on and its question off: the ticks
+// open nothing and take no keys, every word reaches the script, the status line says the auto-save failed
+// and why, and once the folder is back the next tick saves and the note goes.
+WRITER_SCENARIO(NothingLost, anAutoSaveOntoAFolderThatHasGoneOpensNothingAndTriesAgain)
+{
+    OutlineWindow& w = window();
+    App::instance().prefs().PutBoolean(QStringLiteral("askAutoSave"), false);
+    const QString disk = documents() + QStringLiteral("/Disk");
+    const QString draft = disk + QStringLiteral("/Draft.slp");
+    QDir().mkpath(disk);
+    showPage(OutlinePages::script);
+    type(QStringLiteral("INT. BARN - DAY"));
+    saveAs(draft);
+    ASSERT_TRUE(w.AutoSaveTimer->isActive());
+
+    ASSERT_TRUE(QDir(disk).removeRecursively());
+    clickToEnd(*w.scriptPage().ScriptField);
+    press(Qt::Key_Return);
+    const QString sentence = QStringLiteral("He waits. The snow keeps falling on the barn.");
+    typeSteadily(sentence, 40, 400, [&w] { tickAutoSave(w); });
+    settle();
+    EXPECT_TRUE(modalsAnswered());
+    EXPECT_EQ(ProjectView::paragraphs(*w.scriptPage().ScriptField).last().text, sentence);
+    EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp"));
+    EXPECT_TRUE(modifiedMark());
+    EXPECT_TRUE(w.StatusBar->label().startsWith(QStringLiteral("The last auto-save failed: The folder \"") +
+                                                disk + QStringLiteral("\" is gone.")))
+        << w.StatusBar->label().toStdString();
+    EXPECT_TRUE(w.AutoSaveTimer->isActive()) << "auto-save gave up";
+    EXPECT_FALSE(QFile::exists(documents() + QStringLiteral("/Projects/Draft.slp")));
+
+    QDir().mkpath(disk);
+    tickAutoSave(w);
+    settle();
+    EXPECT_FALSE(modifiedMark());
+    EXPECT_TRUE(QFile::exists(draft));
+    EXPECT_FALSE(w.StatusBar->label().contains(QStringLiteral("auto-save failed")));
 }

@@ -109,6 +109,7 @@ const QSet<QString> givenByTheMaker = {
     QStringLiteral("output/SpotlightCollector.h:stringHeight"),
     QStringLiteral("output/ZeruDezeri.h:level"),
     QStringLiteral("output/ZeruDezeri.h:node"),
+    QStringLiteral("platform/ShutdownSignals.h:mReceived"),
     QStringLiteral("platform/WindowSplitter.h:placer"),
 };
 

@@ -241,6 +241,7 @@ void WriterSession::begin()
     mModalWatch.setInterval(0);
     QObject::connect(&mModalWatch, &QTimer::timeout, [this] { answerOpenModal(); });
     mModalWatch.start();
+    beforeStart();
     startProgram();
     if (keepsCompletionInline())
         keepCompletionListsInline();

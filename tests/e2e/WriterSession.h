@@ -120,6 +120,9 @@ protected:
     // Whether the writer turns the completion windows off for the scenario (see keepCompletionListsInline);
     // a scenario that reads the preferences as a first start leaves them as they come.
     virtual bool keepsCompletionInline() const { return true; }
+    // Runs before the program starts, once the stage is known: the place to expect a window that the
+    // start itself opens.
+    virtual void beforeStart() {}
 
     // The stage this process plays: 1 for the first start of the program.
     int stage() const { return mStage; }

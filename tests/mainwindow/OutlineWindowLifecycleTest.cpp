@@ -47,7 +47,7 @@ TEST_F(Closing, anUnchangedProjectClosesWithoutAQuestionAndStopsTheTimers)
     window->KeyboardTimer->setMode(WindowTimer::Mode::Multiple);
     window->runGlitchTimer(QStringLiteral("NewFile"));
     EXPECT_TRUE(closes());
-    EXPECT_EQ(calls, QStringList{QStringLiteral("endProgram 0")});
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("closeProject"), QStringLiteral("endProgram 0")}));
     for (const WindowTimer* timer :
          {window->KeyboardTimer, window->AutoSaveTimer, window->scriptPage().sceneListPanel().SceneListTimer,
           window->deferredActions().GlitchTimer, window->scriptPage().sluglineTimer})

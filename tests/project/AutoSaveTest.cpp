@@ -2,17 +2,26 @@
 #include "SaveFixture.h"
 
 #include "app/MethodsOutlineState.h"
+#include "app/MethodsStatus.h"
+#include "app/MsgWindow.h"
+#include "controls/StatusBarClass.h"
 #include "controls/KeyboardState.h"
 #include "mainwindow/ProjectFileHost.h"
 #include "project/AutoSave.h"
 #include "project/AutoSaveWindow.h"
+#include "support/FileSizeLimit.h"
 #include "support/InkedRows.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -31,6 +40,7 @@ protected:
     void SetUp() override
     {
         ProjectFixture::SetUp();
+        Methods::AutoSaveNote.clear();
         auto fake = std::make_unique<FakeChoosers>();
         choosers = fake.get();
         choosers->saveAnswer = FolderItem(root + QStringLiteral("/Chosen.slp"));
@@ -172,22 +182,74 @@ TEST_F(AutoSaveTest, aTickWhileMinimisedIsHeldAndAskedOnceOnRestore)
     EXPECT_EQ(prompts.size(), 1) << "restoring again asks nothing more";
 }
 
-TEST_F(AutoSaveTest, aFailingSaveLeavesAutoSaveOffWithItsTrail)
+// An auto-save that cannot reach the project's file opens nothing (a dialog would take the keys of a
+// writer typing on), says why in the status line, keeps the changes, the old file and the backups as they
+// were, and tries again at the next tick; once a save gets through the note goes.
+TEST_F(AutoSaveTest, aSaveThatCannotReachTheFileAsksNothingAndTriesAgain)
 {
-    window->Document = FolderItem(root + QStringLiteral("/Draft.slp"));
     prefs().PutBoolean(QStringLiteral("askAutoSave"), false);
-    choosers->failure = QStringLiteral("Disk full");
-    window->Document = FolderItem(root + QStringLiteral("/Gone/Draft.slp"));
-    try {
-        window->upperLayers().projectFile().autoSaveTimerAction();
-        FAIL() << "the failure must pass on";
-    } catch (const RuntimeException& failure) {
-        EXPECT_EQ(
-            failure.Message,
-            QStringLiteral(
-                "Disk full\rSave Project File: Failed - OutlineWindow.SaveFile\rOutlineWindow.AutoSave"));
+    prefs().PutBoolean(QStringLiteral("autoBackup"), true);
+    choosers->failure = QStringLiteral("the auto-save opened a dialog");
+    const QString disk = root + QStringLiteral("/Disk");
+    const QString file = disk + QStringLiteral("/Draft.slp");
+    QDir().mkpath(disk);
+    window->Document = FolderItem(file);
+    Methods::ProjectTitle = QStringLiteral("Draft");
+    tick();
+    ASSERT_FALSE(Methods::ProjectModified);
+    const QDir backups(Methods::BackupFolder.AbsolutePath());
+    QStringList messages;
+    MsgWindow::setModalRunner([&messages](MsgWindow& box) {
+        messages << box.TitleText->text();
+        box.Button1->click();
+    });
+    const auto bytesOf = [](const QString& path) {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+
+    std::optional<FileSizeLimit> fullDisk;
+    const struct
+    {
+        const char* fault;
+        std::function<void()> make;
+        std::function<void()> mend;
+        QString reason;
+    } cases[] = {
+        {"the folder is gone", [&] { QDir(disk).removeRecursively(); }, [&] { QDir().mkpath(disk); },
+         QStringLiteral("The folder \"") + disk + QStringLiteral("\" is gone")},
+        // The old file fits under the limit, the longer project does not.
+        {"the disk is full", [&] { fullDisk.emplace(QFileInfo(file).size()); }, [&] { fullDisk.reset(); },
+         FileSizeLimit::reason()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Methods::ProjectTitle += QString(200, QLatin1Char('x'));
+        Methods::ProjectModified = true;
+        const QStringList backedUp = backups.entryList(QDir::Files);
+        c.make();
+        const QByteArray before = bytesOf(file);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            ASSERT_NO_THROW(tick());
+            EXPECT_TRUE(choosers->asked.isEmpty());
+            EXPECT_EQ(Methods::AutoSaveNote, QStringLiteral("The last auto-save failed: ") + c.reason +
+                                                 QStringLiteral(". Your changes are kept here and saved at "
+                                                                "the next try."));
+            EXPECT_EQ(window->StatusBar->label(), Methods::AutoSaveNote);
+            EXPECT_TRUE(Methods::ProjectModified);
+            EXPECT_TRUE(armed());
+        }
+        c.mend();
+        EXPECT_EQ(bytesOf(file), before);
+        EXPECT_EQ(backups.entryList(QDir::Files), backedUp) << "a failed save made a backup";
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        tick();
+        EXPECT_FALSE(Methods::ProjectModified);
+        EXPECT_TRUE(Methods::AutoSaveNote.isEmpty());
+        EXPECT_FALSE(window->StatusBar->label().contains(QStringLiteral("auto-save failed")));
+        EXPECT_EQ(window->Document, FolderItem(file));
     }
-    EXPECT_EQ(window->AutoSaveTimer->mode(), WindowTimer::Mode::Off);
+    MsgWindow::setModalRunner({});
 }
 
 TEST_F(AutoSaveTest, escapeAnswersDontSaveAndReturnSavesWhateverHasTheFocus)
@@ -273,3 +335,21 @@ TEST_F(AutoSaveTest, thePromptsControlsSitAtTheirPlaces)
 }
 
 } // namespace
+
+// The auto-save of a project without a file asks for one, as agreed at its question; a file there that
+// cannot be written is refused in a failure box that names the auto-save.
+TEST_F(AutoSaveTest, aRefusedFileForAnUntitledProjectIsSaidToBeTheAutoSaves)
+{
+    choosers->saveAnswer = FolderItem(root + QStringLiteral("/Gone/Chosen.slp"));
+    QStringList told;
+    MsgWindow::setModalRunner([&told](MsgWindow& box) {
+        told << box.TitleText->text() + QStringLiteral(" / ") + box.icon;
+        box.Button1->click();
+    });
+    tick();
+    MsgWindow::setModalRunner({});
+    EXPECT_EQ(choosers->asked.size(), 1);
+    EXPECT_EQ(told, QStringList{QStringLiteral("The auto-save could not save the file. / Caution")});
+    EXPECT_TRUE(Methods::ProjectModified);
+    EXPECT_TRUE(window->Document.isNull());
+}

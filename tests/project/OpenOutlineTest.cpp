@@ -4,13 +4,40 @@
 #include "project/MethodsReader.h"
 #include "project/ProjectCodec.h"
 #include "project/reference/ReferenceOutlines.h"
+#include "support/TestEnvironment.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
+#include <optional>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
+
 namespace {
+
+// The calling thread's file accesses checked as the user "nobody" while it lives, for a root test
+// process; a test run by another user is checked as itself.
+class FileAccessAsNobody
+{
+public:
+    FileAccessAsNobody() : mKept(::geteuid() == 0 ? ::setfsuid(nobody) : -1) {}
+    ~FileAccessAsNobody()
+    {
+        if (mKept != -1)
+            ::setfsuid(static_cast<uid_t>(mKept));
+    }
+    FileAccessAsNobody(const FileAccessAsNobody&) = delete;
+    FileAccessAsNobody& operator=(const FileAccessAsNobody&) = delete;
+
+private:
+    static constexpr uid_t nobody = 65534;
+    int mKept;
+};
 
 class OpenOutline : public OpeningFixture
 {
@@ -82,8 +109,10 @@ TEST_F(OpenOutline, refusesADamagedOrBlockedFileAndLeavesTheOpenProject)
         SCOPED_TRACE(c.name);
         openProjectBefore();
         told.clear();
+        toldIcons.clear();
         Methods::OpenOutline(writeFile(QStringLiteral("refused.slp"), c.bytes), QStringLiteral("Menu"));
         EXPECT_EQ(told, QStringList{c.message});
+        EXPECT_EQ(toldIcons, QStringList{QStringLiteral("Caution")});
         EXPECT_EQ(window->OutlineList->ListCount(), 1);
         EXPECT_EQ(window->OutlineList->Cell(0, 1), QStringLiteral("Kept"));
         EXPECT_EQ(window->Document.Name(), QStringLiteral("Kept.slp"));
@@ -91,6 +120,51 @@ TEST_F(OpenOutline, refusesADamagedOrBlockedFileAndLeavesTheOpenProject)
         EXPECT_TRUE(Methods::ProjectModified);
         EXPECT_TRUE(window->uMgr->HasUndo());
         EXPECT_FALSE(Methods::ProcessingData);
+    }
+}
+
+// What cannot be read is not called a damaged project: a path that has gone, a folder and a file the
+// system will not let us read each say so, with the system's own reason, and the open project stays.
+TEST_F(OpenOutline, aPathThatCannotBeReadSaysWhyAndLeavesTheOpenProject)
+{
+    const FolderItem readable = writeFile(QStringLiteral("Locked.slp"), current(body({})));
+    QFile::setPermissions(readable.AbsolutePath(), {});
+    // The folders on the way are open to everyone, so that only the file's own mode refuses.
+    const QString sandbox = QFileInfo(TestEnvironment::sandboxRoot()).absoluteFilePath();
+    for (QDir folder(root); folder.absolutePath().startsWith(sandbox); folder.cdUp())
+        QFile::setPermissions(folder.absolutePath(), QFile::permissions(folder.absolutePath()) | QFile::ExeOther);
+    ASSERT_TRUE(QDir(root).mkdir(QStringLiteral("Folder.slp")));
+    const struct
+    {
+        const char* name;
+        QString path;
+        QString message;
+        bool asAnotherUser = false;
+    } cases[] = {
+        {"gone", root + QStringLiteral("/Gone.slp"),
+         QStringLiteral("Can't Open File. / The file path no longer exists.")},
+        {"a folder", root + QStringLiteral("/Folder.slp"),
+         QStringLiteral("Can't Open File. / \"Folder.slp\" is a folder, not a project file.")},
+        {"not ours to read", readable.AbsolutePath(),
+         QStringLiteral("Can't Open File. / The file cannot be read: Permission denied"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openProjectBefore();
+        told.clear();
+        toldIcons.clear();
+        {
+            // Root reads any file whatever its mode; reading as another user makes the kernel refuse.
+            std::optional<FileAccessAsNobody> nobody;
+            if (c.asAnotherUser)
+                nobody.emplace();
+            Methods::OpenOutline(FolderItem(c.path), QStringLiteral("ClickedFile"));
+        }
+        EXPECT_EQ(told, QStringList{c.message});
+        EXPECT_EQ(toldIcons, QStringList{QStringLiteral("Caution")});
+        EXPECT_EQ(window->Document.Name(), QStringLiteral("Kept.slp"));
+        EXPECT_EQ(window->OutlineList->Cell(0, 1), QStringLiteral("Kept"));
+        EXPECT_TRUE(Methods::ProjectModified);
     }
 }
 

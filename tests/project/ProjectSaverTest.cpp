@@ -1,5 +1,6 @@
 #include "SaveFixture.h"
 
+#include "app/MethodsMessages.h"
 #include "app/MsgWindow.h"
 #include "editor/CanvasField.h"
 #include "project/MethodsProjectRecords.h"
@@ -7,8 +8,10 @@
 #include "support/FileSizeLimit.h"
 #include "undo/UndoableListbox.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -115,11 +118,41 @@ TEST_F(Saving, aWritableFileIsSavedWithoutADialogAndACancelledSaveAsWritesNothin
     EXPECT_FALSE(Methods::ProjectModified);
 }
 
-TEST_F(Saving, aFileInAFolderThatCannotTakeItBringsTheDialog)
+// The writer is told why before the dialog opens, and the dialog opens in the project's own folder while
+// it is there, in the folder saves go to once it has gone.
+TEST_F(Saving, aFileInAFolderThatCannotTakeItSaysWhyAndBringsTheDialog)
 {
     writeBytes(path(QStringLiteral("blocked")), "a file where a folder should be");
+    const struct
+    {
+        const char* file;
+        QString said;
+        FolderItem startFolder;
+    } cases[] = {
+        {"blocked/Heist.slp", QStringLiteral("\"Heist.slp\" cannot be saved there: The file cannot be written."),
+         Methods::ProjectFolder},
+        {"Gone/Heist.slp",
+         QStringLiteral("\"Heist.slp\" cannot be saved there: The folder \"") + path(QStringLiteral("Gone")) +
+             QStringLiteral("\" is gone."),
+         Methods::ProjectFolder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        window->Document = FolderItem(path(QLatin1String(c.file)));
+        choosers->saveAnswer = FolderItem();
+        messages.clear();
+        save();
+        EXPECT_EQ(messages, QStringList{c.said});
+        EXPECT_EQ(choosers->startFolder, c.startFolder);
+        EXPECT_EQ(window->Document, FolderItem(path(QLatin1String(c.file))));
+    }
+    window->Document = FolderItem(path(QStringLiteral("Heist.slp")));
+    save(true);
+    EXPECT_EQ(choosers->startFolder, FolderItem(root)) << "Save As starts beside the project";
+
     window->Document = FolderItem(path(QStringLiteral("blocked/Heist.slp")));
     choosers->saveAnswer = FolderItem(path(QStringLiteral("Elsewhere.slp")));
+    choosers->asked.clear();
     save();
     EXPECT_EQ(choosers->asked.size(), 1);
     EXPECT_EQ(window->Document, FolderItem(path(QStringLiteral("Elsewhere.slp"))));
@@ -128,6 +161,7 @@ TEST_F(Saving, aFileInAFolderThatCannotTakeItBringsTheDialog)
     // A chosen file that cannot be written is said so; the project keeps its file.
     choosers->saveAnswer = FolderItem(path(QStringLiteral("blocked/Chosen.slp")));
     Methods::ProjectModified = true;
+    messages.clear();
     save(true);
     EXPECT_EQ(messages, QStringList{QStringLiteral("There was an error saving the file.")});
     EXPECT_EQ(window->Document, FolderItem(path(QStringLiteral("Elsewhere.slp"))));
@@ -268,4 +302,86 @@ TEST_F(Saving, checkBoxesAreWrittenAsTrueOrFalse)
     tasks.setCellCheck(1, 0, true);
     EXPECT_EQ(ProjectSaver::getListboxData(tasks, false),
               QStringLiteral("FALSE\tTask 0\t\t\t\t\tTRUE\tTask 1\t\t\t\t\t"));
+}
+
+// Another program wrote the file since this one last saved it: the save asks first, and only Save Anyway
+// replaces the other program's version; a file written again with the same bytes asks nothing.
+TEST_F(Saving, aFileAnotherProgramChangedIsReplacedOnlyWhenTheWriterSaysSo)
+{
+    const QString file = path(QStringLiteral("Heist.slp"));
+    window->Document = FolderItem(file);
+    save();
+    const QByteArray theirs("another program's version");
+    QString answer;
+    QStringList asked;
+    Methods::setConfirmRunner([&](QMessageBox& question) {
+        asked << question.text();
+        for (QAbstractButton* button : question.buttons())
+            if (button->text() == answer)
+                button->click();
+    });
+    const struct
+    {
+        const char* answer;
+        bool replaced;
+    } cases[] = {{"&Cancel", false}, {"Save &Anyway", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        writeBytes(file, theirs);
+        Methods::ProjectModified = true;
+        answer = QLatin1String(c.answer);
+        asked.clear();
+        save();
+        EXPECT_EQ(asked, QStringList{QStringLiteral("\"Heist.slp\" has been changed by another program since "
+                                                    "you opened it. Save anyway and replace those changes, "
+                                                    "save as a new file, or cancel?")});
+        EXPECT_EQ(bytesOf(file) != theirs, c.replaced);
+        EXPECT_EQ(Methods::ProjectModified, !c.replaced);
+    }
+    writeBytes(file, bytesOf(file));
+    asked.clear();
+    save();
+    EXPECT_TRUE(asked.isEmpty());
+    Methods::setConfirmRunner({});
+}
+
+// A program told to end keeps unsaved changes without asking: in the project's file where the auto-save
+// may write it, else in a recovered copy beside the backups that the next start is told of, the project's
+// file left as it was saved.
+TEST_F(Saving, unsavedChangesAtAShutdownGoIntoTheFileOrARecoveredCopy)
+{
+    const struct
+    {
+        const char* situation;
+        bool autoSave;
+        const char* file;
+        bool savedInPlace;
+    } cases[] = {
+        {"auto-save on", true, "Heist.slp", true},
+        {"auto-save on, its folder gone", true, "Gone/Heist.slp", false},
+        {"auto-save off", false, "Heist.slp", false},
+    };
+    const QString recovered = Methods::BackupFolder.AbsolutePath() + QStringLiteral("/Recovered Heist.slp");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        QFile::remove(recovered);
+        prefs().PutString(QStringLiteral("RecoveredCopy"), QString());
+        const QString file = path(QLatin1String(c.file));
+        writeBytes(path(QStringLiteral("Heist.slp")), "as last saved");
+        window->Document = FolderItem(file);
+        prefs().PutBoolean(QStringLiteral("AutoSave"), c.autoSave);
+        Methods::ProjectTitle = QStringLiteral("Heist");
+        Methods::ProjectModified = true;
+        messages.clear();
+        window->upperLayers().projectFile().keepUnsavedWork();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        EXPECT_TRUE(choosers->asked.isEmpty());
+        EXPECT_FALSE(Methods::ProjectModified);
+        EXPECT_EQ(bytesOf(path(QStringLiteral("Heist.slp"))) != "as last saved", c.savedInPlace);
+        EXPECT_EQ(QFile::exists(recovered), !c.savedInPlace);
+        EXPECT_EQ(FolderItem::fromSaveInfo(prefs().GetString(QStringLiteral("RecoveredCopy"))),
+                  c.savedInPlace ? FolderItem() : FolderItem(recovered));
+        if (!c.savedInPlace)
+            EXPECT_FALSE(sectionsOf(recovered).isEmpty()) << "the copy is no whole project";
+    }
 }

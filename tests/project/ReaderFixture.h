@@ -54,7 +54,8 @@ protected:
 };
 
 // A reader fixture with the project layer bound, for opening whole files: every message box takes its
-// first button, and its title and explanation are kept in told as "title / explanation".
+// first button, and its title and explanation are kept in told as "title / explanation", its icon in
+// toldIcons.
 class OpeningFixture : public ReaderFixture
 {
 protected:
@@ -64,6 +65,7 @@ protected:
         ReaderFixture::SetUp();
         MsgWindow::setModalRunner([this](MsgWindow& box) {
             told << box.TitleText->text() + QStringLiteral(" / ") + box.ExplanationText->text();
+            toldIcons << box.icon;
             box.Button1->click();
         });
     }
@@ -75,4 +77,5 @@ protected:
     }
 
     QStringList told;
+    QStringList toldIcons;
 };

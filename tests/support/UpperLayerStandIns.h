@@ -211,11 +211,14 @@ public:
         if (saving)
             saving(saveAs);
     }
+    void autoSaveFile() override { calls() << QStringLiteral("autoSaveFile"); }
+    void keepUnsavedWork() override { calls() << QStringLiteral("keepUnsavedWork"); }
     void openOutline(const FolderItem& file, const QString& source) override
     {
         calls() << QStringLiteral("openOutline ") + file.Name() + QLatin1Char(' ') + source;
     }
     void newFile() override { calls() << QStringLiteral("OutlineWindow.NewFile"); }
+    void closeProject() override { calls() << QStringLiteral("closeProject"); }
     void autoSaveTimerAction() override { calls() << QStringLiteral("OutlineWindow.AutoSaveTimer_Action"); }
     void autoSave() override { calls() << QStringLiteral("OutlineWindow.AutoSave"); }
     void setScriptField() override { calls() << QStringLiteral("OutlineWindow.setScriptField"); }

@@ -31,6 +31,7 @@
 #include "project/FactorPanel.h"
 #include "project/MethodsDocumentSettings.h"
 #include "project/MethodsProjectRecords.h"
+#include "project/ProjectFileLock.h"
 #include "undo/UndoableListbox.h"
 
 #include <QFile>
@@ -285,6 +286,7 @@ void setProjectFields(OutlineWindow& window, const QString& title)
         field->clear();
     Methods::CreationDate = Methods::CurrentDate;
     window.Document = FolderItem();
+    ProjectFileLock::hold(window.Document);
 }
 
 void focusShownPage(OutlineWindow& window)

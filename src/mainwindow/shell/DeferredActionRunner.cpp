@@ -315,7 +315,7 @@ void DeferredActionRunner::showGettingStarted()
 
 void DeferredActionRunner::autoSaveNow()
 {
-    mWindow.upperLayers().projectFile().saveFile(false);
+    mWindow.upperLayers().projectFile().autoSaveFile();
     // The prompt's "Turn off Auto-Save" has cleared the preference by now.
     if (prefs().GetBoolean(QStringLiteral("AutoSave")))
         mWindow.AutoSaveTimer->setMode(WindowTimer::Mode::Multiple);

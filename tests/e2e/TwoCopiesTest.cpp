@@ -1,0 +1,207 @@
+#include "ProjectView.h"
+#include "WriterSession.h"
+
+#include "app/App.h"
+#include "app/PrefContainer.h"
+#include "app/SingleInstance.h"
+#include "controls/StatusBarClass.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/WindowTimer.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QMessageBox>
+#include <QTest>
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool isChangedElsewhereQuestion(QWidget& modal)
+{
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    return box && box->text() == QStringLiteral("\"Draft.slp\" has been changed by another program since you "
+                                                "opened it. Save anyway and replace those changes, save as a "
+                                                "new file, or cancel?");
+}
+
+// Clicks the question's button of that text.
+std::function<void(QWidget&)> clickAnswer(const QString& text)
+{
+    return [text](QWidget& modal) {
+        for (QAbstractButton* button : static_cast<QMessageBox&>(modal).buttons())
+            if (button->text() == text) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no button " << text.toStdString();
+    };
+}
+
+bool isAlreadyOpenQuestion(QWidget& modal)
+{
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    return box && box->text().startsWith(QStringLiteral("\"Draft.slp\" is already open in another copy of "
+                                                         "Storyloom (process ")) &&
+           box->text().endsWith(QStringLiteral("). Open it read-only, open it anyway, or cancel?"));
+}
+
+// The second copy's start reopens the project the first one has open, and asks first; the writer answers
+// with a click on the button of that text, or with Return for the default one.
+class TwoCopiesSession : public WriterSession
+{
+protected:
+    QString draft() const { return documents() + QStringLiteral("/Draft.slp"); }
+    QString mark() const { return documents() + QStringLiteral("/.Draft.slp.lock"); }
+    virtual QString secondCopyAnswer() const = 0;
+
+    void beforeStart() override
+    {
+        if (stage() != 2)
+            return;
+        const QString button = secondCopyAnswer();
+        answerModal(QStringLiteral("the question of the project open in the first copy"), isAlreadyOpenQuestion,
+                    button.isEmpty() ? [](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_Return); }
+                                     : clickAnswer(button));
+    }
+};
+
+class OpenAnywaySession : public TwoCopiesSession
+{
+protected:
+    QString secondCopyAnswer() const override { return QStringLiteral("Open &Anyway"); }
+};
+
+class ReadOnlySession : public TwoCopiesSession
+{
+protected:
+    QString secondCopyAnswer() const override { return {}; }
+};
+
+} // namespace
+
+// Copy A has unsaved words when copy B, a second real process of the program over the same file, opens
+// it, types and saves. Copy A's saves then never silently replace B's words: its auto-save leaves the
+// file alone and says why, and File > Save asks first; Cancel keeps B's file and Save As writes a new
+// one.
+WRITER_SCENARIO_OF(OpenAnywaySession, TwoCopies, aSaveOverAFileAnotherCopyChangedAsksFirst)
+{
+    OutlineWindow& w = window();
+    const QString draft = this->draft();
+    const QString theirs = QStringLiteral("Copy B was here.");
+    if (stage() == 2) {
+        EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp"));
+        clickToEnd(*w.stepFields().TitleField);
+        type(theirs);
+        press(Qt::Key_S, Qt::ControlModifier);
+        settle();
+        EXPECT_FALSE(modifiedMark());
+        choose(QStringLiteral("FileQuit"));
+        EXPECT_TRUE(waitUntil([&w] { return !w.isVisible(); }));
+        return;
+    }
+    App::instance().prefs().PutBoolean(QStringLiteral("askAutoSave"), false);
+    clickToEnd(*w.stepFields().TitleField);
+    saveAs(draft);
+    showPage(OutlinePages::script);
+    type(QStringLiteral("Copy A's unsaved words."));
+    ASSERT_TRUE(playNextStage());
+    const QByteArray saved = bytesOf(draft);
+
+    QMetaObject::invokeMethod(w.AutoSaveTimer, "timeout");
+    settle();
+    EXPECT_EQ(bytesOf(draft), saved) << "the auto-save replaced the other copy's save";
+    EXPECT_TRUE(w.StatusBar->label().contains(QStringLiteral("has been changed by another program")))
+        << w.StatusBar->label().toStdString();
+
+    answerModal(QStringLiteral("the changed-file question, cancelled"), isChangedElsewhereQuestion,
+                clickAnswer(QStringLiteral("&Cancel")));
+    press(Qt::Key_S, Qt::ControlModifier);
+    settle();
+    EXPECT_TRUE(modalsAnswered());
+    EXPECT_EQ(bytesOf(draft), saved);
+    EXPECT_TRUE(modifiedMark());
+
+    const QString mine = documents() + QStringLiteral("/Mine.slp");
+    answerModal(QStringLiteral("the changed-file question, saved as a new file"), isChangedElsewhereQuestion,
+                clickAnswer(QStringLiteral("Save &As...")));
+    choosers().saveAnswers.push_back(FolderItem(mine));
+    press(Qt::Key_S, Qt::ControlModifier);
+    settle();
+    EXPECT_TRUE(modalsAnswered());
+    EXPECT_TRUE(choosers().saveAnswers.empty());
+    EXPECT_EQ(bytesOf(draft), saved);
+    EXPECT_FALSE(bytesOf(mine).isEmpty());
+    EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Mine.slp"));
+
+    // The other copy's file holds its words whole.
+    openFile(draft);
+    EXPECT_EQ(w.stepFields().TitleField->Text(), theirs);
+}
+
+// Copy B opens the project copy A has open read-only, as Return answers: its Ctrl+S says why the file is
+// not written and saves where the writer chooses, and copy A's file stays as copy A saved it. Copy A's
+// mark beside the file goes when copy A closes the project.
+WRITER_SCENARIO_OF(ReadOnlySession, TwoCopies, aProjectOpenInAnotherCopyOpensReadOnly)
+{
+    OutlineWindow& w = window();
+    const QString theirs = documents() + QStringLiteral("/Theirs.slp");
+    if (stage() == 2) {
+        EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp (Read-Only)"));
+        clickToEnd(*w.stepFields().TitleField);
+        type(QStringLiteral("Copy B was here."));
+        answerMessage(QStringLiteral("\"Draft.slp\" cannot be saved there: It was opened read-only."));
+        choosers().saveAnswers.push_back(FolderItem(theirs));
+        press(Qt::Key_S, Qt::ControlModifier);
+        settle();
+        EXPECT_TRUE(modalsAnswered());
+        EXPECT_TRUE(choosers().saveAnswers.empty());
+        EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Theirs.slp"));
+        EXPECT_FALSE(modifiedMark());
+        choose(QStringLiteral("FileQuit"));
+        EXPECT_TRUE(waitUntil([&w] { return !w.isVisible(); }));
+        return;
+    }
+    clickToEnd(*w.stepFields().TitleField);
+    type(QStringLiteral("Copy A's words."));
+    saveAs(draft());
+    EXPECT_TRUE(QFile::exists(mark()));
+    const QByteArray saved = bytesOf(draft());
+    ASSERT_TRUE(playNextStage());
+    EXPECT_EQ(bytesOf(draft()), saved);
+    EXPECT_FALSE(bytesOf(theirs).isEmpty());
+
+    choose(QStringLiteral("FileNew"));
+    settle();
+    EXPECT_FALSE(QFile::exists(mark())) << "the mark outlived the open project";
+}
+
+// A double-click on the file of the project the window shows, with unsaved words in it: the second copy
+// hands the file over the program's own channel and the first raises its window, asks nothing and keeps
+// every word.
+WRITER_SCENARIO(TwoCopies, theOpenProjectHandedOverAgainChangesNothing)
+{
+    OutlineWindow& w = window();
+    const QString draft = documents() + QStringLiteral("/Draft.slp");
+    clickToEnd(*w.stepFields().TitleField);
+    saveAs(draft);
+    showPage(OutlinePages::script);
+    type(QStringLiteral("Unsaved words."));
+    ASSERT_TRUE(modifiedMark());
+    const QString before = ProjectView::paragraphs(*w.scriptPage().ScriptField).last().text;
+    w.showMinimized();
+
+    ASSERT_TRUE(SingleInstance::forward(App::singleInstanceName(), draft));
+    EXPECT_TRUE(waitUntil([&w] { return !w.isMinimized() && w.isActiveWindow(); }))
+        << "the window was not raised";
+    settle();
+    EXPECT_TRUE(modifiedMark());
+    EXPECT_EQ(ProjectView::paragraphs(*w.scriptPage().ScriptField).last().text, before);
+    EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp"));
+}
