@@ -7,7 +7,9 @@
 #include "editor/ScreenplayParagraphs.h"
 #include "editor/VerticalScrollbar.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -188,6 +190,17 @@ QString oneParagraph(int characters)
 double elapsedMs(const QElapsedTimer& timer)
 {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+void keepOutput(const QString& file, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("STORYLOOM_BENCH_KEEP");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    const QString copy = QDir(folder).filePath(name);
+    QFile::remove(copy);
+    QFile::copy(file, copy);
 }
 
 double percentile(std::vector<double> samples, double fraction)

@@ -66,6 +66,10 @@ struct PageFieldWindow
 // The time the timer has run, in milliseconds with their fraction.
 double elapsedMs(const QElapsedTimer& timer);
 
+// When STORYLOOM_BENCH_KEEP names a folder, a copy of the written file under that name there, so the
+// files two builds write from the same fixture can be compared byte for byte.
+void keepOutput(const QString& file, const QString& name);
+
 // The sample that fraction of the way through the sorted samples: 0.5 the median, 0.99 the 99th percentile.
 double percentile(std::vector<double> samples, double fraction);
 

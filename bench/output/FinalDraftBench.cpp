@@ -53,6 +53,8 @@ void BM_ExportScriptFDX(benchmark::State& state)
     state.counters["median_ms"] = ScriptFixture::percentile(samples, 0.5);
     state.counters["p95_ms"] = ScriptFixture::percentile(samples, 0.95);
     state.counters["bytes"] = static_cast<double>(run.writtenBytes());
+    ScriptFixture::keepOutput(run.job.ExportFile.AbsolutePath(),
+                              QStringLiteral("Script-%1.fdx").arg(state.range(0)));
 }
 BENCHMARK(BM_ExportScriptFDX)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(15);
 

@@ -27,10 +27,13 @@ void BM_BuildScriptPDF(benchmark::State& state)
     state.counters["median_ms"] = ScriptFixture::percentile(samples, 0.5);
     state.counters["p95_ms"] = ScriptFixture::percentile(samples, 0.95);
     state.counters["pages"] = pdfRun.Pages;
-    state.counters["bytes"] =
-        static_cast<double>(QFileInfo(GatheredOutline::exportRun.ExportFile.AbsolutePath()).size());
+    const QString written = GatheredOutline::exportRun.ExportFile.AbsolutePath();
+    state.counters["bytes"] = static_cast<double>(QFileInfo(written).size());
+    ScriptFixture::keepOutput(written, QStringLiteral("Script-%1.pdf").arg(state.range(0)));
 }
+// The 600 and 1,200 pages show the growth at the top end: it should stay linear in the pages.
 BENCHMARK(BM_BuildScriptPDF)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_BuildScriptPDF)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The 300-step outline with titles and content in a proportional face, so every line is drawn character by
 // character.

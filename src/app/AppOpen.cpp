@@ -124,8 +124,8 @@ bool App::Event_Open()
         }
         SplashWindow& splash = SplashWindow::instance();
         splash.createBallPic();
-        splash.SplashTimer->start();
         Methods::showWindow(&splash, false);
+        splash.startUpAfterFirstPaint();
         return true;
     });
 }

@@ -33,6 +33,8 @@ void SplashCanvas::paintEvent(QPaintEvent*)
         painter.drawImage(0, 0, mBackdrop);
     if (!mPic.isNull())
         painter.drawImage(0, 0, mPic);
+    painter.end();
+    Q_EMIT painted();
 }
 
 void SplashCanvas::mousePressEvent(QMouseEvent* event)

@@ -24,6 +24,8 @@ Q_SIGNALS:
     void mouseDown();
     void mouseUp();
     void keyDown();
+    // After each paint, when the picture has gone to the screen.
+    void painted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -187,6 +187,21 @@ void SplashWindow::animationTimer_Action()
         startAnimation();
 }
 
+// Building the main window holds the event loop for a while: a splash painted after it would come too late.
+// A splash the window system never shows lets the start-up go on after a moment all the same.
+void SplashWindow::startUpAfterFirstPaint()
+{
+    constexpr int unpaintedStartMs = 500;
+    SplashTimer->start(unpaintedStartMs);
+    connect(
+        splashCanvas, &SplashCanvas::painted, this,
+        [this] {
+            if (SplashTimer->isActive())
+                SplashTimer->start(0);
+        },
+        Qt::SingleShotConnection);
+}
+
 void SplashWindow::SplashTimer_Action()
 {
     withTrail("SplashTimer.Action", [&] {

@@ -36,6 +36,8 @@ public:
     void startAnimation();
     void animate();
 
+    // Arms SplashTimer, which starts the start-up, for right after the splash's first paint.
+    void startUpAfterFirstPaint();
     void SplashTimer_Action();
     void animationTimer_Action();
     void startUpTimer_Action();

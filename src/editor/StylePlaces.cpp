@@ -27,6 +27,28 @@ bool allDigits(QStringView text)
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
 
+// Calls visit(position, flags) for each readable record in the order written, the flags a view of the
+// style string: a step's style runs to millions of records, which are read where they lie rather than
+// copied into a list of texts.
+template <class Visit> void forEachStyleRecord(QStringView style, Visit visit)
+{
+    qsizetype start = 0;
+    while (start < style.size()) {
+        qsizetype end = style.indexOf(recordEnd, start);
+        if (end < 0)
+            end = style.size();
+        const QStringView chunk = style.sliced(start, end - start);
+        start = end + 1;
+        const qsizetype bar = chunk.indexOf(positionEnd);
+        if (bar < 0 || !allDigits(chunk.first(bar)))
+            continue;
+        bool ok = false;
+        const int position = chunk.first(bar).toInt(&ok);
+        if (ok)
+            visit(position, chunk.sliced(bar + 1));
+    }
+}
+
 } // namespace
 
 // Indents are written as they stand, padded to their four places so no later place shifts; one wider than
@@ -41,15 +63,9 @@ QString indentPlace(const QString& indent)
 QList<StyleRecord> readStyleRecords(QStringView style)
 {
     QList<StyleRecord> records;
-    for (const QStringView chunk : style.split(recordEnd, Qt::SkipEmptyParts)) {
-        const qsizetype bar = chunk.indexOf(positionEnd);
-        if (bar < 0 || !allDigits(chunk.left(bar)))
-            continue;
-        bool ok = false;
-        const int position = chunk.left(bar).toInt(&ok);
-        if (ok)
-            records.append({position, chunk.mid(bar + 1).toString()});
-    }
+    forEachStyleRecord(style, [&](int position, QStringView flags) {
+        records.append({position, flags.toString()});
+    });
     return records;
 }
 
@@ -128,11 +144,10 @@ template <class Records> void applyStyleRuns(Records& records, QStringView style
             if (!running.matches(records[k]))
                 running.applyTo(records[k]);
     };
-    for (const StyleRecord& record : readStyleRecords(style)) {
-        const int position = record.position;
+    forEachStyleRecord(style, [&](int position, QStringView flags) {
         if (position < first || position > last)
-            continue;
-        const FlagRow row(record.flags);
+            return;
+        const FlagRow row(flags);
         if ((previous > 0 || scope.fillLead) && previous + 1 < position)
             fill(previous + 1, position - 1);
         previous = position;
@@ -148,7 +163,7 @@ template <class Records> void applyStyleRuns(Records& records, QStringView style
             if (target.isLineBreak || !scope.paragraphsOnBreaksOnly)
                 row.paragraphTo(target);
         }
-    }
+    });
     if (previous >= first && previous < last)
         fill(previous + 1, last);
 }

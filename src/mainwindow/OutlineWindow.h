@@ -52,6 +52,7 @@ class CustomBevelButton;
 class CustomSlider;
 struct ExportJob;
 class HPSocket;
+class SpellingLoader;
 class KTBStyle;
 class KillerToolBar;
 class LSLineGraph;
@@ -122,7 +123,7 @@ public:
     WindowTimer* AutoSaveTimer = nullptr;
     GuiThread* startUpThread = nullptr;
     WindowSplitter* WindowSplitter1 = nullptr;
-    GuiThread* spellThread = nullptr;
+    SpellingLoader* spellThread = nullptr;
     HPSocket* HPSocket1 = nullptr;
 
     // Whether the one main window is open now: late timers, loaders and queued calls ask before they
@@ -381,6 +382,8 @@ private:
     std::vector<GuiThread::Step> startUpOpenSteps();
     void createTimersAndThreads();
     void markShownSpelling();
+    // The spelling tables' arrival from spellThread: installed, the shown text marked, the load flag down.
+    void bindSpellThread();
     void bindListEvents();
     void bindShellHandlers();
     void relayPage(int page);

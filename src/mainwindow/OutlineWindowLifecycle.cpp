@@ -26,6 +26,7 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/WheelSteps.h"
+#include "text/SpellingLoader.h"
 #include "text/SpellingModule.h"
 #include "undo/UndoablePopupMenu.h"
 

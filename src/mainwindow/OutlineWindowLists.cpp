@@ -9,6 +9,7 @@
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
+#include "text/SpellingLoader.h"
 #include "undo/UndoableListbox.h"
 
 #include <QStackedWidget>
@@ -124,7 +125,8 @@ void OutlineWindow::createTimersAndThreads()
     WindowSplitter1 = mControls->make<WindowSplitter>("WindowSplitter1", {551, 79, 9, 421},
                                                       Lock::Top | Lock::Right | Lock::Bottom, 0, 14);
     mPanelSplitter->install();
-    spellThread = named(new GuiThread(this), "spellThread");
+    spellThread = named(new SpellingLoader(this), "spellThread");
+    bindSpellThread();
     HPSocket1 = named(new HPSocket(this), "HPSocket1");
     mScriptPage->createTimers();
 

@@ -32,7 +32,10 @@
 #include "platform/FlagGuard.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/Listbox.h"
+#include "text/SpellingDictionary.h"
+#include "text/SpellingLoader.h"
 #include "text/SpellingModule.h"
+#include "text/Thesaurus.h"
 #include "undo/UndoMenuItems.h"
 #include "undo/UndoableListbox.h"
 
@@ -258,19 +261,35 @@ std::vector<GuiThread::Step> OutlineWindow::startUpOpenSteps()
     };
 }
 
-// The loaders read files only; their results and the flag reach the window on the GUI thread.
+// The dictionary is read on the loader's worker thread; its table and the flag reach the window on the GUI
+// thread, and the thesaurus comes on its first use.
 void OutlineWindow::spellThread_Run()
 {
-    const auto loadingFlag = std::make_shared<FlagGuard<bool>>(mProjectFind->loadingDictionary, true);
-    spellThread->Run({
-        [this, loadingFlag] {
-            Methods::gotDictionary = SpellingModule::loadDictionary();
-            mProjectFind->userDictionaryLoaded = Methods::gotDictionary;
-            if (Methods::gotDictionary)
-                markShownSpelling();
-        },
-        [this, loadingFlag] { Methods::gotThesaurus = upperLayers().spelling().loadThesaurus(); },
-    });
+    if (spellThread->isLoading())
+        return;
+    mProjectFind->loadingDictionary = true;
+    spellThread->start({SpellingModule::dictionaryFile(), SpellingModule::thesaurusFile(),
+                        SpellingModule::resourcePassword()});
+}
+
+void OutlineWindow::bindSpellThread()
+{
+    connect(spellThread, &SpellingLoader::dictionaryRead, this,
+            [this](std::shared_ptr<SpellingDictionary> dictionary) {
+                withTrail("OutlineWindow.spellThread", [&] {
+                    Methods::gotDictionary = SpellingModule::installDictionary(std::move(dictionary));
+                    mProjectFind->userDictionaryLoaded = Methods::gotDictionary;
+                    if (Methods::gotDictionary)
+                        markShownSpelling();
+                });
+            });
+    connect(spellThread, &SpellingLoader::thesaurusRead, this,
+            [](std::shared_ptr<const ThesaurusTable> table) {
+                Methods::gotThesaurus = table && table->count() > 0;
+                SpellingModule::installThesaurus(Methods::gotThesaurus ? std::move(table) : nullptr);
+            });
+    connect(spellThread, &SpellingLoader::finished, this,
+            [this] { mProjectFind->loadingDictionary = false; });
 }
 
 // The lines shown before the dictionary came were checked against no words, which accepts every word.

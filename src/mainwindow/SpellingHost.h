@@ -42,6 +42,4 @@ public:
     // "SpellingModule.checkThesaurus": the word's entry on the spell-check window's thesaurus tab, or in the
     // thesaurus window.
     virtual void checkThesaurus(const QString& word, bool inSpellWindow) = 0;
-    // "SpellingModule.loadThesaurus": reads the thesaurus; True when it loaded. Runs off the GUI thread.
-    virtual bool loadThesaurus() = 0;
 };

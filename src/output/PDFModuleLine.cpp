@@ -208,8 +208,8 @@ void renderLine(PdfJob& run, const QString& lineText, int linePos, int lineY, in
         startBand(run, linePos);
         const bool bullet = lineText.startsWith(bulletVal);
         const bool wholeLine = run.renderPowerView || bullet ||
-                               (!run.styledLines.contains(lineIndex) && run.pdfDoc->GetActiveFont() >= 0 &&
-                                run.pdfDoc->GetIsFixedPitch());
+                               (!run.styledLineIndex.contains(lineIndex) &&
+                                run.pdfDoc->GetActiveFont() >= 0 && run.pdfDoc->GetIsFixedPitch());
         const int lm = ExportModule::getLM(run.job, breakPos, run.scriptMode);
         const int rm = ExportModule::getRM(run.job, breakPos, run.scriptMode);
         const int textWidth = run.pageWidth - (lm + rm);
@@ -235,7 +235,7 @@ void renderLine(PdfJob& run, const QString& lineText, int linePos, int lineY, in
             drawWholeLine(run, line, run.renderPowerView || bullet, placeholder);
         else
             drawCharacters(run, line, placeholder);
-        if (run.job.gathered.stepEndPos.contains(linePos + int(lineText.size()) - 1))
+        if (run.stepEndIndex.contains(linePos + int(lineText.size()) - 1))
             run.renderPowerView = false;
     });
 }

@@ -30,6 +30,7 @@ void pdfWrap(PdfJob& run)
                          [&run](int position) { return ExportModule::getLastBreak(run.job, position); }},
                         run.wrapResults());
         wrap.run();
+        run.indexLines(run.job.gathered.stepEndPos);
     });
 }
 

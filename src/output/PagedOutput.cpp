@@ -10,6 +10,12 @@ TitlePageWrap::Results PagedOutput::titlePageResults()
     return {nLines, PageAtLine, styledLines, lines, Pages};
 }
 
+void PagedOutput::indexLines(const QList<int>& stepEndPos)
+{
+    styledLineIndex = SortedLookup(styledLines);
+    stepEndIndex = SortedLookup(stepEndPos);
+}
+
 void PagedOutput::wrapTitlePage(int lineHeight, const TitlePageLayout::Page& page)
 {
     titlePage.wrapTitlePage(wrapWidths, lineHeight, page, titlePageResults());

@@ -2,6 +2,7 @@
 
 #include "output/HeaderFooterBand.h"
 #include "output/OutputWrap.h"
+#include "output/SortedLookup.h"
 #include "output/TitlePageLayout.h"
 #include "output/TitlePageWrap.h"
 #include "output/WidthTables.h"
@@ -31,10 +32,16 @@ struct PagedOutput
     int Pages = 0;
     QList<int> styledLines;
     QList<int> sceneNumbers;
+    // The body's styledLines and the run's heading band ends (GatheredText::stepEndPos) as the drawing asks
+    // them once per line: indexed after the body's wrap, which every line of a long script would otherwise
+    // walk whole.
+    SortedLookup styledLineIndex;
+    SortedLookup stepEndIndex;
 
     OutputWrap::Results wrapResults();
     TitlePageWrap::Results titlePageResults();
     void wrapTitlePage(int lineHeight, const TitlePageLayout::Page& page);
+    void indexLines(const QList<int>& stepEndPos);
     // The width of the character at a position of the band, of the title page, or of the body given with
     // its records up to bound.
     double widthAt(int position, bool headerFooter, bool forTitlePage, const QString& body,

@@ -276,8 +276,8 @@ void renderLine(PrintRun& run, const QString& text, int lineStart, double y, int
         line.n = trimmedLength(text);
         startPowerView(run, lineStart);
         const bool isJustified = line.carrier.alignment() == justified;
-        line.plain =
-            !isJustified && (!run.styledLines.contains(lineNumber) || run.renderPowerView || line.bulleted);
+        line.plain = !isJustified &&
+                     (!run.styledLineIndex.contains(lineNumber) || run.renderPowerView || line.bulleted);
         line.width = line.plain ? page(run).StringWidth(text.left(line.n)) : line.inkWidth(false);
         line.x = startX(line);
         line.justifiedMode = isJustified;
@@ -290,7 +290,7 @@ void renderLine(PrintRun& run, const QString& text, int lineStart, double y, int
             drawPlain(line);
         else
             drawStyled(line);
-        if (run.gathered.stepEndPos.contains(lineStart + static_cast<int>(text.size()) - 1))
+        if (run.stepEndIndex.contains(lineStart + static_cast<int>(text.size()) - 1))
             run.renderPowerView = false;
     });
 }

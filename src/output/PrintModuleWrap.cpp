@@ -32,6 +32,7 @@ void printWrap(PrintRun& run)
                          [&run](int position) { return getLastBreak(run, position); }},
                         run.wrapResults());
         wrap.run();
+        run.indexLines(run.gathered.stepEndPos);
     });
 }
 

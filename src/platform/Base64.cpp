@@ -28,14 +28,11 @@ bool paddingAt(const uchar* text, qsizetype size, qsizetype at)
     return size % 4 == 0 && left <= 2 && (left == 1 || text[at + 1] == '=');
 }
 
-} // namespace
-
-std::optional<QByteArray> decode(QByteArrayView text)
+// Decodes size characters at in into out, which may be in itself: three bytes are written only after the
+// four characters they come from were read. The count written, or -1 for a text decode refuses.
+qsizetype decodeInto(const uchar* in, qsizetype size, char* out)
 {
-    const auto* in = reinterpret_cast<const uchar*>(text.data());
-    const qsizetype size = text.size();
-    QByteArray out(size * 3 / 4, Qt::Uninitialized);
-    char* written = out.data();
+    char* written = out;
     qsizetype at = 0;
     for (; at + 4 <= size; at += 4) {
         const int a = values[in[at]], b = values[in[at + 1]], c = values[in[at + 2]], d = values[in[at + 3]];
@@ -53,7 +50,7 @@ std::optional<QByteArray> decode(QByteArrayView text)
         const int value = values[in[at]];
         if (value < 0) {
             if (in[at] != '=' || !paddingAt(in, size, at))
-                return std::nullopt;
+                return -1;
             continue;
         }
         bits = bits << 6 | quint32(value);
@@ -64,8 +61,30 @@ std::optional<QByteArray> decode(QByteArrayView text)
             bits &= (1u << pending) - 1;
         }
     }
-    out.truncate(written - out.constData());
+    return written - out;
+}
+
+} // namespace
+
+std::optional<QByteArray> decode(QByteArrayView text)
+{
+    QByteArray out(text.size() * 3 / 4, Qt::Uninitialized);
+    const qsizetype written =
+        decodeInto(reinterpret_cast<const uchar*>(text.data()), text.size(), out.data());
+    if (written < 0)
+        return std::nullopt;
+    out.truncate(written);
     return out;
+}
+
+bool decodeInPlace(QByteArray& text)
+{
+    char* data = text.data();
+    const qsizetype written = decodeInto(reinterpret_cast<const uchar*>(data), text.size(), data);
+    if (written < 0)
+        return false;
+    text.truncate(written);
+    return true;
 }
 
 } // namespace Base64

@@ -14,4 +14,9 @@ namespace Base64 {
 // text whose length is a multiple of four. Nothing for any other text.
 std::optional<QByteArray> decode(QByteArrayView text);
 
+// The same decoding written over the text itself (the bytes never run ahead of the characters they come
+// from), so a resource is never held twice; False, with the buffer's content undefined, where decode
+// gives nothing.
+bool decodeInPlace(QByteArray& text);
+
 } // namespace Base64

@@ -19,4 +19,9 @@ QByteArray Encrypt(QByteArrayView data, const QString& password, int offset);
 // authentication under this password and offset.
 std::optional<QByteArray> Decrypt(QByteArrayView data, const QString& password, int offset);
 
+// Decrypt over the text's own buffer, for the resources of tens of megabytes: the Base64 is decoded where
+// it lies and the cipher text is authenticated and deciphered in the same pass, a slice at a time, so the
+// file is never held twice. False, with the buffer's content undefined, where Decrypt gives nothing.
+bool DecryptInPlace(QByteArray& data, const QString& password, int offset);
+
 } // namespace Cipher

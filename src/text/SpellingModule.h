@@ -38,14 +38,14 @@ inline const QString defaultResourcePassword = QStringLiteral("2597");
 QString resourcePassword();
 // The dictionary resource: "EnglishUS.dic" in the resources' folder "Spelling".
 QString dictionaryFile();
+// The thesaurus resource: "EnglishUS.ths" beside the dictionary.
+QString thesaurusFile();
 // Reads, deciphers and parses the resource; null when it is missing, unreadable or does not decipher.
 // Touches no module state, so it may run off the GUI thread.
 std::shared_ptr<SpellingDictionary> readDictionary(const QString& file, const QString& password);
 // Installs what readDictionary gave and loads the word lists and the user's words; True when the
 // dictionary holds at least one word. GUI thread.
 bool installDictionary(std::shared_ptr<SpellingDictionary> dictionary);
-// Both steps in one, for the spelling thread.
-bool loadDictionary();
 
 // The dictionary the checks ask; null until the spelling thread loads one.
 void installEngine(std::shared_ptr<const SpellingEngine> engine);

@@ -23,15 +23,23 @@ QString userDictionaryFile()
                                : QString();
 }
 
+QString spellingResource(const QString& name)
+{
+    if (!Methods::MacResourcesFolder)
+        return {};
+    return Methods::MacResourcesFolder.Child(QStringLiteral("Spelling")).Child(name).AbsolutePath();
+}
+
 } // namespace
 
 QString dictionaryFile()
 {
-    if (!Methods::MacResourcesFolder)
-        return {};
-    return Methods::MacResourcesFolder.Child(QStringLiteral("Spelling"))
-        .Child(QStringLiteral("EnglishUS.dic"))
-        .AbsolutePath();
+    return spellingResource(QStringLiteral("EnglishUS.dic"));
+}
+
+QString thesaurusFile()
+{
+    return spellingResource(QStringLiteral("EnglishUS.ths"));
 }
 
 std::shared_ptr<SpellingDictionary> readDictionary(const QString& file, const QString& password)
@@ -44,15 +52,14 @@ std::shared_ptr<SpellingDictionary> readDictionary(const QString& file, const QS
                      qUtf8Printable(file.isEmpty() ? QStringLiteral("EnglishUS.dic") : file));
             return nullptr;
         }
-        const QByteArray enciphered = resource.readAll();
-        if (enciphered.isEmpty())
+        QByteArray text = resource.readAll();
+        if (text.isEmpty())
             return nullptr;
-        const std::optional<QByteArray> text = Cipher::Decrypt(enciphered, password, 0);
-        if (!text) {
+        if (!Cipher::DecryptInPlace(text, password, 0)) {
             qWarning("Spelling is unavailable: the dictionary %s does not decipher.", qUtf8Printable(file));
             return nullptr;
         }
-        return SpellingDictionary::parse(*text);
+        return SpellingDictionary::parse(text);
     });
 }
 
@@ -67,11 +74,6 @@ bool installDictionary(std::shared_ptr<SpellingDictionary> loaded)
         loadUser();
         return words;
     });
-}
-
-bool loadDictionary()
-{
-    return installDictionary(readDictionary(dictionaryFile(), resourcePassword()));
 }
 
 // Records of a big-endian 32-bit byte count and the word's UTF-8 bytes. A negative count ends the

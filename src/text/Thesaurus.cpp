@@ -119,11 +119,13 @@ ThesaurusTable ThesaurusTable::load(const QString& path, const QString& password
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray content = file.readAll();
-    if (content.isEmpty())
+    QByteArray text = file.readAll();
+    if (text.isEmpty() || !Cipher::DecryptInPlace(text, password, 0))
         return {};
-    std::optional<QByteArray> text = Cipher::Decrypt(content, password, 0);
-    return text ? parse(std::move(*text)) : ThesaurusTable();
+    // Down to the deciphered size where it lies (a shrinking reallocation does not copy), before the
+    // table's views are taken.
+    text.squeeze();
+    return parse(std::move(text));
 }
 
 bool ThesaurusTable::has(const QString& word) const

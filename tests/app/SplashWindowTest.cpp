@@ -105,3 +105,20 @@ TEST(SplashWindow, clicksAndKeysDoNothingDuringStartUp)
     splash.close();
     EXPECT_TRUE(QTest::qWaitFor([] { return !SplashWindow::exists(); }, 5000));
 }
+
+// Building the main window holds the event loop: the start-up waits for the splash to be on the screen.
+TEST(SplashWindow, theStartUpBeginsOnceTheSplashHasPainted)
+{
+    Methods::About = false;
+    SplashWindow& splash = SplashWindow::instance();
+    splash.startUpAfterFirstPaint();
+    ASSERT_TRUE(splash.SplashTimer->isActive());
+    EXPECT_GT(splash.SplashTimer->interval(), 0);
+    QImage screen(splash.size(), QImage::Format_RGB32);
+    splash.splashCanvas->render(&screen);
+    EXPECT_TRUE(splash.SplashTimer->isActive());
+    EXPECT_EQ(splash.SplashTimer->interval(), 0);
+    splash.SplashTimer->stop();
+    splash.close();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !SplashWindow::exists(); }, 5000));
+}

@@ -256,14 +256,10 @@ TEST_F(MenuCommands, newPostsOnlyWhenTheChangesAreSavedOrGivenUp)
 TEST_F(MenuCommands, spellingTellsWhyItCannotStart)
 {
     Methods::gotDictionary = false;
-    window->projectFind().loadingDictionary = true;
     run("ToolsSpelling");
-    window->projectFind().loadingDictionary = false;
-    run("ToolsSpelling");
-    EXPECT_EQ(takeCalls().filter(QStringLiteral("message")),
-              (QStringList{
-                  QStringLiteral("message Loading Dictionary... | Please wait a few moments and try again."),
-                  QStringLiteral("message Dictionary Unavailable. | Please contact Storyloom Support.")}));
+    EXPECT_EQ(
+        takeCalls().filter(QStringLiteral("message")),
+        QStringList{QStringLiteral("message Dictionary Unavailable. | Please contact Storyloom Support.")});
 }
 
 TEST_F(MenuCommands, spellingStartsOnTheFieldOfTheShownPage)

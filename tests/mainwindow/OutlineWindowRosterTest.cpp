@@ -34,7 +34,7 @@ TEST_F(Roster, theLastControlsStandInTheirOrderWithTheirClasses)
                                                         {"GlitchTimer", "WindowTimer"},
                                                         {"startUpThread", "GuiThread"},
                                                         {"WindowSplitter1", "WindowSplitter"},
-                                                        {"spellThread", "GuiThread"},
+                                                        {"spellThread", "SpellingLoader"},
                                                         {"HPSocket1", "HPSocket"},
                                                         {"SceneListThread", "GuiThread"},
                                                         {"SceneListTimer", "WindowTimer"},

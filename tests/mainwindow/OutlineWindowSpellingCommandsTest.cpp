@@ -8,6 +8,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/Cipher.h"
 #include "platform/FlagGuard.h"
+#include "platform/FolderItem.h"
 #include "text/SpellingModule.h"
 
 #include <QLabel>
@@ -39,20 +40,43 @@ protected:
     }
 };
 
-TEST_F(SpellingCommands, sayWhetherTheDataIsLoadingOrUnavailable)
+// Asked while the tables load, a command waits for them and goes on; without them it says so.
+TEST_F(SpellingCommands, waitForTheTablesThenGoOnOrSayTheyAreUnavailable)
 {
-    for (const bool loading : {true, false}) {
-        window->projectFind().loadingDictionary = loading;
-        window->projectFind().showSpell();
-        window->projectFind().showThesaurus();
+    const auto noTablesAfter = qScopeGuard([] {
+        SpellingModule::installEngine(nullptr);
+        SpellingModule::installThesaurus(nullptr);
+        SpellingModule::userWordsLoaded = false;
+    });
+    const FlagGuard userFolder(Methods::UserFolder, FolderItem(root));
+    for (const bool present : {true, false}) {
+        SCOPED_TRACE(present);
+        const QString resources = root + (present ? QStringLiteral("/resources") : QStringLiteral("/none"));
+        QDir().mkpath(resources + QStringLiteral("/Spelling"));
+        if (present) {
+            const QString& password = SpellingModule::defaultResourcePassword;
+            AtomicFileWriter::writeWhole(resources + QStringLiteral("/Spelling/EnglishUS.dic"),
+                                         Cipher::Encrypt("CAT\nDOG", password, 0));
+            AtomicFileWriter::writeWhole(resources + QStringLiteral("/Spelling/EnglishUS.ths"),
+                                         Cipher::Encrypt("dog\tnoun\ta pet\t\tcanine\r", password, 0));
+        }
+        const FlagGuard resourcesFolder(Methods::MacResourcesFolder, FolderItem(resources));
+        for (void (ProjectFind::*command)() : {&ProjectFind::showSpell, &ProjectFind::showThesaurus}) {
+            window->spellThread_Run();
+            ASSERT_TRUE(window->projectFind().loadingDictionary);
+            (window->projectFind().*command)();
+            EXPECT_FALSE(window->projectFind().loadingDictionary);
+            EXPECT_EQ(Methods::gotDictionary, present);
+            EXPECT_EQ(Methods::gotThesaurus, present);
+        }
+        const QStringList calls = takeCalls();
+        EXPECT_EQ(calls.contains(QStringLiteral("SpellCheckWindow.Show")), present);
+        EXPECT_EQ(calls.contains(QStringLiteral("ThesWindow.Show")), present);
+        const QStringList unavailable{
+            QStringLiteral("message Dictionary Unavailable. | Please contact Storyloom Support."),
+            QStringLiteral("message Thesaurus Unavailable. | Please contact Storyloom Support.")};
+        EXPECT_EQ(calls.filter(QStringLiteral("message")), present ? QStringList() : unavailable);
     }
-    window->projectFind().loadingDictionary = false;
-    EXPECT_EQ(takeCalls().filter(QStringLiteral("message")),
-              (QStringList{
-                  QStringLiteral("message Loading Dictionary... | Please wait a few moments and try again."),
-                  QStringLiteral("message Loading Thesaurus... | Please wait a few moments and try again."),
-                  QStringLiteral("message Dictionary Unavailable. | Please contact Storyloom Support."),
-                  QStringLiteral("message Thesaurus Unavailable. | Please contact Storyloom Support.")}));
 
     Methods::Controls = false;
     window->projectFind().showSpell();

@@ -12,8 +12,11 @@ void expectAsQt(const QByteArray& text)
     const auto reference = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
     const std::optional<QByteArray> decoded = Base64::decode(text);
     ASSERT_EQ(decoded.has_value(), bool(reference)) << text.toStdString();
+    QByteArray inPlace = text;
+    ASSERT_EQ(Base64::decodeInPlace(inPlace), bool(reference)) << text.toStdString();
     if (decoded) {
         ASSERT_EQ(*decoded, reference.decoded) << text.toStdString();
+        ASSERT_EQ(inPlace, reference.decoded) << text.toStdString();
     }
 }
 

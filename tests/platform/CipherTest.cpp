@@ -12,6 +12,21 @@ TEST(Cipher, decryptGivesBackExactlyWhatWasEnciphered)
               QByteArray());
 }
 
+// The in-place decipher walks the text a slice at a time: sizes around the keystream's 64-byte blocks and
+// the slice's 64 KB.
+TEST(Cipher, decryptInPlaceGivesBackWhatDecryptDoesAtEverySize)
+{
+    for (const qsizetype size : {0, 1, 15, 16, 17, 63, 64, 65, 65535, 65536, 65537, 200001}) {
+        SCOPED_TRACE(size);
+        QByteArray plain(size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < size; ++i)
+            plain[i] = char(i * 7 + i / 251);
+        QByteArray text = Cipher::Encrypt(plain, QStringLiteral("7159"), 3);
+        ASSERT_TRUE(Cipher::DecryptInPlace(text, QStringLiteral("7159"), 3));
+        EXPECT_EQ(text, plain);
+    }
+}
+
 TEST(Cipher, eachCallTakesAFreshNonce)
 {
     EXPECT_NE(Cipher::Encrypt("same", QStringLiteral("7159"), 0),
@@ -40,5 +55,7 @@ TEST(Cipher, anythingButTheRightKeyAndIntactTextFails)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(Cipher::Decrypt(c.text, c.password, c.offset).has_value());
+        QByteArray inPlace = c.text;
+        EXPECT_FALSE(Cipher::DecryptInPlace(inPlace, c.password, c.offset));
     }
 }

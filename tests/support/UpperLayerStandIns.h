@@ -123,8 +123,6 @@ public:
         calls() << QStringLiteral("SpellingModule.checkThesaurus ") + word +
                        (inSpellWindow ? QStringLiteral(" true") : QStringLiteral(" false"));
     }
-    // Called on the spelling thread, so it records nothing.
-    bool loadThesaurus() override { return false; }
 };
 
 // The text layer's view of the spelling windows, stood in for as closed.

@@ -112,6 +112,12 @@ protected:
     {
         AtomicFileWriter::writeWhole(path(QStringLiteral("User.dic")), bytes);
     }
+    // The resource read and installed as the spelling loader hands it to the main window.
+    static bool loadResource()
+    {
+        return SpellingModule::installDictionary(SpellingModule::readDictionary(
+            SpellingModule::dictionaryFile(), SpellingModule::resourcePassword()));
+    }
 
     QTemporaryDir folder;
 };
@@ -121,7 +127,7 @@ TEST_F(SpellingFiles, anEncipheredResourceLoadsWithTheListsAndTheUserWords)
     writeDictionary(
         Cipher::Encrypt("CAT\nDOG<<\t>>C300 CAT<<\t>>dgo->dog", SpellingModule::defaultResourcePassword, 0));
     writeUserFile(QByteArray("\0\0\0\x05Zorro", 9));
-    EXPECT_TRUE(SpellingModule::loadDictionary());
+    EXPECT_TRUE(loadResource());
     ASSERT_NE(SpellingModule::dictionary(), nullptr);
     EXPECT_TRUE(SpellingModule::dictionary()->hasWord(QStringLiteral("DOG")));
     EXPECT_EQ(SpellingModule::scriptTerms.size(), 19);
@@ -136,7 +142,7 @@ TEST_F(SpellingFiles, theResourcePasswordIsAPreferenceWithTheBuildsDefault)
     writeDictionary(Cipher::Encrypt("CAT\nDOG", QStringLiteral("other"), 0));
     EXPECT_EQ(SpellingModule::resourcePassword(), SpellingModule::defaultResourcePassword);
     App::instance().prefs().PutString(QStringLiteral("ResourcePassword"), QStringLiteral("other"));
-    EXPECT_TRUE(SpellingModule::loadDictionary());
+    EXPECT_TRUE(loadResource());
     EXPECT_TRUE(SpellingModule::dictionary()->hasWord(QStringLiteral("DOG")));
     App::instance().prefs().PutString(QStringLiteral("ResourcePassword"), QString());
 }
@@ -151,7 +157,7 @@ TEST_F(SpellingFiles, aMissingOrUndecipherableResourceLoadsNoWordsButTheLists)
             writeDictionary(content);
         else
             QFile::remove(path(QStringLiteral("Spelling/EnglishUS.dic")));
-        EXPECT_FALSE(SpellingModule::loadDictionary()) << content.left(10).toStdString();
+        EXPECT_FALSE(loadResource()) << content.left(10).toStdString();
         EXPECT_EQ(SpellingModule::dictionary(), nullptr);
         EXPECT_EQ(SpellingModule::scriptTerms.size(), 19);
         EXPECT_EQ(SpellingModule::userWords, QStringList{QStringLiteral("Zorro")});

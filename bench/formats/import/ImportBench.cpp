@@ -574,10 +574,11 @@ void BM_ImportOfA100MBFileOfLittleText(benchmark::State& state)
 }
 BENCHMARK(BM_ImportOfA100MBFileOfLittleText)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// File > Import of an FDX whose bulk is what the import never keeps: 100 MB of empty paragraphs after one
-// paragraph of text, and a comment of 280 MB before a short script. Each is measured alone in a fresh
-// process (--benchmark_filter=BM_FdxImportOfAFileOfLittleText/0), since memory an earlier row freed
-// still counts in the process's peak.
+// File > Import of an FDX whose bulk is what the import never keeps or keeps little of: 100 MB of empty
+// paragraphs after one paragraph of text, a comment of 280 MB before a short script, and 100 MB of
+// paragraphs of one word each. Each is measured alone in a fresh process
+// (--benchmark_filter=BM_FdxImportOfAFileOfLittleText/0), since memory an earlier row freed still counts in
+// the process's peak.
 void BM_FdxImportOfAFileOfLittleText(benchmark::State& state)
 {
     const QByteArray script = "<FinalDraft DocumentType=\"Script\" Template=\"No\" Version=\"1\"><Content>\n"
@@ -588,18 +589,20 @@ void BM_FdxImportOfAFileOfLittleText(benchmark::State& state)
          "</Content></FinalDraft>\n"},
         {"FDX", "Comment.fdx", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- ",
          "A note that no reader of the script ever sees.\n", " -->\n" + script + "</Content></FinalDraft>\n"},
+        {"FDX", "Words.fdx", script, "<Paragraph Type=\"Action\"><Text>Waits.</Text></Paragraph>\n",
+         "</Content></FinalDraft>\n"},
     };
-    const qint64 sizes[] = {100LL << 20, 280LL << 20};
-    const char* targets[] = {"500", "400"};
+    const qint64 sizes[] = {100LL << 20, 280LL << 20, 100LL << 20};
+    const char* targets[] = {"250 MB and 8 s", "400 MB", "250 MB and 8 s"};
     const int row = static_cast<int>(state.range(0));
     const QStringList told = measureHugeImport(state, kinds[row], sizes[row]);
     state.counters["refusals"] = static_cast<double>(told.size());
     state.SetLabel(
-        QStringLiteral("%1 MB, %2, target peak < %3 MB")
+        QStringLiteral("%1 MB, %2, target peak < %3")
             .arg(sizes[row] >> 20)
             .arg(told.isEmpty() ? QStringLiteral("imported") : told.first(), QLatin1String(targets[row]))
             .toStdString());
 }
-BENCHMARK(BM_FdxImportOfAFileOfLittleText)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FdxImportOfAFileOfLittleText)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -110,8 +110,3 @@ void SpellingWindows::checkThesaurus(const QString& word, bool inSpellWindow)
         ThesWindow::instance().lookUp(word);
     }
 }
-
-bool SpellingWindows::loadThesaurus()
-{
-    return ThesaurusLookup::load();
-}

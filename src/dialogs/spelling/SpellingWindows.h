@@ -21,5 +21,4 @@ public:
     void closeThesWindow() override;
     CanvasField* thesFindField() override;
     void checkThesaurus(const QString& word, bool inSpellWindow) override;
-    bool loadThesaurus() override;
 };

@@ -4,8 +4,8 @@
 #include "app/MethodsShellState.h"
 #include "app/MethodsState.h"
 #include "editor/CanvasField.h"
-#include "mainwindow/OutlineWindow.h"
 #include "platform/FailureTrail.h"
+#include "text/SpellingLoader.h"
 #include "text/SpellingModule.h"
 #include "text/Thesaurus.h"
 
@@ -16,13 +16,9 @@ constexpr ColorValue runColour = (185 << 16) | (0 << 8) | 92;
 
 void tellNotLoaded(QWidget* parent)
 {
-    const bool loading = OutlineWindow::exists() && OutlineWindow::instance().projectFind().loadingDictionary;
-    const QString title =
-        loading ? QStringLiteral("Loading Thesaurus...") : QStringLiteral("Thesaurus Unavailable.");
-    Methods::showMsgBox(title, title,
-                        loading ? QStringLiteral("Please wait a few moments and try again.")
-                                : QStringLiteral("Please Contact Storyloom Support."),
-                        0, QStringLiteral("&OK"), parent, false);
+    const QString title = QStringLiteral("Thesaurus Unavailable.");
+    Methods::showMsgBox(title, title, QStringLiteral("Please Contact Storyloom Support."), 0,
+                        QStringLiteral("&OK"), parent, false);
 }
 
 template <class Apply> void styleRuns(CanvasField& field, const QList<EntryText::Run>& runs, Apply apply)
@@ -37,25 +33,10 @@ template <class Apply> void styleRuns(CanvasField& field, const QList<EntryText:
 
 } // namespace
 
-bool load()
-{
-    return withTrail("SpellModule.loadThesaurus", [] {
-        std::shared_ptr<const ThesaurusTable> table;
-        if (Methods::MacResourcesFolder) {
-            const FolderItem file = Methods::MacResourcesFolder.Child(QStringLiteral("Spelling"))
-                                        .Child(QStringLiteral("EnglishUS.ths"));
-            table = std::make_shared<const ThesaurusTable>(
-                ThesaurusTable::load(file.AbsolutePath(), SpellingModule::resourcePassword()));
-        }
-        const bool loaded = table && table->count() > 0;
-        SpellingModule::installThesaurus(loaded ? table : nullptr);
-        return loaded;
-    });
-}
-
 int show(const QString& word, CanvasField& target, QWidget* parent)
 {
     return withTrail("SpellCheckModule.checkThesaurus", [&] {
+        SpellingLoader::waitForTables();
         const auto table = SpellingModule::thesaurus();
         if (!Methods::gotThesaurus || !table) {
             tellNotLoaded(parent);

@@ -8,6 +8,7 @@
 #include "editor/contextmenu/SelectedCharacter.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
+#include "text/SpellingLoader.h"
 #include "text/SpellingModule.h"
 
 using namespace Qt::StringLiterals;
@@ -105,6 +106,8 @@ void FieldContextMenu::BuildMenu(bool misspelled)
                         u"22"_s, u"24"_s},
                        u"Font Size"_s);
         addOwnerEntries();
+        if (spellMenu)
+            SpellingLoader::waitForTables();
         if (!misspelled && spellMenu && Methods::gotThesaurus &&
             (spelling.setWord(), !spelling.spellWord.isEmpty())) {
             Menu.add(separator);

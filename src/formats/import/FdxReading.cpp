@@ -103,13 +103,16 @@ RunStyle RunStyle::of(const XmlNode& run, bool withColour)
 
 QString ParagraphFormat::record(int position, const RunStyle& run, bool isLineBreak, bool hasStyle) const
 {
+    return QString::number(position) + QLatin1Char('|') + recordFlags(run, isLineBreak, hasStyle);
+}
+
+QString ParagraphFormat::recordFlags(const RunStyle& run, bool isLineBreak, bool hasStyle) const
+{
     const auto flag = [](bool on) {
         return QLatin1Char(CanvasFieldGlobals::getBooleanValue(on) ? '1' : '0');
     };
     QString out;
-    out.reserve(40);
-    out += QString::number(position);
-    out += QLatin1Char('|');
+    out.reserve(32);
     out += flag(run.bold);
     out += flag(run.italic);
     out += flag(run.underline);

@@ -60,6 +60,10 @@ struct ParagraphFormat
 
     // A record at the position: the run's character style, or a plain one for a paragraph break.
     QString record(int position, const RunStyle& run, bool isLineBreak, bool hasStyle) const;
+    // The record's text after its position and "|", through its closing "¬".
+    QString recordFlags(const RunStyle& run, bool isLineBreak, bool hasStyle) const;
+
+    bool operator==(const ParagraphFormat&) const = default;
 
     // A paragraph's alignment, space before and spacing; what it leaves out is the element's as the script
     // field holds it. Margins stay the element's own.

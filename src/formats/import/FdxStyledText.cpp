@@ -86,5 +86,11 @@ void FdxStyledText::appendPiece(const QString& piece, const FdxReading::RunStyle
 void FdxStyledText::breakParagraph()
 {
     mText += QChar(13);
-    mStyle += mFormat.record(static_cast<int>(mText.size()), FdxReading::RunStyle(), true, false);
+    if (mBreakFlags.isEmpty() || !(mBreakFormat == mFormat)) {
+        mBreakFormat = mFormat;
+        mBreakFlags = mFormat.recordFlags(FdxReading::RunStyle(), true, false);
+    }
+    mStyle += QString::number(mText.size());
+    mStyle += QLatin1Char('|');
+    mStyle += mBreakFlags;
 }

@@ -34,6 +34,10 @@ private:
     QString mText;
     QString mStyle;
     FdxReading::ParagraphFormat mFormat;
+    // The break record's text after its position, made once for the paragraph format it was made for:
+    // paragraphs in a row mostly share one.
+    FdxReading::ParagraphFormat mBreakFormat;
+    QString mBreakFlags;
     bool styledRun = false;
     bool paragraphBegun = false;
     // In characters of the paragraph's runs, tabs left out: its first word's start, its last word's end,

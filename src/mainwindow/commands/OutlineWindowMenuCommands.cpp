@@ -26,6 +26,7 @@
 #include "mainwindow/SpellingHost.h"
 #include "mainwindow/SymbolPaletteLink.h"
 #include "platform/FailureTrail.h"
+#include "text/SpellingLoader.h"
 #include "undo/UndoableListbox.h"
 
 #include <QStackedWidget>
@@ -127,14 +128,11 @@ void setFieldFormat(void (CanvasField::*format)(int), int value)
 void spelling(OutlineWindow& w)
 {
     w.SaveData();
+    SpellingLoader::waitForTables();
     if (!Methods::gotDictionary) {
-        const bool loading = w.projectFind().loadingDictionary;
-        const QString title =
-            loading ? QStringLiteral("Loading Dictionary...") : QStringLiteral("Dictionary Unavailable.");
-        Methods::showMsgBox(title, title,
-                            loading ? QStringLiteral("Please wait a few moments and try again.")
-                                    : QStringLiteral("Please contact Storyloom Support."),
-                            0, QStringLiteral("&OK"), &w, false);
+        const QString title = QStringLiteral("Dictionary Unavailable.");
+        Methods::showMsgBox(title, title, QStringLiteral("Please contact Storyloom Support."), 0,
+                            QStringLiteral("&OK"), &w, false);
         return;
     }
     const int page = shownPage(w);

@@ -12,6 +12,7 @@
 #include "mainwindow/SpellingHost.h"
 #include "platform/FailureTrail.h"
 #include "resources/BuiltInTips.h"
+#include "text/SpellingLoader.h"
 #include "undo/UndoableListbox.h"
 
 #include <QStackedWidget>
@@ -20,16 +21,12 @@ using namespace OutlinePages;
 
 namespace {
 
-// Tells the user that the data a command needs is still loading or could not be loaded.
+// Tells the user that the data a command needs could not be loaded.
 void notReady(OutlineWindow& w, const char* what)
 {
-    const bool loading = w.projectFind().loadingDictionary;
-    const QString title = loading ? QStringLiteral("Loading %1...").arg(QLatin1String(what))
-                                  : QStringLiteral("%1 Unavailable.").arg(QLatin1String(what));
-    Methods::showMsgBox(title, title,
-                        loading ? QStringLiteral("Please wait a few moments and try again.")
-                                : QStringLiteral("Please contact Storyloom Support."),
-                        0, QStringLiteral("&OK"), &w, false);
+    const QString title = QStringLiteral("%1 Unavailable.").arg(QLatin1String(what));
+    Methods::showMsgBox(title, title, QStringLiteral("Please contact Storyloom Support."), 0,
+                        QStringLiteral("&OK"), &w, false);
 }
 
 } // namespace
@@ -39,6 +36,7 @@ void ProjectFind::showSpell()
     if (!Methods::Controls)
         return;
     mWindow.SaveData();
+    SpellingLoader::waitForTables();
     if (!Methods::gotDictionary) {
         notReady(mWindow, "Dictionary");
         return;
@@ -60,6 +58,7 @@ void ProjectFind::showSpell()
 void ProjectFind::showThesaurus()
 {
     Methods::thesWord.clear();
+    SpellingLoader::waitForTables();
     if (!Methods::gotThesaurus) {
         notReady(mWindow, "Thesaurus");
         return;
