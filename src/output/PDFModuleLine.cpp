@@ -118,6 +118,16 @@ void drawWholeLine(PdfJob& run, Line line, bool bold, bool placeholder)
     run.pdfDoc->WriteText(line.x, line.lineY, line.text);
 }
 
+// How far a character drawn alone moves the pen. A fixed-pitch face advances by its own pitch in every
+// style, as a line drawn whole does, so a line holding a style change stands as wide as one without;
+// the layout's whole-point pitch would draw it narrower.
+double advanceOf(PdfJob& run, QChar c, int position, bool upper)
+{
+    if (c != QChar(0) && c != QChar(9) && run.pdfDoc->GetIsFixedPitch())
+        return run.pdfDoc->GetTextWidth(QString(c));
+    return getStringWidth(run, position, false, false, upper);
+}
+
 void drawCharacters(PdfJob& run, Line line, bool placeholder)
 {
     run.pdfDoc->SetWordSpacing(0);
@@ -148,7 +158,7 @@ void drawCharacters(PdfJob& run, Line line, bool placeholder)
             line.x += line.gap;
             run.pdfDoc->SetTextScaling(100);
         } else {
-            line.x += getStringWidth(run, p, false, false, line.upper);
+            line.x += advanceOf(run, c, p, line.upper);
         }
     }
 }

@@ -238,6 +238,38 @@ TEST_F(PdfBuild, AProportionalLineSetsEachGlyphAtItsFacesAdvances)
     }
 }
 
+// A fixed-pitch face has one pitch in every style: a line that holds an italic word stands glyph for glyph
+// where the same line in roman does, a pitch of the face's own advance apart.
+TEST_F(PdfBuild, AFixedPitchLineKeepsTheFacesPitchThroughAStyleChange)
+{
+    job.exportFont = QStringLiteral("Courier");
+    const QString text = QStringLiteral("She reads it twice, then once more.");
+    paragraph(text);
+    paragraph(text);
+    const qsizetype italic = text.indexOf(u"twice");
+    for (qsizetype k = italic; k < italic + 5; ++k) {
+        charProps& record = job.gathered.props[int(k) + 1];
+        record.italic = true;
+        record.hasStyle = true;
+    }
+    build();
+    const PdfText pdf(job.ExportFile.AbsolutePath());
+    EXPECT_EQ(pdf.readerComplaints(), QStringList());
+    QMap<int, QList<double>> leftsByLine;
+    for (const PdfText::Word& word : pdf.words(1)) {
+        for (const QRectF& box : word.characters)
+            leftsByLine[qRound(word.box.top())].append(box.left());
+    }
+    ASSERT_EQ(leftsByLine.size(), 2);
+    const QList<double> styled = leftsByLine.first();
+    const QList<double> plain = leftsByLine.last();
+    ASSERT_EQ(styled.size(), QString(text).remove(u' ').size());
+    ASSERT_EQ(plain.size(), styled.size());
+    for (qsizetype k = 0; k < styled.size(); ++k)
+        EXPECT_NEAR(styled.at(k), plain.at(k), 0.05) << k;
+    EXPECT_NEAR(plain.last() - plain.first(), 7.2 * double(text.size() - 1), 0.05);
+}
+
 TEST_F(PdfBuild, SpaceBeforeAndLineSpacingWidenTheGaps)
 {
     paragraph(QStringLiteral("First"));
