@@ -792,6 +792,15 @@ TEST_F(ImportRunTest, namesTheProjectAfterTheFile)
     EXPECT_EQ(window->OutlineList->Cell(0, 3), QStringLiteral("Some lines.\rMore lines."));
 }
 
+// An FDX or HTML reader refuses U+FFFE and U+FFFF: an import leaves them out, so the project exports.
+TEST_F(ImportRunTest, leavesOutCharactersThatXmlCannotHold)
+{
+    import(file(QStringLiteral("Pilot"), QByteArray("Some\xEF\xBF\xBF lines\xEF\xBF\xBE.")), "TXT", true,
+           false);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(window->OutlineList->Cell(0, 3), QStringLiteral("Some lines."));
+}
+
 TEST_F(ImportRunTest, readsATextFileInItsEncoding)
 {
     struct EncodingCase
