@@ -269,7 +269,8 @@ TEST(PdfTextExtractor, leavesOutTheHeaderBand)
 // A line that counts up with the pages is the header band only where it stands above the body, further
 // above the page's first line than the body's lines are apart, on each page: in the body's flow, or over
 // a body of a single line that shows no spacing, it is the writer's. A blank line stands where a line's
-// first word would have fitted on the line above.
+// first word would have fitted on the line above with a character to spare: "b" fills the room after "Two"
+// exactly.
 TEST(PdfTextExtractor, keepsTopLinesThatStandInTheBody)
 {
     struct TopCase
@@ -283,7 +284,7 @@ TEST(PdfTextExtractor, keepsTopLinesThatStandInTheBody)
     const TopCase cases[] = {
         {"in the flow",
          {{712, twoLines}, {712, twoLines}, {712, twoLines}},
-         "  Day 1\r  INT. ONE\r  a\r\r  Day 2\r  Two\r\r  b\r\r  Day 3\r  Three\r  c\r"},
+         "  Day 1\r  INT. ONE\r  a\r\r  Day 2\r  Two\r  b\r  Day 3\r  Three\r  c\r"},
         {"above the body",
          {{724, twoLines}, {724, twoLines}, {724, twoLines}},
          "  INT. ONE\r  a\r\r  Two\r  b\r  Three\r  c\r"},
