@@ -127,11 +127,12 @@ bool opensScene(const QString& line)
     return ScreenplayLineClassifier::opensScene(ScriptLineCleanup::withoutSceneNumbers(line.trimmed()));
 }
 
-// A line of capitals that can be the last words of the sentence the line above leaves open.
-bool endsOpenSentence(const QString& above, const QString& capitals)
+// A line of capitals, or one opening with a bracket, that can be the rest of the sentence the line above
+// leaves open: on its own it would read as a cue, a shot or a parenthetical.
+bool endsOpenSentence(const QString& above, const QString& line)
 {
-    return holdsSmallLetter(above) && !endsSentence(above) && !holdsSmallLetter(capitals) &&
-           !opensScene(capitals);
+    return holdsSmallLetter(above) && !endsSentence(above) &&
+           (line.startsWith(u'(') || (!holdsSmallLetter(line) && !opensScene(line)));
 }
 
 enum class Join
@@ -180,11 +181,11 @@ bool continuesHeading(const PdfLineAssembler::LineAbove& above, const pdfLine& l
 // How a line that goes on with the paragraph joins the body line just above it, where the wrap moved its
 // first word down (where it would have fitted, the paragraph ended above). A hyphen at the same indent
 // broke a word ("twenty-" over "two"), and so does one over a line of unknown width. A line without small
-// letters goes on with a sentence the line above left open, since on its own it would read as a cue or a
-// shot, and with a scene heading above it, which the wrap cut; a line of lower case goes on with its
-// paragraph as it stands, and another line of capitals above is a cue or transition of its own. An
-// outline's lines of capitals are its step titles, and a scene heading opens a scene: neither goes on
-// with the text above it.
+// letters, or one opening with a bracket, goes on with a sentence the line above left open, since on its
+// own it would read as a cue, a shot or a parenthetical; a line of capitals goes on with a scene heading
+// above it, which the wrap cut; a line of lower case goes on with its paragraph as it stands, and another
+// line of capitals above is a cue or transition of its own. An outline's lines of capitals are its step
+// titles, and a scene heading opens a scene: neither goes on with the text above it.
 Join joinOf(const pdfLine& line, const Assembly& assembly)
 {
     const auto& above = assembly.above;

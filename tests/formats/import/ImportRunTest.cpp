@@ -684,6 +684,19 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
          "INT. HOUSE - DAY/ANNA/You're embarrassing yourself, Dad. You just don't see it. Nobody here is "
          "going "
          "to tell you, but it's all so dis-gusting to watch./She leaves.|EXT. GARDEN - NIGHT/Birds sing."},
+        // Neither "LIKE" nor "(air" fits on the line above: the wrap moved them down.
+        {"a speech's wrapped line of capitals and its wrapped line that opens with a bracket",
+         {heading,
+          {QStringLiteral("ANNA"), 252, 676},
+          {QStringLiteral("NOBODY EVER LISTENS TO OLD PEOPLE"), 180, 664},
+          {QStringLiteral("LIKE ME."), 180, 652},
+          {QStringLiteral("JOHN"), 252, 628},
+          {QStringLiteral("You keep calling them your good"), 180, 616},
+          {QStringLiteral("(air quotes) friends."), 180, 604}},
+         garden,
+         "INT. HOUSE - DAY/ANNA/NOBODY EVER LISTENS TO OLD PEOPLE LIKE ME./JOHN/You keep calling them your "
+         "good "
+         "(air quotes) friends.|EXT. GARDEN - NIGHT/Birds sing."},
         // A first page without a heading whose action the wrap set: no title page.
         {"a first page of wrapped action before the first heading",
          {{QStringLiteral("FADE IN:"), 108, 720},
