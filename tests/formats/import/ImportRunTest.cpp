@@ -748,7 +748,7 @@ TEST_F(ImportRunTest, readsEveryGuardedPdfAsItsParagraphs)
         QStringList steps;
         for (int row = 0; row < window->OutlineList->ListCount(); ++row)
             steps << window->OutlineList->Cell(row, 6).replace(QChar(13), u'\n') + u'\n';
-        EXPECT_EQ(steps.join(u'\n'), QString::fromUtf8(paragraphs.readAll()));
+        EXPECT_EQ(steps.join(u'\n').toStdString(), paragraphs.readAll().toStdString());
     }
 }
 
