@@ -38,21 +38,28 @@ bool endsWithBrokenWord(const QString& text)
     return text.size() >= 2 && text.endsWith(u'-') && text.at(text.size() - 2).isLetter();
 }
 
-// The smallest step of at least 9 units from a counted line down to the next line.
+// The smallest step of at least 9 units from a counted line down to the next line. A page of only two
+// lines shows a single step: where it holds a blank line, more than one and a half times the lines'
+// height, the lines stand a blank line apart, at half the step.
 int measureLineSpacing(const QList<pdfLine>& lines)
 {
     int spacing = 0;
+    int steps = 0;
+    double height = 0;
     int previousY = 0;
     for (const pdfLine& line : lines) {
         if (line.y < previousY) {
             const int gap = previousY - line.y;
+            steps += gap >= 9 ? 1 : 0;
             if (gap >= 9 && (spacing == 0 || gap < spacing))
                 spacing = gap;
         }
-        if (!isPageMark(line.text) && !line.text.trimmed().isEmpty())
+        if (!isPageMark(line.text) && !line.text.trimmed().isEmpty()) {
             previousY = line.y;
+            height = std::max(height, line.height);
+        }
     }
-    return spacing;
+    return steps == 1 && height > 0 && spacing > 2 * height ? spacing / 2 : spacing;
 }
 
 // A line may hang its last hyphen or dash past the wrap width ("dis-"), so it tells nothing of the width.

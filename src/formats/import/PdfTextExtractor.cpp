@@ -138,6 +138,7 @@ void PdfTextExtractor::placeRun(const PdfRun& run)
         closeLine(lineStartX, baselineY);
     lineColumn = run.column;
     placeText(text, x, y, dy);
+    lineHeight = std::max(lineHeight, run.height);
     if (isPageFurniture(text)) {
         if (isContinuedMark(text) && lineBuffer.endsWith(text))
             markY = y;
@@ -210,5 +211,6 @@ void PdfTextExtractor::closeLine(int x, int y)
     const QString text = withoutReturns(std::exchange(lineBuffer, QString()));
     assembly.lastLineText = text;
     if (!text.isEmpty())
-        pageLines.append({text, x, y, lastRunX + lastRunWidth, lineColumn});
+        pageLines.append({text, x, y, lastRunX + lastRunWidth, lineColumn, lineHeight});
+    lineHeight = 0;
 }

@@ -51,6 +51,8 @@ private:
     int pendingY = 0;
     // The column of the runs in lineBuffer (PdfRun::column).
     int lineColumn = 0;
+    // The tallest run in lineBuffer (PdfRun::height).
+    double lineHeight = 0;
     // The baseline of the page mark that stands last in lineBuffer.
     std::optional<int> markY;
 };

@@ -684,6 +684,13 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
          "INT. HOUSE - DAY/ANNA/You're embarrassing yourself, Dad. You just don't see it. Nobody here is "
          "going "
          "to tell you, but it's all so dis-gusting to watch./She leaves.|EXT. GARDEN - NIGHT/Birds sing."},
+        {"a page of two lines a blank line apart",
+         titlePage,
+         {{QStringLiteral("\"Everything we hear is an opinion.\""), 180, 500},
+          {QStringLiteral("- Marcus Aurelius"), 288, 476}},
+         "THE LONG NIGHT/by/Ann Writer/ann@example.com/\"Everything we hear is an opinion.\"/- Marcus Aurelius|"
+         "INT. HOUSE - DAY/John waits.",
+         {heading, {QStringLiteral("John waits."), 108, 676}}},
         // Neither "LIKE" nor "(air" fits on the line above: the wrap moved them down.
         {"a speech's wrapped line of capitals and its wrapped line that opens with a bracket",
          {heading,
