@@ -182,20 +182,30 @@ TEST_F(PdfBuild, LinesStandWhereTheirAlignmentPutsThem)
     EXPECT_LT(at.value(QStringLiteral("stop")).left(), 210);
 }
 
+// Plain, or drawn glyph by glyph for an italic word in it, in a fixed-pitch face.
 TEST_F(PdfBuild, AJustifiedLineFillsTheTextWidth)
 {
-    QString words;
-    for (int w = 0; w < 40; ++w)
-        words += QStringLiteral("word ");
-    paragraph(words.trimmed());
-    job.gathered.props[1].setAlignment(3);
-    const auto read = build();
-    ASSERT_GT(pdfRun.lines, 1);
-    double right = 0;
-    for (const poppler::text_box& box : boxesOf(*read, 0))
-        if (box.bbox().top() < 72 + pdfRun.lineheight)
-            right = std::max(right, box.bbox().right());
-    EXPECT_NEAR(right, 540, 1);
+    job.exportFont = QStringLiteral("Courier");
+    for (const bool styled : {false, true}) {
+        SCOPED_TRACE(styled ? "styled" : "plain");
+        job.gathered.clear();
+        QString words;
+        for (int w = 0; w < 40; ++w)
+            words += QStringLiteral("word ");
+        paragraph(words.trimmed());
+        job.gathered.props[1].setAlignment(3);
+        for (int k = 1; styled && k <= 4; ++k) {
+            job.gathered.props[k].italic = true;
+            job.gathered.props[k].hasStyle = true;
+        }
+        const auto read = build();
+        ASSERT_GT(pdfRun.lines, 1);
+        double right = 0;
+        for (const poppler::text_box& box : boxesOf(*read, 0))
+            if (box.bbox().top() < 72 + pdfRun.lineheight)
+                right = std::max(right, box.bbox().right());
+        EXPECT_NEAR(right, 540, 1);
+    }
 }
 
 // Whole-point widths crowd a proportional face: "I" runs into "N", "rr" touch. Each glyph stands the face's
