@@ -125,6 +125,10 @@ QStringView escapedForm(const HTMLRun& run, QStringView character)
     const QChar first = character.front();
     if (isLineEnd(first))
         return u"<br>";
+    // Neither half of a pair alone nor U+FFFE and U+FFFF is a character a page can hold: a reader
+    // refuses the page.
+    if ((character.size() == 1 && first.isSurrogate()) || first.unicode() >= 0xFFFE)
+        return u"";
     const QStringView markup = plainReplacement(first);
     // Beyond the markup the table lists no ASCII character, so those skip the lookup.
     if (run.useEscapeDictionary && (!markup.isNull() || first.unicode() >= 0x80)) {

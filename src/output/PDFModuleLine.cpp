@@ -56,13 +56,25 @@ bool isContinuationLine(const PdfJob& run, int lineIndex, int breakPos)
     return lineIndex != first || (breakPos == 1 && record(run, 1).linenum == 1 && lineIndex == 2);
 }
 
+// How far a character drawn alone moves the pen. A fixed-pitch face advances by its own pitch in every
+// style, as a line drawn whole does, so a line holding a style change stands as wide as one without;
+// the layout's whole-point pitch would draw it narrower.
+double advanceOf(PdfJob& run, QChar c, int position, bool upper)
+{
+    if (c != QChar(0) && c != QChar(9) && run.pdfDoc->GetActiveFont() >= 0 && run.pdfDoc->GetIsFixedPitch())
+        return run.pdfDoc->GetTextWidth(QString(c));
+    return getStringWidth(run, position, false, false, upper);
+}
+
+// The width a line's characters take as they are drawn, its spaces left out where skipSpaces says so.
 double widthOf(PdfJob& run, int linePos, qsizetype n, bool upper, bool skipSpaces)
 {
     double width = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const int p = linePos + int(i);
-        if (!(skipSpaces && p <= run.data.size() && run.data.at(p - 1) == QLatin1Char(' ')))
-            width += getStringWidth(run, p, false, false, upper);
+        const QChar c = p <= run.data.size() ? run.data.at(p - 1) : QChar(0);
+        if (!(skipSpaces && c == QLatin1Char(' ')))
+            width += advanceOf(run, c, p, upper);
     }
     return width;
 }
@@ -148,7 +160,7 @@ void drawCharacters(PdfJob& run, Line line, bool placeholder)
             line.x += line.gap;
             run.pdfDoc->SetTextScaling(100);
         } else {
-            line.x += getStringWidth(run, p, false, false, line.upper);
+            line.x += advanceOf(run, c, p, line.upper);
         }
     }
 }

@@ -76,7 +76,17 @@ struct Line
     double x = 0;
     int n = 0;
 
-    double widthAt(int position) const { return getStringWidth(run, position, false, false, capitals); }
+    // A fixed-pitch face advances by its own pitch in every style, as a line drawn whole does, so a line
+    // holding a style change stands as wide as one without; the layout's whole-point widths would draw
+    // it narrower.
+    double widthAt(int position) const
+    {
+        const QChar c = text.at(position - start);
+        Graphics& graphics = page(run);
+        if (c.unicode() != nul && c.unicode() != tab && !c.isSurrogate() && graphics.FixedPitch())
+            return graphics.StringWidth(QString(c));
+        return getStringWidth(run, position, false, false, capitals);
+    }
     double inkWidth(bool skipSpaces) const
     {
         double total = 0;

@@ -187,6 +187,8 @@ void XMLStringGenerator::appendEscaped(QStringView value, Escaping escaping)
                    QChar::isLowSurrogate(value[index + 1].unicode())) {
             out = writeUtf8(out, QChar::surrogateToUcs4(unit, value[index + 1].unicode()));
             ++index;
+        } else if (escaped && (QChar::isSurrogate(unit) || unit >= 0xFFFE)) {
+            // XML holds neither half of a pair alone nor U+FFFE and U+FFFF: a reader refuses the file.
         } else {
             out = writeUtf8(out, unit);
         }

@@ -9,7 +9,8 @@
 // line of its own, one indent unit per open element. A start tag is written whole and an attribute is
 // spliced into it by cutting its last two bytes (">" and the line feed), so nothing written is ever
 // copied again. Values are escaped on the way in: "&", "<", ">" everywhere and the double quote in
-// attribute values; the apostrophe never.
+// attribute values; the apostrophe never. A character XML cannot hold (a lone surrogate, U+FFFE, U+FFFF)
+// is left out of escaped values.
 class XMLStringGenerator
 {
 public:

@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/PrefContainer.h"
+#include "app/charProps.h"
 #include "dialogs/output/OutputWizard.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldModel.h"
@@ -16,12 +17,12 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <iostream>
 #include <random>
+#include <utility>
 
-// A long script goes out as the program's own PDF, with its title page, a header of text and page number,
-// its scene numbers beside the headings (past 99) and the numbers of its untitled steps, some without
-// script, and comes back through File > Import as a new script split into steps: its paragraphs come back
-// with their texts, the scene and step numbers stay out of the script, and the title page stays out of it.
+// Long scripts go out as the program's own PDF and come back through File > Import as new scripts split
+// into steps, paragraph for paragraph and in their order.
 
 namespace {
 
@@ -34,6 +35,10 @@ const QStringList words{
     "moment", "and",   "then",         "well-known", "Smith",  "walks", "in;",    "self-made",
     "rain",   "falls", "hard.",        "quietly",    "looks",  "at",    "him,",   "half-empty",
     "window", "light", "over-the-top", "thirty-one", "night.", "TV",    "MARTIN."};
+
+// The words a script sets in italics and in bold wherever they stand.
+const QString italicMark = QStringLiteral("truly");
+const QString boldMark = QStringLiteral("never");
 
 struct Written
 {
@@ -123,6 +128,53 @@ Written writeScript(int scenes)
     return script;
 }
 
+// Headings whose capitals cross the page's middle, some with a word gap there, and cues beside it.
+const QStringList longHeadings{"EXT. TEMPLETON FAMILY HOUSE - DAY", "INT. OLD MILL HOUSE KITCHEN - NIGHT",
+                               "EXT. A VERY LONG ROAD OUT OF TOWN - DUSK",
+                               "INT. SAN FRANCISCO APARTMENT - DAY"};
+const QStringList longCues{"NORTHER WINSLOW", "MRS. HENDERSON", "PABST"};
+
+// Scenes of the shapes other writers' scripts hold: long headings, speeches of sentences two spaces
+// apart with words in italics and in bold and hyphenated words the wrap may break, cues whose words
+// stand beside the page's middle, one-line beats and a transition; the same every run.
+Written writeHardScript(int scenes)
+{
+    std::mt19937 random(2718);
+    const auto pick = [&](const QStringList& from) {
+        return from.at(static_cast<qsizetype>(random() % unsigned(from.size())));
+    };
+    const auto sentence = [&](int least, int most) {
+        QStringList chosen;
+        for (int w = least + static_cast<int>(random() % unsigned(most - least + 1)); w > 0; --w)
+            chosen << pick(words);
+        chosen.first()[0] = chosen.first().at(0).toUpper();
+        QString text = chosen.join(u' ');
+        return text.endsWith(u'.') ? text : text + u'.';
+    };
+    const auto sentences = [&](int count) {
+        QStringList chosen;
+        for (int k = 0; k < count; ++k)
+            chosen << sentence(2, 9);
+        return chosen.join(QStringLiteral("  "));
+    };
+    Written script;
+    script.add(Action, QStringLiteral("FADE IN:"));
+    for (int scene = 1; scene <= scenes; ++scene) {
+        script.add(SceneHeading, scene % 2 ? QStringLiteral("%1 %2").arg(pick(longHeadings)).arg(scene)
+                                           : QStringLiteral("INT. ROOM %1 - NIGHT").arg(scene));
+        script.add(Action, sentences(1 + static_cast<int>(random() % 3)));
+        script.add(Character, pick(longCues));
+        script.add(Dialogue, sentences(1 + static_cast<int>(random() % 3)) + u' ' + italicMark +
+                                 QStringLiteral(" so  ") + sentence(2, 6) + u' ' + boldMark + u'.');
+        script.add(Action, pick(beats));
+        script.add(Character, QStringLiteral("ANNA"));
+        script.add(Dialogue, sentences(2 + static_cast<int>(random() % 3)));
+        if (scene % 4 == 0)
+            script.add(Transition, QStringLiteral("CUT TO:"));
+    }
+    return script;
+}
+
 // The script cut into untitled steps, every tenth step without script.
 OutlineFixture::Outline untitledSteps(const OutlineFixture::Outline& cut)
 {
@@ -141,12 +193,24 @@ OutlineFixture::Outline untitledSteps(const OutlineFixture::Outline& cut)
     return outline;
 }
 
-// The written paragraphs as the benchmarks' outline fixture takes a script: its text and style string.
+// The written paragraphs as the benchmarks' outline fixture takes a script: its text and style string,
+// each word the script marks set in italics or in bold.
 ScriptFixture::Script stored(const Written& written)
 {
     CanvasFieldModel field;
     ScreenplayParagraphs::load(field, written.paragraphs, written.elements);
-    return {field.Text(), field.getStyle(), {}, {}, {}, {}};
+    const QString text = field.Text();
+    for (const auto& [mark, italic] : {std::pair{italicMark, true}, std::pair{boldMark, false}}) {
+        for (qsizetype at = text.indexOf(mark); at >= 0; at = text.indexOf(mark, at + 1)) {
+            // Records count from 1.
+            for (qsizetype p = at + 1; p <= at + mark.size(); ++p) {
+                charProps& record = field.props[int(p)];
+                (italic ? record.italic : record.bold) = true;
+                record.hasStyle = true;
+            }
+        }
+    }
+    return {text, field.getStyle(), {}, {}, {}, {}};
 }
 
 // Every step's script paragraphs, in step order.
@@ -158,12 +222,14 @@ QStringList importedParagraphs(const UndoableListbox& steps)
     return paragraphs;
 }
 
-// The written paragraphs found among the imported ones, each imported paragraph matched once.
+// The written paragraphs found among the imported ones, each imported paragraph matched once. The import
+// reads a sentence's two spaces as one.
 qsizetype keptParagraphs(const QStringList& written, QStringList imported, QStringList& lost)
 {
     qsizetype kept = 0;
     for (const QString& paragraph : written) {
-        const qsizetype at = imported.indexOf(paragraph);
+        const qsizetype at =
+            imported.indexOf(QString(paragraph).replace(QStringLiteral("  "), QStringLiteral(" ")));
         if (at < 0) {
             lost << paragraph;
             continue;
@@ -174,52 +240,94 @@ qsizetype keptParagraphs(const QStringList& written, QStringList imported, QStri
     return kept;
 }
 
+// The paragraphs written once and imported once that come in before one written ahead of them.
+QStringList reorderedParagraphs(const QStringList& written, const QStringList& imported)
+{
+    QStringList reordered;
+    qsizetype furthest = -1;
+    for (const QString& paragraph : written) {
+        const QString read = QString(paragraph).replace(QStringLiteral("  "), QStringLiteral(" "));
+        if (written.count(paragraph) != 1 || imported.count(read) != 1)
+            continue;
+        const qsizetype at = imported.indexOf(read);
+        if (at < furthest)
+            reordered << paragraph;
+        furthest = std::max(furthest, at);
+    }
+    return reordered;
+}
+
+// A long script goes out as the program's own PDF, with its title page, a header of text and page
+// number, its scene numbers beside the headings and the numbers of its untitled steps, and comes back
+// through File > Import as a new script split into steps.
+class PdfRoundTripSession : public PrintDaySession
+{
+protected:
+    void roundTrip(const Written& written, const QString& name)
+    {
+        PrefContainer& prefs = App::instance().prefs();
+        prefs.PutBoolean(QStringLiteral("launchExport"), false);
+        openSample(OutlinePages::outline);
+        prefs.PutString(QStringLiteral("ScriptHeader"), QStringLiteral("Blue Draft <Page>."));
+        // The step fields show the sample's first step until the steps are filled: its title goes, so that
+        // the first step is as untitled as the others when the export takes the fields in.
+        clickToEnd(*window().stepFields().TitleField);
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_Backspace);
+        OutlineFixture::fill(window(), untitledSteps(OutlineFixture::makeOutline(stored(written), 150)));
+        settle();
+        const QStringList titlePage =
+            window().titlePagePanel().TPField->Text().split(QChar(13), Qt::SkipEmptyParts);
+        ASSERT_GT(titlePage.size(), 3);
+
+        const QString file = QDir(documents()).filePath(name + QStringLiteral(".pdf"));
+        const Told exported =
+            exportTicking(&OutputWizard::ScriptRadioButton, QStringLiteral("pdf"), file,
+                          {"titlecontent", "numbering", "titlepage", "header", "scenenumbering"});
+        ASSERT_EQ(exported.title, QStringLiteral("File Export Successful.")) << exported.text.toStdString();
+        // The import makes a new project: the sample, its title changed, is not saved.
+        const Told refused = importThroughDialog(file, pdfRow, true);
+        ASSERT_EQ(refused.text, QString());
+
+        const UndoableListbox& steps = *window().OutlineList;
+        const QStringList imported = importedParagraphs(steps);
+        QStringList lost;
+        const qsizetype kept = keptParagraphs(written.paragraphs, imported, lost);
+        const QStringList reordered = reorderedParagraphs(written.paragraphs, imported);
+        // The figures reach the test's output through the sessions' report lines.
+        std::cout << "[walk] " << name.toStdString() << ": " << kept << " of " << written.paragraphs.size()
+                  << " paragraphs whole, " << reordered.size() << " reordered" << std::endl;
+        EXPECT_GE(kept * 1000, written.paragraphs.size() * 995)
+            << kept << " of " << written.paragraphs.size() << " paragraphs kept; lost:\n"
+            << lost.mid(0, 20).join(u'\n').toStdString();
+        EXPECT_EQ(reordered, QStringList());
+        // The steps' numbers stay out of the script: the numbers alone that come in are the speeches'.
+        const QRegularExpression numberAlone(QStringLiteral("^[0-9]+\\.$"));
+        EXPECT_EQ(imported.filter(numberAlone).size(), written.paragraphs.filter(numberAlone).size());
+        // The title page's lines come back as paragraphs of their own, before the first scene.
+        ASSERT_GT(steps.ListCount(), 1);
+        EXPECT_EQ(steps.Cell(1, 1), written.paragraphs.at(1));
+        for (const QString& line : titlePage) {
+            SCOPED_TRACE(line.toStdString());
+            EXPECT_FALSE(steps.Cell(1, 6).contains(line));
+            for (const QString& paragraph : imported)
+                EXPECT_TRUE(!paragraph.contains(line) || paragraph == line) << paragraph.toStdString();
+        }
+    }
+};
+
 } // namespace
 
-WRITER_SCENARIO_OF(PrintDaySession, PdfRoundTrip, aLongScriptComesBackWithItsParagraphsAndTitlePageApart)
+// Its scene numbers past 99, speeches of a number alone, songs and continued cues: its paragraphs come
+// back with their texts, in their order, the scene and step numbers and the title page out of the script.
+WRITER_SCENARIO_OF(PdfRoundTripSession, PdfRoundTrip, aLongScriptComesBackWithItsParagraphsAndTitlePageApart)
 {
-    PrefContainer& prefs = App::instance().prefs();
-    prefs.PutBoolean(QStringLiteral("launchExport"), false);
-    openSample(OutlinePages::outline);
-    prefs.PutString(QStringLiteral("ScriptHeader"), QStringLiteral("Blue Draft <Page>."));
-    // The step fields show the sample's first step until the steps are filled: its title goes, so that the
-    // first step is as untitled as the others when the export takes the fields in.
-    clickToEnd(*window().stepFields().TitleField);
-    press(Qt::Key_A, Qt::ControlModifier);
-    press(Qt::Key_Backspace);
-    const Written written = writeScript(120);
-    OutlineFixture::fill(window(), untitledSteps(OutlineFixture::makeOutline(stored(written), 150)));
-    settle();
-    const QStringList titlePage =
-        window().titlePagePanel().TPField->Text().split(QChar(13), Qt::SkipEmptyParts);
-    ASSERT_GT(titlePage.size(), 3);
+    roundTrip(writeScript(120), QStringLiteral("Long"));
+}
 
-    const QString file = QDir(documents()).filePath(QStringLiteral("Long.pdf"));
-    const Told exported =
-        exportTicking(&OutputWizard::ScriptRadioButton, QStringLiteral("pdf"), file,
-                      {"titlecontent", "numbering", "titlepage", "header", "scenenumbering"});
-    ASSERT_EQ(exported.title, QStringLiteral("File Export Successful.")) << exported.text.toStdString();
-    // The import makes a new project: the sample, its title changed, is not saved.
-    const Told refused = importThroughDialog(file, pdfRow, true);
-    ASSERT_EQ(refused.text, QString());
-
-    const UndoableListbox& steps = *window().OutlineList;
-    const QStringList imported = importedParagraphs(steps);
-    QStringList lost;
-    const qsizetype kept = keptParagraphs(written.paragraphs, imported, lost);
-    EXPECT_GE(kept * 1000, written.paragraphs.size() * 995)
-        << kept << " of " << written.paragraphs.size() << " paragraphs kept; lost:\n"
-        << lost.mid(0, 20).join(u'\n').toStdString();
-    // The steps' numbers stay out of the script: the numbers alone that come in are the speeches'.
-    const QRegularExpression numberAlone(QStringLiteral("^[0-9]+\\.$"));
-    EXPECT_EQ(imported.filter(numberAlone).size(), written.paragraphs.filter(numberAlone).size());
-    // The title page's lines come back as paragraphs of their own, before the first scene.
-    ASSERT_GT(steps.ListCount(), 1);
-    EXPECT_EQ(steps.Cell(1, 1), written.paragraphs.at(1));
-    for (const QString& line : titlePage) {
-        SCOPED_TRACE(line.toStdString());
-        EXPECT_FALSE(steps.Cell(1, 6).contains(line));
-        for (const QString& paragraph : imported)
-            EXPECT_TRUE(!paragraph.contains(line) || paragraph == line) << paragraph.toStdString();
-    }
+// Sentences two spaces apart, words in italics and in bold, hyphens at line ends, long headings across the
+// page's middle and at page feet, cues beside the middle and steps without script.
+WRITER_SCENARIO_OF(PdfRoundTripSession, PdfRoundTrip, aScriptOfOtherWritersShapesComesBackInOrder)
+{
+    roundTrip(writeHardScript(120), QStringLiteral("Shapes"));
 }

@@ -221,18 +221,21 @@ TEST_F(FdxExport, aSecondExportHoldsNothingOfTheFirst)
     EXPECT_EQ(bytes.count("<?xml"), 1);
 }
 
-TEST_F(FdxExport, controlCharactersBecomeSpacesAndTabsStay)
+// Control characters become spaces; U+FFFE, U+FFFF and a lone half of a surrogate pair are left out, so
+// that a script holding them still exports.
+TEST_F(FdxExport, charactersXmlCannotHoldBecomeSpacesOrAreLeftOutAndTabsStay)
 {
     option("header");
     option("titlepage");
     addParagraph(2, QStringLiteral("a") + QChar(0) + QStringLiteral("b") + QChar(12) + QStringLiteral("c") +
-                        QChar(27) + QStringLiteral("d\te"));
+                        QChar(27) + QStringLiteral("d\te") + QChar(0xFFFE) + QStringLiteral("f") +
+                        QChar(0xFFFF) + QChar(0xD800) + QStringLiteral("g"));
     exportRun.gathered.headerText = QStringLiteral("h") + QChar(27) + QStringLiteral("i");
     fdxWindow->titlePage.setTextAndStyle(QStringLiteral("t") + QChar(12) + QStringLiteral("p"), QString());
     const XmlNode* root = exportAndRead();
     ASSERT_NE(root, nullptr);
     const XmlNode* content = element(root, QStringLiteral("Content"));
-    EXPECT_EQ(runs(element(content, QStringLiteral("Paragraph"))), QStringList({"a b c d\te"}));
+    EXPECT_EQ(runs(element(content, QStringLiteral("Paragraph"))), QStringList({"a b c d\tefg"}));
     const XmlNode* header =
         element(element(root, QStringLiteral("HeaderAndFooter")), QStringLiteral("Header"));
     EXPECT_EQ(runs(element(header, QStringLiteral("Paragraph"))), QStringList({"h i"}));
@@ -241,7 +244,7 @@ TEST_F(FdxExport, controlCharactersBecomeSpacesAndTabsStay)
     EXPECT_EQ(runs(element(titleContent, QStringLiteral("Paragraph"))), QStringList({"t p"}));
 }
 
-TEST_F(FdxExport, aDocumentThatCannotBeWrittenOrParsedLeavesNoFileAndNoCommit)
+TEST_F(FdxExport, aDocumentThatCannotBeWrittenLeavesNoFileAndNoCommit)
 {
     struct FailureCase
     {
@@ -253,9 +256,6 @@ TEST_F(FdxExport, aDocumentThatCannotBeWrittenOrParsedLeavesNoFileAndNoCommit)
     const FailureCase cases[] = {
         {"a folder that cannot hold files", QStringLiteral("Fine."), true, std::nullopt},
         {"a full disk", QStringLiteral("Fine."), false, 10},
-        {"U+FFFF", QStringLiteral("bad ") + QChar(0xFFFF), false, std::nullopt},
-        {"a lone surrogate", QStringLiteral("bad ") + QChar(0xD800) + QStringLiteral(" half"), false,
-         std::nullopt},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);

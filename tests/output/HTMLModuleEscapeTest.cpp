@@ -47,6 +47,8 @@ TEST_F(HtmlEscape, TableModeGivesEntitiesAndPlainModeOnlyTheMarkup)
          QStringLiteral("one<br>two<br>three<br>four")},
         {QStringLiteral("smile \U0001F600"), QStringLiteral("smile \U0001F600"),
          QStringLiteral("smile \U0001F600")},
+        {QStringLiteral("a\uFFFEb\uFFFFc") + QChar(0xD800) + QStringLiteral("d"), QStringLiteral("abcd"),
+         QStringLiteral("abcd")},
         {QString(), QString(), QString()},
     };
     for (const EscapeCase& c : cases) {

@@ -182,20 +182,30 @@ TEST_F(PdfBuild, LinesStandWhereTheirAlignmentPutsThem)
     EXPECT_LT(at.value(QStringLiteral("stop")).left(), 210);
 }
 
+// Plain, or drawn glyph by glyph for an italic word in it, in a fixed-pitch face.
 TEST_F(PdfBuild, AJustifiedLineFillsTheTextWidth)
 {
-    QString words;
-    for (int w = 0; w < 40; ++w)
-        words += QStringLiteral("word ");
-    paragraph(words.trimmed());
-    job.gathered.props[1].setAlignment(3);
-    const auto read = build();
-    ASSERT_GT(pdfRun.lines, 1);
-    double right = 0;
-    for (const poppler::text_box& box : boxesOf(*read, 0))
-        if (box.bbox().top() < 72 + pdfRun.lineheight)
-            right = std::max(right, box.bbox().right());
-    EXPECT_NEAR(right, 540, 1);
+    job.exportFont = QStringLiteral("Courier");
+    for (const bool styled : {false, true}) {
+        SCOPED_TRACE(styled ? "styled" : "plain");
+        job.gathered.clear();
+        QString words;
+        for (int w = 0; w < 40; ++w)
+            words += QStringLiteral("word ");
+        paragraph(words.trimmed());
+        job.gathered.props[1].setAlignment(3);
+        for (int k = 1; styled && k <= 4; ++k) {
+            job.gathered.props[k].italic = true;
+            job.gathered.props[k].hasStyle = true;
+        }
+        const auto read = build();
+        ASSERT_GT(pdfRun.lines, 1);
+        double right = 0;
+        for (const poppler::text_box& box : boxesOf(*read, 0))
+            if (box.bbox().top() < 72 + pdfRun.lineheight)
+                right = std::max(right, box.bbox().right());
+        EXPECT_NEAR(right, 540, 1);
+    }
 }
 
 // Whole-point widths crowd a proportional face: "I" runs into "N", "rr" touch. Each glyph stands the face's
@@ -236,6 +246,38 @@ TEST_F(PdfBuild, AProportionalLineSetsEachGlyphAtItsFacesAdvances)
         }
         expected += fontAdvance(text.at(k), inBold(k), inItalic(k));
     }
+}
+
+// A fixed-pitch face has one pitch in every style: a line that holds an italic word stands glyph for glyph
+// where the same line in roman does, a pitch of the face's own advance apart.
+TEST_F(PdfBuild, AFixedPitchLineKeepsTheFacesPitchThroughAStyleChange)
+{
+    job.exportFont = QStringLiteral("Courier");
+    const QString text = QStringLiteral("She reads it twice, then once more.");
+    paragraph(text);
+    paragraph(text);
+    const qsizetype italic = text.indexOf(u"twice");
+    for (qsizetype k = italic; k < italic + 5; ++k) {
+        charProps& record = job.gathered.props[int(k) + 1];
+        record.italic = true;
+        record.hasStyle = true;
+    }
+    build();
+    const PdfText pdf(job.ExportFile.AbsolutePath());
+    EXPECT_EQ(pdf.readerComplaints(), QStringList());
+    QMap<int, QList<double>> leftsByLine;
+    for (const PdfText::Word& word : pdf.words(1)) {
+        for (const QRectF& box : word.characters)
+            leftsByLine[qRound(word.box.top())].append(box.left());
+    }
+    ASSERT_EQ(leftsByLine.size(), 2);
+    const QList<double> styled = leftsByLine.first();
+    const QList<double> plain = leftsByLine.last();
+    ASSERT_EQ(styled.size(), QString(text).remove(u' ').size());
+    ASSERT_EQ(plain.size(), styled.size());
+    for (qsizetype k = 0; k < styled.size(); ++k)
+        EXPECT_NEAR(styled.at(k), plain.at(k), 0.05) << k;
+    EXPECT_NEAR(plain.last() - plain.first(), 7.2 * double(text.size() - 1), 0.05);
 }
 
 TEST_F(PdfBuild, SpaceBeforeAndLineSpacingWidenTheGaps)

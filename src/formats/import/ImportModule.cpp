@@ -347,10 +347,30 @@ bool rebuildWindow(OutlineWindow& window)
     return !noSteps;
 }
 
+// U+FFFE, U+FFFF and a lone half of a surrogate pair are no characters of a script: an FDX or HTML
+// reader refuses a file that holds them, so they never enter the project.
+QString withoutNonCharacters(QString text)
+{
+    qsizetype kept = 0;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const QChar c = text.at(k);
+        const bool pair = k + 1 < text.size() && c.isHighSurrogate() && text.at(k + 1).isLowSurrogate();
+        if (pair) {
+            text[kept++] = c;
+            text[kept++] = text.at(++k);
+        } else if (!c.isSurrogate() && c.unicode() < 0xFFFE) {
+            text[kept++] = c;
+        }
+    }
+    text.truncate(kept);
+    return text;
+}
+
 // A plain, RTF or PDF text as the project's new steps; false, the open project untouched, when it holds
 // none: a text of furniture alone would leave an emptied project in its place.
-bool importText(OutlineWindow& window, ImportTarget& target, const QString& text)
+bool importText(OutlineWindow& window, ImportTarget& target, const QString& read)
 {
+    const QString text = withoutNonCharacters(read);
     ImportParser parser(ImportState::shared(), ScriptLineContext::shared(), target);
     if (!parser.holdsText(text)) {
         tell(failedTitle, QStringLiteral("There is no data to import."));

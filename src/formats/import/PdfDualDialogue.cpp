@@ -1,9 +1,12 @@
 #include "formats/import/PdfDualDialogue.h"
 
+#include "formats/import/ScreenplayLineClassifier.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -31,15 +34,29 @@ QList<Baseline> baselinesOf(const QList<PdfRun>& runs)
     return baselines;
 }
 
+// The words of a baseline in one half of the page: where the first starts and the last ends, and the
+// widest character among them, by their runs' mean.
+struct Half
+{
+    QString text;
+    double x = 0;
+    double end = 0;
+    double character = 0;
+
+    bool empty() const { return text.trimmed().isEmpty(); }
+    // Starts between the indents lowest and highest, a unit either way for rounding.
+    bool startsWithin(double lowest, double highest) const { return x >= lowest - 1 && x <= highest + 1; }
+};
+
 // A baseline's words in the left and the right half of the page; crossed when a word stands over the
 // middle, as a line of the whole page does.
 struct Halves
 {
-    QString left;
-    QString right;
+    Half left;
+    Half right;
     bool crossed = false;
 
-    bool both() const { return !crossed && !left.isEmpty() && !right.isEmpty(); }
+    bool both() const { return !crossed && !left.empty() && !right.empty(); }
 };
 
 Halves halvesOf(const QList<PdfRun>& runs, const Baseline& baseline, double middle)
@@ -48,8 +65,14 @@ Halves halvesOf(const QList<PdfRun>& runs, const Baseline& baseline, double midd
     for (qsizetype k = baseline.first; k < baseline.end; ++k) {
         const PdfRun& run = runs.at(k);
         halves.crossed = halves.crossed || (run.x < middle && run.x + run.width > middle);
-        QString& half = run.x < middle ? halves.left : halves.right;
-        half += run.text;
+        Half& half = run.x < middle ? halves.left : halves.right;
+        if (half.text.isEmpty())
+            half.x = run.x;
+        half.text += run.text;
+        half.end = run.x + run.width;
+        const QString word = run.text.trimmed();
+        if (!word.isEmpty())
+            half.character = std::max(half.character, run.width / double(word.size()));
     }
     return halves;
 }
@@ -63,20 +86,66 @@ bool looksLikeCue(QString text)
            std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLower(); });
 }
 
+// Two cues, one in each half and each two characters or more from the middle, on a line that is neither
+// a scene heading nor a transition: a line of capitals across the page whose middle falls in a word gap
+// is neither pair's.
+bool holdsCues(const Halves& cues, double middle)
+{
+    const QString line = cues.left.text.trimmed() + u' ' + cues.right.text.trimmed();
+    const double apart = 2 * std::max(cues.left.character, cues.right.character);
+    return cues.both() && looksLikeCue(cues.left.text) && looksLikeCue(cues.right.text) &&
+           !ScreenplayLineClassifier::opensScene(line) && !line.endsWith(u':') &&
+           cues.left.end <= middle - apart && cues.right.x >= middle + apart;
+}
+
+// The indents of a pair's two columns: each from its speech's, under its cue, to its cue's.
+struct Columns
+{
+    double leftSpeech = 0;
+    double leftCue = 0;
+    double rightSpeech = 0;
+    double rightCue = 0;
+
+    bool hold(const Halves& line) const
+    {
+        return !line.crossed && (line.left.empty() || line.left.startsWithin(leftSpeech, leftCue)) &&
+               (line.right.empty() || line.right.startsWithin(rightSpeech, rightCue));
+    }
+    // Cues at both columns' cue indents open a pair of their own.
+    bool openAnother(const Halves& line) const
+    {
+        return line.both() && std::abs(line.left.x - leftCue) <= 1 && std::abs(line.right.x - rightCue) <= 1;
+    }
+};
+
+// The columns of the pair whose cues stand over the line under them, when that line is the start of a
+// speech in each column: left of its cue, the right one's right of the middle.
+std::optional<Columns> columnsOf(const Halves& cues, const Halves& speeches, double middle)
+{
+    if (!speeches.both() || speeches.left.x >= cues.left.x - 1 || speeches.right.x >= cues.right.x - 1 ||
+        speeches.right.x <= middle)
+        return std::nullopt;
+    return Columns{speeches.left.x, cues.left.x, speeches.right.x, cues.right.x};
+}
+
 // The baselines of the pair whose cues stand on baselines[at], the cues' baseline included: the lines
-// under it at the speeches' spacing while none crosses the middle; none when the cues stand alone or the
-// line under them is not in both halves.
+// under it while each half starts at its column's indents; none when baselines[at] holds no pair's cues.
 qsizetype pairLength(const QList<PdfRun>& runs, const QList<Baseline>& baselines, qsizetype at, double middle)
 {
     const Halves cues = halvesOf(runs, baselines.at(at), middle);
-    if (!cues.both() || !looksLikeCue(cues.left) || !looksLikeCue(cues.right) || at + 1 >= baselines.size() ||
-        !halvesOf(runs, baselines.at(at + 1), middle).both())
+    if (!holdsCues(cues, middle) || at + 1 >= baselines.size())
         return 0;
-    const int spacing = baselines.at(at).y - baselines.at(at + 1).y;
+    const std::optional<Columns> columns =
+        columnsOf(cues, halvesOf(runs, baselines.at(at + 1), middle), middle);
+    if (!columns)
+        return 0;
     qsizetype end = at + 2;
-    while (end < baselines.size() && baselines.at(end - 1).y - baselines.at(end).y <= spacing + 1 &&
-           !halvesOf(runs, baselines.at(end), middle).crossed)
+    while (end < baselines.size()) {
+        const Halves line = halvesOf(runs, baselines.at(end), middle);
+        if (!columns->hold(line) || columns->openAnother(line))
+            break;
         ++end;
+    }
     return end - at;
 }
 

@@ -13,4 +13,6 @@ struct pdfLine
     // 0 over the whole page; 2k - 1 and 2k the left and the right column of the page's k-th pair of
     // speeches set side by side.
     int column = 0;
+    // The tallest of its words' boxes, about its font's size; 0 when not known.
+    double height = 0;
 };

@@ -15,6 +15,7 @@
 namespace {
 
 using PdfLineAssembler::Assembly;
+using PdfLineAssembler::endsSentence;
 
 constexpr QChar paragraphEnd(u'\r');
 
@@ -37,32 +38,53 @@ bool endsWithBrokenWord(const QString& text)
     return text.size() >= 2 && text.endsWith(u'-') && text.at(text.size() - 2).isLetter();
 }
 
-// The smallest step of at least 9 units from a counted line down to the next line.
+// The smallest step of at least 9 units from a counted line down to the next line. A page of only two
+// lines shows a single step: where it holds a blank line, more than one and a half times the lines'
+// height, the lines stand a blank line apart, at half the step.
 int measureLineSpacing(const QList<pdfLine>& lines)
 {
     int spacing = 0;
+    int steps = 0;
+    double height = 0;
     int previousY = 0;
     for (const pdfLine& line : lines) {
         if (line.y < previousY) {
             const int gap = previousY - line.y;
+            steps += gap >= 9 ? 1 : 0;
             if (gap >= 9 && (spacing == 0 || gap < spacing))
                 spacing = gap;
         }
-        if (!isPageMark(line.text) && !line.text.trimmed().isEmpty())
+        if (!isPageMark(line.text) && !line.text.trimmed().isEmpty()) {
             previousY = line.y;
+            height = std::max(height, line.height);
+        }
     }
-    return spacing;
+    return steps == 1 && height > 0 && spacing > 2 * height ? spacing / 2 : spacing;
+}
+
+// A line may hang its last hyphen or dash past the wrap width ("dis-"), so it tells nothing of the width.
+bool endsWithDash(const QString& text)
+{
+    return !text.isEmpty() && QStringLiteral("-\u2013\u2014").contains(text.back());
 }
 
 // The right end of the widest line at each indent of a page, by x: the wrap width is at least that wide.
+// A line's last hyphen or dash may hang past the wrap width ("dis-"), so it is left out of the measure.
 using RightEnds = QHash<int, int>;
+
+int endBeforeHangingDash(const pdfLine& line)
+{
+    if (!endsWithDash(line.text) || line.right <= line.x)
+        return line.right;
+    return line.right - qRound(double(line.right - line.x) / double(line.text.size()));
+}
 
 RightEnds measureRightEnds(const QList<pdfLine>& lines)
 {
     RightEnds ends;
     for (const pdfLine& line : lines) {
         int& end = ends[line.x];
-        end = std::max(end, line.right);
+        end = std::max(end, endBeforeHangingDash(line));
     }
     return ends;
 }
@@ -90,14 +112,16 @@ bool widthsKnown(const pdfLine& above, const pdfLine& next)
 }
 
 // The next line's first word would have fitted on the line above, so the wrap did not move it there: the
-// writer broke the line. The word is measured by the next line's mean character width, with a character
-// to spare, since a proportional font's letters differ.
-bool firstWordFits(const pdfLine& above, const pdfLine& next, int rightEnd)
+// writer broke the line. The word is measured by the next line's mean character width, with the space
+// before it, two after a sentence where the writer types two, and a unit to spare for the rounding of
+// positions.
+bool firstWordFits(const pdfLine& above, const pdfLine& next, int rightEnd, bool twoSpacedSentences)
 {
     const qsizetype space = next.text.indexOf(u' ');
     const qsizetype word = space < 0 ? next.text.size() : space;
+    const int spaces = twoSpacedSentences && endsSentence(above.text) ? 2 : 1;
     const double character = double(next.right - next.x) / double(next.text.size());
-    return above.right + double(word + 1) * character <= rightEnd;
+    return above.right + double(word + spaces) * character <= rightEnd - 1;
 }
 
 bool holdsSmallLetter(const QString& text)
@@ -105,25 +129,17 @@ bool holdsSmallLetter(const QString& text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLower(); });
 }
 
-bool endsSentence(const QString& text)
-{
-    static const QString closers = QStringLiteral(")]\"'\u201D\u2019");
-    qsizetype end = text.size();
-    while (end > 0 && closers.contains(text.at(end - 1)))
-        --end;
-    return end > 0 && QStringLiteral(".!?:").contains(text.at(end - 1));
-}
-
 bool opensScene(const QString& line)
 {
     return ScreenplayLineClassifier::opensScene(ScriptLineCleanup::withoutSceneNumbers(line.trimmed()));
 }
 
-// A line of capitals that can be the last words of the sentence the line above leaves open.
-bool endsOpenSentence(const QString& above, const QString& capitals)
+// A line of capitals, or one opening with a bracket, that can be the rest of the sentence the line above
+// leaves open: on its own it would read as a cue, a shot or a parenthetical.
+bool endsOpenSentence(const QString& above, const QString& line)
 {
-    return holdsSmallLetter(above) && !endsSentence(above) && !holdsSmallLetter(capitals) &&
-           !opensScene(capitals);
+    return holdsSmallLetter(above) && !endsSentence(above) &&
+           (line.startsWith(u'(') || (!holdsSmallLetter(line) && !opensScene(line)));
 }
 
 enum class Join
@@ -151,25 +167,32 @@ qsizetype rightNumberAt(const QString& heading)
     return column > 0 && !heading.mid(column + 3).contains(u' ') ? column : -1;
 }
 
-// A line of capitals right under a scene heading, with no paragraph break between, is the rest of the
-// heading: at the heading's indent, or right of the scene number printed left of it.
+// The widest column a scene number printed left of its heading takes, the gap to the heading's text
+// included: a cue's indent lies further right.
+constexpr int sceneNumberColumnWidth = 72;
+
+// A line of capitals right under a scene heading on its page, with no paragraph break between, is the
+// rest of the heading: at the heading's indent, or where its text starts right of the scene number
+// printed left of it. The first line overleaf is the page's own.
 bool continuesHeading(const PdfLineAssembler::LineAbove& above, const pdfLine& line)
 {
-    if (holdsSmallLetter(line.text) || !opensScene(above.writtenAs) || opensScene(line.text))
+    if (above.onPageBefore || holdsSmallLetter(line.text) || !opensScene(above.writtenAs) ||
+        opensScene(line.text))
         return false;
     const QString heading = above.writtenAs.trimmed();
     const bool numbered = ScriptLineCleanup::withoutSceneNumbers(heading) != heading;
-    return std::abs(line.x - above.line.x) <= 1 || (numbered && line.x > above.line.x);
+    const int right = line.x - above.line.x;
+    return std::abs(right) <= 1 || (numbered && right > 0 && right <= sceneNumberColumnWidth);
 }
 
 // How a line that goes on with the paragraph joins the body line just above it, where the wrap moved its
 // first word down (where it would have fitted, the paragraph ended above). A hyphen at the same indent
 // broke a word ("twenty-" over "two"), and so does one over a line of unknown width. A line without small
-// letters goes on with a sentence the line above left open, since on its own it would read as a cue or a
-// shot, and with a scene heading above it, which the wrap cut; a line of lower case goes on with its
-// paragraph as it stands, and another line of capitals above is a cue or transition of its own. An
-// outline's lines of capitals are its step titles, and a scene heading opens a scene: neither goes on
-// with the text above it.
+// letters, or one opening with a bracket, goes on with a sentence the line above left open, since on its
+// own it would read as a cue, a shot or a parenthetical; a line of capitals goes on with a scene heading
+// above it, which the wrap cut; a line of lower case goes on with its paragraph as it stands, and another
+// line of capitals above is a cue or transition of its own. An outline's lines of capitals are its step
+// titles, and a scene heading opens a scene: neither goes on with the text above it.
 Join joinOf(const pdfLine& line, const Assembly& assembly)
 {
     const auto& above = assembly.above;
@@ -213,7 +236,8 @@ bool firstWordWouldHaveFitted(const pdfLine& line, const PagePass& pass, const A
     if (!wrapReadable(line, assembly.above) || maySplitBetweenSentences(*assembly.above))
         return false;
     const pdfLine& above = assembly.above->line;
-    return firstWordFits(above, line, std::max(assembly.above->rightEnd, pass.rightEndAt(above.x)));
+    return firstWordFits(above, line, std::max(assembly.above->rightEnd, pass.rightEndAt(above.x)),
+                         assembly.twoSpacedSentences);
 }
 
 bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, const Assembly& assembly)
@@ -401,6 +425,15 @@ QList<bool> furnitureNumbers(const QList<pdfLine>& lines, Assembly& assembly)
 } // namespace
 
 namespace PdfLineAssembler {
+
+bool endsSentence(const QString& text)
+{
+    static const QString closers = QStringLiteral(")]\"'\u201D\u2019");
+    qsizetype end = text.size();
+    while (end > 0 && closers.contains(text.at(end - 1)))
+        --end;
+    return end > 0 && QStringLiteral(".!?:").contains(text.at(end - 1));
+}
 
 PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
 {

@@ -15,11 +15,13 @@
 // line is its paragraph's only one there or leaves its sentence open), or, on a page without a measured
 // spacing, the same indent under a line ending with a full stop; on a title page, every line, and after
 // its last. The columns of speeches set side by side are read one after the other. A word the wrap broke
-// after its hyphen is joined again, and so is a line of capitals that goes on with a sentence left open on
-// the line above it at the same indent, or with a scene heading the wrap cut. Page furniture is written but moves no measure; the header band, and
-// a continued cue among the first three lines of a page that goes on with the speech "(MORE)" ended on the
-// page before, are left out, and so is a number alone where page numbers stand, at the top or the bottom
-// of the page apart from its body, or where a step's number stands, over its step's first line.
+// after its hyphen is joined again, and so is a line of capitals, or one opening with a bracket, that
+// goes on with a sentence left open on the line above it at the same indent, or a line that goes on with
+// a scene heading the wrap cut on the same page. Page furniture is written but moves no measure; the
+// header band, and a continued cue among the first three lines of a page that goes on with the speech
+// "(MORE)" ended on the page before, are left out, and so is a number alone where page numbers stand, at
+// the top or the bottom of the page apart from its body, or where a step's number stands, over its step's
+// first line.
 namespace PdfLineAssembler {
 
 struct PageEnd
@@ -68,7 +70,12 @@ struct Assembly
     int page = 0;
     // The number of the last step whose number came, in a script whose steps are numbered.
     int stepNumber = 0;
+    // A gap of two spaces after a sentence was seen: the writer types two, and the wrap keeps room for both.
+    bool twoSpacedSentences = false;
 };
+
+// The text ends a sentence, a closing bracket or quote after its stop.
+bool endsSentence(const QString& text);
 
 // pageLines holds at least one line; they are sorted in place.
 PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly);

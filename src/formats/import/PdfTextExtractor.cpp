@@ -6,6 +6,7 @@
 #include "formats/import/PdfDualDialogue.h"
 #include "formats/import/PopplerRunSource.h"
 #include "formats/import/ScreenplayLineClassifier.h"
+#include "formats/import/ScriptLineCleanup.h"
 #include "platform/FailureTrail.h"
 
 #include <QScopeGuard>
@@ -29,6 +30,27 @@ bool isPageFurniture(const QString& text)
 QString withoutReturns(QString text)
 {
     return text.remove(u'\r');
+}
+
+// A line reaching past the page's middle over another at its indent, a line of the page's spacing below:
+// the wrap of a paragraph of the body. A title page's blocks are centred, set right or short.
+bool holdsWrappedParagraph(QList<pdfLine> lines, double middle)
+{
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const pdfLine& a, const pdfLine& b) { return a.y > b.y; });
+    int spacing = 0;
+    for (qsizetype k = 1; k < lines.size(); ++k) {
+        const int gap = lines.at(k - 1).y - lines.at(k).y;
+        if (gap > 1 && (spacing == 0 || gap < spacing))
+            spacing = gap;
+    }
+    for (qsizetype k = 1; k < lines.size(); ++k) {
+        const pdfLine& above = lines.at(k - 1);
+        const pdfLine& below = lines.at(k);
+        if (std::abs(above.x - below.x) <= 1 && above.right > middle && above.y - below.y <= spacing + 1)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -79,7 +101,7 @@ void PdfTextExtractor::readPage(const PdfRunSource& source, int page, int pages)
         closeLine(pendingX, pendingY);
     if (pageLines.isEmpty())
         return;
-    assembly.titlePage = page == 1 && pages > 1 && isTitlePage();
+    assembly.titlePage = page == 1 && pages > 1 && isTitlePage(source.pageWidth(page));
     assembly.page = page;
     const PdfLineAssembler::PageEnd end = PdfLineAssembler::assemblePageLines(pageLines, assembly);
     baselineY = end.previousY;
@@ -107,6 +129,8 @@ void PdfTextExtractor::placeRun(const PdfRun& run)
     // Rounded positions can shrink a proportional font's narrow space below the space width; the
     // reader's own word spaces are kept whatever the gap measures.
     const bool gap = run.spaceBefore || x >= lastRunX + lastRunWidth + qRound(run.spaceWidth);
+    if (dy <= 1 && !opensColumn)
+        noteSentenceGap(x - lastRunX - lastRunWidth, run.spaceWidth);
     if (dy <= 1 && gap && !opensColumn && !text.startsWith(u' '))
         text.prepend(u' ');
     // A run one unit above the baseline stays on the line; one unit below starts a new one.
@@ -114,6 +138,7 @@ void PdfTextExtractor::placeRun(const PdfRun& run)
         closeLine(lineStartX, baselineY);
     lineColumn = run.column;
     placeText(text, x, y, dy);
+    lineHeight = std::max(lineHeight, run.height);
     if (isPageFurniture(text)) {
         if (isContinuedMark(text) && lineBuffer.endsWith(text))
             markY = y;
@@ -128,6 +153,15 @@ void PdfTextExtractor::placeRun(const PdfRun& run)
         pendingX = lineStartX;
         pendingY = y;
     }
+}
+
+// A gap of two spaces after a full stop on the line, less than a scene number's column of three: the
+// writer types two spaces after a sentence.
+void PdfTextExtractor::noteSentenceGap(int gap, double spaceWidth)
+{
+    if (spaceWidth > 0 && gap >= 1.5 * spaceWidth && gap < 2.5 * spaceWidth &&
+        PdfLineAssembler::endsSentence(lineBuffer.trimmed()))
+        assembly.twoSpacedSentences = true;
 }
 
 // A mark leaves the baseline where it was, so the words after "CONTINUED:" on its own baseline (its count,
@@ -158,13 +192,17 @@ void PdfTextExtractor::placeText(const QString& text, int x, int y, int dy)
     }
 }
 
-// A script's first page without a scene heading, with the script on the pages after it.
-bool PdfTextExtractor::isTitlePage() const
+// A script's first page without a scene heading, with the script on the pages after it, and set as a
+// title page is set: in lines apart, no paragraph of the body wrapped on it.
+bool PdfTextExtractor::isTitlePage(double pageWidth) const
 {
     return !assembly.importOutline &&
-           std::none_of(pageLines.cbegin(), pageLines.cend(), [](const pdfLine& line) {
-               return ScreenplayLineClassifier::opensScene(line.text.trimmed());
-           });
+           std::none_of(pageLines.cbegin(), pageLines.cend(),
+                        [](const pdfLine& line) {
+                            return ScreenplayLineClassifier::opensScene(
+                                ScriptLineCleanup::withoutSceneNumbers(line.text.trimmed()));
+                        }) &&
+           !holdsWrappedParagraph(pageLines, pageWidth / 2);
 }
 
 void PdfTextExtractor::closeLine(int x, int y)
@@ -173,5 +211,6 @@ void PdfTextExtractor::closeLine(int x, int y)
     const QString text = withoutReturns(std::exchange(lineBuffer, QString()));
     assembly.lastLineText = text;
     if (!text.isEmpty())
-        pageLines.append({text, x, y, lastRunX + lastRunWidth, lineColumn});
+        pageLines.append({text, x, y, lastRunX + lastRunWidth, lineColumn, lineHeight});
+    lineHeight = 0;
 }

@@ -16,7 +16,8 @@ struct PdfRun;
 // left to right (a space where a gap separates them, three where a scene number's column does; each
 // column of speeches set side by side a line of its own), leaves out a word drawn again over itself, and
 // hands each page's lines to the line assembly, the first page as a title page when it holds no scene
-// heading of the script that follows it, with the header band the pages share. The result is the page
+// heading of the script that follows it and no paragraph of the body wrapped on it, with the header band
+// the pages share, and whether the writer types two spaces after a sentence. The result is the page
 // text, or "<NOT A PDF>" for a file that cannot be parsed, "<PASSWORD REQUIRED>" for a locked one, or
 // "<EXTRACTION NOT ALLOWED>".
 class PdfTextExtractor
@@ -31,8 +32,9 @@ public:
 
 private:
     void readPage(const PdfRunSource& source, int page, int pages);
-    bool isTitlePage() const;
+    bool isTitlePage(double pageWidth) const;
     void placeRun(const PdfRun& run);
+    void noteSentenceGap(int gap, double spaceWidth);
     bool joinsMark(const QString& text, bool spaced, int y);
     void placeText(const QString& text, int x, int y, int dy);
     void closeLine(int x, int y);
@@ -49,6 +51,8 @@ private:
     int pendingY = 0;
     // The column of the runs in lineBuffer (PdfRun::column).
     int lineColumn = 0;
+    // The tallest run in lineBuffer (PdfRun::height).
+    double lineHeight = 0;
     // The baseline of the page mark that stands last in lineBuffer.
     std::optional<int> markY;
 };

@@ -75,6 +75,10 @@ QList<PdfRun> PopplerRunSource::runs(int page) const
         const poppler::rectf bounds = box.bbox();
         const double baseline = height - (bounds.y() + bounds.height());
         const bool spaced = std::exchange(spaceBefore, box.has_space_after());
+        // A word drawn turned on the page as it is shown (a "DRAFT" stamp up the margin) is none of the
+        // body's lines, which run upright.
+        if (box.rotation() != 0)
+            continue;
         const PdfRun run{toQString(box.text()),   bounds.x(), baseline,       bounds.width(),
                          words.spaceWidths.at(k), spaced,     bounds.height()};
         if (isPlaceable(run))

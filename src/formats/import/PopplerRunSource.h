@@ -10,9 +10,9 @@ namespace poppler {
 class document;
 }
 
-// A PDF file read through poppler: one run per word box, placed by its bounding box on the page, with
-// poppler's word spaces. The page's height is held within a million units, and a run placed or sized
-// beyond that, or not at all (not finite), is left out.
+// A PDF file read through poppler: one run per upright word box, placed by its bounding box on the page
+// as it is shown, with poppler's word spaces. The page's height is held within a million units, and a run
+// placed or sized beyond that, or not at all (not finite), is left out.
 class PopplerRunSource : public PdfRunSource
 {
 public:

@@ -14,7 +14,9 @@
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -644,6 +646,73 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
          garden,
          "INT. HOUSE - DAY/John waits by the door./ANNA/Hello./She sits down.|EXT. GARDEN - NIGHT/Birds "
          "sing."},
+        // The page's middle falls in a word gap of the heading, the action and a cue close to it: none of
+        // them are cues of speeches set side by side.
+        {"lines of capitals whose words stand in both halves of the page",
+         {{QStringLiteral("EXT. TEMPLETON FAMILY HOUSE - DAY"), 108, 700},
+          {QStringLiteral("Sandra checks the mail, and hopes for a letter from Edward."), 108, 676},
+          {QStringLiteral("NORTHER WINSLOW"), 252, 652},
+          {QStringLiteral("I've been working on this poem for 12"), 180, 640},
+          {QStringLiteral("years."), 180, 628},
+          {QStringLiteral("WILL"), 252, 604},
+          {QStringLiteral("Good luck."), 180, 592}},
+         garden,
+         "EXT. TEMPLETON FAMILY HOUSE - DAY/Sandra checks the mail, and hopes for a letter from Edward./"
+         "NORTHER WINSLOW/I've been working on this poem for 12 years./WILL/Good luck.|"
+         "EXT. GARDEN - NIGHT/Birds sing."},
+        {"a heading with scene numbers at a page's foot over a cue",
+         {{QStringLiteral("12"), 72, 700},
+          heading,
+          {QStringLiteral("12"), 540, 700},
+          {QStringLiteral("John waits."), 108, 676},
+          {QStringLiteral("13"), 72, 80},
+          {QStringLiteral("INT. KITCHEN - DAY"), 108, 80},
+          {QStringLiteral("13"), 540, 80}},
+         {pageTwo, {QStringLiteral("ALBERT"), 252, 720}, {QStringLiteral("Hello."), 180, 708}},
+         "INT. HOUSE - DAY/John waits.|INT. KITCHEN - DAY/ALBERT/Hello."},
+        // Wrapped at 38 characters: the writer's two spaces after "Dad." and the hyphen hung past the
+        // margin leave no room for "You".
+        {"a speech wrapped at two spaces, under a line that hangs its hyphen",
+         {heading,
+          {QStringLiteral("ANNA"), 252, 676},
+          {QStringLiteral("You're embarrassing yourself, Dad."), 180, 664},
+          {QStringLiteral("You just don't see it.  Nobody here is"), 180, 652},
+          {QStringLiteral("going to tell you, but it's all so dis-"), 180, 640},
+          {QStringLiteral("gusting to watch."), 180, 628},
+          {QStringLiteral("She leaves."), 108, 604}},
+         garden,
+         "INT. HOUSE - DAY/ANNA/You're embarrassing yourself, Dad. You just don't see it. Nobody here is "
+         "going "
+         "to tell you, but it's all so dis-gusting to watch./She leaves.|EXT. GARDEN - NIGHT/Birds sing."},
+        {"a page of two lines a blank line apart",
+         titlePage,
+         {{QStringLiteral("\"Everything we hear is an opinion.\""), 180, 500},
+          {QStringLiteral("- Marcus Aurelius"), 288, 476}},
+         "THE LONG NIGHT/by/Ann Writer/ann@example.com/\"Everything we hear is an opinion.\"/- Marcus Aurelius|"
+         "INT. HOUSE - DAY/John waits.",
+         {heading, {QStringLiteral("John waits."), 108, 676}}},
+        // Neither "LIKE" nor "(air" fits on the line above: the wrap moved them down.
+        {"a speech's wrapped line of capitals and its wrapped line that opens with a bracket",
+         {heading,
+          {QStringLiteral("ANNA"), 252, 676},
+          {QStringLiteral("NOBODY EVER LISTENS TO OLD PEOPLE"), 180, 664},
+          {QStringLiteral("LIKE ME."), 180, 652},
+          {QStringLiteral("JOHN"), 252, 628},
+          {QStringLiteral("You keep calling them your good"), 180, 616},
+          {QStringLiteral("(air quotes) friends."), 180, 604}},
+         garden,
+         "INT. HOUSE - DAY/ANNA/NOBODY EVER LISTENS TO OLD PEOPLE LIKE ME./JOHN/You keep calling them your "
+         "good "
+         "(air quotes) friends.|EXT. GARDEN - NIGHT/Birds sing."},
+        // A first page without a heading whose action the wrap set: no title page.
+        {"a first page of wrapped action before the first heading",
+         {{QStringLiteral("FADE IN:"), 108, 720},
+          {QStringLiteral("Darkness. A voice hums a song that we"), 108, 696},
+          {QStringLiteral("cannot place."), 108, 684},
+          {QStringLiteral("The hum stops."), 108, 660}},
+         {heading, {QStringLiteral("John waits."), 108, 676}},
+         "FADE IN:/Darkness. A voice hums a song that we cannot place./The hum stops.|INT. HOUSE - DAY/John "
+         "waits."},
         {"scene numbers a point above their headings",
          {{QStringLiteral("1"), 72, 701},
           heading,
@@ -665,6 +734,28 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
         import(path, "PDF");
         EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(scriptsOf(*window->OutlineList).toStdString(), c.scripts);
+    }
+}
+
+// Each PDF of the guard folder, our own and other programs' layouts of a fault once read wrong, comes
+// back as the text beside it holds its paragraphs: one a line, a blank line between steps. A mend of the
+// reader adds its case there; none is ever taken out.
+TEST_F(ImportRunTest, readsEveryGuardedPdfAsItsParagraphs)
+{
+    const QDir folder(QStringLiteral(STORYLOOM_TEST_DATA "/pdf-import"));
+    const QStringList pdfs = folder.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(pdfs.isEmpty());
+    for (const QString& name : pdfs) {
+        SCOPED_TRACE(name.toStdString());
+        QFile paragraphs(folder.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".txt")));
+        ASSERT_TRUE(paragraphs.open(QIODevice::ReadOnly | QIODevice::Text));
+        import(folder.filePath(name), "PDF");
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+        messages.clear();
+        QStringList steps;
+        for (int row = 0; row < window->OutlineList->ListCount(); ++row)
+            steps << window->OutlineList->Cell(row, 6).replace(QChar(13), u'\n') + u'\n';
+        EXPECT_EQ(steps.join(u'\n').toStdString(), paragraphs.readAll().toStdString());
     }
 }
 
@@ -790,6 +881,15 @@ TEST_F(ImportRunTest, namesTheProjectAfterTheFile)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Imported File[*]"));
     EXPECT_EQ(window->TabsPanel->currentIndex(), 0);
     EXPECT_EQ(window->OutlineList->Cell(0, 3), QStringLiteral("Some lines.\rMore lines."));
+}
+
+// An FDX or HTML reader refuses U+FFFE and U+FFFF: an import leaves them out, so the project exports.
+TEST_F(ImportRunTest, leavesOutCharactersThatXmlCannotHold)
+{
+    import(file(QStringLiteral("Pilot"), QByteArray("Some\xEF\xBF\xBF lines\xEF\xBF\xBE.")), "TXT", true,
+           false);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(window->OutlineList->Cell(0, 3), QStringLiteral("Some lines."));
 }
 
 TEST_F(ImportRunTest, readsATextFileInItsEncoding)

@@ -85,7 +85,8 @@ TEST(PdfTextExtractor, keepsTheReadersWordSpacesOnTheLine)
 }
 
 // Words within a fraction of their font's size of a baseline belong to it, whichever side they stand on:
-// a scene number set a point above its heading does not close the line. Courier 12's boxes are 9.4 high.
+// a scene number set a point above its heading does not close the line. Courier 12's boxes are 9.4 high,
+// so the heading and the line two of them below stand a blank line apart.
 TEST(PdfTextExtractor, keepsWordsNearABaselineOnItsLine)
 {
     const auto sized = [](const char* text, double x, double y) {
@@ -98,10 +99,10 @@ TEST(PdfTextExtractor, keepsWordsNearABaselineOnItsLine)
         {"a unit below", {run("Hello", 72, 700), run("there", 150, 699)}, "  Hello there\r"},
         {"a left scene number a point above",
          {sized("2", 72, 701), sized("INT. HOUSE", 108, 700), sized("Birds.", 108, 676)},
-         "  2   INT. HOUSE\r  Birds.\r"},
+         "  2   INT. HOUSE\r\r  Birds.\r"},
         {"a right scene number a point and more above",
          {sized("INT. HOUSE", 108, 699.4), sized("2", 540, 700.6), sized("Birds.", 108, 676)},
-         "  INT. HOUSE   2\r  Birds.\r"},
+         "  INT. HOUSE   2\r\r  Birds.\r"},
         {"the next line", {sized("Hello", 72, 700), sized("there", 72, 688)}, "  Hello\r  there\r"},
     });
 }
@@ -269,7 +270,8 @@ TEST(PdfTextExtractor, leavesOutTheHeaderBand)
 // A line that counts up with the pages is the header band only where it stands above the body, further
 // above the page's first line than the body's lines are apart, on each page: in the body's flow, or over
 // a body of a single line that shows no spacing, it is the writer's. A blank line stands where a line's
-// first word would have fitted on the line above.
+// first word would have fitted on the line above with a character to spare: "b" fills the room after "Two"
+// exactly.
 TEST(PdfTextExtractor, keepsTopLinesThatStandInTheBody)
 {
     struct TopCase
@@ -283,7 +285,7 @@ TEST(PdfTextExtractor, keepsTopLinesThatStandInTheBody)
     const TopCase cases[] = {
         {"in the flow",
          {{712, twoLines}, {712, twoLines}, {712, twoLines}},
-         "  Day 1\r  INT. ONE\r  a\r\r  Day 2\r  Two\r\r  b\r\r  Day 3\r  Three\r  c\r"},
+         "  Day 1\r  INT. ONE\r  a\r\r  Day 2\r  Two\r  b\r  Day 3\r  Three\r  c\r"},
         {"above the body",
          {{724, twoLines}, {724, twoLines}, {724, twoLines}},
          "  INT. ONE\r  a\r\r  Two\r  b\r  Three\r  c\r"},
@@ -331,7 +333,7 @@ TEST(PdfTextExtractor, keepsEachPagesLastLineOnItsPage)
 }
 
 // Boxes and words billions of units out, in a file written by hand: the words within reach of any page
-// come in, those beyond it are left out.
+// come in, a blank line apart as they stand, those beyond it are left out.
 TEST(PdfTextExtractor, leavesOutWhatLiesBeyondAnyPage)
 {
     struct FarCase
@@ -343,7 +345,7 @@ TEST(PdfTextExtractor, leavesOutWhatLiesBeyondAnyPage)
     };
     const QByteArray heading = "BT /F1 12 Tf 1 0 0 1 72 700 Tm (INT. HOUSE - DAY) Tj ";
     const QByteArray action = "1 0 0 1 72 676 Tm (John enters.) Tj ET";
-    const QString inReach = QStringLiteral("  INT. HOUSE - DAY\r  John enters.\r");
+    const QString inReach = QStringLiteral("  INT. HOUSE - DAY\r\r  John enters.\r");
     const FarCase cases[] = {
         {"words far right, far left and far up", "0 0 612 792",
          heading +
