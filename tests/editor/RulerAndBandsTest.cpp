@@ -88,6 +88,34 @@ TEST(Ruler, markersStayWithinTheirLimits)
     EXPECT_EQ(right.last()[0].toFloat(), 180.0F);
 }
 
+// The field renders its ruler after every key: a render from what the ruler shows keeps its scale, and
+// one after a marker moved or a drag drew over the ruler shows what a new ruler in that state shows.
+TEST(Ruler, aRenderFromWhatItShowsKeepsItsScale)
+{
+    const auto drawnAnew = [](int leftPos) {
+        RulerHost other;
+        other.ruler->LeftPos = leftPos;
+        other.ruler->renderRuler();
+        return other.ruler->shownImage().copy();
+    };
+    RulerHost host;
+    Ruler& r = *host.ruler;
+    const Picture* scale = r.ruler.get();
+    r.renderRuler();
+    EXPECT_EQ(r.ruler.get(), scale);
+    EXPECT_EQ(r.shownImage(), drawnAnew(r.LeftPos));
+
+    r.LeftPos = 108;
+    r.renderRuler();
+    EXPECT_NE(r.ruler.get(), scale);
+    EXPECT_EQ(r.shownImage(), drawnAnew(108));
+
+    r.drawDrag(300);
+    EXPECT_NE(r.shownImage(), drawnAnew(108));
+    r.renderRuler();
+    EXPECT_EQ(r.shownImage(), drawnAnew(108));
+}
+
 TEST(Ruler, twoMouseUpsCloseInTimeAndPlaceAreADoubleClick)
 {
     RulerHost host;
