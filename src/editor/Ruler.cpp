@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -153,7 +154,10 @@ void Ruler::fitScrollbar()
     const int inset = BorderOffset < 1 ? 0 : 2 * BorderOffset + 3;
     myScrollbar->setSingleStep(20);
     myScrollbar->setPageStep(rulerWidth);
-    myScrollbar->setMaximum(whole(rulerWidth * static_cast<double>(zoom) + inset - width()));
+    // A scale narrower than the control has nothing to scroll. A maximum below 0 would pull the bar's
+    // minimum down with it, and the field's own maximum of 0 would then open that range again at every
+    // render: a bar that offered to scroll, and was drawn again, after every key.
+    myScrollbar->setMaximum(std::max(whole(rulerWidth * static_cast<double>(zoom) + inset - width()), 0));
 }
 
 // Inch numbers, eighth and half-inch ticks, and the snap positions at every sixteenth and tick.

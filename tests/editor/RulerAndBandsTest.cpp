@@ -5,6 +5,7 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -114,6 +115,31 @@ TEST(Ruler, aRenderFromWhatItShowsKeepsItsScale)
     EXPECT_NE(r.shownImage(), drawnAnew(108));
     r.renderRuler();
     EXPECT_EQ(r.shownImage(), drawnAnew(108));
+}
+
+// The scroll bar under the ruler scrolls the scale past the control, and a scale narrower than the control
+// leaves nothing to scroll: no range below 0 that the field's own maximum of 0 would open again.
+TEST(Ruler, theScrollBarScrollsOnlyAScaleWiderThanTheControl)
+{
+    struct Case
+    {
+        float zoom;
+        int minimum;
+        int maximum;
+    };
+    // The scale is 612 pixels at zoom 1 under a control 700 wide.
+    const Case cases[] = {{1.0F, 0, 0}, {2.0F, 0, 1224 - 700}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        RulerHost host;
+        QScrollBar bar;
+        bar.setRange(0, 0);
+        host.ruler->myScrollbar = &bar;
+        host.ruler->zoom = c.zoom;
+        host.ruler->renderRuler();
+        EXPECT_EQ(bar.minimum(), c.minimum);
+        EXPECT_EQ(bar.maximum(), c.maximum);
+    }
 }
 
 TEST(Ruler, twoMouseUpsCloseInTimeAndPlaceAreADoubleClick)
