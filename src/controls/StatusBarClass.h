@@ -34,6 +34,8 @@ struct sbSection
     QString hoverColor;
     // Drawn on its highlighted background, wherever the mouse is.
     bool hoverHighlight = false;
+
+    bool operator==(const sbSection&) const = default;
 };
 
 // The self-drawn status bar of the main window, the print preview and the dialogue spotlight: a main label
@@ -144,9 +146,29 @@ private:
         QSize size;
         bool operator==(const ProgressShown&) const = default;
     };
+    // Everything the texts' drawing reads, so that a label set again to what the bar shows (the caret's
+    // step, after every key) draws nothing.
+    struct TextsShown
+    {
+        QString label;
+        std::vector<sbSection> sections;
+        bool changeColor = false;
+        QSize size;
+        // Where the main window's names are drawn in the writer's display font: its page, its mode, the
+        // font, and whether the library's row is a writer's outline.
+        int page = -1;
+        bool fullScript = false;
+        QString displayFont;
+        bool libraryOutline = false;
+        bool operator==(const TextsShown&) const = default;
+    };
+    TextsShown textsShown() const;
 
     QString mLabel;
     std::unique_ptr<Picture> mScreen;
     std::optional<ProgressShown> mShownProgress;
+    std::optional<TextsShown> mShownTexts;
+    // The cache key of the bar's pixels when the texts were drawn.
+    qint64 mShownTextsPixels = 0;
     bool mPainting = false;
 };

@@ -154,6 +154,8 @@ void StatusBarClass::updateCanvas()
         // bar as it is on screen.
         if (ProgressActive && mShownProgress == progress)
             return;
+        if (!ProgressActive && mShownTexts == textsShown() && shownImage().cacheKey() == mShownTextsPixels)
+            return;
         std::unique_ptr<Picture> background = createBackground();
         Picture& b = requireObject(background.get(), "status bar background");
         if (ProgressActive) {
@@ -165,6 +167,9 @@ void StatusBarClass::updateCanvas()
         drawTexts(b);
         controlGraphics().DrawPicture(b, 0, 0);
         mShownProgress.reset();
+        // Taken after the drawing, which lays the sections' left edges.
+        mShownTexts = textsShown();
+        mShownTextsPixels = shownImage().cacheKey();
         showOnScreen(false);
     });
 }
@@ -228,6 +233,19 @@ void StatusBarClass::drawTexts(Picture& background)
     const QString shown = truncateLabel(g, mLabel, 0);
     // The main label sits by the ascent of the bar's own surface, in whatever font that holds.
     drawMainLabel(g, shown, baselineOf(ControlText::TextAscent(controlGraphics())));
+}
+
+StatusBarClass::TextsShown StatusBarClass::textsShown() const
+{
+    TextsShown texts{mLabel, Sections, changeColor, size()};
+    if (inMainWindow() && !preferences()->GetBoolean(QStringLiteral("UseDefaultSystemFont"))) {
+        MainWindowHost& host = App::instance().mainWindowHost();
+        texts.page = host.visiblePage();
+        texts.fullScript = host.scriptFullContentMode();
+        texts.displayFont = preferences()->GetString(QStringLiteral("DSFont"));
+        texts.libraryOutline = libraryTest();
+    }
+    return texts;
 }
 
 bool StatusBarClass::inMainWindow() const

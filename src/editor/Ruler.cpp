@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -129,14 +130,7 @@ void Ruler::buildRuler()
         const int H = height();
         const double length = W * Z;
         interval.clear();
-        if (myScrollbar) {
-            const int inset = BorderOffset < 1 ? 0 : 2 * BorderOffset + 3;
-            myScrollbar->setSingleStep(20);
-            myScrollbar->setPageStep(W);
-            myScrollbar->setMaximum(whole(length + inset - width()));
-        } else {
-            AutoScroll = false;
-        }
+        fitScrollbar();
         ruler = std::make_unique<Picture>(whole(length) > 0 ? whole(length) : 1, H > 0 ? H : 1);
         Graphics& g = ruler->graphics();
         g.ForeColor = greyZone;
@@ -149,6 +143,21 @@ void Ruler::buildRuler()
             buildTabs();
         drawMarkers(g);
     });
+}
+
+void Ruler::fitScrollbar()
+{
+    if (!myScrollbar) {
+        AutoScroll = false;
+        return;
+    }
+    const int inset = BorderOffset < 1 ? 0 : 2 * BorderOffset + 3;
+    myScrollbar->setSingleStep(20);
+    myScrollbar->setPageStep(rulerWidth);
+    // A scale narrower than the control has nothing to scroll. A maximum below 0 would pull the bar's
+    // minimum down with it, and the field's own maximum of 0 would then open that range again at every
+    // render: a bar that offered to scroll, and was drawn again, after every key.
+    myScrollbar->setMaximum(std::max(whole(rulerWidth * static_cast<double>(zoom) + inset - width()), 0));
 }
 
 // Inch numbers, eighth and half-inch ticks, and the snap positions at every sixteenth and tick.
@@ -211,9 +220,24 @@ void Ruler::drawMarkers(Graphics& g)
 void Ruler::renderRuler()
 {
     withTrail("ruler.renderRuler", [&] {
+        // The field sets the scroll bar's range at every render too; the ruler's range is set again, as
+        // before the scale was kept, and the offset it clamps is read after it.
+        fitScrollbar();
+        if (ruler && controlPic && mShown == shownState() && controlPic->image().cacheKey() == mShownPixels)
+            return;
         buildRuler();
         drawRuler();
+        mShown = shownState();
+        mShownPixels = controlPic ? controlPic->image().cacheKey() : 0;
     });
+}
+
+Ruler::Shown Ruler::shownState()
+{
+    const QSize size(std::max(width(), 1), std::max(height(), 1));
+    return {zoom,    rulerDPI, rulerWidth, size,    DefaultLeft,   DefaultRight,  getOffset(),
+            Methods::DisplayTextFont, Methods::DisplayTextSize, LeftTab, RightTab, LeftPos, RightPos,
+            DraggingLeft, DraggingRight, GradientBackground, isEnabled()};
 }
 
 Picture& Ruler::controlPicture()

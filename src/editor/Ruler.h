@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CanvasField;
 class Graphics;
@@ -115,6 +116,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The scroll bar under the ruler scrolls the scale's length past the control's width.
+    void fitScrollbar();
     void drawScale(Graphics& g, int height);
     void drawMarkers(Graphics& g);
     Picture& controlPicture();
@@ -124,7 +127,35 @@ private:
     int scrollValue() const;
     qint64 ticks() const;
 
+    // Everything the scale, the markers and the control's picture are drawn from.
+    struct Shown
+    {
+        float zoom = 0;
+        int dpi = 0;
+        int width = 0;
+        QSize size;
+        float defaultLeft = 0;
+        float defaultRight = 0;
+        int offset = 0;
+        QString font;
+        int fontSize = 0;
+        bool leftTab = false;
+        bool rightTab = false;
+        int leftPos = 0;
+        int rightPos = 0;
+        bool draggingLeft = false;
+        bool draggingRight = false;
+        bool gradient = false;
+        bool enabled = false;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown shownState();
+
     bool opened = false;
     bool painting = false;
     std::unique_ptr<Picture> controlPic;
+    // What the control's picture was last rendered from, and the cache key of its pixels then: a render
+    // from the same values (after every key, and at every paint) leaves the picture as it is.
+    std::optional<Shown> mShown;
+    qint64 mShownPixels = 0;
 };

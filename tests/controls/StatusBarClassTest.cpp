@@ -118,6 +118,35 @@ TEST(StatusBarClass, progressRedrawsAreRationed)
     EXPECT_EQ(fresh.counter.paints, 2);
 }
 
+// The caret's step and element are set again after every key: a label the bar shows already draws
+// nothing, a new one draws, and one a progress display drew over is drawn again as it was.
+TEST(StatusBarClass, aLabelTheBarShowsAlreadyDrawsNothing)
+{
+    ShownBar shown;
+    StatusBarClass& bar = shown.bar;
+    addPlain(bar, QStringLiteral("Page 1 of 2"), 1, 115);
+    bar.setLabel(QStringLiteral("Step 1"), 0);
+    QCoreApplication::processEvents();
+    shown.counter.paints = 0;
+    const qint64 pixels = bar.shownImage().cacheKey();
+    bar.setLabel(QStringLiteral("Step 1"), 0);
+    bar.setLabel(QStringLiteral("Page 1 of 2"), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.counter.paints, 0);
+    EXPECT_EQ(bar.shownImage().cacheKey(), pixels);
+
+    bar.setLabel(QStringLiteral("Step 2"), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.counter.paints, 1);
+    const QImage texts = bar.shownImage().copy();
+    bar.reset();
+    bar.setMaximum(10);
+    bar.setValue(5);
+    ASSERT_NE(bar.shownImage(), texts);
+    bar.setLabel(QStringLiteral("Step 2"), 0);
+    EXPECT_EQ(bar.shownImage(), texts);
+}
+
 TEST(StatusBarClass, sectionsAreAddedAndFittedToTheirLabels)
 {
     const FixedTextWidths widths({{"wide", 115}, {"fits", 200}, {"short", 12}});

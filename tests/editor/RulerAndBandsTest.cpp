@@ -5,6 +5,7 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -86,6 +87,59 @@ TEST(Ruler, markersStayWithinTheirLimits)
     r.Event_MouseDrag(100, 8);
     r.Event_MouseUp(100, 8);
     EXPECT_EQ(right.last()[0].toFloat(), 180.0F);
+}
+
+// The field renders its ruler after every key: a render from what the ruler shows keeps its scale, and
+// one after a marker moved or a drag drew over the ruler shows what a new ruler in that state shows.
+TEST(Ruler, aRenderFromWhatItShowsKeepsItsScale)
+{
+    const auto drawnAnew = [](int leftPos) {
+        RulerHost other;
+        other.ruler->LeftPos = leftPos;
+        other.ruler->renderRuler();
+        return other.ruler->shownImage().copy();
+    };
+    RulerHost host;
+    Ruler& r = *host.ruler;
+    const Picture* scale = r.ruler.get();
+    r.renderRuler();
+    EXPECT_EQ(r.ruler.get(), scale);
+    EXPECT_EQ(r.shownImage(), drawnAnew(r.LeftPos));
+
+    r.LeftPos = 108;
+    r.renderRuler();
+    EXPECT_NE(r.ruler.get(), scale);
+    EXPECT_EQ(r.shownImage(), drawnAnew(108));
+
+    r.drawDrag(300);
+    EXPECT_NE(r.shownImage(), drawnAnew(108));
+    r.renderRuler();
+    EXPECT_EQ(r.shownImage(), drawnAnew(108));
+}
+
+// The scroll bar under the ruler scrolls the scale past the control, and a scale narrower than the control
+// leaves nothing to scroll: no range below 0 that the field's own maximum of 0 would open again.
+TEST(Ruler, theScrollBarScrollsOnlyAScaleWiderThanTheControl)
+{
+    struct Case
+    {
+        float zoom;
+        int minimum;
+        int maximum;
+    };
+    // The scale is 612 pixels at zoom 1 under a control 700 wide.
+    const Case cases[] = {{1.0F, 0, 0}, {2.0F, 0, 1224 - 700}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        RulerHost host;
+        QScrollBar bar;
+        bar.setRange(0, 0);
+        host.ruler->myScrollbar = &bar;
+        host.ruler->zoom = c.zoom;
+        host.ruler->renderRuler();
+        EXPECT_EQ(bar.minimum(), c.minimum);
+        EXPECT_EQ(bar.maximum(), c.maximum);
+    }
 }
 
 TEST(Ruler, twoMouseUpsCloseInTimeAndPlaceAreADoubleClick)

@@ -1,0 +1,174 @@
+#include "OutlineFixture.h"
+
+#include "app/MethodsState.h"
+#include "editor/CanvasField.h"
+#include "editor/ElementTable.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/ImplicitInstance.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QStackedWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+// Keys pressed in the script field of the real main window, as a writer presses them: a key event to the
+// focused field, then the event loop until it has nothing left to do, so the field's, the status bar's and
+// the ruler's painting is in each key's time. The script is the outline fixture of the row's pages, step by
+// step (the first step in the field) or in the full script. For instruction counts, run one row under
+// callgrind with --collect-atstart=no --toggle-collect='*timedKey*': only the timed keys are counted, and
+// the calls of timedKey give the count of keys.
+
+namespace {
+
+enum class View
+{
+    stepByStep,
+    fullScript,
+};
+
+// The main window as main() makes it, holding the outline on the script page with the field focused.
+struct KeysWindow
+{
+    KeysWindow(int pages, View view) : window(OutlineFixture::mainWindow())
+    {
+        Methods::Controls = true;
+        window.resize(1000, 800);
+        window.show();
+        OutlineFixture::fill(window, OutlineFixture::outline(pages));
+        window.TabsPanel->setCurrentIndex(1);
+        window.setFieldsData(true, true);
+        CanvasField& field = *window.scriptPage().ScriptField;
+        if (view == View::fullScript) {
+            field.FullContentMode = true;
+            window.scriptPage().setScriptMode(true, true, true, false, true, false, 1);
+        }
+        field.setFocus();
+        settle();
+        // The end of an action paragraph: the keys write prose, where no name is completed.
+        field.updateCharPos(ScriptFixture::paragraphEndFromMiddle(field, ElementTable::Action, 0), false);
+        settle();
+    }
+    ~KeysWindow() { ImplicitInstance<OutlineWindow>::release(); }
+
+    static void settle()
+    {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    CanvasField& field() const { return *window.scriptPage().ScriptField; }
+
+    OutlineWindow& window;
+};
+
+QString backspace()
+{
+    return QString(QChar(8));
+}
+
+// One key pressed and released on the field, and the event loop run until it is idle.
+void press(CanvasField& field, const QString& key)
+{
+    const Qt::Key code = key == backspace()          ? Qt::Key_Backspace
+                         : key == QChar(13)          ? Qt::Key_Return
+                         : key == QLatin1String(" ") ? Qt::Key_Space
+                                                     : Qt::Key(key.at(0).toUpper().unicode());
+    QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, key);
+    QApplication::sendEvent(&field, &down);
+    QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, key);
+    QApplication::sendEvent(&field, &up);
+    QApplication::processEvents();
+}
+
+// Out of line so that callgrind can count the timed keys alone.
+[[gnu::noinline]] double timedKey(CanvasField& field, const QString& key)
+{
+    QElapsedTimer clock;
+    clock.start();
+    press(field, key);
+    return ScriptFixture::elapsedMs(clock);
+}
+
+// A row's keys in a cycle: the timed keys, and the untimed ones that keep the script as a writer's would
+// be (a paragraph begun, a word typed back while deleting). An empty key is the next letter or space of a
+// sentence.
+struct CycleKey
+{
+    QString key;
+    bool timed = true;
+};
+using KeyCycle = std::vector<CycleKey>;
+
+void timeKeys(benchmark::State& state, View view, const KeyCycle& cycle)
+{
+    KeysWindow shown(static_cast<int>(state.range(0)), view);
+    CanvasField& field = shown.field();
+    std::vector<double> milliseconds;
+    const QString sentence = QStringLiteral("the rain falls on the window light ");
+    int typed = 0;
+    for (auto _ : state) {
+        milliseconds.clear();
+        while (milliseconds.size() < 1000) {
+            for (const CycleKey& next : cycle) {
+                const QString key =
+                    next.key.isEmpty() ? QString(sentence[typed++ % sentence.size()]) : next.key;
+                if (next.timed)
+                    milliseconds.push_back(timedKey(field, key));
+                else
+                    press(field, key);
+            }
+        }
+    }
+    state.counters["median_ms"] = ScriptFixture::percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = ScriptFixture::percentile(milliseconds, 0.99);
+    state.counters["characters"] = field.textLength();
+    state.SetLabel("target median < 0.3 ms, p99 < 1 ms");
+}
+
+// Letters and spaces typed at the end of a paragraph: a sentence that grows.
+const KeyCycle typing{{QString()}};
+// A new paragraph, a word typed into it.
+const KeyCycle returns{{QString(QChar(13))}, {"t", false}, {"h", false}, {"e", false}};
+// Backspaces going back through the script, joining paragraphs as they reach them; two letters typed back
+// after every three, so the step in the field lasts the row.
+const KeyCycle backspaces{{backspace()}, {backspace()}, {backspace()}, {"e", false}, {"e", false}};
+
+void typedKeyStepByStep(benchmark::State& state)
+{
+    timeKeys(state, View::stepByStep, typing);
+}
+void returnStepByStep(benchmark::State& state)
+{
+    timeKeys(state, View::stepByStep, returns);
+}
+void backspaceStepByStep(benchmark::State& state)
+{
+    timeKeys(state, View::stepByStep, backspaces);
+}
+void typedKeyInTheFullScript(benchmark::State& state)
+{
+    timeKeys(state, View::fullScript, typing);
+}
+void returnInTheFullScript(benchmark::State& state)
+{
+    timeKeys(state, View::fullScript, returns);
+}
+void backspaceInTheFullScript(benchmark::State& state)
+{
+    timeKeys(state, View::fullScript, backspaces);
+}
+
+#define KEYS_ROW(name)                                                                                       \
+    BENCHMARK(name)->Arg(15)->Arg(150)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond)
+KEYS_ROW(typedKeyStepByStep);
+KEYS_ROW(returnStepByStep);
+KEYS_ROW(backspaceStepByStep);
+KEYS_ROW(typedKeyInTheFullScript);
+KEYS_ROW(returnInTheFullScript);
+KEYS_ROW(backspaceInTheFullScript);
+
+} // namespace
