@@ -263,8 +263,9 @@ STEP_COMMANDS_SCENARIO(replacementsInTheFullScriptReachTheStepsWithoutAFocusChan
     openSample(OutlinePages::script);
     OutlineWindow& w = window();
     clickRow(*w.OutlineList, 0);
-    const QString found = QStringLiteral("light");
-    const QString replacement = QStringLiteral("lamp");
+    // A whole word, so the result is the same whether or not Whole Words is ticked.
+    const QString found = QStringLiteral("lighthouse");
+    const QString replacement = QStringLiteral("lamphouse");
     QStringList expected;
     for (const QString& script : stepScripts(w))
         expected << QString(script).replace(found, replacement).replace(found.toUpper(), replacement.toUpper());
