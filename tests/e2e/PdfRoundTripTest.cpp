@@ -205,7 +205,10 @@ ScriptFixture::Script stored(const Written& written)
             // Records count from 1.
             for (qsizetype p = at + 1; p <= at + mark.size(); ++p) {
                 charProps& record = field.props[int(p)];
-                (italic ? record.italic : record.bold) = true;
+                if (italic)
+                    record.italic = true;
+                else
+                    record.bold = true;
                 record.hasStyle = true;
             }
         }
