@@ -8,6 +8,7 @@
 #include "undo/UndoableListbox.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QPushButton>
 
 // The step list's commands made while the script page shows the full script, and the two script views
@@ -282,8 +283,10 @@ STEP_COMMANDS_SCENARIO(replacementsInTheFullScriptReachTheStepsWithoutAFocusChan
     click(*find.ReplaceAllButton);
     settle();
     ASSERT_TRUE(modalsAnswered());
+    // Escape closes the window for good: it is watched through a guard, not the reference.
+    const QPointer<FindWindow> open(&find);
     press(Qt::Key_Escape);
-    ASSERT_TRUE(waitUntil([&find] { return !find.isVisible(); }));
+    ASSERT_TRUE(waitUntil([&open] { return !open || !open->isVisible(); }));
 
     showPage(OutlinePages::outline);
     settle();
