@@ -11,11 +11,14 @@
 
 namespace {
 
-// Yields over and over inside its handler of the event it is sent, for a few of the helper's time
-// slices, and notes whether a call posted just before got to run meanwhile.
+// Yields over and over inside its handler of the event it is sent, until a call posted just before has
+// run or the given time is up, and notes whether the call ran. A receiver that expects the call waits long
+// enough for a loaded machine; one that expects none waits a few of the helper's time slices.
 class YieldingReceiver : public QObject
 {
 public:
+    explicit YieldingReceiver(bool expectsTheCall) : mBoundMs(expectsTheCall ? 5000 : 3 * 10) {}
+
     bool postedCallRan = false;
 
 protected:
@@ -26,10 +29,9 @@ protected:
         probing = true;
         bool ran = false;
         QMetaObject::invokeMethod(this, [&ran] { ran = true; }, Qt::QueuedConnection);
-        constexpr qint64 slicesMs = 3 * 10;
         QElapsedTimer spent;
         spent.start();
-        while (!ran && spent.elapsed() < slicesMs)
+        while (!ran && spent.elapsed() < mBoundMs)
             yieldToEventLoop();
         postedCallRan = ran;
         // A call left over must not outlive its flag.
@@ -39,6 +41,7 @@ protected:
     }
 
 private:
+    const qint64 mBoundMs;
     bool probing = false;
 };
 
@@ -71,11 +74,11 @@ TEST(EventYield, nothingYieldsInsideAnInputPaintOrTimerHandler)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        YieldingReceiver receiver;
+        YieldingReceiver receiver(c.yields);
         QCoreApplication::sendEvent(&receiver, c.event);
         EXPECT_EQ(receiver.postedCallRan, c.yields);
     }
-    YieldingReceiver outside;
+    YieldingReceiver outside(true);
     QEvent after(QEvent::User);
     QCoreApplication::sendEvent(&outside, &after);
     EXPECT_TRUE(outside.postedCallRan) << "a handler that held yields left them held";
