@@ -105,6 +105,21 @@ TEST_F(SceneList, aNewerRequestDropsARunningRebuild)
     EXPECT_EQ(list->ListCount(), 3);
 }
 
+TEST_F(SceneList, wordsTypedWhileARebuildRunsReachTheStepsAtOnce)
+{
+    script->setFocus();
+    QTest::keyClick(script, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(script, QStringLiteral(" Night."));
+    window->scriptPage().sceneListPanel().SceneListThread_Run();
+    ASSERT_TRUE(window->scriptPage().sceneListPanel().SceneListThread->isRunning());
+
+    window->SaveData();
+    EXPECT_EQ(window->OutlineList->Cell(2, 6), QStringLiteral("EXT. THREE Night."));
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_FALSE(Methods::updatingScenes);
+    EXPECT_EQ(list->ListCount(), 3);
+}
+
 TEST_F(SceneList, aRebuildFailingForGoodRunsTwiceThenWaits)
 {
     window->scriptPage().sceneListPanel().beforeSceneListFill = [this] {

@@ -106,13 +106,25 @@ void SceneListPanel::SceneListTimer_Action()
         SceneListThread_Run();
         return;
     }
-    if (mSceneJob) {
-        mSceneJob->cancelled = true;
-        mSceneJob.reset();
-        SceneListThread->Stop();
-        Methods::updatingScenes = false;
-    }
+    dropRebuild();
     w.runGlitchTimer(QStringLiteral("updateSceneList"));
+}
+
+void SceneListPanel::dropRunningRebuild()
+{
+    if (dropRebuild())
+        w.runGlitchTimer(QStringLiteral("updateSceneList"));
+}
+
+bool SceneListPanel::dropRebuild()
+{
+    if (!mSceneJob)
+        return false;
+    mSceneJob->cancelled = true;
+    mSceneJob.reset();
+    SceneListThread->Stop();
+    Methods::updatingScenes = false;
+    return true;
 }
 
 void SceneListPanel::SceneListThread_Run()

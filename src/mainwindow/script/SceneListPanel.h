@@ -41,6 +41,9 @@ public:
     void updateSceneList(int caretTarget, bool fromBackground);
     void SceneListTimer_Action();
     void SceneListThread_Run();
+    // Drops a rebuild under way on the scene-list thread and asks for the list again: what the script
+    // field holds must reach the steps now, not wait for a list of scenes that the change makes stale.
+    void dropRunningRebuild();
     // The deferred refill of the list for the cards page.
     void updateSceneListCards();
     // The numbers column shown while the script numbers its scenes.
@@ -67,6 +70,8 @@ public:
 
 private:
     void finishSceneList(SceneListJob& job);
+    // Answers whether there was a rebuild to drop.
+    bool dropRebuild();
 
     OutlineWindow& w;
     ScriptPage& mPage;

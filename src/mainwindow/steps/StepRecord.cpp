@@ -13,6 +13,7 @@
 #include "mainwindow/ProjectFileHost.h"
 #include "mainwindow/StepRow.h"
 #include "mainwindow/characters/CharacterPanel.h"
+#include "mainwindow/script/SceneListPanel.h"
 #include "platform/Dictionary.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
@@ -190,15 +191,19 @@ void StepRecord::SaveData()
 
 void StepRecord::storeScriptField()
 {
-    const ScriptPage& page = mWindow.scriptPage();
+    ScriptPage& page = mWindow.scriptPage();
     if (page.settingScriptMode || !scriptFieldIsCurrent())
         return;
     if (!page.ScriptField->FullContentMode) {
         if (const int row = selectedRow(*mWindow.OutlineList); row >= 0)
             storeField(*mWindow.OutlineList, row, StepRow::Script, *page.ScriptField);
-    } else if (!Methods::updatingScenes) {
-        saveStepData();
+        return;
     }
+    // A list of scenes being made in the background would otherwise hold back the steps' scripts for as
+    // long as it takes, and a view switch meanwhile would lose them.
+    page.sceneListPanel().dropRunningRebuild();
+    if (!Methods::updatingScenes)
+        saveStepData();
 }
 
 bool StepRecord::scriptFieldIsCurrent()
