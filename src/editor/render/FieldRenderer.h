@@ -28,6 +28,7 @@ class Picture;
 class QColor;
 class QImage;
 class QPainter;
+class QRegion;
 
 // A field's rendering: the render pass that draws the lines in view into the text picture, the line
 // pictures and their cache, the selection picture, the back buffer the control shows and the display
@@ -84,7 +85,7 @@ public:
     const QImage& screenImage();
     void showOnScreen(const std::optional<QList<ComposedRows::Span>>& rows = std::nullopt);
     // An exposed control with nothing composed at its size yet composes it while it paints.
-    void paint(QPainter& painter);
+    void paint(QPainter& painter, const QRegion& exposed);
     void showPicture(Picture& pic);
     Picture* selectionPicture();
     // Gives a line picture a picture of its own, white and set to the field's font.
