@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -100,6 +101,76 @@ TEST(ComposedRows, aDescribedDecorationIsUnchangedOnlyAfterUnchangedOnesOfTheSam
     };
     for (const Case& c : cases)
         EXPECT_EQ(ComposedRows::changedRows(before, c.after, 25), c.changed) << c.name;
+}
+
+// A Return or a joining Backspace moves the lines below it: the rows they were drawn in are copied with
+// them, and only the rows that then differ from the new record are drawn again.
+TEST(ComposedRows, rowsCopiedWithMovedLinesLeaveOnlyTheRowsThatDifferChanged)
+{
+    ComposedRows threeLines;
+    threeLines.addLine(1, {0, 10, 100});
+    threeLines.addLine(2, {10, 10, 200});
+    threeLines.addLine(3, {20, 10, 300});
+    threeLines.addDecoration({30, 2}, QStringLiteral("step"));
+    // A new line 2: the old lines 2 and 3 and the step marker go down one line.
+    ComposedRows returned = threeLines.successor();
+    returned.addLine(1, {0, 10, 100});
+    returned.addLine(2, {10, 10, 150});
+    returned.addLine(3, {20, 10, 200});
+    returned.addLine(4, {30, 10, 300});
+    returned.addDecoration({40, 2}, QStringLiteral("step"));
+    // Line 2 joined to line 1, whose taller picture reaches into the line below.
+    ComposedRows fourLines;
+    fourLines.addLine(1, {0, 10, 100});
+    fourLines.addLine(2, {10, 10, 200});
+    fourLines.addLine(3, {20, 12, 300});
+    fourLines.addLine(4, {30, 10, 400});
+    ComposedRows joined = fourLines.successor();
+    joined.addLine(1, {0, 10, 100});
+    joined.addLine(2, {10, 12, 300});
+    joined.addLine(3, {20, 10, 400});
+    struct Case
+    {
+        const char* name;
+        const ComposedRows& before;
+        const ComposedRows& after;
+        Span within;
+        std::optional<ComposedRows::Shift> shift;
+        // What is drawn again once the rows are copied; without the copy, every row from the edit down.
+        QList<Span> changed;
+    };
+    const Case cases[] = {
+        {"a Return: the new line, the rows it left and the step marker's old and new rows",
+         threeLines,
+         returned,
+         {0, 50},
+         ComposedRows::Shift{{10, 20}, 10},
+         {{10, 10}, {30, 2}, {40, 2}}},
+        {"a shift cut short by the picture's foot: the line it cut is drawn again where it was copied to",
+         threeLines,
+         returned,
+         {0, 35},
+         ComposedRows::Shift{{10, 15}, 10},
+         {{10, 32}}},
+        {"a Backspace: the joined line's rows and the rows left at the foot",
+         fourLines,
+         joined,
+         {0, 40},
+         ComposedRows::Shift{{20, 20}, -10},
+         {{10, 10}, {30, 10}}},
+        {"nothing moved", threeLines, threeLines, {0, 50}, std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<ComposedRows::Shift> shift =
+            ComposedRows::shiftBetween(c.before, c.after, c.within);
+        ASSERT_EQ(shift.has_value(), c.shift.has_value());
+        if (!shift)
+            continue;
+        EXPECT_EQ(shift->from, c.shift->from);
+        EXPECT_EQ(shift->by, c.shift->by);
+        EXPECT_EQ(ComposedRows::changedRows(c.before.moved(*shift), c.after, 50), c.changed);
+    }
 }
 
 // A back buffer drawn onto by many keys between two composes composes each of those rows once.
@@ -394,6 +465,9 @@ TEST(CanvasFieldPagePaint, everyKeyPaintsWhatAFullRedrawPaints)
         {"Backspace at a paragraph's start", inSpeech(0), QStringLiteral("\b"), false},
         {"a letter at a page end", atPageEnd, QStringLiteral("x"), false},
         {"Return on the screen's last line", onLastLine, QStringLiteral("\r"), false, Qt::NoModifier, true},
+        {"Returns and Backspaces, each moving the lines below", inSpeech(20), QStringLiteral("\r\r\bx\b\b\r"),
+         false},
+        {"Return at a page end", atPageEnd, QStringLiteral("\r"), false},
         {"Ctrl+3 on the screen's last line", onLastLine, QStringLiteral("3"), false, Qt::ControlModifier,
          true},
     };

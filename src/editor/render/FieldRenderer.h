@@ -217,6 +217,7 @@ private:
     // A stroke of a pass that draws the text picture whole waits for paintStrokes; any other goes in now.
     void paintText(RenderPass& pass, std::function<void()> stroke);
     void paintStrokes(RenderPass& pass);
+    void moveKeptLines(RenderPass& pass);
     bool drawStepMarker(RenderPass& pass);
     std::shared_ptr<Picture> makeLinePicture(RenderPass& pass, bool spaced, bool partly);
     void afterLine(RenderPass& pass);
@@ -255,6 +256,8 @@ private:
     // Composing onto the back buffer and the screen.
     PageFrame pageFrame(Picture& pic, int x0) const;
     std::optional<QList<ComposedRows::Span>> rowsToCompose(Picture& pic, const PageFrame& frame);
+    std::optional<ComposedRows::Span> moveKeptBackRows(Picture& pic, const PageFrame& frame);
+    bool backHolds(const ComposedRows* composed, const PageFrame& frame) const;
     void composePage(Picture& pic, int x0);
     std::optional<QList<ComposedRows::Span>> composeChangedRows(Picture& pic, int x0, const PageFrame& frame);
     BackPlace placeInBack(int x0) const;
