@@ -204,6 +204,14 @@ struct PaintedRegion : QObject
     QRegion region;
 };
 
+int paintedRows(const QRegion& region)
+{
+    int rows = 0;
+    for (const QRect& r : region)
+        rows += r.height();
+    return rows;
+}
+
 // The ways a field shows a script or a text: pages, the script in one wrap, the full script with its
 // steps, and plain text.
 enum class View
@@ -372,6 +380,30 @@ TEST(CanvasFieldPagePaint, aTypedKeyPaintsWhatAFullRedrawPaints)
     }
 }
 
+// A field with a border on its right, as the script page's: a typed letter draws the border again in its
+// own rows, and repaints those rows alone.
+TEST(CanvasFieldPagePaint, aTypedKeyBesideARightBorderRepaintsItsRows)
+{
+    for (const View view : {View::pages, View::script}) {
+        SCOPED_TRACE(view == View::pages ? "page view" : "script");
+        PageViewScript w(view);
+        CanvasField& f = *w.field;
+        f.pageSettings().borderRight = true;
+        f.updateCharPos(w.paragraphOf(2, f.textLength() / 2) + 5, false);
+        w.fullRedraw();
+        PaintedRegion painted;
+        f.installEventFilter(&painted);
+        QCoreApplication::processEvents();
+        painted.region = {};
+        w.key(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QCoreApplication::processEvents();
+        f.removeEventFilter(&painted);
+        EXPECT_LT(paintedRows(painted.region), f.height() / 4);
+        const QImage typed = f.renderer().screenImage().copy();
+        EXPECT_EQ(typed, w.fullRedraw());
+    }
+}
+
 // A speech too long for its page goes on under its cue on the next page; a letter in that cue changes
 // the next page's top and nothing between, and the redraw at the pause after typing draws it again.
 TEST(CanvasFieldPagePaint, aLetterInTheCueOfABrokenSpeechRedrawsTheNextPageTop)
@@ -415,14 +447,6 @@ int keyOf(QChar typed)
             return Qt::Key_0 + typed.digitValue();
         return Qt::Key_A + typed.toUpper().unicode() - 'A';
     }
-}
-
-int paintedRows(const QRegion& region)
-{
-    int rows = 0;
-    for (const QRect& r : region)
-        rows += r.height();
-    return rows;
 }
 
 // Keys in every view, each from the state a full redraw leaves: what the key leaves on the screen is what

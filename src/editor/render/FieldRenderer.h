@@ -279,6 +279,7 @@ private:
     ComposedRows::Span typedLineRows(const TypedLine& typed) const;
     bool typedLineComposesAlone(const TypedLine& typed) const;
     void putTypedLine(Graphics& back, QPoint at, const TypedLine& typed);
+    void redrawRightBorder(Graphics& back, const QList<ComposedRows::Span>& rows);
 
     // The selection picture.
     void drawSelPic();
