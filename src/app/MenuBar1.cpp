@@ -293,7 +293,16 @@ QAction* findIn(const QList<QAction*>& actions, const QString& name)
 
 QAction* MenuBar1::findItem(const QString& name) const
 {
-    return name.isEmpty() ? nullptr : findIn(actions(), name);
+    if (name.isEmpty())
+        return nullptr;
+    if (QAction* known = mFoundItems.value(name); known && known->objectName() == name)
+        return known;
+    QAction* found = findIn(actions(), name);
+    if (found)
+        mFoundItems.insert(name, found);
+    else
+        mFoundItems.remove(name);
+    return found;
 }
 
 QMenu* MenuBar1::findMenu(const QString& name) const
@@ -432,15 +441,27 @@ void MenuBar1::addEnabler(QObject* owner, std::function<void()> enabler)
 
 bool MenuBar1::firesShortcut(const QKeyEvent& key) const
 {
+    if (!mShortcuts) {
+        mShortcuts.emplace();
+        for (const QAction* item : allItems())
+            if (!item->shortcut().isEmpty())
+                mShortcuts->append(item->shortcut());
+    }
     const QKeySequence pressed(key.keyCombination());
-    const QList<QAction*> items = allItems();
-    return std::any_of(items.begin(), items.end(), [&](const QAction* item) {
-        return !item->shortcut().isEmpty() && item->shortcut().matches(pressed) == QKeySequence::ExactMatch;
+    return std::any_of(mShortcuts->cbegin(), mShortcuts->cend(), [&](const QKeySequence& shortcut) {
+        return shortcut.matches(pressed) == QKeySequence::ExactMatch;
     });
 }
 
 bool MenuBar1::guardedEventFilter(QObject* watched, QEvent* event)
 {
+    // The bar watches the whole application: an item added to or taken from the bar or any menu can
+    // change what a name finds, and any change of an item the keys that fire one.
+    if (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved)
+        mFoundItems.clear();
+    if (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved ||
+        event->type() == QEvent::ActionChanged)
+        mShortcuts.reset();
     // A shortcut is matched after this override event, so the pass settles the items before it fires.
     if (event->type() == QEvent::ShortcutOverride && firesShortcut(static_cast<const QKeyEvent&>(*event)))
         runEnablingPass();

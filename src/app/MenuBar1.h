@@ -2,10 +2,13 @@
 
 #include "platform/FailureGuarded.h"
 
+#include <QHash>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QMenu;
 
@@ -64,6 +67,11 @@ private:
     bool reachable(const QAction& item) const;
     void enableTitles();
 
+    // The items found so far, by name, until an item is added to or taken from any menu. An enabling pass
+    // looks up every item by name, at every key that records an undo step.
+    mutable QHash<QString, QPointer<QAction>> mFoundItems;
+    // The items' shortcuts, asked at every key, until an item is added, taken or changed anywhere.
+    mutable std::optional<QList<QKeySequence>> mShortcuts;
     QPointer<QObject> mTableOwner;
     std::function<bool(const QString&)> mHandles;
 };

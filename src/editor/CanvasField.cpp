@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 CanvasField::CanvasField(QWidget* parent) : FailureGuarded(parent)
@@ -329,10 +330,10 @@ void CanvasField::reportLineMismatch() const
         Qt::QueuedConnection);
 }
 
-void CanvasField::paintEvent(QPaintEvent*)
+void CanvasField::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    mRenderer.paint(painter);
+    mRenderer.paint(painter, event->region());
     Q_EMIT Paint(painter);
 }
 

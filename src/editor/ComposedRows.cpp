@@ -2,7 +2,11 @@
 
 #include <QAtomicInteger>
 
+#include <QHash>
+
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -24,6 +28,35 @@ void mark(std::vector<Row>& rows, int top, int height, Row state)
 }
 
 QAtomicInteger<qint64> lineages;
+
+bool inside(const ComposedRows::Span& outer, int top, int height)
+{
+    return top >= outer.top && top + height <= outer.top + outer.height;
+}
+
+ComposedRows::Span overlap(const ComposedRows::Span& a, int top, int height)
+{
+    const int from = std::max(a.top, top);
+    const int to = std::min(a.top + a.height, top + height);
+    return {from, std::max(to - from, 0)};
+}
+
+bool bandBefore(const ComposedRows::Band& a, const ComposedRows::Band& b)
+{
+    return std::tie(a.top, a.height, a.pixels) < std::tie(b.top, b.height, b.pixels);
+}
+
+std::vector<ComposedRows::Band> sortedBands(const QMap<int, ComposedRows::Band>& lines)
+{
+    std::vector<ComposedRows::Band> bands(lines.cbegin(), lines.cend());
+    std::sort(bands.begin(), bands.end(), bandBefore);
+    return bands;
+}
+
+bool holds(const std::vector<ComposedRows::Band>& sorted, const ComposedRows::Band& band)
+{
+    return std::binary_search(sorted.cbegin(), sorted.cend(), band, bandBefore);
+}
 
 } // namespace
 
@@ -76,13 +109,13 @@ QList<ComposedRows::Span> ComposedRows::changedRows(const ComposedRows& before, 
                                                     int height)
 {
     std::vector<Row> rows(static_cast<size_t>(std::max(height, 0)), Row::uncovered);
-    for (auto it = after.mLines.cbegin(); it != after.mLines.cend(); ++it) {
-        const bool same = before.mLines.value(it.key(), Band{0, 0, -1}) == it.value();
-        mark(rows, it->top, it->height, same ? Row::same : Row::changed);
-    }
-    for (auto it = before.mLines.cbegin(); it != before.mLines.cend(); ++it)
-        if (after.mLines.value(it.key(), Band{0, 0, -1}) != it.value())
-            mark(rows, it->top, it->height, Row::changed);
+    const std::vector<Band> beforeBands = sortedBands(before.mLines);
+    const std::vector<Band> afterBands = sortedBands(after.mLines);
+    for (const Band& band : afterBands)
+        mark(rows, band.top, band.height, holds(beforeBands, band) ? Row::same : Row::changed);
+    for (const Band& band : beforeBands)
+        if (!holds(afterBands, band))
+            mark(rows, band.top, band.height, Row::changed);
     const qsizetype same = sameDecorations(before, after);
     for (qsizetype k = 0; k < same; ++k)
         mark(rows, after.mDecorations[k].rows.top, after.mDecorations[k].rows.height, Row::same);
@@ -117,4 +150,80 @@ QList<ComposedRows::Span> ComposedRows::merged(QList<Span> spans)
         last.height = std::max(last.top + last.height, span.top + span.height) - last.top;
     }
     return rows;
+}
+
+std::optional<ComposedRows::Shift> ComposedRows::shiftBetween(const ComposedRows& before,
+                                                              const ComposedRows& after, const Span& within)
+{
+    QHash<qint64, Band> drawnBefore;
+    for (const Band& band : before.mLines)
+        drawnBefore.insert(band.pixels, band);
+    // By each distance a band moved: the rows the bands moved by it cover, and those rows before.
+    struct Moves
+    {
+        int rows = 0;
+        int top = 0;
+        int bottom = 0;
+    };
+    std::map<int, Moves> byDistance;
+    for (const Band& band : after.mLines) {
+        const auto found = drawnBefore.constFind(band.pixels);
+        if (found == drawnBefore.cend() || found->height != band.height || found->top == band.top)
+            continue;
+        const int by = band.top - found->top;
+        Moves& moves =
+            byDistance.try_emplace(by, Moves{0, found->top, found->top + found->height}).first->second;
+        moves.rows += band.height;
+        moves.top = std::min(moves.top, found->top);
+        moves.bottom = std::max(moves.bottom, found->top + found->height);
+    }
+    const auto most =
+        std::max_element(byDistance.cbegin(), byDistance.cend(),
+                         [](const auto& a, const auto& b) { return a.second.rows < b.second.rows; });
+    if (most == byDistance.cend())
+        return std::nullopt;
+    const int by = most->first;
+    const int top = std::max({most->second.top, within.top, within.top - by});
+    const int bottom =
+        std::min({most->second.bottom, within.top + within.height, within.top + within.height - by});
+    if (bottom <= top)
+        return std::nullopt;
+    return Shift{{top, bottom - top}, by};
+}
+
+ComposedRows ComposedRows::moved(const Shift& shift) const
+{
+    const Span& from = shift.from;
+    const Span to{from.top + shift.by, from.height};
+    ComposedRows next = successor();
+    QList<Span> spoilt;
+    // What does not move keeps its rows, but not its pixels where the copy lands on it, nor where its
+    // pixels inside the copied rows land.
+    const auto stays = [&](int top, int height) {
+        spoilt.append(overlap(to, top, height));
+        Span carried = overlap(from, top, height);
+        carried.top += shift.by;
+        spoilt.append(carried);
+    };
+    for (auto it = mLines.cbegin(); it != mLines.cend(); ++it) {
+        Band band = it.value();
+        if (inside(from, band.top, band.height))
+            band.top += shift.by;
+        else
+            stays(band.top, band.height);
+        next.mLines.insert(it.key(), band);
+    }
+    for (Decoration decoration : mDecorations) {
+        if (inside(from, decoration.rows.top, decoration.rows.height))
+            decoration.rows.top += shift.by;
+        else
+            stays(decoration.rows.top, decoration.rows.height);
+        next.mDecorations.append(decoration);
+    }
+    // The rows the copy leaves behind still hold what moved away.
+    spoilt.append(shift.by > 0 ? overlap(from, from.top, shift.by)
+                               : overlap(from, from.top + from.height + shift.by, -shift.by));
+    for (const Span& rows : merged(spoilt))
+        next.addDecoration(rows);
+    return next;
 }

@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QString>
 
+#include <optional>
+
 // What a page picture holds row by row: the band of every line picture drawn into it, known by the
 // pixels it was drawn from, and the rows of everything else drawn over or between the lines (page
 // edges, headers, footers, step markers). Two of these tell which rows of the picture can differ: a row
@@ -29,6 +31,12 @@ public:
         int height = 0;
         bool operator==(const Span&) const = default;
     };
+    // Rows of a picture copied `by` rows down (up when negative), as the lines drawn in them moved.
+    struct Shift
+    {
+        Span from;
+        int by = 0;
+    };
 
     // An empty record of a lineage of its own.
     ComposedRows();
@@ -46,8 +54,17 @@ public:
     bool holdsLineIn(int line, const Span& rows) const;
 
     // The spans of rows, top to bottom, of a picture `height` rows high in which a picture composed as
-    // `before` records and one composed as `after` records may differ.
+    // `before` records and one composed as `after` records may differ. A line band is known by its rows
+    // and pixels, whichever line it is drawn for.
     static QList<Span> changedRows(const ComposedRows& before, const ComposedRows& after, int height);
+    // The rows whose copy would bring most of the line bands `before` records to where `after` has the
+    // same pixels, with all of them and where they land inside `within`; nothing when no band moved.
+    static std::optional<Shift> shiftBetween(const ComposedRows& before, const ComposedRows& after,
+                                             const Span& within);
+    // The record of this picture once the rows of the shift are copied: what lay wholly inside them moves
+    // with them, and the rows whose pixels no longer match what the record holds there (overwritten, left
+    // behind, or copied from a band cut by the shift's edge) are decorations that always count as changed.
+    ComposedRows moved(const Shift& shift) const;
     // The rows of the spans, top to bottom, in as few spans: spans that overlap or touch become one.
     static QList<Span> merged(QList<Span> spans);
 

@@ -4,6 +4,7 @@
 #include "editor/FieldScrollBarFocus.h"
 
 #include <QMouseEvent>
+#include <QStyleOptionSlider>
 
 namespace {
 
@@ -58,6 +59,31 @@ bool VerticalScrollbar::Event_MouseDown(int, int)
 {
     focusFieldForScrollBar(myCanvas.data());
     return false;
+}
+
+VerticalScrollbar::Look VerticalScrollbar::look() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+            option.rect,
+            option.state,
+            option.minimum == option.maximum,
+            option.sliderPosition == option.minimum,
+            option.sliderPosition == option.maximum};
+}
+
+void VerticalScrollbar::paintEvent(QPaintEvent* event)
+{
+    mDrawnLook = look();
+    QScrollBar::paintEvent(event);
+}
+
+void VerticalScrollbar::sliderChange(SliderChange change)
+{
+    if (change != SliderOrientationChange && mDrawnLook && *mDrawnLook == look())
+        return;
+    QScrollBar::sliderChange(change);
 }
 
 void VerticalScrollbar::mousePressEvent(QMouseEvent* event)

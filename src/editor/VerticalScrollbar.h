@@ -4,6 +4,9 @@
 
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
+
+#include <optional>
 
 class CanvasField;
 
@@ -26,4 +29,24 @@ Q_SIGNALS:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    // The field sets the range at every render, and a Return or a joined paragraph moves it by a line: a
+    // change that leaves the bar looking as it was drawn does not draw it again.
+    void sliderChange(SliderChange change) override;
+
+private:
+    // What the bar's drawing shows of its range and value.
+    struct Look
+    {
+        QRect handle;
+        QRect bar;
+        QStyle::State state;
+        bool noRange = false;
+        bool atStart = false;
+        bool atEnd = false;
+        bool operator==(const Look&) const = default;
+    };
+    Look look() const;
+
+    std::optional<Look> mDrawnLook;
 };

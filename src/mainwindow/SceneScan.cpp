@@ -19,10 +19,11 @@ Snapshot Snapshot::of(const CanvasFieldModel& field)
     // An empty text keeps a record for its empty paragraph that belongs to no character.
     const int count = std::min(field.propsBound(), field.textLength());
     snapshot.records.resize(static_cast<std::size_t>(std::max(count, 0)) + 1);
-    for (int k = 1; k <= count; ++k) {
-        const charProps& record = field.props[k];
-        snapshot.records[static_cast<std::size_t>(k)] = {record.isLineBreak, record.element(),
-                                                         record.stepNumber};
+    // A run at a time: the full script's records are copied each time the scene list is brought up to date.
+    for (int k = 1; k <= count;) {
+        for (const charProps& record : field.props.settledRun(k, count))
+            snapshot.records[static_cast<std::size_t>(k++)] = {record.isLineBreak, record.element(),
+                                                               record.stepNumber};
     }
     return snapshot;
 }

@@ -781,3 +781,17 @@ void Graphics::ClearClip()
     if (mOwnersPainter)
         mOwnersPainter->setClipping(false);
 }
+
+bool Graphics::MoveRows(int top, int height, int by)
+{
+    if (!mImage || mOwnersPainter)
+        return false;
+    const QRect rows(0, top, mImage->width(), height);
+    Q_ASSERT(mImage->rect().contains(rows) && mImage->rect().contains(rows.translated(0, by)));
+    flush();
+    const qsizetype line = mImage->bytesPerLine();
+    uchar* const pixels = mImage->bits();
+    std::memmove(pixels + (top + by) * line, pixels + top * line, static_cast<size_t>(height * line));
+    wrote(rows.translated(0, by));
+    return true;
+}

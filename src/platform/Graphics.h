@@ -101,6 +101,10 @@ public:
     // clip on a painter over a tall picture costs a pass over the picture's whole height.
     void SetClip(const QRect& rectangle);
     void ClearClip();
+    // Copies the whole rows [top, top + height) of an image of ours `by` rows down (up when negative), the
+    // rows overlapping or not; they must lie inside the image there and where they land. False, drawing
+    // nothing, where the target is no image of ours.
+    bool MoveRows(int top, int height, int by);
 
     QColor Pixel(int x, int y);
     void setPixel(int x, int y, const QColor& colour);

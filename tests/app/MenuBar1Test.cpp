@@ -185,6 +185,30 @@ TEST(MenuBar1, rolesAndLookupAtAnyDepth)
     EXPECT_EQ(bar.findItem(QStringLiteral("NoSuchItem")), nullptr);
 }
 
+// A name finds the item that is in the bar under it now, however often it was looked up before.
+TEST(MenuBar1, lookupFollowsItemsTakenOutPutBackAndRenamed)
+{
+    MenuBar1 bar;
+    const QString cut = QStringLiteral("EditCut");
+    QAction* item = bar.findItem(cut);
+    ASSERT_NE(item, nullptr);
+    QMenu& edit = *bar.findMenu(QStringLiteral("Edit"));
+    edit.removeAction(item);
+    EXPECT_EQ(bar.findItem(cut), nullptr) << "taken out of its menu";
+    edit.addAction(item);
+    EXPECT_EQ(bar.findItem(cut), item) << "put back";
+    item->setObjectName(QStringLiteral("EditSnip"));
+    EXPECT_EQ(bar.findItem(cut), nullptr) << "renamed";
+    EXPECT_EQ(bar.findItem(QStringLiteral("EditSnip")), item);
+
+    QMenu powerView(QStringLiteral("PowerView"));
+    powerView.addAction(QStringLiteral("Columns"))->setObjectName(QStringLiteral("PowerViewColumns"));
+    bar.insertMenuAt(5, &powerView);
+    EXPECT_NE(bar.findItem(QStringLiteral("PowerViewColumns")), nullptr);
+    bar.removeMenuAt(5);
+    EXPECT_EQ(bar.findItem(QStringLiteral("PowerViewColumns")), nullptr) << "its menu taken from the bar";
+}
+
 TEST(MenuBar1, powerViewMenuComesAndGoesAtPositionFive)
 {
     MenuBar1 bar;
@@ -239,6 +263,19 @@ TEST(MenuBar1, enablingPassBeforeAShortcutFires)
     QKeyEvent plainKey(QEvent::ShortcutOverride, Qt::Key_S, Qt::NoModifier);
     QCoreApplication::sendEvent(&bar, &plainKey);
     EXPECT_EQ(passes, afterShortcut);
+    // A shortcut given to another key, and an item put in a menu with one, fire from their next key on.
+    bar.findItem(QStringLiteral("FileSave"))->setShortcut(QKeySequence(Qt::Key_F2));
+    QCoreApplication::sendEvent(&bar, &saveKey);
+    EXPECT_EQ(passes, afterShortcut) << "the old shortcut";
+    QKeyEvent newKey(QEvent::ShortcutOverride, Qt::Key_F2, Qt::NoModifier);
+    QCoreApplication::sendEvent(&bar, &newKey);
+    EXPECT_EQ(passes, afterShortcut + 1) << "the new shortcut";
+    QAction added(QStringLiteral("Added"));
+    added.setShortcut(QKeySequence(Qt::Key_F3));
+    bar.findMenu(QStringLiteral("Edit"))->addAction(&added);
+    QKeyEvent addedKey(QEvent::ShortcutOverride, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(&bar, &addedKey);
+    EXPECT_EQ(passes, afterShortcut + 2) << "an item added";
 }
 
 TEST(MenuBar1, applicationHoldsOneMenuBar)

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -102,6 +103,76 @@ TEST(ComposedRows, aDescribedDecorationIsUnchangedOnlyAfterUnchangedOnesOfTheSam
         EXPECT_EQ(ComposedRows::changedRows(before, c.after, 25), c.changed) << c.name;
 }
 
+// A Return or a joining Backspace moves the lines below it: the rows they were drawn in are copied with
+// them, and only the rows that then differ from the new record are drawn again.
+TEST(ComposedRows, rowsCopiedWithMovedLinesLeaveOnlyTheRowsThatDifferChanged)
+{
+    ComposedRows threeLines;
+    threeLines.addLine(1, {0, 10, 100});
+    threeLines.addLine(2, {10, 10, 200});
+    threeLines.addLine(3, {20, 10, 300});
+    threeLines.addDecoration({30, 2}, QStringLiteral("step"));
+    // A new line 2: the old lines 2 and 3 and the step marker go down one line.
+    ComposedRows returned = threeLines.successor();
+    returned.addLine(1, {0, 10, 100});
+    returned.addLine(2, {10, 10, 150});
+    returned.addLine(3, {20, 10, 200});
+    returned.addLine(4, {30, 10, 300});
+    returned.addDecoration({40, 2}, QStringLiteral("step"));
+    // Line 2 joined to line 1, whose taller picture reaches into the line below.
+    ComposedRows fourLines;
+    fourLines.addLine(1, {0, 10, 100});
+    fourLines.addLine(2, {10, 10, 200});
+    fourLines.addLine(3, {20, 12, 300});
+    fourLines.addLine(4, {30, 10, 400});
+    ComposedRows joined = fourLines.successor();
+    joined.addLine(1, {0, 10, 100});
+    joined.addLine(2, {10, 12, 300});
+    joined.addLine(3, {20, 10, 400});
+    struct Case
+    {
+        const char* name;
+        const ComposedRows& before;
+        const ComposedRows& after;
+        Span within;
+        std::optional<ComposedRows::Shift> shift;
+        // What is drawn again once the rows are copied; without the copy, every row from the edit down.
+        QList<Span> changed;
+    };
+    const Case cases[] = {
+        {"a Return: the new line, the rows it left and the step marker's old and new rows",
+         threeLines,
+         returned,
+         {0, 50},
+         ComposedRows::Shift{{10, 20}, 10},
+         {{10, 10}, {30, 2}, {40, 2}}},
+        {"a shift cut short by the picture's foot: the line it cut is drawn again where it was copied to",
+         threeLines,
+         returned,
+         {0, 35},
+         ComposedRows::Shift{{10, 15}, 10},
+         {{10, 32}}},
+        {"a Backspace: the joined line's rows and the rows left at the foot",
+         fourLines,
+         joined,
+         {0, 40},
+         ComposedRows::Shift{{20, 20}, -10},
+         {{10, 10}, {30, 10}}},
+        {"nothing moved", threeLines, threeLines, {0, 50}, std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<ComposedRows::Shift> shift =
+            ComposedRows::shiftBetween(c.before, c.after, c.within);
+        ASSERT_EQ(shift.has_value(), c.shift.has_value());
+        if (!shift)
+            continue;
+        EXPECT_EQ(shift->from, c.shift->from);
+        EXPECT_EQ(shift->by, c.shift->by);
+        EXPECT_EQ(ComposedRows::changedRows(c.before.moved(*shift), c.after, 50), c.changed);
+    }
+}
+
 // A back buffer drawn onto by many keys between two composes composes each of those rows once.
 TEST(ComposedRows, mergedSpansCoverTheSameRowsOnceTopToBottom)
 {
@@ -132,6 +203,14 @@ struct PaintedRegion : QObject
     }
     QRegion region;
 };
+
+int paintedRows(const QRegion& region)
+{
+    int rows = 0;
+    for (const QRect& r : region)
+        rows += r.height();
+    return rows;
+}
 
 // The ways a field shows a script or a text: pages, the script in one wrap, the full script with its
 // steps, and plain text.
@@ -301,6 +380,30 @@ TEST(CanvasFieldPagePaint, aTypedKeyPaintsWhatAFullRedrawPaints)
     }
 }
 
+// A field with a border on its right, as the script page's: a typed letter draws the border again in its
+// own rows, and repaints those rows alone.
+TEST(CanvasFieldPagePaint, aTypedKeyBesideARightBorderRepaintsItsRows)
+{
+    for (const View view : {View::pages, View::script}) {
+        SCOPED_TRACE(view == View::pages ? "page view" : "script");
+        PageViewScript w(view);
+        CanvasField& f = *w.field;
+        f.pageSettings().borderRight = true;
+        f.updateCharPos(w.paragraphOf(2, f.textLength() / 2) + 5, false);
+        w.fullRedraw();
+        PaintedRegion painted;
+        f.installEventFilter(&painted);
+        QCoreApplication::processEvents();
+        painted.region = {};
+        w.key(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QCoreApplication::processEvents();
+        f.removeEventFilter(&painted);
+        EXPECT_LT(paintedRows(painted.region), f.height() / 4);
+        const QImage typed = f.renderer().screenImage().copy();
+        EXPECT_EQ(typed, w.fullRedraw());
+    }
+}
+
 // A speech too long for its page goes on under its cue on the next page; a letter in that cue changes
 // the next page's top and nothing between, and the redraw at the pause after typing draws it again.
 TEST(CanvasFieldPagePaint, aLetterInTheCueOfABrokenSpeechRedrawsTheNextPageTop)
@@ -346,14 +449,6 @@ int keyOf(QChar typed)
     }
 }
 
-int paintedRows(const QRegion& region)
-{
-    int rows = 0;
-    for (const QRect& r : region)
-        rows += r.height();
-    return rows;
-}
-
 // Keys in every view, each from the state a full redraw leaves: what the key leaves on the screen is what
 // a full redraw of the same state leaves, pixel for pixel, and a letter repaints some rows, not the field.
 TEST(CanvasFieldPagePaint, everyKeyPaintsWhatAFullRedrawPaints)
@@ -394,6 +489,9 @@ TEST(CanvasFieldPagePaint, everyKeyPaintsWhatAFullRedrawPaints)
         {"Backspace at a paragraph's start", inSpeech(0), QStringLiteral("\b"), false},
         {"a letter at a page end", atPageEnd, QStringLiteral("x"), false},
         {"Return on the screen's last line", onLastLine, QStringLiteral("\r"), false, Qt::NoModifier, true},
+        {"Returns and Backspaces, each moving the lines below", inSpeech(20), QStringLiteral("\r\r\bx\b\b\r"),
+         false},
+        {"Return at a page end", atPageEnd, QStringLiteral("\r"), false},
         {"Ctrl+3 on the screen's last line", onLastLine, QStringLiteral("3"), false, Qt::ControlModifier,
          true},
     };

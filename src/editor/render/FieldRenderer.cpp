@@ -4,18 +4,24 @@
 #include "platform/Picture.h"
 
 #include <QPainter>
+#include <QRegion>
 
 FieldRenderer::FieldRenderer(CanvasField& field, const CanvasFieldModel& model) : mField(field), mModel(model)
 {}
 
-void FieldRenderer::paint(QPainter& painter)
+void FieldRenderer::paint(QPainter& painter, const QRegion& exposed)
 {
     if (mField.editPass().dataChange)
         return;
     if (!backShown || !bgPic || bgPic->Width() != mField.width() || bgPic->Height() != mField.height())
         composeForPaint();
-    if (backShown && bgPic)
-        painter.drawImage(0, 0, bgPic->image());
+    // The exposed rectangles alone: a key exposes a few rows, and the whole picture drawn through a clip
+    // of a few rows still walks every row of it.
+    if (backShown && bgPic) {
+        const QImage& back = bgPic->image();
+        for (const QRect& rect : exposed)
+            painter.drawImage(rect.topLeft(), back, rect);
+    }
     if (!mField.viewport().rulerLink().rulerDivider().isNull())
         painter.drawImage(mField.viewport().rulerLink().rulerDividerX(), 0,
                           mField.viewport().rulerLink().rulerDivider());

@@ -28,6 +28,7 @@ class Picture;
 class QColor;
 class QImage;
 class QPainter;
+class QRegion;
 
 // A field's rendering: the render pass that draws the lines in view into the text picture, the line
 // pictures and their cache, the selection picture, the back buffer the control shows and the display
@@ -84,7 +85,7 @@ public:
     const QImage& screenImage();
     void showOnScreen(const std::optional<QList<ComposedRows::Span>>& rows = std::nullopt);
     // An exposed control with nothing composed at its size yet composes it while it paints.
-    void paint(QPainter& painter);
+    void paint(QPainter& painter, const QRegion& exposed);
     void showPicture(Picture& pic);
     Picture* selectionPicture();
     // Gives a line picture a picture of its own, white and set to the field's font.
@@ -216,6 +217,7 @@ private:
     // A stroke of a pass that draws the text picture whole waits for paintStrokes; any other goes in now.
     void paintText(RenderPass& pass, std::function<void()> stroke);
     void paintStrokes(RenderPass& pass);
+    void moveKeptLines(RenderPass& pass);
     bool drawStepMarker(RenderPass& pass);
     std::shared_ptr<Picture> makeLinePicture(RenderPass& pass, bool spaced, bool partly);
     void afterLine(RenderPass& pass);
@@ -254,6 +256,8 @@ private:
     // Composing onto the back buffer and the screen.
     PageFrame pageFrame(Picture& pic, int x0) const;
     std::optional<QList<ComposedRows::Span>> rowsToCompose(Picture& pic, const PageFrame& frame);
+    std::optional<ComposedRows::Span> moveKeptBackRows(Picture& pic, const PageFrame& frame);
+    bool backHolds(const ComposedRows* composed, const PageFrame& frame) const;
     void composePage(Picture& pic, int x0);
     std::optional<QList<ComposedRows::Span>> composeChangedRows(Picture& pic, int x0, const PageFrame& frame);
     BackPlace placeInBack(int x0) const;
@@ -275,6 +279,7 @@ private:
     ComposedRows::Span typedLineRows(const TypedLine& typed) const;
     bool typedLineComposesAlone(const TypedLine& typed) const;
     void putTypedLine(Graphics& back, QPoint at, const TypedLine& typed);
+    void redrawRightBorder(Graphics& back, const QList<ComposedRows::Span>& rows);
 
     // The selection picture.
     void drawSelPic();

@@ -227,6 +227,7 @@ void FieldRenderer::paintStrokes(RenderPass& pass)
         strokes();
         return;
     }
+    moveKeptLines(pass);
     Graphics& g = textpic->graphics();
     const int W = textpic->Width();
     for (const ComposedRows::Span& span :
@@ -237,6 +238,16 @@ void FieldRenderer::paintStrokes(RenderPass& pass)
         strokes();
     }
     g.ClearClip();
+}
+
+// A line an edit moved up or down keeps its picture, and the rows it was drawn in move with it: a Return
+// or a joining Backspace draws the rows it changed, not every row below them.
+void FieldRenderer::moveKeptLines(RenderPass& pass)
+{
+    const std::optional<ComposedRows::Shift> shift =
+        ComposedRows::shiftBetween(*pass.drawnOver, textpicRows, {0, textpic->Height()});
+    if (shift && textpic->graphics().MoveRows(shift->from.top, shift->from.height, shift->by))
+        pass.drawnOver = pass.drawnOver->moved(*shift);
 }
 
 // A strip is kept from pass to pass while the picture keeps its width.
@@ -322,12 +333,12 @@ void FieldRenderer::drawLineAbove(RenderPass& pass)
     std::shared_ptr<Picture> picture;
     if (doRender(above, pass.passLineStart, mField.Lineheight + extras)) {
         createLinePic(picture, mField.Lineheight + extras);
-        drawLine(*picture, pass.passLineStart, above,
-                               mField.inkMargins.above + mField.ascent + extras, false, true);
+        drawLine(*picture, pass.passLineStart, above, mField.inkMargins.above + mField.ascent + extras, false,
+                 true);
     } else if (mField.editPass().updateSceneNumbers) {
         picture = oldLineProps.value(above)->linePic;
-        drawLine(*picture, pass.passLineStart, above,
-                               mField.inkMargins.above + mField.ascent + extras, false, false);
+        drawLine(*picture, pass.passLineStart, above, mField.inkMargins.above + mField.ascent + extras, false,
+                 false);
     } else {
         const std::shared_ptr<lineProps> cached = oldLineProps.value(above);
         picture = cached->linePic;

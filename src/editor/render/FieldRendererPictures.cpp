@@ -459,25 +459,30 @@ void FieldRenderer::drawTypedLines(int x0)
     }
     back.PenWidth = back.PenHeight = 2;
     drawCaretLine(back, x0, mModel.PageView ? 1 : 0);
-    if (!picsToRender.isEmpty() && mField.mPageSettings.borderRight) {
-        back.ForeColor = QColor::fromRgb(mField.options().BorderColor);
-        back.PenWidth = back.PenHeight = 1;
-        back.DrawLine(mField.width() - 1, -1, mField.width() - 1, mField.height());
-    }
-    // The back buffer now differs from its record in these rows alone, unless it differed already: the
-    // border line went down again where the back buffer has it.
     drawn.append(caretRows(x0));
+    if (!picsToRender.isEmpty() && mField.mPageSettings.borderRight)
+        redrawRightBorder(back, drawn);
+    // The back buffer now differs from its record in these rows alone, unless it differed already.
     mField.editPass().updateTyping = true;
     if (backKnown) {
         backPage->backPixels = bgPic->image().cacheKey();
         backStrays = ComposedRows::merged(backStrays + drawn);
     }
-    if (!picsToRender.isEmpty() && mField.mPageSettings.borderRight) {
-        mField.update();
-        return;
-    }
     QRegion region;
     for (const ComposedRows::Span& span : drawn)
         region += QRect(0, span.top, mField.width(), span.height);
     mField.update(region);
+}
+
+// The right border goes down again in the rows the typed lines and the caret were drawn in, the only ones
+// where they can have drawn over it.
+void FieldRenderer::redrawRightBorder(Graphics& back, const QList<ComposedRows::Span>& rows)
+{
+    back.ForeColor = QColor::fromRgb(mField.options().BorderColor);
+    back.PenWidth = back.PenHeight = 1;
+    for (const ComposedRows::Span& span : rows) {
+        back.SetClip(QRect(0, span.top, mField.width(), span.height));
+        back.DrawLine(mField.width() - 1, -1, mField.width() - 1, mField.height());
+    }
+    back.ClearClip();
 }

@@ -84,6 +84,7 @@ std::optional<QList<ComposedRows::Span>> FieldRenderer::composeChangedRows(Pictu
         else
             drawTextInto(pic, x0);
     };
+    const std::optional<ComposedRows::Span> moved = moveKeptBackRows(pic, frame);
     std::optional<QList<ComposedRows::Span>> rows = rowsToCompose(pic, frame);
     if (!rows) {
         compose();
@@ -94,7 +95,47 @@ std::optional<QList<ComposedRows::Span>> FieldRenderer::composeChangedRows(Pictu
         compose();
     }
     bgPic->graphics().ClearClip();
+    if (moved)
+        rows = ComposedRows::merged(*rows + QList{*moved});
     return rows;
+}
+
+// The rows of the lines that moved in the picture move in the back buffer as they did there; the caret
+// and the rows drawn onto the buffer since are composed again both where they were and where they went.
+// Answers the rows of the buffer that took the moved ones.
+std::optional<ComposedRows::Span> FieldRenderer::moveKeptBackRows(Picture& pic, const PageFrame& frame)
+{
+    const ComposedRows* composed = composedRowsOf(pic);
+    if (!backHolds(composed, frame))
+        return std::nullopt;
+    const int top = pictureTopInBack();
+    // The border rows and the inset shadow's stay where they are.
+    constexpr int fixedRowsAbove = 3;
+    const int first = fixedRowsAbove - top;
+    const int end = std::min(pic.Height(), mField.height() - 1 - top);
+    const std::optional<ComposedRows::Shift> shift =
+        ComposedRows::shiftBetween(backPage->rows, *composed, {first, end - first});
+    if (!shift || !bgPic->graphics().MoveRows(shift->from.top + top, shift->from.height, shift->by))
+        return std::nullopt;
+    backPage->rows = backPage->rows.moved(*shift);
+    backPage->backPixels = bgPic->image().cacheKey();
+    QList<ComposedRows::Span> carried = backStrays;
+    if (backPage->caret)
+        carried.append(*backPage->caret);
+    for (ComposedRows::Span span : carried) {
+        span.top += shift->by;
+        backStrays.append(span);
+    }
+    backStrays = ComposedRows::merged(backStrays);
+    return ComposedRows::Span{shift->from.top + shift->by + top, shift->from.height};
+}
+
+// Whether the back buffer holds the picture as its record says, in the same frame, with nothing drawn
+// onto it since but the rows the strays name.
+bool FieldRenderer::backHolds(const ComposedRows* composed, const PageFrame& frame) const
+{
+    return backPage && bgPic && !mField.editPass().updateBackground && composed && backPage->frame == frame &&
+           bgPic->image().cacheKey() == backPage->backPixels;
 }
 
 void FieldRenderer::composePage(Picture& pic, int x0)
@@ -146,8 +187,7 @@ FieldRenderer::PageFrame FieldRenderer::pageFrame(Picture& pic, int x0) const
 std::optional<QList<ComposedRows::Span>> FieldRenderer::rowsToCompose(Picture& pic, const PageFrame& frame)
 {
     const ComposedRows* composed = composedRowsOf(pic);
-    if (!backPage || !bgPic || mField.editPass().updateBackground || !composed ||
-        !(backPage->frame == frame) || bgPic->image().cacheKey() != backPage->backPixels)
+    if (!backHolds(composed, frame))
         return std::nullopt;
     QList<ComposedRows::Span> rows = ComposedRows::changedRows(backPage->rows, *composed, pic.Height());
     for (ComposedRows::Span& span : rows)
@@ -343,9 +383,8 @@ void FieldRenderer::composeSelectionLines(Picture& target, QPoint at)
         } else {
             createPic(picture, mField.mViewport.getWidth(), cached->linePic->Height());
             drawLine(*picture, start, line,
-                                   mField.inkMargins.above + lineRoom(*picture) -
-                                       (mField.Lineheight - mField.ascent),
-                                   true, true);
+                     mField.inkMargins.above + lineRoom(*picture) - (mField.Lineheight - mField.ascent), true,
+                     true);
         }
         masks.setValue(key, mask);
         pictures.setValue(key, QVariant::fromValue(picture));
