@@ -16,7 +16,8 @@ struct PdfRun;
 // left to right (a space where a gap separates them, three where a scene number's column does; each
 // column of speeches set side by side a line of its own), leaves out a word drawn again over itself, and
 // hands each page's lines to the line assembly, the first page as a title page when it holds no scene
-// heading of the script that follows it and no paragraph of the body wrapped on it, with the header band
+// heading of the script that follows it, no line at a cue's or a speech's indent and no paragraph of the
+// body wrapped on it, and its words in blocks centred or set right, with the header band
 // the pages share, and whether the writer types two spaces after a sentence. The result is the page
 // text, or "<NOT A PDF>" for a file that cannot be parsed, "<PASSWORD REQUIRED>" for a locked one, or
 // "<EXTRACTION NOT ALLOWED>".

@@ -688,7 +688,8 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
          titlePage,
          {{QStringLiteral("\"Everything we hear is an opinion.\""), 180, 500},
           {QStringLiteral("- Marcus Aurelius"), 288, 476}},
-         "THE LONG NIGHT/by/Ann Writer/ann@example.com/\"Everything we hear is an opinion.\"/- Marcus Aurelius|"
+         "THE LONG NIGHT/by/Ann Writer/ann@example.com/\"Everything we hear is an opinion.\"/- Marcus "
+         "Aurelius|"
          "INT. HOUSE - DAY/John waits.",
          {heading, {QStringLiteral("John waits."), 108, 676}}},
         // Neither "LIKE" nor "(air" fits on the line above: the wrap moved them down.
@@ -723,6 +724,23 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
           {QStringLiteral("2"), 540, 701.6},
           {QStringLiteral("Birds sing."), 108, 676}},
          "INT. HOUSE - DAY/John waits.|EXT. GARDEN - NIGHT/Birds sing."},
+        // Another program's first page: a heading it sets without a full stop, a speech wrapped short of
+        // the page's middle and the page number at the top, but no block centred or set right.
+        {"a first page of script without a heading",
+         {{QStringLiteral("12."), 504, 756},
+          {QStringLiteral("EXT - HURON FOREST"), 108, 720},
+          {QStringLiteral("Trees sway."), 108, 696},
+          {QStringLiteral("BOB"), 252, 672},
+          {QStringLiteral("Look at the"), 180, 660},
+          {QStringLiteral("trees."), 180, 648}},
+         garden,
+         "EXT - HURON FOREST/Trees sway./BOB/Look at the trees.|EXT. GARDEN - NIGHT/Birds sing."},
+        {"a first page of action alone under a page number",
+         {{QStringLiteral("12."), 504, 756},
+          {QStringLiteral("FADE IN:"), 108, 720},
+          {QStringLiteral("A voice hums."), 108, 696}},
+         {heading, {QStringLiteral("John waits."), 108, 676}},
+         "FADE IN:/A voice hums.|INT. HOUSE - DAY/John waits."},
     };
     for (const TwoPages& c : cases) {
         SCOPED_TRACE(c.cause);
