@@ -344,6 +344,12 @@ bool standsApartFrom(const QList<pdfLine>& lines, qsizetype k, qsizetype step, i
     return beside == nullptr || std::abs(lines.at(k).y - beside->y) > spacing;
 }
 
+// The line at k is a paragraph of its own: apart from the body lines above and below it.
+bool standsAlone(const QList<pdfLine>& lines, qsizetype k, int spacing)
+{
+    return standsApartFrom(lines, k, -1, spacing) && standsApartFrom(lines, k, 1, spacing);
+}
+
 // Page numbers stand at the top or the bottom edge of their page, apart from the body: further from the
 // nearest line of the body than the page's lines are apart, the marks that stand with them passed over. A
 // speech of a number alone keeps to that spacing.
@@ -391,8 +397,14 @@ int middleOf(const QList<pdfLine>& lines)
 // would start; a page number that reads the same stands right of the page's middle or in it.
 bool numbersNextStep(const QList<pdfLine>& lines, qsizetype k, int spacing, int middle)
 {
-    return endOf(lines.at(k)) < middle && standsApartFrom(lines, k, -1, spacing) &&
-           standsApartFrom(lines, k, 1, spacing);
+    return endOf(lines.at(k)) < middle && standsAlone(lines, k, spacing);
+}
+
+// A numbered step's title, as a script with its steps numbered prints it: starting left of the page's
+// middle, a paragraph of its own over the step's script.
+bool titlesStep(const QList<pdfLine>& lines, qsizetype k, int spacing, int middle)
+{
+    return lines.at(k).x < middle && standsAlone(lines, k, spacing);
 }
 
 // Which lines are numbers alone that are furniture: where page numbers stand and where a step's number
@@ -409,8 +421,11 @@ QList<bool> furnitureNumbers(const QList<pdfLine>& lines, Assembly& assembly)
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const int label = stepLabelOf(lines.at(k).text.trimmed());
         if (!isNumberAt(lines, k, assembly.importOutline)) {
-            if (label == assembly.stepNumber + 1)
+            if (label == assembly.stepNumber + 1) {
                 assembly.stepNumber = label;
+                if (!assembly.importOutline && titlesStep(lines, k, spacing, middle))
+                    assembly.stepTitles << lines.at(k).text.trimmed();
+            }
             continue;
         }
         const bool step = (k + 1 < lines.size() && numbersStep(lines.at(k), lines.at(k + 1))) ||

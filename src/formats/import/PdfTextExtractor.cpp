@@ -103,12 +103,24 @@ PdfTextExtractor::PdfTextExtractor(bool importOutline, ImportTarget& progress) :
     assembly.importOutline = importOutline;
 }
 
-QString PdfTextExtractor::GetPDFText(const QString& path, bool importOutline, ImportTarget& progress)
+QString PdfTextExtractor::GetPDFText(const QString& path, bool importOutline, ImportTarget& progress,
+                                     QStringList& stepTitles)
 {
     return withTrail("ImportModule.GetPDFText", [&] {
         const PopplerRunSource source(path);
-        return PdfTextExtractor(importOutline, progress).extract(source);
+        PdfTextExtractor extractor(importOutline, progress);
+        const QString text = extractor.extract(source);
+        stepTitles = extractor.stepTitles();
+        return text;
     });
+}
+
+QStringList PdfTextExtractor::stepTitles() const
+{
+    QStringList titles;
+    for (const QString& title : assembly.stepTitles)
+        titles << UtilityModule::convertText(title);
+    return titles;
 }
 
 QString PdfTextExtractor::extract(const PdfRunSource& source)

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,8 +29,13 @@ public:
 
     QString extract(const PdfRunSource& source);
 
-    // The PDF file at the path, through poppler.
-    static QString GetPDFText(const QString& path, bool importOutline, ImportTarget& progress);
+    // The PDF file at the path, through poppler; the lines of the steps' titles it prints go to
+    // stepTitles, as the text holds them.
+    static QString GetPDFText(const QString& path, bool importOutline, ImportTarget& progress,
+                              QStringList& stepTitles);
+
+    // The lines of the text extract() gave that print a numbered step's title, in order.
+    QStringList stepTitles() const;
 
 private:
     void readPage(const PdfRunSource& source, int page, int pages);

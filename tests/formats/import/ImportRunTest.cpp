@@ -777,6 +777,35 @@ TEST_F(ImportRunTest, readsEveryGuardedPdfAsItsParagraphs)
     }
 }
 
+// A script exported with its steps' numbers and titles comes back in those steps, each title its step's
+// and out of the script: a titled step, an untitled one, one titled as its heading and one without script.
+TEST_F(ImportRunTest, startsEachStepAtItsPrintedTitle)
+{
+    const QStringList titles{QStringLiteral("Arrival"), QString(),
+                             QStringLiteral("INT. SAN FRANCISCO APARTMENT, DAY"), QStringLiteral("The end")};
+    const QStringList scripts{QStringLiteral("INT. HOUSE - DAY\rJohn waits."),
+                              QStringLiteral("EXT. GARDEN - NIGHT\rBirds sing."),
+                              QStringLiteral("INT. SAN FRANCISCO APARTMENT, DAY\rAnna sits."), QString()};
+    UndoableListbox& steps = *window->OutlineList;
+    steps.DeleteAllRows();
+    for (int row = 0; row < titles.size(); ++row) {
+        steps.AddRow(QString::number(row + 1) + u'.');
+        steps.setCell(row, 1, titles.at(row));
+        steps.setCell(row, 6, scripts.at(row));
+    }
+    import(exportPdf("Script", {"pdf", "titlecontent", "numbering"}, QStringLiteral("Numbered")), "PDF");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    QStringList read;
+    for (int row = 0; row < steps.ListCount(); ++row)
+        read << steps.Cell(row, 1) + u'/' + steps.Cell(row, 6).replace(QChar(13), u'/');
+    EXPECT_EQ(read,
+              (QStringList{QStringLiteral("Arrival/INT. HOUSE - DAY/John waits."),
+                           QStringLiteral("EXT. GARDEN - NIGHT/EXT. GARDEN - NIGHT/Birds sing."),
+                           QStringLiteral("INT. SAN FRANCISCO APARTMENT, DAY/INT. SAN FRANCISCO APARTMENT, "
+                                          "DAY/Anna sits."),
+                           QStringLiteral("The end/")}));
+}
+
 // The words of the steps' columns, in step order.
 QStringList wordsOf(const UndoableListbox& steps, std::initializer_list<int> columns)
 {
