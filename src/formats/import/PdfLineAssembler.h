@@ -60,7 +60,8 @@ struct Assembly
     bool importOutline = false;
     // A title page's lines are set one by one, not wrapped: each is a paragraph of its own.
     bool titlePage = false;
-    // A paragraph ends before the next body line: the title page's last line is a paragraph of its own.
+    // A paragraph ends before the next body line: the title page's last line is a paragraph of its own,
+    // and so is the line above a step's number at the foot of the page.
     bool paragraphEnds = false;
     // The text of the line written last.
     QString lastLineText;

@@ -4,6 +4,7 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MsgWindow.h"
 #include "editor/CanvasField.h"
+#include "editor/ElementTable.h"
 #include "formats/import/ImportModule.h"
 #include "formats/import/ImportState.h"
 #include "output/ExportModule.h"
@@ -804,6 +805,25 @@ TEST_F(ImportRunTest, startsEachStepAtItsPrintedTitle)
                            QStringLiteral("INT. SAN FRANCISCO APARTMENT, DAY/INT. SAN FRANCISCO APARTMENT, "
                                           "DAY/Anna sits."),
                            QStringLiteral("The end/")}));
+}
+
+// Untitled steps of one-line paragraphs, each number a blank line from its step's text as every paragraph
+// is from the next: the numbers stay out of the script, at a page's foot or top too.
+TEST_F(ImportRunTest, leavesOutTheNumbersOfUntitledStepsOfOneLineParagraphs)
+{
+    UndoableListbox& steps = *window->OutlineList;
+    steps.DeleteAllRows();
+    const QString action = QStringLiteral("1|0000000000000%1100000.000.00\u00AC").arg(ElementTable::Action);
+    QStringList written;
+    for (int row = 0; row < 40; ++row) {
+        steps.AddRow(QString::number(row + 1) + u'.');
+        written << QStringLiteral("Beat %1.").arg(row + 1);
+        steps.setCell(row, 6, written.last());
+        steps.setCell(row, 7, action);
+    }
+    import(exportPdf("Script", {"pdf", "titlecontent", "numbering"}, QStringLiteral("Untitled")), "PDF");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(scriptsOf(steps).toStdString(), written.join(u'/').toStdString());
 }
 
 // The words of the steps' columns, in step order.
