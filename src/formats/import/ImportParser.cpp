@@ -136,7 +136,8 @@ void ImportParser::endOutlineStep(int& step)
     state.charCount = 0;
 }
 
-// Every later step of a split script opens with its own heading, as its title and its first paragraph.
+// Every later step of a split script opens with its own heading, as its title and its first paragraph, or
+// with the title printed over it, which is no paragraph of its script.
 void ImportParser::endScriptStep(int index, int& step)
 {
     if (target.stepCount() == 0)
@@ -154,9 +155,12 @@ void ImportParser::endScriptStep(int index, int& step)
             state.nextStepTitle.clear();
         }
     }
-    context.parentheticalClosed = true;
-    context.lastLineText.clear();
-    context.lastElement = 0;
+    // A printed title stands outside the script, which may go on under it in the middle of a speech.
+    if (!state.stepTitled) {
+        context.parentheticalClosed = true;
+        context.lastLineText.clear();
+        context.lastElement = 0;
+    }
     state.charCount = state.stepTitled ? 0 : static_cast<int>(state.nextStepTitle.size()) + 1;
 }
 
