@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = FuzzProgram::writeFile(QStringLiteral("Fuzzed.pdf"), fuzzInput(data + 1, size - 1));
     try {
         WindowImportTarget progress(FuzzProgram::window());
-        PdfTextExtractor::GetPDFText(path, outline, progress);
+        QStringList stepTitles;
+        PdfTextExtractor::GetPDFText(path, outline, progress, stepTitles);
     } catch (...) {
         FuzzProgram::failureReported(std::current_exception());
     }

@@ -261,12 +261,12 @@ QStringList reorderedParagraphs(const QStringList& written, const QStringList& i
 }
 
 // A long script goes out as the program's own PDF, with its title page, a header of text and page
-// number, its scene numbers beside the headings and the numbers of its untitled steps, and comes back
-// through File > Import as a new script split into steps.
+// number, its scene numbers beside the headings and the numbers of its untitled steps (or the numbers and
+// titles of its titled ones), and comes back through File > Import as a new script split into steps.
 class PdfRoundTripSession : public PrintDaySession
 {
 protected:
-    void roundTrip(const Written& written, const QString& name)
+    void roundTrip(const Written& written, const QString& name, bool titled = false)
     {
         PrefContainer& prefs = App::instance().prefs();
         prefs.PutBoolean(QStringLiteral("launchExport"), false);
@@ -277,7 +277,8 @@ protected:
         clickToEnd(*window().stepFields().TitleField);
         press(Qt::Key_A, Qt::ControlModifier);
         press(Qt::Key_Backspace);
-        OutlineFixture::fill(window(), untitledSteps(OutlineFixture::makeOutline(stored(written), 150)));
+        const OutlineFixture::Outline cut = OutlineFixture::makeOutline(stored(written), 150);
+        OutlineFixture::fill(window(), titled ? cut : untitledSteps(cut));
         settle();
         const QStringList titlePage =
             window().titlePagePanel().TPField->Text().split(QChar(13), Qt::SkipEmptyParts);
@@ -307,15 +308,33 @@ protected:
         // The steps' numbers stay out of the script: the numbers alone that come in are the speeches'.
         const QRegularExpression numberAlone(QStringLiteral("^[0-9]+\\.$"));
         EXPECT_EQ(imported.filter(numberAlone).size(), written.paragraphs.filter(numberAlone).size());
+        if (titled)
+            expectStepTitles(cut, steps);
         // The title page's lines come back as paragraphs of their own, before the first scene.
         ASSERT_GT(steps.ListCount(), 1);
-        EXPECT_EQ(steps.Cell(1, 1), written.paragraphs.at(1));
+        if (!titled)
+            EXPECT_EQ(steps.Cell(1, 1), written.paragraphs.at(1));
         for (const QString& line : titlePage) {
             SCOPED_TRACE(line.toStdString());
             EXPECT_FALSE(steps.Cell(1, 6).contains(line));
             for (const QString& paragraph : imported)
                 EXPECT_TRUE(!paragraph.contains(line) || paragraph == line) << paragraph.toStdString();
         }
+    }
+
+    // Every printed step title comes back as the title of a step of its own, in order.
+    static void expectStepTitles(const OutlineFixture::Outline& cut, const UndoableListbox& steps)
+    {
+        QStringList titles;
+        for (int row = 0; row < steps.ListCount(); ++row) {
+            if (steps.Cell(row, 1).startsWith(QStringLiteral("Step ")))
+                titles << steps.Cell(row, 1);
+        }
+        // The first step's title went with its field's text.
+        QStringList written;
+        for (const QStringList& row : cut.rows.mid(1))
+            written << row.at(1);
+        EXPECT_EQ(titles, written);
     }
 };
 
@@ -333,4 +352,11 @@ WRITER_SCENARIO_OF(PdfRoundTripSession, PdfRoundTrip, aLongScriptComesBackWithIt
 WRITER_SCENARIO_OF(PdfRoundTripSession, PdfRoundTrip, aScriptOfOtherWritersShapesComesBackInOrder)
 {
     roundTrip(writeHardScript(120), QStringLiteral("Shapes"));
+}
+
+// The same script cut into titled steps, each printed with its number over its script: the titles start
+// their steps and stay out of the script.
+WRITER_SCENARIO_OF(PdfRoundTripSession, PdfRoundTrip, aScriptOfTitledStepsComesBackInThoseSteps)
+{
+    roundTrip(writeScript(120), QStringLiteral("Titled"), true);
 }

@@ -243,11 +243,12 @@ void BM_GetPDFTextOfAHundredAndTwentyPages(benchmark::State& state)
 {
     const QString path = writeLongPdf();
     RowsTarget progress;
+    QStringList stepTitles;
     std::vector<double> samples;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        benchmark::DoNotOptimize(PdfTextExtractor::GetPDFText(path, false, progress));
+        benchmark::DoNotOptimize(PdfTextExtractor::GetPDFText(path, false, progress, stepTitles));
         samples.push_back(ScriptFixture::elapsedMs(clock));
     }
     reportMedian(state, samples);
@@ -293,13 +294,14 @@ void BM_GetPDFTextOfOurOwnScript(benchmark::State& state)
         return;
     }
     RowsTarget progress;
+    QStringList stepTitles;
     std::vector<double> ours;
     std::vector<double> poppler;
     qsizetype characters = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        characters = PdfTextExtractor::GetPDFText(path, false, progress).size();
+        characters = PdfTextExtractor::GetPDFText(path, false, progress, stepTitles).size();
         ours.push_back(ScriptFixture::elapsedMs(clock));
         state.PauseTiming();
         const std::optional<double> popplerMs = pdftotextMs(path);
@@ -352,8 +354,8 @@ QString writtenTextFile(const QString& name, const QByteArray& text)
 void BM_PlainTextImportOfOneLongParagraph(benchmark::State& state)
 {
     OutlineWindow& window = importWindow();
-    const QString path = writtenTextFile(QStringLiteral("Paragraph.txt"),
-                                         ScriptFixture::oneParagraph(fourMegabytes).toUtf8());
+    const QString path =
+        writtenTextFile(QStringLiteral("Paragraph.txt"), ScriptFixture::oneParagraph(fourMegabytes).toUtf8());
     std::vector<double> samples;
     for (auto _ : state)
         samples.push_back(timedImport(window, path, QStringLiteral("TXT"), QStringLiteral("UTF-8")));
@@ -396,8 +398,8 @@ BENCHMARK(BM_PasteOfOneLongParagraph)->Unit(benchmark::kMillisecond)->Iterations
 void BM_KeyInOneLongParagraph(benchmark::State& state)
 {
     OutlineWindow& window = importWindow();
-    const QString path = writtenTextFile(QStringLiteral("Paragraph.txt"),
-                                         ScriptFixture::oneParagraph(fourMegabytes).toUtf8());
+    const QString path =
+        writtenTextFile(QStringLiteral("Paragraph.txt"), ScriptFixture::oneParagraph(fourMegabytes).toUtf8());
     timedImport(window, path, QStringLiteral("TXT"), QStringLiteral("UTF-8"));
     CanvasField& script = *window.scriptPage().ScriptField;
     script.updateCharPos(script.textLength() / 2, false);

@@ -90,6 +90,8 @@ struct FileText
     qsizetype characters = 0;
     // The count stopped past the limit, before the end of the file: the file holds at least as much.
     bool countStopped = false;
+    // A PDF's lines that print its numbered steps' titles, in order.
+    QStringList stepTitles;
 };
 
 // A plain-text file is read in pieces this long, so that one over the limit is refused before it is held.
@@ -219,7 +221,7 @@ FileText readImportFile(FinalDraftImport& finalDraft, ImportTarget& progress)
         return rtfText(file, progress);
     if (!isType("PDF"))
         return plainText(file, state.importEncoding);
-    result.text = PdfTextExtractor::GetPDFText(path, state.importOutline, progress);
+    result.text = PdfTextExtractor::GetPDFText(path, state.importOutline, progress, result.stepTitles);
     result.characters = result.text.size();
     return result;
 }
@@ -368,16 +370,16 @@ QString withoutNonCharacters(QString text)
 
 // A plain, RTF or PDF text as the project's new steps; false, the open project untouched, when it holds
 // none: a text of furniture alone would leave an emptied project in its place.
-bool importText(OutlineWindow& window, ImportTarget& target, const QString& read)
+bool importText(OutlineWindow& window, ImportTarget& target, const FileText& read)
 {
-    const QString text = withoutNonCharacters(read);
+    const QString text = withoutNonCharacters(read.text);
     ImportParser parser(ImportState::shared(), ScriptLineContext::shared(), target);
     if (!parser.holdsText(text)) {
         tell(failedTitle, QStringLiteral("There is no data to import."));
         return false;
     }
     ImportReset::resetForImport(window);
-    parser.parseData(text);
+    parser.parseData(text, read.stepTitles);
     return true;
 }
 
@@ -401,7 +403,7 @@ void runImport(OutlineWindow& window)
         return;
     if (isType("FDX"))
         finalDraft.apply();
-    else if (!importText(window, target, read.text))
+    else if (!importText(window, target, read))
         return;
     // A Final Draft file of a title page alone gives the new project that title page and one empty step.
     const bool stepsMade = rebuildWindow(window);

@@ -10,6 +10,8 @@
 #include <QScopeGuard>
 #include <QStringTokenizer>
 
+#include <utility>
+
 namespace {
 
 constexpr QChar paragraphEnd(u'\r');
@@ -52,10 +54,10 @@ ImportParser::ImportParser(ImportState& state, ScriptLineContext& context, Impor
     : state(state), context(context), target(target)
 {}
 
-void ImportParser::parseData(const QString& text)
+void ImportParser::parseData(const QString& text, const QStringList& stepTitles)
 {
     withTrail("ImportModule.parseData", [&] {
-        startLines(text);
+        startLines(text, stepTitles);
         target.beginProgress(state.lineCount);
         // The status texts come back however the pass ends.
         const auto statusBack = qScopeGuard([this] { target.endProgress(); });
@@ -81,9 +83,14 @@ bool ImportParser::holdsText(const QString& text) const
     return false;
 }
 
-void ImportParser::startLines(const QString& text)
+void ImportParser::startLines(const QString& text, const QStringList& stepTitles)
 {
     const QString cleaned = cleanedText(text);
+    state.stepTitles.clear();
+    for (const QString& title : stepTitles)
+        state.stepTitles << cleanedText(title).trimmed();
+    state.nextStepTitled = false;
+    state.stepTitled = false;
     state.charCount = 0;
     state.stepTitle.clear();
     state.nextStepTitle.clear();
@@ -129,27 +136,32 @@ void ImportParser::endOutlineStep(int& step)
     state.charCount = 0;
 }
 
-// Every later step of a split script opens with its own heading, as its title and its first paragraph.
+// Every later step of a split script opens with its own heading, as its title and its first paragraph, or
+// with the title printed over it, which is no paragraph of its script.
 void ImportParser::endScriptStep(int index, int& step)
 {
     if (target.stepCount() == 0)
         addTitledRow(0, state.stepTitle);
     target.setStepCell(step, scriptColumn, finishedStepText());
     target.setStepCell(step, scriptColumn + 1, state.stepStyle);
+    state.stepTitled = std::exchange(state.nextStepTitled, false);
     if (!state.nextStepTitle.isEmpty()) {
         addTitledRow(++step, state.nextStepTitle);
-        state.stepText = state.nextStepTitle + paragraphEnd;
-        state.stepStyle = openingRecord();
+        state.stepText = state.stepTitled ? QString() : state.nextStepTitle + paragraphEnd;
+        state.stepStyle = state.stepTitled ? QString() : openingRecord();
         if (index == state.lineCount) {
             target.setStepCell(step, scriptColumn, finishedStepText());
             target.setStepCell(step, scriptColumn + 1, state.stepStyle);
             state.nextStepTitle.clear();
         }
     }
-    context.parentheticalClosed = true;
-    context.lastLineText.clear();
-    context.lastElement = 0;
-    state.charCount = static_cast<int>(state.nextStepTitle.size()) + 1;
+    // A printed title stands outside the script, which may go on under it in the middle of a speech.
+    if (!state.stepTitled) {
+        context.parentheticalClosed = true;
+        context.lastLineText.clear();
+        context.lastElement = 0;
+    }
+    state.charCount = state.stepTitled ? 0 : static_cast<int>(state.nextStepTitle.size()) + 1;
 }
 
 void ImportParser::writeSingleStep(int textColumn)

@@ -19,7 +19,8 @@ public:
     // context is the line context shared with paste as script.
     ImportParser(ImportState& state, ScriptLineContext& context, ImportTarget& target);
 
-    void parseData(const QString& text);
+    // stepTitles: the lines of the text that print a step's title, in order (a PDF's).
+    void parseData(const QString& text, const QStringList& stepTitles = {});
     // True when a line of the text is left once its page furniture is stripped, as the pass strips it: a
     // text of blank lines and furniture alone holds no step. Reads the text alone, nothing else changes.
     bool holdsText(const QString& text) const;
@@ -30,7 +31,7 @@ public:
     static const QString titleStyle;
 
 private:
-    void startLines(const QString& text);
+    void startLines(const QString& text, const QStringList& stepTitles);
     void parseLine(int index, int& step);
     void endOutlineStep(int& step);
     void endScriptStep(int index, int& step);
@@ -43,6 +44,8 @@ private:
     int elementOf(QString& line);
     QString paragraphRecord(int position, int element);
     bool closeStepWith(const QString& line, int element, bool last);
+    bool takesStepTitle(const QString& raw);
+    bool openTitledStep(const QString& title, bool last);
     void addLine(const QString& line, int element, int previous);
 
     ImportState& state;

@@ -58,8 +58,10 @@ bool ImportParser::parseElement(int index)
         context.spacesOnLeft = script && raw.startsWith(QLatin1String("  "));
         context.newParagraph =
             !context.spacesOnLeft || (script && index >= 1 && state.lineArray.at(index - 1).isEmpty());
-        QString line = keptLine(raw, context.lastLineText);
         const bool last = index == state.lineCount;
+        if (script && state.splitImportData && takesStepTitle(raw))
+            return openTitledStep(withoutStepNumber(raw.trimmed()), last);
+        QString line = keptLine(raw, context.lastLineText);
         if (line.isEmpty()) {
             if (last)
                 state.nextStepTitle.clear();
@@ -72,10 +74,14 @@ bool ImportParser::parseElement(int index)
         if (script && (element == sceneHeading || element == character || element == transition))
             AutoCompleteHarvest::appendAC(line.trimmed(), element);
         context.lastElement = element;
-        if ((element == sceneHeading && index > 0) || last)
+        // A step opened by its printed title takes its first heading as its first paragraph.
+        const bool underTitle = element == sceneHeading && state.stepTitled && state.stepText.isEmpty();
+        if (((element == sceneHeading && index > 0) || last) && !underTitle)
             return closeStepWith(line, element, last);
         addLine(line, element, previous);
-        return false;
+        if (last)
+            state.nextStepTitle.clear();
+        return last;
     });
 }
 
@@ -125,6 +131,29 @@ bool ImportParser::closeStepWith(const QString& line, int element, bool last)
     state.nextStepTitle.clear();
     if (!split)
         state.charCount += static_cast<int>(line.size()) + 1;
+    return true;
+}
+
+// The raw line prints the next step's title, as the PDF's reader found it.
+bool ImportParser::takesStepTitle(const QString& raw)
+{
+    if (state.stepTitles.isEmpty() || raw.trimmed() != state.stepTitles.constFirst())
+        return false;
+    state.stepTitles.removeFirst();
+    return true;
+}
+
+// A printed step title completes the step before it and opens its own, which holds no paragraph yet; the
+// first step takes it while nothing is written.
+bool ImportParser::openTitledStep(const QString& title, bool last)
+{
+    if (target.stepCount() == 0 && state.stepText.isEmpty()) {
+        state.stepTitle = title;
+        state.stepTitled = true;
+        return last;
+    }
+    state.nextStepTitle = title;
+    state.nextStepTitled = true;
     return true;
 }
 

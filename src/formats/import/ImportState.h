@@ -44,6 +44,12 @@ struct ImportState
     QString stepTitle;
     QString nextStepTitle;
     int charCount = 0;
+    // The lines of a PDF that print its numbered steps' titles, those not met yet first.
+    QStringList stepTitles;
+    // The next step opens with its printed title, the step being written did: its first scene heading is
+    // its first paragraph, not the start of another step.
+    bool nextStepTitled = false;
+    bool stepTitled = false;
 
     // The dialog that asked for the run: its messages are shown over it, and a successful run closes
     // it. Held weakly, since the writer may close it before the deferred run starts.

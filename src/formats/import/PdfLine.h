@@ -15,4 +15,6 @@ struct pdfLine
     int column = 0;
     // The tallest of its words' boxes, about its font's size; 0 when not known.
     double height = 0;
+    // A step's number, left out, stands right above it: it opens a paragraph of the step.
+    bool opensStep = false;
 };

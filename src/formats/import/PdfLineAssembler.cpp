@@ -278,8 +278,9 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
         pass.previousY = 0;
         assembly.above.reset();
     }
-    const bool breaks =
-        titleLine || paragraphEnds || opensColumn || breaksParagraph(line, furniture, pass, assembly);
+    const bool breaks = titleLine || paragraphEnds || opensColumn ||
+                        (line.opensStep && !assembly.resultText.isEmpty()) ||
+                        breaksParagraph(line, furniture, pass, assembly);
     const Join join = breaks || furniture ? Join::none : joinOf(line, assembly);
     QString writtenAs = line.text;
     if (breaks)
@@ -317,12 +318,18 @@ bool isNumberAt(const QList<pdfLine>& lines, qsizetype k, bool importOutline)
 }
 
 // The page's spacing without the numbers alone at its top and bottom, which may be its page numbers.
+// Where even its smallest step holds a blank line (a page of one-line paragraphs, a step's number over
+// each), its lines' pitch is half that step: a number a blank line from the text stands apart from it.
 int spacingWithoutEdgeNumbers(const QList<pdfLine>& lines, bool importOutline)
 {
     const qsizetype last = lines.size() - 1;
     const qsizetype from = isNumberAt(lines, 0, importOutline) ? 1 : 0;
     const qsizetype to = last > 0 && isNumberAt(lines, last, importOutline) ? last : last + 1;
-    return measureLineSpacing(lines.mid(from, to - from));
+    const QList<pdfLine> body = lines.mid(from, to - from);
+    const int spacing = measureLineSpacing(body);
+    const auto taller = [](const pdfLine& a, const pdfLine& b) { return a.height < b.height; };
+    const double height = body.isEmpty() ? 0 : std::max_element(body.cbegin(), body.cend(), taller)->height;
+    return height > 0 && spacing > 1.5 * height ? spacing / 2 : spacing;
 }
 
 // The nearest line above (step -1) or below (step 1) the line at k that is no page mark, which stands
@@ -342,6 +349,12 @@ bool standsApartFrom(const QList<pdfLine>& lines, qsizetype k, qsizetype step, i
 {
     const pdfLine* beside = bodyLineBeside(lines, k, step);
     return beside == nullptr || std::abs(lines.at(k).y - beside->y) > spacing;
+}
+
+// The line at k is a paragraph of its own: apart from the body lines above and below it.
+bool standsAlone(const QList<pdfLine>& lines, qsizetype k, int spacing)
+{
+    return standsApartFrom(lines, k, -1, spacing) && standsApartFrom(lines, k, 1, spacing);
 }
 
 // Page numbers stand at the top or the bottom edge of their page, apart from the body: further from the
@@ -391,15 +404,22 @@ int middleOf(const QList<pdfLine>& lines)
 // would start; a page number that reads the same stands right of the page's middle or in it.
 bool numbersNextStep(const QList<pdfLine>& lines, qsizetype k, int spacing, int middle)
 {
-    return endOf(lines.at(k)) < middle && standsApartFrom(lines, k, -1, spacing) &&
-           standsApartFrom(lines, k, 1, spacing);
+    return endOf(lines.at(k)) < middle && standsAlone(lines, k, spacing);
+}
+
+// A numbered step's title, as a script with its steps numbered prints it: starting left of the page's
+// middle, a paragraph of its own over the step's script.
+bool titlesStep(const QList<pdfLine>& lines, qsizetype k, int spacing, int middle)
+{
+    return lines.at(k).x < middle && standsAlone(lines, k, spacing);
 }
 
 // Which lines are numbers alone that are furniture: where page numbers stand and where a step's number
 // does; anywhere else a number is the script's. The lines are the page's but its header band, a cue left
 // out among them: a speech under it is no page top. A title page carries no page number: its numbers are
-// the writer's. The steps' numbers count on from page to page, a titled step's with them.
-QList<bool> furnitureNumbers(const QList<pdfLine>& lines, Assembly& assembly)
+// the writer's. The steps' numbers count on from page to page, a titled step's with them. The line under
+// a step's number opens a paragraph; stepNumberLast tells that a step's number is the page's last body line.
+QList<bool> furnitureNumbers(QList<pdfLine>& lines, Assembly& assembly, bool& stepNumberLast)
 {
     QList<bool> furniture(lines.size(), false);
     if (assembly.titlePage || lines.isEmpty())
@@ -409,14 +429,21 @@ QList<bool> furnitureNumbers(const QList<pdfLine>& lines, Assembly& assembly)
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const int label = stepLabelOf(lines.at(k).text.trimmed());
         if (!isNumberAt(lines, k, assembly.importOutline)) {
-            if (label == assembly.stepNumber + 1)
+            if (label == assembly.stepNumber + 1) {
                 assembly.stepNumber = label;
+                if (!assembly.importOutline && titlesStep(lines, k, spacing, middle))
+                    assembly.stepTitles << lines.at(k).text.trimmed();
+            }
             continue;
         }
         const bool step = (k + 1 < lines.size() && numbersStep(lines.at(k), lines.at(k + 1))) ||
                           (label == assembly.stepNumber + 1 && numbersNextStep(lines, k, spacing, middle));
         if (step && label > 0)
             assembly.stepNumber = label;
+        const pdfLine* below = bodyLineBeside(lines, k, 1);
+        if (step && below != nullptr)
+            lines[below - lines.constData()].opensStep = true;
+        stepNumberLast = step && below == nullptr;
         furniture[k] = step || standsApartAtEdge(lines, k, spacing);
     }
     return furniture;
@@ -457,7 +484,8 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
         unbanded.append(line);
         cues.append(speechGoesOn && k <= 2 && ContinuedCue::endsText(line.text));
     }
-    const QList<bool> numbers = furnitureNumbers(unbanded, assembly);
+    bool stepNumberLast = false;
+    const QList<bool> numbers = furnitureNumbers(unbanded, assembly, stepNumberLast);
     QList<pdfLine> body;
     for (qsizetype k = 0; k < unbanded.size(); ++k) {
         if (!cues.at(k) && !numbers.at(k))
@@ -467,7 +495,7 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
     PagePass pass{measureLineSpacing(body), measureRightEnds(body)};
     for (qsizetype k = 0; k < body.size(); ++k)
         writeLine(body.at(k), assembly.titlePage && k > 0, pass, assembly);
-    if (assembly.titlePage)
+    if (assembly.titlePage || stepNumberLast)
         assembly.paragraphEnds = true;
     return {pass.previousY, pageLines.last().x, pageLines.last().y};
 }

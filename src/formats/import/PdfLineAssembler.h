@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,7 +22,8 @@
 // header band, and a continued cue among the first three lines of a page that goes on with the speech
 // "(MORE)" ended on the page before, are left out, and so is a number alone where page numbers stand, at
 // the top or the bottom of the page apart from its body, or where a step's number stands, over its step's
-// first line.
+// first line. A script's line of the next step's number and its title, apart from the lines around it, is
+// noted as that step's title.
 namespace PdfLineAssembler {
 
 struct PageEnd
@@ -58,7 +60,8 @@ struct Assembly
     bool importOutline = false;
     // A title page's lines are set one by one, not wrapped: each is a paragraph of its own.
     bool titlePage = false;
-    // A paragraph ends before the next body line: the title page's last line is a paragraph of its own.
+    // A paragraph ends before the next body line: the title page's last line is a paragraph of its own,
+    // and so is the line above a step's number at the foot of the page.
     bool paragraphEnds = false;
     // The text of the line written last.
     QString lastLineText;
@@ -70,6 +73,9 @@ struct Assembly
     int page = 0;
     // The number of the last step whose number came, in a script whose steps are numbered.
     int stepNumber = 0;
+    // The lines that print a numbered step's title over its script ("2. Arrival"), in their order, as
+    // they are written: each starts its step.
+    QStringList stepTitles;
     // A gap of two spaces after a sentence was seen: the writer types two, and the wrap keeps room for both.
     bool twoSpacedSentences = false;
 };

@@ -53,6 +53,49 @@ bool holdsWrappedParagraph(QList<pdfLine> lines, double middle)
     return false;
 }
 
+// The line's middle stands within two of its characters of the page's: it is set centred.
+bool isCentred(const pdfLine& line, double middle)
+{
+    const double character = double(line.right - line.x) / double(std::max<qsizetype>(line.text.size(), 1));
+    return line.right > line.x && std::abs((line.x + line.right) / 2.0 - middle) <= 2 * character;
+}
+
+// Two lines of the left margin, the one right under the other, stand a blank line apart as the body's
+// paragraphs do; a title page's blocks stand wider apart.
+bool holdsParagraphsAtLeft(QList<pdfLine> lines, int left)
+{
+    lines.removeIf([left](const pdfLine& line) { return line.x > left + 1; });
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const pdfLine& a, const pdfLine& b) { return a.y > b.y; });
+    for (qsizetype k = 1; k < lines.size(); ++k) {
+        const double height = std::max(lines.at(k - 1).height, lines.at(k).height);
+        const int gap = lines.at(k - 1).y - lines.at(k).y;
+        if (height > 0 && gap >= 1.5 * height && gap <= 3 * height)
+            return true;
+    }
+    return false;
+}
+
+// A title page's words stand in blocks centred or set right of the middle, and in blocks at the left
+// margin (the writer's address); a body's lines also start at the indents of cues and speeches. A page
+// of left blocks alone, a page number aside, is a title page unless they stand as the body's paragraphs.
+bool setAsTitlePage(const QList<pdfLine>& lines, double middle)
+{
+    const int left = std::min_element(lines.cbegin(), lines.cend(), [](const pdfLine& a, const pdfLine& b) {
+                         return a.x < b.x;
+                     })->x;
+    bool titled = false;
+    for (const pdfLine& line : lines) {
+        const bool centred = isCentred(line, middle);
+        if (!centred && line.x > left + 1 && line.x < middle)
+            return false;
+        const QString text = line.text.trimmed();
+        titled = titled || ((centred || line.x >= middle) && !ScriptLineCleanup::isNumberLine(text, false) &&
+                            !isPageFurniture(text));
+    }
+    return titled || !holdsParagraphsAtLeft(lines, left);
+}
+
 } // namespace
 
 PdfTextExtractor::PdfTextExtractor(bool importOutline, ImportTarget& progress) : progress(progress)
@@ -60,12 +103,24 @@ PdfTextExtractor::PdfTextExtractor(bool importOutline, ImportTarget& progress) :
     assembly.importOutline = importOutline;
 }
 
-QString PdfTextExtractor::GetPDFText(const QString& path, bool importOutline, ImportTarget& progress)
+QString PdfTextExtractor::GetPDFText(const QString& path, bool importOutline, ImportTarget& progress,
+                                     QStringList& stepTitles)
 {
     return withTrail("ImportModule.GetPDFText", [&] {
         const PopplerRunSource source(path);
-        return PdfTextExtractor(importOutline, progress).extract(source);
+        PdfTextExtractor extractor(importOutline, progress);
+        const QString text = extractor.extract(source);
+        stepTitles = extractor.stepTitles();
+        return text;
     });
+}
+
+QStringList PdfTextExtractor::stepTitles() const
+{
+    QStringList titles;
+    for (const QString& title : assembly.stepTitles)
+        titles << UtilityModule::convertText(title);
+    return titles;
 }
 
 QString PdfTextExtractor::extract(const PdfRunSource& source)
@@ -193,7 +248,8 @@ void PdfTextExtractor::placeText(const QString& text, int x, int y, int dy)
 }
 
 // A script's first page without a scene heading, with the script on the pages after it, and set as a
-// title page is set: in lines apart, no paragraph of the body wrapped on it.
+// title page is set: blocks centred or set right, and any block left at the page's left margin; no line
+// at another indent of the body (a cue's, a speech's) and no paragraph of the body wrapped on it.
 bool PdfTextExtractor::isTitlePage(double pageWidth) const
 {
     return !assembly.importOutline &&
@@ -202,7 +258,7 @@ bool PdfTextExtractor::isTitlePage(double pageWidth) const
                             return ScreenplayLineClassifier::opensScene(
                                 ScriptLineCleanup::withoutSceneNumbers(line.text.trimmed()));
                         }) &&
-           !holdsWrappedParagraph(pageLines, pageWidth / 2);
+           setAsTitlePage(pageLines, pageWidth / 2) && !holdsWrappedParagraph(pageLines, pageWidth / 2);
 }
 
 void PdfTextExtractor::closeLine(int x, int y)

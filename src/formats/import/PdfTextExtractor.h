@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -16,7 +17,8 @@ struct PdfRun;
 // left to right (a space where a gap separates them, three where a scene number's column does; each
 // column of speeches set side by side a line of its own), leaves out a word drawn again over itself, and
 // hands each page's lines to the line assembly, the first page as a title page when it holds no scene
-// heading of the script that follows it and no paragraph of the body wrapped on it, with the header band
+// heading of the script that follows it, no line at a cue's or a speech's indent and no paragraph of the
+// body wrapped on it, and its words in blocks centred or set right, with the header band
 // the pages share, and whether the writer types two spaces after a sentence. The result is the page
 // text, or "<NOT A PDF>" for a file that cannot be parsed, "<PASSWORD REQUIRED>" for a locked one, or
 // "<EXTRACTION NOT ALLOWED>".
@@ -27,8 +29,13 @@ public:
 
     QString extract(const PdfRunSource& source);
 
-    // The PDF file at the path, through poppler.
-    static QString GetPDFText(const QString& path, bool importOutline, ImportTarget& progress);
+    // The PDF file at the path, through poppler; the lines of the steps' titles it prints go to
+    // stepTitles, as the text holds them.
+    static QString GetPDFText(const QString& path, bool importOutline, ImportTarget& progress,
+                              QStringList& stepTitles);
+
+    // The lines of the text extract() gave that print a numbered step's title, in order.
+    QStringList stepTitles() const;
 
 private:
     void readPage(const PdfRunSource& source, int page, int pages);

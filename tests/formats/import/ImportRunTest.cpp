@@ -4,6 +4,7 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MsgWindow.h"
 #include "editor/CanvasField.h"
+#include "editor/ElementTable.h"
 #include "formats/import/ImportModule.h"
 #include "formats/import/ImportState.h"
 #include "output/ExportModule.h"
@@ -688,7 +689,8 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
          titlePage,
          {{QStringLiteral("\"Everything we hear is an opinion.\""), 180, 500},
           {QStringLiteral("- Marcus Aurelius"), 288, 476}},
-         "THE LONG NIGHT/by/Ann Writer/ann@example.com/\"Everything we hear is an opinion.\"/- Marcus Aurelius|"
+         "THE LONG NIGHT/by/Ann Writer/ann@example.com/\"Everything we hear is an opinion.\"/- Marcus "
+         "Aurelius|"
          "INT. HOUSE - DAY/John waits.",
          {heading, {QStringLiteral("John waits."), 108, 676}}},
         // Neither "LIKE" nor "(air" fits on the line above: the wrap moved them down.
@@ -723,6 +725,23 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
           {QStringLiteral("2"), 540, 701.6},
           {QStringLiteral("Birds sing."), 108, 676}},
          "INT. HOUSE - DAY/John waits.|EXT. GARDEN - NIGHT/Birds sing."},
+        // Another program's first page: a heading it sets without a full stop, a speech wrapped short of
+        // the page's middle and the page number at the top, but no block centred or set right.
+        {"a first page of script without a heading",
+         {{QStringLiteral("12."), 504, 756},
+          {QStringLiteral("EXT - HURON FOREST"), 108, 720},
+          {QStringLiteral("Trees sway."), 108, 696},
+          {QStringLiteral("BOB"), 252, 672},
+          {QStringLiteral("Look at the"), 180, 660},
+          {QStringLiteral("trees."), 180, 648}},
+         garden,
+         "EXT - HURON FOREST/Trees sway./BOB/Look at the trees.|EXT. GARDEN - NIGHT/Birds sing."},
+        {"a first page of action alone under a page number",
+         {{QStringLiteral("12."), 504, 756},
+          {QStringLiteral("FADE IN:"), 108, 720},
+          {QStringLiteral("A voice hums."), 108, 696}},
+         {heading, {QStringLiteral("John waits."), 108, 676}},
+         "FADE IN:/A voice hums.|INT. HOUSE - DAY/John waits."},
     };
     for (const TwoPages& c : cases) {
         SCOPED_TRACE(c.cause);
@@ -757,6 +776,54 @@ TEST_F(ImportRunTest, readsEveryGuardedPdfAsItsParagraphs)
             steps << window->OutlineList->Cell(row, 6).replace(QChar(13), u'\n') + u'\n';
         EXPECT_EQ(steps.join(u'\n').toStdString(), paragraphs.readAll().toStdString());
     }
+}
+
+// A script exported with its steps' numbers and titles comes back in those steps, each title its step's
+// and out of the script: a titled step, an untitled one, one titled as its heading and one without script.
+TEST_F(ImportRunTest, startsEachStepAtItsPrintedTitle)
+{
+    const QStringList titles{QStringLiteral("Arrival"), QString(),
+                             QStringLiteral("INT. SAN FRANCISCO APARTMENT, DAY"), QStringLiteral("The end")};
+    const QStringList scripts{QStringLiteral("INT. HOUSE - DAY\rJohn waits."),
+                              QStringLiteral("EXT. GARDEN - NIGHT\rBirds sing."),
+                              QStringLiteral("INT. SAN FRANCISCO APARTMENT, DAY\rAnna sits."), QString()};
+    UndoableListbox& steps = *window->OutlineList;
+    steps.DeleteAllRows();
+    for (int row = 0; row < titles.size(); ++row) {
+        steps.AddRow(QString::number(row + 1) + u'.');
+        steps.setCell(row, 1, titles.at(row));
+        steps.setCell(row, 6, scripts.at(row));
+    }
+    import(exportPdf("Script", {"pdf", "titlecontent", "numbering"}, QStringLiteral("Numbered")), "PDF");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    QStringList read;
+    for (int row = 0; row < steps.ListCount(); ++row)
+        read << steps.Cell(row, 1) + u'/' + steps.Cell(row, 6).replace(QChar(13), u'/');
+    EXPECT_EQ(read,
+              (QStringList{QStringLiteral("Arrival/INT. HOUSE - DAY/John waits."),
+                           QStringLiteral("EXT. GARDEN - NIGHT/EXT. GARDEN - NIGHT/Birds sing."),
+                           QStringLiteral("INT. SAN FRANCISCO APARTMENT, DAY/INT. SAN FRANCISCO APARTMENT, "
+                                          "DAY/Anna sits."),
+                           QStringLiteral("The end/")}));
+}
+
+// Untitled steps of one-line paragraphs, each number a blank line from its step's text as every paragraph
+// is from the next: the numbers stay out of the script, at a page's foot or top too.
+TEST_F(ImportRunTest, leavesOutTheNumbersOfUntitledStepsOfOneLineParagraphs)
+{
+    UndoableListbox& steps = *window->OutlineList;
+    steps.DeleteAllRows();
+    const QString action = QStringLiteral("1|0000000000000%1100000.000.00\u00AC").arg(ElementTable::Action);
+    QStringList written;
+    for (int row = 0; row < 40; ++row) {
+        steps.AddRow(QString::number(row + 1) + u'.');
+        written << QStringLiteral("Beat %1.").arg(row + 1);
+        steps.setCell(row, 6, written.last());
+        steps.setCell(row, 7, action);
+    }
+    import(exportPdf("Script", {"pdf", "titlecontent", "numbering"}, QStringLiteral("Untitled")), "PDF");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(scriptsOf(steps).toStdString(), written.join(u'/').toStdString());
 }
 
 // The words of the steps' columns, in step order.

@@ -366,7 +366,8 @@ TEST(PdfTextExtractor, leavesOutWhatLiesBeyondAnyPage)
         const QString path = folder + QStringLiteral("/far.pdf");
         ASSERT_TRUE(PdfFixture::writeByHand(path, c.mediaBox, c.content));
         FakeImportTarget progress;
-        EXPECT_EQ(PdfTextExtractor::GetPDFText(path, false, progress), c.text);
+        QStringList stepTitles;
+        EXPECT_EQ(PdfTextExtractor::GetPDFText(path, false, progress, stepTitles), c.text);
     }
 }
 
@@ -421,8 +422,9 @@ TEST(PdfTextExtractor, readsAFileOfMillionsOfFaultsWithoutWritingEachOut)
     ASSERT_TRUE(PdfFixture::writeByHand(
         path, "0 0 612 792", "BT /F1 12 Tf 1 0 0 1 72 700 Tm (INT. HOUSE - DAY) Tj ET", toUnicode));
     FakeImportTarget progress;
+    QStringList stepTitles;
     StandardErrorCapture standardError(folder + QStringLiteral("/stderr.txt"));
-    const QString text = PdfTextExtractor::GetPDFText(path, false, progress);
+    const QString text = PdfTextExtractor::GetPDFText(path, false, progress, stepTitles);
     const QStringList told = standardError.lines();
     EXPECT_EQ(text, QStringLiteral("  INT. HOUSE - DAY\r"));
     ASSERT_EQ(told.size(), PopplerComplaints::kept + 1);
