@@ -115,8 +115,9 @@ const QString typed = QStringLiteral(" ZQB");
 
 } // namespace
 
-// A step added, the full script chosen on the Script page, then the step deleted on the Outline page: the next words typed
-// at the end land in the last step, and every other step keeps its script, through undo and a save.
+// A step added, the full script chosen on the Script page, then the step deleted on the Outline page: the
+// next words typed at the end land in the last step, and every other step keeps its script, through undo and
+// a save.
 STEP_COMMANDS_SCENARIO(aStepDeletedWhileTheFullScriptIsShownLeavesEveryOtherStepItsScript)
 {
     openSample(OutlinePages::outline);
@@ -267,7 +268,8 @@ STEP_COMMANDS_SCENARIO(replacementsInTheFullScriptReachTheStepsWithoutAFocusChan
     const QString replacement = QStringLiteral("lamp");
     QStringList expected;
     for (const QString& script : stepScripts(w))
-        expected << QString(script).replace(found, replacement).replace(found.toUpper(), replacement.toUpper());
+        expected
+            << QString(script).replace(found, replacement).replace(found.toUpper(), replacement.toUpper());
     ASSERT_NE(expected, stepScripts(w));
     chooseView(true);
 
@@ -291,5 +293,46 @@ STEP_COMMANDS_SCENARIO(replacementsInTheFullScriptReachTheStepsWithoutAFocusChan
     addStep();
     expected.insert(1, QString());
     EXPECT_EQ(stepScripts(w), expected);
+    expectSavedAndReopened(expected);
+}
+
+// A word typed in the first step, the full script, another step clicked on the Outline page, then Find &
+// Replace from step 1: Find Next selects the word and Replace replaces it.
+STEP_COMMANDS_SCENARIO(replaceAfterAnotherStepWasClickedReplacesWhatFindNextFound)
+{
+    openSample(OutlinePages::script);
+    OutlineWindow& w = window();
+    clickRow(*w.OutlineList, 0);
+    const QStringList original = stepScripts(w);
+    ASSERT_GE(original.size(), 3);
+    typeAtTheEnd(typed);
+    QStringList expected = shownSteps(original);
+    chooseView(true);
+    showPage(OutlinePages::outline);
+    clickRow(*w.OutlineList, 2);
+    showPage(OutlinePages::script);
+
+    ASSERT_TRUE(choose(QStringLiteral("EditFind")));
+    FindWindow& find = FindWindow::instance();
+    ASSERT_TRUE(waitUntil([&find] { return find.isActiveWindow(); }));
+    type(typed.trimmed());
+    click(*find.ReplaceField);
+    type(QStringLiteral("ZQC"));
+    click(*find.StartRadioButton);
+    click(*find.FindButton);
+    settle();
+    EXPECT_EQ(scriptField().SelText, typed.trimmed());
+    answerMessage(QStringLiteral("Search Complete."));
+    click(*find.ReplaceButton);
+    ASSERT_TRUE(waitUntil([this] { return modalsAnswered(); })) << "Replace said nothing";
+    find.close();
+    settle();
+    expected.first().replace(typed, QStringLiteral(" ZQC"));
+    EXPECT_EQ(storedSteps(), expected);
+
+    undoAll();
+    EXPECT_EQ(storedSteps(), original);
+    redoAll();
+    EXPECT_EQ(storedSteps(), expected);
     expectSavedAndReopened(expected);
 }
