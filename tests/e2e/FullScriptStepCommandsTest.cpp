@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QRegularExpression>
 
 // The step list's commands made while the script page shows the full script, and the two script views
 // chosen around them: every step keeps its own script through the commands, undo all and redo all, and a
@@ -98,6 +99,27 @@ protected:
         for (int i = 0; i < 200 && itemEnabled(QStringLiteral("EditRedo")); ++i)
             named << redo();
         return named;
+    }
+
+    // Find & Replace opened on the script page with the word and its replacement typed over what its fields
+    // kept, searched from step 1, and Find Next pressed.
+    FindWindow& findNextFromStepOne(const QString& word, const QString& replacement)
+    {
+        showPage(OutlinePages::script);
+        EXPECT_TRUE(choose(QStringLiteral("EditFind")));
+        FindWindow& find = FindWindow::instance();
+        EXPECT_TRUE(waitUntil([&find] { return find.isActiveWindow(); })) << "Find & Replace never came up";
+        for (const auto& [field, text] :
+             {std::pair{find.FindField, word}, std::pair{find.ReplaceField, replacement}}) {
+            click(*field);
+            press(Qt::Key_End, Qt::ControlModifier);
+            press(Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+            type(text);
+        }
+        click(*find.StartRadioButton);
+        click(*find.FindButton);
+        settle();
+        return find;
     }
 
     void expectSavedAndReopened(const QStringList& expected)
@@ -266,10 +288,14 @@ STEP_COMMANDS_SCENARIO(replacementsInTheFullScriptReachTheStepsWithoutAFocusChan
     clickRow(*w.OutlineList, 0);
     const QString found = QStringLiteral("light");
     const QString replacement = QStringLiteral("lamp");
+    // Whole Words is on as the window first opens: "lighthouse" stays.
     QStringList expected;
-    for (const QString& script : stepScripts(w))
-        expected
-            << QString(script).replace(found, replacement).replace(found.toUpper(), replacement.toUpper());
+    for (QString script : stepScripts(w)) {
+        for (const auto& [from, to] :
+             {std::pair{found, replacement}, std::pair{found.toUpper(), replacement.toUpper()}})
+            script.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(from)), to);
+        expected << script;
+    }
     ASSERT_NE(expected, stepScripts(w));
     chooseView(true);
 
@@ -312,15 +338,7 @@ STEP_COMMANDS_SCENARIO(replaceAfterAnotherStepWasClickedReplacesWhatFindNextFoun
     clickRow(*w.OutlineList, 2);
     showPage(OutlinePages::script);
 
-    ASSERT_TRUE(choose(QStringLiteral("EditFind")));
-    FindWindow& find = FindWindow::instance();
-    ASSERT_TRUE(waitUntil([&find] { return find.isActiveWindow(); }));
-    type(typed.trimmed());
-    click(*find.ReplaceField);
-    type(QStringLiteral("ZQC"));
-    click(*find.StartRadioButton);
-    click(*find.FindButton);
-    settle();
+    FindWindow& find = findNextFromStepOne(typed.trimmed(), QStringLiteral("ZQC"));
     EXPECT_EQ(scriptField().SelText, typed.trimmed());
     answerMessage(QStringLiteral("Search Complete."));
     click(*find.ReplaceButton);
