@@ -70,17 +70,10 @@ const Kind walkedKinds[] = {
 // Gestures whose faults are still open: the walks pass them by unless STORYLOOM_WALK_OPEN_FAULTS is set,
 // and a gesture leaves this list with the mend of its fault.
 
-// Its undo cuts the shown step's script.
-const QString chooseShownView = QStringLiteral("choose the view shown");
-// A later edit or Find then Replace lands in the wrong step, and undo all does not give the script back.
-const QString addOrDeleteInFullScript = QStringLiteral("Add or Delete Step while Full Script is shown");
-// With a word typed before the round trip and another step clicked after it, redo all shows every step's
-// script as the shown step's.
+// Words typed step by step after the round trip, in the step the full script's caret chose, are lost at
+// the next click on a step or Replace All (seeds 1028 and 1039, with and without a window manager).
 const QString stepByStepAfterFullScript = QStringLiteral("Step By Step after Full Script");
-// A later Find then Replace from step 1 replaces nothing and says nothing.
-const QString clickInFullScript = QStringLiteral("click another step while Full Script is shown");
-const QStringList openFaults = {chooseShownView, addOrDeleteInFullScript, stepByStepAfterFullScript,
-                                clickInFullScript};
+const QStringList openFaults = {stepByStepAfterFullScript};
 
 bool passedBy(const QString& gesture)
 {
@@ -348,9 +341,7 @@ private:
                        : QStringLiteral("type %1 in step %2").arg(next).arg(typedInto + 1);
         }
         case Kind::ChooseView:
-            if (action.fullScript == mModel.fullScript && passedBy(chooseShownView))
-                return {};
-            if (mModel.fullScript && passedBy(stepByStepAfterFullScript))
+            if (mModel.fullScript && !action.fullScript && passedBy(stepByStepAfterFullScript))
                 return {};
             toPage(script);
             choose(action.fullScript ? QStringLiteral("ScriptViewFullScript")
@@ -371,12 +362,10 @@ private:
                 .arg(all ? QStringLiteral("Replace All") : QStringLiteral("Find then Replace"), found, next);
         }
         case Kind::AddStep:
-            if (mModel.fullScript && passedBy(addOrDeleteInFullScript))
-                return {};
             addStep();
             return QStringLiteral("Add Step after step %1").arg(selected());
         case Kind::DeleteStep: {
-            if (mModel.steps.size() <= 2 || (mModel.fullScript && passedBy(addOrDeleteInFullScript)))
+            if (mModel.steps.size() <= 2)
                 return {};
             toPage(outline);
             const int deleted = selected();
@@ -385,8 +374,6 @@ private:
             return QStringLiteral("Delete Step %1").arg(deleted + 1);
         }
         case Kind::ClickStep:
-            if (mModel.fullScript && step != selected() && passedBy(clickInFullScript))
-                return {};
             toPage(outline);
             clickRow(*window().OutlineList, step);
             return QStringLiteral("click step %1").arg(step + 1);

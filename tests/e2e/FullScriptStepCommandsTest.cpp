@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 
 // The step list's commands made while the script page shows the full script, and the two script views
 // chosen around them: every step keeps its own script through the commands, undo all and redo all, and a
@@ -101,6 +102,27 @@ protected:
         return named;
     }
 
+    // Find & Replace opened on the script page with the word and its replacement typed over what its fields
+    // kept, searched from step 1, and Find Next pressed.
+    FindWindow& findNextFromStepOne(const QString& word, const QString& replacement)
+    {
+        showPage(OutlinePages::script);
+        EXPECT_TRUE(choose(QStringLiteral("EditFind")));
+        FindWindow& find = FindWindow::instance();
+        EXPECT_TRUE(waitUntil([&find] { return find.isActiveWindow(); })) << "Find & Replace never came up";
+        for (const auto& [field, text] :
+             {std::pair{find.FindField, word}, std::pair{find.ReplaceField, replacement}}) {
+            click(*field);
+            press(Qt::Key_End, Qt::ControlModifier);
+            press(Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+            type(text);
+        }
+        click(*find.StartRadioButton);
+        click(*find.FindButton);
+        settle();
+        return find;
+    }
+
     void expectSavedAndReopened(const QStringList& expected)
     {
         const QString path = QDir(documents()).filePath(QStringLiteral("Steps.slp"));
@@ -116,8 +138,9 @@ const QString typed = QStringLiteral(" ZQB");
 
 } // namespace
 
-// A step added, the full script chosen on the Script page, then the step deleted on the Outline page: the next words typed
-// at the end land in the last step, and every other step keeps its script, through undo and a save.
+// A step added, the full script chosen on the Script page, then the step deleted on the Outline page: the
+// next words typed at the end land in the last step, and every other step keeps its script, through undo and
+// a save.
 STEP_COMMANDS_SCENARIO(aStepDeletedWhileTheFullScriptIsShownLeavesEveryOtherStepItsScript)
 {
     openSample(OutlinePages::outline);
@@ -268,8 +291,12 @@ STEP_COMMANDS_SCENARIO(replacementsInTheFullScriptReachTheStepsWithoutAFocusChan
     const QString found = QStringLiteral("lighthouse");
     const QString replacement = QStringLiteral("lamphouse");
     QStringList expected;
-    for (const QString& script : stepScripts(w))
-        expected << QString(script).replace(found, replacement).replace(found.toUpper(), replacement.toUpper());
+    for (QString script : stepScripts(w)) {
+        for (const auto& [from, to] :
+             {std::pair{found, replacement}, std::pair{found.toUpper(), replacement.toUpper()}})
+            script.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(from)), to);
+        expected << script;
+    }
     ASSERT_NE(expected, stepScripts(w));
     chooseView(true);
 
@@ -295,5 +322,38 @@ STEP_COMMANDS_SCENARIO(replacementsInTheFullScriptReachTheStepsWithoutAFocusChan
     addStep();
     expected.insert(1, QString());
     EXPECT_EQ(stepScripts(w), expected);
+    expectSavedAndReopened(expected);
+}
+
+// A word typed in the first step, the full script, another step clicked on the Outline page, then Find &
+// Replace from step 1: Find Next selects the word and Replace replaces it.
+STEP_COMMANDS_SCENARIO(replaceAfterAnotherStepWasClickedReplacesWhatFindNextFound)
+{
+    openSample(OutlinePages::script);
+    OutlineWindow& w = window();
+    clickRow(*w.OutlineList, 0);
+    const QStringList original = stepScripts(w);
+    ASSERT_GE(original.size(), 3);
+    typeAtTheEnd(typed);
+    QStringList expected = shownSteps(original);
+    chooseView(true);
+    showPage(OutlinePages::outline);
+    clickRow(*w.OutlineList, 2);
+    showPage(OutlinePages::script);
+
+    FindWindow& find = findNextFromStepOne(typed.trimmed(), QStringLiteral("ZQC"));
+    EXPECT_EQ(scriptField().SelText, typed.trimmed());
+    answerMessage(QStringLiteral("Search Complete."));
+    click(*find.ReplaceButton);
+    ASSERT_TRUE(waitUntil([this] { return modalsAnswered(); })) << "Replace said nothing";
+    find.close();
+    settle();
+    expected.first().replace(typed, QStringLiteral(" ZQC"));
+    EXPECT_EQ(storedSteps(), expected);
+
+    undoAll();
+    EXPECT_EQ(storedSteps(), original);
+    redoAll();
+    EXPECT_EQ(storedSteps(), expected);
     expectSavedAndReopened(expected);
 }

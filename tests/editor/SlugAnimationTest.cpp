@@ -94,3 +94,24 @@ TEST(SlugAnimation, onlyTheCaretMovesWhenOffOrOutOfSight)
     f.gotoScene(below, 1);
     EXPECT_TRUE(f.renderer().headingAnimation().sluglinePics.isEmpty());
 }
+
+// Find Next can select a word while the heading still plays: the animation's end draws the text again
+// and the word stays selected for Replace.
+TEST(SlugAnimation, aSelectionMadeWhileTheHeadingPlaysOutlastsItsEnd)
+{
+    PreferenceSwitch animation(QStringLiteral("SlugAnimation"), true);
+    ScriptFieldHost host;
+    CanvasField& f = *host.field;
+    threeScenes(f);
+    f.gotoScene(14, 0);
+    FieldTimer* timer = f.sluglineTimer();
+    ASSERT_EQ(timer->Mode(), 2);
+    f.setSelection(8, 3, false);
+    for (int tick = 0; tick < 51 && timer->Mode() == 2; ++tick)
+        timer->Event_Action();
+    EXPECT_EQ(timer->Mode(), 0);
+    EXPECT_TRUE(f.TextSelected);
+    EXPECT_EQ(f.SelStart, 8);
+    EXPECT_EQ(f.SelText, QStringLiteral("Act"));
+    EXPECT_TRUE(f.SelectionVisible);
+}

@@ -189,7 +189,13 @@ void FieldHeadingAnimation::resetSlugTimer()
         lastSlugIndex = 0;
         {
             const FlagGuard quiet(Methods::noSceneChange, true);
-            mField.updatePic(true);
+            // A whole redraw drops the selection, so a selected field draws its text and selection anew.
+            if (mModel.TextSelected) {
+                mField.renderer().renderText(true);
+                mField.renderer().renderSelection();
+            } else {
+                mField.updatePic(true);
+            }
         }
         sluglineTimer()->setMode(0);
         sluglinePics.clear();

@@ -24,6 +24,8 @@ public:
     void playHeading(int sceneStart);
     // One tick of the animation: draws the next frame; the last one ends the animation.
     void drawSlugLinePic();
+    // Ends the animation, whether by its last frame or by a scroll, and shows the text under the heading
+    // again; a selection made while it played (Find Next, shifted arrows) stays.
     void resetSlugTimer();
     static double slugFrameOpacity(int frame);
     // The tick period in milliseconds of an animation speed from 1 (slow) to 10 (fast); 0 for others.

@@ -4,7 +4,6 @@
 #include "app/PrefContainer.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
-#include "editor/CanvasFieldTimer.h"
 #include "editor/FieldTimer.h"
 #include "editor/HorizontalScrollBar.h"
 #include "editor/Ruler.h"
@@ -176,16 +175,9 @@ void ScriptPage::bindScriptFieldEvents()
             [this](const QString& item) { w.commandSurface().menuCall(ScriptField, item); });
     connect(ScriptField, &CanvasField::UpdateField, this, &ScriptPage::ScriptField_UpdateField);
     connect(ScriptvScrollbar, &VerticalScrollbar::ValueChanged, this, [this] {
-        CanvasField& field = *ScriptField;
-        FieldTimer* animation = field.sluglineTimer();
-        if (!animation || animation->Mode() != 2)
-            return;
-        field.renderer().headingAnimation().lastSlugIndex = 0;
-        field.updatePic(true);
-        animation->setMode(0);
-        field.renderer().headingAnimation().sluglinePics.clear();
-        if (field.myTimer)
-            field.myTimer->setMode(2);
+        FieldTimer* animation = ScriptField->sluglineTimer();
+        if (animation && animation->Mode() == 2)
+            ScriptField->resetSlugTimer();
     });
 }
 
