@@ -31,7 +31,7 @@ public:
     static QString GetPDFText(const QString& path, bool importOutline, ImportTarget& progress);
 
 private:
-    void readPage(const PdfRunSource& source, int page, int pages);
+    void readPage(const QList<PdfRun>& pageRuns, double pageWidth, int page, int pages);
     bool isTitlePage(double pageWidth) const;
     void placeRun(const PdfRun& run);
     void noteSentenceGap(int gap, double spaceWidth);
