@@ -657,5 +657,4 @@ void BM_FdxImportOfAFileOfLittleText(benchmark::State& state)
 }
 BENCHMARK(BM_FdxImportOfAFileOfLittleText)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-
 } // namespace
