@@ -283,17 +283,10 @@ std::optional<double> pdftotextMs(const QString& path)
     return ScriptFixture::elapsedMs(clock);
 }
 
-// The PDF import's text pass over our own 190-page Script PDF, beside pdftotext -bbox-layout over the same
-// file in the same run (target: within 1.5 times its time). Measured alone in a fresh process
-// (--benchmark_filter=BM_GetPDFTextOfOurOwnScript), so that no earlier row has warmed poppler's caches.
-void BM_GetPDFTextOfOurOwnScript(benchmark::State& state)
+// The PDF import's text pass over the file, beside pdftotext -bbox-layout over it in the same run; the
+// length of the text the import gave.
+qsizetype measureBesidePdftotext(benchmark::State& state, const QString& path, RowsTarget& progress)
 {
-    const QString path = writeOurOwnPdf();
-    if (path.isEmpty()) {
-        state.SkipWithError("the PDF export failed");
-        return;
-    }
-    RowsTarget progress;
     QStringList stepTitles;
     std::vector<double> ours;
     std::vector<double> poppler;
@@ -308,18 +301,77 @@ void BM_GetPDFTextOfOurOwnScript(benchmark::State& state)
         state.ResumeTiming();
         if (!popplerMs) {
             state.SkipWithError("pdftotext -bbox-layout failed");
-            return;
+            return characters;
         }
         poppler.push_back(*popplerMs);
     }
     reportMedian(state, ours);
     state.counters["pdftotext_ms"] = ScriptFixture::percentile(poppler, 0.5);
     state.counters["ratio"] = ScriptFixture::percentile(ours, 0.5) / ScriptFixture::percentile(poppler, 0.5);
+    return characters;
+}
+
+// The PDF import's text pass over our own 190-page Script PDF, beside pdftotext -bbox-layout over the same
+// file in the same run (target: within 1.1 times its time). Measured alone in a fresh process
+// (--benchmark_filter=BM_GetPDFTextOfOurOwnScript), so that no earlier row has warmed poppler's caches.
+void BM_GetPDFTextOfOurOwnScript(benchmark::State& state)
+{
+    const QString path = writeOurOwnPdf();
+    if (path.isEmpty()) {
+        state.SkipWithError("the PDF export failed");
+        return;
+    }
+    RowsTarget progress;
+    const qsizetype characters = measureBesidePdftotext(state, path, progress);
     state.counters["pages"] = progress.pages;
     state.counters["characters"] = static_cast<double>(characters);
-    state.SetLabel("target ratio <= 1.5");
+    state.SetLabel("target ratio <= 1.1");
 }
 BENCHMARK(BM_GetPDFTextOfOurOwnScript)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Pages of lines of words in Courier at the size given, the lines a size and a half apart from the top;
+// its path in the temporary folder.
+QString writeWordsPdf(const QString& name, int pages, int lines, int wordsPerLine, double size)
+{
+    const QString path = SpecialFolder::path(SpecialFolder::Kind::Temporary) + u'/' + name;
+    HPDF_Doc document = HPDF_New(nullptr, nullptr);
+    HPDF_Font courier = HPDF_GetFont(document, "Courier", nullptr);
+    QStringList words;
+    for (int k = 0; k < wordsPerLine; ++k)
+        words << QStringLiteral("go");
+    const QByteArray line = words.join(u' ').toLatin1();
+    for (int page = 0; page < pages; ++page) {
+        HPDF_Page sheet = HPDF_AddPage(document);
+        HPDF_Page_SetWidth(sheet, 612);
+        HPDF_Page_SetHeight(sheet, 792);
+        HPDF_Page_BeginText(sheet);
+        HPDF_Page_SetFontAndSize(sheet, courier, static_cast<HPDF_REAL>(size));
+        for (int row = 0; row < lines; ++row)
+            HPDF_Page_TextOut(sheet, 36, static_cast<HPDF_REAL>(770 - 1.5 * size * row), line.constData());
+        HPDF_Page_EndText(sheet);
+    }
+    HPDF_SaveToFile(document, QFile::encodeName(path).constData());
+    HPDF_Free(document);
+    return path;
+}
+
+// Each page costs the import its own words alone, however long the document.
+void BM_GetPDFTextOfTwentyThousandPagesOfOneWord(benchmark::State& state)
+{
+    RowsTarget progress;
+    measureBesidePdftotext(state, writeWordsPdf(QStringLiteral("Pages.pdf"), 20'000, 1, 1, 12), progress);
+    state.SetLabel("target ratio <= 2");
+}
+BENCHMARK(BM_GetPDFTextOfTwentyThousandPagesOfOneWord)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 250 lines of 80 words in Courier at 2 points: the words of one page are grouped in n log n.
+void BM_GetPDFTextOfTwentyThousandWordsOnOnePage(benchmark::State& state)
+{
+    RowsTarget progress;
+    measureBesidePdftotext(state, writeWordsPdf(QStringLiteral("Words.pdf"), 1, 250, 80, 2), progress);
+    state.SetLabel("target < 2000 ms");
+}
+BENCHMARK(BM_GetPDFTextOfTwentyThousandWordsOnOnePage)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_WholePlainTextImportWithTheWindow(benchmark::State& state)
 {

@@ -128,13 +128,8 @@ bool holdsText(const QString& key)
 
 } // namespace
 
-PdfHeaderBand PdfHeaderBand::find(const PdfRunSource& source)
+PdfHeaderBand PdfHeaderBand::find(const QList<PdfRun>& beforeLast, const QList<PdfRun>& last, int pages)
 {
-    const int pages = source.pageCount();
-    if (pages < 2)
-        return {};
-    const QList<PdfRun> beforeLast = source.runs(pages - 1);
-    const QList<PdfRun> last = source.runs(pages);
     if (beforeLast.isEmpty() || last.isEmpty())
         return {};
     const pdfLine before = topLine(beforeLast);

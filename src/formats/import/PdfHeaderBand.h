@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-class PdfRunSource;
+struct PdfRun;
 
 // The page header a script's export writes above the body of each page: one line at the same height
 // whose text is the same on every page but for the page number, which grows with the page. It is page
@@ -16,8 +16,9 @@ public:
     // The band the last two pages open with, their top lines alike but for one number one higher on the
     // last; no band when they differ otherwise, hold nothing but a page number, or stand no further above
     // the page's next line than the body's lines are apart, as a line of the body does (over a body of
-    // one line on both pages, there is no spacing to stand apart by).
-    static PdfHeaderBand find(const PdfRunSource& source);
+    // one line on both pages, there is no spacing to stand apart by). From the runs of the document's
+    // last two pages, and its page count.
+    static PdfHeaderBand find(const QList<PdfRun>& beforeLast, const QList<PdfRun>& last, int pages);
 
     // The line stands where the band does on the page, with the band's text and that page's number.
     bool holds(const pdfLine& line, int page) const;

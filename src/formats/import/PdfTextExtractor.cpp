@@ -137,26 +137,34 @@ QString PdfTextExtractor::extract(const PdfRunSource& source)
     }
     const int pages = source.pageCount();
     progress.beginProgress(pages);
-    assembly.band = PdfHeaderBand::find(source);
+    // The band is found on the last two pages, which are read once: their runs wait here for their turn.
+    const int firstKept = std::max(1, pages - 1);
+    QList<QList<PdfRun>> kept;
+    for (int page = firstKept; page <= pages; ++page)
+        kept.append(source.runs(page));
+    if (pages >= 2)
+        assembly.band = PdfHeaderBand::find(kept.first(), kept.last(), pages);
     const auto statusBack = qScopeGuard([this] { progress.endProgress(); });
-    for (int page = 1; page <= pages; ++page)
-        readPage(source, page, pages);
+    for (int page = 1; page <= pages; ++page) {
+        const QList<PdfRun> runs = page >= firstKept ? std::move(kept[page - firstKept]) : source.runs(page);
+        readPage(runs, source.pageWidth(page), page, pages);
+    }
     return UtilityModule::convertText(assembly.resultText);
 }
 
-void PdfTextExtractor::readPage(const PdfRunSource& source, int page, int pages)
+void PdfTextExtractor::readPage(const QList<PdfRun>& pageRuns, double pageWidth, int page, int pages)
 {
     progress.advanceProgress();
     pageLines.clear();
-    QList<PdfRun> runs = PdfBaselines::ordered(source.runs(page));
-    PdfDualDialogue::markColumns(runs, source.pageWidth(page) / 2);
+    QList<PdfRun> runs = PdfBaselines::ordered(pageRuns);
+    PdfDualDialogue::markColumns(runs, pageWidth / 2);
     for (const PdfRun& run : runs)
         placeRun(run);
     if (!lineBuffer.isEmpty())
         closeLine(pendingX, pendingY);
     if (pageLines.isEmpty())
         return;
-    assembly.titlePage = page == 1 && pages > 1 && isTitlePage(source.pageWidth(page));
+    assembly.titlePage = page == 1 && pages > 1 && isTitlePage(pageWidth);
     assembly.page = page;
     const PdfLineAssembler::PageEnd end = PdfLineAssembler::assemblePageLines(pageLines, assembly);
     baselineY = end.previousY;

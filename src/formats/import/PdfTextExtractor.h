@@ -38,7 +38,7 @@ public:
     QStringList stepTitles() const;
 
 private:
-    void readPage(const PdfRunSource& source, int page, int pages);
+    void readPage(const QList<PdfRun>& pageRuns, double pageWidth, int page, int pages);
     bool isTitlePage(double pageWidth) const;
     void placeRun(const PdfRun& run);
     void noteSentenceGap(int gap, double spaceWidth);

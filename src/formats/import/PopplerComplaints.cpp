@@ -1,10 +1,13 @@
 #include "formats/import/PopplerComplaints.h"
 
-#include <poppler-global.h>
+#include <Error.h>
 
 #include <cstdio>
 
 namespace {
+
+// The reading under way, whose complaints are counted; none between readings.
+PopplerComplaints* reading = nullptr;
 
 // One write for each line, as standard error is unbuffered.
 void writeLine(const std::string& text)
@@ -13,28 +16,35 @@ void writeLine(const std::string& text)
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-void tellEvery(const std::string& complaint, void*)
+void tellEvery(const std::string& complaint)
 {
     writeLine("poppler/" + complaint);
 }
 
+std::string complaintOf(Goffset pos, const char* message)
+{
+    const std::string place = pos >= 0 ? " (" + std::to_string(pos) + ")" : std::string();
+    return "error" + place + ": " + message;
+}
+
 } // namespace
 
-PopplerComplaints::PopplerComplaints()
+PopplerComplaints::PopplerComplaints() : params(&PopplerComplaints::take)
 {
-    poppler::set_debug_error_function(&PopplerComplaints::take, this);
+    // poppler keeps the first callback it was set up with while any reader holds its settings.
+    setErrorCallback(&PopplerComplaints::take);
+    reading = this;
 }
 
 PopplerComplaints::~PopplerComplaints()
 {
-    poppler::set_debug_error_function(&tellEvery, nullptr);
+    reading = nullptr;
     if (mCount > kept)
         writeLine("poppler: " + std::to_string(mCount - kept) + " more complaints about the file left out");
 }
 
-void PopplerComplaints::take(const std::string& complaint, void* closure)
+void PopplerComplaints::take(ErrorCategory, Goffset pos, const char* message)
 {
-    auto& complaints = *static_cast<PopplerComplaints*>(closure);
-    if (++complaints.mCount <= kept)
-        tellEvery(complaint, nullptr);
+    if (!reading || ++reading->mCount <= kept)
+        tellEvery(complaintOf(pos, message));
 }

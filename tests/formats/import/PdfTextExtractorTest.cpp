@@ -16,21 +16,28 @@
 
 namespace {
 
-// A document of runs given page by page.
+// A document of runs given page by page, which counts how often each page is read.
 class FakeRunSource : public PdfRunSource
 {
 public:
     explicit FakeRunSource(QList<QList<PdfRun>> pages, Access access = Access::Open)
-        : pages(std::move(pages)), given(access)
+        : pages(std::move(pages)), given(access), reads(this->pages.size(), 0)
     {}
     Access access() const override { return given; }
     int pageCount() const override { return static_cast<int>(pages.size()); }
-    QList<PdfRun> runs(int page) const override { return pages.at(page - 1); }
+    QList<PdfRun> runs(int page) const override
+    {
+        ++reads[page - 1];
+        return pages.at(page - 1);
+    }
     double pageWidth(int) const override { return 612; }
+
+    const QList<int>& readsOfEachPage() const { return reads; }
 
 private:
     QList<QList<PdfRun>> pages;
     Access given;
+    mutable QList<int> reads;
 };
 
 // Courier 12: 7.2 units a letter, a space width of 3.
@@ -264,6 +271,22 @@ TEST(PdfTextExtractor, leavesOutTheHeaderBand)
             pages.last() << run(bodies[page][0], 72, 700) << run(bodies[page][1], 72, 688);
         }
         EXPECT_EQ(extracted(pages).toStdString(), c.written);
+    }
+}
+
+// The header band is found on the last two pages, and they are read for it alone once, as every page is.
+TEST(PdfTextExtractor, readsEachPageOnce)
+{
+    for (const int pages : {1, 2, 3}) {
+        SCOPED_TRACE(pages);
+        QList<QList<PdfRun>> document;
+        for (int page = 1; page <= pages; ++page)
+            document.append({run(qPrintable(QStringLiteral("Blue Draft %1.").arg(page)), 400, 756),
+                             run("INT. ONE", 72, 700), run("a", 72, 688)});
+        const FakeRunSource source(document);
+        FakeImportTarget progress;
+        PdfTextExtractor(false, progress).extract(source);
+        EXPECT_EQ(source.readsOfEachPage(), QList<int>(pages, 1));
     }
 }
 

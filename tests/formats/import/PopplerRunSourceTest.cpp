@@ -5,9 +5,8 @@
 
 #include <gtest/gtest.h>
 
-// poppler names the words' fonts on the first page only; the later pages' words, of the same font and size,
-// get the same space: Courier's 600 thousandths of an em at 12 points. Every page's words keep their
-// boxes' height, which the baselines are found by.
+// Every page's words get the space of their font and size, Courier's 600 thousandths of an em at 12
+// points, and keep their boxes' height, which the baselines are found by.
 TEST(PopplerRunSource, givesEveryPagesWordsTheSpaceOfTheirFont)
 {
     const QString path = TestEnvironment::makeFolder(QStringLiteral("pdf-spaces")) + QStringLiteral("/s.pdf");
