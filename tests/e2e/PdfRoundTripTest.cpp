@@ -164,8 +164,11 @@ Written writeHardScript(int scenes)
                                            : QStringLiteral("INT. ROOM %1 - NIGHT").arg(scene));
         script.add(Action, sentences(1 + static_cast<int>(random() % 3)));
         script.add(Character, pick(longCues));
-        script.add(Dialogue, sentences(1 + static_cast<int>(random() % 3)) + u' ' + italicMark +
-                                 QStringLiteral(" so  ") + sentence(2, 6) + u' ' + boldMark + u'.');
+        // One draw a statement, the speech's end first: the operands of a sum are taken in whatever order
+        // the compiler likes, and the script must be the same whichever compiler built the test.
+        const QString closing = sentence(2, 6);
+        const QString opening = sentences(1 + static_cast<int>(random() % 3));
+        script.add(Dialogue, opening + u' ' + italicMark + QStringLiteral(" so  ") + closing + u' ' + boldMark + u'.');
         script.add(Action, pick(beats));
         script.add(Character, QStringLiteral("ANNA"));
         script.add(Dialogue, sentences(2 + static_cast<int>(random() % 3)));
