@@ -357,3 +357,30 @@ STEP_COMMANDS_SCENARIO(replaceAfterAnotherStepWasClickedReplacesWhatFindNextFoun
     EXPECT_EQ(storedSteps(), expected);
     expectSavedAndReopened(expected);
 }
+
+// Step by step chosen with the caret in another step than the selected one: the caret's step is shown,
+// and the words typed in it then reach that step when another is clicked.
+STEP_COMMANDS_SCENARIO(wordsTypedAfterStepByStepMovedToTheCaretsStepReachThatStep)
+{
+    openSample(OutlinePages::script);
+    OutlineWindow& w = window();
+    clickRow(*w.OutlineList, 0);
+    const QStringList original = stepScripts(w);
+    ASSERT_GE(original.size(), 3);
+    chooseView(true);
+    CanvasField& field = scriptField();
+    press(Qt::Key_Home, Qt::ControlModifier);
+    for (int line = 0; line < 200 && field.getStepNumber(field.SelStart) < 3; ++line)
+        press(Qt::Key_Down);
+    ASSERT_EQ(field.getStepNumber(field.SelStart), 3);
+    chooseView(false);
+    ASSERT_EQ(w.OutlineList->ListIndex(), 2);
+    ASSERT_EQ(field.Text(), original.at(2));
+
+    typeAtTheEnd(typed);
+    clickRow(*w.OutlineList, 0);
+    QStringList expected = original;
+    expected[2] += typed;
+    EXPECT_EQ(storedSteps(), expected);
+    expectSavedAndReopened(expected);
+}

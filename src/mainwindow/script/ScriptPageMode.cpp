@@ -103,7 +103,10 @@ void ScriptPage::setScriptMode(bool userSwitch, bool showView, bool joinSteps, b
             movedStep = toStepMode(userSwitch, leaveFullScript, sourcePage);
         else
             toFullScript(userSwitch, showView, joinSteps, resetCaret, caretInStep, sourcePage);
-        Methods::setViews[OutlinePages::script] = !movedStep;
+        // A switch that moved the selection to the caret's step has had that step loaded by the list's
+        // change where the script page is shown, and left the page stale where it is not.
+        if (!movedStep)
+            Methods::setViews[OutlinePages::script] = true;
         Methods::setViews[OutlinePages::cards] = false;
         w.outlineSteps().UpdateListbox();
         if (w.TabsPanel->currentIndex() == OutlinePages::cards && sourcePage == OutlinePages::cards)
