@@ -63,6 +63,9 @@ private:
     QList<QAction*> allItems() const;
     bool reachable(const QAction& item) const;
     void enableTitles();
+    // After the enabling pass has written the items' captions, the opening menu's items each get an access
+    // key of their own.
+    void giveAccessKeys();
 
     QPointer<QObject> mTableOwner;
     std::function<bool(const QString&)> mHandles;
