@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindowLayer.h"
 #include "mainwindow/UpperLayers.h"
 #include "platform/ButtonAccessKeys.h"
+#include "platform/KeyboardHandBack.h"
 #include "prefs/PrefsLayer.h"
 #include "project/ProjectLayer.h"
 
@@ -17,4 +18,5 @@ void ProgramLayers::install()
     PrefsLayer::install();
     UpperLayers::requireAll();
     ButtonAccessKeys::install();
+    KeyboardHandBack::install();
 }
