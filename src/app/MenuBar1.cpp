@@ -7,6 +7,7 @@
 #include "app/QuitMenuItem.h"
 #include "platform/CommandKey.h"
 #include "platform/CommandRouter.h"
+#include "platform/Mnemonics.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -108,8 +109,10 @@ void MenuBar1::Constructor()
     Untitled4();
     Untitled5();
     Untitled6();
-    for (QMenu* menu : findChildren<QMenu*>())
+    for (QMenu* menu : findChildren<QMenu*>()) {
         connect(menu, &QMenu::aboutToShow, this, &MenuBar1::runEnablingPass);
+        connect(menu, &QMenu::aboutToShow, this, &MenuBar1::giveAccessKeys);
+    }
 }
 
 namespace {
@@ -320,11 +323,13 @@ void MenuBar1::insertMenuAt(int position, QMenu* menu)
 {
     // A menu that comes and goes with a page (PowerView) is settled on opening like the bar's own.
     connect(menu, &QMenu::aboutToShow, this, &MenuBar1::runEnablingPass, Qt::UniqueConnection);
+    connect(menu, &QMenu::aboutToShow, this, &MenuBar1::giveAccessKeys, Qt::UniqueConnection);
     const QList<QAction*> menus = actions();
     if (position >= 0 && position < menus.size())
         insertMenu(menus.at(position), menu);
     else
         addMenu(menu);
+    Mnemonics::give(actions());
 }
 
 void MenuBar1::removeMenuAt(int position)
@@ -381,6 +386,12 @@ bool MenuBar1::reachable(const QAction& item) const
     if (CommandRouter::hasHandler(QApplication::focusWidget(), name))
         return true;
     return mTableOwner && mHandles && mHandles(name);
+}
+
+void MenuBar1::giveAccessKeys()
+{
+    if (auto* menu = qobject_cast<QMenu*>(sender()))
+        Mnemonics::give(menu->actions());
 }
 
 // Every item is decided once per pass and written only when its state changes: a change reaches the

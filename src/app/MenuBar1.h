@@ -66,6 +66,9 @@ private:
     QList<QAction*> allItems() const;
     bool reachable(const QAction& item) const;
     void enableTitles();
+    // After the enabling pass has written the items' captions, the opening menu's items each get an access
+    // key of their own.
+    void giveAccessKeys();
 
     // The items found so far, by name, until an item is added to or taken from any menu. An enabling pass
     // looks up every item by name, at every key that records an undo step.

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
@@ -117,13 +116,7 @@ void MsgWindow::ShowModalWithin(QWidget* parent)
         move(frame.center() - rect().center());
     }
     setWindowModality(Qt::ApplicationModal);
-    const QPointer<QWidget> over(parent);
     modalRunner()(*this);
-    // The desktop gives the keyboard to a window of its choosing once the message closes: the window the
-    // message sat over takes it back, unless another modal window still holds it.
-    QWidget* modal = QApplication::activeModalWidget();
-    if (over && over->isVisible() && (!modal || modal == over->window()))
-        over->window()->activateWindow();
 }
 
 void MsgWindow::setModalRunner(ModalRunner runner)

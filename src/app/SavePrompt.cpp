@@ -51,7 +51,7 @@ void SavePrompt::CreateControls()
 
     SaveButton = createButton(QStringLiteral("&Save"), QRect(352, 95, 68, 20));
     CancelButton = createButton(QStringLiteral("&Cancel"), QRect(272, 95, 68, 20));
-    DontSaveButton = createButton(QStringLiteral("Don't Save"), QRect(101, 95, 90, 20));
+    DontSaveButton = createButton(QStringLiteral("&Don't Save"), QRect(101, 95, 90, 20));
     SaveButton->setDefault(true);
     connect(SaveButton, &QPushButton::clicked, this, FailureBoundary::slot([this] { press(Save); }));
     connect(CancelButton, &QPushButton::clicked, this, FailureBoundary::slot([this] { press(Cancel); }));

@@ -8,8 +8,13 @@
 #include "platform/Picture.h"
 
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include <algorithm>
 
 namespace {
 
@@ -188,6 +193,12 @@ void PreferencePane::paintEvent(QPaintEvent*)
         compose();
     QPainter g(this);
     g.drawImage(0, 0, panePic->image());
+    if (const std::optional<QRect> band = mKeys.currentBand(); band && hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = band->adjusted(2, 1, -2, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &g, this);
+    }
     Q_EMIT Paint(g);
 }
 
@@ -240,13 +251,44 @@ void PreferencePane::mouseMoveEvent(QMouseEvent* event)
 void PreferencePane::keyPressEvent(QKeyEvent* event)
 {
     setFocus();
-    for (const auto& section : Sections) {
-        if (section->HasFocus) {
-            section->KeyDown(event->text());
-            Q_EMIT KeyDown(event->text());
-            event->accept();
-            return;
-        }
+    const auto focused =
+        std::find_if(Sections.begin(), Sections.end(), [](const auto& section) { return section->HasFocus; });
+    if (focused == Sections.end()) {
+        event->ignore();
+        return;
     }
-    event->ignore();
+    (*focused)->KeyDown(event->text());
+    Q_EMIT KeyDown(event->text());
+    if (mKeys.keyPress(event->key()) || !passesOn(*event))
+        event->accept();
+    else
+        event->ignore();
+}
+
+// Escape, and Return when the owner does not hear the pane's keys, go on to the window: they cancel it or
+// press its default button.
+bool PreferencePane::passesOn(const QKeyEvent& event) const
+{
+    switch (event.key()) {
+    case Qt::Key_Escape:
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return !isSignalConnected(QMetaMethod::fromSignal(&PreferencePane::KeyDown));
+    default:
+        return false;
+    }
+}
+
+// The band the keyboard is on is framed only while the pane has the keyboard.
+void PreferencePane::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PreferencePane::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/PreferencePaneKeys.h"
 #include "controls/PreferencePaneSection.h"
 #include "platform/Dictionary.h"
 #include "platform/FailureGuarded.h"
@@ -51,6 +52,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void InitImages();
@@ -60,10 +63,12 @@ private:
     PreferencePaneSection* sectionAt(int y, int& top) const;
 
     bool pictureFitsPane() const;
+    bool passesOn(const QKeyEvent& event) const;
 
     int myWidth = 0;
     int myHeight = 0;
     bool mOpened = false;
     // The first paint after RefreshPic shows the picture just composed instead of composing it again.
     bool mComposedForPaint = false;
+    PreferencePaneKeys mKeys{*this};
 };

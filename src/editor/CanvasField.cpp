@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTabWidget>
 
 CanvasField::CanvasField(QWidget* parent) : FailureGuarded(parent)
 {
@@ -131,10 +132,46 @@ bool CanvasField::guardedEvent(QEvent* event)
     return QWidget::event(event);
 }
 
+namespace {
+
+// Ctrl+Tab and Ctrl+Shift+Tab in a field on a tab page turn the pages: the field passes them on to its
+// tabs, elsewhere it takes them itself.
+bool turnsTabPages(const QKeyEvent& event, const QWidget& field)
+{
+    const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+    if (!tab || !(event.modifiers() & Qt::ControlModifier))
+        return false;
+    for (const QWidget* up = field.parentWidget(); up && !up->isWindow(); up = up->parentWidget())
+        if (qobject_cast<const QTabWidget*>(up))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void CanvasField::keyPressEvent(QKeyEvent* event)
 {
-    if (!mInput.keyPressEvent(*event))
+    if (turnsTabPages(*event, *this)) {
         event->ignore();
+        return;
+    }
+    const QString before = Text();
+    const bool handled = mInput.keyPressEvent(*event);
+    if (leftTabUnused(*event, before))
+        QWidget::focusNextPrevChild(event->key() != Qt::Key_Backtab &&
+                                    !(event->modifiers() & Qt::ShiftModifier));
+    else if (!handled)
+        event->ignore();
+}
+
+// A Tab the field takes itself that neither it nor its window used, the text unchanged and the keyboard
+// still here, moves the keyboard on as in any other control: no field of a window is a trap. A screenplay
+// field uses Tab to change its paragraphs' elements.
+bool CanvasField::leftTabUnused(const QKeyEvent& event, const QString& textBefore) const
+{
+    const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+    return tab && !(event.modifiers() & Qt::ControlModifier) && mOptions.AcceptTabs && !ScriptFormat &&
+           hasFocus() && Text() == textBefore;
 }
 
 bool CanvasField::focusNextPrevChild(bool next)

@@ -344,12 +344,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // Keys reach the field's dispatch; Tab stays in the field and its Ctrl keys win over shortcuts.
+    // Keys reach the field's dispatch; Tab reaches the field first and its Ctrl keys win over shortcuts.
     bool guardedEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
+    bool leftTabUnused(const QKeyEvent& event, const QString& textBefore) const;
+
     FieldSpelling mSpelling{*this};
     FieldUndo mUndo{*this};
     FieldPageSettings mPageSettings;

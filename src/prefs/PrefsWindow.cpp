@@ -1,6 +1,7 @@
 #include "prefs/PrefsWindow.h"
 
 #include "controls/SelectColorBevel.h"
+#include "dialogs/common/DialogKeys.h"
 #include "dialogs/elements/MarginField.h"
 #include "dialogs/structure/UpDownArrows.h"
 #include "editor/CanvasField.h"
@@ -187,6 +188,8 @@ PrefsWindow::PrefsWindow(std::unique_ptr<PrefsChoosers> choosers) : UndoWindow(0
     CreateControls();
     connectHandlers();
     AddMenuHandlers();
+    // The path fields take every key they are given, Escape included.
+    DialogKeys::onEscape(*this, [this] { CancelButton->click(); });
     Event_Open();
 }
 

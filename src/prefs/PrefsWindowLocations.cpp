@@ -15,25 +15,25 @@ void PrefsWindow::connectPathField(CanvasField* field)
             FailureBoundary::slot([this, field](const QString& key) { PathField_KeyDown(field, key); }));
 }
 
-// Return and Tab walk the four fields in a ring, Shift+Tab backwards; the first field has no backward
-// move, so Shift+Tab there goes forward as well.
+// Tab walks the four fields in order and Shift+Tab back, and from the first and the last field the
+// keyboard goes on to the window's other controls; Return presses the default button, as in every field
+// of the window.
 void PrefsWindow::PathField_KeyDown(CanvasField* field, const QString& key)
 {
-    const bool tab = key == QString(QChar(9));
-    if (!tab && key != QString(QChar(13)))
+    if (key == QString(QChar(13))) {
+        OKButton->click();
         return;
-    const bool back = tab && KeyboardState::instance().shift();
-    CanvasField* target = nullptr;
-    if (field == SaveDirectoryField)
-        target = TemplateDirectoryField;
-    else if (field == TemplateDirectoryField)
-        target = back ? SaveDirectoryField : DefaultTemplateField;
-    else if (field == DefaultTemplateField)
-        target = back ? TemplateDirectoryField : BackupField;
-    else if (field == BackupField)
-        target = back ? DefaultTemplateField : SaveDirectoryField;
-    if (target)
-        target->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    }
+    if (key != QString(QChar(9)))
+        return;
+    const bool back = KeyboardState::instance().shift();
+    const QList<CanvasField*> fields = {SaveDirectoryField, TemplateDirectoryField, DefaultTemplateField,
+                                        BackupField};
+    const qsizetype next = fields.indexOf(field) + (back ? -1 : 1);
+    if (next >= 0 && next < fields.size())
+        fields.at(next)->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    else
+        focusNextPrevChild(!back);
 }
 
 void PrefsWindow::deselect(CanvasField* field)

@@ -4,6 +4,8 @@
 #include "formats/import/ImportModule.h"
 #include "mainwindow/MainWindowLayer.h"
 #include "mainwindow/UpperLayers.h"
+#include "platform/ButtonAccessKeys.h"
+#include "platform/KeyboardHandBack.h"
 #include "prefs/PrefsLayer.h"
 #include "project/ProjectLayer.h"
 
@@ -15,4 +17,6 @@ void ProgramLayers::install()
     DialogsLayer::install();
     PrefsLayer::install();
     UpperLayers::requireAll();
+    ButtonAccessKeys::install();
+    KeyboardHandBack::install();
 }

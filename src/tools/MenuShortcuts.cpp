@@ -1,5 +1,6 @@
 #include "tools/MenuShortcuts.h"
 
+#include "platform/Mnemonics.h"
 #include "platform/RuntimeException.h"
 
 #include <QAction>
@@ -17,7 +18,7 @@ void collect(const QList<QAction*>& items, const QString& above, QList<MenuShort
     for (const QAction* item : items) {
         if (item->isSeparator())
             continue;
-        const QString caption = MenuShortcuts::shownCaption(item->text());
+        const QString caption = Mnemonics::shownText(item->text());
         const QString path = above.isEmpty() ? caption : above + QStringLiteral(" > ") + caption;
         entries.append({item->objectName(), path, item->shortcut().toString(QKeySequence::NativeText)});
         if (const QMenu* menu = item->menu())
@@ -47,15 +48,4 @@ const MenuShortcuts::Entry& MenuShortcuts::item(const QString& name) const
     if (found == mEntries.end())
         throw RuntimeException::keyNotFound(QStringLiteral("The menu bar has no item \"%1\".").arg(name));
     return *found;
-}
-
-QString MenuShortcuts::shownCaption(const QString& caption)
-{
-    QString shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size())
-            ++i;
-        shown += caption.at(i);
-    }
-    return shown;
 }

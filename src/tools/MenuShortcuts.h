@@ -24,9 +24,6 @@ public:
     // The command of that object name; a failure when the bar has none.
     const Entry& item(const QString& name) const;
 
-    // A caption as the menu shows it: "&File" reads "File" and "Find && Replace" reads "Find & Replace".
-    static QString shownCaption(const QString& caption);
-
 private:
     QList<Entry> mEntries;
 };

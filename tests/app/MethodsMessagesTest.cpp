@@ -165,7 +165,7 @@ TEST(SaveChanges, answersAndTheQuestionShown)
     Methods::setModalShow({});
     const ModalAnswer<int> cases[] = {
         {"Save", [](QWidget& p) { press(p, QStringLiteral("&Save")); }, 0},
-        {"Don't Save", [](QWidget& p) { press(p, QStringLiteral("Don't Save")); }, 1},
+        {"Don't Save", [](QWidget& p) { press(p, QStringLiteral("&Don't Save")); }, 1},
         {"Cancel", [](QWidget& p) { press(p, QStringLiteral("&Cancel")); }, 2},
         {"Return saves", [](QWidget& p) { QTest::keyClick(&p, Qt::Key_Return); }, 0},
         {"Escape cancels", [](QWidget& p) { QTest::keyClick(&p, Qt::Key_Escape); }, 2},

@@ -4,6 +4,7 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -223,6 +224,55 @@ TEST(PreferencePane, keysGoToTheFocusedSectionOnly)
     QTest::mouseClick(&f.pane, Qt::LeftButton, {}, QPoint(10, 390)); // below the last section
     QTest::keyClick(&f.pane, Qt::Key_B);
     EXPECT_EQ(keys.count(), 1);
+}
+
+// The arrows walk the headers and the open section's options, Space chooses as a click does, and a
+// header chosen by Space opens its section.
+TEST(PreferencePane, theArrowsAndSpaceChooseOptionsWithoutTheMouse)
+{
+    PaneFixture f;
+    auto& content = f.add("content", contentSpecs);
+    auto& split = f.add("split", {"c|split|Split Into Steps|Analyze document and split into steps.|1"});
+    f.pane.Sections.front()->SetFocus();
+    f.pane.openSection(0, true);
+    QSignalSpy selections(&f.pane, &PreferencePane::itemSelection);
+
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+        QTest::keyClick(&f.pane, key);
+    QTest::keyClick(&f.pane, Qt::Key_Space);
+    EXPECT_EQ(f.values(content), QList<bool>({false, true, false}));
+    EXPECT_EQ(selections.count(), 1);
+
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space})
+        QTest::keyClick(&f.pane, key);
+    EXPECT_TRUE(split.Visible) << "Space on a header opens its section";
+    EXPECT_FALSE(content.Visible);
+    QTest::keyClick(&f.pane, Qt::Key_Down);
+    QTest::keyClick(&f.pane, Qt::Key_Space);
+    EXPECT_EQ(f.values(split), QList<bool>({false}));
+    QTest::keyClick(&f.pane, Qt::Key_Down);
+    QTest::keyClick(&f.pane, Qt::Key_Space);
+    EXPECT_EQ(f.values(split), QList<bool>({true})) << "Down past the last option stays on it";
+}
+
+// Escape, and Return that no owner hears, go on to the window, which cancels or presses its default
+// button.
+TEST(PreferencePane, escapeAndAnUnheardReturnGoOnToTheWindow)
+{
+    PaneFixture f;
+    f.add("content", contentSpecs);
+    f.pane.Sections.front()->SetFocus();
+    const auto accepted = [&f](Qt::Key key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&f.pane, &press);
+        return press.isAccepted();
+    };
+    EXPECT_FALSE(accepted(Qt::Key_Escape));
+    EXPECT_FALSE(accepted(Qt::Key_Return));
+    EXPECT_TRUE(accepted(Qt::Key_Down));
+    QObject::connect(&f.pane, &PreferencePane::KeyDown, [](const QString&) {});
+    EXPECT_TRUE(accepted(Qt::Key_Return)) << "the owner hears it";
+    EXPECT_FALSE(accepted(Qt::Key_Escape));
 }
 
 TEST(PreferencePane, openSectionOutOfRangeChangesNoFlag)

@@ -6,6 +6,7 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "platform/Mnemonics.h"
 #include "undo/UndoableListbox.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ protected:
         ASSERT_NE(menu, nullptr) << "no PowerView menu in the menu bar";
         Q_EMIT menu->aboutToShow();
         for (QAction* item : menu->actions())
-            if (item->text() == caption) {
+            if (Mnemonics::shownText(item->text()) == caption) {
                 ASSERT_TRUE(item->isEnabled()) << caption.toStdString();
                 item->trigger();
                 settle();

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -100,5 +101,91 @@ WRITER_SCENARIO(KeyboardAfterDialogs, replaceAllsMessageReturnsTheKeyboardToFind
         EXPECT_TRUE(waitUntil([&find] { return find.isActiveWindow(); })) << "the keyboard stayed elsewhere";
         EXPECT_TRUE(find.isAncestorOf(focused()));
         EXPECT_TRUE(c.field->Text().contains(QStringLiteral("Snow at the harbour.")));
+    }
+}
+
+namespace {
+
+// Escape as the writer gives it: to the control of the window that has the keyboard.
+void pressEscapeIn(QWidget& window)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << "the window never had the keyboard";
+    QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+    QTest::keyClick(target, Qt::Key_Escape);
+}
+
+} // namespace
+
+// Whatever opens over the script, a chooser, a question, a message or a dialog, the script has the
+// keyboard again once it closes: the main window is active and the writer's next keys reach the script.
+WRITER_SCENARIO(KeyboardAfterDialogs, theScriptHasTheKeyboardAgainAfterEveryWindowOverIt)
+{
+    OutlineWindow& w = window();
+    CanvasField& script = *w.scriptPage().ScriptField;
+    const QString draft = QDir(documents()).filePath(QStringLiteral("Draft"));
+    const QString other = QDir(documents()).filePath(QStringLiteral("Other.slp"));
+    showPage(OutlinePages::script);
+    clickToEnd(script);
+    type(QStringLiteral("INT. HALL - DAY"));
+    saveAs(other);
+    saveAs(draft + QStringLiteral(".slp"));
+
+    const auto escapes = [this](const QString& what, const char* className) {
+        answerModal(
+            what, [className](QWidget& modal) { return modal.inherits(className); },
+            [](QWidget& modal) { pressEscapeIn(modal); });
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> openAndClose;
+    } cases[] = {
+        {"Save As, the question to replace the file answered Yes",
+         [&] {
+             choosers().replaceAnswers.push_back(true);
+             saveAs(draft);
+         }},
+        {"File > Open through the chooser, the typing not saved",
+         [&] {
+             answerSavePrompt(1);
+             openFile(other);
+         }},
+        {"Page Setup closed with Escape",
+         [&] {
+             escapes(QStringLiteral("Page Setup"), "LayoutWindow");
+             choose(QStringLiteral("FilePageSetup"));
+         }},
+        {"Preferences closed with Escape",
+         [&] {
+             escapes(QStringLiteral("Preferences"), "PrefsWindow");
+             choose(QStringLiteral("OptionsPreferences"));
+         }},
+        {"the export wizard closed with Escape",
+         [&] {
+             escapes(QStringLiteral("the export wizard"), "ExportWindow");
+             choose(QStringLiteral("FileExport"));
+         }},
+        {"Find & Replace closed with Escape",
+         [&] {
+             choose(QStringLiteral("EditFind"));
+             FindWindow& find = FindWindow::instance();
+             ASSERT_TRUE(waitUntil([&find] { return find.isActiveWindow(); }));
+             pressEscapeIn(find);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        showPage(OutlinePages::script);
+        clickToEnd(script);
+        c.openAndClose();
+        ASSERT_TRUE(waitUntil([this] { return modalsAnswered(); }));
+        settle();
+        EXPECT_TRUE(waitUntil([&w] { return QApplication::activeWindow() == &w; }))
+            << "no window has the keyboard";
+        EXPECT_EQ(focused(), &script);
+        const QString before = script.Text();
+        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : &w, QStringLiteral("x"));
+        EXPECT_EQ(script.Text().size(), before.size() + 1) << "the key went elsewhere";
     }
 }

@@ -8,6 +8,7 @@
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/powerview/SmartSearch.h"
+#include "platform/Mnemonics.h"
 
 #include <QMenu>
 #include <QStackedWidget>
@@ -47,12 +48,12 @@ WRITER_SCENARIO(PowerViewResults, showingTheResultsAgainShowsTheFoundSteps)
     const std::vector<int> found = canvas.searchResults;
     ASSERT_FALSE(found.empty());
 
-    ASSERT_EQ(resultsItem().text(), QStringLiteral("Hide SmartSearch Results"));
+    ASSERT_EQ(Mnemonics::shownText(resultsItem().text()), QStringLiteral("Hide SmartSearch Results"));
     chooseResultsItem();
     settle();
     EXPECT_FALSE(canvas.showRowPics);
 
-    ASSERT_EQ(resultsItem().text(), QStringLiteral("Show SmartSearch Results"));
+    ASSERT_EQ(Mnemonics::shownText(resultsItem().text()), QStringLiteral("Show SmartSearch Results"));
     ASSERT_TRUE(resultsItem().isEnabled());
     chooseResultsItem();
     settle();

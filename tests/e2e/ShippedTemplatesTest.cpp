@@ -6,6 +6,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/powerview/PowerViewMenu.h"
 #include "mainwindow/powerview/PowerViewStructure.h"
+#include "platform/Mnemonics.h"
 #include "undo/UndoableListbox.h"
 
 #include <QDir>
@@ -78,7 +79,7 @@ protected:
         Q_EMIT menu->aboutToShow();
         QAction* item = menu->actions().value(11);
         ASSERT_NE(item, nullptr);
-        ASSERT_EQ(item->text(), QStringLiteral("Load Template"));
+        ASSERT_EQ(Mnemonics::shownText(item->text()), QStringLiteral("Load Template"));
         ASSERT_TRUE(item->isEnabled());
         item->trigger();
         QCoreApplication::sendPostedEvents();

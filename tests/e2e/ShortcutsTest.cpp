@@ -5,8 +5,10 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "platform/Mnemonics.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -60,6 +62,39 @@ WRITER_SCENARIO(Shortcuts, everyShownShortcutChoosesItsEnabledItemOnEveryPage)
             QCoreApplication::removePostedEvents(nullptr, QEvent::MetaCall);
             EXPECT_EQ(chosen.count(), 1) << item->shortcut().toString().toStdString() << " ("
                                          << item->objectName().toStdString() << ") on page " << page;
+        }
+    }
+}
+
+// Every item of every menu, and every title of the bar, has an access key that no other item beside it
+// has, on every page and whatever the items' captions read there.
+WRITER_SCENARIO(Shortcuts, everyMenuItemHasAnAccessKeyOfItsOwn)
+{
+    const auto expectOwnKeys = [](const QList<QAction*>& items, const QString& where) {
+        QString taken;
+        for (const QAction* item : items) {
+            if (!item->isVisible() || item->isSeparator() || item->text().isEmpty())
+                continue;
+            const QChar key = Mnemonics::accessKey(item->text());
+            EXPECT_FALSE(key.isNull())
+                << "no access key: \"" << item->text().toStdString() << "\" in " << where.toStdString();
+            EXPECT_FALSE(!key.isNull() && taken.contains(key))
+                << "access key taken twice: \"" << item->text().toStdString() << "\" in "
+                << where.toStdString();
+            taken += key;
+        }
+    };
+    MenuBar1& bar = App::instance().menuBar();
+    for (int page = OutlinePages::outline; page <= OutlinePages::titlePage; ++page) {
+        if (page == OutlinePages::titlePage)
+            ASSERT_TRUE(choose(QStringLiteral("OptionsTitlePage")));
+        else
+            showPage(page);
+        settle();
+        expectOwnKeys(bar.actions(), QStringLiteral("the menu bar on page %1").arg(page));
+        for (QMenu* menu : bar.findChildren<QMenu*>()) {
+            Q_EMIT menu->aboutToShow();
+            expectOwnKeys(menu->actions(), QStringLiteral("%1 on page %2").arg(menu->objectName()).arg(page));
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Listbox.h"
+#include "platform/Mnemonics.h"
 #include "platform/Picture.h"
 #include "platform/RuntimeException.h"
 #include "platform/SpecialFolder.h"
@@ -92,17 +93,29 @@ QString WriterSession::describeModal(QWidget& modal)
 
 // --- the file dialogs ---
 
+namespace {
+
+// The desktop's dialog takes the keyboard from the window while it is up, and closes before its answer
+// reaches the program.
+void showDesktopDialog(QWidget* parent, const QString& title, const std::function<void()>& whileOpen = {})
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog)) << title.toStdString() << " never came to the front";
+    if (whileOpen)
+        whileOpen();
+    dialog.hide();
+}
+
+} // namespace
+
 FolderItem ScriptedChoosers::chooseSaveFile(QWidget* parent, const FolderItem&, const QString& suggestedName)
 {
-    if (const auto whileOpen = std::exchange(whileSaveDialogOpen, {})) {
-        // The desktop's dialog takes the keyboard from the window while it is up.
-        QDialog dialog(parent);
-        dialog.setWindowTitle(QStringLiteral("Save Project"));
-        dialog.show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog)) << "the save dialog never came to the front";
-        whileOpen();
-    }
+    const auto whileOpen = std::exchange(whileSaveDialogOpen, {});
     if (saveAnswers.empty()) {
+        if (whileOpen)
+            showDesktopDialog(parent, QStringLiteral("Save Project"), whileOpen);
         if (cancelUnexpected)
             cancelled << QStringLiteral("save dialog suggesting \"%1\"").arg(suggestedName);
         else
@@ -110,12 +123,13 @@ FolderItem ScriptedChoosers::chooseSaveFile(QWidget* parent, const FolderItem&, 
                           << suggestedName.toStdString();
         return {};
     }
+    showDesktopDialog(parent, QStringLiteral("Save Project"), whileOpen);
     FolderItem answer = saveAnswers.front();
     saveAnswers.pop_front();
     return answer;
 }
 
-FolderItem ScriptedChoosers::chooseOpenFile(QWidget*, const FolderItem&)
+FolderItem ScriptedChoosers::chooseOpenFile(QWidget* parent, const FolderItem&)
 {
     if (openAnswers.empty()) {
         if (cancelUnexpected)
@@ -124,12 +138,13 @@ FolderItem ScriptedChoosers::chooseOpenFile(QWidget*, const FolderItem&)
             ADD_FAILURE() << "an open dialog nobody expected opened";
         return {};
     }
+    showDesktopDialog(parent, QStringLiteral("Open Project"));
     FolderItem answer = openAnswers.front();
     openAnswers.pop_front();
     return answer;
 }
 
-bool ScriptedChoosers::confirmReplace(QWidget*, const FolderItem& file)
+bool ScriptedChoosers::confirmReplace(QWidget* parent, const FolderItem& file)
 {
     if (replaceAnswers.empty()) {
         if (cancelUnexpected)
@@ -138,6 +153,7 @@ bool ScriptedChoosers::confirmReplace(QWidget*, const FolderItem& file)
             ADD_FAILURE() << "the program asked to replace " << file.Name().toStdString();
         return false;
     }
+    showDesktopDialog(parent, QStringLiteral("Replace File?"));
     const bool answer = replaceAnswers.front();
     replaceAnswers.pop_front();
     return answer;
@@ -166,7 +182,7 @@ bool WriterSession::isScenarioProcess(const char* testName)
 }
 
 WriterSession::ScenarioRun WriterSession::runScenarioProcess(const QString& testName, int stage,
-                                                            const QString& home, int boundMs)
+                                                             const QString& home, int boundMs)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -450,7 +466,7 @@ QString WriterSession::itemText(const QString& itemName)
     if (!item)
         return QStringLiteral("<no item %1>").arg(itemName);
     openMenusTo(*item);
-    return item->text();
+    return Mnemonics::shownText(item->text());
 }
 
 bool WriterSession::itemEnabled(const QString& itemName)
@@ -471,8 +487,8 @@ bool WriterSession::chooseRecent(const QString& menuText)
         auto* recent = qobject_cast<RecentMenuItem*>(action);
         if (!recent || recent->Separator)
             continue;
-        offered << recent->text();
-        if (recent->text() == menuText && recent->isEnabled()) {
+        offered << Mnemonics::shownText(recent->text());
+        if (offered.constLast() == menuText && recent->isEnabled()) {
             recent->trigger();
             QCoreApplication::sendPostedEvents();
             return true;

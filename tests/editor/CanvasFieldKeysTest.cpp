@@ -1,7 +1,11 @@
 #include "EditorTestSupport.h"
 #include "TypingFieldHost.h"
 
+#include <QApplication>
 #include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -168,4 +172,44 @@ TEST(CanvasFieldKeys, spellingRecheckFollowsTheKey)
     EXPECT_FALSE(host.field->spelling().updateSpell);
     host.type(QStringLiteral(" "));
     EXPECT_TRUE(host.field->spelling().updateSpell);
+}
+
+// A field on a window's tab page that takes Tab itself, when neither it nor its window does anything
+// with the key, lets Tab and Shift+Tab move the keyboard on, and passes Ctrl+Tab and Ctrl+Shift+Tab on
+// to the tabs, which turn their pages.
+TEST(CanvasFieldKeys, tabMovesOnAndCtrlTabTurnsThePagesOfTheFieldsWindow)
+{
+    QWidget window;
+    auto* tabs = new QTabWidget(&window);
+    auto* page = new QWidget;
+    tabs->addTab(page, QStringLiteral("One"));
+    tabs->addTab(new QWidget, QStringLiteral("Two"));
+    auto* layout = new QVBoxLayout(page);
+    CanvasField* fields[2];
+    for (CanvasField*& field : fields) {
+        field = new CanvasField;
+        field->Multiline = false;
+        field->setFocusPolicy(Qt::StrongFocus);
+        layout->addWidget(field);
+    }
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (CanvasField* field : fields)
+        field->Event_Open();
+    ASSERT_TRUE(fields[0]->options().AcceptTabs);
+
+    fields[0]->setFocus();
+    QTest::keyClick(fields[0], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), fields[1]);
+    QTest::keyClick(fields[1], Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), fields[0]);
+    EXPECT_TRUE(fields[0]->Text().isEmpty()) << "Tab typed into the field";
+
+    QTest::keyClick(fields[0], Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    tabs->setCurrentIndex(0);
+    fields[0]->setFocus();
+    QTest::keyClick(fields[0], Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(tabs->currentIndex(), 1);
 }

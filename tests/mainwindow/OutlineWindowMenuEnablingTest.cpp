@@ -3,6 +3,7 @@
 #include "app/MenuBar1.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "platform/Mnemonics.h"
 #include "undo/UndoableListbox.h"
 #include "undo/UndoablePopupMenu.h"
 
@@ -142,7 +143,7 @@ TEST_F(MenuEnabling, marksAndCaptionsPersistAndSubmenusFollowTheirItems)
     EXPECT_TRUE(item("FormatScriptView")->isEnabled());
     window->TabsPanel->setCurrentIndex(9);
     openMenu("Edit");
-    EXPECT_EQ(item("EditCopyStep")->text(), QStringLiteral("Copy Task"));
+    EXPECT_EQ(Mnemonics::shownText(item("EditCopyStep")->text()), QStringLiteral("Copy Task"));
     window->TabsPanel->setCurrentIndex(0);
     openMenu("FormatMenu1");
     EXPECT_FALSE(item("ScriptViewPageView")->isEnabled());

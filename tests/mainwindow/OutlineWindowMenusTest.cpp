@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "mainwindow/OutlineWindow.h"
+#include "platform/Mnemonics.h"
 #include "undo/UndoableAction.h"
 
 #include <QMenu>
@@ -37,14 +38,14 @@ TEST(OutlineWindowMenus, undoRedoAndSaveFollowTheHistoryInEveryEnablingPass)
     EXPECT_TRUE(item("FileSave")->isEnabled()) << "the main window offers Save even with nothing to undo";
     openMenu("Edit");
     EXPECT_FALSE(item("EditUndo")->isEnabled());
-    EXPECT_EQ(item("EditUndo")->text(), QStringLiteral("Can't Undo"));
+    EXPECT_EQ(Mnemonics::shownText(item("EditUndo")->text()), QStringLiteral("Can't Undo"));
 
     window.uMgr->Record(std::make_shared<UndoableAction>(&window), QStringLiteral("Drag Step"));
     openMenu("File");
     EXPECT_TRUE(item("FileSave")->isEnabled());
     openMenu("Edit");
     EXPECT_TRUE(item("EditUndo")->isEnabled());
-    EXPECT_EQ(item("EditUndo")->text(), QStringLiteral("Undo Drag Step"));
+    EXPECT_EQ(Mnemonics::shownText(item("EditUndo")->text()), QStringLiteral("Undo Drag Step"));
     EXPECT_FALSE(item("EditRedo")->isEnabled());
 
     QSignalSpy saved(item("FileSave"), &QAction::triggered);
@@ -54,7 +55,7 @@ TEST(OutlineWindowMenus, undoRedoAndSaveFollowTheHistoryInEveryEnablingPass)
     window.EditUndo();
     openMenu("Edit");
     EXPECT_TRUE(item("EditRedo")->isEnabled());
-    EXPECT_EQ(item("EditRedo")->text(), QStringLiteral("Redo Drag Step"));
+    EXPECT_EQ(Mnemonics::shownText(item("EditRedo")->text()), QStringLiteral("Redo Drag Step"));
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(saved.count(), 2) << "Save stays offered after an undo";
 

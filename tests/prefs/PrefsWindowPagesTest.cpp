@@ -160,42 +160,68 @@ TEST_F(PrefsOpening, resetPutsBothMarginsBackAndStoresNothing)
     EXPECT_TRUE(store.log.isEmpty());
 }
 
-TEST_F(PrefsOpening, returnAndTabWalkThePathFieldsInARing)
+// Tab walks the four path fields and leaves them past either end, where the window's other controls take
+// the keyboard; a field never keeps the keyboard to itself.
+TEST_F(PrefsOpening, tabWalksThePathFieldsAndLeavesThemAtEitherEnd)
 {
     struct Case
     {
         CanvasField* PrefsWindow::*from;
-        const char* key;
         bool shift;
+        // Null: a control outside the four fields.
         CanvasField* PrefsWindow::*to;
     };
     const Case cases[] = {
-        {&PrefsWindow::SaveDirectoryField, "\t", false, &PrefsWindow::TemplateDirectoryField},
-        {&PrefsWindow::SaveDirectoryField, "\t", true, &PrefsWindow::TemplateDirectoryField},
-        {&PrefsWindow::TemplateDirectoryField, "\r", false, &PrefsWindow::DefaultTemplateField},
-        {&PrefsWindow::TemplateDirectoryField, "\t", true, &PrefsWindow::SaveDirectoryField},
-        {&PrefsWindow::DefaultTemplateField, "\t", false, &PrefsWindow::BackupField},
-        {&PrefsWindow::DefaultTemplateField, "\t", true, &PrefsWindow::TemplateDirectoryField},
-        {&PrefsWindow::BackupField, "\r", false, &PrefsWindow::SaveDirectoryField},
-        {&PrefsWindow::BackupField, "\t", true, &PrefsWindow::DefaultTemplateField},
+        {&PrefsWindow::SaveDirectoryField, false, &PrefsWindow::TemplateDirectoryField},
+        {&PrefsWindow::SaveDirectoryField, true, nullptr},
+        {&PrefsWindow::TemplateDirectoryField, false, &PrefsWindow::DefaultTemplateField},
+        {&PrefsWindow::TemplateDirectoryField, true, &PrefsWindow::SaveDirectoryField},
+        {&PrefsWindow::DefaultTemplateField, false, &PrefsWindow::BackupField},
+        {&PrefsWindow::DefaultTemplateField, true, &PrefsWindow::TemplateDirectoryField},
+        {&PrefsWindow::BackupField, false, nullptr},
+        {&PrefsWindow::BackupField, true, &PrefsWindow::DefaultTemplateField},
     };
     openActive();
     dialog->PrefsListbox->setListIndex(2);
     settle();
+    const QList<QWidget*> fields = {dialog->SaveDirectoryField, dialog->TemplateDirectoryField,
+                                    dialog->DefaultTemplateField, dialog->BackupField};
     for (const Case& c : cases) {
         CanvasField* from = dialog->*c.from;
         SCOPED_TRACE(
-            QString(from->objectName() + QLatin1String(c.key) + QLatin1String(c.shift ? " shift" : ""))
-                .toStdString());
+            QString(from->objectName() + QLatin1String(c.shift ? " Shift+Tab" : " Tab")).toStdString());
         const QString before = from->Text();
         from->setFocus();
         settle();
         KeyboardState::instance().setModifiers(c.shift ? Qt::ShiftModifier : Qt::NoModifier);
-        key(from, QString::fromUtf8(c.key));
+        key(from, QStringLiteral("\t"));
         KeyboardState::instance().setModifiers(Qt::NoModifier);
         settle();
-        EXPECT_EQ(QApplication::focusWidget(), dialog->*c.to);
-        EXPECT_EQ(from->Text(), before) << "neither Return nor Tab enters the text";
+        QWidget* focus = QApplication::focusWidget();
+        if (c.to)
+            EXPECT_EQ(focus, dialog->*c.to);
+        else
+            EXPECT_TRUE(focus && dialog->isAncestorOf(focus) && !fields.contains(focus));
+        EXPECT_EQ(from->Text(), before) << "Tab entered the text";
+    }
+}
+
+// Return and Escape in a path field answer the window as they do everywhere in it.
+TEST_F(PrefsOpening, returnAndEscapeInAPathFieldPressOkAndCancel)
+{
+    for (const Qt::Key pressed : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(pressed == Qt::Key_Return ? "Return" : "Escape");
+        openActive();
+        dialog->PrefsListbox->setListIndex(2);
+        settle();
+        const bool tips = prefs().GetBoolean(QStringLiteral("Tips"));
+        dialog->TipsCheckbox->setChecked(!tips);
+        dialog->BackupField->setFocus();
+        settle();
+        QTest::keyClick(dialog->BackupField, pressed);
+        settle();
+        EXPECT_FALSE(PrefsWindow::isOpen());
+        EXPECT_EQ(prefs().GetBoolean(QStringLiteral("Tips")), pressed == Qt::Key_Escape ? tips : !tips);
     }
 }
 

@@ -147,9 +147,10 @@ bool FindWindow::guardedEventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::MouseButtonRelease && watched == InfoCanvas)
         InfoCanvas_MouseUp();
     // The box, not its text, has the focus: it hands each key to the text directly, past any filter there.
+    // Tab moves the keyboard on, and Ctrl+Tab turns the tabs, before the box's digits-only rule sees them.
     if (type == QEvent::KeyPress && watched == GotoMenu) {
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (Event_KeyDown(keyCode(key)))
+        const int key = keyCode(static_cast<const QKeyEvent&>(*event));
+        if (key != 9 && Event_KeyDown(key))
             return true;
     }
     return UndoWindow::guardedEventFilter(watched, event);

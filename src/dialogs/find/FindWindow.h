@@ -159,6 +159,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Tab from the find and replace fields goes on through the window's controls.
+    void tabOnFromField();
     template <class T> T* add(T* widget, const char* name, int tab, const QRect& rect);
     void createControls();
     void createFindTab();

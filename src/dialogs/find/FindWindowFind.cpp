@@ -5,12 +5,14 @@
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
 #include "app/UnicodeStuff.h"
+#include "controls/KeyboardState.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/FailureTrail.h"
 #include "undo/UndoableListbox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -209,14 +211,21 @@ void FindWindow::FindField_KeyDown(const QString& key)
     if (key == QLatin1String("\r") && !FindField->Text().trimmed().isEmpty()) {
         findNext();
     } else if (key == QLatin1String("\t")) {
-        ReplaceField->setFocus();
-        if (!ReplaceField->Text().isEmpty())
-            selectAll(*ReplaceField);
+        tabOnFromField();
     }
 }
 
 void FindWindow::ReplaceField_KeyDown(const QString& key)
 {
     if (key == QLatin1String("\t"))
-        FindField->setFocus();
+        tabOnFromField();
+}
+
+// The two fields take the Tab key themselves; it moves on through the window's controls from there, so
+// that the options and the tabs below them are reached from the keyboard too.
+void FindWindow::tabOnFromField()
+{
+    focusNextPrevChild(!KeyboardState::instance().shift());
+    if (QApplication::focusWidget() == ReplaceField && !ReplaceField->Text().isEmpty())
+        selectAll(*ReplaceField);
 }

@@ -13,6 +13,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/commands/OutlineWindowMenuRules.h"
 #include "platform/FailureTrail.h"
+#include "platform/Mnemonics.h"
 #include "platform/SystemClipboard.h"
 #include "undo/UndoableListbox.h"
 #include "undo/UndoablePopupMenu.h"
@@ -39,7 +40,9 @@ std::optional<WorkingField> workingField()
 QMenu* powerViewMenu(const MenuBar1& bar)
 {
     QMenu* menu = bar.menuAt(5);
-    return Methods::PVOpen && menu && menu->title() == QLatin1String("PowerView") ? menu : nullptr;
+    return Methods::PVOpen && menu && Mnemonics::shownText(menu->title()) == QLatin1String("PowerView")
+               ? menu
+               : nullptr;
 }
 
 void apply(const Item& decision, QAction& item)
@@ -50,7 +53,8 @@ void apply(const Item& decision, QAction& item)
         item.setCheckable(true);
         item.setChecked(*decision.checked);
     }
-    if (decision.caption && item.text() != *decision.caption)
+    // The access key the menu gave the item on opening is no change of caption.
+    if (decision.caption && Mnemonics::shownText(item.text()) != Mnemonics::shownText(*decision.caption))
         item.setText(*decision.caption);
 }
 

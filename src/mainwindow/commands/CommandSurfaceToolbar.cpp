@@ -20,6 +20,7 @@
 #include "mainwindow/ToolbarPictures.h"
 #include "platform/ControlEvents.h"
 #include "platform/FailureTrail.h"
+#include "platform/Mnemonics.h"
 #include "platform/SystemClipboard.h"
 #include "undo/UndoablePopupMenu.h"
 
@@ -273,9 +274,9 @@ void CommandSurface::topToolbar_HelpTagText(const QString& text)
     QString tag = text;
     // The history's own words: "Undo Typing" rather than "Undo".
     if (sameText(text, "Undo") && mWindow.uMgr->HasUndo())
-        tag = requireObject(mWindow.menuItems().EditUndo(), "Edit > Undo").text();
+        tag = Mnemonics::shownText(requireObject(mWindow.menuItems().EditUndo(), "Edit > Undo").text());
     else if (sameText(text, "Redo") && mWindow.uMgr->HasRedo())
-        tag = requireObject(mWindow.menuItems().EditRedo(), "Edit > Redo").text();
+        tag = Mnemonics::shownText(requireObject(mWindow.menuItems().EditRedo(), "Edit > Redo").text());
     const QPoint at = QCursor::pos();
     HelpTags::ShowTag(mWindow, at.x(), at.y(), tag);
 }

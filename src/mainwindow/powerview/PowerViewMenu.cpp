@@ -21,6 +21,7 @@
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/FolderItem.h"
+#include "platform/Mnemonics.h"
 #include "undo/UndoableListbox.h"
 
 #include <QFileDialog>
@@ -80,7 +81,7 @@ enum Entry
 QMenu* shownMenu()
 {
     QMenu* menu = App::instance().menuBar().menuAt(menuPosition);
-    return menu && menu->title() == QLatin1String("PowerView") ? menu : nullptr;
+    return menu && Mnemonics::shownText(menu->title()) == QLatin1String("PowerView") ? menu : nullptr;
 }
 
 TemplateOpenChooser& openChooser()

@@ -5,6 +5,7 @@
 #include "mainwindow/MethodsPowerView.h"
 #include "mainwindow/powerview/PowerViewMenu.h"
 #include "mainwindow/powerview/PowerViewStructure.h"
+#include "platform/Mnemonics.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
 
@@ -31,7 +32,7 @@ protected:
     {
         QStringList titles;
         for (QAction* menu : App::instance().menuBar().actions())
-            titles << menu->text();
+            titles << Mnemonics::shownText(menu->text());
         return titles;
     }
     QStringList boxes;

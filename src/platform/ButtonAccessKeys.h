@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/FailureGuarded.h"
+
+// Gives the push buttons of every window an access key of their own as the window opens, so that each is
+// pressed from the keyboard with Alt and its letter whatever its caption says.
+class ButtonAccessKeys : public FailureGuarded<QObject>
+{
+public:
+    // Watches every window of the application from now on.
+    static void install();
+
+    explicit ButtonAccessKeys(QObject* parent);
+
+protected:
+    bool guardedEventFilter(QObject* watched, QEvent* event) override;
+};

@@ -1,0 +1,106 @@
+#include "platform/KeyboardHandBack.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// The windows a person opens and closes: menus, tool tips and completion pop-ups come and go without
+// taking the keyboard.
+bool takesTheKeyboard(const QWidget& window)
+{
+    switch (window.windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Tool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The keyboard is lost when no shown window has it, or the opener's own window without any of its
+// controls.
+bool keyboardIsLost(const QWidget& owner)
+{
+    const QWidget* active = QApplication::activeWindow();
+    return !active || !active->isVisible() || (active == &owner && !QApplication::focusWidget());
+}
+
+} // namespace
+
+KeyboardHandBack::KeyboardHandBack(QObject* parent) : FailureGuarded(parent) {}
+
+void KeyboardHandBack::install()
+{
+    // Cleared when the application that owns it goes.
+    static QPointer<KeyboardHandBack> installed;
+    if (installed)
+        return;
+    installed = new KeyboardHandBack(qApp);
+    qApp->installEventFilter(installed);
+}
+
+bool KeyboardHandBack::guardedEventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    // A spontaneous show or hide is the desktop restoring or minimising a window that stays open.
+    if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous() || !watched->isWidgetType())
+        return false;
+    auto& window = static_cast<QWidget&>(*watched);
+    if (!window.isWindow() || !takesTheKeyboard(window))
+        return false;
+    if (type == QEvent::Show)
+        windowShown(window);
+    else
+        windowHidden(window);
+    return false;
+}
+
+void KeyboardHandBack::windowShown(QWidget& window)
+{
+    // The window takes the keyboard only once the desktop has activated it, after this. A window that
+    // opens as another closes, before the desktop has given the keyboard back, returns it to the same
+    // control.
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : mHandedBack.data();
+    if (!focus && QApplication::activeWindow())
+        focus = QApplication::activeWindow()->focusWidget();
+    // The new window takes the keyboard: the closed one's second look has nothing to give back.
+    mHandedBack = nullptr;
+    if (focus && focus->window() != &window)
+        mOpeners.insert(&window, focus);
+    else
+        mOpeners.remove(&window);
+}
+
+// The keyboard is looked at once the event loop runs again, when the closing window's own deactivation
+// has arrived; a window that opens meanwhile takes the opener over and returns the keyboard when it closes.
+void KeyboardHandBack::windowHidden(QWidget& window)
+{
+    const QPointer<QWidget> opener = mOpeners.take(&window);
+    if (!opener || !opener->isVisible())
+        return;
+    mHandedBack = opener;
+    QTimer::singleShot(0, this, [this, opener] {
+        if (!opener || mHandedBack != opener)
+            return;
+        mHandedBack = nullptr;
+        if (opener->isVisible())
+            handBack(*opener);
+    });
+}
+
+void KeyboardHandBack::handBack(QWidget& opener)
+{
+    QWidget* owner = opener.window();
+    // A modal window still open behind the closing one keeps the keyboard from every other window.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!keyboardIsLost(*owner) || (modal && modal != owner))
+        return;
+    owner->raise();
+    owner->activateWindow();
+    opener.setFocus(Qt::ActiveWindowFocusReason);
+}

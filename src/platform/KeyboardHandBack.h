@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/FailureGuarded.h"
+
+#include <QHash>
+#include <QPointer>
+
+// Gives the keyboard back to the control that had it when a window (a dialog, a message, a chooser, a
+// floating window) opened over it, once that window closes. The desktop activates a window of its own
+// choosing then, often none, and the writer's next keys would go nowhere.
+class KeyboardHandBack : public FailureGuarded<QObject>
+{
+public:
+    // Watches every window of the application from now on.
+    static void install();
+
+    explicit KeyboardHandBack(QObject* parent);
+
+protected:
+    bool guardedEventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void windowShown(QWidget& window);
+    void windowHidden(QWidget& window);
+    void handBack(QWidget& opener);
+
+    // For each open window, the control that had the keyboard as it opened.
+    QHash<const QWidget*, QPointer<QWidget>> mOpeners;
+    // The control the keyboard goes back to as a window closes, until the event loop runs again.
+    QPointer<QWidget> mHandedBack;
+};

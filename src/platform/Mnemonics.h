@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QChar>
+#include <QList>
+#include <QString>
+
+class QAction;
+class QWidget;
+
+// Access keys: the letter after a caption's "&", underlined, that chooses a menu item or presses a button
+// from the keyboard ("&&" stands for a plain ampersand).
+namespace Mnemonics {
+
+// The caption's access key in lower case; null when it has none.
+QChar accessKey(const QString& caption);
+
+// The caption as it is shown, without the access key's marker.
+QString shownText(const QString& caption);
+
+// The caption with an access key not among `taken` (lower-case letters), which it joins: its own when it
+// has one, else the first free initial of a word, else the first free letter. Unchanged when every
+// letter is taken.
+QString withAccessKey(const QString& caption, QString& taken);
+
+// Gives every shown item of one menu, or of the menu bar's titles, an access key unique among them; items
+// with their own keep theirs.
+void give(const QList<QAction*>& items);
+
+// Gives every push button of the window an access key unique in it; the keys of its other buttons and
+// of its labels' fields are kept.
+void give(QWidget& window);
+
+} // namespace Mnemonics

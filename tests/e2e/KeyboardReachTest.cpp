@@ -1,0 +1,207 @@
+#include "WriterSession.h"
+
+#include "app/MsgWindow.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/Mnemonics.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+// Every control of a dialog is reached from the keyboard: Tab walks them all and comes back to the first,
+// Ctrl+Tab and Ctrl+Shift+Tab turn the tab pages, each button answers to an access key of its own, and
+// Escape closes the dialog.
+
+namespace {
+
+// The control a person lands on: a radio group is one stop, the text of an editable box is the box.
+QWidget* stopOf(QWidget* widget, QWidget& window)
+{
+    for (QWidget* up = widget; up && up != &window; up = up->parentWidget()) {
+        if (qobject_cast<QComboBox*>(up) || qobject_cast<QAbstractSpinBox*>(up))
+            widget = up;
+    }
+    if (auto* radio = qobject_cast<QRadioButton*>(widget); radio && radio->autoExclusive())
+        return radio->parentWidget();
+    return widget;
+}
+
+QString nameOf(const QWidget* widget)
+{
+    if (!widget)
+        return QStringLiteral("nothing");
+    const QString name = widget->objectName();
+    return QLatin1String(widget->metaObject()->className()) +
+           (name.isEmpty() ? QString() : QLatin1Char(' ') + name);
+}
+
+// The stops a person can reach in the window as it shows now.
+QList<QWidget*> reachableStops(QWidget& window)
+{
+    QList<QWidget*> stops;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const bool takesTab = (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+        if (control->window() != &window || !takesTab || !control->isVisible() || !control->isEnabled() ||
+            control->focusProxy())
+            continue;
+        QWidget* stop = stopOf(control, window);
+        if (!stops.contains(stop))
+            stops << stop;
+    }
+    return stops;
+}
+
+struct TabWalk
+{
+    QList<QWidget*> visited;
+    QString fault;
+};
+
+// Tab from the first control until the keyboard is back on it.
+TabWalk walkWithTab(QWidget& window, QWidget& first)
+{
+    TabWalk walk;
+    first.setFocus(Qt::TabFocusReason);
+    QWidget* start = stopOf(QApplication::focusWidget(), window);
+    const int bound = 3 * static_cast<int>(reachableStops(window).size()) + 3;
+    QWidget* last = start;
+    for (int press = 0; press < bound; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = stopOf(QApplication::focusWidget(), window);
+        if (now == start)
+            return walk;
+        if (now == last) {
+            walk.fault = QStringLiteral("Tab stays in ") + nameOf(now);
+            return walk;
+        }
+        if (!now || now->window() != &window) {
+            walk.fault = QStringLiteral("Tab left the window for ") + nameOf(now);
+            return walk;
+        }
+        walk.visited << now;
+        last = now;
+    }
+    walk.fault = QStringLiteral("Tab never came back to ") + nameOf(start);
+    return walk;
+}
+
+void expectEveryStopReached(QWidget& window, const QString& where)
+{
+    const QList<QWidget*> stops = reachableStops(window);
+    ASSERT_FALSE(stops.isEmpty()) << where.toStdString() << ": nothing takes the keyboard";
+    QWidget* first = window.focusWidget() ? window.focusWidget() : stops.first();
+    const TabWalk walk = walkWithTab(window, *first);
+    QStringList path;
+    for (const QWidget* stop : walk.visited)
+        path << nameOf(stop);
+    EXPECT_TRUE(walk.fault.isEmpty()) << where.toStdString() << ": " << walk.fault.toStdString() << " after "
+                                      << path.join(QStringLiteral(", ")).toStdString();
+    for (QWidget* stop : stops)
+        EXPECT_TRUE(walk.visited.contains(stop) || stop == stopOf(first, window))
+            << where.toStdString() << ": Tab never reaches " << nameOf(stop).toStdString() << " (walked "
+            << path.join(QStringLiteral(", ")).toStdString() << ")";
+}
+
+// Ctrl+Tab turns to each page after the shown one and Ctrl+Shift+Tab back, and each page is walked.
+void walkEveryPage(QWidget& window, QTabWidget& tabs, const QString& where)
+{
+    for (int page = 0; page < tabs.count(); ++page) {
+        if (page > 0) {
+            const int before = tabs.currentIndex();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            ASSERT_EQ(tabs.currentIndex(), (before + 1) % tabs.count())
+                << where.toStdString() << ": Ctrl+Tab";
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                            Qt::ControlModifier | Qt::ShiftModifier);
+            ASSERT_EQ(tabs.currentIndex(), before) << where.toStdString() << ": Ctrl+Shift+Tab";
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        }
+        expectEveryStopReached(
+            window, where + QStringLiteral(", page \"%1\"").arg(tabs.tabText(tabs.currentIndex())));
+    }
+}
+
+// Each button is pressed with Alt and a letter no other button of the window answers to.
+void expectButtonsWithKeysOfTheirOwn(const QWidget& window, const QString& what)
+{
+    QString taken;
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->window() != &window || !button->isVisible() || button->text().isEmpty())
+            continue;
+        const QChar key = Mnemonics::accessKey(button->text());
+        EXPECT_FALSE(key.isNull()) << what.toStdString() << ": no access key on "
+                                   << nameOf(button).toStdString();
+        EXPECT_FALSE(!key.isNull() && taken.contains(key))
+            << what.toStdString() << ": access key of " << nameOf(button).toStdString() << " taken twice";
+        taken += key;
+    }
+}
+
+void walkTheWindow(QWidget& window, const QString& what)
+{
+    expectButtonsWithKeysOfTheirOwn(window, what);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << what.toStdString() << " never had the keyboard";
+    const QList<QTabWidget*> tabs = window.findChildren<QTabWidget*>();
+    if (tabs.isEmpty())
+        expectEveryStopReached(window, what);
+    else
+        walkEveryPage(window, *tabs.first(), what);
+    const QPointer<QWidget> open(&window);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&open] { return !open || !open->isVisible(); }))
+        << what.toStdString() << ": Escape leaves it open";
+    if (open && open->isVisible())
+        open->close();
+}
+
+} // namespace
+
+WRITER_SCENARIO(KeyboardReach, tabReachesEveryControlOfEveryDialog)
+{
+    const struct
+    {
+        const char* what;
+        const char* item;
+        int page;
+    } dialogs[] = {
+        {"Page Setup", "FilePageSetup", OutlinePages::script},
+        {"Preferences", "OptionsPreferences", OutlinePages::outline},
+        {"the export wizard", "FileExport", OutlinePages::outline},
+        {"the print wizard", "FilePrint", OutlinePages::outline},
+        {"Import", "FileImport", OutlinePages::outline},
+        {"Elements", "FormatElements", OutlinePages::script},
+        {"Customer Support", "HelpSupport", OutlinePages::outline},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.what);
+        showPage(d.page);
+        settle();
+        answerModal(
+            QLatin1String(d.what), [](QWidget& modal) { return qobject_cast<MsgWindow*>(&modal) == nullptr; },
+            [what = QLatin1String(d.what)](QWidget& modal) { walkTheWindow(modal, what); });
+        if (!choose(QLatin1String(d.item)))
+            continue;
+        EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); })) << d.what << " never opened";
+        settle();
+    }
+}
+
+WRITER_SCENARIO(KeyboardReach, tabReachesEveryControlOfFindAndReplace)
+{
+    showPage(OutlinePages::outline);
+    ASSERT_TRUE(choose(QStringLiteral("EditFind")));
+    QWidget* find = QApplication::activeWindow();
+    ASSERT_TRUE(waitUntil([&find] {
+        find = QApplication::activeWindow();
+        return find && find != &OutlineWindow::instance();
+    }));
+    walkTheWindow(*find, QStringLiteral("Find & Replace"));
+}
