@@ -352,8 +352,8 @@ QString writtenTextFile(const QString& name, const QByteArray& text)
 void BM_PlainTextImportOfOneLongParagraph(benchmark::State& state)
 {
     OutlineWindow& window = importWindow();
-    const QString path = writtenTextFile(QStringLiteral("Paragraph.txt"),
-                                         ScriptFixture::oneParagraph(fourMegabytes).toUtf8());
+    const QString path =
+        writtenTextFile(QStringLiteral("Paragraph.txt"), ScriptFixture::oneParagraph(fourMegabytes).toUtf8());
     std::vector<double> samples;
     for (auto _ : state)
         samples.push_back(timedImport(window, path, QStringLiteral("TXT"), QStringLiteral("UTF-8")));
@@ -396,8 +396,8 @@ BENCHMARK(BM_PasteOfOneLongParagraph)->Unit(benchmark::kMillisecond)->Iterations
 void BM_KeyInOneLongParagraph(benchmark::State& state)
 {
     OutlineWindow& window = importWindow();
-    const QString path = writtenTextFile(QStringLiteral("Paragraph.txt"),
-                                         ScriptFixture::oneParagraph(fourMegabytes).toUtf8());
+    const QString path =
+        writtenTextFile(QStringLiteral("Paragraph.txt"), ScriptFixture::oneParagraph(fourMegabytes).toUtf8());
     timedImport(window, path, QStringLiteral("TXT"), QStringLiteral("UTF-8"));
     CanvasField& script = *window.scriptPage().ScriptField;
     script.updateCharPos(script.textLength() / 2, false);
@@ -512,7 +512,7 @@ QString writtenHugeFile(const HugeFile& kind, qint64 size)
 }
 
 // File > Import of the file, each message it tells answered at once; with the memory the import took at
-// its peak above what the process held before it.
+// its peak above what the process held before it, and the imported project kept under the file's name.
 QStringList measureHugeImport(benchmark::State& state, const HugeFile& kind, qint64 size)
 {
     OutlineWindow& window = importWindow();
@@ -524,6 +524,7 @@ QStringList measureHugeImport(benchmark::State& state, const HugeFile& kind, qin
     const QString path = writtenHugeFile(kind, size);
     measureImports(state, window, path, QLatin1String(kind.type));
     state.counters["steps"] = Methods::Steps;
+    keepProject(window, QLatin1String(kind.name) + QStringLiteral(".slp"));
     closeWindow();
     QFile::remove(path);
     return told;
