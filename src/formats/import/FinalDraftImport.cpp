@@ -35,6 +35,18 @@ const QString successMarker = QStringLiteral("<SUCCESS>");
 const QString invalidMarker = QStringLiteral("<INVALID>");
 const QString scriptContent = QStringLiteral("Content");
 
+// The script's paragraphs set aside and only counted, for each "Content" in turn.
+XmlDocument::SetAside paragraphCount(std::vector<int>& paragraphs)
+{
+    return {scriptContent, [&paragraphs](const XmlNode& child, int content) {
+                if (content >= static_cast<int>(paragraphs.size()))
+                    paragraphs.resize(content + 1);
+                if (isElement(&child, QLatin1String("Paragraph")))
+                    ++paragraphs[content];
+                return true;
+            }};
+}
+
 } // namespace
 
 FinalDraftImport::FinalDraftImport(OutlineWindow& window, ImportState& state, ImportTarget& target)
@@ -79,14 +91,7 @@ QString FinalDraftImport::parse()
         QFile file(state.importFile.AbsolutePath());
         auto parsed = std::make_unique<XmlDocument>();
         std::vector<int> paragraphs;
-        const XmlDocument::SetAside counted{scriptContent, [&paragraphs](const XmlNode& child, int content) {
-                                                if (content >= static_cast<int>(paragraphs.size()))
-                                                    paragraphs.resize(content + 1);
-                                                if (isElement(&child, QLatin1String("Paragraph")))
-                                                    ++paragraphs[content];
-                                                return true;
-                                            }};
-        if (!file.open(QIODevice::ReadOnly) || !parsed->read(file, counted))
+        if (!file.open(QIODevice::ReadOnly) || !parsed->read(file, paragraphCount(paragraphs)))
             return invalidMarker;
         document = std::move(parsed);
         contentParagraphs = std::move(paragraphs);
