@@ -117,9 +117,14 @@ void FdxContentReader::readParagraph(const XmlNode& paragraph, bool lastOfConten
         target.registerCharacter(words, state.emptyCharData);
 }
 
-FdxReading::ParagraphFormat FdxContentReader::formatOf(const XmlNode& paragraph, int element) const
+// The element defaults stay as they are for the whole script: each element's are looked up once.
+FdxReading::ParagraphFormat FdxContentReader::formatOf(const XmlNode& paragraph, int element)
 {
-    FdxReading::ParagraphFormat format = FdxReading::ParagraphFormat::of(paragraph, element, script);
+    auto defaults = elementDefaults.find(element);
+    if (defaults == elementDefaults.end())
+        defaults = elementDefaults.emplace(element, FdxReading::ElementDefaults::of(element, script)).first;
+    FdxReading::ParagraphFormat format =
+        FdxReading::ParagraphFormat::of(paragraph, element, defaults->second);
     format.leftMargin =
         FinalDraftImport::getElementMargin(paragraph.attribute(QStringLiteral("LeftIndent")), element, true);
     const double right = NumberText::val(paragraph.attribute(QStringLiteral("RightIndent")));

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <map>
+
 class CanvasField;
 class ImportTarget;
 class OutlineWindow;
@@ -28,7 +30,7 @@ public:
 private:
     void readBlock(const XmlNode& paragraph);
     void readParagraph(const XmlNode& paragraph, bool lastOfContent);
-    FdxReading::ParagraphFormat formatOf(const XmlNode& paragraph, int element) const;
+    FdxReading::ParagraphFormat formatOf(const XmlNode& paragraph, int element);
     bool takesTitle() const;
     void readSceneProperties(const XmlNode& properties);
     bool startsStep(const XmlNode& paragraph, bool lastOfContent) const;
@@ -41,6 +43,7 @@ private:
     FdxStyledText step;
     QString title;
     bool titleSet = false;
+    std::map<int, FdxReading::ElementDefaults> elementDefaults;
     int sceneHeadings = 0;
     int paragraphsLeft;
     int childrenRead = 0;
