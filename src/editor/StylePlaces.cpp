@@ -3,8 +3,6 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CharPropsStore.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <vector>
 
@@ -91,12 +89,13 @@ QString FlagRow::textAt(int place, int width) const
 }
 
 // An indent is "d.dd" inches or a blank place (an indent of its own left empty); anything else reads as
-// "0.00", no indent of its own.
+// "0.00", no indent of its own. Checked by hand: a step's style runs to millions of records.
 QString FlagRow::indentAt(int place) const
 {
-    static const QRegularExpression inches(QStringLiteral("^\\d\\.\\d\\d$"));
     const QString text = textAt(place, indentWidth);
-    return text.isEmpty() || inches.match(text).hasMatch() ? text : QStringLiteral("0.00");
+    const bool inches = text.size() == indentWidth && text[0].isDigit() && text[1] == u'.' &&
+                        text[2].isDigit() && text[3].isDigit();
+    return text.isEmpty() || inches ? text : QStringLiteral("0.00");
 }
 
 CharacterStyle FlagRow::style() const

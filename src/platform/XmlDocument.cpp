@@ -11,7 +11,9 @@ namespace {
 
 // Beyond this many distinct names, layouts or values a document is no longer repeating itself.
 constexpr qsizetype sharedLimit = 256;
-// Attributes a block holds, unless one element has more.
+// Attributes a block holds, unless one element has more. A document's first block is small, so that the
+// tree of one set-aside element costs little to make.
+constexpr qsizetype firstAttributeBlock = 16;
 constexpr qsizetype attributeBlock = 4096;
 
 bool isBlank(const QString& text)
@@ -36,14 +38,21 @@ public:
 class XmlDocument::Builder : public XmlStreamHandler
 {
 public:
-    explicit Builder(XmlDocument& document) : document(document)
+    explicit Builder(XmlDocument& document, const SetAside* aside = nullptr)
+        : document(document), aside(aside)
     {
         open.push_back({&document.mNodes.front(), nullptr});
     }
 
     bool startElement(const QString& name, const Attributes& attributes) override
     {
+        if (piece) {
+            ++pieceDepth;
+            return piece->startElement(name, attributes);
+        }
         endText(true);
+        if (open.back().setsAside >= 0)
+            return beginPiece(name, attributes);
         XmlNode& element = append(XmlNode::Kind::Element, document.sharedText(name), nullptr);
         const int count = static_cast<int>(attributes.size());
         XmlNode::Attribute* into = document.attributeSpace(count);
@@ -51,12 +60,15 @@ public:
         element.mAttributes = into;
         for (const auto& [key, value] : attributes)
             *into++ = {&document.sharedText(key), document.sharedValue(value)};
-        open.push_back({&element, nullptr});
+        const bool holdsSetAside = aside && open.size() == 2 && name == aside->parentName;
+        open.push_back({&element, nullptr, holdsSetAside ? setAsideParents++ : -1});
         return true;
     }
 
     bool endElement() override
     {
+        if (piece)
+            return endPieceElement();
         endText(false);
         open.pop_back();
         return true;
@@ -65,6 +77,8 @@ public:
     // Text outside the root element is layout, not content.
     bool characters(QStringView text) override
     {
+        if (piece)
+            return piece->characters(text);
         if (open.size() > 1)
             pending += text;
         return true;
@@ -75,6 +89,9 @@ private:
     {
         XmlNode* node;
         XmlNode* last;
+        // Which set-aside parent this element is, or -1 when it keeps its children.
+        int setsAside = -1;
+        bool elementLast = false;
     };
 
     XmlNode& append(XmlNode::Kind kind, const QString& name, const QString* value)
@@ -82,7 +99,40 @@ private:
         XmlNode& node = document.mNodes.emplace_back(kind, name, value);
         open.back().node->appendChild(node, open.back().last);
         open.back().last = &node;
+        open.back().elementLast = kind == XmlNode::Kind::Element;
         return node;
+    }
+
+    // A set-aside child counts among its parent's children and is built in a document of its own.
+    bool beginPiece(const QString& name, const Attributes& attributes)
+    {
+        ++open.back().node->mChildCount;
+        open.back().elementLast = true;
+        if (!pieceBuilder) {
+            pieceDocument = std::make_unique<XmlDocument>();
+            pieceBuilder = std::make_unique<Builder>(*pieceDocument);
+        }
+        pieceDocument->clearTree();
+        pieceBuilder->restart();
+        piece = pieceBuilder.get();
+        pieceDepth = 1;
+        return piece->startElement(name, attributes);
+    }
+
+    bool endPieceElement()
+    {
+        if (!piece->endElement())
+            return false;
+        if (--pieceDepth > 0)
+            return true;
+        piece = nullptr;
+        return aside->take(*pieceDocument->documentElement(), open.back().setsAside);
+    }
+
+    void restart()
+    {
+        open.assign(1, {&document.mNodes.front(), nullptr});
+        pending.clear();
     }
 
     // White space before or after a child element is the document's layout: counted, not kept.
@@ -91,8 +141,7 @@ private:
         if (pending.isEmpty())
             return;
         const bool blank = isBlank(pending);
-        const XmlNode* last = open.back().last;
-        if (blank && (elementFollows || (last && last->isElement()))) {
+        if (blank && (elementFollows || open.back().elementLast)) {
             ++open.back().node->mChildCount;
         } else {
             pending.squeeze();
@@ -103,8 +152,16 @@ private:
     }
 
     XmlDocument& document;
+    const SetAside* aside;
     std::vector<Open> open;
     QString pending;
+    int setAsideParents = 0;
+    // The set-aside child being read (piece, while one is), and how deep in it the reading is. One document
+    // and builder serve every child, so that the names they repeat are held once.
+    std::unique_ptr<XmlDocument> pieceDocument;
+    std::unique_ptr<Builder> pieceBuilder;
+    Builder* piece = nullptr;
+    int pieceDepth = 0;
 };
 
 XmlDocument::XmlDocument()
@@ -116,14 +173,22 @@ XmlDocument::~XmlDocument() = default;
 
 void XmlDocument::clear()
 {
-    mNodes.clear();
-    mTexts.clear();
-    mAttributeBlocks.clear();
-    mBlockNext = nullptr;
-    mBlockFree = 0;
     mSharedTexts.clear();
     mSharedValues.clear();
-    mNodes.emplace_back(XmlNode::Kind::Element, hold(QStringLiteral("#document")), nullptr);
+    mSharedHeld.clear();
+    mAttributeBlocks.clear();
+    clearTree();
+}
+
+void XmlDocument::clearTree()
+{
+    static const QString documentName = QStringLiteral("#document");
+    mNodes.clear();
+    mTexts.clear();
+    mAttributeBlocks.resize(std::min<std::size_t>(mAttributeBlocks.size(), 1));
+    mBlockNext = mAttributeBlocks.empty() ? nullptr : mAttributeBlocks.front().get();
+    mBlockFree = mAttributeBlocks.empty() ? 0 : mFirstBlockSize;
+    mNodes.emplace_back(XmlNode::Kind::Element, documentName, nullptr);
 }
 
 const QString& XmlDocument::hold(QString text)
@@ -135,9 +200,10 @@ const QString& XmlDocument::sharedText(const QString& text)
 {
     if (const auto found = mSharedTexts.constFind(text); found != mSharedTexts.cend())
         return **found;
-    const QString& held = hold(QString(text.constData(), text.size()));
-    if (mSharedTexts.size() < sharedLimit)
-        mSharedTexts.insert(held, &held);
+    if (mSharedTexts.size() >= sharedLimit)
+        return hold(QString(text.constData(), text.size()));
+    const QString& held = mSharedHeld.emplace_back(text.constData(), text.size());
+    mSharedTexts.insert(held, &held);
     return held;
 }
 
@@ -156,7 +222,10 @@ XmlNode::Attribute* XmlDocument::attributeSpace(int count)
     if (count == 0)
         return nullptr;
     if (count > mBlockFree) {
-        mBlockFree = std::max<qsizetype>(count, attributeBlock);
+        const bool first = mAttributeBlocks.empty();
+        mBlockFree = std::max<qsizetype>(count, first ? firstAttributeBlock : attributeBlock);
+        if (first)
+            mFirstBlockSize = mBlockFree;
         mAttributeBlocks.push_back(std::make_unique<XmlNode::Attribute[]>(mBlockFree));
         mBlockNext = mAttributeBlocks.back().get();
     }
@@ -168,9 +237,14 @@ XmlNode::Attribute* XmlDocument::attributeSpace(int count)
 
 bool XmlDocument::read(QIODevice& device)
 {
+    return read(device, SetAside());
+}
+
+bool XmlDocument::read(QIODevice& device, const SetAside& aside)
+{
     clear();
     mError.clear();
-    Builder builder(*this);
+    Builder builder(*this, aside.parentName.isEmpty() ? nullptr : &aside);
     XmlStream stream(device, builder);
     if (stream.read())
         return true;

@@ -111,6 +111,7 @@ const QSet<QString> givenByTheMaker = {
     QStringLiteral("output/ZeruDezeri.h:node"),
     QStringLiteral("platform/ShutdownSignals.h:mReceived"),
     QStringLiteral("platform/WindowSplitter.h:placer"),
+    QStringLiteral("platform/XmlDocument.h:take"),
 };
 
 } // namespace

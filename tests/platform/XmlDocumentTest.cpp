@@ -104,3 +104,86 @@ TEST(XmlDocument, acceptsC1ControlsAndTabsAndReplacesAnEarlierTree)
     EXPECT_EQ(document.documentElement()->firstChild()->value(), QString::fromUtf8("\u0080\t\u009f"));
     EXPECT_EQ(document.documentElement()->nextSibling(), nullptr);
 }
+
+// What a taken child held when it was handed over: its name, its parent's ordinal, its attribute and the
+// names and texts below it.
+struct TakenChild
+{
+    QString name;
+    int parent;
+    QString type;
+    QStringList below;
+};
+
+bool operator==(const TakenChild& a, const TakenChild& b)
+{
+    return a.name == b.name && a.parent == b.parent && a.type == b.type && a.below == b.below;
+}
+
+void PrintTo(const TakenChild& child, std::ostream* out)
+{
+    *out << child.name.toStdString() << '/' << child.parent << '/' << child.type.toStdString() << '/'
+         << child.below.join(u',').toStdString();
+}
+
+QStringList namesAndTextsBelow(const XmlNode& node)
+{
+    QStringList found;
+    for (const XmlNode* child = node.firstChild(); child; child = child->nextSibling())
+        found << (child->isText() ? child->value() : child->name()) << namesAndTextsBelow(*child);
+    return found;
+}
+
+bool readSettingAside(XmlDocument& document, const QByteArray& bytes, std::vector<TakenChild>& taken,
+                      int stopAfter = -1)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const XmlDocument::SetAside aside{
+        QStringLiteral("Content"), [&](const XmlNode& child, int parent) {
+            taken.push_back({child.name(), parent, child.attribute(u"Type"_qs), namesAndTextsBelow(child)});
+            return static_cast<int>(taken.size()) != stopAfter;
+        }};
+    return document.read(buffer, aside);
+}
+
+// The children of the root's elements of the name come one at a time, each whole, and leave the tree;
+// their parents count them with the white space between them, and the same name deeper down keeps its
+// children.
+TEST(XmlDocument, handsOverTheChildrenSetAsideOneAtATime)
+{
+    const QByteArray bytes = "<Script><Content>\n  <Paragraph Type=\"Action\"><Text>one</Text></Paragraph>\n"
+                             "  <Paragraph Type=\"Cue\"/>\n note</Content>"
+                             "<TitlePage><Content><Paragraph/></Content></TitlePage>"
+                             "<Content><Shot/></Content></Script>";
+    XmlDocument document;
+    std::vector<TakenChild> taken;
+    ASSERT_TRUE(readSettingAside(document, bytes, taken));
+    const std::vector<TakenChild> expected = {
+        {"Paragraph", 0, "Action", {"Text", "one"}},
+        {"Paragraph", 0, "Cue", {}},
+        {"Shot", 1, "", {}},
+    };
+    EXPECT_EQ(taken, expected);
+    const XmlNode& root = *document.documentElement();
+    EXPECT_EQ(childNames(root), QStringList({"Content", "TitlePage", "Content"}));
+    const XmlNode& first = *root.firstChild();
+    EXPECT_EQ(first.childCount(), 5);
+    EXPECT_EQ(namesAndTextsBelow(first), QStringList({"\n note"}));
+    EXPECT_EQ(namesAndTextsBelow(*first.nextSibling()), QStringList({"Content", "Paragraph"}));
+    EXPECT_EQ(first.nextSibling()->nextSibling()->childCount(), 1);
+    EXPECT_EQ(first.nextSibling()->nextSibling()->firstChild(), nullptr);
+}
+
+TEST(XmlDocument, aChildRefusedStopsTheReadingAndANotWellFormedOneIsRefused)
+{
+    XmlDocument document;
+    std::vector<TakenChild> taken;
+    EXPECT_FALSE(readSettingAside(document, "<a><Content><b/><c/><d/></Content></a>", taken, 2));
+    EXPECT_EQ(taken.size(), 2u);
+    EXPECT_EQ(document.documentElement(), nullptr);
+    taken.clear();
+    EXPECT_FALSE(readSettingAside(document, "<a><Content><b><c></b></Content></a>", taken));
+    EXPECT_TRUE(taken.empty());
+}

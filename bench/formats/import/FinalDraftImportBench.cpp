@@ -6,7 +6,6 @@
 #include "formats/import/ImportState.h"
 #include "formats/import/WindowImportTarget.h"
 #include "mainwindow/OutlineWindow.h"
-#include "mainwindow/ProjectFileHost.h"
 #include "output/ExportModule.h"
 #include "output/FinalDraftModule.h"
 #include "platform/SpecialFolder.h"
@@ -100,19 +99,6 @@ void BM_GetFinalDraftText(benchmark::State& state)
     closeWindow();
 }
 BENCHMARK(BM_GetFinalDraftText)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-// When STORYLOOM_BENCH_KEEP names a folder, the imported project as File > Save writes it, kept there, so
-// that two builds' imports of the same file can be compared byte for byte.
-void keepProject(OutlineWindow& window, const QString& name)
-{
-    if (qEnvironmentVariable("STORYLOOM_BENCH_KEEP").isEmpty())
-        return;
-    window.Document =
-        FolderItem(SpecialFolder::path(SpecialFolder::Kind::Temporary) + QLatin1Char('/') + name);
-    Methods::ProjectModified = true;
-    window.upperLayers().projectFile().saveFile(false);
-    ScriptFixture::keepOutput(window.Document.AbsolutePath(), name);
-}
 
 void BM_WholeFdxImportWithTheWindow(benchmark::State& state)
 {

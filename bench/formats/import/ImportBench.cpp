@@ -566,7 +566,7 @@ QString writtenHugeFile(const HugeFile& kind, qint64 size)
 }
 
 // File > Import of the file, each message it tells answered at once; with the memory the import took at
-// its peak above what the process held before it.
+// its peak above what the process held before it, and the imported project kept under the file's name.
 QStringList measureHugeImport(benchmark::State& state, const HugeFile& kind, qint64 size)
 {
     OutlineWindow& window = importWindow();
@@ -578,6 +578,7 @@ QStringList measureHugeImport(benchmark::State& state, const HugeFile& kind, qin
     const QString path = writtenHugeFile(kind, size);
     measureImports(state, window, path, QLatin1String(kind.type));
     state.counters["steps"] = Methods::Steps;
+    keepProject(window, QLatin1String(kind.name) + QStringLiteral(".slp"));
     closeWindow();
     QFile::remove(path);
     return told;

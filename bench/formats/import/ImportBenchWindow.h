@@ -13,3 +13,7 @@ void closeWindow();
 // from the run's start to its end, in milliseconds.
 double timedImport(OutlineWindow& window, const QString& path, const QString& type,
                    const QString& encoding = QString());
+// When STORYLOOM_BENCH_KEEP names a folder, the imported project as File > Save writes it, kept there under
+// that name, with its deciphered sections beside it (the name and ".sections"), so that two builds'
+// imports of the same file can be compared byte for byte.
+void keepProject(OutlineWindow& window, const QString& name);

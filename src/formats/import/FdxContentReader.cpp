@@ -46,25 +46,25 @@ bool holdsText(const XmlNode& paragraph)
 
 } // namespace
 
-FdxContentReader::FdxContentReader(OutlineWindow& window, ImportState& state, ImportTarget& target)
-    : state(state), target(target), script(*window.scriptPage().ScriptField)
+FdxContentReader::FdxContentReader(OutlineWindow& window, ImportState& state, ImportTarget& target,
+                                   int paragraphs)
+    : state(state), target(target), script(*window.scriptPage().ScriptField), paragraphsLeft(paragraphs)
 {}
 
-void FdxContentReader::read(const XmlNode& content)
+void FdxContentReader::readChild(const XmlNode& child)
 {
-    for (const XmlNode* child = content.firstChild(); child; child = child->nextSibling()) {
-        if (isElement(child, QLatin1String("Paragraph")))
-            lastParagraph = child;
+    if (isElement(&child, QLatin1String("Paragraph"))) {
+        --paragraphsLeft;
+        readBlock(child);
     }
-    int advanced = 0;
-    for (const XmlNode* child = content.firstChild(); child; child = child->nextSibling()) {
-        if (isElement(child, QLatin1String("Paragraph")))
-            readBlock(*child);
-        target.advanceProgress();
-        ++advanced;
-    }
-    // The white space between paragraphs is counted in the progress, though the tree keeps none of it.
-    for (; advanced < content.childCount(); ++advanced)
+    target.advanceProgress();
+    ++childrenRead;
+}
+
+void FdxContentReader::finish(int children)
+{
+    // The white space between paragraphs is counted in the progress, though no child was made of it.
+    for (; childrenRead < children; ++childrenRead)
         target.advanceProgress();
     if (!step.isEmpty())
         writeStep();
@@ -75,19 +75,19 @@ void FdxContentReader::readBlock(const XmlNode& paragraph)
 {
     const XmlNode* dual = FdxReading::childElement(paragraph, QLatin1String("DualDialogue"));
     if (!dual) {
-        readParagraph(paragraph);
+        readParagraph(paragraph, paragraphsLeft == 0);
         return;
     }
     for (const XmlNode* inner = dual->firstChild(); inner; inner = inner->nextSibling()) {
         if (isElement(inner, QLatin1String("Paragraph")))
-            readParagraph(*inner);
+            readParagraph(*inner, false);
     }
 }
 
-void FdxContentReader::readParagraph(const XmlNode& paragraph)
+void FdxContentReader::readParagraph(const XmlNode& paragraph, bool lastOfContent)
 {
     // A heading after gathered text starts a step of its own.
-    if (startsStep(paragraph)) {
+    if (startsStep(paragraph, lastOfContent)) {
         writeStep();
         step = FdxStyledText();
         title.clear();
@@ -117,9 +117,14 @@ void FdxContentReader::readParagraph(const XmlNode& paragraph)
         target.registerCharacter(words, state.emptyCharData);
 }
 
-FdxReading::ParagraphFormat FdxContentReader::formatOf(const XmlNode& paragraph, int element) const
+// The element defaults stay as they are for the whole script: each element's are looked up once.
+FdxReading::ParagraphFormat FdxContentReader::formatOf(const XmlNode& paragraph, int element)
 {
-    FdxReading::ParagraphFormat format = FdxReading::ParagraphFormat::of(paragraph, element, script);
+    auto defaults = elementDefaults.find(element);
+    if (defaults == elementDefaults.end())
+        defaults = elementDefaults.emplace(element, FdxReading::ElementDefaults::of(element, script)).first;
+    FdxReading::ParagraphFormat format =
+        FdxReading::ParagraphFormat::of(paragraph, element, defaults->second);
     format.leftMargin =
         FinalDraftImport::getElementMargin(paragraph.attribute(QStringLiteral("LeftIndent")), element, true);
     const double right = NumberText::val(paragraph.attribute(QStringLiteral("RightIndent")));
@@ -146,10 +151,10 @@ void FdxContentReader::readSceneProperties(const XmlNode& properties)
 
 // An empty heading at the very end stays an empty line of the step before it: in a step of its own it
 // would be an empty text, which keeps no paragraph format and which the export passes over.
-bool FdxContentReader::startsStep(const XmlNode& paragraph) const
+bool FdxContentReader::startsStep(const XmlNode& paragraph, bool lastOfContent) const
 {
     return state.splitImportData && isSceneHeading(paragraph) && !step.isEmpty() &&
-           (&paragraph != lastParagraph || holdsText(paragraph));
+           (!lastOfContent || holdsText(paragraph));
 }
 
 void FdxContentReader::writeStep()

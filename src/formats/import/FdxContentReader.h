@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <map>
+
 class CanvasField;
 class ImportTarget;
 class OutlineWindow;
@@ -13,21 +15,25 @@ struct ImportState;
 // The script of an FDX document ("Content") as step rows: its paragraphs gathered as styled text, those of
 // a dual-dialogue block in their order, the steps cut before each scene heading when the import splits,
 // each titled by its scene's properties or its heading, and the speakers of Character paragraphs added as
-// project characters.
+// project characters. The children come one at a time, so that a long script is never held whole.
 class FdxContentReader
 {
 public:
-    FdxContentReader(OutlineWindow& window, ImportState& state, ImportTarget& target);
+    // paragraphs: how many "Paragraph" children the content holds.
+    FdxContentReader(OutlineWindow& window, ImportState& state, ImportTarget& target, int paragraphs);
 
-    void read(const XmlNode& content);
+    // The content's next child, in the order written.
+    void readChild(const XmlNode& child);
+    // After the last child: children counts every child, white space included, for the progress.
+    void finish(int children);
 
 private:
     void readBlock(const XmlNode& paragraph);
-    void readParagraph(const XmlNode& paragraph);
-    FdxReading::ParagraphFormat formatOf(const XmlNode& paragraph, int element) const;
+    void readParagraph(const XmlNode& paragraph, bool lastOfContent);
+    FdxReading::ParagraphFormat formatOf(const XmlNode& paragraph, int element);
     bool takesTitle() const;
     void readSceneProperties(const XmlNode& properties);
-    bool startsStep(const XmlNode& paragraph) const;
+    bool startsStep(const XmlNode& paragraph, bool lastOfContent) const;
     void writeStep();
 
     ImportState& state;
@@ -37,6 +43,8 @@ private:
     FdxStyledText step;
     QString title;
     bool titleSet = false;
+    std::map<int, FdxReading::ElementDefaults> elementDefaults;
     int sceneHeadings = 0;
-    const XmlNode* lastParagraph = nullptr;
+    int paragraphsLeft;
+    int childrenRead = 0;
 };

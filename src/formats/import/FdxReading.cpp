@@ -127,7 +127,12 @@ QString ParagraphFormat::recordFlags(const RunStyle& run, bool isLineBreak, bool
     return out;
 }
 
-ParagraphFormat ParagraphFormat::of(const XmlNode& paragraph, int element, const CanvasFieldModel& script)
+ElementDefaults ElementDefaults::of(int element, const CanvasFieldModel& script)
+{
+    return {script.getAlignment(element), script.getSpaceBefore(element), script.getLineSpacing(element)};
+}
+
+ParagraphFormat ParagraphFormat::of(const XmlNode& paragraph, int element, const ElementDefaults& defaults)
 {
     const auto attribute = [&paragraph](const char* name) {
         return paragraph.attribute(QLatin1String(name));
@@ -136,13 +141,12 @@ ParagraphFormat ParagraphFormat::of(const XmlNode& paragraph, int element, const
     format.element = element;
     const QString alignment = attribute("Alignment");
     format.alignment =
-        alignment.isEmpty() ? script.getAlignment(element) : UtilityModule::GetAlignmentFromString(alignment);
+        alignment.isEmpty() ? defaults.alignment : UtilityModule::GetAlignmentFromString(alignment);
     const QString spaceBefore = attribute("SpaceBefore");
-    format.spaceBefore =
-        spaceBefore.isEmpty() ? script.getSpaceBefore(element) : spaceBeforeLines(spaceBefore);
+    format.spaceBefore = spaceBefore.isEmpty() ? defaults.spaceBefore : spaceBeforeLines(spaceBefore);
     const QString spacing = attribute("Spacing");
     format.lineSpacing =
-        spacing.isEmpty() ? script.getLineSpacing(element) : UtilityModule::GetLineSpacingFromString(spacing);
+        spacing.isEmpty() ? defaults.lineSpacing : UtilityModule::GetLineSpacingFromString(spacing);
     return format;
 }
 

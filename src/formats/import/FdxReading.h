@@ -48,6 +48,17 @@ struct RunStyle
     static RunStyle of(const XmlNode& run, bool withColour);
 };
 
+// What a paragraph of an element takes for the alignment, space before and spacing it leaves out: the
+// element's own, as the script field holds them.
+struct ElementDefaults
+{
+    int alignment = 0;
+    int spaceBefore = 0;
+    int lineSpacing = 0;
+
+    static ElementDefaults of(int element, const CanvasFieldModel& script);
+};
+
 // The paragraph fields every record of a paragraph repeats.
 struct ParagraphFormat
 {
@@ -65,9 +76,9 @@ struct ParagraphFormat
 
     bool operator==(const ParagraphFormat&) const = default;
 
-    // A paragraph's alignment, space before and spacing; what it leaves out is the element's as the script
-    // field holds it. Margins stay the element's own.
-    static ParagraphFormat of(const XmlNode& paragraph, int element, const CanvasFieldModel& script);
+    // A paragraph's alignment, space before and spacing; what it leaves out is its element's default.
+    // Margins stay the element's own.
+    static ParagraphFormat of(const XmlNode& paragraph, int element, const ElementDefaults& defaults);
 };
 
 // The text of a run's first child when that is a text node, without line feeds (when asked) and tabs;

@@ -33,6 +33,19 @@ PrefContainer& prefs()
 
 const QString successMarker = QStringLiteral("<SUCCESS>");
 const QString invalidMarker = QStringLiteral("<INVALID>");
+const QString scriptContent = QStringLiteral("Content");
+
+// The script's paragraphs set aside and only counted, for each "Content" in turn.
+XmlDocument::SetAside paragraphCount(std::vector<int>& paragraphs)
+{
+    return {scriptContent, [&paragraphs](const XmlNode& child, int content) {
+                if (content >= static_cast<int>(paragraphs.size()))
+                    paragraphs.resize(content + 1);
+                if (isElement(&child, QLatin1String("Paragraph")))
+                    ++paragraphs[content];
+                return true;
+            }};
+}
 
 } // namespace
 
@@ -77,9 +90,12 @@ QString FinalDraftImport::parse()
     return withTrail("ImportModule.GetFinalDraftText", [&] {
         QFile file(state.importFile.AbsolutePath());
         auto parsed = std::make_unique<XmlDocument>();
-        if (!file.open(QIODevice::ReadOnly) || !parsed->read(file))
+        std::vector<int> paragraphs;
+        if (!file.open(QIODevice::ReadOnly) || !parsed->read(file, paragraphCount(paragraphs)))
             return invalidMarker;
         document = std::move(parsed);
+        contentParagraphs = std::move(paragraphs);
+        contentsRead = 0;
         return successMarker;
     });
 }
@@ -182,7 +198,7 @@ void FinalDraftImport::parseXMLNode(const XmlNode& section)
     withTrail("ImportModule.parseXMLNode", [&] {
         const auto named = [&section](const char* name) { return isElement(&section, QLatin1String(name)); };
         if (named("Content"))
-            FdxContentReader(window, state, target).read(section);
+            readContent(section);
         else if (named("HeaderAndFooter"))
             readHeaderAndFooter(section);
         else if (named("PageLayout"))
@@ -198,6 +214,26 @@ void FinalDraftImport::parseXMLNode(const XmlNode& section)
         else if (named("SceneNumberOptions"))
             readSceneNumberOptions(section);
     });
+}
+
+// The content's paragraphs, left out of the tree, read from the file again one at a time. The file was
+// judged whole before the project changed: one that no longer reads as it did is a failure.
+void FinalDraftImport::readContent(const XmlNode& content)
+{
+    const int ordinal = contentsRead++;
+    const int paragraphs =
+        ordinal < static_cast<int>(contentParagraphs.size()) ? contentParagraphs[ordinal] : 0;
+    FdxContentReader reader(window, state, target, paragraphs);
+    const XmlDocument::SetAside children{scriptContent, [&](const XmlNode& child, int parent) {
+                                             if (parent == ordinal)
+                                                 reader.readChild(child);
+                                             return true;
+                                         }};
+    QFile file(state.importFile.AbsolutePath());
+    XmlDocument again;
+    if (!file.open(QIODevice::ReadOnly) || !again.read(file, children))
+        throw RuntimeException::io(QStringLiteral("The file changed while it was being imported."));
+    reader.finish(content.childCount());
 }
 
 void FinalDraftImport::resetUnsetGroups()

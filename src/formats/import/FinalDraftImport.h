@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class CanvasField;
 class ImportTarget;
@@ -16,7 +17,9 @@ struct ImportState;
 // once, before anything changes (count, parse), so a file that is not an FDX script, or one the run
 // refuses for its length or for holding no text, leaves the project exactly as it was; apply then brings
 // the parsed script in. Both read the file as a stream, and the tree keeps only what the walk reads, so
-// memory never holds the file itself.
+// memory never holds the file itself. The script's paragraphs are judged and counted by the parse but
+// not kept: the walk reads them from the file again one at a time, so the tree stays small however
+// long the script.
 // An accepted file empties the project; its paragraphs become steps, and each group of document
 // settings it carries (element formats, header and footer, title page, page margins, auto-complete
 // lists, mores and continueds, scene-number options) replaces the project's. A group the file does not
@@ -57,6 +60,7 @@ private:
     void readParagraphFormat(const XmlNode& format, int element);
     void walk(const XmlNode& root);
     void parseXMLNode(const XmlNode& section);
+    void readContent(const XmlNode& content);
     void resetUnsetGroups();
 
     void readHeaderAndFooter(const XmlNode& section);
@@ -71,6 +75,10 @@ private:
     ImportTarget& target;
     CanvasField& script;
     std::unique_ptr<XmlDocument> document;
+    // How many "Paragraph" children each of the root's "Content" elements holds, in document order, and
+    // how many of them the walk has read.
+    std::vector<int> contentParagraphs;
+    int contentsRead = 0;
     qsizetype characters = 0;
     bool stopped = false;
     bool anyText = false;

@@ -159,7 +159,8 @@ void showHeaderFooter(CanvasField& script, const PrefContainer& store)
 // A title page paragraph takes what it leaves out from the General element, its margins from the field.
 FdxReading::ParagraphFormat titlePageFormat(const XmlNode& paragraph, const CanvasField& script)
 {
-    FdxReading::ParagraphFormat format = FdxReading::ParagraphFormat::of(paragraph, 0, script);
+    FdxReading::ParagraphFormat format =
+        FdxReading::ParagraphFormat::of(paragraph, 0, FdxReading::ElementDefaults::of(0, script));
     if (const QString left = paragraph.attribute(QStringLiteral("LeftIndent")); !left.isEmpty())
         format.leftMargin = UtilityModule::validateMargin(left);
     if (const double right = NumberText::val(paragraph.attribute(QStringLiteral("RightIndent"))); right > 0)

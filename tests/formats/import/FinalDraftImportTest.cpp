@@ -285,6 +285,21 @@ TEST_F(FinalDraftImportTest, cutsStepsBeforeSceneHeadings)
     EXPECT_TRUE(cell(0, 6).startsWith(QStringLiteral("FADE IN:\rINT. car - night")));
 }
 
+// Each script of a file that holds two is read on its own, in the file's order, with the title page's
+// paragraphs between them left to the title page: an empty heading that ends the first stays its line.
+TEST_F(FinalDraftImportTest, readsEachOfTwoScriptsInTurn)
+{
+    const QString first = paragraph("Scene Heading", run("INT. A")) + paragraph("Action", run("one")) +
+                          paragraph("Scene Heading", run(QString()));
+    const QString titlePage = QStringLiteral("<TitlePage>") + content(paragraph("Action", run("TITLE"))) +
+                              QStringLiteral("</TitlePage>");
+    const QString second = QStringLiteral("\n stray words\n") + paragraph("Action", run("two")) +
+                           paragraph("Scene Heading", run("INT. B")) + paragraph("Action", run("three"));
+    ASSERT_EQ(read(fdx(content(first) + titlePage + content(second))), QStringLiteral("<SUCCESS>"));
+    ASSERT_EQ(rows(), 3);
+    EXPECT_EQ(scriptLines(), QStringList({"INT. A", "one", "", "two", "INT. B", "three"}));
+}
+
 // The Paragraph elements of a written file's script, its title page and header left aside.
 qsizetype scriptParagraphs(const QString& path)
 {
