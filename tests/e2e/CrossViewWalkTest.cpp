@@ -67,19 +67,6 @@ const Kind walkedKinds[] = {
     Kind::Type,    Kind::Type,       Kind::ChooseView, Kind::ReplaceAll, Kind::FindThenReplace,
     Kind::AddStep, Kind::DeleteStep, Kind::ClickStep,  Kind::SwitchPage};
 
-// Gestures whose faults are still open: the walks pass them by unless STORYLOOM_WALK_OPEN_FAULTS is set,
-// and a gesture leaves this list with the mend of its fault.
-
-// Words typed step by step after the round trip, in the step the full script's caret chose, are lost at
-// the next click on a step or Replace All (seeds 1028 and 1039, with and without a window manager).
-const QString stepByStepAfterFullScript = QStringLiteral("Step By Step after Full Script");
-const QStringList openFaults = {stepByStepAfterFullScript};
-
-bool passedBy(const QString& gesture)
-{
-    return openFaults.contains(gesture) && !qEnvironmentVariableIsSet("STORYLOOM_WALK_OPEN_FAULTS");
-}
-
 // One gesture of the writer: `step` picks the step typed into in the full script or the step clicked,
 // `word` the typed word a replacement finds (among the words the steps hold), `fullScript` the view.
 struct Action
@@ -341,8 +328,6 @@ private:
                        : QStringLiteral("type %1 in step %2").arg(next).arg(typedInto + 1);
         }
         case Kind::ChooseView:
-            if (mModel.fullScript && !action.fullScript && passedBy(stepByStepAfterFullScript))
-                return {};
             toPage(script);
             choose(action.fullScript ? QStringLiteral("ScriptViewFullScript")
                                      : QStringLiteral("ScriptViewStepByStep"));
