@@ -123,6 +123,17 @@ protected:
         return find;
     }
 
+    // Undo all gives the steps back as they were, redo all as the commands left them, and a save and
+    // reopen keeps them so.
+    void expectUndoneRedoneAndReopened(const QStringList& original, const QStringList& expected)
+    {
+        undoAll();
+        EXPECT_EQ(storedSteps(), original);
+        redoAll();
+        EXPECT_EQ(storedSteps(), expected);
+        expectSavedAndReopened(expected);
+    }
+
     void expectSavedAndReopened(const QStringList& expected)
     {
         const QString path = QDir(documents()).filePath(QStringLiteral("Steps.slp"));
@@ -164,11 +175,7 @@ STEP_COMMANDS_SCENARIO(aStepDeletedWhileTheFullScriptIsShownLeavesEveryOtherStep
     EXPECT_EQ(shownSteps(original), expected);
     EXPECT_EQ(storedSteps(), expected);
 
-    undoAll();
-    EXPECT_EQ(storedSteps(), original);
-    redoAll();
-    EXPECT_EQ(storedSteps(), expected);
-    expectSavedAndReopened(expected);
+    expectUndoneRedoneAndReopened(original, expected);
 }
 
 // Words typed in the first step, then the full script, then the first step deleted: undo all gives the
@@ -273,11 +280,7 @@ STEP_COMMANDS_SCENARIO(undoAllAfterAStepAddedInTheFullScriptLeavesNoParagraphBeh
     const QStringList expected = storedSteps();
     ASSERT_EQ(expected.size(), original.size() + 1);
 
-    undoAll();
-    EXPECT_EQ(storedSteps(), original);
-    redoAll();
-    EXPECT_EQ(storedSteps(), expected);
-    expectSavedAndReopened(expected);
+    expectUndoneRedoneAndReopened(original, expected);
 }
 
 // Replace All made in the full script, the find window closed, then the Outline page and a step added:
@@ -351,11 +354,7 @@ STEP_COMMANDS_SCENARIO(replaceAfterAnotherStepWasClickedReplacesWhatFindNextFoun
     expected.first().replace(typed, QStringLiteral(" ZQC"));
     EXPECT_EQ(storedSteps(), expected);
 
-    undoAll();
-    EXPECT_EQ(storedSteps(), original);
-    redoAll();
-    EXPECT_EQ(storedSteps(), expected);
-    expectSavedAndReopened(expected);
+    expectUndoneRedoneAndReopened(original, expected);
 }
 
 // Step by step chosen with the caret in another step than the selected one: the caret's step is shown,
