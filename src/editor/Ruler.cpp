@@ -235,9 +235,23 @@ void Ruler::renderRuler()
 Ruler::Shown Ruler::shownState()
 {
     const QSize size(std::max(width(), 1), std::max(height(), 1));
-    return {zoom,    rulerDPI, rulerWidth, size,    DefaultLeft,   DefaultRight,  getOffset(),
-            Methods::DisplayTextFont, Methods::DisplayTextSize, LeftTab, RightTab, LeftPos, RightPos,
-            DraggingLeft, DraggingRight, GradientBackground, isEnabled()};
+    return {zoom,
+            rulerDPI,
+            rulerWidth,
+            size,
+            DefaultLeft,
+            DefaultRight,
+            getOffset(),
+            Methods::DisplayTextFont,
+            Methods::DisplayTextSize,
+            LeftTab,
+            RightTab,
+            LeftPos,
+            RightPos,
+            DraggingLeft,
+            DraggingRight,
+            GradientBackground,
+            isEnabled()};
 }
 
 Picture& Ruler::controlPicture()

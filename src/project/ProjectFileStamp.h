@@ -4,7 +4,8 @@
 
 #include <QByteArray>
 
-// The project file as this program last read or wrote it: its size and a hash of its bytes, so that a save can tell that another program (another copy of this one) changed it since.
+// The project file as this program last read or wrote it: its size and a hash of its bytes, so that a save
+// can tell that another program (another copy of this one) changed it since.
 class ProjectFileStamp
 {
 public:

@@ -47,17 +47,19 @@ std::variant<QByteArray, ProjectCodec::RefusalMessage> fileBytes(const FolderIte
     if (file.isNull() || ::stat(QFile::encodeName(file.AbsolutePath()).constData(), &status) != 0) {
         // A folder on the way that may not be searched hides the file, which has not gone for that.
         if (file.isNull() || errno == ENOENT || errno == ENOTDIR)
-            return ProjectCodec::RefusalMessage{cannotOpen, QStringLiteral("The file path no longer exists.")};
-        return ProjectCodec::RefusalMessage{
-            cannotOpen, QStringLiteral("The file cannot be read: ") + QString::fromLocal8Bit(std::strerror(errno))};
+            return ProjectCodec::RefusalMessage{cannotOpen,
+                                                QStringLiteral("The file path no longer exists.")};
+        return ProjectCodec::RefusalMessage{cannotOpen, QStringLiteral("The file cannot be read: ") +
+                                                            QString::fromLocal8Bit(std::strerror(errno))};
     }
     if (S_ISDIR(status.st_mode))
-        return ProjectCodec::RefusalMessage{
-            cannotOpen, QStringLiteral("\"") + file.Name() + QStringLiteral("\" is a folder, not a project file.")};
+        return ProjectCodec::RefusalMessage{cannotOpen,
+                                            QStringLiteral("\"") + file.Name() +
+                                                QStringLiteral("\" is a folder, not a project file.")};
     QFile stream(file.AbsolutePath());
     if (!stream.open(QIODevice::ReadOnly))
-        return ProjectCodec::RefusalMessage{cannotOpen,
-                                            QStringLiteral("The file cannot be read: ") + stream.errorString()};
+        return ProjectCodec::RefusalMessage{cannotOpen, QStringLiteral("The file cannot be read: ") +
+                                                            stream.errorString()};
     return stream.readAll();
 }
 

@@ -188,8 +188,7 @@ void ProjectSaver::cannotBackUp(const QString& reason)
 void ProjectSaver::cannotSaveThere(const FolderItem& file)
 {
     UtilityModule::DisplayFailure(QStringLiteral("\"") + file.Name() +
-                                      QStringLiteral("\" cannot be saved there: ") + refusal(file) +
-                                      u'.',
+                                      QStringLiteral("\" cannot be saved there: ") + refusal(file) + u'.',
                                   QStringLiteral("Choose another place."), &mWindow);
 }
 
@@ -334,12 +333,12 @@ void ProjectSaver::KeepUnsavedWork()
 void ProjectSaver::writeRecoveredCopy()
 {
     mWindow.SaveData();
-    const QString name =
-        mWindow.Document ? mWindow.Document.Name()
-                         : UtilityModule::ValidateFileName(
-                               (Methods::ProjectTitle.isEmpty() ? QStringLiteral("Untitled Project")
-                                                                : Methods::ProjectTitle) +
-                               projectSuffix);
+    const QString name = mWindow.Document
+                             ? mWindow.Document.Name()
+                             : UtilityModule::ValidateFileName((Methods::ProjectTitle.isEmpty()
+                                                                    ? QStringLiteral("Untitled Project")
+                                                                    : Methods::ProjectTitle) +
+                                                               projectSuffix);
     const QString folder = Methods::BackupFolder.isNull() ? Methods::ProjectFolder.AbsolutePath()
                                                           : Methods::BackupFolder.AbsolutePath();
     if (folder.isEmpty() || !QDir().mkpath(folder))

@@ -168,7 +168,8 @@ Written writeHardScript(int scenes)
         // the compiler likes, and the script must be the same whichever compiler built the test.
         const QString closing = sentence(2, 6);
         const QString opening = sentences(1 + static_cast<int>(random() % 3));
-        script.add(Dialogue, opening + u' ' + italicMark + QStringLiteral(" so  ") + closing + u' ' + boldMark + u'.');
+        script.add(Dialogue,
+                   opening + u' ' + italicMark + QStringLiteral(" so  ") + closing + u' ' + boldMark + u'.');
         script.add(Action, pick(beats));
         script.add(Character, QStringLiteral("ANNA"));
         script.add(Dialogue, sentences(2 + static_cast<int>(random() % 3)));

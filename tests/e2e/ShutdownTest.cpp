@@ -62,7 +62,7 @@ protected:
             [](QWidget& modal) {
                 auto* box = qobject_cast<QMessageBox*>(&modal);
                 return box && box->text() == QStringLiteral("Storyloom was closed with unsaved changes to "
-                                                             "\"Draft.slp\". Open the recovered copy?");
+                                                            "\"Draft.slp\". Open the recovered copy?");
             },
             [](QWidget& modal) {
                 QAbstractButton* open = static_cast<QMessageBox&>(modal).defaultButton();

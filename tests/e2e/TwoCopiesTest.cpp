@@ -47,8 +47,9 @@ std::function<void(QWidget&)> clickAnswer(const QString& text)
 bool isAlreadyOpenQuestion(QWidget& modal)
 {
     auto* box = qobject_cast<QMessageBox*>(&modal);
-    return box && box->text().startsWith(QStringLiteral("\"Draft.slp\" is already open in another copy of "
-                                                         "Storyloom (process ")) &&
+    return box &&
+           box->text().startsWith(QStringLiteral("\"Draft.slp\" is already open in another copy of "
+                                                 "Storyloom (process ")) &&
            box->text().endsWith(QStringLiteral("). Open it read-only, open it anyway, or cancel?"));
 }
 
@@ -66,7 +67,8 @@ protected:
         if (stage() != 2)
             return;
         const QString button = secondCopyAnswer();
-        answerModal(QStringLiteral("the question of the project open in the first copy"), isAlreadyOpenQuestion,
+        answerModal(QStringLiteral("the question of the project open in the first copy"),
+                    isAlreadyOpenQuestion,
                     button.isEmpty() ? [](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_Return); }
                                      : clickAnswer(button));
     }

@@ -344,8 +344,8 @@ TEST(UndoReplay, aFailingReplayLeavesEveryFlagDown)
 // they stand; the field leaves its own text alone and keeps the switch's way back.
 TEST(UndoReplay, modeChangesAreReplayedByTheWindowFromTheSteps)
 {
-    for (const auto& [page, name] : QList<std::pair<int, QString>>{{1, "Script Mode Change"},
-                                                                   {8, "Scene Mode Change"}}) {
+    for (const auto& [page, name] :
+         QList<std::pair<int, QString>>{{1, "Script Mode Change"}, {8, "Scene Mode Change"}}) {
         SCOPED_TRACE(name.toStdString());
         ScriptFieldHost host;
         CanvasField& f = *host.field;

@@ -215,7 +215,8 @@ TEST_F(MenuCommands, fullScriptAndStepByStepStoreTheModeAndSwitchOnlyWhenItChang
         run(full ? "ScriptViewFullScript" : "ScriptViewStepByStep");
         EXPECT_EQ(window->scriptPage().ScriptField->FullContentMode, full);
         EXPECT_EQ(prefs().GetBoolean(QStringLiteral("FullScriptMode")), full);
-        EXPECT_EQ(window->deferredActions().GlitchAction, shown ? QString() : QStringLiteral("FullScriptMode"));
+        EXPECT_EQ(window->deferredActions().GlitchAction,
+                  shown ? QString() : QStringLiteral("FullScriptMode"));
     }
     window->deferredActions().GlitchTimer->stop();
 }

@@ -132,7 +132,8 @@ TEST_F(OpenOutline, aPathThatCannotBeReadSaysWhyAndLeavesTheOpenProject)
     // The folders on the way are open to everyone, so that only the file's own mode refuses.
     const QString sandbox = QFileInfo(TestEnvironment::sandboxRoot()).absoluteFilePath();
     for (QDir folder(root); folder.absolutePath().startsWith(sandbox); folder.cdUp())
-        QFile::setPermissions(folder.absolutePath(), QFile::permissions(folder.absolutePath()) | QFile::ExeOther);
+        QFile::setPermissions(folder.absolutePath(),
+                              QFile::permissions(folder.absolutePath()) | QFile::ExeOther);
     ASSERT_TRUE(QDir(root).mkdir(QStringLiteral("Folder.slp")));
     const struct
     {

@@ -129,7 +129,8 @@ TEST_F(Saving, aFileInAFolderThatCannotTakeItSaysWhyAndBringsTheDialog)
         QString said;
         FolderItem startFolder;
     } cases[] = {
-        {"blocked/Heist.slp", QStringLiteral("\"Heist.slp\" cannot be saved there: The file cannot be written."),
+        {"blocked/Heist.slp",
+         QStringLiteral("\"Heist.slp\" cannot be saved there: The file cannot be written."),
          Methods::ProjectFolder},
         {"Gone/Heist.slp",
          QStringLiteral("\"Heist.slp\" cannot be saved there: The folder \"") + path(QStringLiteral("Gone")) +
