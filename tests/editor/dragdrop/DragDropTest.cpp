@@ -1207,6 +1207,26 @@ void walkScriptDrags(unsigned seed, const ScriptWalk& walk)
 
 } // namespace
 
+namespace {
+
+// A drop the move refuses: text, records and undo stack as they were, the caret where the text was dropped.
+void expectDropMovesNothing(TypingFieldHost& host, int start, int length, int drop)
+{
+    CanvasField& f = *host.field;
+    host.uMgr().Reset();
+    const QString before = f.Text();
+    const QList<charProps> records = recordsOf(f);
+    EXPECT_NO_THROW(move(f, start, length, drop));
+    EXPECT_EQ(f.Text(), before);
+    expectSameRecords(recordsOf(f), records);
+    EXPECT_EQ(entriesOf(host), 0);
+    EXPECT_FALSE(f.TextSelected);
+    EXPECT_EQ(f.SelStart, drop) << "the caret stays where the text was dropped";
+    expectWellFormed(f);
+}
+
+} // namespace
+
 TEST(DragDrop, randomScriptMovesKeepTextAndRecordsWholeAndUndoAll)
 {
     // 445905374 once lost a step's closing break and a cue's last letter in the full script.
@@ -1263,17 +1283,52 @@ TEST(DragDrop, aRemarkDroppedBesideItsOwnBracketMovesNothing)
                     else
                         loadScript(host, para("BOB|(quietly angry)|ANN|(soft)"),
                                    {{1, 3}, {4, 4}, {20, 3}, {24, 4}});
-                    host.uMgr().Reset();
-                    const QString before = f.Text();
-                    const QList<charProps> records = recordsOf(f);
-                    EXPECT_NO_THROW(move(f, 6, 13, drop));
-                    EXPECT_EQ(f.Text(), before);
-                    expectSameRecords(recordsOf(f), records);
-                    EXPECT_EQ(entriesOf(host), 0);
-                    EXPECT_FALSE(f.TextSelected);
-                    EXPECT_EQ(f.SelStart, drop) << "the caret stays where the text was dropped";
-                    expectWellFormed(f);
+                    expectDropMovesNothing(host, 6, 13, drop);
                 }
+            }
+        }
+    }
+}
+
+TEST(DragDrop, aDropTheSettledRangeTakesInMovesNothing)
+{
+    // Once its brackets, spaces and breaks are settled, the range reaches the drop point. At the range's
+    // edge the text would go back where it stands, cut at the old place by a break or a cue ("S|BOB|he
+    // leaves."); inside it, the text would be cut out from under its own drop point.
+    struct Case
+    {
+        const char* name;
+        bool fullScript;
+        // Smart spaces take the space beside a word into the range; without them the word moves.
+        bool smartOnly;
+        int start, length, drop;
+    };
+    const Case cases[] = {
+        {"a word dropped on the space before it", false, true, 24, 5, 23},
+        {"a remark's end dropped before its own bracket", false, false, 45, 7, 44},
+        {"a remark's end dropped on the break before its bracket", false, false, 45, 8, 43},
+        {"a remark dropped past its closing bracket at the step's end", true, false, 43, 6, 50},
+    };
+    for (const Case& c : cases) {
+        for (const bool retainOn : {true, false}) {
+            for (const bool smart : {true, false}) {
+                if (c.smartOnly && !smart)
+                    continue;
+                SCOPED_TRACE(QStringLiteral("%1, retain %2, smart %3")
+                                 .arg(c.name)
+                                 .arg(retainOn)
+                                 .arg(smart)
+                                 .toStdString());
+                PreferenceSwitch retain(QStringLiteral("retainFormat"), retainOn);
+                TypingFieldHost host([&](CanvasField& f) {
+                    f.ScriptFormat = true;
+                    f.SmartReplace = smart;
+                });
+                if (c.fullScript)
+                    loadSceneSteps(host);
+                else
+                    loadScene(host);
+                expectDropMovesNothing(host, c.start, c.length, c.drop);
             }
         }
     }
