@@ -179,6 +179,7 @@ WRITER_SCENARIO(KeyboardReach, tabReachesEveryControlOfEveryDialog)
         {"Import", "FileImport", OutlinePages::outline},
         {"Elements", "FormatElements", OutlinePages::script},
         {"Customer Support", "HelpSupport", OutlinePages::outline},
+        {"Auto-Complete", "FormatAutoComplete", OutlinePages::script},
     };
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.what);
