@@ -180,6 +180,7 @@ WRITER_SCENARIO(KeyboardReach, tabReachesEveryControlOfEveryDialog)
         {"Elements", "FormatElements", OutlinePages::script},
         {"Customer Support", "HelpSupport", OutlinePages::outline},
         {"Auto-Complete", "FormatAutoComplete", OutlinePages::script},
+        {"Headers & Footers", "FormatHeadersFooters", OutlinePages::script},
     };
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.what);
