@@ -181,6 +181,7 @@ WRITER_SCENARIO(KeyboardReach, tabReachesEveryControlOfEveryDialog)
         {"Customer Support", "HelpSupport", OutlinePages::outline},
         {"Auto-Complete", "FormatAutoComplete", OutlinePages::script},
         {"Headers & Footers", "FormatHeadersFooters", OutlinePages::script},
+        {"Mores & Continueds", "FormatMoresContinueds", OutlinePages::script},
     };
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.what);
