@@ -182,6 +182,7 @@ WRITER_SCENARIO(KeyboardReach, tabReachesEveryControlOfEveryDialog)
         {"Auto-Complete", "FormatAutoComplete", OutlinePages::script},
         {"Headers & Footers", "FormatHeadersFooters", OutlinePages::script},
         {"Mores & Continueds", "FormatMoresContinueds", OutlinePages::script},
+        {"Project Info", "OptionsProjectInfo", OutlinePages::outline},
     };
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.what);
