@@ -183,6 +183,7 @@ WRITER_SCENARIO(KeyboardReach, tabReachesEveryControlOfEveryDialog)
         {"Headers & Footers", "FormatHeadersFooters", OutlinePages::script},
         {"Mores & Continueds", "FormatMoresContinueds", OutlinePages::script},
         {"Project Info", "OptionsProjectInfo", OutlinePages::outline},
+        {"the character profile wizard", "ToolsCharacterProfileWizard", OutlinePages::characters},
     };
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.what);
