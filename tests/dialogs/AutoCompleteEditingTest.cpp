@@ -76,18 +76,18 @@ TEST_F(AutoCompleteEditing, aClickUnderTheLastRowSelectsTheRowChosenLast)
     EXPECT_EQ(w.TransitionField->Text(), QStringLiteral("C"));
 }
 
-TEST_F(AutoCompleteEditing, tabAndReturnHopBetweenTheIntroFieldAndItsSeparator)
+TEST_F(AutoCompleteEditing, returnHopsBetweenTheIntroFieldAndItsSeparatorAndTabGoesOnToTheList)
 {
     CanvasFieldGlobals::ACIntros = {QStringLiteral("INT")};
     ACWindow& w = open();
     showTab(2);
     EXPECT_EQ(w.focusWidget(), w.IntroField);
     EXPECT_EQ(w.activeField, 1);
-    const std::pair<Qt::Key, CanvasField*> hops[] = {
-        {Qt::Key_Tab, w.IntroSepField},
-        {Qt::Key_Tab, w.IntroField},
+    const std::pair<Qt::Key, QWidget*> hops[] = {
         {Qt::Key_Return, w.IntroSepField},
         {Qt::Key_Return, w.IntroField},
+        {Qt::Key_Tab, w.IntroSepField},
+        {Qt::Key_Tab, w.IntroList},
     };
     for (const auto& [key, target] : hops) {
         QTest::keyClick(w.focusWidget(), key);
@@ -98,7 +98,7 @@ TEST_F(AutoCompleteEditing, tabAndReturnHopBetweenTheIntroFieldAndItsSeparator)
     EXPECT_EQ(w.IntroList->Cell(0, 0), QStringLiteral("INT"));
 }
 
-TEST_F(AutoCompleteEditing, onTimesReturnHopsThroughTheHandlerAndTheSeparatorHopsBack)
+TEST_F(AutoCompleteEditing, onTimesReturnHopsThroughTheHandlerAndTabGoesOnFromTheSeparator)
 {
     CanvasFieldGlobals::ACTimes = {QStringLiteral("DAY")};
     ACWindow& w = open();
@@ -109,7 +109,7 @@ TEST_F(AutoCompleteEditing, onTimesReturnHopsThroughTheHandlerAndTheSeparatorHop
     EXPECT_EQ(w.activeField, 2);
     QTest::keyClick(w.TimeSepField, Qt::Key_Tab);
     settle();
-    EXPECT_EQ(w.focusWidget(), w.TimeField);
+    EXPECT_EQ(w.focusWidget(), w.TimeList);
 }
 
 TEST_F(AutoCompleteEditing, theTabBarHandsTheFocusBackToTheFieldUsedLast)

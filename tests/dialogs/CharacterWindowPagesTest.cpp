@@ -3,6 +3,7 @@
 #include "controls/KeyboardState.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 namespace {
 
@@ -220,7 +221,7 @@ TEST_F(CharacterWindowPages, returnAndTabWalkTheBasicsFields)
     EXPECT_EQ(QApplication::focusWidget(), w.NameField);
     w.DescriptionField->setFocus();
     QTest::keyClick(w.DescriptionField, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w.NameField);
+    EXPECT_NE(qobject_cast<QPushButton*>(QApplication::focusWidget()), nullptr) << "Tab stays on the page";
     w.DescriptionField->setFocus();
     KeyboardState::instance().setModifiers(Qt::ShiftModifier);
     QTest::keyClick(w.DescriptionField, Qt::Key_Backtab, Qt::ShiftModifier);

@@ -408,7 +408,7 @@ TEST_F(HeaderFooterDialog, aStyleOrSizeThatOverflowsLowersTheSize)
                                                 "has been reduced to a smaller size.")});
 }
 
-TEST_F(HeaderFooterDialog, returnAndTabMoveToThePartnerField)
+TEST_F(HeaderFooterDialog, returnMovesToThePartnerFieldAndTabGoesOn)
 {
     HFWindow& w = open();
     activate();
@@ -416,9 +416,12 @@ TEST_F(HeaderFooterDialog, returnAndTabMoveToThePartnerField)
     QTest::keyClick(w.ScriptHField, Qt::Key_Return);
     settle();
     EXPECT_EQ(QApplication::focusWidget(), w.ScriptFField);
-    QTest::keyClick(w.ScriptFField, Qt::Key_Tab);
+    QTest::keyClick(w.ScriptFField, Qt::Key_Return);
     settle();
     EXPECT_EQ(QApplication::focusWidget(), w.ScriptHField);
+    QTest::keyClick(w.ScriptHField, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), w.ScriptShowHCheckbox);
     EXPECT_EQ(w.ScriptHField->Text(), QStringLiteral("<Page>."));
     EXPECT_TRUE(w.ScriptFField->Text().isEmpty());
     EXPECT_TRUE(HFWindow::isOpen());

@@ -108,7 +108,7 @@ TEST_F(MoresContinueds, theDisplayFontReachesTheLabelFieldsOnly)
     EXPECT_NE(w.SContinuedCheckbox->font().family(), QStringLiteral("Courier New"));
 }
 
-TEST_F(MoresContinueds, returnCyclesTheLabelsAndOnlyTheLastTakesTab)
+TEST_F(MoresContinueds, returnCyclesTheLabelsAndTabGoesOnToTheButtons)
 {
     MoreWindow& w = open();
     w.activateWindow();
@@ -129,7 +129,7 @@ TEST_F(MoresContinueds, returnCyclesTheLabelsAndOnlyTheLastTakesTab)
     w.STopField->setFocus();
     QTest::keyClick(w.STopField, Qt::Key_Tab);
     settle();
-    EXPECT_EQ(QApplication::focusWidget(), w.DBottomField);
+    EXPECT_EQ(QApplication::focusWidget(), w.OKButton);
     w.STopField->setFocus();
     KeyboardState::instance().setModifiers(Qt::ShiftModifier);
     QTest::keyClick(w.STopField, Qt::Key_Backtab, Qt::ShiftModifier);

@@ -159,7 +159,7 @@ TEST_F(ProjectWindowTest, returnAndTabMoveThroughTheFieldsAndNeverEnterThem)
         CanvasField* from;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        CanvasField* to;
+        QWidget* to;
     };
     const Step steps[] = {
         {dialog.TitleField, Qt::Key_Return, Qt::NoModifier, dialog.AuthorField},
@@ -167,7 +167,7 @@ TEST_F(ProjectWindowTest, returnAndTabMoveThroughTheFieldsAndNeverEnterThem)
         {dialog.ThemeField, Qt::Key_Return, Qt::NoModifier, dialog.LoglineField},
         {dialog.ThemeField, Qt::Key_Tab, Qt::NoModifier, dialog.LoglineField},
         {dialog.ThemeField, Qt::Key_Backtab, Qt::ShiftModifier, dialog.GenreField},
-        {dialog.LoglineField, Qt::Key_Tab, Qt::NoModifier, dialog.TitleField},
+        {dialog.LoglineField, Qt::Key_Tab, Qt::NoModifier, dialog.OKButton},
         {dialog.LoglineField, Qt::Key_Backtab, Qt::ShiftModifier, dialog.ThemeField},
     };
     for (const Step& step : steps) {

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
@@ -162,36 +163,121 @@ void walkTheWindow(QWidget& window, const QString& what)
         open->close();
 }
 
+// The button marked default, or else OK, which a window that marks none presses on Return itself.
+QPushButton* defaultButtonOf(QWidget& window)
+{
+    QPushButton* ok = nullptr;
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->window() != &window || !button->isVisible())
+            continue;
+        if (button->isDefault())
+            return button;
+        if (button->text() == QLatin1String("&OK"))
+            ok = button;
+    }
+    return ok;
+}
+
+// A text field may take Return itself (to the next field, to its partner), and Return on a button other
+// than the default presses that one.
+bool leavesReturnToTheWindow(const QWidget* control)
+{
+    return control && !qobject_cast<const CanvasField*>(control) &&
+           !qobject_cast<const QPushButton*>(control);
+}
+
+// The control the dialog opens with, or when that is a text field, the first control after it in Tab order
+// that leaves Return to the window.
+QWidget* controlLeavingReturn(QWidget& window)
+{
+    if (!qobject_cast<const CanvasField*>(QApplication::focusWidget()))
+        return QApplication::focusWidget();
+    const int bound = static_cast<int>(reachableStops(window).size()) + 1;
+    for (int press = 0; press < bound && !leavesReturnToTheWindow(QApplication::focusWidget()); ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* control = QApplication::focusWidget();
+    return leavesReturnToTheWindow(control) ? control : nullptr;
+}
+
+// Return pressed on a control that has no use of its own for it presses the default button.
+void expectReturnPressesTheDefault(QWidget& window, const QString& what)
+{
+    QPushButton* defaultButton = defaultButtonOf(window);
+    window.activateWindow();
+    QWidget* control = QTest::qWaitForWindowActive(&window) ? controlLeavingReturn(window) : nullptr;
+    if (!defaultButton || !control) {
+        ADD_FAILURE() << what.toStdString() << ": no default button, or every control takes Return itself";
+        window.close();
+        return;
+    }
+    const QSignalSpy pressed(defaultButton, &QPushButton::clicked);
+    const QPointer<QWidget> open(&window);
+    QTest::keyClick(control, Qt::Key_Return);
+    EXPECT_EQ(pressed.count(), 1) << what.toStdString() << ": Return never pressed "
+                                  << nameOf(defaultButton).toStdString();
+    if (open && open->isVisible())
+        open->close();
+}
+
+struct Dialog
+{
+    const char* what;
+    const char* item;
+    int page;
+    // Return is pressed where the default button answers inside the window (Import's opens a chooser) and
+    // a control leaves Return to it (every field of Project Info takes Return itself).
+    bool pressReturn;
+};
+
+const Dialog dialogs[] = {
+    {"Page Setup", "FilePageSetup", OutlinePages::script, true},
+    {"Preferences", "OptionsPreferences", OutlinePages::outline, true},
+    {"the export wizard", "FileExport", OutlinePages::outline, true},
+    {"the print wizard", "FilePrint", OutlinePages::outline, true},
+    {"Import", "FileImport", OutlinePages::outline, false},
+    {"Elements", "FormatElements", OutlinePages::script, true},
+    {"Customer Support", "HelpSupport", OutlinePages::outline, true},
+    {"Auto-Complete", "FormatAutoComplete", OutlinePages::script, true},
+    {"Headers & Footers", "FormatHeadersFooters", OutlinePages::script, true},
+    {"Mores & Continueds", "FormatMoresContinueds", OutlinePages::script, true},
+    {"Project Info", "OptionsProjectInfo", OutlinePages::outline, false},
+    {"the character profile wizard", "ToolsCharacterProfileWizard", OutlinePages::characters, true},
+};
+
+// Opens each dialog of the table from its menu item and hands the window to a check.
+class DialogSession : public WriterSession
+{
+protected:
+    void everyDialog(bool pressingReturn, void (*check)(QWidget&, const QString&))
+    {
+        for (const Dialog& d : dialogs) {
+            if (pressingReturn && !d.pressReturn)
+                continue;
+            SCOPED_TRACE(d.what);
+            showPage(d.page);
+            settle();
+            answerModal(
+                QLatin1String(d.what),
+                [](QWidget& modal) { return qobject_cast<MsgWindow*>(&modal) == nullptr; },
+                [what = QLatin1String(d.what), check](QWidget& modal) { check(modal, what); });
+            if (!choose(QLatin1String(d.item)))
+                continue;
+            EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); })) << d.what << " never opened";
+            settle();
+        }
+    }
+};
+
 } // namespace
 
-WRITER_SCENARIO(KeyboardReach, tabReachesEveryControlOfEveryDialog)
+WRITER_SCENARIO_OF(DialogSession, KeyboardReach, tabReachesEveryControlOfEveryDialog)
 {
-    const struct
-    {
-        const char* what;
-        const char* item;
-        int page;
-    } dialogs[] = {
-        {"Page Setup", "FilePageSetup", OutlinePages::script},
-        {"Preferences", "OptionsPreferences", OutlinePages::outline},
-        {"the export wizard", "FileExport", OutlinePages::outline},
-        {"the print wizard", "FilePrint", OutlinePages::outline},
-        {"Import", "FileImport", OutlinePages::outline},
-        {"Elements", "FormatElements", OutlinePages::script},
-        {"Customer Support", "HelpSupport", OutlinePages::outline},
-    };
-    for (const auto& d : dialogs) {
-        SCOPED_TRACE(d.what);
-        showPage(d.page);
-        settle();
-        answerModal(
-            QLatin1String(d.what), [](QWidget& modal) { return qobject_cast<MsgWindow*>(&modal) == nullptr; },
-            [what = QLatin1String(d.what)](QWidget& modal) { walkTheWindow(modal, what); });
-        if (!choose(QLatin1String(d.item)))
-            continue;
-        EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); })) << d.what << " never opened";
-        settle();
-    }
+    everyDialog(false, walkTheWindow);
+}
+
+WRITER_SCENARIO_OF(DialogSession, KeyboardReach, returnPressesTheDefaultButtonOfEveryDialog)
+{
+    everyDialog(true, expectReturnPressesTheDefault);
 }
 
 WRITER_SCENARIO(KeyboardReach, tabReachesEveryControlOfFindAndReplace)

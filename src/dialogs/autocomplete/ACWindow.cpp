@@ -101,7 +101,7 @@ bool ACWindow::guardedEventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if ((type == QEvent::Move || type == QEvent::Resize) && watched->parent() == ACPanel)
         placePageControls();
-    else if (type == QEvent::FocusIn && watched == ACPanel->tabBar())
+    else if (type == QEvent::FocusIn && watched == ACPanel->tabBar() && !DialogKeys::cameByTab(*event))
         ACPanel_GotFocus();
     else if (auto* button = qobject_cast<QPushButton*>(watched); button && type == QEvent::Enter)
         listButton_MouseEnter(button);

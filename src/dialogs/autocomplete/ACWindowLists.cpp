@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/PrefContainer.h"
+#include "controls/KeyboardState.h"
 #include "controls/ListRowBand.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -145,15 +146,21 @@ void ACWindow::updateText(CanvasField* field)
     });
 }
 
+// Return turns between the entry field and its separator; Tab goes from one to the other in the window's
+// order and on past the pair, so the list and the buttons stay in reach.
 void ACWindow::pairField_KeyDown(CanvasField* field, const QString& key)
 {
     if (!isKey(key, 9) && !isKey(key, 13))
         return;
+    const bool separator = field == IntroSepField || field == TimeSepField;
     CanvasField* other = field == IntroField      ? IntroSepField
                          : field == IntroSepField ? IntroField
                          : field == TimeField     ? TimeSepField
                                                   : TimeField;
-    focusField(other);
+    if (isKey(key, 9) && separator != KeyboardState::instance().shift())
+        focusNextPrevChild(separator);
+    else
+        focusField(other);
 }
 
 void ACWindow::pairField_GotFocus(CanvasField* field)

@@ -4,6 +4,7 @@
 #include "platform/FailureBoundary.h"
 
 #include <QAbstractButton>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QShortcut>
 
@@ -37,6 +38,15 @@ inline void onEscape(QWidget& window, std::function<void()> answer)
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
     escape->setContext(Qt::WindowShortcut);
     QObject::connect(escape, &QShortcut::activated, &window, FailureBoundary::slot(std::move(answer)));
+}
+
+// A tab bar that Tab lands on keeps the keyboard, so its pages turn with the arrows and Tab goes on through
+// the window; a window that hands the tab bar's focus on to a page's field does so only for a click or the
+// window's activation.
+inline bool cameByTab(const QEvent& focusIn)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent&>(focusIn).reason();
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
 }
 
 } // namespace DialogKeys

@@ -305,7 +305,7 @@ bool HFWindow::guardedEventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if ((type == QEvent::Move || type == QEvent::Resize) && watched->parent() == HFTabPanel)
         placePageControls();
-    else if (type == QEvent::FocusIn && watched == HFTabPanel->tabBar())
+    else if (type == QEvent::FocusIn && watched == HFTabPanel->tabBar() && !DialogKeys::cameByTab(*event))
         HFTabPanel_GotFocus();
     else if (type == QEvent::Show && mOpenRun &&
              watched->parent() == HFTabPanel->findChild<QStackedWidget*>())

@@ -100,13 +100,17 @@ void HFWindow::Field_GotFocus(CanvasField* field)
     }
 }
 
+// Return turns between a tab's header and footer; Tab goes on through the window in its order, so the
+// check boxes between and below them and the buttons stay in reach.
 void HFWindow::Field_KeyDown(CanvasField* field, const QString& key)
 {
-    if (isKey(key, ReturnKey) || isKey(key, TabKey)) {
+    const KeyboardState& keyboard = KeyboardState::instance();
+    if (isKey(key, TabKey)) {
+        focusNextPrevChild(!keyboard.shift());
+    } else if (isKey(key, ReturnKey)) {
         if (const Group* group = groupOf(field); group && group->partner)
             group->partner->setFocus();
     }
-    const KeyboardState& keyboard = KeyboardState::instance();
     if (keyboard.isKeyDown(Qt::Key_B))
         MenuCall(field, QStringLiteral("Bold"));
     else if (keyboard.isKeyDown(Qt::Key_I))

@@ -327,9 +327,12 @@ void MoreWindow::Field_KeyDown(CanvasField* field, const QString& key)
     const bool isTab = isKey(key, TabKey);
     if (!isReturn && !isTab)
         return;
+    // Return runs round the four label fields; Tab goes on from the last one to the buttons.
     if (field == STopField) {
-        const bool back = isTab && KeyboardState::instance().shift();
-        (back ? SBottomField : DBottomField)->setFocus();
+        if (isTab)
+            focusNextPrevChild(!KeyboardState::instance().shift());
+        else
+            DBottomField->setFocus();
         return;
     }
     if (!isReturn)

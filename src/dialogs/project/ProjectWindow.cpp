@@ -221,13 +221,16 @@ void ProjectWindow::deselect(const CanvasField* field)
     }
 }
 
-// Return walks the single-line fields forward; the theme and the logline take Tab themselves.
+// Return walks the single-line fields forward; the theme and the logline take Tab themselves, and Tab goes
+// on from the logline to the buttons.
 void ProjectWindow::field_KeyDown(CanvasField* field, const QString& key)
 {
     const bool shift = KeyboardState::instance().shift();
     if (field == LoglineField) {
-        if (key == tabKey)
-            (shift ? ThemeField : TitleField)->setFocus();
+        if (key == tabKey && shift)
+            ThemeField->setFocus();
+        else if (key == tabKey)
+            focusNextPrevChild(true);
         return;
     }
     if (field == ThemeField) {

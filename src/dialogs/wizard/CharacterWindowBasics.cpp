@@ -67,14 +67,17 @@ void CharacterWindow::NameField_LostFocus()
     setInfo(0);
 }
 
-// Return walks the Basics fields in their order; the last field sends Return and Tab back to the first.
+// Return walks the Basics fields in their order and the last field sends it back to the first; Tab goes on
+// from the last field to the window's buttons.
 void CharacterWindow::basicsField_KeyDown(CanvasField* field, const QString& key)
 {
     const std::vector<CanvasField*> fields = basicsFields();
     if (field == DescriptionField) {
         const bool shift = KeyboardState::instance().shift();
-        if (key == returnKey || (key == tabKey && !shift))
+        if (key == returnKey)
             NameField->setFocus();
+        else if (key == tabKey && !shift)
+            focusNextPrevChild(true);
         else if (key == tabKey)
             AmbitionField->setFocus();
         return;
