@@ -147,6 +147,16 @@ bool turnsTabPages(const QKeyEvent& event, const QWidget& field)
     return false;
 }
 
+// A Tab the field takes itself that neither it nor its window used, the text unchanged and the keyboard
+// still here, moves the keyboard on as in any other control: no field of a window is a trap. A screenplay
+// field uses Tab to change its paragraphs' elements.
+bool leftTabUnused(const QKeyEvent& event, const CanvasField& field, const QString& textBefore)
+{
+    const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+    return tab && !(event.modifiers() & Qt::ControlModifier) && field.options().AcceptTabs &&
+           !field.ScriptFormat && field.hasFocus() && field.Text() == textBefore;
+}
+
 } // namespace
 
 void CanvasField::keyPressEvent(QKeyEvent* event)
@@ -157,21 +167,11 @@ void CanvasField::keyPressEvent(QKeyEvent* event)
     }
     const QString before = Text();
     const bool handled = mInput.keyPressEvent(*event);
-    if (leftTabUnused(*event, before))
+    if (leftTabUnused(*event, *this, before))
         QWidget::focusNextPrevChild(event->key() != Qt::Key_Backtab &&
                                     !(event->modifiers() & Qt::ShiftModifier));
     else if (!handled)
         event->ignore();
-}
-
-// A Tab the field takes itself that neither it nor its window used, the text unchanged and the keyboard
-// still here, moves the keyboard on as in any other control: no field of a window is a trap. A screenplay
-// field uses Tab to change its paragraphs' elements.
-bool CanvasField::leftTabUnused(const QKeyEvent& event, const QString& textBefore) const
-{
-    const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
-    return tab && !(event.modifiers() & Qt::ControlModifier) && mOptions.AcceptTabs && !ScriptFormat &&
-           hasFocus() && Text() == textBefore;
 }
 
 bool CanvasField::focusNextPrevChild(bool next)

@@ -350,8 +350,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    bool leftTabUnused(const QKeyEvent& event, const QString& textBefore) const;
-
     FieldSpelling mSpelling{*this};
     FieldUndo mUndo{*this};
     FieldPageSettings mPageSettings;
