@@ -120,6 +120,18 @@ TEST_F(SceneList, wordsTypedWhileARebuildRunsReachTheStepsAtOnce)
     EXPECT_EQ(list->ListCount(), 3);
 }
 
+// The flag a rebuild raises is the whole program's; a window closed during one must not hand it on.
+TEST_F(SceneList, aWindowClosedDuringARebuildLeavesNoRebuildRaised)
+{
+    window->scriptPage().sceneListPanel().SceneListThread_Run();
+    ASSERT_TRUE(window->scriptPage().sceneListPanel().SceneListThread->isRunning());
+    ASSERT_TRUE(Methods::updatingScenes);
+
+    ImplicitInstance<OutlineWindow>::release();
+    window = &OutlineWindow::instance();
+    EXPECT_FALSE(Methods::updatingScenes);
+}
+
 TEST_F(SceneList, aRebuildFailingForGoodRunsTwiceThenWaits)
 {
     window->scriptPage().sceneListPanel().beforeSceneListFill = [this] {

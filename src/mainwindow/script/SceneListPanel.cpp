@@ -89,6 +89,14 @@ void SceneListPanel::install()
     };
 }
 
+// The flag a rebuild raises is the whole program's: a panel that goes with a rebuild under way must not
+// leave it raised for whatever window comes next, where it would hold back every hand-back of the script.
+SceneListPanel::~SceneListPanel()
+{
+    if (mSceneJob)
+        Methods::updatingScenes = false;
+}
+
 void SceneListPanel::updateSceneList(int caretTarget, bool fromBackground)
 {
     Methods::updatingScenes = true;

@@ -26,6 +26,7 @@ class SceneListPanel : public QObject
 
 public:
     SceneListPanel(OutlineWindow& window, ScriptPage& page);
+    ~SceneListPanel() override;
 
     // The list's thread and timer, made among the window's timers.
     void createTimers();
