@@ -38,6 +38,21 @@ bool endsWithBrokenWord(const QString& text)
     return text.size() >= 2 && text.endsWith(u'-') && text.at(text.size() - 2).isLetter();
 }
 
+// The wrap breaks after a comma, a semicolon, a colon or a stop as it does after a space, so marks the
+// writer set together ("him,.") may stand at the end of one line and the start of the next.
+bool breaksBetweenMarks(const QString& above, const QString& line)
+{
+    static const QString marks = QStringLiteral(",;:!?.");
+    return !above.isEmpty() && !line.isEmpty() && marks.contains(above.back()) &&
+           marks.contains(line.front());
+}
+
+// The wrap broke a word: after its hyphen, or between two of its marks.
+bool breaksWord(const QString& above, const QString& line)
+{
+    return endsWithBrokenWord(above) || breaksBetweenMarks(above, line);
+}
+
 // The smallest step of at least 9 units from a counted line down to the next line. A page of only two
 // lines shows a single step: where it holds a blank line, more than one and a half times the lines'
 // height, the lines stand a blank line apart, at half the step.
@@ -113,13 +128,15 @@ bool widthsKnown(const pdfLine& above, const pdfLine& next)
 
 // The next line's first word would have fitted on the line above, so the wrap did not move it there: the
 // writer broke the line. The word is measured by the next line's mean character width, with the space
-// before it, two after a sentence where the writer types two, and a unit to spare for the rounding of
-// positions.
+// before it, and a unit to spare for the rounding of positions. Where the writer types two spaces after a
+// sentence, two stand before a word after a stop and before a capital, which may open a sentence the
+// writer left without its stop ("truly so  She").
 bool firstWordFits(const pdfLine& above, const pdfLine& next, int rightEnd, bool twoSpacedSentences)
 {
     const qsizetype space = next.text.indexOf(u' ');
     const qsizetype word = space < 0 ? next.text.size() : space;
-    const int spaces = twoSpacedSentences && endsSentence(above.text) ? 2 : 1;
+    const bool sentenceMayEnd = endsSentence(above.text) || next.text.front().isUpper();
+    const int spaces = twoSpacedSentences && sentenceMayEnd ? 2 : 1;
     const double character = double(next.right - next.x) / double(next.text.size());
     return above.right + double(word + spaces) * character <= rightEnd - 1;
 }
@@ -145,7 +162,7 @@ bool endsOpenSentence(const QString& above, const QString& line)
 enum class Join
 {
     none,
-    // The rest of a word the wrap broke after its hyphen.
+    // The rest of a word the wrap broke after its hyphen or between its marks.
     brokenWord,
     // Words of the sentence the line above left open.
     sentence,
@@ -187,7 +204,8 @@ bool continuesHeading(const PdfLineAssembler::LineAbove& above, const pdfLine& l
 
 // How a line that goes on with the paragraph joins the body line just above it, where the wrap moved its
 // first word down (where it would have fitted, the paragraph ended above). A hyphen at the same indent
-// broke a word ("twenty-" over "two"), and so does one over a line of unknown width. A line without small
+// broke a word ("twenty-" over "two"), and so does one over a line of unknown width, and so do two marks
+// the wrap set apart ("him," over "."). A line without small
 // letters, or one opening with a bracket, goes on with a sentence the line above left open, since on its
 // own it would read as a cue, a shot or a parenthetical; a line of capitals goes on with a scene heading
 // above it, which the wrap cut; a line of lower case goes on with its paragraph as it stands, and another
@@ -196,13 +214,13 @@ bool continuesHeading(const PdfLineAssembler::LineAbove& above, const pdfLine& l
 Join joinOf(const pdfLine& line, const Assembly& assembly)
 {
     const auto& above = assembly.above;
-    if (!above || !above->lastWritten || (assembly.importOutline && !endsWithBrokenWord(above->line.text)))
+    if (!above || !above->lastWritten || (assembly.importOutline && !breaksWord(above->line.text, line.text)))
         return Join::none;
     if (continuesHeading(*above, line))
         return Join::heading;
     if (std::abs(line.x - above->line.x) > 1)
         return Join::none;
-    if (endsWithBrokenWord(above->line.text))
+    if (breaksWord(above->line.text, line.text))
         return Join::brokenWord;
     if (widthsKnown(above->line, line) && endsOpenSentence(above->line.text, line.text))
         return Join::sentence;

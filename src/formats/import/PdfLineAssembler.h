@@ -16,7 +16,8 @@
 // line is its paragraph's only one there or leaves its sentence open), or, on a page without a measured
 // spacing, the same indent under a line ending with a full stop; on a title page, every line, and after
 // its last. The columns of speeches set side by side are read one after the other. A word the wrap broke
-// after its hyphen is joined again, and so is a line of capitals, or one opening with a bracket, that
+// after its hyphen or between two marks ("him," over ".") is joined again, and so is a line of capitals,
+// or one opening with a bracket, that
 // goes on with a sentence left open on the line above it at the same indent, or a line that goes on with
 // a scene heading the wrap cut on the same page. Page furniture is written but moves no measure; the
 // header band, and a continued cue among the first three lines of a page that goes on with the speech

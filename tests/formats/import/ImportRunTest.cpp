@@ -685,6 +685,27 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
          "INT. HOUSE - DAY/ANNA/You're embarrassing yourself, Dad. You just don't see it. Nobody here is "
          "going "
          "to tell you, but it's all so dis-gusting to watch./She leaves.|EXT. GARDEN - NIGHT/Birds sing."},
+        // Wrapped at 39 characters, between the comma and the stop the writer set together.
+        {"a speech wrapped between two marks",
+         {heading,
+          {QStringLiteral("ANNA"), 252, 676},
+          {QStringLiteral("It rains on the window, on her, on him,"), 180, 664},
+          {QStringLiteral(". Then she waits."), 180, 652}},
+         garden,
+         "INT. HOUSE - DAY/ANNA/It rains on the window, on her, on him,. Then she waits.|EXT. GARDEN - NIGHT/"
+         "Birds sing."},
+        // Wrapped at 38 characters by a writer who types two spaces after a sentence: "She" fits after "so"
+        // with one space but not with the two typed where the writer left a sentence without its stop.
+        {"a speech wrapped at two spaces before a capital",
+         {heading,
+          {QStringLiteral("ANNA"), 252, 676},
+          {QStringLiteral("You waited.  I know that you did, then"), 180, 664},
+          {QStringLiteral("I was here and it was all of it so"), 180, 652},
+          {QStringLiteral("She knows it now."), 180, 640},
+          {QStringLiteral("She leaves."), 108, 616}},
+         garden,
+         "INT. HOUSE - DAY/ANNA/You waited. I know that you did, then I was here and it was all of it so She "
+         "knows it now./She leaves.|EXT. GARDEN - NIGHT/Birds sing."},
         {"a page of two lines a blank line apart",
          titlePage,
          {{QStringLiteral("\"Everything we hear is an opinion.\""), 180, 500},
