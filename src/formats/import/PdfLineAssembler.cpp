@@ -109,6 +109,10 @@ struct PagePass
 {
     int spacing = 0;
     RightEnds rightEnds;
+    // The words the page's body opens with, up to the first stop (openingSentence).
+    QString opening;
+    // "(MORE)" ended the page before: its speech goes on here.
+    bool speechGoesOn = false;
     int previousY = 0;
     // The column of the line written last (pdfLine::column).
     int column = 0;
@@ -239,11 +243,66 @@ QString joinedText(const QString& above, const QString& line, Join join)
     return above.left(number) + u' ' + line + above.mid(number);
 }
 
-// A page break may split a paragraph between two of its sentences where two lines or more of it stand
-// on the page, as smart breaks and "(MORE)" do: the room at the page's foot then says nothing.
-bool maySplitBetweenSentences(const PdfLineAssembler::LineAbove& foot)
+// The words a page's body opens with, up to and with the first word that holds a stop, along the lines
+// at its first line's indent that follow it at the page's spacing. A page break that split a paragraph
+// between its sentences moved the sentence that would not fit on the page before, and the wrap counts a
+// sentence from stop to stop.
+QString openingSentence(const QList<pdfLine>& body, int spacing)
 {
-    return foot.onPageBefore && !foot.opensParagraph && endsSentence(foot.writtenAs);
+    QStringList words;
+    const pdfLine* previous = nullptr;
+    for (const pdfLine& line : body) {
+        if (isPageMark(line.text))
+            continue;
+        if (previous != nullptr &&
+            (std::abs(line.x - previous->x) > 1 || (spacing > 0 && previous->y - line.y >= spacing + 3)))
+            break;
+        for (const QString& word : line.text.split(u' ', Qt::SkipEmptyParts)) {
+            words << word;
+            if (word.contains(u'.'))
+                return words.join(u' ');
+        }
+        previous = &line;
+    }
+    return words.join(u' ');
+}
+
+// The sentence, set word by word as the wrap sets it, fits in the room left on the foot's line and on
+// the free lines below it, down to the lowest body line the pages have shown; each line up to the wrap
+// width less a character to spare, the character the next line's mean.
+bool sentenceFitsBelow(const PdfLineAssembler::LineAbove& foot, const QString& sentence, const pdfLine& next,
+                       int rightEnd, const Assembly& assembly)
+{
+    if (foot.spacing <= 0 || assembly.lowestY == 0 || sentence.isEmpty())
+        return false;
+    const double character = double(next.right - next.x) / double(next.text.size());
+    const double width = rightEnd - character;
+    int freeLines = (foot.line.y - assembly.lowestY) / foot.spacing;
+    double end = foot.line.right;
+    int spaces = assembly.twoSpacedSentences && endsSentence(foot.line.text) ? 2 : 1;
+    for (const QString& word : sentence.split(u' ', Qt::SkipEmptyParts)) {
+        const double size = double(word.size()) * character;
+        if (end + spaces * character + size <= width) {
+            end += spaces * character + size;
+        } else {
+            end = foot.line.x + size;
+            if (--freeLines < 0 || end > width)
+                return false;
+        }
+        spaces = assembly.twoSpacedSentences && endsSentence(word) ? 2 : 1;
+    }
+    return true;
+}
+
+// A page break may split a paragraph between two of its sentences where two lines or more of it stand
+// on the page, as smart breaks and "(MORE)" do: the room at the page's foot then says nothing, unless
+// the sentence the page goes on with would have fitted there, which no break moves.
+bool maySplitBetweenSentences(const pdfLine& line, int rightEnd, const PagePass& pass,
+                              const Assembly& assembly)
+{
+    const PdfLineAssembler::LineAbove& foot = *assembly.above;
+    return foot.onPageBefore && !foot.opensParagraph && endsSentence(foot.writtenAs) &&
+           (pass.speechGoesOn || !sentenceFitsBelow(foot, pass.opening, line, rightEnd, assembly));
 }
 
 // The wrap sets a word on the line while it fits: where the next line's first word would have fitted in
@@ -251,11 +310,12 @@ bool maySplitBetweenSentences(const PdfLineAssembler::LineAbove& foot)
 // the widest line there on either line's page.
 bool firstWordWouldHaveFitted(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
 {
-    if (!wrapReadable(line, assembly.above) || maySplitBetweenSentences(*assembly.above))
+    if (!wrapReadable(line, assembly.above))
         return false;
     const pdfLine& above = assembly.above->line;
-    return firstWordFits(above, line, std::max(assembly.above->rightEnd, pass.rightEndAt(above.x)),
-                         assembly.twoSpacedSentences);
+    const int rightEnd = std::max(assembly.above->rightEnd, pass.rightEndAt(above.x));
+    return !maySplitBetweenSentences(line, rightEnd, pass, assembly) &&
+           firstWordFits(above, line, rightEnd, assembly.twoSpacedSentences);
 }
 
 bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, const Assembly& assembly)
@@ -275,8 +335,8 @@ void rememberAbove(const pdfLine& line, const QString& writtenAs, bool opensPara
                    const PagePass& pass, Assembly& assembly)
 {
     if (!furniture)
-        assembly.above =
-            PdfLineAssembler::LineAbove{line, writtenAs, pass.rightEndAt(line.x), true, opensParagraph};
+        assembly.above = PdfLineAssembler::LineAbove{
+            line, writtenAs, pass.rightEndAt(line.x), true, opensParagraph, false, pass.spacing};
     else if (assembly.above)
         assembly.above->lastWritten = false;
 }
@@ -321,6 +381,8 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
         if (line.y < pass.previousY || pass.previousY == 0)
             assembly.previousX = line.x;
         pass.previousY = line.y;
+        if (!assembly.titlePage && (assembly.lowestY == 0 || line.y < assembly.lowestY))
+            assembly.lowestY = line.y;
     }
 }
 
@@ -510,7 +572,8 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
             body.append(unbanded.at(k));
     }
     PdfDualDialogue::readColumns(body);
-    PagePass pass{measureLineSpacing(body), measureRightEnds(body)};
+    const int spacing = measureLineSpacing(body);
+    PagePass pass{spacing, measureRightEnds(body), openingSentence(body, spacing), speechGoesOn};
     for (qsizetype k = 0; k < body.size(); ++k)
         writeLine(body.at(k), assembly.titlePage && k > 0, pass, assembly);
     if (assembly.titlePage || stepNumberLast)

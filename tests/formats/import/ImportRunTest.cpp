@@ -468,6 +468,14 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
           {QStringLiteral("He sits."), 108, 640}},
          {{QStringLiteral("Anna comes in."), 108, 720}},
          "INT. HOUSE - DAY/John waits by the door and looks out at the rain./He sits./Anna comes in."},
+        // "Anna comes in." would have fitted in the room the page's last line left: no page break moved it
+        // there from the paragraph of two lines above, which ended at the page's foot.
+        {"a paragraph of two lines ending at a page's foot",
+         {heading,
+          {QStringLiteral("John waits by the door and looks out at the"), 108, 676},
+          {QStringLiteral("rain, then he leaves."), 108, 664}},
+         {{QStringLiteral("Anna comes in."), 108, 720}},
+         "INT. HOUSE - DAY/John waits by the door and looks out at the rain, then he leaves./Anna comes in."},
         // A song's lines, each a paragraph at the speech's indent, under a speech the wrap filled.
         {"one-line verse paragraphs",
          {heading,
