@@ -83,8 +83,8 @@ bool endsWithDash(const QString& text)
     return !text.isEmpty() && QStringLiteral("-\u2013\u2014").contains(text.back());
 }
 
-// The right end of the widest line at each indent of a page, by x: the wrap width is at least that wide.
-// A line's last hyphen or dash may hang past the wrap width ("dis-"), so it is left out of the measure.
+// The right margin at each indent of a page, by x: the wrap width is at least that wide. A line's last
+// hyphen or dash may hang past the wrap width ("dis-"), so it is left out of the measure.
 using RightEnds = QHash<int, int>;
 
 int endBeforeHangingDash(const pdfLine& line)
@@ -94,13 +94,35 @@ int endBeforeHangingDash(const pdfLine& line)
     return line.right - qRound(double(line.right - line.x) / double(line.text.size()));
 }
 
+// The margin the lines of one indent share: the widest right end that another line ends at too, in the
+// same character's column (within half a character, for the rounding of positions), so that one line
+// set past the margin (its closing marks hung out) moves no margin. Where no two lines share one, the
+// widest line's.
+int sharedRightEnd(QList<int> ends, double pitch)
+{
+    std::sort(ends.begin(), ends.end(), std::greater<>());
+    for (qsizetype k = 1; k < ends.size(); ++k) {
+        if (ends.at(k - 1) - ends.at(k) < pitch / 2)
+            return ends.at(k - 1);
+    }
+    return ends.first();
+}
+
 RightEnds measureRightEnds(const QList<pdfLine>& lines)
 {
-    RightEnds ends;
+    QHash<int, QList<int>> endsAt;
+    // The widest mean character of the lines at each indent.
+    QHash<int, double> pitches;
     for (const pdfLine& line : lines) {
-        int& end = ends[line.x];
-        end = std::max(end, endBeforeHangingDash(line));
+        if (line.right <= line.x || line.text.isEmpty())
+            continue;
+        endsAt[line.x] << endBeforeHangingDash(line);
+        double& pitch = pitches[line.x];
+        pitch = std::max(pitch, double(line.right - line.x) / double(line.text.size()));
     }
+    RightEnds ends;
+    for (auto at = endsAt.cbegin(); at != endsAt.cend(); ++at)
+        ends[at.key()] = sharedRightEnd(at.value(), pitches.value(at.key()));
     return ends;
 }
 
@@ -132,9 +154,9 @@ bool widthsKnown(const pdfLine& above, const pdfLine& next)
 
 // The next line's first word would have fitted on the line above, so the wrap did not move it there: the
 // writer broke the line. The word is measured by the next line's mean character width, with the space
-// before it, and a unit to spare for the rounding of positions. Where the writer types two spaces after a
-// sentence, two stand before a word after a stop and before a capital, which may open a sentence the
-// writer left without its stop ("truly so  She").
+// before it, and half a character to spare for the rounding of positions and the wrap's whole widths. Where
+// the writer types two spaces after a sentence, two stand before a word after a stop and before a capital,
+// which may open a sentence the writer left without its stop ("truly so  She").
 bool firstWordFits(const pdfLine& above, const pdfLine& next, int rightEnd, bool twoSpacedSentences)
 {
     const qsizetype space = next.text.indexOf(u' ');
@@ -142,7 +164,7 @@ bool firstWordFits(const pdfLine& above, const pdfLine& next, int rightEnd, bool
     const bool sentenceMayEnd = endsSentence(above.text) || next.text.front().isUpper();
     const int spaces = twoSpacedSentences && sentenceMayEnd ? 2 : 1;
     const double character = double(next.right - next.x) / double(next.text.size());
-    return above.right + double(word + spaces) * character <= rightEnd - 1;
+    return above.right + (double(word + spaces) + 0.5) * character <= rightEnd;
 }
 
 bool holdsSmallLetter(const QString& text)
@@ -307,7 +329,7 @@ bool maySplitBetweenSentences(const pdfLine& line, int rightEnd, const PagePass&
 
 // The wrap sets a word on the line while it fits: where the next line's first word would have fitted in
 // the room left on the body line above, that line ended its paragraph. The wrap width at an indent is
-// the widest line there on either line's page.
+// the wider of the margins the lines there share on the two lines' pages.
 bool firstWordWouldHaveFitted(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
 {
     if (!wrapReadable(line, assembly.above))

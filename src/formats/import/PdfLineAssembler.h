@@ -35,7 +35,7 @@ struct PageEnd
     int lastY = 0;
 };
 
-// The body line written last and the right end of the widest line at its indent on its page: the next
+// The body line written last and the right margin the lines at its indent share on its page: the next
 // body line, on that page or at the top of the next, is measured against the room left on it.
 struct LineAbove
 {

@@ -714,6 +714,22 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
          garden,
          "INT. HOUSE - DAY/ANNA/You waited. I know that you did, then I was here and it was all of it so She "
          "knows it now./She leaves.|EXT. GARDEN - NIGHT/Birds sing."},
+        // Wrapped at 33 characters by a layout that hangs a line's closing marks past the margin: "night."
+        // fits in the room the hanging marks reach to, but not within the margin the other lines share.
+        {"a speech under a line that hangs its closing marks past the margin",
+         {heading,
+          {QStringLiteral("ANNA"), 252, 676},
+          {QStringLiteral("Sing me the song you sang when we"), 180, 664},
+          {QStringLiteral("were young, \"when nights are long.\""), 180, 652},
+          {QStringLiteral("and the days went by so very fast"), 180, 640},
+          {QStringLiteral("and we sang all day and all"), 180, 628},
+          {QStringLiteral("night."), 180, 616},
+          {QStringLiteral("She leaves."), 108, 592}},
+         garden,
+         "INT. HOUSE - DAY/ANNA/Sing me the song you sang when we were young, \"when nights are long.\" and "
+         "the "
+         "days went by so very fast and we sang all day and all night./She leaves.|EXT. GARDEN - NIGHT/Birds "
+         "sing."},
         {"a page of two lines a blank line apart",
          titlePage,
          {{QStringLiteral("\"Everything we hear is an opinion.\""), 180, 500},
