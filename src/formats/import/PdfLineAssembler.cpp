@@ -229,14 +229,14 @@ bool continuesHeading(const PdfLineAssembler::LineAbove& above, const pdfLine& l
 }
 
 // How a line that goes on with the paragraph joins the body line just above it, where the wrap moved its
-// first word down (where it would have fitted, the paragraph ended above). A hyphen at the same indent
-// broke a word ("twenty-" over "two"), and so does one over a line of unknown width, and so do two marks
-// the wrap set apart ("him," over "."). A line without small
-// letters, or one opening with a bracket, goes on with a sentence the line above left open, since on its
-// own it would read as a cue, a shot or a parenthetical; a line of capitals goes on with a scene heading
-// above it, which the wrap cut; a line of lower case goes on with its paragraph as it stands, and another
-// line of capitals above is a cue or transition of its own. An outline's lines of capitals are its step
-// titles, and a scene heading opens a scene: neither goes on with the text above it.
+// first word down (where it would have fitted, the paragraph ended above). A hyphen at the same indent broke
+// a word ("twenty-" over "two"), and so does one over a line of unknown width, and so do two marks the wrap
+// set apart ("him," over "."). A line without small letters, or one opening with a bracket, goes on with a
+// sentence the line above left open, since on its own it would read as a cue, a shot or a parenthetical; a
+// line of capitals goes on with a scene heading above it, which the wrap cut; a line of lower case goes on
+// with its paragraph as it stands, and another line of capitals above is a cue or transition of its own. An
+// outline's lines of capitals are its step titles, and a scene heading opens a scene: neither goes on with
+// the text above it.
 Join joinOf(const pdfLine& line, const Assembly& assembly)
 {
     const auto& above = assembly.above;
