@@ -134,10 +134,17 @@ const QStringList longHeadings{"EXT. TEMPLETON FAMILY HOUSE - DAY", "INT. OLD MI
                                "INT. SAN FRANCISCO APARTMENT - DAY"};
 const QStringList longCues{"NORTHER WINSLOW", "MRS. HENDERSON", "PABST"};
 
+// Which of a speech's sentences is drawn first: each order makes a script of its own, every run the same.
+enum class SpeechDraw
+{
+    endFirst,
+    openingFirst,
+};
+
 // Scenes of the shapes other writers' scripts hold: long headings, speeches of sentences two spaces
 // apart with words in italics and in bold and hyphenated words the wrap may break, cues whose words
 // stand beside the page's middle, one-line beats and a transition; the same every run.
-Written writeHardScript(int scenes)
+Written writeHardScript(int scenes, SpeechDraw draw)
 {
     std::mt19937 random(2718);
     const auto pick = [&](const QStringList& from) {
@@ -164,10 +171,13 @@ Written writeHardScript(int scenes)
                                            : QStringLiteral("INT. ROOM %1 - NIGHT").arg(scene));
         script.add(Action, sentences(1 + static_cast<int>(random() % 3)));
         script.add(Character, pick(longCues));
-        // One draw a statement, the speech's end first: the operands of a sum are taken in whatever order
-        // the compiler likes, and the script must be the same whichever compiler built the test.
-        const QString closing = sentence(2, 6);
-        const QString opening = sentences(1 + static_cast<int>(random() % 3));
+        // One draw a statement: the operands of a sum are taken in whatever order the compiler likes, and
+        // the script must be the same whichever compiler built the test.
+        const bool endFirst = draw == SpeechDraw::endFirst;
+        const QString first = endFirst ? sentence(2, 6) : sentences(1 + static_cast<int>(random() % 3));
+        const QString second = endFirst ? sentences(1 + static_cast<int>(random() % 3)) : sentence(2, 6);
+        const QString& closing = endFirst ? first : second;
+        const QString& opening = endFirst ? second : first;
         script.add(Dialogue,
                    opening + u' ' + italicMark + QStringLiteral(" so  ") + closing + u' ' + boldMark + u'.');
         script.add(Action, pick(beats));
@@ -355,7 +365,13 @@ WRITER_SCENARIO_OF(PdfRoundTripSession, PdfRoundTrip, aLongScriptComesBackWithIt
 // page's middle and at page feet, cues beside the middle and steps without script.
 WRITER_SCENARIO_OF(PdfRoundTripSession, PdfRoundTrip, aScriptOfOtherWritersShapesComesBackInOrder)
 {
-    roundTrip(writeHardScript(120), QStringLiteral("Shapes"));
+    roundTrip(writeHardScript(120, SpeechDraw::endFirst), QStringLiteral("Shapes"));
+}
+
+// The same shapes drawn in another order: other sentences meet the italics, the bold and the line ends.
+WRITER_SCENARIO_OF(PdfRoundTripSession, PdfRoundTrip, aScriptOfOtherWritersShapesDrawnAgainComesBackInOrder)
+{
+    roundTrip(writeHardScript(120, SpeechDraw::openingFirst), QStringLiteral("Shapes again"));
 }
 
 // The same script cut into titled steps, each printed with its number over its script: the titles start

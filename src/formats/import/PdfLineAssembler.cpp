@@ -38,6 +38,21 @@ bool endsWithBrokenWord(const QString& text)
     return text.size() >= 2 && text.endsWith(u'-') && text.at(text.size() - 2).isLetter();
 }
 
+// The wrap breaks after a comma, a semicolon, a colon or a stop as it does after a space, so marks the
+// writer set together ("him,.") may stand at the end of one line and the start of the next.
+bool breaksBetweenMarks(const QString& above, const QString& line)
+{
+    static const QString marks = QStringLiteral(",;:!?.");
+    return !above.isEmpty() && !line.isEmpty() && marks.contains(above.back()) &&
+           marks.contains(line.front());
+}
+
+// The wrap broke a word: after its hyphen, or between two of its marks.
+bool breaksWord(const QString& above, const QString& line)
+{
+    return endsWithBrokenWord(above) || breaksBetweenMarks(above, line);
+}
+
 // The smallest step of at least 9 units from a counted line down to the next line. A page of only two
 // lines shows a single step: where it holds a blank line, more than one and a half times the lines'
 // height, the lines stand a blank line apart, at half the step.
@@ -68,8 +83,8 @@ bool endsWithDash(const QString& text)
     return !text.isEmpty() && QStringLiteral("-\u2013\u2014").contains(text.back());
 }
 
-// The right end of the widest line at each indent of a page, by x: the wrap width is at least that wide.
-// A line's last hyphen or dash may hang past the wrap width ("dis-"), so it is left out of the measure.
+// The right margin at each indent of a page, by x: the wrap width is at least that wide. A line's last
+// hyphen or dash may hang past the wrap width ("dis-"), so it is left out of the measure.
 using RightEnds = QHash<int, int>;
 
 int endBeforeHangingDash(const pdfLine& line)
@@ -79,13 +94,35 @@ int endBeforeHangingDash(const pdfLine& line)
     return line.right - qRound(double(line.right - line.x) / double(line.text.size()));
 }
 
+// The margin the lines of one indent share: the widest right end that another line ends at too, in the
+// same character's column (within half a character, for the rounding of positions), so that one line
+// set past the margin (its closing marks hung out) moves no margin. Where no two lines share one, the
+// widest line's.
+int sharedRightEnd(QList<int> ends, double pitch)
+{
+    std::sort(ends.begin(), ends.end(), std::greater<>());
+    for (qsizetype k = 1; k < ends.size(); ++k) {
+        if (ends.at(k - 1) - ends.at(k) < pitch / 2)
+            return ends.at(k - 1);
+    }
+    return ends.first();
+}
+
 RightEnds measureRightEnds(const QList<pdfLine>& lines)
 {
-    RightEnds ends;
+    QHash<int, QList<int>> endsAt;
+    // The widest mean character of the lines at each indent.
+    QHash<int, double> pitches;
     for (const pdfLine& line : lines) {
-        int& end = ends[line.x];
-        end = std::max(end, endBeforeHangingDash(line));
+        if (line.right <= line.x || line.text.isEmpty())
+            continue;
+        endsAt[line.x] << endBeforeHangingDash(line);
+        double& pitch = pitches[line.x];
+        pitch = std::max(pitch, double(line.right - line.x) / double(line.text.size()));
     }
+    RightEnds ends;
+    for (auto at = endsAt.cbegin(); at != endsAt.cend(); ++at)
+        ends[at.key()] = sharedRightEnd(at.value(), pitches.value(at.key()));
     return ends;
 }
 
@@ -94,6 +131,10 @@ struct PagePass
 {
     int spacing = 0;
     RightEnds rightEnds;
+    // The words the page's body opens with, up to the first stop (openingSentence).
+    QString opening;
+    // "(MORE)" ended the page before: its speech goes on here.
+    bool speechGoesOn = false;
     int previousY = 0;
     // The column of the line written last (pdfLine::column).
     int column = 0;
@@ -113,15 +154,17 @@ bool widthsKnown(const pdfLine& above, const pdfLine& next)
 
 // The next line's first word would have fitted on the line above, so the wrap did not move it there: the
 // writer broke the line. The word is measured by the next line's mean character width, with the space
-// before it, two after a sentence where the writer types two, and a unit to spare for the rounding of
-// positions.
+// before it, and half a character to spare for the rounding of positions and the wrap's whole widths. Where
+// the writer types two spaces after a sentence, two stand before a word after a stop and before a capital,
+// which may open a sentence the writer left without its stop ("truly so  She").
 bool firstWordFits(const pdfLine& above, const pdfLine& next, int rightEnd, bool twoSpacedSentences)
 {
     const qsizetype space = next.text.indexOf(u' ');
     const qsizetype word = space < 0 ? next.text.size() : space;
-    const int spaces = twoSpacedSentences && endsSentence(above.text) ? 2 : 1;
+    const bool sentenceMayEnd = endsSentence(above.text) || next.text.front().isUpper();
+    const int spaces = twoSpacedSentences && sentenceMayEnd ? 2 : 1;
     const double character = double(next.right - next.x) / double(next.text.size());
-    return above.right + double(word + spaces) * character <= rightEnd - 1;
+    return above.right + (double(word + spaces) + 0.5) * character <= rightEnd;
 }
 
 bool holdsSmallLetter(const QString& text)
@@ -145,7 +188,7 @@ bool endsOpenSentence(const QString& above, const QString& line)
 enum class Join
 {
     none,
-    // The rest of a word the wrap broke after its hyphen.
+    // The rest of a word the wrap broke after its hyphen or between its marks.
     brokenWord,
     // Words of the sentence the line above left open.
     sentence,
@@ -186,23 +229,24 @@ bool continuesHeading(const PdfLineAssembler::LineAbove& above, const pdfLine& l
 }
 
 // How a line that goes on with the paragraph joins the body line just above it, where the wrap moved its
-// first word down (where it would have fitted, the paragraph ended above). A hyphen at the same indent
-// broke a word ("twenty-" over "two"), and so does one over a line of unknown width. A line without small
-// letters, or one opening with a bracket, goes on with a sentence the line above left open, since on its
-// own it would read as a cue, a shot or a parenthetical; a line of capitals goes on with a scene heading
-// above it, which the wrap cut; a line of lower case goes on with its paragraph as it stands, and another
-// line of capitals above is a cue or transition of its own. An outline's lines of capitals are its step
-// titles, and a scene heading opens a scene: neither goes on with the text above it.
+// first word down (where it would have fitted, the paragraph ended above). A hyphen at the same indent broke
+// a word ("twenty-" over "two"), and so does one over a line of unknown width, and so do two marks the wrap
+// set apart ("him," over "."). A line without small letters, or one opening with a bracket, goes on with a
+// sentence the line above left open, since on its own it would read as a cue, a shot or a parenthetical; a
+// line of capitals goes on with a scene heading above it, which the wrap cut; a line of lower case goes on
+// with its paragraph as it stands, and another line of capitals above is a cue or transition of its own. An
+// outline's lines of capitals are its step titles, and a scene heading opens a scene: neither goes on with
+// the text above it.
 Join joinOf(const pdfLine& line, const Assembly& assembly)
 {
     const auto& above = assembly.above;
-    if (!above || !above->lastWritten || (assembly.importOutline && !endsWithBrokenWord(above->line.text)))
+    if (!above || !above->lastWritten || (assembly.importOutline && !breaksWord(above->line.text, line.text)))
         return Join::none;
     if (continuesHeading(*above, line))
         return Join::heading;
     if (std::abs(line.x - above->line.x) > 1)
         return Join::none;
-    if (endsWithBrokenWord(above->line.text))
+    if (breaksWord(above->line.text, line.text))
         return Join::brokenWord;
     if (widthsKnown(above->line, line) && endsOpenSentence(above->line.text, line.text))
         return Join::sentence;
@@ -221,23 +265,79 @@ QString joinedText(const QString& above, const QString& line, Join join)
     return above.left(number) + u' ' + line + above.mid(number);
 }
 
-// A page break may split a paragraph between two of its sentences where two lines or more of it stand
-// on the page, as smart breaks and "(MORE)" do: the room at the page's foot then says nothing.
-bool maySplitBetweenSentences(const PdfLineAssembler::LineAbove& foot)
+// The words a page's body opens with, up to and with the first word that holds a stop, along the lines
+// at its first line's indent that follow it at the page's spacing. A page break that split a paragraph
+// between its sentences moved the sentence that would not fit on the page before, and the wrap counts a
+// sentence from stop to stop.
+QString openingSentence(const QList<pdfLine>& body, int spacing)
 {
-    return foot.onPageBefore && !foot.opensParagraph && endsSentence(foot.writtenAs);
+    QStringList words;
+    const pdfLine* previous = nullptr;
+    for (const pdfLine& line : body) {
+        if (isPageMark(line.text))
+            continue;
+        if (previous != nullptr &&
+            (std::abs(line.x - previous->x) > 1 || (spacing > 0 && previous->y - line.y >= spacing + 3)))
+            break;
+        for (const QString& word : line.text.split(u' ', Qt::SkipEmptyParts)) {
+            words << word;
+            if (word.contains(u'.'))
+                return words.join(u' ');
+        }
+        previous = &line;
+    }
+    return words.join(u' ');
+}
+
+// The sentence, set word by word as the wrap sets it, fits in the room left on the foot's line and on
+// the free lines below it, down to the lowest body line the pages have shown; each line up to the wrap
+// width less a character to spare, the character the next line's mean.
+bool sentenceFitsBelow(const PdfLineAssembler::LineAbove& foot, const QString& sentence, const pdfLine& next,
+                       int rightEnd, const Assembly& assembly)
+{
+    if (foot.spacing <= 0 || assembly.lowestY == 0 || sentence.isEmpty())
+        return false;
+    const double character = double(next.right - next.x) / double(next.text.size());
+    const double width = rightEnd - character;
+    int freeLines = (foot.line.y - assembly.lowestY) / foot.spacing;
+    double end = foot.line.right;
+    int spaces = assembly.twoSpacedSentences && endsSentence(foot.line.text) ? 2 : 1;
+    for (const QString& word : sentence.split(u' ', Qt::SkipEmptyParts)) {
+        const double size = double(word.size()) * character;
+        if (end + spaces * character + size <= width) {
+            end += spaces * character + size;
+        } else {
+            end = foot.line.x + size;
+            if (--freeLines < 0 || end > width)
+                return false;
+        }
+        spaces = assembly.twoSpacedSentences && endsSentence(word) ? 2 : 1;
+    }
+    return true;
+}
+
+// A page break may split a paragraph between two of its sentences where two lines or more of it stand
+// on the page, as smart breaks and "(MORE)" do: the room at the page's foot then says nothing, unless
+// the sentence the page goes on with would have fitted there, which no break moves.
+bool maySplitBetweenSentences(const pdfLine& line, int rightEnd, const PagePass& pass,
+                              const Assembly& assembly)
+{
+    const PdfLineAssembler::LineAbove& foot = *assembly.above;
+    return foot.onPageBefore && !foot.opensParagraph && endsSentence(foot.writtenAs) &&
+           (pass.speechGoesOn || !sentenceFitsBelow(foot, pass.opening, line, rightEnd, assembly));
 }
 
 // The wrap sets a word on the line while it fits: where the next line's first word would have fitted in
 // the room left on the body line above, that line ended its paragraph. The wrap width at an indent is
-// the widest line there on either line's page.
+// the wider of the margins the lines there share on the two lines' pages.
 bool firstWordWouldHaveFitted(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
 {
-    if (!wrapReadable(line, assembly.above) || maySplitBetweenSentences(*assembly.above))
+    if (!wrapReadable(line, assembly.above))
         return false;
     const pdfLine& above = assembly.above->line;
-    return firstWordFits(above, line, std::max(assembly.above->rightEnd, pass.rightEndAt(above.x)),
-                         assembly.twoSpacedSentences);
+    const int rightEnd = std::max(assembly.above->rightEnd, pass.rightEndAt(above.x));
+    return !maySplitBetweenSentences(line, rightEnd, pass, assembly) &&
+           firstWordFits(above, line, rightEnd, assembly.twoSpacedSentences);
 }
 
 bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, const Assembly& assembly)
@@ -257,8 +357,8 @@ void rememberAbove(const pdfLine& line, const QString& writtenAs, bool opensPara
                    const PagePass& pass, Assembly& assembly)
 {
     if (!furniture)
-        assembly.above =
-            PdfLineAssembler::LineAbove{line, writtenAs, pass.rightEndAt(line.x), true, opensParagraph};
+        assembly.above = PdfLineAssembler::LineAbove{
+            line, writtenAs, pass.rightEndAt(line.x), true, opensParagraph, false, pass.spacing};
     else if (assembly.above)
         assembly.above->lastWritten = false;
 }
@@ -303,6 +403,8 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
         if (line.y < pass.previousY || pass.previousY == 0)
             assembly.previousX = line.x;
         pass.previousY = line.y;
+        if (!assembly.titlePage && (assembly.lowestY == 0 || line.y < assembly.lowestY))
+            assembly.lowestY = line.y;
     }
 }
 
@@ -492,7 +594,8 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
             body.append(unbanded.at(k));
     }
     PdfDualDialogue::readColumns(body);
-    PagePass pass{measureLineSpacing(body), measureRightEnds(body)};
+    const int spacing = measureLineSpacing(body);
+    PagePass pass{spacing, measureRightEnds(body), openingSentence(body, spacing), speechGoesOn};
     for (qsizetype k = 0; k < body.size(); ++k)
         writeLine(body.at(k), assembly.titlePage && k > 0, pass, assembly);
     if (assembly.titlePage || stepNumberLast)

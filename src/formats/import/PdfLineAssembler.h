@@ -9,21 +9,21 @@
 
 #include <optional>
 
-// Writes the lines of one PDF page from the top down, two spaces before each, with a blank line where
-// the layout breaks a paragraph: a wider gap than the page's usual line spacing, a line that starts
-// further left than the line above, a line at the indent of the body line above whose first word would
-// have fitted in the room left on that line (on this page, or at the foot of the page before where that
-// line is its paragraph's only one there or leaves its sentence open), or, on a page without a measured
-// spacing, the same indent under a line ending with a full stop; on a title page, every line, and after
-// its last. The columns of speeches set side by side are read one after the other. A word the wrap broke
-// after its hyphen is joined again, and so is a line of capitals, or one opening with a bracket, that
-// goes on with a sentence left open on the line above it at the same indent, or a line that goes on with
-// a scene heading the wrap cut on the same page. Page furniture is written but moves no measure; the
-// header band, and a continued cue among the first three lines of a page that goes on with the speech
-// "(MORE)" ended on the page before, are left out, and so is a number alone where page numbers stand, at
-// the top or the bottom of the page apart from its body, or where a step's number stands, over its step's
-// first line. A script's line of the next step's number and its title, apart from the lines around it, is
-// noted as that step's title.
+// Writes the lines of one PDF page from the top down, two spaces before each, with a blank line where the
+// layout breaks a paragraph: a wider gap than the page's usual line spacing, a line that starts further left
+// than the line above, a line at the indent of the body line above whose first word would have fitted in the
+// room left on that line (on this page, or at the foot of the page before where that line is its paragraph's
+// only one there, leaves its sentence open or has room below it for the sentence the page goes on with, which
+// no page break moves), or, on a page without a measured spacing, the same indent under a line ending with a
+// full stop; on a title page, every line, and after its last. The columns of speeches set side by side are
+// read one after the other. A word the wrap broke after its hyphen or between two marks ("him," over ".") is
+// joined again, and so is a line of capitals, or one opening with a bracket, that goes on with a sentence
+// left open on the line above it at the same indent, or a line that goes on with a scene heading the wrap cut
+// on the same page. Page furniture is written but moves no measure; the header band, and a continued cue
+// among the first three lines of a page that goes on with the speech "(MORE)" ended on the page before, are
+// left out, and so is a number alone where page numbers stand, at the top or the bottom of the page apart
+// from its body, or where a step's number stands, over its step's first line. A script's line of the next
+// step's number and its title, apart from the lines around it, is noted as that step's title.
 namespace PdfLineAssembler {
 
 struct PageEnd
@@ -35,7 +35,7 @@ struct PageEnd
     int lastY = 0;
 };
 
-// The body line written last and the right end of the widest line at its indent on its page: the next
+// The body line written last and the right margin the lines at its indent share on its page: the next
 // body line, on that page or at the top of the next, is measured against the room left on it.
 struct LineAbove
 {
@@ -49,6 +49,8 @@ struct LineAbove
     bool opensParagraph = false;
     // It stands at the foot of the page before the one being assembled.
     bool onPageBefore = false;
+    // The line spacing of its page, 0 when not measured.
+    int spacing = 0;
 };
 
 struct Assembly
@@ -78,6 +80,9 @@ struct Assembly
     QStringList stepTitles;
     // A gap of two spaces after a sentence was seen: the writer types two, and the wrap keeps room for both.
     bool twoSpacedSentences = false;
+    // The y of the lowest body line of the pages so far, a title page's aside: the body reaches at least
+    // that low on every page. 0 before the first.
+    int lowestY = 0;
 };
 
 // The text ends a sentence, a closing bracket or quote after its stop.

@@ -468,6 +468,14 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
           {QStringLiteral("He sits."), 108, 640}},
          {{QStringLiteral("Anna comes in."), 108, 720}},
          "INT. HOUSE - DAY/John waits by the door and looks out at the rain./He sits./Anna comes in."},
+        // "Anna comes in." would have fitted in the room the page's last line left: no page break moved it
+        // there from the paragraph of two lines above, which ended at the page's foot.
+        {"a paragraph of two lines ending at a page's foot",
+         {heading,
+          {QStringLiteral("John waits by the door and looks out at the"), 108, 676},
+          {QStringLiteral("rain, then he leaves."), 108, 664}},
+         {{QStringLiteral("Anna comes in."), 108, 720}},
+         "INT. HOUSE - DAY/John waits by the door and looks out at the rain, then he leaves./Anna comes in."},
         // A song's lines, each a paragraph at the speech's indent, under a speech the wrap filled.
         {"one-line verse paragraphs",
          {heading,
@@ -685,6 +693,43 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
          "INT. HOUSE - DAY/ANNA/You're embarrassing yourself, Dad. You just don't see it. Nobody here is "
          "going "
          "to tell you, but it's all so dis-gusting to watch./She leaves.|EXT. GARDEN - NIGHT/Birds sing."},
+        // Wrapped at 39 characters, between the comma and the stop the writer set together.
+        {"a speech wrapped between two marks",
+         {heading,
+          {QStringLiteral("ANNA"), 252, 676},
+          {QStringLiteral("It rains on the window, on her, on him,"), 180, 664},
+          {QStringLiteral(". Then she waits."), 180, 652}},
+         garden,
+         "INT. HOUSE - DAY/ANNA/It rains on the window, on her, on him,. Then she waits.|EXT. GARDEN - NIGHT/"
+         "Birds sing."},
+        // Wrapped at 38 characters by a writer who types two spaces after a sentence: "She" fits after "so"
+        // with one space but not with the two typed where the writer left a sentence without its stop.
+        {"a speech wrapped at two spaces before a capital",
+         {heading,
+          {QStringLiteral("ANNA"), 252, 676},
+          {QStringLiteral("You waited.  I know that you did, then"), 180, 664},
+          {QStringLiteral("I was here and it was all of it so"), 180, 652},
+          {QStringLiteral("She knows it now."), 180, 640},
+          {QStringLiteral("She leaves."), 108, 616}},
+         garden,
+         "INT. HOUSE - DAY/ANNA/You waited. I know that you did, then I was here and it was all of it so She "
+         "knows it now./She leaves.|EXT. GARDEN - NIGHT/Birds sing."},
+        // Wrapped at 33 characters by a layout that hangs a line's closing marks past the margin: "night."
+        // fits in the room the hanging marks reach to, but not within the margin the other lines share.
+        {"a speech under a line that hangs its closing marks past the margin",
+         {heading,
+          {QStringLiteral("ANNA"), 252, 676},
+          {QStringLiteral("Sing me the song you sang when we"), 180, 664},
+          {QStringLiteral("were young, \"when nights are long.\""), 180, 652},
+          {QStringLiteral("and the days went by so very fast"), 180, 640},
+          {QStringLiteral("and we sang all day and all"), 180, 628},
+          {QStringLiteral("night."), 180, 616},
+          {QStringLiteral("She leaves."), 108, 592}},
+         garden,
+         "INT. HOUSE - DAY/ANNA/Sing me the song you sang when we were young, \"when nights are long.\" and "
+         "the "
+         "days went by so very fast and we sang all day and all night./She leaves.|EXT. GARDEN - NIGHT/Birds "
+         "sing."},
         {"a page of two lines a blank line apart",
          titlePage,
          {{QStringLiteral("\"Everything we hear is an opinion.\""), 180, 500},

@@ -116,12 +116,12 @@ TEST(PdfLineAssembler, joinsAHyphenOnlyWhereTheWrapBrokeAWord)
             "  Well, I-\r\r  I don't know. It was at twenty-two past nine, I was going to-\r  (stops)\r"));
 }
 
-// A line ends its paragraph where the next line's first word, at its indent, would have fitted in the
-// room it left by the widest line there on its page, and so does the last line of a page over the next
-// page's first: where it is its paragraph's only line there, or leaves its sentence open. Two lines or
-// more ending a sentence at a page's foot may be a paragraph the page break split between sentences (and
-// a speech "(MORE)" carries overleaf is one), so their room says nothing; nor does a line at another
-// indent, or one the word would not have fitted on.
+// A line ends its paragraph where the next line's first word, at its indent, would have fitted in the room it
+// left by the margin the lines there share on its page, and so does the last line of a page over the next
+// page's first: where it is its paragraph's only line there, or leaves its sentence open. Two lines or more
+// ending a sentence at a page's foot may be a paragraph the page break split between sentences (and a speech
+// "(MORE)" carries overleaf is one), so their room says nothing, unless the sentence the next page opens with
+// would have fitted there; nor does a line at another indent, or one the word would not have fitted on.
 TEST(PdfLineAssembler, endsAParagraphWhereTheNextFirstWordWouldHaveFitted)
 {
     struct FitCase
@@ -147,6 +147,10 @@ TEST(PdfLineAssembler, endsAParagraphWhereTheNextFirstWordWouldHaveFitted)
          {wide, young},
          row,
          "  Row, row, row your boat,\r"},
+        {"a paragraph's end under which the next sentence would have fitted",
+         {wide, young},
+         {QStringLiteral("Row your boat."), 180, 720, 281},
+         "\r  Row your boat.\r"},
         {"a speech carried overleaf",
          {wide, young, {QStringLiteral("(MORE)"), 252, 688, 295}},
          row,
