@@ -48,16 +48,16 @@ protected:
         console(QStringLiteral("add"));
     }
 
-    // The caret at the end of the full script's first step, moved there by the arrows.
-    void endOfFirstStep()
+    // The caret at the end of the full script's step of that number, moved there by the arrows.
+    void endOfStep(int step)
     {
         CanvasField& field = scriptField();
         press(Qt::Key_Home, Qt::ControlModifier);
-        for (int line = 0; line < 200 && field.getStepNumber(field.SelStart) < 2; ++line)
+        for (int line = 0; line < 200 && field.getStepNumber(field.SelStart) <= step; ++line)
             press(Qt::Key_Down);
         press(Qt::Key_Home);
         press(Qt::Key_Left);
-        ASSERT_EQ(field.getStepNumber(field.SelStart), 1);
+        ASSERT_EQ(field.getStepNumber(field.SelStart), step);
     }
 
     // Types a word at the end of the script shown; answers every step's script as the field then shows it.
@@ -252,7 +252,7 @@ STEP_COMMANDS_SCENARIO(aModeChangeUndoneAfterAStepWasAddedRebuildsFromTheSteps)
     clickRow(*w.OutlineList, 0);
     const QStringList original = stepScripts(w);
     chooseView(true);
-    endOfFirstStep();
+    endOfStep(1);
     type(typed);
     settle();
     QStringList expected = shownSteps(original);
@@ -444,5 +444,32 @@ STEP_COMMANDS_SCENARIO(spellingsChangeAllAfterStepsAddedAroundTheFullScriptIsUnd
     changeAllBySpelling(misspelt, changed);
     EXPECT_EQ(shownSteps(stepScripts(w)), expected);
     EXPECT_EQ(storedSteps(), expected);
+    expectUndoneRedoneAndReopened(original, expected);
+}
+
+// Letters deleted at the end of a middle step of the full script, then step by step and a step added before
+// it: undo all and redo all give every step back, the deletion acting where it was made.
+STEP_COMMANDS_SCENARIO(aDeletionInAMiddleStepIsUndoneAndRedoneAfterAStepAddedBeforeIt)
+{
+    openSample(OutlinePages::script);
+    OutlineWindow& w = window();
+    clickRow(*w.OutlineList, 0);
+    const QStringList original = stepScripts(w);
+    ASSERT_GE(original.size(), 4);
+    chooseView(true);
+    click(scriptField(), QPoint(scriptField().width() / 2, 10));
+    endOfStep(3);
+    for (int letter = 0; letter < 3; ++letter)
+        press(Qt::Key_Backspace);
+    settle();
+    QStringList expected = original;
+    expected[2].chop(3);
+    EXPECT_EQ(shownSteps(original), expected);
+    chooseView(false);
+    clickRow(*w.OutlineList, 0);
+    addStep();
+    expected.insert(1, QString());
+    EXPECT_EQ(shownSteps(stepScripts(w)), expected);
+
     expectUndoneRedoneAndReopened(original, expected);
 }
