@@ -22,10 +22,11 @@
 
 // A seeded walk across the pages and the two views of the script over the sample project: words typed
 // into the selected step's script and into any step of the full script, both Script View items, Find &
-// Replace's Replace All and Find then Replace, Spelling's Replace All, Add, Delete, Move, Copy and Paste
-// Step on the outline page, the way back to the script page and Save, each checked against a model of
-// every step's title, summary and script; then everything undone and redone, saved and opened again. Each
-// seed runs in a process of its own over a fresh copy of the sample project.
+// Replace's Replace All and Find then Replace, Spelling's Replace All, Add, Delete and Move Step on the
+// outline page, Copy and Paste Step there or step by step on the script page, the way back to the script
+// page and Save, each checked against a model of every step's title, summary and script; then everything
+// undone and redone, saved and opened again. Each seed runs in a process of its own over a fresh copy of
+// the sample project.
 namespace {
 
 using namespace OutlinePages;
@@ -366,10 +367,22 @@ private:
             activate(window());
     }
 
-    // The first Add Step or Paste Step of a run brings up the tip of the day, which the writer closes.
+    // Copy Step and Paste Step act on the selected step from the outline page or the script page step by
+    // step; the full script has no selected step to give them.
+    void toStepCommandPage()
+    {
+        if (mModel.page == script && mModel.fullScript)
+            toPage(outline);
+    }
+
+    // The first Add Step or Paste Step of a run brings up the tip of the day, which the writer closes. Add
+    // Step is the outline page's console button, Paste Step the menu's item.
     void addingStep(const char* button, const Step& added)
     {
-        toPage(outline);
+        if (button)
+            toPage(outline);
+        else
+            toStepCommandPage();
         if (!mTipShown)
             answerTipOfTheDay();
         const int at = selected() + 1;
@@ -455,7 +468,7 @@ private:
         case Kind::MoveStep:
             return moveStep(action.either);
         case Kind::CopyStep:
-            toPage(outline);
+            toStepCommandPage();
             choose(QStringLiteral("EditCopyStep"));
             settle();
             mCopied = mModel.steps.at(selected());
