@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -375,21 +376,13 @@ private:
             toPage(outline);
     }
 
-    // The first Add Step or Paste Step of a run brings up the tip of the day, which the writer closes. Add
-    // Step is the outline page's console button, Paste Step the menu's item.
-    void addingStep(const char* button, const Step& added)
+    // The first Add Step or Paste Step of a run brings up the tip of the day, which the writer closes.
+    void addingStep(const std::function<void()>& command, const Step& added)
     {
-        if (button)
-            toPage(outline);
-        else
-            toStepCommandPage();
         if (!mTipShown)
             answerTipOfTheDay();
         const int at = selected() + 1;
-        if (button)
-            clickButton(*window().bottomToolbar, QLatin1String(button));
-        else
-            choose(QStringLiteral("EditPasteStep"));
+        command();
         settle();
         if (!std::exchange(mTipShown, true)) {
             EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); })) << "no tip of the day";
@@ -397,13 +390,19 @@ private:
         mModel.steps.insert(at, added);
     }
 
-    void addStep() { addingStep("add", Step{}); }
+    // Add Step is the outline page's console button.
+    void addStep()
+    {
+        toPage(outline);
+        addingStep([this] { clickButton(*window().bottomToolbar, QStringLiteral("add")); }, Step{});
+    }
 
     QString pasteStep()
     {
         if (!mCopied)
             return {};
-        addingStep(nullptr, *mCopied);
+        toStepCommandPage();
+        addingStep([this] { choose(QStringLiteral("EditPasteStep")); }, *mCopied);
         return QStringLiteral("Paste Step after step %1").arg(selected());
     }
 
