@@ -2,25 +2,32 @@
 
 #include "support/WalkSeeds.h"
 
+#include "app/MsgWindow.h"
 #include "controls/KillerToolBar.h"
 #include "dialogs/find/FindWindow.h"
+#include "dialogs/spelling/SpellCheckWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/StepRow.h"
 #include "undo/UndoableListbox.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
+#include <functional>
+#include <optional>
 #include <random>
 
 // A seeded walk across the pages and the two views of the script over the sample project: words typed
 // into the selected step's script and into any step of the full script, both Script View items, Find &
-// Replace's Replace All and Find then Replace, Add and Delete Step on the outline page and the way back
-// to the script page, each checked against a model of every step's title, summary and script; then
-// everything undone and redone, saved and opened again. Each seed runs in a process of its own over a
-// fresh copy of the sample project.
+// Replace's Replace All and Find then Replace, Spelling's Replace All, Add, Delete and Move Step on the
+// outline page, Copy and Paste Step there or step by step on the script page, the way back to the script
+// page and Save, each checked against a model of every step's title, summary and script; then everything
+// undone and redone, saved and opened again. Each seed runs in a process of its own over a fresh copy of
+// the sample project.
 namespace {
 
 using namespace OutlinePages;
@@ -56,25 +63,42 @@ enum class Kind
     ChooseView,
     ReplaceAll,
     FindThenReplace,
+    SpellingReplaceAll,
     AddStep,
     DeleteStep,
+    MoveStep,
+    CopyStep,
+    PasteStep,
     ClickStep,
     SwitchPage,
+    Save,
 };
 
 // The kinds the walks draw from, weighted as a writer works: typing most, the rarer commands less.
-const Kind walkedKinds[] = {
-    Kind::Type,    Kind::Type,       Kind::ChooseView, Kind::ReplaceAll, Kind::FindThenReplace,
-    Kind::AddStep, Kind::DeleteStep, Kind::ClickStep,  Kind::SwitchPage};
+const Kind walkedKinds[] = {Kind::Type,
+                            Kind::Type,
+                            Kind::ChooseView,
+                            Kind::ReplaceAll,
+                            Kind::FindThenReplace,
+                            Kind::SpellingReplaceAll,
+                            Kind::AddStep,
+                            Kind::DeleteStep,
+                            Kind::MoveStep,
+                            Kind::CopyStep,
+                            Kind::PasteStep,
+                            Kind::ClickStep,
+                            Kind::SwitchPage,
+                            Kind::Save};
 
 // One gesture of the writer: `step` picks the step typed into in the full script or the step clicked,
-// `word` the typed word a replacement finds (among the words the steps hold), `fullScript` the view.
+// `word` the typed word a replacement finds (among the words the steps hold), `either` the view (the
+// full script when set) or the way a step moves (up when set).
 struct Action
 {
     Kind kind;
     int step = 0;
     int word = 0;
-    bool fullScript = false;
+    bool either = false;
 };
 
 class CrossViewSession : public SampleProjectSession
@@ -297,18 +321,104 @@ private:
         closeFloating(find);
     }
 
-    // The first Add Step of a run brings up the tip of the day, which the writer closes.
-    void addStep()
+    // Tools > Spelling on the script page, the check started from the first step: each other word it
+    // questions is ignored (all of a word of the project's own, the typed ones one at a time, so that a
+    // later check can still find them) until the word comes, which Replace All changes everywhere to the
+    // replacement typed over the suggestion. The check then goes on to the next word, or says it is
+    // complete and closes.
+    void replaceBySpelling(const QString& found, const QString& replacement)
     {
-        toPage(outline);
+        toPage(script);
+        // A selection would be checked alone: the click leaves the caret without one.
+        clickToEnd(*window().scriptPage().ScriptField);
+        ASSERT_TRUE(choose(QStringLiteral("ToolsSpelling")));
+        ASSERT_TRUE(waitUntil([] { return SpellCheckWindow::isOpen(); })) << "Spelling never came up";
+        SpellCheckWindow& spelling = SpellCheckWindow::instance();
+        // The window's buttons act once the click is over.
+        const auto press = [this](QPushButton& button) {
+            click(button);
+            settle();
+        };
+        press(*spelling.StartButton);
+        for (int asked = 0; asked < 200 && spelling.misspelledStatic->text() != found; ++asked) {
+            ASSERT_TRUE(spelling.IgnoreButton->isEnabled())
+                << "Spelling never questioned " << found.toStdString();
+            const bool typed = spelling.misspelledStatic->text().startsWith(QLatin1String("ZQ"));
+            press(typed ? *spelling.IgnoreButton : *spelling.IgnoreAllButton);
+        }
+        ASSERT_EQ(spelling.misspelledStatic->text(), found);
+        typeOver(*spelling.suggestionField, replacement);
+        replaceInModel(found, replacement, true);
+        answerMessage(QStringLiteral("Replace All Complete."));
+        answerEveryModal([](QWidget& modal) {
+            auto* box = qobject_cast<MsgWindow*>(&modal);
+            if (box && box->TitleText->text() == QLatin1String("Spell Check Complete.")) {
+                QTest::mouseClick(box->Button1, Qt::LeftButton);
+            } else {
+                ADD_FAILURE() << "Spelling opened " << describeModal(modal).toStdString();
+                modal.close();
+            }
+        });
+        press(*spelling.ReplaceAllButton);
+        answerEveryModal({});
+        ASSERT_TRUE(modalsAnswered()) << "Replace All said nothing";
+        if (SpellCheckWindow::isOpen())
+            closeFloating(SpellCheckWindow::instance());
+        else if (mWindowManager)
+            activate(window());
+    }
+
+    // Copy Step and Paste Step act on the selected step from the outline page or the script page step by
+    // step; the full script has no selected step to give them.
+    void toStepCommandPage()
+    {
+        if (mModel.page == script && mModel.fullScript)
+            toPage(outline);
+    }
+
+    // The first Add Step or Paste Step of a run brings up the tip of the day, which the writer closes.
+    void addingStep(const std::function<void()>& command, const Step& added)
+    {
         if (!mTipShown)
             answerTipOfTheDay();
         const int at = selected() + 1;
-        clickButton(*window().bottomToolbar, QStringLiteral("add"));
+        command();
+        settle();
         if (!std::exchange(mTipShown, true)) {
             EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); })) << "no tip of the day";
         }
-        mModel.steps.insert(at, Step{});
+        mModel.steps.insert(at, added);
+    }
+
+    // Add Step is the outline page's console button.
+    void addStep()
+    {
+        toPage(outline);
+        addingStep([this] { clickButton(*window().bottomToolbar, QStringLiteral("add")); }, Step{});
+    }
+
+    QString pasteStep()
+    {
+        if (!mCopied)
+            return {};
+        toStepCommandPage();
+        addingStep([this] { choose(QStringLiteral("EditPasteStep")); }, *mCopied);
+        return QStringLiteral("Paste Step after step %1").arg(selected());
+    }
+
+    // The console's arrows move the selected step one place, which none does past either end.
+    QString moveStep(bool up)
+    {
+        toPage(outline);
+        const int from = selected();
+        const int to = up ? from - 1 : from + 1;
+        if (to < 0 || to >= mModel.steps.size())
+            return {};
+        clickButton(*window().bottomToolbar, up ? QStringLiteral("up") : QStringLiteral("down"));
+        mModel.steps.swapItemsAt(from, to);
+        return QStringLiteral("Move Step %1 %2")
+            .arg(from + 1)
+            .arg(up ? QStringLiteral("up") : QStringLiteral("down"));
     }
 
     // What each action did, as a reproduction reads it; nothing when it found nothing to act on.
@@ -329,19 +439,24 @@ private:
         }
         case Kind::ChooseView:
             toPage(script);
-            choose(action.fullScript ? QStringLiteral("ScriptViewFullScript")
-                                     : QStringLiteral("ScriptViewStepByStep"));
+            choose(action.either ? QStringLiteral("ScriptViewFullScript")
+                                 : QStringLiteral("ScriptViewStepByStep"));
             settle();
-            mModel.fullScript = action.fullScript;
-            return action.fullScript ? QStringLiteral("Full Script") : QStringLiteral("Step By Step");
+            mModel.fullScript = action.either;
+            return action.either ? QStringLiteral("Full Script") : QStringLiteral("Step By Step");
         case Kind::ReplaceAll:
-        case Kind::FindThenReplace: {
+        case Kind::FindThenReplace:
+        case Kind::SpellingReplaceAll: {
             const QStringList words = typedWords();
             if (words.isEmpty())
                 return {};
-            const bool all = action.kind == Kind::ReplaceAll;
             const QString found = words.at(action.word % words.size());
             ++mTyped;
+            if (action.kind == Kind::SpellingReplaceAll) {
+                replaceBySpelling(found, next);
+                return QStringLiteral("Spelling's Replace All %1 by %2").arg(found, next);
+            }
+            const bool all = action.kind == Kind::ReplaceAll;
             findAndReplace(found, next, all);
             return QStringLiteral("%1 %2 by %3")
                 .arg(all ? QStringLiteral("Replace All") : QStringLiteral("Find then Replace"), found, next);
@@ -349,6 +464,20 @@ private:
         case Kind::AddStep:
             addStep();
             return QStringLiteral("Add Step after step %1").arg(selected());
+        case Kind::MoveStep:
+            return moveStep(action.either);
+        case Kind::CopyStep:
+            toStepCommandPage();
+            choose(QStringLiteral("EditCopyStep"));
+            settle();
+            mCopied = mModel.steps.at(selected());
+            return QStringLiteral("Copy Step %1").arg(selected() + 1);
+        case Kind::PasteStep:
+            return pasteStep();
+        case Kind::Save:
+            choose(QStringLiteral("FileSave"));
+            settle();
+            return QStringLiteral("Save");
         case Kind::DeleteStep: {
             if (mModel.steps.size() <= 2)
                 return {};
@@ -402,8 +531,6 @@ private:
 
     // Plays the actions over the sample project saved under a name of its own, checking every step after
     // each; then undoes and redoes everything and opens the saved project again.
-    // Plays the actions over the sample project saved under a name of its own, checking every step after
-    // each; then undoes and redoes everything and opens the saved project again.
     void playActions(const QString& name, const QList<Action>& actions)
     {
         mName = name;
@@ -448,6 +575,7 @@ private:
     QStringList mDone;
     int mTyped = 0;
     bool mTipShown = false;
+    std::optional<Step> mCopied;
 };
 
 } // namespace

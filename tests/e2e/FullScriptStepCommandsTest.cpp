@@ -2,12 +2,14 @@
 #include "SampleProjectSession.h"
 
 #include "dialogs/find/FindWindow.h"
+#include "dialogs/spelling/SpellCheckWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "undo/UndoableListbox.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -46,16 +48,16 @@ protected:
         console(QStringLiteral("add"));
     }
 
-    // The caret at the end of the full script's first step, moved there by the arrows.
-    void endOfFirstStep()
+    // The caret at the end of the full script's step of that number, moved there by the arrows.
+    void endOfStep(int step)
     {
         CanvasField& field = scriptField();
         press(Qt::Key_Home, Qt::ControlModifier);
-        for (int line = 0; line < 200 && field.getStepNumber(field.SelStart) < 2; ++line)
+        for (int line = 0; line < 200 && field.getStepNumber(field.SelStart) <= step; ++line)
             press(Qt::Key_Down);
         press(Qt::Key_Home);
         press(Qt::Key_Left);
-        ASSERT_EQ(field.getStepNumber(field.SelStart), 1);
+        ASSERT_EQ(field.getStepNumber(field.SelStart), step);
     }
 
     // Types a word at the end of the script shown; answers every step's script as the field then shows it.
@@ -121,6 +123,38 @@ protected:
         click(*find.FindButton);
         settle();
         return find;
+    }
+
+    // Tools > Spelling on the script page, checked from the start: every other word questioned is ignored
+    // all until the word comes, which Replace All then changes everywhere to the replacement typed over the
+    // suggestion. The window stays on the next word questioned, which the writer leaves by closing it.
+    void changeAllBySpelling(const QString& word, const QString& replacement)
+    {
+        showPage(OutlinePages::script);
+        ASSERT_TRUE(choose(QStringLiteral("ToolsSpelling")));
+        ASSERT_TRUE(waitUntil([] { return SpellCheckWindow::isOpen(); })) << "Spelling never came up";
+        SpellCheckWindow& spelling = SpellCheckWindow::instance();
+        // The window's buttons act once the click is over, so each click is followed by a settle.
+        const auto press = [this](QPushButton& button) {
+            click(button);
+            settle();
+        };
+        if (spelling.StartButton->text() == QLatin1String("&Start"))
+            press(*spelling.StartButton);
+        for (int asked = 0; asked < 100 && spelling.misspelledStatic->text() != word; ++asked) {
+            ASSERT_TRUE(spelling.IgnoreAllButton->isEnabled()) << "Spelling questioned nothing";
+            press(*spelling.IgnoreAllButton);
+        }
+        ASSERT_EQ(spelling.misspelledStatic->text(), word);
+        click(*spelling.suggestionField);
+        WriterSession::press(Qt::Key_End, Qt::ControlModifier);
+        WriterSession::press(Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+        type(replacement);
+        answerMessage(QStringLiteral("Replace All Complete."));
+        press(*spelling.ReplaceAllButton);
+        ASSERT_TRUE(modalsAnswered()) << "Replace All said nothing";
+        spelling.close();
+        settle();
     }
 
     // Undo all gives the steps back as they were, redo all as the commands left them, and a save and
@@ -218,7 +252,7 @@ STEP_COMMANDS_SCENARIO(aModeChangeUndoneAfterAStepWasAddedRebuildsFromTheSteps)
     clickRow(*w.OutlineList, 0);
     const QStringList original = stepScripts(w);
     chooseView(true);
-    endOfFirstStep();
+    endOfStep(1);
     type(typed);
     settle();
     QStringList expected = shownSteps(original);
@@ -382,4 +416,60 @@ STEP_COMMANDS_SCENARIO(wordsTypedAfterStepByStepMovedToTheCaretsStepReachThatSte
     expected[2] += typed;
     EXPECT_EQ(storedSteps(), expected);
     expectSavedAndReopened(expected);
+}
+
+// Two steps added around the choice of the full script, then a word changed everywhere by Spelling: undo
+// all and redo all give every step back exactly, with no paragraph left behind after a step's last line.
+STEP_COMMANDS_SCENARIO(spellingsChangeAllAfterStepsAddedAroundTheFullScriptIsUndoneAndRedoneExactly)
+{
+    openSample(OutlinePages::outline);
+    OutlineWindow& w = window();
+    clickRow(*w.OutlineList, 0);
+    const QStringList original = stepScripts(w);
+    addStep();
+    showPage(OutlinePages::script);
+    chooseView(true);
+    showPage(OutlinePages::outline);
+    clickRow(*w.OutlineList, 1);
+    console(QStringLiteral("add"));
+    const QString misspelt = QStringLiteral("40s");
+    const QString changed = QStringLiteral("Forties");
+    QStringList expected = original;
+    expected.insert(1, QString());
+    expected.insert(2, QString());
+    for (QString& script : expected)
+        script.replace(misspelt, changed);
+    ASSERT_NE(expected.join(QString()), original.join(QString()));
+
+    changeAllBySpelling(misspelt, changed);
+    EXPECT_EQ(shownSteps(stepScripts(w)), expected);
+    EXPECT_EQ(storedSteps(), expected);
+    expectUndoneRedoneAndReopened(original, expected);
+}
+
+// Letters deleted at the end of a middle step of the full script, then step by step and a step added before
+// it: undo all and redo all give every step back, the deletion acting where it was made.
+STEP_COMMANDS_SCENARIO(aDeletionInAMiddleStepIsUndoneAndRedoneAfterAStepAddedBeforeIt)
+{
+    openSample(OutlinePages::script);
+    OutlineWindow& w = window();
+    clickRow(*w.OutlineList, 0);
+    const QStringList original = stepScripts(w);
+    ASSERT_GE(original.size(), 4);
+    chooseView(true);
+    click(scriptField(), QPoint(scriptField().width() / 2, 10));
+    endOfStep(3);
+    for (int letter = 0; letter < 3; ++letter)
+        press(Qt::Key_Backspace);
+    settle();
+    QStringList expected = original;
+    expected[2].chop(3);
+    EXPECT_EQ(shownSteps(original), expected);
+    chooseView(false);
+    clickRow(*w.OutlineList, 0);
+    addStep();
+    expected.insert(1, QString());
+    EXPECT_EQ(shownSteps(stepScripts(w)), expected);
+
+    expectUndoneRedoneAndReopened(original, expected);
 }
