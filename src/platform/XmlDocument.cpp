@@ -6,6 +6,7 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -29,6 +30,27 @@ public:
     bool startElement(const QString&, const Attributes&) override { return true; }
     bool endElement() override { return true; }
     bool characters(QStringView) override { return true; }
+};
+
+// Tells every token to a listener, then to the builder: both read the one stream, and either stops it.
+class Told final : public XmlStreamHandler
+{
+public:
+    Told(XmlStreamHandler& listener, XmlStreamHandler& builder) : listener(listener), builder(builder) {}
+
+    bool startElement(const QString& name, const Attributes& attributes) override
+    {
+        return listener.startElement(name, attributes) && builder.startElement(name, attributes);
+    }
+    bool endElement() override { return listener.endElement() && builder.endElement(); }
+    bool characters(QStringView text) override
+    {
+        return listener.characters(text) && builder.characters(text);
+    }
+
+private:
+    XmlStreamHandler& listener;
+    XmlStreamHandler& builder;
 };
 
 } // namespace
@@ -242,10 +264,23 @@ bool XmlDocument::read(QIODevice& device)
 
 bool XmlDocument::read(QIODevice& device, const SetAside& aside)
 {
+    return read(device, aside, nullptr);
+}
+
+bool XmlDocument::read(QIODevice& device, const SetAside& aside, XmlStreamHandler& listener)
+{
+    return read(device, aside, &listener);
+}
+
+bool XmlDocument::read(QIODevice& device, const SetAside& aside, XmlStreamHandler* listener)
+{
     clear();
     mError.clear();
     Builder builder(*this, aside.parentName.isEmpty() ? nullptr : &aside);
-    XmlStream stream(device, builder);
+    std::optional<Told> told;
+    if (listener)
+        told.emplace(*listener, builder);
+    XmlStream stream(device, told ? static_cast<XmlStreamHandler&>(*told) : builder);
     if (stream.read())
         return true;
     mError = stream.errorString();

@@ -1,9 +1,5 @@
 #include "formats/import/FdxScriptCount.h"
 
-#include "platform/XmlStream.h"
-
-#include <QIODevice>
-
 #include <algorithm>
 
 namespace {
@@ -26,12 +22,7 @@ bool isScriptRoot(const QString& name, const XmlStreamHandler::Attributes& attri
 
 } // namespace
 
-FdxScriptCount::FdxScriptCount(QIODevice& device, qsizetype most) : most(most)
-{
-    XmlStream stream(device, *this);
-    const bool read = stream.read();
-    wellFormed = script && !stopped && read;
-}
+FdxScriptCount::FdxScriptCount(qsizetype most) : most(most) {}
 
 bool FdxScriptCount::startElement(const QString& name, const Attributes& attributes)
 {
