@@ -12,10 +12,16 @@ namespace {
 
 // Beyond this many distinct names, layouts or values a document is no longer repeating itself.
 constexpr qsizetype sharedLimit = 256;
-// Attributes a block holds, unless one element has more. A document's first block is small, so that the
-// tree of one set-aside element costs little to make.
+// Attributes a block holds, unless one element has more. A document's first block is small and each next
+// one twice the last, up to the most, so that the tree of one set-aside element costs little to make and
+// to let go, even one of a few dozen attributes.
 constexpr qsizetype firstAttributeBlock = 16;
 constexpr qsizetype attributeBlock = 4096;
+
+qsizetype attributeBlockSize(std::size_t blocksHeld)
+{
+    return std::min(attributeBlock, firstAttributeBlock << std::min<std::size_t>(blocksHeld, 8));
+}
 
 bool isBlank(const QString& text)
 {
@@ -245,7 +251,7 @@ XmlNode::Attribute* XmlDocument::attributeSpace(int count)
         return nullptr;
     if (count > mBlockFree) {
         const bool first = mAttributeBlocks.empty();
-        mBlockFree = std::max<qsizetype>(count, first ? firstAttributeBlock : attributeBlock);
+        mBlockFree = std::max<qsizetype>(count, attributeBlockSize(mAttributeBlocks.size()));
         if (first)
             mFirstBlockSize = mBlockFree;
         mAttributeBlocks.push_back(std::make_unique<XmlNode::Attribute[]>(mBlockFree));
