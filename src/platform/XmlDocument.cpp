@@ -74,13 +74,17 @@ public:
 
     bool startElement(const QString& name, const Attributes& attributes) override
     {
+        if (passedOverDepth > 0) {
+            ++passedOverDepth;
+            return true;
+        }
         if (piece) {
             ++pieceDepth;
             return piece->startElement(name, attributes);
         }
         endText(true);
         if (open.back().setsAside >= 0)
-            return beginPiece(name, attributes);
+            return aside->take ? beginPiece(name, attributes) : passOver();
         XmlNode& element = append(XmlNode::Kind::Element, document.sharedText(name), nullptr);
         const int count = static_cast<int>(attributes.size());
         XmlNode::Attribute* into = document.attributeSpace(count);
@@ -95,6 +99,10 @@ public:
 
     bool endElement() override
     {
+        if (passedOverDepth > 0) {
+            --passedOverDepth;
+            return true;
+        }
         if (piece)
             return endPieceElement();
         endText(false);
@@ -105,6 +113,8 @@ public:
     // Text outside the root element is layout, not content.
     bool characters(QStringView text) override
     {
+        if (passedOverDepth > 0)
+            return true;
         if (piece)
             return piece->characters(text);
         if (open.size() > 1)
@@ -129,6 +139,15 @@ private:
         open.back().last = &node;
         open.back().elementLast = kind == XmlNode::Kind::Element;
         return node;
+    }
+
+    // A set-aside child that no one takes counts among its parent's children and is read past unbuilt.
+    bool passOver()
+    {
+        ++open.back().node->mChildCount;
+        open.back().elementLast = true;
+        passedOverDepth = 1;
+        return true;
     }
 
     // A set-aside child counts among its parent's children and is built in a document of its own.
@@ -190,6 +209,8 @@ private:
     std::unique_ptr<Builder> pieceBuilder;
     Builder* piece = nullptr;
     int pieceDepth = 0;
+    // How deep in a set-aside child passed over the reading is.
+    int passedOverDepth = 0;
 };
 
 XmlDocument::XmlDocument()

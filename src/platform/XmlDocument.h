@@ -36,7 +36,8 @@ public:
     {
         QString parentName;
         // The child, and which of the root's elements of that name holds it (counted from 0); the child's
-        // tree lasts for the call alone. False stops the reading.
+        // tree lasts for the call alone. False stops the reading. Without a take, the children are read
+        // past unbuilt, and only counted.
         std::function<bool(const XmlNode& child, int parent)> take;
     };
 

@@ -259,3 +259,28 @@ TEST(XmlDocument, aListenerHearsTheReadingOfTheTreeAndCanStopIt)
     EXPECT_TRUE(taken.empty());
     EXPECT_EQ(document.documentElement(), nullptr);
 }
+
+// Children set aside with no one to take them are only counted: the tree around them is whole, and a
+// child that is not well-formed still refuses the document.
+TEST(XmlDocument, childrenSetAsideWithoutATakeAreCountedAndReadPastUnbuilt)
+{
+    const XmlDocument::SetAside passedOver{QStringLiteral("Content"), {}};
+    const auto read = [&](XmlDocument& document, const QByteArray& bytes) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return document.read(buffer, passedOver);
+    };
+    XmlDocument document;
+    ASSERT_TRUE(read(document, "<Script><Content>\n <Paragraph><Text>one</Text></Paragraph>\n <Paragraph/>\n"
+                               "</Content><Notes a=\"1\">n</Notes></Script>"));
+    const XmlNode& root = *document.documentElement();
+    EXPECT_EQ(childNames(root), QStringList({"Content", "Notes"}));
+    EXPECT_EQ(root.firstChild()->childCount(), 5);
+    EXPECT_EQ(root.firstChild()->firstChild(), nullptr);
+    EXPECT_EQ(namesAndTextsBelow(*root.firstChild()->nextSibling()), QStringList({"n"}));
+    EXPECT_EQ(root.firstChild()->nextSibling()->attribute(u"a"_qs), u"1"_qs);
+
+    EXPECT_FALSE(read(document, "<Script><Content><Paragraph><Text></Paragraph></Content></Script>"));
+    EXPECT_EQ(document.documentElement(), nullptr);
+}

@@ -34,8 +34,22 @@ bool FdxScriptCount::startElement(const QString& name, const Attributes& attribu
     child.kind = frames.empty() ? Kind::Root : childKind(frames.back(), name);
     if (child.kind == Kind::Content)
         open = ContentCount{0, 0, frames.back().kind == Kind::Root};
+    countContentParagraph(child, name);
     frames.push_back(child);
     return true;
+}
+
+// The root's "Content" elements are told apart by their name as written, as the tree sets their children
+// aside; their children's names are compared without regard to case, as the walk reads them.
+void FdxScriptCount::countContentParagraph(Frame& child, const QString& name)
+{
+    if (frames.size() == 1 && name == QLatin1String("Content")) {
+        child.contentOrdinal = static_cast<int>(paragraphsOfContents.size());
+        paragraphsOfContents.push_back(0);
+    } else if (frames.size() == 2 && frames.back().contentOrdinal >= 0 &&
+               named(name, QLatin1String("Paragraph"))) {
+        ++paragraphsOfContents[frames.back().contentOrdinal];
+    }
 }
 
 // Where a child element stands in the script: the root's "Content" and "TitlePage", a title page's first

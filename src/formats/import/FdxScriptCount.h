@@ -26,6 +26,9 @@ public:
     bool scriptHasText() const { return scriptText; }
     // Its title page does.
     bool titlePageHasText() const { return titlePageText; }
+    // How many "Paragraph" children each of the root's "Content" elements (so named, in that case) holds,
+    // in document order: the children a reading of the tree sets aside under that name.
+    const std::vector<int>& contentParagraphs() const { return paragraphsOfContents; }
 
 private:
     enum class Kind
@@ -49,6 +52,8 @@ private:
         // A paragraph's run characters, tabs left out, and whether any of them is not white space.
         qsizetype characters = 0;
         bool hasText = false;
+        // Which of the root's "Content" elements this is, counted from 0; -1 for any other element.
+        int contentOrdinal = -1;
     };
 
     // The paragraphs of the "Content" being read.
@@ -65,6 +70,7 @@ private:
     bool endElement() override;
     bool characters(QStringView text) override;
     static Kind childKind(Frame& parent, const QString& name);
+    void countContentParagraph(Frame& child, const QString& name);
     void childOfRun(bool isText);
 
     std::vector<Frame> frames;
@@ -75,4 +81,5 @@ private:
     qsizetype most;
     bool scriptText = false;
     bool titlePageText = false;
+    std::vector<int> paragraphsOfContents;
 };

@@ -35,18 +35,6 @@ const QString successMarker = QStringLiteral("<SUCCESS>");
 const QString invalidMarker = QStringLiteral("<INVALID>");
 const QString scriptContent = QStringLiteral("Content");
 
-// The script's paragraphs set aside and only counted, for each "Content" in turn.
-XmlDocument::SetAside paragraphCount(std::vector<int>& paragraphs)
-{
-    return {scriptContent, [&paragraphs](const XmlNode& child, int content) {
-                if (content >= static_cast<int>(paragraphs.size()))
-                    paragraphs.resize(content + 1);
-                if (isElement(&child, QLatin1String("Paragraph")))
-                    ++paragraphs[content];
-                return true;
-            }};
-}
-
 } // namespace
 
 FinalDraftImport::FinalDraftImport(OutlineWindow& window, ImportState& state, ImportTarget& target)
@@ -73,10 +61,10 @@ QString FinalDraftImport::count()
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return invalidMarker;
+        // The script's paragraphs are left out of the tree unbuilt: the walk reads them again.
         FdxScriptCount scriptCount(TextLimit::mostCharacters);
         auto parsed = std::make_unique<XmlDocument>();
-        std::vector<int> paragraphs;
-        const bool read = parsed->read(file, paragraphCount(paragraphs), scriptCount);
+        const bool read = parsed->read(file, XmlDocument::SetAside{scriptContent, {}}, scriptCount);
         characters = scriptCount.characters();
         stopped = scriptCount.stoppedEarly();
         anyText = scriptCount.scriptHasText() || scriptCount.titlePageHasText();
@@ -84,7 +72,7 @@ QString FinalDraftImport::count()
             return invalidMarker;
         if (read) {
             document = std::move(parsed);
-            contentParagraphs = std::move(paragraphs);
+            contentParagraphs = scriptCount.contentParagraphs();
             contentsRead = 0;
         }
         return successMarker;
