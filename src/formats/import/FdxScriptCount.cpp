@@ -40,14 +40,14 @@ bool FdxScriptCount::startElement(const QString& name, const Attributes& attribu
 }
 
 // The root's "Content" elements are told apart by their name as written, as the tree sets their children
-// aside; their children's names are compared without regard to case, as the walk reads them.
+// aside; their paragraphs by the kind the child already has, its name compared without regard to case, as
+// the walk reads them.
 void FdxScriptCount::countContentParagraph(Frame& child, const QString& name)
 {
-    if (frames.size() == 1 && name == QLatin1String("Content")) {
+    if (frames.size() == 1 && child.kind == Kind::Content && name == QLatin1String("Content")) {
         child.contentOrdinal = static_cast<int>(paragraphsOfContents.size());
         paragraphsOfContents.push_back(0);
-    } else if (frames.size() == 2 && frames.back().contentOrdinal >= 0 &&
-               named(name, QLatin1String("Paragraph"))) {
+    } else if (child.kind == Kind::Paragraph && frames.back().contentOrdinal >= 0) {
         ++paragraphsOfContents[frames.back().contentOrdinal];
     }
 }
