@@ -190,11 +190,13 @@ private:
         const bool blank = isBlank(pending);
         if (blank && (elementFollows || open.back().elementLast)) {
             ++open.back().node->mChildCount;
-        } else {
-            pending.squeeze();
-            const QString& value = blank ? document.sharedText(pending) : document.hold(std::move(pending));
-            append(XmlNode::Kind::Text, document.sharedText(QStringLiteral("#text")), &value);
+            // The room is kept for the layout between the next two elements, which is mostly as long.
+            pending.resize(0);
+            return;
         }
+        pending.squeeze();
+        const QString& value = blank ? document.sharedText(pending) : document.hold(std::move(pending));
+        append(XmlNode::Kind::Text, document.sharedText(QStringLiteral("#text")), &value);
         pending = QString();
     }
 
