@@ -6,15 +6,22 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 // Beyond this many distinct names, layouts or values a document is no longer repeating itself.
 constexpr qsizetype sharedLimit = 256;
-// Attributes a block holds, unless one element has more. A document's first block is small, so that the
-// tree of one set-aside element costs little to make.
+// Attributes a block holds, unless one element has more. A document's first block is small and each next
+// one twice the last, up to the most, so that the tree of one set-aside element costs little to make and
+// to let go, even one of a few dozen attributes.
 constexpr qsizetype firstAttributeBlock = 16;
 constexpr qsizetype attributeBlock = 4096;
+
+qsizetype attributeBlockSize(std::size_t blocksHeld)
+{
+    return std::min(attributeBlock, firstAttributeBlock << std::min<std::size_t>(blocksHeld, 8));
+}
 
 bool isBlank(const QString& text)
 {
@@ -29,6 +36,27 @@ public:
     bool startElement(const QString&, const Attributes&) override { return true; }
     bool endElement() override { return true; }
     bool characters(QStringView) override { return true; }
+};
+
+// Tells every token to a listener, then to the builder: both read the one stream, and either stops it.
+class Told final : public XmlStreamHandler
+{
+public:
+    Told(XmlStreamHandler& listener, XmlStreamHandler& builder) : listener(listener), builder(builder) {}
+
+    bool startElement(const QString& name, const Attributes& attributes) override
+    {
+        return listener.startElement(name, attributes) && builder.startElement(name, attributes);
+    }
+    bool endElement() override { return listener.endElement() && builder.endElement(); }
+    bool characters(QStringView text) override
+    {
+        return listener.characters(text) && builder.characters(text);
+    }
+
+private:
+    XmlStreamHandler& listener;
+    XmlStreamHandler& builder;
 };
 
 } // namespace
@@ -46,13 +74,17 @@ public:
 
     bool startElement(const QString& name, const Attributes& attributes) override
     {
+        if (passedOverDepth > 0) {
+            ++passedOverDepth;
+            return true;
+        }
         if (piece) {
             ++pieceDepth;
             return piece->startElement(name, attributes);
         }
         endText(true);
         if (open.back().setsAside >= 0)
-            return beginPiece(name, attributes);
+            return aside->take ? beginPiece(name, attributes) : passOver();
         XmlNode& element = append(XmlNode::Kind::Element, document.sharedText(name), nullptr);
         const int count = static_cast<int>(attributes.size());
         XmlNode::Attribute* into = document.attributeSpace(count);
@@ -67,6 +99,10 @@ public:
 
     bool endElement() override
     {
+        if (passedOverDepth > 0) {
+            --passedOverDepth;
+            return true;
+        }
         if (piece)
             return endPieceElement();
         endText(false);
@@ -77,6 +113,8 @@ public:
     // Text outside the root element is layout, not content.
     bool characters(QStringView text) override
     {
+        if (passedOverDepth > 0)
+            return true;
         if (piece)
             return piece->characters(text);
         if (open.size() > 1)
@@ -101,6 +139,15 @@ private:
         open.back().last = &node;
         open.back().elementLast = kind == XmlNode::Kind::Element;
         return node;
+    }
+
+    // A set-aside child that no one takes counts among its parent's children and is read past unbuilt.
+    bool passOver()
+    {
+        ++open.back().node->mChildCount;
+        open.back().elementLast = true;
+        passedOverDepth = 1;
+        return true;
     }
 
     // A set-aside child counts among its parent's children and is built in a document of its own.
@@ -143,11 +190,13 @@ private:
         const bool blank = isBlank(pending);
         if (blank && (elementFollows || open.back().elementLast)) {
             ++open.back().node->mChildCount;
-        } else {
-            pending.squeeze();
-            const QString& value = blank ? document.sharedText(pending) : document.hold(std::move(pending));
-            append(XmlNode::Kind::Text, document.sharedText(QStringLiteral("#text")), &value);
+            // The room is kept for the layout between the next two elements, which is mostly as long.
+            pending.resize(0);
+            return;
         }
+        pending.squeeze();
+        const QString& value = blank ? document.sharedText(pending) : document.hold(std::move(pending));
+        append(XmlNode::Kind::Text, document.sharedText(QStringLiteral("#text")), &value);
         pending = QString();
     }
 
@@ -162,6 +211,8 @@ private:
     std::unique_ptr<Builder> pieceBuilder;
     Builder* piece = nullptr;
     int pieceDepth = 0;
+    // How deep in a set-aside child passed over the reading is.
+    int passedOverDepth = 0;
 };
 
 XmlDocument::XmlDocument()
@@ -223,7 +274,7 @@ XmlNode::Attribute* XmlDocument::attributeSpace(int count)
         return nullptr;
     if (count > mBlockFree) {
         const bool first = mAttributeBlocks.empty();
-        mBlockFree = std::max<qsizetype>(count, first ? firstAttributeBlock : attributeBlock);
+        mBlockFree = std::max<qsizetype>(count, attributeBlockSize(mAttributeBlocks.size()));
         if (first)
             mFirstBlockSize = mBlockFree;
         mAttributeBlocks.push_back(std::make_unique<XmlNode::Attribute[]>(mBlockFree));
@@ -242,10 +293,23 @@ bool XmlDocument::read(QIODevice& device)
 
 bool XmlDocument::read(QIODevice& device, const SetAside& aside)
 {
+    return read(device, aside, nullptr);
+}
+
+bool XmlDocument::read(QIODevice& device, const SetAside& aside, XmlStreamHandler& listener)
+{
+    return read(device, aside, &listener);
+}
+
+bool XmlDocument::read(QIODevice& device, const SetAside& aside, XmlStreamHandler* listener)
+{
     clear();
     mError.clear();
     Builder builder(*this, aside.parentName.isEmpty() ? nullptr : &aside);
-    XmlStream stream(device, builder);
+    std::optional<Told> told;
+    if (listener)
+        told.emplace(*listener, builder);
+    XmlStream stream(device, told ? static_cast<XmlStreamHandler&>(*told) : builder);
     if (stream.read())
         return true;
     mError = stream.errorString();

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QIODevice;
+class XmlStreamHandler;
 
 // A read-only XML tree, read from a device as a stream (XmlStream): it holds only what a reader of its
 // elements takes, elements with their attributes and texts, without the comments, processing
@@ -35,7 +36,8 @@ public:
     {
         QString parentName;
         // The child, and which of the root's elements of that name holds it (counted from 0); the child's
-        // tree lasts for the call alone. False stops the reading.
+        // tree lasts for the call alone. False stops the reading. Without a take, the children are read
+        // past unbuilt, and only counted.
         std::function<bool(const XmlNode& child, int parent)> take;
     };
 
@@ -46,6 +48,10 @@ public:
     bool read(QIODevice& device);
     // As read, with the children the set-aside names handed over one at a time rather than kept.
     bool read(QIODevice& device, const SetAside& aside);
+    // As read with the set-aside names, with every token told to the listener too, before the tree takes
+    // it: a reader that judges the document as it streams past needs no reading of its own. The listener's
+    // false stops the reading, which then answers false.
+    bool read(QIODevice& device, const SetAside& aside, XmlStreamHandler& listener);
     QString errorString() const { return mError; }
 
     // The root element, the document's only node outside it; nullptr when there is none.
@@ -54,6 +60,7 @@ public:
 private:
     class Builder;
 
+    bool read(QIODevice& device, const SetAside& aside, XmlStreamHandler* listener);
     void clear();
     // Lets the nodes, texts and attributes go and keeps what is held once (names and repeated values, the
     // first attribute block), which the next set-aside child mostly repeats.

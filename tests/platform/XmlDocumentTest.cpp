@@ -1,4 +1,5 @@
 #include "platform/XmlDocument.h"
+#include "platform/XmlStreamHandler.h"
 
 #include <QBuffer>
 
@@ -186,4 +187,100 @@ TEST(XmlDocument, aChildRefusedStopsTheReadingAndANotWellFormedOneIsRefused)
     taken.clear();
     EXPECT_FALSE(readSettingAside(document, "<a><Content><b><c></b></Content></a>", taken));
     EXPECT_TRUE(taken.empty());
+}
+
+namespace {
+
+// Writes down every token it hears; its false after the named element's start stops the reading.
+class TokenLog final : public XmlStreamHandler
+{
+public:
+    explicit TokenLog(QString stopAt = QString()) : stopAt(std::move(stopAt)) {}
+
+    bool startElement(const QString& name, const Attributes&) override
+    {
+        tokens << u"<"_qs + name;
+        return name != stopAt;
+    }
+    bool endElement() override
+    {
+        tokens << u">"_qs;
+        return true;
+    }
+    bool characters(QStringView text) override
+    {
+        tokens << text.toString();
+        return true;
+    }
+
+    QStringList tokens;
+
+private:
+    QString stopAt;
+};
+
+bool readListening(XmlDocument& document, const QByteArray& bytes, std::vector<TakenChild>& taken,
+                   XmlStreamHandler& listener)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const XmlDocument::SetAside aside{
+        QStringLiteral("Content"), [&](const XmlNode& child, int parent) {
+            taken.push_back({child.name(), parent, child.attribute(u"Type"_qs), namesAndTextsBelow(child)});
+            return true;
+        }};
+    return document.read(buffer, aside, listener);
+}
+
+} // namespace
+
+// A listener hears the whole stream, the children set aside included, while the tree and the set-aside
+// children come out as they do without one; its false stops the reading and leaves no tree.
+TEST(XmlDocument, aListenerHearsTheReadingOfTheTreeAndCanStopIt)
+{
+    const QByteArray bytes =
+        "<Script><Content><Paragraph Type=\"Action\"><Text>one</Text></Paragraph></Content><Notes>n</Notes>"
+        "</Script>";
+    XmlDocument document;
+    std::vector<TakenChild> taken;
+    TokenLog log;
+    ASSERT_TRUE(readListening(document, bytes, taken, log));
+    EXPECT_EQ(log.tokens, QStringList({"<Script", "<Content", "<Paragraph", "<Text", "one", ">", ">", ">",
+                                       "<Notes", "n", ">", ">"}));
+    const std::vector<TakenChild> expected = {{"Paragraph", 0, "Action", {"Text", "one"}}};
+    EXPECT_EQ(taken, expected);
+    EXPECT_EQ(childNames(*document.documentElement()), QStringList({"Content", "Notes"}));
+
+    taken.clear();
+    TokenLog stopping(QStringLiteral("Paragraph"));
+    EXPECT_FALSE(readListening(document, bytes, taken, stopping));
+    EXPECT_EQ(stopping.tokens, QStringList({"<Script", "<Content", "<Paragraph"}));
+    EXPECT_TRUE(taken.empty());
+    EXPECT_EQ(document.documentElement(), nullptr);
+}
+
+// Children set aside with no one to take them are only counted: the tree around them is whole, and a
+// child that is not well-formed still refuses the document.
+TEST(XmlDocument, childrenSetAsideWithoutATakeAreCountedAndReadPastUnbuilt)
+{
+    const XmlDocument::SetAside passedOver{QStringLiteral("Content"), {}};
+    const auto read = [&](XmlDocument& document, const QByteArray& bytes) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return document.read(buffer, passedOver);
+    };
+    XmlDocument document;
+    ASSERT_TRUE(read(document, "<Script><Content>\n <Paragraph><Text>one</Text></Paragraph>\n <Paragraph/>\n"
+                               "</Content><Notes a=\"1\">n</Notes></Script>"));
+    const XmlNode& root = *document.documentElement();
+    EXPECT_EQ(childNames(root), QStringList({"Content", "Notes"}));
+    EXPECT_EQ(root.firstChild()->childCount(), 5);
+    EXPECT_EQ(root.firstChild()->firstChild(), nullptr);
+    EXPECT_EQ(namesAndTextsBelow(*root.firstChild()->nextSibling()), QStringList({"n"}));
+    EXPECT_EQ(root.firstChild()->nextSibling()->attribute(u"a"_qs), u"1"_qs);
+
+    EXPECT_FALSE(read(document, "<Script><Content><Paragraph><Text></Paragraph></Content></Script>"));
+    EXPECT_EQ(document.documentElement(), nullptr);
 }

@@ -89,7 +89,7 @@ void FdxContentReader::readParagraph(const XmlNode& paragraph, bool lastOfConten
     // A heading after gathered text starts a step of its own.
     if (startsStep(paragraph, lastOfContent)) {
         writeStep();
-        step = FdxStyledText();
+        step.startAgain();
         title.clear();
         titleSet = false;
     }

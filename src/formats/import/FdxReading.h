@@ -45,6 +45,7 @@ struct RunStyle
 
     // Bold, italic, underline, strikeout or a colour: the run needs a record of its own.
     bool styled() const;
+    bool operator==(const RunStyle&) const = default;
     static RunStyle of(const XmlNode& run, bool withColour);
 };
 

@@ -1,9 +1,5 @@
 #include "formats/import/FdxScriptCount.h"
 
-#include "platform/XmlStream.h"
-
-#include <QIODevice>
-
 #include <algorithm>
 
 namespace {
@@ -26,12 +22,7 @@ bool isScriptRoot(const QString& name, const XmlStreamHandler::Attributes& attri
 
 } // namespace
 
-FdxScriptCount::FdxScriptCount(QIODevice& device, qsizetype most) : most(most)
-{
-    XmlStream stream(device, *this);
-    const bool read = stream.read();
-    wellFormed = script && !stopped && read;
-}
+FdxScriptCount::FdxScriptCount(qsizetype most) : most(most) {}
 
 bool FdxScriptCount::startElement(const QString& name, const Attributes& attributes)
 {
@@ -43,8 +34,22 @@ bool FdxScriptCount::startElement(const QString& name, const Attributes& attribu
     child.kind = frames.empty() ? Kind::Root : childKind(frames.back(), name);
     if (child.kind == Kind::Content)
         open = ContentCount{0, 0, frames.back().kind == Kind::Root};
+    countContentParagraph(child, name);
     frames.push_back(child);
     return true;
+}
+
+// The root's "Content" elements are told apart by their name as written, as the tree sets their children
+// aside; their paragraphs by the kind the child already has, its name compared without regard to case, as
+// the walk reads them.
+void FdxScriptCount::countContentParagraph(Frame& child, const QString& name)
+{
+    if (frames.size() == 1 && child.kind == Kind::Content && name == QLatin1String("Content")) {
+        child.contentOrdinal = static_cast<int>(paragraphsOfContents.size());
+        paragraphsOfContents.push_back(0);
+    } else if (child.kind == Kind::Paragraph && frames.back().contentOrdinal >= 0) {
+        ++paragraphsOfContents[frames.back().contentOrdinal];
+    }
 }
 
 // Where a child element stands in the script: the root's "Content" and "TitlePage", a title page's first

@@ -3,6 +3,8 @@
 #include "editor/CapitalsText.h"
 #include "platform/XmlNode.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr QChar lineFeed(10);
@@ -78,7 +80,7 @@ void FdxStyledText::appendPiece(const QString& piece, const FdxReading::RunStyle
     mText += style.allCaps ? CapitalsText::keepingLength(piece) : piece;
     if (style.styled() || styledRun || count == 0) {
         styledRun = style.styled();
-        mStyle += mFormat.record(count + 1, style, count == 0, styledRun);
+        appendRecord(count + 1, style, count == 0, styledRun);
     }
 }
 
@@ -86,11 +88,31 @@ void FdxStyledText::appendPiece(const QString& piece, const FdxReading::RunStyle
 void FdxStyledText::breakParagraph()
 {
     mText += QChar(13);
-    if (mBreakFlags.isEmpty() || !(mBreakFormat == mFormat)) {
-        mBreakFormat = mFormat;
-        mBreakFlags = mFormat.recordFlags(FdxReading::RunStyle(), true, false);
-    }
-    mStyle += QString::number(mText.size());
+    appendRecord(mText.size(), FdxReading::RunStyle(), true, false);
+}
+
+void FdxStyledText::appendRecord(qsizetype position, const FdxReading::RunStyle& run, bool isLineBreak,
+                                 bool hasStyle)
+{
+    mStyle += QString::number(position);
     mStyle += QLatin1Char('|');
-    mStyle += mBreakFlags;
+    const auto made = std::find_if(mMadeFlags.cbegin(), mMadeFlags.cend(), [&](const MadeFlags& entry) {
+        return entry.isLineBreak == isLineBreak && entry.hasStyle == hasStyle && entry.run == run &&
+               entry.format == mFormat;
+    });
+    if (made != mMadeFlags.cend()) {
+        mStyle += made->flags;
+        return;
+    }
+    QString flags = mFormat.recordFlags(run, isLineBreak, hasStyle);
+    mStyle += flags;
+    if (mMadeFlags.size() < mostFlagsKept)
+        mMadeFlags.push_back({mFormat, run, isLineBreak, hasStyle, std::move(flags)});
+}
+
+void FdxStyledText::startAgain()
+{
+    std::vector<MadeFlags> made = std::move(mMadeFlags);
+    *this = FdxStyledText();
+    mMadeFlags = std::move(made);
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class XmlNode;
 
 // The styled text that the FDX paragraphs of a step or of the title page make: paragraphs joined by
@@ -21,6 +23,9 @@ public:
     // feed before the paragraph's first word or after its last is the file's indentation and is dropped.
     bool addRun(const XmlNode& run);
 
+    // Empties the text and its records for the next step; the record texts already made are kept.
+    void startAgain();
+
     bool isEmpty() const { return mText.isEmpty(); }
     const QString& text() const { return mText; }
     const QString& style() const { return mStyle; }
@@ -30,14 +35,24 @@ private:
     bool betweenWords(qsizetype offset) const { return offset > wordsStart && offset < wordsEnd; }
     void appendPiece(const QString& piece, const FdxReading::RunStyle& style);
     void breakParagraph();
+    void appendRecord(qsizetype position, const FdxReading::RunStyle& run, bool isLineBreak, bool hasStyle);
+
+    // A record's text after its position and "|", made once for each paragraph format and character style
+    // met: a script's paragraphs mostly repeat a few. Past the most kept, a text is made every time.
+    struct MadeFlags
+    {
+        FdxReading::ParagraphFormat format;
+        FdxReading::RunStyle run;
+        bool isLineBreak;
+        bool hasStyle;
+        QString flags;
+    };
+    static constexpr std::size_t mostFlagsKept = 64;
 
     QString mText;
     QString mStyle;
     FdxReading::ParagraphFormat mFormat;
-    // The break record's text after its position, made once for the paragraph format it was made for:
-    // paragraphs in a row mostly share one.
-    FdxReading::ParagraphFormat mBreakFormat;
-    QString mBreakFlags;
+    std::vector<MadeFlags> mMadeFlags;
     bool styledRun = false;
     bool paragraphBegun = false;
     // In characters of the paragraph's runs, tabs left out: its first word's start, its last word's end,

@@ -35,18 +35,6 @@ const QString successMarker = QStringLiteral("<SUCCESS>");
 const QString invalidMarker = QStringLiteral("<INVALID>");
 const QString scriptContent = QStringLiteral("Content");
 
-// The script's paragraphs set aside and only counted, for each "Content" in turn.
-XmlDocument::SetAside paragraphCount(std::vector<int>& paragraphs)
-{
-    return {scriptContent, [&paragraphs](const XmlNode& child, int content) {
-                if (content >= static_cast<int>(paragraphs.size()))
-                    paragraphs.resize(content + 1);
-                if (isElement(&child, QLatin1String("Paragraph")))
-                    ++paragraphs[content];
-                return true;
-            }};
-}
-
 } // namespace
 
 FinalDraftImport::FinalDraftImport(OutlineWindow& window, ImportState& state, ImportTarget& target)
@@ -55,13 +43,10 @@ FinalDraftImport::FinalDraftImport(OutlineWindow& window, ImportState& state, Im
 
 QString FinalDraftImport::GetFinalDraftText()
 {
-    const QString counted = count();
-    if (counted != successMarker || TextLimit::exceeds(characters))
-        return counted;
-    const QString parsed = parse();
-    if (parsed == successMarker)
+    const QString read = count();
+    if (read == successMarker && !TextLimit::exceeds(characters))
         apply();
-    return parsed;
+    return read;
 }
 
 QString FinalDraftImport::count()
@@ -70,32 +55,26 @@ QString FinalDraftImport::count()
         const QString path = state.importFile.AbsolutePath();
         if (state.importFile.isNull() || !QFileInfo::exists(path))
             return QString();
-        // Judged whole before the project changes: a damaged or foreign file leaves it as it was. The
-        // count comes first, so that a script longer than the import takes is never held whole.
+        // Judged whole before the project changes: a damaged or foreign file leaves it as it was. The count
+        // listens to the reading of the tree and stops it as soon as the script is longer than the import
+        // takes, so that such a script is never held whole.
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return invalidMarker;
-        const FdxScriptCount scriptCount(file, TextLimit::mostCharacters);
+        // The script's paragraphs are left out of the tree unbuilt: the walk reads them again.
+        FdxScriptCount scriptCount(TextLimit::mostCharacters);
+        auto parsed = std::make_unique<XmlDocument>();
+        const bool read = parsed->read(file, XmlDocument::SetAside{scriptContent, {}}, scriptCount);
         characters = scriptCount.characters();
         stopped = scriptCount.stoppedEarly();
         anyText = scriptCount.scriptHasText() || scriptCount.titlePageHasText();
-        if (!scriptCount.isScript() || (!stopped && !scriptCount.isWellFormed()))
+        if (!scriptCount.isScript() || (!stopped && !read))
             return invalidMarker;
-        return successMarker;
-    });
-}
-
-QString FinalDraftImport::parse()
-{
-    return withTrail("ImportModule.GetFinalDraftText", [&] {
-        QFile file(state.importFile.AbsolutePath());
-        auto parsed = std::make_unique<XmlDocument>();
-        std::vector<int> paragraphs;
-        if (!file.open(QIODevice::ReadOnly) || !parsed->read(file, paragraphCount(paragraphs)))
-            return invalidMarker;
-        document = std::move(parsed);
-        contentParagraphs = std::move(paragraphs);
-        contentsRead = 0;
+        if (read) {
+            document = std::move(parsed);
+            contentParagraphs = scriptCount.contentParagraphs();
+            contentsRead = 0;
+        }
         return successMarker;
     });
 }

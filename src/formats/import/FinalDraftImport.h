@@ -13,12 +13,12 @@ class OutlineWindow;
 class XmlNode;
 struct ImportState;
 
-// Reads a Final Draft script (FDX) into the open project. The file is counted and judged, then parsed
-// once, before anything changes (count, parse), so a file that is not an FDX script, or one the run
-// refuses for its length or for holding no text, leaves the project exactly as it was; apply then brings
-// the parsed script in. Both read the file as a stream, and the tree keeps only what the walk reads, so
-// memory never holds the file itself. The script's paragraphs are judged and counted by the parse but
-// not kept: the walk reads them from the file again one at a time, so the tree stays small however
+// Reads a Final Draft script (FDX) into the open project. The file is read once, counted, judged and its
+// tree built in the one pass, before anything changes (count), so a file that is not an FDX script, or one
+// the run refuses for its length or for holding no text, leaves the project exactly as it was; apply then
+// brings the parsed script in. The reading streams the file, and the tree keeps only what the walk reads,
+// so memory never holds the file itself. The script's paragraphs are judged and counted by that reading
+// but not kept: the walk reads them from the file again one at a time, so the tree stays small however
 // long the script.
 // An accepted file empties the project; its paragraphs become steps, and each group of document
 // settings it carries (element formats, header and footer, title page, page margins, auto-complete
@@ -33,13 +33,10 @@ public:
     // the import state names no existing file. Reads and applies at once.
     QString GetFinalDraftText();
 
-    // Counts and judges the file as GetFinalDraftText does, without building its tree or changing the
-    // project: the same results, and the counts below. A script of more text than the import takes is
-    // counted only as far as the most.
+    // Reads, counts and judges the file as GetFinalDraftText does, without changing the project: the same
+    // results, the counts below, and for a script within the limit its tree, kept for apply. A script of
+    // more text than the import takes is read and counted only as far as the most.
     QString count();
-    // After count gave "<SUCCESS>" for a script within the limit: builds the file's tree for apply.
-    // "<SUCCESS>", or "<INVALID>" when the file no longer parses.
-    QString parse();
     // The characters the script counted holds, its title page included, as the import lays them out.
     qsizetype textLength() const { return characters; }
     // The count stopped past the most before the end of the file.
@@ -47,8 +44,8 @@ public:
     // The script counted, or its title page, holds a character other than white space: a title page alone
     // is a project's title page.
     bool holdsText() const { return anyText; }
-    // Empties the project and fills it from the script parsed, then lets the tree go; only once after
-    // parse gave "<SUCCESS>".
+    // Empties the project and fills it from the script read, then lets the tree go; only once after
+    // count gave "<SUCCESS>" for a script within the limit.
     void apply();
 
     // "0.00" when a paragraph's margin is its element's own as the element formats hold it (compared as

@@ -196,8 +196,9 @@ FileText finalDraftText(FinalDraftImport& finalDraft)
     if (result.text != successMarker || TextLimit::exceeds(result.characters))
         return result;
     // A script without a word, in its paragraphs or on its title page, would put one empty step in the
-    // open project's place: it is refused on its count, before its tree is built.
-    result.text = finalDraft.holdsText() ? finalDraft.parse() : QString();
+    // open project's place: it is refused on its count.
+    if (!finalDraft.holdsText())
+        result.text.clear();
     return result;
 }
 

@@ -222,6 +222,13 @@ TEST_F(FinalDraftImportTest, writesTheStyleRecordsOfParagraphsAndRuns)
          "1|00000000000002100100.000.00\u00AC"},
         {paragraph("Action", run("big ", "AllCaps") + run("x", "Bold")), "BIG x",
          "1|00000000000002100100.000.00\u00AC5|10000000000002010100.000.00\u00AC"},
+        // One format, the same bold run first and last: the first record is also the step's break.
+        {paragraph("Action", run("A", "Bold"), action) + paragraph("Action", run("B", "Italic"), action) +
+             paragraph("Action", run("C", "Bold"), action),
+         "A\rB\rC",
+         "1|10000000000002110100.000.00\u00AC2|00000000000002100100.000.00\u00AC"
+         "3|01000000000002010100.000.00\u00AC4|00000000000002100100.000.00\u00AC"
+         "5|10000000000002010100.000.00\u00AC"},
     };
     for (const StyleCase& c : cases) {
         SCOPED_TRACE(c.paragraphs.toStdString());
