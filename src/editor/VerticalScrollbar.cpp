@@ -3,8 +3,13 @@
 #include "editor/CanvasField.h"
 #include "editor/FieldScrollBarFocus.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QStyleOptionSlider>
+
+#include <algorithm>
 
 namespace {
 
@@ -73,10 +78,30 @@ VerticalScrollbar::Look VerticalScrollbar::look() const
             option.sliderPosition == option.maximum};
 }
 
+// The painting engine hands a fill of more than about a hundred rows to the thread pool in pieces and
+// waits for them: a bar as tall as the field, redrawn by a Return, would wait on other threads for what
+// takes microseconds here, and far longer on a busy machine. Drawn in bands of fewer rows, every fill stays
+// on this thread and every pixel is the one the whole drawing gives. The bar under the pointer or held by
+// a button is drawn by the framework, which knows what the pointer is over.
 void VerticalScrollbar::paintEvent(QPaintEvent* event)
 {
     mDrawnLook = look();
-    QScrollBar::paintEvent(event);
+    if (underMouse() || isSliderDown() || QApplication::mouseButtons() != Qt::NoButton) {
+        QScrollBar::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_All;
+    option.activeSubControls = QStyle::SC_None;
+    constexpr int bandRows = 64;
+    const QRect exposed = event->rect();
+    for (int top = exposed.top(); top <= exposed.bottom(); top += bandRows) {
+        painter.setClipRect(
+            QRect(exposed.left(), top, exposed.width(), std::min(bandRows, exposed.bottom() + 1 - top)));
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+    }
 }
 
 void VerticalScrollbar::sliderChange(SliderChange change)

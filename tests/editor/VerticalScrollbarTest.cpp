@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPaintEvent>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,44 @@ TEST(VerticalScrollbar, aRangeOrValueChangeDrawsTheBarOnlyWhereItsHandleShowsIt)
         bar->update();
         settle();
         EXPECT_EQ(shown, bar->grab().toImage());
+    }
+}
+
+// The field's bar draws itself in bands of rows; each shows what the framework's own bar of the same range
+// and place draws whole.
+TEST(VerticalScrollbar, drawsWhatTheFrameworksBarDraws)
+{
+    const struct
+    {
+        const char* name;
+        int maximum;
+        int value;
+        bool enabled;
+    } bars[] = {
+        {"at its start", 300, 1, true}, {"half way down", 300, 150, true},
+        {"at its end", 300, 300, true}, {"a long script", 30000, 100, true},
+        {"no range", 1, 1, true},       {"disabled", 300, 150, false},
+    };
+    QWidget ourWindow;
+    QWidget frameworksWindow;
+    auto* ours = new VerticalScrollbar(&ourWindow);
+    auto* framework = new QScrollBar(Qt::Vertical, &frameworksWindow);
+    for (QWidget* window : {&ourWindow, &frameworksWindow}) {
+        window->resize(20, 600);
+        window->findChild<QScrollBar*>()->setGeometry(0, 0, 20, 600);
+        window->show();
+    }
+    settle();
+    for (const auto& b : bars) {
+        SCOPED_TRACE(b.name);
+        for (QScrollBar* bar : {static_cast<QScrollBar*>(ours), framework}) {
+            bar->setRange(1, b.maximum);
+            bar->setPageStep(40);
+            bar->setValue(b.value);
+            bar->setEnabled(b.enabled);
+        }
+        settle();
+        EXPECT_EQ(ours->grab().toImage(), framework->grab().toImage());
     }
 }
 
