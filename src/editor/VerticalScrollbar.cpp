@@ -95,7 +95,7 @@ void VerticalScrollbar::paintEvent(QPaintEvent* event)
     initStyleOption(&option);
     option.subControls = QStyle::SC_All;
     option.activeSubControls = QStyle::SC_None;
-    constexpr int bandRows = 64;
+    constexpr int bandRows = 95;
     const QRect exposed = event->rect();
     for (int top = exposed.top(); top <= exposed.bottom(); top += bandRows) {
         painter.setClipRect(
@@ -106,9 +106,23 @@ void VerticalScrollbar::paintEvent(QPaintEvent* event)
 
 void VerticalScrollbar::sliderChange(SliderChange change)
 {
-    if (change != SliderOrientationChange && mDrawnLook && *mDrawnLook == look())
+    if (change == SliderOrientationChange || !mDrawnLook) {
+        QScrollBar::sliderChange(change);
         return;
-    QScrollBar::sliderChange(change);
+    }
+    const Look now = look();
+    if (*mDrawnLook == now)
+        return;
+    if (!mDrawnLook->sameButTheHandle(now)) {
+        QScrollBar::sliderChange(change);
+        return;
+    }
+    // Only the handle moved or changed its length: the track beside it draws the same, so the rows from
+    // the old handle's ends to the new one's are all that change (with the outline drawn around a handle).
+    constexpr int outline = 3;
+    const int top = std::min(mDrawnLook->handle.top(), now.handle.top()) - outline;
+    const int bottom = std::max(mDrawnLook->handle.bottom(), now.handle.bottom()) + outline;
+    update(QRect(0, top, width(), bottom - top + 1));
 }
 
 void VerticalScrollbar::mousePressEvent(QMouseEvent* event)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,19 @@ void settle()
 {
     QApplication::processEvents();
     QApplication::processEvents();
+}
+
+QImage drawnWhole(QWidget& bar)
+{
+    return bar.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage shownOnScreen(QWidget& window, const QWidget& bar)
+{
+    return window.screen()
+        ->grabWindow(window.winId(), bar.x(), bar.y(), bar.width(), bar.height())
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // A long script's bar grows by a line at a Return: the handle stays on its pixels and the bar is not drawn
@@ -63,6 +77,8 @@ TEST(VerticalScrollbar, aRangeOrValueChangeDrawsTheBarOnlyWhereItsHandleShowsIt)
         bar->setValue(c.value);
         settle();
         EXPECT_EQ(counted.paints > 0, c.drawn);
+        // What the window shows, the rows drawn again over the rest, is the bar drawn whole.
+        EXPECT_EQ(shownOnScreen(window, *bar), drawnWhole(*bar));
         const QImage shown = bar->grab().toImage();
         bar->update();
         settle();
