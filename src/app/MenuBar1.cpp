@@ -7,6 +7,7 @@
 #include "app/QuitMenuItem.h"
 #include "platform/CommandKey.h"
 #include "platform/CommandRouter.h"
+#include "platform/FlagGuard.h"
 #include "platform/Mnemonics.h"
 
 #include <QApplication>
@@ -354,6 +355,9 @@ namespace {
 // Each pass has its own number; an item written by an enabler carries the number of that pass.
 int passNumber = 0;
 const char* const setInPass = "enabledInPass";
+// Only a pass reads the numbers: an item written outside one is decided again by the next pass whatever
+// it carries, so it is not marked (a mark is a property change the whole application hears of).
+bool passRunning = false;
 
 bool setThisPass(const QAction& item)
 {
@@ -367,7 +371,8 @@ void MenuBar1::setItemEnabled(QAction* item, bool enabled)
     if (!item)
         return;
     item->setEnabled(enabled);
-    item->setProperty(setInPass, passNumber);
+    if (passRunning)
+        item->setProperty(setInPass, passNumber);
 }
 
 void MenuBar1::setHandlerTable(QObject* owner, std::function<bool(const QString&)> handles)
@@ -398,6 +403,7 @@ void MenuBar1::giveAccessKeys()
 // menus and the shortcut map, and a pass runs before every shortcut.
 void MenuBar1::runEnablingPass()
 {
+    const FlagGuard running(passRunning, true);
     ++passNumber;
     const QList<QAction*> items = allItems();
     QList<bool> before;

@@ -147,14 +147,19 @@ bool turnsTabPages(const QKeyEvent& event, const QWidget& field)
     return false;
 }
 
-// A Tab the field takes itself that neither it nor its window used, the text unchanged and the keyboard
-// still here, moves the keyboard on as in any other control: no field of a window is a trap. A screenplay
-// field uses Tab to change its paragraphs' elements.
-bool leftTabUnused(const QKeyEvent& event, const CanvasField& field, const QString& textBefore)
+bool plainTab(const QKeyEvent& event)
 {
-    const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
-    return tab && !(event.modifiers() & Qt::ControlModifier) && field.options().AcceptTabs &&
-           !field.ScriptFormat && field.hasFocus() && field.Text() == textBefore;
+    return (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) &&
+           !(event.modifiers() & Qt::ControlModifier);
+}
+
+// A plain Tab the field takes itself that neither it nor its window used, the text unchanged and the
+// keyboard still here, moves the keyboard on as in any other control: no field of a window is a trap. A
+// screenplay field uses Tab to change its paragraphs' elements.
+bool leftTabUnused(const CanvasField& field, const QString& textBefore)
+{
+    return field.options().AcceptTabs && !field.ScriptFormat && field.hasFocus() &&
+           field.Text() == textBefore;
 }
 
 } // namespace
@@ -165,9 +170,12 @@ void CanvasField::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    const QString before = Text();
+    // Held for a plain Tab alone: a copy of the text held over any other key would make its edit copy the
+    // whole text, a long script's megabytes on every key.
+    const bool tab = plainTab(*event);
+    const QString before = tab ? Text() : QString();
     const bool handled = mInput.keyPressEvent(*event);
-    if (leftTabUnused(*event, *this, before))
+    if (tab && leftTabUnused(*this, before))
         QWidget::focusNextPrevChild(event->key() != Qt::Key_Backtab &&
                                     !(event->modifiers() & Qt::ShiftModifier));
     else if (!handled)

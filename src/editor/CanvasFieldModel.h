@@ -2,6 +2,7 @@
 
 #include "app/charProps.h"
 #include "editor/CharPropsStore.h"
+#include "editor/ElementMargins.h"
 #include "platform/Dictionary.h"
 #include "undo/ChangeAction.h"
 #include "undo/UndoProvider.h"
@@ -86,6 +87,8 @@ public:
     QString getElementLM(int element) const;
     QString getElementRM(int element) const;
     QString getElementAsString(int element) const;
+    // The element margins in pixels that the wrap passes fit paragraphs to, kept while the table holds.
+    ElementMargins elementMargins;
 
     // --- caret and selection ---
     int SelStart = 0;

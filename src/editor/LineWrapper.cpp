@@ -178,7 +178,8 @@ bool moveTail(QList<T>& table, const TableAsFound<T>& before, int kept, int last
 // Whether count values never fall and all lie from 1 to top.
 bool risesWithin(const int* values, int count, int top)
 {
-    return count < 1 || (firstFall(values, 1, count - 1) == count && values[0] >= 1 && values[count - 1] <= top);
+    return count < 1 ||
+           (firstFall(values, 1, count - 1) == count && values[0] >= 1 && values[count - 1] <= top);
 }
 
 } // namespace
@@ -388,14 +389,10 @@ void LineWrapper::computeWidths()
     const int h = paragraphBreakAt;
     const charProps& head = m.props[std::min(h, m.propsBound())];
     if (m.ScriptFormat) {
-        const double dpi = CanvasFieldGlobals::screenDPI;
-        for (int e = 0; e < ElementTable::elementCount; ++e) {
-            const double lm = val(m.getElementLM(e));
-            const double rm = val(m.getElementRM(e));
-            elementWidth[e] = NumberText::toInt32(m.PageWidth - lm * dpi - rm * dpi);
-            elementLeft[e] = NumberText::toInt32(lm * dpi);
-            elementRight[e] = NumberText::toInt32(rm * dpi);
-        }
+        const ElementMargins::Pixels& margins = m.elementMargins.of(m);
+        elementWidth = margins.width;
+        elementLeft = margins.left;
+        elementRight = margins.right;
         if (ElementTable::isElement(head.element())) {
             takeElementWidths(head.element());
         } else {

@@ -3,8 +3,13 @@
 #include "editor/CanvasField.h"
 #include "editor/FieldScrollBarFocus.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QStyleOptionSlider>
+
+#include <algorithm>
 
 namespace {
 
@@ -73,17 +78,51 @@ VerticalScrollbar::Look VerticalScrollbar::look() const
             option.sliderPosition == option.maximum};
 }
 
+// The painting engine hands a fill of more than about a hundred rows to the thread pool in pieces and
+// waits for them: a bar as tall as the field, redrawn by a Return, would wait on other threads for what
+// takes microseconds here, and far longer on a busy machine. Drawn in bands of fewer rows, every fill stays
+// on this thread and every pixel is the one the whole drawing gives. The bar under the pointer or held by
+// a button is drawn by the framework, which knows what the pointer is over.
 void VerticalScrollbar::paintEvent(QPaintEvent* event)
 {
     mDrawnLook = look();
-    QScrollBar::paintEvent(event);
+    if (underMouse() || isSliderDown() || QApplication::mouseButtons() != Qt::NoButton) {
+        QScrollBar::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_All;
+    option.activeSubControls = QStyle::SC_None;
+    constexpr int bandRows = 95;
+    const QRect exposed = event->rect();
+    for (int top = exposed.top(); top <= exposed.bottom(); top += bandRows) {
+        painter.setClipRect(
+            QRect(exposed.left(), top, exposed.width(), std::min(bandRows, exposed.bottom() + 1 - top)));
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+    }
 }
 
 void VerticalScrollbar::sliderChange(SliderChange change)
 {
-    if (change != SliderOrientationChange && mDrawnLook && *mDrawnLook == look())
+    if (change == SliderOrientationChange || !mDrawnLook) {
+        QScrollBar::sliderChange(change);
         return;
-    QScrollBar::sliderChange(change);
+    }
+    const Look now = look();
+    if (*mDrawnLook == now)
+        return;
+    if (!mDrawnLook->sameButTheHandle(now)) {
+        QScrollBar::sliderChange(change);
+        return;
+    }
+    // Only the handle moved or changed its length: the track beside it draws the same, so the rows from
+    // the old handle's ends to the new one's are all that change (with the outline drawn around a handle).
+    constexpr int outline = 3;
+    const int top = std::min(mDrawnLook->handle.top(), now.handle.top()) - outline;
+    const int bottom = std::max(mDrawnLook->handle.bottom(), now.handle.bottom()) + outline;
+    update(QRect(0, top, width(), bottom - top + 1));
 }
 
 void VerticalScrollbar::mousePressEvent(QMouseEvent* event)

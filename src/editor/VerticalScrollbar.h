@@ -45,6 +45,11 @@ private:
         bool atStart = false;
         bool atEnd = false;
         bool operator==(const Look&) const = default;
+        bool sameButTheHandle(const Look& other) const
+        {
+            return bar == other.bar && state == other.state && noRange == other.noRange &&
+                   atStart == other.atStart && atEnd == other.atEnd;
+        }
     };
     Look look() const;
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <utility>
 
 // The framework's Dictionary with text keys compared ignoring letter case. A key keeps the spelling
@@ -14,6 +15,27 @@
 template <typename V> class Dictionary
 {
 public:
+    Dictionary() = default;
+    Dictionary(const Dictionary&) = default;
+    Dictionary& operator=(const Dictionary&) = default;
+    // A dictionary moved from is left empty, as a new one.
+    Dictionary(Dictionary&& other) noexcept { *this = std::move(other); }
+    Dictionary& operator=(Dictionary&& other) noexcept
+    {
+        if (this != &other) {
+            mEntries = std::exchange(other.mEntries, {});
+            mIndex = std::exchange(other.mIndex, {});
+            mRevision = std::exchange(other.mRevision, 0);
+        }
+        return *this;
+    }
+    ~Dictionary() = default;
+
+    // Taken anew by every change of the entries: two dictionaries of one revision hold the same entries
+    // (a copy keeps the revision of what it copied; 0 is a new dictionary's), so a reader may keep what it
+    // worked out from one for as long as the revision stays.
+    quint64 revision() const { return mRevision; }
+
     bool HasKey(const QString& key) const { return mIndex.contains(fold(key)); }
 
     const V& Value(const QString& key) const
@@ -33,6 +55,7 @@ public:
     void setValue(const QString& key, V value)
     {
         const QString folded = fold(key);
+        changed();
         if (const auto it = mIndex.constFind(folded); it != mIndex.constEnd()) {
             mEntries[*it].second = std::move(value);
             return;
@@ -46,12 +69,14 @@ public:
         const auto it = mIndex.constFind(fold(key));
         if (it == mIndex.constEnd())
             throw RuntimeException::keyNotFound(key);
+        changed();
         mEntries.removeAt(*it);
         reindex();
     }
 
     void Clear()
     {
+        changed();
         mEntries.clear();
         mIndex.clear();
     }
@@ -96,6 +121,8 @@ private:
         return index;
     }
 
+    void changed() { mRevision = ++revisions; }
+
     void reindex()
     {
         mIndex.clear();
@@ -105,4 +132,6 @@ private:
 
     QList<std::pair<QString, V>> mEntries;
     QHash<QString, qsizetype> mIndex;
+    quint64 mRevision = 0;
+    static inline std::atomic<quint64> revisions{0};
 };

@@ -13,6 +13,7 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -238,8 +239,28 @@ int Listbox::ListCount() const
 
 int Listbox::ListIndex() const
 {
-    const auto selected = selectedItems();
-    return selected.isEmpty() ? -1 : rowOf(selected.first());
+    const QTreeWidgetItem* selected = firstSelectedItem();
+    return selected ? rowOf(selected) : -1;
+}
+
+// The selection's cells in the order the framework lists them, range by range, row by row and column by
+// column, the cells that cannot be selected or are disabled left out, and a hidden row's item skipped.
+QTreeWidgetItem* Listbox::firstSelectedItem() const
+{
+    const QAbstractItemModel* rows = model();
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            for (int column = range.left(); column <= range.right(); ++column) {
+                const QModelIndex cell = rows->index(row, column, range.parent());
+                const Qt::ItemFlags flags = rows->flags(cell);
+                if (!flags.testFlag(Qt::ItemIsSelectable) || !flags.testFlag(Qt::ItemIsEnabled))
+                    continue;
+                if (QTreeWidgetItem* item = itemFromIndex(cell); item && !item->isHidden())
+                    return item;
+            }
+        }
+    }
+    return nullptr;
 }
 
 void Listbox::setListIndex(int row)

@@ -202,6 +202,9 @@ private:
     QTreeWidgetItem* newRow(const QStringList& cells);
     bool toggleCheckbox(const QModelIndex& index, QEvent* event);
     const std::vector<QTreeWidgetItem*>& visibleRows() const;
+    // The item selectedItems() lists first, found without listing every selected cell: every key in the
+    // script asks the outline list for its row several times.
+    QTreeWidgetItem* firstSelectedItem() const;
     void rowsChanged() { mRowsValid = false; }
     void onRowsInserted(const QModelIndex& parent, int first, int last);
     bool takesForeignDrop(const QDropEvent* event) const;

@@ -134,6 +134,27 @@ TEST(LineFitting, parentheticalLinesAfterTheFirstAreNarrower)
     EXPECT_EQ(field->nLines, (QList<int>{0, 1, 5, 8, 12, 16}));
 }
 
+// The element margins are read from the table the field holds at each wrap: a margin changed in it, or
+// the table given back whole, lays the lines out again by what it now says.
+TEST(LineFitting, elementMarginsFollowTheTable)
+{
+    const auto field = makeModel(true);
+    field->PageWidth = 498; // Parenthetical: 498 - 216 - 241.2 = 40 pixels
+    load(*field, QStringLiteral("abcdefghij\rxyzw"));
+    setParagraph(*field, 1, ElementTable::Parenthetical);
+    setParagraph(*field, 11, ElementTable::Parenthetical);
+    fullWrap(*field);
+    const QList<int> narrow{0, 1, 5, 8, 12, 16};
+    ASSERT_EQ(field->nLines, narrow);
+    const Dictionary<QVariant> table = field->elementDict;
+    field->elementDict.setValue(QStringLiteral("ParentheticalRM"), QStringLiteral("2.85"));
+    fullWrap(*field);
+    EXPECT_EQ(field->nLines, (QList<int>{0, 1, 8, 12, 16})) << "498 - 216 - 205.2 leaves 76 pixels";
+    field->elementDict = table;
+    fullWrap(*field);
+    EXPECT_EQ(field->nLines, narrow);
+}
+
 TEST(LineFitting, ownIndentsNarrowTheParagraph)
 {
     const auto field = makeModel(false);

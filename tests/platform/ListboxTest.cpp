@@ -102,6 +102,35 @@ TEST(Listbox, changeFiresForEverySelectionChangeAlsoByCode)
     EXPECT_EQ(list.Cell(1, 0), QStringLiteral("a"));
 }
 
+// Selected by code in a list that takes several rows: the row is the one the framework lists first, the
+// earliest selected, past the rows that are disabled or hidden.
+TEST(Listbox, theSelectedRowIsTheFirstTheFrameworkLists)
+{
+    Listbox list(nullptr, 2);
+    for (const char* text : {"a", "b", "c", "d", "e"})
+        list.AddRow(text);
+    list.setSelectionMode(QAbstractItemView::MultiSelection);
+    const auto select = [&](int row) {
+        list.selectionModel()->select(list.model()->index(row, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    const auto frameworksFirst = [&] {
+        const QList<QTreeWidgetItem*> selected = list.selectedItems();
+        return selected.isEmpty() ? -1 : list.indexOfTopLevelItem(selected.first());
+    };
+    select(3);
+    select(1);
+    EXPECT_EQ(list.ListIndex(), 3);
+    list.topLevelItem(3)->setDisabled(true);
+    EXPECT_EQ(list.ListIndex(), 1);
+    list.topLevelItem(3)->setDisabled(false);
+    list.topLevelItem(3)->setHidden(true);
+    EXPECT_EQ(frameworksFirst(), 1);
+    EXPECT_EQ(list.ListIndex(), 1);
+    list.clearSelection();
+    EXPECT_EQ(list.ListIndex(), -1);
+}
+
 TEST(Listbox, checkBoxCellsFollowTheirOwnOrTheColumnType)
 {
     struct Case
