@@ -194,6 +194,8 @@ enum class Join
     sentence,
     // The rest of a scene heading too long for its line.
     heading,
+    // The rest of an outline's step title too long for its line.
+    title,
 };
 
 // The line stands at the indent of the body line above it, both widths known, so the wrap can be read.
@@ -214,18 +216,38 @@ qsizetype rightNumberAt(const QString& heading)
 // included: a cue's indent lies further right.
 constexpr int sceneNumberColumnWidth = 72;
 
-// A line of capitals right under a scene heading on its page, with no paragraph break between, is the
-// rest of the heading: at the heading's indent, or where its text starts right of the scene number
-// printed left of it. The first line overleaf is the page's own.
+// The wrap sets the rest of a line one line under it; a new paragraph stands a blank line lower, more
+// than one and a half times the lines' height. Where the page's lines all stand a blank line apart, the
+// page's spacing is that blank line, and the room measured on its unwrapped lines tells nothing: the
+// height still does. Lines of unknown height are taken as a line apart.
+bool standsALineUnder(const pdfLine& above, const pdfLine& line)
+{
+    const double height = std::max(above.height, line.height);
+    return height <= 0 || above.y - line.y < 1.5 * height;
+}
+
+// A line of capitals right under a scene heading on its page, a line under it with no paragraph break
+// between, is the rest of the heading: at the heading's indent, or where its text starts right of the
+// scene number printed left of it. The first line overleaf is the page's own.
 bool continuesHeading(const PdfLineAssembler::LineAbove& above, const pdfLine& line)
 {
     if (above.onPageBefore || holdsSmallLetter(line.text) || !opensScene(above.writtenAs) ||
-        opensScene(line.text))
+        opensScene(line.text) || !standsALineUnder(above.line, line))
         return false;
     const QString heading = above.writtenAs.trimmed();
     const bool numbered = ScriptLineCleanup::withoutSceneNumbers(heading) != heading;
     const int right = line.x - above.line.x;
     return std::abs(right) <= 1 || (numbered && right > 0 && right <= sceneNumberColumnWidth);
+}
+
+// A line of capitals a line under an outline's step title of capitals at its indent on its page, where
+// its first word would not have fitted on the title's line (else the paragraph ended there), is the rest
+// of the title the wrap cut: the outline sets its titles and texts a blank line apart.
+bool continuesTitle(const PdfLineAssembler::LineAbove& above, const pdfLine& line)
+{
+    return !above.onPageBefore && !holdsSmallLetter(above.line.text) && !holdsSmallLetter(line.text) &&
+           std::abs(line.x - above.line.x) <= 1 && widthsKnown(above.line, line) &&
+           standsALineUnder(above.line, line);
 }
 
 // How a line that goes on with the paragraph joins the body line just above it, where the wrap moved its
@@ -236,12 +258,14 @@ bool continuesHeading(const PdfLineAssembler::LineAbove& above, const pdfLine& l
 // line of capitals goes on with a scene heading above it, which the wrap cut; a line of lower case goes on
 // with its paragraph as it stands, and another line of capitals above is a cue or transition of its own. An
 // outline's lines of capitals are its step titles, and a scene heading opens a scene: neither goes on with
-// the text above it.
+// the text above it, but for the rest of a title the wrap cut.
 Join joinOf(const pdfLine& line, const Assembly& assembly)
 {
     const auto& above = assembly.above;
-    if (!above || !above->lastWritten || (assembly.importOutline && !breaksWord(above->line.text, line.text)))
+    if (!above || !above->lastWritten)
         return Join::none;
+    if (assembly.importOutline && !breaksWord(above->line.text, line.text))
+        return continuesTitle(*above, line) ? Join::title : Join::none;
     if (continuesHeading(*above, line))
         return Join::heading;
     if (std::abs(line.x - above->line.x) > 1)
