@@ -146,35 +146,55 @@ struct PagePass
     }
 };
 
+// The text ends with one of the marks, a closing bracket or quote after it.
+bool endsWithMark(const QString& text, const QString& marks)
+{
+    static const QString closers = QStringLiteral(")]\"'\u201D\u2019");
+    qsizetype end = text.size();
+    while (end > 0 && closers.contains(text.at(end - 1)))
+        --end;
+    return end > 0 && marks.contains(text.at(end - 1));
+}
+
+// The text ends a clause: after a stop, a comma, a colon or semicolon, or a dash.
+bool endsClause(const QString& text)
+{
+    return endsWithMark(text, QStringLiteral(".!?:;,-\u2013\u2014"));
+}
+
 // Both lines' right ends are known, so the wrap can be measured.
 bool widthsKnown(const pdfLine& above, const pdfLine& next)
 {
     return above.right > above.x && next.right > next.x && !next.text.isEmpty();
 }
 
+bool opensScene(const QString& line)
+{
+    return ScreenplayLineClassifier::opensScene(ScriptLineCleanup::withoutSceneNumbers(line.trimmed()));
+}
+
 // The next line's first word would have fitted on the line above, so the wrap did not move it there: the
 // writer broke the line. The word is measured by the next line's mean character width, with the space
-// before it, and half a character to spare for the rounding of positions and the wrap's whole widths. Where
-// the writer types two spaces after a sentence, two stand before a word after a stop and before a capital,
-// which may open a sentence the writer left without its stop ("truly so  She").
+// before it, and a character to spare for the rounding of positions, the wrap's whole widths and a line
+// drawn a little narrower. A writer breaks a line where a clause ends (a song's lines, each a paragraph),
+// and a scene heading is a clause of its own: there half a character is spared, so that a word that would
+// have fitted with one to spare still ends the paragraph. Where the writer types two spaces after a
+// sentence, two stand before a word after a stop and before a capital, which may open a sentence the
+// writer left without its stop ("truly so  She").
 bool firstWordFits(const pdfLine& above, const pdfLine& next, int rightEnd, bool twoSpacedSentences)
 {
     const qsizetype space = next.text.indexOf(u' ');
     const qsizetype word = space < 0 ? next.text.size() : space;
     const bool sentenceMayEnd = endsSentence(above.text) || next.text.front().isUpper();
     const int spaces = twoSpacedSentences && sentenceMayEnd ? 2 : 1;
+    const double spare = endsClause(above.text) || opensScene(above.text) ? 0.5 : 1.0;
     const double character = double(next.right - next.x) / double(next.text.size());
-    return above.right + (double(word + spaces) + 0.5) * character <= rightEnd;
+    return above.right + (double(word + spaces) + spare) * character <= rightEnd;
 }
 
 bool holdsSmallLetter(const QString& text)
 {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLower(); });
-}
-
-bool opensScene(const QString& line)
-{
-    return ScreenplayLineClassifier::opensScene(ScriptLineCleanup::withoutSceneNumbers(line.trimmed()));
 }
 
 // A line of capitals, or one opening with a bracket, that can be the rest of the sentence the line above
@@ -581,11 +601,7 @@ namespace PdfLineAssembler {
 
 bool endsSentence(const QString& text)
 {
-    static const QString closers = QStringLiteral(")]\"'\u201D\u2019");
-    qsizetype end = text.size();
-    while (end > 0 && closers.contains(text.at(end - 1)))
-        --end;
-    return end > 0 && QStringLiteral(".!?:").contains(text.at(end - 1));
+    return endsWithMark(text, QStringLiteral(".!?:"));
 }
 
 PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)

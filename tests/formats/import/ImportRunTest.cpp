@@ -798,6 +798,19 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
           {QStringLiteral("A voice hums."), 108, 696}},
          {heading, {QStringLiteral("John waits."), 108, 676}},
          "FADE IN:/A voice hums.|INT. HOUSE - DAY/John waits."},
+        // Wrapped at 33 characters; the second line, drawn narrower, leaves room for "so" and its space
+        // with more than half a character to spare, but less than a whole one: the wrap moved "so" down.
+        {"a speech line drawn narrower over the rest of its sentence",
+         {heading,
+          {QStringLiteral("ANNA"), 252, 676},
+          {QStringLiteral("Sing me the song you sang when we"), 180, 664},
+          {QStringLiteral("were young and all the long day"), 180, 652, -0.4},
+          {QStringLiteral("so we sang."), 180, 640},
+          {QStringLiteral("She leaves."), 108, 616}},
+         garden,
+         "INT. HOUSE - DAY/ANNA/Sing me the song you sang when we were young and all the long day so we "
+         "sang./"
+         "She leaves.|EXT. GARDEN - NIGHT/Birds sing."},
         // An outline's titles a blank line apart and none wrapped, two of one length: no room is left on
         // the line they share, yet the next title is no rest of the heading above it.
         {"an outline's titles read as a script",
