@@ -146,35 +146,55 @@ struct PagePass
     }
 };
 
+// The text ends with one of the marks, a closing bracket or quote after it.
+bool endsWithMark(const QString& text, const QString& marks)
+{
+    static const QString closers = QStringLiteral(")]\"'\u201D\u2019");
+    qsizetype end = text.size();
+    while (end > 0 && closers.contains(text.at(end - 1)))
+        --end;
+    return end > 0 && marks.contains(text.at(end - 1));
+}
+
+// The text ends a clause: after a stop, a comma, a colon or semicolon, or a dash.
+bool endsClause(const QString& text)
+{
+    return endsWithMark(text, QStringLiteral(".!?:;,-\u2013\u2014"));
+}
+
 // Both lines' right ends are known, so the wrap can be measured.
 bool widthsKnown(const pdfLine& above, const pdfLine& next)
 {
     return above.right > above.x && next.right > next.x && !next.text.isEmpty();
 }
 
+bool opensScene(const QString& line)
+{
+    return ScreenplayLineClassifier::opensScene(ScriptLineCleanup::withoutSceneNumbers(line.trimmed()));
+}
+
 // The next line's first word would have fitted on the line above, so the wrap did not move it there: the
 // writer broke the line. The word is measured by the next line's mean character width, with the space
-// before it, and half a character to spare for the rounding of positions and the wrap's whole widths. Where
-// the writer types two spaces after a sentence, two stand before a word after a stop and before a capital,
-// which may open a sentence the writer left without its stop ("truly so  She").
+// before it, and a character to spare for the rounding of positions, the wrap's whole widths and a line
+// drawn a little narrower. A writer breaks a line where a clause ends (a song's lines, each a paragraph),
+// and a scene heading is a clause of its own: there half a character is spared, so that a word that would
+// have fitted with one to spare still ends the paragraph. Where the writer types two spaces after a
+// sentence, two stand before a word after a stop and before a capital, which may open a sentence the
+// writer left without its stop ("truly so  She").
 bool firstWordFits(const pdfLine& above, const pdfLine& next, int rightEnd, bool twoSpacedSentences)
 {
     const qsizetype space = next.text.indexOf(u' ');
     const qsizetype word = space < 0 ? next.text.size() : space;
     const bool sentenceMayEnd = endsSentence(above.text) || next.text.front().isUpper();
     const int spaces = twoSpacedSentences && sentenceMayEnd ? 2 : 1;
+    const double spare = endsClause(above.text) || opensScene(above.text) ? 0.5 : 1.0;
     const double character = double(next.right - next.x) / double(next.text.size());
-    return above.right + (double(word + spaces) + 0.5) * character <= rightEnd;
+    return above.right + (double(word + spaces) + spare) * character <= rightEnd;
 }
 
 bool holdsSmallLetter(const QString& text)
 {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLower(); });
-}
-
-bool opensScene(const QString& line)
-{
-    return ScreenplayLineClassifier::opensScene(ScriptLineCleanup::withoutSceneNumbers(line.trimmed()));
 }
 
 // A line of capitals, or one opening with a bracket, that can be the rest of the sentence the line above
@@ -194,6 +214,8 @@ enum class Join
     sentence,
     // The rest of a scene heading too long for its line.
     heading,
+    // The rest of an outline's step title too long for its line.
+    title,
 };
 
 // The line stands at the indent of the body line above it, both widths known, so the wrap can be read.
@@ -214,18 +236,38 @@ qsizetype rightNumberAt(const QString& heading)
 // included: a cue's indent lies further right.
 constexpr int sceneNumberColumnWidth = 72;
 
-// A line of capitals right under a scene heading on its page, with no paragraph break between, is the
-// rest of the heading: at the heading's indent, or where its text starts right of the scene number
-// printed left of it. The first line overleaf is the page's own.
+// The wrap sets the rest of a line one line under it; a new paragraph stands a blank line lower, more
+// than one and a half times the lines' height. Where the page's lines all stand a blank line apart, the
+// page's spacing is that blank line, and the room measured on its unwrapped lines tells nothing: the
+// height still does. Lines of unknown height are taken as a line apart.
+bool standsALineUnder(const pdfLine& above, const pdfLine& line)
+{
+    const double height = std::max(above.height, line.height);
+    return height <= 0 || above.y - line.y < 1.5 * height;
+}
+
+// A line of capitals right under a scene heading on its page, a line under it with no paragraph break
+// between, is the rest of the heading: at the heading's indent, or where its text starts right of the
+// scene number printed left of it. The first line overleaf is the page's own.
 bool continuesHeading(const PdfLineAssembler::LineAbove& above, const pdfLine& line)
 {
     if (above.onPageBefore || holdsSmallLetter(line.text) || !opensScene(above.writtenAs) ||
-        opensScene(line.text))
+        opensScene(line.text) || !standsALineUnder(above.line, line))
         return false;
     const QString heading = above.writtenAs.trimmed();
     const bool numbered = ScriptLineCleanup::withoutSceneNumbers(heading) != heading;
     const int right = line.x - above.line.x;
     return std::abs(right) <= 1 || (numbered && right > 0 && right <= sceneNumberColumnWidth);
+}
+
+// A line of capitals a line under an outline's step title of capitals at its indent on its page, where
+// its first word would not have fitted on the title's line (else the paragraph ended there), is the rest
+// of the title the wrap cut: the outline sets its titles and texts a blank line apart.
+bool continuesTitle(const PdfLineAssembler::LineAbove& above, const pdfLine& line)
+{
+    return !above.onPageBefore && !holdsSmallLetter(above.line.text) && !holdsSmallLetter(line.text) &&
+           std::abs(line.x - above.line.x) <= 1 && widthsKnown(above.line, line) &&
+           standsALineUnder(above.line, line);
 }
 
 // How a line that goes on with the paragraph joins the body line just above it, where the wrap moved its
@@ -236,12 +278,14 @@ bool continuesHeading(const PdfLineAssembler::LineAbove& above, const pdfLine& l
 // line of capitals goes on with a scene heading above it, which the wrap cut; a line of lower case goes on
 // with its paragraph as it stands, and another line of capitals above is a cue or transition of its own. An
 // outline's lines of capitals are its step titles, and a scene heading opens a scene: neither goes on with
-// the text above it.
+// the text above it, but for the rest of a title the wrap cut.
 Join joinOf(const pdfLine& line, const Assembly& assembly)
 {
     const auto& above = assembly.above;
-    if (!above || !above->lastWritten || (assembly.importOutline && !breaksWord(above->line.text, line.text)))
+    if (!above || !above->lastWritten)
         return Join::none;
+    if (assembly.importOutline && !breaksWord(above->line.text, line.text))
+        return continuesTitle(*above, line) ? Join::title : Join::none;
     if (continuesHeading(*above, line))
         return Join::heading;
     if (std::abs(line.x - above->line.x) > 1)
@@ -557,11 +601,7 @@ namespace PdfLineAssembler {
 
 bool endsSentence(const QString& text)
 {
-    static const QString closers = QStringLiteral(")]\"'\u201D\u2019");
-    qsizetype end = text.size();
-    while (end > 0 && closers.contains(text.at(end - 1)))
-        --end;
-    return end > 0 && QStringLiteral(".!?:").contains(text.at(end - 1));
+    return endsWithMark(text, QStringLiteral(".!?:"));
 }
 
 PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)

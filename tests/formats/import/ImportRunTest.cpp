@@ -348,6 +348,15 @@ QString scriptsOf(const UndoableListbox& steps)
     return scripts.join(u'|').replace(QChar(13), u'/');
 }
 
+// Every step's title and outline text, in step order.
+QString stepsOf(const UndoableListbox& steps)
+{
+    QStringList read;
+    for (int row = 0; row < steps.ListCount(); ++row)
+        read << steps.Cell(row, 1) + u'/' + steps.Cell(row, 3);
+    return read.join(u'|').replace(QChar(13), u'/');
+}
+
 // Two or three pages as PDFs lay them out, each showing one way the page's furniture, its wrap or the
 // reader's order used to cost a paragraph its text, a line or its break: the paragraphs come back as
 // written.
@@ -362,6 +371,8 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
         const char* scripts;
         // A third page, for the causes that the last two pages of three show.
         QList<Line> third = {};
+        // Imported as an outline: scripts holds each step's title and text (stepsOf).
+        bool outline = false;
     };
     const Line heading{QStringLiteral("INT. HOUSE - DAY"), 108, 700};
     const Line pageTwo{QStringLiteral("2."), 504, 756};
@@ -787,6 +798,42 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
           {QStringLiteral("A voice hums."), 108, 696}},
          {heading, {QStringLiteral("John waits."), 108, 676}},
          "FADE IN:/A voice hums.|INT. HOUSE - DAY/John waits."},
+        // Wrapped at 33 characters; the second line, drawn narrower, leaves room for "so" and its space
+        // with more than half a character to spare, but less than a whole one: the wrap moved "so" down.
+        {"a speech line drawn narrower over the rest of its sentence",
+         {heading,
+          {QStringLiteral("ANNA"), 252, 676},
+          {QStringLiteral("Sing me the song you sang when we"), 180, 664},
+          {QStringLiteral("were young and all the long day"), 180, 652, -0.4},
+          {QStringLiteral("so we sang."), 180, 640},
+          {QStringLiteral("She leaves."), 108, 616}},
+         garden,
+         "INT. HOUSE - DAY/ANNA/Sing me the song you sang when we were young and all the long day so we "
+         "sang./"
+         "She leaves.|EXT. GARDEN - NIGHT/Birds sing."},
+        // An outline's titles a blank line apart and none wrapped, two of one length: no room is left on
+        // the line they share, yet the next title is no rest of the heading above it.
+        {"an outline's titles read as a script",
+         {heading,
+          {QStringLiteral("ARRIVAL"), 108, 676},
+          {heading.text, 108, 652},
+          {QStringLiteral("DEPARTURE"), 108, 628}},
+         garden,
+         "INT. HOUSE - DAY/ARRIVAL|INT. HOUSE - DAY/DEPARTURE|EXT. GARDEN - NIGHT/Birds sing."},
+        // "WAIT" would not have fitted after "GUESTS": the wrap cut the title. Overleaf, titles a blank
+        // line apart stay apart, though the room on the line two of them share is as small.
+        {"an outline's wrapped title and titles a blank line apart",
+         {{QStringLiteral("EXT. THE HARBOUR ROAD WHERE THE GUESTS"), 108, 700},
+          {QStringLiteral("WAIT FOR THE FERRY - DAWN"), 108, 688},
+          {QStringLiteral("They wait."), 108, 664}},
+         {heading,
+          {QStringLiteral("ARRIVAL"), 108, 676},
+          {heading.text, 108, 652},
+          {QStringLiteral("DEPARTURE"), 108, 628}},
+         "EXT. THE HARBOUR ROAD WHERE THE GUESTS WAIT FOR THE FERRY - DAWN/They wait.|INT. HOUSE - DAY/|"
+         "ARRIVAL/|INT. HOUSE - DAY/|DEPARTURE/",
+         {},
+         true},
     };
     for (const TwoPages& c : cases) {
         SCOPED_TRACE(c.cause);
@@ -795,15 +842,17 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
         if (!c.third.isEmpty())
             pages.append(c.third);
         ASSERT_TRUE(PdfFixture::write(path, pages));
-        import(path, "PDF");
+        import(path, "PDF", c.outline);
         EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(scriptsOf(*window->OutlineList).toStdString(), c.scripts);
+        const UndoableListbox& steps = *window->OutlineList;
+        EXPECT_EQ((c.outline ? stepsOf(steps) : scriptsOf(steps)).toStdString(), c.scripts);
     }
 }
 
 // Each PDF of the guard folder, our own and other programs' layouts of a fault once read wrong, comes
-// back as the text beside it holds its paragraphs: one a line, a blank line between steps. A mend of the
-// reader adds its case there; none is ever taken out.
+// back as the text beside it holds its paragraphs: one a line, a blank line between steps. One whose name
+// opens with "outline-" is imported as an outline, each step's title the first line of its own. A mend of
+// the reader adds its case there; none is ever taken out.
 TEST_F(ImportRunTest, readsEveryGuardedPdfAsItsParagraphs)
 {
     const QDir folder(QStringLiteral(STORYLOOM_TEST_DATA "/pdf-import"));
@@ -813,12 +862,18 @@ TEST_F(ImportRunTest, readsEveryGuardedPdfAsItsParagraphs)
         SCOPED_TRACE(name.toStdString());
         QFile paragraphs(folder.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".txt")));
         ASSERT_TRUE(paragraphs.open(QIODevice::ReadOnly | QIODevice::Text));
-        import(folder.filePath(name), "PDF");
+        const bool outline = name.startsWith(QLatin1String("outline-"));
+        import(folder.filePath(name), "PDF", outline);
         EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
         messages.clear();
+        const UndoableListbox& list = *window->OutlineList;
         QStringList steps;
-        for (int row = 0; row < window->OutlineList->ListCount(); ++row)
-            steps << window->OutlineList->Cell(row, 6).replace(QChar(13), u'\n') + u'\n';
+        for (int row = 0; row < list.ListCount(); ++row) {
+            QStringList lines{list.Cell(row, outline ? 1 : 6)};
+            if (outline && !list.Cell(row, 3).isEmpty())
+                lines << list.Cell(row, 3);
+            steps << lines.join(QChar(13)).replace(QChar(13), u'\n') + u'\n';
+        }
         EXPECT_EQ(steps.join(u'\n').toStdString(), paragraphs.readAll().toStdString());
     }
 }

@@ -58,9 +58,11 @@ bool write(const QString& path, const QList<QList<Line>>& pages, Protection prot
         HPDF_Page_SetHeight(page, 792);
         HPDF_Page_BeginText(page);
         HPDF_Page_SetFontAndSize(page, courier, 12);
-        for (const Line& line : lines)
+        for (const Line& line : lines) {
+            HPDF_Page_SetCharSpace(page, static_cast<HPDF_REAL>(line.charSpace));
             HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(line.x), static_cast<HPDF_REAL>(line.y),
                               windowsLatin1(line.text).constData());
+        }
         HPDF_Page_EndText(page);
     }
     protect(document.get(), protection);

@@ -12,6 +12,8 @@ struct Line
     QString text;
     double x = 0;
     double y = 0;
+    // Added to every character's advance: below 0 the line is drawn narrower than its font's pitch.
+    double charSpace = 0;
 };
 
 enum class Protection
