@@ -1,6 +1,7 @@
 #include "WriterSession.h"
 
 #include "app/MsgWindow.h"
+#include "dialogs/import/ImportFileChooser.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
@@ -15,6 +16,9 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 // Every control of a dialog is reached from the keyboard: Tab walks them all and comes back to the first,
 // Ctrl+Tab and Ctrl+Shift+Tab turn the tab pages, each button answers to an access key of its own, and
@@ -179,11 +183,11 @@ QPushButton* defaultButtonOf(QWidget& window)
 }
 
 // A text field may take Return itself (to the next field, to its partner), and Return on a button other
-// than the default presses that one.
+// than the default presses that one; on the button marked default it presses the default.
 bool leavesReturnToTheWindow(const QWidget* control)
 {
-    return control && !qobject_cast<const CanvasField*>(control) &&
-           !qobject_cast<const QPushButton*>(control);
+    const auto* button = qobject_cast<const QPushButton*>(control);
+    return control && !qobject_cast<const CanvasField*>(control) && (!button || button->isDefault());
 }
 
 // The control the dialog opens with, or when that is a text field, the first control after it in Tab order
@@ -199,8 +203,25 @@ QWidget* controlLeavingReturn(QWidget& window)
     return leavesReturnToTheWindow(control) ? control : nullptr;
 }
 
-// Return pressed on a control that has no use of its own for it presses the default button.
-void expectReturnPressesTheDefault(QWidget& window, const QString& what)
+// The import's open-file dialog, answered as Cancel answers it.
+class CancelledImportFile : public ImportFileChooser
+{
+public:
+    explicit CancelledImportFile(bool& asked) : mAsked(asked) {}
+    FolderItem chooseImportFile(QWidget*, const FolderItem&, const QString&) override
+    {
+        mAsked = true;
+        return {};
+    }
+
+private:
+    bool& mAsked;
+};
+
+// Return pressed on a control that has no use of its own for it presses the default button. A default
+// button that asks for a file does so once its click has returned to the event loop, and the chooser is
+// answered before the window closes.
+void expectReturnPressesTheDefault(QWidget& window, const QString& what, bool asksForAFile)
 {
     QPushButton* defaultButton = defaultButtonOf(window);
     window.activateWindow();
@@ -212,9 +233,17 @@ void expectReturnPressesTheDefault(QWidget& window, const QString& what)
     }
     const QSignalSpy pressed(defaultButton, &QPushButton::clicked);
     const QPointer<QWidget> open(&window);
+    bool asked = false;
+    if (asksForAFile)
+        ImportFileChooser::setCurrent(std::make_unique<CancelledImportFile>(asked));
     QTest::keyClick(control, Qt::Key_Return);
     EXPECT_EQ(pressed.count(), 1) << what.toStdString() << ": Return never pressed "
                                   << nameOf(defaultButton).toStdString();
+    if (asksForAFile) {
+        EXPECT_TRUE(QTest::qWaitFor([&asked] { return asked; }))
+            << what.toStdString() << ": no file asked for";
+        ImportFileChooser::setCurrent(nullptr);
+    }
     if (open && open->isVisible())
         open->close();
 }
@@ -224,42 +253,39 @@ struct Dialog
     const char* what;
     const char* item;
     int page;
-    // Return is pressed where the default button answers inside the window (Import's opens a chooser) and
-    // a control leaves Return to it (every field of Project Info takes Return itself).
-    bool pressReturn;
+    // Whether the default button asks for a file (Import's opens a chooser).
+    bool asksForAFile;
 };
 
 const Dialog dialogs[] = {
-    {"Page Setup", "FilePageSetup", OutlinePages::script, true},
-    {"Preferences", "OptionsPreferences", OutlinePages::outline, true},
-    {"the export wizard", "FileExport", OutlinePages::outline, true},
-    {"the print wizard", "FilePrint", OutlinePages::outline, true},
-    {"Import", "FileImport", OutlinePages::outline, false},
-    {"Elements", "FormatElements", OutlinePages::script, true},
-    {"Customer Support", "HelpSupport", OutlinePages::outline, true},
-    {"Auto-Complete", "FormatAutoComplete", OutlinePages::script, true},
-    {"Headers & Footers", "FormatHeadersFooters", OutlinePages::script, true},
-    {"Mores & Continueds", "FormatMoresContinueds", OutlinePages::script, true},
+    {"Page Setup", "FilePageSetup", OutlinePages::script, false},
+    {"Preferences", "OptionsPreferences", OutlinePages::outline, false},
+    {"the export wizard", "FileExport", OutlinePages::outline, false},
+    {"the print wizard", "FilePrint", OutlinePages::outline, false},
+    {"Import", "FileImport", OutlinePages::outline, true},
+    {"Elements", "FormatElements", OutlinePages::script, false},
+    {"Customer Support", "HelpSupport", OutlinePages::outline, false},
+    {"Auto-Complete", "FormatAutoComplete", OutlinePages::script, false},
+    {"Headers & Footers", "FormatHeadersFooters", OutlinePages::script, false},
+    {"Mores & Continueds", "FormatMoresContinueds", OutlinePages::script, false},
     {"Project Info", "OptionsProjectInfo", OutlinePages::outline, false},
-    {"the character profile wizard", "ToolsCharacterProfileWizard", OutlinePages::characters, true},
+    {"the character profile wizard", "ToolsCharacterProfileWizard", OutlinePages::characters, false},
 };
 
 // Opens each dialog of the table from its menu item and hands the window to a check.
 class DialogSession : public WriterSession
 {
 protected:
-    void everyDialog(bool pressingReturn, void (*check)(QWidget&, const QString&))
+    void everyDialog(const std::function<void(QWidget&, const Dialog&)>& check)
     {
         for (const Dialog& d : dialogs) {
-            if (pressingReturn && !d.pressReturn)
-                continue;
             SCOPED_TRACE(d.what);
             showPage(d.page);
             settle();
             answerModal(
                 QLatin1String(d.what),
                 [](QWidget& modal) { return qobject_cast<MsgWindow*>(&modal) == nullptr; },
-                [what = QLatin1String(d.what), check](QWidget& modal) { check(modal, what); });
+                [&d, check](QWidget& modal) { check(modal, d); });
             if (!choose(QLatin1String(d.item)))
                 continue;
             EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); })) << d.what << " never opened";
@@ -272,12 +298,14 @@ protected:
 
 WRITER_SCENARIO_OF(DialogSession, KeyboardReach, tabReachesEveryControlOfEveryDialog)
 {
-    everyDialog(false, walkTheWindow);
+    everyDialog([](QWidget& modal, const Dialog& d) { walkTheWindow(modal, QLatin1String(d.what)); });
 }
 
 WRITER_SCENARIO_OF(DialogSession, KeyboardReach, returnPressesTheDefaultButtonOfEveryDialog)
 {
-    everyDialog(true, expectReturnPressesTheDefault);
+    everyDialog([](QWidget& modal, const Dialog& d) {
+        expectReturnPressesTheDefault(modal, QLatin1String(d.what), d.asksForAFile);
+    });
 }
 
 WRITER_SCENARIO(KeyboardReach, tabReachesEveryControlOfFindAndReplace)
