@@ -7,13 +7,16 @@
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Mnemonics.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -97,8 +100,45 @@ TabWalk walkWithTab(QWidget& window, QWidget& first)
     return walk;
 }
 
+// The captions a person reaches with Alt and a letter: each shown button (push, check or radio), titled
+// group and tab of the window, named for the failure.
+QList<std::pair<QString, QString>> keyedCaptions(const QWidget& window)
+{
+    QList<std::pair<QString, QString>> captions;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->window() != &window || !control->isVisible())
+            continue;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            captions.append({nameOf(button), button->text()});
+        else if (const auto* group = qobject_cast<const QGroupBox*>(control))
+            captions.append({nameOf(group), group->title()});
+        else if (const auto* tabs = qobject_cast<const QTabBar*>(control))
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                captions.append({QStringLiteral("tab \"%1\"").arg(tabs->tabText(tab)), tabs->tabText(tab)});
+    }
+    captions.removeIf([](const auto& caption) { return caption.second.isEmpty(); });
+    return captions;
+}
+
+// Each push button, and each check box, radio button, titled group and tab that has a key, is reached with
+// Alt and a letter nothing else shown with it answers to. (A window whose captions outnumber the letters
+// leaves a few of the others without one.)
+void expectAccessKeysOfTheirOwn(const QWidget& window, const QString& what)
+{
+    QString taken;
+    for (const auto& [name, caption] : keyedCaptions(window)) {
+        const QChar key = Mnemonics::accessKey(caption);
+        EXPECT_FALSE(key.isNull() && name.startsWith(QLatin1String("QPushButton")))
+            << what.toStdString() << ": no access key on " << name.toStdString();
+        EXPECT_FALSE(!key.isNull() && taken.contains(key))
+            << what.toStdString() << ": access key of " << name.toStdString() << " taken twice";
+        taken += key;
+    }
+}
+
 void expectEveryStopReached(QWidget& window, const QString& where)
 {
+    expectAccessKeysOfTheirOwn(window, where);
     const QList<QWidget*> stops = reachableStops(window);
     ASSERT_FALSE(stops.isEmpty()) << where.toStdString() << ": nothing takes the keyboard";
     QWidget* first = window.focusWidget() ? window.focusWidget() : stops.first();
@@ -133,25 +173,8 @@ void walkEveryPage(QWidget& window, QTabWidget& tabs, const QString& where)
     }
 }
 
-// Each button is pressed with Alt and a letter no other button of the window answers to.
-void expectButtonsWithKeysOfTheirOwn(const QWidget& window, const QString& what)
-{
-    QString taken;
-    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
-        if (button->window() != &window || !button->isVisible() || button->text().isEmpty())
-            continue;
-        const QChar key = Mnemonics::accessKey(button->text());
-        EXPECT_FALSE(key.isNull()) << what.toStdString() << ": no access key on "
-                                   << nameOf(button).toStdString();
-        EXPECT_FALSE(!key.isNull() && taken.contains(key))
-            << what.toStdString() << ": access key of " << nameOf(button).toStdString() << " taken twice";
-        taken += key;
-    }
-}
-
 void walkTheWindow(QWidget& window, const QString& what)
 {
-    expectButtonsWithKeysOfTheirOwn(window, what);
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << what.toStdString() << " never had the keyboard";
     const QList<QTabWidget*> tabs = window.findChildren<QTabWidget*>();
