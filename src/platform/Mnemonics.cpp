@@ -147,6 +147,20 @@ void giveKey(const Keyed& caption, QString& taken)
         caption.setText(keyed);
 }
 
+// A caption shown with every page takes a letter no page has while one remains, else one that nothing
+// shown with it has.
+void giveSharedKey(const Keyed& caption, QString& everyPage, QString& common)
+{
+    const QString text = caption.text();
+    QString keyed = withAccessKey(text, everyPage);
+    if (accessKey(keyed).isNull())
+        keyed = withAccessKey(text, common);
+    else
+        common += accessKey(keyed);
+    if (keyed != text)
+        caption.setText(keyed);
+}
+
 } // namespace
 
 QChar accessKey(const QString& caption)
@@ -196,9 +210,8 @@ void give(const QList<QAction*>& items)
     }
 }
 
-// The controls outside every page are shown with each page: they keep clear of every page's own keys while
-// letters remain, else only of the keys shown with them, and each page's controls keep clear of theirs.
-// The push buttons of every page choose before the other captions.
+// The controls outside every page are shown with each page, and each page's controls keep clear of their
+// keys. The push buttons of every page choose before the other captions.
 void give(QWidget& window)
 {
     const QHash<const QWidget*, QList<Keyed>> pages = captionsByPage(window);
@@ -209,21 +222,15 @@ void give(QWidget& window)
         takeOwnKeys(captions, everyPage);
     QHash<const QWidget*, QString> pageKeys;
     for (auto page = pages.cbegin(); page != pages.cend(); ++page)
-        takeOwnKeys(page.value(), pageKeys[page.key()]);
+        if (page.key())
+            takeOwnKeys(page.value(), pageKeys[page.key()]);
     for (const bool buttons : {true, false}) {
         const auto ofKind = [buttons](QList<Keyed> captions) {
             captions.removeIf([buttons](const Keyed& caption) { return caption.pressed != buttons; });
             return captions;
         };
-        for (const Keyed& caption : needingKeys(ofKind(pages.value(nullptr)), everyPage)) {
-            const QString text = caption.text();
-            QString keyed = withAccessKey(text, everyPage);
-            if (accessKey(keyed).isNull())
-                keyed = withAccessKey(text, common);
-            common += accessKey(keyed);
-            if (keyed != text)
-                caption.setText(keyed);
-        }
+        for (const Keyed& caption : needingKeys(ofKind(pages.value(nullptr)), everyPage))
+            giveSharedKey(caption, everyPage, common);
         for (auto page = pages.cbegin(); page != pages.cend(); ++page) {
             if (!page.key())
                 continue;
