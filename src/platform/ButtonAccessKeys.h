@@ -2,8 +2,9 @@
 
 #include "platform/FailureGuarded.h"
 
-// Gives the push buttons of every window an access key of their own as the window opens, so that each is
-// pressed from the keyboard with Alt and its letter whatever its caption says.
+// Gives the buttons, check boxes, radio buttons, titled groups and tabs of every window an access key of
+// their own as the window opens, so that each is reached from the keyboard with Alt and its letter
+// whatever its caption says.
 class ButtonAccessKeys : public FailureGuarded<QObject>
 {
 public:

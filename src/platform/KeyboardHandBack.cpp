@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -42,6 +43,8 @@ void KeyboardHandBack::install()
         return;
     installed = new KeyboardHandBack(qApp);
     qApp->installEventFilter(installed);
+    connect(qApp, &QGuiApplication::focusWindowChanged, installed,
+            [](QWindow* now) { installed->focusWindowChanged(now); });
 }
 
 bool KeyboardHandBack::guardedEventFilter(QObject* watched, QEvent* event)
@@ -63,13 +66,16 @@ bool KeyboardHandBack::guardedEventFilter(QObject* watched, QEvent* event)
 void KeyboardHandBack::windowShown(QWidget& window)
 {
     // The window takes the keyboard only once the desktop has activated it, after this. A window that
-    // opens as another closes, before the desktop has given the keyboard back, returns it to the same
-    // control.
+    // opens as another closes, before the desktop has given the keyboard back or after it took the
+    // keyboard on the closed window's account, returns it to the same control.
     QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : mHandedBack.data();
     if (!focus && QApplication::activeWindow())
         focus = QApplication::activeWindow()->focusWidget();
+    if (!focus)
+        focus = mLastOpener;
     // The new window takes the keyboard: the closed one's second look has nothing to give back.
     mHandedBack = nullptr;
+    mLastOpener = nullptr;
     if (focus && focus->window() != &window)
         mOpeners.insert(&window, focus);
     else
@@ -84,11 +90,29 @@ void KeyboardHandBack::windowHidden(QWidget& window)
     if (!opener || !opener->isVisible())
         return;
     mHandedBack = opener;
+    mLastOpener = opener;
     QTimer::singleShot(0, this, [this, opener] {
         if (!opener || mHandedBack != opener)
             return;
         mHandedBack = nullptr;
         if (opener->isVisible())
+            handBack(*opener);
+    });
+}
+
+// The desktop may take the keyboard from us well after a window closed: its activation of the window as it
+// opened lands once the window has gone, and the focus reverts to no window at all. Until the desktop gives
+// a shown window of ours the keyboard, or another window opens, that loss is the close's doing.
+void KeyboardHandBack::focusWindowChanged(const QWindow* now)
+{
+    if (now && now->isVisible()) {
+        mLastOpener = nullptr;
+        return;
+    }
+    if (now || !mLastOpener)
+        return;
+    QTimer::singleShot(0, this, [this, opener = mLastOpener] {
+        if (opener && opener == mLastOpener && opener->isVisible())
             handBack(*opener);
     });
 }

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QPointer>
 
+class QWindow;
+
 // Gives the keyboard back to the control that had it when a window (a dialog, a message, a chooser, a
 // floating window) opened over it, once that window closes. The desktop activates a window of its own
 // choosing then, often none, and the writer's next keys would go nowhere.
@@ -22,10 +24,14 @@ protected:
 private:
     void windowShown(QWidget& window);
     void windowHidden(QWidget& window);
+    void focusWindowChanged(const QWindow* now);
     void handBack(QWidget& opener);
 
     // For each open window, the control that had the keyboard as it opened.
     QHash<const QWidget*, QPointer<QWidget>> mOpeners;
     // The control the keyboard goes back to as a window closes, until the event loop runs again.
     QPointer<QWidget> mHandedBack;
+    // The control the last closed window opened over, while the desktop may still take the keyboard from
+    // it on that window's account.
+    QPointer<QWidget> mLastOpener;
 };

@@ -26,8 +26,8 @@ QString withAccessKey(const QString& caption, QString& taken);
 // with their own keep theirs.
 void give(const QList<QAction*>& items);
 
-// Gives every push button of the window an access key unique in it; the keys of its other buttons and
-// of its labels' fields are kept.
+// Gives every button (push, check or radio), titled group and tab of the window an access key unique in
+// it; the keys they have of their own and those of its labels' fields are kept.
 void give(QWidget& window);
 
 } // namespace Mnemonics

@@ -141,6 +141,7 @@ WRITER_SCENARIO(KeyboardAfterDialogs, theScriptHasTheKeyboardAgainAfterEveryWind
         const char* what;
         std::function<void()> openAndClose;
     } cases[] = {
+        {"Save As to a new file through the chooser", [&] { saveAs(draft + QStringLiteral(" 2.slp")); }},
         {"Save As, the question to replace the file answered Yes",
          [&] {
              choosers().replaceAnswers.push_back(true);
@@ -181,6 +182,9 @@ WRITER_SCENARIO(KeyboardAfterDialogs, theScriptHasTheKeyboardAgainAfterEveryWind
         c.openAndClose();
         ASSERT_TRUE(waitUntil([this] { return modalsAnswered(); }));
         settle();
+        // What the desktop queued about the closed window (its activation as it opened, landing once the
+        // window has gone) reaches the program before the writer's next key does.
+        QCoreApplication::processEvents();
         EXPECT_TRUE(waitUntil([&w] { return QApplication::activeWindow() == &w; }))
             << "no window has the keyboard";
         EXPECT_EQ(focused(), &script);

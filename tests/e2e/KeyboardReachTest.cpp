@@ -1,20 +1,27 @@
 #include "WriterSession.h"
 
 #include "app/MsgWindow.h"
+#include "dialogs/import/ImportFileChooser.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Mnemonics.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 // Every control of a dialog is reached from the keyboard: Tab walks them all and comes back to the first,
 // Ctrl+Tab and Ctrl+Shift+Tab turn the tab pages, each button answers to an access key of its own, and
@@ -93,8 +100,45 @@ TabWalk walkWithTab(QWidget& window, QWidget& first)
     return walk;
 }
 
+// The captions a person reaches with Alt and a letter: each shown button (push, check or radio), titled
+// group and tab of the window, named for the failure.
+QList<std::pair<QString, QString>> keyedCaptions(const QWidget& window)
+{
+    QList<std::pair<QString, QString>> captions;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->window() != &window || !control->isVisible())
+            continue;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            captions.append({nameOf(button), button->text()});
+        else if (const auto* group = qobject_cast<const QGroupBox*>(control))
+            captions.append({nameOf(group), group->title()});
+        else if (const auto* tabs = qobject_cast<const QTabBar*>(control))
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                captions.append({QStringLiteral("tab \"%1\"").arg(tabs->tabText(tab)), tabs->tabText(tab)});
+    }
+    captions.removeIf([](const auto& caption) { return caption.second.isEmpty(); });
+    return captions;
+}
+
+// Each push button, and each check box, radio button, titled group and tab that has a key, is reached with
+// Alt and a letter nothing else shown with it answers to. (A window whose captions outnumber the letters
+// leaves a few of the others without one.)
+void expectAccessKeysOfTheirOwn(const QWidget& window, const QString& what)
+{
+    QString taken;
+    for (const auto& [name, caption] : keyedCaptions(window)) {
+        const QChar key = Mnemonics::accessKey(caption);
+        EXPECT_FALSE(key.isNull() && name.startsWith(QLatin1String("QPushButton")))
+            << what.toStdString() << ": no access key on " << name.toStdString();
+        EXPECT_FALSE(!key.isNull() && taken.contains(key))
+            << what.toStdString() << ": access key of " << name.toStdString() << " taken twice";
+        taken += key;
+    }
+}
+
 void expectEveryStopReached(QWidget& window, const QString& where)
 {
+    expectAccessKeysOfTheirOwn(window, where);
     const QList<QWidget*> stops = reachableStops(window);
     ASSERT_FALSE(stops.isEmpty()) << where.toStdString() << ": nothing takes the keyboard";
     QWidget* first = window.focusWidget() ? window.focusWidget() : stops.first();
@@ -129,25 +173,8 @@ void walkEveryPage(QWidget& window, QTabWidget& tabs, const QString& where)
     }
 }
 
-// Each button is pressed with Alt and a letter no other button of the window answers to.
-void expectButtonsWithKeysOfTheirOwn(const QWidget& window, const QString& what)
-{
-    QString taken;
-    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
-        if (button->window() != &window || !button->isVisible() || button->text().isEmpty())
-            continue;
-        const QChar key = Mnemonics::accessKey(button->text());
-        EXPECT_FALSE(key.isNull()) << what.toStdString() << ": no access key on "
-                                   << nameOf(button).toStdString();
-        EXPECT_FALSE(!key.isNull() && taken.contains(key))
-            << what.toStdString() << ": access key of " << nameOf(button).toStdString() << " taken twice";
-        taken += key;
-    }
-}
-
 void walkTheWindow(QWidget& window, const QString& what)
 {
-    expectButtonsWithKeysOfTheirOwn(window, what);
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << what.toStdString() << " never had the keyboard";
     const QList<QTabWidget*> tabs = window.findChildren<QTabWidget*>();
@@ -179,11 +206,11 @@ QPushButton* defaultButtonOf(QWidget& window)
 }
 
 // A text field may take Return itself (to the next field, to its partner), and Return on a button other
-// than the default presses that one.
+// than the default presses that one; on the button marked default it presses the default.
 bool leavesReturnToTheWindow(const QWidget* control)
 {
-    return control && !qobject_cast<const CanvasField*>(control) &&
-           !qobject_cast<const QPushButton*>(control);
+    const auto* button = qobject_cast<const QPushButton*>(control);
+    return control && !qobject_cast<const CanvasField*>(control) && (!button || button->isDefault());
 }
 
 // The control the dialog opens with, or when that is a text field, the first control after it in Tab order
@@ -199,8 +226,25 @@ QWidget* controlLeavingReturn(QWidget& window)
     return leavesReturnToTheWindow(control) ? control : nullptr;
 }
 
-// Return pressed on a control that has no use of its own for it presses the default button.
-void expectReturnPressesTheDefault(QWidget& window, const QString& what)
+// The import's open-file dialog, answered as Cancel answers it.
+class CancelledImportFile : public ImportFileChooser
+{
+public:
+    explicit CancelledImportFile(bool& asked) : mAsked(asked) {}
+    FolderItem chooseImportFile(QWidget*, const FolderItem&, const QString&) override
+    {
+        mAsked = true;
+        return {};
+    }
+
+private:
+    bool& mAsked;
+};
+
+// Return pressed on a control that has no use of its own for it presses the default button. A default
+// button that asks for a file does so once its click has returned to the event loop, and the chooser is
+// answered before the window closes.
+void expectReturnPressesTheDefault(QWidget& window, const QString& what, bool asksForAFile)
 {
     QPushButton* defaultButton = defaultButtonOf(window);
     window.activateWindow();
@@ -212,9 +256,17 @@ void expectReturnPressesTheDefault(QWidget& window, const QString& what)
     }
     const QSignalSpy pressed(defaultButton, &QPushButton::clicked);
     const QPointer<QWidget> open(&window);
+    bool asked = false;
+    if (asksForAFile)
+        ImportFileChooser::setCurrent(std::make_unique<CancelledImportFile>(asked));
     QTest::keyClick(control, Qt::Key_Return);
     EXPECT_EQ(pressed.count(), 1) << what.toStdString() << ": Return never pressed "
                                   << nameOf(defaultButton).toStdString();
+    if (asksForAFile) {
+        EXPECT_TRUE(QTest::qWaitFor([&asked] { return asked; }))
+            << what.toStdString() << ": no file asked for";
+        ImportFileChooser::setCurrent(nullptr);
+    }
     if (open && open->isVisible())
         open->close();
 }
@@ -224,42 +276,39 @@ struct Dialog
     const char* what;
     const char* item;
     int page;
-    // Return is pressed where the default button answers inside the window (Import's opens a chooser) and
-    // a control leaves Return to it (every field of Project Info takes Return itself).
-    bool pressReturn;
+    // Whether the default button asks for a file (Import's opens a chooser).
+    bool asksForAFile;
 };
 
 const Dialog dialogs[] = {
-    {"Page Setup", "FilePageSetup", OutlinePages::script, true},
-    {"Preferences", "OptionsPreferences", OutlinePages::outline, true},
-    {"the export wizard", "FileExport", OutlinePages::outline, true},
-    {"the print wizard", "FilePrint", OutlinePages::outline, true},
-    {"Import", "FileImport", OutlinePages::outline, false},
-    {"Elements", "FormatElements", OutlinePages::script, true},
-    {"Customer Support", "HelpSupport", OutlinePages::outline, true},
-    {"Auto-Complete", "FormatAutoComplete", OutlinePages::script, true},
-    {"Headers & Footers", "FormatHeadersFooters", OutlinePages::script, true},
-    {"Mores & Continueds", "FormatMoresContinueds", OutlinePages::script, true},
+    {"Page Setup", "FilePageSetup", OutlinePages::script, false},
+    {"Preferences", "OptionsPreferences", OutlinePages::outline, false},
+    {"the export wizard", "FileExport", OutlinePages::outline, false},
+    {"the print wizard", "FilePrint", OutlinePages::outline, false},
+    {"Import", "FileImport", OutlinePages::outline, true},
+    {"Elements", "FormatElements", OutlinePages::script, false},
+    {"Customer Support", "HelpSupport", OutlinePages::outline, false},
+    {"Auto-Complete", "FormatAutoComplete", OutlinePages::script, false},
+    {"Headers & Footers", "FormatHeadersFooters", OutlinePages::script, false},
+    {"Mores & Continueds", "FormatMoresContinueds", OutlinePages::script, false},
     {"Project Info", "OptionsProjectInfo", OutlinePages::outline, false},
-    {"the character profile wizard", "ToolsCharacterProfileWizard", OutlinePages::characters, true},
+    {"the character profile wizard", "ToolsCharacterProfileWizard", OutlinePages::characters, false},
 };
 
 // Opens each dialog of the table from its menu item and hands the window to a check.
 class DialogSession : public WriterSession
 {
 protected:
-    void everyDialog(bool pressingReturn, void (*check)(QWidget&, const QString&))
+    void everyDialog(const std::function<void(QWidget&, const Dialog&)>& check)
     {
         for (const Dialog& d : dialogs) {
-            if (pressingReturn && !d.pressReturn)
-                continue;
             SCOPED_TRACE(d.what);
             showPage(d.page);
             settle();
             answerModal(
                 QLatin1String(d.what),
                 [](QWidget& modal) { return qobject_cast<MsgWindow*>(&modal) == nullptr; },
-                [what = QLatin1String(d.what), check](QWidget& modal) { check(modal, what); });
+                [&d, check](QWidget& modal) { check(modal, d); });
             if (!choose(QLatin1String(d.item)))
                 continue;
             EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); })) << d.what << " never opened";
@@ -272,12 +321,14 @@ protected:
 
 WRITER_SCENARIO_OF(DialogSession, KeyboardReach, tabReachesEveryControlOfEveryDialog)
 {
-    everyDialog(false, walkTheWindow);
+    everyDialog([](QWidget& modal, const Dialog& d) { walkTheWindow(modal, QLatin1String(d.what)); });
 }
 
 WRITER_SCENARIO_OF(DialogSession, KeyboardReach, returnPressesTheDefaultButtonOfEveryDialog)
 {
-    everyDialog(true, expectReturnPressesTheDefault);
+    everyDialog([](QWidget& modal, const Dialog& d) {
+        expectReturnPressesTheDefault(modal, QLatin1String(d.what), d.asksForAFile);
+    });
 }
 
 WRITER_SCENARIO(KeyboardReach, tabReachesEveryControlOfFindAndReplace)

@@ -8,10 +8,12 @@
 #include "mainwindow/OutlineWindow.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 
 #include <csignal>
+#include <functional>
 
 #include <signal.h>
 #include <unistd.h>
@@ -25,9 +27,14 @@ const QString typed = QStringLiteral("He waits. Nobody comes.");
 class ShutdownSession : public WriterSession
 {
 protected:
-    QString draft() const { return documents() + QStringLiteral("/Draft.slp"); }
+    // The folder the draft is saved in.
+    virtual QString projectFolder() const { return documents(); }
+    QString draft() const { return projectFolder() + QStringLiteral("/Draft.slp"); }
 
-    void typeThenGetSignal(int signal)
+    void typeThenGetSignal(int signal) { typeThenGetSignalIn(signal, {}); }
+
+    // The same, with the system changed as the signal comes (the project's folder turned read-only).
+    void typeThenGetSignalIn(int signal, const std::function<void()>& beforeTheSignal)
     {
         OutlineWindow& w = window();
         showPage(OutlinePages::script);
@@ -37,6 +44,8 @@ protected:
         press(Qt::Key_Return);
         type(typed);
         ASSERT_TRUE(modifiedMark());
+        if (beforeTheSignal)
+            beforeTheSignal();
         ASSERT_EQ(::kill(::getpid(), signal), 0);
         EXPECT_TRUE(waitUntil([&w] { return !w.isVisible(); })) << "the signal left the window open";
         EXPECT_TRUE(modalsAnswered());
@@ -73,6 +82,13 @@ protected:
     }
 };
 
+// The project's folder is on a disk of its own, which goes before the signal comes.
+class GoneDiskSession : public RecoverySession
+{
+protected:
+    QString projectFolder() const override { return documents() + QStringLiteral("/Disk"); }
+};
+
 } // namespace
 
 // With Auto-Save on (as it comes), a shutdown saves the words into the project's own file.
@@ -101,5 +117,23 @@ WRITER_SCENARIO_OF(RecoverySession, Shutdown, aHangUpKeepsTheWordsInARecoveredCo
     }
     App::instance().prefs().PutBoolean(QStringLiteral("AutoSave"), false);
     typeThenGetSignal(SIGHUP);
+    EXPECT_TRUE(playNextStage());
+}
+
+// Ctrl+C in the terminal with Auto-Save on, the project's disk pulled out meanwhile: the interrupt cannot
+// save where Auto-Save would, so the words go into the recovered copy, offered at the next start.
+WRITER_SCENARIO_OF(GoneDiskSession, Shutdown, anInterruptWithTheProjectsDiskGoneKeepsTheWordsInARecoveredCopy)
+{
+    if (stage() == 2) {
+        settle();
+        EXPECT_TRUE(modalsAnswered());
+        EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Recovered Draft.slp"));
+        EXPECT_EQ(lastScriptParagraph(), typed);
+        return;
+    }
+    ASSERT_TRUE(App::instance().prefs().GetBoolean(QStringLiteral("AutoSave")));
+    QDir().mkpath(projectFolder());
+    typeThenGetSignalIn(SIGINT, [this] { ASSERT_TRUE(QDir(projectFolder()).removeRecursively()); });
+    EXPECT_FALSE(QFile::exists(draft())) << "the interrupt saved into a folder that had gone";
     EXPECT_TRUE(playNextStage());
 }

@@ -2,8 +2,8 @@
 #include "WriterSession.h"
 
 #include "app/App.h"
+#include "app/MethodsFolders.h"
 #include "app/PrefContainer.h"
-#include "app/SingleInstance.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
@@ -11,8 +11,10 @@
 #include "platform/WindowTimer.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -184,9 +186,41 @@ WRITER_SCENARIO_OF(ReadOnlySession, TwoCopies, aProjectOpenInAnotherCopyOpensRea
     EXPECT_FALSE(QFile::exists(mark())) << "the mark outlived the open project";
 }
 
-// A double-click on the file of the project the window shows, with unsaved words in it: the second copy
-// hands the file over the program's own channel and the first raises its window, asks nothing and keeps
-// every word.
+namespace {
+
+// The desktop's double-click on the file: a second copy of the program, the built one, started with the
+// file, over preferences and runtime folders of its own in the scenario's folder. Its way to the first
+// copy is where the program looks for it in the runtime folder, which leads to the first copy's channel.
+bool doubleClickOpens(const QString& home, const QString& file)
+{
+    const QDir folder(home);
+    const QString runtime = folder.filePath(QStringLiteral("runtime"));
+    if (!QDir().mkpath(runtime) ||
+        !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
+        !QFile::link(App::singleInstanceName(), QDir(runtime).filePath(Methods::programFolderName())))
+        return false;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        environment.insert(QLatin1String(variable), folder.filePath(QStringLiteral("second copy")));
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(QStringLiteral(STORYLOOM_PROGRAM), {file});
+    // The first copy answers the second one's call on its own event loop while the second runs.
+    const bool ended = QTest::qWaitFor([&second] { return second.state() == QProcess::NotRunning; }, 60'000);
+    if (!ended)
+        second.kill();
+    second.waitForFinished();
+    return ended && second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0;
+}
+
+} // namespace
+
+// A double-click on the file of the project the window shows, with unsaved words in it: a second copy of
+// the program hands the file over the program's own channel and ends, and the first raises its window,
+// asks nothing and keeps every word.
 WRITER_SCENARIO(TwoCopies, theOpenProjectHandedOverAgainChangesNothing)
 {
     OutlineWindow& w = window();
@@ -199,7 +233,7 @@ WRITER_SCENARIO(TwoCopies, theOpenProjectHandedOverAgainChangesNothing)
     const QString before = ProjectView::paragraphs(*w.scriptPage().ScriptField).last().text;
     w.showMinimized();
 
-    ASSERT_TRUE(SingleInstance::forward(App::singleInstanceName(), draft));
+    ASSERT_TRUE(doubleClickOpens(home(), draft)) << "the second copy did not hand the file over and end";
     EXPECT_TRUE(waitUntil([&w] { return !w.isMinimized() && w.isActiveWindow(); }))
         << "the window was not raised";
     settle();

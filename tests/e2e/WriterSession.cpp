@@ -342,18 +342,21 @@ QWidget* WriterSession::focused() const
     return QApplication::focusWidget();
 }
 
-// The desktop gives the focus back to the main window once a dialog over it has closed; the offscreen
-// platform leaves no window active.
-void WriterSession::returnFocusAfterDialogs()
+// A person looks at the screen before the next key: a window that has just closed leaves the program its
+// turns of the event loop, in which the keyboard comes back to a shown window. A keyboard that never comes
+// back fails the scenario at the key that would have gone nowhere.
+void WriterSession::lookBeforeTheKeys()
 {
-    const QWidget* active = QApplication::activeWindow();
-    if ((!active || !active->isVisible()) && !QApplication::activeModalWidget() && window().isVisible())
-        activate(window());
+    const auto keyboardIsHere = [] {
+        const QWidget* focus = QApplication::focusWidget();
+        return (focus && focus->isVisible()) || QApplication::activeModalWidget();
+    };
+    EXPECT_TRUE(waitUntil(keyboardIsHere)) << "no shown window has the keyboard";
 }
 
 void WriterSession::type(const QString& text)
 {
-    returnFocusAfterDialogs();
+    lookBeforeTheKeys();
     for (const QChar c : text) {
         QWidget* target = focused();
         ASSERT_NE(target, nullptr) << "no control has the focus to type into";
@@ -367,7 +370,7 @@ void WriterSession::type(const QString& text)
 void WriterSession::typeSteadily(const QString& text, int keyMs, int periodMs,
                                  const std::function<void()>& tick)
 {
-    returnFocusAfterDialogs();
+    lookBeforeTheKeys();
     const qint64 start = mTicks;
     qint64 elapsedMs = 0;
     qsizetype typed = 0;
@@ -378,7 +381,7 @@ void WriterSession::typeSteadily(const QString& text, int keyMs, int periodMs,
             keys.stop();
             return;
         }
-        returnFocusAfterDialogs();
+        lookBeforeTheKeys();
         QWidget* target = focused();
         if (!target) {
             ADD_FAILURE() << "no control has the focus to type into";
@@ -397,7 +400,7 @@ void WriterSession::typeSteadily(const QString& text, int keyMs, int periodMs,
 
 void WriterSession::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    returnFocusAfterDialogs();
+    lookBeforeTheKeys();
     pause(20);
     QWidget* target = focused() ? focused() : &window();
     QTest::keyClick(target, key, modifiers);
@@ -406,7 +409,7 @@ void WriterSession::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 void WriterSession::hold(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    returnFocusAfterDialogs();
+    lookBeforeTheKeys();
     QWidget* target = focused() ? focused() : &window();
     QSignalSpy tick(window().KeyboardTimer, &QTimer::timeout);
     pause(30);
@@ -414,7 +417,7 @@ void WriterSession::hold(Qt::Key key, Qt::KeyboardModifiers modifiers)
     EXPECT_TRUE(tick.wait(waitBoundMs)) << "the window's keyboard timer stopped";
     QTest::keyRelease(focused() ? focused() : &window(), key, modifiers);
     settle();
-    returnFocusAfterDialogs();
+    lookBeforeTheKeys();
 }
 
 QList<QMenu*> WriterSession::menusDownTo(QAction& item)

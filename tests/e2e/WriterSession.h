@@ -233,7 +233,7 @@ private:
     void end();
     void startProgram();
     void keepCompletionListsInline();
-    void returnFocusAfterDialogs();
+    void lookBeforeTheKeys();
     void answerOpenModal();
     static void closeUnexpected(QWidget& modal);
     void openMenusTo(QAction& item);

@@ -137,9 +137,16 @@ void ImportWindow::bindControls()
     connect(upgradeCanvas, &PreferencePane::Open, this, [this] { upgradeCanvas_Open(); });
     connect(upgradeCanvas, &PreferencePane::KeyDown, this,
             [this](const QString& key) { upgradeCanvas_KeyDown(key); });
-    // Queued: the save prompt and the open-file dialog never open inside the button's own click.
+    // Queued: the save prompt and the open-file dialog never open inside the button's own click. A click
+    // the dialog closed behind (Return, then Escape at once) asks nothing: a chooser over the closed
+    // dialog would go with it when the dialog is released.
     connect(
-        ImportButton, &QPushButton::clicked, this, [this] { ImportButton_Action(); }, Qt::QueuedConnection);
+        ImportButton, &QPushButton::clicked, this,
+        [this] {
+            if (!mClosed)
+                ImportButton_Action();
+        },
+        Qt::QueuedConnection);
     connect(
         CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Action(); }, Qt::QueuedConnection);
     connect(FileTypeMenu, &QComboBox::currentIndexChanged, this, [this] { FileTypeMenu_Change(); });

@@ -70,6 +70,8 @@ void ProjectWindow::CreateControls()
     LoglineField->contextMenu().spellMenu = true;
 
     OKButton = makeButton(QStringLiteral("&OK"), QRect(370, 425, 68, 20));
+    // Every field takes Return itself: the mark shows which button the keyboard presses from the others.
+    OKButton->setDefault(true);
     CancelButton = makeButton(QStringLiteral("&Cancel"), QRect(290, 425, 68, 20));
 
     const std::pair<const char*, QRect> labels[] = {

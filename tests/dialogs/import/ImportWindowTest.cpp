@@ -178,4 +178,17 @@ TEST_F(ImportWindowTest, cancelClosesWithoutImporting)
     EXPECT_TRUE(chooser->asked.isEmpty());
 }
 
+// Return on Import, then Escape before the event loop runs the click: the dialog is closed and asks for
+// no file.
+TEST_F(ImportWindowTest, anImportClickTheDialogClosedBehindAsksForNoFile)
+{
+    ImportWindow& dialog = open();
+    dialog.ImportButton->click();
+    dialog.close();
+    settle();
+    EXPECT_FALSE(ImportWindow::isOpen());
+    EXPECT_TRUE(chooser->asked.isEmpty());
+    EXPECT_FALSE(window->deferredActions().GlitchTimer->isActive());
+}
+
 } // namespace
