@@ -22,7 +22,7 @@ TEST_F(SampleProject, theFileTheBuildWritesOpensWithItsStory)
         messages << box.TitleText->text();
         box.Button1->click();
     });
-    const FolderItem sample(QStringLiteral(STORYLOOM_SAMPLE_PROJECT));
+    const FolderItem sample(TestEnvironment::copyOf(QStringLiteral(STORYLOOM_SAMPLE_PROJECT)));
     Methods::OpenOutline(sample, QStringLiteral("Recent"));
     MsgWindow::setModalRunner({});
     EXPECT_TRUE(messages.isEmpty());
@@ -73,7 +73,7 @@ protected:
 
 TEST_F(SampleRoundTrip, savingAndOpeningTheSampleGivesBackEveryField)
 {
-    const FolderItem sample(QStringLiteral(STORYLOOM_SAMPLE_PROJECT));
+    const FolderItem sample(TestEnvironment::copyOf(QStringLiteral(STORYLOOM_SAMPLE_PROJECT)));
     Methods::OpenOutline(sample, QStringLiteral("Recent"));
     const QList<QList<QStringList>> opened = lists();
     const QStringList info = information();

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -60,6 +61,13 @@ QString sandboxRoot()
 QString makeFolder(const QString& name)
 {
     return sandboxFolder(name + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::Id128));
+}
+
+QString copyOf(const QString& path)
+{
+    const QFileInfo original(path);
+    const QString copy = makeFolder(original.completeBaseName()) + QLatin1Char('/') + original.fileName();
+    return QFile::copy(path, copy) ? copy : QString();
 }
 
 } // namespace TestEnvironment

@@ -16,5 +16,9 @@ void prepareApplication();
 QString sandboxRoot();
 // A new empty folder inside the sandbox.
 QString makeFolder(const QString& name);
+// A copy of the file in a new folder of the sandbox, under its own name; empty where it could not be made.
+// A test opens a project of its own: an open project is marked open beside its file for every other
+// process, and a test program running at the same time would be asked whether to open it anyway.
+QString copyOf(const QString& path);
 
 } // namespace TestEnvironment

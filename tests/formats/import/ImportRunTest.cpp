@@ -12,6 +12,7 @@
 #include "project/ProjectCodec.h"
 #include "project/ProjectLayer.h"
 #include "project/ProjectSaver.h"
+#include "support/TestEnvironment.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
 
@@ -203,7 +204,8 @@ TEST_F(ImportRunTest, refusesWhatCannotBeImportedAndKeepsTheOpenProject)
          "File Import Failed / This file holds more text than Storyloom can open (at least 20,000,999 "
          "characters; the most is 20,000,000)."},
     };
-    Methods::OpenOutline(FolderItem(QStringLiteral(STORYLOOM_SAMPLE_PROJECT)), QStringLiteral("Recent"));
+    Methods::OpenOutline(FolderItem(TestEnvironment::copyOf(QStringLiteral(STORYLOOM_SAMPLE_PROJECT))),
+                         QStringLiteral("Recent"));
     const ProjectState before = ProjectState::of(*window);
     ASSERT_GT(before.steps.size(), window->OutlineList->ColumnCount());
     ASSERT_FALSE(before.modified);
@@ -954,8 +956,9 @@ TEST_F(ImportRunTest, readsTheWordsOfItsOwnPdfsApart)
         for (const Kind& kind : kinds) {
             const QString trace = QLatin1String(kind.action) + u' ' + QLatin1String(font);
             SCOPED_TRACE(trace.toStdString());
-            Methods::OpenOutline(FolderItem(QStringLiteral(STORYLOOM_SAMPLE_PROJECT)),
-                                 QStringLiteral("Recent"));
+            Methods::OpenOutline(
+                FolderItem(TestEnvironment::copyOf(QStringLiteral(STORYLOOM_SAMPLE_PROJECT))),
+                QStringLiteral("Recent"));
             const QStringList original = kind.outline ? wordsOf(*window->OutlineList, {1, kind.column})
                                                       : wordsOf(*window->OutlineList, {kind.column});
             ASSERT_GT(original.size(), 50);
@@ -974,7 +977,8 @@ TEST_F(ImportRunTest, readsTheWordsOfItsOwnPdfsApart)
 // A title page's lines are set one under the other, each its own paragraph, and come back so.
 TEST_F(ImportRunTest, setsTheLinesOfItsOwnTitlePageApart)
 {
-    Methods::OpenOutline(FolderItem(QStringLiteral(STORYLOOM_SAMPLE_PROJECT)), QStringLiteral("Recent"));
+    Methods::OpenOutline(FolderItem(TestEnvironment::copyOf(QStringLiteral(STORYLOOM_SAMPLE_PROJECT))),
+                         QStringLiteral("Recent"));
     QStringList titlePage = window->titlePagePanel().TPField->Text().split(QChar(13));
     titlePage.removeAll(QString());
     ASSERT_GT(titlePage.size(), 5);
