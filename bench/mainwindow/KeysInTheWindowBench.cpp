@@ -4,23 +4,33 @@
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/script/SceneListPanel.h"
+#include "platform/GuiThread.h"
 #include "platform/ImplicitInstance.h"
+#include "platform/WindowTimer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QStackedWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <vector>
 
 // Keys pressed in the script field of the real main window, as a writer presses them: a key event to the
-// focused field, then the event loop until it has nothing left to do, so the field's, the status bar's and
-// the ruler's painting is in each key's time. The script is the outline fixture of the row's pages, step by
+// focused field, then every event it posted until none is left, so the field's, the status bar's and the
+// ruler's painting is in each key's time. The script is the outline fixture of the row's pages, step by
 // step (the first step in the field) or in the full script. For instruction counts, run one row under
 // callgrind with --collect-atstart=no --toggle-collect='*timedKey*': only the timed keys are counted, and
 // the calls of timedKey give the count of keys.
+//
+// A writer's keys come faster than the window's timers, which wait for a pause (the scene list is rebuilt
+// 75 ms after the last key): the keys deliver their posted events and leave the timers be, so no timer's
+// work lands among them however slowly they run, under callgrind as in a Release build. What the pause
+// after the keys does has a row of its own, sceneListAfterAPause (--toggle-collect='*timedPause*').
 
 namespace {
 
@@ -51,6 +61,7 @@ struct KeysWindow
         // The end of an action paragraph: the keys write prose, where no name is completed.
         field.updateCharPos(ScriptFixture::paragraphEndFromMiddle(field, ElementTable::Action, 0), false);
         settle();
+        waitOutThePause();
     }
     ~KeysWindow() { ImplicitInstance<OutlineWindow>::release(); }
 
@@ -62,6 +73,21 @@ struct KeysWindow
 
     CanvasField& field() const { return *window.scriptPage().ScriptField; }
 
+    // Whether the scene list still has a rebuild to begin or to finish.
+    bool sceneListPending() const
+    {
+        const SceneListPanel& panel = window.scriptPage().sceneListPanel();
+        return panel.SceneListTimer->isActive() || panel.SceneListThread->isRunning();
+    }
+
+    // The event loop, sleeping between its events, until the scene list's rebuild after the keys is done.
+    void waitOutThePause() const
+    {
+        while (sceneListPending())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        settle();
+    }
+
     OutlineWindow& window;
 };
 
@@ -70,7 +96,16 @@ QString backspace()
     return QString(QChar(8));
 }
 
-// One key pressed and released on the field, and the event loop run until it is idle.
+// The processor time this thread has spent, in milliseconds: a pause's work without its sleep.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// One key pressed and released on the field, and the events it posted (its painting among them) delivered
+// until none is left. Timers are left to the pause after the keys.
 void press(CanvasField& field, const QString& key)
 {
     const Qt::Key code = key == backspace()          ? Qt::Key_Backspace
@@ -81,7 +116,7 @@ void press(CanvasField& field, const QString& key)
     QApplication::sendEvent(&field, &down);
     QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, key);
     QApplication::sendEvent(&field, &up);
-    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
 }
 
 // Out of line so that callgrind can count the timed keys alone.
@@ -91,6 +126,14 @@ void press(CanvasField& field, const QString& key)
     clock.start();
     press(field, key);
     return ScriptFixture::elapsedMs(clock);
+}
+
+// Out of line so that callgrind can count the pauses alone.
+[[gnu::noinline]] double timedPause(const KeysWindow& shown)
+{
+    const double start = threadCpuMs();
+    shown.waitOutThePause();
+    return threadCpuMs() - start;
 }
 
 // A row's keys in a cycle: the timed keys, and the untimed ones that keep the script as a writer's would
@@ -162,6 +205,29 @@ void backspaceInTheFullScript(benchmark::State& state)
     timeKeys(state, View::fullScript, backspaces);
 }
 
+// A new paragraph and a word typed into it in the full script, then the pause in which the window catches
+// up: the scene list's rebuild and whatever else waited for it, in processor time (the pause's sleep left
+// out).
+void sceneListAfterAPause(benchmark::State& state)
+{
+    KeysWindow shown(static_cast<int>(state.range(0)), View::fullScript);
+    CanvasField& field = shown.field();
+    std::vector<double> milliseconds;
+    int rebuilds = 0;
+    for (auto _ : state) {
+        milliseconds.clear();
+        while (milliseconds.size() < 20) {
+            for (const QString& key : {QString(QChar(13)), QStringLiteral("t"), QStringLiteral("h")})
+                press(field, key);
+            rebuilds += shown.sceneListPending() ? 1 : 0;
+            milliseconds.push_back(timedPause(shown));
+        }
+    }
+    state.counters["median_ms"] = ScriptFixture::percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = ScriptFixture::percentile(milliseconds, 0.99);
+    state.counters["rebuilds"] = rebuilds;
+}
+
 #define KEYS_ROW(name)                                                                                       \
     BENCHMARK(name)->Arg(15)->Arg(150)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond)
 KEYS_ROW(typedKeyStepByStep);
@@ -170,5 +236,6 @@ KEYS_ROW(backspaceStepByStep);
 KEYS_ROW(typedKeyInTheFullScript);
 KEYS_ROW(returnInTheFullScript);
 KEYS_ROW(backspaceInTheFullScript);
+BENCHMARK(sceneListAfterAPause)->Arg(15)->Arg(150)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
