@@ -15,12 +15,13 @@ TEST_F(ScriptUndo, anElementChangeUndoesAndRedoesIntoTheStepRow)
     ASSERT_EQ(undoNames(), QStringList{"Element Change"});
     const QString opened = script->Text();
 
+    // The replay leaves no scene update of its own raised: the flag is as it found it, or held by a
+    // rebuild of the scene list that its timer started meanwhile on a slow machine.
+    const bool updatingBefore = Methods::updatingScenes;
     window->uMgr->Undo();
     EXPECT_EQ(script->Text(), QStringLiteral("BOB"));
     EXPECT_EQ(window->OutlineList->Cell(0, 6), QStringLiteral("BOB"));
-    // The replay leaves no scene update of its own raised; a rebuild of the scene list that its timer
-    // started meanwhile, on a slow machine, holds the flag while it runs.
-    EXPECT_TRUE(!Methods::updatingScenes ||
+    EXPECT_TRUE(Methods::updatingScenes == updatingBefore ||
                 window->scriptPage().sceneListPanel().SceneListThread->isRunning());
 
     window->uMgr->Redo();
