@@ -10,6 +10,7 @@
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/StepRow.h"
+#include "mainwindow/characters/ScriptParagraphs.h"
 #include "undo/UndoableListbox.h"
 
 #include <QLabel>
@@ -25,26 +26,29 @@
 // into the selected step's script and into any step of the full script, both Script View items, Find &
 // Replace's Replace All and Find then Replace, Spelling's Replace All, Add, Delete and Move Step on the
 // outline page, Copy and Paste Step there or step by step on the script page, the way back to the script
-// page and Save, each checked against a model of every step's title, summary and script; then everything
-// undone and redone, saved and opened again. Each seed runs in a process of its own over a fresh copy of
-// the sample project.
+// page and Save, each checked against a model of every step's title, summary, script and the element of
+// each of its paragraphs; then everything undone and redone, saved and opened again. Each seed runs in a
+// process of its own over a fresh copy of the sample project.
 namespace {
 
 using namespace OutlinePages;
 
-// A step as the writer knows it.
+// A step as the writer knows it, with the element of each paragraph of its script.
 struct Step
 {
     QString title;
     QString summary;
     QString script;
+    QList<int> elements;
     bool operator==(const Step&) const = default;
 };
 
 void PrintTo(const Step& step, std::ostream* out)
 {
     *out << "\n    \"" << step.title.toStdString() << "\" / \"" << step.summary.toStdString() << "\" / \""
-         << QString(step.script).replace(QChar(13), QLatin1Char('|')).toStdString() << '"';
+         << QString(step.script).replace(QChar(13), QLatin1Char('|')).toStdString() << "\" / elements";
+    for (const int element : step.elements)
+        *out << ' ' << element;
 }
 
 // The words the walk types: capitals of one width, so that none holds another, no element changes their
@@ -126,11 +130,22 @@ private:
 
     // --- what the writer sees ---
 
+    // The element of each paragraph of a script in its stored form, read by the window's own reader.
+    QList<int> elementsOf(const QString& script, const QString& style) const
+    {
+        window().setProps(script, style);
+        QList<int> elements;
+        ScriptParagraphs::forEachParagraph(window().styleProps, int(script.size()),
+                                           [&elements](int, int element) { elements << element; });
+        return elements;
+    }
+
     Step stored(int row) const
     {
         const UndoableListbox& list = *window().OutlineList;
-        return {list.Cell(row, StepRow::Title), list.Cell(row, StepRow::Content),
-                list.Cell(row, StepRow::Script)};
+        const QString script = list.Cell(row, StepRow::Script);
+        return {list.Cell(row, StepRow::Title), list.Cell(row, StepRow::Content), script,
+                elementsOf(script, list.Cell(row, StepRow::ScriptStyle))};
     }
 
     QList<Step> storedSteps() const
@@ -142,7 +157,8 @@ private:
     }
 
     // Every step as the list holds it, but where the script page shows a step's script: there, as the
-    // field shows it, the selected step's script or each step's run of the full script.
+    // field shows it, the selected step's script or each step's run of the full script, each with its
+    // elements as the field would hand them to the step's row.
     QList<Step> seen() const
     {
         QList<Step> steps = storedSteps();
@@ -151,12 +167,16 @@ private:
         const CanvasField& field = *window().scriptPage().ScriptField;
         if (!field.FullContentMode) {
             const int shown = window().OutlineList->ListIndex();
-            if (shown >= 0 && shown < steps.size())
+            if (shown >= 0 && shown < steps.size()) {
                 steps[shown].script = field.Text();
+                steps[shown].elements = elementsOf(field.Text(), field.getStyle());
+            }
             return steps;
         }
-        for (Step& step : steps)
+        for (Step& step : steps) {
             step.script.clear();
+            step.elements.clear();
+        }
         // Each step's run ends with the marker that closes it, which belongs to no paragraph; a run of a
         // step the list does not hold is shown as a step of its own.
         const QString text = field.Text();
@@ -167,10 +187,11 @@ private:
             while (end + 1 <= text.size() && field.props[end + 1].stepNumber == number)
                 ++end;
             const QString run = text.mid(position - 1, end - position);
+            const QList<int> elements = elementsOf(run, field.getStepStyle(number));
             if (number >= 1 && number <= steps.size())
-                steps[number - 1].script = run;
+                steps[number - 1] = {steps[number - 1].title, steps[number - 1].summary, run, elements};
             else
-                steps << Step{QStringLiteral("<no step %1>").arg(number), QString(), run};
+                steps << Step{QStringLiteral("<no step %1>").arg(number), QString(), run, elements};
             position = end + 1;
         }
         return steps;
