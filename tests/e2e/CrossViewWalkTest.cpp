@@ -291,15 +291,6 @@ private:
         }
     }
 
-    // Replaces the field's text as a person does: everything selected by the keys and typed over.
-    void typeOver(CanvasField& field, const QString& text)
-    {
-        click(field);
-        press(Qt::Key_End, Qt::ControlModifier);
-        press(Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
-        type(text);
-    }
-
     bool holds(const QString& word) const
     {
         return std::any_of(mModel.steps.begin(), mModel.steps.end(),
@@ -352,20 +343,14 @@ private:
         toPage(script);
         // A selection would be checked alone: the click leaves the caret without one.
         clickToEnd(*window().scriptPage().ScriptField);
-        ASSERT_TRUE(choose(QStringLiteral("ToolsSpelling")));
-        ASSERT_TRUE(waitUntil([] { return SpellCheckWindow::isOpen(); })) << "Spelling never came up";
-        SpellCheckWindow& spelling = SpellCheckWindow::instance();
-        // The window's buttons act once the click is over.
-        const auto press = [this](QPushButton& button) {
-            click(button);
-            settle();
-        };
-        press(*spelling.StartButton);
+        SpellCheckWindow& spelling = openSpelling();
+        ASSERT_TRUE(SpellCheckWindow::isOpen());
+        pressInSpelling(*spelling.StartButton);
         for (int asked = 0; asked < 200 && spelling.misspelledStatic->text() != found; ++asked) {
             ASSERT_TRUE(spelling.IgnoreButton->isEnabled())
                 << "Spelling never questioned " << found.toStdString();
             const bool typed = spelling.misspelledStatic->text().startsWith(QLatin1String("ZQ"));
-            press(typed ? *spelling.IgnoreButton : *spelling.IgnoreAllButton);
+            pressInSpelling(typed ? *spelling.IgnoreButton : *spelling.IgnoreAllButton);
         }
         ASSERT_EQ(spelling.misspelledStatic->text(), found);
         typeOver(*spelling.suggestionField, replacement);
@@ -380,7 +365,7 @@ private:
                 modal.close();
             }
         });
-        press(*spelling.ReplaceAllButton);
+        pressInSpelling(*spelling.ReplaceAllButton);
         answerEveryModal({});
         ASSERT_TRUE(modalsAnswered()) << "Replace All said nothing";
         if (SpellCheckWindow::isOpen())

@@ -131,27 +131,18 @@ protected:
     void changeAllBySpelling(const QString& word, const QString& replacement)
     {
         showPage(OutlinePages::script);
-        ASSERT_TRUE(choose(QStringLiteral("ToolsSpelling")));
-        ASSERT_TRUE(waitUntil([] { return SpellCheckWindow::isOpen(); })) << "Spelling never came up";
-        SpellCheckWindow& spelling = SpellCheckWindow::instance();
-        // The window's buttons act once the click is over, so each click is followed by a settle.
-        const auto press = [this](QPushButton& button) {
-            click(button);
-            settle();
-        };
+        SpellCheckWindow& spelling = openSpelling();
+        ASSERT_TRUE(SpellCheckWindow::isOpen());
         if (spelling.StartButton->text() == QLatin1String("&Start"))
-            press(*spelling.StartButton);
+            pressInSpelling(*spelling.StartButton);
         for (int asked = 0; asked < 100 && spelling.misspelledStatic->text() != word; ++asked) {
             ASSERT_TRUE(spelling.IgnoreAllButton->isEnabled()) << "Spelling questioned nothing";
-            press(*spelling.IgnoreAllButton);
+            pressInSpelling(*spelling.IgnoreAllButton);
         }
         ASSERT_EQ(spelling.misspelledStatic->text(), word);
-        click(*spelling.suggestionField);
-        WriterSession::press(Qt::Key_End, Qt::ControlModifier);
-        WriterSession::press(Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
-        type(replacement);
+        typeOver(*spelling.suggestionField, replacement);
         answerMessage(QStringLiteral("Replace All Complete."));
-        press(*spelling.ReplaceAllButton);
+        pressInSpelling(*spelling.ReplaceAllButton);
         ASSERT_TRUE(modalsAnswered()) << "Replace All said nothing";
         spelling.close();
         settle();

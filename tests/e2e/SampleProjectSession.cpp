@@ -1,6 +1,10 @@
 #include "SampleProjectSession.h"
 
+#include "dialogs/spelling/SpellCheckWindow.h"
+#include "editor/CanvasField.h"
 #include "platform/EventYield.h"
+
+#include <QPushButton>
 
 void SampleProjectSession::openSample(int page)
 {
@@ -8,4 +12,25 @@ void SampleProjectSession::openSample(int page)
     choose(QStringLiteral("HelpSampleProject"));
     settle();
     showPage(page);
+}
+
+void SampleProjectSession::typeOver(CanvasField& field, const QString& text)
+{
+    click(field);
+    press(Qt::Key_End, Qt::ControlModifier);
+    press(Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    type(text);
+}
+
+SpellCheckWindow& SampleProjectSession::openSpelling()
+{
+    EXPECT_TRUE(choose(QStringLiteral("ToolsSpelling")));
+    EXPECT_TRUE(waitUntil([] { return SpellCheckWindow::isOpen(); })) << "Spelling never came up";
+    return SpellCheckWindow::instance();
+}
+
+void SampleProjectSession::pressInSpelling(QPushButton& button)
+{
+    click(button);
+    settle();
 }

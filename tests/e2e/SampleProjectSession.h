@@ -2,6 +2,10 @@
 
 #include "WriterSession.h"
 
+class CanvasField;
+class QPushButton;
+class SpellCheckWindow;
+
 // A session over the sample project, opened as the writer opens it (Help > Sample Project), in the
 // program with the resources the build made and yielding in its long loops as main() leaves it (the
 // test programs turn yielding off).
@@ -11,4 +15,11 @@ protected:
     bool usesBuiltResources() const override { return true; }
     // Help > Sample Project, then the page in front.
     void openSample(int page);
+    // Replaces the field's text as a person does: everything selected by the keys and typed over.
+    void typeOver(CanvasField& field, const QString& text);
+    // Tools > Spelling, once its window is up.
+    SpellCheckWindow& openSpelling();
+    // A click on one of the Spelling window's buttons, which act once the click is over, and what it
+    // started.
+    void pressInSpelling(QPushButton& button);
 };

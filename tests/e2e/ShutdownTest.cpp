@@ -62,6 +62,15 @@ protected:
 class RecoverySession : public ShutdownSession
 {
 protected:
+    // The next start opened the recovered copy, which holds the typed words.
+    void expectTheRecoveredCopyOpened()
+    {
+        settle();
+        EXPECT_TRUE(modalsAnswered());
+        EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Recovered Draft.slp"));
+        EXPECT_EQ(lastScriptParagraph(), typed);
+    }
+
     void beforeStart() override
     {
         if (stage() != 2)
@@ -109,10 +118,7 @@ WRITER_SCENARIO_OF(ShutdownSession, Shutdown, aTermSignalSavesTheWordsWhereAutoS
 WRITER_SCENARIO_OF(RecoverySession, Shutdown, aHangUpKeepsTheWordsInARecoveredCopyOfferedAtTheNextStart)
 {
     if (stage() == 2) {
-        settle();
-        EXPECT_TRUE(modalsAnswered());
-        EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Recovered Draft.slp"));
-        EXPECT_EQ(lastScriptParagraph(), typed);
+        expectTheRecoveredCopyOpened();
         return;
     }
     App::instance().prefs().PutBoolean(QStringLiteral("AutoSave"), false);
@@ -125,10 +131,7 @@ WRITER_SCENARIO_OF(RecoverySession, Shutdown, aHangUpKeepsTheWordsInARecoveredCo
 WRITER_SCENARIO_OF(GoneDiskSession, Shutdown, anInterruptWithTheProjectsDiskGoneKeepsTheWordsInARecoveredCopy)
 {
     if (stage() == 2) {
-        settle();
-        EXPECT_TRUE(modalsAnswered());
-        EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Recovered Draft.slp"));
-        EXPECT_EQ(lastScriptParagraph(), typed);
+        expectTheRecoveredCopyOpened();
         return;
     }
     ASSERT_TRUE(App::instance().prefs().GetBoolean(QStringLiteral("AutoSave")));

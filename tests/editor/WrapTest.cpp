@@ -123,14 +123,25 @@ TEST(LineFitting, unicodeBeyondTheTablesIsMeasuredOnceAndPairsStayWhole)
     EXPECT_EQ(measured, 2);
 }
 
-TEST(LineFitting, parentheticalLinesAfterTheFirstAreNarrower)
+namespace {
+
+// Two parentheticals of 10 and 4 letters, wrapped at 40 pixels a line.
+std::unique_ptr<CanvasFieldModel> twoParentheticals()
 {
-    const auto field = makeModel(true);
+    auto field = makeModel(true);
     field->PageWidth = 498; // Parenthetical: 498 - 216 - 241.2 = 40 pixels
     load(*field, QStringLiteral("abcdefghij\rxyzw"));
     setParagraph(*field, 1, ElementTable::Parenthetical);
     setParagraph(*field, 11, ElementTable::Parenthetical);
     fullWrap(*field);
+    return field;
+}
+
+} // namespace
+
+TEST(LineFitting, parentheticalLinesAfterTheFirstAreNarrower)
+{
+    const auto field = twoParentheticals();
     EXPECT_EQ(field->nLines, (QList<int>{0, 1, 5, 8, 12, 16}));
 }
 
@@ -138,12 +149,7 @@ TEST(LineFitting, parentheticalLinesAfterTheFirstAreNarrower)
 // the table given back whole, lays the lines out again by what it now says.
 TEST(LineFitting, elementMarginsFollowTheTable)
 {
-    const auto field = makeModel(true);
-    field->PageWidth = 498; // Parenthetical: 498 - 216 - 241.2 = 40 pixels
-    load(*field, QStringLiteral("abcdefghij\rxyzw"));
-    setParagraph(*field, 1, ElementTable::Parenthetical);
-    setParagraph(*field, 11, ElementTable::Parenthetical);
-    fullWrap(*field);
+    const auto field = twoParentheticals();
     const QList<int> narrow{0, 1, 5, 8, 12, 16};
     ASSERT_EQ(field->nLines, narrow);
     const Dictionary<QVariant> table = field->elementDict;

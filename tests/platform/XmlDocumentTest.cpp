@@ -136,7 +136,7 @@ QStringList namesAndTextsBelow(const XmlNode& node)
 }
 
 bool readSettingAside(XmlDocument& document, const QByteArray& bytes, std::vector<TakenChild>& taken,
-                      int stopAfter = -1)
+                      int stopAfter = -1, XmlStreamHandler* listener = nullptr)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -146,7 +146,7 @@ bool readSettingAside(XmlDocument& document, const QByteArray& bytes, std::vecto
             taken.push_back({child.name(), parent, child.attribute(u"Type"_qs), namesAndTextsBelow(child)});
             return static_cast<int>(taken.size()) != stopAfter;
         }};
-    return document.read(buffer, aside);
+    return listener ? document.read(buffer, aside, *listener) : document.read(buffer, aside);
 }
 
 // The children of the root's elements of the name come one at a time, each whole, and leave the tree;
@@ -222,15 +222,7 @@ private:
 bool readListening(XmlDocument& document, const QByteArray& bytes, std::vector<TakenChild>& taken,
                    XmlStreamHandler& listener)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    const XmlDocument::SetAside aside{
-        QStringLiteral("Content"), [&](const XmlNode& child, int parent) {
-            taken.push_back({child.name(), parent, child.attribute(u"Type"_qs), namesAndTextsBelow(child)});
-            return true;
-        }};
-    return document.read(buffer, aside, listener);
+    return readSettingAside(document, bytes, taken, -1, &listener);
 }
 
 } // namespace
