@@ -989,7 +989,7 @@ inline const LineWrapper::BreakLook& LineWrapper::breakLookOf(const charProps& b
 }
 
 // The paragraph a followed break heads takes over: its format, and its first line's height.
-void LineWrapper::followParagraphBreak(const charProps& breakRecord)
+inline void LineWrapper::followParagraphBreak(const charProps& breakRecord)
 {
     const BreakLook& look = breakLookOf(breakRecord);
     currentElement = look.element;
