@@ -108,7 +108,10 @@ private:
     {
         return static_cast<std::size_t>(index < mGapStart ? index : index + gapLength());
     }
-    static constexpr int blockBits = 8;
+    // Blocks of 64 records: a wrap pass pays a whole block's owed shift at every page start it reads, and a
+    // block shifted in part shifts its records one by one, while the tail past an edit owes block by block
+    // in a loop that is vectorised.
+    static constexpr int blockBits = 6;
 
     std::size_t blockCount() const { return (mData.size() + (1U << blockBits) - 1) >> blockBits; }
     std::span<charProps> runFrom(qsizetype first, qsizetype last) const

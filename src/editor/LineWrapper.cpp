@@ -105,23 +105,18 @@ int firstFall(const int* values, int first, int last)
 
 // Adds add to the values first to last, answering whether none of them then falls below the one before
 // it among them. Every key of a long script moves the line starts past its stop, and the test of what an
-// early stop took rides on that walk: from the last value down, each is compared with the one before
-// while that one is still unmoved, which lets the loop be vectorised.
+// early stop took rides on that walk: each value is compared with its successor, which an add moves by as
+// much, before the add writes it, in one loop that is vectorised.
 template <typename T> bool addRising(T* values, qsizetype first, qsizetype last, T add)
 {
+    if (first > last)
+        return true;
     int falls = 0;
-    // Nearly every key moves the tail's pages by none: they are only compared.
-    if (add == T{}) {
-        for (qsizetype k = first + 1; k <= last; ++k)
-            falls |= values[k] < values[k - 1] ? 1 : 0;
-        return falls == 0;
-    }
-    for (qsizetype k = last; k > first; --k) {
-        falls |= values[k] < values[k - 1] ? 1 : 0;
+    for (qsizetype k = first; k < last; ++k) {
+        falls |= values[k + 1] < values[k] ? 1 : 0;
         values[k] += add;
     }
-    if (first <= last)
-        values[first] += add;
+    values[last] += add;
     return falls == 0;
 }
 
@@ -977,17 +972,34 @@ void LineWrapper::follow()
     endFollowedLine();
 }
 
-// The paragraph a followed break heads takes over: its format, and its first line's height.
-void LineWrapper::followParagraphBreak(const charProps& breakRecord)
+inline const LineWrapper::BreakLook& LineWrapper::breakLookOf(const charProps& breakRecord)
 {
-    currentElement = breakRecord.element();
-    currentAlignment = breakRecord.alignment();
-    lineHeight = lineHeightOf(breakRecord.linespacing());
-    y += lineHeight + baseLineHeight * breakRecord.spacebefore();
+    const CharFormats::Index formats = breakRecord.sharedFormats();
+    BreakLook& look = breakLooks[formats % breakLooks.size()];
+    if (look.known && look.formats == formats) [[likely]]
+        return look;
+    look.formats = formats;
+    look.known = true;
+    look.element = breakRecord.element();
+    look.alignment = breakRecord.alignment();
+    look.lineHeight = lineHeightOf(breakRecord.linespacing());
+    look.spaceBefore = baseLineHeight * breakRecord.spacebefore();
+    look.capitals = measuresInCapitals(look.element);
+    return look;
+}
+
+// The paragraph a followed break heads takes over: its format, and its first line's height.
+inline void LineWrapper::followParagraphBreak(const charProps& breakRecord)
+{
+    const BreakLook& look = breakLookOf(breakRecord);
+    currentElement = look.element;
+    currentAlignment = look.alignment;
+    lineHeight = look.lineHeight;
+    y += lineHeight + look.spaceBefore;
     // Kept current here too, so that measuring resumed later in this paragraph uses its capitals.
-    capitals = measuresInCapitals(currentElement);
+    capitals = look.capitals;
     if (m.ScriptFormat) {
-        updateAnchors(p, breakRecord.element());
+        updateAnchors(p, look.element);
         paragraphBreakAt = p;
     }
 }
@@ -1004,7 +1016,10 @@ void LineWrapper::followWithinLine()
         return;
     // A pending stop looks at each followed line's start.
     if (!stopPending && takesLinesFromTable()) {
-        followLinesFromTable();
+        if (m.ScriptFormat && m.SmartBreaks)
+            followLinesFromTable<true>();
+        else
+            followLinesFromTable<false>();
         return;
     }
     const bool marksSentences = marksSentencesIn(currentElement);
@@ -1046,51 +1061,83 @@ bool LineWrapper::takesLinesFromTable() const
 // before them in one shift. The walk hands back to the per-position pass at a page break, whose first
 // character the page-start check reads, before the last line and any forced break, and after a line
 // whose successor's line number the sentence mark writes ahead.
-void LineWrapper::followLinesFromTable()
+template <bool smartBreaks> void LineWrapper::followLinesFromTable()
 {
-    const bool smartBreaks = m.ScriptFormat && m.SmartBreaks;
     const int first = p + 1;
     const int delta = lineNumber - m.props[first].linenum;
     const int firstLineTaken = lineNumber + 1;
     // The walk reads records from the one before a line's end, a one-character line's from the position
-    // laid out last, up to the one after it, on that position's side of the gap.
+    // laid out last, up to the one after it, on that position's side of the gap: the run ends before
+    // the text's last position.
     const int runFirst = p;
     const std::span<const charProps> records = m.props.owingRun(runFirst, std::min(length, m.propsBound()));
     const int runLast = runFirst + static_cast<int>(records.size()) - 1;
-    const auto recordAt = [&](int position) -> const charProps& {
-        return records[static_cast<std::size_t>(position - runFirst)];
-    };
+    // The walk's state is kept in locals, written back where a paragraph break or a sentence mark reads
+    // it: the tables it reads could otherwise stand for any of the pass's members, which would be read
+    // again for every line.
+    const int moved = shift;
+    const int bottom = pageBottom;
+    int at = y;
+    int height = lineHeight;
+    int line = lineNumber;
+    int markWrittenAt = sentenceLineWrittenAt;
     int last = p;
     int lineStart = m.nLines[lineNumber];
-    for (int oldLine = lineNumber - delta; oldLine + 1 < oldStarts.size(); ++oldLine) {
-        const int lineEnd = oldStarts[oldLine + 1] - 1 + shift;
-        if (lineEnd <= last || lineEnd >= length || lineEnd + 1 > runLast)
-            break;
-        prefetchLineEnd(oldLine + prefetchedLines, records, runFirst);
-        const charProps& end = recordAt(lineEnd);
-        const bool holds = smartBreaks ? followsAsRecorded(last + 1, lineEnd)
-                                       : !end.forceBreak && !recordAt(lineEnd - 1).forceBreak;
-        if (!holds || !recordAt(lineEnd + 1).lineStart)
-            break;
-        recordedLineStart = lineStart;
-        // Only a smart break reads the sentence mark.
-        if (smartBreaks && marksSentencesIn(currentElement)) {
-            for (int k = last + 1; k <= lineEnd; ++k)
-                markSentence(k, codeAt(k), codeAt(k + 1));
+    int takenStart = 0;
+    // The old line starts the walk reads, a run of the table as found at a time.
+    std::span<const int> oldEnds;
+    std::size_t endIndex = 0;
+    for (int oldLine = line - delta;; ++oldLine, ++endIndex) {
+        if (endIndex == oldEnds.size()) {
+            oldEnds = oldStarts.runFrom(oldLine + 1);
+            endIndex = 0;
+            if (oldEnds.empty())
+                break;
         }
-        p = lineEnd;
-        if (end.isLineBreak)
-            followParagraphBreak(end);
-        else
-            y += lineHeight;
-        ++lineNumber;
-        if (smartBreaks)
-            markSentenceLine(p);
+        const int lineEnd = oldEnds[endIndex] - 1 + moved;
+        if (lineEnd <= last || lineEnd >= runLast)
+            break;
+        if (endIndex + prefetchedLines < oldEnds.size())
+            prefetchLineEnd(oldEnds[endIndex + prefetchedLines] - 1 + moved, records, runFirst);
+        const charProps* const end = records.data() + (lineEnd - runFirst);
+        SentenceMarks marks;
+        bool holds = false;
+        if constexpr (smartBreaks) {
+            marks = {sentenceMark, periodMark};
+            holds = followsAsRecorded(std::span(end - (lineEnd - last - 1), end + 1), last + 1,
+                                      marksSentencesIn(currentElement), marks);
+        } else {
+            holds = !end->forceBreak && !end[-1].forceBreak;
+        }
+        if (!holds || !end[1].lineStart)
+            break;
+        takenStart = lineStart;
+        if (end->isLineBreak) {
+            p = lineEnd;
+            y = at;
+            followParagraphBreak(*end);
+            at = y;
+            height = lineHeight;
+        } else {
+            at += height;
+        }
+        ++line;
+        if constexpr (smartBreaks) {
+            sentenceMark = marks.sentence;
+            periodMark = marks.period;
+            lineNumber = line;
+            markSentenceLine(lineEnd);
+            markWrittenAt = sentenceLineWrittenAt;
+        }
         last = lineEnd;
         lineStart = lineEnd + 1;
-        if (pageBottom < y || sentenceLineWrittenAt == lineEnd + 1)
+        if (bottom < at || markWrittenAt == lineEnd + 1)
             break;
     }
+    if (takenStart != 0)
+        recordedLineStart = takenStart;
+    y = at;
+    lineNumber = line;
     recordLinesFromTable(firstLineTaken, lineNumber, delta);
     if (last >= first && delta != 0)
         m.props.shiftLineNumbers(first, last, delta);
@@ -1102,11 +1149,8 @@ void LineWrapper::followLinesFromTable()
         pageFitTest();
 }
 
-inline void LineWrapper::prefetchLineEnd(int oldLine, std::span<const charProps> records, int first) const
+inline void LineWrapper::prefetchLineEnd(int lineEnd, std::span<const charProps> records, int first) const
 {
-    if (oldLine + 1 >= oldStarts.size())
-        return;
-    const int lineEnd = oldStarts[oldLine + 1] - 1 + shift;
     if (lineEnd - 1 < first || lineEnd + 1 >= first + static_cast<int>(records.size()))
         return;
     // The walk reads the records on either side of the line's end as well, which lie within the cache
@@ -1118,14 +1162,28 @@ inline void LineWrapper::prefetchLineEnd(int oldLine, std::span<const charProps>
 
 // A record that follows a line needs nothing but the paragraph's element and alignment; smart breaks
 // leave marks inside old lines, and a line is taken from the table only where they have none and its
-// records already hold what following would give them.
-bool LineWrapper::followsAsRecorded(int lineStart, int lineEnd) const
+// records already hold what following would give them. The same walk moves the sentence mark over the
+// line's characters when the paragraph marks sentences: a line costs one pass over its records. A run of
+// records holds one combination of formats, which is asked for its element and alignment once.
+bool LineWrapper::followsAsRecorded(std::span<const charProps> line, int lineStart, bool marksSentences,
+                                    SentenceMarks& marks) const
 {
-    for (int k = lineStart; k <= lineEnd; ++k) {
-        const charProps& r = m.props.owingShift(k);
-        if (r.forceBreak || (k > lineStart && r.lineStart) ||
-            (!r.isLineBreak && (r.element() != currentElement || r.alignment() != currentAlignment)))
+    bool formatsMatched = false;
+    CharFormats::Index matched = 0;
+    for (std::size_t j = 0; j < line.size(); ++j) {
+        const charProps& r = line[j];
+        if (r.forceBreak || (j > 0 && r.lineStart))
             return false;
+        if (!r.isLineBreak && !(formatsMatched && r.sharedFormats() == matched)) {
+            if (r.element() != currentElement || r.alignment() != currentAlignment)
+                return false;
+            formatsMatched = true;
+            matched = r.sharedFormats();
+        }
+        if (marksSentences) {
+            const int k = lineStart + static_cast<int>(j);
+            markSentenceOf(marks.sentence, marks.period, k, text[k - 1].unicode(), text[k].unicode());
+        }
     }
     return true;
 }

@@ -112,16 +112,36 @@ private:
     int oldLineStartingAt(int position) const;
     void follow();
     void followParagraphBreak(const charProps& breakRecord);
+    // What a followed break's paragraph takes from its formats, worked out once a combination: a long
+    // script's tail holds a few of them and hundreds of thousands of breaks.
+    struct BreakLook
+    {
+        CharFormats::Index formats = 0;
+        bool known = false;
+        int element = 0;
+        int alignment = 0;
+        int lineHeight = 0;
+        int spaceBefore = 0;
+        bool capitals = false;
+    };
+    const BreakLook& breakLookOf(const charProps& breakRecord);
     void followWithinLine();
     // Whether the lines from the next position on, the rest of the current line among them when it opened
     // at the position, may be taken from the old line table.
     bool takesLinesFromTable() const;
-    void followLinesFromTable();
-    bool followsAsRecorded(int lineStart, int lineEnd) const;
+    template <bool smartBreaks> void followLinesFromTable();
+    // The sentence mark as a walk moves it, on its own copy.
+    struct SentenceMarks
+    {
+        int sentence = 0;
+        int period = 0;
+    };
+    bool followsAsRecorded(std::span<const charProps> line, int lineStart, bool marksSentences,
+                           SentenceMarks& marks) const;
     // The records around an old line's end that the walk reads, asked of the cache this many lines ahead:
     // a walk that reads a few records a line, far apart, would otherwise wait on memory at every line.
     static constexpr int prefetchedLines = 8;
-    void prefetchLineEnd(int oldLine, std::span<const charProps> records, int first) const;
+    void prefetchLineEnd(int lineEnd, std::span<const charProps> records, int first) const;
     bool secondForcedRelease();
     void endFollowedLine();
     void pageFitTest();
@@ -282,4 +302,6 @@ private:
                       GivenFormat& given, ParagraphLook look) const;
     // Combination 0 has every number 0: given element 0 and alignment 0 it stays 0.
     GivenFormat givenFormat;
+    // Indexed by the combination's number, the last one seen there kept.
+    std::array<BreakLook, 16> breakLooks{};
 };

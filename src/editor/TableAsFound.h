@@ -3,6 +3,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 // A layout table as a wrap pass found it, read while the pass rewrites the table itself. An entry is put
@@ -42,28 +43,34 @@ public:
         return found(index);
     }
     T operator[](qsizetype index) const { return value(index); }
+    // The entries as found from index on, as one array: it ends sooner where the next entries lie
+    // elsewhere, and is empty outside the table. A walk that reads thousands of entries in a row asks
+    // where they lie once a run rather than once an entry.
+    std::span<const T> runFrom(qsizetype index) const
+    {
+        if (index < 0 || index >= mSize)
+            return {};
+        if (index >= mFrom && index < mKeptEnd)
+            return {mKept.data() + (index - mFrom), static_cast<std::size_t>(mKeptEnd - index)};
+        if (index == mSize - 1)
+            return {&mLast, 1};
+        const qsizetype end = index < mFrom ? std::min(mFrom, mSize - 1) : mSize - 1;
+        return {mTable->constData() + index, static_cast<std::size_t>(end - index)};
+    }
     // Writes count entries from first on as found, each with add, to out, which the pass has kept the
     // entries of: a walk that takes a page of lines from the old table copies them a run at a time rather
     // than asking where each one lies.
     void copyTo(T* out, qsizetype first, qsizetype count, T add) const
     {
         for (qsizetype j = 0; j < count;) {
-            const qsizetype index = first + j;
-            const T* run = nullptr;
-            qsizetype runEnd = 0;
-            if (index >= mFrom && index < mKeptEnd) {
-                run = mKept.data() + (index - mFrom);
-                runEnd = mKeptEnd;
-            } else if (index >= mKeptEnd && index < mSize - 1) {
-                run = mTable->constData() + index;
-                runEnd = mSize - 1;
-            } else {
-                out[j++] = value(index) + add;
+            const std::span<const T> run = runFrom(first + j);
+            if (run.empty()) {
+                out[j++] = add;
                 continue;
             }
-            const qsizetype n = std::min(count - j, runEnd - index);
+            const qsizetype n = std::min(count - j, static_cast<qsizetype>(run.size()));
             for (qsizetype k = 0; k < n; ++k)
-                out[j + k] = run[k] + add;
+                out[j + k] = run[static_cast<std::size_t>(k)] + add;
             j += n;
         }
     }

@@ -97,7 +97,7 @@ TEST(LineWrapperProperty, everyKeyLaysOutAsAWholeWrapDoes)
 {
     for (const WrapStart start : {WrapStart::aboveTheCaret, WrapStart::atTheEditedLine}) {
         SCOPED_TRACE(start == WrapStart::aboveTheCaret ? "from above the caret" : "from the edited line");
-        for (unsigned seed = firstSeed; seed < firstSeed + 24; ++seed) {
+        for (const unsigned seed : wrapSeeds(firstSeed, 24)) {
             SCOPED_TRACE(testing::Message() << "seed " << seed);
             std::mt19937 random(seed);
             const auto field = randomScript(random, false);
@@ -111,7 +111,7 @@ TEST(LineWrapperProperty, everyKeyLaysOutAsAWholeWrapDoes)
 TEST(LineWrapperProperty, smartBreaksKeepEveryLayoutSound)
 {
     const std::vector<Key> kinds{randomEdit, keyAtAPageEnd, randomRemoval, keyAtAPageEnd};
-    for (unsigned seed = firstSeed; seed < firstSeed + 24; ++seed) {
+    for (const unsigned seed : wrapSeeds(firstSeed, 24)) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         std::mt19937 random(seed);
         const auto field = randomScript(random, true);
@@ -188,7 +188,7 @@ TEST(LineWrapperProperty, keysTypedInLongParagraphsLayOutAsMeasuringToTheirEndDo
 {
     for (const bool smartBreaks : {false, true}) {
         SCOPED_TRACE(smartBreaks ? "smart breaks" : "plain breaks");
-        for (unsigned seed = firstSeed; seed < firstSeed + 6; ++seed) {
+        for (const unsigned seed : wrapSeeds(firstSeed, 6)) {
             SCOPED_TRACE(testing::Message() << "seed " << seed);
             std::mt19937 typedScript(seed);
             std::mt19937 measuredScript(seed);
@@ -273,3 +273,4 @@ TEST(LineWrapperProperty, pagesMovedByAWholePageKeepTheirIdentities)
         EXPECT_EQ(field->wrapFallbacks, 0);
     }
 }
+

@@ -74,7 +74,8 @@ struct Paragraph
     }
 };
 
-std::unique_ptr<CanvasFieldModel> laidOut(int pageHeight, bool smartBreaks, const QList<Paragraph>& paragraphs)
+std::unique_ptr<CanvasFieldModel> laidOut(int pageHeight, bool smartBreaks,
+                                          const QList<Paragraph>& paragraphs)
 {
     auto field = scriptField(pageHeight, smartBreaks);
     QStringList texts;
@@ -164,7 +165,8 @@ std::unique_ptr<CanvasFieldModel> randomScript(std::mt19937& random, bool smartB
     return laidOut(pageHeight, smartBreaks, paragraphs);
 }
 
-std::unique_ptr<CanvasFieldModel> screenplay(std::mt19937& random, int pages, int pageHeight, bool smartBreaks)
+std::unique_ptr<CanvasFieldModel> screenplay(std::mt19937& random, int pages, int pageHeight,
+                                             bool smartBreaks)
 {
     // About 1,650 characters make a page of US Letter script.
     const int length = 1650 * pages;
@@ -175,13 +177,15 @@ std::unique_ptr<CanvasFieldModel> screenplay(std::mt19937& random, int pages, in
         written += static_cast<int>(text.size()) + 1;
     };
     while (written < length) {
-        add(ElementTable::SceneHeading, 1, QStringLiteral("INT. ROOM ") + QString::number(written) +
-                                               QStringLiteral(" - NIGHT"));
+        add(ElementTable::SceneHeading, 1,
+            QStringLiteral("INT. ROOM ") + QString::number(written) + QStringLiteral(" - NIGHT"));
         add(ElementTable::Action, 1, words(random, 10 + below(random, 60)));
         for (int speech = below(random, 6); speech > 0; --speech) {
-            add(ElementTable::Character, 1, below(random, 2) == 0 ? QStringLiteral("ANNA") : QStringLiteral("BEN"));
+            add(ElementTable::Character, 1,
+                below(random, 2) == 0 ? QStringLiteral("ANNA") : QStringLiteral("BEN"));
             if (below(random, 4) == 0)
-                add(ElementTable::Parenthetical, 0, QStringLiteral("(") + words(random, 3) + QStringLiteral(")"));
+                add(ElementTable::Parenthetical, 0,
+                    QStringLiteral("(") + words(random, 3) + QStringLiteral(")"));
             add(ElementTable::Dialogue, 0, words(random, 3 + below(random, 40)));
             if (below(random, 3) == 0)
                 add(ElementTable::Action, 1, words(random, 5 + below(random, 30)));
@@ -309,6 +313,20 @@ std::uint64_t digest(const Layout& layout)
         add(int(r.lineStart) | int(r.forceBreak) << 1 | int(r.startsAPage) << 2);
     }
     return hash;
+}
+
+QList<unsigned> wrapSeeds(unsigned first, int count)
+{
+    bool counted = false;
+    const int extra = qEnvironmentVariableIntValue("STORYLOOM_WRAP_SEEDS", &counted);
+    if (counted && extra > 0) {
+        qInfo("Wrapping %d more seeds from %u", extra, first + static_cast<unsigned>(count));
+        count += extra;
+    }
+    QList<unsigned> seeds;
+    for (int k = 0; k < count; ++k)
+        seeds.append(first + static_cast<unsigned>(k));
+    return seeds;
 }
 
 } // namespace RandomLayouts

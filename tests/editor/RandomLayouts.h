@@ -21,7 +21,8 @@ std::unique_ptr<CanvasFieldModel> randomScript(std::mt19937& random, bool smartB
 
 // A screenplay of about that many pages in the same field: scenes of a heading, action and speeches
 // (some with a parenthetical), spaced as a script is, laid out in full.
-std::unique_ptr<CanvasFieldModel> screenplay(std::mt19937& random, int pages, int pageHeight, bool smartBreaks);
+std::unique_ptr<CanvasFieldModel> screenplay(std::mt19937& random, int pages, int pageHeight,
+                                             bool smartBreaks);
 
 // Short Action paragraphs of one line each, spaced as the element is and without sentence ends, laid out in
 // full: with smart breaks too, a page holds the same number of them and ends where the next no longer fits.
@@ -91,5 +92,10 @@ Layout capture(const CanvasFieldModel& field);
 
 // A digest of every value of a layout (FNV-1a), for layouts recorded once and checked against later.
 std::uint64_t digest(const Layout& layout);
+
+// The seeds a seeded check runs: count from first on, which CI runs, then as many more after them as the
+// environment variable STORYLOOM_WRAP_SEEDS names, so that a sweep by hand widens the search and every
+// seed it ran can be run again.
+QList<unsigned> wrapSeeds(unsigned first, int count);
 
 } // namespace RandomLayouts

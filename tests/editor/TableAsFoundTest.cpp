@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -48,7 +49,15 @@ TEST(TableAsFound, aCopiedRunReadsAsEachEntryDoes)
     std::vector<int> copied(static_cast<std::size_t>(count));
     before.copyTo(copied.data(), first, count, 100);
     for (qsizetype k = 0; k < count; ++k)
-        EXPECT_EQ(copied[static_cast<std::size_t>(k)], before.value(first + k) + 100) << "entry " << first + k;
+        EXPECT_EQ(copied[static_cast<std::size_t>(k)], before.value(first + k) + 100)
+            << "entry " << first + k;
+    // A run read from any entry holds the entries from there on as found, and none outside the table.
+    for (qsizetype index = first; index < first + count; ++index) {
+        const std::span<const int> run = before.runFrom(index);
+        EXPECT_EQ(run.empty(), index < 0 || index >= found.size()) << "entry " << index;
+        for (std::size_t j = 0; j < run.size(); ++j)
+            EXPECT_EQ(run[j], found[index + static_cast<qsizetype>(j)]) << "entry " << index << " + " << j;
+    }
 }
 
 TEST(TableAsFound, aTableThePassReplacesIsReadWhole)
