@@ -153,7 +153,8 @@ QList<ComposedRows::Span> ComposedRows::merged(QList<Span> spans)
 }
 
 std::optional<ComposedRows::Shift> ComposedRows::shiftBetween(const ComposedRows& before,
-                                                              const ComposedRows& after, const Span& within)
+                                                              const ComposedRows& after, const Span& within,
+                                                              const QList<int>& passedOver)
 {
     QHash<qint64, Band> drawnBefore;
     for (const Band& band : before.mLines)
@@ -171,6 +172,8 @@ std::optional<ComposedRows::Shift> ComposedRows::shiftBetween(const ComposedRows
         if (found == drawnBefore.cend() || found->height != band.height || found->top == band.top)
             continue;
         const int by = band.top - found->top;
+        if (passedOver.contains(by))
+            continue;
         Moves& moves =
             byDistance.try_emplace(by, Moves{0, found->top, found->top + found->height}).first->second;
         moves.rows += band.height;
@@ -207,10 +210,18 @@ ComposedRows ComposedRows::moved(const Shift& shift) const
     };
     for (auto it = mLines.cbegin(); it != mLines.cend(); ++it) {
         Band band = it.value();
-        if (inside(from, band.top, band.height))
+        if (inside(from, band.top, band.height)) {
             band.top += shift.by;
-        else
+        } else if (inside(to, band.top, band.height)) {
+            // Copied over whole: its rows hold what the copy brought, which the record holds as moved. A
+            // line is drawn in no style a decoration left, so the record may go without it.
+            Span carried = overlap(from, band.top, band.height);
+            carried.top += shift.by;
+            spoilt.append(carried);
+            continue;
+        } else {
             stays(band.top, band.height);
+        }
         next.mLines.insert(it.key(), band);
     }
     for (Decoration decoration : mDecorations) {
@@ -226,4 +237,32 @@ ComposedRows ComposedRows::moved(const Shift& shift) const
     for (const Span& rows : merged(spoilt))
         next.addDecoration(rows);
     return next;
+}
+
+ComposedRows ComposedRows::movedToward(const ComposedRows& after, const Span& within,
+                                       const std::function<bool(const Shift&)>& copy) const
+{
+    const std::vector<Band> target = sortedBands(after.mLines);
+    const auto inPlace = [&target](const ComposedRows& record) {
+        return std::count_if(record.mLines.cbegin(), record.mLines.cend(),
+                             [&target](const Band& band) { return holds(target, band); });
+    };
+    // A copy that brings no band whole to its place (only bands cut by an edge of `within`, which are
+    // drawn again) is not made.
+    QList<int> copiedBy;
+    ComposedRows record = *this;
+    qsizetype placed = inPlace(record);
+    for (;;) {
+        const std::optional<Shift> shift = shiftBetween(record, after, within, copiedBy);
+        if (!shift)
+            break;
+        ComposedRows next = record.moved(*shift);
+        const qsizetype nowPlaced = inPlace(next);
+        if (nowPlaced <= placed || !copy(*shift))
+            break;
+        copiedBy.append(shift->by);
+        record = std::move(next);
+        placed = nowPlaced;
+    }
+    return record;
 }

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // What a page picture holds row by row: the band of every line picture drawn into it, known by the
@@ -59,12 +60,19 @@ public:
     static QList<Span> changedRows(const ComposedRows& before, const ComposedRows& after, int height);
     // The rows whose copy would bring most of the line bands `before` records to where `after` has the
     // same pixels, with all of them and where they land inside `within`; nothing when no band moved.
+    // Distances in `passedOver` are not asked for.
     static std::optional<Shift> shiftBetween(const ComposedRows& before, const ComposedRows& after,
-                                             const Span& within);
+                                             const Span& within, const QList<int>& passedOver = {});
     // The record of this picture once the rows of the shift are copied: what lay wholly inside them moves
-    // with them, and the rows whose pixels no longer match what the record holds there (overwritten, left
-    // behind, or copied from a band cut by the shift's edge) are decorations that always count as changed.
+    // with them, a line band the copy lands on whole is gone, and the rows whose pixels no longer match what
+    // the record holds there (overwritten, left behind, or copied from a band cut by the shift's edge) are
+    // decorations that always count as changed.
     ComposedRows moved(const Shift& shift) const;
+    // The record once the rows of every distance the line bands moved by between this record and `after`
+    // are copied, most rows first, each by `copy` as long as it copies them: a key that scrolls moves the
+    // lines above its edit by the scroll and those below it by the scroll and the lines it added or took.
+    ComposedRows movedToward(const ComposedRows& after, const Span& within,
+                             const std::function<bool(const Shift&)>& copy) const;
     // The rows of the spans, top to bottom, in as few spans: spans that overlap or touch become one.
     static QList<Span> merged(QList<Span> spans);
 

@@ -61,8 +61,9 @@ void expectShownAsDrawnAnew(OutlineWindow& w, const char* after)
 
 } // namespace
 
-// Letters, Return, Tab and Backspace, step by step and in the full script: after each, the field, the ruler
-// and the status bar show what each draws anew from the same state.
+// Letters, Return, Tab and Backspace, step by step and in the full script, and a Return and a Backspace
+// that scroll the field: after each, the field, the ruler and the status bar show what each draws anew
+// from the same state.
 WRITER_SCENARIO(KeysRedraw, theWindowShowsAfterEachKeyWhatAWholeRedrawShows)
 {
     OutlineWindow& w = window();
@@ -88,5 +89,20 @@ WRITER_SCENARIO(KeysRedraw, theWindowShowsAfterEachKeyWhatAWholeRedrawShows)
         for (int k = 0; k < 4; ++k)
             press(Qt::Key_Backspace);
         expectShownAsDrawnAnew(w, "Backspace into the paragraph above");
+        // Paragraphs down past the foot of the field until a Return scrolls it, then Backspaces back up past
+        // its top until one scrolls it back.
+        const CanvasField& field = *w.scriptPage().ScriptField;
+        const int top = field.firstline;
+        for (int k = 0; k < 80 && field.firstline == top; ++k) {
+            type(QStringLiteral("Rain."));
+            press(Qt::Key_Return);
+        }
+        ASSERT_NE(field.firstline, top) << "no Return scrolled the field";
+        expectShownAsDrawnAnew(w, "a Return that scrolls");
+        const int scrolled = field.firstline;
+        for (int k = 0; k < 300 && field.firstline == scrolled; ++k)
+            press(Qt::Key_Backspace);
+        ASSERT_NE(field.firstline, scrolled) << "no Backspace scrolled the field back";
+        expectShownAsDrawnAnew(w, "a Backspace that scrolls back");
     }
 }

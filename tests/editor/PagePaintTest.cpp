@@ -151,13 +151,13 @@ TEST(ComposedRows, rowsCopiedWithMovedLinesLeaveOnlyTheRowsThatDifferChanged)
          returned,
          {0, 35},
          ComposedRows::Shift{{10, 15}, 10},
-         {{10, 32}}},
-        {"a Backspace: the joined line's rows and the rows left at the foot",
+         {{10, 10}, {30, 12}}},
+        {"a Backspace: the line copied over whole is gone, and the rows left at the foot are drawn again",
          fourLines,
          joined,
          {0, 40},
          ComposedRows::Shift{{20, 20}, -10},
-         {{10, 10}, {30, 10}}},
+         {{30, 10}}},
         {"nothing moved", threeLines, threeLines, {0, 50}, std::nullopt, {}},
     };
     for (const Case& c : cases) {
@@ -170,6 +170,51 @@ TEST(ComposedRows, rowsCopiedWithMovedLinesLeaveOnlyTheRowsThatDifferChanged)
         EXPECT_EQ(shift->from, c.shift->from);
         EXPECT_EQ(shift->by, c.shift->by);
         EXPECT_EQ(ComposedRows::changedRows(c.before.moved(*shift), c.after, 50), c.changed);
+    }
+}
+
+// A Return that scrolls the view two lines moves the line above it by the scroll and the lines below it by
+// the scroll less the new line: each distance is copied in turn, so only the rows of the edited and the
+// new lines and the rows the scroll brings in are drawn again.
+TEST(ComposedRows, aScrollAndAnEditMoveEachLineByItsOwnDistance)
+{
+    ComposedRows before;
+    for (int line = 1; line <= 6; ++line)
+        before.addLine(line, {(line - 1) * 10, 10, 100 * line});
+    // Line 4 drawn again, a new line 5, the old lines 5 and 6 now 6 and 7, and line 8 scrolled in.
+    ComposedRows after = before.successor();
+    after.addLine(3, {0, 10, 300});
+    after.addLine(4, {10, 10, 401});
+    after.addLine(5, {20, 10, 450});
+    after.addLine(6, {30, 10, 500});
+    after.addLine(7, {40, 10, 600});
+    after.addLine(8, {50, 10, 800});
+    struct Case
+    {
+        const char* name;
+        qsizetype copies; // how many copies the picture takes before it refuses one
+        QList<ComposedRows::Shift> copied;
+        QList<Span> changed;
+    };
+    const Case cases[] = {
+        {"both distances copied", 3, {{{40, 20}, -10}, {{20, 10}, -20}}, {{10, 20}, {50, 10}}},
+        {"the second copy refused", 1, {{{40, 20}, -10}}, {{0, 30}, {50, 10}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<ComposedRows::Shift> copied;
+        const ComposedRows moved = before.movedToward(after, {0, 60}, [&](const ComposedRows::Shift& shift) {
+            if (copied.size() == c.copies)
+                return false;
+            copied.append(shift);
+            return true;
+        });
+        ASSERT_EQ(copied.size(), c.copied.size());
+        for (qsizetype k = 0; k < copied.size(); ++k) {
+            EXPECT_EQ(copied[k].from, c.copied[k].from);
+            EXPECT_EQ(copied[k].by, c.copied[k].by);
+        }
+        EXPECT_EQ(ComposedRows::changedRows(moved, after, 60), c.changed);
     }
 }
 
@@ -217,6 +262,8 @@ int paintedRows(const QRegion& region)
 enum class View
 {
     pages,
+    // Pages with scene numbers on both sides, as labels at the tops of pages show them too.
+    numberedPages,
     script,
     fullScript,
     plainText
@@ -228,7 +275,8 @@ struct PageViewScript : ScriptFieldHost
 {
     explicit PageViewScript(View view = View::pages, const QString& font = QString())
         : ScriptFieldHost([this, view, font](CanvasField& f) {
-              f.PageView = f.PrintWrap = view == View::pages;
+              f.PageView = f.PrintWrap = view == View::pages || view == View::numberedPages;
+              f.sceneNumberLeft = f.sceneNumberRight = view == View::numberedPages;
               if (!font.isEmpty())
                   f.TextFont = font;
               f.SmartBreaks = true;
@@ -479,6 +527,13 @@ TEST(CanvasFieldPagePaint, everyKeyPaintsWhatAFullRedrawPaints)
     const auto onLastLine = [](PageViewScript& w) {
         w.field->updateCharPos(w.field->nLines.value(w.field->lastline) + 2, false);
     };
+    // The view scrolled to put a speech's first line at the top, with the caret at its start.
+    const auto atTopLineStart = [](PageViewScript& w) {
+        CanvasField& f = *w.field;
+        const int speech = w.paragraphOf(4, f.textLength() / 2);
+        f.viewport().myVerticalScrollbar()->setValue(f.getLine(speech));
+        f.updateCharPos(speech, false);
+    };
     const Key keys[] = {
         {"a letter", inParagraph(2, 5), QStringLiteral("x"), true},
         {"a letter over a cue into its speech", overCue, QStringLiteral("x"), false},
@@ -494,12 +549,17 @@ TEST(CanvasFieldPagePaint, everyKeyPaintsWhatAFullRedrawPaints)
         {"Return at a page end", atPageEnd, QStringLiteral("\r"), false},
         {"Ctrl+3 on the screen's last line", onLastLine, QStringLiteral("3"), false, Qt::ControlModifier,
          true},
+        {"Backspace at the start of the screen's top line", atTopLineStart, QStringLiteral("\b"), false,
+         Qt::NoModifier, true},
+        {"Returns on the screen's last line, then Backspaces back over them", onLastLine,
+         QStringLiteral("\r\r\r\b\b\b"), false},
     };
     const struct
     {
         const char* name;
         View view;
     } views[] = {{"page view", View::pages},
+                 {"page view with scene numbers", View::numberedPages},
                  {"script", View::script},
                  {"full script", View::fullScript},
                  {"plain text", View::plainText}};

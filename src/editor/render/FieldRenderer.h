@@ -256,7 +256,7 @@ private:
     // Composing onto the back buffer and the screen.
     PageFrame pageFrame(Picture& pic, int x0) const;
     std::optional<QList<ComposedRows::Span>> rowsToCompose(Picture& pic, const PageFrame& frame);
-    std::optional<ComposedRows::Span> moveKeptBackRows(Picture& pic, const PageFrame& frame);
+    QList<ComposedRows::Span> moveKeptBackRows(Picture& pic, const PageFrame& frame);
     bool backHolds(const ComposedRows* composed, const PageFrame& frame) const;
     void composePage(Picture& pic, int x0);
     std::optional<QList<ComposedRows::Span>> composeChangedRows(Picture& pic, int x0, const PageFrame& frame);

@@ -240,14 +240,16 @@ void FieldRenderer::paintStrokes(RenderPass& pass)
     g.ClearClip();
 }
 
-// A line an edit moved up or down keeps its picture, and the rows it was drawn in move with it: a Return
-// or a joining Backspace draws the rows it changed, not every row below them.
+// A line an edit or a scroll moved up or down keeps its picture, and the rows it was drawn in move with
+// it: a Return or a joining Backspace draws the rows it changed, not every row below them, and a scroll
+// only the lines it brings in.
 void FieldRenderer::moveKeptLines(RenderPass& pass)
 {
-    const std::optional<ComposedRows::Shift> shift =
-        ComposedRows::shiftBetween(*pass.drawnOver, textpicRows, {0, textpic->Height()});
-    if (shift && textpic->graphics().MoveRows(shift->from.top, shift->from.height, shift->by))
-        pass.drawnOver = pass.drawnOver->moved(*shift);
+    Graphics& g = textpic->graphics();
+    pass.drawnOver = pass.drawnOver->movedToward(
+        textpicRows, {0, textpic->Height()}, [&g](const ComposedRows::Shift& shift) {
+            return g.MoveRows(shift.from.top, shift.from.height, shift.by);
+        });
 }
 
 // A strip is kept from pass to pass while the picture keeps its width.

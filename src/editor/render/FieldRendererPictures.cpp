@@ -460,7 +460,8 @@ void FieldRenderer::drawTypedLines(int x0)
     back.PenWidth = back.PenHeight = 2;
     drawCaretLine(back, x0, mModel.PageView ? 1 : 0);
     drawn.append(caretRows(x0));
-    if (!picsToRender.isEmpty() && mField.mPageSettings.borderRight)
+    // The caret line's cached picture, drawn when the pass drew none, reaches the border as a typed one does.
+    if (mField.mPageSettings.borderRight)
         redrawRightBorder(back, drawn);
     // The back buffer now differs from its record in these rows alone, unless it differed already.
     mField.editPass().updateTyping = true;

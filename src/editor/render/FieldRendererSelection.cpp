@@ -84,7 +84,7 @@ std::optional<QList<ComposedRows::Span>> FieldRenderer::composeChangedRows(Pictu
         else
             drawTextInto(pic, x0);
     };
-    const std::optional<ComposedRows::Span> moved = moveKeptBackRows(pic, frame);
+    const QList<ComposedRows::Span> moved = moveKeptBackRows(pic, frame);
     std::optional<QList<ComposedRows::Span>> rows = rowsToCompose(pic, frame);
     if (!rows) {
         compose();
@@ -95,39 +95,41 @@ std::optional<QList<ComposedRows::Span>> FieldRenderer::composeChangedRows(Pictu
         compose();
     }
     bgPic->graphics().ClearClip();
-    if (moved)
-        rows = ComposedRows::merged(*rows + QList{*moved});
-    return rows;
+    return ComposedRows::merged(*rows + moved);
 }
 
 // The rows of the lines that moved in the picture move in the back buffer as they did there; the caret
 // and the rows drawn onto the buffer since are composed again both where they were and where they went.
 // Answers the rows of the buffer that took the moved ones.
-std::optional<ComposedRows::Span> FieldRenderer::moveKeptBackRows(Picture& pic, const PageFrame& frame)
+QList<ComposedRows::Span> FieldRenderer::moveKeptBackRows(Picture& pic, const PageFrame& frame)
 {
     const ComposedRows* composed = composedRowsOf(pic);
     if (!backHolds(composed, frame))
-        return std::nullopt;
+        return {};
     const int top = pictureTopInBack();
     // The border rows and the inset shadow's stay where they are.
     constexpr int fixedRowsAbove = 3;
     const int first = fixedRowsAbove - top;
     const int end = std::min(pic.Height(), mField.height() - 1 - top);
-    const std::optional<ComposedRows::Shift> shift =
-        ComposedRows::shiftBetween(backPage->rows, *composed, {first, end - first});
-    if (!shift || !bgPic->graphics().MoveRows(shift->from.top + top, shift->from.height, shift->by))
-        return std::nullopt;
-    backPage->rows = backPage->rows.moved(*shift);
-    backPage->backPixels = bgPic->image().cacheKey();
-    QList<ComposedRows::Span> carried = backStrays;
-    if (backPage->caret)
-        carried.append(*backPage->caret);
-    for (ComposedRows::Span span : carried) {
-        span.top += shift->by;
-        backStrays.append(span);
-    }
-    backStrays = ComposedRows::merged(backStrays);
-    return ComposedRows::Span{shift->from.top + shift->by + top, shift->from.height};
+    QList<ComposedRows::Span> landed;
+    const auto copy = [&](const ComposedRows::Shift& shift) {
+        if (!bgPic->graphics().MoveRows(shift.from.top + top, shift.from.height, shift.by))
+            return false;
+        QList<ComposedRows::Span> carried = backStrays;
+        if (backPage->caret)
+            carried.append(*backPage->caret);
+        for (ComposedRows::Span span : carried) {
+            span.top += shift.by;
+            backStrays.append(span);
+        }
+        backStrays = ComposedRows::merged(backStrays);
+        landed.append({shift.from.top + shift.by + top, shift.from.height});
+        return true;
+    };
+    backPage->rows = backPage->rows.movedToward(*composed, {first, end - first}, copy);
+    if (!landed.isEmpty())
+        backPage->backPixels = bgPic->image().cacheKey();
+    return landed;
 }
 
 // Whether the back buffer holds the picture as its record says, in the same frame, with nothing drawn
