@@ -182,13 +182,14 @@ void typedKey(CanvasFieldModel& field, std::mt19937& random, bool asTyped)
 
 // A typed key follows the old lines of its paragraph from the first line past it that ends where an old line
 // ended: the layout is the one that measuring to the paragraph's end gives, smart breaks (a sentence split
-// over pages, a page that keeps the full stop after a line's end) included, and with plain breaks that of a
-// whole wrap.
+// over pages, a page that keeps the full stop after a line's end, a page forced onto the next paragraph's
+// start) included, and with plain breaks that of a whole wrap. Seed 4119 types a key above a paragraph whose
+// closing return a smart break forced a page after.
 TEST(LineWrapperProperty, keysTypedInLongParagraphsLayOutAsMeasuringToTheirEndDoes)
 {
     for (const bool smartBreaks : {false, true}) {
         SCOPED_TRACE(smartBreaks ? "smart breaks" : "plain breaks");
-        for (const unsigned seed : wrapSeeds(firstSeed, 6)) {
+        for (const unsigned seed : wrapSeeds(firstSeed, 6) + QList<unsigned>{4119}) {
             SCOPED_TRACE(testing::Message() << "seed " << seed);
             std::mt19937 typedScript(seed);
             std::mt19937 measuredScript(seed);
@@ -273,4 +274,3 @@ TEST(LineWrapperProperty, pagesMovedByAWholePageKeepTheirIdentities)
         EXPECT_EQ(field->wrapFallbacks, 0);
     }
 }
-

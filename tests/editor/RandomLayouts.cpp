@@ -317,15 +317,19 @@ std::uint64_t digest(const Layout& layout)
 
 QList<unsigned> wrapSeeds(unsigned first, int count)
 {
-    bool counted = false;
-    const int extra = qEnvironmentVariableIntValue("STORYLOOM_WRAP_SEEDS", &counted);
-    if (counted && extra > 0) {
-        qInfo("Wrapping %d more seeds from %u", extra, first + static_cast<unsigned>(count));
-        count += extra;
-    }
     QList<unsigned> seeds;
     for (int k = 0; k < count; ++k)
         seeds.append(first + static_cast<unsigned>(k));
+    bool counted = false;
+    const int extra = qEnvironmentVariableIntValue("STORYLOOM_WRAP_SEEDS", &counted);
+    if (!counted || extra <= 0)
+        return seeds;
+    bool fromGiven = false;
+    const uint given = qEnvironmentVariable("STORYLOOM_WRAP_FIRST_SEED").toUInt(&fromGiven);
+    const unsigned from = fromGiven ? given : first + static_cast<unsigned>(count);
+    qInfo("Wrapping %d more seeds from %u", extra, from);
+    for (int k = 0; k < extra; ++k)
+        seeds.append(from + static_cast<unsigned>(k));
     return seeds;
 }
 

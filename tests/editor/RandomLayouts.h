@@ -95,7 +95,8 @@ std::uint64_t digest(const Layout& layout);
 
 // The seeds a seeded check runs: count from first on, which CI runs, then as many more after them as the
 // environment variable STORYLOOM_WRAP_SEEDS names, so that a sweep by hand widens the search and every
-// seed it ran can be run again.
+// seed it ran can be run again. The added seeds start at STORYLOOM_WRAP_FIRST_SEED when it is set, so that
+// one seed a sweep found can be run alone after those of CI.
 QList<unsigned> wrapSeeds(unsigned first, int count);
 
 } // namespace RandomLayouts
