@@ -257,11 +257,13 @@ void LineWrapper::startTables()
         m.props.firstMatching(std::max(s + 1, 1), last, [](const charProps& r) { return r.isLineBreak; });
     stopPosition = next <= last ? static_cast<int>(next) : length;
     // A deferred wrap still owes the old layout past an early stop: it is not what measuring would give.
-    // Nor does the old layout hold past a page break that a smart break forced on the paragraph's closing
-    // return: measuring releases the break there and lays the page after it out afresh.
+    // Nor does the old layout hold past a page break forced on the paragraph's closing return: measuring
+    // releases the break there and lays the page after it out afresh. With smart breaks the page ends
+    // inside the paragraph are chosen again from marks that following the old lines leaves as they were,
+    // and they can fall elsewhere than measuring puts them: the paragraph is measured to its end.
     const bool forcedAtTheEnd = stopPosition >= 1 && stopPosition <= last && m.props[stopPosition].forceBreak;
     mayResumeInParagraph = std::exchange(m.typedWithinParagraph, false) && incremental &&
-                           m.updateWrapPos == 0 && !forcedAtTheEnd;
+                           m.updateWrapPos == 0 && !forcedAtTheEnd && !(m.ScriptFormat && m.SmartBreaks);
 }
 
 // The pass takes the paragraph state of the paragraph that holds its first line, so that an incremental
