@@ -258,12 +258,10 @@ void LineWrapper::startTables()
     stopPosition = next <= last ? static_cast<int>(next) : length;
     // A deferred wrap still owes the old layout past an early stop: it is not what measuring would give.
     // Nor does the old layout hold past a page break forced on the paragraph's closing return: measuring
-    // releases the break there and lays the page after it out afresh. With smart breaks the page ends
-    // inside the paragraph are chosen again from marks that following the old lines leaves as they were,
-    // and they can fall elsewhere than measuring puts them: the paragraph is measured to its end.
+    // releases the break there and lays the page after it out afresh.
     const bool forcedAtTheEnd = stopPosition >= 1 && stopPosition <= last && m.props[stopPosition].forceBreak;
     mayResumeInParagraph = std::exchange(m.typedWithinParagraph, false) && incremental &&
-                           m.updateWrapPos == 0 && !forcedAtTheEnd && !(m.ScriptFormat && m.SmartBreaks);
+                           m.updateWrapPos == 0 && !forcedAtTheEnd;
 }
 
 // The pass takes the paragraph state of the paragraph that holds its first line, so that an incremental
@@ -533,33 +531,43 @@ bool LineWrapper::pageStartCheck()
         (pageStartMatched ? delta == lineDelta && pageShift == pageDelta : delta != 0 || pageShift != 0);
     // Past the first line a typed key's pass follows again, its paragraph's old layout holds too.
     const bool pastTheEdit = p >= stopPosition || (resumedFrom >= 1 && p >= resumedFrom);
-    if (pastTheEdit && !refitting && oldPage >= 1 && (previousLine || shiftedStart)) {
-        if (pageShift != 0)
-            setPageStartID(m.Pages, record->ID());
-        if (pageStartMatched && !oldLineNumber) {
-            // The pass read past this page's first record to end the page above with a smart break: the
-            // records it read over hold this pass's line numbers, so the tail is taken from the first
-            // followed line past them.
-            stopPending = true;
-            return true;
-        }
-        if (pageStartMatched) {
-            unchangedFromLine = smartBreakTaken && lineNumber < smartBreakLine ? smartBreakLine : lineNumber;
-            if (smartBreakTaken && lineNumber != smartBreakLine)
-                m.updateWrapPos = p;
-            stoppedEarly = true;
-            stopAt = p;
-            return false;
-        }
-        unchangedFromLine = lineNumber;
-        lineDelta = delta;
-        pageDelta = pageShift;
-        pageStartMatched = true;
-        return true;
-    }
+    if (pastTheEdit && !refitting && oldPage >= 1 && (previousLine || shiftedStart))
+        return takeMatchedPageStart(delta, pageShift, oldLineNumber);
     stopPending = false;
     record->setID(CanvasFieldGlobals::generateID());
     setPageStartID(m.Pages, record->ID());
+    return true;
+}
+
+bool LineWrapper::takeMatchedPageStart(int delta, int pageShift, bool oldLineNumber)
+{
+    if (pageShift != 0)
+        setPageStartID(m.Pages, record->ID());
+    // With smart breaks the old pages below were ended by the passes that laid them out, some following,
+    // where a sentence that opens the next line counts as on that line, some measuring, where it counts as
+    // on the line it was read with: the same lines can end a page elsewhere. Measuring the paragraph
+    // chooses every end of it again and looks for the stop past its end, and so does the pass; the page
+    // keeps only its identity.
+    if (p < stopPosition && m.ScriptFormat && m.SmartBreaks)
+        return true;
+    if (pageStartMatched && !oldLineNumber) {
+        // The pass read past this page's first record measuring the line above: the records it read over
+        // hold this pass's line numbers, so the tail is taken from the first followed line past them.
+        stopPending = true;
+        return true;
+    }
+    if (pageStartMatched) {
+        unchangedFromLine = smartBreakTaken && lineNumber < smartBreakLine ? smartBreakLine : lineNumber;
+        if (smartBreakTaken && lineNumber != smartBreakLine)
+            m.updateWrapPos = p;
+        stoppedEarly = true;
+        stopAt = p;
+        return false;
+    }
+    unchangedFromLine = lineNumber;
+    lineDelta = delta;
+    pageDelta = pageShift;
+    pageStartMatched = true;
     return true;
 }
 
@@ -575,7 +583,8 @@ int LineWrapper::oldPageStartedBy(const charProps& first, bool oldLineKnown, int
 
 int LineWrapper::oldLineReadOver(int position) const
 {
-    return resumedFrom >= 1 && position >= resumedFrom ? oldLineStartingAt(position) : 0;
+    const bool inResumedParagraph = resumedFrom >= 1 && position >= resumedFrom && position < resumedUntil;
+    return inResumedParagraph ? oldLineStartingAt(position) : 0;
 }
 
 bool LineWrapper::stopsAtFollowedLine()
@@ -586,8 +595,7 @@ bool LineWrapper::stopsAtFollowedLine()
     stopPending = false;
     const int oldLine = record->linenum;
     const bool holds = oldLine >= 1 && oldLine + 1 < oldStarts.size() && oldStarts[oldLine] + shift == p &&
-                       lineNumber - oldLine == lineDelta && m.Pages - oldPages.value(oldLine) == pageDelta &&
-                       lineNumber >= lastLineWritten;
+                       lineNumber - oldLine == lineDelta && m.Pages - oldPages.value(oldLine) == pageDelta;
     if (!holds)
         return false;
     unchangedFromLine = lineNumber;
@@ -1246,7 +1254,6 @@ void LineWrapper::smartBreak()
     const int a = anchor;
     const int s = sentenceMark;
     const int d = lastSmartBreak;
-    lastLineWritten = std::max(lastLineWritten, lineNumber);
     smartBreakLine = lineNumber;
     // Record 1 holds the first paragraph's format whatever character stands there. Without a return
     // there, that paragraph opens page 1 and has no page to move to: a restart at its first character would

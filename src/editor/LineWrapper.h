@@ -74,9 +74,12 @@ private:
     // The old page whose first character a page's first character was, 0 when none: the page of the same
     // number, or one the edit moved to another number, found by the record's old line when it is known.
     int oldPageStartedBy(const charProps& first, bool oldLineKnown, int oldLine) const;
+    // A page start that an old page start matched keeps that page's identity; the first one the stop
+    // counts is taken as the edit's shift, the second stops the pass. Answers whether the pass goes on.
+    bool takeMatchedPageStart(int delta, int pageShift, bool oldLineNumber);
     // The old line that a record the pass has read over opened, from the old line table, 0 when none or
-    // when the record lies outside the resumed paragraph, where old positions are not the new ones less
-    // the shift.
+    // when the record lies outside the resumed paragraph: before it old positions are not the new ones
+    // less the shift, and past it the pass matches only the page starts that measuring the paragraph would.
     int oldLineReadOver(int position) const;
     // A pending stop takes the old tail from the followed line that opens at the position, when the pass
     // has not touched its records and it moved by the lines and pages the matched page starts moved by.
@@ -253,9 +256,6 @@ private:
     // Two page starts matched, the second where the pass had read past it: the pass stops at the first
     // followed line past what it read.
     bool stopPending = false;
-    // The highest line whose start or page the pass wrote before a smart break took it back to a line
-    // above: a stop below it would take as old what the pass wrote there.
-    int lastLineWritten = 0;
     int sentenceLineWrittenAt = 0;
     // Lines and pages the edit added (or, negative, removed) before the matched page starts.
     int lineDelta = 0;

@@ -184,8 +184,8 @@ void typedKey(CanvasFieldModel& field, std::mt19937& random, bool asTyped)
 // ended: the layout is the one that measuring to the paragraph's end gives, smart breaks (a sentence split
 // over pages, a page that keeps the full stop after a line's end, a page forced onto the next paragraph's
 // start) included, and with plain breaks that of a whole wrap. Seed 4119 types a key above a paragraph whose
-// closing return a smart break forced a page after; seed 6028 types one whose following would end a page
-// two lines later than measuring does.
+// closing return a smart break forced a page after; seed 6028 types one above a page that an earlier pass
+// ended while following, which measuring ends two lines earlier.
 TEST(LineWrapperProperty, keysTypedInLongParagraphsLayOutAsMeasuringToTheirEndDoes)
 {
     for (const bool smartBreaks : {false, true}) {
@@ -211,9 +211,10 @@ TEST(LineWrapperProperty, keysTypedInLongParagraphsLayOutAsMeasuringToTheirEndDo
     }
 }
 
-// A letter typed into a paragraph many pages long lays out as measuring to the paragraph's end does, with
-// smart breaks too, which end each page after a sentence. With plain breaks its pass stops inside the
-// paragraph where the lines fall as they fell before: the pages from the next one on keep their identities.
+// A letter typed into a paragraph many pages long lays out as measuring to the paragraph's end does, and the
+// pages from the next one on keep their identities: with plain breaks its pass stops inside the paragraph
+// where the lines fall as they fell before, with smart breaks, which end each page after a sentence, it
+// follows the old lines to the paragraph's end.
 TEST(LineWrapperProperty, aLetterInAParagraphOfManyPagesKeepsThePagesBelowIt)
 {
     for (const bool smartBreaks : {false, true}) {
@@ -232,8 +233,6 @@ TEST(LineWrapperProperty, aLetterInAParagraphOfManyPagesKeepsThePagesBelowIt)
             typeIn(*typed, at, QStringLiteral("e"));
             typeIn(*measured, at, QStringLiteral("e"));
             ASSERT_TRUE(capture(*typed) == capture(*measured));
-            if (smartBreaks)
-                continue;
             ASSERT_EQ(typed->PageStartID.size(), before.size());
             for (int later = page + 1; later < before.size(); ++later)
                 EXPECT_EQ(typed->PageStartID[later], before[later]) << "page " << later;
