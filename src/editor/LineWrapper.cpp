@@ -298,13 +298,18 @@ bool setsAnchor(int element)
 
 } // namespace
 
+inline bool LineWrapper::takesSmartBreaks() const
+{
+    return m.ScriptFormat && m.SmartBreaks;
+}
+
 // A pass that starts below the text's start takes the keep-with state that a whole wrap holds there,
 // read from the breaks above it: starting with none would move a paragraph that a whole wrap keeps in
 // place because the block above it holds it, and a page would end elsewhere. The pass's own last smart
 // break lies below them.
 void LineWrapper::startKeepWith()
 {
-    if (!(m.ScriptFormat && m.SmartBreaks) || startPosition <= 1)
+    if (!takesSmartBreaks() || startPosition <= 1)
         return;
     const KeepWithBreaks above = keepWithBreaksAbove(startPosition - 1);
     const int startBreak = paragraphBreakAt;
@@ -548,7 +553,7 @@ bool LineWrapper::takeMatchedPageStart(int delta, int pageShift, bool oldLineNum
     // on the line it was read with: the same lines can end a page elsewhere. Measuring the paragraph
     // chooses every end of it again and looks for the stop past its end, and so does the pass; the page
     // keeps only its identity.
-    if (p < stopPosition && m.ScriptFormat && m.SmartBreaks)
+    if (p < stopPosition && takesSmartBreaks())
         return true;
     if (pageStartMatched && !oldLineNumber) {
         // The pass read past this page's first record measuring the line above: the records it read over
@@ -1029,7 +1034,7 @@ void LineWrapper::followWithinLine()
         return;
     // A pending stop looks at each followed line's start.
     if (!stopPending && takesLinesFromTable()) {
-        if (m.ScriptFormat && m.SmartBreaks)
+        if (takesSmartBreaks())
             followLinesFromTable<true>();
         else
             followLinesFromTable<false>();
@@ -1237,7 +1242,7 @@ void LineWrapper::pageFitTest()
 {
     if (pageBottom >= y)
         return;
-    if (m.ScriptFormat && m.SmartBreaks) {
+    if (takesSmartBreaks()) {
         if (!measuring && p < resumedUntil)
             smartBreakPastFollowedLine();
         else

@@ -85,6 +85,8 @@ private:
     // has not touched its records and it moved by the lines and pages the matched page starts moved by.
     bool stopsAtFollowedLine();
     bool marksSentencesIn(int element) const;
+    // A script's pages end after a sentence, and keep a heading or a cue with what follows it.
+    bool takesSmartBreaks() const;
     // Moves the sentence mark past a position's character; marking a position twice marks it once.
     void markSentence(int position, int at, int after);
     void measure();
