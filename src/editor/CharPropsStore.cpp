@@ -86,8 +86,10 @@ void CharPropsStore::ensureGap(qsizetype needed)
     if (gapLength() >= needed)
         return;
     // Leaves room for an eighth of the text past what is needed, so that long runs of typing rarely move
-    // the tail: a whole script loaded into the store is followed by room for its first keys.
-    const qsizetype extra = needed - gapLength() + (size() + needed) / 8 + 64;
+    // the tail: a whole script loaded into the store is followed by room for its first keys. The room is
+    // bounded, as a text of millions of characters would otherwise hold tens of megabytes of it for good.
+    const qsizetype room = std::min<qsizetype>((size() + needed) / 8, mostRoomLeft);
+    const qsizetype extra = needed - gapLength() + room + 64;
     // The records after the gap move to other blocks.
     settleSlots(0, static_cast<qsizetype>(mData.size()));
     mData.insert(mData.begin() + mGapEnd, static_cast<std::size_t>(extra), charProps());

@@ -112,6 +112,8 @@ private:
     // block shifted in part shifts its records one by one, while the tail past an edit owes block by block
     // in a loop that is vectorised.
     static constexpr int blockBits = 6;
+    // The most room a growing store leaves past what it needs: an eighth of a script of 1,200 pages.
+    static constexpr qsizetype mostRoomLeft = qsizetype(1) << 18;
 
     std::size_t blockCount() const { return (mData.size() + (1U << blockBits) - 1) >> blockBits; }
     std::span<charProps> runFrom(qsizetype first, qsizetype last) const

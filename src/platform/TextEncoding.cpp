@@ -195,11 +195,11 @@ QString TextEncoding::decode(QByteArrayView bytes) const
     return QString::fromUtf8(utf8);
 }
 
-QString TextEncoding::convert(QStringView text) const
+QString TextEncoding::convert(const QString& text) const
 {
     const QByteArray converter = converterName();
     if (isUtf8(converter))
-        return text.toString();
+        return text;
     // Runs the encoding has are read back from its bytes; a character it lacks goes in as itself.
     QString result;
     QByteArray pending;

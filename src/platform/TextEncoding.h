@@ -78,8 +78,9 @@ public:
     // Bytes in this encoding as text; a byte sequence the encoding does not define reads as U+FFFD.
     QString decode(QByteArrayView bytes) const;
     // The text as it reads once it has gone into this encoding. Characters the encoding lacks are kept
-    // as they are, never dropped.
-    QString convert(QStringView text) const;
+    // as they are, never dropped. Text that comes out as it went in is shared, not copied: a whole
+    // script's text goes through here each time its step is shown.
+    QString convert(const QString& text) const;
 
     // Whether the converter really in use writes the character (one code point: a surrogate pair
     // whole) as itself rather than refusing it.

@@ -166,6 +166,7 @@ void FdxContentReader::writeStep()
         target.setStepCell(row, titleStyleColumn, ImportParser::titleStyle);
     }
     const bool outline = state.importOutline;
+    step.fitToLength();
     target.setStepCell(row, outline ? contentColumn : scriptColumn, step.text());
     target.setStepCell(row, outline ? contentStyleColumn : scriptStyleColumn, step.style());
 }

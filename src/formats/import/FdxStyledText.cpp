@@ -116,3 +116,9 @@ void FdxStyledText::startAgain()
     *this = FdxStyledText();
     mMadeFlags = std::move(made);
 }
+
+void FdxStyledText::fitToLength()
+{
+    mText.squeeze();
+    mStyle.squeeze();
+}

@@ -25,6 +25,9 @@ public:
 
     // Empties the text and its records for the next step; the record texts already made are kept.
     void startAgain();
+    // Gives back the room the text and its records grew into while they were read: a step keeps them for
+    // the whole session, and the records of a long script's step outgrow its text several times.
+    void fitToLength();
 
     bool isEmpty() const { return mText.isEmpty(); }
     const QString& text() const { return mText; }
