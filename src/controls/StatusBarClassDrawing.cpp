@@ -237,7 +237,11 @@ void StatusBarClass::drawTexts(Picture& background)
 
 StatusBarClass::TextsShown StatusBarClass::textsShown() const
 {
-    TextsShown texts{mLabel, Sections, changeColor, size()};
+    TextsShown texts;
+    texts.label = mLabel;
+    texts.sections = Sections;
+    texts.changeColor = changeColor;
+    texts.size = size();
     if (inMainWindow() && !preferences()->GetBoolean(QStringLiteral("UseDefaultSystemFont"))) {
         MainWindowHost& host = App::instance().mainWindowHost();
         texts.page = host.visiblePage();

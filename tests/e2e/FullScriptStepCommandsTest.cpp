@@ -278,8 +278,9 @@ STEP_COMMANDS_SCENARIO(choosingTheViewThatIsShownDoesNothing)
         const bool shown = scriptField().FullContentMode;
         const QString undoBefore = itemText(QStringLiteral("EditUndo"));
         chooseView(fullScript);
-        if (shown == fullScript)
+        if (shown == fullScript) {
             EXPECT_EQ(itemText(QStringLiteral("EditUndo")), undoBefore);
+        }
     }
     chooseView(false);
     undoAll();

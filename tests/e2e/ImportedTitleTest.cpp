@@ -116,8 +116,9 @@ WRITER_SCENARIO_OF(ImportedTitleSession, ImportedTitles, standApartAsInTheProjec
         SCOPED_TRACE(file.name.toStdString());
         ASSERT_EQ(importThroughDialog(doc(file.name), file.fileTypeRow).text, QString());
         // The PDF's first step is its title page.
-        if (file.fileTypeRow != pdfRow)
+        if (file.fileTypeRow != pdfRow) {
             EXPECT_EQ(window().OutlineList->Cell(0, StepRow::Title), cafe);
+        }
         ASSERT_TRUE(paintedTitle().drawn.save(seenPicture(file)));
         saveAs(doc(file.name + QStringLiteral(".slp")));
         if (file.fileTypeRow == plainTextRow)

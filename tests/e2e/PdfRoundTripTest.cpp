@@ -326,8 +326,9 @@ protected:
             expectStepTitles(cut, steps);
         // The title page's lines come back as paragraphs of their own, before the first scene.
         ASSERT_GT(steps.ListCount(), 1);
-        if (!titled)
+        if (!titled) {
             EXPECT_EQ(steps.Cell(1, 1), written.paragraphs.at(1));
+        }
         for (const QString& line : titlePage) {
             SCOPED_TRACE(line.toStdString());
             EXPECT_FALSE(steps.Cell(1, 6).contains(line));

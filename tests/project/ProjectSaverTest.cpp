@@ -382,7 +382,8 @@ TEST_F(Saving, unsavedChangesAtAShutdownGoIntoTheFileOrARecoveredCopy)
         EXPECT_EQ(QFile::exists(recovered), !c.savedInPlace);
         EXPECT_EQ(FolderItem::fromSaveInfo(prefs().GetString(QStringLiteral("RecoveredCopy"))),
                   c.savedInPlace ? FolderItem() : FolderItem(recovered));
-        if (!c.savedInPlace)
+        if (!c.savedInPlace) {
             EXPECT_FALSE(sectionsOf(recovered).isEmpty()) << "the copy is no whole project";
+        }
     }
 }

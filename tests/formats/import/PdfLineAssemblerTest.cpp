@@ -344,7 +344,7 @@ TEST(PdfLineAssembler, leavesOutTheNumbersOfUntitledSteps)
 // the scene's numbers is furniture too.
 TEST(PdfLineAssembler, furnitureMovesNoMeasure)
 {
-    for (const QString mark : {QStringLiteral("(MORE)"), QStringLiteral("1   CONTINUED:   1")}) {
+    for (const QString& mark : {QStringLiteral("(MORE)"), QStringLiteral("1   CONTINUED:   1")}) {
         SCOPED_TRACE(mark.toStdString());
         Assembly assembly;
         const PdfLineAssembler::PageEnd end = [&] {
