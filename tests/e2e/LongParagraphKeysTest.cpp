@@ -1,0 +1,357 @@
+#include "WriterSession.h"
+#include "support/WalkSeeds.h"
+
+#include "editor/CanvasField.h"
+#include "editor/ElementTable.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/Listbox.h"
+#include "prefs/PrefsWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QPushButton>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <utility>
+
+namespace {
+
+// Words with the marks the breaker and the sentence mark look at, as the wrap checks draw them: full stops,
+// an abbreviation, quotes after punctuation, hyphens and a word longer than a line of speech. Only
+// std::mt19937's own sequence is drawn from, so a seed makes the same scene everywhere.
+QString words(std::mt19937& random, int length)
+{
+    static const QStringList pool{
+        "the",    "door",  "opens.",   "She",
+        "waits,", "a",     "long",     "moment",
+        "and",    "then",  "Mr.",      "Smith",
+        "walks",  "in;",   "rain",     "falls",
+        "-",      "hard.", "\"Now.\"", "well-known",
+        "why?",   "Stop!", "yes:",     "Supercalifragilisticexpialidociousandthensome"};
+    QStringList chosen;
+    for (int written = 0; written < length; written += static_cast<int>(chosen.last().size()) + 1)
+        chosen << pool[static_cast<int>(random() % pool.size())];
+    return chosen.join(u' ');
+}
+
+// What the writer sees of the layout: where each line starts, the page it is on and the lines that open
+// pages.
+struct Layout
+{
+    QList<int> lineStarts;
+    QList<int> pageAtLine;
+    int pages = 0;
+    QList<int> pageStartLines;
+    bool operator==(const Layout&) const = default;
+};
+
+Layout layoutOf(const CanvasFieldModel& field)
+{
+    Layout layout{field.nLines, field.PageAtLine, field.Pages, {}};
+    for (int line = 2; line < field.PageAtLine.size(); ++line)
+        if (field.PageAtLine[line] > field.PageAtLine[line - 1])
+            layout.pageStartLines << line;
+    return layout;
+}
+
+// The script field's text and formats in a model of their own, laid out from nothing on the field's page,
+// widths and element table. A whole wrap of the field itself would read again the forced breaks and page
+// identities that the passes of the keys left on its records; here no record holds any.
+class LaidOutAnew : public CanvasFieldModel
+{
+public:
+    explicit LaidOutAnew(const CanvasField& field)
+        : header(field.getHeaderOffset(false)), footer(field.getFooterOffset(false)),
+          width(field.controlWidth())
+    {
+        setTextValue(field.Text());
+        props.resize(field.props.size());
+        for (int p = 0; p <= field.propsBound(); ++p) {
+            charProps record = field.props[p];
+            record.linenum = 0;
+            record.lineStart = false;
+            record.forceBreak = false;
+            record.setID(noPageMark);
+            props[p] = record;
+        }
+        elementDict = field.elementDict;
+        WrapregWidths = field.WrapregWidths;
+        WrapboldWidths = field.WrapboldWidths;
+        WrapitalicWidths = field.WrapitalicWidths;
+        WrapbiuWidths = field.WrapbiuWidths;
+        bracketWidth = field.bracketWidth;
+        wrapTextHeight = field.wrapTextHeight;
+        wrapCapitalHWidth = field.wrapCapitalHWidth;
+        measureWideCharacter = field.measureWideCharacter;
+        Multiline = field.Multiline;
+        ScriptFormat = field.ScriptFormat;
+        FullContentMode = field.FullContentMode;
+        SmartBreaks = field.SmartBreaks;
+        sceneNumberLeft = field.sceneNumberLeft;
+        sceneNumberRight = field.sceneNumberRight;
+        PageView = field.PageView;
+        PrintWrap = field.PrintWrap;
+        PageWidth = field.PageWidth;
+        PageHeight = field.PageHeight;
+        LeftMargin = field.LeftMargin;
+        RightMargin = field.RightMargin;
+        TopMargin = field.TopMargin;
+        BottomMargin = field.BottomMargin;
+        Padding = field.Padding;
+        MinWrapWidth = field.MinWrapWidth;
+        Zoom = field.Zoom;
+        SelStart = field.SelStart;
+        wrapText(QString(), false, textLength());
+    }
+
+    // Only the unzoomed bands count: this model is laid out, never drawn.
+    int getHeaderOffset(bool) const override { return header; }
+    int getFooterOffset(bool) const override { return footer; }
+    int controlWidth() const override { return width; }
+
+private:
+    const int header;
+    const int footer;
+    const int width;
+};
+
+// Where the two layouts part, as a reader of the failure looks for it on the page.
+std::string firstDifference(const CanvasFieldModel& field, const Layout& typed, const Layout& anew)
+{
+    const auto at = [](const QList<int>& table, int k) { return k < table.size() ? table[k] : -1; };
+    const int longest = static_cast<int>(std::max(typed.lineStarts.size(), anew.lineStarts.size()));
+    int line = 1;
+    while (line < longest && at(typed.lineStarts, line) == at(anew.lineStarts, line) &&
+           at(typed.pageAtLine, line) == at(anew.pageAtLine, line))
+        ++line;
+    const QString shown = field.Text().mid(std::max(at(anew.lineStarts, line), 1) - 1, 70);
+    return QStringLiteral("line %1 starts at %2 on page %3 after the key, at %4 on page %5 laid out anew "
+                          "(%6 and %7 pages); laid out anew it reads \"%8\"")
+        .arg(line)
+        .arg(at(typed.lineStarts, line))
+        .arg(at(typed.pageAtLine, line))
+        .arg(at(anew.lineStarts, line))
+        .arg(at(anew.pageAtLine, line))
+        .arg(typed.pages)
+        .arg(anew.pages)
+        .arg(QString(shown).replace(QChar(paragraphBreak), QStringLiteral("[Return]")))
+        .toStdString();
+}
+
+// The writer's long scene, pasted from a plain screenplay text: a heading, an action paragraph and a speech
+// of many pages each, and a short answer after it, so that a pass that measures the speech to its end goes
+// on past it.
+class LongParagraphSession : public WriterSession
+{
+public:
+    // The seeds the scene is drawn from, one a stage.
+    static QList<unsigned> seeds() { return walkSeeds({4107}); }
+
+protected:
+    void play() override;
+
+private:
+    CanvasField& script() const { return *window().scriptPage().ScriptField; }
+
+    void paste(const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        ASSERT_TRUE(choose(QStringLiteral("EditPaste")));
+        settle();
+    }
+
+    // Options > Preferences, the Script Options page, "Break Dialogue & Action at Sentences" clicked when it
+    // stands otherwise, OK.
+    void setSmartBreaks(bool on)
+    {
+        answerModal(
+            QStringLiteral("the preferences, sentence breaks ") +
+                (on ? QStringLiteral("on") : QStringLiteral("off")),
+            [](QWidget& modal) { return qobject_cast<PrefsWindow*>(&modal) != nullptr; },
+            [this, on](QWidget& modal) {
+                auto& dialog = static_cast<PrefsWindow&>(modal);
+                Listbox& pages = *dialog.PrefsListbox;
+                int row = 0;
+                while (row < pages.ListCount() && pages.Cell(row, 0) != QLatin1String("Script Options"))
+                    ++row;
+                clickRow(pages, row);
+                QCheckBox& box = *dialog.SmartBreaksCheckbox;
+                ASSERT_TRUE(waitUntil([&box] { return box.isVisible(); }))
+                    << "the Script Options page never showed";
+                if (box.isChecked() != on) {
+                    // A check box takes a click on its square.
+                    QStyleOptionButton option;
+                    option.initFrom(&box);
+                    click(box,
+                          box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box).center());
+                }
+                EXPECT_EQ(box.isChecked(), on);
+                click(*dialog.OKButton);
+            });
+        ASSERT_TRUE(choose(QStringLiteral("OptionsPreferences")));
+        ASSERT_TRUE(waitUntil([this] { return modalsAnswered() && !PrefsWindow::isOpen(); }));
+        settle();
+        ASSERT_EQ(script().SmartBreaks, on);
+    }
+
+    // The caret walked to a position with the arrow keys and Home.
+    void caretTo(int position)
+    {
+        CanvasField& field = script();
+        const int line = field.getLine(position);
+        for (int k = 0; field.currentline != line && k < 10'000; ++k)
+            press(field.currentline < line ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(field.currentline, line);
+        press(Qt::Key_Home);
+        for (int k = 0; field.SelStart < position && k < 500; ++k)
+            press(Qt::Key_Right);
+        ASSERT_EQ(field.SelStart, position);
+    }
+
+    // Once the typing timer has laid out what a key's pass left for later, the field's layout against the
+    // same text laid out anew.
+    void expectLaidOutAsAnew(const std::string& after)
+    {
+        CanvasField& field = script();
+        ASSERT_NO_FATAL_FAILURE(waitForTheDeferredWrap());
+        const Layout typed = layoutOf(field);
+        const Layout anew = layoutOf(LaidOutAnew(field));
+        ASSERT_TRUE(typed == anew) << after << ": " << firstDifference(field, typed, anew);
+    }
+
+    // With sentence breaks a page end that an earlier pass forced holds until a later pass releases it, so
+    // the pages after a key may end elsewhere than the same text laid out anew ends them: the layout is held
+    // to what every reader of it relies on instead. No line starts before the one above, each takes the page
+    // of the line above or the next, and its records carry its number.
+    void expectSoundLayout(const std::string& after)
+    {
+        const CanvasField& field = script();
+        ASSERT_NO_FATAL_FAILURE(waitForTheDeferredWrap());
+        SCOPED_TRACE(after);
+        ASSERT_EQ(field.nLines.size(), field.lines + 2);
+        ASSERT_EQ(field.nLines.last(), field.textLength() + 1);
+        ASSERT_EQ(field.PageAtLine.size(), field.lines + 1);
+        for (int line = 1; line <= field.lines; ++line) {
+            ASSERT_LE(field.nLines[line], field.nLines[line + 1]) << "line " << line;
+            const int above = line > 1 ? field.PageAtLine[line - 1] : 1;
+            ASSERT_GE(field.PageAtLine[line], above) << "line " << line;
+            ASSERT_LE(field.PageAtLine[line], above + 1) << "line " << line << " leaves a page empty";
+            for (int p = field.nLines[line]; p < field.nLines[line + 1]; ++p)
+                ASSERT_EQ(field.props[p].linenum, line) << "position " << p;
+        }
+        ASSERT_EQ(field.PageAtLine.last(), field.Pages);
+    }
+
+    void waitForTheDeferredWrap()
+    {
+        CanvasField& field = script();
+        ASSERT_TRUE(waitUntil([&field] { return field.updateWrapPos == 0; }))
+            << "the deferred wrap never ran";
+    }
+
+    // The first and last positions of the one paragraph of the element that is longer than a few pages.
+    std::pair<int, int> longParagraph(int element) const
+    {
+        const CanvasField& field = script();
+        const QString text = field.Text();
+        QList<std::pair<int, int>> found;
+        for (int first = 1; first <= field.textLength();) {
+            const int next = static_cast<int>(text.indexOf(QChar(paragraphBreak), first - 1)) + 1;
+            const int last = next >= 1 ? next - 1 : field.textLength();
+            if (last - first >= 10'000 && field.props[first > 1 ? first - 1 : 1].element() == element)
+                found.append({first, last});
+            first = last + 2;
+        }
+        EXPECT_EQ(found.size(), 1) << "long paragraphs of element " << element;
+        return found.value(0);
+    }
+
+    int firstLineOfPage(int page) const
+    {
+        const CanvasField& field = script();
+        int line = 1;
+        while (line <= field.lines && field.PageAtLine[line] < page)
+            ++line;
+        return line;
+    }
+
+    // A letter, a sentence's end and the next sentence's start typed at the last line of two pages of the
+    // paragraph and at the first line of the page after each, each key checked.
+    void typeAcrossPageEnds(int element)
+    {
+        CanvasField& field = script();
+        const auto [first, last] = longParagraph(element);
+        ASSERT_GE(first, 1);
+        const int firstPage = field.PageAtLine[field.getLine(first)];
+        ASSERT_GE(field.PageAtLine[field.getLine(last)] - firstPage, 8) << "element " << element;
+        for (const int page : {firstPage + 2, firstPage + 5}) {
+            for (const bool nextPage : {false, true}) {
+                const int line = firstLineOfPage(page + 1) - (nextPage ? 0 : 1);
+                const int at = nextPage ? field.nLines[line] + 3 : field.nLines[line + 1] - 3;
+                SCOPED_TRACE(testing::Message() << "element " << element << ", page " << page << ", "
+                                                << (nextPage ? "the next page's first line" : "its last line")
+                                                << ", position " << at);
+                ASSERT_NO_FATAL_FAILURE(caretTo(at));
+                for (const QChar key : QStringLiteral("e. Then ")) {
+                    type(QString(key));
+                    const std::string after = "the key '" + QString(key).toStdString() + "'";
+                    if (field.SmartBreaks)
+                        ASSERT_NO_FATAL_FAILURE(expectSoundLayout(after));
+                    else
+                        ASSERT_NO_FATAL_FAILURE(expectLaidOutAsAnew(after));
+                }
+            }
+        }
+    }
+};
+
+// A writer types a letter, a sentence's end and spaces into an action paragraph and a speech of many pages,
+// at the last line of a page and the first of the next, in both views of the script, with sentence breaks
+// on (as a first start and an imported screenplay have them) and then off. Each view shows the lines and
+// pages the same text gets laid out anew; after every key the layout is sound with sentence breaks, and
+// with plain breaks it is the one the text gets laid out anew.
+void LongParagraphSession::play()
+{
+    const unsigned seed = seeds().value(stage() - 1);
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    const QString action = words(random, 30'000);
+    const QString speech = words(random, 18'000);
+    showPage(OutlinePages::script);
+    CanvasField& field = script();
+    clickToEnd(field);
+    // Paste As Script reads the cue and the speech by their indents, as a plain screenplay text sets them.
+    ASSERT_NO_FATAL_FAILURE(paste(QStringLiteral("INT. STATION - NIGHT\n\n") + action +
+                                  QStringLiteral("\n\n                    ANNA\n          ") + speech +
+                                  QStringLiteral("\n\n                    BEN\n          Go home.\n")));
+    for (const bool smartBreaks : {true, false}) {
+        SCOPED_TRACE(smartBreaks ? "sentence breaks" : "plain breaks");
+        ASSERT_NO_FATAL_FAILURE(setSmartBreaks(smartBreaks));
+        for (const bool fullScript : {false, true}) {
+            SCOPED_TRACE(fullScript ? "full script" : "step by step");
+            ASSERT_TRUE(choose(fullScript ? QStringLiteral("ScriptViewFullScript")
+                                          : QStringLiteral("ScriptViewStepByStep")));
+            settle();
+            ASSERT_EQ(field.FullContentMode, fullScript);
+            ASSERT_NO_FATAL_FAILURE(expectLaidOutAsAnew("the view's own layout"));
+            for (const int element : {ElementTable::Action, ElementTable::Dialogue})
+                ASSERT_NO_FATAL_FAILURE(typeAcrossPageEnds(element));
+        }
+    }
+}
+
+} // namespace
+
+// Each seed a stage of its own, in a fresh program.
+TEST(LongParagraphKeys, keysAcrossPageEndsKeepTheLayoutSound)
+{
+    WriterSession::runStages<LongParagraphSession>("LongParagraphKeys.keysAcrossPageEndsKeepTheLayoutSound",
+                                                   int(LongParagraphSession::seeds().size()));
+}
