@@ -1,4 +1,5 @@
 #include "WriterSession.h"
+#include "support/LayoutChecks.h"
 #include "support/WalkSeeds.h"
 
 #include "editor/CanvasField.h"
@@ -22,24 +23,6 @@
 #include <utility>
 
 namespace {
-
-// Words with the marks the breaker and the sentence mark look at, as the wrap checks draw them: full stops,
-// an abbreviation, quotes after punctuation, hyphens and a word longer than a line of speech. Only
-// std::mt19937's own sequence is drawn from, so a seed makes the same scene everywhere.
-QString words(std::mt19937& random, int length)
-{
-    static const QStringList pool{
-        "the",    "door",  "opens.",   "She",
-        "waits,", "a",     "long",     "moment",
-        "and",    "then",  "Mr.",      "Smith",
-        "walks",  "in;",   "rain",     "falls",
-        "-",      "hard.", "\"Now.\"", "well-known",
-        "why?",   "Stop!", "yes:",     "Supercalifragilisticexpialidociousandthensome"};
-    QStringList chosen;
-    for (int written = 0; written < length; written += static_cast<int>(chosen.last().size()) + 1)
-        chosen << pool[static_cast<int>(random() % pool.size())];
-    return chosen.join(u' ');
-}
 
 // What the writer sees of the layout: where each line starts, the page it is on and the lines that open
 // pages.
@@ -71,16 +54,7 @@ public:
         : header(field.getHeaderOffset(false)), footer(field.getFooterOffset(false)),
           width(field.controlWidth())
     {
-        setTextValue(field.Text());
-        props.resize(field.props.size());
-        for (int p = 0; p <= field.propsBound(); ++p) {
-            charProps record = field.props[p];
-            record.linenum = 0;
-            record.lineStart = false;
-            record.forceBreak = false;
-            record.setID(noPageMark);
-            props[p] = record;
-        }
+        LayoutChecks::takeTextUnlaidOut(*this, field);
         elementDict = field.elementDict;
         WrapregWidths = field.WrapregWidths;
         WrapboldWidths = field.WrapboldWidths;
@@ -228,25 +202,12 @@ private:
 
     // With sentence breaks a page end that an earlier pass forced holds until a later pass releases it, so
     // the pages after a key may end elsewhere than the same text laid out anew ends them: the layout is held
-    // to what every reader of it relies on instead. No line starts before the one above, each takes the page
-    // of the line above or the next, and its records carry its number.
+    // to what every reader of it relies on instead.
     void expectSoundLayout(const std::string& after)
     {
-        const CanvasField& field = script();
         ASSERT_NO_FATAL_FAILURE(waitForTheDeferredWrap());
         SCOPED_TRACE(after);
-        ASSERT_EQ(field.nLines.size(), field.lines + 2);
-        ASSERT_EQ(field.nLines.last(), field.textLength() + 1);
-        ASSERT_EQ(field.PageAtLine.size(), field.lines + 1);
-        for (int line = 1; line <= field.lines; ++line) {
-            ASSERT_LE(field.nLines[line], field.nLines[line + 1]) << "line " << line;
-            const int above = line > 1 ? field.PageAtLine[line - 1] : 1;
-            ASSERT_GE(field.PageAtLine[line], above) << "line " << line;
-            ASSERT_LE(field.PageAtLine[line], above + 1) << "line " << line << " leaves a page empty";
-            for (int p = field.nLines[line]; p < field.nLines[line + 1]; ++p)
-                ASSERT_EQ(field.props[p].linenum, line) << "position " << p;
-        }
-        ASSERT_EQ(field.PageAtLine.last(), field.Pages);
+        LayoutChecks::expectLayoutInvariants(script());
     }
 
     void waitForTheDeferredWrap()
@@ -322,8 +283,8 @@ void LongParagraphSession::play()
     const unsigned seed = seeds().value(stage() - 1);
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 random(seed);
-    const QString action = words(random, 30'000);
-    const QString speech = words(random, 18'000);
+    const QString action = LayoutChecks::words(random, 4'300);
+    const QString speech = LayoutChecks::words(random, 2'600);
     showPage(OutlinePages::script);
     CanvasField& field = script();
     clickToEnd(field);

@@ -73,20 +73,4 @@ void wrapWhole(CanvasFieldModel& field)
     fullWrap(field);
 }
 
-void expectLayoutInvariants(const CanvasFieldModel& field)
-{
-    ASSERT_EQ(field.nLines.size(), field.lines + 2);
-    ASSERT_EQ(field.nLines.last(), field.textLength() + 1);
-    ASSERT_EQ(field.PageAtLine.size(), field.lines + 1);
-    for (int k = 1; k <= field.lines; ++k) {
-        ASSERT_LE(field.nLines[k], field.nLines[k + 1]) << "line " << k;
-        const int previousPage = k > 1 ? field.PageAtLine[k - 1] : 1;
-        ASSERT_GE(field.PageAtLine[k], previousPage) << "line " << k;
-        ASSERT_LE(field.PageAtLine[k], previousPage + 1) << "line " << k << " leaves a page empty";
-        ASSERT_LE(field.PageAtLine[k], field.Pages);
-        for (int p = field.nLines[k]; p < field.nLines[k + 1]; ++p)
-            ASSERT_EQ(field.props[p].linenum, k) << "position " << p;
-    }
-}
-
 } // namespace EditorTestSupport

@@ -35,8 +35,4 @@ void fullWrap(CanvasFieldModel& field);
 // pass over the same text must give.
 void wrapWhole(CanvasFieldModel& field);
 
-// The layout tables hold together: the line starts rise to the closing entry, every record lies on the
-// line whose start range holds it, and the pages rise from 1 to at most Pages, none of them left empty.
-void expectLayoutInvariants(const CanvasFieldModel& field);
-
 } // namespace EditorTestSupport

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 
 #include "editor/ElementTable.h"
+#include "support/LayoutChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -162,7 +163,7 @@ TEST(IncrementalWrap, aSpeechSplitAfterAFullStopLeavesItOnTheLineAbove)
         const auto field = smartScript({{ElementTable::Character, QStringLiteral("ANNA")},
                                         {ElementTable::Dialogue, word.repeated(6000 / wordLength)}});
         ASSERT_GT(field->Pages, 2);
-        expectLayoutInvariants(*field);
+        LayoutChecks::expectLayoutInvariants(*field);
     }
 }
 
@@ -175,7 +176,7 @@ TEST(IncrementalWrap, aFirstParagraphLongerThanAPageEndsItsPagesPlainly)
         SCOPED_TRACE(element);
         const auto field = smartScript({{element, QStringLiteral("door ").repeated(1000)}});
         ASSERT_GT(field->Pages, 2);
-        expectLayoutInvariants(*field);
+        LayoutChecks::expectLayoutInvariants(*field);
         const QList<int> smartStarts = field->nLines;
         const QList<int> smartPages = field->PageAtLine;
         field->SmartBreaks = false;
@@ -290,7 +291,7 @@ TEST(IncrementalWrap, smartBreaksKeepTheLayoutSound)
         edit(*field, random);
         while (field->updateWrapPos > 0)
             field->updateWrap();
-        expectLayoutInvariants(*field);
+        LayoutChecks::expectLayoutInvariants(*field);
     }
     EXPECT_EQ(field->wrapFallbacks, 0);
 }
@@ -420,7 +421,7 @@ TEST(IncrementalWrap, aPasteThatAddsLinesTakesTheShiftedTail)
         ASSERT_EQ(field->PageAtLine, fresh->PageAtLine);
         ASSERT_EQ(field->Pages, fresh->Pages);
         expectSameRecords(*field, *fresh);
-        expectLayoutInvariants(*field);
+        LayoutChecks::expectLayoutInvariants(*field);
     }
     EXPECT_EQ(field->wrapFallbacks, 0);
 }

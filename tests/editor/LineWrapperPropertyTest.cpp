@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "RandomLayouts.h"
+#include "support/LayoutChecks.h"
 
 #include <QStringList>
 
@@ -115,10 +116,10 @@ TEST(LineWrapperProperty, smartBreaksKeepEveryLayoutSound)
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         std::mt19937 random(seed);
         const auto field = randomScript(random, true);
-        ASSERT_NO_FATAL_FAILURE(EditorTestSupport::expectLayoutInvariants(*field)) << "after the load";
+        ASSERT_NO_FATAL_FAILURE(LayoutChecks::expectLayoutInvariants(*field)) << "after the load";
         for (int k = 0; k < 8; ++k) {
             kinds[random() % kinds.size()](*field, random, WrapStart::aboveTheCaret);
-            ASSERT_NO_FATAL_FAILURE(EditorTestSupport::expectLayoutInvariants(*field)) << "after key " << k;
+            ASSERT_NO_FATAL_FAILURE(LayoutChecks::expectLayoutInvariants(*field)) << "after key " << k;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "RandomLayouts.h"
 
 #include "EditorTestSupport.h"
+#include "support/LayoutChecks.h"
 
 #include "editor/ElementTable.h"
 
@@ -9,28 +10,13 @@
 
 namespace RandomLayouts {
 
+using LayoutChecks::words;
+
 namespace {
 
 int below(std::mt19937& random, int bound)
 {
     return static_cast<int>(random() % static_cast<unsigned>(bound));
-}
-
-// Words with the marks the breaker and the sentence mark look at: full stops, an abbreviation, quotes
-// after punctuation, hyphens and a word longer than any line.
-QString words(std::mt19937& random, int count)
-{
-    static const QStringList pool{
-        "the",    "door",  "opens.",   "She",
-        "waits,", "a",     "long",     "moment",
-        "and",    "then",  "Mr.",      "Smith",
-        "walks",  "in;",   "rain",     "falls",
-        "-",      "hard.", "\"Now.\"", "well-known",
-        "why?",   "Stop!", "yes:",     "Supercalifragilisticexpialidociousandthensome"};
-    QStringList chosen;
-    for (int k = 0; k < count; ++k)
-        chosen << pool[below(random, static_cast<int>(pool.size()))];
-    return chosen.join(QLatin1Char(' '));
 }
 
 int paragraphWords(std::mt19937& random)
@@ -263,16 +249,7 @@ void randomRemoval(CanvasFieldModel& field, std::mt19937& random, WrapStart star
 std::unique_ptr<CanvasFieldModel> wholeWrapOf(const CanvasFieldModel& field)
 {
     auto whole = scriptField(field.PageHeight, field.SmartBreaks);
-    whole->setTextValue(field.Text());
-    whole->props.resize(field.props.size());
-    for (int p = 0; p <= field.propsBound(); ++p) {
-        charProps record = field.props[p];
-        record.linenum = 0;
-        record.lineStart = false;
-        record.forceBreak = false;
-        record.setID(noPageMark);
-        whole->props[p] = record;
-    }
+    LayoutChecks::takeTextUnlaidOut(*whole, field);
     EditorTestSupport::fullWrap(*whole);
     return whole;
 }
