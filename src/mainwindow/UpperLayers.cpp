@@ -70,7 +70,7 @@ UpperLayers::UpperLayers(OutlineWindow& window) : mWindow(window)
         [this](const auto&... hosts) {
             const auto makeIfProvided = [this](const auto& host) {
                 if (provided<HeldBy<decltype(host)>>())
-                    made<HeldBy<decltype(host)>>();
+                    this->made<HeldBy<decltype(host)>>();
             };
             (makeIfProvided(hosts), ...);
         },

@@ -22,7 +22,7 @@ const QString labelStyle = QStringLiteral("1|10000000000000110000.000.00\u00AC")
 const QString questionStyle = QStringLiteral("1|01000000000000110000.000.00\u00AC");
 const QString labelMark = QStringLiteral("%Label%");
 
-constexpr int nameColumn = 0;
+// The character list's columns after the name, which is column 0.
 constexpr int recordColumn = 1;
 constexpr int keyColumn = 2;
 

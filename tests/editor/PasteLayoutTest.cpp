@@ -34,8 +34,10 @@ std::pair<QString, QString> screenplay(int pages)
         elements << element;
         length += text.size() + 1;
     };
-    // About 1,650 characters make a page of US Letter script.
-    for (int scene = 1; length < pages * 1650; ++scene) {
+    // About 1,650 characters make a page of US Letter script; add counts them.
+    int scene = 0;
+    while (length < pages * 1650) {
+        ++scene;
         add(SceneHeading, QStringLiteral("INT. ROOM %1 - NIGHT").arg(scene));
         add(Action, phrase(40));
         for (int speech = 0; speech < 4; ++speech) {

@@ -14,7 +14,6 @@
 
 namespace {
 
-const QChar CR(13);
 constexpr auto perLine = PlainTextReport::Progress::perLine;
 
 class PlainText : public HtmlExport

@@ -318,7 +318,7 @@ TEST_F(PrefsOpening, theChosenDefaultTemplateIsTheStructureANewProjectReceives)
     click(dialog->DefaultTemplateButton);
     click(dialog->OKButton);
 
-    const auto defaultSections = [this] {
+    const auto defaultSections = [] {
         window().powerViewPanel().setPVStructure(QStringLiteral("default"));
         QStringList names;
         for (int row = 0; row < window().PVListbox->ListCount(); ++row)
