@@ -2,6 +2,7 @@
 
 #include "app/CanvasFieldGlobals.h"
 #include "editor/ElementTable.h"
+#include "support/LayoutChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -64,12 +65,8 @@ void fullWrap(CanvasFieldModel& field)
 
 void wrapWhole(CanvasFieldModel& field)
 {
-    for (int p = 1; p <= field.propsBound(); ++p) {
-        charProps& record = field.props[p];
-        record.linenum = 0;
-        record.lineStart = record.forceBreak = false;
-        record.setID(noPageMark);
-    }
+    for (int p = 1; p <= field.propsBound(); ++p)
+        LayoutChecks::clearLayoutMarks(field.props[p]);
     fullWrap(field);
 }
 

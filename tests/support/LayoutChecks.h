@@ -31,6 +31,15 @@ inline QString words(std::mt19937& random, int count)
     return chosen.join(QLatin1Char(' '));
 }
 
+// A record as no layout has touched it: its line, line start, forced break and page identity cleared.
+inline void clearLayoutMarks(charProps& record)
+{
+    record.linenum = 0;
+    record.lineStart = false;
+    record.forceBreak = false;
+    record.setID(noPageMark);
+}
+
 // The text and records of from in to, the marks its layouts left on them cleared: a layout of to starts
 // from nothing, as a text opened anew does.
 inline void takeTextUnlaidOut(CanvasFieldModel& to, const CanvasFieldModel& from)
@@ -39,10 +48,7 @@ inline void takeTextUnlaidOut(CanvasFieldModel& to, const CanvasFieldModel& from
     to.props.resize(from.props.size());
     for (int p = 0; p <= from.propsBound(); ++p) {
         charProps record = from.props[p];
-        record.linenum = 0;
-        record.lineStart = false;
-        record.forceBreak = false;
-        record.setID(noPageMark);
+        clearLayoutMarks(record);
         to.props[p] = record;
     }
 }
