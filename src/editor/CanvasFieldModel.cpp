@@ -2,6 +2,7 @@
 
 #include "editor/ElementTable.h"
 #include "editor/ParagraphFormat.h"
+#include "editor/elements/FieldElements.h"
 #include "platform/FailureTrail.h"
 #include "platform/NumberText.h"
 
@@ -90,6 +91,8 @@ void CanvasFieldModel::createProps(int useTypingStyle)
                               SelStrikeOut || SelColor != TextColor;
         }
         props[1] = record;
+        // No emptied first paragraph yet, whose format the record before the text would hold.
+        props[0] = charProps{};
     });
 }
 
@@ -130,7 +133,7 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
         else if (deleting || DragInsert)
             insertionPoint = SelStart;
 
-        ParagraphFormat format = governingFormat(insertionPoint, entryBound);
+        ParagraphFormat format = governingFormat(insertionPoint, entryBound, deleting ? 0 : insertedLength);
         const int step =
             insertionPoint >= 1 && insertionPoint <= entryBound ? props[insertionPoint].stepNumber : 1;
         if (ScriptFormat && deleting && SelStart == 1 && charAt(1) == paragraphBreak && textLength() > 1 &&
@@ -160,7 +163,7 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
 
 // The governing break: Return in an ordinary field passes over the record at the caret, so the new
 // break takes the format of the paragraph the caret stood in.
-ParagraphFormat CanvasFieldModel::governingFormat(int insertionPoint, int entryBound) const
+ParagraphFormat CanvasFieldModel::governingFormat(int insertionPoint, int entryBound, int insertedLength) const
 {
     ParagraphFormat format;
     const bool returnTyped = SelStart != 2 && charAt(SelStart - 1) == paragraphBreak;
@@ -174,12 +177,23 @@ ParagraphFormat CanvasFieldModel::governingFormat(int insertionPoint, int entryB
                       : static_cast<int>(props.lastMatching(passesOver ? typedReturn - 1 : top, 0, isBreak));
     if (i < 1)
         return format;
-    format.alignment = props[i].alignment();
-    format.element = props[i].element();
+    // Words typed into an emptied first paragraph take its own format, not that of the break after it.
+    const bool intoEmptyFirst = !FullContentMode && i == 1 && insertionPoint == 1 && props[0].isLineBreak &&
+                                insertionPoint + insertedLength <= textLength() &&
+                                !CanvasFieldModel::isBreak(charAt(insertionPoint)) &&
+                                CanvasFieldModel::isBreak(charAt(insertionPoint + insertedLength));
+    return formatOf(props[intoEmptyFirst ? 0 : i]);
+}
+
+ParagraphFormat CanvasFieldModel::formatOf(const charProps& paragraph) const
+{
+    ParagraphFormat format;
+    format.alignment = paragraph.alignment();
+    format.element = paragraph.element();
     format.spaceBefore = getSpaceBefore(format.element);
     format.lineSpacing = getLineSpacing(format.element);
-    format.LM = TextSelected ? noIndent : inheritedIndent(props[i].LM());
-    format.RM = TextSelected ? noIndent : inheritedIndent(props[i].RM());
+    format.LM = TextSelected ? noIndent : inheritedIndent(paragraph.LM());
+    format.RM = TextSelected ? noIndent : inheritedIndent(paragraph.RM());
     return format;
 }
 
@@ -212,6 +226,13 @@ void CanvasFieldModel::removeSelectedRecords(int insertionPoint, int entryBound)
                 saveStepChanges(insertionPoint + k);
             }
         }
+    }
+    // A text whose first paragraph loses all its characters opens with a break, which carries the next
+    // paragraph's format: the emptied paragraph keeps its own on the record before the text.
+    if (!FullContentMode && insertionPoint == 1 && count > 0 && !SelText.isEmpty() &&
+        !isBreak(SelText.front()) && opensWithBreak()) {
+        FieldElements::copyParagraphFormat(props[0], props[1]);
+        props[0].isLineBreak = true;
     }
     props.remove(insertionPoint, count);
 }

@@ -75,9 +75,13 @@ public:
     void applyStyleString(const QString& style);
     // Applies a step's style string, positions counted in the whole text, to the characters first to last.
     void applyStepStyle(const QString& style, int first, int last);
+    // Whether the text's first paragraph is empty, its first character a break.
+    bool opensWithBreak() const;
     // The records of the characters first to last, positions counted from first. In a step's stored form
     // the first record is always a paragraph-break record, with the format of the step's first paragraph.
-    QString styleRecords(int first, int last, bool stepForm) const;
+    // emptyFirstParagraph: the run opens with a break, its empty first paragraph formatted by the record
+    // before the run.
+    QString styleRecords(int first, int last, bool stepForm, bool emptyFirstParagraph = false) const;
 
     // --- element table readers ---
     Dictionary<QVariant> elementDict;
@@ -260,7 +264,8 @@ private:
     // when it stopped early on a tail that does not add up.
     void layOut(int editPosition, int firstLine);
     // The steps of buildCharProps.
-    ParagraphFormat governingFormat(int insertionPoint, int entryBound) const;
+    ParagraphFormat governingFormat(int insertionPoint, int entryBound, int insertedLength) const;
+    ParagraphFormat formatOf(const charProps& paragraph) const;
     void takeSecondParagraphFormat(ParagraphFormat& format);
     void removeSelectedRecords(int insertionPoint, int entryBound);
     void addInsertedRecords(const QString& inserted, int insertionPoint, const ParagraphFormat& format,

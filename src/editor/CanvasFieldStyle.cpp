@@ -6,13 +6,20 @@
 
 QString CanvasFieldModel::getStyle() const
 {
-    return withTrail("CanvasField.getStyle",
-                     [&] { return styleRecords(1, std::min(textLength(), propsBound()), false); });
+    return withTrail("CanvasField.getStyle", [&] {
+        return styleRecords(1, std::min(textLength(), propsBound()), false, !FullContentMode && opensWithBreak());
+    });
 }
 
-QString CanvasFieldModel::styleRecords(int first, int last, bool stepForm) const
+bool CanvasFieldModel::opensWithBreak() const
 {
-    return writeStyleRuns(props, {.first = first, .last = last, .stepForm = stepForm});
+    return textLength() >= 1 && isBreak(charAt(1));
+}
+
+QString CanvasFieldModel::styleRecords(int first, int last, bool stepForm, bool emptyFirstParagraph) const
+{
+    return writeStyleRuns(
+        props, {.first = first, .last = last, .stepForm = stepForm, .opensWithBreak = emptyFirstParagraph});
 }
 
 void CanvasFieldModel::applyStyleString(const QString& style)
@@ -31,5 +38,6 @@ void CanvasFieldModel::applyStepStyle(const QString& style, int first, int last)
 // reload: they go onto breaks only.
 void CanvasFieldModel::applyStyleRecords(const QString& style, int first, int last, bool fillLead)
 {
-    applyStyleRuns(props, style, {.first = first, .last = last, .fillLead = fillLead});
+    applyStyleRuns(props, style,
+                   {.first = first, .last = last, .fillLead = fillLead, .opensWithBreak = fillLead && opensWithBreak()});
 }

@@ -132,12 +132,36 @@ void appendStyleRecord(QString& out, int position, const charProps& record, cons
            indentPlace(paragraph.LM()) + indentPlace(paragraph.RM()) + recordEnd;
 }
 
+namespace {
+
+// A step that opens with a break has an empty first paragraph, whose format is not the break's own: it
+// goes first, as a second record at position 1 that readers of the first record take for the step's
+// first paragraph and the break's own record then overwrites. Written only where the two differ.
+void appendEmptyFirstParagraph(QString& out, const charProps& openingBreak, const charProps& paragraph)
+{
+    QString own;
+    appendStyleRecord(own, 1, openingBreak, openingBreak, true);
+    QString empty;
+    appendStyleRecord(empty, 1, openingBreak, paragraph, true);
+    if (empty != own)
+        out += empty;
+}
+
+void keepEmptyFirstParagraph(charProps& holder, const FlagRow& row)
+{
+    row.paragraphTo(holder);
+    holder.isLineBreak = true;
+}
+
+} // namespace
+
 template <class Records> void applyStyleRuns(Records& records, QStringView style, const StyleRunScope& scope)
 {
     const int first = scope.first;
     const int last = std::min(scope.last, static_cast<int>(records.size()) - 1);
     CharacterStyle running;
     int previous = scope.fillLead ? first - 1 : 0;
+    bool openingRead = false;
     const auto fill = [&](int from, int to) {
         for (int k = std::max(from, 1); k <= std::min(to, last); ++k)
             if (!running.matches(records[k]))
@@ -161,6 +185,8 @@ template <class Records> void applyStyleRuns(Records& records, QStringView style
             written.applyTo(target);
             if (target.isLineBreak || !scope.paragraphsOnBreaksOnly)
                 row.paragraphTo(target);
+            if (position == 1 && scope.opensWithBreak && !std::exchange(openingRead, true))
+                keepEmptyFirstParagraph(records[0], row);
         }
     });
     if (previous >= first && previous < last)
@@ -179,10 +205,12 @@ template <class Records> QString writeStyleRuns(const Records& records, const St
             continue;
         if (!r.isLineBreak || relative == 1)
             running.takeFrom(r);
-        // A step's first paragraph keeps its format on the end marker of the step before it.
-        const bool formatBefore =
-            scope.stepForm && relative == 1 && !r.isLineBreak && i > 1 && records[i - 1].isLineBreak;
-        appendStyleRecord(out, relative, r, formatBefore ? records[i - 1] : r,
+        // A step's first paragraph keeps its format on the end marker of the step before it, a text's
+        // empty first paragraph on the record before its first character.
+        const bool formatBefore = scope.stepForm && relative == 1 && i > 1 && records[i - 1].isLineBreak;
+        if (relative == 1 && scope.opensWithBreak && records[i - 1].isLineBreak)
+            appendEmptyFirstParagraph(out, r, records[i - 1]);
+        appendStyleRecord(out, relative, r, formatBefore && !r.isLineBreak ? records[i - 1] : r,
                           r.isLineBreak || (scope.stepForm && relative == 1));
     }
     return out;

@@ -61,6 +61,11 @@ struct StyleRunScope
     bool paragraphsOnBreaksOnly = true;
     // Writing: a step's stored form, whose first record is always a break with its first paragraph's format.
     bool stepForm = false;
+    // The text's first character is a break, so that its first paragraph is empty: that paragraph's format
+    // is held by the record before first (a step's end marker, or the record before a whole text, marked
+    // as a break once read). It is the first record at position 1, written before the break's own where
+    // the two differ.
+    bool opensWithBreak = false;
 };
 
 // The run rule shared by every holder of per-character records (a field's store, a window's scratch

@@ -23,13 +23,20 @@ void OutlineWindow::setProps(const QString& text, const QString& style)
             return;
         // A break record gives its paragraph fields to its character even where the text has no break;
         // the array's readers take paragraph fields only at the text's own breaks.
-        applyStyleRuns(styleProps, style, {.first = 1, .last = length, .paragraphsOnBreaksOnly = false});
+        applyStyleRuns(styleProps, style,
+                       {.first = 1,
+                        .last = length,
+                        .paragraphsOnBreaksOnly = false,
+                        .opensWithBreak = text.front() == paragraphBreak});
     });
 }
 
 QString OutlineWindow::getStyle() const
 {
     return withTrail("OutlineWindow.getStyle", [&] {
-        return writeStyleRuns(styleProps, {.first = 1, .last = static_cast<int>(styleProps.size()) - 1});
+        // The record before the text is marked when the text read in opened with a break.
+        return writeStyleRuns(styleProps, {.first = 1,
+                                           .last = static_cast<int>(styleProps.size()) - 1,
+                                           .opensWithBreak = styleProps.front().isLineBreak});
     });
 }

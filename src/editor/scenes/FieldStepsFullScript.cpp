@@ -97,7 +97,10 @@ QString FieldSteps::getStepStyle(int step) const
         const int last = std::max(range.last, range.first);
         if (last == 1 && mField.isStepEnd(1))
             return QString();
-        return mField.styleRecords(range.first, last, true);
+        // The first step's first paragraph has no marker before it to keep its format.
+        const bool emptyFirstParagraph = range.first > 1 && range.last >= range.first &&
+                                         CanvasFieldModel::isBreak(mField.charAt(range.first));
+        return mField.styleRecords(range.first, last, true, emptyFirstParagraph);
     });
 }
 

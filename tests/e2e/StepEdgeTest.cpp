@@ -1,0 +1,158 @@
+#include "ProjectView.h"
+#include "SampleProjectSession.h"
+
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+#include "undo/UndoableListbox.h"
+
+#include <QDir>
+
+// What a cut leaves at the edge of a step: the paragraph it empties keeps its element, and the steps
+// around it keep their letters and their boundary, through both views, undo and redo, and a save.
+namespace {
+
+using ProjectView::Paragraph;
+using ProjectView::paragraphs;
+
+class StepEdgeSession : public SampleProjectSession
+{
+protected:
+    CanvasField& scriptField() const { return *window().scriptPage().ScriptField; }
+
+    void chooseView(bool fullScript)
+    {
+        choose(fullScript ? QStringLiteral("ScriptViewFullScript") : QStringLiteral("ScriptViewStepByStep"));
+        settle();
+        ASSERT_EQ(scriptField().FullContentMode, fullScript);
+    }
+
+    void clickStep(int row)
+    {
+        showPage(OutlinePages::outline);
+        clickRow(*window().OutlineList, row);
+        showPage(OutlinePages::script);
+        settle();
+    }
+
+    // The caret at the start of the step's first line of the full script, moved there by the arrows.
+    void toStartOfStep(int step)
+    {
+        CanvasField& field = scriptField();
+        click(field, QPoint(field.width() / 2, 10));
+        press(Qt::Key_Home, Qt::ControlModifier);
+        for (int line = 0; line < 200 && field.getStepNumber(field.SelStart) < step; ++line)
+            press(Qt::Key_Down);
+        press(Qt::Key_Home);
+        ASSERT_EQ(field.getStepNumber(field.SelStart), step);
+    }
+
+    void cutToEndOfLine()
+    {
+        press(Qt::Key_End, Qt::ShiftModifier);
+        ASSERT_TRUE(choose(QStringLiteral("EditCut")));
+        settle();
+    }
+
+    // The full script's paragraphs, shown anew from the steps: the step by step view and back.
+    QList<Paragraph> fullScriptFromTheSteps()
+    {
+        chooseView(false);
+        chooseView(true);
+        return paragraphs(scriptField());
+    }
+
+    void undoAll()
+    {
+        for (int i = 0; i < 200 && itemEnabled(QStringLiteral("EditUndo")); ++i)
+            undo();
+        settle();
+    }
+
+    void redoAll()
+    {
+        for (int i = 0; i < 200 && itemEnabled(QStringLiteral("EditRedo")); ++i)
+            redo();
+        settle();
+    }
+
+    void expectSavedAndReopened(const QList<Paragraph>& expected)
+    {
+        const QString path = QDir(documents()).filePath(QStringLiteral("Edge.slp"));
+        saveAs(path);
+        openFile(path);
+        showPage(OutlinePages::script);
+        settle();
+        if (!scriptField().FullContentMode)
+            chooseView(true);
+        EXPECT_EQ(paragraphs(scriptField()), expected);
+    }
+};
+
+#define STEP_EDGE_SCENARIO(name) WRITER_SCENARIO_OF(StepEdgeSession, StepEdge, name)
+
+const QString heading = QStringLiteral("INT. FERRY - CARGO HOLD - DAY");
+
+// The sample's second step opens with its heading; the paragraphs with that heading emptied, or
+// replaced.
+QList<Paragraph> withHeading(QList<Paragraph> script, const QString& text)
+{
+    for (Paragraph& paragraph : script)
+        if (paragraph.text == heading)
+            paragraph.text = text;
+    return script;
+}
+
+} // namespace
+
+// The heading that opens a step cut in the full script: the emptied paragraph stays a Scene Heading when
+// the steps are shown again, undo gives the heading back as one, and redo and a save keep the empty one.
+STEP_EDGE_SCENARIO(aStepsFirstParagraphCutInTheFullScriptKeepsItsElement)
+{
+    openSample(OutlinePages::script);
+    chooseView(true);
+    const QList<Paragraph> original = paragraphs(scriptField());
+    ASSERT_TRUE(original.contains(Paragraph{1, heading}));
+    toStartOfStep(2);
+    cutToEndOfLine();
+    const QList<Paragraph> expected = withHeading(original, QString());
+    EXPECT_EQ(paragraphs(scriptField()), expected);
+    EXPECT_EQ(fullScriptFromTheSteps(), expected);
+
+    // Undo all ends step by step; the first redo shows the full script again, the heading in it.
+    undoAll();
+    redo();
+    settle();
+    ASSERT_TRUE(scriptField().FullContentMode);
+    EXPECT_EQ(paragraphs(scriptField()), original);
+    redoAll();
+    EXPECT_EQ(paragraphs(scriptField()), expected);
+    EXPECT_EQ(fullScriptFromTheSteps(), expected);
+    expectSavedAndReopened(expected);
+}
+
+// The same heading cut step by step, another step shown and the step again, then a word typed into the
+// emptied paragraph: it is a Scene Heading all along.
+STEP_EDGE_SCENARIO(aStepsFirstParagraphCutStepByStepKeepsItsElementForTheWordsTypedInIt)
+{
+    openSample(OutlinePages::outline);
+    clickStep(1);
+    CanvasField& field = scriptField();
+    click(field, QPoint(field.width() / 2, 10));
+    press(Qt::Key_Home, Qt::ControlModifier);
+    cutToEndOfLine();
+    ASSERT_TRUE(field.Text().startsWith(QChar(13)));
+    clickStep(0);
+    clickStep(1);
+    click(field, QPoint(field.width() / 2, 10));
+    press(Qt::Key_Home, Qt::ControlModifier);
+    type(QStringLiteral("ZQB"));
+    settle();
+
+    chooseView(true);
+    ASSERT_TRUE(paragraphs(field).contains(Paragraph{1, QStringLiteral("ZQB")}))
+        << "the typed word is not a Scene Heading";
+    const QList<Paragraph> expected = paragraphs(field);
+    EXPECT_EQ(fullScriptFromTheSteps(), expected);
+    expectSavedAndReopened(expected);
+}
