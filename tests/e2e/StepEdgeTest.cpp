@@ -1,6 +1,7 @@
 #include "ProjectView.h"
 #include "SampleProjectSession.h"
 
+#include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
@@ -155,4 +156,59 @@ STEP_EDGE_SCENARIO(aStepsFirstParagraphCutStepByStepKeepsItsElementForTheWordsTy
     const QList<Paragraph> expected = paragraphs(field);
     EXPECT_EQ(fullScriptFromTheSteps(), expected);
     expectSavedAndReopened(expected);
+}
+
+// A word cut from the end of a step's one line in the full script, the step's words pasted from another
+// step: the cut takes the word and its smart space from that step alone, and undo and redo give back
+// exactly the steps before and after it.
+STEP_EDGE_SCENARIO(aWordCutAtTheEndOfAStepInTheFullScriptLeavesEveryBoundary)
+{
+    openSample(OutlinePages::outline);
+    clickStep(3);
+    CanvasField& field = scriptField();
+    click(field, QPoint(field.width() / 2, 10));
+    press(Qt::Key_Home, Qt::ControlModifier);
+    press(Qt::Key_End);
+    for (int letter = 0; letter < 6; ++letter)
+        press(Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(field.SelText, QStringLiteral(" NIGHT"));
+    ASSERT_TRUE(choose(QStringLiteral("EditCopy")));
+    showPage(OutlinePages::outline);
+    clickRow(*window().OutlineList, 0);
+    answerTipOfTheDay();
+    clickButton(*window().bottomToolbar, QStringLiteral("add"));
+    settle();
+    clickButton(*window().bottomToolbar, QStringLiteral("up"));
+    settle();
+    showPage(OutlinePages::script);
+    click(field, QPoint(field.width() / 2, 10));
+    for (int paste = 0; paste < 2; ++paste)
+        ASSERT_TRUE(choose(QStringLiteral("EditPaste")));
+    settle();
+    ASSERT_EQ(field.Text(), QStringLiteral("NIGHT NIGHT"));
+    chooseView(true);
+    const QStringList before = ProjectView::fullScriptSteps(field);
+    click(field, QPoint(field.width() / 2, 10));
+    press(Qt::Key_Home, Qt::ControlModifier);
+    press(Qt::Key_End);
+    press(Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier);
+    ASSERT_TRUE(choose(QStringLiteral("EditCut")));
+    settle();
+    QStringList after = before;
+    after.first() = QStringLiteral("NIGHT");
+    EXPECT_EQ(ProjectView::fullScriptSteps(field), after);
+    showPage(OutlinePages::outline);
+    settle();
+    EXPECT_EQ(ProjectView::stepScripts(window()), after);
+
+    showPage(OutlinePages::script);
+    undo();
+    settle();
+    EXPECT_EQ(ProjectView::fullScriptSteps(field), before);
+    redo();
+    settle();
+    EXPECT_EQ(ProjectView::fullScriptSteps(field), after);
+    showPage(OutlinePages::outline);
+    settle();
+    EXPECT_EQ(ProjectView::stepScripts(window()), after);
 }

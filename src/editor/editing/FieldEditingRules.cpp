@@ -181,8 +181,10 @@ bool FieldEditing::deleteAllowed(const QString& key, const QString& actionName)
             widenOverEmptySteps();
         const bool wholeParenthetical = selectsParentheticalWithBreakInFront();
         const int next = mField.SelStart + mField.SelLength;
-        const bool grown = mField.charAt(next) == paragraphBreak &&
-                           (!mField.FullContentMode || !mField.isEmptyStep(next - 1));
+        // The marker that closes a step never goes with the selection: the boundary stays where it is.
+        const bool keepsStepEnd =
+            mField.FullContentMode && (mField.isEmptyStep(next - 1) || mField.isStepEnd(next));
+        const bool grown = mField.charAt(next) == paragraphBreak && !keepsStepEnd;
         if (grown)
             mField.caret().resizeSelectionEnd(1);
         edit.caretTarget = mField.SelStart;
