@@ -6,6 +6,7 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/script/SceneListPanel.h"
 #include "undo/UndoableListbox.h"
 
 #include <QDir>
@@ -148,6 +149,34 @@ protected:
         settle();
     }
 
+    // Each script with the whole word replaced, in lower case and in capitals, so that the result is the
+    // same whether or not Whole Words is ticked.
+    static QStringList withWordReplaced(QStringList scripts, const QString& found, const QString& replacement)
+    {
+        for (QString& script : scripts)
+            for (const auto& [from, to] :
+                 {std::pair{found, replacement}, std::pair{found.toUpper(), replacement.toUpper()}})
+                script.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(from)), to);
+        return scripts;
+    }
+
+    // Find & Replace opened on the script page, the word and its replacement typed, and Replace All
+    // pressed; answers the window, left open.
+    FindWindow& replaceAll(const QString& found, const QString& replacement)
+    {
+        EXPECT_TRUE(choose(QStringLiteral("EditFind")));
+        FindWindow& find = FindWindow::instance();
+        EXPECT_TRUE(waitUntil([&find] { return find.isActiveWindow(); }));
+        type(found);
+        click(*find.ReplaceField);
+        type(replacement);
+        answerMessage(QStringLiteral("Replace All Complete."));
+        click(*find.ReplaceAllButton);
+        settle();
+        EXPECT_TRUE(modalsAnswered());
+        return find;
+    }
+
     // Undo all gives the steps back as they were, redo all as the commands left them, and a save and
     // reopen keeps them so.
     void expectUndoneRedoneAndReopened(const QStringList& original, const QStringList& expected)
@@ -171,6 +200,8 @@ protected:
 #define STEP_COMMANDS_SCENARIO(name) WRITER_SCENARIO_OF(StepCommandsSession, FullScriptStepCommands, name)
 
 const QString typed = QStringLiteral(" ZQB");
+const QString lighthouse = QStringLiteral("lighthouse");
+const QString lamphouse = QStringLiteral("lamphouse");
 
 } // namespace
 
@@ -316,29 +347,11 @@ STEP_COMMANDS_SCENARIO(replacementsInTheFullScriptReachTheStepsWithoutAFocusChan
     openSample(OutlinePages::script);
     OutlineWindow& w = window();
     clickRow(*w.OutlineList, 0);
-    // A whole word, so the result is the same whether or not Whole Words is ticked.
-    const QString found = QStringLiteral("lighthouse");
-    const QString replacement = QStringLiteral("lamphouse");
-    QStringList expected;
-    for (QString script : stepScripts(w)) {
-        for (const auto& [from, to] :
-             {std::pair{found, replacement}, std::pair{found.toUpper(), replacement.toUpper()}})
-            script.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(from)), to);
-        expected << script;
-    }
+    QStringList expected = withWordReplaced(stepScripts(w), lighthouse, lamphouse);
     ASSERT_NE(expected, stepScripts(w));
     chooseView(true);
 
-    ASSERT_TRUE(choose(QStringLiteral("EditFind")));
-    FindWindow& find = FindWindow::instance();
-    ASSERT_TRUE(waitUntil([&find] { return find.isActiveWindow(); }));
-    type(found);
-    click(*find.ReplaceField);
-    type(replacement);
-    answerMessage(QStringLiteral("Replace All Complete."));
-    click(*find.ReplaceAllButton);
-    settle();
-    ASSERT_TRUE(modalsAnswered());
+    FindWindow& find = replaceAll(lighthouse, lamphouse);
     // Escape closes the window for good: it is watched through a guard, not the reference.
     const QPointer<FindWindow> open(&find);
     press(Qt::Key_Escape);
@@ -464,4 +477,29 @@ STEP_COMMANDS_SCENARIO(aDeletionInAMiddleStepIsUndoneAndRedoneAfterAStepAddedBef
     EXPECT_EQ(shownSteps(stepScripts(w)), expected);
 
     expectUndoneRedoneAndReopened(original, expected);
+}
+
+// Replace All in the full script with the keyboard in the scene list, then the Outline page: the field
+// never had the keyboard to lose, and leaving the Script page hands the replacements to the steps all the
+// same.
+STEP_COMMANDS_SCENARIO(replacementsReachTheStepsWhenThePageIsLeftWithTheKeyboardElsewhere)
+{
+    openSample(OutlinePages::script);
+    OutlineWindow& w = window();
+    chooseView(true);
+    Listbox& scenes = *w.scriptPage().sceneListPanel().SceneList;
+    ASSERT_GT(scenes.ListCount(), 0);
+    clickRow(scenes, 0);
+    settle();
+    ASSERT_FALSE(scriptField().hasFocus());
+    const QStringList expected = withWordReplaced(stepScripts(w), lighthouse, lamphouse);
+    ASSERT_NE(expected, stepScripts(w));
+
+    replaceAll(lighthouse, lamphouse).close();
+    settle();
+    ASSERT_FALSE(scriptField().hasFocus());
+
+    showPage(OutlinePages::outline);
+    settle();
+    EXPECT_EQ(stepScripts(w), expected);
 }
