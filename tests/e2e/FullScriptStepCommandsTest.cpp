@@ -27,15 +27,6 @@ using ProjectView::stepScripts;
 class StepCommandsSession : public SampleProjectSession
 {
 protected:
-    CanvasField& scriptField() const { return *window().scriptPage().ScriptField; }
-
-    void chooseView(bool fullScript)
-    {
-        choose(fullScript ? QStringLiteral("ScriptViewFullScript") : QStringLiteral("ScriptViewStepByStep"));
-        settle();
-        ASSERT_EQ(scriptField().FullContentMode, fullScript);
-    }
-
     void console(const QString& button)
     {
         clickButton(*window().bottomToolbar, button);

@@ -2,6 +2,7 @@
 
 #include "dialogs/spelling/SpellCheckWindow.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/OutlineWindow.h"
 #include "platform/EventYield.h"
 
 #include <QPushButton>
@@ -12,6 +13,18 @@ void SampleProjectSession::openSample(int page)
     choose(QStringLiteral("HelpSampleProject"));
     settle();
     showPage(page);
+}
+
+CanvasField& SampleProjectSession::scriptField() const
+{
+    return *window().scriptPage().ScriptField;
+}
+
+void SampleProjectSession::chooseView(bool fullScript)
+{
+    choose(fullScript ? QStringLiteral("ScriptViewFullScript") : QStringLiteral("ScriptViewStepByStep"));
+    settle();
+    ASSERT_EQ(scriptField().FullContentMode, fullScript);
 }
 
 void SampleProjectSession::typeOver(CanvasField& field, const QString& text)

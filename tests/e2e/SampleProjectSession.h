@@ -15,6 +15,9 @@ protected:
     bool usesBuiltResources() const override { return true; }
     // Help > Sample Project, then the page in front.
     void openSample(int page);
+    CanvasField& scriptField() const;
+    // Options > Script View > Full Script or Step By Step, and the view shown once it is done.
+    void chooseView(bool fullScript);
     // Replaces the field's text as a person does: everything selected by the keys and typed over.
     void typeOver(CanvasField& field, const QString& text);
     // Tools > Spelling, once its window is up.

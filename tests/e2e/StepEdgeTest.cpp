@@ -19,15 +19,6 @@ using ProjectView::paragraphs;
 class StepEdgeSession : public SampleProjectSession
 {
 protected:
-    CanvasField& scriptField() const { return *window().scriptPage().ScriptField; }
-
-    void chooseView(bool fullScript)
-    {
-        choose(fullScript ? QStringLiteral("ScriptViewFullScript") : QStringLiteral("ScriptViewStepByStep"));
-        settle();
-        ASSERT_EQ(scriptField().FullContentMode, fullScript);
-    }
-
     void clickStep(int row)
     {
         showPage(OutlinePages::outline);
@@ -36,12 +27,18 @@ protected:
         settle();
     }
 
+    // A click into the script, then the caret to its start.
+    void caretToTop()
+    {
+        click(scriptField(), QPoint(scriptField().width() / 2, 10));
+        press(Qt::Key_Home, Qt::ControlModifier);
+    }
+
     // The caret at the start of the step's first line of the full script, moved there by the arrows.
     void toStartOfStep(int step)
     {
         CanvasField& field = scriptField();
-        click(field, QPoint(field.width() / 2, 10));
-        press(Qt::Key_Home, Qt::ControlModifier);
+        caretToTop();
         for (int line = 0; line < 200 && field.getStepNumber(field.SelStart) < step; ++line)
             press(Qt::Key_Down);
         press(Qt::Key_Home);
@@ -139,14 +136,12 @@ STEP_EDGE_SCENARIO(aStepsFirstParagraphCutStepByStepKeepsItsElementForTheWordsTy
     openSample(OutlinePages::outline);
     clickStep(1);
     CanvasField& field = scriptField();
-    click(field, QPoint(field.width() / 2, 10));
-    press(Qt::Key_Home, Qt::ControlModifier);
+    caretToTop();
     cutToEndOfLine();
     ASSERT_TRUE(field.Text().startsWith(QChar(13)));
     clickStep(0);
     clickStep(1);
-    click(field, QPoint(field.width() / 2, 10));
-    press(Qt::Key_Home, Qt::ControlModifier);
+    caretToTop();
     type(QStringLiteral("ZQB"));
     settle();
 
@@ -166,8 +161,7 @@ STEP_EDGE_SCENARIO(aWordCutAtTheEndOfAStepInTheFullScriptLeavesEveryBoundary)
     openSample(OutlinePages::outline);
     clickStep(3);
     CanvasField& field = scriptField();
-    click(field, QPoint(field.width() / 2, 10));
-    press(Qt::Key_Home, Qt::ControlModifier);
+    caretToTop();
     press(Qt::Key_End);
     for (int letter = 0; letter < 6; ++letter)
         press(Qt::Key_Left, Qt::ShiftModifier);
@@ -188,8 +182,7 @@ STEP_EDGE_SCENARIO(aWordCutAtTheEndOfAStepInTheFullScriptLeavesEveryBoundary)
     ASSERT_EQ(field.Text(), QStringLiteral("NIGHT NIGHT"));
     chooseView(true);
     const QStringList before = ProjectView::fullScriptSteps(field);
-    click(field, QPoint(field.width() / 2, 10));
-    press(Qt::Key_Home, Qt::ControlModifier);
+    caretToTop();
     press(Qt::Key_End);
     press(Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier);
     ASSERT_TRUE(choose(QStringLiteral("EditCut")));
