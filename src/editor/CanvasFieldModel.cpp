@@ -163,7 +163,8 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
 
 // The governing break: Return in an ordinary field passes over the record at the caret, so the new
 // break takes the format of the paragraph the caret stood in.
-ParagraphFormat CanvasFieldModel::governingFormat(int insertionPoint, int entryBound, int insertedLength) const
+ParagraphFormat CanvasFieldModel::governingFormat(int insertionPoint, int entryBound,
+                                                  int insertedLength) const
 {
     ParagraphFormat format;
     const bool returnTyped = SelStart != 2 && charAt(SelStart - 1) == paragraphBreak;

@@ -7,7 +7,8 @@
 QString CanvasFieldModel::getStyle() const
 {
     return withTrail("CanvasField.getStyle", [&] {
-        return styleRecords(1, std::min(textLength(), propsBound()), false, !FullContentMode && opensWithBreak());
+        return styleRecords(1, std::min(textLength(), propsBound()), false,
+                            !FullContentMode && opensWithBreak());
     });
 }
 
@@ -38,6 +39,7 @@ void CanvasFieldModel::applyStepStyle(const QString& style, int first, int last)
 // reload: they go onto breaks only.
 void CanvasFieldModel::applyStyleRecords(const QString& style, int first, int last, bool fillLead)
 {
-    applyStyleRuns(props, style,
-                   {.first = first, .last = last, .fillLead = fillLead, .opensWithBreak = fillLead && opensWithBreak()});
+    applyStyleRuns(
+        props, style,
+        {.first = first, .last = last, .fillLead = fillLead, .opensWithBreak = fillLead && opensWithBreak()});
 }

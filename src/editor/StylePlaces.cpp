@@ -134,8 +134,8 @@ void appendStyleRecord(QString& out, int position, const charProps& record, cons
 
 namespace {
 
-// A step that opens with a break has an empty first paragraph, whose format is not the break's own: it
-// goes first, as a second record at position 1 that readers of the first record take for the step's
+// A text or step that opens with a break has an empty first paragraph, whose format is not the break's
+// own: it goes first, as a second record at position 1 that readers of the first record take for the
 // first paragraph and the break's own record then overwrites. Written only where the two differ.
 void appendEmptyFirstParagraph(QString& out, const charProps& openingBreak, const charProps& paragraph)
 {
