@@ -1,5 +1,4 @@
-#include "OutlineFixture.h"
-#include "WriterSession.h"
+#include "LongFullScriptSession.h"
 
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
@@ -24,15 +23,9 @@ struct Screen
 // Page Up to its start, at two zooms. Each screen down begins at the line below the last one the screen
 // before showed whole; each screen up shows whole the line above the top of the one before, as high as the
 // pages' gaps let it, so that the way back takes no more presses than the way down.
-WRITER_SCENARIO(PageKeys, pageThroughTheScriptShowingEveryLine)
+WRITER_SCENARIO_OF(LongFullScriptSession, PageKeys, pageThroughTheScriptShowingEveryLine)
 {
-    OutlineFixture::fill(window(), OutlineFixture::outline(10));
-    settle();
-    showPage(OutlinePages::script);
-    ASSERT_TRUE(choose(QStringLiteral("ScriptViewFullScript")));
-    settle();
-    CanvasField& script = *window().scriptPage().ScriptField;
-    ASSERT_TRUE(script.FullContentMode);
+    CanvasField& script = showLongFullScript();
     const auto page = [&](Qt::Key key) {
         press(key);
         settle();

@@ -1,5 +1,4 @@
-#include "OutlineFixture.h"
-#include "WriterSession.h"
+#include "LongFullScriptSession.h"
 
 #include "editor/CanvasField.h"
 #include "editor/VerticalScrollbar.h"
@@ -48,14 +47,9 @@ std::string firstDifference(const QImage& shown, const QImage& drawn)
 
 // The script's bar at its place beside the field, its handle moved by the page keys and by the arrows of a
 // long full script: after each move the window shows the bar as the bar draws itself whole.
-WRITER_SCENARIO(ScriptScrollBar, showsAfterEachHandleMoveTheBarDrawnWhole)
+WRITER_SCENARIO_OF(LongFullScriptSession, ScriptScrollBar, showsAfterEachHandleMoveTheBarDrawnWhole)
 {
-    OutlineFixture::fill(window(), OutlineFixture::outline(10));
-    settle();
-    showPage(OutlinePages::script);
-    ASSERT_TRUE(choose(QStringLiteral("ScriptViewFullScript")));
-    settle();
-    CanvasField& script = *window().scriptPage().ScriptField;
+    CanvasField& script = showLongFullScript();
     VerticalScrollbar& bar = *window().scriptPage().ScriptvScrollbar;
     // The window as wide as a writer's desktop gives it, which puts the bar at x = 1157 of the window.
     constexpr int desktopBarX = 1157;
