@@ -232,6 +232,10 @@ public:
     int getWordStart(int position) const;
     // The first break character at or after the position, or the text length + 1.
     int getWordEnd(int position) const;
+    // Where the word at the position begins, or the one just before it, kept to the position's paragraph:
+    // before a paragraph's break or the text's end it is the paragraph's last word, never the next
+    // paragraph's first; 0 when the paragraph has none there.
+    int wordStartInParagraph(int position) const;
 
     // Marks the step of the record at the position (0: the caret) as edited in the full script.
     void saveStepChanges(int position);

@@ -38,6 +38,28 @@ int CanvasFieldModel::getWordStart(int position) const
     });
 }
 
+int CanvasFieldModel::wordStartInParagraph(int position) const
+{
+    int paragraphEnd = position;
+    while (paragraphEnd <= textLength() && charAt(paragraphEnd) != paragraphBreak)
+        ++paragraphEnd;
+    int last = position;
+    if (position >= paragraphEnd || isBreak(charAt(position))) {
+        for (int p = position + 1; p < paragraphEnd; ++p)
+            if (!isBreak(charAt(p)))
+                return p;
+        last = position - 1;
+        while (last >= 1 && isBreak(charAt(last)) && charAt(last) != paragraphBreak)
+            --last;
+        if (last < 1 || isBreak(charAt(last)))
+            return 0;
+    }
+    int start = last;
+    while (start > 1 && !isBreak(charAt(start - 1)))
+        --start;
+    return start;
+}
+
 int CanvasFieldModel::getWordEnd(int position) const
 {
     return withTrail("CanvasField.getWordEnd", [&] {

@@ -306,7 +306,7 @@ void FieldCaret::PageUp()
         CanvasField& f = mField;
         const int old = f.currentline;
         if (f.firstline > 1 && f.viewport().myVerticalScrollbar()) {
-            f.viewport().myVerticalScrollbar()->setValue(f.firstline - f.viewport().linesperscreen);
+            f.viewport().myVerticalScrollbar()->setValue(f.viewport().screenAbove(f.firstline));
             f.currentline = f.firstline;
             f.charPos = 1;
             GetSelStart();
@@ -336,8 +336,8 @@ void FieldCaret::PageDown()
             setCaret();
         };
         if (f.lastline < f.lines && f.viewport().myVerticalScrollbar()) {
-            f.viewport().myVerticalScrollbar()->setValue(
-                std::min(f.lines, f.lastline + f.viewport().linesperscreen));
+            const int belowWhole = std::max(f.viewport().lastWholeLine(f.firstline), f.firstline) + 1;
+            f.viewport().myVerticalScrollbar()->setValue(std::min(f.lines, belowWhole));
             if (!f.FullContentMode || f.firstline < f.lines)
                 placeOn(f.firstline);
         } else if (f.renderer().textOnline.contains(f.lines) && !f.FullContentMode) {

@@ -212,6 +212,7 @@ FieldViewport::ScreenMeasure FieldViewport::measureScreen(int top)
     const CanvasFieldModel::BreakWalkScope walk(mField);
     mField.firstline = top;
     ScreenMeasure measure;
+    measure.lastWhole = top - 1;
     const int pageBound = static_cast<int>(mField.PageAtLine.size()) - 1;
     const int bottomMargin = getBottomMargin();
     const int topMargin = getTopMargin();
@@ -228,6 +229,9 @@ FieldViewport::ScreenMeasure FieldViewport::measureScreen(int top)
         const int n = j + 1;
         const bool pageTurn = mField.PrintWrap && j < mField.lines && n <= pageBound &&
                               mField.PageAtLine[j] < mField.PageAtLine[n];
+        // y is the line's baseline until a page turn below it moves it on to the next page.
+        if (j <= mField.lines && y + mField.Lineheight - mField.ascent <= mField.height())
+            measure.lastWhole = j;
         if (j <= mField.lines) {
             d = mField.nLines[n];
             ++measure.textLines;
@@ -374,6 +378,21 @@ void FieldViewport::scrollCheck(int targetLine)
             mVerticalScrollbar->setMaximum(top);
         mVerticalScrollbar->setValue(top);
     });
+}
+
+int FieldViewport::lastWholeLine(int top)
+{
+    const ScreenKept kept(*this);
+    return measureScreen(top).lastWhole;
+}
+
+int FieldViewport::screenAbove(int top)
+{
+    const ScreenKept kept(*this);
+    int first = top - 1;
+    while (first > 1 && measureScreen(first - 1).lastWhole >= top - 1)
+        --first;
+    return std::max(first, 1);
 }
 
 bool FieldViewport::scrollBeforePicture()

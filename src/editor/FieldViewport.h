@@ -58,6 +58,11 @@ public:
     int upcomingFirstLine() const;
     // The first and last lines the next drawing shows, as the screen measures from upcomingFirstLine.
     std::pair<int, int> linesInView();
+    // The last line that the screen topped by `top` shows whole, top - 1 when not even that one fits.
+    int lastWholeLine(int top);
+    // The top of the screen above the one topped by `top`: as high as the line above `top` still shows
+    // whole at its foot, so that a screen down from there comes back to `top`.
+    int screenAbove(int top);
     void verticalScroll(int delta);
     void horizontalScroll(int delta);
     void wheelScroll(QWheelEvent& event);
@@ -119,6 +124,7 @@ private:
     struct ScreenMeasure
     {
         int lastline = 0;
+        int lastWhole = 0;
         int linesperscreen = 0;
         int textLines = 0;
         int blankSlots = 0;

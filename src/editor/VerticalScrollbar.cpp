@@ -80,9 +80,11 @@ VerticalScrollbar::Look VerticalScrollbar::look() const
 
 // The painting engine hands a fill of more than about a hundred rows to the thread pool in pieces and
 // waits for them: a bar as tall as the field, redrawn by a Return, would wait on other threads for what
-// takes microseconds here, and far longer on a busy machine. Drawn in bands of fewer rows, every fill stays
-// on this thread and every pixel is the one the whole drawing gives. The bar under the pointer or held by
-// a button is drawn by the framework, which knows what the pointer is over.
+// takes microseconds here, and far longer on a busy machine. Drawn and copied in bands of fewer rows, every
+// fill stays on this thread. The style does not draw a row alike under every clip, so the bar is drawn whole
+// and the rows asked for are copied from it: a handle's move, which redraws only the rows it moved over,
+// shows there what the whole bar shows. The bar under the pointer or held by a button is drawn by the
+// framework, which knows what the pointer is over.
 void VerticalScrollbar::paintEvent(QPaintEvent* event)
 {
     mDrawnLook = look();
@@ -90,18 +92,33 @@ void VerticalScrollbar::paintEvent(QPaintEvent* event)
         QScrollBar::paintEvent(event);
         return;
     }
+    const QImage bar = drawnWhole();
+    const qreal ratio = bar.devicePixelRatio();
     QPainter painter(this);
+    const QRect exposed = event->rect();
+    for (int top = exposed.top(); top <= exposed.bottom(); top += bandRows) {
+        const QRect band(exposed.left(), top, exposed.width(),
+                         std::min(bandRows, exposed.bottom() + 1 - top));
+        painter.drawImage(band, bar, QRectF(QPointF(band.topLeft()) * ratio, QSizeF(band.size()) * ratio));
+    }
+}
+
+QImage VerticalScrollbar::drawnWhole() const
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage bar((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    bar.setDevicePixelRatio(ratio);
+    bar.fill(Qt::transparent);
+    QPainter painter(&bar);
     QStyleOptionSlider option;
     initStyleOption(&option);
     option.subControls = QStyle::SC_All;
     option.activeSubControls = QStyle::SC_None;
-    constexpr int bandRows = 95;
-    const QRect exposed = event->rect();
-    for (int top = exposed.top(); top <= exposed.bottom(); top += bandRows) {
-        painter.setClipRect(
-            QRect(exposed.left(), top, exposed.width(), std::min(bandRows, exposed.bottom() + 1 - top)));
+    for (int top = 0; top < height(); top += bandRows) {
+        painter.setClipRect(QRect(0, top, width(), bandRows));
         style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
     }
+    return bar;
 }
 
 void VerticalScrollbar::sliderChange(SliderChange change)

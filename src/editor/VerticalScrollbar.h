@@ -2,6 +2,7 @@
 
 #include "platform/FailureGuarded.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
@@ -52,6 +53,10 @@ private:
         }
     };
     Look look() const;
+    // The rows of the bar drawn or copied at a time (see paintEvent).
+    static constexpr int bandRows = 95;
+    // The whole bar as the style draws it, over transparent rows.
+    QImage drawnWhole() const;
 
     std::optional<Look> mDrawnLook;
 };

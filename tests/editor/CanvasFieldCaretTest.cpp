@@ -224,19 +224,23 @@ TEST(CanvasFieldPages, pagesWithAScrollBar)
         paragraphs << QStringLiteral("line %1").arg(k);
     host.load(paragraphs.join(QChar(13)), 1);
     host.field->viewport().scrollCheck(0);
-    const int screen = host.field->viewport().linesperscreen;
-    ASSERT_GT(screen, 2);
+    ASSERT_GT(host.field->lastline, 2);
+    // The new top is the line below the last one shown whole: the last line shown, or the one below it.
     const int last = host.field->lastline;
     host.field->caret().PageDown();
-    EXPECT_EQ(host.field->firstline, std::min(host.field->lines, last + screen));
+    const int top = host.field->firstline;
+    EXPECT_TRUE(top == last || top == last + 1) << top << " after a screen ending at " << last;
     EXPECT_EQ(host.field->currentline, host.field->firstline);
     EXPECT_EQ(host.field->charPos, 1);
     EXPECT_TRUE(host.consistent());
-    const int top = host.field->firstline;
+    // Lines of one height: a screen up comes back to the screen before.
+    host.field->caret().PageDown();
     host.field->caret().PageUp();
-    EXPECT_EQ(host.field->firstline, std::max(top - screen, 1));
+    EXPECT_EQ(host.field->firstline, top);
     EXPECT_EQ(host.field->currentline, host.field->firstline);
     EXPECT_TRUE(host.consistent());
+    host.field->caret().PageUp();
+    EXPECT_EQ(host.field->firstline, 1);
 }
 
 TEST(CanvasFieldEditingProperty, randomEditsKeepRecordsParallelAndUndoToTheOriginal)

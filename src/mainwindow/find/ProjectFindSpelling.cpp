@@ -66,7 +66,7 @@ void ProjectFind::showThesaurus()
     if (CanvasField* working = CanvasFieldGlobals::WorkingCanvasField)
         Methods::SearchField = working;
     if (CanvasField* f = Methods::SearchField) {
-        int start = f->getWordStart(f->SelStart);
+        int start = f->TextSelected ? f->getWordStart(f->SelStart) : f->wordStartInParagraph(f->SelStart);
         int end = f->getWordEnd(start + 1);
         if (start > 0) {
             const QString text = f->Text();

@@ -259,10 +259,11 @@ void StepFields::tidyOutlineField(CanvasField* other)
         other->spelling().updateSpell = true;
         other->refreshField(true);
     }
-    if (other->TextSelected) {
+    // A field left by a key of its own (Tab) is still in that key, whose whole redraw shows the caret: the
+    // field without the keyboard shows its text alone.
+    if (other->TextSelected)
         other->DeselectText();
-        other->drawTextPic();
-    }
+    other->drawTextPic();
 }
 
 void StepFields::pointPaletteAt(CanvasField* field)
