@@ -45,6 +45,9 @@ public:
     void Event_OpenDocument(const FolderItem& file);
     // Adds the support sentence to the failure's message and writes "Error.log"; always False.
     bool Event_UnhandledException(RuntimeException& failure);
+    // Adds a report of the program's state and the message to "Error.log"; the kind names the failure
+    // where it has a name. A report that cannot be written is given up.
+    void writeErrorReport(const QString& kind, const QString& message);
     // The default handling after the report: the user is told; a failure during start-up ends the
     // program (start-up cannot go on and the splash must not stay up), a later one does not.
     bool handleUnhandledFailure(const std::exception_ptr& failure);

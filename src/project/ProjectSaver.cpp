@@ -328,8 +328,8 @@ void ProjectSaver::KeepUnsavedWork()
     });
 }
 
-// Beside the backups, under a name the backups' numbering and pruning leave alone; the project's own file
-// stays as the writer last saved it.
+// The project's own file stays as the writer last saved it. The project counts as kept even when no
+// copy could be written: a shutdown waits for no answer, and the next start says what was lost.
 void ProjectSaver::writeRecoveredCopy()
 {
     mWindow.SaveData();
@@ -339,17 +339,8 @@ void ProjectSaver::writeRecoveredCopy()
                                                                     ? QStringLiteral("Untitled Project")
                                                                     : Methods::ProjectTitle) +
                                                                projectSuffix);
-    const QString folder = Methods::BackupFolder.isNull() ? Methods::ProjectFolder.AbsolutePath()
-                                                          : Methods::BackupFolder.AbsolutePath();
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return;
-    const FolderItem copy(QDir(folder).filePath(QStringLiteral("Recovered ") + name));
-    AtomicFileWriter writer(copy.AbsolutePath());
-    writer.write(encodedProject());
-    if (!writer.commit())
-        return;
+    RecoveredCopy::keep(encodedProject(), mWindow.Document, name);
     Methods::ProjectModified = false;
-    RecoveredCopy::remember(copy, name);
 }
 
 void ProjectSaver::save(Request request)
