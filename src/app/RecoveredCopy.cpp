@@ -83,15 +83,23 @@ void remember(const Entry& entry)
     prefs().Write();
 }
 
-// The backups' folder on a disk that has gone is not made again under the mount point.
-QList<FolderItem> copyFolders(const FolderItem&)
+// The folders a copy may go into, best first, each made only as far as its owner allows: the backups'
+// folder on a disk that has gone is not made again under the mount point, the project's own folder is
+// never made, the program's own is.
+QList<FolderItem> copyFolders(const FolderItem& projectFile)
 {
+    QList<FolderItem> folders;
     const FolderItem backups = Methods::BackupFolder;
     const FolderItem above = backups.Parent();
     if (backups.Directory() ||
         (backups && above.Directory() && QDir(above.AbsolutePath()).mkdir(backups.Name())))
-        return {backups};
-    return {};
+        folders.append(backups);
+    if (projectFile && projectFile.Parent().Directory())
+        folders.append(projectFile.Parent());
+    const FolderItem own(QDir(Methods::programDataFolder()).filePath(QStringLiteral("Recovered Copies")));
+    if (QDir().mkpath(own.AbsolutePath()))
+        folders.append(own);
+    return folders;
 }
 
 // A name no file in the folder has yet, so that a copy never replaces another.

@@ -13,9 +13,10 @@ namespace RecoveredCopy {
 // The name of the copy made at that time of the project file of that name ("Draft.slp"); a copy's own
 // name gives the project's back, so that a recovered copy recovered again is not named twice over.
 QString copyName(const QString& projectName, const QDateTime& madeAt);
-// Writes the project as a file of its own, which no later shutdown replaces, into the backups' folder.
-// The next start is told of it at once (the program is ending); a copy that could not be written is told
-// there instead and goes into the error log. True when the copy was written.
+// Writes the project as a file of its own, which no later shutdown replaces, into the first folder that
+// takes it: the backups' folder, the project's own folder, the program's data folder. The next start is
+// told of it at once (the program is ending); a copy no folder took is told there instead and goes into
+// the error log. True when the copy was written.
 bool keep(const QByteArray& project, const FolderItem& projectFile, const QString& projectName);
 // Offers each copy not yet opened or deleted, newest first: Open opens it in the main window (and the
 // older ones wait for the next start), Not Now keeps it for the next start, Delete removes it. A copy

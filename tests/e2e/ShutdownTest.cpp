@@ -253,6 +253,19 @@ WRITER_SCENARIO_OF(PutOffSession, Shutdown, everyShutdownKeepsACopyOfItsOwnUntil
 
 namespace {
 
+// Backups go to a folder no file can be written in; Auto-Save is off.
+class LockedBackupsSession : public RecoverySession
+{
+protected:
+    void lockTheBackupsAndTypeThenGetSignal(const std::function<void()>& beforeTheSignal)
+    {
+        App::instance().prefs().PutBoolean(QStringLiteral("AutoSave"), false);
+        Methods::BackupFolder = FolderItem(TestEnvironment::unwritableFolder());
+        typeThenGetSignalIn(SIGTERM, beforeTheSignal);
+    }
+    QString copyFolder() const override { return projectFolder(); }
+};
+
 // The project's folder has gone and the program's own folder cannot take the copy either (a file stands
 // where its folder of copies would be): the next start says the words were lost, and the error log has
 // it.
@@ -269,6 +282,18 @@ protected:
 };
 
 } // namespace
+
+// A shutdown never waits for an answer: with the backups' folder refusing the copy, it goes beside the
+// project and the program ends.
+WRITER_SCENARIO_OF(LockedBackupsSession, Shutdown, aCopyTheBackupFolderRefusesGoesBesideTheProject)
+{
+    if (stage() == 2) {
+        expectTheRecoveredCopyOpened();
+        return;
+    }
+    lockTheBackupsAndTypeThenGetSignal({});
+    EXPECT_TRUE(playNextStage());
+}
 
 WRITER_SCENARIO_OF(NowhereSession, Shutdown, aCopyNoFolderTakesIsSaidAtTheNextStartAndLogged)
 {

@@ -440,3 +440,61 @@ TEST_F(Saving, everyShutdownLeavesACopyOfItsOwn)
         EXPECT_EQ(RecoveredCopy::copyName(QLatin1String(name), at),
                   QStringLiteral("Recovered Heist 2027-01-02 09.05.07.slp"));
 }
+
+// A shutdown never waits for an answer: a copy the backups' folder refuses goes beside the project,
+// else into the program's own data folder; one that no folder takes is noted for the next start and in
+// the error log, and the project counts as kept so that the close asks nothing.
+TEST_F(Saving, aCopyTheBackupFolderRefusesGoesBesideTheProjectElseIntoTheProgramsFolder)
+{
+    const QString own = Methods::programDataFolder();
+    const QString ownCopies = own + QStringLiteral("/Recovered Copies");
+    const struct
+    {
+        const char* situation;
+        bool projectFolderGone;
+        bool ownFolderRefuses;
+        QString expectedFolder;
+    } cases[] = {
+        {"the backups' folder refuses", false, false, root + QStringLiteral("/Disk")},
+        {"and the project's folder is gone", true, false, ownCopies},
+        {"and the program's folder refuses", true, true, QString()},
+    };
+    prefs().PutBoolean(QStringLiteral("AutoSave"), false);
+    Methods::BackupFolder = FolderItem(TestEnvironment::unwritableFolder());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        forgetCopies();
+        QDir(ownCopies).removeRecursively();
+        QFile::remove(ownCopies);
+        QFile::remove(own + QStringLiteral("/Error.log"));
+        if (c.ownFolderRefuses) {
+            writeBytes(ownCopies, "a file where the folder would be");
+        }
+        const QString disk = root + QStringLiteral("/Disk");
+        QDir().mkpath(disk);
+        window->Document = FolderItem(disk + QStringLiteral("/Heist.slp"));
+        if (c.projectFolderGone) {
+            ASSERT_TRUE(QDir(disk).removeRecursively());
+        }
+        Methods::ProjectModified = true;
+        messages.clear();
+        window->upperLayers().projectFile().keepUnsavedWork();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        EXPECT_FALSE(Methods::ProjectModified);
+        EXPECT_TRUE(prefs().Exists(QStringLiteral("RecoveredProject(1)")));
+        const QString copy = rememberedCopies().value(0);
+        const QString failure = prefs().GetString(QStringLiteral("RecoveredFailure(1)"));
+        if (c.expectedFolder.isEmpty()) {
+            EXPECT_EQ(copy, QString());
+            EXPECT_TRUE(failure.contains(Methods::BackupFolder.AbsolutePath())) << failure.toStdString();
+            EXPECT_TRUE(
+                QString::fromUtf8(bytesOf(own + QStringLiteral("/Error.log")))
+                    .contains(QStringLiteral("The unsaved changes to \"Heist.slp\" could not be kept.")));
+        } else {
+            EXPECT_EQ(QFileInfo(copy).absolutePath(), c.expectedFolder);
+            EXPECT_FALSE(sectionsOf(copy).isEmpty());
+            EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+        }
+    }
+    QFile::remove(ownCopies);
+}
