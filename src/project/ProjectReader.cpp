@@ -69,19 +69,22 @@ void refuse(const ProjectCodec::RefusalMessage& message, OutlineWindow& window)
 }
 
 // Another running copy has the file open, where its changes and these would meet: the writer chooses
-// before anything is read. Nothing when the open stops here; true to open the file read-only.
-std::optional<bool> openReadOnly(const FolderItem& file, OutlineWindow& window)
+// before anything is read. Nothing when the open stops here; otherwise how the file is to be held.
+std::optional<ProjectFileLock::Hold> howToHold(const FolderItem& file, OutlineWindow& window)
 {
-    const qint64 process = ProjectFileLock::heldElsewhere(file);
-    if (process == 0)
-        return false;
+    using ProjectFileLock::Hold;
+    const ProjectFileLock::Holder holder = ProjectFileLock::heldElsewhere(file);
+    if (!holder)
+        return Hold::Mark;
+    const QString where = holder.host.isEmpty()
+                              ? QStringLiteral("\" is already open in another copy of Storyloom (process ")
+                              : QStringLiteral("\" is open on ") + holder.host +
+                                    QStringLiteral(" in another copy of Storyloom (process ");
     QMessageBox question(&window);
     question.setIcon(QMessageBox::Warning);
     question.setTextFormat(Qt::PlainText);
     question.setWindowTitle(QStringLiteral("Project Already Open"));
-    question.setText(QStringLiteral("\"") + file.Name() +
-                     QStringLiteral("\" is already open in another copy of Storyloom (process ") +
-                     QString::number(process) +
+    question.setText(QStringLiteral("\"") + file.Name() + where + QString::number(holder.process) +
                      QStringLiteral("). Open it read-only, open it anyway, or cancel?"));
     QPushButton* readOnly = question.addButton(QStringLiteral("Open &Read-Only"), QMessageBox::AcceptRole);
     QPushButton* anyway = question.addButton(QStringLiteral("Open &Anyway"), QMessageBox::DestructiveRole);
@@ -90,9 +93,9 @@ std::optional<bool> openReadOnly(const FolderItem& file, OutlineWindow& window)
     question.setEscapeButton(cancel);
     Methods::runQuestion(question);
     if (question.clickedButton() == anyway)
-        return false;
+        return Hold::TakeOver;
     if (question.clickedButton() == readOnly)
-        return true;
+        return Hold::ReadOnly;
     return std::nullopt;
 }
 
@@ -173,8 +176,8 @@ void Methods::OpenOutline(const FolderItem& file, const QString& source)
         OutlineWindow& window = OutlineWindow::instance();
         {
             const FlagGuard processing(Methods::ProcessingData, true);
-            const std::optional<bool> readOnly = openReadOnly(file, window);
-            if (!readOnly)
+            const std::optional<ProjectFileLock::Hold> how = howToHold(file, window);
+            if (!how)
                 return;
             prepare(window);
             const ProjectCodec::Version running = ProjectCodec::Version::running();
@@ -196,9 +199,9 @@ void Methods::OpenOutline(const FolderItem& file, const QString& source)
                 reader.readCurrent(decoded.fields);
             reader.finish(file, decoded.version);
             ProjectFileStamp::take(file, std::get<QByteArray>(bytes));
-            ProjectFileLock::hold(window.Document, *readOnly);
+            ProjectFileLock::hold(window.Document, *how);
             // The title says why a save will ask where to.
-            if (*readOnly && window.Document)
+            if (*how == ProjectFileLock::Hold::ReadOnly && window.Document)
                 window.setWindowTitle(QStringLiteral("Storyloom - ") + window.Document.Name() +
                                       QStringLiteral(" (Read-Only)[*]"));
             Methods::AutoSaveNote.clear();

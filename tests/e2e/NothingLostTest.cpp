@@ -159,5 +159,7 @@ WRITER_SCENARIO(NothingLost, anAutoSaveOntoAFolderThatHasGoneOpensNothingAndTrie
     settle();
     EXPECT_FALSE(modifiedMark());
     EXPECT_TRUE(QFile::exists(draft));
+    EXPECT_TRUE(QFile::exists(disk + QStringLiteral("/.Draft.slp.lock")))
+        << "the file is written but not marked";
     EXPECT_FALSE(w.StatusBar->label().contains(QStringLiteral("auto-save failed")));
 }

@@ -17,6 +17,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace {
 
 QByteArray bytesOf(const QString& path)
@@ -62,6 +64,12 @@ class TwoCopiesSession : public WriterSession
 protected:
     QString draft() const { return documents() + QStringLiteral("/Draft.slp"); }
     QString mark() const { return documents() + QStringLiteral("/.Draft.slp.lock"); }
+    // The process the mark beside the file names.
+    QByteArray markedBy() const
+    {
+        QFile file(mark());
+        return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray();
+    }
     virtual QString secondCopyAnswer() const = 0;
 
     void beforeStart() override
@@ -101,6 +109,8 @@ WRITER_SCENARIO_OF(OpenAnywaySession, TwoCopies, aSaveOverAFileAnotherCopyChange
     const QString theirs = QStringLiteral("Copy B was here.");
     if (stage() == 2) {
         EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp"));
+        EXPECT_EQ(markedBy(), QByteArray::number(::getpid()))
+            << "opened anyway, the file is not marked as ours";
         clickToEnd(*w.stepFields().TitleField);
         type(theirs);
         press(Qt::Key_S, Qt::ControlModifier);
@@ -240,4 +250,32 @@ WRITER_SCENARIO(TwoCopies, theOpenProjectHandedOverAgainChangesNothing)
     EXPECT_TRUE(modifiedMark());
     EXPECT_EQ(ProjectView::paragraphs(*w.scriptPage().ScriptField).last().text, before);
     EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp"));
+}
+
+// A project in a shared or synced folder whose mark was written on another machine: opening it names that
+// machine, and once it is opened anyway the mark is ours.
+WRITER_SCENARIO_OF(OpenAnywaySession, TwoCopies, aMarkFromAnotherMachineNamesItAndOpenAnywayTakesItOver)
+{
+    clickToEnd(*window().stepFields().TitleField);
+    saveAs(draft());
+    choose(QStringLiteral("FileNew"));
+    settle();
+    QFile foreign(mark());
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write("4242\nstoryloom\nelsewhere.example\n");
+    foreign.close();
+    answerModal(
+        QStringLiteral("the question naming the other machine"),
+        [](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            return box &&
+                   box->text() == QStringLiteral("\"Draft.slp\" is open on elsewhere.example in another copy "
+                                                 "of Storyloom (process 4242). Open it read-only, open it "
+                                                 "anyway, or cancel?");
+        },
+        clickAnswer(QStringLiteral("Open &Anyway")));
+    openFile(draft());
+    EXPECT_TRUE(modalsAnswered());
+    EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp"));
+    EXPECT_EQ(markedBy(), QByteArray::number(::getpid()));
 }
