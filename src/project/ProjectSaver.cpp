@@ -300,7 +300,7 @@ std::optional<FolderItem> ProjectSaver::target(Request request)
         return std::nullopt;
     if (!canWrite(target)) {
         if (chosen)
-            cannotSave(AtomicFileWriter::writeRefusal(target.AbsolutePath()), request);
+            cannotSave(refusal(target), request);
         return std::nullopt;
     }
     return target;

@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/MethodsFolders.h"
+#include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
@@ -170,6 +171,20 @@ WRITER_SCENARIO_OF(ReadOnlySession, TwoCopies, aProjectOpenInAnotherCopyOpensRea
         EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp (Read-Only)"));
         clickToEnd(*w.stepFields().TitleField);
         type(QStringLiteral("Copy B was here."));
+        // Save As onto the file itself says why it cannot be written.
+        answerModal(
+            QStringLiteral("the failed save naming the read-only open"),
+            [](QWidget& modal) {
+                auto* box = qobject_cast<MsgWindow*>(&modal);
+                return box &&
+                       box->TitleText->text() == QStringLiteral("There was an error saving the file.") &&
+                       box->ExplanationText->text().endsWith(QStringLiteral("\nIt was opened read-only"));
+            },
+            [](QWidget& modal) {
+                QTest::mouseClick(static_cast<MsgWindow&>(modal).Button1, Qt::LeftButton);
+            });
+        saveAs(draft());
+        EXPECT_TRUE(modalsAnswered());
         answerMessage(QStringLiteral("\"Draft.slp\" cannot be saved there: It was opened read-only."));
         choosers().saveAnswers.push_back(FolderItem(theirs));
         press(Qt::Key_S, Qt::ControlModifier);
