@@ -184,12 +184,13 @@ void ProjectSaver::cannotBackUp(const QString& reason)
 }
 
 // A save the writer asked for says why the project's own file will not do before the dialog offers
-// another place, so that the dialog's answer is not taken for a save of the same file.
+// another place, so that the dialog's answer is not taken for a save of the same file. The reason goes
+// below the one-line heading, where a long one wraps.
 void ProjectSaver::cannotSaveThere(const FolderItem& file)
 {
     UtilityModule::DisplayFailure(QStringLiteral("\"") + file.Name() +
-                                      QStringLiteral("\" cannot be saved there: ") + refusal(file) + u'.',
-                                  QStringLiteral("Choose another place."), &mWindow);
+                                      QStringLiteral("\" cannot be saved there."),
+                                  refusal(file) + QStringLiteral(". Choose another place."), &mWindow);
 }
 
 // Said in the status line, where it takes no keys from the writer, who may be typing on.

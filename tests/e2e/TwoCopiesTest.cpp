@@ -185,7 +185,7 @@ WRITER_SCENARIO_OF(ReadOnlySession, TwoCopies, aProjectOpenInAnotherCopyOpensRea
             });
         saveAs(draft());
         EXPECT_TRUE(modalsAnswered());
-        answerMessage(QStringLiteral("\"Draft.slp\" cannot be saved there: It was opened read-only."));
+        answerMessage(QStringLiteral("\"Draft.slp\" cannot be saved there."));
         choosers().saveAnswers.push_back(FolderItem(theirs));
         press(Qt::Key_S, Qt::ControlModifier);
         settle();

@@ -128,15 +128,12 @@ TEST_F(Saving, aFileInAFolderThatCannotTakeItSaysWhyAndBringsTheDialog)
     const struct
     {
         const char* file;
-        QString said;
+        QString why;
         FolderItem startFolder;
     } cases[] = {
-        {"blocked/Heist.slp",
-         QStringLiteral("\"Heist.slp\" cannot be saved there: The file cannot be written."),
-         Methods::ProjectFolder},
+        {"blocked/Heist.slp", QStringLiteral("The file cannot be written."), Methods::ProjectFolder},
         {"Gone/Heist.slp",
-         QStringLiteral("\"Heist.slp\" cannot be saved there: The folder \"") + path(QStringLiteral("Gone")) +
-             QStringLiteral("\" is gone."),
+         QStringLiteral("The folder \"") + path(QStringLiteral("Gone")) + QStringLiteral("\" is gone."),
          Methods::ProjectFolder},
     };
     for (const auto& c : cases) {
@@ -144,8 +141,13 @@ TEST_F(Saving, aFileInAFolderThatCannotTakeItSaysWhyAndBringsTheDialog)
         window->Document = FolderItem(path(QLatin1String(c.file)));
         choosers->saveAnswer = FolderItem();
         messages.clear();
+        explanations.clear();
+        headingsFit.clear();
         save();
-        EXPECT_EQ(messages, QStringList{c.said});
+        EXPECT_EQ(messages, QStringList{QStringLiteral("\"Heist.slp\" cannot be saved there.")});
+        // The whole reason shows: below the heading, in the explanation, which wraps.
+        EXPECT_EQ(headingsFit, QList<bool>{true});
+        EXPECT_EQ(explanations, QStringList{c.why + QStringLiteral(" Choose another place.")});
         EXPECT_EQ(choosers->startFolder, c.startFolder);
         EXPECT_EQ(window->Document, FolderItem(path(QLatin1String(c.file))));
     }
