@@ -193,11 +193,12 @@ void ProjectSaver::cannotSaveThere(const FolderItem& file)
                                   refusal(file) + QStringLiteral(". Choose another place."), &mWindow);
 }
 
-// Said in the status line, where it takes no keys from the writer, who may be typing on.
-void ProjectSaver::autoSaveFailed(const QString& reason)
+// Said in the status line, where it takes no keys from the writer, who may be typing on; the last
+// sentence says what comes next.
+void ProjectSaver::autoSaveFailed(const QString& reason, const QString& next)
 {
-    Methods::AutoSaveNote = QStringLiteral("The last auto-save failed: ") + reason +
-                            QStringLiteral(". Your changes are kept here and saved at the next try.");
+    Methods::AutoSaveNote =
+        QStringLiteral("The last auto-save failed: ") + reason + QStringLiteral(". ") + next;
 }
 
 QString ProjectSaver::refusal(const FolderItem& file)
@@ -264,12 +265,15 @@ ProjectSaver::ChangedElsewhere ProjectSaver::askChangedElsewhere(const FolderIte
 std::optional<FolderItem> ProjectSaver::autoSaveTarget()
 {
     const FolderItem target = mWindow.Document;
-    QString refused = refusal(target);
-    if (refused.isEmpty() && ProjectFileStamp::changedElsewhere(target))
-        refused = QStringLiteral("\"") + target.Name() +
-                  QStringLiteral("\" has been changed by another program since you opened it");
-    if (!refused.isEmpty()) {
+    if (const QString refused = refusal(target); !refused.isEmpty()) {
         autoSaveFailed(refused);
+        return std::nullopt;
+    }
+    // No later try can succeed: only the writer's own save may replace the other program's changes.
+    if (ProjectFileStamp::changedElsewhere(target)) {
+        autoSaveFailed(QStringLiteral("\"") + target.Name() +
+                           QStringLiteral("\" has been changed by another program since you opened it"),
+                       QStringLiteral("Your changes are kept here. Save to choose which changes to keep."));
         return std::nullopt;
     }
     return target;

@@ -79,7 +79,8 @@ private:
     // Why the file cannot be written, in the system's words; empty when nothing refuses it.
     static QString refusal(const FolderItem& file);
     void cannotSaveThere(const FolderItem& file);
-    void autoSaveFailed(const QString& reason);
+    void autoSaveFailed(const QString& reason, const QString& next = QStringLiteral(
+                                                   "Your changes are kept here and saved at the next try."));
     void writeRecoveredCopy();
     // The reason, where the system gave one, is the explanation's last line.
     void cannotSave(const QString& reason, Request request);

@@ -132,7 +132,9 @@ WRITER_SCENARIO_OF(OpenAnywaySession, TwoCopies, aSaveOverAFileAnotherCopyChange
     QMetaObject::invokeMethod(w.AutoSaveTimer, "timeout");
     settle();
     EXPECT_EQ(bytesOf(draft), saved) << "the auto-save replaced the other copy's save";
-    EXPECT_TRUE(w.StatusBar->label().contains(QStringLiteral("has been changed by another program")))
+    EXPECT_TRUE(w.StatusBar->label().contains(QStringLiteral(
+        "\"Draft.slp\" has been changed by another program since you opened it. Your changes are "
+        "kept here. Save to choose which changes to keep.")))
         << w.StatusBar->label().toStdString();
 
     answerModal(QStringLiteral("the changed-file question, cancelled"), isChangedElsewhereQuestion,
