@@ -112,11 +112,14 @@ QString unusedName(const QDir& folder, const QString& name)
     return unused;
 }
 
+// The heading is one line; the project's name and the reasons, which may be long, wrap below it.
 void sayNotKept(const Entry& entry)
 {
-    UtilityModule::DisplayFailure(QStringLiteral("Storyloom was closed with unsaved changes to \"") +
-                                      entry.project + QStringLiteral("\" that could not be kept."),
-                                  entry.failure, &App::instance().mainWindowHost().window());
+    UtilityModule::DisplayFailure(QStringLiteral("Unsaved Changes Lost."),
+                                  QStringLiteral("Storyloom was closed with unsaved changes to \"") +
+                                      entry.project + QStringLiteral("\" that could not be kept. ") +
+                                      entry.failure,
+                                  &App::instance().mainWindowHost().window());
 }
 
 enum class Answer

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/Methods.h"
 #include "app/MethodsFolders.h"
+#include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTest>
 
 #include <csignal>
 #include <functional>
@@ -275,9 +277,20 @@ protected:
     QString projectFolder() const override { return documents() + QStringLiteral("/Disk"); }
     void beforeStart() override
     {
-        if (stage() == 2)
-            answerMessage(QStringLiteral("Storyloom was closed with unsaved changes to \"Draft.slp\" that "
-                                         "could not be kept."));
+        if (stage() != 2)
+            return;
+        answerModal(
+            QStringLiteral("the note that the words could not be kept"),
+            [](QWidget& modal) {
+                auto* box = qobject_cast<MsgWindow*>(&modal);
+                return box && box->TitleText->text() == QStringLiteral("Unsaved Changes Lost.") &&
+                       box->ExplanationText->text().startsWith(QStringLiteral(
+                           "Storyloom was closed with unsaved changes to \"Draft.slp\" that could "
+                           "not be kept. The recovered copy could not be written to \""));
+            },
+            [](QWidget& modal) {
+                QTest::mouseClick(static_cast<MsgWindow&>(modal).Button1, Qt::LeftButton);
+            });
     }
 };
 
