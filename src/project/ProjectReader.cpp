@@ -7,6 +7,7 @@
 #include "app/MethodsState.h"
 #include "app/MethodsStatus.h"
 #include "app/MethodsWindows.h"
+#include "app/OpenableFile.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -27,13 +28,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <utility>
 #include <variant>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -43,19 +40,8 @@ namespace {
 std::variant<QByteArray, ProjectCodec::RefusalMessage> fileBytes(const FolderItem& file)
 {
     const QString cannotOpen = QStringLiteral("Can't Open File.");
-    struct stat status = {};
-    if (file.isNull() || ::stat(QFile::encodeName(file.AbsolutePath()).constData(), &status) != 0) {
-        // A folder on the way that may not be searched hides the file, which has not gone for that.
-        if (file.isNull() || errno == ENOENT || errno == ENOTDIR)
-            return ProjectCodec::RefusalMessage{cannotOpen,
-                                                QStringLiteral("The file path no longer exists.")};
-        return ProjectCodec::RefusalMessage{cannotOpen, QStringLiteral("The file cannot be read: ") +
-                                                            QString::fromLocal8Bit(std::strerror(errno))};
-    }
-    if (S_ISDIR(status.st_mode))
-        return ProjectCodec::RefusalMessage{cannotOpen,
-                                            QStringLiteral("\"") + file.Name() +
-                                                QStringLiteral("\" is a folder, not a project file.")};
+    if (const QString refused = OpenableFile::refusal(file); !refused.isEmpty())
+        return ProjectCodec::RefusalMessage{cannotOpen, refused};
     QFile stream(file.AbsolutePath());
     if (!stream.open(QIODevice::ReadOnly))
         return ProjectCodec::RefusalMessage{cannotOpen, QStringLiteral("The file cannot be read: ") +

@@ -296,3 +296,31 @@ WRITER_SCENARIO_OF(OpenAnywaySession, TwoCopies, aMarkFromAnotherMachineNamesItA
     EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp"));
     EXPECT_EQ(markedBy(), QByteArray::number(::getpid()));
 }
+
+// A double-click on a folder that only looks like a project, with unsaved words in the window: the
+// program says it cannot open the folder before it asks anything about the words, which stay.
+WRITER_SCENARIO(TwoCopies, aFolderHandedOverIsRefusedBeforeTheSaveQuestion)
+{
+    OutlineWindow& w = window();
+    const QString folder = documents() + QStringLiteral("/Folder.slp");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    showPage(OutlinePages::script);
+    type(QStringLiteral("Unsaved words."));
+    ASSERT_TRUE(modifiedMark());
+
+    answerModal(
+        QStringLiteral("the refusal of the folder"),
+        [](QWidget& modal) {
+            auto* box = qobject_cast<MsgWindow*>(&modal);
+            return box && box->TitleText->text() == QStringLiteral("Can't Open File.") &&
+                   box->ExplanationText->text() ==
+                       QStringLiteral("\"Folder.slp\" is a folder, not a project file.");
+        },
+        [](QWidget& modal) { QTest::mouseClick(static_cast<MsgWindow&>(modal).Button1, Qt::LeftButton); });
+    ASSERT_TRUE(doubleClickOpens(home(), folder)) << "the second copy did not hand the folder over and end";
+    EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); }));
+    settle();
+    EXPECT_TRUE(modifiedMark());
+    EXPECT_EQ(ProjectView::paragraphs(*w.scriptPage().ScriptField).last().text,
+              QStringLiteral("Unsaved words."));
+}
