@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <QThread>
 
 #include <optional>
 
@@ -45,7 +46,14 @@ std::optional<Mark> readMark(const QString& markFile)
     QFile file(markFile);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QList<QByteArray> lines = file.read(4096).split('\n');
+    QByteArray content = file.read(4096);
+    // Found empty, the mark is being made this instant: its maker writes it at once.
+    for (int wait = 0; content.isEmpty() && wait < 50; ++wait) {
+        QThread::msleep(1);
+        file.seek(0);
+        content = file.read(4096);
+    }
+    const QList<QByteArray> lines = content.split('\n');
     Mark mark;
     mark.process = lines.value(0).trimmed().toLongLong();
     mark.program = QString::fromUtf8(lines.value(1));
@@ -97,17 +105,61 @@ void releaseMark(const QString& path)
         QFile::remove(markFile);
 }
 
-// Writes our mark unless it is there already or another copy's stands and is not to be taken over.
-void takeMark(const QString& path, bool takeOver)
+// Made only where no mark stands, so that of two copies marking the file in the same instant one
+// makes the mark and the other finds it. The mark goes down in one write, so a reader that finds it
+// empty is reading it as it is made.
+bool createMark(const QString& markFile)
 {
-    const QString markFile = markFor(path);
-    if (const std::optional<Mark> mark = readMark(markFile)) {
-        if (isOurs(*mark) || (holderOf(*mark) && !takeOver))
-            return;
-    }
+    QFile file(markFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const QByteArray mark = ourMark();
+    if (file.write(mark) == mark.size() && file.flush())
+        return true;
+    file.remove();
+    return false;
+}
+
+// Replaces the other copy's mark in one step, so that no third copy ever finds the file unmarked.
+void replaceMark(const QString& markFile)
+{
     AtomicFileWriter writer(markFile);
     writer.write(ourMark());
     writer.commit();
+}
+
+// A mark left by a process that has gone goes only while it is still that mark: a copy that removed it
+// an instant ago may have made its own since.
+void removeStale(const QString& markFile, const Mark& stale)
+{
+    const std::optional<Mark> now = readMark(markFile);
+    if (now && now->process == stale.process && now->program == stale.program && now->host == stale.host)
+        QFile::remove(markFile);
+}
+
+// Makes our mark unless it is there already or another copy's stands and is not to be taken over; the
+// copy whose mark stands, none when ours does or the folder takes no mark.
+Holder takeMark(const QString& path, bool takeOver)
+{
+    const QString markFile = markFor(path);
+    // A second try follows a stale mark removed, or a mark that went between the make and the read.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (createMark(markFile))
+            return {};
+        const std::optional<Mark> mark = readMark(markFile);
+        if (!mark)
+            continue;
+        if (isOurs(*mark))
+            return {};
+        if (takeOver) {
+            replaceMark(markFile);
+            return {};
+        }
+        if (const Holder holder = holderOf(*mark))
+            return holder;
+        removeStale(markFile, *mark);
+    }
+    return {};
 }
 
 struct Held
@@ -147,7 +199,7 @@ Holder heldElsewhere(const FolderItem& file)
     return mark ? holderOf(*mark) : Holder{};
 }
 
-void hold(const FolderItem& file, Hold how)
+Holder hold(const FolderItem& file, Hold how)
 {
     Held& current = held();
     const QString path = file.isNull() ? QString() : absolute(file);
@@ -157,8 +209,9 @@ void hold(const FolderItem& file, Hold how)
         current.path = path;
         current.readOnly = readOnly;
     }
-    if (!path.isEmpty() && !readOnly)
-        takeMark(path, how == Hold::TakeOver);
+    if (path.isEmpty() || readOnly)
+        return {};
+    return takeMark(path, how == Hold::TakeOver);
 }
 
 bool readOnlyHere(const FolderItem& file)

@@ -185,9 +185,15 @@ void Methods::OpenOutline(const FolderItem& file, const QString& source)
                 reader.readCurrent(decoded.fields);
             reader.finish(file, decoded.version);
             ProjectFileStamp::take(file, std::get<QByteArray>(bytes));
-            ProjectFileLock::hold(window.Document, *how);
+            ProjectFileLock::Hold held = *how;
+            // Another copy marked the file in the very instant since it was asked about: its changes
+            // and these must not meet, so this copy has it read-only.
+            if (ProjectFileLock::hold(window.Document, held)) {
+                held = ProjectFileLock::Hold::ReadOnly;
+                ProjectFileLock::hold(window.Document, held);
+            }
             // The title says why a save will ask where to.
-            if (*how == ProjectFileLock::Hold::ReadOnly && window.Document)
+            if (held == ProjectFileLock::Hold::ReadOnly && window.Document)
                 window.setWindowTitle(QStringLiteral("Storyloom - ") + window.Document.Name() +
                                       QStringLiteral(" (Read-Only)[*]"));
             Methods::AutoSaveNote.clear();

@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <algorithm>
 #include <functional>
+#include <set>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -185,4 +188,52 @@ TEST(ProjectFileLock, aMarkFromAnotherMachineNamesItUntilTakenOver)
     EXPECT_EQ(holderSeenByAnotherCopy(marked.file), QCoreApplication::applicationPid());
     ProjectFileLock::hold(FolderItem());
     EXPECT_FALSE(QFile::exists(marked.mark));
+}
+
+// Copies that open the file in the very same instant, each finding it unmarked: exactly one marks it,
+// and every other is told of that one.
+TEST(ProjectFileLock, copiesMarkingAtOnceLeaveOneHolder)
+{
+    const MarkedFile marked;
+    constexpr int copies = 8;
+    int barrier[2];
+    int answers[2];
+    ASSERT_EQ(::pipe(barrier), 0);
+    ASSERT_EQ(::pipe(answers), 0);
+    std::vector<pid_t> racers;
+    for (int copy = 0; copy < copies; ++copy) {
+        const pid_t process = ::fork();
+        if (process == 0) {
+            ::close(barrier[1]);
+            char none = 0;
+            [[maybe_unused]] const ssize_t started = ::read(barrier[0], &none, 1); // all go when it closes
+            const qint64 holder = ProjectFileLock::hold(marked.file).process;
+            [[maybe_unused]] const ssize_t written = ::write(answers[1], &holder, sizeof holder);
+            ::pause(); // its mark stands while it runs
+            ::_exit(0);
+        }
+        racers.push_back(process);
+    }
+    ::close(barrier[0]);
+    ::close(barrier[1]);
+    int holders = 0;
+    std::set<qint64> toldOf;
+    for (int copy = 0; copy < copies; ++copy) {
+        qint64 holder = -1;
+        ASSERT_EQ(::read(answers[0], &holder, sizeof holder), qint64(sizeof holder));
+        if (holder == 0)
+            ++holders;
+        else
+            toldOf.insert(holder);
+    }
+    const qint64 standing = ProjectFileLock::heldElsewhere(marked.file).process;
+    for (const pid_t process : racers) {
+        ::kill(process, SIGKILL);
+        ::waitpid(process, nullptr, 0);
+    }
+    ::close(answers[0]);
+    ::close(answers[1]);
+    EXPECT_EQ(holders, 1);
+    EXPECT_TRUE(std::find(racers.begin(), racers.end(), standing) != racers.end());
+    EXPECT_EQ(toldOf, (std::set<qint64>{standing})) << "every other copy is told of the one that marked it";
 }
