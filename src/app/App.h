@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AfterModalWindows.h"
 #include "platform/FailureGuarded.h"
 #include "platform/GuardedApplication.h"
 
@@ -78,11 +79,13 @@ public:
 private:
     void signalFirstCopy();
     bool assignApplicationFolders();
+    void openHandedOver(const FolderItem& file);
 
     std::unique_ptr<SingleInstance> mMutex;
     std::unique_ptr<ShutdownSignals> mShutdownSignals;
     std::unique_ptr<MainWindowHost> mHost;
     std::unique_ptr<MenuBar1> mMenuBar;
     QPointer<MenuBar1> mMenuBarInstance;
+    AfterModalWindows mAfterModals;
     bool mQuitting = false;
 };

@@ -176,6 +176,13 @@ void App::Event_OpenDocument(const FolderItem& file)
         Methods::ClickedFile = file;
         if (!Methods::ApplicationLaunched)
             return;
+        mAfterModals.run([this, file] { openHandedOver(file); });
+    });
+}
+
+void App::openHandedOver(const FolderItem& file)
+{
+    withTrail("App.OpenHandedOver", [&] {
         MainWindowHost& host = mainWindowHost();
         // A path that cannot be opened is said before anything is asked about the open project's changes.
         // The project the window shows already, handed over by a double-click on its file: the writer is

@@ -3,20 +3,26 @@
 
 #include "app/App.h"
 #include "app/MethodsFolders.h"
+#include "app/MethodsState.h"
 #include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
+#include "app/SavePrompt.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/WindowTimer.h"
+#include "prefs/PrefsWindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -323,4 +329,47 @@ WRITER_SCENARIO(TwoCopies, aFolderHandedOverIsRefusedBeforeTheSaveQuestion)
     EXPECT_TRUE(modifiedMark());
     EXPECT_EQ(ProjectView::paragraphs(*w.scriptPage().ScriptField).last().text,
               QStringLiteral("Unsaved words."));
+}
+
+// A double-click on another project while the writer has the preferences open, with unsaved words in
+// the window: nothing is asked on top of the dialog; once it closes the save question comes, and then
+// the project opens.
+WRITER_SCENARIO(TwoCopies, aProjectHandedOverWaitsForTheOpenDialog)
+{
+    OutlineWindow& w = window();
+    const QString draft = documents() + QStringLiteral("/Draft.slp");
+    clickToEnd(*w.stepFields().TitleField);
+    saveAs(draft);
+    saveAs(documents() + QStringLiteral("/Other.slp"));
+    showPage(OutlinePages::script);
+    type(QStringLiteral("Unsaved words."));
+    ASSERT_TRUE(modifiedMark());
+
+    bool handedOver = false;
+    answerModal(
+        QStringLiteral("the preferences, a project handed over while they are open"),
+        [](QWidget& modal) { return qobject_cast<PrefsWindow*>(&modal) != nullptr; },
+        [this, &handedOver, draft](QWidget& modal) {
+            // The second copy may end before its call is read here.
+            handedOver = doubleClickOpens(home(), draft) &&
+                         waitUntil([draft] { return Methods::ClickedFile == FolderItem(draft); });
+            QTest::mouseClick(static_cast<PrefsWindow&>(modal).OKButton, Qt::LeftButton);
+        });
+    bool askedOverTheDialog = false;
+    answerModal(
+        QStringLiteral("the save question"),
+        [&askedOverTheDialog](QWidget& modal) {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            askedOverTheDialog = std::any_of(windows.begin(), windows.end(), [](const QWidget* other) {
+                return qobject_cast<const PrefsWindow*>(other) && other->isVisible();
+            });
+            return qobject_cast<SavePrompt*>(&modal) != nullptr;
+        },
+        [](QWidget& modal) { QTest::mouseClick(static_cast<SavePrompt&>(modal).DontSaveButton, Qt::LeftButton); });
+    ASSERT_TRUE(choose(QStringLiteral("OptionsPreferences")));
+    EXPECT_TRUE(waitUntil([this] { return modalsAnswered() && !PrefsWindow::isOpen(); }));
+    EXPECT_TRUE(handedOver) << "the second copy did not hand the file over and end";
+    EXPECT_FALSE(askedOverTheDialog);
+    EXPECT_TRUE(waitUntil([this] { return windowTitle() == QStringLiteral("Storyloom - Draft.slp"); }))
+        << windowTitle().toStdString();
 }
