@@ -36,8 +36,7 @@ void App::shutDown()
         return;
     if (mainWindowIfOpen())
         mainWindowHost().keepUnsavedWork();
-    // Changes that could be kept nowhere bring the save question after all, and the writer's Cancel
-    // keeps the program running.
+    // A window that still asks (a character's profile) and is cancelled keeps the program running.
     if (quitApplication())
         ShellServices::endProgram(0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AfterModalWindows.h"
 #include "platform/FailureGuarded.h"
 #include "platform/GuardedApplication.h"
 
@@ -45,6 +46,9 @@ public:
     void Event_OpenDocument(const FolderItem& file);
     // Adds the support sentence to the failure's message and writes "Error.log"; always False.
     bool Event_UnhandledException(RuntimeException& failure);
+    // Adds a report of the program's state and the message to "Error.log"; the kind names the failure
+    // where it has a name. A report that cannot be written is given up.
+    void writeErrorReport(const QString& kind, const QString& message);
     // The default handling after the report: the user is told; a failure during start-up ends the
     // program (start-up cannot go on and the splash must not stay up), a later one does not.
     bool handleUnhandledFailure(const std::exception_ptr& failure);
@@ -75,11 +79,13 @@ public:
 private:
     void signalFirstCopy();
     bool assignApplicationFolders();
+    void openHandedOver(const FolderItem& file);
 
     std::unique_ptr<SingleInstance> mMutex;
     std::unique_ptr<ShutdownSignals> mShutdownSignals;
     std::unique_ptr<MainWindowHost> mHost;
     std::unique_ptr<MenuBar1> mMenuBar;
     QPointer<MenuBar1> mMenuBarInstance;
+    AfterModalWindows mAfterModals;
     bool mQuitting = false;
 };

@@ -8,6 +8,7 @@
 #include "app/MethodsSounds.h"
 #include "app/MethodsState.h"
 #include "app/MethodsWindows.h"
+#include "app/OpenableFile.h"
 #include "app/PrefContainer.h"
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
@@ -175,10 +176,20 @@ void App::Event_OpenDocument(const FolderItem& file)
         Methods::ClickedFile = file;
         if (!Methods::ApplicationLaunched)
             return;
+        mAfterModals.run([this, file] { openHandedOver(file); });
+    });
+}
+
+void App::openHandedOver(const FolderItem& file)
+{
+    withTrail("App.OpenHandedOver", [&] {
         MainWindowHost& host = mainWindowHost();
+        // A path that cannot be opened is said before anything is asked about the open project's changes.
         // The project the window shows already, handed over by a double-click on its file: the writer is
         // looking for its window, and nothing is asked or read again.
-        if (!isOpenProject(host.document(), file))
+        if (const QString refused = OpenableFile::refusal(file); !refused.isEmpty())
+            UtilityModule::DisplayFailure(QStringLiteral("Can't Open File."), refused, &host.window());
+        else if (!isOpenProject(host.document(), file))
             host.OpenFile(file.SaveInfo(), QStringLiteral("Recent"));
         QMainWindow& window = host.window();
         // A double-click brings the window back from the dock as well.

@@ -45,20 +45,23 @@ ErrorLog::WindowSnapshot snapshot(App& app)
 
 bool App::Event_UnhandledException(RuntimeException& failure)
 {
-    const QDateTime now = QDateTime::currentDateTime();
     const QString message = failure.Message;
     failure.Message = message + QStringLiteral("\r\r") + ErrorLog::supportSentence();
+    writeErrorReport(ErrorLog::kindLabel(failure), message);
+    return false;
+}
+
+void App::writeErrorReport(const QString& kind, const QString& message)
+{
+    const QDateTime now = QDateTime::currentDateTime();
     // A throw out of here would end the program; a report that cannot be made is given up.
     try {
-        const QString info =
-            UtilityModule::GetSystemInformation();
-        const QString report =
-            ErrorLog::buildReport(now, info, snapshot(*this), ErrorLog::kindLabel(failure), message);
+        const QString info = UtilityModule::GetSystemInformation();
+        const QString report = ErrorLog::buildReport(now, info, snapshot(*this), kind, message);
         ErrorLog::appendReport(ErrorLog::logFilePath(), report);
     } catch (...) {
         qWarning("The failure report could not be written.");
     }
-    return false;
 }
 
 bool App::handleUnhandledFailure(const std::exception_ptr& failure)

@@ -3,7 +3,6 @@
 #include "app/MethodsFolders.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/RuntimeException.h"
-#include "platform/SpecialFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,28 +117,16 @@ QString buildReport(const QDateTime& createdAt, const QString& systemInformation
     return out.text();
 }
 
-namespace {
-
-QString programFolder()
-{
-    QString data = SpecialFolder::path(SpecialFolder::Kind::ApplicationData);
-    if (data.isEmpty())
-        data = QDir::home().filePath(QStringLiteral(".local/share"));
-    return QDir(data).filePath(Methods::programFolderName());
-}
-
-} // namespace
-
 QString logFilePath()
 {
-    const QString folder = programFolder();
+    const QString folder = Methods::programDataFolder();
     QDir().mkpath(folder);
     return QDir(folder).filePath(QStringLiteral("Error.log"));
 }
 
 QString existingLogPath()
 {
-    const QString folder = programFolder();
+    const QString folder = Methods::programDataFolder();
     return QFileInfo(folder).isDir() ? QDir(folder).filePath(QStringLiteral("Error.log")) : QString();
 }
 

@@ -82,10 +82,7 @@ FolderItem perUserFolder()
 
 FolderItem lastResortUserFolder()
 {
-    QString data = SpecialFolder::path(SpecialFolder::Kind::ApplicationData);
-    if (data.isEmpty())
-        data = QDir::home().filePath(QStringLiteral(".local/share"));
-    return FolderItem(QDir(data).filePath(programFolderName() + QLatin1Char('/') + userFolderName));
+    return FolderItem(QDir(programDataFolder()).filePath(userFolderName));
 }
 
 void makeParentWritable(const FolderItem& folder)
@@ -168,6 +165,14 @@ void copyShipped(const FolderItem& source, const FolderItem& target)
 QString programFolderName()
 {
     return QStringLiteral("Storyloom %1.0").arg(STORYLOOM_VERSION_MAJOR);
+}
+
+QString programDataFolder()
+{
+    QString data = SpecialFolder::path(SpecialFolder::Kind::ApplicationData);
+    if (data.isEmpty())
+        data = QDir::home().filePath(QStringLiteral(".local/share"));
+    return QDir(data).filePath(programFolderName());
 }
 
 QString sampleProjectName()

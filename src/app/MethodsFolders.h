@@ -8,6 +8,8 @@ namespace Methods {
 
 // "Storyloom 3.0": the program's folder in the preferences and application-data folders.
 QString programFolderName();
+// The program's folder in the user's application data, which holds "Error.log"; it may not exist yet.
+QString programDataFolder();
 // The sample project that start-up copies into the projects folder and the Help menu opens.
 QString sampleProjectName();
 // Copies the sample project of the resources folder into the projects folder, when it is there, the

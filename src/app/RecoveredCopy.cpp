@@ -2,69 +2,233 @@
 
 #include "app/App.h"
 #include "app/MainWindowHost.h"
+#include "app/Methods.h"
 #include "app/MethodsFolders.h"
 #include "app/MethodsMessages.h"
 #include "app/PrefContainer.h"
+#include "app/UtilityModule.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/FailureTrail.h"
 #include "platform/FolderItem.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+
+#include <optional>
 
 namespace RecoveredCopy {
 namespace {
 
+// Each copy is the numbered triple of these keys; a program of the time before kept one copy under
+// the first two names without a number.
 const QString copyKey = QStringLiteral("RecoveredCopy");
 const QString projectKey = QStringLiteral("RecoveredProject");
+const QString failureKey = QStringLiteral("RecoveredFailure");
+const QString projectSuffix = QStringLiteral(".slp");
+
+struct Entry
+{
+    QString copy; // the copy's save information; empty when it could not be written
+    QString project;
+    QString failure;
+};
 
 PrefContainer& prefs()
 {
     return App::instance().prefs();
 }
 
+QString numbered(const QString& key, int number)
+{
+    return key + u'(' + QString::number(number) + u')';
+}
+
+QList<Entry> stored()
+{
+    QList<Entry> entries;
+    if (const QString copy = prefs().GetString(copyKey); !copy.isEmpty())
+        entries.append({copy, prefs().GetString(projectKey), {}});
+    for (int number = 1; prefs().Exists(numbered(projectKey, number)); ++number)
+        entries.append({prefs().GetString(numbered(copyKey, number)),
+                        prefs().GetString(numbered(projectKey, number)),
+                        prefs().GetString(numbered(failureKey, number))});
+    return entries;
+}
+
+void store(const QList<Entry>& entries)
+{
+    prefs().Delete(copyKey);
+    prefs().Delete(projectKey);
+    for (int number = 1; prefs().Exists(numbered(projectKey, number)); ++number)
+        for (const QString& key : {copyKey, projectKey, failureKey})
+            prefs().Delete(numbered(key, number));
+    for (int i = 0; i < entries.size(); ++i) {
+        prefs().PutString(numbered(copyKey, i + 1), entries.at(i).copy);
+        prefs().PutString(numbered(projectKey, i + 1), entries.at(i).project);
+        prefs().PutString(numbered(failureKey, i + 1), entries.at(i).failure);
+    }
+}
+
+// The note is written into the preference file at once, since the program is ending.
+void remember(const Entry& entry)
+{
+    QList<Entry> entries = stored();
+    entries.append(entry);
+    store(entries);
+    Methods::ensurePreferenceFolder();
+    prefs().Write();
+}
+
+// The folders a copy may go into, best first, each made only as far as its owner allows: the backups'
+// folder on a disk that has gone is not made again under the mount point, the project's own folder is
+// never made, the program's own is.
+QList<FolderItem> copyFolders(const FolderItem& projectFile)
+{
+    QList<FolderItem> folders;
+    const FolderItem backups = Methods::BackupFolder;
+    const FolderItem above = backups.Parent();
+    if (backups.Directory() ||
+        (backups && above.Directory() && QDir(above.AbsolutePath()).mkdir(backups.Name())))
+        folders.append(backups);
+    if (projectFile && projectFile.Parent().Directory())
+        folders.append(projectFile.Parent());
+    const FolderItem own(QDir(Methods::programDataFolder()).filePath(QStringLiteral("Recovered Copies")));
+    if (QDir().mkpath(own.AbsolutePath()))
+        folders.append(own);
+    return folders;
+}
+
+// A name no file in the folder has yet, so that a copy never replaces another.
+QString unusedName(const QDir& folder, const QString& name)
+{
+    const QString base = name.chopped(projectSuffix.size());
+    QString unused = name;
+    for (int number = 2; folder.exists(unused); ++number)
+        unused = base + QStringLiteral(" (%1)").arg(number) + projectSuffix;
+    return unused;
+}
+
+// The heading is one line; the project's name and the reasons, which may be long, wrap below it.
+void sayNotKept(const Entry& entry)
+{
+    UtilityModule::DisplayFailure(QStringLiteral("Unsaved Changes Lost."),
+                                  QStringLiteral("Storyloom was closed with unsaved changes to \"") +
+                                      entry.project + QStringLiteral("\" that could not be kept. ") +
+                                      entry.failure,
+                                  &App::instance().mainWindowHost().window());
+}
+
+enum class Answer
+{
+    Open,
+    NotNow,
+    Delete,
+};
+
+Answer ask(const FolderItem& copy, const QString& project)
+{
+    QMessageBox dialog(&App::instance().mainWindowHost().window());
+    dialog.setIcon(QMessageBox::Question);
+    dialog.setTextFormat(Qt::PlainText);
+    dialog.setWindowTitle(QStringLiteral("Recovered Changes"));
+    dialog.setText(QStringLiteral("Storyloom was closed with unsaved changes to \"") + project +
+                   QStringLiteral("\". Open the recovered copy?"));
+    dialog.setInformativeText(QStringLiteral("The copy is kept as \"") +
+                              QDir::toNativeSeparators(copy.AbsolutePath()) + QStringLiteral("\"."));
+    QPushButton* open = dialog.addButton(QStringLiteral("&Open"), QMessageBox::AcceptRole);
+    QPushButton* later = dialog.addButton(QStringLiteral("&Not Now"), QMessageBox::RejectRole);
+    QPushButton* remove = dialog.addButton(QStringLiteral("&Delete"), QMessageBox::DestructiveRole);
+    dialog.setDefaultButton(open);
+    dialog.setEscapeButton(later);
+    Methods::runQuestion(dialog);
+    if (dialog.clickedButton() == open)
+        return Answer::Open;
+    return dialog.clickedButton() == remove ? Answer::Delete : Answer::NotNow;
+}
+
 } // namespace
 
-void remember(const FolderItem& copy, const QString& projectName)
+QString copyName(const QString& projectName, const QDateTime& madeAt)
 {
-    withTrail("RecoveredCopy.remember", [&] {
-        prefs().PutString(copyKey, copy.SaveInfo());
-        prefs().PutString(projectKey, projectName);
-        Methods::ensurePreferenceFolder();
-        prefs().Write();
+    static const QRegularExpression recovered(
+        QStringLiteral("^Recovered (.+) \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d(?: \\(\\d+\\))?$"));
+    QString base = projectName;
+    if (base.endsWith(projectSuffix, Qt::CaseInsensitive))
+        base.chop(projectSuffix.size());
+    if (const QRegularExpressionMatch match = recovered.match(base); match.hasMatch())
+        base = match.captured(1);
+    return QStringLiteral("Recovered ") + base + u' ' +
+           madeAt.toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")) + projectSuffix;
+}
+
+bool keep(const QByteArray& project, const FolderItem& projectFile, const QString& projectName)
+{
+    return withTrail("RecoveredCopy.keep", [&] {
+        const QString name = copyName(projectName, QDateTime::currentDateTime());
+        QStringList refusals;
+        for (const FolderItem& folder : copyFolders(projectFile)) {
+            const QDir dir(folder.AbsolutePath());
+            const FolderItem copy(dir.filePath(unusedName(dir, name)));
+            AtomicFileWriter writer(copy.AbsolutePath());
+            writer.write(project);
+            if (writer.commit()) {
+                remember({copy.SaveInfo(), projectName, {}});
+                return true;
+            }
+            refusals << QStringLiteral("\"") + QDir::toNativeSeparators(folder.AbsolutePath()) +
+                            QStringLiteral("\": ") + writer.errorString();
+        }
+        const QString failure =
+            refusals.isEmpty() ? QStringLiteral("No folder could be made to write the recovered copy into.")
+                               : QStringLiteral("The recovered copy could not be written to ") +
+                                     refusals.join(QStringLiteral("; ")) + u'.';
+        App::instance().writeErrorReport(QStringLiteral("Recovered Copy"),
+                                         QStringLiteral("The unsaved changes to \"") + projectName +
+                                             QStringLiteral("\" could not be kept. ") + failure);
+        remember({{}, projectName, failure});
+        return false;
     });
 }
 
 void offer()
 {
     withTrail("RecoveredCopy.offer", [&] {
-        const QString saved = prefs().GetString(copyKey);
-        if (saved.isEmpty())
-            return;
-        const FolderItem copy = FolderItem::fromSaveInfo(saved);
-        const QString project = prefs().GetString(projectKey);
-        // Asked once: whatever the answer, the copy stays where it is and the next start asks nothing.
-        prefs().PutString(copyKey, QString());
-        prefs().PutString(projectKey, QString());
-        if (copy.isNull() || !copy.Exists())
-            return;
-        MainWindowHost& host = App::instance().mainWindowHost();
-        QMessageBox dialog(&host.window());
-        dialog.setIcon(QMessageBox::Question);
-        dialog.setTextFormat(Qt::PlainText);
-        dialog.setWindowTitle(QStringLiteral("Recovered Changes"));
-        dialog.setText(QStringLiteral("Storyloom was closed with unsaved changes to \"") + project +
-                       QStringLiteral("\". Open the recovered copy?"));
-        dialog.setInformativeText(QStringLiteral("The copy is kept as \"") +
-                                  QDir::toNativeSeparators(copy.AbsolutePath()) + QStringLiteral("\"."));
-        QPushButton* open = dialog.addButton(QStringLiteral("&Open"), QMessageBox::AcceptRole);
-        QPushButton* later = dialog.addButton(QStringLiteral("&Not Now"), QMessageBox::RejectRole);
-        dialog.setDefaultButton(open);
-        dialog.setEscapeButton(later);
-        Methods::runQuestion(dialog);
-        if (dialog.clickedButton() == open)
-            host.OpenFile(copy.SaveInfo(), QStringLiteral("Recent"));
+        const QList<Entry> entries = stored();
+        QList<Entry> waiting;
+        std::optional<FolderItem> opened;
+        // The newest first: the last shutdown holds the latest words.
+        for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+            if (opened) {
+                waiting.prepend(*entry);
+                continue;
+            }
+            if (!entry->failure.isEmpty()) {
+                sayNotKept(*entry);
+                continue;
+            }
+            // A copy deleted by hand is not offered again.
+            const FolderItem copy = FolderItem::fromSaveInfo(entry->copy);
+            if (copy.isNull() || !copy.Exists())
+                continue;
+            switch (ask(copy, entry->project)) {
+            case Answer::Open:
+                opened = copy;
+                break;
+            case Answer::NotNow:
+                waiting.prepend(*entry);
+                break;
+            case Answer::Delete:
+                QFile::remove(copy.AbsolutePath());
+                break;
+            }
+        }
+        store(waiting);
+        if (opened)
+            App::instance().mainWindowHost().OpenFile(opened->SaveInfo(), QStringLiteral("Recent"));
     });
 }
 

@@ -1,17 +1,26 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 class FolderItem;
 
-// A copy of a project's unsaved changes that the program wrote when it was told to end with no one there
-// to be asked (a shutdown), and the offer to open it at the next start.
+// The copies of a project's unsaved changes that the program wrote when it was told to end with no one
+// there to be asked (a shutdown), and the offer to open them at the next starts.
 namespace RecoveredCopy {
 
-// Notes for the next start that the copy holds the unsaved changes of the project of that name; the note
-// is written into the preference file at once, since the program is ending.
-void remember(const FolderItem& copy, const QString& projectName);
-// Asks, once, whether to open the copy the last run left; Yes opens it in the main window.
+// The name of the copy made at that time of the project file of that name ("Draft.slp"); a copy's own
+// name gives the project's back, so that a recovered copy recovered again is not named twice over.
+QString copyName(const QString& projectName, const QDateTime& madeAt);
+// Writes the project as a file of its own, which no later shutdown replaces, into the first folder that
+// takes it: the backups' folder, the project's own folder, the program's data folder. The next start is
+// told of it at once (the program is ending); a copy no folder took is told there instead and goes into
+// the error log. True when the copy was written.
+bool keep(const QByteArray& project, const FolderItem& projectFile, const QString& projectName);
+// Offers each copy not yet opened or deleted, newest first: Open opens it in the main window (and the
+// older ones wait for the next start), Not Now keeps it for the next start, Delete removes it. A copy
+// that could not be written is said once.
 void offer();
 
 } // namespace RecoveredCopy

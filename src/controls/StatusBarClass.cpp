@@ -8,8 +8,10 @@
 #include "platform/Picture.h"
 #include "platform/RuntimeException.h"
 
+#include <QHelpEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include <algorithm>
 #include <limits>
@@ -254,6 +256,18 @@ void StatusBarClass::setMessage()
             Methods::ShowStatusBar(true);
         }
     });
+}
+
+bool StatusBarClass::guardedEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return picCanvas::guardedEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (mMainLabelCut && !ProgressActive && help->pos().x() < width() - sectionsWidth())
+        QToolTip::showText(help->globalPos(), mLabel, this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void StatusBarClass::mouseMoveEvent(QMouseEvent* event)

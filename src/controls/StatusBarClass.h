@@ -112,6 +112,7 @@ Q_SIGNALS:
     void MouseClick(const QString& label);
 
 protected:
+    bool guardedEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -171,4 +172,7 @@ private:
     // The cache key of the bar's pixels when the texts were drawn.
     qint64 mShownTextsPixels = 0;
     bool mPainting = false;
+    // The main label was drawn cut to its room: its tooltip then holds it whole (a long reason a save
+    // failed, in a narrow window).
+    bool mMainLabelCut = false;
 };

@@ -231,6 +231,7 @@ void StatusBarClass::drawTexts(Picture& background)
     g.TextFont = QStringLiteral("System");
     g.TextSize = 12;
     const QString shown = truncateLabel(g, mLabel, 0);
+    mMainLabelCut = shown != mLabel;
     // The main label sits by the ascent of the bar's own surface, in whatever font that holds.
     drawMainLabel(g, shown, baselineOf(ControlText::TextAscent(controlGraphics())));
 }

@@ -2,18 +2,41 @@
 
 #include "platform/FolderItem.h"
 
+#include <QString>
 #include <QtGlobal>
 
 // The mark beside a project file that this program has it open, so that a second copy opening the same
 // file can say so before two sets of changes meet in it. A mark whose process has gone (a crash, a power
-// cut) is taken for none. The file opened read-only is held without a mark, and saves to it go elsewhere.
+// cut) is taken for none; a mark made on another machine (a shared or synced folder) cannot be looked up
+// here and counts until the writer opens the file anyway. The file opened read-only is held without a
+// mark, and saves to it go elsewhere.
 namespace ProjectFileLock {
 
-// The process of another running copy that has the file open; 0 when no other copy has.
-qint64 heldElsewhere(const FolderItem& file);
-// The file is the project open here now: marked as ours (unless it was opened read-only), the mark on the
-// file open before given up. A folder that takes no mark leaves the file unmarked.
-void hold(const FolderItem& file, bool readOnly = false);
+// The copy that has the file open elsewhere: its process, and its machine when that is not this one.
+struct Holder
+{
+    qint64 process = 0;
+    QString host;
+    explicit operator bool() const { return process != 0; }
+};
+
+enum class Hold
+{
+    Mark,
+    ReadOnly,
+    // Opened anyway: the other copy's mark becomes ours, so that a third copy is asked while this one
+    // has the file open.
+    TakeOver,
+};
+
+// Nobody when no other copy has the file open.
+Holder heldElsewhere(const FolderItem& file);
+// The file is the project open here now, the mark on the file open before given up (when it is still
+// ours). The file is marked as ours unless it is open read-only or another copy's mark stands, and marked
+// again whenever this is called while the mark has gone (its folder went and came back). A folder that
+// takes no mark leaves the file unmarked. The copy whose mark stands instead, none when the file is ours
+// (another copy marked it in the same instant, say).
+Holder hold(const FolderItem& file, Hold how = Hold::Mark);
 // True when the file is the one open here read-only.
 bool readOnlyHere(const FolderItem& file);
 

@@ -7,6 +7,7 @@
 #include "app/MethodsState.h"
 #include "app/MethodsStatus.h"
 #include "app/MethodsWindows.h"
+#include "app/OpenableFile.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -27,13 +28,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <utility>
 #include <variant>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -43,19 +40,8 @@ namespace {
 std::variant<QByteArray, ProjectCodec::RefusalMessage> fileBytes(const FolderItem& file)
 {
     const QString cannotOpen = QStringLiteral("Can't Open File.");
-    struct stat status = {};
-    if (file.isNull() || ::stat(QFile::encodeName(file.AbsolutePath()).constData(), &status) != 0) {
-        // A folder on the way that may not be searched hides the file, which has not gone for that.
-        if (file.isNull() || errno == ENOENT || errno == ENOTDIR)
-            return ProjectCodec::RefusalMessage{cannotOpen,
-                                                QStringLiteral("The file path no longer exists.")};
-        return ProjectCodec::RefusalMessage{cannotOpen, QStringLiteral("The file cannot be read: ") +
-                                                            QString::fromLocal8Bit(std::strerror(errno))};
-    }
-    if (S_ISDIR(status.st_mode))
-        return ProjectCodec::RefusalMessage{cannotOpen,
-                                            QStringLiteral("\"") + file.Name() +
-                                                QStringLiteral("\" is a folder, not a project file.")};
+    if (const QString refused = OpenableFile::refusal(file); !refused.isEmpty())
+        return ProjectCodec::RefusalMessage{cannotOpen, refused};
     QFile stream(file.AbsolutePath());
     if (!stream.open(QIODevice::ReadOnly))
         return ProjectCodec::RefusalMessage{cannotOpen, QStringLiteral("The file cannot be read: ") +
@@ -69,19 +55,22 @@ void refuse(const ProjectCodec::RefusalMessage& message, OutlineWindow& window)
 }
 
 // Another running copy has the file open, where its changes and these would meet: the writer chooses
-// before anything is read. Nothing when the open stops here; true to open the file read-only.
-std::optional<bool> openReadOnly(const FolderItem& file, OutlineWindow& window)
+// before anything is read. Nothing when the open stops here; otherwise how the file is to be held.
+std::optional<ProjectFileLock::Hold> howToHold(const FolderItem& file, OutlineWindow& window)
 {
-    const qint64 process = ProjectFileLock::heldElsewhere(file);
-    if (process == 0)
-        return false;
+    using ProjectFileLock::Hold;
+    const ProjectFileLock::Holder holder = ProjectFileLock::heldElsewhere(file);
+    if (!holder)
+        return Hold::Mark;
+    const QString where = holder.host.isEmpty()
+                              ? QStringLiteral("\" is already open in another copy of Storyloom (process ")
+                              : QStringLiteral("\" is open on ") + holder.host +
+                                    QStringLiteral(" in another copy of Storyloom (process ");
     QMessageBox question(&window);
     question.setIcon(QMessageBox::Warning);
     question.setTextFormat(Qt::PlainText);
     question.setWindowTitle(QStringLiteral("Project Already Open"));
-    question.setText(QStringLiteral("\"") + file.Name() +
-                     QStringLiteral("\" is already open in another copy of Storyloom (process ") +
-                     QString::number(process) +
+    question.setText(QStringLiteral("\"") + file.Name() + where + QString::number(holder.process) +
                      QStringLiteral("). Open it read-only, open it anyway, or cancel?"));
     QPushButton* readOnly = question.addButton(QStringLiteral("Open &Read-Only"), QMessageBox::AcceptRole);
     QPushButton* anyway = question.addButton(QStringLiteral("Open &Anyway"), QMessageBox::DestructiveRole);
@@ -90,9 +79,9 @@ std::optional<bool> openReadOnly(const FolderItem& file, OutlineWindow& window)
     question.setEscapeButton(cancel);
     Methods::runQuestion(question);
     if (question.clickedButton() == anyway)
-        return false;
+        return Hold::TakeOver;
     if (question.clickedButton() == readOnly)
-        return true;
+        return Hold::ReadOnly;
     return std::nullopt;
 }
 
@@ -173,8 +162,8 @@ void Methods::OpenOutline(const FolderItem& file, const QString& source)
         OutlineWindow& window = OutlineWindow::instance();
         {
             const FlagGuard processing(Methods::ProcessingData, true);
-            const std::optional<bool> readOnly = openReadOnly(file, window);
-            if (!readOnly)
+            const std::optional<ProjectFileLock::Hold> how = howToHold(file, window);
+            if (!how)
                 return;
             prepare(window);
             const ProjectCodec::Version running = ProjectCodec::Version::running();
@@ -196,9 +185,15 @@ void Methods::OpenOutline(const FolderItem& file, const QString& source)
                 reader.readCurrent(decoded.fields);
             reader.finish(file, decoded.version);
             ProjectFileStamp::take(file, std::get<QByteArray>(bytes));
-            ProjectFileLock::hold(window.Document, *readOnly);
+            ProjectFileLock::Hold held = *how;
+            // Another copy marked the file in the very instant since it was asked about: its changes
+            // and these must not meet, so this copy has it read-only.
+            if (ProjectFileLock::hold(window.Document, held)) {
+                held = ProjectFileLock::Hold::ReadOnly;
+                ProjectFileLock::hold(window.Document, held);
+            }
             // The title says why a save will ask where to.
-            if (*readOnly && window.Document)
+            if (held == ProjectFileLock::Hold::ReadOnly && window.Document)
                 window.setWindowTitle(QStringLiteral("Storyloom - ") + window.Document.Name() +
                                       QStringLiteral(" (Read-Only)[*]"));
             Methods::AutoSaveNote.clear();

@@ -184,19 +184,21 @@ void ProjectSaver::cannotBackUp(const QString& reason)
 }
 
 // A save the writer asked for says why the project's own file will not do before the dialog offers
-// another place, so that the dialog's answer is not taken for a save of the same file.
+// another place, so that the dialog's answer is not taken for a save of the same file. The reason goes
+// below the one-line heading, where a long one wraps.
 void ProjectSaver::cannotSaveThere(const FolderItem& file)
 {
     UtilityModule::DisplayFailure(QStringLiteral("\"") + file.Name() +
-                                      QStringLiteral("\" cannot be saved there: ") + refusal(file) + u'.',
-                                  QStringLiteral("Choose another place."), &mWindow);
+                                      QStringLiteral("\" cannot be saved there."),
+                                  refusal(file) + QStringLiteral(". Choose another place."), &mWindow);
 }
 
-// Said in the status line, where it takes no keys from the writer, who may be typing on.
-void ProjectSaver::autoSaveFailed(const QString& reason)
+// Said in the status line, where it takes no keys from the writer, who may be typing on; the last
+// sentence says what comes next.
+void ProjectSaver::autoSaveFailed(const QString& reason, const QString& next)
 {
-    Methods::AutoSaveNote = QStringLiteral("The last auto-save failed: ") + reason +
-                            QStringLiteral(". Your changes are kept here and saved at the next try.");
+    Methods::AutoSaveNote =
+        QStringLiteral("The last auto-save failed: ") + reason + QStringLiteral(". ") + next;
 }
 
 QString ProjectSaver::refusal(const FolderItem& file)
@@ -263,12 +265,15 @@ ProjectSaver::ChangedElsewhere ProjectSaver::askChangedElsewhere(const FolderIte
 std::optional<FolderItem> ProjectSaver::autoSaveTarget()
 {
     const FolderItem target = mWindow.Document;
-    QString refused = refusal(target);
-    if (refused.isEmpty() && ProjectFileStamp::changedElsewhere(target))
-        refused = QStringLiteral("\"") + target.Name() +
-                  QStringLiteral("\" has been changed by another program since you opened it");
-    if (!refused.isEmpty()) {
+    if (const QString refused = refusal(target); !refused.isEmpty()) {
         autoSaveFailed(refused);
+        return std::nullopt;
+    }
+    // No later try can succeed: only the writer's own save may replace the other program's changes.
+    if (ProjectFileStamp::changedElsewhere(target)) {
+        autoSaveFailed(QStringLiteral("\"") + target.Name() +
+                           QStringLiteral("\" has been changed by another program since you opened it"),
+                       QStringLiteral("Your changes are kept here. Save to choose which changes to keep."));
         return std::nullopt;
     }
     return target;
@@ -300,7 +305,7 @@ std::optional<FolderItem> ProjectSaver::target(Request request)
         return std::nullopt;
     if (!canWrite(target)) {
         if (chosen)
-            cannotSave(AtomicFileWriter::writeRefusal(target.AbsolutePath()), request);
+            cannotSave(refusal(target), request);
         return std::nullopt;
     }
     return target;
@@ -328,8 +333,8 @@ void ProjectSaver::KeepUnsavedWork()
     });
 }
 
-// Beside the backups, under a name the backups' numbering and pruning leave alone; the project's own file
-// stays as the writer last saved it.
+// The project's own file stays as the writer last saved it. The project counts as kept even when no
+// copy could be written: a shutdown waits for no answer, and the next start says what was lost.
 void ProjectSaver::writeRecoveredCopy()
 {
     mWindow.SaveData();
@@ -339,17 +344,8 @@ void ProjectSaver::writeRecoveredCopy()
                                                                     ? QStringLiteral("Untitled Project")
                                                                     : Methods::ProjectTitle) +
                                                                projectSuffix);
-    const QString folder = Methods::BackupFolder.isNull() ? Methods::ProjectFolder.AbsolutePath()
-                                                          : Methods::BackupFolder.AbsolutePath();
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return;
-    const FolderItem copy(QDir(folder).filePath(QStringLiteral("Recovered ") + name));
-    AtomicFileWriter writer(copy.AbsolutePath());
-    writer.write(encodedProject());
-    if (!writer.commit())
-        return;
+    RecoveredCopy::keep(encodedProject(), mWindow.Document, name);
     Methods::ProjectModified = false;
-    RecoveredCopy::remember(copy, name);
 }
 
 void ProjectSaver::save(Request request)

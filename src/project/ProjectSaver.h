@@ -26,8 +26,9 @@ public:
     // project, whose save the writer agreed to, asks for its file as SaveFile does.
     void AutoSaveFile();
     // For a program told to end: the unsaved changes saved as AutoSaveFile saves when Auto-Save is on,
-    // else (or when that failed) written as a recovered copy beside the backups, which the next start
-    // offers; the project stays modified only when neither could be written.
+    // else (or when that failed) written as a recovered copy (RecoveredCopy::keep), which the next start
+    // offers. Nothing is asked and the project is left unmodified either way, so that the close that
+    // follows asks nothing.
     void KeepUnsavedWork();
 
     // A list section: every cell followed by a Tab, row after row; check boxes as "TRUE" or "FALSE".
@@ -78,7 +79,8 @@ private:
     // Why the file cannot be written, in the system's words; empty when nothing refuses it.
     static QString refusal(const FolderItem& file);
     void cannotSaveThere(const FolderItem& file);
-    void autoSaveFailed(const QString& reason);
+    void autoSaveFailed(const QString& reason, const QString& next = QStringLiteral(
+                                                   "Your changes are kept here and saved at the next try."));
     void writeRecoveredCopy();
     // The reason, where the system gave one, is the explanation's last line.
     void cannotSave(const QString& reason, Request request);

@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -254,4 +255,33 @@ TEST(StatusBarClass, clickableSectionsShowTheirHelpAndReportClicks)
     EXPECT_EQ(clicks.size(), 1);
     EXPECT_TRUE(bar.clickedLabel.isEmpty());
     EXPECT_EQ(bar.sectionIndex, -1);
+}
+
+// A main label cut to its room (a long reason an auto-save failed, in a narrow window) is whole in the
+// tooltip over it; a label that fits, and the sections, have none.
+TEST(StatusBarClass, aCutMainLabelIsWholeInItsTooltip)
+{
+    const FixedTextWidths widths; // 6 pixels a character
+    StatusBarClass bar;
+    bar.resize(300, 22);
+    addPlain(bar, QStringLiteral("Page 1"), 1, 100, false); // the main label's room: 300 - 100 - 25
+    bar.show();
+    const auto tooltipAt = [&bar](int x) {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        const QPoint at(x, 10);
+        QHelpEvent help(QEvent::ToolTip, at, bar.mapToGlobal(at));
+        QCoreApplication::sendEvent(&bar, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const QString note = QStringLiteral("The last auto-save failed: The folder \"/media/stick\" is gone. Your "
+                                        "changes are kept here and saved at the next try.");
+    bar.setLabel(note, 0);
+    EXPECT_EQ(tooltipAt(20), note);
+    EXPECT_EQ(tooltipAt(250), QString()) << "over a section";
+    bar.setLabel(QStringLiteral("Step 3"), 0);
+    EXPECT_EQ(tooltipAt(20), QString());
+    bar.resize(1200, 22);
+    bar.setLabel(note, 0);
+    EXPECT_EQ(tooltipAt(20), QString()) << "the note fits a wide window";
 }

@@ -29,19 +29,6 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// A folder no new file can be made in. Permissions do not hold back the superuser, who still cannot
-// add a file to the kernel's process folder.
-QString readOnlyFolder()
-{
-    const QString folder = TestEnvironment::makeFolder(QStringLiteral("locked"));
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
-    if (!probe.open(QIODevice::WriteOnly))
-        return folder;
-    probe.remove();
-    return QStringLiteral("/proc");
-}
-
 // The auto-save timer's tick, as the running timer gives it.
 void tickAutoSave(OutlineWindow& w)
 {
@@ -125,7 +112,7 @@ WRITER_SCENARIO(NothingLost, throughTheSaveQuestionDamagedFilesAndAFailedSave)
     clickToEnd(*w.stepFields().TitleField);
     type(QStringLiteral(" revised"));
     answerMessage(QStringLiteral("There was an error saving the file."));
-    saveAs(readOnlyFolder() + QStringLiteral("/Mine.slp"));
+    saveAs(TestEnvironment::unwritableFolder() + QStringLiteral("/Mine.slp"));
     EXPECT_TRUE(modalsAnswered());
     EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Mine.slp"));
     EXPECT_TRUE(modifiedMark());
@@ -172,5 +159,7 @@ WRITER_SCENARIO(NothingLost, anAutoSaveOntoAFolderThatHasGoneOpensNothingAndTrie
     settle();
     EXPECT_FALSE(modifiedMark());
     EXPECT_TRUE(QFile::exists(draft));
+    EXPECT_TRUE(QFile::exists(disk + QStringLiteral("/.Draft.slp.lock")))
+        << "the file is written but not marked";
     EXPECT_FALSE(w.StatusBar->label().contains(QStringLiteral("auto-save failed")));
 }

@@ -2,15 +2,21 @@
 #include "WriterSession.h"
 
 #include "app/App.h"
+#include "app/Methods.h"
+#include "app/MethodsFolders.h"
+#include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "support/TestEnvironment.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QTest>
 
 #include <csignal>
 #include <functional>
@@ -58,37 +64,61 @@ protected:
     }
 };
 
+// The copy the offer of a recovered copy names, as its informative text gives it.
+QString offeredCopy(QWidget& modal)
+{
+    const QString text = static_cast<QMessageBox&>(modal).informativeText();
+    return text.section(u'"', 1, 1);
+}
+
+bool isOfferOfDraft(QWidget& modal)
+{
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    return box && box->text() == QStringLiteral("Storyloom was closed with unsaved changes to \"Draft.slp\". "
+                                                "Open the recovered copy?");
+}
+
+// Clicks the button of that text in the offer, and notes the copy it offered.
+std::function<void(QWidget&)> answerOffer(const QString& button, QString* copy)
+{
+    return [button, copy](QWidget& modal) {
+        if (copy)
+            *copy = offeredCopy(modal);
+        for (QAbstractButton* each : static_cast<QMessageBox&>(modal).buttons())
+            if (each->text() == button) {
+                each->click();
+                return;
+            }
+        ADD_FAILURE() << "no button " << button.toStdString();
+    };
+}
+
 // Asked at the next start whether to open the recovered copy, and opens it.
 class RecoverySession : public ShutdownSession
 {
 protected:
-    // The next start opened the recovered copy, which holds the typed words.
+    // The next start opened the recovered copy, which holds the typed words, in the folder the copy
+    // belongs in.
     void expectTheRecoveredCopyOpened()
     {
         settle();
         EXPECT_TRUE(modalsAnswered());
-        EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Recovered Draft.slp"));
+        EXPECT_TRUE(windowTitle().startsWith(QStringLiteral("Storyloom - Recovered Draft 20")))
+            << windowTitle().toStdString();
         EXPECT_EQ(lastScriptParagraph(), typed);
+        EXPECT_EQ(QFileInfo(mOpened).absolutePath(), copyFolder());
     }
+    virtual QString copyFolder() const { return documents() + QStringLiteral("/Storyloom Documents/Backup"); }
 
     void beforeStart() override
     {
-        if (stage() != 2)
-            return;
-        answerModal(
-            QStringLiteral("the offer of the recovered copy"),
-            [](QWidget& modal) {
-                auto* box = qobject_cast<QMessageBox*>(&modal);
-                return box && box->text() == QStringLiteral("Storyloom was closed with unsaved changes to "
-                                                            "\"Draft.slp\". Open the recovered copy?");
-            },
-            [](QWidget& modal) {
-                QAbstractButton* open = static_cast<QMessageBox&>(modal).defaultButton();
-                ASSERT_TRUE(open);
-                EXPECT_EQ(open->text(), QStringLiteral("&Open"));
-                open->click();
-            });
+        if (stage() == 2)
+            answerModal(QStringLiteral("the offer of the recovered copy"), isOfferOfDraft,
+                        answerOffer(QStringLiteral("&Open"), &mOpened));
     }
+
+private:
+    QString mOpened;
 };
 
 // The project's folder is on a disk of its own, which goes before the signal comes.
@@ -138,5 +168,165 @@ WRITER_SCENARIO_OF(GoneDiskSession, Shutdown, anInterruptWithTheProjectsDiskGone
     QDir().mkpath(projectFolder());
     typeThenGetSignalIn(SIGINT, [this] { ASSERT_TRUE(QDir(projectFolder()).removeRecursively()); });
     EXPECT_FALSE(QFile::exists(draft())) << "the interrupt saved into a folder that had gone";
+    EXPECT_TRUE(playNextStage());
+}
+
+namespace {
+
+const QString typedLater = QStringLiteral("She never answers the door.");
+
+// Shutdowns one after the other, each copy put off: Not Now keeps the copy offered across a clean quit
+// and the next shutdown's copy is a file of its own, which leaves the earlier one as it was.
+class PutOffSession : public ShutdownSession
+{
+protected:
+    void beforeStart() override
+    {
+        const QString notNow = QStringLiteral("&Not Now");
+        switch (stage()) {
+        case 2:
+        case 3:
+            answerModal(QStringLiteral("the offer, put off"), isOfferOfDraft, answerOffer(notNow, nullptr));
+            break;
+        case 4:
+            // The newest copy first, deleted; then the first shutdown's, opened.
+            answerModal(QStringLiteral("the offer of the second copy"), isOfferOfDraft,
+                        answerOffer(QStringLiteral("&Delete"), &mDeleted));
+            answerModal(QStringLiteral("the offer of the first copy"), isOfferOfDraft,
+                        answerOffer(QStringLiteral("&Open"), &mOpened));
+            break;
+        default:
+            break;
+        }
+    }
+
+    void quit()
+    {
+        settle();
+        choose(QStringLiteral("FileQuit"));
+        EXPECT_TRUE(waitUntil([this] { return !window().isVisible(); }));
+    }
+
+    QString mDeleted;
+    QString mOpened;
+};
+
+} // namespace
+
+WRITER_SCENARIO_OF(PutOffSession, Shutdown, everyShutdownKeepsACopyOfItsOwnUntilTheWriterOpensOrDeletesIt)
+{
+    OutlineWindow& w = window();
+    switch (stage()) {
+    case 1:
+        App::instance().prefs().PutBoolean(QStringLiteral("AutoSave"), false);
+        typeThenGetSignal(SIGTERM);
+        break;
+    case 2:
+        settle();
+        EXPECT_TRUE(modalsAnswered());
+        quit();
+        break;
+    case 3:
+        settle();
+        EXPECT_TRUE(modalsAnswered());
+        showPage(OutlinePages::script);
+        clickToEnd(*w.scriptPage().ScriptField);
+        press(Qt::Key_Return);
+        type(typedLater);
+        ASSERT_EQ(::kill(::getpid(), SIGHUP), 0);
+        EXPECT_TRUE(waitUntil([&w] { return !w.isVisible(); })) << "the signal left the window open";
+        break;
+    case 4:
+        settle();
+        EXPECT_TRUE(modalsAnswered());
+        EXPECT_NE(mDeleted, mOpened);
+        EXPECT_FALSE(QFile::exists(mDeleted)) << "Delete left the copy";
+        EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - ") + QFileInfo(mOpened).fileName());
+        EXPECT_EQ(lastScriptParagraph(), typed) << "the second shutdown wrote over the first one's copy";
+        quit();
+        break;
+    default:
+        // Opened and deleted, neither copy is offered again.
+        settle();
+        return;
+    }
+    EXPECT_TRUE(playNextStage());
+}
+
+namespace {
+
+// Backups go to a folder no file can be written in; Auto-Save is off.
+class LockedBackupsSession : public RecoverySession
+{
+protected:
+    void lockTheBackupsAndTypeThenGetSignal(const std::function<void()>& beforeTheSignal)
+    {
+        App::instance().prefs().PutBoolean(QStringLiteral("AutoSave"), false);
+        Methods::BackupFolder = FolderItem(TestEnvironment::unwritableFolder());
+        typeThenGetSignalIn(SIGTERM, beforeTheSignal);
+    }
+    QString copyFolder() const override { return projectFolder(); }
+};
+
+// The project's folder has gone and the program's own folder cannot take the copy either (a file stands
+// where its folder of copies would be): the next start says the words were lost, and the error log has
+// it.
+class NowhereSession : public ShutdownSession
+{
+protected:
+    QString projectFolder() const override { return documents() + QStringLiteral("/Disk"); }
+    void beforeStart() override
+    {
+        if (stage() != 2)
+            return;
+        answerModal(
+            QStringLiteral("the note that the words could not be kept"),
+            [](QWidget& modal) {
+                auto* box = qobject_cast<MsgWindow*>(&modal);
+                return box && box->TitleText->text() == QStringLiteral("Unsaved Changes Lost.") &&
+                       box->ExplanationText->text().startsWith(QStringLiteral(
+                           "Storyloom was closed with unsaved changes to \"Draft.slp\" that could "
+                           "not be kept. The recovered copy could not be written to \""));
+            },
+            [](QWidget& modal) {
+                QTest::mouseClick(static_cast<MsgWindow&>(modal).Button1, Qt::LeftButton);
+            });
+    }
+};
+
+} // namespace
+
+// A shutdown never waits for an answer: with the backups' folder refusing the copy, it goes beside the
+// project and the program ends.
+WRITER_SCENARIO_OF(LockedBackupsSession, Shutdown, aCopyTheBackupFolderRefusesGoesBesideTheProject)
+{
+    if (stage() == 2) {
+        expectTheRecoveredCopyOpened();
+        return;
+    }
+    lockTheBackupsAndTypeThenGetSignal({});
+    EXPECT_TRUE(playNextStage());
+}
+
+WRITER_SCENARIO_OF(NowhereSession, Shutdown, aCopyNoFolderTakesIsSaidAtTheNextStartAndLogged)
+{
+    const QString own = QDir(home()).filePath(QStringLiteral("appdata/") + Methods::programFolderName());
+    if (stage() == 2) {
+        settle();
+        EXPECT_TRUE(modalsAnswered());
+        return;
+    }
+    App::instance().prefs().PutBoolean(QStringLiteral("AutoSave"), false);
+    Methods::BackupFolder = FolderItem(TestEnvironment::unwritableFolder());
+    QDir().mkpath(projectFolder());
+    QDir().mkpath(own);
+    QFile inTheWay(own + QStringLiteral("/Recovered Copies"));
+    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
+    typeThenGetSignalIn(SIGTERM, [this] { ASSERT_TRUE(QDir(projectFolder()).removeRecursively()); });
+    QFile log(own + QStringLiteral("/Error.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll())
+                    .contains(QStringLiteral("The unsaved changes to \"Draft.slp\" could not be kept.")));
     EXPECT_TRUE(playNextStage());
 }

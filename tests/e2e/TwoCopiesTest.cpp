@@ -3,19 +3,28 @@
 
 #include "app/App.h"
 #include "app/MethodsFolders.h"
+#include "app/MethodsState.h"
+#include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
+#include "app/SavePrompt.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/WindowTimer.h"
+#include "prefs/PrefsWindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
+
+#include <algorithm>
+
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +71,12 @@ class TwoCopiesSession : public WriterSession
 protected:
     QString draft() const { return documents() + QStringLiteral("/Draft.slp"); }
     QString mark() const { return documents() + QStringLiteral("/.Draft.slp.lock"); }
+    // The process the mark beside the file names.
+    QByteArray markedBy() const
+    {
+        QFile file(mark());
+        return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray();
+    }
     virtual QString secondCopyAnswer() const = 0;
 
     void beforeStart() override
@@ -101,6 +116,8 @@ WRITER_SCENARIO_OF(OpenAnywaySession, TwoCopies, aSaveOverAFileAnotherCopyChange
     const QString theirs = QStringLiteral("Copy B was here.");
     if (stage() == 2) {
         EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp"));
+        EXPECT_EQ(markedBy(), QByteArray::number(::getpid()))
+            << "opened anyway, the file is not marked as ours";
         clickToEnd(*w.stepFields().TitleField);
         type(theirs);
         press(Qt::Key_S, Qt::ControlModifier);
@@ -121,7 +138,9 @@ WRITER_SCENARIO_OF(OpenAnywaySession, TwoCopies, aSaveOverAFileAnotherCopyChange
     QMetaObject::invokeMethod(w.AutoSaveTimer, "timeout");
     settle();
     EXPECT_EQ(bytesOf(draft), saved) << "the auto-save replaced the other copy's save";
-    EXPECT_TRUE(w.StatusBar->label().contains(QStringLiteral("has been changed by another program")))
+    EXPECT_TRUE(w.StatusBar->label().contains(QStringLiteral(
+        "\"Draft.slp\" has been changed by another program since you opened it. Your changes are "
+        "kept here. Save to choose which changes to keep.")))
         << w.StatusBar->label().toStdString();
 
     answerModal(QStringLiteral("the changed-file question, cancelled"), isChangedElsewhereQuestion,
@@ -160,7 +179,21 @@ WRITER_SCENARIO_OF(ReadOnlySession, TwoCopies, aProjectOpenInAnotherCopyOpensRea
         EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp (Read-Only)"));
         clickToEnd(*w.stepFields().TitleField);
         type(QStringLiteral("Copy B was here."));
-        answerMessage(QStringLiteral("\"Draft.slp\" cannot be saved there: It was opened read-only."));
+        // Save As onto the file itself says why it cannot be written.
+        answerModal(
+            QStringLiteral("the failed save naming the read-only open"),
+            [](QWidget& modal) {
+                auto* box = qobject_cast<MsgWindow*>(&modal);
+                return box &&
+                       box->TitleText->text() == QStringLiteral("There was an error saving the file.") &&
+                       box->ExplanationText->text().endsWith(QStringLiteral("\nIt was opened read-only"));
+            },
+            [](QWidget& modal) {
+                QTest::mouseClick(static_cast<MsgWindow&>(modal).Button1, Qt::LeftButton);
+            });
+        saveAs(draft());
+        EXPECT_TRUE(modalsAnswered());
+        answerMessage(QStringLiteral("\"Draft.slp\" cannot be saved there."));
         choosers().saveAnswers.push_back(FolderItem(theirs));
         press(Qt::Key_S, Qt::ControlModifier);
         settle();
@@ -240,4 +273,103 @@ WRITER_SCENARIO(TwoCopies, theOpenProjectHandedOverAgainChangesNothing)
     EXPECT_TRUE(modifiedMark());
     EXPECT_EQ(ProjectView::paragraphs(*w.scriptPage().ScriptField).last().text, before);
     EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp"));
+}
+
+// A project in a shared or synced folder whose mark was written on another machine: opening it names that
+// machine, and once it is opened anyway the mark is ours.
+WRITER_SCENARIO_OF(OpenAnywaySession, TwoCopies, aMarkFromAnotherMachineNamesItAndOpenAnywayTakesItOver)
+{
+    clickToEnd(*window().stepFields().TitleField);
+    saveAs(draft());
+    choose(QStringLiteral("FileNew"));
+    settle();
+    QFile foreign(mark());
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write("4242\nstoryloom\nelsewhere.example\n");
+    foreign.close();
+    answerModal(
+        QStringLiteral("the question naming the other machine"),
+        [](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            return box &&
+                   box->text() == QStringLiteral("\"Draft.slp\" is open on elsewhere.example in another copy "
+                                                 "of Storyloom (process 4242). Open it read-only, open it "
+                                                 "anyway, or cancel?");
+        },
+        clickAnswer(QStringLiteral("Open &Anyway")));
+    openFile(draft());
+    EXPECT_TRUE(modalsAnswered());
+    EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp"));
+    EXPECT_EQ(markedBy(), QByteArray::number(::getpid()));
+}
+
+// A double-click on a folder that only looks like a project, with unsaved words in the window: the
+// program says it cannot open the folder before it asks anything about the words, which stay.
+WRITER_SCENARIO(TwoCopies, aFolderHandedOverIsRefusedBeforeTheSaveQuestion)
+{
+    OutlineWindow& w = window();
+    const QString folder = documents() + QStringLiteral("/Folder.slp");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    showPage(OutlinePages::script);
+    type(QStringLiteral("Unsaved words."));
+    ASSERT_TRUE(modifiedMark());
+
+    answerModal(
+        QStringLiteral("the refusal of the folder"),
+        [](QWidget& modal) {
+            auto* box = qobject_cast<MsgWindow*>(&modal);
+            return box && box->TitleText->text() == QStringLiteral("Can't Open File.") &&
+                   box->ExplanationText->text() ==
+                       QStringLiteral("\"Folder.slp\" is a folder, not a project file.");
+        },
+        [](QWidget& modal) { QTest::mouseClick(static_cast<MsgWindow&>(modal).Button1, Qt::LeftButton); });
+    ASSERT_TRUE(doubleClickOpens(home(), folder)) << "the second copy did not hand the folder over and end";
+    EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); }));
+    settle();
+    EXPECT_TRUE(modifiedMark());
+    EXPECT_EQ(ProjectView::paragraphs(*w.scriptPage().ScriptField).last().text,
+              QStringLiteral("Unsaved words."));
+}
+
+// A double-click on another project while the writer has the preferences open, with unsaved words in
+// the window: nothing is asked on top of the dialog; once it closes the save question comes, and then
+// the project opens.
+WRITER_SCENARIO(TwoCopies, aProjectHandedOverWaitsForTheOpenDialog)
+{
+    OutlineWindow& w = window();
+    const QString draft = documents() + QStringLiteral("/Draft.slp");
+    clickToEnd(*w.stepFields().TitleField);
+    saveAs(draft);
+    saveAs(documents() + QStringLiteral("/Other.slp"));
+    showPage(OutlinePages::script);
+    type(QStringLiteral("Unsaved words."));
+    ASSERT_TRUE(modifiedMark());
+
+    bool handedOver = false;
+    answerModal(
+        QStringLiteral("the preferences, a project handed over while they are open"),
+        [](QWidget& modal) { return qobject_cast<PrefsWindow*>(&modal) != nullptr; },
+        [this, &handedOver, draft](QWidget& modal) {
+            // The second copy may end before its call is read here.
+            handedOver = doubleClickOpens(home(), draft) &&
+                         waitUntil([draft] { return Methods::ClickedFile == FolderItem(draft); });
+            QTest::mouseClick(static_cast<PrefsWindow&>(modal).OKButton, Qt::LeftButton);
+        });
+    bool askedOverTheDialog = false;
+    answerModal(
+        QStringLiteral("the save question"),
+        [&askedOverTheDialog](QWidget& modal) {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            askedOverTheDialog = std::any_of(windows.begin(), windows.end(), [](const QWidget* other) {
+                return qobject_cast<const PrefsWindow*>(other) && other->isVisible();
+            });
+            return qobject_cast<SavePrompt*>(&modal) != nullptr;
+        },
+        [](QWidget& modal) { QTest::mouseClick(static_cast<SavePrompt&>(modal).DontSaveButton, Qt::LeftButton); });
+    ASSERT_TRUE(choose(QStringLiteral("OptionsPreferences")));
+    EXPECT_TRUE(waitUntil([this] { return modalsAnswered() && !PrefsWindow::isOpen(); }));
+    EXPECT_TRUE(handedOver) << "the second copy did not hand the file over and end";
+    EXPECT_FALSE(askedOverTheDialog);
+    EXPECT_TRUE(waitUntil([this] { return windowTitle() == QStringLiteral("Storyloom - Draft.slp"); }))
+        << windowTitle().toStdString();
 }

@@ -1,7 +1,9 @@
 #include "SaveFixture.h"
 
+#include "app/MethodsFolders.h"
 #include "app/MethodsMessages.h"
 #include "app/MsgWindow.h"
+#include "app/RecoveredCopy.h"
 #include "editor/CanvasField.h"
 #include "project/MethodsProjectRecords.h"
 #include "project/ProjectSaver.h"
@@ -126,15 +128,12 @@ TEST_F(Saving, aFileInAFolderThatCannotTakeItSaysWhyAndBringsTheDialog)
     const struct
     {
         const char* file;
-        QString said;
+        QString why;
         FolderItem startFolder;
     } cases[] = {
-        {"blocked/Heist.slp",
-         QStringLiteral("\"Heist.slp\" cannot be saved there: The file cannot be written."),
-         Methods::ProjectFolder},
+        {"blocked/Heist.slp", QStringLiteral("The file cannot be written."), Methods::ProjectFolder},
         {"Gone/Heist.slp",
-         QStringLiteral("\"Heist.slp\" cannot be saved there: The folder \"") + path(QStringLiteral("Gone")) +
-             QStringLiteral("\" is gone."),
+         QStringLiteral("The folder \"") + path(QStringLiteral("Gone")) + QStringLiteral("\" is gone."),
          Methods::ProjectFolder},
     };
     for (const auto& c : cases) {
@@ -142,8 +141,13 @@ TEST_F(Saving, aFileInAFolderThatCannotTakeItSaysWhyAndBringsTheDialog)
         window->Document = FolderItem(path(QLatin1String(c.file)));
         choosers->saveAnswer = FolderItem();
         messages.clear();
+        explanations.clear();
+        headingsFit.clear();
         save();
-        EXPECT_EQ(messages, QStringList{c.said});
+        EXPECT_EQ(messages, QStringList{QStringLiteral("\"Heist.slp\" cannot be saved there.")});
+        // The whole reason shows: below the heading, in the explanation, which wraps.
+        EXPECT_EQ(headingsFit, QList<bool>{true});
+        EXPECT_EQ(explanations, QStringList{c.why + QStringLiteral(" Choose another place.")});
         EXPECT_EQ(choosers->startFolder, c.startFolder);
         EXPECT_EQ(window->Document, FolderItem(path(QLatin1String(c.file))));
     }
@@ -346,6 +350,28 @@ TEST_F(Saving, aFileAnotherProgramChangedIsReplacedOnlyWhenTheWriterSaysSo)
     Methods::setConfirmRunner({});
 }
 
+namespace {
+
+// The copies the next start is told of, as files.
+QStringList rememberedCopies()
+{
+    QStringList copies;
+    const PrefContainer& prefs = App::instance().prefs();
+    for (int n = 1; prefs.Exists(QStringLiteral("RecoveredProject(%1)").arg(n)); ++n)
+        copies << FolderItem::fromSaveInfo(prefs.GetString(QStringLiteral("RecoveredCopy(%1)").arg(n)))
+                      .AbsolutePath();
+    return copies;
+}
+
+void forgetCopies()
+{
+    PrefContainer& prefs = App::instance().prefs();
+    for (int n = 1; prefs.Exists(QStringLiteral("RecoveredProject(%1)").arg(n)); ++n)
+        prefs.Delete(QStringLiteral("RecoveredProject(%1)").arg(n));
+}
+
+} // namespace
+
 // A program told to end keeps unsaved changes without asking: in the project's file where the auto-save
 // may write it, else in a recovered copy beside the backups that the next start is told of, the project's
 // file left as it was saved.
@@ -362,11 +388,9 @@ TEST_F(Saving, unsavedChangesAtAShutdownGoIntoTheFileOrARecoveredCopy)
         {"auto-save on, its folder gone", true, "Gone/Heist.slp", false},
         {"auto-save off", false, "Heist.slp", false},
     };
-    const QString recovered = Methods::BackupFolder.AbsolutePath() + QStringLiteral("/Recovered Heist.slp");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.situation);
-        QFile::remove(recovered);
-        prefs().PutString(QStringLiteral("RecoveredCopy"), QString());
+        forgetCopies();
         const QString file = path(QLatin1String(c.file));
         writeBytes(path(QStringLiteral("Heist.slp")), "as last saved");
         window->Document = FolderItem(file);
@@ -379,11 +403,100 @@ TEST_F(Saving, unsavedChangesAtAShutdownGoIntoTheFileOrARecoveredCopy)
         EXPECT_TRUE(choosers->asked.isEmpty());
         EXPECT_FALSE(Methods::ProjectModified);
         EXPECT_EQ(bytesOf(path(QStringLiteral("Heist.slp"))) != "as last saved", c.savedInPlace);
-        EXPECT_EQ(QFile::exists(recovered), !c.savedInPlace);
-        EXPECT_EQ(FolderItem::fromSaveInfo(prefs().GetString(QStringLiteral("RecoveredCopy"))),
-                  c.savedInPlace ? FolderItem() : FolderItem(recovered));
+        const QStringList copies = rememberedCopies();
+        ASSERT_EQ(copies.size(), c.savedInPlace ? 0 : 1);
         if (!c.savedInPlace) {
-            EXPECT_FALSE(sectionsOf(recovered).isEmpty()) << "the copy is no whole project";
+            const QFileInfo copy(copies.first());
+            EXPECT_EQ(copy.absolutePath(), Methods::BackupFolder.AbsolutePath());
+            EXPECT_TRUE(copy.fileName().startsWith(QStringLiteral("Recovered Heist 20")))
+                << copy.fileName().toStdString();
+            EXPECT_FALSE(sectionsOf(copy.filePath()).isEmpty()) << "the copy is no whole project";
         }
     }
+}
+
+// Shutdowns of projects of one name, even within one second, each leave a copy of their own; the copy
+// of a recovered copy is named after the project, not after the copy.
+TEST_F(Saving, everyShutdownLeavesACopyOfItsOwn)
+{
+    prefs().PutBoolean(QStringLiteral("AutoSave"), false);
+    forgetCopies();
+    QByteArray first;
+    for (const char* file : {"Heist.slp", "Other/Heist.slp"}) {
+        QDir().mkpath(QFileInfo(path(QLatin1String(file))).absolutePath());
+        window->Document = FolderItem(path(QLatin1String(file)));
+        Methods::ProjectModified = true;
+        window->upperLayers().projectFile().keepUnsavedWork();
+        if (first.isEmpty())
+            first = bytesOf(rememberedCopies().value(0));
+    }
+    const QStringList copies = rememberedCopies();
+    ASSERT_EQ(copies.size(), 2);
+    EXPECT_NE(copies.at(0), copies.at(1));
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_EQ(bytesOf(copies.at(0)), first);
+
+    const QDateTime at(QDate(2027, 1, 2), QTime(9, 5, 7));
+    for (const char* name : {"Heist.slp", "Recovered Heist 2026-12-31 23.59.59.slp",
+                             "Recovered Heist 2026-12-31 23.59.59 (2).slp"})
+        EXPECT_EQ(RecoveredCopy::copyName(QLatin1String(name), at),
+                  QStringLiteral("Recovered Heist 2027-01-02 09.05.07.slp"));
+}
+
+// A shutdown never waits for an answer: a copy the backups' folder refuses goes beside the project,
+// else into the program's own data folder; one that no folder takes is noted for the next start and in
+// the error log, and the project counts as kept so that the close asks nothing.
+TEST_F(Saving, aCopyTheBackupFolderRefusesGoesBesideTheProjectElseIntoTheProgramsFolder)
+{
+    const QString own = Methods::programDataFolder();
+    const QString ownCopies = own + QStringLiteral("/Recovered Copies");
+    const struct
+    {
+        const char* situation;
+        bool projectFolderGone;
+        bool ownFolderRefuses;
+        QString expectedFolder;
+    } cases[] = {
+        {"the backups' folder refuses", false, false, root + QStringLiteral("/Disk")},
+        {"and the project's folder is gone", true, false, ownCopies},
+        {"and the program's folder refuses", true, true, QString()},
+    };
+    prefs().PutBoolean(QStringLiteral("AutoSave"), false);
+    Methods::BackupFolder = FolderItem(TestEnvironment::unwritableFolder());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        forgetCopies();
+        QDir(ownCopies).removeRecursively();
+        QFile::remove(ownCopies);
+        QFile::remove(own + QStringLiteral("/Error.log"));
+        if (c.ownFolderRefuses) {
+            writeBytes(ownCopies, "a file where the folder would be");
+        }
+        const QString disk = root + QStringLiteral("/Disk");
+        QDir().mkpath(disk);
+        window->Document = FolderItem(disk + QStringLiteral("/Heist.slp"));
+        if (c.projectFolderGone) {
+            ASSERT_TRUE(QDir(disk).removeRecursively());
+        }
+        Methods::ProjectModified = true;
+        messages.clear();
+        window->upperLayers().projectFile().keepUnsavedWork();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        EXPECT_FALSE(Methods::ProjectModified);
+        EXPECT_TRUE(prefs().Exists(QStringLiteral("RecoveredProject(1)")));
+        const QString copy = rememberedCopies().value(0);
+        const QString failure = prefs().GetString(QStringLiteral("RecoveredFailure(1)"));
+        if (c.expectedFolder.isEmpty()) {
+            EXPECT_EQ(copy, QString());
+            EXPECT_TRUE(failure.contains(Methods::BackupFolder.AbsolutePath())) << failure.toStdString();
+            EXPECT_TRUE(
+                QString::fromUtf8(bytesOf(own + QStringLiteral("/Error.log")))
+                    .contains(QStringLiteral("The unsaved changes to \"Heist.slp\" could not be kept.")));
+        } else {
+            EXPECT_EQ(QFileInfo(copy).absolutePath(), c.expectedFolder);
+            EXPECT_FALSE(sectionsOf(copy).isEmpty());
+            EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+        }
+    }
+    QFile::remove(ownCopies);
 }

@@ -81,6 +81,10 @@ protected:
         });
         MsgWindow::setModalRunner([this](MsgWindow& box) {
             messages << box.TitleText->text();
+            explanations << box.ExplanationText->text();
+            // The heading is one line: what is wider is cut at the window's edge.
+            headingsFit << (box.TitleText->fontMetrics().horizontalAdvance(box.TitleText->text()) <=
+                            box.TitleText->width());
             box.Button1->click();
         });
         Methods::ProjectFolder = FolderItem(root + QStringLiteral("/Projects"));
@@ -134,4 +138,6 @@ protected:
     FakeChoosers* choosers = nullptr;
     int promptAnswer = SavePrompt::Cancel;
     QStringList messages;
+    QStringList explanations;
+    QList<bool> headingsFit;
 };

@@ -63,6 +63,17 @@ QString makeFolder(const QString& name)
     return sandboxFolder(name + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::Id128));
 }
 
+QString unwritableFolder()
+{
+    const QString folder = makeFolder(QStringLiteral("locked"));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+    if (!probe.open(QIODevice::WriteOnly))
+        return folder;
+    probe.remove();
+    return QStringLiteral("/proc");
+}
+
 QString copyOf(const QString& path)
 {
     const QFileInfo original(path);
