@@ -113,7 +113,20 @@ void MenuBar1::Constructor()
     for (QMenu* menu : findChildren<QMenu*>()) {
         connect(menu, &QMenu::aboutToShow, this, &MenuBar1::runEnablingPass);
         connect(menu, &QMenu::aboutToShow, this, &MenuBar1::giveAccessKeys);
+        // Escape puts the bar in its keyboard mode only after the menu has gone.
+        connect(menu, &QMenu::aboutToHide, this, &MenuBar1::giveKeyboardBack, Qt::QueuedConnection);
     }
+}
+
+// A menu closed with Escape leaves the keyboard with the bar, waiting for a title's letter or arrow until a
+// second Escape, while the writer's next keys are meant for the field. The bar's own Escape gives the
+// keyboard back to the control it took it from; while another of its menus is open the bar keeps it.
+void MenuBar1::giveKeyboardBack()
+{
+    if (!hasFocus() || QApplication::activePopupWidget())
+        return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QMenuBar::keyPressEvent(&escape);
 }
 
 namespace {
@@ -325,6 +338,8 @@ void MenuBar1::insertMenuAt(int position, QMenu* menu)
     // A menu that comes and goes with a page (PowerView) is settled on opening like the bar's own.
     connect(menu, &QMenu::aboutToShow, this, &MenuBar1::runEnablingPass, Qt::UniqueConnection);
     connect(menu, &QMenu::aboutToShow, this, &MenuBar1::giveAccessKeys, Qt::UniqueConnection);
+    connect(menu, &QMenu::aboutToHide, this, &MenuBar1::giveKeyboardBack,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     const QList<QAction*> menus = actions();
     if (position >= 0 && position < menus.size())
         insertMenu(menus.at(position), menu);

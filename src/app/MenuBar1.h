@@ -62,6 +62,7 @@ private:
     void Untitled5();
     void Untitled6();
 
+    void giveKeyboardBack();
     bool firesShortcut(const QKeyEvent& key) const;
     QList<QAction*> allItems() const;
     bool reachable(const QAction& item) const;

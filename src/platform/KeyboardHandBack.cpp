@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 // The windows a person opens and closes: menus, tool tips and completion pop-ups come and go without
@@ -31,6 +33,30 @@ bool keyboardIsLost(const QWidget& owner)
     return !active || !active->isVisible() || (active == &owner && !QApplication::focusWidget());
 }
 
+// The desktop has the program's keyboard with one of the program's own windows, not with another program.
+bool programHasTheKeyboard()
+{
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (QGuiApplication::applicationState() != Qt::ApplicationActive || !focus)
+        return false;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [focus](const QWidget* window) { return window->windowHandle() == focus; });
+}
+
+bool isWritersInput(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        return event.spontaneous();
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 KeyboardHandBack::KeyboardHandBack(QObject* parent) : FailureGuarded(parent) {}
@@ -49,6 +75,8 @@ void KeyboardHandBack::install()
 
 bool KeyboardHandBack::guardedEventFilter(QObject* watched, QEvent* event)
 {
+    if (isWritersInput(*event))
+        mWritersInput = true;
     const QEvent::Type type = event->type();
     // A spontaneous show or hide is the desktop restoring or minimising a window that stays open.
     if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous() || !watched->isWidgetType())
@@ -84,10 +112,12 @@ void KeyboardHandBack::windowShown(QWidget& window)
 
 // The keyboard is looked at once the event loop runs again, when the closing window's own deactivation
 // has arrived; a window that opens meanwhile takes the opener over and returns the keyboard when it closes.
+// A window that closes by itself while the writer works in another program leaves that program the keyboard;
+// one the writer closes, even with a click on it from another program, gives it back.
 void KeyboardHandBack::windowHidden(QWidget& window)
 {
     const QPointer<QWidget> opener = mOpeners.take(&window);
-    if (!opener || !opener->isVisible())
+    if (!opener || !opener->isVisible() || (!mWritersInput && !programHasTheKeyboard()))
         return;
     mHandedBack = opener;
     mLastOpener = opener;
@@ -105,6 +135,8 @@ void KeyboardHandBack::windowHidden(QWidget& window)
 // a shown window of ours the keyboard, or another window opens, that loss is the close's doing.
 void KeyboardHandBack::focusWindowChanged(const QWindow* now)
 {
+    if (!programHasTheKeyboard())
+        mWritersInput = false;
     if (now && now->isVisible()) {
         mLastOpener = nullptr;
         return;

@@ -34,4 +34,6 @@ private:
     // The control the last closed window opened over, while the desktop may still take the keyboard from
     // it on that window's account.
     QPointer<QWidget> mLastOpener;
+    // The writer has pressed a key or a button in the program since the keyboard was last elsewhere.
+    bool mWritersInput = false;
 };

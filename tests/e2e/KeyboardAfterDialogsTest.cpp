@@ -4,6 +4,7 @@
 #include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
 #include "dialogs/find/FindWindow.h"
+#include "dialogs/pagelayout/LayoutWindow.h"
 #include "dialogs/tips/TipWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 // A window that opens over the writer's typing starts with the keyboard where a stray key does no harm,
 // and a message gives the keyboard back to the window it was shown over.
@@ -191,5 +193,54 @@ WRITER_SCENARIO(KeyboardAfterDialogs, theScriptHasTheKeyboardAgainAfterEveryWind
         const QString before = script.Text();
         QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : &w, QStringLiteral("x"));
         EXPECT_EQ(script.Text().size(), before.size() + 1) << "the key went elsewhere";
+    }
+}
+
+// The writer has gone to another program while Page Setup is open over the script. A window of ours that
+// closes by itself then leaves the keyboard with the other program; one the writer closes with a click
+// gives the keyboard back to the script. The offscreen desktop has no second program: its window is a
+// top-level window the program did not make, given the keyboard as the desktop gives it.
+WRITER_SCENARIO(KeyboardAfterDialogs, aWindowClosingByItselfLeavesTheKeyboardWithAnotherProgram)
+{
+    OutlineWindow& w = window();
+    CanvasField& script = *w.scriptPage().ScriptField;
+    QWindow otherProgram;
+    otherProgram.resize(200, 100);
+    const struct
+    {
+        const char* how;
+        std::function<void(LayoutWindow&)> close;
+        bool handedBack;
+    } cases[] = {
+        {"closed by itself", [](LayoutWindow& dialog) { dialog.close(); }, false},
+        {"closed by the writer's click on Cancel",
+         [](LayoutWindow& dialog) { QTest::mouseClick(dialog.CancelButton, Qt::LeftButton); }, true},
+    };
+    showPage(OutlinePages::script);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        clickToEnd(script);
+        answerModal(
+            QStringLiteral("Page Setup"), [](QWidget& modal) { return qobject_cast<LayoutWindow*>(&modal); },
+            [&](QWidget& modal) {
+                modal.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&modal));
+                otherProgram.show();
+                otherProgram.requestActivate();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&otherProgram));
+                c.close(static_cast<LayoutWindow&>(modal));
+            });
+        ASSERT_TRUE(choose(QStringLiteral("FilePageSetup")));
+        ASSERT_TRUE(waitUntil([this] { return modalsAnswered(); }));
+        settle();
+        QCoreApplication::processEvents();
+        if (c.handedBack) {
+            EXPECT_TRUE(waitUntil([&w] { return QApplication::activeWindow() == &w; }))
+                << "the keyboard stayed with the other program";
+            EXPECT_EQ(focused(), &script);
+        } else {
+            EXPECT_EQ(QGuiApplication::focusWindow(), &otherProgram) << "the main window took the keyboard";
+        }
+        otherProgram.hide();
     }
 }
