@@ -1,17 +1,24 @@
+#include "SampleProjectSession.h"
 #include "WriterSession.h"
 
 #include "app/MsgWindow.h"
 #include "dialogs/import/ImportFileChooser.h"
+#include "dialogs/output/OutputWizard.h"
+#include "dialogs/spelling/SpellCheckWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Mnemonics.h"
+#include "text/SpellingModule.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -101,7 +108,7 @@ TabWalk walkWithTab(QWidget& window, QWidget& first)
 }
 
 // The captions a person reaches with Alt and a letter: each shown button (push, check or radio), titled
-// group and tab of the window, named for the failure.
+// group, tab and field's label of the window, named for the failure.
 QList<std::pair<QString, QString>> keyedCaptions(const QWidget& window)
 {
     QList<std::pair<QString, QString>> captions;
@@ -112,6 +119,8 @@ QList<std::pair<QString, QString>> keyedCaptions(const QWidget& window)
             captions.append({nameOf(button), button->text()});
         else if (const auto* group = qobject_cast<const QGroupBox*>(control))
             captions.append({nameOf(group), group->title()});
+        else if (const auto* label = qobject_cast<const QLabel*>(control); label && label->buddy())
+            captions.append({nameOf(label), label->text()});
         else if (const auto* tabs = qobject_cast<const QTabBar*>(control))
             for (int tab = 0; tab < tabs->count(); ++tab)
                 captions.append({QStringLiteral("tab \"%1\"").arg(tabs->tabText(tab)), tabs->tabText(tab)});
@@ -120,20 +129,45 @@ QList<std::pair<QString, QString>> keyedCaptions(const QWidget& window)
     return captions;
 }
 
-// Each push button, and each check box, radio button, titled group and tab that has a key, is reached with
-// Alt and a letter nothing else shown with it answers to. (A window whose captions outnumber the letters
-// leaves a few of the others without one.)
-void expectAccessKeysOfTheirOwn(const QWidget& window, const QString& what)
+// A push button without an access key, or a key that two captions shown together answer to: Alt and that
+// letter then only moves the focus between them.
+QStringList accessKeyFaults(const QWidget& window)
 {
+    QStringList faults;
     QString taken;
     for (const auto& [name, caption] : keyedCaptions(window)) {
         const QChar key = Mnemonics::accessKey(caption);
-        EXPECT_FALSE(key.isNull() && name.startsWith(QLatin1String("QPushButton")))
-            << what.toStdString() << ": no access key on " << name.toStdString();
-        EXPECT_FALSE(!key.isNull() && taken.contains(key))
-            << what.toStdString() << ": access key of " << name.toStdString() << " taken twice";
+        if (key.isNull() && name.startsWith(QLatin1String("QPushButton")))
+            faults << QStringLiteral("no access key on ") + name;
+        if (!key.isNull() && taken.contains(key))
+            faults << QStringLiteral("access key of %1 (\"%2\") taken twice").arg(name, caption);
         taken += key;
     }
+    return faults;
+}
+
+// Each push button, and each check box, radio button, titled group, tab and label that has a key, is
+// reached with Alt and a letter nothing else shown with it answers to. (A window whose captions outnumber
+// the letters leaves a few of the others without one.) A caption the program sets anew is given its key
+// once it is painted, so the check waits for the keys to settle.
+void expectAccessKeysOfTheirOwn(const QWidget& window, const QString& what)
+{
+    if (QTest::qWaitFor([&window] { return accessKeyFaults(window).isEmpty(); }))
+        return;
+    for (const QString& fault : accessKeyFaults(window))
+        ADD_FAILURE() << what.toStdString() << ": " << fault.toStdString();
+}
+
+// Alt and the caption's access key, as a person presses them in the window, which has the keyboard.
+void pressAccessKey(QWidget& window, const QString& caption)
+{
+    const QChar key = Mnemonics::accessKey(caption);
+    ASSERT_FALSE(key.isNull()) << "no access key on " << caption.toStdString();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&window] {
+        return QApplication::focusWidget() && QApplication::focusWidget()->window() == &window;
+    })) << "the window never had the keyboard";
+    QTest::keyClick(QApplication::focusWidget(), key.toLatin1(), Qt::AltModifier);
 }
 
 void expectEveryStopReached(QWidget& window, const QString& where)
@@ -317,6 +351,27 @@ protected:
     }
 };
 
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool isChangedElsewhereQuestion(QWidget& modal)
+{
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    return box && box->windowTitle() == QLatin1String("File Changed");
+}
+
+QString captionShowing(const QMessageBox& box, const QString& shown)
+{
+    for (const QAbstractButton* button : box.buttons())
+        if (Mnemonics::shownText(button->text()) == shown)
+            return button->text();
+    ADD_FAILURE() << "no button " << shown.toStdString();
+    return {};
+}
+
 } // namespace
 
 WRITER_SCENARIO_OF(DialogSession, KeyboardReach, tabReachesEveryControlOfEveryDialog)
@@ -341,4 +396,111 @@ WRITER_SCENARIO(KeyboardReach, tabReachesEveryControlOfFindAndReplace)
         return find && find != &OutlineWindow::instance();
     }));
     walkTheWindow(*find, QStringLiteral("Find & Replace"));
+}
+
+// The output wizards' steps, turned with Alt and Next's key: what each step shows keeps keys of its own,
+// and the step lists' "Check All", captioned as its step comes, gets one.
+WRITER_SCENARIO(KeyboardReach, accessKeysStayTheirOwnThroughTheOutputWizardsSteps)
+{
+    showPage(OutlinePages::outline);
+    for (const char* item : {"FileExport", "FilePrint"}) {
+        SCOPED_TRACE(item);
+        answerModal(
+            QLatin1String(item),
+            [](QWidget& modal) { return qobject_cast<OutputWizard*>(&modal) != nullptr; },
+            [](QWidget& modal) {
+                auto& wizard = static_cast<OutputWizard&>(modal);
+                wizard.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+                for (;;) {
+                    const QString step = wizard.indexArray.value(wizard.index);
+                    expectAccessKeysOfTheirOwn(wizard, step);
+                    if (wizard.checkAllCheckbox->isVisible()) {
+                        EXPECT_TRUE(QTest::qWaitFor([&wizard] {
+                            return !Mnemonics::accessKey(wizard.checkAllCheckbox->text()).isNull();
+                        })) << step.toStdString()
+                            << ": no access key on \"Check All\"";
+                    }
+                    const int before = wizard.index;
+                    if (before + 1 >= wizard.indexArray.size())
+                        break;
+                    pressAccessKey(wizard, wizard.NextButton->text());
+                    ASSERT_TRUE(QTest::qWaitFor([&wizard, before] { return wizard.index == before + 1; }))
+                        << step.toStdString() << ": Alt and Next's key never turned the step";
+                }
+                wizard.close();
+            });
+        ASSERT_TRUE(choose(QLatin1String(item)));
+        EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); }));
+        settle();
+    }
+}
+
+// Spelling as it runs: once Start has found a word its button reads Close, and the window's keys stay its
+// own, its tabs' with them; Alt and Ignore All's key then presses Ignore All.
+WRITER_SCENARIO_OF(SampleProjectSession, KeyboardReach, spellingKeepsKeysOfItsOwnOnceItRuns)
+{
+    openSample(OutlinePages::script);
+    clickToEnd(*window().scriptPage().ScriptField);
+    type(QStringLiteral(" Zqxwv"));
+    SpellCheckWindow& spelling = openSpelling();
+    activate(spelling);
+    expectAccessKeysOfTheirOwn(spelling, QStringLiteral("Spelling"));
+    pressAccessKey(spelling, spelling.StartButton->text());
+    ASSERT_TRUE(waitUntil([&spelling] { return spelling.IgnoreAllButton->isEnabled(); }))
+        << "Alt and Start's key found no word";
+    EXPECT_EQ(Mnemonics::shownText(spelling.StartButton->text()), QStringLiteral("Close"));
+    expectAccessKeysOfTheirOwn(spelling, QStringLiteral("Spelling, under way"));
+
+    const QString word = spelling.misspelledStatic->text();
+    answerEveryModal([](QWidget& modal) { modal.close(); });
+    pressAccessKey(spelling, spelling.IgnoreAllButton->text());
+    EXPECT_TRUE(waitUntil([&word] { return SpellingModule::ignoredList.contains(word); }))
+        << "Alt and Ignore All's key never ignored " << word.toStdString();
+    settle();
+    answerEveryModal({});
+    if (SpellCheckWindow::isOpen())
+        SpellCheckWindow::instance().close();
+}
+
+// A save over a file another program changed asks first. Its keys are its own, Save Anyway's apart from
+// Save As's, and each presses its button: Save As's asks for a new file (cancelled here, so nothing is
+// written), Save Anyway's replaces the other program's words.
+WRITER_SCENARIO(KeyboardReach, theQuestionOfAFileChangedElsewhereAnswersToItsKeys)
+{
+    OutlineWindow& w = window();
+    const QString draft = documents() + QStringLiteral("/Draft.slp");
+    clickToEnd(*w.stepFields().TitleField);
+    type(QStringLiteral("Mine"));
+    saveAs(draft);
+    const QByteArray theirs("another program's words");
+    const struct
+    {
+        const char* button;
+        bool replaces;
+    } cases[] = {{"Save As...", false}, {"Save Anyway", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        QFile other(draft);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly) && other.write(theirs) == theirs.size());
+        other.close();
+        type(QStringLiteral("!"));
+        answerModal(QStringLiteral("the changed-file question"), isChangedElsewhereQuestion,
+                    [&c](QWidget& modal) {
+                        expectAccessKeysOfTheirOwn(modal, QStringLiteral("File Changed"));
+                        pressAccessKey(
+                            modal, captionShowing(static_cast<QMessageBox&>(modal), QLatin1String(c.button)));
+                        if (!QTest::qWaitFor([&modal] { return !modal.isVisible(); })) {
+                            ADD_FAILURE() << "the key pressed no button";
+                            modal.close();
+                        }
+                    });
+        if (!c.replaces)
+            choosers().saveAnswers.push_back(FolderItem());
+        press(Qt::Key_S, Qt::ControlModifier);
+        settle();
+        EXPECT_TRUE(modalsAnswered());
+        EXPECT_TRUE(choosers().saveAnswers.empty()) << "no new file was asked for";
+        EXPECT_EQ(bytesOf(draft) != theirs, c.replaces);
+    }
 }
