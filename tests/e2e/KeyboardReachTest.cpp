@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -305,6 +306,33 @@ void expectReturnPressesTheDefault(QWidget& window, const QString& what, bool as
         open->close();
 }
 
+// Return on Cancel, reached by Tab, presses Cancel and not the default button: the writer's edits go.
+void expectReturnPressesTheFocusedButton(QWidget& window, const QString& what)
+{
+    const QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
+    const auto cancel = std::find_if(buttons.begin(), buttons.end(), [&window](const QPushButton* button) {
+        return button->window() == &window && button->isVisible() &&
+               Mnemonics::shownText(button->text()) == QLatin1String("Cancel");
+    });
+    QPushButton* defaultButton = defaultButtonOf(window);
+    const QPointer<QWidget> open(&window);
+    window.activateWindow();
+    if (cancel != buttons.end() && defaultButton && defaultButton != *cancel &&
+        QTest::qWaitForWindowActive(&window)) {
+        const int bound = static_cast<int>(reachableStops(window).size()) + 1;
+        for (int press = 0; press < bound && QApplication::focusWidget() != *cancel; ++press)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), *cancel) << what.toStdString() << ": Tab never reaches Cancel";
+        const QSignalSpy cancelled(*cancel, &QPushButton::clicked);
+        const QSignalSpy defaulted(defaultButton, &QPushButton::clicked);
+        QTest::keyClick(*cancel, Qt::Key_Return);
+        EXPECT_EQ(cancelled.count(), 1) << what.toStdString() << ": Return on Cancel never pressed it";
+        EXPECT_EQ(defaulted.count(), 0) << what.toStdString() << ": Return on Cancel pressed the default";
+    }
+    if (open && open->isVisible())
+        open->close();
+}
+
 struct Dialog
 {
     const char* what;
@@ -383,6 +411,13 @@ WRITER_SCENARIO_OF(DialogSession, KeyboardReach, returnPressesTheDefaultButtonOf
 {
     everyDialog([](QWidget& modal, const Dialog& d) {
         expectReturnPressesTheDefault(modal, QLatin1String(d.what), d.asksForAFile);
+    });
+}
+
+WRITER_SCENARIO_OF(DialogSession, KeyboardReach, returnPressesTheFocusedButtonOfEveryDialog)
+{
+    everyDialog([](QWidget& modal, const Dialog& d) {
+        expectReturnPressesTheFocusedButton(modal, QLatin1String(d.what));
     });
 }
 

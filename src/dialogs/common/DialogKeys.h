@@ -4,18 +4,35 @@
 #include "platform/FailureBoundary.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QShortcut>
 
 #include <functional>
 
 namespace DialogKeys {
 
-// A dialog's keys that no control took: Escape presses Cancel, Return or Enter presses OK. Answers
-// whether the key was one of them, so the caller passes every other key on.
+// Return or Enter that a focused push button left alone presses that button: a window's default button
+// answers Return only where the keyboard is on no button. Answers whether it pressed one.
+inline bool pressFocusedButton(const QKeyEvent& event, const QWidget& window)
+{
+    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
+        return false;
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (!focused || focused->window() != &window || !focused->isEnabled())
+        return false;
+    focused->click();
+    return true;
+}
+
+// A dialog's keys that no control took: Escape presses Cancel, Return or Enter the focused push button,
+// else OK. Answers whether the key was one of them, so the caller passes every other key on.
 inline bool pressDefaultButton(const QKeyEvent& event, QAbstractButton& ok, QAbstractButton& cancel)
 {
+    if (pressFocusedButton(event, *ok.window()))
+        return true;
     switch (event.key()) {
     case Qt::Key_Escape:
         cancel.click();
