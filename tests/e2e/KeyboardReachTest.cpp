@@ -2,7 +2,11 @@
 #include "WriterSession.h"
 
 #include "app/MsgWindow.h"
+#include "controls/PreferencePane.h"
+#include "controls/PreferencePaneItem.h"
+#include "controls/radioItem.h"
 #include "dialogs/import/ImportFileChooser.h"
+#include "dialogs/output/ExportWindow.h"
 #include "dialogs/output/OutputWizard.h"
 #include "dialogs/spelling/SpellCheckWindow.h"
 #include "editor/CanvasField.h"
@@ -159,11 +163,13 @@ void expectAccessKeysOfTheirOwn(const QWidget& window, const QString& what)
         ADD_FAILURE() << what.toStdString() << ": " << fault.toStdString();
 }
 
-// Alt and the caption's access key, as a person presses them in the window, which has the keyboard.
-void pressAccessKey(QWidget& window, const QString& caption)
+// Alt and the button's access key, as a person presses them in the window, which has the keyboard, once
+// it shows its keys.
+void pressAccessKey(QWidget& window, const QAbstractButton& button)
 {
-    const QChar key = Mnemonics::accessKey(caption);
-    ASSERT_FALSE(key.isNull()) << "no access key on " << caption.toStdString();
+    expectAccessKeysOfTheirOwn(window, window.windowTitle());
+    const QChar key = Mnemonics::accessKey(button.text());
+    ASSERT_FALSE(key.isNull()) << "no access key on " << button.text().toStdString();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&window] {
         return QApplication::focusWidget() && QApplication::focusWidget()->window() == &window;
@@ -391,13 +397,14 @@ bool isChangedElsewhereQuestion(QWidget& modal)
     return box && box->windowTitle() == QLatin1String("File Changed");
 }
 
-QString captionShowing(const QMessageBox& box, const QString& shown)
+const QAbstractButton& buttonShowing(const QMessageBox& box, const QString& shown)
 {
-    for (const QAbstractButton* button : box.buttons())
-        if (Mnemonics::shownText(button->text()) == shown)
-            return button->text();
-    ADD_FAILURE() << "no button " << shown.toStdString();
-    return {};
+    const QList<QAbstractButton*> buttons = box.buttons();
+    const auto button = std::find_if(buttons.begin(), buttons.end(), [&shown](const QAbstractButton* b) {
+        return Mnemonics::shownText(b->text()) == shown;
+    });
+    EXPECT_NE(button, buttons.end()) << "no button " << shown.toStdString();
+    return button == buttons.end() ? *box.defaultButton() : **button;
 }
 
 } // namespace
@@ -433,42 +440,58 @@ WRITER_SCENARIO(KeyboardReach, tabReachesEveryControlOfFindAndReplace)
     walkTheWindow(*find, QStringLiteral("Find & Replace"));
 }
 
+namespace {
+
+// Opens the export wizard and then the print wizard from their menu items, hands each to a walk and closes
+// it after.
+class OutputWizardSession : public WriterSession
+{
+protected:
+    void inEveryOutputWizard(const std::function<void(OutputWizard&)>& walk)
+    {
+        showPage(OutlinePages::outline);
+        for (const char* item : {"FileExport", "FilePrint"}) {
+            SCOPED_TRACE(item);
+            answerModal(
+                QLatin1String(item),
+                [](QWidget& modal) { return qobject_cast<OutputWizard*>(&modal) != nullptr; },
+                [&walk](QWidget& modal) {
+                    walk(static_cast<OutputWizard&>(modal));
+                    modal.close();
+                });
+            ASSERT_TRUE(choose(QLatin1String(item)));
+            EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); }));
+            settle();
+        }
+    }
+};
+
+} // namespace
+
 // The output wizards' steps, turned with Alt and Next's key: what each step shows keeps keys of its own,
 // and the step lists' "Check All", captioned as its step comes, gets one.
-WRITER_SCENARIO(KeyboardReach, accessKeysStayTheirOwnThroughTheOutputWizardsSteps)
+WRITER_SCENARIO_OF(OutputWizardSession, KeyboardReach, accessKeysStayTheirOwnThroughTheOutputWizardsSteps)
 {
-    showPage(OutlinePages::outline);
-    for (const char* item : {"FileExport", "FilePrint"}) {
-        SCOPED_TRACE(item);
-        answerModal(
-            QLatin1String(item),
-            [](QWidget& modal) { return qobject_cast<OutputWizard*>(&modal) != nullptr; },
-            [](QWidget& modal) {
-                auto& wizard = static_cast<OutputWizard&>(modal);
-                wizard.activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
-                for (;;) {
-                    const QString step = wizard.indexArray.value(wizard.index);
-                    expectAccessKeysOfTheirOwn(wizard, step);
-                    if (wizard.checkAllCheckbox->isVisible()) {
-                        EXPECT_TRUE(QTest::qWaitFor([&wizard] {
-                            return !Mnemonics::accessKey(wizard.checkAllCheckbox->text()).isNull();
-                        })) << step.toStdString()
-                            << ": no access key on \"Check All\"";
-                    }
-                    const int before = wizard.index;
-                    if (before + 1 >= wizard.indexArray.size())
-                        break;
-                    pressAccessKey(wizard, wizard.NextButton->text());
-                    ASSERT_TRUE(QTest::qWaitFor([&wizard, before] { return wizard.index == before + 1; }))
-                        << step.toStdString() << ": Alt and Next's key never turned the step";
-                }
-                wizard.close();
-            });
-        ASSERT_TRUE(choose(QLatin1String(item)));
-        EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); }));
-        settle();
-    }
+    inEveryOutputWizard([](OutputWizard& wizard) {
+        wizard.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+        for (;;) {
+            const QString step = wizard.indexArray.value(wizard.index);
+            expectAccessKeysOfTheirOwn(wizard, step);
+            if (wizard.checkAllCheckbox->isVisible()) {
+                EXPECT_TRUE(QTest::qWaitFor([&wizard] {
+                    return !Mnemonics::accessKey(wizard.checkAllCheckbox->text()).isNull();
+                })) << step.toStdString()
+                    << ": no access key on \"Check All\"";
+            }
+            const int before = wizard.index;
+            if (before + 1 >= wizard.indexArray.size())
+                break;
+            pressAccessKey(wizard, *wizard.NextButton);
+            ASSERT_TRUE(QTest::qWaitFor([&wizard, before] { return wizard.index == before + 1; }))
+                << step.toStdString() << ": Alt and Next's key never turned the step";
+        }
+    });
 }
 
 // Spelling as it runs: once Start has found a word its button reads Close, and the window's keys stay its
@@ -481,7 +504,7 @@ WRITER_SCENARIO_OF(SampleProjectSession, KeyboardReach, spellingKeepsKeysOfItsOw
     SpellCheckWindow& spelling = openSpelling();
     activate(spelling);
     expectAccessKeysOfTheirOwn(spelling, QStringLiteral("Spelling"));
-    pressAccessKey(spelling, spelling.StartButton->text());
+    pressAccessKey(spelling, *spelling.StartButton);
     ASSERT_TRUE(waitUntil([&spelling] { return spelling.IgnoreAllButton->isEnabled(); }))
         << "Alt and Start's key found no word";
     EXPECT_EQ(Mnemonics::shownText(spelling.StartButton->text()), QStringLiteral("Close"));
@@ -489,7 +512,7 @@ WRITER_SCENARIO_OF(SampleProjectSession, KeyboardReach, spellingKeepsKeysOfItsOw
 
     const QString word = spelling.misspelledStatic->text();
     answerEveryModal([](QWidget& modal) { modal.close(); });
-    pressAccessKey(spelling, spelling.IgnoreAllButton->text());
+    pressAccessKey(spelling, *spelling.IgnoreAllButton);
     EXPECT_TRUE(waitUntil([&word] { return SpellingModule::ignoredList.contains(word); }))
         << "Alt and Ignore All's key never ignored " << word.toStdString();
     settle();
@@ -524,7 +547,7 @@ WRITER_SCENARIO(KeyboardReach, theQuestionOfAFileChangedElsewhereAnswersToItsKey
                     [&c](QWidget& modal) {
                         expectAccessKeysOfTheirOwn(modal, QStringLiteral("File Changed"));
                         pressAccessKey(
-                            modal, captionShowing(static_cast<QMessageBox&>(modal), QLatin1String(c.button)));
+                            modal, buttonShowing(static_cast<QMessageBox&>(modal), QLatin1String(c.button)));
                         if (!QTest::qWaitFor([&modal] { return !modal.isVisible(); })) {
                             ADD_FAILURE() << "the key pressed no button";
                             modal.close();
@@ -538,4 +561,117 @@ WRITER_SCENARIO(KeyboardReach, theQuestionOfAFileChangedElsewhereAnswersToItsKey
         EXPECT_TRUE(choosers().saveAnswers.empty()) << "no new file was asked for";
         EXPECT_EQ(bytesOf(draft) != theirs, c.replaces);
     }
+}
+
+namespace {
+
+// Tab from where the keyboard is until it is on the control; false when Tab never gets there.
+bool tabTo(QWidget& window, QWidget& control)
+{
+    const int bound = static_cast<int>(reachableStops(window).size()) + 1;
+    for (int press = 0; press < bound && QApplication::focusWidget() != &control; ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == &control;
+}
+
+// Whether the pane's keyboard is on the section's header (item -1) or on its option.
+bool keyboardOn(const PreferencePane& pane, std::size_t section, int item)
+{
+    const PreferencePaneSection& on = *pane.Sections[section];
+    const auto focused =
+        std::find_if(on.Items.begin(), on.Items.end(), [](const auto& option) { return option->HasFocus; });
+    return on.HasFocus &&
+           (item < 0 ? focused == on.Items.end() || !on.Visible : focused - on.Items.begin() == item);
+}
+
+// The arrow pressed until the pane's keyboard is on the stop, as a person walks it.
+bool arrowTo(PreferencePane& pane, std::size_t section, int item, Qt::Key arrow = Qt::Key_Down)
+{
+    for (int press = 0; press < 200 && !keyboardOn(pane, section, item); ++press)
+        QTest::keyClick(&pane, arrow);
+    return keyboardOn(pane, section, item);
+}
+
+// Every option of every section the pane offers, chosen by Down and Space: a radio option comes on, a
+// check option turns over. Space on a closed header opens it.
+void chooseEveryOptionByKeys(PreferencePane& pane, const QString& where)
+{
+    const auto first = std::find_if(pane.Sections.begin(), pane.Sections.end(),
+                                    [](const auto& section) { return section->enabled; });
+    ASSERT_NE(first, pane.Sections.end()) << where.toStdString() << ": no section to choose from";
+    const auto top = static_cast<std::size_t>(first - pane.Sections.begin());
+    ASSERT_TRUE(arrowTo(pane, top, -1, Qt::Key_Up)) << where.toStdString() << ": Up never reaches the top";
+    for (std::size_t s = 0; s < pane.Sections.size(); ++s) {
+        if (!pane.Sections[s]->enabled)
+            continue;
+        const QString section = where + QStringLiteral(", ") + pane.Sections[s]->Name;
+        ASSERT_TRUE(arrowTo(pane, s, -1)) << section.toStdString() << ": Down never reaches the header";
+        if (!pane.Sections[s]->Visible)
+            QTest::keyClick(&pane, Qt::Key_Space);
+        ASSERT_TRUE(pane.Sections[s]->Visible) << section.toStdString() << ": Space never opens it";
+        for (int i = 0; i < pane.Sections[s]->Count(); ++i) {
+            const QString option = section + QStringLiteral(", ") + pane.Sections[s]->Items[i]->Name;
+            ASSERT_TRUE(arrowTo(pane, s, i)) << option.toStdString() << ": Down never reaches it";
+            const bool radio = dynamic_cast<const radioItem*>(pane.Sections[s]->Items[i].get()) != nullptr;
+            const bool before = pane.Sections[s]->Items[i]->isOn();
+            QTest::keyClick(&pane, Qt::Key_Space);
+            ASSERT_LT(s, pane.Sections.size());
+            EXPECT_EQ(pane.Sections[s]->Items[i]->isOn(), radio || !before)
+                << option.toStdString() << ": Space never chose it";
+        }
+    }
+}
+
+// Up to the format's option, already walked past, and Space.
+void chooseFormatByKeys(PreferencePane& pane, const QString& format)
+{
+    const auto& options = pane.Sections.front()->Items;
+    const auto at = std::find_if(options.begin(), options.end(),
+                                 [&format](const auto& option) { return option->Name == format; });
+    ASSERT_NE(at, options.end()) << "no format " << format.toStdString();
+    const int index = static_cast<int>(at - options.begin());
+    ASSERT_TRUE(arrowTo(pane, 0, index, Qt::Key_Up));
+    QTest::keyClick(&pane, Qt::Key_Space);
+    EXPECT_TRUE(pane.Sections.front()->Items[index]->isOn()) << format.toStdString() << " never chosen";
+}
+
+// The wizard's step turned by Alt and the button's key until it stands at the step.
+void turnTo(OutputWizard& wizard, int step)
+{
+    for (int press = 0; press < 5 && wizard.index != step; ++press) {
+        QPushButton& button = wizard.index < step ? *wizard.NextButton : *wizard.BackButton;
+        const int before = wizard.index;
+        pressAccessKey(wizard, button);
+        ASSERT_TRUE(QTest::qWaitFor([&wizard, before] { return wizard.index != before; }))
+            << "Alt and " << button.text().toStdString() << "'s key never turned the step";
+    }
+    ASSERT_EQ(wizard.index, step);
+}
+
+} // namespace
+
+// A kind chosen with Alt and its radio button's key, the export wizard's every file format and then, on
+// the last step, every option are chosen with Tab, the arrows and Space; the print wizard's options too.
+WRITER_SCENARIO_OF(OutputWizardSession, KeyboardReach, everyKindFormatAndOptionOfTheOutputWizardsByKeys)
+{
+    inEveryOutputWizard([](OutputWizard& wizard) {
+        for (QRadioButton* kind :
+             {wizard.OutlineRadioButton, wizard.ScriptRadioButton, wizard.NotesRadioButton}) {
+            const QString where = Mnemonics::shownText(kind->text());
+            turnTo(wizard, 0);
+            pressAccessKey(wizard, *kind);
+            ASSERT_TRUE(QTest::qWaitFor([kind] { return kind->isChecked(); }))
+                << where.toStdString() << ": Alt and its key never chose the kind";
+            if (auto* exportWizard = qobject_cast<ExportWindow*>(&wizard)) {
+                ASSERT_TRUE(tabTo(wizard, *exportWizard->formatCanvas))
+                    << where.toStdString() << ": Tab never reaches File Format";
+                chooseEveryOptionByKeys(*exportWizard->formatCanvas, where);
+                chooseFormatByKeys(*exportWizard->formatCanvas, QStringLiteral("pdf"));
+            }
+            turnTo(wizard, static_cast<int>(wizard.indexArray.size()) - 1);
+            ASSERT_TRUE(tabTo(wizard, *wizard.optionsCanvas))
+                << where.toStdString() << ": Tab never reaches the options";
+            chooseEveryOptionByKeys(*wizard.optionsCanvas, where);
+        }
+    });
 }
