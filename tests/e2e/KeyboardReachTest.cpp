@@ -1,10 +1,12 @@
 #include "SampleProjectSession.h"
+#include "ShownWindow.h"
 #include "WriterSession.h"
 
 #include "app/MsgWindow.h"
 #include "controls/PreferencePane.h"
 #include "controls/PreferencePaneItem.h"
 #include "controls/radioItem.h"
+#include "dialogs/find/FindWindow.h"
 #include "dialogs/import/ImportFileChooser.h"
 #include "dialogs/output/ExportWindow.h"
 #include "dialogs/output/OutputWizard.h"
@@ -674,4 +676,21 @@ WRITER_SCENARIO_OF(OutputWizardSession, KeyboardReach, everyKindFormatAndOptionO
             chooseEveryOptionByKeys(*wizard.optionsCanvas, where);
         }
     });
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn Find & Replace's tabs with the keyboard on the "Search in" box too.
+WRITER_SCENARIO(KeyboardReach, ctrlTabTurnsFindsTabsFromTheSearchInBox)
+{
+    showPage(OutlinePages::outline);
+    ASSERT_TRUE(choose(QStringLiteral("EditFind")));
+    ASSERT_TRUE(waitUntil([] { return shownWindow<FindWindow>() != nullptr; }));
+    auto& find = static_cast<FindWindow&>(*shownWindow<FindWindow>());
+    activate(find);
+    ASSERT_TRUE(tabTo(find, *find.FieldMenu)) << "Tab never reaches the \"Search in\" box";
+    const int shown = find.FindPanel->currentIndex();
+    QTest::keyClick(find.FieldMenu, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(find.FindPanel->currentIndex(), (shown + 1) % find.FindPanel->count()) << "Ctrl+Tab";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(find.FindPanel->currentIndex(), shown) << "Ctrl+Shift+Tab";
+    find.close();
 }

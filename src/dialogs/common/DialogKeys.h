@@ -9,8 +9,10 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabWidget>
 
 #include <functional>
+#include <utility>
 
 namespace DialogKeys {
 
@@ -55,6 +57,25 @@ inline void onEscape(QWidget& window, std::function<void()> answer)
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
     escape->setContext(Qt::WindowShortcut);
     QObject::connect(escape, &QShortcut::activated, &window, FailureBoundary::slot(std::move(answer)));
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn the pages wherever the keyboard is in the window: a drop-down box takes
+// the tab character of Ctrl+Tab as a letter to look for, so the key would never reach the tab widget.
+inline void turnPagesWithCtrlTab(QWidget& window, QTabWidget& pages)
+{
+    const std::pair<QKeySequence, int> turns[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1}};
+    for (const auto& [keys, step] : turns) {
+        auto* shortcut = new QShortcut(keys, &window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &window,
+                         FailureBoundary::slot([&pages, step = step] {
+                             if (pages.count() > 0)
+                                 pages.setCurrentIndex((pages.currentIndex() + step + pages.count()) %
+                                                       pages.count());
+                         }));
+    }
 }
 
 // A tab bar that Tab lands on keeps the keyboard, so its pages turn with the arrows and Tab goes on through
