@@ -14,7 +14,9 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "platform/Listbox.h"
 #include "platform/Mnemonics.h"
+#include "prefs/PrefsWindow.h"
 #include "text/SpellingModule.h"
 
 #include <QAbstractButton>
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -136,15 +139,17 @@ QList<std::pair<QString, QString>> keyedCaptions(const QWidget& window)
     return captions;
 }
 
-// A push button without an access key, or a key that two captions shown together answer to: Alt and that
-// letter then only moves the focus between them.
+// A push button with a letter in its caption and no access key, or a key that two captions shown together
+// answer to: Alt and that letter then only moves the focus between them.
 QStringList accessKeyFaults(const QWidget& window)
 {
     QStringList faults;
     QString taken;
     for (const auto& [name, caption] : keyedCaptions(window)) {
         const QChar key = Mnemonics::accessKey(caption);
-        if (key.isNull() && name.startsWith(QLatin1String("QPushButton")))
+        const bool hasALetter =
+            std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
+        if (key.isNull() && hasALetter && name.startsWith(QLatin1String("QPushButton")))
             faults << QStringLiteral("no access key on ") + name;
         if (!key.isNull() && taken.contains(key))
             faults << QStringLiteral("access key of %1 (\"%2\") taken twice").arg(name, caption);
@@ -693,4 +698,41 @@ WRITER_SCENARIO(KeyboardReach, ctrlTabTurnsFindsTabsFromTheSearchInBox)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(find.FindPanel->currentIndex(), shown) << "Ctrl+Shift+Tab";
     find.close();
+}
+
+namespace {
+
+// Down through Preferences' page list, and a Tab walk of File Locations on the way.
+void walkPreferencesByKeys(PrefsWindow& prefs)
+{
+    prefs.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&prefs));
+    ASSERT_TRUE(tabTo(prefs, *prefs.PrefsListbox)) << "Tab never reaches the page list";
+    for (int page = 1; page < prefs.PrefsPanel->count(); ++page) {
+        QTest::keyClick(prefs.PrefsListbox, Qt::Key_Down);
+        ASSERT_EQ(prefs.PrefsPanel->currentIndex(), page) << "Down stopped at page " << page - 1;
+        ASSERT_EQ(QApplication::focusWidget(), prefs.PrefsListbox) << "page " << page << " took the keyboard";
+        if (prefs.PrefsPanel->currentWidget()->findChild<QWidget*>(QStringLiteral("SaveDirectoryField")))
+            expectEveryStopReached(prefs, QStringLiteral("Preferences, File Locations"));
+        ASSERT_TRUE(tabTo(prefs, *prefs.PrefsListbox));
+    }
+}
+
+} // namespace
+
+// Down in Preferences' page list shows every page in turn with the keyboard staying in the list, and on
+// File Locations Tab reaches every control, the four browse buttons among them.
+WRITER_SCENARIO(KeyboardReach, downWalksEveryPreferencesPageAndTabEveryControlOfFileLocations)
+{
+    showPage(OutlinePages::outline);
+    answerModal(
+        QStringLiteral("Preferences"),
+        [](QWidget& modal) { return qobject_cast<PrefsWindow*>(&modal) != nullptr; },
+        [](QWidget& modal) {
+            walkPreferencesByKeys(static_cast<PrefsWindow&>(modal));
+            modal.close();
+        });
+    ASSERT_TRUE(choose(QStringLiteral("OptionsPreferences")));
+    EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); }));
+    settle();
 }
