@@ -253,8 +253,9 @@ void PreferencePane::keyPressEvent(QKeyEvent* event)
     setFocus();
     const auto focused =
         std::find_if(Sections.begin(), Sections.end(), [](const auto& section) { return section->HasFocus; });
+    // A pane filled anew has no section with the focus: the arrows and Space still reach its options.
     if (focused == Sections.end()) {
-        event->ignore();
+        event->setAccepted(mKeys.keyPress(event->key()));
         return;
     }
     (*focused)->KeyDown(event->text());

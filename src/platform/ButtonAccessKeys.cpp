@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QWidget>
 
 ButtonAccessKeys::ButtonAccessKeys(QObject* parent) : FailureGuarded(parent) {}
@@ -19,11 +18,36 @@ void ButtonAccessKeys::install()
     qApp->installEventFilter(installed);
 }
 
+// A caption is set, and a control made, whenever the program likes; the first paint of it is the first
+// moment the writer can read it, and so the moment its window's keys are looked at again.
 bool ButtonAccessKeys::guardedEventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Show)
+    if (event->type() != QEvent::Show && event->type() != QEvent::Paint)
         return false;
-    if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow())
-        Mnemonics::give(*window);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget)
+        return false;
+    if (event->type() == QEvent::Show && widget->isWindow())
+        Mnemonics::give(*widget);
+    else if (event->type() == QEvent::Paint && Mnemonics::captionsChanged(*widget))
+        giveAgainLater(*widget->window());
     return false;
+}
+
+// Given from the event loop, not inside the paint: the captions it sets paint again.
+void ButtonAccessKeys::giveAgainLater(QWidget& window)
+{
+    if (mWindows.contains(&window))
+        return;
+    if (mWindows.isEmpty())
+        QMetaObject::invokeMethod(this, &ButtonAccessKeys::giveAgain, Qt::QueuedConnection);
+    mWindows << &window;
+}
+
+void ButtonAccessKeys::giveAgain()
+{
+    const QList<QPointer<QWidget>> windows = std::exchange(mWindows, {});
+    for (const QPointer<QWidget>& window : windows)
+        if (window && window->isVisible())
+            Mnemonics::give(*window);
 }

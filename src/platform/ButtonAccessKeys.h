@@ -2,9 +2,14 @@
 
 #include "platform/FailureGuarded.h"
 
+#include <QList>
+#include <QPointer>
+
+class QWidget;
+
 // Gives the buttons, check boxes, radio buttons, titled groups and tabs of every window an access key of
 // their own as the window opens, so that each is reached from the keyboard with Alt and its letter
-// whatever its caption says.
+// whatever its caption says; and again once a caption the window shows was set anew or a control came.
 class ButtonAccessKeys : public FailureGuarded<QObject>
 {
 public:
@@ -15,4 +20,10 @@ public:
 
 protected:
     bool guardedEventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void giveAgainLater(QWidget& window);
+    void giveAgain();
+
+    QList<QPointer<QWidget>> mWindows;
 };

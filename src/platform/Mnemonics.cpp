@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -52,37 +53,109 @@ bool needsKey(const QAction& item)
     return item.isVisible() && !item.isSeparator() && !item.text().isEmpty();
 }
 
-// One caption that answers to an access key: a button's (push, check or radio), a group's title, a tab's
-// text, or one whose key is kept: a label's that hands it to a field, a menu's in the window's menu bar.
+// What give last left on a control's captions, and the program's captions it made them from: a caption
+// the program sets anew after the window opened is the program's again.
+constexpr char givenProperty[] = "accessKeysGiven";
+constexpr char programProperty[] = "accessKeysProgram";
+
+// A control whose keys stay as they are: a label that hands its key to a field, or the window's menu bar,
+// whose Alt and a letter opens a menu.
+bool keepsItsKeys(const QWidget& control)
+{
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    return (label && label->buddy()) || qobject_cast<const QMenuBar*>(&control);
+}
+
+// The control's captions that answer to an access key, as it shows them now: a button's (push, check or
+// radio), a group's title, a tab bar's tabs, a field's label, the menu bar's titles.
+QStringList captionsOf(const QWidget& control)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return {button->text()};
+    if (const auto* group = qobject_cast<const QGroupBox*>(&control))
+        return {group->title()};
+    QStringList captions;
+    if (const auto* tabs = qobject_cast<const QTabBar*>(&control)) {
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            captions << tabs->tabText(tab);
+    } else if (const auto* label = qobject_cast<const QLabel*>(&control); label && label->buddy()) {
+        captions << label->text();
+    } else if (const auto* menus = qobject_cast<const QMenuBar*>(&control)) {
+        for (const QAction* menu : menus->actions())
+            captions << menu->text();
+    }
+    return captions;
+}
+
+std::function<void(const QString&)> setterOf(QWidget& control, int index)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(&control))
+        return [button](const QString& text) { button->setText(text); };
+    if (auto* group = qobject_cast<QGroupBox*>(&control))
+        return [group](const QString& text) { group->setTitle(text); };
+    if (auto* tabs = qobject_cast<QTabBar*>(&control))
+        return [tabs, index](const QString& text) { tabs->setTabText(index, text); };
+    return {};
+}
+
+// A button that replaces or throws away the writer's work: its own key gives way to a safe button's.
+bool isDestructive(QWidget& control)
+{
+    auto* button = qobject_cast<QAbstractButton*>(&control);
+    const auto* box = button ? qobject_cast<const QDialogButtonBox*>(button->parentWidget()) : nullptr;
+    return box && box->buttonRole(button) == QDialogButtonBox::DestructiveRole;
+}
+
+// The caption the program gave the control, without a key that give put in.
+QString programCaption(const QWidget& control, int index, const QString& shown)
+{
+    const QStringList given = control.property(givenProperty).toStringList();
+    const QStringList program = control.property(programProperty).toStringList();
+    return index < given.size() && index < program.size() && given.at(index) == shown ? program.at(index)
+                                                                                      : shown;
+}
+
+// Removes the caption's access key marker, leaving its "&&".
+QString withoutAccessKey(const QString& caption)
+{
+    const qsizetype at = accessKeyAt(caption);
+    return at < 0 ? caption : QString(caption).remove(at - 1, 1);
+}
+
+// The order in which captions claim the keys they bring: the kept ones first, a destructive button last.
+enum class Rank
+{
+    kept,
+    safe,
+    yielding,
+};
+
+// One caption that answers to an access key, and the caption it is to show.
 struct Keyed
 {
-    std::function<QString()> text;
+    QWidget* control = nullptr;
+    int index = 0;
+    QString program;
+    QString wanted;
     // Null for a caption whose key is kept.
     std::function<void(const QString&)> setText;
     // A push button's caption chooses first: a window short of letters leaves a check box without a key
     // before a button.
     bool pressed = false;
+    Rank rank = Rank::safe;
 };
 
 void addControl(QWidget& control, QList<Keyed>& captions)
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
-        captions.append({[button] { return button->text(); },
-                         [button](const QString& text) { button->setText(text); },
-                         qobject_cast<QPushButton*>(button) != nullptr});
-    } else if (auto* group = qobject_cast<QGroupBox*>(&control)) {
-        captions.append(
-            {[group] { return group->title(); }, [group](const QString& text) { group->setTitle(text); }});
-    } else if (auto* tabs = qobject_cast<QTabBar*>(&control)) {
-        for (int tab = 0; tab < tabs->count(); ++tab)
-            captions.append({[tabs, tab] { return tabs->tabText(tab); },
-                             [tabs, tab](const QString& text) { tabs->setTabText(tab, text); }});
-    } else if (auto* label = qobject_cast<QLabel*>(&control); label && label->buddy()) {
-        captions.append({[label] { return label->text(); }, {}});
-    } else if (auto* menus = qobject_cast<QMenuBar*>(&control)) {
-        // Alt and a menu's letter opens the menu: no control of the window takes it.
-        for (QAction* menu : menus->actions())
-            captions.append({[menu] { return menu->text(); }, {}});
+    const QStringList shown = captionsOf(control);
+    const Rank rank = keepsItsKeys(control)    ? Rank::kept
+                      : isDestructive(control) ? Rank::yielding
+                                               : Rank::safe;
+    for (int index = 0; index < shown.size(); ++index) {
+        const QString program = programCaption(control, index, shown.at(index));
+        captions.append({&control, index, program, program,
+                         rank == Rank::kept ? nullptr : setterOf(control, index),
+                         qobject_cast<QPushButton*>(&control) != nullptr, rank});
     }
 }
 
@@ -97,20 +170,56 @@ const QWidget* pageOf(const QWidget& control, const QWidget& window)
     return page;
 }
 
+using Pages = QHash<const QWidget*, QList<Keyed>>;
+
 // The window's captions in the order of its controls, grouped by the page that shows them.
-QHash<const QWidget*, QList<Keyed>> captionsByPage(QWidget& window)
+Pages captionsByPage(QWidget& window)
 {
-    QHash<const QWidget*, QList<Keyed>> captions;
+    Pages captions;
     for (QWidget* control : window.findChildren<QWidget*>())
         if (control->window() == &window)
             addControl(*control, captions[pageOf(*control, window)]);
     return captions;
 }
 
+// The caption keeps its own key unless one shown with it claimed that key first.
+void claim(Keyed& caption, Rank rank, const QString& shownWith, QString& claimed)
+{
+    const QChar own = accessKey(caption.wanted);
+    if (caption.rank != rank || own.isNull())
+        return;
+    if (caption.setText && shownWith.contains(own))
+        caption.wanted = withoutAccessKey(caption.wanted);
+    else
+        claimed += own;
+}
+
+// No two captions shown together keep one key of their own: the later claim loses its key and is given
+// another.
+void claimOwnKeys(Pages& pages)
+{
+    QString common;
+    QHash<const QWidget*, QString> pageKeys;
+    for (const Rank rank : {Rank::kept, Rank::safe, Rank::yielding}) {
+        QString everyPage;
+        for (const QString& keys : std::as_const(pageKeys))
+            everyPage += keys;
+        for (Keyed& caption : pages[nullptr])
+            claim(caption, rank, common + everyPage, common);
+        for (auto page = pages.begin(); page != pages.end(); ++page) {
+            if (!page.key())
+                continue;
+            QString& taken = pageKeys[page.key()];
+            for (Keyed& caption : page.value())
+                claim(caption, rank, common + taken, taken);
+        }
+    }
+}
+
 void takeOwnKeys(const QList<Keyed>& captions, QString& taken)
 {
     for (const Keyed& caption : captions)
-        if (const QChar own = accessKey(caption.text()); !own.isNull())
+        if (const QChar own = accessKey(caption.wanted); !own.isNull())
             taken += own;
 }
 
@@ -124,41 +233,76 @@ qsizetype freeLetters(const QString& caption, const QString& taken)
     return letters.size();
 }
 
-// The captions without a key of their own, push buttons first and then those with the fewest letters to
+// The captions of the kind without a key, push buttons first and then those with the fewest letters to
 // choose from, so that a short caption is not left without a key by a long one that had others.
-QList<Keyed> needingKeys(const QList<Keyed>& captions, const QString& taken)
+QList<Keyed*> needingKeys(QList<Keyed>& captions, bool pressed, const QString& taken)
 {
-    QList<Keyed> needing;
-    for (const Keyed& caption : captions)
-        if (caption.setText && !caption.text().isEmpty() && accessKey(caption.text()).isNull())
-            needing.append(caption);
-    std::stable_sort(needing.begin(), needing.end(), [&taken](const Keyed& a, const Keyed& b) {
-        return std::pair(!a.pressed, freeLetters(a.text(), taken)) <
-               std::pair(!b.pressed, freeLetters(b.text(), taken));
+    QList<Keyed*> needing;
+    for (Keyed& caption : captions)
+        if (caption.setText && caption.pressed == pressed && !caption.wanted.isEmpty() &&
+            accessKey(caption.wanted).isNull())
+            needing.append(&caption);
+    std::stable_sort(needing.begin(), needing.end(), [&taken](const Keyed* a, const Keyed* b) {
+        return freeLetters(a->wanted, taken) < freeLetters(b->wanted, taken);
     });
     return needing;
 }
 
-void giveKey(const Keyed& caption, QString& taken)
-{
-    const QString text = caption.text();
-    const QString keyed = withAccessKey(text, taken);
-    if (keyed != text)
-        caption.setText(keyed);
-}
-
 // A caption shown with every page takes a letter no page has while one remains, else one that nothing
 // shown with it has.
-void giveSharedKey(const Keyed& caption, QString& everyPage, QString& common)
+void giveSharedKey(Keyed& caption, QString& everyPage, QString& common)
 {
-    const QString text = caption.text();
-    QString keyed = withAccessKey(text, everyPage);
+    QString keyed = withAccessKey(caption.wanted, everyPage);
     if (accessKey(keyed).isNull())
-        keyed = withAccessKey(text, common);
+        keyed = withAccessKey(caption.wanted, common);
     else
         common += accessKey(keyed);
-    if (keyed != text)
-        caption.setText(keyed);
+    caption.wanted = keyed;
+}
+
+// The controls outside every page are shown with each page, and each page's controls keep clear of their
+// keys. The push buttons of every page choose before the other captions.
+void giveMissingKeys(Pages& pages)
+{
+    QString common;
+    takeOwnKeys(pages.value(nullptr), common);
+    QString everyPage = common;
+    for (const QList<Keyed>& captions : std::as_const(pages))
+        takeOwnKeys(captions, everyPage);
+    QHash<const QWidget*, QString> pageKeys;
+    for (auto page = pages.cbegin(); page != pages.cend(); ++page)
+        if (page.key())
+            takeOwnKeys(page.value(), pageKeys[page.key()]);
+    for (const bool buttons : {true, false}) {
+        for (Keyed* caption : needingKeys(pages[nullptr], buttons, everyPage))
+            giveSharedKey(*caption, everyPage, common);
+        for (auto page = pages.begin(); page != pages.end(); ++page) {
+            if (!page.key())
+                continue;
+            QString taken = common + pageKeys[page.key()];
+            for (Keyed* caption : needingKeys(page.value(), buttons, taken))
+                caption->wanted = withAccessKey(caption->wanted, taken);
+            pageKeys[page.key()] = taken;
+            everyPage += taken;
+        }
+    }
+}
+
+// Shows the captions wanted and notes on each control what it shows and what the program gave it.
+void showWanted(const Pages& pages)
+{
+    QHash<QWidget*, QStringList> programs;
+    for (const QList<Keyed>& captions : pages) {
+        for (const Keyed& caption : captions) {
+            if (caption.setText && captionsOf(*caption.control).value(caption.index) != caption.wanted)
+                caption.setText(caption.wanted);
+            programs[caption.control] << caption.program;
+        }
+    }
+    for (auto control = programs.cbegin(); control != programs.cend(); ++control) {
+        control.key()->setProperty(givenProperty, captionsOf(*control.key()));
+        control.key()->setProperty(programProperty, control.value());
+    }
 }
 
 } // namespace
@@ -210,37 +354,18 @@ void give(const QList<QAction*>& items)
     }
 }
 
-// The controls outside every page are shown with each page, and each page's controls keep clear of their
-// keys. The push buttons of every page choose before the other captions.
 void give(QWidget& window)
 {
-    const QHash<const QWidget*, QList<Keyed>> pages = captionsByPage(window);
-    QString common;
-    takeOwnKeys(pages.value(nullptr), common);
-    QString everyPage = common;
-    for (const QList<Keyed>& captions : pages)
-        takeOwnKeys(captions, everyPage);
-    QHash<const QWidget*, QString> pageKeys;
-    for (auto page = pages.cbegin(); page != pages.cend(); ++page)
-        if (page.key())
-            takeOwnKeys(page.value(), pageKeys[page.key()]);
-    for (const bool buttons : {true, false}) {
-        const auto ofKind = [buttons](QList<Keyed> captions) {
-            captions.removeIf([buttons](const Keyed& caption) { return caption.pressed != buttons; });
-            return captions;
-        };
-        for (const Keyed& caption : needingKeys(ofKind(pages.value(nullptr)), everyPage))
-            giveSharedKey(caption, everyPage, common);
-        for (auto page = pages.cbegin(); page != pages.cend(); ++page) {
-            if (!page.key())
-                continue;
-            QString taken = common + pageKeys[page.key()];
-            for (const Keyed& caption : needingKeys(ofKind(page.value()), taken))
-                giveKey(caption, taken);
-            pageKeys[page.key()] = taken;
-            everyPage += taken;
-        }
-    }
+    Pages pages = captionsByPage(window);
+    claimOwnKeys(pages);
+    giveMissingKeys(pages);
+    showWanted(pages);
+}
+
+bool captionsChanged(const QWidget& control)
+{
+    const QStringList shown = captionsOf(control);
+    return !shown.isEmpty() && shown != control.property(givenProperty).toStringList();
 }
 
 } // namespace Mnemonics

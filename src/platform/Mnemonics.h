@@ -26,8 +26,14 @@ QString withAccessKey(const QString& caption, QString& taken);
 // with their own keep theirs.
 void give(const QList<QAction*>& items);
 
-// Gives every button (push, check or radio), titled group and tab of the window an access key unique in
-// it; the keys they have of their own and those of its labels' fields are kept.
+// Gives every button (push, check or radio), titled group and tab of the window an access key unique among
+// what it shows with it. The keys of its labels' fields and of its menu bar are kept, and so is a key a
+// caption brings of its own unless one shown with it brought it first; a destructive button's own key gives
+// way to any other's. Captions the program set since the last call are taken as it set them.
 void give(QWidget& window);
+
+// Whether the control's captions differ from what the last give left on them (a caption set anew, a tab
+// or control added), so that its window's keys are to be given again.
+bool captionsChanged(const QWidget& control);
 
 } // namespace Mnemonics

@@ -126,7 +126,7 @@ QPushButton* browseButton(const char* help)
     bold.setBold(true);
     button->setFont(bold);
     button->setFixedSize(22, 22);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setToolTip(QString::fromUtf8(help));
     return button;
 }
@@ -253,6 +253,7 @@ void PrefsWindow::CreateControls()
     PrefsListbox->setListIndex(0);
     PrefsPanel->setCurrentIndex(0);
     setMarginTabOrder();
+    setLocationsTabOrder();
 }
 
 QWidget* PrefsWindow::buildGeneralPage()
@@ -416,6 +417,15 @@ QWidget* PrefsWindow::buildScriptPage()
     b.layout(grid);
     b.finish();
     return page;
+}
+
+// The path fields pass Tab among themselves; from the last one it goes on to the four browse buttons.
+void PrefsWindow::setLocationsTabOrder()
+{
+    QWidget* const order[] = {BackupField, SaveDirectoryButton, TemplateDirectoryButton,
+                              DefaultTemplateButton, BackupDirectoryButton};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
 // Tab in LMField goes to RMField, then to the arrows, then to the boxes and Reset.

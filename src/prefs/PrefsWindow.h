@@ -230,6 +230,8 @@ private:
     void connectPathField(CanvasField* field);
     void connectMarginField(MarginField* field, UpDownArrows* arrows);
     void setMarginTabOrder();
+    void setLocationsTabOrder();
+    bool walkPageList(int key);
     void AddMenuHandlers();
     // Runs a button's work once its click is over, unless the window has ended meanwhile.
     void afterClick(QPushButton* button, std::function<void()> action);
@@ -253,6 +255,8 @@ private:
 
     // The list row whose page showed last; selected again when a click leaves the list without one.
     int lastIndex = 0;
+    // Set while the arrows in the page list choose a page.
+    bool mWalkingPageList = false;
     std::unique_ptr<PrefsChoosers> mChoosers;
     // The check boxes that stand for one Boolean preference each, by key (any letter case).
     Dictionary<QCheckBox*> mChecks;

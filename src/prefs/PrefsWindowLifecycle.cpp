@@ -9,6 +9,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlineWindow.h"
+#include "platform/FlagGuard.h"
 #include "platform/Graphics.h"
 #include "platform/Listbox.h"
 #include "platform/WindowTimer.h"
@@ -21,6 +22,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -97,14 +100,28 @@ void PrefsWindow::keyPressEvent(QKeyEvent* event)
         UndoWindow::keyPressEvent(event);
 }
 
-bool PrefsWindow::guardedEventFilter(QObject*, QEvent* event)
+bool PrefsWindow::guardedEventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        const auto& press = static_cast<const QKeyEvent&>(*event);
+        if (press.key() == Qt::Key_Tab || press.key() == Qt::Key_Backtab)
             Event_KeyDown(QString(QChar(9)));
+        if (watched == PrefsListbox && press.modifiers() == Qt::NoModifier)
+            return walkPageList(press.key());
     }
     return false;
+}
+
+// A page chosen by the arrows in the page list leaves the keyboard there, so that the arrows go on through
+// every page, where a page chosen otherwise hands it to its first field.
+bool PrefsWindow::walkPageList(int key)
+{
+    if ((key != Qt::Key_Up && key != Qt::Key_Down) || PrefsListbox->ListCount() == 0)
+        return false;
+    const int step = key == Qt::Key_Down ? 1 : -1;
+    const FlagGuard walking(mWalkingPageList, true);
+    PrefsListbox->setListIndex(std::clamp(lastIndex + step, 0, PrefsListbox->ListCount() - 1));
+    return true;
 }
 
 bool PrefsWindow::Event_KeyDown(const QString& key)
@@ -131,7 +148,7 @@ void PrefsWindow::PrefsListbox_Change()
     }
     PrefsPanel->setCurrentIndex(row);
     lastIndex = row;
-    if (PrefsPanel->currentIndex() == fileLocationsPage)
+    if (PrefsPanel->currentIndex() == fileLocationsPage && !mWalkingPageList)
         SaveDirectoryField->setFocus();
 }
 
@@ -142,7 +159,8 @@ void PrefsWindow::PrefsPanel_Change()
     selectionTimer->setMode(WindowTimer::Mode::Multiple);
     MouseDown = false;
     marginField = LMField;
-    LMField->setFocus();
+    if (!mWalkingPageList)
+        LMField->setFocus();
 }
 
 bool PrefsWindow::PrefsListbox_CellBackgroundPaint(QPainter& g, int row, int)

@@ -250,7 +250,7 @@ ProjectSaver::ChangedElsewhere ProjectSaver::askChangedElsewhere(const FolderIte
     question.setText(QStringLiteral("\"") + file.Name() +
                      QStringLiteral("\" has been changed by another program since you opened it. Save anyway "
                                     "and replace those changes, save as a new file, or cancel?"));
-    QPushButton* replace = question.addButton(QStringLiteral("Save &Anyway"), QMessageBox::DestructiveRole);
+    QPushButton* replace = question.addButton(QStringLiteral("Save A&nyway"), QMessageBox::DestructiveRole);
     QPushButton* saveAs = question.addButton(QStringLiteral("Save &As..."), QMessageBox::AcceptRole);
     QPushButton* cancel = question.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
     question.setDefaultButton(saveAs);

@@ -255,6 +255,20 @@ TEST(PreferencePane, theArrowsAndSpaceChooseOptionsWithoutTheMouse)
     EXPECT_EQ(f.values(split), QList<bool>({true})) << "Down past the last option stays on it";
 }
 
+// A pane filled anew, with no section holding the keyboard, still takes the arrows and Space: Down lands
+// on the first header and the options follow.
+TEST(PreferencePane, aPaneFilledAnewTakesTheArrowsFromItsFirstHeader)
+{
+    PaneFixture f;
+    f.add("format", contentSpecs).SetFocus();
+    f.pane.DeleteAllSections();
+    auto& refilled = f.add("content", contentSpecs);
+    f.pane.openSection(0, true);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space})
+        QTest::keyClick(&f.pane, key);
+    EXPECT_EQ(f.values(refilled), QList<bool>({false, false, true}));
+}
+
 // Escape, and Return that no owner hears, go on to the window, which cancels or presses its default
 // button.
 TEST(PreferencePane, escapeAndAnUnheardReturnGoOnToTheWindow)

@@ -1,25 +1,42 @@
+#include "SampleProjectSession.h"
+#include "ShownWindow.h"
 #include "WriterSession.h"
 
 #include "app/MsgWindow.h"
+#include "controls/PreferencePane.h"
+#include "controls/PreferencePaneItem.h"
+#include "controls/radioItem.h"
+#include "dialogs/find/FindWindow.h"
 #include "dialogs/import/ImportFileChooser.h"
+#include "dialogs/output/ExportWindow.h"
+#include "dialogs/output/OutputWizard.h"
+#include "dialogs/spelling/SpellCheckWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "platform/Listbox.h"
 #include "platform/Mnemonics.h"
+#include "prefs/PrefsWindow.h"
+#include "text/SpellingModule.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -101,7 +118,7 @@ TabWalk walkWithTab(QWidget& window, QWidget& first)
 }
 
 // The captions a person reaches with Alt and a letter: each shown button (push, check or radio), titled
-// group and tab of the window, named for the failure.
+// group, tab and field's label of the window, named for the failure.
 QList<std::pair<QString, QString>> keyedCaptions(const QWidget& window)
 {
     QList<std::pair<QString, QString>> captions;
@@ -112,6 +129,8 @@ QList<std::pair<QString, QString>> keyedCaptions(const QWidget& window)
             captions.append({nameOf(button), button->text()});
         else if (const auto* group = qobject_cast<const QGroupBox*>(control))
             captions.append({nameOf(group), group->title()});
+        else if (const auto* label = qobject_cast<const QLabel*>(control); label && label->buddy())
+            captions.append({nameOf(label), label->text()});
         else if (const auto* tabs = qobject_cast<const QTabBar*>(control))
             for (int tab = 0; tab < tabs->count(); ++tab)
                 captions.append({QStringLiteral("tab \"%1\"").arg(tabs->tabText(tab)), tabs->tabText(tab)});
@@ -120,20 +139,49 @@ QList<std::pair<QString, QString>> keyedCaptions(const QWidget& window)
     return captions;
 }
 
-// Each push button, and each check box, radio button, titled group and tab that has a key, is reached with
-// Alt and a letter nothing else shown with it answers to. (A window whose captions outnumber the letters
-// leaves a few of the others without one.)
-void expectAccessKeysOfTheirOwn(const QWidget& window, const QString& what)
+// A push button with a letter in its caption and no access key, or a key that two captions shown together
+// answer to: Alt and that letter then only moves the focus between them.
+QStringList accessKeyFaults(const QWidget& window)
 {
+    QStringList faults;
     QString taken;
     for (const auto& [name, caption] : keyedCaptions(window)) {
         const QChar key = Mnemonics::accessKey(caption);
-        EXPECT_FALSE(key.isNull() && name.startsWith(QLatin1String("QPushButton")))
-            << what.toStdString() << ": no access key on " << name.toStdString();
-        EXPECT_FALSE(!key.isNull() && taken.contains(key))
-            << what.toStdString() << ": access key of " << name.toStdString() << " taken twice";
+        const bool hasALetter =
+            std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
+        if (key.isNull() && hasALetter && name.startsWith(QLatin1String("QPushButton")))
+            faults << QStringLiteral("no access key on ") + name;
+        if (!key.isNull() && taken.contains(key))
+            faults << QStringLiteral("access key of %1 (\"%2\") taken twice").arg(name, caption);
         taken += key;
     }
+    return faults;
+}
+
+// Each push button, and each check box, radio button, titled group, tab and label that has a key, is
+// reached with Alt and a letter nothing else shown with it answers to. (A window whose captions outnumber
+// the letters leaves a few of the others without one.) A caption the program sets anew is given its key
+// once it is painted, so the check waits for the keys to settle.
+void expectAccessKeysOfTheirOwn(const QWidget& window, const QString& what)
+{
+    if (QTest::qWaitFor([&window] { return accessKeyFaults(window).isEmpty(); }))
+        return;
+    for (const QString& fault : accessKeyFaults(window))
+        ADD_FAILURE() << what.toStdString() << ": " << fault.toStdString();
+}
+
+// Alt and the button's access key, as a person presses them in the window, which has the keyboard, once
+// it shows its keys.
+void pressAccessKey(QWidget& window, const QAbstractButton& button)
+{
+    expectAccessKeysOfTheirOwn(window, window.windowTitle());
+    const QChar key = Mnemonics::accessKey(button.text());
+    ASSERT_FALSE(key.isNull()) << "no access key on " << button.text().toStdString();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&window] {
+        return QApplication::focusWidget() && QApplication::focusWidget()->window() == &window;
+    })) << "the window never had the keyboard";
+    QTest::keyClick(QApplication::focusWidget(), key.toLatin1(), Qt::AltModifier);
 }
 
 void expectEveryStopReached(QWidget& window, const QString& where)
@@ -271,6 +319,33 @@ void expectReturnPressesTheDefault(QWidget& window, const QString& what, bool as
         open->close();
 }
 
+// Return on Cancel, reached by Tab, presses Cancel and not the default button: the writer's edits go.
+void expectReturnPressesTheFocusedButton(QWidget& window, const QString& what)
+{
+    const QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
+    const auto cancel = std::find_if(buttons.begin(), buttons.end(), [&window](const QPushButton* button) {
+        return button->window() == &window && button->isVisible() &&
+               Mnemonics::shownText(button->text()) == QLatin1String("Cancel");
+    });
+    QPushButton* defaultButton = defaultButtonOf(window);
+    const QPointer<QWidget> open(&window);
+    window.activateWindow();
+    if (cancel != buttons.end() && defaultButton && defaultButton != *cancel &&
+        QTest::qWaitForWindowActive(&window)) {
+        const int bound = static_cast<int>(reachableStops(window).size()) + 1;
+        for (int press = 0; press < bound && QApplication::focusWidget() != *cancel; ++press)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), *cancel) << what.toStdString() << ": Tab never reaches Cancel";
+        const QSignalSpy cancelled(*cancel, &QPushButton::clicked);
+        const QSignalSpy defaulted(defaultButton, &QPushButton::clicked);
+        QTest::keyClick(*cancel, Qt::Key_Return);
+        EXPECT_EQ(cancelled.count(), 1) << what.toStdString() << ": Return on Cancel never pressed it";
+        EXPECT_EQ(defaulted.count(), 0) << what.toStdString() << ": Return on Cancel pressed the default";
+    }
+    if (open && open->isVisible())
+        open->close();
+}
+
 struct Dialog
 {
     const char* what;
@@ -317,6 +392,28 @@ protected:
     }
 };
 
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool isChangedElsewhereQuestion(QWidget& modal)
+{
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    return box && box->windowTitle() == QLatin1String("File Changed");
+}
+
+const QAbstractButton& buttonShowing(const QMessageBox& box, const QString& shown)
+{
+    const QList<QAbstractButton*> buttons = box.buttons();
+    const auto button = std::find_if(buttons.begin(), buttons.end(), [&shown](const QAbstractButton* b) {
+        return Mnemonics::shownText(b->text()) == shown;
+    });
+    EXPECT_NE(button, buttons.end()) << "no button " << shown.toStdString();
+    return button == buttons.end() ? *box.defaultButton() : **button;
+}
+
 } // namespace
 
 WRITER_SCENARIO_OF(DialogSession, KeyboardReach, tabReachesEveryControlOfEveryDialog)
@@ -331,6 +428,13 @@ WRITER_SCENARIO_OF(DialogSession, KeyboardReach, returnPressesTheDefaultButtonOf
     });
 }
 
+WRITER_SCENARIO_OF(DialogSession, KeyboardReach, returnPressesTheFocusedButtonOfEveryDialog)
+{
+    everyDialog([](QWidget& modal, const Dialog& d) {
+        expectReturnPressesTheFocusedButton(modal, QLatin1String(d.what));
+    });
+}
+
 WRITER_SCENARIO(KeyboardReach, tabReachesEveryControlOfFindAndReplace)
 {
     showPage(OutlinePages::outline);
@@ -341,4 +445,294 @@ WRITER_SCENARIO(KeyboardReach, tabReachesEveryControlOfFindAndReplace)
         return find && find != &OutlineWindow::instance();
     }));
     walkTheWindow(*find, QStringLiteral("Find & Replace"));
+}
+
+namespace {
+
+// Opens the export wizard and then the print wizard from their menu items, hands each to a walk and closes
+// it after.
+class OutputWizardSession : public WriterSession
+{
+protected:
+    void inEveryOutputWizard(const std::function<void(OutputWizard&)>& walk)
+    {
+        showPage(OutlinePages::outline);
+        for (const char* item : {"FileExport", "FilePrint"}) {
+            SCOPED_TRACE(item);
+            answerModal(
+                QLatin1String(item),
+                [](QWidget& modal) { return qobject_cast<OutputWizard*>(&modal) != nullptr; },
+                [&walk](QWidget& modal) {
+                    walk(static_cast<OutputWizard&>(modal));
+                    modal.close();
+                });
+            ASSERT_TRUE(choose(QLatin1String(item)));
+            EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); }));
+            settle();
+        }
+    }
+};
+
+} // namespace
+
+// The output wizards' steps, turned with Alt and Next's key: what each step shows keeps keys of its own,
+// and the step lists' "Check All", captioned as its step comes, gets one.
+WRITER_SCENARIO_OF(OutputWizardSession, KeyboardReach, accessKeysStayTheirOwnThroughTheOutputWizardsSteps)
+{
+    inEveryOutputWizard([](OutputWizard& wizard) {
+        wizard.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+        for (;;) {
+            const QString step = wizard.indexArray.value(wizard.index);
+            expectAccessKeysOfTheirOwn(wizard, step);
+            if (wizard.checkAllCheckbox->isVisible()) {
+                EXPECT_TRUE(QTest::qWaitFor([&wizard] {
+                    return !Mnemonics::accessKey(wizard.checkAllCheckbox->text()).isNull();
+                })) << step.toStdString()
+                    << ": no access key on \"Check All\"";
+            }
+            const int before = wizard.index;
+            if (before + 1 >= wizard.indexArray.size())
+                break;
+            pressAccessKey(wizard, *wizard.NextButton);
+            ASSERT_TRUE(QTest::qWaitFor([&wizard, before] { return wizard.index == before + 1; }))
+                << step.toStdString() << ": Alt and Next's key never turned the step";
+        }
+    });
+}
+
+// Spelling as it runs: once Start has found a word its button reads Close, and the window's keys stay its
+// own, its tabs' with them; Alt and Ignore All's key then presses Ignore All.
+WRITER_SCENARIO_OF(SampleProjectSession, KeyboardReach, spellingKeepsKeysOfItsOwnOnceItRuns)
+{
+    openSample(OutlinePages::script);
+    clickToEnd(*window().scriptPage().ScriptField);
+    type(QStringLiteral(" Zqxwv"));
+    SpellCheckWindow& spelling = openSpelling();
+    activate(spelling);
+    expectAccessKeysOfTheirOwn(spelling, QStringLiteral("Spelling"));
+    pressAccessKey(spelling, *spelling.StartButton);
+    ASSERT_TRUE(waitUntil([&spelling] { return spelling.IgnoreAllButton->isEnabled(); }))
+        << "Alt and Start's key found no word";
+    EXPECT_EQ(Mnemonics::shownText(spelling.StartButton->text()), QStringLiteral("Close"));
+    expectAccessKeysOfTheirOwn(spelling, QStringLiteral("Spelling, under way"));
+
+    const QString word = spelling.misspelledStatic->text();
+    answerEveryModal([](QWidget& modal) { modal.close(); });
+    pressAccessKey(spelling, *spelling.IgnoreAllButton);
+    EXPECT_TRUE(waitUntil([&word] { return SpellingModule::ignoredList.contains(word); }))
+        << "Alt and Ignore All's key never ignored " << word.toStdString();
+    settle();
+    answerEveryModal({});
+    if (SpellCheckWindow::isOpen())
+        SpellCheckWindow::instance().close();
+}
+
+// A save over a file another program changed asks first. Its keys are its own, Save Anyway's apart from
+// Save As's, and each presses its button: Save As's asks for a new file (cancelled here, so nothing is
+// written), Save Anyway's replaces the other program's words.
+WRITER_SCENARIO(KeyboardReach, theQuestionOfAFileChangedElsewhereAnswersToItsKeys)
+{
+    OutlineWindow& w = window();
+    const QString draft = documents() + QStringLiteral("/Draft.slp");
+    clickToEnd(*w.stepFields().TitleField);
+    type(QStringLiteral("Mine"));
+    saveAs(draft);
+    const QByteArray theirs("another program's words");
+    const struct
+    {
+        const char* button;
+        bool replaces;
+    } cases[] = {{"Save As...", false}, {"Save Anyway", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        QFile other(draft);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly) && other.write(theirs) == theirs.size());
+        other.close();
+        type(QStringLiteral("!"));
+        answerModal(QStringLiteral("the changed-file question"), isChangedElsewhereQuestion,
+                    [&c](QWidget& modal) {
+                        expectAccessKeysOfTheirOwn(modal, QStringLiteral("File Changed"));
+                        pressAccessKey(
+                            modal, buttonShowing(static_cast<QMessageBox&>(modal), QLatin1String(c.button)));
+                        if (!QTest::qWaitFor([&modal] { return !modal.isVisible(); })) {
+                            ADD_FAILURE() << "the key pressed no button";
+                            modal.close();
+                        }
+                    });
+        if (!c.replaces)
+            choosers().saveAnswers.push_back(FolderItem());
+        press(Qt::Key_S, Qt::ControlModifier);
+        settle();
+        EXPECT_TRUE(modalsAnswered());
+        EXPECT_TRUE(choosers().saveAnswers.empty()) << "no new file was asked for";
+        EXPECT_EQ(bytesOf(draft) != theirs, c.replaces);
+    }
+}
+
+namespace {
+
+// Tab from where the keyboard is until it is on the control; false when Tab never gets there.
+bool tabTo(QWidget& window, QWidget& control)
+{
+    const int bound = static_cast<int>(reachableStops(window).size()) + 1;
+    for (int press = 0; press < bound && QApplication::focusWidget() != &control; ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == &control;
+}
+
+// Whether the pane's keyboard is on the section's header (item -1) or on its option.
+bool keyboardOn(const PreferencePane& pane, std::size_t section, int item)
+{
+    const PreferencePaneSection& on = *pane.Sections[section];
+    const auto focused =
+        std::find_if(on.Items.begin(), on.Items.end(), [](const auto& option) { return option->HasFocus; });
+    return on.HasFocus &&
+           (item < 0 ? focused == on.Items.end() || !on.Visible : focused - on.Items.begin() == item);
+}
+
+// The arrow pressed until the pane's keyboard is on the stop, as a person walks it.
+bool arrowTo(PreferencePane& pane, std::size_t section, int item, Qt::Key arrow = Qt::Key_Down)
+{
+    for (int press = 0; press < 200 && !keyboardOn(pane, section, item); ++press)
+        QTest::keyClick(&pane, arrow);
+    return keyboardOn(pane, section, item);
+}
+
+// Every option of every section the pane offers, chosen by Down and Space: a radio option comes on, a
+// check option turns over. Space on a closed header opens it.
+void chooseEveryOptionByKeys(PreferencePane& pane, const QString& where)
+{
+    const auto first = std::find_if(pane.Sections.begin(), pane.Sections.end(),
+                                    [](const auto& section) { return section->enabled; });
+    ASSERT_NE(first, pane.Sections.end()) << where.toStdString() << ": no section to choose from";
+    const auto top = static_cast<std::size_t>(first - pane.Sections.begin());
+    ASSERT_TRUE(arrowTo(pane, top, -1, Qt::Key_Up)) << where.toStdString() << ": Up never reaches the top";
+    for (std::size_t s = 0; s < pane.Sections.size(); ++s) {
+        if (!pane.Sections[s]->enabled)
+            continue;
+        const QString section = where + QStringLiteral(", ") + pane.Sections[s]->Name;
+        ASSERT_TRUE(arrowTo(pane, s, -1)) << section.toStdString() << ": Down never reaches the header";
+        if (!pane.Sections[s]->Visible)
+            QTest::keyClick(&pane, Qt::Key_Space);
+        ASSERT_TRUE(pane.Sections[s]->Visible) << section.toStdString() << ": Space never opens it";
+        for (int i = 0; i < pane.Sections[s]->Count(); ++i) {
+            const QString option = section + QStringLiteral(", ") + pane.Sections[s]->Items[i]->Name;
+            ASSERT_TRUE(arrowTo(pane, s, i)) << option.toStdString() << ": Down never reaches it";
+            const bool radio = dynamic_cast<const radioItem*>(pane.Sections[s]->Items[i].get()) != nullptr;
+            const bool before = pane.Sections[s]->Items[i]->isOn();
+            QTest::keyClick(&pane, Qt::Key_Space);
+            ASSERT_LT(s, pane.Sections.size());
+            EXPECT_EQ(pane.Sections[s]->Items[i]->isOn(), radio || !before)
+                << option.toStdString() << ": Space never chose it";
+        }
+    }
+}
+
+// Up to the format's option, already walked past, and Space.
+void chooseFormatByKeys(PreferencePane& pane, const QString& format)
+{
+    const auto& options = pane.Sections.front()->Items;
+    const auto at = std::find_if(options.begin(), options.end(),
+                                 [&format](const auto& option) { return option->Name == format; });
+    ASSERT_NE(at, options.end()) << "no format " << format.toStdString();
+    const int index = static_cast<int>(at - options.begin());
+    ASSERT_TRUE(arrowTo(pane, 0, index, Qt::Key_Up));
+    QTest::keyClick(&pane, Qt::Key_Space);
+    EXPECT_TRUE(pane.Sections.front()->Items[index]->isOn()) << format.toStdString() << " never chosen";
+}
+
+// The wizard's step turned by Alt and the button's key until it stands at the step.
+void turnTo(OutputWizard& wizard, int step)
+{
+    for (int press = 0; press < 5 && wizard.index != step; ++press) {
+        QPushButton& button = wizard.index < step ? *wizard.NextButton : *wizard.BackButton;
+        const int before = wizard.index;
+        pressAccessKey(wizard, button);
+        ASSERT_TRUE(QTest::qWaitFor([&wizard, before] { return wizard.index != before; }))
+            << "Alt and " << button.text().toStdString() << "'s key never turned the step";
+    }
+    ASSERT_EQ(wizard.index, step);
+}
+
+} // namespace
+
+// A kind chosen with Alt and its radio button's key, the export wizard's every file format and then, on
+// the last step, every option are chosen with Tab, the arrows and Space; the print wizard's options too.
+WRITER_SCENARIO_OF(OutputWizardSession, KeyboardReach, everyKindFormatAndOptionOfTheOutputWizardsByKeys)
+{
+    inEveryOutputWizard([](OutputWizard& wizard) {
+        for (QRadioButton* kind :
+             {wizard.OutlineRadioButton, wizard.ScriptRadioButton, wizard.NotesRadioButton}) {
+            const QString where = Mnemonics::shownText(kind->text());
+            turnTo(wizard, 0);
+            pressAccessKey(wizard, *kind);
+            ASSERT_TRUE(QTest::qWaitFor([kind] { return kind->isChecked(); }))
+                << where.toStdString() << ": Alt and its key never chose the kind";
+            if (auto* exportWizard = qobject_cast<ExportWindow*>(&wizard)) {
+                ASSERT_TRUE(tabTo(wizard, *exportWizard->formatCanvas))
+                    << where.toStdString() << ": Tab never reaches File Format";
+                chooseEveryOptionByKeys(*exportWizard->formatCanvas, where);
+                chooseFormatByKeys(*exportWizard->formatCanvas, QStringLiteral("pdf"));
+            }
+            turnTo(wizard, static_cast<int>(wizard.indexArray.size()) - 1);
+            ASSERT_TRUE(tabTo(wizard, *wizard.optionsCanvas))
+                << where.toStdString() << ": Tab never reaches the options";
+            chooseEveryOptionByKeys(*wizard.optionsCanvas, where);
+        }
+    });
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn Find & Replace's tabs with the keyboard on the "Search in" box too.
+WRITER_SCENARIO(KeyboardReach, ctrlTabTurnsFindsTabsFromTheSearchInBox)
+{
+    showPage(OutlinePages::outline);
+    ASSERT_TRUE(choose(QStringLiteral("EditFind")));
+    ASSERT_TRUE(waitUntil([] { return shownWindow<FindWindow>() != nullptr; }));
+    auto& find = static_cast<FindWindow&>(*shownWindow<FindWindow>());
+    activate(find);
+    ASSERT_TRUE(tabTo(find, *find.FieldMenu)) << "Tab never reaches the \"Search in\" box";
+    const int shown = find.FindPanel->currentIndex();
+    QTest::keyClick(find.FieldMenu, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(find.FindPanel->currentIndex(), (shown + 1) % find.FindPanel->count()) << "Ctrl+Tab";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(find.FindPanel->currentIndex(), shown) << "Ctrl+Shift+Tab";
+    find.close();
+}
+
+namespace {
+
+// Down through Preferences' page list, and a Tab walk of File Locations on the way.
+void walkPreferencesByKeys(PrefsWindow& prefs)
+{
+    prefs.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&prefs));
+    ASSERT_TRUE(tabTo(prefs, *prefs.PrefsListbox)) << "Tab never reaches the page list";
+    for (int page = 1; page < prefs.PrefsPanel->count(); ++page) {
+        QTest::keyClick(prefs.PrefsListbox, Qt::Key_Down);
+        ASSERT_EQ(prefs.PrefsPanel->currentIndex(), page) << "Down stopped at page " << page - 1;
+        ASSERT_EQ(QApplication::focusWidget(), prefs.PrefsListbox) << "page " << page << " took the keyboard";
+        if (prefs.PrefsPanel->currentWidget()->findChild<QWidget*>(QStringLiteral("SaveDirectoryField")))
+            expectEveryStopReached(prefs, QStringLiteral("Preferences, File Locations"));
+        ASSERT_TRUE(tabTo(prefs, *prefs.PrefsListbox));
+    }
+}
+
+} // namespace
+
+// Down in Preferences' page list shows every page in turn with the keyboard staying in the list, and on
+// File Locations Tab reaches every control, the four browse buttons among them.
+WRITER_SCENARIO(KeyboardReach, downWalksEveryPreferencesPageAndTabEveryControlOfFileLocations)
+{
+    showPage(OutlinePages::outline);
+    answerModal(
+        QStringLiteral("Preferences"),
+        [](QWidget& modal) { return qobject_cast<PrefsWindow*>(&modal) != nullptr; },
+        [](QWidget& modal) {
+            walkPreferencesByKeys(static_cast<PrefsWindow&>(modal));
+            modal.close();
+        });
+    ASSERT_TRUE(choose(QStringLiteral("OptionsPreferences")));
+    EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); }));
+    settle();
 }

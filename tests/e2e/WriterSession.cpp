@@ -512,7 +512,7 @@ bool WriterSession::choosePopUpItem(const QStringList& path)
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         const QList<QAction*> items = menu->actions();
         const auto item = std::find_if(items.begin(), items.end(), [&](const QAction* action) {
-            return action->text() == text && action->isVisible();
+            return Mnemonics::shownText(action->text()) == text && action->isVisible();
         });
         if (item == items.end() || !(*item)->isEnabled()) {
             ADD_FAILURE() << "the pop-up menu offers no enabled item " << text.toStdString();

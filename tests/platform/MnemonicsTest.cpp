@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,4 +78,74 @@ TEST(Mnemonics, everyButtonGroupAndTabOfAWindowGetsAKeyOfItsOwn)
     }
     EXPECT_EQ(find.wrap->text(), QStringLiteral("&Wrap"));
     EXPECT_EQ(find.wrapLines->text(), QStringLiteral("&Wrap Lines"));
+}
+
+// Whether each caption has a key and no two of them share one.
+bool keysOfTheirOwn(const QStringList& captions)
+{
+    QString taken;
+    for (const QString& caption : captions) {
+        const QChar key = Mnemonics::accessKey(caption);
+        if (key.isNull() || taken.contains(key))
+            return false;
+        taken += key;
+    }
+    return true;
+}
+
+// Keys a caption brings with it stay where nothing shown with it brought the same one; of two that clash
+// the later keeps its words and moves its key, and a destructive button's key gives way to a safe one's
+// wherever it stands.
+TEST(Mnemonics, captionsShownTogetherNeverKeepOneKeyOfTheirOwn)
+{
+    QDialog question;
+    auto* box = new QDialogButtonBox(&question);
+    QPushButton* replace = box->addButton(QStringLiteral("Save &Anyway"), QDialogButtonBox::DestructiveRole);
+    QPushButton* saveAs = box->addButton(QStringLiteral("Save &As..."), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = box->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
+    Mnemonics::give(question);
+    EXPECT_EQ(saveAs->text(), QStringLiteral("Save &As..."));
+    EXPECT_EQ(cancel->text(), QStringLiteral("&Cancel"));
+    EXPECT_EQ(Mnemonics::shownText(replace->text()), QStringLiteral("Save Anyway"));
+    EXPECT_TRUE(keysOfTheirOwn({replace->text(), saveAs->text(), cancel->text()}))
+        << replace->text().toStdString();
+
+    QDialog spelling;
+    auto* ignoreAll = new QPushButton(QStringLiteral("Ignore &All"), &spelling);
+    auto* replaceAll = new QPushButton(QStringLiteral("Replace &All"), &spelling);
+    Mnemonics::give(spelling);
+    EXPECT_EQ(ignoreAll->text(), QStringLiteral("Ignore &All"));
+    EXPECT_EQ(Mnemonics::shownText(replaceAll->text()), QStringLiteral("Replace All"));
+    EXPECT_TRUE(keysOfTheirOwn({ignoreAll->text(), replaceAll->text()})) << replaceAll->text().toStdString();
+}
+
+// A caption the program sets once the window is up is taken as it sets it: its own key holds and a key
+// given before to one shown with it moves, and the next give, with nothing set anew, changes nothing.
+TEST(Mnemonics, aCaptionSetAnewKeepsItsKeyAndMovesOneGivenBefore)
+{
+    QDialog window;
+    auto* tabs = new QTabWidget(&window);
+    auto* page = new QWidget;
+    tabs->addTab(page, QStringLiteral("Spell Check"));
+    tabs->addTab(new QWidget, QStringLiteral("Thesaurus"));
+    auto* start = new QPushButton(QStringLiteral("&Start"), page);
+    Mnemonics::give(window);
+    ASSERT_EQ(tabs->tabText(0), QStringLiteral("Spell &Check"));
+    EXPECT_FALSE(Mnemonics::captionsChanged(*start));
+
+    start->setText(QStringLiteral("&Close"));
+    EXPECT_TRUE(Mnemonics::captionsChanged(*start));
+    Mnemonics::give(window);
+
+    EXPECT_EQ(start->text(), QStringLiteral("&Close"));
+    const QString moved = tabs->tabText(0);
+    EXPECT_EQ(Mnemonics::shownText(moved), QStringLiteral("Spell Check"));
+    EXPECT_FALSE(QStringLiteral("ct").contains(Mnemonics::accessKey(moved))) << moved.toStdString();
+    EXPECT_FALSE(Mnemonics::captionsChanged(*start) || Mnemonics::captionsChanged(*tabs->tabBar()));
+    Mnemonics::give(window);
+    EXPECT_EQ(tabs->tabText(0), moved);
+
+    start->setText(QStringLiteral("&Start"));
+    Mnemonics::give(window);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Spell &Check"));
 }

@@ -329,7 +329,7 @@ TEST_F(Saving, aFileAnotherProgramChangedIsReplacedOnlyWhenTheWriterSaysSo)
     {
         const char* answer;
         bool replaced;
-    } cases[] = {{"&Cancel", false}, {"Save &Anyway", true}};
+    } cases[] = {{"&Cancel", false}, {"Save A&nyway", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         writeBytes(file, theirs);

@@ -6,6 +6,7 @@
 #include "app/PrefContainer.h"
 #include "app/ReleaseLater.h"
 #include "dialogs/common/DialogEnd.h"
+#include "dialogs/common/DialogKeys.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "platform/FailureTrail.h"
@@ -76,10 +77,12 @@ void ACWindow::AddMenuHandlers()
     DialogEditActions::install(*this);
 }
 
-// Return or Enter that the focused control left alone presses OK, but a read-only entry field swallows
-// it.
+// Return or Enter that the focused control left alone presses the focused button, else OK, but a
+// read-only entry field swallows it.
 void ACWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (DialogKeys::pressFocusedButton(*event, *this))
+        return;
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         const auto* field = qobject_cast<const CanvasField*>(focusWidget());

@@ -4,18 +4,37 @@
 #include "platform/FailureBoundary.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QShortcut>
+#include <QTabWidget>
 
 #include <functional>
+#include <utility>
 
 namespace DialogKeys {
 
-// A dialog's keys that no control took: Escape presses Cancel, Return or Enter presses OK. Answers
-// whether the key was one of them, so the caller passes every other key on.
+// Return or Enter that a focused push button left alone presses that button: a window's default button
+// answers Return only where the keyboard is on no button. Answers whether it pressed one.
+inline bool pressFocusedButton(const QKeyEvent& event, const QWidget& window)
+{
+    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
+        return false;
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (!focused || focused->window() != &window || !focused->isEnabled())
+        return false;
+    focused->click();
+    return true;
+}
+
+// A dialog's keys that no control took: Escape presses Cancel, Return or Enter the focused push button,
+// else OK. Answers whether the key was one of them, so the caller passes every other key on.
 inline bool pressDefaultButton(const QKeyEvent& event, QAbstractButton& ok, QAbstractButton& cancel)
 {
+    if (pressFocusedButton(event, *ok.window()))
+        return true;
     switch (event.key()) {
     case Qt::Key_Escape:
         cancel.click();
@@ -38,6 +57,25 @@ inline void onEscape(QWidget& window, std::function<void()> answer)
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
     escape->setContext(Qt::WindowShortcut);
     QObject::connect(escape, &QShortcut::activated, &window, FailureBoundary::slot(std::move(answer)));
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn the pages wherever the keyboard is in the window: a drop-down box takes
+// the tab character of Ctrl+Tab as a letter to look for, so the key would never reach the tab widget.
+inline void turnPagesWithCtrlTab(QWidget& window, QTabWidget& pages)
+{
+    const std::pair<QKeySequence, int> turns[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1}};
+    for (const auto& [keys, step] : turns) {
+        auto* shortcut = new QShortcut(keys, &window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &window,
+                         FailureBoundary::slot([&pages, step = step] {
+                             if (pages.count() > 0)
+                                 pages.setCurrentIndex((pages.currentIndex() + step + pages.count()) %
+                                                       pages.count());
+                         }));
+    }
 }
 
 // A tab bar that Tab lands on keeps the keyboard, so its pages turn with the arrows and Tab goes on through

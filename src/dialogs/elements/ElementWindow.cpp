@@ -3,6 +3,7 @@
 #include "app/MethodsWindows.h"
 #include "app/ReleaseLater.h"
 #include "app/UtilityModule.h"
+#include "dialogs/common/DialogKeys.h"
 #include "dialogs/elements/MarginField.h"
 #include "dialogs/structure/UpDownArrows.h"
 #include "dialogs/wizard/WizardListbox.h"
@@ -309,6 +310,13 @@ void ElementWindow::endWindow()
     Event_Close();
     hide();
     releaseLater(this);
+}
+
+// The buttons leave Return to the window so that OK keeps the default mark; Return on Cancel is Cancel's.
+void ElementWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!DialogKeys::pressFocusedButton(*event, *this))
+        FailureGuarded::keyPressEvent(event);
 }
 
 void ElementWindow::closeEvent(QCloseEvent* event)

@@ -100,6 +100,7 @@ FindWindow::FindWindow() : UndoWindow(0)
     setFixedSize(windowWidth, windowHeight);
     createControls();
     DialogKeys::onEscape(*this, [this] { close(); });
+    DialogKeys::turnPagesWithCtrlTab(*this, *FindPanel);
 }
 
 // The controls outlive this part of the window: none of their last signals may reach it.

@@ -12,6 +12,7 @@
 #include "platform/DetachControls.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
+#include "platform/Mnemonics.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -249,7 +250,7 @@ void OutputWizard::NextButton_Action()
             return;
         if (!nextAllowed())
             nextMessage();
-        else if (index < last && NextButton->text() == QLatin1String("&Next"))
+        else if (index < last && Mnemonics::shownText(NextButton->text()) == QLatin1String("Next"))
             setPanel(index + 1);
         else if (kind() != QLatin1String("Spotlight") || spotlightDataAvailable(verb()))
             finish();

@@ -10,6 +10,7 @@
 #include "output/PrintModule.h"
 #include "platform/DetachControls.h"
 #include "platform/FailureTrail.h"
+#include "platform/Mnemonics.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -150,13 +151,13 @@ void PrintWindow::setValues()
 
 void PrintWindow::followCaption()
 {
-    PreviewButton->setEnabled(NextButton->text() == QLatin1String("&Print"));
+    PreviewButton->setEnabled(Mnemonics::shownText(NextButton->text()) == QLatin1String("Print"));
 }
 
 void PrintWindow::PreviewButton_Action()
 {
     saveData();
-    if (NextButton->text() != QLatin1String("&Print"))
+    if (Mnemonics::shownText(NextButton->text()) != QLatin1String("Print"))
         return;
     if (kind() != QLatin1String("Spotlight"))
         printPreview();

@@ -7,6 +7,7 @@
 #include "app/PrefContainer.h"
 #include "app/ReleaseLater.h"
 #include "app/UtilityModule.h"
+#include "dialogs/common/DialogKeys.h"
 #include "dialogs/elements/MarginField.h"
 #include "dialogs/elements/MarginRules.h"
 #include "dialogs/structure/UpDownArrows.h"
@@ -301,6 +302,13 @@ void LayoutWindow::endWindow()
     Event_Close();
     hide();
     releaseLater(this);
+}
+
+// The buttons leave Return to the window so that OK keeps the default mark; Return on Cancel is Cancel's.
+void LayoutWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!DialogKeys::pressFocusedButton(*event, *this))
+        FailureGuarded::keyPressEvent(event);
 }
 
 void LayoutWindow::closeEvent(QCloseEvent* event)

@@ -12,6 +12,7 @@
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/Listbox.h"
+#include "platform/Mnemonics.h"
 #include "text/SpellingModule.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
@@ -172,13 +173,13 @@ void SpellCheckWindow::LearnButton_Action()
 
 void SpellCheckWindow::StartButton_Action()
 {
-    const QString caption = StartButton->text();
-    if (caption == QLatin1String("&Close")) {
+    const QString caption = Mnemonics::shownText(StartButton->text());
+    if (caption == QLatin1String("Close")) {
         close();
         return;
     }
     StartButton->setText(QStringLiteral("&Close"));
-    if (caption != QLatin1String("&Resume")) {
+    if (caption != QLatin1String("Resume")) {
         spellCheck();
         return;
     }

@@ -17,6 +17,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
+#include "platform/Mnemonics.h"
 #include "text/SpellingModule.h"
 #include "undo/DialogEditActions.h"
 #include "undo/UndoStack.h"
@@ -102,7 +103,7 @@ void SpellCheckWindow::endWindow()
 
 bool SpellCheckWindow::checkStarted() const
 {
-    return StartButton->text() != QLatin1String("&Start");
+    return Mnemonics::shownText(StartButton->text()) != QLatin1String("Start");
 }
 
 // Return that the focused control left alone presses Ignore while it can, else Start.

@@ -6,6 +6,7 @@
 #include "app/ReleaseLater.h"
 #include "controls/PanelTabClass.h"
 #include "dialogs/common/DialogEnd.h"
+#include "dialogs/common/DialogKeys.h"
 #include "dialogs/wizard/WizardListbox.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -248,9 +249,12 @@ void CharacterWindow::AddMenuHandlers()
     command(QKeySequence::SelectAll, [] { CommandRouter::dispatch(QStringLiteral("EditSelectAll")); });
 }
 
-// Return or Enter that no control took presses the page's default button; Escape presses Cancel.
+// Return or Enter that no control took presses the focused button, else the page's default button;
+// Escape presses Cancel.
 void CharacterWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (DialogKeys::pressFocusedButton(*event, *this))
+        return;
     const int key = event->key();
     if (key == Qt::Key_Escape) {
         CancelButton->click();

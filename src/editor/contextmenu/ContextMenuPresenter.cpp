@@ -1,6 +1,7 @@
 #include "editor/contextmenu/ContextMenuPresenter.h"
 
 #include "platform/MenuCommand.h"
+#include "platform/Mnemonics.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -31,6 +32,8 @@ void addItems(QMenu& menu, const QList<ContextMenuItem>& items, const ContextMen
             QObject::connect(action, &QAction::triggered, &menu, [item, chosen] { chosen(item); });
         }
     }
+    // The choice is handed over as its item, never by the text the key's marker went into.
+    Mnemonics::give(menu.actions());
 }
 
 class QMenuPresenter : public ContextMenuPresenter

@@ -5,6 +5,7 @@
 #include "editor/contextmenu/ContextMenuPresenter.h"
 #include "editor/typingTimer.h"
 #include "platform/Listbox.h"
+#include "platform/Mnemonics.h"
 #include "text/SpellingModule.h"
 
 #include <QApplication>
@@ -378,8 +379,9 @@ TEST(ContextMenu, theDesktopMenuRunsTheChosenCommandOnceItHasClosedAndItsHandler
     const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_FALSE(menu.isNull());
     const QList<QAction*> items = menu->actions();
-    const auto selectAll = std::find_if(items.begin(), items.end(),
-                                        [](const QAction* item) { return item->text() == u"Select All"_qs; });
+    const auto selectAll = std::find_if(items.begin(), items.end(), [](const QAction* item) {
+        return Mnemonics::shownText(item->text()) == u"Select All"_qs;
+    });
     ASSERT_NE(selectAll, items.end());
 
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*selectAll).center());
