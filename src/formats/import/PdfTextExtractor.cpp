@@ -137,34 +137,32 @@ QString PdfTextExtractor::extract(const PdfRunSource& source)
     }
     const int pages = source.pageCount();
     progress.beginProgress(pages);
-    // The band is found on the last two pages, which are read once: their runs wait here for their turn.
+    // The band is found on the last two pages, which are read once: they wait here for their turn.
     const int firstKept = std::max(1, pages - 1);
-    QList<QList<PdfRun>> kept;
+    QList<PdfPage> kept;
     for (int page = firstKept; page <= pages; ++page)
-        kept.append(source.runs(page));
+        kept.append(source.page(page));
     if (pages >= 2)
-        assembly.band = PdfHeaderBand::find(kept.first(), kept.last(), pages);
+        assembly.band = PdfHeaderBand::find(kept.first().runs, kept.last().runs, pages);
     const auto statusBack = qScopeGuard([this] { progress.endProgress(); });
-    for (int page = 1; page <= pages; ++page) {
-        const QList<PdfRun> runs = page >= firstKept ? std::move(kept[page - firstKept]) : source.runs(page);
-        readPage(runs, source.pageWidth(page), page, pages);
-    }
+    for (int page = 1; page <= pages; ++page)
+        readPage(page >= firstKept ? std::move(kept[page - firstKept]) : source.page(page), page, pages);
     return UtilityModule::convertText(assembly.resultText);
 }
 
-void PdfTextExtractor::readPage(const QList<PdfRun>& pageRuns, double pageWidth, int page, int pages)
+void PdfTextExtractor::readPage(const PdfPage& read, int page, int pages)
 {
     progress.advanceProgress();
     pageLines.clear();
-    QList<PdfRun> runs = PdfBaselines::ordered(pageRuns);
-    PdfDualDialogue::markColumns(runs, pageWidth / 2);
+    QList<PdfRun> runs = PdfBaselines::ordered(read.runs);
+    PdfDualDialogue::markColumns(runs, read.width / 2);
     for (const PdfRun& run : runs)
         placeRun(run);
     if (!lineBuffer.isEmpty())
         closeLine(pendingX, pendingY);
     if (pageLines.isEmpty())
         return;
-    assembly.titlePage = page == 1 && pages > 1 && isTitlePage(pageWidth);
+    assembly.titlePage = page == 1 && pages > 1 && isTitlePage(read.width);
     assembly.page = page;
     const PdfLineAssembler::PageEnd end = PdfLineAssembler::assemblePageLines(pageLines, assembly);
     baselineY = end.previousY;

@@ -25,12 +25,11 @@ public:
     {}
     Access access() const override { return given; }
     int pageCount() const override { return static_cast<int>(pages.size()); }
-    QList<PdfRun> runs(int page) const override
+    PdfPage page(int number) const override
     {
-        ++reads[page - 1];
-        return pages.at(page - 1);
+        ++reads[number - 1];
+        return {pages.at(number - 1), 612};
     }
-    double pageWidth(int) const override { return 612; }
 
     const QList<int>& readsOfEachPage() const { return reads; }
 
