@@ -453,9 +453,12 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
 }
 
 // A step's number over its scene's heading, at the heading's indent, as an outline's script is printed.
+// A stop alone is the end of a sentence the wrap set on a line of its own.
 bool numbersStep(const pdfLine& number, const pdfLine& next)
 {
-    return std::abs(number.x - next.x) <= 3 && opensScene(next.text);
+    const QString text = number.text.trimmed();
+    return !text.isEmpty() && text.front().isDigit() && std::abs(number.x - next.x) <= 3 &&
+           opensScene(next.text);
 }
 
 bool isNumberAt(const QList<pdfLine>& lines, qsizetype k, bool importOutline)

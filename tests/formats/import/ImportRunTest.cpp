@@ -515,6 +515,16 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
           {QStringLiteral("They hug."), 108, 628}},
          garden,
          "INT. HOUSE - DAY/GIRL/Hey, you over there!/GUY/Hello!/They hug.|EXT. GARDEN - NIGHT/Birds sing."},
+        // The wrap set the last stop of "..." on a line of its own, over a heading at its indent.
+        {"a stop alone over a heading",
+         {heading,
+          {QStringLiteral("John waits at the gates of.."), 108, 676},
+          {QStringLiteral("."), 108, 664},
+          {QStringLiteral("EXT. GARDEN - NIGHT"), 108, 640},
+          {QStringLiteral("Birds sing."), 108, 616}},
+         garden,
+         "INT. HOUSE - DAY/John waits at the gates of...|EXT. GARDEN - NIGHT/Birds sing.|EXT. GARDEN - "
+         "NIGHT/Birds sing."},
         {"a heading wrapped at its indent",
          {{QStringLiteral("EXT. OLD BRIDGE OVER THE RIVER, MINUTES"), 108, 700},
           {QStringLiteral("LATER"), 108, 688},
