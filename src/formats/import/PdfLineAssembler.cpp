@@ -556,11 +556,23 @@ bool numbersNextStep(const QList<pdfLine>& lines, qsizetype k, int spacing, int 
     return endOf(lines.at(k)) < middle && standsAlone(lines, k, spacing);
 }
 
+// A scene heading after its number, as other programs number their scenes ("1. EXT. VALLEY - DAY"), is
+// the script's own; a step titled as its heading prints the heading again under its title. At the page's
+// foot the line below is not there to tell.
+bool numbersHeading(const QList<pdfLine>& lines, qsizetype k)
+{
+    const QString text = lines.at(k).text.simplified();
+    const QString heading = text.mid(text.indexOf(u'.') + 1).trimmed();
+    const pdfLine* below = bodyLineBeside(lines, k, 1);
+    return opensScene(heading) && below != nullptr &&
+           ScriptLineCleanup::withoutSceneNumbers(below->text.trimmed()).simplified() != heading;
+}
+
 // A numbered step's title, as a script with its steps numbered prints it: starting left of the page's
 // middle, a paragraph of its own over the step's script.
 bool titlesStep(const QList<pdfLine>& lines, qsizetype k, int spacing, int middle)
 {
-    return lines.at(k).x < middle && standsAlone(lines, k, spacing);
+    return lines.at(k).x < middle && standsAlone(lines, k, spacing) && !numbersHeading(lines, k);
 }
 
 // Which lines are numbers alone that are furniture: where page numbers stand and where a step's number
