@@ -32,8 +32,9 @@ QString withoutReturns(QString text)
     return text.remove(u'\r');
 }
 
-// A line reaching past the page's middle over another at its indent, a line of the page's spacing below:
-// the wrap of a paragraph of the body. A title page's blocks are centred, set right or short.
+// A line from left of the page's middle reaching past it over another at its indent, a line of the page's
+// spacing below: the wrap of a paragraph of the body. A title page's blocks are centred, set right or
+// short.
 bool holdsWrappedParagraph(QList<pdfLine> lines, double middle)
 {
     std::stable_sort(lines.begin(), lines.end(),
@@ -47,7 +48,8 @@ bool holdsWrappedParagraph(QList<pdfLine> lines, double middle)
     for (qsizetype k = 1; k < lines.size(); ++k) {
         const pdfLine& above = lines.at(k - 1);
         const pdfLine& below = lines.at(k);
-        if (std::abs(above.x - below.x) <= 1 && above.right > middle && above.y - below.y <= spacing + 1)
+        if (std::abs(above.x - below.x) <= 1 && above.x < middle && above.right > middle &&
+            above.y - below.y <= spacing + 1)
             return true;
     }
     return false;
@@ -60,17 +62,41 @@ bool isCentred(const pdfLine& line, double middle)
     return line.right > line.x && std::abs((line.x + line.right) / 2.0 - middle) <= 2 * character;
 }
 
-// Two lines of the left margin, the one right under the other, stand a blank line apart as the body's
-// paragraphs do; a title page's blocks stand wider apart.
-bool holdsParagraphsAtLeft(QList<pdfLine> lines, int left)
+// The lines of the left margin from the top down.
+QList<pdfLine> linesAtLeft(QList<pdfLine> lines, int left)
 {
     lines.removeIf([left](const pdfLine& line) { return line.x > left + 1; });
     std::stable_sort(lines.begin(), lines.end(),
                      [](const pdfLine& a, const pdfLine& b) { return a.y > b.y; });
-    for (qsizetype k = 1; k < lines.size(); ++k) {
-        const double height = std::max(lines.at(k - 1).height, lines.at(k).height);
-        const int gap = lines.at(k - 1).y - lines.at(k).y;
+    return lines;
+}
+
+// Two lines of the left margin, the one right under the other, stand a blank line apart as the body's
+// paragraphs do; a title page's blocks stand wider apart.
+bool holdsParagraphsAtLeft(const QList<pdfLine>& lines, int left)
+{
+    const QList<pdfLine> atLeft = linesAtLeft(lines, left);
+    for (qsizetype k = 1; k < atLeft.size(); ++k) {
+        const double height = std::max(atLeft.at(k - 1).height, atLeft.at(k).height);
+        const int gap = atLeft.at(k - 1).y - atLeft.at(k).y;
         if (height > 0 && gap >= 1.5 * height && gap <= 3 * height)
+            return true;
+    }
+    return false;
+}
+
+// Two lines of the left margin a line apart, both ending short of the page's middle: no wrap set them, as
+// it sets a body's paragraph, but a title page's block ("Written by" over its writer's name).
+bool holdsBlockAtLeft(const QList<pdfLine>& lines, int left, double middle)
+{
+    const QList<pdfLine> atLeft = linesAtLeft(lines, left);
+    for (qsizetype k = 1; k < atLeft.size(); ++k) {
+        const pdfLine& above = atLeft.at(k - 1);
+        const pdfLine& below = atLeft.at(k);
+        const double height = std::max(above.height, below.height);
+        const int gap = above.y - below.y;
+        if (height > 0 && gap > 1 && gap < 1.5 * height && above.right > above.x && above.right < middle &&
+            below.right > below.x && below.right < middle)
             return true;
     }
     return false;
@@ -78,7 +104,8 @@ bool holdsParagraphsAtLeft(QList<pdfLine> lines, int left)
 
 // A title page's words stand in blocks centred or set right of the middle, and in blocks at the left
 // margin (the writer's address); a body's lines also start at the indents of cues and speeches. A page
-// of left blocks alone, a page number aside, is a title page unless they stand as the body's paragraphs.
+// of left blocks alone, a page number aside, is a title page where two of its lines make a block, or
+// unless they stand as the body's paragraphs.
 bool setAsTitlePage(const QList<pdfLine>& lines, double middle)
 {
     const int left = std::min_element(lines.cbegin(), lines.cend(), [](const pdfLine& a, const pdfLine& b) {
@@ -93,7 +120,7 @@ bool setAsTitlePage(const QList<pdfLine>& lines, double middle)
         titled = titled || ((centred || line.x >= middle) && !ScriptLineCleanup::isNumberLine(text, false) &&
                             !isPageFurniture(text));
     }
-    return titled || !holdsParagraphsAtLeft(lines, left);
+    return titled || holdsBlockAtLeft(lines, left, middle) || !holdsParagraphsAtLeft(lines, left);
 }
 
 } // namespace
