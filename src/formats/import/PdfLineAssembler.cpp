@@ -407,6 +407,17 @@ void rememberAbove(const pdfLine& line, const QString& writtenAs, bool opensPara
         assembly.above->lastWritten = false;
 }
 
+// Where the wrap broke a line between two sentences, some programs set the second of their two spaces at
+// the start of the next line: it starts a character right of its paragraph's indent, which the paragraph
+// keeps for the lines under it.
+bool startsAfterSentenceSpace(const pdfLine& line, const Assembly& assembly)
+{
+    if (line.right <= line.x || line.text.isEmpty() || !endsSentence(assembly.lastLineText))
+        return false;
+    const double character = double(line.right - line.x) / double(line.text.size());
+    return std::abs(line.x - assembly.previousX - character) <= 1;
+}
+
 // titleLine: a later line of a title page, which is a paragraph of its own.
 void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& assembly)
 {
@@ -426,6 +437,7 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
                         (line.opensStep && !assembly.resultText.isEmpty()) ||
                         breaksParagraph(line, furniture, pass, assembly);
     const Join join = breaks || furniture ? Join::none : joinOf(line, assembly);
+    const bool keepsIndent = !breaks && !furniture && startsAfterSentenceSpace(line, assembly);
     QString writtenAs = line.text;
     if (breaks)
         assembly.resultText += paragraphEnd;
@@ -444,7 +456,7 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
     else if (!furniture)
         assembly.speechGoesOn = false;
     if (!furniture) {
-        if (line.y < pass.previousY || pass.previousY == 0)
+        if ((line.y < pass.previousY || pass.previousY == 0) && !keepsIndent)
             assembly.previousX = line.x;
         pass.previousY = line.y;
         if (!assembly.titlePage && (assembly.lowestY == 0 || line.y < assembly.lowestY))
