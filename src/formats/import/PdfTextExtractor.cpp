@@ -32,16 +32,30 @@ QString withoutReturns(QString text)
     return text.remove(u'\r');
 }
 
+// The first word of the line below would have fitted after the line above, a character to spare, short
+// of the right end the page's lines reach: no wrap moved it down.
+bool firstWordFitsAbove(const pdfLine& above, const pdfLine& below, int rightEnd)
+{
+    if (below.right <= below.x || below.text.isEmpty())
+        return false;
+    const double character = double(below.right - below.x) / double(below.text.size());
+    const qsizetype space = below.text.indexOf(u' ');
+    const qsizetype word = space < 0 ? below.text.size() : space;
+    return above.right + double(word + 2) * character <= rightEnd;
+}
+
 // A line from left of the page's middle reaching past it over another at its indent, a line of the page's
-// spacing below: the wrap of a paragraph of the body. A title page's blocks are centred, set right or
-// short.
+// spacing below, where the wrap moved the lower line's first word down: the wrap of a paragraph of the
+// body. A title page's blocks are centred, set right or short.
 bool holdsWrappedParagraph(QList<pdfLine> lines, double middle)
 {
     std::stable_sort(lines.begin(), lines.end(),
                      [](const pdfLine& a, const pdfLine& b) { return a.y > b.y; });
     int spacing = 0;
-    for (qsizetype k = 1; k < lines.size(); ++k) {
-        const int gap = lines.at(k - 1).y - lines.at(k).y;
+    int rightEnd = 0;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        rightEnd = std::max(rightEnd, lines.at(k).right);
+        const int gap = k > 0 ? lines.at(k - 1).y - lines.at(k).y : 0;
         if (gap > 1 && (spacing == 0 || gap < spacing))
             spacing = gap;
     }
@@ -49,7 +63,7 @@ bool holdsWrappedParagraph(QList<pdfLine> lines, double middle)
         const pdfLine& above = lines.at(k - 1);
         const pdfLine& below = lines.at(k);
         if (std::abs(above.x - below.x) <= 1 && above.x < middle && above.right > middle &&
-            above.y - below.y <= spacing + 1)
+            above.y - below.y <= spacing + 1 && !firstWordFitsAbove(above, below, rightEnd))
             return true;
     }
     return false;

@@ -244,6 +244,19 @@ TEST(PdfTextExtractor, setsEachLineOfATitlePageApart)
     EXPECT_EQ(extracted({contact}), joined) << "a page alone is no title page";
 }
 
+// A note at the left of a title page may run past the page's middle over its next line, yet short of where
+// the page's widest line ends, with room there for the next line's first word: no wrap of the body set it.
+TEST(PdfTextExtractor, setsANoteRunPastTheMiddleApartOnATitlePage)
+{
+    const QList<PdfRun> titlePage = {
+        run("THE FERRY", 273.6, 600), run("based on a story by Ann Writer", 198, 540),
+        run("includes every song and its reprise", 93.6, 200), run("and the epilogue", 93.6, 188)};
+    EXPECT_EQ(
+        extracted({titlePage, {run("INT. PIER - DAY", 72, 700)}}),
+        QStringLiteral("  THE FERRY\r\r  based on a story by Ann Writer\r\r  includes every song and its "
+                       "reprise\r\r  and the epilogue\r\r  INT. PIER - DAY\r"));
+}
+
 // The header band: a line at one height on the last pages, its text the same on each but for the page's
 // number. The band's lines are left out; other lines at the top of their pages stay.
 TEST(PdfTextExtractor, leavesOutTheHeaderBand)
