@@ -384,6 +384,16 @@ bool firstWordWouldHaveFitted(const pdfLine& line, const PagePass& pass, const A
            firstWordFits(above, line, rightEnd, assembly.twoSpacedSentences);
 }
 
+// A dash at the foot of the page before broke its sentence off, not a word: a line of capitals at its
+// indent overleaf is an element of its own, a shot or a cue, not the rest of that sentence.
+bool followsDashAtFoot(const pdfLine& line, const Assembly& assembly)
+{
+    const auto& foot = assembly.above;
+    return foot && foot->onPageBefore && std::abs(line.x - foot->line.x) <= 1 &&
+           endsWithDash(foot->line.text) && !endsWithBrokenWord(foot->line.text) &&
+           !holdsSmallLetter(line.text);
+}
+
 bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, const Assembly& assembly)
 {
     const int extra = line.y < pass.previousY - pass.spacing ? pass.previousY - pass.spacing - line.y : 0;
@@ -392,7 +402,8 @@ bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, 
     const bool afterSentence = pass.spacing == 0 && line.y < pass.previousY && line.x == assembly.previousX &&
                                assembly.lastLineText.endsWith(u'.');
     const bool endedAbove = !furniture && firstWordWouldHaveFitted(line, pass, assembly);
-    return startsLeft || widerGap || afterSentence || endedAbove;
+    return startsLeft || widerGap || afterSentence || endedAbove ||
+           (!furniture && followsDashAtFoot(line, assembly));
 }
 
 // The line written last is the body line above the next one, with its page's width at its indent; a mark

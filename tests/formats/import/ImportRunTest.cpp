@@ -538,6 +538,17 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
           {heading.text, 108, 696},
           {QStringLiteral("John waits."), 108, 672}},
          "THE LONG NIGHT/by/Ann Writer/ann@example.com/FADE IN:|INT. HOUSE - DAY/John waits."},
+        // A sentence broken off by a dash at a page's foot: the line of capitals overleaf is a shot.
+        {"a line of capitals overleaf under a dash",
+         {heading,
+          {QStringLiteral("John waits by the door until the clock strikes"), 108, 676},
+          {QStringLiteral("twelve. Dead stop. He backs away, out into --"), 108, 664}},
+         {pageTwo,
+          {QStringLiteral("AN ALLEY BURIED IN DEEP SHADOWS"), 108, 720},
+          {QStringLiteral("Rats scatter."), 108, 696}},
+         "INT. HOUSE - DAY/John waits by the door until the clock strikes twelve. Dead stop. He backs away, "
+         "out into --/AN ALLEY BURIED IN DEEP SHADOWS/Rats scatter.|EXT. GARDEN - NIGHT/Birds sing.",
+         garden},
         {"a typographic apostrophe in the continued cues",
          {heading,
           {QStringLiteral("ANNA"), 252, 676},
