@@ -1,6 +1,9 @@
 #include "formats/import/PdfBaselines.h"
 
+#include "formats/import/ScreenplayLineClassifier.h"
+
 #include <QHash>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -131,10 +134,22 @@ bool standsInTheMargin(const PdfRun& number, const PdfRun& next, double bodyLeft
     return bodyLeft > 0 && number.x + number.width < bodyLeft && next.x >= bodyLeft - 1;
 }
 
+// A number with its stop before the words of a scene heading, as other programs number their scenes
+// a word space from the heading ("12. EXT. VALLEY - DAY").
+bool numbersHeading(const QList<Placed>& line)
+{
+    if (!startsWithDigit(line.front().run.text) || !line.front().run.text.endsWith(u'.'))
+        return false;
+    QStringList heading;
+    for (qsizetype k = 1; k < line.size(); ++k)
+        heading << line.at(k).run.text.trimmed();
+    return ScreenplayLineClassifier::opensScene(heading.join(u' '));
+}
+
 // The scene numbers' columns come in as three spaces before the word after the left one and before the
 // right one. The right one stands apart by a gap far wider than a word space; the left one does so too, or
 // stands in the margin, or is the right one again: its gap to the heading depends on its width, which a
-// number of three digits can bring under a column's.
+// number of three digits can bring under a column's. A number with its stop before a heading is one too.
 void setSceneNumbersApart(QList<Placed>& line, double bodyLeft)
 {
     const qsizetype n = line.size();
@@ -144,9 +159,10 @@ void setSceneNumbersApart(QList<Placed>& line, double bodyLeft)
     PdfRun& last = line[n - 1].run;
     const bool same = n > 2 && last.text == first.text;
     const bool rightApart = endsLikeSceneNumber(last.text) && isColumnGap(line.at(n - 2).run, last);
-    const bool leftColumn = startsWithDigit(first.text) &&
-                            (isColumnGap(first, line.at(1).run) ||
-                             standsInTheMargin(first, line.at(1).run, bodyLeft) || (rightApart && same));
+    const bool leftColumn =
+        startsWithDigit(first.text) &&
+        (isColumnGap(first, line.at(1).run) || standsInTheMargin(first, line.at(1).run, bodyLeft) ||
+         (rightApart && same) || numbersHeading(line));
     if (leftColumn)
         line[1].run.text.prepend(sceneNumberColumn);
     if ((rightApart || (leftColumn && same)) && !last.text.startsWith(u' '))

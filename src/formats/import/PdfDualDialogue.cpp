@@ -118,14 +118,53 @@ struct Columns
     }
 };
 
-// The columns of the pair whose cues stand over the line under them, when that line is the start of a
-// speech in each column: left of its cue, the right one's right of the middle.
-std::optional<Columns> columnsOf(const Halves& cues, const Halves& speeches, double middle)
+// Where a column's speech starts: at its first line under the cue that is no parenthetical, which stands
+// right of the speech ("(furious)", its bracket open over one line or more); at the first line's where the
+// column holds nothing else. The lines are those under the cues, side the column's half of each.
+double speechIndent(const QList<Halves>& below, Half Halves::*side)
 {
-    if (!speeches.both() || speeches.left.x >= cues.left.x - 1 || speeches.right.x >= cues.right.x - 1 ||
-        speeches.right.x <= middle)
+    bool inParenthetical = false;
+    for (const Halves& line : below) {
+        const Half& half = line.*side;
+        if (half.empty())
+            break;
+        const QString text = half.text.trimmed();
+        if (!inParenthetical && !text.startsWith(u'('))
+            return half.x;
+        inParenthetical = !text.endsWith(u')');
+    }
+    return (below.first().*side).x;
+}
+
+// The lines under baselines[at] at the step from it to the first of them, down to a line across the
+// middle or far enough to pass a parenthetical, which wraps over a few lines at most.
+QList<Halves> halvesBelow(const QList<PdfRun>& runs, const QList<Baseline>& baselines, qsizetype at,
+                          double middle)
+{
+    constexpr qsizetype reach = 6;
+    QList<Halves> below;
+    for (qsizetype b = at + 1; b < baselines.size() && b <= at + reach; ++b) {
+        const int step = baselines.at(b - 1).y - baselines.at(b).y;
+        const Halves line = halvesOf(runs, baselines.at(b), middle);
+        if (line.crossed || (b > at + 1 && step > baselines.at(at).y - baselines.at(at + 1).y + 1))
+            break;
+        below.append(line);
+    }
+    return below;
+}
+
+// The columns of the pair whose cues stand over the lines below them, when the line right under the
+// cues starts a speech or its parenthetical in each column: each speech left of its cue, the right one
+// right of the middle.
+std::optional<Columns> columnsOf(const Halves& cues, const QList<Halves>& below, double middle)
+{
+    if (below.isEmpty() || !below.first().both())
         return std::nullopt;
-    return Columns{speeches.left.x, cues.left.x, speeches.right.x, cues.right.x};
+    const double leftSpeech = speechIndent(below, &Halves::left);
+    const double rightSpeech = speechIndent(below, &Halves::right);
+    if (leftSpeech >= cues.left.x - 1 || rightSpeech >= cues.right.x - 1 || rightSpeech <= middle)
+        return std::nullopt;
+    return Columns{leftSpeech, cues.left.x, rightSpeech, cues.right.x};
 }
 
 // The baselines of the pair whose cues stand on baselines[at], the cues' baseline included: the lines
@@ -133,13 +172,12 @@ std::optional<Columns> columnsOf(const Halves& cues, const Halves& speeches, dou
 qsizetype pairLength(const QList<PdfRun>& runs, const QList<Baseline>& baselines, qsizetype at, double middle)
 {
     const Halves cues = halvesOf(runs, baselines.at(at), middle);
-    if (!holdsCues(cues, middle) || at + 1 >= baselines.size())
+    if (!holdsCues(cues, middle))
         return 0;
-    const std::optional<Columns> columns =
-        columnsOf(cues, halvesOf(runs, baselines.at(at + 1), middle), middle);
+    const std::optional<Columns> columns = columnsOf(cues, halvesBelow(runs, baselines, at, middle), middle);
     if (!columns)
         return 0;
-    qsizetype end = at + 2;
+    qsizetype end = at + 1;
     while (end < baselines.size()) {
         const Halves line = halvesOf(runs, baselines.at(end), middle);
         if (!columns->hold(line) || columns->openAnother(line))

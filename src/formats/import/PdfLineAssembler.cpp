@@ -384,6 +384,16 @@ bool firstWordWouldHaveFitted(const pdfLine& line, const PagePass& pass, const A
            firstWordFits(above, line, rightEnd, assembly.twoSpacedSentences);
 }
 
+// A dash at the foot of the page before broke its sentence off, not a word: a line of capitals at its
+// indent overleaf is an element of its own, a shot or a cue, not the rest of that sentence.
+bool followsDashAtFoot(const pdfLine& line, const Assembly& assembly)
+{
+    const auto& foot = assembly.above;
+    return foot && foot->onPageBefore && std::abs(line.x - foot->line.x) <= 1 &&
+           endsWithDash(foot->line.text) && !endsWithBrokenWord(foot->line.text) &&
+           !holdsSmallLetter(line.text);
+}
+
 bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, const Assembly& assembly)
 {
     const int extra = line.y < pass.previousY - pass.spacing ? pass.previousY - pass.spacing - line.y : 0;
@@ -392,7 +402,8 @@ bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, 
     const bool afterSentence = pass.spacing == 0 && line.y < pass.previousY && line.x == assembly.previousX &&
                                assembly.lastLineText.endsWith(u'.');
     const bool endedAbove = !furniture && firstWordWouldHaveFitted(line, pass, assembly);
-    return startsLeft || widerGap || afterSentence || endedAbove;
+    return startsLeft || widerGap || afterSentence || endedAbove ||
+           (!furniture && followsDashAtFoot(line, assembly));
 }
 
 // The line written last is the body line above the next one, with its page's width at its indent; a mark
@@ -405,6 +416,17 @@ void rememberAbove(const pdfLine& line, const QString& writtenAs, bool opensPara
             line, writtenAs, pass.rightEndAt(line.x), true, opensParagraph, false, pass.spacing};
     else if (assembly.above)
         assembly.above->lastWritten = false;
+}
+
+// Where the wrap broke a line between two sentences, some programs set the second of their two spaces at
+// the start of the next line: it starts a character right of its paragraph's indent, which the paragraph
+// keeps for the lines under it.
+bool startsAfterSentenceSpace(const pdfLine& line, const Assembly& assembly)
+{
+    if (line.right <= line.x || line.text.isEmpty() || !endsSentence(assembly.lastLineText))
+        return false;
+    const double character = double(line.right - line.x) / double(line.text.size());
+    return std::abs(line.x - assembly.previousX - character) <= 1;
 }
 
 // titleLine: a later line of a title page, which is a paragraph of its own.
@@ -426,6 +448,7 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
                         (line.opensStep && !assembly.resultText.isEmpty()) ||
                         breaksParagraph(line, furniture, pass, assembly);
     const Join join = breaks || furniture ? Join::none : joinOf(line, assembly);
+    const bool keepsIndent = !breaks && !furniture && startsAfterSentenceSpace(line, assembly);
     QString writtenAs = line.text;
     if (breaks)
         assembly.resultText += paragraphEnd;
@@ -444,7 +467,7 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
     else if (!furniture)
         assembly.speechGoesOn = false;
     if (!furniture) {
-        if (line.y < pass.previousY || pass.previousY == 0)
+        if ((line.y < pass.previousY || pass.previousY == 0) && !keepsIndent)
             assembly.previousX = line.x;
         pass.previousY = line.y;
         if (!assembly.titlePage && (assembly.lowestY == 0 || line.y < assembly.lowestY))
@@ -453,9 +476,12 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
 }
 
 // A step's number over its scene's heading, at the heading's indent, as an outline's script is printed.
+// A stop alone is the end of a sentence the wrap set on a line of its own.
 bool numbersStep(const pdfLine& number, const pdfLine& next)
 {
-    return std::abs(number.x - next.x) <= 3 && opensScene(next.text);
+    const QString text = number.text.trimmed();
+    return !text.isEmpty() && text.front().isDigit() && std::abs(number.x - next.x) <= 3 &&
+           opensScene(next.text);
 }
 
 bool isNumberAt(const QList<pdfLine>& lines, qsizetype k, bool importOutline)
@@ -553,11 +579,23 @@ bool numbersNextStep(const QList<pdfLine>& lines, qsizetype k, int spacing, int 
     return endOf(lines.at(k)) < middle && standsAlone(lines, k, spacing);
 }
 
+// A scene heading after its number, as other programs number their scenes ("1. EXT. VALLEY - DAY"), is
+// the script's own; a step titled as its heading prints the heading again under its title. At the page's
+// foot the line below is not there to tell.
+bool numbersHeading(const QList<pdfLine>& lines, qsizetype k)
+{
+    const QString text = lines.at(k).text.simplified();
+    const QString heading = text.mid(text.indexOf(u'.') + 1).trimmed();
+    const pdfLine* below = bodyLineBeside(lines, k, 1);
+    return opensScene(heading) && below != nullptr &&
+           ScriptLineCleanup::withoutSceneNumbers(below->text.trimmed()).simplified() != heading;
+}
+
 // A numbered step's title, as a script with its steps numbered prints it: starting left of the page's
 // middle, a paragraph of its own over the step's script.
 bool titlesStep(const QList<pdfLine>& lines, qsizetype k, int spacing, int middle)
 {
-    return lines.at(k).x < middle && standsAlone(lines, k, spacing);
+    return lines.at(k).x < middle && standsAlone(lines, k, spacing) && !numbersHeading(lines, k);
 }
 
 // Which lines are numbers alone that are furniture: where page numbers stand and where a step's number

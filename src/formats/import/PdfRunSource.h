@@ -21,6 +21,13 @@ struct PdfRun
     int column = 0;
 };
 
+// One page as read: its text runs, and its width in PDF units across the way its lines run.
+struct PdfPage
+{
+    QList<PdfRun> runs;
+    double width = 0;
+};
+
 // A PDF document read page by page as text runs.
 class PdfRunSource
 {
@@ -40,8 +47,6 @@ public:
 
     virtual Access access() const = 0;
     virtual int pageCount() const = 0;
-    // The runs of page 1 to pageCount().
-    virtual QList<PdfRun> runs(int page) const = 0;
-    // The width of page 1 to pageCount() in PDF units.
-    virtual double pageWidth(int page) const = 0;
+    // Page 1 to pageCount().
+    virtual PdfPage page(int number) const = 0;
 };

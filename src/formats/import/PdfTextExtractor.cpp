@@ -32,22 +32,38 @@ QString withoutReturns(QString text)
     return text.remove(u'\r');
 }
 
-// A line reaching past the page's middle over another at its indent, a line of the page's spacing below:
-// the wrap of a paragraph of the body. A title page's blocks are centred, set right or short.
+// The first word of the line below would have fitted after the line above, a character to spare, short
+// of the right end the page's lines reach: no wrap moved it down.
+bool firstWordFitsAbove(const pdfLine& above, const pdfLine& below, int rightEnd)
+{
+    if (below.right <= below.x || below.text.isEmpty())
+        return false;
+    const double character = double(below.right - below.x) / double(below.text.size());
+    const qsizetype space = below.text.indexOf(u' ');
+    const qsizetype word = space < 0 ? below.text.size() : space;
+    return above.right + double(word + 2) * character <= rightEnd;
+}
+
+// A line from left of the page's middle reaching past it over another at its indent, a line of the page's
+// spacing below, where the wrap moved the lower line's first word down: the wrap of a paragraph of the
+// body. A title page's blocks are centred, set right or short.
 bool holdsWrappedParagraph(QList<pdfLine> lines, double middle)
 {
     std::stable_sort(lines.begin(), lines.end(),
                      [](const pdfLine& a, const pdfLine& b) { return a.y > b.y; });
     int spacing = 0;
-    for (qsizetype k = 1; k < lines.size(); ++k) {
-        const int gap = lines.at(k - 1).y - lines.at(k).y;
+    int rightEnd = 0;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        rightEnd = std::max(rightEnd, lines.at(k).right);
+        const int gap = k > 0 ? lines.at(k - 1).y - lines.at(k).y : 0;
         if (gap > 1 && (spacing == 0 || gap < spacing))
             spacing = gap;
     }
     for (qsizetype k = 1; k < lines.size(); ++k) {
         const pdfLine& above = lines.at(k - 1);
         const pdfLine& below = lines.at(k);
-        if (std::abs(above.x - below.x) <= 1 && above.right > middle && above.y - below.y <= spacing + 1)
+        if (std::abs(above.x - below.x) <= 1 && above.x < middle && above.right > middle &&
+            above.y - below.y <= spacing + 1 && !firstWordFitsAbove(above, below, rightEnd))
             return true;
     }
     return false;
@@ -60,17 +76,41 @@ bool isCentred(const pdfLine& line, double middle)
     return line.right > line.x && std::abs((line.x + line.right) / 2.0 - middle) <= 2 * character;
 }
 
-// Two lines of the left margin, the one right under the other, stand a blank line apart as the body's
-// paragraphs do; a title page's blocks stand wider apart.
-bool holdsParagraphsAtLeft(QList<pdfLine> lines, int left)
+// The lines of the left margin from the top down.
+QList<pdfLine> linesAtLeft(QList<pdfLine> lines, int left)
 {
     lines.removeIf([left](const pdfLine& line) { return line.x > left + 1; });
     std::stable_sort(lines.begin(), lines.end(),
                      [](const pdfLine& a, const pdfLine& b) { return a.y > b.y; });
-    for (qsizetype k = 1; k < lines.size(); ++k) {
-        const double height = std::max(lines.at(k - 1).height, lines.at(k).height);
-        const int gap = lines.at(k - 1).y - lines.at(k).y;
+    return lines;
+}
+
+// Two lines of the left margin, the one right under the other, stand a blank line apart as the body's
+// paragraphs do; a title page's blocks stand wider apart.
+bool holdsParagraphsAtLeft(const QList<pdfLine>& lines, int left)
+{
+    const QList<pdfLine> atLeft = linesAtLeft(lines, left);
+    for (qsizetype k = 1; k < atLeft.size(); ++k) {
+        const double height = std::max(atLeft.at(k - 1).height, atLeft.at(k).height);
+        const int gap = atLeft.at(k - 1).y - atLeft.at(k).y;
         if (height > 0 && gap >= 1.5 * height && gap <= 3 * height)
+            return true;
+    }
+    return false;
+}
+
+// Two lines of the left margin a line apart, both ending short of the page's middle: no wrap set them, as
+// it sets a body's paragraph, but a title page's block ("Written by" over its writer's name).
+bool holdsBlockAtLeft(const QList<pdfLine>& lines, int left, double middle)
+{
+    const QList<pdfLine> atLeft = linesAtLeft(lines, left);
+    for (qsizetype k = 1; k < atLeft.size(); ++k) {
+        const pdfLine& above = atLeft.at(k - 1);
+        const pdfLine& below = atLeft.at(k);
+        const double height = std::max(above.height, below.height);
+        const int gap = above.y - below.y;
+        if (height > 0 && gap > 1 && gap < 1.5 * height && above.right > above.x && above.right < middle &&
+            below.right > below.x && below.right < middle)
             return true;
     }
     return false;
@@ -78,7 +118,8 @@ bool holdsParagraphsAtLeft(QList<pdfLine> lines, int left)
 
 // A title page's words stand in blocks centred or set right of the middle, and in blocks at the left
 // margin (the writer's address); a body's lines also start at the indents of cues and speeches. A page
-// of left blocks alone, a page number aside, is a title page unless they stand as the body's paragraphs.
+// of left blocks alone, a page number aside, is a title page where two of its lines make a block, or
+// unless they stand as the body's paragraphs.
 bool setAsTitlePage(const QList<pdfLine>& lines, double middle)
 {
     const int left = std::min_element(lines.cbegin(), lines.cend(), [](const pdfLine& a, const pdfLine& b) {
@@ -93,7 +134,7 @@ bool setAsTitlePage(const QList<pdfLine>& lines, double middle)
         titled = titled || ((centred || line.x >= middle) && !ScriptLineCleanup::isNumberLine(text, false) &&
                             !isPageFurniture(text));
     }
-    return titled || !holdsParagraphsAtLeft(lines, left);
+    return titled || holdsBlockAtLeft(lines, left, middle) || !holdsParagraphsAtLeft(lines, left);
 }
 
 } // namespace
@@ -137,34 +178,32 @@ QString PdfTextExtractor::extract(const PdfRunSource& source)
     }
     const int pages = source.pageCount();
     progress.beginProgress(pages);
-    // The band is found on the last two pages, which are read once: their runs wait here for their turn.
+    // The band is found on the last two pages, which are read once: they wait here for their turn.
     const int firstKept = std::max(1, pages - 1);
-    QList<QList<PdfRun>> kept;
+    QList<PdfPage> kept;
     for (int page = firstKept; page <= pages; ++page)
-        kept.append(source.runs(page));
+        kept.append(source.page(page));
     if (pages >= 2)
-        assembly.band = PdfHeaderBand::find(kept.first(), kept.last(), pages);
+        assembly.band = PdfHeaderBand::find(kept.first().runs, kept.last().runs, pages);
     const auto statusBack = qScopeGuard([this] { progress.endProgress(); });
-    for (int page = 1; page <= pages; ++page) {
-        const QList<PdfRun> runs = page >= firstKept ? std::move(kept[page - firstKept]) : source.runs(page);
-        readPage(runs, source.pageWidth(page), page, pages);
-    }
+    for (int page = 1; page <= pages; ++page)
+        readPage(page >= firstKept ? std::move(kept[page - firstKept]) : source.page(page), page, pages);
     return UtilityModule::convertText(assembly.resultText);
 }
 
-void PdfTextExtractor::readPage(const QList<PdfRun>& pageRuns, double pageWidth, int page, int pages)
+void PdfTextExtractor::readPage(const PdfPage& read, int page, int pages)
 {
     progress.advanceProgress();
     pageLines.clear();
-    QList<PdfRun> runs = PdfBaselines::ordered(pageRuns);
-    PdfDualDialogue::markColumns(runs, pageWidth / 2);
+    QList<PdfRun> runs = PdfBaselines::ordered(read.runs);
+    PdfDualDialogue::markColumns(runs, read.width / 2);
     for (const PdfRun& run : runs)
         placeRun(run);
     if (!lineBuffer.isEmpty())
         closeLine(pendingX, pendingY);
     if (pageLines.isEmpty())
         return;
-    assembly.titlePage = page == 1 && pages > 1 && isTitlePage(pageWidth);
+    assembly.titlePage = page == 1 && pages > 1 && isTitlePage(read.width);
     assembly.page = page;
     const PdfLineAssembler::PageEnd end = PdfLineAssembler::assemblePageLines(pageLines, assembly);
     baselineY = end.previousY;

@@ -11,6 +11,7 @@
 
 class ImportTarget;
 class PdfRunSource;
+struct PdfPage;
 struct PdfRun;
 
 // Reads a PDF page by page as positioned text runs, joins the runs that share a baseline into lines from
@@ -38,7 +39,7 @@ public:
     QStringList stepTitles() const;
 
 private:
-    void readPage(const QList<PdfRun>& pageRuns, double pageWidth, int page, int pages);
+    void readPage(const PdfPage& read, int page, int pages);
     bool isTitlePage(double pageWidth) const;
     void placeRun(const PdfRun& run);
     void noteSentenceGap(int gap, double spaceWidth);

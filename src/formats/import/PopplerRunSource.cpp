@@ -35,12 +35,38 @@ double heldWithinReach(double value)
     return std::clamp(value, -farthestUnit, farthestUnit);
 }
 
-// The page's crop box, which a viewer shows; null for a page the document does not have.
-const PDFRectangle* shownBox(PDFDoc* document, int page)
+// Null for a page the document does not have.
+Page* pageOf(PDFDoc* document, int number)
 {
-    Page* read = page >= 1 && page <= document->getNumPages() ? document->getPage(page) : nullptr;
-    return read ? read->getCropBox() : nullptr;
+    return document->isOk() && number >= 1 && number <= document->getNumPages() ? document->getPage(number)
+                                                                                : nullptr;
 }
+
+// The letters of the words that run the way poppler numbers as rotation (0 left to right, 1 top down, 2
+// right to left, 3 bottom up) on the page as displayed.
+int lettersTurned(TextWordList& words, int rotation)
+{
+    int letters = 0;
+    for (int k = 0; k < words.getLength(); ++k) {
+        if (words.get(k)->getRotation() == rotation)
+            letters += words.get(k)->getLength();
+    }
+    return letters;
+}
+
+// poppler's own text pass over the page alone, in its reading order, at 72 dots an inch, turned by the
+// page's /Rotate and then by turn more degrees clockwise. The words are the device's: they go first.
+struct PageText
+{
+    TextOutputDev device{nullptr, false, 0, false, false};
+    std::unique_ptr<TextWordList> words;
+
+    PageText(PDFDoc* document, int number, int turn)
+    {
+        document->displayPage(&device, number, 72, 72, turn, false, false, false);
+        words = device.makeWordList();
+    }
+};
 
 QString textOf(const TextWord& word)
 {
@@ -77,34 +103,41 @@ int PopplerRunSource::pageCount() const
     return document->isOk() ? document->getNumPages() : 0;
 }
 
-double PopplerRunSource::pageWidth(int page) const
+// A page's /Rotate turns it clockwise: the words drawn upright on it run a quarter turn further round
+// for each quarter, and turning the display back by as much sets them upright again.
+PdfPage PopplerRunSource::page(int number) const
 {
-    const PDFRectangle* box = document->isOk() ? shownBox(document.get(), page) : nullptr;
-    return box ? heldWithinReach(box->x2 - box->x1) : 0;
+    Page* read = pageOf(document.get(), number);
+    if (!read)
+        return {};
+    auto text = std::make_unique<PageText>(document.get(), number, 0);
+    const int shown = read->getRotate();
+    int turned = shown;
+    if (shown != 0 && lettersTurned(*text->words, shown / 90) > lettersTurned(*text->words, 0)) {
+        text = std::make_unique<PageText>(document.get(), number, 360 - shown);
+        turned = 0;
+    }
+    const PDFRectangle* box = read->getCropBox();
+    const double across = heldWithinReach(box->x2 - box->x1);
+    const double down = heldWithinReach(box->y2 - box->y1);
+    const bool sideways = turned == 90 || turned == 270;
+    return {runsOf(*text->words, sideways ? across : down), sideways ? down : across};
 }
 
-QList<PdfRun> PopplerRunSource::runs(int page) const
+// A word turned on the page as read (a "DRAFT" stamp up the margin) is none of the body's lines, which
+// run upright.
+QList<PdfRun> PopplerRunSource::runsOf(TextWordList& words, double height) const
 {
     QList<PdfRun> result;
-    const PDFRectangle* box = document->isOk() ? shownBox(document.get(), page) : nullptr;
-    if (!box)
-        return result;
-    const double height = heldWithinReach(box->y2 - box->y1);
-    // poppler's own text pass over the page alone, in its reading order, upright at 72 dots an inch.
-    TextOutputDev device(nullptr, false, 0, false, false);
-    document->displayPage(&device, page, 72, 72, 0, false, false, false);
-    const std::unique_ptr<TextWordList> words(device.makeWordList());
-    result.reserve(words->getLength());
+    result.reserve(words.getLength());
     bool spaceBefore = false;
     // Words come in runs of one font and size: the space is looked up where the run changes.
     QString fontName;
     double fontSize = 0;
     double spaceWidth = 0;
-    for (int k = 0; k < words->getLength(); ++k) {
-        const TextWord& word = *words->get(k);
+    for (int k = 0; k < words.getLength(); ++k) {
+        const TextWord& word = *words.get(k);
         const bool spaced = std::exchange(spaceBefore, word.hasSpaceAfter());
-        // A word drawn turned on the page as it is shown (a "DRAFT" stamp up the margin) is none of the
-        // body's lines, which run upright.
         if (word.getRotation() != 0)
             continue;
         if (QString name = fontNameOf(word); name != fontName || word.getFontSize() != fontSize) {

@@ -38,6 +38,29 @@ TEST(PdfLineAssembler, breaksWhereALineStartsFurtherLeft)
               QStringLiteral("  a\r\r  b\r  c\r  d\r"));
 }
 
+// Some programs set a sentence's second space at the start of the line the wrap broke it onto: that line
+// stands a character right, and the line under it, back at the paragraph's indent, goes on with it. Under
+// a line that ends no sentence, the indent is a new one.
+TEST(PdfLineAssembler, keepsTheIndentUnderALineOpenedWithASentencesSpace)
+{
+    const struct
+    {
+        const char* above;
+        const char* written;
+    } cases[] = {
+        {"He falls.", "  He falls.\r  Then he\r  sits.\r"},
+        {"He falls", "  He falls\r  Then he\r\r  sits.\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.above);
+        const QString above = QLatin1String(c.above);
+        EXPECT_EQ(assembled({{above, 108, 700, 108 + qRound(7.2 * above.size())},
+                             {QStringLiteral("Then he"), 115, 688, 165},
+                             {QStringLiteral("sits."), 108, 676, 144}}),
+                  QLatin1String(c.written));
+    }
+}
+
 // Without a measured spacing, the same indent under a full stop starts a paragraph.
 TEST(PdfLineAssembler, breaksAfterASentenceOnlyWithoutSpacing)
 {

@@ -25,12 +25,11 @@ public:
     {}
     Access access() const override { return given; }
     int pageCount() const override { return static_cast<int>(pages.size()); }
-    QList<PdfRun> runs(int page) const override
+    PdfPage page(int number) const override
     {
-        ++reads[page - 1];
-        return pages.at(page - 1);
+        ++reads[number - 1];
+        return {pages.at(number - 1), 612};
     }
-    double pageWidth(int) const override { return 612; }
 
     const QList<int>& readsOfEachPage() const { return reads; }
 
@@ -138,6 +137,19 @@ TEST(PdfTextExtractor, readsEachBaselineFromLeftToRight)
          {run("GIRL", 200, 676), run("GUY", 420, 676), run("Hey!", 150, 664), run("Hello!", 360, 664),
           run("Where?", 360, 652), run("They hug.", 108, 628)},
          "  GIRL\r\r  Hey!\r\r  GUY\r\r  Hello!\r  Where?\r\r  They hug.\r"},
+        // A parenthetical stands right of its speech, under the cue: the speech's indent is its own.
+        {"speeches side by side, a parenthetical of two lines on the left",
+         {run("GIRL", 200, 676), run("GUY", 420, 676), run("(softly, to", 175, 664), run("Hello!", 360, 664),
+          run("him)", 175, 652), run("Where?", 360, 652), run("Hey!", 150, 640), run("They hug.", 108, 616)},
+         "  GIRL\r\r  (softly, to\r  him)\r\r  Hey!\r\r  GUY\r\r  Hello!\r  Where?\r\r  They hug.\r"},
+        {"speeches side by side, a parenthetical on the right",
+         {run("GIRL", 200, 676), run("GUY", 420, 676), run("Hey, you", 150, 664), run("(waving)", 385, 664),
+          run("over there!", 150, 652), run("Hello!", 360, 652), run("They hug.", 108, 628)},
+         "  GIRL\r\r  Hey, you\r  over there!\r\r  GUY\r\r  (waving)\r\r  Hello!\r\r  They hug.\r"},
+        {"speeches side by side, a parenthetical on each side",
+         {run("GIRL", 200, 676), run("GUY", 420, 676), run("(softly)", 175, 664), run("(waving)", 385, 664),
+          run("Hey!", 150, 652), run("Hello!", 360, 652), run("They hug.", 108, 628)},
+         "  GIRL\r\r  (softly)\r\r  Hey!\r\r  GUY\r\r  (waving)\r\r  Hello!\r\r  They hug.\r"},
         {"capitals in both halves over one",
          {run("ANNA", 200, 676), run("BOB", 420, 676), run("Hey!", 150, 664), run("He nods.", 108, 640)},
          "  ANNA BOB\r\r  Hey!\r\r  He nods.\r"},
@@ -230,6 +242,19 @@ TEST(PdfTextExtractor, setsEachLineOfATitlePageApart)
               QStringLiteral("  INT. HOUSE - DAY\r") + joined + QStringLiteral("  INT. PIER - DAY\r"))
         << "a first page with a scene heading is the script's";
     EXPECT_EQ(extracted({contact}), joined) << "a page alone is no title page";
+}
+
+// A note at the left of a title page may run past the page's middle over its next line, yet short of where
+// the page's widest line ends, with room there for the next line's first word: no wrap of the body set it.
+TEST(PdfTextExtractor, setsANoteRunPastTheMiddleApartOnATitlePage)
+{
+    const QList<PdfRun> titlePage = {
+        run("THE FERRY", 273.6, 600), run("based on a story by Ann Writer", 198, 540),
+        run("includes every song and its reprise", 93.6, 200), run("and the epilogue", 93.6, 188)};
+    EXPECT_EQ(
+        extracted({titlePage, {run("INT. PIER - DAY", 72, 700)}}),
+        QStringLiteral("  THE FERRY\r\r  based on a story by Ann Writer\r\r  includes every song and its "
+                       "reprise\r\r  and the epilogue\r\r  INT. PIER - DAY\r"));
 }
 
 // The header band: a line at one height on the last pages, its text the same on each but for the page's

@@ -16,7 +16,7 @@ TEST(PopplerRunSource, givesEveryPagesWordsTheSpaceOfTheirFont)
     const PopplerRunSource source(path);
     for (int page = 1; page <= 3; ++page) {
         SCOPED_TRACE(page);
-        const QList<PdfRun> runs = source.runs(page);
+        const QList<PdfRun> runs = source.page(page).runs;
         ASSERT_FALSE(runs.isEmpty());
         for (const PdfRun& run : runs) {
             EXPECT_NEAR(run.spaceWidth, 7.2, 0.01) << run.text.toStdString();
