@@ -46,7 +46,10 @@ void BM_FudgeToolbarFullRepaint(benchmark::State& state)
     for (auto _ : state)
         fixture.bar->refreshToolbar();
 }
-BENCHMARK(BM_FudgeToolbarFullRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FudgeToolbarFullRepaint)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_FudgeHoverRepaint(benchmark::State& state)
 {
@@ -59,6 +62,26 @@ void BM_FudgeHoverRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_FudgeHoverRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// A spelling stop selects its word and the next stop moves on: the cut and copy buttons are enabled and
+// disabled again, each change drawn at once, among fourteen other disabled buttons. Under callgrind
+// (--toggle-collect='*stateChanges*') the count over the calls gives a stop's.
+[[gnu::noinline]] void stateChanges(KillerToolBar& bar)
+{
+    for (const bool selected : {true, false})
+        for (const char* name : {"b1", "b3"})
+            bar.EnableButton(QLatin1String(name), selected, true);
+}
+
+void BM_FudgeCutAndCopyAtASpellingStop(benchmark::State& state)
+{
+    FudgeToolbar fixture(30);
+    fixture.bar->refreshToolbar();
+    for (auto _ : state)
+        stateChanges(*fixture.bar);
+    state.SetLabel("target: the two buttons drawn again, not the bar");
+}
+BENCHMARK(BM_FudgeCutAndCopyAtASpellingStop)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
 void BM_FudgeBackgroundWide(benchmark::State& state)
 {
     FudgeToolbar fixture(0);
@@ -66,10 +89,7 @@ void BM_FudgeBackgroundWide(benchmark::State& state)
     for (auto _ : state)
         fixture.style->ToolbarBackground(buffer.graphics(), *fixture.bar);
 }
-BENCHMARK(BM_FudgeBackgroundWide)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FudgeBackgroundWide)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A Move Down in the customise dialog on a 40-entry catalogue: the catalogue, both lists and the toolbar
 // are rebuilt.

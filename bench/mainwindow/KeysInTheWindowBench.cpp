@@ -207,7 +207,8 @@ void backspaceInTheFullScript(benchmark::State& state)
 
 // A new paragraph and a word typed into it in the full script, then the pause in which the window catches
 // up: the scene list's rebuild and whatever else waited for it, in processor time (the pause's sleep left
-// out).
+// out). No heading changes; every scene after the new paragraph starts three characters further on. Under
+// callgrind (--toggle-collect='*timedPause*') the count over the row's 20 pauses gives a pause's.
 void sceneListAfterAPause(benchmark::State& state)
 {
     KeysWindow shown(static_cast<int>(state.range(0)), View::fullScript);
@@ -226,6 +227,7 @@ void sceneListAfterAPause(benchmark::State& state)
     state.counters["median_ms"] = ScriptFixture::percentile(milliseconds, 0.5);
     state.counters["p99_ms"] = ScriptFixture::percentile(milliseconds, 0.99);
     state.counters["rebuilds"] = rebuilds;
+    state.SetLabel("no heading changed: target < 5 M instructions a pause at 600 pages");
 }
 
 #define KEYS_ROW(name)                                                                                       \

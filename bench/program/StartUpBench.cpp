@@ -55,7 +55,10 @@ private:
 
 // The program's start as main() runs it, from the application object (made by the benchmarks' main) to
 // the main window drawn: one launch, so run it alone in a fresh process for its memory. Under callgrind
-// the counts to that moment are dumped there ("--separate-threads=yes" tells the GUI thread's share).
+// the counts to that moment are dumped there ("--separate-threads=yes" tells the GUI thread's share). Run
+// it with the machine's fonts and once more with the fonts of the set-up's packages alone, as test.sh
+// runs the tests (FONTCONFIG_FILE=$(storyloom_font_config FOLDER), from scripts/setup.sh): the width
+// tables measure every face the window uses.
 void startUpToTheMainWindowDrawn(benchmark::State& state)
 {
     SpecialFolder::setOverride(SpecialFolder::Kind::Resources, QStringLiteral(STORYLOOM_RESOURCES));
@@ -81,6 +84,7 @@ void startUpToTheMainWindowDrawn(benchmark::State& state)
         state.counters["main_window_drawn_ms"] = paints.mainMs.value_or(-1);
         state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
     }
+    state.SetLabel("target < 450 M instructions on the GUI thread, with either set of fonts");
 }
 BENCHMARK(startUpToTheMainWindowDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
 

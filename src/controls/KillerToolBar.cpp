@@ -1,8 +1,8 @@
 #include "controls/KillerToolBar.h"
 
 #include "controls/KTBMenuPresenter.h"
-#include "controls/KTBWindow.h"
 #include "controls/KTBStyle.h"
+#include "controls/KTBWindow.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -181,7 +181,7 @@ void KillerToolBar::EnableButton(const QString& name, bool enabled, bool redraw)
             return;
         found->Enabled = enabled;
         const bool hasControl = !found->RectControl.isNull();
-        if (redraw) {
+        if (redraw && !redrawnAlone(*found)) {
             Update();
             if (hasControl)
                 refreshToolbar();
@@ -204,7 +204,7 @@ void KillerToolBar::SelectButton(const QString& name, bool selected, bool redraw
         if (!entry)
             return;
         entry->Selected = selected;
-        if (redraw)
+        if (redraw && !redrawnAlone(*entry))
             Update();
     });
 }

@@ -199,6 +199,12 @@ private:
     int lastShownIndex() const;
     bool takesTheMouse(const KTBButton& button) const;
     void repaintPlain(KTBButton& button);
+    // Draws the entry's button again in its new enabled and selected state, alone, when the bar is laid
+    // out as its catalogue but for that state; false when the bar must be laid out whole.
+    bool redrawnAlone(const KTBList& entry);
+    // The laid-out button of the entry when every laid-out button shows its entry as it is, the entry's
+    // enabled and selected state aside; nullptr otherwise.
+    KTBButton* laidOutButtonOf(const KTBList& entry) const;
 
     // Menus and dragging.
     bool MouseDownCheck(int x, int y, bool command);
@@ -244,6 +250,8 @@ private:
     int mIconSize = 0;
     QString mName;
     std::unique_ptr<Picture> gBuffer;
+    // The buffer as the last full pass left it before its buttons were drawn.
+    std::unique_ptr<Picture> mBackground;
     bool MouseExitedButton = false;
     std::shared_ptr<KTBButton> StretchBtn;
     int StretchWidth = 0;

@@ -37,6 +37,31 @@ void reportBufferFailure()
     QApplication::closeAllWindows();
 }
 
+// Whether a laid-out item shows its catalogue entry as the entry is now, its enabled and selected state
+// aside, as Update would lay it out.
+bool showsEntry(const KTBButton& button, const KTBList& source, bool smallIcon)
+{
+    if (!source.Visible || source.IsSpace != button.IsSpace)
+        return false;
+    if (source.IsSpace)
+        return true;
+    if (source.Name != button.Name || source.Caption != button.Caption ||
+        source.RectControl != button.RectControl)
+        return false;
+    return !source.RectControl.isNull() ||
+           ((smallIcon ? source.Icon16 : source.Icon) == button.Icon &&
+            (smallIcon ? source.IconMask16 : source.IconMask) == button.IconMask &&
+            source.Menu == button.Menu && source.Sticky == button.Sticky &&
+            source.buttonColor == button.buttonColor);
+}
+
+// Whether it shows the entry's enabled and selected state: a spacer has none, a control no selection.
+bool showsState(const KTBButton& button, const KTBList& source)
+{
+    return source.IsSpace || (source.Enabled == button.Enabled &&
+                              (!source.RectControl.isNull() || source.Selected == button.Selected));
+}
+
 } // namespace
 
 void KillerToolBar::setBufferFailureReporter(BufferFailureReporter reporter)
@@ -113,6 +138,8 @@ bool KillerToolBar::PrepareBuffer()
         }
         if (ButtonStyle)
             ButtonStyle->ToolbarBackground(gBuffer->graphics(), *this);
+        // Faces blend over what lies under them: one drawn again alone is drawn over these pixels.
+        mBackground = std::make_unique<Picture>(gBuffer->image());
         lastWidth = width();
         return true;
     });
@@ -197,6 +224,48 @@ void KillerToolBar::SetErase()
             erase = !ButtonsUsed[i]->RectControl.isNull();
         mEraseBackground = erase;
     });
+}
+
+// A button's place and size do not hang on its enabled and selected state, and each face draws inside its
+// button's rectangle: a state change draws that one face again, on the bar's background, rather than the
+// whole bar (a disabled face washes its icon out through two pictures of its own).
+bool KillerToolBar::redrawnAlone(const KTBList& entry)
+{
+    KTBButton* const shown = laidOutButtonOf(entry);
+    if (!shown || shown->IsHidden || !shown->RectControl.isNull() || !gBuffer || !mBackground ||
+        mIsDragging || resizing || gBuffer->Width() != width() || gBuffer->Height() != height() ||
+        mBackground->Width() != width() || mBackground->Height() != height())
+        return false;
+    shown->Enabled = entry.Enabled;
+    shown->Selected = entry.Selected;
+    Graphics& g = gBuffer->graphics();
+    const QRect face(shown->x, shown->y, shown->Width, shown->Height);
+    g.ClearRect(face.x(), face.y(), face.width(), face.height());
+    g.DrawPicture(*mBackground, face.x(), face.y(), face.width(), face.height(), face.x(), face.y(),
+                  face.width(), face.height());
+    repaintPlain(*shown);
+    return true;
+}
+
+KTBButton* KillerToolBar::laidOutButtonOf(const KTBList& entry) const
+{
+    const auto visible = std::count_if(ButtonsAvail.cbegin(), ButtonsAvail.cend(),
+                                       [](const KTBList& each) { return each.Visible; });
+    if (static_cast<std::size_t>(visible) != ButtonsUsed.size())
+        return nullptr;
+    KTBButton* found = nullptr;
+    for (const auto& button : ButtonsUsed) {
+        if (button->IndexAvail < 0 || button->IndexAvail >= static_cast<int>(ButtonsAvail.size()))
+            return nullptr;
+        const KTBList& source = ButtonsAvail[static_cast<std::size_t>(button->IndexAvail)];
+        if (!showsEntry(*button, source, SmallIcon))
+            return nullptr;
+        if (&source == &entry)
+            found = button.get();
+        else if (!showsState(*button, source))
+            return nullptr;
+    }
+    return found;
 }
 
 void KillerToolBar::DrawButton(int x, int y, int width, int height)

@@ -2,18 +2,18 @@
 
 #include "mainwindow/SceneScan.h"
 
-// One rebuild of the scene list: the scan over the field's copy, then the filling. A background rebuild
-// runs the scan in slices on the scene-list thread; a newer request cancels it.
+// One rebuild of the scene list: the scan of the script field, then the filling. A background rebuild runs
+// as a step of the scene-list thread; a newer request cancels it before it runs.
 class SceneListJob
 {
 public:
-    SceneListJob(SceneScan::Snapshot snapshot, bool scriptMode, std::function<QString(int)> stepTitle,
-                 int caretTarget, bool fromBackground)
-        : scanner(std::move(snapshot), scriptMode, std::move(stepTitle)), caretTarget(caretTarget),
-          fromBackground(fromBackground)
+    SceneListJob(int caretTarget, bool fromBackground)
+        : caretTarget(caretTarget), fromBackground(fromBackground)
     {}
 
-    SceneScan::Scanner scanner;
+    // The field's rows and caret as the scan found them.
+    QList<SceneScan::Row> rows;
+    int caret = 0;
     const int caretTarget;
     const bool fromBackground;
     bool cancelled = false;

@@ -3,77 +3,140 @@
 #include "app/UnicodeStuff.h"
 #include "editor/CanvasFieldModel.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 namespace SceneScan {
 
 namespace {
 
 constexpr int sceneHeading = 1;
 
-} // namespace
-
-Snapshot Snapshot::of(const CanvasFieldModel& field)
+// The index of the first paragraph break in text from index from on, or -1. The text's bytes are searched,
+// many times faster than its UTF-16 units, and a byte 13 that is half of another unit is passed over.
+qsizetype nextBreak(const QString& text, qsizetype from)
 {
-    Snapshot snapshot;
-    snapshot.text = field.Text();
-    snapshot.caret = field.SelStart;
-    // An empty text keeps a record for its empty paragraph that belongs to no character.
-    const int count = std::min(field.propsBound(), field.textLength());
-    snapshot.records.resize(static_cast<std::size_t>(std::max(count, 0)) + 1);
-    // A run at a time: the full script's records are copied each time the scene list is brought up to date.
-    for (int k = 1; k <= count;) {
-        for (const charProps& record : field.props.settledRun(k, count))
-            snapshot.records[static_cast<std::size_t>(k++)] = {record.isLineBreak, record.element(),
-                                                               record.stepNumber};
+    const char* const bytes = reinterpret_cast<const char*>(text.constData());
+    const char* const end = bytes + 2 * text.size();
+    for (const char* at = bytes + 2 * from; at < end;) {
+        const auto* found = static_cast<const char*>(std::memchr(at, 13, static_cast<std::size_t>(end - at)));
+        if (!found)
+            return -1;
+        const qsizetype unit = (found - bytes) / 2;
+        if (text.at(unit) == paragraphBreak)
+            return unit;
+        at = found + 1;
     }
-    return snapshot;
+    return -1;
 }
 
-QChar capital(QChar c)
+QChar capitalBeyondAscii(QChar c)
 {
-    if (c.unicode() < 128)
-        return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
     const QString upper = UnicodeStuff::Upper(QString(c));
     return upper.size() == 1 ? upper.front() : c;
 }
 
-Scanner::Scanner(Snapshot snapshot, bool scriptMode, std::function<QString(int)> stepTitle)
-    : mSnapshot(std::move(snapshot)), mScriptMode(scriptMode), mStepTitle(std::move(stepTitle))
+// A character in capitals by the program's case tables, one character for one, so positions hold. Most
+// headings are ASCII: their capitals are found without a call.
+inline QChar capital(QChar c)
 {
-    mDone = mSnapshot.size() < 1;
+    if (c.unicode() < 128)
+        return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
+    return capitalBeyondAscii(c);
 }
 
-bool Scanner::advance(int untilPosition)
+// A scan over the field's text and records as they are: a scan runs whole, with no event between its
+// reads, so the field cannot change under it.
+class Scanner
 {
-    while (!mDone && mPosition <= untilPosition) {
-        if (mPosition > mSnapshot.size()) {
-            mDone = true;
-            break;
-        }
+public:
+    Scanner(const CanvasFieldModel& field, bool scriptMode, const std::function<QString(int)>& stepTitle);
+
+    QList<Row> run();
+
+private:
+    void scanScriptPosition();
+    void scanStepPosition();
+    // Line numbers are not read: the records are taken as they lie, their owed line shifts unpaid.
+    const charProps& recordAt(int position) const { return mField.props.owingShift(position); }
+    int stepAt(int position) const { return recordAt(position).stepNumber; }
+    QChar charAt(int position) const { return mText.at(position - 1); }
+    // Rows are collected in text order, each at most one position past the position visited.
+    bool startsRow(int position) const { return !mRows.isEmpty() && mRows.back().start == position; }
+    void collect(const QString& heading, int start, int step, int scene);
+    void closeHeading();
+    // Moves on to the next paragraph break after the position, or ends the scan.
+    void skipParagraph();
+    // Moves on to the next break mark: the positions before it add only their characters to an open
+    // heading, so they are read in one walk, not visited one by one.
+    void passOverText();
+
+    const CanvasFieldModel& mField;
+    const QString mText;
+    // One record per character; an empty text keeps a record for its empty paragraph that belongs to no
+    // character.
+    const int mSize;
+    const bool mScriptMode;
+    const std::function<QString(int)>& mStepTitle;
+    QList<Row> mRows;
+    int mPosition = 1;
+    bool mDone = false;
+    bool mCollecting = false;
+    int mHeadingStart = 0;
+    int mStep = 0;
+    int mSceneCounter = 0;
+    // The heading's characters so far, gathered apart and made a text once the heading closes.
+    std::vector<QChar> mHeading;
+};
+
+} // namespace
+
+Scanner::Scanner(const CanvasFieldModel& field, bool scriptMode, const std::function<QString(int)>& stepTitle)
+    : mField(field), mText(field.Text()),
+      mSize(std::max(std::min(field.propsBound(), field.textLength()), 0)), mScriptMode(scriptMode),
+      mStepTitle(stepTitle)
+{}
+
+QList<Row> Scanner::run()
+{
+    while (!mDone && mPosition <= mSize) {
         if (mScriptMode)
             scanScriptPosition();
         else
             scanStepPosition();
     }
-    return mDone;
+    return mRows;
 }
 
 void Scanner::collect(const QString& heading, int start, int step, int scene)
 {
     mRows.append({heading, start, step, scene});
-    mStarts.insert(start);
 }
 
 void Scanner::closeHeading()
 {
     ++mSceneCounter;
-    collect(mHeading, mHeadingStart, mStep, mSceneCounter);
+    collect(QString(mHeading.data(), static_cast<qsizetype>(mHeading.size())), mHeadingStart, mStep,
+            mSceneCounter);
     mCollecting = false;
     mHeading.clear();
 }
 
 void Scanner::skipParagraph()
 {
-    const qsizetype next = mSnapshot.text.indexOf(paragraphBreak, mPosition); // from position + 1, 1-based
+    qsizetype next = nextBreak(mText, mPosition); // from position + 1, 1-based
+    // With no heading open, the breaks that collect nothing are passed over without a visit: a break of
+    // another element than a heading, neither the first position nor the last, whose next character does
+    // not begin a step. Most of a script's paragraphs are such.
+    while (mScriptMode && !mCollecting && next >= 1 && next + 2 <= mSize) {
+        const charProps& record = recordAt(static_cast<int>(next) + 1);
+        if (!record.isLineBreak || record.element() == sceneHeading ||
+            stepAt(static_cast<int>(next) + 2) > record.stepNumber)
+            break;
+        mStep = record.stepNumber;
+        next = nextBreak(mText, next + 1);
+    }
     if (next < 0)
         mDone = true;
     else
@@ -83,10 +146,10 @@ void Scanner::skipParagraph()
 void Scanner::scanScriptPosition()
 {
     const int p = mPosition;
-    const int n = mSnapshot.size();
-    const Record& record = mSnapshot.records[static_cast<std::size_t>(p)];
+    const int n = mSize;
+    const charProps& record = recordAt(p);
     const bool isCR = charAt(p) == paragraphBreak;
-    if (record.isLineBreak && record.element == sceneHeading) {
+    if (record.isLineBreak && record.element() == sceneHeading) {
         mStep = record.stepNumber;
         if (isCR) {
             if (mCollecting)
@@ -99,7 +162,7 @@ void Scanner::scanScriptPosition()
             }
             if (p < n) {
                 mHeadingStart = p + 1;
-                if (!mSnapshot.records[static_cast<std::size_t>(p) + 1].isLineBreak) {
+                if (!recordAt(p + 1).isLineBreak) {
                     if (stepAt(p + 1) > mStep)
                         ++mStep;
                     mCollecting = true;
@@ -119,8 +182,8 @@ void Scanner::scanScriptPosition()
         const bool stepStart =
             (p == 1 || stepAt(p - 1) < stepAt(p)) && (p == 1 || p == n || stepAt(p + 1) > stepAt(p));
         if (stepStart && !startsRow(p)) {
-            const Record* before = p >= 2 ? &mSnapshot.records[static_cast<std::size_t>(p) - 1] : nullptr;
-            const bool afterHeading = before && before->isLineBreak && before->element == sceneHeading;
+            const bool afterHeading =
+                p >= 2 && recordAt(p - 1).isLineBreak && recordAt(p - 1).element() == sceneHeading;
             collect(QString(), p, mStep, afterHeading ? ++mSceneCounter : 0);
         }
         // A step that begins with another element.
@@ -130,30 +193,42 @@ void Scanner::scanScriptPosition()
         return;
     }
     if (mCollecting && !isCR)
-        mHeading += capital(charAt(p));
+        mHeading.push_back(capital(charAt(p)));
     ++mPosition;
+    passOverText();
+}
+
+void Scanner::passOverText()
+{
+    const auto mark =
+        mField.props.firstMatching(mPosition, mSize, [](const charProps& r) { return r.isLineBreak; });
+    if (mCollecting) {
+        for (int position = mPosition; position < mark; ++position) {
+            if (const QChar c = charAt(position); c != paragraphBreak)
+                mHeading.push_back(capital(c));
+        }
+    }
+    mPosition = static_cast<int>(mark);
 }
 
 void Scanner::scanStepPosition()
 {
     const int p = mPosition;
-    if (!mSnapshot.records[static_cast<std::size_t>(p)].isLineBreak) {
+    if (!recordAt(p).isLineBreak) {
         ++mPosition;
         return;
     }
     const int step = stepAt(p);
     if (p == 1)
         collect(mStepTitle(step), 1, step, 0);
-    if (p < mSnapshot.size() && stepAt(p + 1) > step)
+    if (p < mSize && stepAt(p + 1) > step)
         collect(mStepTitle(step + 1), p + 1, step + 1, 0);
     skipParagraph();
 }
 
-QList<Row> scan(const Snapshot& snapshot, bool scriptMode, const std::function<QString(int)>& stepTitle)
+QList<Row> scan(const CanvasFieldModel& field, bool scriptMode, const std::function<QString(int)>& stepTitle)
 {
-    Scanner scanner(snapshot, scriptMode, stepTitle);
-    scanner.advance(snapshot.size());
-    return scanner.rows();
+    return Scanner(field, scriptMode, stepTitle).run();
 }
 
 int rowAtCaret(const QList<Row>& rows, int caret)

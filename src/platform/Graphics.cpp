@@ -142,6 +142,27 @@ double layOutTabs(const QFontMetricsF& metrics, const QString& text,
     }
 }
 
+// Whether a character's own advance is its width as a text of its own, which costs twenty times as much to
+// lay out: true in Latin-1 but for the characters the layout treats as its own (the tab steps to its stop,
+// the line ends 10, 12 and 13 and the string separator 156 end the text, the soft hyphen hides). A width
+// table measures every Latin-1 character alone.
+bool measuresByItsAdvance(QChar c)
+{
+    constexpr char16_t stringSeparator = 0x9c;
+    constexpr char16_t softHyphen = 0xad;
+    switch (c.unicode()) {
+    case u'\t':
+    case u'\n':
+    case u'\f':
+    case u'\r':
+    case stringSeparator:
+    case softHyphen:
+        return false;
+    default:
+        return c.unicode() < 256;
+    }
+}
+
 // Accented capitals for the height, letters with tails for the depth.
 const QString inkSample = QStringLiteral("ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝgjpqy|()[]{}");
 
@@ -394,7 +415,9 @@ double Graphics::StringWidth(const QString& text)
     // A text of endless distinct strings starts the table again rather than growing it without end.
     if (widths.size() >= maxKeptWidths)
         widths.clear();
-    return *widths.insert(text, layOutTabs(entry.metrics, text));
+    const bool alone = text.size() == 1 && measuresByItsAdvance(text.front());
+    return *widths.insert(text, alone ? entry.metrics.horizontalAdvance(text.front())
+                                      : layOutTabs(entry.metrics, text));
 }
 
 bool Graphics::FixedPitch()

@@ -429,6 +429,14 @@ void Listbox::setCell(int row, int column, const QString& text)
     item.setText(column, text);
 }
 
+void Listbox::setHiddenNumber(int row, int column, int number)
+{
+    QTreeWidgetItem& item = requireObject(rowItem(row), "Listbox.Cell");
+    const FlagGuard code(mCodeChange, true);
+    const QSignalBlocker unseen(isColumnHidden(column) ? model() : nullptr);
+    item.setData(column, Qt::DisplayRole, number);
+}
+
 bool Listbox::CellCheck(int row, int column) const
 {
     return requireObject(rowItem(row), "Listbox.CellCheck").checkState(column) == Qt::Checked;

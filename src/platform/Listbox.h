@@ -57,6 +57,9 @@ public:
 
     QString Cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
+    // Writes a number into a cell of a hidden column without telling the view, so that no row is laid out
+    // or drawn again: for a cell that no painting reads. The cell reads as the number's decimal text.
+    void setHiddenNumber(int row, int column, int number);
     bool CellCheck(int row, int column) const;
     void setCellCheck(int row, int column, bool checked);
     int CellType(int row, int column) const;

@@ -1,5 +1,7 @@
 #include "controls/ToolbarFixture.h"
 
+#include "controls/KTBStyleFudge.h"
+
 #include "platform/Graphics.h"
 
 #include <QCoreApplication>
@@ -55,7 +57,72 @@ bool hasInk(const QImage& image, const QRect& area)
     return false;
 }
 
+// A bar in the program's style, big icons over their captions: six buttons, every other one disabled, with a
+// spacer and a menu button among them.
+struct FudgeBar
+{
+    FudgeBar()
+    {
+        bar.Setup(QStringLiteral("Top Toolbar"), 0, 0, 480, 60, false, std::make_shared<KTBStyleFudge>(), 0,
+                  true, 32);
+        for (int k = 0; k < 6; ++k) {
+            if (k == 3)
+                bar.CreateSpacer(true);
+            const auto icon = squareIcon(32, QColor(40, 90, 160));
+            const auto small = squareIcon(16, QColor(40, 90, 160));
+            bar.CreateButton(QStringLiteral("b%1").arg(k), QStringLiteral("Button %1").arg(k), QString(),
+                             icon, icon, small, small, true, k % 2 == 0, k == 4 ? &menu : nullptr, false);
+        }
+        bar.resize(480, 60);
+        bar.Update();
+    }
+
+    QMenu menu;
+    KillerToolBar bar;
+};
+
 } // namespace
+
+// A button whose enabled or selected state changes is drawn again alone, and the bar then shows what the
+// whole bar laid out and drawn anew shows; a change the bar has not shown yet is laid out with the next.
+TEST(KillerToolBarPaint, aStateChangeDrawsItsButtonAloneAsTheWholeBarShowsIt)
+{
+    struct Change
+    {
+        const char* button;
+        bool selecting;
+        bool on;
+    };
+    const Change changes[] = {{"b1", false, true},  {"b1", false, false}, {"b2", true, true},
+                              {"b0", false, false}, {"b4", true, true},   {"b2", true, false}};
+    const auto apply = [](KillerToolBar& bar, const Change& change, bool redraw) {
+        if (change.selecting)
+            bar.SelectButton(QLatin1String(change.button), change.on, redraw);
+        else
+            bar.EnableButton(QLatin1String(change.button), change.on, redraw);
+    };
+    FudgeBar alone;
+    FudgeBar whole;
+    const KTBButton* const laidOut = alone.bar.ButtonsUsed.front().get();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(testing::Message()
+                     << change.button << (change.selecting ? " selected " : " enabled ") << change.on);
+        apply(alone.bar, change, true);
+        apply(whole.bar, change, false);
+        whole.bar.Update();
+        EXPECT_EQ(alone.bar.ButtonsUsed.front().get(), laidOut) << "drawn alone, not laid out";
+        EXPECT_EQ(alone.bar.shownImage(), whole.bar.shownImage());
+    }
+
+    for (KillerToolBar* bar : {&alone.bar, &whole.bar})
+        bar->setButtonColor(QStringLiteral("b5"), Qt::red, false);
+    alone.bar.EnableButton(QStringLiteral("b3"), true, true);
+    whole.bar.EnableButton(QStringLiteral("b3"), true, false);
+    whole.bar.Update();
+    EXPECT_NE(alone.bar.ButtonsUsed.front().get(), laidOut);
+    EXPECT_EQ(alone.bar.ButtonsUsed.back()->buttonColor, QColor(Qt::red));
+    EXPECT_EQ(alone.bar.shownImage(), whole.bar.shownImage());
+}
 
 TEST(KillerToolBarPaint, overflowKeepsTheArrowsRoomOnlyAfterAPassHidASButton)
 {

@@ -95,7 +95,6 @@ const QSet<QString> givenByTheMaker = {
     QStringLiteral("app/SingleInstance.h:mHandler"),
     QStringLiteral("controls/ControlText.h:width"),
     QStringLiteral("controls/MouseUpTimer.h:buttonDown"),
-    QStringLiteral("mainwindow/SceneScan.h:mStepTitle"),
     QStringLiteral("output/OutputWrap.h:lastBreak"),
     QStringLiteral("output/ReportJob.h:addStepEnd"),
     QStringLiteral("output/ReportJob.h:chopPropsBreak"),

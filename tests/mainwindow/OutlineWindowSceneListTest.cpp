@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 // A full script of three steps: two scenes in the first, one starting with action in the second, one
@@ -241,4 +243,94 @@ TEST_F(SceneList, aDoubleClickSoonAfterASwitchDoesNothing)
     window->scriptPage().sceneListPanel().SceneList_DoubleClick();
     EXPECT_FALSE(window->scriptPage().doubleClickModeChange);
     EXPECT_TRUE(script->FullContentMode);
+}
+
+// After every pause the list shows what a list filled afresh shows (its cells, its selection, its counts),
+// through heading edits, a new heading, a deleted one and their undo.
+TEST_F(SceneList, eachPauseLeavesTheRowsAListFilledAfreshShows)
+{
+    struct Shown
+    {
+        QList<QStringList> cells;
+        int selected;
+        int scenes;
+        int current;
+        bool operator==(const Shown&) const = default;
+    };
+    const auto shown = [this] {
+        Shown now{{},
+                  list->ListIndex(),
+                  window->scriptPage().sceneListPanel().scriptScenes,
+                  window->scriptPage().sceneListPanel().currentScene};
+        for (int row = 0; row < list->ListCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < list->ColumnCount(); ++column)
+                cells << list->Cell(row, column);
+            now.cells << cells;
+        }
+        return now;
+    };
+    const auto pause = [this] {
+        request();
+        return waitUntilIdle();
+    };
+    struct Edit
+    {
+        const char* name;
+        std::function<void()> make;
+        int rows;
+    };
+    const Edit edits[] = {
+        {"a letter typed into a heading",
+         [this] {
+             script->updateCharPos(5, false);
+             QTest::keyClicks(script, QStringLiteral("x"));
+         },
+         3},
+        {"a new heading after the action",
+         [this] {
+             script->updateCharPos(20, false);
+             QTest::keyClick(script, Qt::Key_Return);
+             QTest::keyClicks(script, QStringLiteral("int. new"));
+             script->setElement(1);
+         },
+         4},
+        {"the first heading's text deleted, an empty heading left",
+         [this] {
+             script->setSelection(1, 9, true);
+             QTest::keyClick(script, Qt::Key_Backspace);
+         },
+         4},
+        {"the deletion undone", [this] { window->uMgr->Undo(); }, 4},
+        {"the new heading's element undone", [this] { window->uMgr->Undo(); }, 3},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        edit.make();
+        ASSERT_TRUE(pause());
+        const Shown afterThePause = shown();
+        EXPECT_EQ(afterThePause.cells.size(), edit.rows);
+        list->DeleteAllRows();
+        ASSERT_TRUE(pause());
+        EXPECT_EQ(afterThePause, shown());
+    }
+}
+
+// A pause after typing that changes no heading adds, takes away and redraws no row: only the hidden starts
+// that the typing moved are written, unseen.
+TEST_F(SceneList, aPauseThatChangesNoHeadingWritesOnlyTheStartsItMoved)
+{
+    script->updateCharPos(15, false);
+    QTest::keyClicks(script, QStringLiteral("ab"));
+    QSignalSpy added(list->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(list->model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy written(list->model(), &QAbstractItemModel::dataChanged);
+    request();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return rebuilds > 0; }, 5000));
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(added.count(), 0);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(written.count(), 0);
+    EXPECT_EQ(list->Cell(2, 4), QStringLiteral("22"));
+    EXPECT_EQ(window->scriptPage().sceneListPanel().sceneStarts, (std::vector<int>{1, 10, 22}));
 }

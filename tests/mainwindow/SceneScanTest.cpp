@@ -1,5 +1,6 @@
 #include "mainwindow/SceneScan.h"
 #include "app/App.h"
+#include "editor/CanvasFieldModel.h"
 
 #include <gtest/gtest.h>
 
@@ -14,28 +15,55 @@ struct Paragraph
     QString text;
 };
 
+struct Record
+{
+    bool isLineBreak;
+    int element;
+    int stepNumber;
+};
+
+struct LaidOut
+{
+    QString text;
+    std::vector<Record> records; // index 1 to N; index 0 unused
+};
+
 // A full script as the join lays it out: each paragraph closed by a break that carries the next
 // paragraph's element and belongs to its own step; the first paragraph's format on position 1.
-SceneScan::Snapshot script(const QList<Paragraph>& paragraphs, int caret = 1)
+LaidOut laidOut(const QList<Paragraph>& paragraphs)
 {
-    SceneScan::Snapshot snapshot;
-    snapshot.records.emplace_back();
+    LaidOut script;
+    script.records.emplace_back();
     for (qsizetype i = 0; i < paragraphs.size(); ++i) {
         const Paragraph& p = paragraphs[i];
         for (QChar c : p.text) {
-            snapshot.text += c;
-            snapshot.records.push_back({false, 0, p.step});
+            script.text += c;
+            script.records.push_back({false, 0, p.step});
         }
-        snapshot.text += QChar(13);
+        script.text += QChar(13);
         const int next = i + 1 < paragraphs.size() ? paragraphs[i + 1].element : Heading;
-        snapshot.records.push_back({true, next, p.step});
+        script.records.push_back({true, next, p.step});
     }
     if (!paragraphs.isEmpty() && !paragraphs.first().text.isEmpty()) {
-        snapshot.records[1].isLineBreak = true;
-        snapshot.records[1].element = paragraphs.first().element;
+        script.records[1].isLineBreak = true;
+        script.records[1].element = paragraphs.first().element;
     }
-    snapshot.caret = caret;
-    return snapshot;
+    return script;
+}
+
+// A field holding the script's text and records.
+void fill(CanvasFieldModel& field, const QList<Paragraph>& paragraphs)
+{
+    const LaidOut script = laidOut(paragraphs);
+    field.setTextValue(script.text);
+    field.props.resize(1);
+    for (std::size_t k = 1; k < script.records.size(); ++k) {
+        charProps record;
+        record.isLineBreak = script.records[k].isLineBreak;
+        record.setElement(script.records[k].element);
+        record.stepNumber = script.records[k].stepNumber;
+        field.props.append(record);
+    }
 }
 
 QString title(int step)
@@ -103,27 +131,10 @@ TEST(SceneScan, rowsOfTheScriptByItsParagraphs)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Rows rows = SceneScan::scan(script(c.paragraphs), c.scriptMode, title);
-        EXPECT_EQ(rows, c.rows);
+        CanvasFieldModel field;
+        fill(field, c.paragraphs);
+        EXPECT_EQ(SceneScan::scan(field, c.scriptMode, title), c.rows);
     }
-}
-
-TEST(SceneScan, slicedScanGivesTheWholeScansRows)
-{
-    QList<Paragraph> paragraphs;
-    for (int step = 1; step <= 40; ++step) {
-        paragraphs.append({step, Heading, QStringLiteral("int. place %1").arg(step)});
-        paragraphs.append({step, Action, QStringLiteral("Something happens here.")});
-        paragraphs.append({step, Dialogue, QStringLiteral("Words.")});
-    }
-    const SceneScan::Snapshot snapshot = script(paragraphs);
-    SceneScan::Scanner sliced(snapshot, true, title);
-    int slices = 0;
-    for (int until = 7; !sliced.advance(until); until += 7)
-        ++slices;
-    EXPECT_GT(slices, 10);
-    EXPECT_EQ(sliced.rows(), SceneScan::scan(snapshot, true, title));
-    EXPECT_EQ(sliced.rows().size(), 40);
 }
 
 TEST(SceneScan, theCaretsRowIsTheLastStartingAtOrBeforeIt)

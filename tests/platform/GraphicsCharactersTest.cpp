@@ -1,6 +1,7 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QRawFont>
 
@@ -153,4 +154,29 @@ TEST(GraphicsCharacters, lettersOfTightWidthsNeverCollideAndTheWordEndsWhereTheW
         e.DrawString(word.mid(n, 1), xs[n], 20);
     e.flush();
     EXPECT_EQ(picture.image(), expected.image());
+}
+
+// Every character of a width table measures what the same character laid out as a text of its own
+// measures (a tab its first stop), in the faces and styles the fields, lists and cards use.
+TEST(GraphicsCharacters, aCharacterAloneIsAsWideAsItsOwnText)
+{
+    constexpr double tabStop = 60;
+    Picture picture(10, 10);
+    Graphics& g = picture.graphics();
+    for (const char* face : {"Courier Prime", "Courier", "System", "Liberation Sans", "DejaVu Sans"}) {
+        for (const int style : {0, 1, 2, 3}) {
+            g.TextFont = QLatin1String(face);
+            g.TextSize = style == 3 ? 14.5 : 12;
+            g.Bold = style & 1;
+            g.Italic = style & 2;
+            g.Underline = style == 3;
+            const QFontMetricsF laidOut(g.currentFont(), &picture.image());
+            for (char16_t code = 0; code <= 256; ++code) {
+                const QString text(QChar{code});
+                const double expected = code == u'\t' ? tabStop : laidOut.horizontalAdvance(text);
+                ASSERT_EQ(g.StringWidth(text), expected)
+                    << face << " style " << style << " code " << int(code);
+            }
+        }
+    }
 }

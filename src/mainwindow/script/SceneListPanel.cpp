@@ -24,8 +24,8 @@
 
 namespace {
 
-// Positions scanned per slice of a background rebuild: a slice stays well under a few milliseconds.
-constexpr int sliceLength = 16384;
+// The column of a row's start position.
+constexpr int startColumn = 4;
 
 // Why a rebuild failed is not reported: it is retried, and the rows stay until then.
 template <class F> bool succeeds(F&& work)
@@ -38,22 +38,12 @@ template <class F> bool succeeds(F&& work)
     }
 }
 
-// A job over a copy of the script field; a copy that cannot be taken gives a failed job.
-std::shared_ptr<SceneListJob> makeSceneListJob(CanvasField& field, Listbox* steps, int caretTarget,
-                                               bool fromBackground)
+// The scan of the script field into the job; a scan that fails gives a failed job.
+void scanInto(SceneListJob& job, const CanvasField& field, const Listbox* steps)
 {
-    std::shared_ptr<SceneListJob> job;
-    const bool copied = succeeds([&] {
-        job = std::make_shared<SceneListJob>(
-            SceneScan::Snapshot::of(field), field.ScriptFormat,
-            [steps](int step) { return steps->Cell(step - 1, 1); }, caretTarget, fromBackground);
-    });
-    if (!copied) {
-        job =
-            std::make_shared<SceneListJob>(SceneScan::Snapshot(), true, nullptr, caretTarget, fromBackground);
-        job->failed = true;
-    }
-    return job;
+    job.caret = field.SelStart;
+    const auto stepTitle = [steps](int step) { return steps->Cell(step - 1, 1); };
+    job.failed = !succeeds([&] { job.rows = SceneScan::scan(field, field.ScriptFormat, stepTitle); });
 }
 
 } // namespace
@@ -100,11 +90,9 @@ SceneListPanel::~SceneListPanel()
 void SceneListPanel::updateSceneList(int caretTarget, bool fromBackground)
 {
     Methods::updatingScenes = true;
-    const std::shared_ptr<SceneListJob> job =
-        makeSceneListJob(*mPage.ScriptField, w.OutlineList, caretTarget, fromBackground);
-    if (!job->failed && !succeeds([&] { job->scanner.advance(job->scanner.snapshot().size()); }))
-        job->failed = true;
-    finishSceneList(*job);
+    SceneListJob job(caretTarget, fromBackground);
+    scanInto(job, *mPage.ScriptField, w.OutlineList);
+    finishSceneList(job);
 }
 
 void SceneListPanel::SceneListTimer_Action()
@@ -141,20 +129,14 @@ void SceneListPanel::SceneListThread_Run()
         if (mPage.doubleClickModeChange)
             return;
         Methods::updatingScenes = true;
-        const std::shared_ptr<SceneListJob> job =
-            makeSceneListJob(*mPage.ScriptField, w.OutlineList, 0, true);
+        const auto job = std::make_shared<SceneListJob>(0, true);
         mSceneJob = job;
         std::vector<GuiThread::Step> steps;
-        const int size = job->scanner.snapshot().size();
-        for (int until = sliceLength; until < size + sliceLength; until += sliceLength)
-            steps.emplace_back([job, until] {
-                if (!job->cancelled && !job->failed && !succeeds([&] { job->scanner.advance(until); }))
-                    job->failed = true;
-            });
         steps.emplace_back([this, job] {
             if (job->cancelled)
                 return;
             mSceneJob.reset();
+            scanInto(*job, *mPage.ScriptField, w.OutlineList);
             finishSceneList(*job);
             dragReorderScenes = false;
         });
@@ -164,31 +146,14 @@ void SceneListPanel::SceneListThread_Run()
 
 void SceneListPanel::finishSceneList(SceneListJob& job)
 {
-    const SceneScan::Snapshot& snapshot = job.scanner.snapshot();
     const bool filled = !job.failed && succeeds([&] {
         if (beforeSceneListFill)
             beforeSceneListFill();
-        const QList<SceneScan::Row>& rows = job.scanner.rows();
+        const QList<SceneScan::Row>& rows = job.rows;
         const bool scriptFormat = mPage.ScriptField->ScriptFormat;
         const int scroll = SceneList->ScrollPosition();
-        SceneList->DeleteAllRows();
-        sceneStarts.clear();
-        sceneStarts.reserve(static_cast<std::size_t>(rows.size()));
-        int previousStep = 0;
-        for (const SceneScan::Row& row : rows) {
-            QStringList cells(6);
-            if (scriptFormat && row.scene > 0)
-                cells[1] = QString::number(row.scene);
-            cells[2] = row.heading;
-            cells[3] = QString::number(row.step);
-            cells[4] = QString::number(row.start);
-            if (row.step > previousStep)
-                cells[5] = cells[3];
-            previousStep = row.step;
-            SceneList->AddRow(cells);
-            sceneStarts.push_back(row.start);
-        }
-        const int current = SceneScan::rowAtCaret(rows, snapshot.caret);
+        const bool rowsChanged = showRows(rows, scriptFormat);
+        const int current = SceneScan::rowAtCaret(rows, job.caret);
         if (current >= 0)
             currentScene = current + 1;
         scriptScenes = static_cast<int>(rows.size());
@@ -199,8 +164,14 @@ void SceneListPanel::finishSceneList(SceneListJob& job)
         const int row = currentScene - 1;
         const bool exists = row >= 0 && row < scriptScenes;
         const auto select = [&] {
-            if (exists && UtilityModule::IsRowVisible(SceneList, row, scroll))
+            if (exists && UtilityModule::IsRowVisible(SceneList, row, scroll)) {
                 SceneList->setScrollPosition(scroll);
+            } else {
+                // Where a list filled afresh would stand: at its top, the selected row brought into view.
+                SceneList->setScrollPosition(0);
+                if (exists)
+                    SceneList->scrollToItem(SceneList->topLevelItem(row));
+            }
             SceneList->setListIndex(exists ? row : -1);
         };
         if (job.caretTarget >= 1 && !Methods::searching) {
@@ -216,14 +187,17 @@ void SceneListPanel::finishSceneList(SceneListJob& job)
         } else {
             select();
         }
-        showSceneNumberColumn(scriptFormat &&
-                              (mPage.ScriptField->sceneNumberLeft || mPage.ScriptField->sceneNumberRight));
+        // A pause that changed no row and no column draws nothing again.
+        const bool numbered =
+            scriptFormat && (mPage.ScriptField->sceneNumberLeft || mPage.ScriptField->sceneNumberRight);
+        if (fitSceneNumberColumn(numbered) || rowsChanged)
+            SceneList->InvalidateCell(-1, -1);
     });
     if (filled) {
         mFailedSceneText.reset();
-    } else if (mFailedSceneText != snapshot.text) {
+    } else if (const QString text = mPage.ScriptField->Text(); mFailedSceneText != text) {
         // Retried once for the same text; a text that keeps failing waits for the next request.
-        mFailedSceneText = snapshot.text;
+        mFailedSceneText = text;
         w.runGlitchTimer(QStringLiteral("updateSceneList"));
     }
     withTrail("OutlineWindow.updateSceneList", [&] {
@@ -234,11 +208,99 @@ void SceneListPanel::finishSceneList(SceneListJob& job)
     });
 }
 
+bool SceneListPanel::showRows(const QList<SceneScan::Row>& rows, bool scriptFormat)
+{
+    sceneStarts.clear();
+    sceneStarts.reserve(static_cast<std::size_t>(rows.size()));
+    for (const SceneScan::Row& row : rows)
+        sceneStarts.push_back(row.start);
+    // Only this panel writes the list's rows, so the rows it wrote last are the rows the list shows; a
+    // count that differs all the same is filled afresh.
+    bool changed = false;
+    if (scriptFormat != mShownScriptFormat || SceneList->ListCount() != mShownRows.size()) {
+        SceneList->DeleteAllRows();
+        mShownRows.clear();
+        changed = true;
+    }
+    const QList<SceneScan::Row> shown = std::exchange(mShownRows, rows);
+    mShownScriptFormat = scriptFormat;
+    // The rows up to the first that differs stay; rows the scan found more or fewer of are added or taken
+    // away there; below them only the cells that differ are written, mostly the start positions.
+    qsizetype first = 0;
+    while (first < shown.size() && first < rows.size() && shown[first] == rows[first])
+        ++first;
+    const qsizetype added = rows.size() - shown.size();
+    for (qsizetype k = 0; k < added; ++k)
+        SceneList->InsertRow(static_cast<int>(first + k), sceneCells(rows, first + k, scriptFormat));
+    for (qsizetype k = 0; k < -added; ++k)
+        SceneList->RemoveRow(static_cast<int>(first));
+    changed = changed || added != 0;
+    for (qsizetype k = first + std::max<qsizetype>(added, 0); k < rows.size(); ++k)
+        changed = rewriteRow(static_cast<int>(k), shown, k - added, rows, k, scriptFormat) || changed;
+    return changed;
+}
+
+bool SceneListPanel::rewriteRow(int listRow, const QList<SceneScan::Row>& before, qsizetype was,
+                                const QList<SceneScan::Row>& after, qsizetype is, bool scriptFormat)
+{
+    const SceneScan::Row& old = before[was];
+    const SceneScan::Row& row = after[is];
+    bool seen = false;
+    const auto write = [&](int column, const QString& text) {
+        SceneList->setCell(listRow, column, text);
+        seen = true;
+    };
+    if (old.scene != row.scene)
+        write(1, sceneNumberCell(row, scriptFormat));
+    if (old.heading != row.heading)
+        write(2, row.heading);
+    if (old.step != row.step)
+        write(3, QString::number(row.step));
+    // No painting reads a start: a start that moved is written without a redraw.
+    if (old.start != row.start)
+        SceneList->setHiddenNumber(listRow, startColumn, row.start);
+    const bool wasFirst = opensStep(before, was);
+    const bool isFirst = opensStep(after, is);
+    if (wasFirst != isFirst || (isFirst && old.step != row.step))
+        write(5, isFirst ? QString::number(row.step) : QString());
+    return seen;
+}
+
+bool SceneListPanel::opensStep(const QList<SceneScan::Row>& rows, qsizetype index)
+{
+    return index == 0 || rows[index].step > rows[index - 1].step;
+}
+
+QString SceneListPanel::sceneNumberCell(const SceneScan::Row& row, bool scriptFormat)
+{
+    return scriptFormat && row.scene > 0 ? QString::number(row.scene) : QString();
+}
+
+QStringList SceneListPanel::sceneCells(const QList<SceneScan::Row>& rows, qsizetype index, bool scriptFormat)
+{
+    const SceneScan::Row& row = rows[index];
+    QStringList cells(6);
+    cells[1] = sceneNumberCell(row, scriptFormat);
+    cells[2] = row.heading;
+    cells[3] = QString::number(row.step);
+    cells[startColumn] = QString::number(row.start);
+    if (opensStep(rows, index))
+        cells[5] = cells[3];
+    return cells;
+}
+
 void SceneListPanel::showSceneNumberColumn(bool numbered)
 {
+    fitSceneNumberColumn(numbered);
+    SceneList->InvalidateCell(-1, -1);
+}
+
+bool SceneListPanel::fitSceneNumberColumn(bool numbered)
+{
+    const QString widths = SceneList->ColumnWidths();
     OutlineWindow::setColumnWidth(*SceneList, 1, QLatin1String(numbered ? "25" : "0"));
     OutlineWindow::setColumnWidth(*SceneList, 2, QStringLiteral("*"));
-    SceneList->InvalidateCell(-1, -1);
+    return SceneList->ColumnWidths() != widths;
 }
 
 void SceneListPanel::updateSceneListCards()

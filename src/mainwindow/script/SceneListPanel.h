@@ -1,7 +1,10 @@
 #pragma once
 
+#include "mainwindow/SceneScan.h"
+
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -71,6 +74,20 @@ public:
 
 private:
     void finishSceneList(SceneListJob& job);
+    // Brings the list's rows to the scan's, writing only the rows and cells that differ; true when a row
+    // shows otherwise (a start position shows nowhere).
+    bool showRows(const QList<SceneScan::Row>& rows, bool scriptFormat);
+    // The numbers column's width for the script's numbering; true when a width changed.
+    bool fitSceneNumberColumn(bool numbered);
+    // Writes the cells of a list row that shows rows[was] of before and is to show rows[is] of after; true
+    // when a cell that shows changed.
+    bool rewriteRow(int listRow, const QList<SceneScan::Row>& before, qsizetype was,
+                    const QList<SceneScan::Row>& after, qsizetype is, bool scriptFormat);
+    // A row's six cells as the list shows them: the scene number (with Script Mode), the heading, the
+    // step, the start, and the step again on the first row of each step.
+    static QStringList sceneCells(const QList<SceneScan::Row>& rows, qsizetype index, bool scriptFormat);
+    static bool opensStep(const QList<SceneScan::Row>& rows, qsizetype index);
+    static QString sceneNumberCell(const SceneScan::Row& row, bool scriptFormat);
     // Answers whether there was a rebuild to drop.
     bool dropRebuild();
 
@@ -79,4 +96,7 @@ private:
     // The rebuild under way on the scene-list thread, and the text whose rebuild failed last.
     std::shared_ptr<SceneListJob> mSceneJob;
     std::optional<QString> mFailedSceneText;
+    // The rows the list shows, as the last rebuild wrote them, and the Script Mode they were written in.
+    QList<SceneScan::Row> mShownRows;
+    bool mShownScriptFormat = false;
 };
