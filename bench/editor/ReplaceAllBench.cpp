@@ -14,13 +14,15 @@
 
 namespace {
 
-// Every "ANNA" of the 150-page full script becomes "JOANNA", whole words, letter case kept; then the
-// one entry is undone. The report is answered at once.
+// Every "ANNA" of the full script of the row's pages becomes "JOANNA", whole words, letter case kept; then
+// the one entry is undone. The report is answered at once. For instruction counts, run one row under
+// callgrind with --collect-atstart=no --toggle-collect='FieldEditing::replaceAll*': twice the pages should
+// cost at most 2.05 times the instructions.
 void replaceAllInTheFullScript(benchmark::State& state)
 {
     EditorLayer::install();
     MsgWindow::setModalRunner([](MsgWindow& box) { box.Button1->click(); });
-    const ScriptFixture::Script& script = ScriptFixture::longScript();
+    const ScriptFixture::Script& script = ScriptFixture::script(static_cast<int>(state.range(0)));
     ScriptFixture::FieldWindow shown;
     CanvasField& field = *shown.field;
     shown.window.show();
@@ -43,8 +45,14 @@ void replaceAllInTheFullScript(benchmark::State& state)
     state.counters["replace_median_ms"] = ScriptFixture::percentile(replacing, 0.5);
     state.counters["undo_median_ms"] = ScriptFixture::percentile(undoing, 0.5);
     state.counters["characters"] = field.textLength();
+    state.SetLabel("target: 1,200 pages at most 2.05 times the instructions of 600");
     MsgWindow::setModalRunner({});
 }
-BENCHMARK(replaceAllInTheFullScript)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(replaceAllInTheFullScript)
+    ->Arg(150)
+    ->Arg(600)
+    ->Arg(1200)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace

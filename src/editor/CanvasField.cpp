@@ -221,11 +221,14 @@ void CanvasField::refreshField(bool forceRedraw)
     });
 }
 
-void CanvasField::redrawField(bool takeFocus)
+void CanvasField::redrawField(bool takeFocus, bool keepWholeLayout)
 {
     withTrail("CanvasField.redrawField", [&] {
         currentline = 1;
-        mViewport.rewrapWhole();
+        if (keepWholeLayout)
+            mViewport.rewrapUnlessHeld();
+        else
+            mViewport.rewrapWhole();
         mEditPass.Redraw = true;
         if (takeFocus)
             mViewport.scrollCheck(0);

@@ -74,7 +74,9 @@ public:
 
     // --- focus, refresh and redraw ---
     void refreshField(bool forceRedraw);
-    void redrawField(bool takeFocus);
+    // With keepWholeLayout, tables that hold the whole layout of the text as it is fitted now are kept:
+    // a project just read has laid its scripts out as it loaded them.
+    void redrawField(bool takeFocus, bool keepWholeLayout = false);
     void setFieldFocus();
     void setTimer(bool blinkOn);
     void callFieldChange();

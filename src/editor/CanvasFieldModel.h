@@ -14,6 +14,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 struct ParagraphFormat;
 
@@ -198,6 +199,11 @@ public:
     bool typedWithinParagraph = false;
 
     void wrapText(const QString& editKind, bool cacheCheck, int editPosition);
+    // Whether the last pass laid the whole text out anew and neither the text's length nor the geometry
+    // that lines and pages are fitted to changed since: laying it out anew again would give the same
+    // tables. A window taking its size resizes its fields several times, and a long script is not wrapped
+    // again for each.
+    bool holdsWholeLayout() const { return mWholeLayout == layoutBasis(); }
     // The wrap after an edit that left every line before editedLine as it was, in a field whose page
     // breaks are plain: no line before the one above it and no page break before that line's page can
     // move, and the pass starts at that page rather than a page or more higher.
@@ -279,6 +285,25 @@ private:
     void removeDeletedRecord(int insertionPoint, const ParagraphFormat& format);
 
     mutable QHash<quint64, double> wideWidths;
+
+    // What the lines and pages of a layout are fitted to, beside the text and its records.
+    struct LayoutBasis
+    {
+        int length = 0;
+        bool scriptFormat = false;
+        bool smartBreaks = false;
+        bool pageView = false;
+        bool printWrap = false;
+        float zoom = 0;
+        int pageWidth = 0, pageHeight = 0;
+        int leftMargin = 0, rightMargin = 0, topMargin = 0, bottomMargin = 0;
+        int headerOffset = 0, footerOffset = 0;
+        // The control's width and the field's own least width, when the lines wrap to the control.
+        int controlWidth = 0, minWrapWidth = 0, padding = 0;
+        bool operator==(const LayoutBasis&) const = default;
+    };
+    LayoutBasis layoutBasis() const;
+    std::optional<LayoutBasis> mWholeLayout;
 
     // The last break at or before top, looking no lower than above floor; fallback when there is none.
     int breakAtOrBefore(int top, int floor, int fallback) const;

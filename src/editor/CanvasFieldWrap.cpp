@@ -21,6 +21,9 @@ void CanvasFieldModel::wrapAfterLine(int editedLine)
 
 void CanvasFieldModel::layOut(int editPosition, int firstLine)
 {
+    // A pass from no pages to the text's end, for no typed key, is the text laid out anew.
+    const bool whole = Pages == 0 && firstLine == 0 && editPosition == textLength() && !typedWithinParagraph;
+    mWholeLayout.reset();
     LineWrapper pass(*this, editPosition, firstLine);
     const bool stoppedEarly = pass.run();
     // An early stop trusts the old tail of the tables; when that tail does not add up, lay out the whole
@@ -30,6 +33,32 @@ void CanvasFieldModel::layOut(int editPosition, int firstLine)
         Pages = 0;
         LineWrapper(*this, textLength()).run();
     }
+    if (whole)
+        mWholeLayout = layoutBasis();
+}
+
+CanvasFieldModel::LayoutBasis CanvasFieldModel::layoutBasis() const
+{
+    LayoutBasis basis{textLength(),
+                      ScriptFormat,
+                      SmartBreaks,
+                      PageView,
+                      PrintWrap,
+                      Zoom,
+                      PageWidth,
+                      PageHeight,
+                      LeftMargin,
+                      RightMargin,
+                      TopMargin,
+                      BottomMargin,
+                      getHeaderOffset(false),
+                      getFooterOffset(false)};
+    if (!PrintWrap) {
+        basis.controlWidth = controlWidth();
+        basis.minWrapWidth = MinWrapWidth;
+        basis.padding = Padding;
+    }
+    return basis;
 }
 
 void CanvasFieldModel::updateWrap()

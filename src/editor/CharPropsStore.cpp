@@ -63,18 +63,22 @@ void CharPropsStore::resize(qsizetype count)
 }
 
 // The gap's slots hold new records only (null texts), so records moved over them overwrite nothing.
+// Only the blocks the moved records leave and enter pay their owed shifts: the gap between them may be
+// an eighth of the script, and Replace All moves it a short way at every hit.
 void CharPropsStore::moveGap(qsizetype to)
 {
     charProps* const data = mData.data();
     if (to < mGapStart) {
-        settleSlots(to, mGapEnd);
         const qsizetype distance = mGapStart - to;
+        settleSlots(to, mGapStart);
+        settleSlots(mGapEnd - distance, mGapEnd);
         relocate(data + to, data + mGapEnd - distance, distance);
         mGapEnd -= distance;
         mGapStart = to;
     } else if (to > mGapStart) {
         const qsizetype distance = to - mGapStart;
-        settleSlots(mGapStart, mGapEnd + distance);
+        settleSlots(mGapStart, mGapStart + distance);
+        settleSlots(mGapEnd, mGapEnd + distance);
         relocate(data + mGapEnd, data + mGapStart, distance);
         mGapStart += distance;
         mGapEnd += distance;

@@ -93,6 +93,9 @@ public:
     void setMargin(double left, double right, double top, double bottom, bool redraw);
     // Steps 1 to 5 of a re-layout: the whole text wrapped afresh and the caret's lines found again.
     void rewrapWhole();
+    // The same, but tables that hold the whole layout of the text as it is fitted now are kept: a change
+    // of the field's size changes nothing a page view fits its lines to.
+    void rewrapUnlessHeld();
     // The rest of a full re-layout, with what a caller adds between the caret and the picture.
     void relayout(const std::function<void()>& beforeCaret = {},
                   const std::function<void()>& beforePicture = {});
@@ -120,6 +123,8 @@ public:
     bool lastLineVisible = false;
 
 private:
+    // The caret's line and the selection's, read from the tables.
+    void findCaretLines();
     // One screen measured from a top line, as the scroll check and the renderer count it.
     struct ScreenMeasure
     {

@@ -17,6 +17,23 @@ void FieldViewport::rewrapWhole()
 {
     mField.Pages = 0;
     mField.wrapText(QString(), false, mField.textLength());
+    findCaretLines();
+}
+
+void FieldViewport::rewrapUnlessHeld()
+{
+    if (!mField.holdsWholeLayout()) {
+        rewrapWhole();
+        return;
+    }
+    // What the whole pass would have left beside the same tables.
+    mField.lastPageCount = 0;
+    mField.linesLaidOut(QString());
+    findCaretLines();
+}
+
+void FieldViewport::findCaretLines()
+{
     mField.currentline = mField.getLine(mField.SelStart);
     mField.caret().setCharPos();
     if (mField.TextSelected) {
@@ -218,7 +235,7 @@ void FieldViewport::Resize()
             return;
         if (mField.Undoable)
             mField.undo().EndCurrentAction();
-        rewrapWhole();
+        rewrapUnlessHeld();
         bool barMoves = false;
         if (mField.PrintWrap && mField.firstline > 0 && mVerticalScrollbar) {
             validScroll(mField.firstline);

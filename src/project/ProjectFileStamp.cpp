@@ -1,8 +1,8 @@
 #include "project/ProjectFileStamp.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 
 namespace {
 
@@ -10,6 +10,14 @@ QByteArray bytesOf(const FolderItem& file)
 {
     QFile stream(file.AbsolutePath());
     return stream.open(QIODevice::ReadOnly) ? stream.readAll() : QByteArray();
+}
+
+// The digest only tells the bytes this copy read or wrote from another program's of the same size, and
+// nothing outside this process sees it: a fixed-seed hash of a few instructions a byte does that, where a
+// cryptographic one cost a long script's open a fifth of its time.
+size_t digestOf(const QByteArray& bytes)
+{
+    return qHashBits(bytes.constData(), static_cast<size_t>(bytes.size()), 0);
 }
 
 } // namespace
@@ -26,7 +34,7 @@ ProjectFileStamp ProjectFileStamp::of(const FolderItem& file, const QByteArray& 
     ProjectFileStamp stamp;
     stamp.mPath = info.absoluteFilePath();
     stamp.mSize = info.size();
-    stamp.mHash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    stamp.mHash = digestOf(bytes);
     return stamp;
 }
 
@@ -50,5 +58,5 @@ bool ProjectFileStamp::changedElsewhere(const FolderItem& file)
     // bytes the same, is not taken for a change.
     if (info.size() != known.mSize)
         return true;
-    return QCryptographicHash::hash(bytesOf(file), QCryptographicHash::Sha256) != known.mHash;
+    return digestOf(bytesOf(file)) != known.mHash;
 }

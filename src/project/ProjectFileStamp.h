@@ -23,5 +23,5 @@ private:
 
     QString mPath;
     qint64 mSize = -1;
-    QByteArray mHash;
+    size_t mHash = 0;
 };

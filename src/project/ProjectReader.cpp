@@ -126,7 +126,7 @@ void ProjectReader::finish(const FolderItem& file, const ProjectCodec::Version& 
     OutlineWindow& w = mWindow;
     if (CanvasField* working = CanvasFieldGlobals::WorkingCanvasField) {
         const FlagGuard spelling(working->spelling().updateSpell, true);
-        working->redrawField(true);
+        working->redrawField(true, true);
     }
     Methods::Steps = w.OutlineList->ListCount();
     w.stepFields().setStepCanvas(Methods::CurrentStep);

@@ -458,3 +458,44 @@ TEST(CanvasFieldScroll, scrollCheckPlacesTheTargetAFifthOfAScreenDown)
     EXPECT_EQ(field.lastPageCount, field.Pages);
     EXPECT_EQ(field.firstline, field.currentline - R) << "a page-count drop re-places the view";
 }
+
+// A whole pass gives every page start a new identity, so the identities tell whether a resize laid the
+// text out again. Pages are fitted to the page, not to the field: a resize keeps the layout a whole pass
+// left and lays the text out anew after a key's pass, whose layout may differ from a whole pass's; lines
+// that wrap to the field follow its width.
+TEST(CanvasFieldResize, aResizeLaysTheTextOutAgainOnlyWhereTheLayoutIsNotAlreadyAWholePassForIt)
+{
+    struct Case
+    {
+        const char* name;
+        bool pages;
+        bool typedFirst;
+        bool laidOutAgain;
+    };
+    const Case cases[] = {
+        {"pages laid out whole", true, false, false},
+        {"pages after a key", true, true, true},
+        {"lines wrapped to the field", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FieldWindow shown([&](CanvasField& f) {
+            f.Multiline = true;
+            f.PageView = f.PrintWrap = c.pages;
+        });
+        CanvasField& field = *shown.field;
+        field.setTextAndStyle(longText(300), QString());
+        if (c.typedFirst) {
+            field.updateCharPos(5, false);
+            field.Insert(QStringLiteral("x"), QStringLiteral("Typing"), false);
+        }
+        const QList<PageMark> identities = field.PageStartID;
+        const int lines = field.lines;
+        field.resize(200, 300);
+        const bool laidOutAgain = c.pages ? field.PageStartID != identities : field.lines != lines;
+        EXPECT_EQ(laidOutAgain, c.laidOutAgain);
+        if (c.pages) {
+            EXPECT_EQ(field.lines, lines);
+        }
+    }
+}

@@ -122,3 +122,31 @@ TEST(CharPropsStore, aRecordWrittenWhereAShiftIsOwedKeepsItsOwnLineNumber)
         EXPECT_EQ(store[999].linenum, 5);
     }
 }
+
+// The gap left by a long removal lies over blocks that still owe a shift; records the gap passes over,
+// from either side, land in those blocks and keep their own line numbers.
+TEST(CharPropsStore, recordsTheGapPassesOverKeepTheirLineNumbersInBlocksThatOweAShift)
+{
+    for (const qsizetype insertedAt : {qsizetype(100), qsizetype(600)}) {
+        SCOPED_TRACE(insertedAt);
+        CharPropsStore store;
+        store.insertMade(0, 2048, [](qsizetype k) {
+            charProps made;
+            made.linenum = static_cast<std::int32_t>(k);
+            return made;
+        });
+        store.shiftLineNumbers(0, 2047, 3);
+        store.remove(256, 1024);
+        store.shiftLineNumbers(0, store.size() - 1, 2);
+        charProps written;
+        written.linenum = -1;
+        store.insert(insertedAt, {written});
+        ASSERT_EQ(store.size(), 1025);
+        for (qsizetype k = 0; k < store.size(); ++k) {
+            const qsizetype original = k < insertedAt ? k : k - 1;
+            const std::int32_t expected =
+                k == insertedAt ? -1 : static_cast<std::int32_t>(original < 256 ? original : original + 1024) + 5;
+            ASSERT_EQ(store[k].linenum, expected) << "record " << k;
+        }
+    }
+}

@@ -290,15 +290,34 @@ TEST_F(ZeruDezeriPage, TheSplitViewSharesOneStepRangeOverTwoHalves)
     setReference(reference);
     window->zeruDezeriPanel().FactorCanvas->resize(403, 339);
     pick(4);
-    ASSERT_TRUE(window->zeruDezeriPanel().factorGraph);
-    EXPECT_EQ(window->zeruDezeriPanel().factorGraph->Height(), 339);
-    const QImage image = window->zeruDezeriPanel().factorGraph->image();
+    ASSERT_TRUE(window->zeruDezeriPanel().factorGraph());
+    EXPECT_EQ(window->zeruDezeriPanel().factorGraph()->Height(), 339);
+    const QImage image = window->zeruDezeriPanel().factorGraph()->image();
     // The lower half's 24-pixel title band runs from row 169 to row 192.
     const QColor band(100, 100, 100);
     EXPECT_NE(image.pixelColor(200, 167), band);
     EXPECT_EQ(image.pixelColor(200, 192), band);
     EXPECT_NE(image.pixelColor(200, 193), band);
     EXPECT_EQ(window->zeruDezeriPanel().panelGraph(false, 403, 169, 20)->frame().xMax, 20);
+}
+
+// A graph asked for while its page is hidden is drawn when the canvas is painted, from the steps and the
+// canvas as they are then: what it shows is the graph drawn at once for them.
+TEST_F(ZeruDezeriPage, AGraphOwedWhileHiddenIsTheCurrentOneWhenPainted)
+{
+    ZeruDezeriPanel& panel = window->zeruDezeriPanel();
+    ASSERT_FALSE(panel.FactorCanvas->isVisible());
+    setSteps({QStringLiteral("3:0:0"), QStringLiteral("9:0:0")}, 0);
+    panel.generateFactorGraph();
+    setSteps({QStringLiteral("1:5:0"), QStringLiteral("7:2:0"), QStringLiteral("10:10:0")}, 2);
+    panel.FactorCanvas->resize(420, 210);
+    panel.generateFactorGraph();
+    const QImage painted = panel.FactorCanvas->grab().toImage();
+    const int w = panel.FactorCanvas->width();
+    const int h = panel.FactorCanvas->height();
+    const QImage atOnce = panel.panelGraph(false, w, h, 3)->DrawGraph(w, h)->image();
+    EXPECT_EQ(painted.convertToFormat(atOnce.format()), atOnce);
+    EXPECT_EQ(panel.factorGraph()->image(), atOnce);
 }
 
 TEST_F(ZeruDezeriPage, RandomDragsAndResetsUndoToTheSameColumn)

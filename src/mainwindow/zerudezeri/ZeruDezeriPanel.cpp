@@ -299,35 +299,53 @@ std::unique_ptr<LSLineGraph> ZeruDezeriPanel::panelGraph(bool reference, int wid
 void ZeruDezeriPanel::generateFactorGraph()
 {
     withTrail("OutlineWindow.generateFactorGraph", [&] {
-        const int w = FactorCanvas->width() > 0 ? FactorCanvas->width() : 1;
-        const int h = FactorCanvas->height() > 0 ? FactorCanvas->height() : 1;
-        const int userSteps = mWindow.OutlineList->ListCount();
-        const int referenceSteps = hasReferenceData() ? mWindow.ReferenceList->ListCount() : 0;
-        // A single graph covers the canvas with its opaque background: it is the picture itself.
-        switch (FactorButton->CheckedMenu) {
-        case userView:
-            factorGraph = panelGraph(false, w, h, userSteps)->DrawGraph(w, h);
-            break;
-        case referenceView:
-            factorGraph = panelGraph(true, w, h, referenceSteps)->DrawGraph(w, h);
-            break;
-        case splitView: {
-            factorGraph = std::make_shared<Picture>(w, h);
-            Graphics& target = factorGraph->graphics();
-            const int half = std::max(h / 2, 1);
-            const int steps = std::max(userSteps, referenceSteps);
-            target.DrawPicture(*panelGraph(false, w, half, steps)->DrawGraph(w, half), 0, 0);
-            target.DrawPicture(*panelGraph(true, w, half, steps)->DrawGraph(w, half), 0,
-                               FactorCanvas->height() / 2);
-            target.flush();
-            break;
+        // A project read while the page is hidden would otherwise draw every step's graph for nobody.
+        if (!FactorCanvas->isVisible()) {
+            mGraphOwed = true;
+            return;
         }
-        default:
-            factorGraph = std::make_shared<Picture>(w, h);
-            break;
-        }
+        drawFactorGraph();
         FactorCanvas->update();
     });
+}
+
+Picture* ZeruDezeriPanel::factorGraph()
+{
+    if (mGraphOwed)
+        withTrail("OutlineWindow.generateFactorGraph", [&] { drawFactorGraph(); });
+    return mFactorGraph.get();
+}
+
+void ZeruDezeriPanel::drawFactorGraph()
+{
+    mGraphOwed = false;
+    const int w = FactorCanvas->width() > 0 ? FactorCanvas->width() : 1;
+    const int h = FactorCanvas->height() > 0 ? FactorCanvas->height() : 1;
+    const int userSteps = mWindow.OutlineList->ListCount();
+    const int referenceSteps = hasReferenceData() ? mWindow.ReferenceList->ListCount() : 0;
+    // A single graph covers the canvas with its opaque background: it is the picture itself.
+    switch (FactorButton->CheckedMenu) {
+    case userView:
+        mFactorGraph = panelGraph(false, w, h, userSteps)->DrawGraph(w, h);
+        break;
+    case referenceView:
+        mFactorGraph = panelGraph(true, w, h, referenceSteps)->DrawGraph(w, h);
+        break;
+    case splitView: {
+        mFactorGraph = std::make_shared<Picture>(w, h);
+        Graphics& target = mFactorGraph->graphics();
+        const int half = std::max(h / 2, 1);
+        const int steps = std::max(userSteps, referenceSteps);
+        target.DrawPicture(*panelGraph(false, w, half, steps)->DrawGraph(w, half), 0, 0);
+        target.DrawPicture(*panelGraph(true, w, half, steps)->DrawGraph(w, half), 0,
+                           FactorCanvas->height() / 2);
+        target.flush();
+        break;
+    }
+    default:
+        mFactorGraph = std::make_shared<Picture>(w, h);
+        break;
+    }
 }
 
 ZeruDezeri::LineRule ZeruDezeriPanel::panelLines(const QString& label, int factor, bool reference) const
@@ -385,7 +403,7 @@ void ZeruDezeriPanel::install()
     connect(FactorButton, &CustomBevelButton::Action, this, &ZeruDezeriPanel::FactorButton_Action);
     connect(FactorCanvas, &Canvas::Open, this, &ZeruDezeriPanel::generateFactorGraph);
     connect(FactorCanvas, &Canvas::Paint, this, [this](QPainter& g) {
-        if (factorGraph)
-            g.drawImage(0, 0, factorGraph->image());
+        if (Picture* graph = factorGraph())
+            g.drawImage(0, 0, graph->image());
     });
 }

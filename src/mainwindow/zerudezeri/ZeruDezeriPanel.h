@@ -48,7 +48,6 @@ public:
 
     // --- the page's state ---
     bool IsolateFactor = false;
-    std::shared_ptr<Picture> factorGraph;
     // Set while the slider is dragged: the graph shows the dragged level on the current step.
     bool updatingSlider = false;
     // Set while updateSlider moves the slider, so the move is not taken for the user's.
@@ -69,7 +68,11 @@ public:
     // One graph of the panel, configured and filled but not drawn yet.
     std::unique_ptr<LSLineGraph> panelGraph(bool reference, int width, int height, int steps) const;
     void updateSlider();
+    // Draws the graph anew where the canvas is on show; a canvas not on show has it drawn when it is
+    // next painted or read.
     void generateFactorGraph();
+    // The graph the canvas shows, drawn first when one is owed.
+    Picture* factorGraph();
     void FactorSlider_ValueChanged();
     void FactorSlider_MouseUp();
     void FactorButton_Open();
@@ -83,6 +86,10 @@ private:
     void createFactorKeys(int first, int last);
     void resetFactors(int factor, const QString& undoText);
     ZeruDezeri::LineRule panelLines(const QString& label, int factor, bool reference) const;
+    void drawFactorGraph();
 
     OutlineWindow& mWindow;
+    std::shared_ptr<Picture> mFactorGraph;
+    // Set while the graph drawn last is older than the steps, the view or the canvas it was drawn for.
+    bool mGraphOwed = false;
 };
