@@ -34,6 +34,14 @@
 
 namespace {
 
+// A save writes a new file beside the old one and renames it over: both the file and its folder must take
+// a write. The folder of a read-only disk refuses even root.
+bool savableInPlace(const FolderItem& file)
+{
+    const QFileInfo info(file.AbsolutePath());
+    return info.isWritable() && QFileInfo(info.absolutePath()).isWritable();
+}
+
 // The file's bytes, or why they cannot be read: only what can be read and is no project is called
 // incompatible, so a path that has gone or a permission the system refuses is not taken for a damaged
 // project.
@@ -192,8 +200,10 @@ void Methods::OpenOutline(const FolderItem& file, const QString& source)
                 held = ProjectFileLock::Hold::ReadOnly;
                 ProjectFileLock::hold(window.Document, held);
             }
-            // The title says why a save will ask where to.
-            if (held == ProjectFileLock::Hold::ReadOnly && window.Document)
+            // The title says why a save will ask where to: the file is open read-only here, or its disk
+            // takes no save in its place.
+            if (window.Document &&
+                (held == ProjectFileLock::Hold::ReadOnly || !savableInPlace(window.Document)))
                 window.setWindowTitle(QStringLiteral("Storyloom - ") + window.Document.Name() +
                                       QStringLiteral(" (Read-Only)[*]"));
             Methods::AutoSaveNote.clear();
