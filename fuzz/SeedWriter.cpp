@@ -19,6 +19,7 @@
 #include "platform/SpecialFolder.h"
 #include "platform/TextEncoding.h"
 #include "project/ProjectCodec.h"
+#include "project/ProjectFileLock.h"
 #include "project/ReferenceCodec.h"
 #include "text/SpellingCodes.h"
 #include "text/SpellingModule.h"
@@ -265,6 +266,26 @@ void shellSeeds(const QString& folder)
     save(folder, QStringLiteral("written-5"), '\2' + QByteArray("1.50\n"));
 }
 
+// The mark the program leaves beside a project it has open, and the same mark as another machine's.
+void projectLockSeeds(const QString& folder)
+{
+    const QTemporaryDir projects;
+    const FolderItem project(QDir(projects.path()).filePath(QStringLiteral("Draft.slp")));
+    ProjectFileLock::hold(project);
+    QFile mark(QDir(projects.path()).filePath(QStringLiteral(".Draft.slp.lock")));
+    const QByteArray ours = mark.open(QIODevice::ReadOnly) ? mark.readAll() : QByteArray();
+    ProjectFileLock::hold(FolderItem());
+    if (ours.isEmpty()) {
+        missingSeed(QStringLiteral("No mark was written beside %1").arg(project.AbsolutePath()));
+        return;
+    }
+    save(folder, QStringLiteral("written-1"), ours);
+    QList<QByteArray> lines = ours.split('\n');
+    if (lines.size() > 2)
+        lines[2] = "another-machine";
+    save(folder, QStringLiteral("written-2"), lines.join('\n'));
+}
+
 // Plain bodies: one of every section empty, and the named project's.
 void openingSeeds(const QString& folder, const QString& project)
 {
@@ -311,6 +332,7 @@ int main(int argc, char** argv)
     pasteSeeds(root.filePath(QStringLiteral("paste")));
     spellingSeeds(root.filePath(QStringLiteral("spelling")));
     shellSeeds(root.filePath(QStringLiteral("shell")));
+    projectLockSeeds(root.filePath(QStringLiteral("projectlock")));
     OutputSeeds::write(root);
     // Last: it starts the program with its main window.
     ImportSeeds::write(root.path(), argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString(), argv[0]);
