@@ -14,7 +14,6 @@
 #include "mainwindow/reference/ReferencePanel.h"
 #include "mainwindow/script/ScriptPage.h"
 #include "mainwindow/shell/DeferredActionRunner.h"
-#include "mainwindow/shell/HeldKeys.h"
 #include "mainwindow/shell/PanelSplitter.h"
 #include "mainwindow/steps/OutlineSteps.h"
 #include "mainwindow/steps/StepConsole.h"
@@ -361,7 +360,6 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -403,7 +401,6 @@ private:
     void housekeeping();
     void storeWindowSettings();
     void takeWheel();
-    bool holdsKeysForTheFields(const QKeyEvent& key);
 
     std::unique_ptr<UpperLayers> mUpperLayers;
     std::unique_ptr<class SymbolPaletteLink> mSymbolPalette;
@@ -424,8 +421,6 @@ private:
     PanelSplitter* mPanelSplitter = nullptr;
     std::unique_ptr<OutlineControls> mControls;
     WindowTimer* mResizedTimer = nullptr;
-    // What the writer types while the window keeps the keyboard from its fields for a change of its size.
-    HeldKeys mKeysWhileResizing;
     // Last, so that its feed of mouse moves goes before anything it reads.
     std::unique_ptr<ZuzodIvudPanel> mZuzodIvudPanel;
 };

@@ -30,7 +30,6 @@
 #include "text/SpellingModule.h"
 #include "undo/UndoablePopupMenu.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -268,25 +267,8 @@ void OutlineWindow::Event_Changed()
 
 void OutlineWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (!holdsKeysForTheFields(*event) && !Event_KeyDown(event->text()))
+    if (!Event_KeyDown(event->text()))
         UndoWindow::keyPressEvent(event);
-}
-
-void OutlineWindow::keyReleaseEvent(QKeyEvent* event)
-{
-    if (!holdsKeysForTheFields(*event))
-        UndoWindow::keyReleaseEvent(event);
-}
-
-// The window takes the keyboard from its fields while its size changes, the size start-up gives it as it
-// shows the window included, and gives it back once the change is finished: a key typed meanwhile waits
-// for the field instead of going nowhere.
-bool OutlineWindow::holdsKeysForTheFields(const QKeyEvent& key)
-{
-    if (QApplication::focusWidget() != this || mResizedTimer->mode() != WindowTimer::Mode::Single)
-        return false;
-    mKeysWhileResizing.hold(key);
-    return true;
 }
 
 // Tab on the ZeruDezeri page chooses the next factor; the key goes on either way.

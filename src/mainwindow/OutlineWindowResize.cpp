@@ -13,7 +13,6 @@
 #include "platform/Listbox.h"
 #include "undo/UndoableListbox.h"
 
-#include <QApplication>
 #include <QResizeEvent>
 #include <QStackedWidget>
 
@@ -67,9 +66,6 @@ void OutlineWindow::Event_Resized()
     if (Methods::HelpOpen)
         Methods::showHelp(Methods::zuzodIvudText);
     checkControls();
-    // The window laid out whole, the keys typed meanwhile reach the field that has the keyboard back.
-    QWidget* field = QApplication::focusWidget();
-    mKeysWhileResizing.giveTo(field && isAncestorOf(field) ? field : nullptr);
 }
 
 // Only the page on show is laid out again now (a field's layout wraps its whole text); the others wait

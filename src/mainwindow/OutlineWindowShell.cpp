@@ -1,4 +1,5 @@
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/shell/HeldKeys.h"
 
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
@@ -84,6 +85,7 @@ void OutlineWindow::setUpShell()
     mResizedTimer = new WindowTimer(this, WindowTimer::Mode::Off, 150);
     connect(mResizedTimer, &QTimer::timeout, this,
             FailureBoundary::slot(this, &OutlineWindow::Event_Resized));
+    new HeldKeys(*this, *mResizedTimer);
     takeWheel();
 }
 

@@ -1,20 +1,35 @@
 #include "mainwindow/shell/HeldKeys.h"
 
-#include <QCoreApplication>
+#include "platform/FailureBoundary.h"
+#include "platform/WindowTimer.h"
+
+#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
 #include <utility>
 
-void HeldKeys::hold(const QKeyEvent& key)
+HeldKeys::HeldKeys(QWidget& window, WindowTimer& resized)
+    : FailureGuarded(&window), mWindow(window), mResized(resized)
 {
-    mKeys.emplace_back(key.clone());
+    window.installEventFilter(this);
+    connect(&resized, &QTimer::timeout, this, FailureBoundary::slot(this, &HeldKeys::giveBack));
 }
 
-void HeldKeys::giveTo(QWidget* control)
+bool HeldKeys::guardedEventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) ||
+        QApplication::focusWidget() != &mWindow || mResized.mode() != WindowTimer::Mode::Single)
+        return false;
+    mKeys.emplace_back(static_cast<QKeyEvent*>(event)->clone());
+    return true;
+}
+
+void HeldKeys::giveBack()
 {
     const std::vector<std::unique_ptr<QKeyEvent>> keys = std::exchange(mKeys, {});
-    const QPointer<QWidget> target(control);
+    QWidget* focus = QApplication::focusWidget();
+    const QPointer<QWidget> target(focus && mWindow.isAncestorOf(focus) ? focus : nullptr);
     for (const auto& key : keys) {
         // A key may close or move what it was given to.
         if (!target)

@@ -1,21 +1,36 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QKeyEvent>
+#include <QObject>
 
 #include <memory>
 #include <vector>
 
 class QWidget;
+class WindowTimer;
 
-// Keys that reach a window while no control of it has the keyboard, kept in the order they came for the
-// control that gets the keyboard next.
-class HeldKeys
+// The window takes the keyboard from its fields while its size changes, the size start-up gives it as it
+// shows the window included, and gives it back once the change is finished: the keys that reach the window
+// meanwhile are kept in the order they came and given to the control that has the keyboard then, instead
+// of going nowhere. A child of the window.
+class HeldKeys : public FailureGuarded<QObject>
 {
 public:
-    void hold(const QKeyEvent& key);
-    // Gives every held key to the control; with no control they are dropped, as they were going nowhere.
-    void giveTo(QWidget* control);
+    // The timer is the one that finishes a change of the window's size; made after the window's own
+    // handler of it is connected, so that the keys follow the keyboard's return.
+    HeldKeys(QWidget& window, WindowTimer& resized);
+
+protected:
+    bool guardedEventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Gives every held key to the control of the window that has the keyboard; with none they are
+    // dropped, as they were going nowhere.
+    void giveBack();
+
+    QWidget& mWindow;
+    const WindowTimer& mResized;
     std::vector<std::unique_ptr<QKeyEvent>> mKeys;
 };
