@@ -244,7 +244,11 @@ QString checkEncoding(const QString& text)
 
 QString keepCharacterCount(const QString& text, const std::function<QString(const QString&)>& convert)
 {
-    if (characterCount(convert(text)) == characterCount(text))
+    // A conversion that hands the text itself back (the system encoding is UTF-8) keeps every character;
+    // a project's read brings every cell here, so nothing is counted then.
+    const QString converted = convert(text);
+    const bool same = converted.constData() == text.constData() && converted.size() == text.size();
+    if (same || characterCount(converted) == characterCount(text))
         return text;
     QString rebuilt;
     rebuilt.reserve(text.size());

@@ -39,45 +39,53 @@ QList<StyleRecord> storedRecords(const QString& style)
     return records;
 }
 
-// The end marker in front of a step: the format of that step's first paragraph, or of a Scene Heading
-// when the step is empty.
-QString markerBefore(const StoredStep& next, const HeadingFormat& heading)
+// A step's records as the loader takes them; none for an empty step, which holds no character.
+QList<StyleRecord> recordsOf(const StoredStep& step)
 {
-    if (next.text.isEmpty())
+    return step.text.isEmpty() ? QList<StyleRecord>() : storedRecords(step.style);
+}
+
+// The end marker in front of a step, from that step's records: the format of its first paragraph, or of a
+// Scene Heading when the step is empty.
+QString markerBefore(const QList<StyleRecord>& records, const HeadingFormat& heading)
+{
+    if (records.isEmpty())
         return breakFlags(digit(heading.alignment), digit(ElementTable::SceneHeading),
                           digit(heading.spaceBefore), digit(heading.lineSpacing), defaultIndent,
                           defaultIndent);
-    const QString first = storedRecords(next.style).first().flags;
+    const QString& first = records.first().flags;
     return breakFlags(first[12], first[13], first[17], first[18], first.mid(19, 4), first.mid(23, 4));
 }
 
 } // namespace
 
+// Each step's records are read once: they give its own style and the marker in front of it.
 QList<StepLoad> join(const QList<StoredStep>& steps, const HeadingFormat& heading)
 {
     QList<StepLoad> loads;
     loads.reserve(steps.size());
     int before = 0;
     QString marker = markerBefore({}, heading);
+    QList<StyleRecord> records = steps.isEmpty() ? QList<StyleRecord>() : recordsOf(steps.first());
     for (qsizetype k = 0; k < steps.size(); ++k) {
         const StoredStep& step = steps[k];
+        QList<StyleRecord> next = k + 1 < steps.size() ? recordsOf(steps[k + 1]) : QList<StyleRecord>();
         StepLoad load;
         load.text = step.text + QChar(13);
-        if (!step.text.isEmpty()) {
-            QList<StyleRecord> records = storedRecords(step.style);
+        if (!records.isEmpty()) {
             // After the first step, a first paragraph takes its format from the marker in front of it.
             if (k > 0 && step.text.front() != QChar(13))
                 records.first().flags[breakPlace - 1] = u'0';
-            for (StyleRecord& record : records) {
-                record.position += before;
-                load.style += writeStyleRecord(record);
-            }
+            load.style.reserve(step.style.size() + marker.size() + 16);
+            for (const StyleRecord& record : records)
+                load.style += writeStyleRecord({record.position + before, record.flags});
         }
         if (k + 1 < steps.size())
-            marker = markerBefore(steps[k + 1], heading);
+            marker = markerBefore(next, heading);
         before += static_cast<int>(load.text.size());
         load.style += writeStyleRecord({before, marker});
         loads.append(load);
+        records = std::move(next);
     }
     return loads;
 }

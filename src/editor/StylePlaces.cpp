@@ -4,6 +4,8 @@
 #include "editor/CharPropsStore.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <vector>
 
 using CanvasFieldGlobals::getBoolean;
@@ -20,9 +22,22 @@ QChar digit(int value)
     return QChar(u'0' + std::clamp(value, 0, 9));
 }
 
-bool allDigits(QStringView text)
+// A record's position: a whole number written in ASCII digits that an int holds; nothing for any other
+// text (a sign, a space, another script's digits). Read by hand, as every record of every step is read at
+// each load of the full script.
+std::optional<int> positionOf(QStringView digits)
 {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    if (digits.isEmpty())
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > std::numeric_limits<int>::max())
+            return std::nullopt;
+    }
+    return static_cast<int>(value);
 }
 
 // Calls visit(position, flags) for each readable record in the order written, the flags a view of the
@@ -38,12 +53,10 @@ template <class Visit> void forEachStyleRecord(QStringView style, Visit visit)
         const QStringView chunk = style.sliced(start, end - start);
         start = end + 1;
         const qsizetype bar = chunk.indexOf(positionEnd);
-        if (bar < 0 || !allDigits(chunk.first(bar)))
+        if (bar < 0)
             continue;
-        bool ok = false;
-        const int position = chunk.first(bar).toInt(&ok);
-        if (ok)
-            visit(position, chunk.sliced(bar + 1));
+        if (const std::optional<int> position = positionOf(chunk.first(bar)))
+            visit(*position, chunk.sliced(bar + 1));
     }
 }
 

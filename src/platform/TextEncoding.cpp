@@ -7,13 +7,16 @@
 #include <cerrno>
 #include <functional>
 #include <iconv.h>
+#include <string_view>
 
 namespace {
 
 struct EncodingEntry
 {
     TextEncoding::Id id;
-    const char* name;
+    // A view, so that a name's length is known without a count: every text a project holds looks its
+    // encoding up by name.
+    std::string_view name;
     // iconv's name of the converter; for the Mac encodings glibc lacks, the nearest one it has.
     const char* converter;
 };
@@ -78,6 +81,11 @@ const EncodingEntry* entryOf(Id id)
 bool isUtf8(const QByteArray& converter)
 {
     return converter == "UTF-8";
+}
+
+QLatin1StringView latin1(std::string_view name)
+{
+    return QLatin1StringView(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 // The number of bytes of the UTF-8 character that begins with this byte (1 for a stray byte).
@@ -148,12 +156,19 @@ bool converterAvailable(const EncodingEntry& entry)
     return available[static_cast<std::size_t>(&entry - encodingTable.data())];
 }
 
+// Whether converting into the encoding gives the text back as it is: UTF-8 stands behind it.
+bool passesThrough(Id id)
+{
+    const auto* entry = entryOf(id);
+    return !entry || !converterAvailable(*entry) || std::string_view(entry->converter) == "UTF-8";
+}
+
 } // namespace
 
 TextEncoding TextEncoding::fromName(QStringView name)
 {
     for (const auto& entry : encodingTable)
-        if (name == QLatin1String(entry.name))
+        if (name == latin1(entry.name))
             return TextEncoding(entry.id);
     return {};
 }
@@ -161,7 +176,7 @@ TextEncoding TextEncoding::fromName(QStringView name)
 QString TextEncoding::name() const
 {
     const auto* entry = entryOf(mId);
-    return entry ? QString::fromLatin1(entry->name) : QString();
+    return entry ? QString(latin1(entry->name)) : QString();
 }
 
 QByteArray TextEncoding::converterName() const
@@ -197,9 +212,11 @@ QString TextEncoding::decode(QByteArrayView bytes) const
 
 QString TextEncoding::convert(const QString& text) const
 {
-    const QByteArray converter = converterName();
-    if (isUtf8(converter))
+    // Every text a project's read passes through comes here: the text itself is decided without a copy of
+    // the converter's name.
+    if (passesThrough(mId))
         return text;
+    const QByteArray converter = converterName();
     // Runs the encoding has are read back from its bytes; a character it lacks goes in as itself.
     QString result;
     QByteArray pending;

@@ -18,14 +18,37 @@ int digitAt(const QString& text, qsizetype index)
     return NumberText::toInt32(val(QStringView(text).sliced(index, 1)));
 }
 
-QList<QByteArray> splitBytes(const QByteArray& text)
+// Where separator next begins at or after from; -1 where it does not. Its first character is looked for
+// alone, at the pace of a plain character scan: the text runs to megabytes and seldom holds that character
+// (the enciphered body's Base64 never does).
+template <class View> qsizetype separatorAt(View text, View separator, qsizetype from)
 {
-    const QByteArray separator = ProjectCodec::SEP.toLatin1();
-    QList<QByteArray> parts;
+    for (qsizetype at = text.indexOf(separator.front(), from); at >= 0;
+         at = text.indexOf(separator.front(), at + 1)) {
+        if (text.sliced(at).startsWith(separator))
+            return at;
+    }
+    return -1;
+}
+
+QByteArray owned(QByteArrayView part)
+{
+    return part.toByteArray();
+}
+
+QString owned(QStringView part)
+{
+    return part.toString();
+}
+
+// The parts between separators, empty ones kept, as QString::split gives them.
+template <class View> auto splitAt(View text, View separator)
+{
+    QList<decltype(owned(text))> parts;
     qsizetype from = 0;
-    for (qsizetype at; (at = text.indexOf(separator, from)) >= 0; from = at + separator.size())
-        parts << text.sliced(from, at - from);
-    parts << text.sliced(from);
+    for (qsizetype at; (at = separatorAt(text, separator, from)) >= 0; from = at + separator.size())
+        parts << owned(text.sliced(from, at - from));
+    parts << owned(text.sliced(from));
     return parts;
 }
 
@@ -121,7 +144,8 @@ ProjectCodec::Decoded ProjectCodec::decode(QByteArrayView fileBytes, const Versi
         decoded.refusal = Refusal::Unreadable;
         return decoded;
     }
-    const QList<QByteArray> parts = splitBytes(text);
+    const QByteArray separator = SEP.toLatin1();
+    const QList<QByteArray> parts = splitAt(QByteArrayView(text), QByteArrayView(separator));
     const QString header = legacyText(parts.value(0));
     if (!header.contains(QLatin1String("[***]"), Qt::CaseInsensitive)) {
         decoded.refusal = Refusal::Unreadable;
@@ -143,7 +167,8 @@ ProjectCodec::Decoded ProjectCodec::decode(QByteArrayView fileBytes, const Versi
         decoded.refusal = Refusal::Unreadable;
         return decoded;
     }
-    decoded.fields = QString::fromUtf8(*body).split(SEP);
+    const QString plain = QString::fromUtf8(*body);
+    decoded.fields = splitAt(QStringView(plain), QStringView(SEP));
     return decoded;
 }
 

@@ -133,6 +133,12 @@ TEST(StyleString, readerRules)
          "1|10000000000000110000.000.00\u00AC2147483647|0\u00AC", "11111111"},
         {"a position beyond the largest integer is skipped",
          "1|10000000000000110000.000.00\u00AC99999999999|0\u00AC", "11111111"},
+        {"a position with leading zeros reads as its number", "003|10000000000000010000.000.00\u00AC",
+         "00111111"},
+        {"a signed or spaced position is skipped",
+         "1|10000000000000110000.000.00\u00AC+3|0\u00AC 4|0\u00AC5 |0\u00AC", "11111111"},
+        {"another script's digits are no position",
+         "1|10000000000000110000.000.00\u00AC\u0663|0\u00AC\uFF14|0\u00AC", "11111111"},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -81,6 +81,19 @@ TEST(ProjectCodec, aBodyOfMoreSectionsOpens)
     EXPECT_EQ(decode(encode(twenty, v312, secret), v312, secret).fields, twenty);
 }
 
+TEST(ProjectCodec, sectionsHoldingPiecesOfTheSeparatorComeBackWhole)
+{
+    const QStringList sections{QStringLiteral("a<"), QStringLiteral("<<"),  QStringLiteral("<<\t>"),
+                               QStringLiteral("\t>>"), QStringLiteral(">"), QString(),
+                               QStringLiteral("<\u00e9<"), QStringLiteral("<")};
+    EXPECT_EQ(decode(encode(sections, v312, secret), v312, secret).fields, sections);
+    const QByteArray sep = SEP.toLatin1();
+    const QByteArray legacy = "[2][***]" + sep + "[1.0]" + sep + "<" + sep + "<<\t>" + sep + "x<";
+    EXPECT_EQ(decode(pair(legacy), v312, secret).fields,
+              (QStringList{QStringLiteral("[2][***]"), QStringLiteral("[1.0]"), QStringLiteral("<"),
+                           QStringLiteral("<<\t>"), QStringLiteral("x<")}));
+}
+
 TEST(ProjectCodec, damagedFilesAreRefusedAsUnreadable)
 {
     const QByteArray good = encode(nineteenSections(), v312, secret);

@@ -17,9 +17,11 @@
 #include "formats/import/ImportTarget.h"
 #include "formats/import/PdfTextExtractor.h"
 #include "formats/import/RtfTextReader.h"
+#include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/SpecialFolder.h"
 #include "platform/TextLimit.h"
+#include "platform/WindowTimer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,6 +34,7 @@
 
 #include <hpdf.h>
 
+#include <functional>
 #include <optional>
 
 #include <benchmark/benchmark.h>
@@ -629,6 +632,21 @@ void BM_ImportOfA100MBFileOfLittleText(benchmark::State& state)
 }
 BENCHMARK(BM_ImportOfA100MBFileOfLittleText)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The start of a short FDX script: a scene heading and a line of action.
+QByteArray fdxScriptHead()
+{
+    return "<FinalDraft DocumentType=\"Script\" Template=\"No\" Version=\"1\"><Content>\n"
+           "<Paragraph Type=\"Scene Heading\"><Text>INT. HOUSE - DAY</Text></Paragraph>\n"
+           "<Paragraph Type=\"Action\"><Text>John waits.</Text></Paragraph>\n";
+}
+
+// That script followed by empty paragraphs.
+HugeFile emptyFdxParagraphs()
+{
+    return {"FDX", "Paragraphs.fdx", fdxScriptHead(), "<Paragraph Type=\"Action\"><Text></Text></Paragraph>\n",
+            "</Content></FinalDraft>\n"};
+}
+
 // File > Import of an FDX whose bulk is what the import never keeps or keeps little of: 100 MB of empty
 // paragraphs after one paragraph of text, a comment of 280 MB before a short script, and 100 MB of
 // paragraphs of one word each. Each is measured alone in a fresh process
@@ -636,12 +654,9 @@ BENCHMARK(BM_ImportOfA100MBFileOfLittleText)->DenseRange(0, 2)->Unit(benchmark::
 // the process's peak.
 void BM_FdxImportOfAFileOfLittleText(benchmark::State& state)
 {
-    const QByteArray script = "<FinalDraft DocumentType=\"Script\" Template=\"No\" Version=\"1\"><Content>\n"
-                              "<Paragraph Type=\"Scene Heading\"><Text>INT. HOUSE - DAY</Text></Paragraph>\n"
-                              "<Paragraph Type=\"Action\"><Text>John waits.</Text></Paragraph>\n";
+    const QByteArray script = fdxScriptHead();
     const HugeFile kinds[] = {
-        {"FDX", "Paragraphs.fdx", script, "<Paragraph Type=\"Action\"><Text></Text></Paragraph>\n",
-         "</Content></FinalDraft>\n"},
+        emptyFdxParagraphs(),
         {"FDX", "Comment.fdx", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- ",
          "A note that no reader of the script ever sees.\n", " -->\n" + script + "</Content></FinalDraft>\n"},
         {"FDX", "Words.fdx", script, "<Paragraph Type=\"Action\"><Text>Waits.</Text></Paragraph>\n",
@@ -659,5 +674,89 @@ void BM_FdxImportOfAFileOfLittleText(benchmark::State& state)
             .toStdString());
 }
 BENCHMARK(BM_FdxImportOfAFileOfLittleText)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Notes the paints of a widget from its making on.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget& widget) : mWidget(widget) { widget.installEventFilter(this); }
+    ~PaintWatch() override { mWidget.removeEventFilter(this); }
+
+    bool painted() const { return mPainted; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        mPainted = mPainted || event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    QWidget& mWidget;
+    bool mPainted = false;
+};
+
+// Runs the events until done() holds; false when it did not within a minute.
+bool runEventsUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 60'000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return done();
+}
+
+// Runs what post posts (a menu command's or a dialog's deferred action), running the events until the
+// action has run and the widget has been drawn since; false when that did not happen within a minute.
+bool runPosted(OutlineWindow& window, QWidget& drawn, const std::function<void()>& post)
+{
+    const PaintWatch watch(drawn);
+    post();
+    const WindowTimer& timer = *window.deferredActions().GlitchTimer;
+    return runEventsUntil([&] { return timer.mode() == WindowTimer::Mode::Off && watch.painted(); });
+}
+
+// File > Import of the FDX of 100 MB of empty paragraphs into the main window as the menu runs it: the
+// window shown at its size on the script page, the import dialog's choices handed over and its deferred
+// action posted, and the events run until the import has ended and the script is drawn; with the memory
+// the whole run took at its peak above what the process held before it. Measured alone in a fresh process
+// (--benchmark_filter=BM_FdxImportOfEmptyParagraphsThroughTheWindow).
+void BM_FdxImportOfEmptyParagraphsThroughTheWindow(benchmark::State& state)
+{
+    OutlineWindow& window = importWindow();
+    window.setGeometry(40, 40, 1200, 900);
+    window.show();
+    window.TabsPanel->setCurrentIndex(OutlinePages::script);
+    QWidget& script = *window.scriptPage().ScriptField;
+    if (const PaintWatch shown(script); !runEventsUntil([&] { return shown.painted(); }))
+        state.SkipWithError("the script page was never drawn");
+    const QString path = writtenHugeFile(emptyFdxParagraphs(), 100LL << 20);
+    double peakMB = 0;
+    for (auto _ : state) {
+        resetMemoryPeak();
+        const double before = memoryMB("VmRSS");
+        QElapsedTimer clock;
+        clock.start();
+        // What the import dialog hands over for a new script split into steps.
+        ImportState& import = ImportState::shared();
+        import.importFile = FolderItem(path);
+        import.importFileType = QStringLiteral("FDX");
+        import.importEncoding = QStringLiteral("UTF-8");
+        import.importOutline = false;
+        import.splitImportData = true;
+        import.importCharacters = true;
+        if (!runPosted(window, script, [&] { window.runGlitchTimer(QStringLiteral("Import")); }))
+            state.SkipWithError("the script was not drawn after the import");
+        state.counters["ms"] = ScriptFixture::elapsedMs(clock);
+        peakMB = memoryMB("VmHWM") - before;
+    }
+    state.counters["peak_MB"] = peakMB;
+    state.counters["steps"] = Methods::Steps;
+    state.counters["characters"] = window.scriptPage().ScriptField->textLength();
+    state.SetLabel("100 MB, target peak < 250 MB");
+    closeWindow();
+    QFile::remove(path);
+}
+BENCHMARK(BM_FdxImportOfEmptyParagraphsThroughTheWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

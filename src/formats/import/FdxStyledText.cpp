@@ -15,6 +15,16 @@ bool joinsWithSpace(int element)
     return element == 1 || element == 3 || element == 6 || element == 7;
 }
 
+// Makes room for more characters where the text must grow, by an eighth of what it then holds: a long
+// script's records run to a hundred megabytes, and the doubling of an append would leave up to as much
+// again allocated and unused while the rest of the file is read.
+void reserveGently(QString& text, qsizetype more)
+{
+    const qsizetype needed = text.size() + more;
+    if (needed > text.capacity())
+        text.reserve(needed + std::max<qsizetype>(needed / 8, 4096));
+}
+
 } // namespace
 
 void FdxStyledText::beginParagraph(const FdxReading::ParagraphFormat& format, const XmlNode& paragraph)
@@ -94,20 +104,26 @@ void FdxStyledText::breakParagraph()
 void FdxStyledText::appendRecord(qsizetype position, const FdxReading::RunStyle& run, bool isLineBreak,
                                  bool hasStyle)
 {
-    mStyle += QString::number(position);
+    const QString number = QString::number(position);
+    const QString& flags = flagsFor(run, isLineBreak, hasStyle);
+    reserveGently(mStyle, number.size() + 1 + flags.size());
+    mStyle += number;
     mStyle += QLatin1Char('|');
+    mStyle += flags;
+}
+
+const QString& FdxStyledText::flagsFor(const FdxReading::RunStyle& run, bool isLineBreak, bool hasStyle)
+{
     const auto made = std::find_if(mMadeFlags.cbegin(), mMadeFlags.cend(), [&](const MadeFlags& entry) {
         return entry.isLineBreak == isLineBreak && entry.hasStyle == hasStyle && entry.run == run &&
                entry.format == mFormat;
     });
-    if (made != mMadeFlags.cend()) {
-        mStyle += made->flags;
-        return;
-    }
-    QString flags = mFormat.recordFlags(run, isLineBreak, hasStyle);
-    mStyle += flags;
+    if (made != mMadeFlags.cend())
+        return made->flags;
+    mLastFlags = mFormat.recordFlags(run, isLineBreak, hasStyle);
     if (mMadeFlags.size() < mostFlagsKept)
-        mMadeFlags.push_back({mFormat, run, isLineBreak, hasStyle, std::move(flags)});
+        mMadeFlags.push_back({mFormat, run, isLineBreak, hasStyle, mLastFlags});
+    return mLastFlags;
 }
 
 void FdxStyledText::startAgain()

@@ -39,6 +39,8 @@ private:
     void appendPiece(const QString& piece, const FdxReading::RunStyle& style);
     void breakParagraph();
     void appendRecord(qsizetype position, const FdxReading::RunStyle& run, bool isLineBreak, bool hasStyle);
+    // A record's text after "|" for the paragraph format begun last and this run.
+    const QString& flagsFor(const FdxReading::RunStyle& run, bool isLineBreak, bool hasStyle);
 
     // A record's text after its position and "|", made once for each paragraph format and character style
     // met: a script's paragraphs mostly repeat a few. Past the most kept, a text is made every time.
@@ -56,6 +58,7 @@ private:
     QString mStyle;
     FdxReading::ParagraphFormat mFormat;
     std::vector<MadeFlags> mMadeFlags;
+    QString mLastFlags; // the text made last, once the kept ones are full
     bool styledRun = false;
     bool paragraphBegun = false;
     // In characters of the paragraph's runs, tabs left out: its first word's start, its last word's end,
