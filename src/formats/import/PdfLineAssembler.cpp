@@ -429,6 +429,13 @@ bool startsAfterSentenceSpace(const pdfLine& line, const Assembly& assembly)
     return std::abs(line.x - assembly.previousX - character) <= 1;
 }
 
+// A paragraph opened by the line goes on at the indent of the body line above it, right of the body's
+// left margin: a speech split by a page break or by its writer, its element the speech's.
+bool keepsIndentRightOfMargin(const pdfLine& line, const Assembly& assembly)
+{
+    return std::abs(line.x - assembly.previousX) <= 1 && line.x > assembly.bodyLeft + 1;
+}
+
 // titleLine: a later line of a title page, which is a paragraph of its own.
 void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& assembly)
 {
@@ -444,12 +451,15 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
         pass.previousY = 0;
         assembly.above.reset();
     }
-    const bool breaks = titleLine || paragraphEnds || opensColumn ||
-                        (line.opensStep && !assembly.resultText.isEmpty()) ||
-                        breaksParagraph(line, furniture, pass, assembly);
+    const bool opensStep = line.opensStep && !assembly.resultText.isEmpty();
+    const bool layoutBreaks = !titleLine && !paragraphEnds && !opensColumn && !opensStep &&
+                              breaksParagraph(line, furniture, pass, assembly);
+    const bool breaks = titleLine || paragraphEnds || opensColumn || opensStep || layoutBreaks;
     const Join join = breaks || furniture ? Join::none : joinOf(line, assembly);
     const bool keepsIndent = !breaks && !furniture && startsAfterSentenceSpace(line, assembly);
     QString writtenAs = line.text;
+    if (layoutBreaks && !furniture && keepsIndentRightOfMargin(line, assembly))
+        assembly.resultText += PdfLineAssembler::indentKeptBreak;
     if (breaks)
         assembly.resultText += paragraphEnd;
     if (join == Join::none) {
@@ -633,6 +643,18 @@ QList<bool> furnitureNumbers(QList<pdfLine>& lines, Assembly& assembly, bool& st
     return furniture;
 }
 
+// The body's left margin takes the page's body lines that start there: page marks and a scene number set
+// left of its heading start further left.
+void noteBodyLeft(const QList<pdfLine>& body, Assembly& assembly)
+{
+    for (const pdfLine& line : body) {
+        const QString text = line.text.trimmed();
+        if (!text.isEmpty() && !text.front().isDigit() && !isPageMark(text) &&
+            (assembly.bodyLeft == 0 || line.x < assembly.bodyLeft))
+            assembly.bodyLeft = line.x;
+    }
+}
+
 } // namespace
 
 namespace PdfLineAssembler {
@@ -672,6 +694,8 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
             body.append(unbanded.at(k));
     }
     PdfDualDialogue::readColumns(body);
+    if (!assembly.titlePage)
+        noteBodyLeft(body, assembly);
     const int spacing = measureLineSpacing(body);
     PagePass pass{spacing, measureRightEnds(body), openingSentence(body, spacing), speechGoesOn};
     for (qsizetype k = 0; k < body.size(); ++k)

@@ -5,6 +5,7 @@
 #include "app/MsgWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
+#include "editor/StylePlaces.h"
 #include "formats/import/ImportModule.h"
 #include "formats/import/ImportState.h"
 #include "output/ExportModule.h"
@@ -869,6 +870,68 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
         EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
         const UndoableListbox& steps = *window->OutlineList;
         EXPECT_EQ((c.outline ? stepsOf(steps) : scriptsOf(steps)).toStdString(), c.scripts);
+    }
+}
+
+// Every step's paragraphs as the letters of their elements, a step a word: each paragraph has one record.
+QString elementsOf(const UndoableListbox& steps)
+{
+    QStringList read;
+    for (int row = 0; row < steps.ListCount(); ++row) {
+        QString letters;
+        for (const StyleRecord& record : readStyleRecords(steps.Cell(row, 7))) {
+            charProps paragraph;
+            FlagRow(record.flags).paragraphTo(paragraph);
+            letters += ElementTable::letter(paragraph.element());
+        }
+        read << letters;
+    }
+    return read.join(u' ');
+}
+
+// A speech its writer split into paragraphs at its own indent (a song's lines), on one page or across a
+// page break, is a speech to its last paragraph; action back at the left margin is action again.
+TEST_F(ImportRunTest, typesEachParagraphOfASpeechAtItsIndentAsDialogue)
+{
+    using Line = PdfFixture::Line;
+    // John's speech shows the width the wrap fills at the speech's indent.
+    const QList<Line> scene{{QStringLiteral("INT. HOUSE - DAY"), 108, 700},
+                            {QStringLiteral("JOHN"), 252, 676},
+                            {QStringLiteral("Sing me the song you sang to me when we were"), 180, 664},
+                            {QStringLiteral("young."), 180, 652},
+                            {QStringLiteral("ANNA"), 252, 628},
+                            {QStringLiteral("Sometimes a girl can feel so alone"), 180, 616},
+                            {QStringLiteral("Without a lover to call her own."), 180, 604}};
+    const char* const sung = "INT. HOUSE - DAY/JOHN/Sing me the song you sang to me when we were young./ANNA/"
+                             "Sometimes a girl can feel so alone/Without a lover to call her own./";
+    const struct
+    {
+        const char* cause;
+        QList<QList<Line>> pages;
+        const char* scripts;
+        const char* elements;
+    } cases[] = {
+        {"on one page",
+         {scene + QList<Line>{{QStringLiteral("She leaves."), 108, 580}}},
+         "She leaves.",
+         "SCDCDDA"},
+        {"across a page break",
+         {scene,
+          {{QStringLiteral("2."), 504, 756},
+           {QStringLiteral("Sometimes it is so bad."), 180, 720},
+           {QStringLiteral("She leaves."), 108, 696}}},
+         "Sometimes it is so bad./She leaves.",
+         "SCDCDDDA"},
+    };
+    const QString path = root + QStringLiteral("/Song.pdf");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cause);
+        ASSERT_TRUE(PdfFixture::write(path, c.pages));
+        import(path, "PDF");
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+        const UndoableListbox& steps = *window->OutlineList;
+        EXPECT_EQ(scriptsOf(steps).toStdString(), std::string(sung) + c.scripts);
+        EXPECT_EQ(elementsOf(steps).toStdString(), c.elements);
     }
 }
 
