@@ -114,7 +114,7 @@ RightEnds measureRightEnds(const QList<pdfLine>& lines)
     // The widest mean character of the lines at each indent.
     QHash<int, double> pitches;
     for (const pdfLine& line : lines) {
-        if (line.right <= line.x || line.text.isEmpty())
+        if (line.right <= line.x || line.text.isEmpty() || isPageMark(line.text))
             continue;
         endsAt[line.x] << endBeforeHangingDash(line);
         double& pitch = pitches[line.x];
@@ -360,15 +360,17 @@ bool sentenceFitsBelow(const PdfLineAssembler::LineAbove& foot, const QString& s
     return true;
 }
 
-// A page break may split a paragraph between two of its sentences where two lines or more of it stand
-// on the page, as smart breaks and "(MORE)" do: the room at the page's foot then says nothing, unless
-// the sentence the page goes on with would have fitted there, which no break moves.
+// A page break may split a paragraph between two of its sentences, as "(MORE)" does after any line of a
+// speech and smart breaks do where two lines or more of it stand on the page: the room at the page's foot
+// then says nothing, unless the sentence the page goes on with would have fitted there, which no smart
+// break moves.
 bool maySplitBetweenSentences(const pdfLine& line, int rightEnd, const PagePass& pass,
                               const Assembly& assembly)
 {
     const PdfLineAssembler::LineAbove& foot = *assembly.above;
-    return foot.onPageBefore && !foot.opensParagraph && endsSentence(foot.writtenAs) &&
-           (pass.speechGoesOn || !sentenceFitsBelow(foot, pass.opening, line, rightEnd, assembly));
+    return foot.onPageBefore && endsSentence(foot.writtenAs) &&
+           (pass.speechGoesOn ||
+            (!foot.opensParagraph && !sentenceFitsBelow(foot, pass.opening, line, rightEnd, assembly)));
 }
 
 // The wrap sets a word on the line while it fits: where the next line's first word would have fitted in
