@@ -39,12 +39,14 @@ bool endsWithBrokenWord(const QString& text)
 }
 
 // The wrap breaks after a comma, a semicolon, a colon or a stop as it does after a space, so marks the
-// writer set together ("him,.") may stand at the end of one line and the start of the next.
+// writer set together ("him,.", "treason?)") may stand at the end of one line and the start of the next:
+// another mark, or a bracket or a curly quote that closes (a straight quote may open a quotation).
 bool breaksBetweenMarks(const QString& above, const QString& line)
 {
     static const QString marks = QStringLiteral(",;:!?.");
+    static const QString closers = QStringLiteral(")]\u201D\u2019");
     return !above.isEmpty() && !line.isEmpty() && marks.contains(above.back()) &&
-           marks.contains(line.front());
+           (marks.contains(line.front()) || closers.contains(line.front()));
 }
 
 // The wrap broke a word: after its hyphen, or between two of its marks.
@@ -282,8 +284,13 @@ bool continuesTitle(const PdfLineAssembler::LineAbove& above, const pdfLine& lin
 Join joinOf(const pdfLine& line, const Assembly& assembly)
 {
     const auto& above = assembly.above;
-    if (!above || !above->lastWritten)
+    if (!above)
         return Join::none;
+    // A page's marks stand between the halves of a word broken at its foot.
+    if (!above->lastWritten)
+        return std::abs(line.x - above->line.x) <= 1 && breaksWord(above->line.text, line.text)
+                   ? Join::brokenWord
+                   : Join::none;
     if (assembly.importOutline && !breaksWord(above->line.text, line.text))
         return continuesTitle(*above, line) ? Join::title : Join::none;
     if (continuesHeading(*above, line))
@@ -410,12 +417,14 @@ bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, 
 
 // The line written last is the body line above the next one, with its page's width at its indent; a mark
 // written after it leaves the room on it to measure but nothing to join to.
-void rememberAbove(const pdfLine& line, const QString& writtenAs, bool opensParagraph, bool furniture,
-                   const PagePass& pass, Assembly& assembly)
+void rememberAbove(const pdfLine& line, const QString& writtenAs, qsizetype writtenAt, bool opensParagraph,
+                   bool furniture, const PagePass& pass, Assembly& assembly)
 {
+    const bool lastWritten = writtenAt + writtenAs.size() + 1 == assembly.resultText.size();
     if (!furniture)
-        assembly.above = PdfLineAssembler::LineAbove{
-            line, writtenAs, pass.rightEndAt(line.x), true, opensParagraph, false, pass.spacing};
+        assembly.above =
+            PdfLineAssembler::LineAbove{line,        writtenAs,      writtenAt, pass.rightEndAt(line.x),
+                                        lastWritten, opensParagraph, false,     pass.spacing};
     else if (assembly.above)
         assembly.above->lastWritten = false;
 }
@@ -464,16 +473,17 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
         assembly.resultText += PdfLineAssembler::indentKeptBreak;
     if (breaks)
         assembly.resultText += paragraphEnd;
+    qsizetype writtenAt = assembly.resultText.size() + 2;
     if (join == Join::none) {
         assembly.resultText += QStringLiteral("  ") + line.text + paragraphEnd;
     } else {
-        const QString& above = assembly.above->writtenAs;
-        assembly.resultText.chop(above.size() + 1);
-        writtenAs = joinedText(above, line.text, join);
-        assembly.resultText += writtenAs + paragraphEnd;
+        const PdfLineAssembler::LineAbove& above = *assembly.above;
+        writtenAs = joinedText(above.writtenAs, line.text, join);
+        writtenAt = above.writtenAt;
+        assembly.resultText.replace(writtenAt, above.writtenAs.size(), writtenAs);
     }
     assembly.lastLineText = line.text;
-    rememberAbove(line, writtenAs, breaks, furniture, pass, assembly);
+    rememberAbove(line, writtenAs, writtenAt, breaks, furniture, pass, assembly);
     if (is(line.text, "(MORE)"))
         assembly.speechGoesOn = true;
     else if (!furniture)

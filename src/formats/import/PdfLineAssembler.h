@@ -44,8 +44,11 @@ struct LineAbove
     pdfLine line;
     // Its output line's text: the line itself, or the lines before that it goes on with it.
     QString writtenAs;
+    // Where that text starts in the assembly's text.
+    qsizetype writtenAt = 0;
     int rightEnd = 0;
-    // No mark was written after it, so the next line can go on it.
+    // No mark was written after it, so the next line can go on it; the rest of a word it broke goes on
+    // it across the marks.
     bool lastWritten = true;
     // A paragraph break was written before it: it is its paragraph's first line.
     bool opensParagraph = false;
