@@ -98,19 +98,21 @@ int endBeforeHangingDash(const pdfLine& line)
 
 // The margin the lines of one indent share: the widest right end that another line ends at too, in the
 // same character's column (within half a character, for the rounding of positions), so that one line
-// set past the margin (its closing marks hung out) moves no margin. Where no two lines share one, the
-// widest line's.
-int sharedRightEnd(QList<int> ends, double pitch)
+// set past the margin (its closing marks hung out) moves no margin; none where no two lines share one.
+std::optional<int> sharedRightEnd(QList<int> ends, double pitch)
 {
     std::sort(ends.begin(), ends.end(), std::greater<>());
     for (qsizetype k = 1; k < ends.size(); ++k) {
         if (ends.at(k - 1) - ends.at(k) < pitch / 2)
             return ends.at(k - 1);
     }
-    return ends.first();
+    return std::nullopt;
 }
 
-RightEnds measureRightEnds(const QList<pdfLine>& lines)
+// The page's margin at each indent: the one its lines there share, else the widest line's. One speech's
+// wrap width is every speech's, and a page of verse may show none or one its short lines share by
+// chance: a margin shared on a page of the body before widens the page's.
+RightEnds measureRightEnds(const QList<pdfLine>& lines, Assembly& assembly)
 {
     QHash<int, QList<int>> endsAt;
     // The widest mean character of the lines at each indent.
@@ -123,8 +125,14 @@ RightEnds measureRightEnds(const QList<pdfLine>& lines)
         pitch = std::max(pitch, double(line.right - line.x) / double(line.text.size()));
     }
     RightEnds ends;
-    for (auto at = endsAt.cbegin(); at != endsAt.cend(); ++at)
-        ends[at.key()] = sharedRightEnd(at.value(), pitches.value(at.key()));
+    for (auto at = endsAt.cbegin(); at != endsAt.cend(); ++at) {
+        const std::optional<int> shared = sharedRightEnd(at.value(), pitches.value(at.key()));
+        const int widest = *std::max_element(at.value().cbegin(), at.value().cend());
+        int& before = assembly.rightEnds[at.key()];
+        ends[at.key()] = std::max(shared.value_or(widest), before);
+        if (shared && !assembly.titlePage)
+            before = std::max(before, *shared);
+    }
     return ends;
 }
 
@@ -709,7 +717,7 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
     if (!assembly.titlePage)
         noteBodyLeft(body, assembly);
     const int spacing = measureLineSpacing(body);
-    PagePass pass{spacing, measureRightEnds(body), openingSentence(body, spacing), speechGoesOn};
+    PagePass pass{spacing, measureRightEnds(body, assembly), openingSentence(body, spacing), speechGoesOn};
     for (qsizetype k = 0; k < body.size(); ++k)
         writeLine(body.at(k), assembly.titlePage && k > 0, pass, assembly);
     if (assembly.titlePage || stepNumberLast)

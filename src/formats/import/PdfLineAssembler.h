@@ -3,6 +3,7 @@
 #include "formats/import/PdfHeaderBand.h"
 #include "formats/import/PdfLine.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -91,6 +92,8 @@ struct Assembly
     // The smallest x of the body lines of the pages so far that open with no digit (a scene number may
     // stand left of a heading), a title page's aside: the body's left margin. 0 before the first.
     int bodyLeft = 0;
+    // The widest right margin that two lines at each indent, by x, shared on a page of the body so far.
+    QHash<int, int> rightEnds;
 };
 
 // The line written between two paragraphs where the second stands at the indent of the first, right of
