@@ -411,6 +411,18 @@ bool followsDashAtFoot(const pdfLine& line, const Assembly& assembly)
            !holdsSmallLetter(line.text);
 }
 
+// A wrapped line of a script stands at its paragraph's indent, or a character right of it where another
+// program set a sentence's second space there: a line of capitals further right under a sentence's end
+// is a transition or a shot set right, a paragraph of its own.
+bool startsRightAfterSentence(const pdfLine& line, const Assembly& assembly)
+{
+    if (assembly.importOutline || !assembly.above || line.column != 0 || line.right <= line.x ||
+        holdsSmallLetter(line.text) || !endsSentence(assembly.above->line.text))
+        return false;
+    const double character = double(line.right - line.x) / double(line.text.size());
+    return line.x - assembly.previousX > 1.5 * character;
+}
+
 bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, const Assembly& assembly)
 {
     const int extra = line.y < pass.previousY - pass.spacing ? pass.previousY - pass.spacing - line.y : 0;
@@ -420,7 +432,7 @@ bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, 
                                assembly.lastLineText.endsWith(u'.');
     const bool endedAbove = !furniture && firstWordWouldHaveFitted(line, pass, assembly);
     return startsLeft || widerGap || afterSentence || endedAbove ||
-           (!furniture && followsDashAtFoot(line, assembly));
+           (!furniture && (startsRightAfterSentence(line, assembly) || followsDashAtFoot(line, assembly)));
 }
 
 // The line written last is the body line above the next one, with its page's width at its indent; a mark
