@@ -136,6 +136,12 @@ RightEnds measureRightEnds(const QList<pdfLine>& lines, Assembly& assembly)
     return ends;
 }
 
+// Rounding can set the lines of one indent a unit apart.
+int rightEndOf(const RightEnds& ends, int x)
+{
+    return std::max({ends.value(x - 1), ends.value(x), ends.value(x + 1)});
+}
+
 // What the output pass of one page has measured and written so far.
 struct PagePass
 {
@@ -149,11 +155,7 @@ struct PagePass
     // The column of the line written last (pdfLine::column).
     int column = 0;
 
-    // Rounding can set the lines of one indent a unit apart.
-    int rightEndAt(int x) const
-    {
-        return std::max({rightEnds.value(x - 1), rightEnds.value(x), rightEnds.value(x + 1)});
-    }
+    int rightEndAt(int x) const { return rightEndOf(rightEnds, x); }
 };
 
 // The text ends with one of the marks, a closing bracket or quote after it.
@@ -675,6 +677,30 @@ QList<bool> furnitureNumbers(QList<pdfLine>& lines, Assembly& assembly, bool& st
     return furniture;
 }
 
+// The page's line spacing. Where even its smallest step holds a blank line, more than one and a half
+// times the lines' height, and no two lines that step apart at one indent are a wrapped paragraph's (the
+// lower one's first word would not have fitted in the margin two lines shared there on a page of the
+// body), the page is one of one-line paragraphs a blank line apart, at half the step; a page set
+// double-spaced keeps its step.
+int bodySpacing(const QList<pdfLine>& body, const Assembly& assembly)
+{
+    const int spacing = measureLineSpacing(body);
+    double height = 0;
+    for (const pdfLine& line : body)
+        height = std::max(height, isPageMark(line.text) ? 0.0 : line.height);
+    if (height <= 0 || spacing <= 1.5 * height)
+        return spacing;
+    for (qsizetype k = 1; k < body.size(); ++k) {
+        const pdfLine& above = body.at(k - 1);
+        const pdfLine& line = body.at(k);
+        const int rightEnd = rightEndOf(assembly.rightEnds, above.x);
+        if (rightEnd > 0 && std::abs(line.x - above.x) <= 1 && std::abs(above.y - line.y - spacing) <= 1 &&
+            widthsKnown(above, line) && !firstWordFits(above, line, rightEnd, false))
+            return spacing;
+    }
+    return spacing / 2;
+}
+
 // The body's left margin takes the page's body lines that start there: page marks and a scene number set
 // left of its heading start further left.
 void noteBodyLeft(const QList<pdfLine>& body, Assembly& assembly)
@@ -728,8 +754,9 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
     PdfDualDialogue::readColumns(body);
     if (!assembly.titlePage)
         noteBodyLeft(body, assembly);
-    const int spacing = measureLineSpacing(body);
-    PagePass pass{spacing, measureRightEnds(body, assembly), openingSentence(body, spacing), speechGoesOn};
+    RightEnds rightEnds = measureRightEnds(body, assembly);
+    const int spacing = bodySpacing(body, assembly);
+    PagePass pass{spacing, std::move(rightEnds), openingSentence(body, spacing), speechGoesOn};
     for (qsizetype k = 0; k < body.size(); ++k)
         writeLine(body.at(k), assembly.titlePage && k > 0, pass, assembly);
     if (assembly.titlePage || stepNumberLast)
