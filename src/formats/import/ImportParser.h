@@ -54,4 +54,6 @@ private:
     ScriptLineContext& context;
     ImportTarget& target;
     const ScreenplayLineClassifier classifier;
+    // The printed step title the last kept line was, which the heading under it may repeat.
+    QString titleAbove;
 };

@@ -32,9 +32,12 @@ bool isOutlineTitle(const QString& line)
 }
 
 // The leading step number and its punctuation: "12. Arrival", "12)Arrival" and "3A Arrival" give
-// "Arrival". Nothing after a final "." or ")" counts as a digit, so "12." and "2001" stay whole.
+// "Arrival". Nothing after a final "." or ")" counts as a digit, so "12." and "2001" stay whole, and so
+// does a line that opens with no digit.
 QString withoutStepNumber(const QString& line)
 {
+    if (line.isEmpty() || !isDigit(line.front()))
+        return line;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
         if (isDigit(c))
@@ -65,14 +68,17 @@ bool ImportParser::parseElement(int index)
         context.newParagraph = !context.spacesOnLeft || (script && before != nullptr && before->isEmpty());
         const bool opensParagraph = context.newParagraph || keepsIndent;
         const bool last = index == state.lineCount;
-        if (script && state.splitImportData && takesStepTitle(raw))
-            return openTitledStep(withoutStepNumber(raw.trimmed()), last);
+        if (script && state.splitImportData && takesStepTitle(raw)) {
+            titleAbove = raw.trimmed();
+            return openTitledStep(withoutStepNumber(titleAbove), last);
+        }
         QString line = keptLine(raw, context.lastLineText);
         if (line.isEmpty()) {
             if (last)
                 state.nextStepTitle.clear();
             return last;
         }
+        titleAbove.clear();
         context.lastLineText = line;
         const int element = elementOf(line);
         if (element == character && state.importCharacters)
@@ -148,7 +154,10 @@ bool ImportParser::closeStepWith(const QString& line, int element, bool last)
 // The raw line prints the next step's title, as the PDF's reader found it.
 bool ImportParser::takesStepTitle(const QString& raw)
 {
-    if (state.stepTitles.isEmpty() || raw.trimmed() != state.stepTitles.constFirst())
+    // A step titled as its heading prints the heading again under its title, and the next step may be
+    // titled the same.
+    if (state.stepTitles.isEmpty() || raw.trimmed() != state.stepTitles.constFirst() ||
+        raw.trimmed() == titleAbove)
         return false;
     state.stepTitles.removeFirst();
     return true;

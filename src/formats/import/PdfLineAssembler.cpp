@@ -642,6 +642,38 @@ bool titlesStep(const QList<pdfLine>& lines, qsizetype k, int spacing, int middl
     return lines.at(k).x < middle && standsAlone(lines, k, spacing) && !numbersHeading(lines, k);
 }
 
+// A step's title without its number, printed over the step's script where the step is titled as its
+// heading: the heading again right under it, at its indent, a scene heading or a line of capitals (a
+// heading without its intro).
+bool titlesHeading(const pdfLine& title, const pdfLine& below)
+{
+    const QString text = ScriptLineCleanup::withoutSceneNumbers(title.text.trimmed()).simplified();
+    return (opensScene(text) || !holdsSmallLetter(text)) && std::abs(below.x - title.x) <= 1 &&
+           ScriptLineCleanup::withoutSceneNumbers(below.text.trimmed()).simplified() == text;
+}
+
+bool titlesItsHeading(const QList<pdfLine>& lines, qsizetype k)
+{
+    const pdfLine* below = bodyLineBeside(lines, k, 1);
+    return below != nullptr && titlesHeading(lines.at(k), *below);
+}
+
+// The foot of the page before took the title of a step titled as its heading, and the heading opens this
+// page, under its marks and number.
+void noteTitleAtFoot(const QList<pdfLine>& lines, Assembly& assembly)
+{
+    const auto& foot = assembly.above;
+    if (assembly.importOutline || assembly.titlePage || !foot || !foot->onPageBefore)
+        return;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        if (isPageMark(lines.at(k).text) || isNumberAt(lines, k, false))
+            continue;
+        if (titlesHeading(foot->line, lines.at(k)))
+            assembly.stepTitles << foot->line.text.trimmed();
+        return;
+    }
+}
+
 // Which lines are numbers alone that are furniture: where page numbers stand and where a step's number
 // does; anywhere else a number is the script's. The lines are the page's but its header band, a cue left
 // out among them: a speech under it is no page top. A title page carries no page number: its numbers are
@@ -661,6 +693,8 @@ QList<bool> furnitureNumbers(QList<pdfLine>& lines, Assembly& assembly, bool& st
                 assembly.stepNumber = label;
                 if (!assembly.importOutline && titlesStep(lines, k, spacing, middle))
                     assembly.stepTitles << lines.at(k).text.trimmed();
+            } else if (label == 0 && !assembly.importOutline && titlesItsHeading(lines, k)) {
+                assembly.stepTitles << lines.at(k).text.trimmed();
             }
             continue;
         }
@@ -745,6 +779,7 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
         cues.append(speechGoesOn && k <= 2 && ContinuedCue::endsText(line.text));
     }
     bool stepNumberLast = false;
+    noteTitleAtFoot(unbanded, assembly);
     const QList<bool> numbers = furnitureNumbers(unbanded, assembly, stepNumberLast);
     QList<pdfLine> body;
     for (qsizetype k = 0; k < unbanded.size(); ++k) {

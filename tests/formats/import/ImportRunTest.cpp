@@ -993,6 +993,33 @@ TEST_F(ImportRunTest, startsEachStepAtItsPrintedTitle)
                            QStringLiteral("The end/")}));
 }
 
+// A script exported with its steps' titles and no numbers, each step titled as its heading as an import
+// titles it: every title starts its step and its heading stays the step's first paragraph, on one page
+// or with the title at a page's foot and the heading overleaf. A heading without its intro is a title too.
+TEST_F(ImportRunTest, startsEachStepAtItsUnnumberedTitleOverItsHeading)
+{
+    UndoableListbox& steps = *window->OutlineList;
+    steps.DeleteAllRows();
+    QStringList written;
+    for (int row = 0; row < 40; ++row) {
+        const QString heading = row % 6 == 5 ? QStringLiteral("BACK IN THE HALL %1").arg(row)
+                                             : QStringLiteral("INT. ROOM %1 - DAY").arg(row);
+        const QStringList script{heading, QStringLiteral("Anna crosses the room and looks out at the rain. ")
+                                              .repeated(row % 5 + 1)
+                                              .trimmed()};
+        steps.AddRow(QString::number(row + 1) + u'.');
+        steps.setCell(row, 1, heading);
+        steps.setCell(row, 6, script.join(QChar(13)));
+        written << heading + u'/' + script.join(u'/');
+    }
+    import(exportPdf("Script", {"pdf", "titlecontent"}, QStringLiteral("Titled")), "PDF");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    QStringList read;
+    for (int row = 0; row < steps.ListCount(); ++row)
+        read << steps.Cell(row, 1) + u'/' + steps.Cell(row, 6).replace(QChar(13), u'/');
+    EXPECT_EQ(read.join(u'|').toStdString(), written.join(u'|').toStdString());
+}
+
 // Untitled steps of one-line paragraphs, each number a blank line from its step's text as every paragraph
 // is from the next: the numbers stay out of the script, at a page's foot or top too.
 TEST_F(ImportRunTest, leavesOutTheNumbersOfUntitledStepsOfOneLineParagraphs)
