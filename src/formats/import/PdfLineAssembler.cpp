@@ -659,11 +659,12 @@ bool titlesItsHeading(const QList<pdfLine>& lines, qsizetype k)
 }
 
 // The foot of the page before took the title of a step titled as its heading, and the heading opens this
-// page, under its marks and number.
+// page, under its marks and number. A numbered title was noted on its own page.
 void noteTitleAtFoot(const QList<pdfLine>& lines, Assembly& assembly)
 {
     const auto& foot = assembly.above;
-    if (assembly.importOutline || assembly.titlePage || !foot || !foot->onPageBefore)
+    if (assembly.importOutline || assembly.titlePage || !foot || !foot->onPageBefore ||
+        stepLabelOf(foot->line.text.trimmed()) > 0)
         return;
     for (qsizetype k = 0; k < lines.size(); ++k) {
         if (isPageMark(lines.at(k).text) || isNumberAt(lines, k, false))
