@@ -41,15 +41,19 @@ private:
     QString openingRecord();
 
     QString keptLine(const QString& raw, QString& lastLineText) const;
+    bool isPdf() const;
     int elementOf(QString& line);
     QString paragraphRecord(int position, int element);
     bool closeStepWith(const QString& line, int element, bool last);
     bool takesStepTitle(const QString& raw);
     bool openTitledStep(const QString& title, bool last);
-    void addLine(const QString& line, int element, int previous);
+    // opensParagraph: the line is no wrapped line of the paragraph above, whatever its element.
+    void addLine(const QString& line, int element, int previous, bool opensParagraph);
 
     ImportState& state;
     ScriptLineContext& context;
     ImportTarget& target;
     const ScreenplayLineClassifier classifier;
+    // The printed step title the last kept line was, which the heading under it may repeat.
+    QString titleAbove;
 };

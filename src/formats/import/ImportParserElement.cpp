@@ -4,6 +4,7 @@
 #include "formats/import/AutoCompleteHarvest.h"
 #include "formats/import/ImportState.h"
 #include "formats/import/ImportTarget.h"
+#include "formats/import/PdfLineAssembler.h"
 #include "formats/import/ScriptLineCleanup.h"
 #include "platform/FailureTrail.h"
 
@@ -31,9 +32,12 @@ bool isOutlineTitle(const QString& line)
 }
 
 // The leading step number and its punctuation: "12. Arrival", "12)Arrival" and "3A Arrival" give
-// "Arrival". Nothing after a final "." or ")" counts as a digit, so "12." and "2001" stay whole.
+// "Arrival". Nothing after a final "." or ")" counts as a digit, so "12." and "2001" stay whole, and so
+// does a line that opens with no digit.
 QString withoutStepNumber(const QString& line)
 {
+    if (line.isEmpty() || !isDigit(line.front()))
+        return line;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
         if (isDigit(c))
@@ -56,17 +60,25 @@ bool ImportParser::parseElement(int index)
         const int previous = context.lastElement;
         const bool script = !state.importOutline;
         context.spacesOnLeft = script && raw.startsWith(QLatin1String("  "));
-        context.newParagraph =
-            !context.spacesOnLeft || (script && index >= 1 && state.lineArray.at(index - 1).isEmpty());
+        const QString* before = index >= 1 ? &state.lineArray.at(index - 1) : nullptr;
+        // A PDF's paragraph that keeps the indent of the speech above goes on with that speech: it is
+        // classified as its next line, but stays a paragraph of its own.
+        const bool keepsIndent =
+            script && before != nullptr && isPdf() && *before == PdfLineAssembler::indentKeptBreak;
+        context.newParagraph = !context.spacesOnLeft || (script && before != nullptr && before->isEmpty());
+        const bool opensParagraph = context.newParagraph || keepsIndent;
         const bool last = index == state.lineCount;
-        if (script && state.splitImportData && takesStepTitle(raw))
-            return openTitledStep(withoutStepNumber(raw.trimmed()), last);
+        if (script && state.splitImportData && takesStepTitle(raw)) {
+            titleAbove = raw.trimmed();
+            return openTitledStep(withoutStepNumber(titleAbove), last);
+        }
         QString line = keptLine(raw, context.lastLineText);
         if (line.isEmpty()) {
             if (last)
                 state.nextStepTitle.clear();
             return last;
         }
+        titleAbove.clear();
         context.lastLineText = line;
         const int element = elementOf(line);
         if (element == character && state.importCharacters)
@@ -78,7 +90,7 @@ bool ImportParser::parseElement(int index)
         const bool underTitle = element == sceneHeading && state.stepTitled && state.stepText.isEmpty();
         if (((element == sceneHeading && index > 0) || last) && !underTitle)
             return closeStepWith(line, element, last);
-        addLine(line, element, previous);
+        addLine(line, element, previous, opensParagraph);
         if (last)
             state.nextStepTitle.clear();
         return last;
@@ -88,9 +100,14 @@ bool ImportParser::parseElement(int index)
 QString ImportParser::keptLine(const QString& raw, QString& lastLineText) const
 {
     QString line = raw.trimmed();
-    const bool pdf = state.importFileType.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0;
-    ScriptLineCleanup::parseScriptLine(line, {state.importOutline, state.splitImportData, pdf}, lastLineText);
+    ScriptLineCleanup::parseScriptLine(line, {state.importOutline, state.splitImportData, isPdf()},
+                                       lastLineText);
     return line;
+}
+
+bool ImportParser::isPdf() const
+{
+    return state.importFileType.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0;
 }
 
 int ImportParser::elementOf(QString& line)
@@ -137,7 +154,10 @@ bool ImportParser::closeStepWith(const QString& line, int element, bool last)
 // The raw line prints the next step's title, as the PDF's reader found it.
 bool ImportParser::takesStepTitle(const QString& raw)
 {
-    if (state.stepTitles.isEmpty() || raw.trimmed() != state.stepTitles.constFirst())
+    // A step titled as its heading prints the heading again under its title, and the next step may be
+    // titled the same.
+    if (state.stepTitles.isEmpty() || raw.trimmed() != state.stepTitles.constFirst() ||
+        raw.trimmed() == titleAbove)
         return false;
     state.stepTitles.removeFirst();
     return true;
@@ -157,9 +177,9 @@ bool ImportParser::openTitledStep(const QString& title, bool last)
     return true;
 }
 
-void ImportParser::addLine(const QString& line, int element, int previous)
+void ImportParser::addLine(const QString& line, int element, int previous, bool opensParagraph)
 {
-    const bool continues = !context.newParagraph && !state.importOutline && element == previous &&
+    const bool continues = !opensParagraph && !state.importOutline && element == previous &&
                            state.stepText.endsWith(paragraphEnd);
     const bool titleOnly = state.importOutline && state.splitImportData && element == sceneHeading;
     const bool first = state.stepTitle.isEmpty();

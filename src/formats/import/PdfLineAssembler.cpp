@@ -39,12 +39,14 @@ bool endsWithBrokenWord(const QString& text)
 }
 
 // The wrap breaks after a comma, a semicolon, a colon or a stop as it does after a space, so marks the
-// writer set together ("him,.") may stand at the end of one line and the start of the next.
+// writer set together ("him,.", "treason?)") may stand at the end of one line and the start of the next:
+// another mark, or a bracket or a curly quote that closes (a straight quote may open a quotation).
 bool breaksBetweenMarks(const QString& above, const QString& line)
 {
     static const QString marks = QStringLiteral(",;:!?.");
+    static const QString closers = QStringLiteral(")]\u201D\u2019");
     return !above.isEmpty() && !line.isEmpty() && marks.contains(above.back()) &&
-           marks.contains(line.front());
+           (marks.contains(line.front()) || closers.contains(line.front()));
 }
 
 // The wrap broke a word: after its hyphen, or between two of its marks.
@@ -96,34 +98,48 @@ int endBeforeHangingDash(const pdfLine& line)
 
 // The margin the lines of one indent share: the widest right end that another line ends at too, in the
 // same character's column (within half a character, for the rounding of positions), so that one line
-// set past the margin (its closing marks hung out) moves no margin. Where no two lines share one, the
-// widest line's.
-int sharedRightEnd(QList<int> ends, double pitch)
+// set past the margin (its closing marks hung out) moves no margin; none where no two lines share one.
+std::optional<int> sharedRightEnd(QList<int> ends, double pitch)
 {
     std::sort(ends.begin(), ends.end(), std::greater<>());
     for (qsizetype k = 1; k < ends.size(); ++k) {
         if (ends.at(k - 1) - ends.at(k) < pitch / 2)
             return ends.at(k - 1);
     }
-    return ends.first();
+    return std::nullopt;
 }
 
-RightEnds measureRightEnds(const QList<pdfLine>& lines)
+// The page's margin at each indent: the one its lines there share, else the widest line's. One speech's
+// wrap width is every speech's, and a page of verse may show none or one its short lines share by
+// chance: a margin shared on a page of the body before widens the page's.
+RightEnds measureRightEnds(const QList<pdfLine>& lines, Assembly& assembly)
 {
     QHash<int, QList<int>> endsAt;
     // The widest mean character of the lines at each indent.
     QHash<int, double> pitches;
     for (const pdfLine& line : lines) {
-        if (line.right <= line.x || line.text.isEmpty())
+        if (line.right <= line.x || line.text.isEmpty() || isPageMark(line.text))
             continue;
         endsAt[line.x] << endBeforeHangingDash(line);
         double& pitch = pitches[line.x];
         pitch = std::max(pitch, double(line.right - line.x) / double(line.text.size()));
     }
     RightEnds ends;
-    for (auto at = endsAt.cbegin(); at != endsAt.cend(); ++at)
-        ends[at.key()] = sharedRightEnd(at.value(), pitches.value(at.key()));
+    for (auto at = endsAt.cbegin(); at != endsAt.cend(); ++at) {
+        const std::optional<int> shared = sharedRightEnd(at.value(), pitches.value(at.key()));
+        const int widest = *std::max_element(at.value().cbegin(), at.value().cend());
+        int& before = assembly.rightEnds[at.key()];
+        ends[at.key()] = std::max(shared.value_or(widest), before);
+        if (shared && !assembly.titlePage)
+            before = std::max(before, *shared);
+    }
     return ends;
+}
+
+// Rounding can set the lines of one indent a unit apart.
+int rightEndOf(const RightEnds& ends, int x)
+{
+    return std::max({ends.value(x - 1), ends.value(x), ends.value(x + 1)});
 }
 
 // What the output pass of one page has measured and written so far.
@@ -139,11 +155,7 @@ struct PagePass
     // The column of the line written last (pdfLine::column).
     int column = 0;
 
-    // Rounding can set the lines of one indent a unit apart.
-    int rightEndAt(int x) const
-    {
-        return std::max({rightEnds.value(x - 1), rightEnds.value(x), rightEnds.value(x + 1)});
-    }
+    int rightEndAt(int x) const { return rightEndOf(rightEnds, x); }
 };
 
 // The text ends with one of the marks, a closing bracket or quote after it.
@@ -282,8 +294,13 @@ bool continuesTitle(const PdfLineAssembler::LineAbove& above, const pdfLine& lin
 Join joinOf(const pdfLine& line, const Assembly& assembly)
 {
     const auto& above = assembly.above;
-    if (!above || !above->lastWritten)
+    if (!above)
         return Join::none;
+    // A page's marks stand between the halves of a word broken at its foot.
+    if (!above->lastWritten)
+        return std::abs(line.x - above->line.x) <= 1 && breaksWord(above->line.text, line.text)
+                   ? Join::brokenWord
+                   : Join::none;
     if (assembly.importOutline && !breaksWord(above->line.text, line.text))
         return continuesTitle(*above, line) ? Join::title : Join::none;
     if (continuesHeading(*above, line))
@@ -360,15 +377,17 @@ bool sentenceFitsBelow(const PdfLineAssembler::LineAbove& foot, const QString& s
     return true;
 }
 
-// A page break may split a paragraph between two of its sentences where two lines or more of it stand
-// on the page, as smart breaks and "(MORE)" do: the room at the page's foot then says nothing, unless
-// the sentence the page goes on with would have fitted there, which no break moves.
+// A page break may split a paragraph between two of its sentences, as "(MORE)" does after any line of a
+// speech and smart breaks do where two lines or more of it stand on the page: the room at the page's foot
+// then says nothing, unless the sentence the page goes on with would have fitted there, which no smart
+// break moves.
 bool maySplitBetweenSentences(const pdfLine& line, int rightEnd, const PagePass& pass,
                               const Assembly& assembly)
 {
     const PdfLineAssembler::LineAbove& foot = *assembly.above;
-    return foot.onPageBefore && !foot.opensParagraph && endsSentence(foot.writtenAs) &&
-           (pass.speechGoesOn || !sentenceFitsBelow(foot, pass.opening, line, rightEnd, assembly));
+    return foot.onPageBefore && endsSentence(foot.writtenAs) &&
+           (pass.speechGoesOn ||
+            (!foot.opensParagraph && !sentenceFitsBelow(foot, pass.opening, line, rightEnd, assembly)));
 }
 
 // The wrap sets a word on the line while it fits: where the next line's first word would have fitted in
@@ -394,6 +413,18 @@ bool followsDashAtFoot(const pdfLine& line, const Assembly& assembly)
            !holdsSmallLetter(line.text);
 }
 
+// A wrapped line of a script stands at its paragraph's indent, or a character right of it where another
+// program set a sentence's second space there: a line of capitals further right under a sentence's end
+// is a transition or a shot set right, a paragraph of its own.
+bool startsRightAfterSentence(const pdfLine& line, const Assembly& assembly)
+{
+    if (assembly.importOutline || !assembly.above || line.column != 0 || line.right <= line.x ||
+        holdsSmallLetter(line.text) || !endsSentence(assembly.above->line.text))
+        return false;
+    const double character = double(line.right - line.x) / double(line.text.size());
+    return line.x - assembly.previousX > 1.5 * character;
+}
+
 bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, const Assembly& assembly)
 {
     const int extra = line.y < pass.previousY - pass.spacing ? pass.previousY - pass.spacing - line.y : 0;
@@ -403,17 +434,19 @@ bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, 
                                assembly.lastLineText.endsWith(u'.');
     const bool endedAbove = !furniture && firstWordWouldHaveFitted(line, pass, assembly);
     return startsLeft || widerGap || afterSentence || endedAbove ||
-           (!furniture && followsDashAtFoot(line, assembly));
+           (!furniture && (startsRightAfterSentence(line, assembly) || followsDashAtFoot(line, assembly)));
 }
 
 // The line written last is the body line above the next one, with its page's width at its indent; a mark
 // written after it leaves the room on it to measure but nothing to join to.
-void rememberAbove(const pdfLine& line, const QString& writtenAs, bool opensParagraph, bool furniture,
-                   const PagePass& pass, Assembly& assembly)
+void rememberAbove(const pdfLine& line, const QString& writtenAs, qsizetype writtenAt, bool opensParagraph,
+                   bool furniture, const PagePass& pass, Assembly& assembly)
 {
+    const bool lastWritten = writtenAt + writtenAs.size() + 1 == assembly.resultText.size();
     if (!furniture)
-        assembly.above = PdfLineAssembler::LineAbove{
-            line, writtenAs, pass.rightEndAt(line.x), true, opensParagraph, false, pass.spacing};
+        assembly.above =
+            PdfLineAssembler::LineAbove{line,        writtenAs,      writtenAt, pass.rightEndAt(line.x),
+                                        lastWritten, opensParagraph, false,     pass.spacing};
     else if (assembly.above)
         assembly.above->lastWritten = false;
 }
@@ -427,6 +460,13 @@ bool startsAfterSentenceSpace(const pdfLine& line, const Assembly& assembly)
         return false;
     const double character = double(line.right - line.x) / double(line.text.size());
     return std::abs(line.x - assembly.previousX - character) <= 1;
+}
+
+// A paragraph opened by the line goes on at the indent of the body line above it, right of the body's
+// left margin: a speech split by a page break or by its writer, its element the speech's.
+bool keepsIndentRightOfMargin(const pdfLine& line, const Assembly& assembly)
+{
+    return std::abs(line.x - assembly.previousX) <= 1 && line.x > assembly.bodyLeft + 1;
 }
 
 // titleLine: a later line of a title page, which is a paragraph of its own.
@@ -444,24 +484,28 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
         pass.previousY = 0;
         assembly.above.reset();
     }
-    const bool breaks = titleLine || paragraphEnds || opensColumn ||
-                        (line.opensStep && !assembly.resultText.isEmpty()) ||
-                        breaksParagraph(line, furniture, pass, assembly);
+    const bool opensStep = line.opensStep && !assembly.resultText.isEmpty();
+    const bool layoutBreaks = !titleLine && !paragraphEnds && !opensColumn && !opensStep &&
+                              breaksParagraph(line, furniture, pass, assembly);
+    const bool breaks = titleLine || paragraphEnds || opensColumn || opensStep || layoutBreaks;
     const Join join = breaks || furniture ? Join::none : joinOf(line, assembly);
     const bool keepsIndent = !breaks && !furniture && startsAfterSentenceSpace(line, assembly);
     QString writtenAs = line.text;
+    if (layoutBreaks && !furniture && keepsIndentRightOfMargin(line, assembly))
+        assembly.resultText += PdfLineAssembler::indentKeptBreak;
     if (breaks)
         assembly.resultText += paragraphEnd;
+    qsizetype writtenAt = assembly.resultText.size() + 2;
     if (join == Join::none) {
         assembly.resultText += QStringLiteral("  ") + line.text + paragraphEnd;
     } else {
-        const QString& above = assembly.above->writtenAs;
-        assembly.resultText.chop(above.size() + 1);
-        writtenAs = joinedText(above, line.text, join);
-        assembly.resultText += writtenAs + paragraphEnd;
+        const PdfLineAssembler::LineAbove& above = *assembly.above;
+        writtenAs = joinedText(above.writtenAs, line.text, join);
+        writtenAt = above.writtenAt;
+        assembly.resultText.replace(writtenAt, above.writtenAs.size(), writtenAs);
     }
     assembly.lastLineText = line.text;
-    rememberAbove(line, writtenAs, breaks, furniture, pass, assembly);
+    rememberAbove(line, writtenAs, writtenAt, breaks, furniture, pass, assembly);
     if (is(line.text, "(MORE)"))
         assembly.speechGoesOn = true;
     else if (!furniture)
@@ -598,6 +642,39 @@ bool titlesStep(const QList<pdfLine>& lines, qsizetype k, int spacing, int middl
     return lines.at(k).x < middle && standsAlone(lines, k, spacing) && !numbersHeading(lines, k);
 }
 
+// A step's title without its number, printed over the step's script where the step is titled as its
+// heading: the heading again right under it, at its indent, a scene heading or a line of capitals (a
+// heading without its intro).
+bool titlesHeading(const pdfLine& title, const pdfLine& below)
+{
+    const QString text = ScriptLineCleanup::withoutSceneNumbers(title.text.trimmed()).simplified();
+    return (opensScene(text) || !holdsSmallLetter(text)) && std::abs(below.x - title.x) <= 1 &&
+           ScriptLineCleanup::withoutSceneNumbers(below.text.trimmed()).simplified() == text;
+}
+
+bool titlesItsHeading(const QList<pdfLine>& lines, qsizetype k)
+{
+    const pdfLine* below = bodyLineBeside(lines, k, 1);
+    return below != nullptr && titlesHeading(lines.at(k), *below);
+}
+
+// The foot of the page before took the title of a step titled as its heading, and the heading opens this
+// page, under its marks and number. A numbered title was noted on its own page.
+void noteTitleAtFoot(const QList<pdfLine>& lines, Assembly& assembly)
+{
+    const auto& foot = assembly.above;
+    if (assembly.importOutline || assembly.titlePage || !foot || !foot->onPageBefore ||
+        stepLabelOf(foot->line.text.trimmed()) > 0)
+        return;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        if (isPageMark(lines.at(k).text) || isNumberAt(lines, k, false))
+            continue;
+        if (titlesHeading(foot->line, lines.at(k)))
+            assembly.stepTitles << foot->line.text.trimmed();
+        return;
+    }
+}
+
 // Which lines are numbers alone that are furniture: where page numbers stand and where a step's number
 // does; anywhere else a number is the script's. The lines are the page's but its header band, a cue left
 // out among them: a speech under it is no page top. A title page carries no page number: its numbers are
@@ -617,6 +694,8 @@ QList<bool> furnitureNumbers(QList<pdfLine>& lines, Assembly& assembly, bool& st
                 assembly.stepNumber = label;
                 if (!assembly.importOutline && titlesStep(lines, k, spacing, middle))
                     assembly.stepTitles << lines.at(k).text.trimmed();
+            } else if (label == 0 && !assembly.importOutline && titlesItsHeading(lines, k)) {
+                assembly.stepTitles << lines.at(k).text.trimmed();
             }
             continue;
         }
@@ -631,6 +710,42 @@ QList<bool> furnitureNumbers(QList<pdfLine>& lines, Assembly& assembly, bool& st
         furniture[k] = step || standsApartAtEdge(lines, k, spacing);
     }
     return furniture;
+}
+
+// The page's line spacing. Where even its smallest step holds a blank line, more than one and a half
+// times the lines' height, and no two lines that step apart at one indent are a wrapped paragraph's (the
+// lower one's first word would not have fitted in the margin two lines shared there on a page of the
+// body), the page is one of one-line paragraphs a blank line apart, at half the step; a page set
+// double-spaced keeps its step.
+int bodySpacing(const QList<pdfLine>& body, const Assembly& assembly)
+{
+    const int spacing = measureLineSpacing(body);
+    double height = 0;
+    for (const pdfLine& line : body)
+        height = std::max(height, isPageMark(line.text) ? 0.0 : line.height);
+    if (height <= 0 || spacing <= 1.5 * height)
+        return spacing;
+    for (qsizetype k = 1; k < body.size(); ++k) {
+        const pdfLine& above = body.at(k - 1);
+        const pdfLine& line = body.at(k);
+        const int rightEnd = rightEndOf(assembly.rightEnds, above.x);
+        if (rightEnd > 0 && std::abs(line.x - above.x) <= 1 && std::abs(above.y - line.y - spacing) <= 1 &&
+            widthsKnown(above, line) && !firstWordFits(above, line, rightEnd, false))
+            return spacing;
+    }
+    return spacing / 2;
+}
+
+// The body's left margin takes the page's body lines that start there: page marks and a scene number set
+// left of its heading start further left.
+void noteBodyLeft(const QList<pdfLine>& body, Assembly& assembly)
+{
+    for (const pdfLine& line : body) {
+        const QString text = line.text.trimmed();
+        if (!text.isEmpty() && !text.front().isDigit() && !isPageMark(text) &&
+            (assembly.bodyLeft == 0 || line.x < assembly.bodyLeft))
+            assembly.bodyLeft = line.x;
+    }
 }
 
 } // namespace
@@ -665,6 +780,7 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
         cues.append(speechGoesOn && k <= 2 && ContinuedCue::endsText(line.text));
     }
     bool stepNumberLast = false;
+    noteTitleAtFoot(unbanded, assembly);
     const QList<bool> numbers = furnitureNumbers(unbanded, assembly, stepNumberLast);
     QList<pdfLine> body;
     for (qsizetype k = 0; k < unbanded.size(); ++k) {
@@ -672,8 +788,11 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
             body.append(unbanded.at(k));
     }
     PdfDualDialogue::readColumns(body);
-    const int spacing = measureLineSpacing(body);
-    PagePass pass{spacing, measureRightEnds(body), openingSentence(body, spacing), speechGoesOn};
+    if (!assembly.titlePage)
+        noteBodyLeft(body, assembly);
+    RightEnds rightEnds = measureRightEnds(body, assembly);
+    const int spacing = bodySpacing(body, assembly);
+    PagePass pass{spacing, std::move(rightEnds), openingSentence(body, spacing), speechGoesOn};
     for (qsizetype k = 0; k < body.size(); ++k)
         writeLine(body.at(k), assembly.titlePage && k > 0, pass, assembly);
     if (assembly.titlePage || stepNumberLast)

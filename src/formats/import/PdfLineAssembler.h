@@ -3,6 +3,7 @@
 #include "formats/import/PdfHeaderBand.h"
 #include "formats/import/PdfLine.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,7 +25,8 @@
 // speech "(MORE)" ended on the page before, are left out, and so is a number alone where page numbers stand,
 // at the top or the bottom of the page apart from its body, or where a step's number stands, over its step's
 // first line. A script's line of the next step's number and its title, apart from the lines around it, is
-// noted as that step's title.
+// noted as that step's title. A paragraph that keeps the indent of the one above right of the body's left
+// margin opens after indentKeptBreak.
 namespace PdfLineAssembler {
 
 struct PageEnd
@@ -43,8 +45,11 @@ struct LineAbove
     pdfLine line;
     // Its output line's text: the line itself, or the lines before that it goes on with it.
     QString writtenAs;
+    // Where that text starts in the assembly's text.
+    qsizetype writtenAt = 0;
     int rightEnd = 0;
-    // No mark was written after it, so the next line can go on it.
+    // No mark was written after it, so the next line can go on it; the rest of a word it broke goes on
+    // it across the marks.
     bool lastWritten = true;
     // A paragraph break was written before it: it is its paragraph's first line.
     bool opensParagraph = false;
@@ -84,7 +89,17 @@ struct Assembly
     // The y of the lowest body line of the pages so far, a title page's aside: the body reaches at least
     // that low on every page. 0 before the first.
     int lowestY = 0;
+    // The smallest x of the body lines of the pages so far that open with no digit (a scene number may
+    // stand left of a heading), a title page's aside: the body's left margin. 0 before the first.
+    int bodyLeft = 0;
+    // The widest right margin that two lines at each indent, by x, shared on a page of the body so far.
+    QHash<int, int> rightEnds;
 };
+
+// The line written between two paragraphs where the second stands at the indent of the first, right of
+// the body's left margin, as the pieces of a speech a page break or the writer split do: it is blank but
+// for the indent the speech keeps, so it breaks the paragraph as a blank line does.
+inline constexpr QLatin1StringView indentKeptBreak("  ");
 
 // The text ends a sentence, a closing bracket or quote after its stop.
 bool endsSentence(const QString& text);

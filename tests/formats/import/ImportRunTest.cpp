@@ -5,6 +5,7 @@
 #include "app/MsgWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
+#include "editor/StylePlaces.h"
 #include "formats/import/ImportModule.h"
 #include "formats/import/ImportState.h"
 #include "output/ExportModule.h"
@@ -872,6 +873,68 @@ TEST_F(ImportRunTest, readsTwoPagesOfAScriptBackAsWritten)
     }
 }
 
+// Every step's paragraphs as the letters of their elements, a step a word: each paragraph has one record.
+QString elementsOf(const UndoableListbox& steps)
+{
+    QStringList read;
+    for (int row = 0; row < steps.ListCount(); ++row) {
+        QString letters;
+        for (const StyleRecord& record : readStyleRecords(steps.Cell(row, 7))) {
+            charProps paragraph;
+            FlagRow(record.flags).paragraphTo(paragraph);
+            letters += ElementTable::letter(paragraph.element());
+        }
+        read << letters;
+    }
+    return read.join(u' ');
+}
+
+// A speech its writer split into paragraphs at its own indent (a song's lines), on one page or across a
+// page break, is a speech to its last paragraph; action back at the left margin is action again.
+TEST_F(ImportRunTest, typesEachParagraphOfASpeechAtItsIndentAsDialogue)
+{
+    using Line = PdfFixture::Line;
+    // John's speech shows the width the wrap fills at the speech's indent.
+    const QList<Line> scene{{QStringLiteral("INT. HOUSE - DAY"), 108, 700},
+                            {QStringLiteral("JOHN"), 252, 676},
+                            {QStringLiteral("Sing me the song you sang to me when we were"), 180, 664},
+                            {QStringLiteral("young."), 180, 652},
+                            {QStringLiteral("ANNA"), 252, 628},
+                            {QStringLiteral("Sometimes a girl can feel so alone"), 180, 616},
+                            {QStringLiteral("Without a lover to call her own."), 180, 604}};
+    const char* const sung = "INT. HOUSE - DAY/JOHN/Sing me the song you sang to me when we were young./ANNA/"
+                             "Sometimes a girl can feel so alone/Without a lover to call her own./";
+    const struct
+    {
+        const char* cause;
+        QList<QList<Line>> pages;
+        const char* scripts;
+        const char* elements;
+    } cases[] = {
+        {"on one page",
+         {scene + QList<Line>{{QStringLiteral("She leaves."), 108, 580}}},
+         "She leaves.",
+         "SCDCDDA"},
+        {"across a page break",
+         {scene,
+          {{QStringLiteral("2."), 504, 756},
+           {QStringLiteral("Sometimes it is so bad."), 180, 720},
+           {QStringLiteral("She leaves."), 108, 696}}},
+         "Sometimes it is so bad./She leaves.",
+         "SCDCDDDA"},
+    };
+    const QString path = root + QStringLiteral("/Song.pdf");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cause);
+        ASSERT_TRUE(PdfFixture::write(path, c.pages));
+        import(path, "PDF");
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+        const UndoableListbox& steps = *window->OutlineList;
+        EXPECT_EQ(scriptsOf(steps).toStdString(), std::string(sung) + c.scripts);
+        EXPECT_EQ(elementsOf(steps).toStdString(), c.elements);
+    }
+}
+
 // Each PDF of the guard folder, our own and other programs' layouts of a fault once read wrong, comes
 // back as the text beside it holds its paragraphs: one a line, a blank line between steps. One whose name
 // opens with "outline-" is imported as an outline, each step's title the first line of its own. A mend of
@@ -928,6 +991,33 @@ TEST_F(ImportRunTest, startsEachStepAtItsPrintedTitle)
                            QStringLiteral("INT. SAN FRANCISCO APARTMENT, DAY/INT. SAN FRANCISCO APARTMENT, "
                                           "DAY/Anna sits."),
                            QStringLiteral("The end/")}));
+}
+
+// A script exported with its steps' titles and no numbers, each step titled as its heading as an import
+// titles it: every title starts its step and its heading stays the step's first paragraph, on one page
+// or with the title at a page's foot and the heading overleaf. A heading without its intro is a title too.
+TEST_F(ImportRunTest, startsEachStepAtItsUnnumberedTitleOverItsHeading)
+{
+    UndoableListbox& steps = *window->OutlineList;
+    steps.DeleteAllRows();
+    QStringList written;
+    for (int row = 0; row < 40; ++row) {
+        const QString heading = row % 6 == 5 ? QStringLiteral("BACK IN THE HALL %1").arg(row)
+                                             : QStringLiteral("INT. ROOM %1 - DAY").arg(row);
+        const QStringList script{heading, QStringLiteral("Anna crosses the room and looks out at the rain. ")
+                                              .repeated(row % 5 + 1)
+                                              .trimmed()};
+        steps.AddRow(QString::number(row + 1) + u'.');
+        steps.setCell(row, 1, heading);
+        steps.setCell(row, 6, script.join(QChar(13)));
+        written << heading + u'/' + script.join(u'/');
+    }
+    import(exportPdf("Script", {"pdf", "titlecontent"}, QStringLiteral("Titled")), "PDF");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    QStringList read;
+    for (int row = 0; row < steps.ListCount(); ++row)
+        read << steps.Cell(row, 1) + u'/' + steps.Cell(row, 6).replace(QChar(13), u'/');
+    EXPECT_EQ(read.join(u'|').toStdString(), written.join(u'|').toStdString());
 }
 
 // Untitled steps of one-line paragraphs, each number a blank line from its step's text as every paragraph
