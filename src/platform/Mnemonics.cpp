@@ -115,6 +115,14 @@ QString programCaption(const QWidget& control, int index, const QString& shown)
                                                                                       : shown;
 }
 
+// The caption the program gave the item, without a key that give put in.
+QString programCaption(const QAction& item)
+{
+    const QVariant given = item.property(givenProperty);
+    return given.isValid() && given.toString() == item.text() ? item.property(programProperty).toString()
+                                                              : item.text();
+}
+
 // Removes the caption's access key marker, leaving its "&&".
 QString withoutAccessKey(const QString& caption)
 {
@@ -340,17 +348,31 @@ QString withAccessKey(const QString& caption, QString& taken)
 
 void give(const QList<QAction*>& items)
 {
+    QList<QAction*> shown;
+    QStringList programs;
+    QStringList wanted;
     QString taken;
-    // Keys of the items' own come first, so that no item given a key takes one of theirs.
-    for (const QAction* item : items)
-        if (needsKey(*item) && !accessKey(item->text()).isNull())
-            taken += accessKey(item->text());
+    // An item keeps a key of its own unless one above it in the menu claimed that key first.
     for (QAction* item : items) {
-        if (!needsKey(*item) || !accessKey(item->text()).isNull())
+        if (!needsKey(*item))
             continue;
-        const QString keyed = withAccessKey(item->text(), taken);
-        if (keyed != item->text())
-            item->setText(keyed);
+        const QString program = programCaption(*item);
+        const QChar own = accessKey(program);
+        const bool claimed = !own.isNull() && taken.contains(own);
+        if (!own.isNull() && !claimed)
+            taken += own;
+        shown << item;
+        programs << program;
+        wanted << (claimed ? withoutAccessKey(program) : program);
+    }
+    for (qsizetype at = 0; at < shown.size(); ++at) {
+        QAction& item = *shown.at(at);
+        if (accessKey(wanted.at(at)).isNull())
+            wanted[at] = withAccessKey(wanted.at(at), taken);
+        if (item.text() != wanted.at(at))
+            item.setText(wanted.at(at));
+        item.setProperty(givenProperty, item.text());
+        item.setProperty(programProperty, programs.at(at));
     }
 }
 

@@ -22,8 +22,10 @@ QString shownText(const QString& caption);
 // letter is taken.
 QString withAccessKey(const QString& caption, QString& taken);
 
-// Gives every shown item of one menu, or of the menu bar's titles, an access key unique among them; items
-// with their own keep theirs.
+// Gives every shown item of one menu, or of the menu bar's titles, an access key unique among them. An item
+// keeps a key of its own unless an item above it brought that key first; captions the program set since the
+// last call are taken as it set them, so an item hidden or shown between two calls gives or takes no key
+// for good.
 void give(const QList<QAction*>& items);
 
 // Gives every button (push, check or radio), titled group and tab of the window an access key unique among

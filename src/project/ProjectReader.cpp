@@ -162,6 +162,7 @@ void ProjectReader::finish(const FolderItem& file, const ProjectCodec::Version& 
     }
     w.setListBoxes();
     w.commandSurface().updateFontMenu();
+    focusShownField();
 }
 
 void Methods::OpenOutline(const FolderItem& file, const QString& source)

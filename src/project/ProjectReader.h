@@ -58,6 +58,8 @@ private:
     void applyCards(const SectionFields& settings);
     void selectStep(double saved);
     void showActiveField(int code);
+    void showField(int page, CanvasField& focus, int code);
+    void focusShownField();
 
     // --- the conversion of a legacy file ---
     void convertLegacy();
@@ -84,4 +86,7 @@ private:
     int mStepCount = 0;
     // The file held no step, so the reader gave the project the empty step of a new one.
     bool mAddedEmptyStep = false;
+    // The field the file's focus code shows, and that code; null when it shows none.
+    CanvasField* mShownField = nullptr;
+    int mShownCode = 0;
 };

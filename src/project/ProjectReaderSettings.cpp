@@ -184,15 +184,7 @@ void ProjectReader::selectStep(double saved)
 void ProjectReader::showActiveField(int code)
 {
     OutlineWindow& w = mWindow;
-    // The field is recorded as well: a window that is not active yet (a project opened at start-up, or
-    // behind the save question that has just closed) reports no focus change, and its later re-layout
-    // gives the focus back to the recorded field. The font and size menus show the recorded field.
-    const auto show = [&](int page, CanvasField* focus, int field) {
-        w.TabsPanel->setCurrentIndex(page);
-        focus->setFocus();
-        w.ActiveField = field;
-        CanvasFieldGlobals::WorkingCanvasField = focus;
-    };
+    const auto show = [this](int page, CanvasField* focus, int field) { showField(page, *focus, field); };
     switch (code) {
     case 1:
         show(outline, w.stepFields().TitleField, code);
@@ -226,4 +218,29 @@ void ProjectReader::showActiveField(int code)
         break;
     }
     }
+}
+
+// The field is recorded as well: a window that is not active yet (a project opened at start-up, or behind
+// the save question that has just closed) reports no focus change. The font and size menus show the
+// recorded field.
+void ProjectReader::showField(int page, CanvasField& focus, int code)
+{
+    mWindow.TabsPanel->setCurrentIndex(page);
+    mShownField = &focus;
+    mShownCode = code;
+    focusShownField();
+}
+
+// Every field laid out after the shown one takes the focus in turn, the reference outline's on a page not
+// shown among them, and in an active window its focus makes it the active field. A window that stands
+// already (behind a question at start-up, or under File > Open's chooser) has no re-layout to come that
+// would give the shown field the keyboard back, and the desktop's activation would hand the keyboard to
+// the window's next control instead.
+void ProjectReader::focusShownField()
+{
+    if (!mShownField)
+        return;
+    mShownField->setFocus();
+    mWindow.ActiveField = mShownCode;
+    CanvasFieldGlobals::WorkingCanvasField = mShownField;
 }

@@ -2,12 +2,15 @@
 
 #include "app/App.h"
 #include "app/PrefContainer.h"
+#include "app/SavePrompt.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QMessageBox>
 #include <QTest>
 #include <QWindow>
 
@@ -67,4 +70,95 @@ WRITER_SCENARIO_OF(FirstKeysSession, FirstKeys, reachTheFieldTheProjectOpensOn)
     ASSERT_TRUE(choose(QStringLiteral("FileQuit")));
     ASSERT_TRUE(waitUntil([this] { return !window().isVisible(); }));
     EXPECT_TRUE(playNextStage());
+}
+
+namespace {
+
+// A project saved on the script page with the library's reference outline open, marked by a copy on
+// another machine: the next start asks how to open it. The writer reads the question while the window
+// comes up behind it, and answers with the keys.
+class HeldProjectKeysSession : public WriterSession
+{
+protected:
+    bool usesBuiltResources() const override { return true; }
+    virtual void answer(QWidget& question) = 0;
+    // The other machine's mark still stands when the project is opened again.
+    virtual bool asksAgain() const = 0;
+
+    void beforeStart() override
+    {
+        if (stage() == 2)
+            expectTheQuestion();
+    }
+
+    void expectTheQuestion()
+    {
+        answerModal(
+            QStringLiteral("the question of the project open on another machine"),
+            [](QWidget& modal) { return qobject_cast<QMessageBox*>(&modal) != nullptr; },
+            [this](QWidget& modal) {
+                EXPECT_TRUE(waitUntil([] { return OutlineWindow::instance().isVisible(); }));
+                settle();
+                activate(modal);
+                answer(modal);
+            });
+    }
+
+    // Types at once after the question, and again after File > Open reopens the project through the chooser.
+    void typeAfterTheQuestionAndAfterFileOpen()
+    {
+        const QString draft = QDir(documents()).filePath(QStringLiteral("Draft.slp"));
+        if (stage() == 1) {
+            showPage(OutlinePages::script);
+            type(QStringLiteral("INT. HALL - DAY"));
+            saveAs(draft);
+            ASSERT_TRUE(choose(QStringLiteral("FileQuit")));
+            ASSERT_TRUE(waitUntil([this] { return !window().isVisible(); }));
+            QFile mark(QDir(documents()).filePath(QStringLiteral(".Draft.slp.lock")));
+            ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+            mark.write("4242\nstoryloom\nelsewhere.example\n");
+            mark.close();
+            EXPECT_TRUE(playNextStage());
+            return;
+        }
+        settle();
+        EXPECT_TRUE(modalsAnswered());
+        CanvasField& script = *window().scriptPage().ScriptField;
+        type(QStringLiteral("x"));
+        EXPECT_EQ(script.Text(), QStringLiteral("INT. HALL - DAYx")) << "the first key after the question";
+        answerSavePrompt(SavePrompt::DontSave);
+        if (asksAgain())
+            expectTheQuestion();
+        openFile(draft);
+        EXPECT_TRUE(modalsAnswered());
+        type(QStringLiteral("y"));
+        EXPECT_EQ(script.Text(), QStringLiteral("INT. HALL - DAYy")) << "the first key after File > Open";
+        EXPECT_EQ(focused(), &script);
+    }
+};
+
+class ReadOnlyKeysSession : public HeldProjectKeysSession
+{
+protected:
+    void answer(QWidget& question) override { QTest::keyClick(&question, Qt::Key_Return); }
+    bool asksAgain() const override { return true; }
+};
+
+class OpenAnywayKeysSession : public HeldProjectKeysSession
+{
+protected:
+    void answer(QWidget& question) override { QTest::keyClick(&question, Qt::Key_A, Qt::AltModifier); }
+    bool asksAgain() const override { return false; }
+};
+
+} // namespace
+
+WRITER_SCENARIO_OF(ReadOnlyKeysSession, FirstKeys, reachTheScriptAfterOpenReadOnlyAndAfterFileOpen)
+{
+    typeAfterTheQuestionAndAfterFileOpen();
+}
+
+WRITER_SCENARIO_OF(OpenAnywayKeysSession, FirstKeys, reachTheScriptAfterOpenAnywayAndAfterFileOpen)
+{
+    typeAfterTheQuestionAndAfterFileOpen();
 }

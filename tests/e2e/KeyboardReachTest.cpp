@@ -435,6 +435,81 @@ WRITER_SCENARIO_OF(DialogSession, KeyboardReach, returnPressesTheFocusedButtonOf
     });
 }
 
+namespace {
+
+// With the keyboard on each control a tab shows, Ctrl+Tab shows the next tab and Ctrl+Shift+Tab the one
+// before, on every tab of the window.
+void expectCtrlTabTurnsTheTabsFromEveryControl(QWidget& window, const QString& what)
+{
+    auto* pages = window.findChild<QTabWidget*>();
+    if (!pages)
+        return;
+    const int count = pages->count();
+    const struct
+    {
+        const char* keys;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int step;
+    } turns[] = {{"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 1},
+                 {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1}};
+    // The tab a step away that can be shown.
+    const auto next = [pages, count](int page, int step) {
+        do
+            page = (page + step + count) % count;
+        while (!pages->isTabEnabled(page));
+        return page;
+    };
+    for (int page = 0; page < count; ++page) {
+        if (!pages->isTabEnabled(page))
+            continue;
+        pages->setCurrentIndex(page);
+        for (QWidget* stop : reachableStops(window)) {
+            for (const auto& turn : turns) {
+                pages->setCurrentIndex(page);
+                // A floating window counts as active while shown; the keys' shortcuts go by the window the
+                // desktop activated.
+                window.activateWindow();
+                ASSERT_TRUE(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }))
+                    << what.toStdString() << " never had the keyboard";
+                stop->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : stop, turn.key,
+                                turn.modifiers);
+                EXPECT_EQ(pages->currentIndex(), next(page, turn.step))
+                    << what.toStdString() << ", tab \"" << pages->tabText(page).toStdString()
+                    << "\": " << turn.keys << " from " << nameOf(stop).toStdString();
+            }
+        }
+    }
+}
+
+} // namespace
+
+// Every window with tabs turns them with Ctrl+Tab and Ctrl+Shift+Tab wherever the keyboard is: the dialogs
+// of the table that have tabs, Find & Replace and Spelling.
+WRITER_SCENARIO_OF(DialogSession, KeyboardReach, ctrlTabTurnsTheTabsOfEveryWindowFromEveryControl)
+{
+    everyDialog([](QWidget& modal, const Dialog& d) {
+        expectCtrlTabTurnsTheTabsFromEveryControl(modal, QLatin1String(d.what));
+        modal.close();
+    });
+    showPage(OutlinePages::script);
+    const struct
+    {
+        const char* what;
+        const char* item;
+        std::function<QWidget*()> shown;
+    } floating[] = {{"Find & Replace", "EditFind", [] { return shownWindow<FindWindow>(); }},
+                    {"Spelling", "ToolsSpelling", [] { return shownWindow<SpellCheckWindow>(); }}};
+    for (const auto& f : floating) {
+        ASSERT_TRUE(choose(QLatin1String(f.item)));
+        ASSERT_TRUE(waitUntil([&f] { return f.shown() != nullptr; })) << f.what << " never opened";
+        expectCtrlTabTurnsTheTabsFromEveryControl(*f.shown(), QLatin1String(f.what));
+        f.shown()->close();
+        settle();
+    }
+}
+
 WRITER_SCENARIO(KeyboardReach, tabReachesEveryControlOfFindAndReplace)
 {
     showPage(OutlinePages::outline);

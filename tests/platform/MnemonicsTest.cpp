@@ -6,10 +6,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -148,4 +151,35 @@ TEST(Mnemonics, aCaptionSetAnewKeepsItsKeyAndMovesOneGivenBefore)
     start->setText(QStringLiteral("&Start"));
     Mnemonics::give(window);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Spell &Check"));
+}
+
+// Two items of one menu that bring one key of their own: the upper keeps it, the lower is given another,
+// and the key chooses it in the open menu. Once the upper is hidden the lower has its own key again.
+TEST(Mnemonics, itemsOfOneMenuNeverKeepOneKeyOfTheirOwn)
+{
+    QMenu menu;
+    QAction* save = menu.addAction(QStringLiteral("&Save"));
+    QAction* selectAll = menu.addAction(QStringLiteral("&Select All"));
+    QAction* split = menu.addAction(QStringLiteral("Split"));
+    Mnemonics::give(menu.actions());
+    EXPECT_EQ(save->text(), QStringLiteral("&Save"));
+    const QChar moved = Mnemonics::accessKey(selectAll->text());
+    EXPECT_EQ(Mnemonics::shownText(selectAll->text()), QStringLiteral("Select All"));
+    const QChar splitKey = Mnemonics::accessKey(split->text());
+    EXPECT_FALSE(moved.isNull() || moved == u's' || moved == splitKey || splitKey == u's')
+        << selectAll->text().toStdString() << " " << split->text().toStdString();
+
+    menu.popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    QSignalSpy chosen(selectAll, &QAction::triggered);
+    QTest::keyClick(&menu, moved.toLatin1());
+    EXPECT_EQ(chosen.count(), 1) << "its key did not choose Select All";
+
+    save->setVisible(false);
+    Mnemonics::give(menu.actions());
+    EXPECT_EQ(selectAll->text(), QStringLiteral("&Select All"));
+    save->setVisible(true);
+    Mnemonics::give(menu.actions());
+    EXPECT_EQ(save->text(), QStringLiteral("&Save"));
+    EXPECT_NE(Mnemonics::accessKey(selectAll->text()), u's');
 }

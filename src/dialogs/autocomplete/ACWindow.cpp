@@ -44,6 +44,7 @@ ACWindow::ACWindow() : UndoWindow(0)
     Layout();
     CreateControls();
     DialogKeys::onEscape(*this, [this] { CancelButton->click(); });
+    DialogKeys::turnPagesWithCtrlTab(*this, *ACPanel);
 }
 
 // The controls outlive this part of the window: none of their last signals may reach it.

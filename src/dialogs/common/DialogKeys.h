@@ -59,8 +59,23 @@ inline void onEscape(QWidget& window, std::function<void()> answer)
     QObject::connect(escape, &QShortcut::activated, &window, FailureBoundary::slot(std::move(answer)));
 }
 
-// Ctrl+Tab and Ctrl+Shift+Tab turn the pages wherever the keyboard is in the window: a drop-down box takes
-// the tab character of Ctrl+Tab as a letter to look for, so the key would never reach the tab widget.
+// The next tab that can be shown, a step of 1 or -1 away round the ends; the current one when there is none.
+inline int nextEnabledPage(const QTabWidget& pages, int step)
+{
+    const int count = pages.count();
+    int page = pages.currentIndex();
+    for (int tried = 1; tried < count; ++tried) {
+        page = (page + step + count) % count;
+        if (pages.isTabEnabled(page))
+            return page;
+    }
+    return pages.currentIndex();
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn the pages wherever the keyboard is in the window, past a tab that cannot
+// be shown as the tab widget's own keys do: a drop-down box takes the tab character of Ctrl+Tab as a letter
+// to look for, and a control outside the pages (the window's buttons) passes the key to the window, so the
+// key would never reach the tab widget.
 inline void turnPagesWithCtrlTab(QWidget& window, QTabWidget& pages)
 {
     const std::pair<QKeySequence, int> turns[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
@@ -70,11 +85,8 @@ inline void turnPagesWithCtrlTab(QWidget& window, QTabWidget& pages)
         auto* shortcut = new QShortcut(keys, &window);
         shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, &window,
-                         FailureBoundary::slot([&pages, step = step] {
-                             if (pages.count() > 0)
-                                 pages.setCurrentIndex((pages.currentIndex() + step + pages.count()) %
-                                                       pages.count());
-                         }));
+                         FailureBoundary::slot(
+                             [&pages, step = step] { pages.setCurrentIndex(nextEnabledPage(pages, step)); }));
     }
 }
 

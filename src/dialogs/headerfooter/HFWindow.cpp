@@ -274,6 +274,7 @@ void HFWindow::openControls()
     onClick(CancelButton, &HFWindow::CancelButton_Action);
     onClick(OKButton, &HFWindow::OKButton_Action);
     DialogKeys::onEscape(*this, [this] { CancelButton->click(); });
+    DialogKeys::turnPagesWithCtrlTab(*this, *HFTabPanel);
 }
 
 void HFWindow::bindGroup(const Group& group)

@@ -90,6 +90,7 @@ SpellCheckWindow::SpellCheckWindow() : UndoWindow(0)
     CreateControls();
     FloatingPalettes::join(this);
     DialogKeys::onEscape(*this, [this] { close(); });
+    DialogKeys::turnPagesWithCtrlTab(*this, *spellPanel);
 }
 
 // The controls outlive this part of the window: none of their last signals may reach it.
