@@ -641,7 +641,7 @@ private:
         mModel.steps.removeAt(deleted);
         return QStringLiteral("Delete Step %1 (%2)")
             .arg(deleted + 1)
-            .arg(last           ? QStringLiteral("the last")
+            .arg(last            ? QStringLiteral("the last")
                  : fromTheScript ? QStringLiteral("holding the caret on the Script page")
                                  : QStringLiteral("selected"));
     }
