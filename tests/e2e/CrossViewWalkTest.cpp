@@ -8,6 +8,7 @@
 #include "dialogs/spelling/SpellCheckWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
+#include "editor/StylePlaces.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/StepRow.h"
@@ -117,8 +118,8 @@ const Kind walkedKinds[] = {Kind::Type,
 // One gesture of the writer: `step` picks the step typed into or whose first words are cut, copied or
 // pasted in the full script, or the step clicked; `word` the typed word a replacement finds (among the
 // words the steps hold), or how many times Undo or Redo is pressed; `either` the view (the full script
-// when set), the way a step moves (up when set) or the step deleted (the last one when set, else the one
-// holding the caret).
+// when set), the way a step moves (up when set), the step deleted (the last one when set, else the one
+// holding the caret) or the words cut or copied (the whole first line when set, else its first word).
 struct Action
 {
     Kind kind;
@@ -152,14 +153,30 @@ private:
 
     // --- what the writer sees ---
 
-    // The element of each paragraph of a script in its stored form, read by the window's own reader.
+    // The element of each paragraph of a script in its stored form, read by the window's own reader,
+    // which passes over an empty first paragraph: that one's format is the first record at position 1,
+    // as the fields read it.
     QList<int> elementsOf(const QString& script, const QString& style) const
     {
         window().setProps(script, style);
         QList<int> elements;
         ScriptParagraphs::forEachParagraph(window().styleProps, int(script.size()),
                                            [&elements](int, int element) { elements << element; });
+        if (script.startsWith(QChar(13)))
+            elements.prepend(emptyFirstParagraphElement(style));
         return elements;
+    }
+
+    static int emptyFirstParagraphElement(const QString& style)
+    {
+        for (const StyleRecord& record : readStyleRecords(style)) {
+            if (record.position != 1)
+                continue;
+            charProps paragraph;
+            FlagRow(record.flags).paragraphTo(paragraph);
+            return paragraph.element();
+        }
+        return -1;
     }
 
     Step stored(int row) const
@@ -477,13 +494,14 @@ private:
         return field.getStepNumber(field.SelStart) == step + 1;
     }
 
-    // The first word of the step's first line selected by the keys, or the whole line where that word
-    // ends its paragraph; nothing where no text of the line alone could be selected.
-    QString selectFirstWords(int step)
+    // The first word of the step's first line selected by the keys, or the whole line, which it is also
+    // where that word ends its paragraph; nothing where no text of the line alone could be selected.
+    QString selectFirstWords(int step, bool wholeLine)
     {
         CanvasField& field = scriptField();
-        press(Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
-        if (field.SelText.contains(QChar(13)) && caretToStartOfStep(step))
+        if (!wholeLine)
+            press(Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+        if ((wholeLine || field.SelText.contains(QChar(13))) && caretToStartOfStep(step))
             press(Qt::Key_End, Qt::ShiftModifier);
         return field.SelText.contains(QChar(13)) ? QString() : field.SelText;
     }
@@ -520,9 +538,10 @@ private:
         script.prepend(words);
     }
 
-    // Edit > Cut, Copy or Paste at the start of a step's first line, step by step the shown step's; the
-    // cut and copied words go no further than that line, so no paragraph changes its element.
-    QString editWordsAtStepStart(Kind kind, int picked)
+    // Edit > Cut, Copy or Paste at the start of a step's first line, step by step the shown step's: the
+    // first word or the whole line cut or copied, which goes no further than that line, so no paragraph
+    // changes its element, not even one the cut empties.
+    QString editWordsAtStepStart(Kind kind, int picked, bool wholeLine)
     {
         toPage(script);
         const int step = mModel.fullScript ? picked : selected();
@@ -543,7 +562,9 @@ private:
             pasteInModel(step, *mClip);
             return QStringLiteral("paste \"%1\"").arg(*mClip) + where;
         }
-        const QString words = selectFirstWords(step);
+        // Whole lines only in the full script's later steps: a line emptied step by step loses its element
+        // once a paste into it is undone from the Outline page, a fault of its own.
+        const QString words = selectFirstWords(step, wholeLine && mModel.fullScript && step > 0);
         if (words.isEmpty() || (kind == Kind::CutWords && meetsOpenStepEdgeFault(step, words)))
             return {};
         choose(kind == Kind::CutWords ? QStringLiteral("EditCut") : QStringLiteral("EditCopy"));
@@ -717,7 +738,7 @@ private:
         case Kind::CutWords:
         case Kind::CopyWords:
         case Kind::PasteWords:
-            return editWordsAtStepStart(action.kind, step);
+            return editWordsAtStepStart(action.kind, step, action.either);
         case Kind::TypeTitle:
             ++mTyped;
             return typeTitle(next);
