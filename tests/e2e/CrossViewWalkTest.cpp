@@ -7,10 +7,13 @@
 #include "dialogs/find/FindWindow.h"
 #include "dialogs/spelling/SpellCheckWindow.h"
 #include "editor/CanvasField.h"
+#include "editor/ElementTable.h"
+#include "editor/StylePlaces.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/StepRow.h"
 #include "mainwindow/characters/ScriptParagraphs.h"
+#include "mainwindow/steps/StepFields.h"
 #include "undo/UndoableListbox.h"
 
 #include <QLabel>
@@ -19,16 +22,20 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 
 // A seeded walk across the pages and the two views of the script over the sample project: words typed
-// into the selected step's script and into any step of the full script, both Script View items, Find &
-// Replace's Replace All and Find then Replace, Spelling's Replace All, Add, Delete and Move Step on the
-// outline page, Copy and Paste Step there or step by step on the script page, the way back to the script
-// page and Save, each checked against a model of every step's title, summary, script and the element of
-// each of its paragraphs; then everything undone and redone, saved and opened again. Each seed runs in a
-// process of its own over a fresh copy of the sample project.
+// into the selected step's script, into any step of the full script and into the selected step's title,
+// words at a step's first line cut, copied and pasted through the Edit menu in either view, both Script
+// View items, Find & Replace's Replace All and Find then Replace, Spelling's Replace All, Add, Delete
+// (of the last step or of the step holding the caret) and Move Step on the outline page, Copy and Paste
+// Step there or step by step on the script page, the way back to the script page, Save, Save then File >
+// Open of the same file, and runs of one to four Undo or Redo; each checked against a model of every
+// step's title, summary, script and the element of each of its paragraphs (a runs of Undo or Redo against
+// the model kept under the undo index it reaches); then everything undone and redone, saved and opened
+// again. Each seed runs in a process of its own over a fresh copy of the sample project.
 namespace {
 
 using namespace OutlinePages;
@@ -76,6 +83,13 @@ enum class Kind
     ClickStep,
     SwitchPage,
     Save,
+    CutWords,
+    CopyWords,
+    PasteWords,
+    TypeTitle,
+    Reopen,
+    UndoRun,
+    RedoRun,
 };
 
 // The kinds the walks draw from, weighted as a writer works: typing most, the rarer commands less.
@@ -92,11 +106,20 @@ const Kind walkedKinds[] = {Kind::Type,
                             Kind::PasteStep,
                             Kind::ClickStep,
                             Kind::SwitchPage,
-                            Kind::Save};
+                            Kind::Save,
+                            Kind::CutWords,
+                            Kind::CopyWords,
+                            Kind::PasteWords,
+                            Kind::TypeTitle,
+                            Kind::Reopen,
+                            Kind::UndoRun,
+                            Kind::RedoRun};
 
-// One gesture of the writer: `step` picks the step typed into in the full script or the step clicked,
-// `word` the typed word a replacement finds (among the words the steps hold), `either` the view (the
-// full script when set) or the way a step moves (up when set).
+// One gesture of the writer: `step` picks the step typed into or whose first words are cut, copied or
+// pasted in the full script, or the step clicked; `word` the typed word a replacement finds (among the
+// words the steps hold), or how many times Undo or Redo is pressed; `either` the view (the full script
+// when set), the way a step moves (up when set), the step deleted (the last one when set, else the one
+// holding the caret) or the words cut or copied (the whole first line when set, else its first word).
 struct Action
 {
     Kind kind;
@@ -130,14 +153,30 @@ private:
 
     // --- what the writer sees ---
 
-    // The element of each paragraph of a script in its stored form, read by the window's own reader.
+    // The element of each paragraph of a script in its stored form, read by the window's own reader,
+    // which passes over an empty first paragraph: that one's format is the first record at position 1,
+    // as the fields read it.
     QList<int> elementsOf(const QString& script, const QString& style) const
     {
         window().setProps(script, style);
         QList<int> elements;
         ScriptParagraphs::forEachParagraph(window().styleProps, int(script.size()),
                                            [&elements](int, int element) { elements << element; });
+        if (script.startsWith(QChar(13)))
+            elements.prepend(emptyFirstParagraphElement(style));
         return elements;
+    }
+
+    static int emptyFirstParagraphElement(const QString& style)
+    {
+        for (const StyleRecord& record : readStyleRecords(style)) {
+            if (record.position != 1)
+                continue;
+            charProps paragraph;
+            FlagRow(record.flags).paragraphTo(paragraph);
+            return paragraph.element();
+        }
+        return -1;
     }
 
     Step stored(int row) const
@@ -156,12 +195,21 @@ private:
         return steps;
     }
 
-    // Every step as the list holds it, but where the script page shows a step's script: there, as the
+    // Every step as the list holds it, but where the outline page shows the selected step's title and
+    // summary, as its fields show them, and where the script page shows a step's script: there, as the
     // field shows it, the selected step's script or each step's run of the full script, each with its
     // elements as the field would hand them to the step's row.
     QList<Step> seen() const
     {
         QList<Step> steps = storedSteps();
+        if (window().TabsPanel->currentIndex() == outline) {
+            const int shown = window().OutlineList->ListIndex();
+            if (shown >= 0 && shown < steps.size()) {
+                steps[shown].title = window().stepFields().TitleField->Text();
+                steps[shown].summary = window().stepFields().SceneField->Text();
+            }
+            return steps;
+        }
         if (window().TabsPanel->currentIndex() != script)
             return steps;
         const CanvasField& field = *window().scriptPage().ScriptField;
@@ -427,6 +475,198 @@ private:
             .arg(up ? QStringLiteral("up") : QStringLiteral("down"));
     }
 
+    // --- words at a step's first line ---
+
+    CanvasField& scriptField() const { return *window().scriptPage().ScriptField; }
+
+    // The caret at the start of the step's first line: the top of the shown step step by step, the
+    // step's first line in the full script, reached by the arrows.
+    bool caretToStartOfStep(int step)
+    {
+        CanvasField& field = scriptField();
+        click(field, QPoint(field.width() / 2, 10));
+        press(Qt::Key_Home, Qt::ControlModifier);
+        if (!mModel.fullScript)
+            return true;
+        for (int line = 0; line < 5000 && field.getStepNumber(field.SelStart) <= step; ++line)
+            press(Qt::Key_Down);
+        press(Qt::Key_Home);
+        return field.getStepNumber(field.SelStart) == step + 1;
+    }
+
+    // The first word of the step's first line selected by the keys, or the whole line, which it is also
+    // where that word ends its paragraph; nothing where no text of the line alone could be selected.
+    QString selectFirstWords(int step, bool wholeLine)
+    {
+        CanvasField& field = scriptField();
+        if (!wholeLine)
+            press(Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+        if ((wholeLine || field.SelText.contains(QChar(13))) && caretToStartOfStep(step))
+            press(Qt::Key_End, Qt::ShiftModifier);
+        return field.SelText.contains(QChar(13)) ? QString() : field.SelText;
+    }
+
+    // A cut that empties the first paragraph of the full script's first step, or the one paragraph of a
+    // step, meets two faults of the full script's step edges that are mended apart from this walk.
+    bool meetsOpenStepEdgeFault(int step, const QString& words) const
+    {
+        const QString& script = mModel.steps.at(step).script;
+        return mModel.fullScript && script.section(QChar(13), 0, 0) == words &&
+               (step == 0 || !script.contains(QChar(13)));
+    }
+
+    // The cut takes the space after the words with it, which would otherwise open the line.
+    void cutInModel(int step, const QString& words)
+    {
+        QString& script = mModel.steps[step].script;
+        script.remove(0, words.size());
+        if (script.startsWith(QLatin1Char(' ')))
+            script.remove(0, 1);
+    }
+
+    // Words pasted at a line's start get a space after them where a word follows, as typing them would;
+    // a space of their own that would end the line goes.
+    void pasteInModel(int step, QString words)
+    {
+        QString& script = mModel.steps[step].script;
+        const bool wordFollows =
+            !script.isEmpty() && (script.front().isLetterOrNumber() || script.front() == QLatin1Char('\''));
+        if (wordFollows && !QStringLiteral(" -").contains(words.back()))
+            words += QLatin1Char(' ');
+        else if (!wordFollows && words.endsWith(QLatin1Char(' ')))
+            words.chop(1);
+        script.prepend(words);
+    }
+
+    // Edit > Cut, Copy or Paste at the start of a step's first line, step by step the shown step's: the
+    // first word or the whole line cut or copied, which goes no further than that line, so no paragraph
+    // changes its element, not even one the cut empties.
+    QString editWordsAtStepStart(Kind kind, int picked, bool wholeLine)
+    {
+        toPage(script);
+        const int step = mModel.fullScript ? picked : selected();
+        const Step& target = mModel.steps.at(step);
+        if (target.script.isEmpty() || target.elements.value(0) == ElementTable::Parenthetical ||
+            (kind == Kind::PasteWords && !mClip))
+            return {};
+        if (!caretToStartOfStep(step)) {
+            ADD_FAILURE() << "the keys never brought the caret to the start of step " << step + 1;
+            return {};
+        }
+        const QString where = QStringLiteral(" at the start of step %1%2")
+                                  .arg(step + 1)
+                                  .arg(mModel.fullScript ? QStringLiteral(" of the full script") : QString());
+        if (kind == Kind::PasteWords) {
+            choose(QStringLiteral("EditPaste"));
+            settle();
+            pasteInModel(step, *mClip);
+            return QStringLiteral("paste \"%1\"").arg(*mClip) + where;
+        }
+        // Whole lines only in the full script's later steps: a line emptied step by step loses its element
+        // once a paste into it is undone from the Outline page, a fault of its own.
+        const QString words = selectFirstWords(step, wholeLine && mModel.fullScript && step > 0);
+        if (words.isEmpty() || (kind == Kind::CutWords && meetsOpenStepEdgeFault(step, words)))
+            return {};
+        choose(kind == Kind::CutWords ? QStringLiteral("EditCut") : QStringLiteral("EditCopy"));
+        settle();
+        mClip = words;
+        if (kind == Kind::CopyWords)
+            return QStringLiteral("copy \"%1\"").arg(words) + where;
+        cutInModel(step, words);
+        return QStringLiteral("cut \"%1\"").arg(words) + where;
+    }
+
+    // A word typed at the end of the selected step's title on the outline page.
+    QString typeTitle(const QString& word)
+    {
+        toPage(outline);
+        clickToEnd(*window().stepFields().TitleField);
+        QString& title = mModel.steps[selected()].title;
+        const QString typed = title.isEmpty() ? word : QLatin1Char(' ') + word;
+        type(typed);
+        title += typed;
+        return QStringLiteral("type %1 in the title of step %2").arg(word).arg(selected() + 1);
+    }
+
+    // --- the undo history ---
+
+    int undoIndex() const { return window().uMgr->index; }
+
+    // The model after an action is kept under the undo index it left; an action that recorded anew
+    // dropped the redo side, and the models kept there with it.
+    void keepModel()
+    {
+        const UndoStack& history = *window().uMgr;
+        if (history.index == int(history.actions.size()) - 1)
+            mKept.erase(mKept.upper_bound(history.index), mKept.end());
+        mKept[history.index] = mModel;
+    }
+
+    // Undo or Redo pressed `presses` times in a row, and on while the index reached keeps no model (an
+    // action that recorded more than one entry); each index reached that keeps one is checked.
+    QString undoRun(int presses, bool back)
+    {
+        const QString item = back ? QStringLiteral("EditUndo") : QStringLiteral("EditRedo");
+        QStringList named;
+        for (int k = 0; k < 40 && (k < presses || !mKept.contains(undoIndex())) && itemEnabled(item); ++k) {
+            named << (back ? undo() : redo());
+            if (const auto kept = mKept.find(undoIndex()); kept != mKept.end() && k + 1 < presses) {
+                Model model = kept->second;
+                model.page = window().TabsPanel->currentIndex();
+                expectModel(model, QStringLiteral(", then ") + named.join(QStringLiteral(", ")));
+            }
+        }
+        if (named.isEmpty())
+            return {};
+        const auto kept = mKept.find(undoIndex());
+        if (kept == mKept.end()) {
+            ADD_FAILURE() << "no model is kept under undo index " << undoIndex();
+            return {};
+        }
+        mModel = kept->second;
+        mModel.page = window().TabsPanel->currentIndex();
+        return named.join(QStringLiteral(", "));
+    }
+
+    // Saved, then the same file opened with File > Open: the file holds every step as the walk left it,
+    // and the project opens with a history of its own.
+    QString reopenHere()
+    {
+        choose(QStringLiteral("FileSave"));
+        settle();
+        openFile(mProject);
+        settle();
+        EXPECT_EQ(storedSteps(), mModel.steps) << "as File > Open of the saved file read it";
+        mModel.page = window().TabsPanel->currentIndex();
+        mModel.fullScript = scriptField().FullContentMode;
+        if (window().uMgr->actions.empty()) {
+            mKept.clear();
+            mBefore = mModel;
+        }
+        return QStringLiteral("Save and File > Open of the same file");
+    }
+
+    // Delete Step of the last step, clicked on the outline page, or of the step holding the caret: the one
+    // the script page shows step by step, deleted there with the caret in it, else the selected one.
+    QString deleteStep(bool last)
+    {
+        if (mModel.steps.size() <= 2)
+            return {};
+        const bool fromTheScript = !last && mModel.page == script && !mModel.fullScript;
+        if (!fromTheScript)
+            toPage(outline);
+        if (last)
+            clickRow(*window().OutlineList, int(mModel.steps.size()) - 1);
+        const int deleted = selected();
+        clickButton(*window().bottomToolbar, QStringLiteral("delete"));
+        mModel.steps.removeAt(deleted);
+        return QStringLiteral("Delete Step %1 (%2)")
+            .arg(deleted + 1)
+            .arg(last            ? QStringLiteral("the last")
+                 : fromTheScript ? QStringLiteral("holding the caret on the Script page")
+                                 : QStringLiteral("selected"));
+    }
+
     // What each action did, as a reproduction reads it; nothing when it found nothing to act on.
     QString perform(const Action& action)
     {
@@ -484,15 +724,8 @@ private:
             choose(QStringLiteral("FileSave"));
             settle();
             return QStringLiteral("Save");
-        case Kind::DeleteStep: {
-            if (mModel.steps.size() <= 2)
-                return {};
-            toPage(outline);
-            const int deleted = selected();
-            clickButton(*window().bottomToolbar, QStringLiteral("delete"));
-            mModel.steps.removeAt(deleted);
-            return QStringLiteral("Delete Step %1").arg(deleted + 1);
-        }
+        case Kind::DeleteStep:
+            return deleteStep(action.either);
         case Kind::ClickStep:
             toPage(outline);
             clickRow(*window().OutlineList, step);
@@ -502,11 +735,25 @@ private:
             toPage(page);
             return page == outline ? QStringLiteral("Outline page") : QStringLiteral("Script page");
         }
+        case Kind::CutWords:
+        case Kind::CopyWords:
+        case Kind::PasteWords:
+            return editWordsAtStepStart(action.kind, step, action.either);
+        case Kind::TypeTitle:
+            ++mTyped;
+            return typeTitle(next);
+        case Kind::Reopen:
+            return reopenHere();
+        case Kind::UndoRun:
+        case Kind::RedoRun:
+            return undoRun(1 + action.word % 4, action.kind == Kind::UndoRun);
         }
         return {};
     }
 
-    void undoAndRedoAll(const Model& after)
+    // Undo all gives back the project as the walk opened it, redo all the model kept under the last undo
+    // index, which a walk that ended on Undo had left.
+    void undoAndRedoAll()
     {
         QStringList undone;
         for (int i = 0; i < 2000 && itemEnabled(QStringLiteral("EditUndo")); ++i)
@@ -517,9 +764,10 @@ private:
         QStringList redone;
         for (int i = 0; i < 2000 && itemEnabled(QStringLiteral("EditRedo")); ++i)
             redone << redo();
-        Model again = after;
-        again.page = window().TabsPanel->currentIndex();
-        expectModel(again, QStringLiteral(", undo all, redo all: ") + redone.join(QStringLiteral(", ")));
+        ASSERT_TRUE(mKept.contains(undoIndex())) << "no model is kept under the last undo index";
+        mModel = mKept.at(undoIndex());
+        mModel.page = window().TabsPanel->currentIndex();
+        expectModel(mModel, QStringLiteral(", undo all, redo all: ") + redone.join(QStringLiteral(", ")));
     }
 
     // Saved, closed by File > New, and opened again: the file holds every step as the walk left it.
@@ -541,10 +789,11 @@ private:
     {
         mName = name;
         openSample(outline);
-        const QString project = documents() + QStringLiteral("/walk.slp");
-        saveAs(project);
+        mProject = documents() + QStringLiteral("/walk.slp");
+        saveAs(mProject);
         mModel.steps = storedSteps();
         mBefore = mModel;
+        keepModel();
         for (qsizetype k = 0; k < actions.size() && !::testing::Test::HasFailure(); ++k) {
             SCOPED_TRACE(QStringLiteral("%1, action %2 (kind %3) after: %4")
                              .arg(mName)
@@ -555,12 +804,13 @@ private:
             if (const QString done = perform(actions.at(k)); !done.isEmpty())
                 mDone << done;
             expectModel(mModel, {});
+            keepModel();
         }
         if (::testing::Test::HasFailure())
             return;
-        undoAndRedoAll(mModel);
+        undoAndRedoAll();
         if (!::testing::Test::HasFailure())
-            reopen(project);
+            reopen(mProject);
     }
 
     void walk(unsigned seed, int count)
@@ -582,6 +832,11 @@ private:
     int mTyped = 0;
     bool mTipShown = false;
     std::optional<Step> mCopied;
+    // The words the last Cut or Copy of words put on the clipboard.
+    std::optional<QString> mClip;
+    // The model after each action, by the undo index the action left.
+    std::map<int, Model> mKept;
+    QString mProject;
 };
 
 } // namespace

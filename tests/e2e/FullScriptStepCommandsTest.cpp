@@ -494,3 +494,42 @@ STEP_COMMANDS_SCENARIO(replacementsReachTheStepsWhenThePageIsLeftWithTheKeyboard
     settle();
     EXPECT_EQ(stepScripts(w), expected);
 }
+
+// Find & Replace in the full script, searched from the start, over a word twice in one step and again in a
+// later one: Find, Find Next past the first, then Replace, which replaces the second and goes on to the
+// later step, never back to the first. After each the scene list highlights the scene of the selection.
+STEP_COMMANDS_SCENARIO(theSceneListFollowsFindNextAndReplaceIntoAnotherStep)
+{
+    openSample(OutlinePages::script);
+    chooseView(true);
+    const CanvasField& field = scriptField();
+    const Listbox& scenes = *window().scriptPage().sceneListPanel().SceneList;
+    // The scene of a position: the last row that starts at or before it.
+    const auto sceneOf = [&scenes](int position) {
+        int row = 0;
+        while (row + 1 < scenes.ListCount() && scenes.Cell(row + 1, 4).toInt() <= position)
+            ++row;
+        return row;
+    };
+    const auto expectSelectedScene = [&](const char* after) {
+        SCOPED_TRACE(after);
+        ASSERT_TRUE(field.TextSelected);
+        EXPECT_EQ(field.SelText.toLower(), lighthouse);
+        EXPECT_EQ(scenes.ListIndex(), sceneOf(field.SelStart));
+        EXPECT_EQ(scenes.Cell(scenes.ListIndex(), 3).toInt(), field.getStepNumber(field.SelStart));
+    };
+
+    FindWindow& find = findNextFromStepOne(lighthouse, QStringLiteral("lamp"));
+    expectSelectedScene("Find");
+    const int firstStep = field.getStepNumber(field.SelStart);
+    click(*find.FindButton);
+    settle();
+    expectSelectedScene("Find Next");
+    click(*find.ReplaceButton);
+    settle();
+    expectSelectedScene("Replace");
+    EXPECT_GT(field.getStepNumber(field.SelStart), firstStep)
+        << "Replace went back to the occurrence passed by";
+    EXPECT_TRUE(field.Text().contains(QStringLiteral("lighthouse keeper")));
+    EXPECT_TRUE(field.Text().contains(QStringLiteral("The lamp has been dark")));
+}

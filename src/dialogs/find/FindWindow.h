@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/find/ProjectFind.h"
 #include "undo/UndoWindow.h"
 
 #include <QPointer>
@@ -172,7 +173,8 @@ private:
 
     void resetSearch();
     int currentRow() const;
-    void findNext();
+    // Find Next from the search field's selection; after a replacement, from just after it.
+    void findNext(ProjectFind::Start start = ProjectFind::Start::AtSelection);
     void fillNumbers(int count);
     void showPowerViewRow(int row);
     void jumpToStep(int n);

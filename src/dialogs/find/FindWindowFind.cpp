@@ -87,13 +87,14 @@ int FindWindow::currentRow() const
 }
 
 // Find and ReplaceAll open message boxes: they run after the handler that asked for them has returned.
-void FindWindow::findNext()
+void FindWindow::findNext(ProjectFind::Start start)
 {
     const QString text = FindField->Text();
     const bool whole = wholeWordCheckbox->isChecked();
     const bool matchCase = caseCheckBox->isChecked();
     QMetaObject::invokeMethod(
-        this, [this, text, whole, matchCase] { main().projectFind().Find(text, whole, matchCase); },
+        this,
+        [this, text, whole, matchCase, start] { main().projectFind().Find(text, whole, matchCase, start); },
         Qt::QueuedConnection);
 }
 
@@ -113,7 +114,7 @@ void FindWindow::ReplaceButton_Action()
             target->Insert(replacement, QStringLiteral("Replace Text"), true);
         selectAll(*FindField);
         if (App::instance().prefs().GetBoolean(QStringLiteral("AutoFind")))
-            findNext();
+            findNext(ProjectFind::Start::AfterReplacement);
     }
     ReplaceButton->setEnabled(target && target->TextSelected);
 }

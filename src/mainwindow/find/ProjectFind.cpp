@@ -11,6 +11,7 @@
 #include "mainwindow/FindHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/find/FindScope.h"
+#include "mainwindow/script/SceneListPanel.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/NumberText.h"
@@ -73,7 +74,7 @@ Hit scanRows(const UndoableListbox& list, int startRow, int column, qsizetype fr
 
 } // namespace
 
-void ProjectFind::Find(const QString& findText, bool wholeWord, bool matchCase)
+void ProjectFind::Find(const QString& findText, bool wholeWord, bool matchCase, Start start)
 {
     withTrail("OutlineWindow.Find", [&] {
         const FlagGuard searching(Methods::searching, true);
@@ -97,6 +98,10 @@ void ProjectFind::Find(const QString& findText, bool wholeWord, bool matchCase)
         if (field->TextSelected && !Methods::NewSearch) {
             if (TextSearch::Matcher(findText, false, false).equals(field->SelText))
                 from = field->SelStart - 1 + field->SelLength;
+        } else if (start == Start::AfterReplacement && !Methods::NewSearch) {
+            // The replacement leaves no selection: starting over would bring back the occurrences the
+            // writer passed by with Find Next, and the next Replace would replace them.
+            from = field->SelStart - 1;
         } else {
             Methods::NewSearch = false;
             if (fullScript && find.fromCurrentStep())
@@ -146,6 +151,8 @@ void ProjectFind::Find(const QString& findText, bool wholeWord, bool matchCase)
                 deselect(mWindow.storyTaskPanel().STTitleField);
         }
         field->setSelection(int(hit.at) + 1, int(findText.size()), true);
+        if (fullScript)
+            mWindow.scriptPage().sceneListPanel().selectCaretScene();
         field->setFocus();
         find.setStartOverEnabled(true);
         find.setReplaceEnabled(true);

@@ -12,8 +12,15 @@ class ProjectFind
 public:
     explicit ProjectFind(OutlineWindow& window) : mWindow(window) {}
 
+    // Where a search that goes on from the searched field starts: after its selection when that is the
+    // text found last, or after the replacement that took that text's place, where the caret stands.
+    enum class Start
+    {
+        AtSelection,
+        AfterReplacement,
+    };
     // The next occurrence after the searched field's selection, from row Methods::SearchStartIndex on.
-    void Find(const QString& findText, bool wholeWord, bool matchCase);
+    void Find(const QString& findText, bool wholeWord, bool matchCase, Start start = Start::AtSelection);
     // Every occurrence in the searched part of the project, as one "Replace All" step
     // (ProjectFindReplaceAll.cpp).
     void ReplaceAll(const QString& findText, const QString& replaceText, bool wholeWord, bool matchCase,

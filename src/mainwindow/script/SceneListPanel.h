@@ -60,6 +60,8 @@ public:
     void SceneList_DoubleClick();
     bool SceneList_MouseDown(int x, int y);
     void setSceneIndex();
+    // The caret's scene selected, from rows made again where the text changed since they were made.
+    void selectCaretScene();
     int freshSceneRow(int row);
 
     int scriptScenes = 0;

@@ -75,6 +75,16 @@ void SceneListPanel::SceneList_Change()
     });
 }
 
+// A caret moved by the program rather than by the writer's keys, after an edit that made no new rows (a
+// replacement): the old rows' starts would name the scene the caret was in before.
+void SceneListPanel::selectCaretScene()
+{
+    if (mPage.ScriptField->textLength() == lastSceneListUpdateTextCount)
+        setSceneIndex();
+    else
+        updateSceneList(0, true);
+}
+
 // Rows older than the text hold starts that the typing since has moved, and the rebuild it asked for would
 // take the caret's old scene for the current one: the rows are made again before the caret goes to the
 // chosen one, which stays chosen.
