@@ -74,6 +74,36 @@ protected:
         settle();
     }
 
+    // The whole text of the full script's step selected by the keys, the caret first at the step's start.
+    enum class WholeStep
+    {
+        ShiftEnd,
+        ShiftHomeFromItsEnd,
+        ShiftDownWithItsClosingBreak,
+        FromTheEndOfTheStepBefore,
+    };
+    void selectWholeStep(int step, WholeStep how)
+    {
+        toStartOfStep(step);
+        switch (how) {
+        case WholeStep::ShiftEnd:
+            press(Qt::Key_End, Qt::ShiftModifier);
+            break;
+        case WholeStep::ShiftHomeFromItsEnd:
+            press(Qt::Key_End);
+            press(Qt::Key_Home, Qt::ShiftModifier);
+            break;
+        case WholeStep::ShiftDownWithItsClosingBreak:
+            press(Qt::Key_Down, Qt::ShiftModifier);
+            break;
+        case WholeStep::FromTheEndOfTheStepBefore:
+            press(Qt::Key_Left);
+            press(Qt::Key_Down, Qt::ShiftModifier);
+            press(Qt::Key_End, Qt::ShiftModifier);
+            break;
+        }
+    }
+
     void expectSavedAndReopened(const QList<Paragraph>& expected)
     {
         const QString path = QDir(documents()).filePath(QStringLiteral("Edge.slp"));
@@ -204,4 +234,81 @@ STEP_EDGE_SCENARIO(aWordCutAtTheEndOfAStepInTheFullScriptLeavesEveryBoundary)
     showPage(OutlinePages::outline);
     settle();
     EXPECT_EQ(ProjectView::stepScripts(window()), after);
+}
+
+// A step whose script is one cue, cut whole in the full script however the writer selects it, the next
+// step opening with its heading or with a paragraph emptied before: the step is left empty, every other
+// step keeps its script and every paragraph its element, and undo and redo give back exactly the states
+// before and after the cut, as a save keeps the last.
+STEP_EDGE_SCENARIO(aOneParagraphStepCutWholeInTheFullScriptLeavesEveryOtherStep)
+{
+    openSample(OutlinePages::outline);
+    clickRow(*window().OutlineList, 1);
+    answerTipOfTheDay();
+    clickButton(*window().bottomToolbar, QStringLiteral("add"));
+    settle();
+    showPage(OutlinePages::script);
+    CanvasField& field = scriptField();
+    click(field, QPoint(field.width() / 2, 10));
+    press(Qt::Key_3, Qt::ControlModifier);
+    const QString cue = QStringLiteral("ANNA zqb");
+    type(cue);
+    settle();
+    chooseView(true);
+    const int step = 3;
+    ASSERT_EQ(ProjectView::fullScriptSteps(field).value(step - 1), cue);
+
+    const WholeStep selections[] = {WholeStep::ShiftEnd, WholeStep::ShiftHomeFromItsEnd,
+                                    WholeStep::ShiftDownWithItsClosingBreak,
+                                    WholeStep::FromTheEndOfTheStepBefore};
+    QList<Paragraph> expected;
+    for (const bool nextOpensEmptied : {false, true}) {
+        if (nextOpensEmptied) {
+            toStartOfStep(step + 1);
+            cutToEndOfLine();
+        }
+        const QStringList before = ProjectView::fullScriptSteps(field);
+        const QList<Paragraph> paragraphsBefore = paragraphs(field);
+        QStringList after = before;
+        after[step - 1].clear();
+        expected = paragraphsBefore;
+        expected[paragraphsBefore.indexOf(Paragraph{3, cue})].text.clear();
+        for (const WholeStep how : selections) {
+            SCOPED_TRACE(testing::Message() << "selection " << static_cast<int>(how)
+                                            << (nextOpensEmptied ? ", the next step opening emptied" : ""));
+            selectWholeStep(step, how);
+            ASSERT_TRUE(choose(QStringLiteral("EditCut")));
+            settle();
+            EXPECT_EQ(ProjectView::fullScriptSteps(field), after);
+            EXPECT_EQ(paragraphs(field), expected);
+            undo();
+            settle();
+            EXPECT_EQ(ProjectView::fullScriptSteps(field), before);
+            EXPECT_EQ(paragraphs(field), paragraphsBefore);
+            redo();
+            settle();
+            EXPECT_EQ(ProjectView::fullScriptSteps(field), after);
+            EXPECT_EQ(paragraphs(field), expected);
+            showPage(OutlinePages::outline);
+            settle();
+            EXPECT_EQ(ProjectView::stepScripts(window()), after);
+            showPage(OutlinePages::script);
+            undo();
+            settle();
+        }
+    }
+    // The emptied step has no script left to keep its cue's element in: a save keeps the rest.
+    redo();
+    settle();
+    expected.removeAt(expected.indexOf(Paragraph{3, QString()}));
+    const QString path = QDir(documents()).filePath(QStringLiteral("Edge.slp"));
+    saveAs(path);
+    openFile(path);
+    showPage(OutlinePages::script);
+    settle();
+    ASSERT_TRUE(field.FullContentMode);
+    QList<Paragraph> reopened = paragraphs(field);
+    ASSERT_EQ(reopened.size(), expected.size() + 1);
+    EXPECT_EQ(reopened.takeAt(expected.indexOf(Paragraph{1, QString()})).text, QString());
+    EXPECT_EQ(reopened, expected);
 }
