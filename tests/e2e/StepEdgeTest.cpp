@@ -104,6 +104,8 @@ protected:
         }
     }
 
+    void cutTheHeadingThatOpensTheStep(int step, const QString& stepHeading);
+
     void expectSavedAndReopened(const QList<Paragraph>& expected)
     {
         const QString path = QDir(documents()).filePath(QStringLiteral("Edge.slp"));
@@ -121,31 +123,32 @@ protected:
 
 const QString heading = QStringLiteral("INT. FERRY - CARGO HOLD - DAY");
 
-// The sample's second step opens with its heading; the paragraphs with that heading emptied, or
-// replaced.
-QList<Paragraph> withHeading(QList<Paragraph> script, const QString& text)
+// The paragraphs with a heading of the sample emptied, or replaced.
+QList<Paragraph> withHeading(QList<Paragraph> script, const QString& stepHeading, const QString& text)
 {
     for (Paragraph& paragraph : script)
-        if (paragraph.text == heading)
+        if (paragraph.text == stepHeading)
             paragraph.text = text;
     return script;
 }
 
 } // namespace
 
-// The heading that opens a step cut in the full script: the emptied paragraph stays a Scene Heading when
-// the steps are shown again, undo gives the heading back as one, and redo and a save keep the empty one.
-STEP_EDGE_SCENARIO(aStepsFirstParagraphCutInTheFullScriptKeepsItsElement)
+void StepEdgeSession::cutTheHeadingThatOpensTheStep(int step, const QString& stepHeading)
 {
     openSample(OutlinePages::script);
     chooseView(true);
     const QList<Paragraph> original = paragraphs(scriptField());
-    ASSERT_TRUE(original.contains(Paragraph{1, heading}));
-    toStartOfStep(2);
+    ASSERT_TRUE(original.contains(Paragraph{1, stepHeading}));
+    toStartOfStep(step);
     cutToEndOfLine();
-    const QList<Paragraph> expected = withHeading(original, QString());
+    const QList<Paragraph> expected = withHeading(original, stepHeading, QString());
     EXPECT_EQ(paragraphs(scriptField()), expected);
     EXPECT_EQ(fullScriptFromTheSteps(), expected);
+    showPage(OutlinePages::outline);
+    showPage(OutlinePages::script);
+    settle();
+    EXPECT_EQ(paragraphs(scriptField()), expected);
 
     // Undo all ends step by step; the first redo shows the full script again, the heading in it.
     undoAll();
@@ -157,6 +160,26 @@ STEP_EDGE_SCENARIO(aStepsFirstParagraphCutInTheFullScriptKeepsItsElement)
     EXPECT_EQ(paragraphs(scriptField()), expected);
     EXPECT_EQ(fullScriptFromTheSteps(), expected);
     expectSavedAndReopened(expected);
+
+    // Words typed into the emptied paragraph make a heading again.
+    toStartOfStep(step);
+    type(QStringLiteral("ZQB"));
+    settle();
+    EXPECT_EQ(paragraphs(scriptField()), withHeading(original, stepHeading, QStringLiteral("ZQB")));
+}
+
+// The heading that opens a step cut in the full script: the emptied paragraph stays a Scene Heading when
+// the steps are shown again and after a page switch, undo gives the heading back as one, redo and a save
+// keep the empty one, and words typed into it are a heading. The first step has no step's end before it
+// to hold the empty paragraph.
+STEP_EDGE_SCENARIO(aStepsFirstParagraphCutInTheFullScriptKeepsItsElement)
+{
+    cutTheHeadingThatOpensTheStep(2, heading);
+}
+
+STEP_EDGE_SCENARIO(theFirstStepsFirstParagraphCutInTheFullScriptKeepsItsElement)
+{
+    cutTheHeadingThatOpensTheStep(1, QStringLiteral("EXT. HARBOUR - DAWN"));
 }
 
 // The same heading cut step by step, another step shown and the step again, then a word typed into the
@@ -312,3 +335,4 @@ STEP_EDGE_SCENARIO(aOneParagraphStepCutWholeInTheFullScriptLeavesEveryOtherStep)
     EXPECT_EQ(reopened.takeAt(expected.indexOf(Paragraph{1, QString()})).text, QString());
     EXPECT_EQ(reopened, expected);
 }
+
