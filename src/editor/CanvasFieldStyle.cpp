@@ -22,6 +22,11 @@ bool CanvasFieldModel::opensWithEmptiedParagraph() const
     return props[0].isLineBreak && opensWithBreak() && !(FullContentMode && isStepEnd(1));
 }
 
+int CanvasFieldModel::lineFormatRecord(int lineStart, int paragraphBreak) const
+{
+    return lineStart <= 1 && opensWithEmptiedParagraph() ? 0 : paragraphBreak;
+}
+
 QString CanvasFieldModel::styleRecords(int first, int last, bool stepForm, bool emptyFirstParagraph) const
 {
     return writeStyleRuns(

@@ -3,6 +3,7 @@
 
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
+#include "editor/render/FieldRenderer.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "undo/UndoableListbox.h"
@@ -336,3 +337,35 @@ STEP_EDGE_SCENARIO(aOneParagraphStepCutWholeInTheFullScriptLeavesEveryOtherStep)
     EXPECT_EQ(reopened, expected);
 }
 
+// A step that opens with a cue, the cue cut in the full script: shown step by step, the empty line is
+// painted, and takes the caret, where the cue stood, not at the indent of the speech below it.
+STEP_EDGE_SCENARIO(anEmptiedFirstParagraphIsLaidOutInItsOwnElementStepByStep)
+{
+    openSample(OutlinePages::outline);
+    clickRow(*window().OutlineList, 1);
+    answerTipOfTheDay();
+    clickButton(*window().bottomToolbar, QStringLiteral("add"));
+    settle();
+    showPage(OutlinePages::script);
+    CanvasField& field = scriptField();
+    click(field, QPoint(field.width() / 2, 10));
+    press(Qt::Key_3, Qt::ControlModifier);
+    type(QStringLiteral("ANNA"));
+    press(Qt::Key_Return);
+    type(QStringLiteral("Hello there."));
+    settle();
+    const auto paintedX = [&](int line) { return field.renderer().xOffset.value(line).section(u':', 0, 0); };
+    const QString cueX = paintedX(1);
+    ASSERT_NE(cueX, paintedX(2)) << "the cue and the speech share an indent";
+
+    chooseView(true);
+    toStartOfStep(3);
+    cutToEndOfLine();
+    chooseView(false);
+    clickStep(2);
+    ASSERT_EQ(field.Text(), QStringLiteral("\rHello there."));
+    ASSERT_EQ(paragraphs(field).first(), (Paragraph{3, QString()}));
+    EXPECT_EQ(paintedX(1), cueX);
+    caretToTop();
+    EXPECT_EQ(QString::number(field.viewport().XPos), cueX);
+}
