@@ -75,37 +75,56 @@ protected:
         settle();
     }
 
-    // The whole text of the full script's step selected by the keys, the caret first at the step's start.
-    enum class WholeStep
+    void cutTheHeadingThatOpensTheStep(int step, const QString& stepHeading);
+
+    // The full script as the writer reads it: each step's part and each paragraph with its element.
+    struct FullScript
     {
-        ShiftEnd,
-        ShiftHomeFromItsEnd,
-        ShiftDownWithItsClosingBreak,
-        FromTheEndOfTheStepBefore,
+        QStringList steps;
+        QList<Paragraph> paragraphs;
     };
-    void selectWholeStep(int step, WholeStep how)
+    FullScript fullScript() const
     {
-        toStartOfStep(step);
-        switch (how) {
-        case WholeStep::ShiftEnd:
-            press(Qt::Key_End, Qt::ShiftModifier);
-            break;
-        case WholeStep::ShiftHomeFromItsEnd:
-            press(Qt::Key_End);
-            press(Qt::Key_Home, Qt::ShiftModifier);
-            break;
-        case WholeStep::ShiftDownWithItsClosingBreak:
-            press(Qt::Key_Down, Qt::ShiftModifier);
-            break;
-        case WholeStep::FromTheEndOfTheStepBefore:
-            press(Qt::Key_Left);
-            press(Qt::Key_Down, Qt::ShiftModifier);
-            press(Qt::Key_End, Qt::ShiftModifier);
-            break;
-        }
+        return {ProjectView::fullScriptSteps(scriptField()), paragraphs(scriptField())};
     }
 
-    void cutTheHeadingThatOpensTheStep(int step, const QString& stepHeading);
+    // The cut just made in the full script, then undone and redone; the steps the cut leaves are read from
+    // the step list on the outline page as well.
+    void expectCutUndoneAndRedone(const FullScript& before, const FullScript& after)
+    {
+        expectCut(after);
+        undo();
+        settle();
+        EXPECT_EQ(ProjectView::fullScriptSteps(scriptField()), before.steps);
+        EXPECT_EQ(paragraphs(scriptField()), before.paragraphs);
+        redo();
+        settle();
+        expectCut(after);
+    }
+    void expectCut(const FullScript& after)
+    {
+        EXPECT_EQ(ProjectView::fullScriptSteps(scriptField()), after.steps);
+        EXPECT_EQ(paragraphs(scriptField()), after.paragraphs);
+        showPage(OutlinePages::outline);
+        settle();
+        EXPECT_EQ(ProjectView::stepScripts(window()), after.steps);
+        showPage(OutlinePages::script);
+    }
+
+    // A step added after the sample's second on the outline page, its script begun step by step with a
+    // cue typed after the cue's element key; the caret stays after it.
+    void addThirdStepOpeningWithTheCue(const QString& cue)
+    {
+        openSample(OutlinePages::outline);
+        clickRow(*window().OutlineList, 1);
+        answerTipOfTheDay();
+        clickButton(*window().bottomToolbar, QStringLiteral("add"));
+        settle();
+        showPage(OutlinePages::script);
+        click(scriptField(), QPoint(scriptField().width() / 2, 10));
+        press(Qt::Key_3, Qt::ControlModifier);
+        type(cue);
+    }
 
     void expectSavedAndReopened(const QList<Paragraph>& expected)
     {
@@ -132,6 +151,21 @@ QList<Paragraph> withHeading(QList<Paragraph> script, const QString& stepHeading
             paragraph.text = text;
     return script;
 }
+
+// The keys that select the whole text of a step of the full script, pressed from the step's start.
+struct WholeStepSelection
+{
+    const char* name;
+    QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+};
+
+const WholeStepSelection wholeStepSelections[] = {
+    {"Shift+End", {{Qt::Key_End, Qt::ShiftModifier}}},
+    {"End, Shift+Home", {{Qt::Key_End, {}}, {Qt::Key_Home, Qt::ShiftModifier}}},
+    {"Shift+Down, with the break that closes it", {{Qt::Key_Down, Qt::ShiftModifier}}},
+    {"from the end of the step before",
+     {{Qt::Key_Left, {}}, {Qt::Key_Down, Qt::ShiftModifier}, {Qt::Key_End, Qt::ShiftModifier}}},
+};
 
 } // namespace
 
@@ -235,29 +269,16 @@ STEP_EDGE_SCENARIO(aWordCutAtTheEndOfAStepInTheFullScriptLeavesEveryBoundary)
     settle();
     ASSERT_EQ(field.Text(), QStringLiteral("NIGHT NIGHT"));
     chooseView(true);
-    const QStringList before = ProjectView::fullScriptSteps(field);
+    const FullScript before = fullScript();
     caretToTop();
     press(Qt::Key_End);
     press(Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier);
     ASSERT_TRUE(choose(QStringLiteral("EditCut")));
     settle();
-    QStringList after = before;
-    after.first() = QStringLiteral("NIGHT");
-    EXPECT_EQ(ProjectView::fullScriptSteps(field), after);
-    showPage(OutlinePages::outline);
-    settle();
-    EXPECT_EQ(ProjectView::stepScripts(window()), after);
-
-    showPage(OutlinePages::script);
-    undo();
-    settle();
-    EXPECT_EQ(ProjectView::fullScriptSteps(field), before);
-    redo();
-    settle();
-    EXPECT_EQ(ProjectView::fullScriptSteps(field), after);
-    showPage(OutlinePages::outline);
-    settle();
-    EXPECT_EQ(ProjectView::stepScripts(window()), after);
+    FullScript after = before;
+    after.steps.first() = QStringLiteral("NIGHT");
+    after.paragraphs.first().text = QStringLiteral("NIGHT");
+    expectCutUndoneAndRedone(before, after);
 }
 
 // A step whose script is one cue, cut whole in the full script however the writer selects it, the next
@@ -266,57 +287,34 @@ STEP_EDGE_SCENARIO(aWordCutAtTheEndOfAStepInTheFullScriptLeavesEveryBoundary)
 // before and after the cut, as a save keeps the last.
 STEP_EDGE_SCENARIO(aOneParagraphStepCutWholeInTheFullScriptLeavesEveryOtherStep)
 {
-    openSample(OutlinePages::outline);
-    clickRow(*window().OutlineList, 1);
-    answerTipOfTheDay();
-    clickButton(*window().bottomToolbar, QStringLiteral("add"));
-    settle();
-    showPage(OutlinePages::script);
-    CanvasField& field = scriptField();
-    click(field, QPoint(field.width() / 2, 10));
-    press(Qt::Key_3, Qt::ControlModifier);
     const QString cue = QStringLiteral("ANNA zqb");
-    type(cue);
+    addThirdStepOpeningWithTheCue(cue);
+    CanvasField& field = scriptField();
     settle();
     chooseView(true);
     const int step = 3;
     ASSERT_EQ(ProjectView::fullScriptSteps(field).value(step - 1), cue);
 
-    const WholeStep selections[] = {WholeStep::ShiftEnd, WholeStep::ShiftHomeFromItsEnd,
-                                    WholeStep::ShiftDownWithItsClosingBreak,
-                                    WholeStep::FromTheEndOfTheStepBefore};
     QList<Paragraph> expected;
     for (const bool nextOpensEmptied : {false, true}) {
         if (nextOpensEmptied) {
             toStartOfStep(step + 1);
             cutToEndOfLine();
         }
-        const QStringList before = ProjectView::fullScriptSteps(field);
-        const QList<Paragraph> paragraphsBefore = paragraphs(field);
-        QStringList after = before;
-        after[step - 1].clear();
-        expected = paragraphsBefore;
-        expected[paragraphsBefore.indexOf(Paragraph{3, cue})].text.clear();
-        for (const WholeStep how : selections) {
-            SCOPED_TRACE(testing::Message() << "selection " << static_cast<int>(how)
-                                            << (nextOpensEmptied ? ", the next step opening emptied" : ""));
-            selectWholeStep(step, how);
+        const FullScript before = fullScript();
+        FullScript after = before;
+        after.steps[step - 1].clear();
+        after.paragraphs[before.paragraphs.indexOf(Paragraph{3, cue})].text.clear();
+        expected = after.paragraphs;
+        for (const WholeStepSelection& selection : wholeStepSelections) {
+            SCOPED_TRACE(testing::Message()
+                         << selection.name << (nextOpensEmptied ? ", the next step opening emptied" : ""));
+            toStartOfStep(step);
+            for (const auto& [key, modifiers] : selection.keys)
+                press(key, modifiers);
             ASSERT_TRUE(choose(QStringLiteral("EditCut")));
             settle();
-            EXPECT_EQ(ProjectView::fullScriptSteps(field), after);
-            EXPECT_EQ(paragraphs(field), expected);
-            undo();
-            settle();
-            EXPECT_EQ(ProjectView::fullScriptSteps(field), before);
-            EXPECT_EQ(paragraphs(field), paragraphsBefore);
-            redo();
-            settle();
-            EXPECT_EQ(ProjectView::fullScriptSteps(field), after);
-            EXPECT_EQ(paragraphs(field), expected);
-            showPage(OutlinePages::outline);
-            settle();
-            EXPECT_EQ(ProjectView::stepScripts(window()), after);
-            showPage(OutlinePages::script);
+            expectCutUndoneAndRedone(before, after);
             undo();
             settle();
         }
@@ -341,16 +339,8 @@ STEP_EDGE_SCENARIO(aOneParagraphStepCutWholeInTheFullScriptLeavesEveryOtherStep)
 // painted, and takes the caret, where the cue stood, not at the indent of the speech below it.
 STEP_EDGE_SCENARIO(anEmptiedFirstParagraphIsLaidOutInItsOwnElementStepByStep)
 {
-    openSample(OutlinePages::outline);
-    clickRow(*window().OutlineList, 1);
-    answerTipOfTheDay();
-    clickButton(*window().bottomToolbar, QStringLiteral("add"));
-    settle();
-    showPage(OutlinePages::script);
+    addThirdStepOpeningWithTheCue(QStringLiteral("ANNA"));
     CanvasField& field = scriptField();
-    click(field, QPoint(field.width() / 2, 10));
-    press(Qt::Key_3, Qt::ControlModifier);
-    type(QStringLiteral("ANNA"));
     press(Qt::Key_Return);
     type(QStringLiteral("Hello there."));
     settle();
