@@ -179,7 +179,7 @@ ParagraphFormat CanvasFieldModel::governingFormat(int insertionPoint, int entryB
     if (i < 1)
         return format;
     // Words typed into an emptied first paragraph take its own format, not that of the break after it.
-    const bool intoEmptyFirst = !FullContentMode && i == 1 && insertionPoint == 1 && props[0].isLineBreak &&
+    const bool intoEmptyFirst = i == 1 && insertionPoint == 1 && props[0].isLineBreak &&
                                 insertionPoint + insertedLength <= textLength() &&
                                 !CanvasFieldModel::isBreak(charAt(insertionPoint)) &&
                                 CanvasFieldModel::isBreak(charAt(insertionPoint + insertedLength));
@@ -229,13 +229,18 @@ void CanvasFieldModel::removeSelectedRecords(int insertionPoint, int entryBound)
         }
     }
     // A text whose first paragraph loses all its characters opens with a break, which carries the next
-    // paragraph's format: the emptied paragraph keeps its own on the record before the text.
-    if (!FullContentMode && insertionPoint == 1 && count > 0 && !SelText.isEmpty() &&
-        !isBreak(SelText.front()) && opensWithBreak()) {
-        FieldElements::copyParagraphFormat(props[0], props[1]);
+    // paragraph's format: the emptied paragraph keeps its own on the record before the text. A first step
+    // emptied whole is its marker alone, which keeps no other paragraph.
+    const bool emptiesFirst = insertionPoint == 1 && count > 0 && !SelText.isEmpty() &&
+                              !isBreak(SelText.front()) && opensWithBreak();
+    const charProps first = props[1];
+    props.remove(insertionPoint, count);
+    if (emptiesFirst && FullContentMode && isStepEnd(1)) {
+        props[0] = charProps{};
+    } else if (emptiesFirst) {
+        FieldElements::copyParagraphFormat(props[0], first);
         props[0].isLineBreak = true;
     }
-    props.remove(insertionPoint, count);
 }
 
 template <typename MadeAt>

@@ -78,6 +78,12 @@ public:
     void applyStepStyle(const QString& style, int first, int last);
     // Whether the text's first paragraph is empty, its first character a break.
     bool opensWithBreak() const;
+    // Whether the text opens with a first paragraph emptied by an edit, whose format the record before the
+    // text keeps; an empty first step of the full script is its end marker alone, in the marker's format.
+    bool opensWithEmptiedParagraph() const;
+    // The record whose paragraph fields lay out the line that starts at lineStart: the paragraph's break
+    // the caller found for it, or for the text's emptied first paragraph the record before the text.
+    int lineFormatRecord(int lineStart, int paragraphBreak) const;
     // The records of the characters first to last, positions counted from first. In a step's stored form
     // the first record is always a paragraph-break record, with the format of the step's first paragraph.
     // emptyFirstParagraph: the run opens with a break, its empty first paragraph formatted by the record

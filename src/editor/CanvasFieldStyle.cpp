@@ -17,6 +17,16 @@ bool CanvasFieldModel::opensWithBreak() const
     return textLength() >= 1 && isBreak(charAt(1));
 }
 
+bool CanvasFieldModel::opensWithEmptiedParagraph() const
+{
+    return props[0].isLineBreak && opensWithBreak() && !(FullContentMode && isStepEnd(1));
+}
+
+int CanvasFieldModel::lineFormatRecord(int lineStart, int paragraphBreak) const
+{
+    return lineStart <= 1 && opensWithEmptiedParagraph() ? 0 : paragraphBreak;
+}
+
 QString CanvasFieldModel::styleRecords(int first, int last, bool stepForm, bool emptyFirstParagraph) const
 {
     return writeStyleRuns(
@@ -39,7 +49,9 @@ void CanvasFieldModel::applyStepStyle(const QString& style, int first, int last)
 // reload: they go onto breaks only.
 void CanvasFieldModel::applyStyleRecords(const QString& style, int first, int last, bool fillLead)
 {
-    applyStyleRuns(
-        props, style,
-        {.first = first, .last = last, .fillLead = fillLead, .opensWithBreak = fillLead && opensWithBreak()});
+    applyStyleRuns(props, style,
+                   {.first = first,
+                    .last = last,
+                    .fillLead = fillLead,
+                    .opensWithBreak = first == 1 && opensWithBreak()});
 }

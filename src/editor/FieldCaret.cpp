@@ -227,7 +227,8 @@ void FieldCaret::setCaret()
             return;
         const QString lineText = f.renderer().textOnline.value(f.currentline);
         const int lineStart = f.nLines.value(f.currentline, 1);
-        const CaretMargins margins = caretMargins(f.getLastBreak(lineStart - 1));
+        const CaretMargins margins =
+            caretMargins(f.lineFormatRecord(lineStart, f.getLastBreak(lineStart - 1)));
         const int width = f.viewport().getWidth();
         const double x = caretX(lineText, lineStart, margins, width);
         if (!f.mText.isEmpty())

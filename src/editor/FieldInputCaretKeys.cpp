@@ -32,8 +32,9 @@ FieldInput::LineGeometry FieldInput::lineGeometry(int line) const
     } else if (f.renderer().xOffset.contains(line - 1)) {
         geometry.alignment = truncated(val(field(f.renderer().xOffset.value(line - 1), 1)));
     }
-    const int brk =
-        std::clamp(f.getLastBreak(geometry.start > 1 ? geometry.start - 1 : 1), 0, f.propsBound());
+    const int brk = std::clamp(
+        f.lineFormatRecord(geometry.start, f.getLastBreak(geometry.start > 1 ? geometry.start - 1 : 1)), 0,
+        f.propsBound());
     geometry.capitals = f.renderer().showsCapitals(brk);
     geometry.margin = f.viewport().getLM(brk);
     const charProps& P = f.props[brk];

@@ -300,6 +300,8 @@ void FieldUndo::replaceRange(int position, int length, const QString& text, cons
     f.SelStart = position;
     f.SelLength = length;
     f.TextSelected = length > 0;
+    // What a replay empties of the first paragraph is put back by its record, not read off the edit.
+    f.SelText.clear();
     if (text.isEmpty()) {
         if (length > 0) {
             f.mText.remove(position - 1, length);

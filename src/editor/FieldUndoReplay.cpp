@@ -136,11 +136,17 @@ void FieldUndo::replayChange(const ChangeAction& record, ReplayFrame& frame)
     if (record.menuText == QLatin1String("Delete Scene Card"))
         frame.sceneCardChange = true;
 
-    FireModifiedEvent(record.inverse(f.TextSelected, replacedFormats(record)), QString());
+    const std::shared_ptr<ChangeAction> reverse = record.inverse(f.TextSelected, replacedFormats(record));
+    // The replay of this change's reverse gives back the record before the text as it stands now.
+    if (p == 1)
+        reverse->leadOldProps = f.props[0];
+    FireModifiedEvent(reverse, QString());
 
     const int firstLine = f.getLine(std::min(p, std::max(f.textLength(), 1)));
     const FlagGuard keepPicture(f.editPass().dataChange, true);
     const int n = putBackOldText(p, newText, oldText, record.oldStyle, false);
+    if (p == 1 && record.leadOldProps)
+        f.props[0] = *record.leadOldProps;
     if (f.FullContentMode && p - 1 >= 1 && p - 1 <= f.propsBound() && record.posBeforeOldProps) {
         restoreKeptFields(f.props[p - 1], *record.posBeforeOldProps, false, false);
         f.saveStepChanges(p - 1);

@@ -159,10 +159,12 @@ int FieldViewport::getPageBreak(int line) const
 
 // A paragraph's indent in display pixels: its own, else (its own reading exactly "0.00") its element's in
 // a script field, else the field's margin. Only that exact text defers: "0", "0.0" and "" are indents of
-// 0. A position without a record, and a script paragraph of no known element, have no indent.
+// 0. A position without a record, and a script paragraph of no known element, have no indent; the record
+// before the text is one only while it keeps the text's emptied first paragraph.
 int FieldViewport::indentPixels(int position, bool left) const
 {
-    if (position < 1 || position > mField.propsBound())
+    const int first = mField.opensWithEmptiedParagraph() ? 0 : 1;
+    if (position < first || position > mField.propsBound())
         return 0;
     const charProps& r = mField.props[position];
     QString inches = left ? r.LM() : r.RM();

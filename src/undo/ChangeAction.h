@@ -62,6 +62,8 @@ public:
         reverse->posBeforeNewProps = posBeforeOldProps;
         reverse->posAfterOldProps = posAfterNewProps;
         reverse->posAfterNewProps = posAfterOldProps;
+        reverse->leadOldProps = leadNewProps;
+        reverse->leadNewProps = leadOldProps;
         return reverse;
     }
 
@@ -93,4 +95,8 @@ public:
     // character's fields before and after the change.
     std::optional<charProps> posAfterOldProps;
     std::optional<charProps> posAfterNewProps;
+    // A change at the text's start can empty its first paragraph, whose format the record before the text
+    // keeps: that record before and after the change, where a replay took it.
+    std::optional<charProps> leadOldProps;
+    std::optional<charProps> leadNewProps;
 };

@@ -38,8 +38,12 @@ QList<Paragraph> paragraphs(const CanvasField& field)
 {
     QList<Paragraph> found;
     const QString text = field.Text();
+    // A text that opens with a break opens with an empty paragraph; the break's record is the next one's,
+    // so an emptied one's format is on the record before the text.
+    if (text.startsWith(QLatin1Char('\r')))
+        found.append(Paragraph{field.props[field.opensWithEmptiedParagraph() ? 0 : 1].element(), QString()});
     for (int position = 1; position <= text.size(); ++position) {
-        if (position == 1 || field.props[position].isLineBreak)
+        if ((position == 1 && found.isEmpty()) || field.props[position].isLineBreak)
             found.append(Paragraph{field.props[position].element(), QString()});
         if (text.at(position - 1) != QLatin1Char('\r'))
             found.last().text += text.at(position - 1);

@@ -181,9 +181,10 @@ bool FieldEditing::deleteAllowed(const QString& key, const QString& actionName)
             widenOverEmptySteps();
         const bool wholeParenthetical = selectsParentheticalWithBreakInFront();
         const int next = mField.SelStart + mField.SelLength;
-        // The marker that closes a step never goes with the selection: the boundary stays where it is.
+        // The marker that closes a step never goes with the selection, nor the break after a selection
+        // that ends with one (it opens the next step's first paragraph): the boundary stays where it is.
         const bool keepsStepEnd =
-            mField.FullContentMode && (mField.isEmptyStep(next - 1) || mField.isStepEnd(next));
+            mField.FullContentMode && (mField.isStepEnd(next - 1) || mField.isStepEnd(next));
         const bool grown = mField.charAt(next) == paragraphBreak && !keepsStepEnd;
         if (grown)
             mField.caret().resizeSelectionEnd(1);

@@ -51,7 +51,7 @@ int FieldElements::getCurrentElement() const
             --from; // a break at the last selected position ends that paragraph; it does not open the next
         if (f.propsBound() < 1)
             return 0;
-        if (from < 1 && !f.FullContentMode && f.props[0].isLineBreak && f.opensWithBreak())
+        if (from < 1 && f.opensWithEmptiedParagraph())
             return f.props[0].element(); // the caret in an emptied first paragraph
         // Asked inside a key's walk scope, the break is the one the key's lay-out walked back to.
         const int at = f.getLastBreak(std::max(from, 1));

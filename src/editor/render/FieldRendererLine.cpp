@@ -143,7 +143,9 @@ struct FieldRenderer::LineLayout
     QString text;
     int start = 0;
     int line = 0;
-    int paragraphBreak = 1; // B: the break whose record carries the line's paragraph format
+    int paragraphBreak = 1; // B: the break that opens the line's paragraph
+    // The record that carries the line's paragraph format: B's, but in an emptied first paragraph.
+    int formatRecord = 1;
     int alignment = 0;
     int width = 0;
     int rightEdge = 0; // E
@@ -161,14 +163,15 @@ FieldRenderer::LineLayout FieldRenderer::layoutLine(int start, int line, const Q
     layout.start = start;
     layout.line = line;
     layout.paragraphBreak = mModel.getLastBreak(start > 1 ? start - 1 : 1);
-    const charProps& P = mModel.props[std::clamp(layout.paragraphBreak, 0, mModel.propsBound())];
+    layout.formatRecord = mModel.lineFormatRecord(start, layout.paragraphBreak);
+    const charProps& P = mModel.props[std::clamp(layout.formatRecord, 0, mModel.propsBound())];
     layout.alignment = P.alignment();
     layout.width = mField.mViewport.getWidth();
-    const int L = mField.viewport().getLM(layout.paragraphBreak);
-    const int R = mField.viewport().getRM(layout.paragraphBreak);
+    const int L = mField.viewport().getLM(layout.formatRecord);
+    const int R = mField.viewport().getRM(layout.formatRecord);
     layout.rightEdge = layout.width - R;
     const int W = layout.width - L - R;
-    layout.capitals = showsCapitals(layout.paragraphBreak);
+    layout.capitals = showsCapitals(layout.formatRecord);
     layout.widths.reserve(text.size());
     for (int i = 0; i < text.size(); ++i)
         layout.widths.append(getStringWidth(start + i, layout.capitals));

@@ -733,8 +733,9 @@ void FieldRenderer::storeLineCache(const RenderPass& pass)
         const bool emptyStep = mModel.FullContentMode && mModel.isEmptyStep(pos);
         pos += static_cast<int>(text.size());
         // Under the pass's walk scope: the lines' breaks are found walking on from the first line's.
-        const charProps& P =
-            mModel.props[std::clamp(mModel.getLastBreak(mModel.nLines.value(line)), 0, mModel.propsBound())];
+        const int lineStart = mModel.nLines.value(line);
+        const charProps& P = mModel.props[std::clamp(
+            mModel.lineFormatRecord(lineStart, mModel.getLastBreak(lineStart)), 0, mModel.propsBound())];
         const bool AC = CanvasFieldGlobals::autoCompleting && line == mModel.currentline;
         auto entry =
             std::make_shared<lineProps>(text, pass.passLinePictures.value(k), std::move(records),
@@ -856,7 +857,7 @@ bool FieldRenderer::lineIsStale(int line, int start, int room) const
     // gives the line: a picture kept with another room would show the text above or below its place.
     if (lineRoom(*C->linePic) != room)
         return true;
-    const int paragraph = mModel.getLastBreak(start);
+    const int paragraph = mModel.lineFormatRecord(start, mModel.getLastBreak(start));
     const charProps& P = mModel.props[std::clamp(paragraph, 0, mModel.propsBound())];
     if (mModel.FullContentMode && C->emptyStep != emptyStep)
         return true;

@@ -97,9 +97,12 @@ QString FieldSteps::getStepStyle(int step) const
         const int last = std::max(range.last, range.first);
         if (last == 1 && mField.isStepEnd(1))
             return QString();
-        // The first step's first paragraph has no marker before it to keep its format.
-        const bool emptyFirstParagraph = range.first > 1 && range.last >= range.first &&
-                                         CanvasFieldModel::isBreak(mField.charAt(range.first));
+        // The first step's first paragraph has no marker before it: its format is on the record before
+        // the text once the field marked it so.
+        const bool emptyFirstParagraph =
+            range.last >= range.first &&
+            (range.first > 1 ? CanvasFieldModel::isBreak(mField.charAt(range.first))
+                             : mField.opensWithEmptiedParagraph());
         return mField.styleRecords(range.first, last, true, emptyFirstParagraph);
     });
 }
