@@ -965,14 +965,19 @@ TEST_F(ImportRunTest, readsEveryGuardedPdfAsItsParagraphs)
 }
 
 // A script exported with its steps' numbers and titles comes back in those steps, each title its step's
-// and out of the script: a titled step, an untitled one, one titled as its heading and one without script.
+// and out of the script: a titled step, an untitled one, one titled as its heading, one whose title wraps
+// and one without script.
 TEST_F(ImportRunTest, startsEachStepAtItsPrintedTitle)
 {
+    const QString longTitle = QStringLiteral("Anna finds the letter her brother hid under the floor of the "
+                                             "boathouse before he left for the war");
     const QStringList titles{QStringLiteral("Arrival"), QString(),
-                             QStringLiteral("INT. SAN FRANCISCO APARTMENT, DAY"), QStringLiteral("The end")};
+                             QStringLiteral("INT. SAN FRANCISCO APARTMENT, DAY"), longTitle,
+                             QStringLiteral("The end")};
     const QStringList scripts{QStringLiteral("INT. HOUSE - DAY\rJohn waits."),
                               QStringLiteral("EXT. GARDEN - NIGHT\rBirds sing."),
-                              QStringLiteral("INT. SAN FRANCISCO APARTMENT, DAY\rAnna sits."), QString()};
+                              QStringLiteral("INT. SAN FRANCISCO APARTMENT, DAY\rAnna sits."),
+                              QStringLiteral("INT. BOATHOUSE - DAY\rAnna reads."), QString()};
     UndoableListbox& steps = *window->OutlineList;
     steps.DeleteAllRows();
     for (int row = 0; row < titles.size(); ++row) {
@@ -990,7 +995,9 @@ TEST_F(ImportRunTest, startsEachStepAtItsPrintedTitle)
                            QStringLiteral("EXT. GARDEN - NIGHT/EXT. GARDEN - NIGHT/Birds sing."),
                            QStringLiteral("INT. SAN FRANCISCO APARTMENT, DAY/INT. SAN FRANCISCO APARTMENT, "
                                           "DAY/Anna sits."),
-                           QStringLiteral("The end/")}));
+                           longTitle + QStringLiteral("/INT. BOATHOUSE - DAY/Anna reads."),
+                           QStringLiteral("The end/")}))
+        << read.join(u'|').toStdString();
 }
 
 // A script exported with its steps' titles and no numbers, each step titled as its heading as an import
