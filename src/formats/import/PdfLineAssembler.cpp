@@ -109,7 +109,8 @@ std::optional<int> sharedRightEnd(QList<int> ends, double pitch)
     return std::nullopt;
 }
 
-// The page's margin at each indent: the one its lines there share, else the widest line's. One speech's
+// The page's margin at each indent: the one its lines there share, else the widest line's; a line there
+// more than a hung mark wider shows that two short lines ended at one place by chance. One speech's
 // wrap width is every speech's, and a page of verse may show none or one its short lines share by
 // chance: a margin shared on a page of the body before widens the page's.
 RightEnds measureRightEnds(const QList<pdfLine>& lines, Assembly& assembly)
@@ -126,8 +127,11 @@ RightEnds measureRightEnds(const QList<pdfLine>& lines, Assembly& assembly)
     }
     RightEnds ends;
     for (auto at = endsAt.cbegin(); at != endsAt.cend(); ++at) {
-        const std::optional<int> shared = sharedRightEnd(at.value(), pitches.value(at.key()));
+        const double pitch = pitches.value(at.key());
         const int widest = *std::max_element(at.value().cbegin(), at.value().cend());
+        std::optional<int> shared = sharedRightEnd(at.value(), pitch);
+        if (shared && widest - *shared > 2 * pitch)
+            shared.reset();
         int& before = assembly.rightEnds[at.key()];
         ends[at.key()] = std::max(shared.value_or(widest), before);
         if (shared && !assembly.titlePage)

@@ -1207,3 +1207,29 @@ TEST_F(ImportRunTest, readsATextFileInItsEncoding)
 }
 
 } // namespace
+
+// An outline exported as a PDF comes back with each step's text a paragraph however its lines wrapped,
+// and a number under a line of capitals apart from it: on a short page two lines may end at one place by
+// chance, which tells no margin while a line there reaches further. A line of capitals is a title of its
+// own, and so is a number.
+TEST_F(ImportRunTest, readsTheParagraphsOfItsOwnOutlinePdfWhole)
+{
+    const QStringList titles{QStringLiteral("ARRIVAL"), QStringLiteral("THE FERRY")};
+    const QStringList texts{
+        QStringLiteral("ANN\r12,500.\rShe counts the notes twice."),
+        QStringLiteral(
+            "Anna waits on the pier all afternoon and into the evening, long after the last bus has "
+            "gone, for her brother's boat to come back from the ferry.")};
+    UndoableListbox& steps = *window->OutlineList;
+    steps.DeleteAllRows();
+    for (int row = 0; row < titles.size(); ++row) {
+        steps.AddRow(QString::number(row + 1) + u'.');
+        steps.setCell(row, 1, titles.at(row));
+        steps.setCell(row, 3, texts.at(row));
+    }
+    window->stepFields().TitleField->TextFont = QStringLiteral("Courier");
+    import(exportPdf("Outline", {"pdf", "titlecontent"}, QStringLiteral("Outline")), "PDF", true);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stepsOf(steps).toStdString(),
+              "ARRIVAL/|ANN/|12,500./She counts the notes twice.|THE FERRY/" + texts.at(1).toStdString());
+}
