@@ -95,6 +95,17 @@ protected:
         messages.clear();
         return path;
     }
+    // The outline holds a numbered step for each title, with its text in the column given.
+    void writeSteps(const QStringList& titles, int column, const QStringList& texts)
+    {
+        UndoableListbox& steps = *window->OutlineList;
+        steps.DeleteAllRows();
+        for (int row = 0; row < titles.size(); ++row) {
+            steps.AddRow(QString::number(row + 1) + u'.');
+            steps.setCell(row, 1, titles.at(row));
+            steps.setCell(row, column, texts.at(row));
+        }
+    }
 
     QStringList messages;
 };
@@ -978,13 +989,8 @@ TEST_F(ImportRunTest, startsEachStepAtItsPrintedTitle)
                               QStringLiteral("EXT. GARDEN - NIGHT\rBirds sing."),
                               QStringLiteral("INT. SAN FRANCISCO APARTMENT, DAY\rAnna sits."),
                               QStringLiteral("INT. BOATHOUSE - DAY\rAnna reads."), QString()};
-    UndoableListbox& steps = *window->OutlineList;
-    steps.DeleteAllRows();
-    for (int row = 0; row < titles.size(); ++row) {
-        steps.AddRow(QString::number(row + 1) + u'.');
-        steps.setCell(row, 1, titles.at(row));
-        steps.setCell(row, 6, scripts.at(row));
-    }
+    writeSteps(titles, 6, scripts);
+    const UndoableListbox& steps = *window->OutlineList;
     import(exportPdf("Script", {"pdf", "titlecontent", "numbering"}, QStringLiteral("Numbered")), "PDF");
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
     QStringList read;
@@ -1220,16 +1226,10 @@ TEST_F(ImportRunTest, readsTheParagraphsOfItsOwnOutlinePdfWhole)
         QStringLiteral(
             "Anna waits on the pier all afternoon and into the evening, long after the last bus has "
             "gone, for her brother's boat to come back from the ferry.")};
-    UndoableListbox& steps = *window->OutlineList;
-    steps.DeleteAllRows();
-    for (int row = 0; row < titles.size(); ++row) {
-        steps.AddRow(QString::number(row + 1) + u'.');
-        steps.setCell(row, 1, titles.at(row));
-        steps.setCell(row, 3, texts.at(row));
-    }
+    writeSteps(titles, 3, texts);
     window->stepFields().TitleField->TextFont = QStringLiteral("Courier");
     import(exportPdf("Outline", {"pdf", "titlecontent"}, QStringLiteral("Outline")), "PDF", true);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(stepsOf(steps).toStdString(),
+    EXPECT_EQ(stepsOf(*window->OutlineList).toStdString(),
               "ARRIVAL/|ANN/|12,500./She counts the notes twice.|THE FERRY/" + texts.at(1).toStdString());
 }
