@@ -65,7 +65,10 @@ bool ImportParser::parseElement(int index)
         // classified as its next line, but stays a paragraph of its own.
         const bool keepsIndent =
             script && before != nullptr && isPdf() && *before == PdfLineAssembler::indentKeptBreak;
-        context.newParagraph = !context.spacesOnLeft || (script && before != nullptr && before->isEmpty());
+        // A PDF's reader sets the lines that go on with their paragraph after two spaces, an outline's
+        // text as a script's, and a blank line where a paragraph ends.
+        const bool goesOn = context.spacesOnLeft || (isPdf() && raw.startsWith(QLatin1String("  ")));
+        context.newParagraph = !goesOn || ((script || isPdf()) && before != nullptr && before->isEmpty());
         const bool opensParagraph = context.newParagraph || keepsIndent;
         const bool last = index == state.lineCount;
         if (script && state.splitImportData && takesStepTitle(raw)) {
@@ -179,8 +182,7 @@ bool ImportParser::openTitledStep(const QString& title, bool last)
 
 void ImportParser::addLine(const QString& line, int element, int previous, bool opensParagraph)
 {
-    const bool continues = !opensParagraph && !state.importOutline && element == previous &&
-                           state.stepText.endsWith(paragraphEnd);
+    const bool continues = !opensParagraph && element == previous && state.stepText.endsWith(paragraphEnd);
     const bool titleOnly = state.importOutline && state.splitImportData && element == sceneHeading;
     const bool first = state.stepTitle.isEmpty();
     if (first)

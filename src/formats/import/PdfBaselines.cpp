@@ -60,6 +60,51 @@ QList<QList<Placed>> baselines(const QList<PdfRun>& runs)
     return lines;
 }
 
+double tallestOf(const QList<Placed>& line)
+{
+    double height = 0;
+    for (const Placed& placed : line)
+        height = std::max(height, placed.run.height);
+    return height;
+}
+
+// A raised run of smaller text, a superscript ("14th"), belongs to the line whose baseline it sits just
+// above, its foot within the lower three quarters of that line's height, between where the line starts and
+// a character past its end: standing apart, it would be a line of its own at a fraction of the page's
+// spacing.
+bool raisedOnto(const QList<Placed>& raised, const QList<Placed>& line)
+{
+    const double height = tallestOf(line);
+    const double rise = raised.front().run.y - line.front().run.y;
+    double left = line.front().run.x;
+    double right = left;
+    for (const Placed& placed : line) {
+        left = std::min(left, placed.run.x);
+        right = std::max(right, placed.run.x + placed.run.width);
+    }
+    const double x = raised.front().run.x;
+    return tallestOf(raised) < 0.8 * height && rise > 0 && rise <= 0.75 * height && x >= left &&
+           x <= right + height;
+}
+
+void setRaisedOnTheirLines(QList<QList<Placed>>& lines)
+{
+    for (qsizetype k = 0; k < lines.size();) {
+        const auto onto = std::find_if(lines.begin(), lines.end(), [&](const QList<Placed>& line) {
+            return &line != &lines.at(k) && raisedOnto(lines.at(k), line);
+        });
+        if (onto == lines.end()) {
+            ++k;
+            continue;
+        }
+        for (Placed placed : lines.at(k)) {
+            placed.run.y = onto->front().run.y;
+            onto->append(placed);
+        }
+        lines.removeAt(k);
+    }
+}
+
 // The words of a baseline all stand on the height most of them stand on, so that none a little off it
 // closes the line.
 void setOnOneHeight(QList<Placed>& line)
@@ -175,8 +220,10 @@ namespace PdfBaselines {
 
 QList<PdfRun> ordered(const QList<PdfRun>& runs)
 {
+    QList<QList<Placed>> raw = baselines(runs);
+    setRaisedOnTheirLines(raw);
     QList<QList<Placed>> lines;
-    for (const QList<Placed>& baseline : baselines(runs)) {
+    for (const QList<Placed>& baseline : raw) {
         lines.append(leftToRight(baseline));
         setOnOneHeight(lines.last());
     }

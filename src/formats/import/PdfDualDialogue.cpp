@@ -168,7 +168,9 @@ std::optional<Columns> columnsOf(const Halves& cues, const QList<Halves>& below,
 }
 
 // The baselines of the pair whose cues stand on baselines[at], the cues' baseline included: the lines
-// under it while each half starts at its column's indents; none when baselines[at] holds no pair's cues.
+// under it while each half starts at its column's indents, at the step from the cues to the first of
+// them (a blank line ends the speeches: what follows is the page's, where a left speech set at the action
+// indent would take it); none when baselines[at] holds no pair's cues.
 qsizetype pairLength(const QList<PdfRun>& runs, const QList<Baseline>& baselines, qsizetype at, double middle)
 {
     const Halves cues = halvesOf(runs, baselines.at(at), middle);
@@ -177,10 +179,12 @@ qsizetype pairLength(const QList<PdfRun>& runs, const QList<Baseline>& baselines
     const std::optional<Columns> columns = columnsOf(cues, halvesBelow(runs, baselines, at, middle), middle);
     if (!columns)
         return 0;
+    const int step = baselines.at(at).y - baselines.at(at + 1).y;
     qsizetype end = at + 1;
     while (end < baselines.size()) {
         const Halves line = halvesOf(runs, baselines.at(end), middle);
-        if (!columns->hold(line) || columns->openAnother(line))
+        if (!columns->hold(line) || columns->openAnother(line) ||
+            baselines.at(end - 1).y - baselines.at(end).y > step + 1)
             break;
         ++end;
     }

@@ -17,4 +17,6 @@ struct pdfLine
     double height = 0;
     // A step's number, left out, stands right above it: it opens a paragraph of the step.
     bool opensStep = false;
+    // It goes on with the numbered step's title above it, which the wrap cut: one line of the text with it.
+    bool goesOnTitle = false;
 };

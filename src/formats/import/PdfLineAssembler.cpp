@@ -109,7 +109,8 @@ std::optional<int> sharedRightEnd(QList<int> ends, double pitch)
     return std::nullopt;
 }
 
-// The page's margin at each indent: the one its lines there share, else the widest line's. One speech's
+// The page's margin at each indent: the one its lines there share, else the widest line's; a line there
+// more than a hung mark wider shows that two short lines ended at one place by chance. One speech's
 // wrap width is every speech's, and a page of verse may show none or one its short lines share by
 // chance: a margin shared on a page of the body before widens the page's.
 RightEnds measureRightEnds(const QList<pdfLine>& lines, Assembly& assembly)
@@ -126,8 +127,11 @@ RightEnds measureRightEnds(const QList<pdfLine>& lines, Assembly& assembly)
     }
     RightEnds ends;
     for (auto at = endsAt.cbegin(); at != endsAt.cend(); ++at) {
-        const std::optional<int> shared = sharedRightEnd(at.value(), pitches.value(at.key()));
+        const double pitch = pitches.value(at.key());
         const int widest = *std::max_element(at.value().cbegin(), at.value().cend());
+        std::optional<int> shared = sharedRightEnd(at.value(), pitch);
+        if (shared && widest - *shared > 2 * pitch)
+            shared.reset();
         int& before = assembly.rightEnds[at.key()];
         ends[at.key()] = std::max(shared.value_or(widest), before);
         if (shared && !assembly.titlePage)
@@ -486,9 +490,11 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
     }
     const bool opensStep = line.opensStep && !assembly.resultText.isEmpty();
     const bool layoutBreaks = !titleLine && !paragraphEnds && !opensColumn && !opensStep &&
-                              breaksParagraph(line, furniture, pass, assembly);
+                              !line.goesOnTitle && breaksParagraph(line, furniture, pass, assembly);
     const bool breaks = titleLine || paragraphEnds || opensColumn || opensStep || layoutBreaks;
-    const Join join = breaks || furniture ? Join::none : joinOf(line, assembly);
+    const Join join = breaks || furniture ? Join::none
+                      : line.goesOnTitle  ? Join::title
+                                          : joinOf(line, assembly);
     const bool keepsIndent = !breaks && !furniture && startsAfterSentenceSpace(line, assembly);
     QString writtenAs = line.text;
     if (layoutBreaks && !furniture && keepsIndentRightOfMargin(line, assembly))
@@ -635,11 +641,36 @@ bool numbersHeading(const QList<pdfLine>& lines, qsizetype k)
            ScriptLineCleanup::withoutSceneNumbers(below->text.trimmed()).simplified() != heading;
 }
 
-// A numbered step's title, as a script with its steps numbered prints it: starting left of the page's
-// middle, a paragraph of its own over the step's script.
-bool titlesStep(const QList<pdfLine>& lines, qsizetype k, int spacing, int middle)
+// The last line of the numbered step's title at k: a long title wraps onto lines under it at the page's
+// spacing, each starting at its number.
+qsizetype titleEndOf(const QList<pdfLine>& lines, qsizetype k, int spacing)
 {
-    return lines.at(k).x < middle && standsAlone(lines, k, spacing) && !numbersHeading(lines, k);
+    qsizetype end = k;
+    for (const pdfLine* below = bodyLineBeside(lines, end, 1);
+         below != nullptr && std::abs(below->x - lines.at(k).x) <= 1 &&
+         !standsApartFrom(lines, end, 1, spacing);
+         below = bodyLineBeside(lines, end, 1))
+        end = below - lines.constData();
+    return end;
+}
+
+// A numbered step's title, as a script with its steps numbered prints it: starting left of the page's
+// middle, a paragraph of its own over the step's script; its text, its wrapped lines marked to go on with
+// it and joined, or empty when the line titles no step.
+QString takeStepTitleAt(QList<pdfLine>& lines, qsizetype k, int spacing, int middle)
+{
+    const qsizetype end = titleEndOf(lines, k, spacing);
+    if (lines.at(k).x >= middle || !standsApartFrom(lines, k, -1, spacing) ||
+        !standsApartFrom(lines, end, 1, spacing) || numbersHeading(lines, k))
+        return {};
+    QString title = lines.at(k).text.trimmed();
+    for (qsizetype line = k + 1; line <= end; ++line) {
+        if (!isPageMark(lines.at(line).text)) {
+            lines[line].goesOnTitle = true;
+            title += u' ' + lines.at(line).text.trimmed();
+        }
+    }
+    return title;
 }
 
 // A step's title without its number, printed over the step's script where the step is titled as its
@@ -692,8 +723,10 @@ QList<bool> furnitureNumbers(QList<pdfLine>& lines, Assembly& assembly, bool& st
         if (!isNumberAt(lines, k, assembly.importOutline)) {
             if (label == assembly.stepNumber + 1) {
                 assembly.stepNumber = label;
-                if (!assembly.importOutline && titlesStep(lines, k, spacing, middle))
-                    assembly.stepTitles << lines.at(k).text.trimmed();
+                const QString title =
+                    assembly.importOutline ? QString() : takeStepTitleAt(lines, k, spacing, middle);
+                if (!title.isEmpty())
+                    assembly.stepTitles << title;
             } else if (label == 0 && !assembly.importOutline && titlesItsHeading(lines, k)) {
                 assembly.stepTitles << lines.at(k).text.trimmed();
             }

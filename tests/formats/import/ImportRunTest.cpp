@@ -95,6 +95,17 @@ protected:
         messages.clear();
         return path;
     }
+    // The outline holds a numbered step for each title, with its text in the column given.
+    void writeSteps(const QStringList& titles, int column, const QStringList& texts)
+    {
+        UndoableListbox& steps = *window->OutlineList;
+        steps.DeleteAllRows();
+        for (int row = 0; row < titles.size(); ++row) {
+            steps.AddRow(QString::number(row + 1) + u'.');
+            steps.setCell(row, 1, titles.at(row));
+            steps.setCell(row, column, texts.at(row));
+        }
+    }
 
     QStringList messages;
 };
@@ -965,21 +976,21 @@ TEST_F(ImportRunTest, readsEveryGuardedPdfAsItsParagraphs)
 }
 
 // A script exported with its steps' numbers and titles comes back in those steps, each title its step's
-// and out of the script: a titled step, an untitled one, one titled as its heading and one without script.
+// and out of the script: a titled step, an untitled one, one titled as its heading, one whose title wraps
+// and one without script.
 TEST_F(ImportRunTest, startsEachStepAtItsPrintedTitle)
 {
+    const QString longTitle = QStringLiteral("Anna finds the letter her brother hid under the floor of the "
+                                             "boathouse before he left for the war");
     const QStringList titles{QStringLiteral("Arrival"), QString(),
-                             QStringLiteral("INT. SAN FRANCISCO APARTMENT, DAY"), QStringLiteral("The end")};
+                             QStringLiteral("INT. SAN FRANCISCO APARTMENT, DAY"), longTitle,
+                             QStringLiteral("The end")};
     const QStringList scripts{QStringLiteral("INT. HOUSE - DAY\rJohn waits."),
                               QStringLiteral("EXT. GARDEN - NIGHT\rBirds sing."),
-                              QStringLiteral("INT. SAN FRANCISCO APARTMENT, DAY\rAnna sits."), QString()};
-    UndoableListbox& steps = *window->OutlineList;
-    steps.DeleteAllRows();
-    for (int row = 0; row < titles.size(); ++row) {
-        steps.AddRow(QString::number(row + 1) + u'.');
-        steps.setCell(row, 1, titles.at(row));
-        steps.setCell(row, 6, scripts.at(row));
-    }
+                              QStringLiteral("INT. SAN FRANCISCO APARTMENT, DAY\rAnna sits."),
+                              QStringLiteral("INT. BOATHOUSE - DAY\rAnna reads."), QString()};
+    writeSteps(titles, 6, scripts);
+    const UndoableListbox& steps = *window->OutlineList;
     import(exportPdf("Script", {"pdf", "titlecontent", "numbering"}, QStringLiteral("Numbered")), "PDF");
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
     QStringList read;
@@ -990,7 +1001,9 @@ TEST_F(ImportRunTest, startsEachStepAtItsPrintedTitle)
                            QStringLiteral("EXT. GARDEN - NIGHT/EXT. GARDEN - NIGHT/Birds sing."),
                            QStringLiteral("INT. SAN FRANCISCO APARTMENT, DAY/INT. SAN FRANCISCO APARTMENT, "
                                           "DAY/Anna sits."),
-                           QStringLiteral("The end/")}));
+                           longTitle + QStringLiteral("/INT. BOATHOUSE - DAY/Anna reads."),
+                           QStringLiteral("The end/")}))
+        << read.join(u'|').toStdString();
 }
 
 // A script exported with its steps' titles and no numbers, each step titled as its heading as an import
@@ -1200,3 +1213,23 @@ TEST_F(ImportRunTest, readsATextFileInItsEncoding)
 }
 
 } // namespace
+
+// An outline exported as a PDF comes back with each step's text a paragraph however its lines wrapped,
+// and a number under a line of capitals apart from it: on a short page two lines may end at one place by
+// chance, which tells no margin while a line there reaches further. A line of capitals is a title of its
+// own, and so is a number.
+TEST_F(ImportRunTest, readsTheParagraphsOfItsOwnOutlinePdfWhole)
+{
+    const QStringList titles{QStringLiteral("ARRIVAL"), QStringLiteral("THE FERRY")};
+    const QStringList texts{
+        QStringLiteral("ANN\r12,500.\rShe counts the notes twice."),
+        QStringLiteral(
+            "Anna waits on the pier all afternoon and into the evening, long after the last bus has "
+            "gone, for her brother's boat to come back from the ferry.")};
+    writeSteps(titles, 3, texts);
+    window->stepFields().TitleField->TextFont = QStringLiteral("Courier");
+    import(exportPdf("Outline", {"pdf", "titlecontent"}, QStringLiteral("Outline")), "PDF", true);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stepsOf(*window->OutlineList).toStdString(),
+              "ARRIVAL/|ANN/|12,500./She counts the notes twice.|THE FERRY/" + texts.at(1).toStdString());
+}
