@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -60,49 +62,81 @@ QList<QList<Placed>> baselines(const QList<PdfRun>& runs)
     return lines;
 }
 
-double tallestOf(const QList<Placed>& line)
+// Where a baseline's words stand: its height on the page, its first word's start, its tallest word and
+// how far it runs.
+struct Extent
 {
-    double height = 0;
-    for (const Placed& placed : line)
-        height = std::max(height, placed.run.height);
-    return height;
+    double y = 0;
+    double firstX = 0;
+    double tallest = 0;
+    double left = 0;
+    double right = 0;
+};
+
+Extent extentOf(const QList<Placed>& line)
+{
+    const PdfRun& first = line.front().run;
+    Extent extent{first.y, first.x, 0, first.x, first.x};
+    for (const Placed& placed : line) {
+        extent.tallest = std::max(extent.tallest, placed.run.height);
+        extent.left = std::min(extent.left, placed.run.x);
+        extent.right = std::max(extent.right, placed.run.x + placed.run.width);
+    }
+    return extent;
 }
 
 // A raised run of smaller text, a superscript ("14th"), belongs to the line whose baseline it sits just
 // above, its foot within the lower three quarters of that line's height, between where the line starts and
 // a character past its end: standing apart, it would be a line of its own at a fraction of the page's
 // spacing.
-bool raisedOnto(const QList<Placed>& raised, const QList<Placed>& line)
+bool raisedOnto(const Extent& raised, const Extent& line)
 {
-    const double height = tallestOf(line);
-    const double rise = raised.front().run.y - line.front().run.y;
-    double left = line.front().run.x;
-    double right = left;
-    for (const Placed& placed : line) {
-        left = std::min(left, placed.run.x);
-        right = std::max(right, placed.run.x + placed.run.width);
-    }
-    const double x = raised.front().run.x;
-    return tallestOf(raised) < 0.8 * height && rise > 0 && rise <= 0.75 * height && x >= left &&
-           x <= right + height;
+    const double rise = raised.y - line.y;
+    return raised.tallest < 0.8 * line.tallest && rise > 0 && rise <= 0.75 * line.tallest &&
+           raised.firstX >= line.left && raised.firstX <= line.right + line.tallest;
 }
 
+// Each baseline raised onto another joins the first such in reading order. Only the baselines at most
+// three quarters of the page's tallest word below one can take it, found by height, so that a page of
+// thousands of baselines costs no comparison of every pair.
 void setRaisedOnTheirLines(QList<QList<Placed>>& lines)
 {
-    for (qsizetype k = 0; k < lines.size();) {
-        const auto onto = std::find_if(lines.begin(), lines.end(), [&](const QList<Placed>& line) {
-            return &line != &lines.at(k) && raisedOnto(lines.at(k), line);
-        });
-        if (onto == lines.end()) {
-            ++k;
-            continue;
-        }
-        for (Placed placed : lines.at(k)) {
-            placed.run.y = onto->front().run.y;
-            onto->append(placed);
-        }
-        lines.removeAt(k);
+    std::vector<Extent> extents;
+    extents.reserve(static_cast<std::size_t>(lines.size()));
+    double tallest = 0;
+    for (const QList<Placed>& line : std::as_const(lines)) {
+        extents.push_back(extentOf(line));
+        tallest = std::max(tallest, extents.back().tallest);
     }
+    std::vector<qsizetype> byHeight(extents.size());
+    std::iota(byHeight.begin(), byHeight.end(), qsizetype(0));
+    std::stable_sort(byHeight.begin(), byHeight.end(),
+                     [&](qsizetype a, qsizetype b) { return extents[a].y < extents[b].y; });
+    std::vector<bool> joined(extents.size(), false);
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const double lowest = extents[k].y - 0.75 * tallest;
+        qsizetype onto = -1;
+        for (auto below = std::lower_bound(byHeight.cbegin(), byHeight.cend(), lowest,
+                                           [&](qsizetype line, double y) { return extents[line].y < y; });
+             below != byHeight.cend() && extents[*below].y < extents[k].y; ++below) {
+            if (!joined[*below] && (onto < 0 || *below < onto) && raisedOnto(extents[k], extents[*below]))
+                onto = *below;
+        }
+        if (onto < 0)
+            continue;
+        for (Placed placed : lines.at(k)) {
+            placed.run.y = extents[onto].y;
+            lines[onto].append(placed);
+        }
+        extents[onto] = extentOf(lines.at(onto));
+        joined[k] = true;
+    }
+    QList<QList<Placed>> kept;
+    kept.reserve(lines.size());
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        if (!joined[k])
+            kept.append(std::move(lines[k]));
+    lines = std::move(kept);
 }
 
 // The words of a baseline all stand on the height most of them stand on, so that none a little off it
