@@ -323,6 +323,8 @@ public:
     // changes the open project only.
     void openMenu();
     std::unique_ptr<QMenu> Menu;
+    // The menu's "Use PowerView Colors", owned by Menu.
+    QAction* colorsChoice = nullptr;
     // Shows the context menu; tests put in one that chooses. The desktop's own when none is set.
     std::unique_ptr<KTBMenuPresenter> menuPresenter;
 

@@ -3,6 +3,7 @@
 #include "controls/KTBMenuPresenter.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
+#include "platform/Mnemonics.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -12,12 +13,11 @@ namespace {
 const QString cardsAcrossItem = QStringLiteral("Cards Across");
 const QString colorsItem = QStringLiteral("Use PowerView Colors");
 
-// The number an item of the "Cards Across" submenu names, or 0.
+// The number an item of the "Cards Across" submenu stands for, or 0. The item carries it: its text
+// carries an access key's marker too.
 int acrossOf(const QAction& item)
 {
-    bool ok = false;
-    const int number = item.text().toInt(&ok);
-    return ok && number >= 1 && number <= 10 ? number : 0;
+    return item.data().toInt();
 }
 
 } // namespace
@@ -27,9 +27,15 @@ void DragCanvas::buildMenu()
     withTrail("dragCanvas.buildMenu", [&] {
         auto root = std::make_unique<QMenu>();
         QMenu* across = root->addMenu(cardsAcrossItem);
-        for (int number = 1; number <= 10; ++number)
-            across->addAction(QString::number(number))->setCheckable(true);
-        root->addAction(colorsItem)->setCheckable(true);
+        for (int number = 1; number <= 10; ++number) {
+            QAction* item = across->addAction(QString::number(number));
+            item->setCheckable(true);
+            item->setData(number);
+        }
+        colorsChoice = root->addAction(colorsItem);
+        colorsChoice->setCheckable(true);
+        Mnemonics::give(root->actions());
+        Mnemonics::give(across->actions());
         Menu = std::move(root);
     });
 }
@@ -40,9 +46,9 @@ void DragCanvas::openMenu()
         if (!Menu)
             return;
         for (QAction* item : Menu->actions()) {
-            if (item->text() == colorsItem) {
+            if (item == colorsChoice) {
                 item->setChecked(showPVColor);
-            } else if (item->text() == cardsAcrossItem && item->menu()) {
+            } else if (item->menu()) {
                 for (QAction* number : item->menu()->actions())
                     if (const int across = acrossOf(*number))
                         number->setChecked(across == cardsAcross);
@@ -65,7 +71,7 @@ void DragCanvas::openMenu()
 void DragCanvas::applyMenuChoice(const QAction& chosen, bool colorsMark)
 {
     withTrail("DragCanvas.openMenu", [&] {
-        if (chosen.text() == colorsItem) {
+        if (&chosen == colorsChoice) {
             if (colorsMark != showPVColor)
                 return;
             showPVColor = !colorsMark;

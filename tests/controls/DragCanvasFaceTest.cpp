@@ -6,6 +6,7 @@
 #include "controls/KTBMenuPresenter.h"
 #include "controls/TextWrap.h"
 #include "platform/Graphics.h"
+#include "platform/Mnemonics.h"
 #include "platform/Picture.h"
 #include "platform/RuntimeException.h"
 
@@ -30,9 +31,10 @@ public:
             if (item->menu()) {
                 for (QAction* number : item->menu()->actions())
                     if (number->isChecked())
-                        marks << item->text() + "/" + number->text();
+                        marks << Mnemonics::shownText(item->text()) + "/" +
+                                     Mnemonics::shownText(number->text());
             } else if (item->isChecked()) {
-                marks << item->text();
+                marks << Mnemonics::shownText(item->text());
             }
         }
         QAction* chosen = find(menu, choice);
@@ -44,7 +46,7 @@ public:
     {
         const QStringList parts = path.split('/');
         for (QAction* item : menu.actions()) {
-            if (item->text() != parts[0])
+            if (Mnemonics::shownText(item->text()) != parts[0])
                 continue;
             if (parts.size() == 1)
                 return item;

@@ -22,6 +22,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -808,6 +809,115 @@ WRITER_SCENARIO(KeyboardReach, downWalksEveryPreferencesPageAndTabEveryControlOf
             modal.close();
         });
     ASSERT_TRUE(choose(QStringLiteral("OptionsPreferences")));
+    EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); }));
+    settle();
+}
+
+namespace {
+
+// Space on a list's row reached by Tab and Down, the first one unticked (a list all ticked: the second):
+// that row's check turns over and no other's.
+void tickARowByKeys(OutputWizard& wizard, Listbox& list, const QString& where)
+{
+    ASSERT_GT(list.ListCount(), 1) << where.toStdString() << ": nothing to choose from";
+    ASSERT_TRUE(tabTo(wizard, list)) << where.toStdString() << ": Tab never reaches the list";
+    const QList<bool> before = OutputWizard::rowChecks(list);
+    const auto unticked = std::find(before.begin(), before.end(), false);
+    const auto row = unticked == before.end() ? 1 : unticked - before.begin();
+    QTest::keyClick(&list, Qt::Key_Home);
+    for (qsizetype down = 0; down < row; ++down)
+        QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_Space);
+    QList<bool> expected = before;
+    expected[row] = !expected[row];
+    EXPECT_EQ(OutputWizard::rowChecks(list), expected) << where.toStdString() << ": Space never ticked the row";
+}
+
+// Every menu of the spotlight page reached by Tab and moved by Down.
+void chooseInEverySpotlightMenuByKeys(OutputWizard& wizard, const QString& where)
+{
+    for (QComboBox* menu : wizard.spotlightPage->findChildren<QComboBox*>()) {
+        if (!menu->isVisible() || !menu->isEnabled() || menu->count() < 2)
+            continue;
+        const QString named = where + QStringLiteral(", ") + nameOf(menu);
+        ASSERT_TRUE(tabTo(wizard, *menu)) << named.toStdString() << ": Tab never reaches it";
+        const int before = menu->currentIndex();
+        QTest::keyClick(menu, before + 1 < menu->count() ? Qt::Key_Down : Qt::Key_Up);
+        EXPECT_NE(menu->currentIndex(), before) << named.toStdString() << ": the arrow never moved it";
+    }
+}
+
+// "Check All" under a list reached by Tab and turned by Space, each time every row following it; the list
+// is left all ticked.
+void checkAllByKeys(OutputWizard& wizard, Listbox& list, const QString& where)
+{
+    QCheckBox& box = *wizard.checkAllCheckbox;
+    ASSERT_TRUE(tabTo(wizard, box)) << where.toStdString() << ": Tab never reaches Check All";
+    for (int press = 0; press < 2 || !box.isChecked(); ++press) {
+        ASSERT_LT(press, 3);
+        const bool before = box.isChecked();
+        QTest::keyClick(&box, Qt::Key_Space);
+        ASSERT_NE(box.isChecked(), before) << where.toStdString() << ": Space never turned Check All";
+        EXPECT_EQ(OutputWizard::rowChecks(list), QList<bool>(list.ListCount(), box.isChecked()))
+            << where.toStdString() << ": the rows never followed Check All";
+    }
+}
+
+// What the shown step of the wizard offers, chosen by keys: a row of its list, its menus, its options.
+void chooseOnTheStepByKeys(OutputWizard& wizard, const QString& where)
+{
+    if (Listbox* list = wizard.shownList()) {
+        if (wizard.checkAllCheckbox->isVisible())
+            checkAllByKeys(wizard, *list, where);
+        tickARowByKeys(wizard, *list, where);
+    }
+    else if (wizard.spotlightPage->isVisible())
+        chooseInEverySpotlightMenuByKeys(wizard, where);
+    if (wizard.optionsCanvas->isVisible()) {
+        ASSERT_TRUE(tabTo(wizard, *wizard.optionsCanvas)) << where.toStdString() << ": Tab never reaches it";
+        chooseEveryOptionByKeys(*wizard.optionsCanvas, where);
+    }
+}
+
+} // namespace
+
+// In the sample project, which has characters, dialogue and tasks, each export kind that chooses from
+// them is chosen with Alt and its key and walked to Export by keys alone: its format, its lists, the
+// spotlight's menus and its options, each step turned by Next's key.
+WRITER_SCENARIO_OF(SampleProjectSession, KeyboardReach, everyKindOfCharactersOrTasksExportsByKeys)
+{
+    openSample(OutlinePages::outline);
+    answerModal(
+        QStringLiteral("the export wizard"),
+        [](QWidget& modal) { return qobject_cast<ExportWindow*>(&modal) != nullptr; },
+        [](QWidget& modal) {
+            auto& wizard = static_cast<ExportWindow&>(modal);
+            for (QRadioButton* kind :
+                 {wizard.ProfileRadioButton, wizard.ArcRadioButton, wizard.FactorRadioButton,
+                  wizard.SpotlightRadioButton, wizard.TasksRadioButton}) {
+                const QString where = Mnemonics::shownText(kind->text());
+                SCOPED_TRACE(where.toStdString());
+                turnTo(wizard, 0);
+                pressAccessKey(wizard, *kind);
+                ASSERT_TRUE(QTest::qWaitFor([kind] { return kind->isChecked(); }))
+                    << where.toStdString() << ": Alt and its key never chose the kind";
+                ASSERT_TRUE(tabTo(wizard, *wizard.formatCanvas))
+                    << where.toStdString() << ": Tab never reaches File Format";
+                chooseEveryOptionByKeys(*wizard.formatCanvas, where);
+                for (int step = 1; step < wizard.indexArray.size(); ++step) {
+                    turnTo(wizard, step);
+                    chooseOnTheStepByKeys(wizard, where + QStringLiteral(", ") + wizard.indexArray.at(step));
+                }
+                EXPECT_EQ(Mnemonics::shownText(wizard.NextButton->text()), QStringLiteral("Export"))
+                    << where.toStdString();
+                EXPECT_TRUE(wizard.NextButton->isEnabled())
+                    << where.toStdString() << ": Export cannot be pressed";
+                EXPECT_TRUE(tabTo(wizard, *wizard.NextButton))
+                    << where.toStdString() << ": Tab never reaches Export";
+            }
+            modal.close();
+        });
+    ASSERT_TRUE(choose(QStringLiteral("FileExport")));
     EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); }));
     settle();
 }

@@ -17,6 +17,7 @@
 #include "platform/FailureBoundary.h"
 #include "platform/Listbox.h"
 #include "platform/MenuCommand.h"
+#include "platform/Mnemonics.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -86,14 +87,16 @@ void popUpModeMenu(const QStringList& items, std::function<void(const QString&)>
     auto* menu = new QMenu;
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const QString& item : items) {
-        if (item == QLatin1String("-"))
+        if (item == QLatin1String("-")) {
             menu->addSeparator();
-        else
-            menu->addAction(item);
+            continue;
+        }
+        // The choice is handed over as its item, never by the text the key's marker went into.
+        QObject::connect(menu->addAction(item), &QAction::triggered, menu, [answer, item] {
+            MenuCommand::runAfterClose(*qApp, [answer, item] { answer(item); });
+        });
     }
-    QObject::connect(menu, &QMenu::triggered, menu, [answer](QAction* chosen) {
-        MenuCommand::runAfterClose(*qApp, [answer, text = chosen->text()] { answer(text); });
-    });
+    Mnemonics::give(menu->actions());
     menu->popup(QCursor::pos());
 }
 
