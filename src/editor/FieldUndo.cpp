@@ -146,6 +146,7 @@ void FieldUndo::typed(const QString& key)
         action->isSelected = f.TextSelected;
         for (int k = 0; k < old.size(); ++k)
             action->oldStyle.append(formatCopy(f.SelStart + k));
+        keepLeadOfStart(*action);
         typingAction = action;
         if (UndoStack* stack = undoStack())
             stack->Record(action, QStringLiteral("Typing"));
@@ -200,6 +201,12 @@ void FieldUndo::keepFollowerOfStart(ChangeAction& record, int follower) const
     record.posAfterOldProps.reset();
     if (follower <= mField.textLength())
         record.posAfterOldProps = formatCopy(follower);
+}
+
+void FieldUndo::keepLeadOfStart(ChangeAction& record) const
+{
+    if (record.pos == 1)
+        record.leadOldProps = mField.props[0];
 }
 
 void FieldUndo::noteFollowerOfStart(ChangeAction& record) const
@@ -263,6 +270,7 @@ void FieldUndo::resaveUndo()
             newFormats, entry->isSelected, entry->oldStartPos, entry->newStartPos, std::nullopt,
             std::nullopt);
         copy->menuText = entry->menuText;
+        copy->leadOldProps = entry->leadOldProps;
         stack->actions[stack->index] = copy;
     });
 }

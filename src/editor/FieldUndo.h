@@ -45,6 +45,9 @@ public:
     // A change at the text's start moves the first paragraph's format between the record at 1 and the
     // character after the change: its fields before the change, kept on the change's record.
     void keepFollowerOfStart(ChangeAction& record, int follower) const;
+    // A change at the text's start can be undone into an emptied first paragraph, whose format the
+    // record before the text holds: that record as the change found it, kept on the change's record.
+    void keepLeadOfStart(ChangeAction& record) const;
     // Takes a key the field refused back out of the typing record, or the record off the history when
     // the key opened it.
     void dropRefusedKey();

@@ -76,6 +76,8 @@ protected:
     }
 
     void cutTheHeadingThatOpensTheStep(int step, const QString& stepHeading);
+    void pasteAndAddStepUndoneAfterTheHeadingsCut(int undoPage);
+    void expectHeadingKeptThroughTheUndoOfItsPaste(int undoPage);
 
     // The full script as the writer reads it: each step's part and each paragraph with its element.
     struct FullScript
@@ -167,6 +169,13 @@ const WholeStepSelection wholeStepSelections[] = {
      {{Qt::Key_Left, {}}, {Qt::Key_Down, Qt::ShiftModifier}, {Qt::Key_End, Qt::ShiftModifier}}},
 };
 
+// The paragraphs with one given another text.
+QList<Paragraph> withText(QList<Paragraph> script, int at, const QString& text)
+{
+    script[at].text = text;
+    return script;
+}
+
 } // namespace
 
 void StepEdgeSession::cutTheHeadingThatOpensTheStep(int step, const QString& stepHeading)
@@ -201,6 +210,29 @@ void StepEdgeSession::cutTheHeadingThatOpensTheStep(int step, const QString& ste
     type(QStringLiteral("ZQB"));
     settle();
     EXPECT_EQ(paragraphs(scriptField()), withHeading(original, stepHeading, QStringLiteral("ZQB")));
+}
+
+// Step 2's heading cut step by step and pasted back, then a step added on the outline page, and both
+// undone where the writer stands; the caret is left at the step's start.
+void StepEdgeSession::pasteAndAddStepUndoneAfterTheHeadingsCut(int undoPage)
+{
+    openSample(OutlinePages::outline);
+    clickStep(1);
+    caretToTop();
+    cutToEndOfLine();
+    ASSERT_TRUE(choose(QStringLiteral("EditPaste")));
+    settle();
+    showPage(OutlinePages::outline);
+    clickRow(*window().OutlineList, 1);
+    answerTipOfTheDay();
+    clickButton(*window().bottomToolbar, QStringLiteral("add"));
+    settle();
+    showPage(undoPage);
+    for (int undo = 0; undo < 2; ++undo)
+        press(Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    clickStep(1);
+    caretToTop();
 }
 
 // The heading that opens a step cut in the full script: the emptied paragraph stays a Scene Heading when
@@ -358,4 +390,27 @@ STEP_EDGE_SCENARIO(anEmptiedFirstParagraphIsLaidOutInItsOwnElementStepByStep)
     EXPECT_EQ(paintedX(1), cueX);
     caretToTop();
     EXPECT_EQ(QString::number(field.viewport().XPos), cueX);
+}
+
+// A heading cut step by step, pasted back and a step added, the step and the paste undone on either page:
+// the emptied paragraph is a Scene Heading, and words typed into it are a heading.
+void StepEdgeSession::expectHeadingKeptThroughTheUndoOfItsPaste(int undoPage)
+{
+    pasteAndAddStepUndoneAfterTheHeadingsCut(undoPage);
+    CanvasField& field = scriptField();
+    const QList<Paragraph> emptied = paragraphs(field);
+    ASSERT_EQ(emptied.value(0), (Paragraph{1, QString()})) << "the emptied heading is no Scene Heading";
+    type(QStringLiteral("ZQB"));
+    settle();
+    EXPECT_EQ(paragraphs(field), withText(emptied, 0, QStringLiteral("ZQB")));
+}
+
+STEP_EDGE_SCENARIO(aHeadingPastedBackKeepsItsElementThroughTheUndoOfThePasteOnTheOutlinePage)
+{
+    expectHeadingKeptThroughTheUndoOfItsPaste(OutlinePages::outline);
+}
+
+STEP_EDGE_SCENARIO(aHeadingPastedBackKeepsItsElementThroughTheUndoOfThePasteOnTheScriptPage)
+{
+    expectHeadingKeptThroughTheUndoOfItsPaste(OutlinePages::script);
 }

@@ -288,6 +288,7 @@ void FieldClipboard::beginPasteUndo(PasteState& state)
         appendFormatCopies(state.undoAction->oldStyle, mField, mField.SelStart, mField.SelLength);
     mField.undo().keepFollowerOfStart(*state.undoAction,
                                       mField.SelStart + (mField.TextSelected ? mField.SelLength : 0));
+    mField.undo().keepLeadOfStart(*state.undoAction);
 }
 
 void FieldClipboard::findClipBreak(PasteState& state)

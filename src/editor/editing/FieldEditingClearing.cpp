@@ -157,6 +157,7 @@ void FieldEditing::clearSelected(const QString& action)
         record->isSelected = true;
         for (int k = mField.SelStart; k < mField.SelStart + mField.SelLength; ++k)
             record->oldStyle.append(mField.undo().formatCopy(k));
+        mField.undo().keepLeadOfStart(*record);
     }
     {
         const FlagGuard cutting(Cutting, true);

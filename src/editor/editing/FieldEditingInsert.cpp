@@ -63,6 +63,7 @@ void FieldEditing::insertPlain(const QString& text, const QString& actionName, i
         record->isSelected = mField.TextSelected;
         for (int k = 0; mField.TextSelected && k < mField.SelLength; ++k)
             record->oldStyle.append(mField.undo().formatCopy(mField.SelStart + k));
+        mField.undo().keepLeadOfStart(*record);
     }
     const bool replacedByRules = mField.ScriptFormat && mField.TextSelected && !typeAllowed(text, record);
     int last = 0;
