@@ -6,6 +6,7 @@
 #include "app/MethodsFolders.h"
 #include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
+#include "app/SavePrompt.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
@@ -119,6 +120,35 @@ protected:
 
 private:
     QString mOpened;
+};
+
+// The writer reads the offer of the recovered copy while the window comes up behind it, and answers
+// with the keys; the library's reference outline is open beside the script.
+class RecoveryKeysSession : public ShutdownSession
+{
+protected:
+    bool usesBuiltResources() const override { return true; }
+    void beforeStart() override
+    {
+        if (stage() == 2)
+            answerModal(QStringLiteral("the offer of the recovered copy"), isOfferOfDraft,
+                        [this](QWidget& modal) {
+                            EXPECT_TRUE(waitUntil([] { return OutlineWindow::instance().isVisible(); }));
+                            settle();
+                            activate(modal);
+                            QTest::keyClick(&modal, Qt::Key_O, Qt::AltModifier);
+                        });
+    }
+
+    // A letter typed now lands in the script.
+    void expectTheKeyInTheScript(const char* when)
+    {
+        CanvasField& script = *window().scriptPage().ScriptField;
+        const qsizetype before = script.Text().size();
+        type(QStringLiteral("x"));
+        EXPECT_EQ(script.Text().size(), before + 1) << "the first key " << when;
+        EXPECT_EQ(focused(), &script) << when;
+    }
 };
 
 // The project's folder is on a disk of its own, which goes before the signal comes.
@@ -329,4 +359,24 @@ WRITER_SCENARIO_OF(NowhereSession, Shutdown, aCopyNoFolderTakesIsSaidAtTheNextSt
     EXPECT_TRUE(QString::fromUtf8(log.readAll())
                     .contains(QStringLiteral("The unsaved changes to \"Draft.slp\" could not be kept.")));
     EXPECT_TRUE(playNextStage());
+}
+
+// The recovered copy opened by the offer's key takes the keys at once, and the project opened after it
+// through File > Open takes them too.
+WRITER_SCENARIO_OF(RecoveryKeysSession, Shutdown,
+                   theKeysReachTheRecoveredCopyOpenedByKeysAndTheProjectOpenedAfterIt)
+{
+    if (stage() == 1) {
+        App::instance().prefs().PutBoolean(QStringLiteral("AutoSave"), false);
+        typeThenGetSignal(SIGHUP);
+        EXPECT_TRUE(playNextStage());
+        return;
+    }
+    settle();
+    EXPECT_TRUE(modalsAnswered());
+    expectTheKeyInTheScript("after the offer");
+    answerSavePrompt(SavePrompt::DontSave);
+    openFile(draft());
+    EXPECT_TRUE(modalsAnswered());
+    expectTheKeyInTheScript("after File > Open");
 }
