@@ -348,31 +348,33 @@ QString withAccessKey(const QString& caption, QString& taken)
 
 void give(const QList<QAction*>& items)
 {
-    QList<QAction*> shown;
-    QStringList programs;
-    QStringList wanted;
+    // A shown item, the caption the program gave it and the caption it is to show.
+    struct Item
+    {
+        QAction* action;
+        QString program;
+        QString wanted;
+    };
+    QList<Item> shown;
     QString taken;
     // An item keeps a key of its own unless one above it in the menu claimed that key first.
-    for (QAction* item : items) {
-        if (!needsKey(*item))
+    for (QAction* action : items) {
+        if (!needsKey(*action))
             continue;
-        const QString program = programCaption(*item);
+        const QString program = programCaption(*action);
         const QChar own = accessKey(program);
         const bool claimed = !own.isNull() && taken.contains(own);
         if (!own.isNull() && !claimed)
             taken += own;
-        shown << item;
-        programs << program;
-        wanted << (claimed ? withoutAccessKey(program) : program);
+        shown.append({action, program, claimed ? withoutAccessKey(program) : program});
     }
-    for (qsizetype at = 0; at < shown.size(); ++at) {
-        QAction& item = *shown.at(at);
-        if (accessKey(wanted.at(at)).isNull())
-            wanted[at] = withAccessKey(wanted.at(at), taken);
-        if (item.text() != wanted.at(at))
-            item.setText(wanted.at(at));
-        item.setProperty(givenProperty, item.text());
-        item.setProperty(programProperty, programs.at(at));
+    for (Item& item : shown) {
+        if (accessKey(item.wanted).isNull())
+            item.wanted = withAccessKey(item.wanted, taken);
+        if (item.action->text() != item.wanted)
+            item.action->setText(item.wanted);
+        item.action->setProperty(givenProperty, item.action->text());
+        item.action->setProperty(programProperty, item.program);
     }
 }
 
