@@ -782,12 +782,19 @@ void noteBodyLeft(const QList<pdfLine>& body, Assembly& assembly)
     }
 }
 
+// The foot of the page before is the title noted last.
+bool titleAtFoot(const Assembly& assembly)
+{
+    return assembly.above && assembly.above->onPageBefore && !assembly.stepTitles.isEmpty() &&
+           assembly.stepTitles.constLast() == assembly.above->writtenAs;
+}
+
 // The body line at k stands a blank line or more from the body line beside it, above (step -1) or below
 // (step 1) it on its page: more than one and a half times the lines' height apart, or where that is not
 // known, one and a half times the page's spacing. At the page's top the line above is the foot of the page
-// before, where a paragraph ended only if its sentence did. The foot of a page ends a paragraph where
-// another line would have fitted under it, down to the lowest line of the pages before; a line on the
-// page's last line may be a cue whose speech the page break moved.
+// before, where a paragraph ended only if its sentence or a title did. The foot of a page ends a
+// paragraph where another line would have fitted under it, down to the lowest line of the pages before;
+// a line on the page's last line may be a cue whose speech the page break moved.
 bool blankLineBeside(const QList<pdfLine>& body, qsizetype k, qsizetype step, int spacing,
                      const Assembly& assembly)
 {
@@ -796,7 +803,7 @@ bool blankLineBeside(const QList<pdfLine>& body, qsizetype k, qsizetype step, in
     if (beside == nullptr && step > 0)
         return assembly.lowestY == 0 || y < assembly.lowestY - 1 || y - spacing >= assembly.lowestY - 1;
     if (beside == nullptr)
-        return !assembly.above || endsSentence(assembly.above->writtenAs);
+        return !assembly.above || endsSentence(assembly.above->writtenAs) || titleAtFoot(assembly);
     const double height = std::max(body.at(k).height, beside->height);
     const double gap = std::abs(y - beside->y);
     return height > 0 ? gap >= 1.5 * height : spacing <= 0 || gap >= 1.5 * spacing;
@@ -845,7 +852,7 @@ bool readsAsOutlineTitle(const QString& title, bool numbered, bool wrapped)
 // text will hold it, its wrapped lines marked to go on with it.
 void noteOutlineTitles(QList<pdfLine>& body, int spacing, const RightEnds& ends, Assembly& assembly)
 {
-    QString titleAbove;
+    QString titleAbove = titleAtFoot(assembly) ? assembly.stepTitles.constLast() : QString();
     for (qsizetype k = 0; k < body.size(); ++k) {
         const pdfLine& line = body.at(k);
         if (isPageMark(line.text) || line.x > assembly.bodyLeft + 1 ||
