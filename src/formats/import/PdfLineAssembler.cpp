@@ -835,13 +835,14 @@ bool endsSentenceWithin(const QString& text)
     return false;
 }
 
-// A step's title as an outline sets it: numbered as the next step, or a title of capitals, or of small
-// letters on a line of its own that opens as a sentence does, where no sentence ends in it or at its end,
-// as a text's do.
+// A step's title as an outline sets it: numbered as the next step, or a title of capitals that calls for
+// nothing (as "FADE IN:" and "WARNING!" do), or of small letters on a line of its own that opens as a
+// sentence does, where no sentence ends in it or at its end, as a text's do.
 bool readsAsOutlineTitle(const QString& title, bool numbered, bool wrapped)
 {
     const bool letters = std::any_of(title.cbegin(), title.cend(), [](QChar c) { return c.isLetter(); });
-    return numbered || (letters && !holdsSmallLetter(title)) ||
+    const bool calls = endsWithMark(title, QStringLiteral(":!"));
+    return numbered || (letters && !holdsSmallLetter(title) && !calls) ||
            (holdsSmallLetter(title) && !wrapped && !title.front().isLower() && !endsClause(title) &&
             !endsSentenceWithin(title));
 }

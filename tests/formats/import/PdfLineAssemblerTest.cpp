@@ -224,7 +224,8 @@ TEST(PdfLineAssembler, joinsTheRestOfAWrappedHeading)
 // An outline's step titles are the paragraphs its layout sets apart at the left margin, a blank line from
 // the text above and below, numbered as the next step, in capitals, or in small letters on a line of
 // their own where no sentence ends: a line of capitals a line under an open sentence or over its speech,
-// a number under its cue, a sentence set apart and the title again at the head of its text are the text's.
+// a number under its cue, a sentence or a transition set apart and the title again at the head of its
+// text are the text's.
 TEST(PdfLineAssembler, notesTheTitlesAnOutlineSetsApart)
 {
     const struct
@@ -255,6 +256,11 @@ TEST(PdfLineAssembler, notesTheTitlesAnOutlineSetsApart)
         {"a sentence numbered as the next step",
          {{QStringLiteral("1. She runs."), 72, 700, 158}, {QStringLiteral("Dark."), 72, 676, 108}},
          {QStringLiteral("1. She runs.")}},
+        {"a transition at the left margin",
+         {{QStringLiteral("FADE IN:"), 72, 700, 130},
+          {QStringLiteral("EXT. DOCK - DAY"), 72, 676, 180},
+          {QStringLiteral("Rain."), 72, 652, 108}},
+         {QStringLiteral("EXT. DOCK - DAY")}},
         {"a heading again under its title, and a title set right",
          {{QStringLiteral("EXT. DOCK - DAY"), 72, 700, 180},
           {QStringLiteral("EXT. DOCK - DAY"), 72, 676, 180},
