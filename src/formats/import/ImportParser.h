@@ -42,10 +42,12 @@ private:
 
     QString keptLine(const QString& raw, QString& lastLineText) const;
     bool isPdf() const;
-    int elementOf(QString& line);
+    // listedTitle: the line is the next of the titles a PDF's layout set (takesListedTitle).
+    int elementOf(QString& line, bool listedTitle);
     QString paragraphRecord(int position, int element);
     bool closeStepWith(const QString& line, int element, bool last);
     bool takesStepTitle(const QString& raw);
+    bool takesListedTitle(const QString& raw);
     bool openTitledStep(const QString& title, bool last);
     // opensParagraph: the line is no wrapped line of the paragraph above, whatever its element.
     void addLine(const QString& line, int element, int previous, bool opensParagraph);
@@ -56,4 +58,6 @@ private:
     const ScreenplayLineClassifier classifier;
     // The printed step title the last kept line was, which the heading under it may repeat.
     QString titleAbove;
+    // An outline's PDF whose layout set its step titles: they are its title lines, whatever their case.
+    bool titlesListed = false;
 };

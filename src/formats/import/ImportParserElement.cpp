@@ -71,6 +71,7 @@ bool ImportParser::parseElement(int index)
         context.newParagraph = !goesOn || ((script || isPdf()) && before != nullptr && before->isEmpty());
         const bool opensParagraph = context.newParagraph || keepsIndent;
         const bool last = index == state.lineCount;
+        const bool listedTitle = !script && takesListedTitle(raw);
         if (script && state.splitImportData && takesStepTitle(raw)) {
             titleAbove = raw.trimmed();
             return openTitledStep(withoutStepNumber(titleAbove), last);
@@ -83,7 +84,7 @@ bool ImportParser::parseElement(int index)
         }
         titleAbove.clear();
         context.lastLineText = line;
-        const int element = elementOf(line);
+        const int element = elementOf(line, listedTitle);
         if (element == character && state.importCharacters)
             target.registerCharacter(line, state.emptyCharData);
         if (script && (element == sceneHeading || element == character || element == transition))
@@ -113,11 +114,11 @@ bool ImportParser::isPdf() const
     return state.importFileType.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0;
 }
 
-int ImportParser::elementOf(QString& line)
+int ImportParser::elementOf(QString& line, bool listedTitle)
 {
     if (!state.importOutline)
         return classifier.getElement(line, context);
-    if (!isOutlineTitle(line))
+    if (titlesListed ? !listedTitle : !isOutlineTitle(line))
         return general;
     if (state.splitImportData && isDigit(line.front()))
         line = withoutStepNumber(line);
@@ -161,6 +162,15 @@ bool ImportParser::takesStepTitle(const QString& raw)
     // titled the same.
     if (state.stepTitles.isEmpty() || raw.trimmed() != state.stepTitles.constFirst() ||
         raw.trimmed() == titleAbove)
+        return false;
+    state.stepTitles.removeFirst();
+    return true;
+}
+
+// An outline's PDF lists the lines its layout sets as step titles, which the raw line may be the next of.
+bool ImportParser::takesListedTitle(const QString& raw)
+{
+    if (!titlesListed || state.stepTitles.isEmpty() || raw.trimmed() != state.stepTitles.constFirst())
         return false;
     state.stepTitles.removeFirst();
     return true;

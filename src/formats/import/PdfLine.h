@@ -15,8 +15,11 @@ struct pdfLine
     int column = 0;
     // The tallest of its words' boxes, about its font's size; 0 when not known.
     double height = 0;
-    // A step's number, left out, stands right above it: it opens a paragraph of the step.
+    // It opens a paragraph of the step: a step's number, left out, stands right above it, or it is an
+    // outline's step title or the line under one.
     bool opensStep = false;
     // It goes on with the numbered step's title above it, which the wrap cut: one line of the text with it.
     bool goesOnTitle = false;
+    // It opens with the next step's number, as an outline prints a numbered step's title.
+    bool numbered = false;
 };

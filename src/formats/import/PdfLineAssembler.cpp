@@ -723,6 +723,7 @@ QList<bool> furnitureNumbers(QList<pdfLine>& lines, Assembly& assembly, bool& st
         if (!isNumberAt(lines, k, assembly.importOutline)) {
             if (label == assembly.stepNumber + 1) {
                 assembly.stepNumber = label;
+                lines[k].numbered = assembly.importOutline;
                 const QString title =
                     assembly.importOutline ? QString() : takeStepTitleAt(lines, k, spacing, middle);
                 if (!title.isEmpty())
@@ -781,6 +782,103 @@ void noteBodyLeft(const QList<pdfLine>& body, Assembly& assembly)
     }
 }
 
+// The foot of the page before is the title noted last.
+bool titleAtFoot(const Assembly& assembly)
+{
+    return assembly.above && assembly.above->onPageBefore && !assembly.stepTitles.isEmpty() &&
+           assembly.stepTitles.constLast() == assembly.above->writtenAs;
+}
+
+// The body line at k stands a blank line or more from the body line beside it, above (step -1) or below
+// (step 1) it on its page: more than one and a half times the lines' height apart, or where that is not
+// known, one and a half times the page's spacing. At the page's top the line above is the foot of the page
+// before, where a paragraph ended only if its sentence or a title did. The foot of a page ends a
+// paragraph where another line would have fitted under it, down to the lowest line of the pages before;
+// a line on the page's last line may be a cue whose speech the page break moved.
+bool blankLineBeside(const QList<pdfLine>& body, qsizetype k, qsizetype step, int spacing,
+                     const Assembly& assembly)
+{
+    const pdfLine* beside = bodyLineBeside(body, k, step);
+    const int y = body.at(k).y;
+    if (beside == nullptr && step > 0)
+        return assembly.lowestY == 0 || y < assembly.lowestY - 1 || y - spacing >= assembly.lowestY - 1;
+    if (beside == nullptr)
+        return !assembly.above || endsSentence(assembly.above->writtenAs) || titleAtFoot(assembly);
+    const double height = std::max(body.at(k).height, beside->height);
+    const double gap = std::abs(y - beside->y);
+    return height > 0 ? gap >= 1.5 * height : spacing <= 0 || gap >= 1.5 * spacing;
+}
+
+// The last line of the paragraph the body line at k opens: the lines under it at its indent, a line
+// apart, whose first words the wrap moved down.
+qsizetype paragraphEndOf(const QList<pdfLine>& body, qsizetype k, int spacing, const RightEnds& ends,
+                         const Assembly& assembly)
+{
+    qsizetype end = k;
+    for (const pdfLine* below = bodyLineBeside(body, end, 1);
+         below != nullptr && std::abs(below->x - body.at(k).x) <= 1 &&
+         !blankLineBeside(body, end, 1, spacing, assembly) && widthsKnown(body.at(end), *below) &&
+         !firstWordFits(body.at(end), *below, rightEndOf(ends, body.at(end).x), assembly.twoSpacedSentences);
+         below = bodyLineBeside(body, end, 1))
+        end = below - body.constData();
+    return end;
+}
+
+// A sentence ends within the text: a stop, the next word opening with a capital.
+bool endsSentenceWithin(const QString& text)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype k = 1; k < words.size(); ++k) {
+        if (endsSentence(words.at(k - 1)) && words.at(k).front().isUpper())
+            return true;
+    }
+    return false;
+}
+
+// A step's title as an outline sets it: numbered as the next step, or a title of capitals that calls for
+// nothing (as "FADE IN:" and "WARNING!" do), or of small letters on a line of its own that opens as a
+// sentence does, where no sentence ends in it or at its end, as a text's do.
+bool readsAsOutlineTitle(const QString& title, bool numbered, bool wrapped)
+{
+    const bool letters = std::any_of(title.cbegin(), title.cend(), [](QChar c) { return c.isLetter(); });
+    const bool calls = endsWithMark(title, QStringLiteral(":!"));
+    return numbered || (letters && !holdsSmallLetter(title) && !calls) ||
+           (holdsSmallLetter(title) && !wrapped && !title.front().isLower() && !endsClause(title) &&
+            !endsSentenceWithin(title));
+}
+
+// An outline prints each step's title at the body's left margin, a paragraph of its own a blank line
+// from the text above and below it, and its text may open with the title again. A line of capitals
+// right over its speech, or a number right under its cue, is the text's. Each title is noted as the
+// text will hold it, its wrapped lines marked to go on with it.
+void noteOutlineTitles(QList<pdfLine>& body, int spacing, const RightEnds& ends, Assembly& assembly)
+{
+    QString titleAbove = titleAtFoot(assembly) ? assembly.stepTitles.constLast() : QString();
+    for (qsizetype k = 0; k < body.size(); ++k) {
+        const pdfLine& line = body.at(k);
+        if (isPageMark(line.text) || line.x > assembly.bodyLeft + 1 ||
+            !blankLineBeside(body, k, -1, spacing, assembly))
+            continue;
+        const qsizetype end = paragraphEndOf(body, k, spacing, ends, assembly);
+        QString title = line.text.trimmed();
+        for (qsizetype wrapped = k + 1; wrapped <= end; ++wrapped)
+            title += u' ' + body.at(wrapped).text.trimmed();
+        const bool repeated = title.compare(std::exchange(titleAbove, QString()), Qt::CaseInsensitive) == 0;
+        if (repeated || !blankLineBeside(body, end, 1, spacing, assembly) ||
+            !readsAsOutlineTitle(title, line.numbered, end > k))
+            continue;
+        for (qsizetype wrapped = k + 1; wrapped <= end; ++wrapped)
+            body[wrapped].goesOnTitle = true;
+        // The title and the text under it are paragraphs of their own, however the page's wrap reads.
+        body[k].opensStep = true;
+        if (end + 1 < body.size())
+            body[end + 1].opensStep = true;
+        assembly.stepTitles << title;
+        titleAbove = title;
+        k = end;
+    }
+}
+
 } // namespace
 
 namespace PdfLineAssembler {
@@ -825,6 +923,8 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
         noteBodyLeft(body, assembly);
     RightEnds rightEnds = measureRightEnds(body, assembly);
     const int spacing = bodySpacing(body, assembly);
+    if (assembly.importOutline)
+        noteOutlineTitles(body, spacing, rightEnds, assembly);
     PagePass pass{spacing, std::move(rightEnds), openingSentence(body, spacing), speechGoesOn};
     for (qsizetype k = 0; k < body.size(); ++k)
         writeLine(body.at(k), assembly.titlePage && k > 0, pass, assembly);

@@ -25,8 +25,9 @@
 // speech "(MORE)" ended on the page before, are left out, and so is a number alone where page numbers stand,
 // at the top or the bottom of the page apart from its body, or where a step's number stands, over its step's
 // first line. A script's line of the next step's number and its title, apart from the lines around it, is
-// noted as that step's title. A paragraph that keeps the indent of the one above right of the body's left
-// margin opens after indentKeptBreak.
+// noted as that step's title, and so is each paragraph an outline sets apart as a title (a blank line
+// above and below it at the left margin), its wrapped lines joined. A paragraph that keeps the indent of
+// the one above right of the body's left margin opens after indentKeptBreak.
 namespace PdfLineAssembler {
 
 struct PageEnd
@@ -81,8 +82,8 @@ struct Assembly
     int page = 0;
     // The number of the last step whose number came, in a script whose steps are numbered.
     int stepNumber = 0;
-    // The lines that print a numbered step's title over its script ("2. Arrival"), in their order, as
-    // they are written: each starts its step.
+    // The lines that print a numbered step's title over its script ("2. Arrival"), or an outline's step
+    // titles, in their order, as they are written: each starts its step.
     QStringList stepTitles;
     // A gap of two spaces after a sentence was seen: the writer types two, and the wrap keeps room for both.
     bool twoSpacedSentences = false;

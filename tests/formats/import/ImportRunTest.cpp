@@ -1083,17 +1083,22 @@ TEST_F(ImportRunTest, readsTheWordsOfItsOwnPdfsApart)
             Methods::OpenOutline(
                 FolderItem(TestEnvironment::copyOf(QStringLiteral(STORYLOOM_SAMPLE_PROJECT))),
                 QStringLiteral("Recent"));
-            const QStringList original = kind.outline ? wordsOf(*window->OutlineList, {1, kind.column})
-                                                      : wordsOf(*window->OutlineList, {kind.column});
+            // An outline's titles come back in capitals, as an import gives them, over their texts.
+            const auto wordsRead = [&] {
+                QStringList words = kind.outline ? wordsOf(*window->OutlineList, {1, kind.column})
+                                                 : wordsOf(*window->OutlineList, {kind.column});
+                for (QString& word : words)
+                    word = kind.outline ? word.toUpper() : word;
+                return words;
+            };
+            const QStringList original = wordsRead();
             ASSERT_GT(original.size(), 50);
             for (CanvasField* field : {window->stepFields().TitleField, window->scriptPage().ScriptField})
                 field->TextFont = QLatin1String(font);
             const QString path = exportPdf(kind.action, {"pdf", kind.content}, trace);
             import(path, "PDF", kind.outline);
             EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
-            // An outline's import begins each step's text with its title.
-            const QStringList imported = wordsOf(*window->OutlineList, {kind.column});
-            EXPECT_EQ(imported, original);
+            EXPECT_EQ(wordsRead(), original);
         }
     }
 }
@@ -1215,21 +1220,27 @@ TEST_F(ImportRunTest, readsATextFileInItsEncoding)
 } // namespace
 
 // An outline exported as a PDF comes back with each step's text a paragraph however its lines wrapped,
-// and a number under a line of capitals apart from it: on a short page two lines may end at one place by
-// chance, which tells no margin while a line there reaches further. A line of capitals is a title of its
-// own, and so is a number.
+// and a step at each title the layout sets: a paragraph of its own at the left margin, a blank line from
+// the text above and below it, in capitals or not, numbered or not. A cue over its speech of a number alone
+// is the text's: neither capitals nor a leading digit alone make a title.
 TEST_F(ImportRunTest, readsTheParagraphsOfItsOwnOutlinePdfWhole)
 {
-    const QStringList titles{QStringLiteral("ARRIVAL"), QStringLiteral("THE FERRY")};
+    const QStringList titles{QStringLiteral("ARRIVAL"), QStringLiteral("The ferry")};
     const QStringList texts{
         QStringLiteral("ANN\r12,500.\rShe counts the notes twice."),
         QStringLiteral(
             "Anna waits on the pier all afternoon and into the evening, long after the last bus has "
             "gone, for her brother's boat to come back from the ferry.")};
-    writeSteps(titles, 3, texts);
-    window->stepFields().TitleField->TextFont = QStringLiteral("Courier");
-    import(exportPdf("Outline", {"pdf", "titlecontent"}, QStringLiteral("Outline")), "PDF", true);
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(stepsOf(*window->OutlineList).toStdString(),
-              "ARRIVAL/|ANN/|12,500./She counts the notes twice.|THE FERRY/" + texts.at(1).toStdString());
+    const std::string read =
+        "ARRIVAL/ANN/12,500./She counts the notes twice.|THE FERRY/" + texts.at(1).toStdString();
+    for (const bool numbered : {false, true}) {
+        SCOPED_TRACE(numbered ? "numbered" : "unnumbered");
+        writeSteps(titles, 3, texts);
+        window->stepFields().TitleField->TextFont = QStringLiteral("Courier");
+        const auto options = numbered ? std::initializer_list<const char*>{"pdf", "titlecontent", "numbering"}
+                                      : std::initializer_list<const char*>{"pdf", "titlecontent"};
+        import(exportPdf("Outline", options, QStringLiteral("Outline")), "PDF", true);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(stepsOf(*window->OutlineList).toStdString(), read);
+    }
 }

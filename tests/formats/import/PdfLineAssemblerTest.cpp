@@ -221,15 +221,63 @@ TEST(PdfLineAssembler, joinsTheRestOfAWrappedHeading)
               QStringLiteral("  7   EXT. BRIDGE OVER THE RIVER, MINUTES LATER   7\r\r  JOHN\r"));
 }
 
-// In an outline, a line of capitals is a step title even under a line that leaves its sentence open.
-TEST(PdfLineAssembler, keepsAnOutlinesLineOfCapitalsApart)
+// An outline's step titles are the paragraphs its layout sets apart at the left margin, a blank line from
+// the text above and below, numbered as the next step, in capitals, or in small letters on a line of
+// their own where no sentence ends: a line of capitals a line under an open sentence or over its speech,
+// a number under its cue, a sentence or a transition set apart and the title again at the head of its
+// text are the text's.
+TEST(PdfLineAssembler, notesTheTitlesAnOutlineSetsApart)
 {
-    Assembly assembly;
-    assembly.importOutline = true;
-    EXPECT_EQ(assembled({{QStringLiteral("She waits for the bus and"), 72, 700, 252},
-                         {QStringLiteral("THE STORM"), 72, 688, 137}},
-                        assembly),
-              QStringLiteral("  She waits for the bus and\r  THE STORM\r"));
+    const struct
+    {
+        const char* layout;
+        QList<pdfLine> lines;
+        QStringList titles;
+    } cases[] = {
+        {"a cue over a number",
+         {{QStringLiteral("ARRIVAL"), 72, 700, 122},
+          {QStringLiteral("ANN"), 72, 676, 94},
+          {QStringLiteral("12,500."), 72, 664, 122},
+          {QStringLiteral("She counts."), 72, 652, 151}},
+         {QStringLiteral("ARRIVAL")}},
+        {"capitals under an open sentence",
+         {{QStringLiteral("ARRIVAL"), 72, 700, 122},
+          {QStringLiteral("She waits for the bus and"), 72, 676, 252},
+          {QStringLiteral("THE STORM"), 72, 664, 137},
+          {QStringLiteral("Rain."), 72, 640, 108}},
+         {QStringLiteral("ARRIVAL")}},
+        {"titles in small letters over sentences",
+         {{QStringLiteral("The ferry"), 72, 700, 137},
+          {QStringLiteral("Anna waits."), 72, 676, 151},
+          {QStringLiteral("She runs."), 72, 652, 137},
+          {QStringLiteral("Night falls"), 72, 628, 151},
+          {QStringLiteral("Dark."), 72, 604, 108}},
+         {QStringLiteral("The ferry"), QStringLiteral("Night falls")}},
+        {"a sentence numbered as the next step",
+         {{QStringLiteral("1. She runs."), 72, 700, 158}, {QStringLiteral("Dark."), 72, 676, 108}},
+         {QStringLiteral("1. She runs.")}},
+        {"a transition at the left margin",
+         {{QStringLiteral("FADE IN:"), 72, 700, 130},
+          {QStringLiteral("EXT. DOCK - DAY"), 72, 676, 180},
+          {QStringLiteral("Rain."), 72, 652, 108}},
+         {QStringLiteral("EXT. DOCK - DAY")}},
+        {"a heading again under its title, and a title set right",
+         {{QStringLiteral("EXT. DOCK - DAY"), 72, 700, 180},
+          {QStringLiteral("EXT. DOCK - DAY"), 72, 676, 180},
+          {QStringLiteral("CUT TO:"), 400, 652, 450},
+          {QStringLiteral("Rain."), 72, 628, 108}},
+         {QStringLiteral("EXT. DOCK - DAY")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        Assembly assembly;
+        assembly.importOutline = true;
+        QList<pdfLine> lines = c.lines;
+        for (pdfLine& line : lines)
+            line.height = 12;
+        assembled(lines, assembly);
+        EXPECT_EQ(assembly.stepTitles, c.titles);
+    }
 }
 
 // A title page's last line ends its paragraph, whatever the script's first line overleaf starts with and
