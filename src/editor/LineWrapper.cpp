@@ -1010,15 +1010,20 @@ inline const LineWrapper::BreakLook& LineWrapper::breakLookOf(const charProps& b
 inline void LineWrapper::followParagraphBreak(const charProps& breakRecord)
 {
     const BreakLook& look = breakLookOf(breakRecord);
+    y += look.lineHeight + look.spaceBefore;
+    takeParagraphLook(look, p);
+}
+
+inline void LineWrapper::takeParagraphLook(const BreakLook& look, int breakAt)
+{
     currentElement = look.element;
     currentAlignment = look.alignment;
     lineHeight = look.lineHeight;
-    y += lineHeight + look.spaceBefore;
     // Kept current here too, so that measuring resumed later in this paragraph uses its capitals.
     capitals = look.capitals;
     if (m.ScriptFormat) {
-        updateAnchors(p, look.element);
-        paragraphBreakAt = p;
+        updateAnchors(breakAt, look.element);
+        paragraphBreakAt = breakAt;
     }
 }
 
@@ -1090,9 +1095,9 @@ template <bool smartBreaks> void LineWrapper::followLinesFromTable()
     const int runFirst = p;
     const std::span<const charProps> records = m.props.owingRun(runFirst, std::min(length, m.propsBound()));
     const int runLast = runFirst + static_cast<int>(records.size()) - 1;
-    // The walk's state is kept in locals, written back where a paragraph break or a sentence mark reads
-    // it: the tables it reads could otherwise stand for any of the pass's members, which would be read
-    // again for every line.
+    // The walk's state is kept in locals, written back where a smart break's anchors or sentence mark
+    // read it: the tables it reads could otherwise stand for any of the pass's members, which would be
+    // read again for every line.
     const int moved = shift;
     const int bottom = pageBottom;
     int at = y;
@@ -1102,6 +1107,8 @@ template <bool smartBreaks> void LineWrapper::followLinesFromTable()
     int last = p;
     int lineStart = m.nLines[lineNumber];
     int takenStart = 0;
+    // The break that heads the last paragraph the walk entered (0: none).
+    int lastHeadAt = 0;
     // The old line starts the walk reads, a run of the table as found at a time.
     std::span<const int> oldEnds;
     std::size_t endIndex = 0;
@@ -1131,11 +1138,13 @@ template <bool smartBreaks> void LineWrapper::followLinesFromTable()
             break;
         takenStart = lineStart;
         if (end->isLineBreak) {
-            p = lineEnd;
-            y = at;
-            followParagraphBreak(*end);
-            at = y;
-            height = lineHeight;
+            const BreakLook& look = breakLookOf(*end);
+            at += look.lineHeight + look.spaceBefore;
+            height = look.lineHeight;
+            if constexpr (smartBreaks)
+                takeParagraphLook(look, lineEnd);
+            else
+                lastHeadAt = lineEnd;
         } else {
             at += height;
         }
@@ -1149,11 +1158,15 @@ template <bool smartBreaks> void LineWrapper::followLinesFromTable()
         }
         last = lineEnd;
         lineStart = lineEnd + 1;
-        if (bottom < at || markWrittenAt == lineEnd + 1)
+        // Without smart breaks the walk writes no sentence mark ahead: the one written lies above it.
+        if (bottom < at || (smartBreaks && markWrittenAt == lineEnd + 1))
             break;
     }
     if (takenStart != 0)
         recordedLineStart = takenStart;
+    // Plain breaks read no anchor, so the walk's paragraphs leave the pass only the last one's format.
+    if (!smartBreaks && lastHeadAt != 0)
+        takeParagraphLook(breakLookOf(records[static_cast<std::size_t>(lastHeadAt - runFirst)]), lastHeadAt);
     y = at;
     lineNumber = line;
     recordLinesFromTable(firstLineTaken, lineNumber, delta);
@@ -1174,8 +1187,9 @@ inline void LineWrapper::prefetchLineEnd(int lineEnd, std::span<const charProps>
     // The walk reads the records on either side of the line's end as well, which lie within the cache
     // lines of the two outer ones: a record is shorter than half a cache line.
     static_assert(2 * sizeof(charProps) <= 64);
-    __builtin_prefetch(&records[static_cast<std::size_t>(lineEnd - 1 - first)]);
-    __builtin_prefetch(&records[static_cast<std::size_t>(lineEnd + 1 - first)]);
+    const charProps* const before = records.data() + (lineEnd - 1 - first);
+    __builtin_prefetch(before);
+    __builtin_prefetch(before + 2);
 }
 
 // A record that follows a line needs nothing but the paragraph's element and alignment; smart breaks

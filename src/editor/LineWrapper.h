@@ -130,6 +130,8 @@ private:
         bool capitals = false;
     };
     const BreakLook& breakLookOf(const charProps& breakRecord);
+    // The paragraph that the break at a position heads takes over the pass's paragraph state and anchors.
+    void takeParagraphLook(const BreakLook& look, int breakAt);
     void followWithinLine();
     // Whether the lines from the next position on, the rest of the current line among them when it opened
     // at the position, may be taken from the old line table.

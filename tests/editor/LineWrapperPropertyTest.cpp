@@ -156,6 +156,75 @@ TEST(LineWrapperProperty, keysInASmartBreakScreenplayKeepTheirRecordedLayouts)
     EXPECT_EQ(digests, recordedSmartKeys);
 }
 
+namespace {
+
+// A key where a page ends: a return or a backspace on a random page's last line or the next page's first,
+// which adds or takes away a line there and so moves a line across every later page break; now and then a
+// letter typed at the end of a page's last line.
+void pageEndKey(CanvasFieldModel& field, std::mt19937& random)
+{
+    if (random() % 6 != 0) {
+        keyAtAPageEnd(field, random);
+        return;
+    }
+    const int page = 1 + static_cast<int>(random() % static_cast<unsigned>(field.Pages));
+    const auto nextPage = std::find(field.PageAtLine.begin() + 1, field.PageAtLine.end(), page + 1);
+    const int lastLine = static_cast<int>(nextPage - field.PageAtLine.begin()) - 1;
+    field.typedWithinParagraph = true;
+    typeIn(field, field.nLines[lastLine + 1] - 1, QStringLiteral("e"));
+}
+
+// With smart breaks a page's end in the tail depends on whether the pass that laid it out followed its
+// lines or measured them, so a key's layout is not a whole wrap's: each seed's walk is held to the layouts
+// recorded for it, folded into one digest.
+const std::vector<std::uint64_t> recordedPageEndWalks = {
+    0xe485f477b4512bf5ULL, 0xbe53eca1e28ea72aULL, 0x8ab6c202974d37feULL,
+};
+
+std::uint64_t folded(std::uint64_t walk, std::uint64_t layout)
+{
+    return (walk ^ layout) * 1099511628211ULL;
+}
+
+} // namespace
+
+// Returns, backspaces and a few letters at page ends of screenplays of many short pages. With plain breaks
+// every line start and page break after each key is where a whole wrap of the same text puts it: the tail
+// that the key's line pushed across every later page break is paged again to the last page. With smart
+// breaks the tables hold together after each key and the fixed seeds lay out as recorded.
+TEST(LineWrapperProperty, keysAtPageEndsPageTheWholeTailAgain)
+{
+    constexpr unsigned walkSeed = firstSeed + 100;
+    for (const bool smartBreaks : {false, true}) {
+        SCOPED_TRACE(smartBreaks ? "smart breaks" : "plain breaks");
+        const QList<unsigned> seeds = wrapSeeds(walkSeed, static_cast<int>(recordedPageEndWalks.size()));
+        for (const unsigned seed : seeds) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed);
+            std::mt19937 random(seed);
+            const auto field = screenplay(random, 30, 300 + static_cast<int>(random() % 300), smartBreaks);
+            std::uint64_t walk = 0;
+            for (int k = 0; k < 30; ++k) {
+                pageEndKey(*field, random);
+                const Layout layout = capture(*field);
+                if (smartBreaks) {
+                    ASSERT_NO_FATAL_FAILURE(LayoutChecks::expectLayoutInvariants(*field)) << "after key " << k;
+                    walk = folded(walk, digest(layout));
+                    continue;
+                }
+                const Layout whole = capture(*wholeWrapOf(*field));
+                ASSERT_EQ(layout.lineStarts, whole.lineStarts) << "after key " << k;
+                ASSERT_EQ(layout.pageAtLine, whole.pageAtLine) << "after key " << k;
+                ASSERT_EQ(layout.pages, whole.pages) << "after key " << k;
+            }
+            const auto recorded = static_cast<std::size_t>(seed - walkSeed);
+            if (smartBreaks && recorded < recordedPageEndWalks.size()) {
+                EXPECT_EQ(walk, recordedPageEndWalks[recorded]);
+            }
+            EXPECT_EQ(field->wrapFallbacks, 0);
+        }
+    }
+}
+
 TEST(LineWrapperProperty, keysInALongScreenplayLayOutAsAWholeWrapDoes)
 {
     for (const WrapStart start : {WrapStart::aboveTheCaret, WrapStart::atTheEditedLine}) {
