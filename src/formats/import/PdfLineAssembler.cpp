@@ -402,7 +402,8 @@ bool firstWordWouldHaveFitted(const pdfLine& line, const PagePass& pass, const A
     if (!wrapReadable(line, assembly.above))
         return false;
     const pdfLine& above = assembly.above->line;
-    const int rightEnd = std::max(assembly.above->rightEnd, pass.rightEndAt(above.x));
+    const int setInEnd = assembly.above->setIn ? pass.rightEndAt(assembly.bodyLeft) : 0;
+    const int rightEnd = std::max({assembly.above->rightEnd, pass.rightEndAt(above.x), setInEnd});
     return !maySplitBetweenSentences(line, rightEnd, pass, assembly) &&
            firstWordFits(above, line, rightEnd, assembly.twoSpacedSentences);
 }
@@ -444,13 +445,13 @@ bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, 
 // The line written last is the body line above the next one, with its page's width at its indent; a mark
 // written after it leaves the room on it to measure but nothing to join to.
 void rememberAbove(const pdfLine& line, const QString& writtenAs, qsizetype writtenAt, bool opensParagraph,
-                   bool furniture, const PagePass& pass, Assembly& assembly)
+                   bool furniture, bool setIn, const PagePass& pass, Assembly& assembly)
 {
     const bool lastWritten = writtenAt + writtenAs.size() + 1 == assembly.resultText.size();
     if (!furniture)
-        assembly.above =
-            PdfLineAssembler::LineAbove{line,        writtenAs,      writtenAt, pass.rightEndAt(line.x),
-                                        lastWritten, opensParagraph, false,     pass.spacing};
+        assembly.above = PdfLineAssembler::LineAbove{
+            line,  writtenAs,    writtenAt, pass.rightEndAt(line.x), lastWritten, opensParagraph,
+            false, pass.spacing, setIn};
     else if (assembly.above)
         assembly.above->lastWritten = false;
 }
@@ -471,6 +472,23 @@ bool startsAfterSentenceSpace(const pdfLine& line, const Assembly& assembly)
 bool keepsIndentRightOfMargin(const pdfLine& line, const Assembly& assembly)
 {
     return std::abs(line.x - assembly.previousX) <= 1 && line.x > assembly.bodyLeft + 1;
+}
+
+// A line right of the body's left margin, a blank line under a sentence's end at that margin on its page,
+// so under no cue, opens a block the writer set in with spaces, as a card's or a letter's lines are:
+// action, which wraps at the action's margin, not at a speech's. The lines under it at its indent are the
+// block's, down to a line of capitals, which may be a cue set at its speech's indent. A speech opens under
+// its cue, overleaf under the page's marks, and where a step opens inside it under the step's title, which
+// ends no sentence.
+bool setInBlock(const pdfLine& line, const Assembly& assembly)
+{
+    const auto& above = assembly.above;
+    if (assembly.importOutline || !above || above->onPageBefore || line.x <= assembly.bodyLeft + 1)
+        return false;
+    if (std::abs(line.x - above->line.x) <= 1)
+        return above->setIn && holdsSmallLetter(above->line.text);
+    return std::abs(above->line.x - assembly.bodyLeft) <= 1 && endsSentence(above->line.text) &&
+           !standsALineUnder(above->line, line) && holdsSmallLetter(line.text);
 }
 
 // titleLine: a later line of a title page, which is a paragraph of its own.
@@ -496,6 +514,7 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
                       : line.goesOnTitle  ? Join::title
                                           : joinOf(line, assembly);
     const bool keepsIndent = !breaks && !furniture && startsAfterSentenceSpace(line, assembly);
+    const bool setIn = !furniture && setInBlock(line, assembly);
     QString writtenAs = line.text;
     if (layoutBreaks && !furniture && keepsIndentRightOfMargin(line, assembly))
         assembly.resultText += PdfLineAssembler::indentKeptBreak;
@@ -511,7 +530,7 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
         assembly.resultText.replace(writtenAt, above.writtenAs.size(), writtenAs);
     }
     assembly.lastLineText = line.text;
-    rememberAbove(line, writtenAs, writtenAt, breaks, furniture, pass, assembly);
+    rememberAbove(line, writtenAs, writtenAt, breaks, furniture, setIn, pass, assembly);
     if (is(line.text, "(MORE)"))
         assembly.speechGoesOn = true;
     else if (!furniture)

@@ -27,7 +27,8 @@
 // first line. A script's line of the next step's number and its title, apart from the lines around it, is
 // noted as that step's title, and so is each paragraph an outline sets apart as a title (a blank line
 // above and below it at the left margin), its wrapped lines joined. A paragraph that keeps the indent of
-// the one above right of the body's left margin opens after indentKeptBreak.
+// the one above right of the body's left margin opens after indentKeptBreak. A block set in under action,
+// a card's lines, has the action's room.
 namespace PdfLineAssembler {
 
 struct PageEnd
@@ -58,6 +59,9 @@ struct LineAbove
     bool onPageBefore = false;
     // The line spacing of its page, 0 when not measured.
     int spacing = 0;
+    // It stands in a block the writer set in with spaces right of the body's left margin, under no cue:
+    // action, which wraps at the action's margin.
+    bool setIn = false;
 };
 
 struct Assembly

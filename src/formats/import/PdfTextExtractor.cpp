@@ -235,8 +235,10 @@ void PdfTextExtractor::placeRun(const PdfRun& run)
         noteSentenceGap(x - lastRunX - lastRunWidth, run.spaceWidth);
     if (dy <= 1 && gap && !opensColumn && !text.startsWith(u' '))
         text.prepend(u' ');
-    // A run one unit above the baseline stays on the line; one unit below starts a new one.
-    if (y > baselineY + 1 || y < baselineY)
+    // A run one unit above the baseline stays on the line; one unit below starts a new one, and so does
+    // one further above, drawn after the lines under it.
+    const bool startsLine = y > baselineY + 1 || y < baselineY;
+    if (startsLine)
         closeLine(lineStartX, baselineY);
     lineColumn = run.column;
     placeText(text, x, y, dy);
@@ -246,7 +248,7 @@ void PdfTextExtractor::placeRun(const PdfRun& run)
             markY = y;
         return;
     }
-    if (y < baselineY)
+    if (startsLine)
         lineStartX = x;
     lastRunX = x;
     baselineY = y;

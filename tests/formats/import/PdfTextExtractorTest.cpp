@@ -131,6 +131,11 @@ TEST(PdfTextExtractor, readsEachBaselineFromLeftToRight)
           run("Next", 72, 688)},
          "  Hello again\r  Next\r"},
         {"the same word twice", {run("the", 72, 700), run("the", 101, 700)}, "  the the\r"},
+        // A line drawn after the lines under it starts where its own first word does.
+        {"a cue drawn after its speech",
+         {run("She waits.", 108, 700), run("Stop it. It is not funny.", 180, 664), run("ANNA", 252, 676),
+          run("He goes.", 108, 640)},
+         "  She waits.\r\r  ANNA\r\r  Stop it. It is not funny.\r\r  He goes.\r"},
         // Two cues on one baseline, one in each half of the page, over lines in both halves: two speeches
         // side by side, the left one read first.
         {"speeches side by side",
