@@ -120,7 +120,7 @@ void CharPropsStore::shiftSlots(qsizetype from, qsizetype to, std::int32_t delta
     // A block's worth of records at either end of every run: the loop is unrolled, its count and
     // step costing more than the add itself.
     const auto shiftRecords = [&](qsizetype first, qsizetype end) {
-#pragma GCC unroll 4
+#pragma GCC unroll 8
         for (qsizetype k = first; k < end; ++k)
             mData[static_cast<std::size_t>(k)].linenum += delta;
     };
@@ -144,6 +144,9 @@ void CharPropsStore::settleBlock(std::size_t block) const
 {
     const std::int32_t owed = mOwedShifts[block];
     const std::size_t end = std::min((block + 1) << blockBits, mData.size());
+    // Unrolled: a wrap pass over a long tail pays a block at every page start, and the loop's count and
+    // step would cost more than the add itself.
+#pragma GCC unroll 8
     for (std::size_t k = block << blockBits; k < end; ++k)
         mData[k].linenum += owed;
     mOwedShifts[block] = 0;

@@ -1087,89 +1087,98 @@ bool LineWrapper::takesLinesFromTable() const
 template <bool smartBreaks> void LineWrapper::followLinesFromTable()
 {
     const int first = p + 1;
-    const int delta = lineNumber - m.props[first].linenum;
-    const int firstLineTaken = lineNumber + 1;
+    const int firstLine = lineNumber;
+    const int delta = firstLine - m.props[first].linenum;
     // The walk reads records from the one before a line's end, a one-character line's from the position
     // laid out last, up to the one after it, on that position's side of the gap: the run ends before
     // the text's last position.
     const int runFirst = p;
     const std::span<const charProps> records = m.props.owingRun(runFirst, std::min(length, m.propsBound()));
-    const int runLast = runFirst + static_cast<int>(records.size()) - 1;
+    // The walk reads records by their offset in the run: an old line's start, less one and moved by the
+    // text's shift, is the offset of the line end before it. An offset below the run's end has a record
+    // after it.
+    const int toLineEnd = shift - 1 - runFirst;
+    const int runEnd = static_cast<int>(records.size()) - 1;
     // The walk's state is kept in locals, written back where a smart break's anchors or sentence mark
     // read it: the tables it reads could otherwise stand for any of the pass's members, which would be
-    // read again for every line.
-    const int moved = shift;
+    // read again for every line. It keeps as few as it can: a line costs a few dozen instructions, and a
+    // local more than the registers hold is read from memory at every line.
     const int bottom = pageBottom;
     int at = y;
     int height = lineHeight;
-    int line = lineNumber;
     int markWrittenAt = sentenceLineWrittenAt;
-    int last = p;
-    int lineStart = m.nLines[lineNumber];
-    int takenStart = 0;
-    // The break that heads the last paragraph the walk entered (0: none).
+    const int openedAt = m.nLines[firstLine];
+    int taken = 0;
+    // The offsets of the last line end the walk took and of the one before it.
+    int lastAt = 0;
+    int previousAt = 0;
+    // The offset of the break that heads the last paragraph the walk entered (0: none).
     int lastHeadAt = 0;
     // The old line starts the walk reads, a run of the table as found at a time.
     std::span<const int> oldEnds;
     std::size_t endIndex = 0;
-    for (int oldLine = line - delta;; ++oldLine, ++endIndex) {
+    qsizetype nextOldLine = firstLine - delta + 1;
+    for (;; ++endIndex) {
         if (endIndex == oldEnds.size()) {
-            oldEnds = oldStarts.runFrom(oldLine + 1);
+            nextOldLine += static_cast<qsizetype>(oldEnds.size());
+            oldEnds = oldStarts.runFrom(nextOldLine);
             endIndex = 0;
             if (oldEnds.empty())
                 break;
         }
-        const int lineEnd = oldEnds[endIndex] - 1 + moved;
-        if (lineEnd <= last || lineEnd >= runLast)
+        const int endAt = oldEnds[endIndex] + toLineEnd;
+        if (endAt <= lastAt || endAt >= runEnd)
             break;
         if (endIndex + prefetchedLines < oldEnds.size())
-            prefetchLineEnd(oldEnds[endIndex + prefetchedLines] - 1 + moved, records, runFirst);
-        const charProps* const end = records.data() + (lineEnd - runFirst);
+            prefetchLineEnd(oldEnds[endIndex + prefetchedLines] + toLineEnd, records.data(), runEnd);
+        const charProps* const end = records.data() + endAt;
         SentenceMarks marks;
         bool holds = false;
         if constexpr (smartBreaks) {
             marks = {sentenceMark, periodMark};
-            holds = followsAsRecorded(std::span(end - (lineEnd - last - 1), end + 1), last + 1,
+            holds = followsAsRecorded(std::span(end - (endAt - lastAt - 1), end + 1), runFirst + lastAt + 1,
                                       marksSentencesIn(currentElement), marks);
         } else {
             holds = !end->forceBreak && !end[-1].forceBreak;
         }
         if (!holds || !end[1].lineStart)
             break;
-        takenStart = lineStart;
         if (end->isLineBreak) {
             const BreakLook& look = breakLookOf(*end);
             at += look.lineHeight + look.spaceBefore;
             height = look.lineHeight;
             if constexpr (smartBreaks)
-                takeParagraphLook(look, lineEnd);
+                takeParagraphLook(look, runFirst + endAt);
             else
-                lastHeadAt = lineEnd;
+                lastHeadAt = endAt;
         } else {
             at += height;
         }
-        ++line;
+        ++taken;
         if constexpr (smartBreaks) {
             sentenceMark = marks.sentence;
             periodMark = marks.period;
-            lineNumber = line;
-            markSentenceLine(lineEnd);
+            lineNumber = firstLine + taken;
+            markSentenceLine(runFirst + endAt);
             markWrittenAt = sentenceLineWrittenAt;
         }
-        last = lineEnd;
-        lineStart = lineEnd + 1;
+        previousAt = lastAt;
+        lastAt = endAt;
         // Without smart breaks the walk writes no sentence mark ahead: the one written lies above it.
-        if (bottom < at || (smartBreaks && markWrittenAt == lineEnd + 1))
+        if (bottom < at || (smartBreaks && markWrittenAt == runFirst + endAt + 1))
             break;
     }
-    if (takenStart != 0)
-        recordedLineStart = takenStart;
+    const int last = runFirst + lastAt;
+    // The walk's last line opened where the one before it ended, or, the first taken, where the pass's
+    // line did.
+    if (taken >= 1)
+        recordedLineStart = taken == 1 ? openedAt : runFirst + previousAt + 1;
     // Plain breaks read no anchor, so the walk's paragraphs leave the pass only the last one's format.
     if (!smartBreaks && lastHeadAt != 0)
-        takeParagraphLook(breakLookOf(records[static_cast<std::size_t>(lastHeadAt - runFirst)]), lastHeadAt);
+        takeParagraphLook(breakLookOf(records[static_cast<std::size_t>(lastHeadAt)]), runFirst + lastHeadAt);
     y = at;
-    lineNumber = line;
-    recordLinesFromTable(firstLineTaken, lineNumber, delta);
+    lineNumber = firstLine + taken;
+    recordLinesFromTable(firstLine + 1, lineNumber, delta);
     if (last >= first && delta != 0)
         m.props.shiftLineNumbers(first, last, delta);
     p = last;
@@ -1180,14 +1189,16 @@ template <bool smartBreaks> void LineWrapper::followLinesFromTable()
         pageFitTest();
 }
 
-inline void LineWrapper::prefetchLineEnd(int lineEnd, std::span<const charProps> records, int first) const
+inline void LineWrapper::prefetchLineEnd(int endAt, const charProps* records, int runEnd)
 {
-    if (lineEnd - 1 < first || lineEnd + 1 >= first + static_cast<int>(records.size()))
+    // One test keeps the records on either side within the run, which the walk reaches only when it
+    // holds a line end with a record after it: an offset before the run's start wraps past the bound.
+    if (static_cast<unsigned>(endAt - 1) >= static_cast<unsigned>(runEnd - 1))
         return;
     // The walk reads the records on either side of the line's end as well, which lie within the cache
     // lines of the two outer ones: a record is shorter than half a cache line.
     static_assert(2 * sizeof(charProps) <= 64);
-    const charProps* const before = records.data() + (lineEnd - 1 - first);
+    const charProps* const before = records + (endAt - 1);
     __builtin_prefetch(before);
     __builtin_prefetch(before + 2);
 }

@@ -145,10 +145,11 @@ private:
     };
     bool followsAsRecorded(std::span<const charProps> line, int lineStart, bool marksSentences,
                            SentenceMarks& marks) const;
-    // The records around an old line's end that the walk reads, asked of the cache this many lines ahead:
-    // a walk that reads a few records a line, far apart, would otherwise wait on memory at every line.
+    // The records around an old line's end, at an offset in the walk's run of records up to runEnd, that
+    // the walk reads, asked of the cache this many lines ahead: a walk that reads a few records a line,
+    // far apart, would otherwise wait on memory at every line.
     static constexpr int prefetchedLines = 8;
-    void prefetchLineEnd(int lineEnd, std::span<const charProps> records, int first) const;
+    static void prefetchLineEnd(int endAt, const charProps* records, int runEnd);
     bool secondForcedRelease();
     void endFollowedLine();
     void pageFitTest();
