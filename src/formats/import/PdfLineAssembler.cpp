@@ -792,9 +792,10 @@ bool titleAtFoot(const Assembly& assembly)
 // The body line at k stands a blank line or more from the body line beside it, above (step -1) or below
 // (step 1) it on its page: more than one and a half times the lines' height apart, or where that is not
 // known, one and a half times the page's spacing. At the page's top the line above is the foot of the page
-// before, where a paragraph ended only if its sentence or a title did. The foot of a page ends a
-// paragraph where another line would have fitted under it, down to the lowest line of the pages before;
-// a line on the page's last line may be a cue whose speech the page break moved.
+// before, where a paragraph ended only if its sentence or a title did, or the page ended its lines (a
+// title page). The foot of a page ends a paragraph where another line would have fitted under it, down to
+// the lowest line of the pages before; a line on the page's last line may be a cue whose speech the page
+// break moved.
 bool blankLineBeside(const QList<pdfLine>& body, qsizetype k, qsizetype step, int spacing,
                      const Assembly& assembly)
 {
@@ -803,7 +804,8 @@ bool blankLineBeside(const QList<pdfLine>& body, qsizetype k, qsizetype step, in
     if (beside == nullptr && step > 0)
         return assembly.lowestY == 0 || y < assembly.lowestY - 1 || y - spacing >= assembly.lowestY - 1;
     if (beside == nullptr)
-        return !assembly.above || endsSentence(assembly.above->writtenAs) || titleAtFoot(assembly);
+        return !assembly.above || assembly.paragraphEnds || endsSentence(assembly.above->writtenAs) ||
+               titleAtFoot(assembly);
     const double height = std::max(body.at(k).height, beside->height);
     const double gap = std::abs(y - beside->y);
     return height > 0 ? gap >= 1.5 * height : spacing <= 0 || gap >= 1.5 * spacing;
