@@ -213,6 +213,11 @@ bool holdsSmallLetter(const QString& text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLower(); });
 }
 
+bool holdsLetter(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+}
+
 // A line of capitals, or one opening with a bracket, that can be the rest of the sentence the line above
 // leaves open: on its own it would read as a cue, a shot or a parenthetical.
 bool endsOpenSentence(const QString& above, const QString& line)
@@ -811,6 +816,15 @@ bool blankLineBeside(const QList<pdfLine>& body, qsizetype k, qsizetype step, in
     return height > 0 ? gap >= 1.5 * height : spacing <= 0 || gap >= 1.5 * spacing;
 }
 
+// A line of capitals over a line in small letters at its indent is a cue over its speech, which an
+// outline writes as paragraphs of their own: a page of short lines shows no wrap width to tell them
+// apart by.
+bool speechUnderCue(const pdfLine& line, const pdfLine& below)
+{
+    return holdsLetter(line.text) && !holdsSmallLetter(line.text) && holdsSmallLetter(below.text) &&
+           std::abs(below.x - line.x) <= 1;
+}
+
 // The last line of the paragraph the body line at k opens: the lines under it at its indent, a line
 // apart, whose first words the wrap moved down.
 qsizetype paragraphEndOf(const QList<pdfLine>& body, qsizetype k, int spacing, const RightEnds& ends,
@@ -820,6 +834,7 @@ qsizetype paragraphEndOf(const QList<pdfLine>& body, qsizetype k, int spacing, c
     for (const pdfLine* below = bodyLineBeside(body, end, 1);
          below != nullptr && std::abs(below->x - body.at(k).x) <= 1 &&
          !blankLineBeside(body, end, 1, spacing, assembly) && widthsKnown(body.at(end), *below) &&
+         !speechUnderCue(body.at(end), *below) &&
          !firstWordFits(body.at(end), *below, rightEndOf(ends, body.at(end).x), assembly.twoSpacedSentences);
          below = bodyLineBeside(body, end, 1))
         end = below - body.constData();
@@ -842,9 +857,8 @@ bool endsSentenceWithin(const QString& text)
 // sentence does, where no sentence ends in it or at its end, as a text's do.
 bool readsAsOutlineTitle(const QString& title, bool numbered, bool wrapped)
 {
-    const bool letters = std::any_of(title.cbegin(), title.cend(), [](QChar c) { return c.isLetter(); });
     const bool calls = endsWithMark(title, QStringLiteral(":!"));
-    return numbered || (letters && !holdsSmallLetter(title) && !calls) ||
+    return numbered || (holdsLetter(title) && !holdsSmallLetter(title) && !calls) ||
            (holdsSmallLetter(title) && !wrapped && !title.front().isLower() && !endsClause(title) &&
             !endsSentenceWithin(title));
 }
@@ -862,6 +876,9 @@ void noteOutlineTitles(QList<pdfLine>& body, int spacing, const RightEnds& ends,
             !blankLineBeside(body, k, -1, spacing, assembly))
             continue;
         const qsizetype end = paragraphEndOf(body, k, spacing, ends, assembly);
+        const pdfLine* below = bodyLineBeside(body, end, 1);
+        if (below != nullptr && speechUnderCue(body.at(end), *below))
+            body[below - body.constData()].opensStep = true;
         QString title = line.text.trimmed();
         for (qsizetype wrapped = k + 1; wrapped <= end; ++wrapped)
             title += u' ' + body.at(wrapped).text.trimmed();
