@@ -213,6 +213,11 @@ bool holdsSmallLetter(const QString& text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLower(); });
 }
 
+bool holdsLetter(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+}
+
 // A line of capitals, or one opening with a bracket, that can be the rest of the sentence the line above
 // leaves open: on its own it would read as a cue, a shot or a parenthetical.
 bool endsOpenSentence(const QString& above, const QString& line)
@@ -811,9 +816,10 @@ bool titleAtFoot(const Assembly& assembly)
 // The body line at k stands a blank line or more from the body line beside it, above (step -1) or below
 // (step 1) it on its page: more than one and a half times the lines' height apart, or where that is not
 // known, one and a half times the page's spacing. At the page's top the line above is the foot of the page
-// before, where a paragraph ended only if its sentence or a title did. The foot of a page ends a
-// paragraph where another line would have fitted under it, down to the lowest line of the pages before;
-// a line on the page's last line may be a cue whose speech the page break moved.
+// before, where a paragraph ended only if its sentence or a title did, or the page ended its lines (a
+// title page). The foot of a page ends a paragraph where another line would have fitted under it, down to
+// the lowest line of the pages before; a line on the page's last line may be a cue whose speech the page
+// break moved.
 bool blankLineBeside(const QList<pdfLine>& body, qsizetype k, qsizetype step, int spacing,
                      const Assembly& assembly)
 {
@@ -822,10 +828,20 @@ bool blankLineBeside(const QList<pdfLine>& body, qsizetype k, qsizetype step, in
     if (beside == nullptr && step > 0)
         return assembly.lowestY == 0 || y < assembly.lowestY - 1 || y - spacing >= assembly.lowestY - 1;
     if (beside == nullptr)
-        return !assembly.above || endsSentence(assembly.above->writtenAs) || titleAtFoot(assembly);
+        return !assembly.above || assembly.paragraphEnds || endsSentence(assembly.above->writtenAs) ||
+               titleAtFoot(assembly);
     const double height = std::max(body.at(k).height, beside->height);
     const double gap = std::abs(y - beside->y);
     return height > 0 ? gap >= 1.5 * height : spacing <= 0 || gap >= 1.5 * spacing;
+}
+
+// A line of capitals over a line in small letters at its indent is a cue over its speech, which an
+// outline writes as paragraphs of their own: a page of short lines shows no wrap width to tell them
+// apart by.
+bool speechUnderCue(const pdfLine& line, const pdfLine& below)
+{
+    return holdsLetter(line.text) && !holdsSmallLetter(line.text) && holdsSmallLetter(below.text) &&
+           std::abs(below.x - line.x) <= 1;
 }
 
 // The last line of the paragraph the body line at k opens: the lines under it at its indent, a line
@@ -837,6 +853,7 @@ qsizetype paragraphEndOf(const QList<pdfLine>& body, qsizetype k, int spacing, c
     for (const pdfLine* below = bodyLineBeside(body, end, 1);
          below != nullptr && std::abs(below->x - body.at(k).x) <= 1 &&
          !blankLineBeside(body, end, 1, spacing, assembly) && widthsKnown(body.at(end), *below) &&
+         !speechUnderCue(body.at(end), *below) &&
          !firstWordFits(body.at(end), *below, rightEndOf(ends, body.at(end).x), assembly.twoSpacedSentences);
          below = bodyLineBeside(body, end, 1))
         end = below - body.constData();
@@ -859,9 +876,8 @@ bool endsSentenceWithin(const QString& text)
 // sentence does, where no sentence ends in it or at its end, as a text's do.
 bool readsAsOutlineTitle(const QString& title, bool numbered, bool wrapped)
 {
-    const bool letters = std::any_of(title.cbegin(), title.cend(), [](QChar c) { return c.isLetter(); });
     const bool calls = endsWithMark(title, QStringLiteral(":!"));
-    return numbered || (letters && !holdsSmallLetter(title) && !calls) ||
+    return numbered || (holdsLetter(title) && !holdsSmallLetter(title) && !calls) ||
            (holdsSmallLetter(title) && !wrapped && !title.front().isLower() && !endsClause(title) &&
             !endsSentenceWithin(title));
 }
@@ -879,6 +895,9 @@ void noteOutlineTitles(QList<pdfLine>& body, int spacing, const RightEnds& ends,
             !blankLineBeside(body, k, -1, spacing, assembly))
             continue;
         const qsizetype end = paragraphEndOf(body, k, spacing, ends, assembly);
+        const pdfLine* below = bodyLineBeside(body, end, 1);
+        if (below != nullptr && speechUnderCue(body.at(end), *below))
+            body[below - body.constData()].opensStep = true;
         QString title = line.text.trimmed();
         for (qsizetype wrapped = k + 1; wrapped <= end; ++wrapped)
             title += u' ' + body.at(wrapped).text.trimmed();

@@ -116,6 +116,14 @@ bool holdsBlockAtLeft(const QList<pdfLine>& lines, int left, double middle)
     return false;
 }
 
+// A title page's title is set centred or right of the middle, where no page number stands.
+bool setAsTitle(const pdfLine& line, double middle)
+{
+    const QString text = line.text.trimmed();
+    return (isCentred(line, middle) || line.x >= middle) && !ScriptLineCleanup::isNumberLine(text, false) &&
+           !isPageFurniture(text);
+}
+
 // A title page's words stand in blocks centred or set right of the middle, and in blocks at the left
 // margin (the writer's address); a body's lines also start at the indents of cues and speeches. A page
 // of left blocks alone, a page number aside, is a title page where two of its lines make a block, or
@@ -130,9 +138,7 @@ bool setAsTitlePage(const QList<pdfLine>& lines, double middle)
         const bool centred = isCentred(line, middle);
         if (!centred && line.x > left + 1 && line.x < middle)
             return false;
-        const QString text = line.text.trimmed();
-        titled = titled || ((centred || line.x >= middle) && !ScriptLineCleanup::isNumberLine(text, false) &&
-                            !isPageFurniture(text));
+        titled = titled || setAsTitle(line, middle);
     }
     return titled || holdsBlockAtLeft(lines, left, middle) || !holdsParagraphsAtLeft(lines, left);
 }
@@ -298,10 +304,13 @@ void PdfTextExtractor::placeText(const QString& text, int x, int y, int dy)
 
 // A script's first page without a scene heading, with the script on the pages after it, and set as a
 // title page is set: blocks centred or set right, and any block left at the page's left margin; no line
-// at another indent of the body (a cue's, a speech's) and no paragraph of the body wrapped on it.
+// at another indent of the body (a cue's, a speech's) and no paragraph of the body wrapped on it. An
+// outline's paragraphs all stand at the left margin, as a title page's address block may: its title page
+// holds a title set centred or right.
 bool PdfTextExtractor::isTitlePage(double pageWidth) const
 {
-    return !assembly.importOutline &&
+    const auto titled = [&](const pdfLine& line) { return setAsTitle(line, pageWidth / 2); };
+    return (!assembly.importOutline || std::any_of(pageLines.cbegin(), pageLines.cend(), titled)) &&
            std::none_of(pageLines.cbegin(), pageLines.cend(),
                         [](const pdfLine& line) {
                             return ScreenplayLineClassifier::opensScene(

@@ -1222,7 +1222,8 @@ TEST_F(ImportRunTest, readsATextFileInItsEncoding)
 // An outline exported as a PDF comes back with each step's text a paragraph however its lines wrapped,
 // and a step at each title the layout sets: a paragraph of its own at the left margin, a blank line from
 // the text above and below it, in capitals or not, numbered or not. A cue over its speech of a number alone
-// is the text's: neither capitals nor a leading digit alone make a title.
+// is the text's: neither capitals nor a leading digit alone make a title. A title page ends its lines
+// before the first title, which opens the page after it.
 TEST_F(ImportRunTest, readsTheParagraphsOfItsOwnOutlinePdfWhole)
 {
     const QStringList titles{QStringLiteral("ARRIVAL"), QStringLiteral("The ferry")};
@@ -1233,14 +1234,29 @@ TEST_F(ImportRunTest, readsTheParagraphsOfItsOwnOutlinePdfWhole)
             "gone, for her brother's boat to come back from the ferry.")};
     const std::string read =
         "ARRIVAL/ANN/12,500./She counts the notes twice.|THE FERRY/" + texts.at(1).toStdString();
-    for (const bool numbered : {false, true}) {
-        SCOPED_TRACE(numbered ? "numbered" : "unnumbered");
+    const struct
+    {
+        const char* layout;
+        std::initializer_list<const char*> options;
+        bool titlePage;
+    } layouts[] = {{"unnumbered", {"pdf", "titlecontent"}, false},
+                   {"numbered", {"pdf", "titlecontent", "numbering"}, false},
+                   {"after a title page", {"pdf", "titlecontent", "titlepage"}, true}};
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.layout);
+        // The sample's title page, where it is printed, comes in as a step of its own named by its first
+        // line.
+        Methods::OpenOutline(FolderItem(TestEnvironment::copyOf(QStringLiteral(STORYLOOM_SAMPLE_PROJECT))),
+                             QStringLiteral("Recent"));
+        QStringList titlePage = window->titlePagePanel().TPField->Text().split(QChar(13));
+        titlePage.removeAll(QString());
+        ASSERT_FALSE(titlePage.isEmpty());
+        const QString titlePageStep = titlePage.constFirst() + u'/' + titlePage.join(u'/') + u'|';
         writeSteps(titles, 3, texts);
         window->stepFields().TitleField->TextFont = QStringLiteral("Courier");
-        const auto options = numbered ? std::initializer_list<const char*>{"pdf", "titlecontent", "numbering"}
-                                      : std::initializer_list<const char*>{"pdf", "titlecontent"};
-        import(exportPdf("Outline", options, QStringLiteral("Outline")), "PDF", true);
+        import(exportPdf("Outline", layout.options, QStringLiteral("Outline")), "PDF", true);
         EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(stepsOf(*window->OutlineList).toStdString(), read);
+        EXPECT_EQ(stepsOf(*window->OutlineList).toStdString(),
+                  (layout.titlePage ? titlePageStep.toStdString() : std::string()) + read);
     }
 }
