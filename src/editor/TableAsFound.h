@@ -69,6 +69,9 @@ public:
                 continue;
             }
             const qsizetype n = std::min(count - j, static_cast<qsizetype>(run.size()));
+            // Unrolled: a run is a page of lines, and the loop's count and step would cost more than the
+            // add itself.
+#pragma GCC unroll 8
             for (qsizetype k = 0; k < n; ++k)
                 out[j + k] = run[static_cast<std::size_t>(k)] + add;
             j += n;
@@ -113,6 +116,10 @@ private:
         // a page of lines from the old table keeps them in one call.
         const qsizetype end = std::min(index + 1, mSize);
         const qsizetype ownEnd = std::max(mKeptEnd, std::min(end, mSize - 1));
+        // A pass that keeps runs of entries mostly goes on to keep the rest of the table: room for all of
+        // it at once spares the copies of a growing array.
+        if (mKept.capacity() < static_cast<std::size_t>(end - mFrom))
+            mKept.reserve(static_cast<std::size_t>(mSize - mFrom));
         mKept.insert(mKept.end(), mTable->constData() + mKeptEnd, mTable->constData() + ownEnd);
         mKeptEnd = ownEnd;
         if (mKeptEnd < end) {
