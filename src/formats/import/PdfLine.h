@@ -15,6 +15,8 @@ struct pdfLine
     int column = 0;
     // The tallest of its words' boxes, about its font's size; 0 when not known.
     double height = 0;
+    // Every one of its words is set in a bold face.
+    bool bold = false;
     // It opens a paragraph of the step: a step's number, left out, stands right above it, or it is an
     // outline's step title or the line under one.
     bool opensStep = false;

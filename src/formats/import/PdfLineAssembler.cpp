@@ -882,28 +882,66 @@ bool readsAsOutlineTitle(const QString& title, bool numbered, bool wrapped)
             !endsSentenceWithin(title));
 }
 
+// The body line at k opens a paragraph at the body's left margin, a blank line under the line above it.
+bool opensParagraphAtLeft(const QList<pdfLine>& body, qsizetype k, int spacing, const Assembly& assembly)
+{
+    const pdfLine& line = body.at(k);
+    return !isPageMark(line.text) && line.x <= assembly.bodyLeft + 1 &&
+           blankLineBeside(body, k, -1, spacing, assembly);
+}
+
+// The paragraph of the body lines from first to last, its wrapped lines joined.
+QString paragraphText(const QList<pdfLine>& body, qsizetype first, qsizetype last)
+{
+    QString text = body.at(first).text.trimmed();
+    for (qsizetype wrapped = first + 1; wrapped <= last; ++wrapped)
+        text += u' ' + body.at(wrapped).text.trimmed();
+    return text;
+}
+
+// Every body line from first to last is set in a bold face.
+bool setBold(const QList<pdfLine>& body, qsizetype first, qsizetype last)
+{
+    return std::all_of(body.cbegin() + first, body.cbegin() + last + 1,
+                       [](const pdfLine& line) { return line.bold; });
+}
+
+// A paragraph in a bold face stands apart as a step's title on the page.
+bool holdsBoldTitle(const QList<pdfLine>& body, int spacing, const RightEnds& ends, const Assembly& assembly)
+{
+    for (qsizetype k = 0; k < body.size(); ++k) {
+        if (!body.at(k).bold || !opensParagraphAtLeft(body, k, spacing, assembly))
+            continue;
+        const qsizetype end = paragraphEndOf(body, k, spacing, ends, assembly);
+        if (setBold(body, k, end) && blankLineBeside(body, end, 1, spacing, assembly) &&
+            readsAsOutlineTitle(paragraphText(body, k, end), body.at(k).numbered, end > k))
+            return true;
+    }
+    return false;
+}
+
 // An outline prints each step's title at the body's left margin, a paragraph of its own a blank line
 // from the text above and below it, and its text may open with the title again. A line of capitals
-// right over its speech, or a number right under its cue, is the text's. Each title is noted as the
-// text will hold it, its wrapped lines marked to go on with it.
+// right over its speech, or a number right under its cue, is the text's; so is a shot in capitals set
+// apart in the text's face where the titles are set bold. Each title is noted as the text will hold
+// it, its wrapped lines marked to go on with it.
 void noteOutlineTitles(QList<pdfLine>& body, int spacing, const RightEnds& ends, Assembly& assembly)
 {
+    assembly.boldTitles = assembly.boldTitles || holdsBoldTitle(body, spacing, ends, assembly);
     QString titleAbove = titleAtFoot(assembly) ? assembly.stepTitles.constLast() : QString();
     for (qsizetype k = 0; k < body.size(); ++k) {
-        const pdfLine& line = body.at(k);
-        if (isPageMark(line.text) || line.x > assembly.bodyLeft + 1 ||
-            !blankLineBeside(body, k, -1, spacing, assembly))
+        if (!opensParagraphAtLeft(body, k, spacing, assembly))
             continue;
         const qsizetype end = paragraphEndOf(body, k, spacing, ends, assembly);
         const pdfLine* below = bodyLineBeside(body, end, 1);
         if (below != nullptr && speechUnderCue(body.at(end), *below))
             body[below - body.constData()].opensStep = true;
-        QString title = line.text.trimmed();
-        for (qsizetype wrapped = k + 1; wrapped <= end; ++wrapped)
-            title += u' ' + body.at(wrapped).text.trimmed();
+        const QString title = paragraphText(body, k, end);
         const bool repeated = title.compare(std::exchange(titleAbove, QString()), Qt::CaseInsensitive) == 0;
-        if (repeated || !blankLineBeside(body, end, 1, spacing, assembly) ||
-            !readsAsOutlineTitle(title, line.numbered, end > k))
+        const bool textShot =
+            assembly.boldTitles && !body.at(k).numbered && !holdsSmallLetter(title) && !setBold(body, k, end);
+        if (repeated || textShot || !blankLineBeside(body, end, 1, spacing, assembly) ||
+            !readsAsOutlineTitle(title, body.at(k).numbered, end > k))
             continue;
         for (qsizetype wrapped = k + 1; wrapped <= end; ++wrapped)
             body[wrapped].goesOnTitle = true;

@@ -89,6 +89,8 @@ struct Assembly
     // The lines that print a numbered step's title over its script ("2. Arrival"), or an outline's step
     // titles, in their order, as they are written: each starts its step.
     QStringList stepTitles;
+    // An outline's pages so far set a step's title apart in a bold face.
+    bool boldTitles = false;
     // A gap of two spaces after a sentence was seen: the writer types two, and the wrap keeps room for both.
     bool twoSpacedSentences = false;
     // The y of the lowest body line of the pages so far, a title page's aside: the body reaches at least

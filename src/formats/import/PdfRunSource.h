@@ -5,8 +5,8 @@
 
 // One text run of a PDF page, in content order: its text, its left edge and baseline in PDF units
 // (y growing upwards), its width and the width of a space in its font, whether the reader found a
-// word space between the run before it and this one, and the height of its box, about its font's size
-// (0 when not known).
+// word space between the run before it and this one, the height of its box, about its font's size
+// (0 when not known), and whether its font is a bold face.
 struct PdfRun
 {
     QString text;
@@ -19,6 +19,7 @@ struct PdfRun
     // 0 over the whole page; 2k - 1 and 2k the left and the right column of the page's k-th pair of
     // speeches set side by side.
     int column = 0;
+    bool bold = false;
 };
 
 // One page as read: its text runs, and its width in PDF units across the way its lines run.

@@ -247,8 +247,9 @@ void PdfTextExtractor::placeRun(const PdfRun& run)
     if (startsLine)
         closeLine(lineStartX, baselineY);
     lineColumn = run.column;
-    placeText(text, x, y, dy);
+    placeText(text, x, y, dy, run.bold);
     lineHeight = std::max(lineHeight, run.height);
+    lineBold = lineBold && run.bold;
     if (isPageFurniture(text)) {
         if (isContinuedMark(text) && lineBuffer.endsWith(text))
             markY = y;
@@ -288,7 +289,7 @@ bool PdfTextExtractor::joinsMark(const QString& text, bool spaced, int y)
 
 // The runs come along each baseline from left to right (PdfBaselines): one back to the left of the last
 // on its baseline meets a baseline the page before left, and begins a line of its own.
-void PdfTextExtractor::placeText(const QString& text, int x, int y, int dy)
+void PdfTextExtractor::placeText(const QString& text, int x, int y, int dy, bool bold)
 {
     if (dy == 0 && x < lastRunX) {
         closeLine(lineStartX, baselineY);
@@ -296,7 +297,7 @@ void PdfTextExtractor::placeText(const QString& text, int x, int y, int dy)
     } else if (dy == 1 && x < lastRunX) {
         const QString own = withoutReturns(text);
         if (!own.isEmpty())
-            pageLines.append({own, x, y});
+            pageLines.append({.text = own, .x = x, .y = y, .bold = bold});
     } else {
         lineBuffer += text;
     }
@@ -325,6 +326,7 @@ void PdfTextExtractor::closeLine(int x, int y)
     const QString text = withoutReturns(std::exchange(lineBuffer, QString()));
     assembly.lastLineText = text;
     if (!text.isEmpty())
-        pageLines.append({text, x, y, lastRunX + lastRunWidth, lineColumn, lineHeight});
+        pageLines.append({text, x, y, lastRunX + lastRunWidth, lineColumn, lineHeight, lineBold});
     lineHeight = 0;
+    lineBold = true;
 }

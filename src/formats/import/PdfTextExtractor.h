@@ -44,7 +44,7 @@ private:
     void placeRun(const PdfRun& run);
     void noteSentenceGap(int gap, double spaceWidth);
     bool joinsMark(const QString& text, bool spaced, int y);
-    void placeText(const QString& text, int x, int y, int dy);
+    void placeText(const QString& text, int x, int y, int dy, bool bold);
     void closeLine(int x, int y);
 
     ImportTarget& progress;
@@ -61,6 +61,8 @@ private:
     int lineColumn = 0;
     // The tallest run in lineBuffer (PdfRun::height).
     double lineHeight = 0;
+    // Every run in lineBuffer is set bold (PdfRun::bold).
+    bool lineBold = true;
     // The baseline of the page mark that stands last in lineBuffer.
     std::optional<int> markY;
 };

@@ -80,6 +80,14 @@ QString fontNameOf(const TextWord& word)
     return name ? QString::fromUtf8(name->c_str(), name->getLength()) : QString();
 }
 
+// A font's descriptor seldom flags its weight: the face's name tells it ("LiberationSans-Bold").
+bool isBold(const TextWord& word, const QString& fontName)
+{
+    const TextFontInfo* font = word.getFontInfo(0);
+    return (font != nullptr && font->isBold()) ||
+           fontName.contains(QLatin1String("Bold"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 // An empty password opens a file locked for changes alone, as any viewer does.
@@ -131,10 +139,12 @@ QList<PdfRun> PopplerRunSource::runsOf(TextWordList& words, double height) const
     QList<PdfRun> result;
     result.reserve(words.getLength());
     bool spaceBefore = false;
-    // Words come in runs of one font and size: the space is looked up where the run changes.
+    // Words come in runs of one font and size: the space and the weight are looked up where the run
+    // changes.
     QString fontName;
     double fontSize = 0;
     double spaceWidth = 0;
+    bool bold = false;
     for (int k = 0; k < words.getLength(); ++k) {
         const TextWord& word = *words.get(k);
         const bool spaced = std::exchange(spaceBefore, word.hasSpaceAfter());
@@ -144,10 +154,18 @@ QList<PdfRun> PopplerRunSource::runsOf(TextWordList& words, double height) const
             fontName = std::move(name);
             fontSize = word.getFontSize();
             spaceWidth = fonts.perEm(fontName) * fontSize;
+            bold = isBold(word, fontName);
         }
         double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
         word.getBBox(&xMin, &yMin, &xMax, &yMax);
-        const PdfRun run{textOf(word), xMin, height - yMax, xMax - xMin, spaceWidth, spaced, yMax - yMin};
+        const PdfRun run{.text = textOf(word),
+                         .x = xMin,
+                         .y = height - yMax,
+                         .width = xMax - xMin,
+                         .spaceWidth = spaceWidth,
+                         .spaceBefore = spaced,
+                         .height = yMax - yMin,
+                         .bold = bold};
         if (isPlaceable(run))
             result.append(run);
     }

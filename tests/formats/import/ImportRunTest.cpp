@@ -7,6 +7,7 @@
 #include "editor/ElementTable.h"
 #include "editor/StylePlaces.h"
 #include "formats/import/ImportModule.h"
+#include "formats/import/ImportParser.h"
 #include "formats/import/ImportState.h"
 #include "output/ExportModule.h"
 #include "project/MethodsReader.h"
@@ -91,6 +92,7 @@ protected:
         job->exportSteps = QList<bool>(window->OutlineList->ListCount(), true);
         window->runExport(QStringLiteral("OutlinePDF"), job);
         waitForDeferredAction();
+
         EXPECT_TRUE(QFile::exists(path)) << messages.join(QLatin1Char('\n')).toStdString();
         messages.clear();
         return path;
@@ -1227,21 +1229,23 @@ TEST_F(ImportRunTest, readsATextFileInItsEncoding)
 TEST_F(ImportRunTest, readsTheParagraphsOfItsOwnOutlinePdfWhole)
 {
     const QStringList titles{QStringLiteral("ARRIVAL"), QStringLiteral("The ferry")};
-    const QStringList texts{
-        QStringLiteral("ANN\r12,500.\rShe counts the notes twice."),
-        QStringLiteral(
-            "Anna waits on the pier all afternoon and into the evening, long after the last bus has "
-            "gone, for her brother's boat to come back from the ferry.")};
-    const std::string read =
-        "ARRIVAL/ANN/12,500./She counts the notes twice.|THE FERRY/" + texts.at(1).toStdString();
+    const QString speech = QStringLiteral("ANN\r12,500.\rShe counts the notes twice.");
+    const QString ferry = QStringLiteral("Anna waits on the pier all afternoon and into the evening, long "
+                                         "after the last bus has gone, for her "
+                                         "brother's boat to come back from the ferry.");
+    // Where the titles are set bold, a shot in capitals a blank line from the text around it is the text's.
+    const QString shot = QStringLiteral("\r\rA RIVER.\r\rShe wades in.");
     const struct
     {
         const char* layout;
         std::initializer_list<const char*> options;
         bool titlePage;
-    } layouts[] = {{"unnumbered", {"pdf", "titlecontent"}, false},
-                   {"numbered", {"pdf", "titlecontent", "numbering"}, false},
-                   {"after a title page", {"pdf", "titlecontent", "titlepage"}, true}};
+        bool boldTitles;
+    } layouts[] = {{"unnumbered", {"pdf", "titlecontent"}, false, false},
+                   {"numbered", {"pdf", "titlecontent", "numbering"}, false, false},
+                   {"after a title page", {"pdf", "titlecontent", "titlepage"}, true, false},
+                   {"bold titles after a title page", {"pdf", "titlecontent", "titlepage"}, true, true},
+                   {"bold numbered titles", {"pdf", "titlecontent", "numbering"}, false, true}};
     for (const auto& layout : layouts) {
         SCOPED_TRACE(layout.layout);
         // The sample's title page, where it is printed, comes in as a step of its own named by its first
@@ -1252,11 +1256,17 @@ TEST_F(ImportRunTest, readsTheParagraphsOfItsOwnOutlinePdfWhole)
         titlePage.removeAll(QString());
         ASSERT_FALSE(titlePage.isEmpty());
         const QString titlePageStep = titlePage.constFirst() + u'/' + titlePage.join(u'/') + u'|';
-        writeSteps(titles, 3, texts);
+        const QString text = layout.boldTitles ? speech + shot : speech;
+        writeSteps(titles, 3, {text, ferry});
+        // An imported step's title is set bold, as a script's scenes come in.
+        for (int row = 0; layout.boldTitles && row < titles.size(); ++row)
+            window->OutlineList->setCell(row, 2, ImportParser::titleStyle);
         window->stepFields().TitleField->TextFont = QStringLiteral("Courier");
         import(exportPdf("Outline", layout.options, QStringLiteral("Outline")), "PDF", true);
         EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(stepsOf(*window->OutlineList).toStdString(),
-                  (layout.titlePage ? titlePageStep.toStdString() : std::string()) + read);
+        QString read = (layout.titlePage ? titlePageStep : QString()) + QStringLiteral("ARRIVAL/") + text +
+                       QStringLiteral("|THE FERRY/") + ferry;
+        read.replace(QStringLiteral("\r\r"), QStringLiteral("\r")).replace(QChar(13), u'/');
+        EXPECT_EQ(stepsOf(*window->OutlineList).toStdString(), read.toStdString());
     }
 }
