@@ -89,7 +89,7 @@ void ImportParser::startLines(const QString& text, const QStringList& stepTitles
     state.stepTitles.clear();
     for (const QString& title : stepTitles)
         state.stepTitles << cleanedText(title).trimmed();
-    titlesListed = state.importOutline && isPdf();
+    titlesListed = state.importOutline && isPdf() && !state.stepTitles.isEmpty();
     state.nextStepTitled = false;
     state.stepTitled = false;
     state.charCount = 0;

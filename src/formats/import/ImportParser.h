@@ -58,7 +58,7 @@ private:
     const ScreenplayLineClassifier classifier;
     // The printed step title the last kept line was, which the heading under it may repeat.
     QString titleAbove;
-    // An outline's PDF: the step titles its layout set are its title lines, whatever their case, and no
-    // line it did not set apart is one (a cue in capitals over its speech).
+    // An outline's PDF whose layout set its step titles: they are its title lines, whatever their case, and
+    // no line it did not set apart is one (a cue in capitals over its speech).
     bool titlesListed = false;
 };

@@ -835,15 +835,6 @@ bool blankLineBeside(const QList<pdfLine>& body, qsizetype k, qsizetype step, in
     return height > 0 ? gap >= 1.5 * height : spacing <= 0 || gap >= 1.5 * spacing;
 }
 
-// A line of capitals over a line in small letters at its indent is a cue over its speech, which an
-// outline writes as paragraphs of their own: a page of short lines shows no wrap width to tell them
-// apart by.
-bool speechUnderCue(const pdfLine& line, const pdfLine& below)
-{
-    return holdsLetter(line.text) && !holdsSmallLetter(line.text) && holdsSmallLetter(below.text) &&
-           std::abs(below.x - line.x) <= 1;
-}
-
 // The last line of the paragraph the body line at k opens: the lines under it at its indent, a line
 // apart, whose first words the wrap moved down.
 qsizetype paragraphEndOf(const QList<pdfLine>& body, qsizetype k, int spacing, const RightEnds& ends,
@@ -853,7 +844,6 @@ qsizetype paragraphEndOf(const QList<pdfLine>& body, qsizetype k, int spacing, c
     for (const pdfLine* below = bodyLineBeside(body, end, 1);
          below != nullptr && std::abs(below->x - body.at(k).x) <= 1 &&
          !blankLineBeside(body, end, 1, spacing, assembly) && widthsKnown(body.at(end), *below) &&
-         !speechUnderCue(body.at(end), *below) &&
          !firstWordFits(body.at(end), *below, rightEndOf(ends, body.at(end).x), assembly.twoSpacedSentences);
          below = bodyLineBeside(body, end, 1))
         end = below - body.constData();
@@ -933,9 +923,6 @@ void noteOutlineTitles(QList<pdfLine>& body, int spacing, const RightEnds& ends,
         if (!opensParagraphAtLeft(body, k, spacing, assembly))
             continue;
         const qsizetype end = paragraphEndOf(body, k, spacing, ends, assembly);
-        const pdfLine* below = bodyLineBeside(body, end, 1);
-        if (below != nullptr && speechUnderCue(body.at(end), *below))
-            body[below - body.constData()].opensStep = true;
         const QString title = paragraphText(body, k, end);
         const bool repeated = title.compare(std::exchange(titleAbove, QString()), Qt::CaseInsensitive) == 0;
         const bool textShot =
