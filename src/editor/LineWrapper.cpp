@@ -106,14 +106,16 @@ int firstFall(const int* values, int first, int last)
 // Adds add to the values first to last, answering whether none of them then falls below the one before
 // it among them. Every key of a long script moves the line starts past its stop, and the test of what an
 // early stop took rides on that walk: each value is compared with its successor, which an add moves by as
-// much, before the add writes it, in one loop that is vectorised.
+// much, before the add writes it, in one loop that is vectorised and unrolled. A fall is kept as the
+// comparison's own mask of all ones, which the vector compare gives as it is.
 template <typename T> bool addRising(T* values, qsizetype first, qsizetype last, T add)
 {
     if (first > last)
         return true;
-    int falls = 0;
+    T falls = 0;
+#pragma GCC unroll 4
     for (qsizetype k = first; k < last; ++k) {
-        falls |= values[k + 1] < values[k] ? 1 : 0;
+        falls |= -static_cast<T>(values[k + 1] < values[k]);
         values[k] += add;
     }
     values[last] += add;
@@ -1108,20 +1110,23 @@ template <bool smartBreaks> void LineWrapper::followLinesFromTable()
     int height = lineHeight;
     int markWrittenAt = sentenceLineWrittenAt;
     const int openedAt = m.nLines[firstLine];
-    int taken = 0;
-    // The offsets of the last line end the walk took and of the one before it.
+    // The offset of the last line end the walk took.
     int lastAt = 0;
-    int previousAt = 0;
     // The offset of the break that heads the last paragraph the walk entered (0: none).
     int lastHeadAt = 0;
-    // The old line starts the walk reads, a run of the table as found at a time.
+    // The old line starts the walk reads, a run of the table as found at a time: a taken line ends before
+    // the start of the old line after its own, the first of them at endsFrom. The count of lines taken
+    // is where the walk stopped in the table, not a counter of its own.
+    const qsizetype endsFrom = firstLine - delta + 1;
     std::span<const int> oldEnds;
     std::size_t endIndex = 0;
-    qsizetype nextOldLine = firstLine - delta + 1;
+    qsizetype runFrom = endsFrom;
+    const auto takenBefore = [&] { return static_cast<int>(runFrom - endsFrom) + static_cast<int>(endIndex); };
+    const std::intptr_t prefetchOrigin = prefetchOriginOf(records.data(), toLineEnd);
     for (;; ++endIndex) {
         if (endIndex == oldEnds.size()) {
-            nextOldLine += static_cast<qsizetype>(oldEnds.size());
-            oldEnds = oldStarts.runFrom(nextOldLine);
+            runFrom += static_cast<qsizetype>(oldEnds.size());
+            oldEnds = oldStarts.runFrom(runFrom);
             endIndex = 0;
             if (oldEnds.empty())
                 break;
@@ -1130,7 +1135,7 @@ template <bool smartBreaks> void LineWrapper::followLinesFromTable()
         if (endAt <= lastAt || endAt >= runEnd)
             break;
         if (endIndex + prefetchedLines < oldEnds.size())
-            prefetchLineEnd(oldEnds[endIndex + prefetchedLines] + toLineEnd, records.data(), runEnd);
+            prefetchLineEnd(prefetchOrigin, oldEnds[endIndex + prefetchedLines]);
         const charProps* const end = records.data() + endAt;
         SentenceMarks marks;
         bool holds = false;
@@ -1154,25 +1159,26 @@ template <bool smartBreaks> void LineWrapper::followLinesFromTable()
         } else {
             at += height;
         }
-        ++taken;
         if constexpr (smartBreaks) {
             sentenceMark = marks.sentence;
             periodMark = marks.period;
-            lineNumber = firstLine + taken;
+            lineNumber = firstLine + takenBefore() + 1;
             markSentenceLine(runFirst + endAt);
             markWrittenAt = sentenceLineWrittenAt;
         }
-        previousAt = lastAt;
         lastAt = endAt;
         // Without smart breaks the walk writes no sentence mark ahead: the one written lies above it.
-        if (bottom < at || (smartBreaks && markWrittenAt == runFirst + endAt + 1))
+        if (bottom < at || (smartBreaks && markWrittenAt == runFirst + endAt + 1)) {
+            ++endIndex;
             break;
+        }
     }
+    const int taken = takenBefore();
     const int last = runFirst + lastAt;
     // The walk's last line opened where the one before it ended, or, the first taken, where the pass's
     // line did.
     if (taken >= 1)
-        recordedLineStart = taken == 1 ? openedAt : runFirst + previousAt + 1;
+        recordedLineStart = taken == 1 ? openedAt : oldStarts[endsFrom + taken - 2] + shift;
     // Plain breaks read no anchor, so the walk's paragraphs leave the pass only the last one's format.
     if (!smartBreaks && lastHeadAt != 0)
         takeParagraphLook(breakLookOf(records[static_cast<std::size_t>(lastHeadAt)]), runFirst + lastHeadAt);
@@ -1189,18 +1195,22 @@ template <bool smartBreaks> void LineWrapper::followLinesFromTable()
         pageFitTest();
 }
 
-inline void LineWrapper::prefetchLineEnd(int endAt, const charProps* records, int runEnd)
+// A prefetch is a hint that never faults, so an address past either end of the run, where the walk stops
+// before it reads, is asked for unchecked: a bound test at every line costs more than the prefetch. The
+// addresses are reckoned as integers, as a pointer past the records may not be formed.
+inline std::intptr_t LineWrapper::prefetchOriginOf(const charProps* records, int toLineEnd)
 {
-    // One test keeps the records on either side within the run, which the walk reaches only when it
-    // holds a line end with a record after it: an offset before the run's start wraps past the bound.
-    if (static_cast<unsigned>(endAt - 1) >= static_cast<unsigned>(runEnd - 1))
-        return;
+    return reinterpret_cast<std::intptr_t>(records) + (static_cast<std::intptr_t>(toLineEnd) - 1) * recordSize;
+}
+
+inline void LineWrapper::prefetchLineEnd(std::intptr_t origin, int oldStart)
+{
     // The walk reads the records on either side of the line's end as well, which lie within the cache
     // lines of the two outer ones: a record is shorter than half a cache line.
     static_assert(2 * sizeof(charProps) <= 64);
-    const charProps* const before = records + (endAt - 1);
-    __builtin_prefetch(before);
-    __builtin_prefetch(before + 2);
+    const std::intptr_t before = origin + static_cast<std::intptr_t>(oldStart) * recordSize;
+    __builtin_prefetch(reinterpret_cast<const void*>(before));
+    __builtin_prefetch(reinterpret_cast<const void*>(before + 2 * recordSize));
 }
 
 // A record that follows a line needs nothing but the paragraph's element and alignment; smart breaks

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 class CanvasFieldModel;
@@ -145,11 +146,14 @@ private:
     };
     bool followsAsRecorded(std::span<const charProps> line, int lineStart, bool marksSentences,
                            SentenceMarks& marks) const;
-    // The records around an old line's end, at an offset in the walk's run of records up to runEnd, that
-    // the walk reads, asked of the cache this many lines ahead: a walk that reads a few records a line,
-    // far apart, would otherwise wait on memory at every line.
+    // The records around the line end before an old line's start that the walk reads, asked of the cache
+    // this many lines ahead: a walk that reads a few records a line, far apart, would otherwise wait on
+    // memory at every line. The origin is the address an old start of 0 would have its records at, for
+    // a walk over records whose offsets lie toLineEnd from the old starts.
     static constexpr int prefetchedLines = 8;
-    static void prefetchLineEnd(int endAt, const charProps* records, int runEnd);
+    static constexpr auto recordSize = static_cast<std::intptr_t>(sizeof(charProps));
+    static std::intptr_t prefetchOriginOf(const charProps* records, int toLineEnd);
+    static void prefetchLineEnd(std::intptr_t origin, int oldStart);
     bool secondForcedRelease();
     void endFollowedLine();
     void pageFitTest();
