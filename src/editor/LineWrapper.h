@@ -150,7 +150,7 @@ private:
     // this many lines ahead: a walk that reads a few records a line, far apart, would otherwise wait on
     // memory at every line. The origin is the address an old start of 0 would have its records at, for
     // a walk over records whose offsets lie toLineEnd from the old starts.
-    static constexpr int prefetchedLines = 8;
+    static constexpr int prefetchedLines = 16;
     static constexpr auto recordSize = static_cast<std::intptr_t>(sizeof(charProps));
     static std::intptr_t prefetchOriginOf(const charProps* records, int toLineEnd);
     static void prefetchLineEnd(std::intptr_t origin, int oldStart);
