@@ -494,6 +494,7 @@ bool LineWrapper::firstForcedRelease()
     const int nextLine = nextRecord->linenum;
     if (nextLine >= 1 && nextLine < m.PageAtLine.size() && m.PageAtLine[nextLine] == m.Pages &&
         lineOf(recordedLineStart) == lineNumber) {
+        payOwedLineShift();
         loadAt(recordedLineStart);
         beginRefit();
     }
@@ -1185,14 +1186,42 @@ template <bool smartBreaks> void LineWrapper::followLinesFromTable()
     y = at;
     lineNumber = firstLine + taken;
     recordLinesFromTable(firstLine + 1, lineNumber, delta);
-    if (last >= first && delta != 0)
-        m.props.shiftLineNumbers(first, last, delta);
+    if (last >= first && delta != 0) {
+        if constexpr (smartBreaks)
+            m.props.shiftLineNumbers(first, last, delta);
+        else
+            oweLineShift(first, last, delta);
+    }
     p = last;
     furthest = std::max(furthest, last);
     // After the shift: a smart break reads the line numbers of the lines it moves back over, and a
     // restart leaves the pass at its restart position.
     if (last >= first)
         pageFitTest();
+}
+
+// Plain breaks never take the pass back over the walks' records but to lay a forced break out again, so
+// the lines the walks add or remove are owed over one stretch and paid once: shifted walk by walk, the
+// records of every page's last line would be written one by one, most of them read from memory for
+// nothing else. The positions the pass laid out between two walks hold their new numbers already and
+// join the stretch less the shift, so that every record in it owes the same.
+void LineWrapper::oweLineShift(int first, int last, int delta)
+{
+    if (owedLines.to != 0 && owedLines.delta == delta && first > owedLines.to) {
+        m.props.shiftLineNumbers(owedLines.to + 1, first - 1, -delta);
+        owedLines.to = last;
+        return;
+    }
+    payOwedLineShift();
+    owedLines = {first, last, delta};
+}
+
+void LineWrapper::payOwedLineShift()
+{
+    if (owedLines.to == 0)
+        return;
+    m.props.shiftLineNumbers(owedLines.from, owedLines.to, owedLines.delta);
+    owedLines = {};
 }
 
 // A prefetch is a hint that never faults, so an address past either end of the run, where the walk stops
@@ -1250,6 +1279,7 @@ bool LineWrapper::secondForcedRelease()
     nextRecord->lineStart = false;
     nextRecord->setID(noPageMark);
     const int q = recordedLineStart;
+    payOwedLineShift();
     currentElement = m.props[q].element();
     currentAlignment = m.props[q].alignment();
     beginRefit();
@@ -1429,6 +1459,7 @@ void LineWrapper::newParagraphWidths(const charProps& breakRecord)
 
 void LineWrapper::finishTables()
 {
+    payOwedLineShift();
     int bound = static_cast<int>(m.nLines.size()) - 1;
     const bool shifted = lineDelta != 0 || pageDelta != 0;
     if (pageStartMatched && stoppedEarly && (shifted || bound >= lineNumber + 1)) {
@@ -1610,7 +1641,10 @@ inline int LineWrapper::lineHeightOf(float spacing) const
 
 int LineWrapper::lineOf(int position) const
 {
-    return position >= 1 && position <= m.propsBound() ? m.props[position].linenum : 0;
+    if (position < 1 || position > m.propsBound())
+        return 0;
+    const int recorded = m.props[position].linenum;
+    return position >= owedLines.from && position <= owedLines.to ? recorded + owedLines.delta : recorded;
 }
 
 inline bool LineWrapper::measuresInCapitals(int element) const

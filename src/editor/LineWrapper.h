@@ -154,6 +154,9 @@ private:
     static constexpr auto recordSize = static_cast<std::intptr_t>(sizeof(charProps));
     static std::intptr_t prefetchOriginOf(const charProps* records, int toLineEnd);
     static void prefetchLineEnd(std::intptr_t origin, int oldStart);
+    // Owes the records first to last a shift of their line numbers, paid with what the walks before owe.
+    void oweLineShift(int first, int last, int delta);
+    void payOwedLineShift();
     bool secondForcedRelease();
     void endFollowedLine();
     void pageFitTest();
@@ -279,6 +282,15 @@ private:
     int startsRiseFrom = 0;
     // The first line of a tail taken whole from which its moved pages were found rising (0: none).
     int movedPagesRiseFrom = 0;
+    // The stretch of records whose line numbers lack a shift the walks owe them (to 0: none); lineOf
+    // reads them with it.
+    struct OwedLines
+    {
+        int from = 0;
+        int to = 0;
+        int delta = 0;
+    };
+    OwedLines owedLines;
     // The tables as the pass found them, for a tail that moved by whole lines.
     TableAsFound<int> oldStarts;
     TableAsFound<int> oldPages;
