@@ -148,8 +148,8 @@ private:
                            SentenceMarks& marks) const;
     // The records around the line end before an old line's start that the walk reads, asked of the cache
     // this many lines ahead: a walk that reads a few records a line, far apart, would otherwise wait on
-    // memory at every line. The origin is the address an old start of 0 would have its records at, for
-    // a walk over records whose offsets lie toLineEnd from the old starts.
+    // memory at every line. The origin is the address those records would start at for an old start of
+    // 0, in a walk over records whose line ends lie toLineEnd from the old starts.
     static constexpr int prefetchedLines = 16;
     static constexpr auto recordSize = static_cast<std::intptr_t>(sizeof(charProps));
     static std::intptr_t prefetchOriginOf(const charProps* records, int toLineEnd);
