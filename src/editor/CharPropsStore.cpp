@@ -98,7 +98,13 @@ void CharPropsStore::ensureGap(qsizetype needed)
     settleSlots(0, static_cast<qsizetype>(mData.size()));
     mData.insert(mData.begin() + mGapEnd, static_cast<std::size_t>(extra), charProps());
     mGapEnd += extra;
+    forgetOwedShifts();
+}
+
+void CharPropsStore::forgetOwedShifts()
+{
     mOwedShifts.assign(blockCount(), 0);
+    mPaidShifts.assign(pieceCount(), 0);
 }
 
 void CharPropsStore::shiftLineNumbers(qsizetype first, qsizetype last, std::int32_t delta)
@@ -140,15 +146,29 @@ void CharPropsStore::shiftSlots(qsizetype from, qsizetype to, std::int32_t delta
     shiftRecords(std::min(wholeEnd << blockBits, to), to);
 }
 
-void CharPropsStore::settleBlock(std::size_t block) const
+void CharPropsStore::settlePiece(std::size_t piece) const
 {
-    const std::int32_t owed = mOwedShifts[block];
-    const std::size_t end = std::min((block + 1) << blockBits, mData.size());
-    // Unrolled: a wrap pass over a long tail pays a block at every page start, and the loop's count and
+    const std::int32_t owed = mOwedShifts[blockOfPiece(piece)];
+    const std::int32_t unpaid = owed - mPaidShifts[piece];
+    const std::size_t first = piece << pieceBits;
+    const std::size_t end = std::min(first + (std::size_t(1) << pieceBits), mData.size());
+    // Unrolled: a wrap pass over a long tail pays a piece at every page start, and the loop's count and
     // step would cost more than the add itself.
 #pragma GCC unroll 8
-    for (std::size_t k = block << blockBits; k < end; ++k)
-        mData[k].linenum += owed;
+    for (std::size_t k = first; k < end; ++k)
+        mData[k].linenum += unpaid;
+    mPaidShifts[piece] = owed;
+}
+
+void CharPropsStore::settleBlock(std::size_t block) const
+{
+    const std::size_t first = block << (blockBits - pieceBits);
+    const std::size_t end = std::min(first + (std::size_t(1) << (blockBits - pieceBits)), mPaidShifts.size());
+    for (std::size_t piece = first; piece < end; ++piece) {
+        if (mPaidShifts[piece] != mOwedShifts[block])
+            settlePiece(piece);
+        mPaidShifts[piece] = 0;
+    }
     mOwedShifts[block] = 0;
 }
 
@@ -157,8 +177,6 @@ void CharPropsStore::settleSlots(qsizetype from, qsizetype to) const
     if (from >= to)
         return;
     const auto last = static_cast<std::size_t>(to - 1) >> blockBits;
-    for (auto block = static_cast<std::size_t>(from) >> blockBits; block <= last; ++block) {
-        if (mOwedShifts[block] != 0)
-            settleBlock(block);
-    }
+    for (auto block = static_cast<std::size_t>(from) >> blockBits; block <= last; ++block)
+        settleBlock(block);
 }

@@ -48,7 +48,7 @@ public:
             for (qsizetype k = 0; k < count; ++k)
                 mData.push_back(make(k));
             mGapStart = mGapEnd = count;
-            mOwedShifts.assign(blockCount(), 0);
+            forgetOwedShifts();
             return;
         }
         openGap(at, count);
@@ -108,29 +108,40 @@ private:
     {
         return static_cast<std::size_t>(index < mGapStart ? index : index + gapLength());
     }
-    // Blocks of 64 records: a wrap pass pays a whole block's owed shift at every page start it reads, and a
-    // block shifted in part shifts its records one by one, while the tail past an edit owes block by block
-    // in a loop that is vectorised.
+    // Blocks of 64 records: a block shifted in part shifts its records one by one, while the tail past an
+    // edit owes block by block in a loop that is vectorised.
     static constexpr int blockBits = 6;
+    // A read pays its block's owed shift into the piece of 8 records it falls in, not the whole block: a
+    // wrap pass over a long tail reads a page's first record at every page start, and paying the whole
+    // block there wrote 64 records from memory for the one it read.
+    static constexpr int pieceBits = 3;
     // The most room a growing store leaves past what it needs: an eighth of a script of 1,200 pages.
     static constexpr qsizetype mostRoomLeft = qsizetype(1) << 18;
 
     std::size_t blockCount() const { return (mData.size() + (1U << blockBits) - 1) >> blockBits; }
+    std::size_t pieceCount() const { return (mData.size() + (1U << pieceBits) - 1) >> pieceBits; }
+    static std::size_t blockOfPiece(std::size_t piece) { return piece >> (blockBits - pieceBits); }
     std::span<charProps> runFrom(qsizetype first, qsizetype last) const
     {
         const std::size_t slot = physical(first);
         const std::size_t blockEnd = ((slot >> blockBits) + 1) << blockBits;
         const qsizetype sideEnd = first < mGapStart ? mGapStart : size();
         const qsizetype end = std::min({last + 1, sideEnd, first + static_cast<qsizetype>(blockEnd - slot)});
-        return {&settled(slot), static_cast<std::size_t>(end - first)};
+        settleBlock(slot >> blockBits);
+        return {&mData[slot], static_cast<std::size_t>(end - first)};
     }
     charProps& settled(std::size_t slot) const
     {
-        if (mOwedShifts[slot >> blockBits] != 0)
-            settleBlock(slot >> blockBits);
+        const std::size_t piece = slot >> pieceBits;
+        if (mPaidShifts[piece] != mOwedShifts[blockOfPiece(piece)])
+            settlePiece(piece);
         return mData[slot];
     }
+    void settlePiece(std::size_t piece) const;
+    // Pays every piece of the block and clears what the block owes.
     void settleBlock(std::size_t block) const;
+    // No block owes a shift: every record holds its own line number.
+    void forgetOwedShifts();
     // Pays the shifts owed by the blocks holding the slots from to before to, before records are moved or
     // written whole into them.
     void settleSlots(qsizetype from, qsizetype to) const;
@@ -140,11 +151,14 @@ private:
     void moveGap(qsizetype to);
     void ensureGap(qsizetype needed);
 
-    // Mutable because a read pays the owed shift of its block: the records read the same before and after.
+    // Mutable because a read pays the owed shift of its piece: the records read the same before and after.
     mutable std::vector<charProps> mData;
-    // The line-number shift each block of slots still owes its records (gap slots included, whose line
-    // numbers mean nothing).
+    // The line-number shift each block of slots owes its records (gap slots included, whose line numbers
+    // mean nothing), and the part of it each piece of the block has paid already: a piece's records still
+    // owe the difference. A shift and its Undo can bring a block's shift back to nothing while a piece read
+    // in between has paid it.
     mutable std::vector<std::int32_t> mOwedShifts;
+    mutable std::vector<std::int32_t> mPaidShifts;
     qsizetype mGapStart = 0;
     qsizetype mGapEnd = 0;
 };

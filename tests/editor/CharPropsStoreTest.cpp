@@ -150,3 +150,29 @@ TEST(CharPropsStore, recordsTheGapPassesOverKeepTheirLineNumbersInBlocksThatOweA
         }
     }
 }
+
+// A record read between a shift and the shift that takes it back has paid the first alone, while its
+// block owes nothing any more; records the gap then carries away, or the store's growth moves, keep
+// their own line numbers.
+TEST(CharPropsStore, aRecordReadBetweenAShiftAndItsUndoKeepsItsLineNumberWhenMoved)
+{
+    for (const qsizetype insertedAt : {qsizetype(0), qsizetype(2047)}) {
+        SCOPED_TRACE(insertedAt);
+        CharPropsStore store;
+        store.insertMade(0, 2048, [](qsizetype k) {
+            charProps made;
+            made.linenum = static_cast<std::int32_t>(k);
+            return made;
+        });
+        store.shiftLineNumbers(0, 2047, 5);
+        EXPECT_EQ(store[1000].linenum, 1005);
+        store.shiftLineNumbers(0, 2047, -5);
+        // The first insertion grows the store, the second moves the gap over the records read.
+        store.insert(insertedAt, {charProps()});
+        store.insert(insertedAt, {charProps()});
+        for (qsizetype k = 0; k < 2048; ++k) {
+            const qsizetype at = k < insertedAt ? k : k + 2;
+            ASSERT_EQ(store[at].linenum, k) << "record " << k;
+        }
+    }
+}
