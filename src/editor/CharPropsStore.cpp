@@ -105,6 +105,7 @@ void CharPropsStore::forgetOwedShifts()
 {
     mOwedShifts.assign(blockCount(), 0);
     mPaidShifts.assign(pieceCount(), 0);
+    mPaidInPart.assign(blockCount(), false);
 }
 
 void CharPropsStore::shiftLineNumbers(qsizetype first, qsizetype last, std::int32_t delta)
@@ -148,28 +149,40 @@ void CharPropsStore::shiftSlots(qsizetype from, qsizetype to, std::int32_t delta
 
 void CharPropsStore::settlePiece(std::size_t piece) const
 {
-    const std::int32_t owed = mOwedShifts[blockOfPiece(piece)];
-    const std::int32_t unpaid = owed - mPaidShifts[piece];
+    const std::size_t block = blockOfPiece(piece);
     const std::size_t first = piece << pieceBits;
-    const std::size_t end = std::min(first + (std::size_t(1) << pieceBits), mData.size());
-    // Unrolled: a wrap pass over a long tail pays a piece at every page start, and the loop's count and
-    // step would cost more than the add itself.
-#pragma GCC unroll 8
-    for (std::size_t k = first; k < end; ++k)
-        mData[k].linenum += unpaid;
-    mPaidShifts[piece] = owed;
+    addToLineNumbers(first, std::min(first + (std::size_t(1) << pieceBits), mData.size()),
+                     mOwedShifts[block] - mPaidShifts[piece]);
+    mPaidShifts[piece] = mOwedShifts[block];
+    mPaidInPart[block] = true;
 }
 
 void CharPropsStore::settleBlock(std::size_t block) const
 {
-    const std::size_t first = block << (blockBits - pieceBits);
-    const std::size_t end = std::min(first + (std::size_t(1) << (blockBits - pieceBits)), mPaidShifts.size());
-    for (std::size_t piece = first; piece < end; ++piece) {
-        if (mPaidShifts[piece] != mOwedShifts[block])
-            settlePiece(piece);
-        mPaidShifts[piece] = 0;
+    if (mPaidInPart[block]) {
+        const std::size_t first = block << (blockBits - pieceBits);
+        const std::size_t end =
+            std::min(first + (std::size_t(1) << (blockBits - pieceBits)), mPaidShifts.size());
+        for (std::size_t piece = first; piece < end; ++piece) {
+            if (mPaidShifts[piece] != mOwedShifts[block])
+                settlePiece(piece);
+            mPaidShifts[piece] = 0;
+        }
+        mPaidInPart[block] = false;
+    } else if (mOwedShifts[block] != 0) {
+        addToLineNumbers(block << blockBits, std::min((block + 1) << blockBits, mData.size()),
+                         mOwedShifts[block]);
     }
     mOwedShifts[block] = 0;
+}
+
+void CharPropsStore::addToLineNumbers(std::size_t from, std::size_t to, std::int32_t delta) const
+{
+    // Unrolled: a wrap pass over a long tail pays a piece at every page start, and the loop's count and
+    // step would cost more than the add itself.
+#pragma GCC unroll 8
+    for (std::size_t k = from; k < to; ++k)
+        mData[k].linenum += delta;
 }
 
 void CharPropsStore::settleSlots(qsizetype from, qsizetype to) const

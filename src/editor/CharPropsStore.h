@@ -140,6 +140,7 @@ private:
     void settlePiece(std::size_t piece) const;
     // Pays every piece of the block and clears what the block owes.
     void settleBlock(std::size_t block) const;
+    void addToLineNumbers(std::size_t from, std::size_t to, std::int32_t delta) const;
     // No block owes a shift: every record holds its own line number.
     void forgetOwedShifts();
     // Pays the shifts owed by the blocks holding the slots from to before to, before records are moved or
@@ -159,6 +160,9 @@ private:
     // in between has paid it.
     mutable std::vector<std::int32_t> mOwedShifts;
     mutable std::vector<std::int32_t> mPaidShifts;
+    // Whether a piece of the block has paid on its own since the block was last settled whole: only then
+    // are its pieces paid one by one.
+    mutable std::vector<std::uint8_t> mPaidInPart;
     qsizetype mGapStart = 0;
     qsizetype mGapEnd = 0;
 };

@@ -145,7 +145,8 @@ TEST(CharPropsStore, recordsTheGapPassesOverKeepTheirLineNumbersInBlocksThatOweA
         for (qsizetype k = 0; k < store.size(); ++k) {
             const qsizetype original = k < insertedAt ? k : k - 1;
             const std::int32_t expected =
-                k == insertedAt ? -1 : static_cast<std::int32_t>(original < 256 ? original : original + 1024) + 5;
+                k == insertedAt ? -1
+                                : static_cast<std::int32_t>(original < 256 ? original : original + 1024) + 5;
             ASSERT_EQ(store[k].linenum, expected) << "record " << k;
         }
     }

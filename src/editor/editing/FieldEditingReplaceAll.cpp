@@ -145,8 +145,9 @@ QList<charProps> formatCopies(const CharPropsStore& props)
 {
     QList<charProps> copies;
     copies.reserve(props.size());
+    // A copy leaves the line number out, so the records are read with their owed line shifts unpaid.
     for (qsizetype p = 1; p < props.size(); ++p)
-        copies.append(formatCopyOf(props[p]));
+        copies.append(formatCopyOf(props.owingShift(p)));
     return copies;
 }
 
