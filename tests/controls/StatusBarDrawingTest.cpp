@@ -80,10 +80,10 @@ void addSections(StatusBarClass& bar, const std::vector<SectionSpec>& sections)
     }
 }
 
-// The bar drawn whole, afresh, with the sections as bar has them now.
+// The bar drawn whole, afresh, with the sections as bar has them now, in the same window.
 QImage drawnWhole(StatusBarClass& bar)
 {
-    StatusBarClass fresh;
+    StatusBarClass fresh(bar.parentWidget());
     fresh.resize(bar.size());
     fresh.resetSections(bar.getChangeColor());
     std::vector<SectionSpec> sections;
@@ -92,6 +92,30 @@ QImage drawnWhole(StatusBarClass& bar)
     addSections(fresh, sections);
     fresh.setLabel(bar.label(), 0);
     return fresh.shownImage();
+}
+
+// Sets the label of section index on the shown bar: the bar is painted again in that section's area alone,
+// or whole; the same label again paints nothing; and it shows what a whole drawing shows.
+void expectRelabelled(StatusBarClass& bar, int index, const QString& label, bool alone)
+{
+    bar.show();
+    bar.window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.window()));
+    QCoreApplication::processEvents();
+    PaintedAreas painted(bar);
+
+    bar.setLabel(label, index);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.areas.isEmpty(); }));
+    const sbSection& section = bar.sections()[index - 1];
+    EXPECT_EQ(section.label, label);
+    const QRect area = alone ? QRect(section.left, 0, section.width, bar.height()) : bar.rect();
+    EXPECT_EQ(painted.areas, QList<QRect>{area});
+
+    painted.areas.clear();
+    bar.setLabel(label, index);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(painted.areas.isEmpty()) << "the same label again";
+    EXPECT_EQ(bar.shownImage(), drawnWhole(bar));
 }
 
 } // namespace
@@ -307,22 +331,30 @@ TEST(StatusBarDrawing, aSectionWhoseLabelAloneChangedIsDrawnAgainAlone)
         bar.resetSections(c.changeColor);
         addSections(bar, c.sections);
         bar.setLabel(c.mainLabel, 0);
-        bar.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
-        QCoreApplication::processEvents();
-        PaintedAreas painted(bar);
-
-        bar.setLabel(c.label, c.index);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.areas.isEmpty(); }));
-        const sbSection& section = bar.sections()[c.index - 1];
-        EXPECT_EQ(section.label, c.label);
-        const QRect area = c.alone ? QRect(section.left, 0, section.width, 22) : bar.rect();
-        EXPECT_EQ(painted.areas, QList<QRect>{area});
-        EXPECT_EQ(bar.shownImage(), drawnWhole(bar));
-
-        painted.areas.clear();
-        bar.setLabel(c.label, c.index);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(painted.areas.isEmpty()) << "the same label again";
+        expectRelabelled(bar, c.index, c.label, c.alone);
     }
+}
+
+// On the script page of the full script the step's title is drawn in the writer's display font, whose
+// ink the cut, measured in the bar's own font, does not bound.
+TEST(StatusBarDrawing, aTitleInTheDisplayFontKeepsTheSectionsItReaches)
+{
+    const FixedTextWidths widths; // 6 pixels a character, the title's 20 capitals much wider in ink
+    InstalledFakeMainWindow window;
+    window->page = 1;
+    window->fullContent = true;
+    PrefContainer& prefs = App::instance().prefs();
+    prefs.PutBoolean(QStringLiteral("UseDefaultSystemFont"), false);
+    prefs.PutString(QStringLiteral("DSFont"), QStringLiteral("DejaVu Serif"));
+    const std::pair<int, bool> cases[] = {{1, true}, {2, false}};
+    for (const auto& [index, alone] : cases) {
+        SCOPED_TRACE(index);
+        StatusBarClass bar(&window->window());
+        bar.resize(500, 22);
+        addSections(bar, {{QStringLiteral("Page 1 of 2"), 110}, {QStringLiteral("Loaded: Notes"), 100}});
+        bar.setLabel(QStringLiteral("Step 3: ") + QString(20, QLatin1Char('W')), 0); // its room 265 pixels
+        expectRelabelled(bar, index, QStringLiteral("Page 2"), alone);
+    }
+    prefs.PutBoolean(QStringLiteral("UseDefaultSystemFont"), true);
+    prefs.PutString(QStringLiteral("DSFont"), QStringLiteral("Arial"));
 }
