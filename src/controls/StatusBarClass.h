@@ -138,6 +138,7 @@ private:
     // The drawings of the texts return the x that their ink stays left of.
     // The section at list position index, at the left edge its last laying gave it.
     int drawSection(Graphics& g, size_t index);
+    int drawMainLabelInItsRoom(Graphics& g);
     int drawMainLabel(Graphics& g, const QString& text, int baseline);
     int drawLastSection(Graphics& g, const QString& text, int x, int baseline);
     // What the bar shows differs from the texts by at most one section's label: draws that section again
@@ -175,9 +176,9 @@ private:
     // The list position of the one section whose label alone makes texts differ from what the bar shows.
     std::optional<size_t> relabelledSection(const TextsShown& texts) const;
     // Draws the section at list position index again on the bar's surface, in its area up to the next
-    // section's separator: all that its drawing touches while no text, its own before or after, the ones to
-    // its left or the main label, inks across that area's edges. False where one may: the whole bar is
-    // drawn then, over what this drew.
+    // section's separator, with the texts to its left whose ink reaches into that area. The area holds all
+    // that the section's drawing touches while its own text, before and after, stays inside it; false where
+    // that text does not: the whole bar is drawn then, over what this drew.
     bool redrawSection(size_t index);
 
     QString mLabel;

@@ -256,10 +256,6 @@ bool StatusBarClass::redrawSection(size_t index)
 {
     const sbSection& section = Sections[index];
     const int right = section.left + section.width;
-    // The main label (0) and the sections after this one in the list lie to its left.
-    for (size_t text = 0; text < mInkEnds.size(); ++text)
-        if ((text == 0 || text > index + 1) && mInkEnds[text] > section.left)
-            return false;
     if (mInkEnds[index + 1] > right)
         return false;
     // Up to the separator of the section to its right.
@@ -268,6 +264,12 @@ bool StatusBarClass::redrawSection(size_t index)
     g.SetClip(area);
     drawBackground(g);
     const int inkEnd = drawSection(g, index);
+    // The texts to its left whose ink reaches into it are drawn after it, as in the whole drawing.
+    for (size_t later = index + 1; later < Sections.size(); ++later)
+        if (mInkEnds[later + 1] > section.left)
+            drawSection(g, later);
+    if (mInkEnds[0] > section.left)
+        drawMainLabelInItsRoom(g);
     g.ClearClip();
     setPlainText(g);
     if (inkEnd > right)
@@ -288,11 +290,16 @@ void StatusBarClass::drawTexts(Picture& background)
         Sections[i].left = width() - running;
         mInkEnds[i + 1] = drawSection(g, i);
     }
+    mInkEnds[0] = drawMainLabelInItsRoom(g);
+}
+
+int StatusBarClass::drawMainLabelInItsRoom(Graphics& g)
+{
     setPlainText(g);
     const QString shown = truncateLabel(g, mLabel, 0);
     mMainLabelCut = shown != mLabel;
     // The main label sits by the ascent of the bar's own surface, in whatever font that holds.
-    mInkEnds[0] = drawMainLabel(g, shown, baselineOf(height(), ControlText::TextAscent(controlGraphics())));
+    return drawMainLabel(g, shown, baselineOf(height(), ControlText::TextAscent(controlGraphics())));
 }
 
 int StatusBarClass::drawSection(Graphics& g, size_t index)

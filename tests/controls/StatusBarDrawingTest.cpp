@@ -108,7 +108,7 @@ void expectRelabelled(StatusBarClass& bar, int index, const QString& label, bool
     ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.areas.isEmpty(); }));
     const sbSection& section = bar.sections()[index - 1];
     EXPECT_EQ(section.label, label);
-    const QRect area = alone ? QRect(section.left, 0, section.width, bar.height()) : bar.rect();
+    const QRect area = alone ? QRect(section.left, 0, section.width, bar.height()) & bar.rect() : bar.rect();
     EXPECT_EQ(painted.areas, QList<QRect>{area});
 
     painted.areas.clear();
@@ -277,9 +277,9 @@ TEST(StatusBarDrawing, theMainWindowDrawsNamesInTheDisplayFont)
 }
 
 // The caret's page changes after many keys: a section whose label alone changed is drawn again in its own
-// area, up to its right-hand neighbour's separator, and the bar comes out as a whole drawing makes it. A
-// text whose ink may cross that area's edges (a cut label running on, a cut main label running into the
-// leftmost section) or a section that grows has the whole bar drawn.
+// area, up to its right-hand neighbour's separator, with whatever ink of the texts to its left reaches in,
+// and the bar comes out as a whole drawing makes it. A label whose ink crosses into the section on its right
+// (cut and running on, before or after) or a section that grows has the whole bar drawn.
 TEST(StatusBarDrawing, aSectionWhoseLabelAloneChangedIsDrawnAgainAlone)
 {
     const FixedTextWidths widths; // 6 pixels a character: where a label is cut hangs on no installed font
@@ -317,10 +317,13 @@ TEST(StatusBarDrawing, aSectionWhoseLabelAloneChangedIsDrawnAgainAlone)
         {"a cut label that ran on made short", replacing(1, {wide, 100, true}), 2, QStringLiteral("Outline"),
          false},
         {"the section a cut label ran into", replacing(1, {wide, 100, true}), 1, QStringLiteral("Page 2"),
-         false},
+         true},
         {"the section right of a cut label", replacing(2, {wide, 90}), 1, QStringLiteral("Page 2"), true},
-        {"the leftmost beside a cut main label", sections, 4, QStringLiteral("Loaded: Cast"), false, false,
+        {"the leftmost beside a cut main label", sections, 4, QStringLiteral("Loaded: Cast"), true, false,
          wide},
+        {"a leftmost section past the bar's edge, under a main label with no room",
+         replacing(3, {QStringLiteral("[Tab] Character  [Return] Action"), 210}), 4,
+         QStringLiteral("[Tab] Parenthetical  [Return] Dialogue"), true},
         {"a section that grows", replacing(0, {QStringLiteral("Page 1 of 2"), 110, false, QString(), true}),
          1, QStringLiteral("Page 1200 of 1200"), false},
     };
@@ -336,8 +339,8 @@ TEST(StatusBarDrawing, aSectionWhoseLabelAloneChangedIsDrawnAgainAlone)
 }
 
 // On the script page of the full script the step's title is drawn in the writer's display font, whose
-// ink the cut, measured in the bar's own font, does not bound.
-TEST(StatusBarDrawing, aTitleInTheDisplayFontKeepsTheSectionsItReaches)
+// ink the cut, measured in the bar's own font, does not bound: here it runs into the leftmost section.
+TEST(StatusBarDrawing, aTitleInTheDisplayFontIsDrawnOverTheSectionItReaches)
 {
     const FixedTextWidths widths; // 6 pixels a character, the title's 20 capitals much wider in ink
     InstalledFakeMainWindow window;
@@ -346,14 +349,13 @@ TEST(StatusBarDrawing, aTitleInTheDisplayFontKeepsTheSectionsItReaches)
     PrefContainer& prefs = App::instance().prefs();
     prefs.PutBoolean(QStringLiteral("UseDefaultSystemFont"), false);
     prefs.PutString(QStringLiteral("DSFont"), QStringLiteral("DejaVu Serif"));
-    const std::pair<int, bool> cases[] = {{1, true}, {2, false}};
-    for (const auto& [index, alone] : cases) {
+    for (const int index : {1, 2}) {
         SCOPED_TRACE(index);
         StatusBarClass bar(&window->window());
         bar.resize(500, 22);
         addSections(bar, {{QStringLiteral("Page 1 of 2"), 110}, {QStringLiteral("Loaded: Notes"), 100}});
         bar.setLabel(QStringLiteral("Step 3: ") + QString(20, QLatin1Char('W')), 0); // its room 265 pixels
-        expectRelabelled(bar, index, QStringLiteral("Page 2"), alone);
+        expectRelabelled(bar, index, QStringLiteral("Page 2"), true);
     }
     prefs.PutBoolean(QStringLiteral("UseDefaultSystemFont"), true);
     prefs.PutString(QStringLiteral("DSFont"), QStringLiteral("Arial"));
