@@ -133,10 +133,11 @@ private:
     int progressFillWidth() const;
     void drawProgress(Picture& background, int fillWidth);
     // The empty bar's bands and borders, on g (inside its clip, where it has one).
-    void drawBackground(Graphics& g);
+    void drawBackground(Graphics& g) const;
     void drawTexts(Picture& background);
-    // The drawings of the texts return the x that their ink stays left of.
-    // The section at list position index, at the left edge its last laying gave it.
+    // The drawings of the texts return the x that their ink stays left of. drawSection draws the section at
+    // list position index at the left edge its last laying gave it; drawMainLabelInItsRoom the main label
+    // cut to its room.
     int drawSection(Graphics& g, size_t index);
     int drawMainLabelInItsRoom(Graphics& g);
     int drawMainLabel(Graphics& g, const QString& text, int baseline);

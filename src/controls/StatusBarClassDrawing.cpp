@@ -134,7 +134,7 @@ std::unique_ptr<Picture> StatusBarClass::createBackground()
     });
 }
 
-void StatusBarClass::drawBackground(Graphics& g)
+void StatusBarClass::drawBackground(Graphics& g) const
 {
     const QColor greyBorder[3] = {{135, 135, 135}, {193, 193, 193}, {221, 221, 221}};
     const QColor purpleBorder[3] = {{182, 154, 204}, {207, 188, 223}, {231, 221, 240}};
