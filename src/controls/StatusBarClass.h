@@ -132,9 +132,19 @@ private:
     // The fill's width in pixels for the value.
     int progressFillWidth() const;
     void drawProgress(Picture& background, int fillWidth);
+    // The empty bar's bands and borders, on g (inside its clip, where it has one).
+    void drawBackground(Graphics& g) const;
     void drawTexts(Picture& background);
-    void drawMainLabel(Graphics& g, const QString& text, int baseline);
-    void drawLastSection(Graphics& g, const QString& text, int x, int baseline);
+    // The drawings of the texts return the x that their ink stays left of. drawSection draws the section at
+    // list position index at the left edge its last laying gave it; drawMainLabelInItsRoom the main label
+    // cut to its room.
+    int drawSection(Graphics& g, size_t index);
+    int drawMainLabelInItsRoom(Graphics& g);
+    int drawMainLabel(Graphics& g, const QString& text, int baseline);
+    int drawLastSection(Graphics& g, const QString& text, int x, int baseline);
+    // What the bar shows differs from the texts by at most one section's label: draws that section again
+    // alone, or nothing when nothing differs. False where the whole bar must be drawn.
+    bool drawOnlyWhatChanged();
     bool inMainWindow() const;
     bool libraryTest() const;
     int sectionsWidth() const;
@@ -164,6 +174,13 @@ private:
         bool operator==(const TextsShown&) const = default;
     };
     TextsShown textsShown() const;
+    // The list position of the one section whose label alone makes texts differ from what the bar shows.
+    std::optional<size_t> relabelledSection(const TextsShown& texts) const;
+    // Draws the section at list position index again on the bar's surface, in its area up to the next
+    // section's separator, with the texts to its left whose ink reaches into that area. The area holds all
+    // that the section's drawing touches while its own text, before and after, stays inside it; false where
+    // that text does not: the whole bar is drawn then, over what this drew.
+    bool redrawSection(size_t index);
 
     QString mLabel;
     std::unique_ptr<Picture> mScreen;
@@ -171,6 +188,9 @@ private:
     std::optional<TextsShown> mShownTexts;
     // The cache key of the bar's pixels when the texts were drawn.
     qint64 mShownTextsPixels = 0;
+    // Where the ink of each text ends, from the drawing that put it on the bar: the main label's first, then
+    // the sections' in list order.
+    std::vector<int> mInkEnds;
     bool mPainting = false;
     // The main label was drawn cut to its room: its tooltip then holds it whole (a long reason a save
     // failed, in a narrow window).

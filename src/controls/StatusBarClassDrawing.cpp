@@ -88,6 +88,29 @@ void drawBands(Graphics& g, int height, const Blend& upper, const Blend& lower, 
         drawRow(g, rows[i], border[i < 3 ? i : 5 - i]);
 }
 
+// The plain text of the bar: what its surface measures labels in, and what the main label is drawn in.
+void setPlainText(Graphics& g)
+{
+    g.ForeColor = Qt::black;
+    g.Bold = false;
+    g.TextFont = QStringLiteral("System");
+    g.TextSize = 12;
+}
+
+int baselineOf(int height, double ascent)
+{
+    return static_cast<int>(height / 2.0 + ascent / 2 - 1);
+}
+
+// How far past its advance a glyph's ink may reach: a bold letter's overhang, its antialiased edge.
+constexpr int inkOverhang = 2;
+
+// The x that the ink of text drawn at x stays left of, measured in the font it is drawn in.
+int inkEnd(Graphics& g, const QString& text, double x)
+{
+    return static_cast<int>(std::ceil(x + g.StringWidth(text))) + inkOverhang;
+}
+
 bool isOneOf(int page, std::initializer_list<int> pages)
 {
     return std::find(pages.begin(), pages.end(), page) != pages.end();
@@ -106,16 +129,21 @@ std::unique_ptr<Picture> StatusBarClass::createBackground()
     if (picture->image().isNull())
         return nullptr;
     return withTrail("StatusBar.createBackground", [&] {
-        const QColor greyBorder[3] = {{135, 135, 135}, {193, 193, 193}, {221, 221, 221}};
-        const QColor purpleBorder[3] = {{182, 154, 204}, {207, 188, 223}, {231, 221, 240}};
-        if (changeColor)
-            drawBands(picture->graphics(), height(), {{236, 233, 244}, {215, 207, 233}},
-                      {{236, 233, 244}, {202, 181, 219}}, purpleBorder);
-        else
-            drawBands(picture->graphics(), height(), {{252, 252, 252}, {239, 239, 239}},
-                      {{252, 252, 252}, {224, 224, 224}}, greyBorder);
+        drawBackground(picture->graphics());
         return std::move(picture);
     });
+}
+
+void StatusBarClass::drawBackground(Graphics& g) const
+{
+    const QColor greyBorder[3] = {{135, 135, 135}, {193, 193, 193}, {221, 221, 221}};
+    const QColor purpleBorder[3] = {{182, 154, 204}, {207, 188, 223}, {231, 221, 240}};
+    if (changeColor)
+        drawBands(g, height(), {{236, 233, 244}, {215, 207, 233}}, {{236, 233, 244}, {202, 181, 219}},
+                  purpleBorder);
+    else
+        drawBands(g, height(), {{252, 252, 252}, {239, 239, 239}}, {{252, 252, 252}, {224, 224, 224}},
+                  greyBorder);
 }
 
 std::unique_ptr<Picture> StatusBarClass::getSectionBG(int index, bool)
@@ -154,7 +182,7 @@ void StatusBarClass::updateCanvas()
         // bar as it is on screen.
         if (ProgressActive && mShownProgress == progress)
             return;
-        if (!ProgressActive && mShownTexts == textsShown() && shownImage().cacheKey() == mShownTextsPixels)
+        if (!ProgressActive && drawOnlyWhatChanged())
             return;
         std::unique_ptr<Picture> background = createBackground();
         Picture& b = requireObject(background.get(), "status bar background");
@@ -194,46 +222,108 @@ void StatusBarClass::drawProgress(Picture& background, int fillWidth)
     controlGraphics().DrawPicture(background, 0, 0);
 }
 
+bool StatusBarClass::drawOnlyWhatChanged()
+{
+    if (!mShownTexts || shownImage().cacheKey() != mShownTextsPixels)
+        return false;
+    const TextsShown texts = textsShown();
+    if (*mShownTexts == texts)
+        return true;
+    const std::optional<size_t> index = relabelledSection(texts);
+    if (!index || !redrawSection(*index))
+        return false;
+    mShownTexts = texts;
+    mShownTextsPixels = shownImage().cacheKey();
+    return true;
+}
+
+std::optional<size_t> StatusBarClass::relabelledSection(const TextsShown& texts) const
+{
+    const std::vector<sbSection>& shown = mShownTexts->sections;
+    if (shown.size() != texts.sections.size())
+        return std::nullopt;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i].label == texts.sections[i].label)
+            continue;
+        TextsShown relabelled = *mShownTexts;
+        relabelled.sections[i].label = texts.sections[i].label;
+        return relabelled == texts ? std::optional(i) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool StatusBarClass::redrawSection(size_t index)
+{
+    const sbSection& section = Sections[index];
+    const int right = section.left + section.width;
+    if (mInkEnds[index + 1] > right)
+        return false;
+    // Up to the separator of the section to its right.
+    const QRect area = QRect(section.left, 0, section.width, height()) & rect();
+    Graphics& g = controlGraphics();
+    g.SetClip(area);
+    drawBackground(g);
+    const int inkEnd = drawSection(g, index);
+    // The texts to its left whose ink reaches into it are drawn after it, as in the whole drawing.
+    for (size_t later = index + 1; later < Sections.size(); ++later)
+        if (mInkEnds[later + 1] > section.left)
+            drawSection(g, later);
+    if (mInkEnds[0] > section.left)
+        drawMainLabelInItsRoom(g);
+    g.ClearClip();
+    setPlainText(g);
+    if (inkEnd > right)
+        return false;
+    mInkEnds[index + 1] = inkEnd;
+    if (!mPainting)
+        update(area);
+    return true;
+}
+
 void StatusBarClass::drawTexts(Picture& background)
 {
     Graphics& g = background.graphics();
-    const int w = width();
-    const int h = height();
-    g.Bold = false;
-    g.ForeColor = Qt::black;
-    g.TextSize = 12;
-    g.TextFont = QStringLiteral("System");
-    const auto baselineOf = [h](double ascent) { return static_cast<int>(h / 2.0 + ascent / 2 - 1); };
+    mInkEnds.assign(Sections.size() + 1, 0);
     int running = 0;
     for (size_t i = 0; i < Sections.size(); ++i) {
         running += Sections[i].width;
-        const int left = w - running;
-        g.ForeColor = changeColor ? QColor(110, 82, 151) : QColor(192, 192, 192);
-        g.DrawLine(left, 4, left, h - 4);
-        g.ForeColor = QColor(242, 242, 242);
-        g.DrawLine(left + 1, 4, left + 1, h - 4);
-        Sections[i].left = left;
-        const bool highlighted = Sections[i].hoverHighlight;
-        if (highlighted)
-            g.DrawPicture(*getSectionBG(static_cast<int>(i), false), left, 0);
-        g.ForeColor = highlighted ? QColor(Qt::white) : QColor(Qt::black);
-        g.Bold = highlighted;
-        const QString shown = truncateLabel(g, Sections[i].label, static_cast<int>(i) + 1);
-        const int x = left + 10 + (highlighted ? requirePicture(QStringLiteral("greyarrow")).Width() : 0);
-        const int baseline = baselineOf(ControlText::TextAscent(g));
-        if (i > 0 && i == Sections.size() - 1)
-            drawLastSection(g, shown, x, baseline);
-        else
-            g.DrawString(shown, x, baseline);
+        Sections[i].left = width() - running;
+        mInkEnds[i + 1] = drawSection(g, i);
     }
-    g.ForeColor = Qt::black;
-    g.Bold = false;
-    g.TextFont = QStringLiteral("System");
-    g.TextSize = 12;
+    mInkEnds[0] = drawMainLabelInItsRoom(g);
+}
+
+int StatusBarClass::drawMainLabelInItsRoom(Graphics& g)
+{
+    setPlainText(g);
     const QString shown = truncateLabel(g, mLabel, 0);
     mMainLabelCut = shown != mLabel;
     // The main label sits by the ascent of the bar's own surface, in whatever font that holds.
-    drawMainLabel(g, shown, baselineOf(ControlText::TextAscent(controlGraphics())));
+    return drawMainLabel(g, shown, baselineOf(height(), ControlText::TextAscent(controlGraphics())));
+}
+
+int StatusBarClass::drawSection(Graphics& g, size_t index)
+{
+    const sbSection& section = Sections[index];
+    const int left = section.left;
+    const int h = height();
+    g.ForeColor = changeColor ? QColor(110, 82, 151) : QColor(192, 192, 192);
+    g.DrawLine(left, 4, left, h - 4);
+    g.ForeColor = QColor(242, 242, 242);
+    g.DrawLine(left + 1, 4, left + 1, h - 4);
+    const bool highlighted = section.hoverHighlight;
+    if (highlighted)
+        g.DrawPicture(*getSectionBG(static_cast<int>(index), false), left, 0);
+    setPlainText(g);
+    g.ForeColor = highlighted ? QColor(Qt::white) : QColor(Qt::black);
+    g.Bold = highlighted;
+    const QString shown = truncateLabel(g, section.label, static_cast<int>(index) + 1);
+    const int x = left + 10 + (highlighted ? requirePicture(QStringLiteral("greyarrow")).Width() : 0);
+    const int baseline = baselineOf(h, ControlText::TextAscent(g));
+    if (index > 0 && index == Sections.size() - 1)
+        return drawLastSection(g, shown, x, baseline);
+    g.DrawString(shown, x, baseline);
+    return inkEnd(g, shown, x);
 }
 
 StatusBarClass::TextsShown StatusBarClass::textsShown() const
@@ -271,13 +361,13 @@ bool StatusBarClass::libraryTest() const
 
 // On the characters, reference and library pages the leftmost section names a project item, drawn in the
 // user's display font.
-void StatusBarClass::drawLastSection(Graphics& g, const QString& text, int x, int baseline)
+int StatusBarClass::drawLastSection(Graphics& g, const QString& text, int x, int baseline)
 {
     const bool applies = inMainWindow() && !preferences()->GetBoolean(QStringLiteral("UseDefaultSystemFont"));
     const int page = applies ? App::instance().mainWindowHost().visiblePage() : -1;
     if (!applies || !isOneOf(page, {3, 5, 6}) || !(page == 3 || libraryTest())) {
         g.DrawString(text, x, baseline);
-        return;
+        return inkEnd(g, text, x);
     }
     QString rest = text;
     if (page == 6) {
@@ -288,11 +378,13 @@ void StatusBarClass::drawLastSection(Graphics& g, const QString& text, int x, in
     }
     g.TextFont = preferences()->GetString(QStringLiteral("DSFont"));
     g.DrawString(rest, x, baseline);
+    const int end = inkEnd(g, rest, x);
     g.TextFont = QStringLiteral("System");
+    return end;
 }
 
 // The name after the split (a step's title, an outline's name) is drawn in the user's display font.
-void StatusBarClass::drawMainLabel(Graphics& g, const QString& text, int baseline)
+int StatusBarClass::drawMainLabel(Graphics& g, const QString& text, int baseline)
 {
     constexpr int left = 7;
     int split = 0;
@@ -316,14 +408,16 @@ void StatusBarClass::drawMainLabel(Graphics& g, const QString& text, int baselin
     }
     if (split < 1) {
         g.DrawString(text, left, baseline);
-        return;
+        return inkEnd(g, text, left);
     }
     const QString head = text.left(split);
     g.DrawString(head, left, baseline);
     const int x = static_cast<int>(left + ControlText::StringWidth(g, head));
     g.TextFont = preferences()->GetString(QStringLiteral("DSFont"));
     g.DrawString(text.mid(split), x, baseline);
+    const int end = inkEnd(g, text.mid(split), x);
     g.TextFont = QStringLiteral("System");
+    return end;
 }
 
 void StatusBarClass::paintEvent(QPaintEvent* event)

@@ -7,6 +7,9 @@
 #include "controls/StatusBarClass.h"
 #include "platform/FlagGuard.h"
 
+#include <QPaintEvent>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,6 +44,78 @@ bool dark(QColor colour)
 bool white(QColor colour)
 {
     return std::min({colour.red(), colour.green(), colour.blue()}) >= 248;
+}
+
+// The rectangles a widget is painted in.
+class PaintedAreas : public QObject
+{
+public:
+    explicit PaintedAreas(QWidget& widget) { widget.installEventFilter(this); }
+    QList<QRect> areas;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            areas << static_cast<QPaintEvent*>(event)->rect();
+        return false;
+    }
+};
+
+struct SectionSpec
+{
+    QString label;
+    int width;
+    bool highlighted = false;
+    QString scheme = QStringLiteral("Purple");
+    bool resize = false;
+};
+
+void addSections(StatusBarClass& bar, const std::vector<SectionSpec>& sections)
+{
+    for (size_t i = 0; i < sections.size(); ++i) {
+        const SectionSpec& s = sections[i];
+        bar.addSection(s.label, static_cast<int>(i) + 1, s.width, s.resize, false, false, QString(),
+                       s.highlighted, QString(), s.scheme);
+    }
+}
+
+// The bar drawn whole, afresh, with the sections as bar has them now, in the same window.
+QImage drawnWhole(StatusBarClass& bar)
+{
+    StatusBarClass fresh(bar.parentWidget());
+    fresh.resize(bar.size());
+    fresh.resetSections(bar.getChangeColor());
+    std::vector<SectionSpec> sections;
+    for (const sbSection& s : bar.sections())
+        sections.push_back({s.label, s.width, s.hoverHighlight, s.bgColor});
+    addSections(fresh, sections);
+    fresh.setLabel(bar.label(), 0);
+    return fresh.shownImage();
+}
+
+// Sets the label of section index on the shown bar: the bar is painted again in that section's area alone,
+// or whole; the same label again paints nothing; and it shows what a whole drawing shows.
+void expectRelabelled(StatusBarClass& bar, int index, const QString& label, bool alone)
+{
+    bar.show();
+    bar.window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.window()));
+    QCoreApplication::processEvents();
+    PaintedAreas painted(bar);
+
+    bar.setLabel(label, index);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.areas.isEmpty(); }));
+    const sbSection& section = bar.sections()[index - 1];
+    EXPECT_EQ(section.label, label);
+    const QRect area = alone ? QRect(section.left, 0, section.width, bar.height()) & bar.rect() : bar.rect();
+    EXPECT_EQ(painted.areas, QList<QRect>{area});
+
+    painted.areas.clear();
+    bar.setLabel(label, index);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(painted.areas.isEmpty()) << "the same label again";
+    EXPECT_EQ(bar.shownImage(), drawnWhole(bar));
 }
 
 } // namespace
@@ -199,4 +274,89 @@ TEST(StatusBarDrawing, theMainWindowDrawsNamesInTheDisplayFont)
     const int head = 7 + static_cast<int>(measure.graphics().StringWidth(QStringLiteral("Step 1.")));
     EXPECT_EQ(plain.copy(0, 0, head - 1, 22), split.copy(0, 0, head - 1, 22));
     EXPECT_NE(plain.copy(head, 0, 500 - head, 22), split.copy(head, 0, 500 - head, 22));
+}
+
+// The caret's page changes after many keys: a section whose label alone changed is drawn again in its own
+// area, up to its right-hand neighbour's separator, with whatever ink of the texts to its left reaches in,
+// and the bar comes out as a whole drawing makes it. A label whose ink crosses into the section on its right
+// (cut and running on, before or after) or a section that grows has the whole bar drawn.
+TEST(StatusBarDrawing, aSectionWhoseLabelAloneChangedIsDrawnAgainAlone)
+{
+    const FixedTextWidths widths; // 6 pixels a character: where a label is cut hangs on no installed font
+    const std::vector<SectionSpec> sections = {
+        {QStringLiteral("Page 1 of 2"), 110},
+        {QStringLiteral("Step Mode"), 100, true, QStringLiteral("Grey")},
+        {QStringLiteral("Script"), 90, true},
+        {QStringLiteral("Loaded: Notes"), 100},
+    }; // left edges 390, 290, 200 and 100; the main label's room 75 pixels
+    const auto replacing = [&](size_t position, const SectionSpec& section) {
+        std::vector<SectionSpec> changed = sections;
+        changed[position] = section;
+        return changed;
+    };
+    const QString narrow(30, QLatin1Char('i'));
+    const QString wide(30, QLatin1Char('W'));
+    struct Case
+    {
+        const char* what;
+        std::vector<SectionSpec> sections;
+        int index;
+        QString label;
+        bool alone;
+        bool changeColor = false;
+        QString mainLabel = QStringLiteral("Step 3");
+    };
+    const Case cases[] = {
+        {"a plain section", sections, 1, QStringLiteral("Page 2 of 2"), true},
+        {"a grey highlighted section", sections, 2, QStringLiteral("Outline"), true},
+        {"a purple highlighted section", sections, 3, QStringLiteral("Cards"), true, true},
+        {"the leftmost section", sections, 4, QStringLiteral("Loaded: Cast"), true, true},
+        {"a label cut with its ink inside", sections, 1, narrow, true},
+        {"the section left of a cut label", replacing(0, {narrow, 110}), 2, QStringLiteral("Outline"), true},
+        {"a cut label running on", sections, 2, wide, false},
+        {"a cut label that ran on made short", replacing(1, {wide, 100, true}), 2, QStringLiteral("Outline"),
+         false},
+        {"the section a cut label ran into", replacing(1, {wide, 100, true}), 1, QStringLiteral("Page 2"),
+         true},
+        {"the section right of a cut label", replacing(2, {wide, 90}), 1, QStringLiteral("Page 2"), true},
+        {"the leftmost beside a cut main label", sections, 4, QStringLiteral("Loaded: Cast"), true, false,
+         wide},
+        {"a leftmost section past the bar's edge, under a main label with no room",
+         replacing(3, {QStringLiteral("[Tab] Character  [Return] Action"), 210}), 4,
+         QStringLiteral("[Tab] Parenthetical  [Return] Dialogue"), true},
+        {"a section that grows", replacing(0, {QStringLiteral("Page 1 of 2"), 110, false, QString(), true}),
+         1, QStringLiteral("Page 1200 of 1200"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StatusBarClass bar;
+        bar.resize(500, 22);
+        bar.resetSections(c.changeColor);
+        addSections(bar, c.sections);
+        bar.setLabel(c.mainLabel, 0);
+        expectRelabelled(bar, c.index, c.label, c.alone);
+    }
+}
+
+// On the script page of the full script the step's title is drawn in the writer's display font, whose
+// ink the cut, measured in the bar's own font, does not bound: here it runs into the leftmost section.
+TEST(StatusBarDrawing, aTitleInTheDisplayFontIsDrawnOverTheSectionItReaches)
+{
+    const FixedTextWidths widths; // 6 pixels a character, the title's 20 capitals much wider in ink
+    InstalledFakeMainWindow window;
+    window->page = 1;
+    window->fullContent = true;
+    PrefContainer& prefs = App::instance().prefs();
+    prefs.PutBoolean(QStringLiteral("UseDefaultSystemFont"), false);
+    prefs.PutString(QStringLiteral("DSFont"), QStringLiteral("DejaVu Serif"));
+    for (const int index : {1, 2}) {
+        SCOPED_TRACE(index);
+        StatusBarClass bar(&window->window());
+        bar.resize(500, 22);
+        addSections(bar, {{QStringLiteral("Page 1 of 2"), 110}, {QStringLiteral("Loaded: Notes"), 100}});
+        bar.setLabel(QStringLiteral("Step 3: ") + QString(20, QLatin1Char('W')), 0); // its room 265 pixels
+        expectRelabelled(bar, index, QStringLiteral("Page 2"), true);
+    }
+    prefs.PutBoolean(QStringLiteral("UseDefaultSystemFont"), true);
+    prefs.PutString(QStringLiteral("DSFont"), QStringLiteral("Arial"));
 }
