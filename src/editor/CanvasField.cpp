@@ -29,6 +29,9 @@ CanvasField::CanvasField(QWidget* parent) : FailureGuarded(parent)
     // The field opens its own menu on the right-button release and shows the hover pointer.
     setContextMenuPolicy(Qt::PreventContextMenu);
     setMouseTracking(true);
+    // The field paints every row a key exposes: the window filling them with its background first was a
+    // pass over every exposed pixel that the field's picture then covered.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // The keyboard state must watch the key events from before the first one reaches a field.
     KeyboardState::instance();
 }

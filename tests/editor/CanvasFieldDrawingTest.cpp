@@ -2,6 +2,7 @@
 #include "editor/CanvasField.h"
 #include "editor/HorizontalScrollBar.h"
 #include "editor/VerticalScrollbar.h"
+#include "platform/FlagGuard.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
@@ -180,6 +181,31 @@ TEST(CanvasFieldDrawing, everyPaintIsHandedToTheOwner)
     w.field->repaint();
     EXPECT_EQ(paints, 2) << "also while the text is being replaced and nothing is drawn";
     w.field->editPass().dataChange = false;
+}
+
+// The field paints every pixel it is shown in, the window leaving its area to it: where it has nothing to
+// show (before it is opened, or while its text is being replaced), its background.
+TEST(CanvasFieldDrawing, aFieldWithNothingToShowPaintsItsBackground)
+{
+    const auto allBackground = [](CanvasField& field) {
+        const QImage shown = field.grab().toImage();
+        const QColor background = field.palette().color(field.backgroundRole());
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixelColor(x, y) != background)
+                    return false;
+        return true;
+    };
+    QWidget unshown;
+    CanvasField* never = new CanvasField(&unshown);
+    EXPECT_TRUE(allBackground(*never)) << "never opened";
+
+    DrawingWindow w({});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    w.field->setText(QStringLiteral("Some words on a line"), true);
+    EXPECT_FALSE(allBackground(*w.field)) << "its text";
+    const FlagGuard replacing(w.field->editPass().dataChange, true);
+    EXPECT_TRUE(allBackground(*w.field)) << "while its text is being replaced";
 }
 
 // A 600-pixel page in a 1000-pixel page-view control with a border offset of 20.

@@ -11,20 +11,33 @@ FieldRenderer::FieldRenderer(CanvasField& field, const CanvasFieldModel& model) 
 
 void FieldRenderer::paint(QPainter& painter, const QRegion& exposed)
 {
-    if (mField.editPass().dataChange)
+    if (mField.editPass().dataChange) {
+        paintBackground(painter, exposed);
         return;
+    }
     if (!backShown || !bgPic || bgPic->Width() != mField.width() || bgPic->Height() != mField.height())
         composeForPaint();
+    QRegion unpainted = exposed;
     // The exposed rectangles alone: a key exposes a few rows, and the whole picture drawn through a clip
     // of a few rows still walks every row of it.
     if (backShown && bgPic) {
         const QImage& back = bgPic->image();
         for (const QRect& rect : exposed)
             painter.drawImage(rect.topLeft(), back, rect);
+        unpainted -= back.rect();
     }
+    paintBackground(painter, unpainted);
     if (!mField.viewport().rulerLink().rulerDivider().isNull())
         painter.drawImage(mField.viewport().rulerLink().rulerDividerX(), 0,
                           mField.viewport().rulerLink().rulerDivider());
+}
+
+// The field paints every pixel it is shown in, so that the window never fills its area first: where it has
+// nothing composed to show, and while its text is changed, its background.
+void FieldRenderer::paintBackground(QPainter& painter, const QRegion& area) const
+{
+    for (const QRect& rect : area)
+        painter.fillRect(rect, mField.palette().brush(mField.backgroundRole()));
 }
 
 int FieldRenderer::pictureTopInBack() const

@@ -266,6 +266,7 @@ private:
     int pictureTopInBack() const;
     ComposedRows::Span caretRows(int x0) const;
     void composeForPaint();
+    void paintBackground(QPainter& painter, const QRegion& area) const;
     void redrawWhole();
     void renderWhole(bool drawOver);
     void drawTextInto(Picture& pic, int x0);
