@@ -102,6 +102,22 @@ TEST(CharPropsStore, aStoreMadeWholeTakesEditsAnywhere)
         EXPECT_EQ(store[i].stepNumber, reference[i].stepNumber) << i;
 }
 
+namespace {
+
+// A store of count records, each holding its index as its line number.
+CharPropsStore numberedStore(qsizetype count)
+{
+    CharPropsStore store;
+    store.insertMade(0, count, [](qsizetype k) {
+        charProps made;
+        made.linenum = static_cast<std::int32_t>(k);
+        return made;
+    });
+    return store;
+}
+
+} // namespace
+
 // Records removed beside the gap leave their slots to it in blocks that still owe a shift; a record
 // written there later keeps its own line number, whichever way it is inserted.
 TEST(CharPropsStore, aRecordWrittenWhereAShiftIsOwedKeepsItsOwnLineNumber)
@@ -129,12 +145,7 @@ TEST(CharPropsStore, recordsTheGapPassesOverKeepTheirLineNumbersInBlocksThatOweA
 {
     for (const qsizetype insertedAt : {qsizetype(100), qsizetype(600)}) {
         SCOPED_TRACE(insertedAt);
-        CharPropsStore store;
-        store.insertMade(0, 2048, [](qsizetype k) {
-            charProps made;
-            made.linenum = static_cast<std::int32_t>(k);
-            return made;
-        });
+        CharPropsStore store = numberedStore(2048);
         store.shiftLineNumbers(0, 2047, 3);
         store.remove(256, 1024);
         store.shiftLineNumbers(0, store.size() - 1, 2);
@@ -159,12 +170,7 @@ TEST(CharPropsStore, aRecordReadBetweenAShiftAndItsUndoKeepsItsLineNumberWhenMov
 {
     for (const qsizetype insertedAt : {qsizetype(0), qsizetype(2047)}) {
         SCOPED_TRACE(insertedAt);
-        CharPropsStore store;
-        store.insertMade(0, 2048, [](qsizetype k) {
-            charProps made;
-            made.linenum = static_cast<std::int32_t>(k);
-            return made;
-        });
+        CharPropsStore store = numberedStore(2048);
         store.shiftLineNumbers(0, 2047, 5);
         EXPECT_EQ(store[1000].linenum, 1005);
         store.shiftLineNumbers(0, 2047, -5);
