@@ -11,12 +11,13 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QPen>
 
 #include <algorithm>
 
 namespace {
+
+constexpr int focusFrameWidth = 2;
 
 bool named(const QString& name, const char* wanted)
 {
@@ -113,6 +114,22 @@ void PreferencePane::ClearFocus()
     }
 }
 
+void PreferencePane::focusChosenItem()
+{
+    ClearFocus();
+    const auto open =
+        std::find_if(Sections.begin(), Sections.end(), [](const auto& section) { return section->Visible; });
+    if (open == Sections.end())
+        return;
+    PreferencePaneSection& section = **open;
+    section.SetFocus();
+    const auto chosen = std::find_if(section.Items.begin(), section.Items.end(),
+                                     [](const auto& item) { return item->isOn(); });
+    if (chosen != section.Items.end())
+        (*chosen)->SetFocus();
+    RefreshPic();
+}
+
 void PreferencePane::Update()
 {
     for (const auto& section : Sections)
@@ -194,10 +211,10 @@ void PreferencePane::paintEvent(QPaintEvent*)
     QPainter g(this);
     g.drawImage(0, 0, panePic->image());
     if (const std::optional<QRect> band = mKeys.currentBand(); band && hasFocus()) {
-        QStyleOptionFocusRect frame;
-        frame.initFrom(this);
-        frame.rect = band->adjusted(2, 1, -2, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &g, this);
+        // Drawn by the pane, not the style: a style may draw a focus frame faintly, or only after Tab.
+        g.setPen(QPen(palette().color(QPalette::Highlight), focusFrameWidth));
+        g.setBrush(Qt::NoBrush);
+        g.drawRect(QRectF(band->adjusted(3, 2, -3, -2)));
     }
     Q_EMIT Paint(g);
 }

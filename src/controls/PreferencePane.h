@@ -29,6 +29,9 @@ public:
     void RefreshPic();
     void DeleteAllSections();
     void ClearFocus();
+    // The keyboard on the first chosen item of the first open section, or on that section's header when
+    // none is chosen.
+    void focusChosenItem();
     // Section names to their item values.
     Dictionary<Dictionary<QVariant>> GetData() const;
     void initialize();

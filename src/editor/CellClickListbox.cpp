@@ -1,9 +1,12 @@
 #include "editor/CellClickListbox.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+
+#include <tuple>
 
 namespace {
 
@@ -105,4 +108,45 @@ void CellClickListbox::mouseMoveEvent(QMouseEvent* event)
     Q_EMIT MouseOverCell(row, column);
     Q_EMIT MouseMove(at.x(), at.y());
     Listbox::mouseMoveEvent(event);
+}
+
+bool CellClickListbox::holdsText(int row, int column) const
+{
+    return row >= 0 && row < ListCount() && column >= 0 && column < columnCount() &&
+           !Cell(row, column).isEmpty();
+}
+
+std::pair<int, int> CellClickListbox::arrowedCell(int key) const
+{
+    const int columns = columnCount();
+    if (!holdsText(SelectedRow, SelectedColumn)) {
+        for (int at = 0; at < ListCount() * columns; ++at)
+            if (holdsText(at / columns, at % columns))
+                return {at / columns, at % columns};
+        return {SelectedRow, SelectedColumn};
+    }
+    const int step = key == Qt::Key_Left    ? -1
+                     : key == Qt::Key_Right ? 1
+                     : key == Qt::Key_Up    ? -columns
+                                            : columns;
+    const int next = SelectedRow * columns + SelectedColumn + step;
+    if (next < 0 || !holdsText(next / columns, next % columns))
+        return {SelectedRow, SelectedColumn};
+    return {next / columns, next % columns};
+}
+
+void CellClickListbox::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool arrow =
+        key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    if (!arrow || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        Listbox::keyPressEvent(event);
+        return;
+    }
+    std::tie(SelectedRow, SelectedColumn) = arrowedCell(key);
+    if (holdsText(SelectedRow, SelectedColumn))
+        scrollTo(model()->index(SelectedRow, SelectedColumn));
+    viewport()->update();
+    event->accept();
 }

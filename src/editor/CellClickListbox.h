@@ -3,7 +3,8 @@
 #include "platform/Listbox.h"
 
 // A list box in which the user picks single cells rather than rows. The chosen cell is drawn grey with
-// white text; the list's own row highlight is hidden behind the cells' grid lines.
+// white text; the list's own row highlight is hidden behind the cells' grid lines. The arrows move the
+// choice from cell to cell over the cells that hold text, the first arrow choosing the first cell.
 class CellClickListbox : public Listbox
 {
     Q_OBJECT
@@ -26,4 +27,10 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool holdsText(int row, int column) const;
+    // The cell the arrow leads to from the chosen one, in reading order; the chosen one at an edge.
+    std::pair<int, int> arrowedCell(int key) const;
 };

@@ -11,7 +11,9 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStringDecoder>
 #include <QTimer>
 
@@ -48,6 +50,8 @@ SymbolWindow::SymbolWindow()
     SymbolListbox->setHeaderHidden(true);
     SymbolListbox->setTextFont(QStringLiteral("System"));
     SymbolListbox->header()->setSectionResizeMode(QHeaderView::Stretch);
+    // A stretched last section takes the header's default width and runs past the list's right edge.
+    SymbolListbox->header()->setStretchLastSection(false);
     SymbolListbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SymbolListbox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     InsertButton = new QPushButton(QStringLiteral("&Insert"), this);
@@ -61,6 +65,9 @@ SymbolWindow::SymbolWindow()
             });
     connect(InsertButton, &QPushButton::clicked, this,
             FailureBoundary::slot(this, &SymbolWindow::InsertButton_Action));
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, FailureBoundary::slot([this] { close(); }));
     SymbolListbox_Open();
     Event_Open();
 }
@@ -162,4 +169,14 @@ void SymbolWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
     // Closing ends the palette; the next use builds a fresh one. Released after this event returns.
     QTimer::singleShot(0, qApp, [] { ImplicitInstance<SymbolWindow>::release(); });
+}
+
+// The palette is no dialog, so its default button hears no Return of its own: the grid passes it on here.
+void SymbolWindow::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && InsertButton->isEnabled()) {
+        InsertButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

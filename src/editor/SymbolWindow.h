@@ -11,7 +11,8 @@ class QPushButton;
 class SymbolPaletteHost;
 
 // The floating "Insert Symbol" palette: a grid of the characters 32 to 255 and an Insert button that
-// puts the chosen one into the focused field, or the main page's field.
+// puts the chosen one into the focused field, or the main page's field. Escape closes it; Return presses
+// Insert wherever the keyboard is in it.
 class SymbolWindow : public FailureGuarded<QWidget>
 {
     Q_OBJECT
@@ -36,4 +37,5 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

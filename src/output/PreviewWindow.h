@@ -97,6 +97,10 @@ public:
     bool ZoomMenu_KeyDown(int key);
     void ZoomMenu_Change();
     bool previewCanvas_MouseDown(bool contextual);
+    // The page keys turn the pages as the toolbar's buttons do; Up and Down do what a notch of the wheel
+    // does; Left and Right scroll a page wider than the canvas, else turn the page. True when it took the
+    // key.
+    bool previewCanvas_KeyDown(int key);
     void vScrollbar_ValueChanged();
     void hScrollbar_ValueChanged();
     void GotoField_KeyDown(const QString& key);

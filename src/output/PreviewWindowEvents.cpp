@@ -9,10 +9,12 @@
 
 #include <QComboBox>
 #include <QCursor>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScrollBar>
 
 namespace {
 
@@ -22,6 +24,11 @@ const QCursor& magnifyingCursor()
     static const QCursor cursor(
         QPixmap::fromImage(PreviewWindow::previewArt(QStringLiteral("magnifycursor.png"))), 11, 11);
     return cursor;
+}
+
+bool plainKey(const QKeyEvent& event)
+{
+    return (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 bool isKeyPress(const QEvent* event)
@@ -52,6 +59,8 @@ bool PreviewWindow::guardedEventFilter(QObject* watched, QEvent* event)
             previewCanvas->setCursor(Qt::ArrowCursor);
         else if (event->type() == QEvent::MouseButtonPress)
             return previewCanvas_MouseDown(static_cast<QMouseEvent*>(event)->button() == Qt::RightButton);
+        else if (event->type() == QEvent::KeyPress && plainKey(*static_cast<QKeyEvent*>(event)))
+            return previewCanvas_KeyDown(static_cast<QKeyEvent*>(event)->key());
     } else if (watched == PreviewToolbar && event->type() == QEvent::Enter) {
         withTrail("PreviewToolbar.MouseEnter", [&] { PreviewToolbar->setCursor(Qt::ArrowCursor); });
     } else if (watched == ZoomMenu && event->type() == QEvent::Enter) {
@@ -80,6 +89,30 @@ bool PreviewWindow::previewCanvas_MouseDown(bool contextual)
 {
     magnify(!contextual);
     return true;
+}
+
+bool PreviewWindow::previewCanvas_KeyDown(int key)
+{
+    return withTrail("PreviewWindow.previewCanvas.KeyDown", [&] {
+        if (key == Qt::Key_Up || key == Qt::Key_Down)
+            return Event_MouseWheel(key == Qt::Key_Down ? 1 : -1);
+        const bool sideways = key == Qt::Key_Left || key == Qt::Key_Right;
+        if (sideways && hScrollbar->isVisibleTo(this) && hScrollbar->isEnabled()) {
+            hScrollbar->triggerAction(key == Qt::Key_Right ? QAbstractSlider::SliderSingleStepAdd
+                                                           : QAbstractSlider::SliderSingleStepSub);
+            return true;
+        }
+        static const QHash<int, QString> turns = {
+            {Qt::Key_PageUp, QStringLiteral("Previous")}, {Qt::Key_Left, QStringLiteral("Previous")},
+            {Qt::Key_PageDown, QStringLiteral("Next")},   {Qt::Key_Right, QStringLiteral("Next")},
+            {Qt::Key_Home, QStringLiteral("First")},      {Qt::Key_End, QStringLiteral("Last")},
+        };
+        const QString button = turns.value(key);
+        if (button.isEmpty() || showsGraph())
+            return false;
+        PreviewToolbar_Action(button);
+        return true;
+    });
 }
 
 // The keypad's Enter comes with a code of its own, not as Return. An out-of-range page is no error: the

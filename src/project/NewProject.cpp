@@ -142,6 +142,9 @@ void NewFile(OutlineWindow& window)
         window.dropHeldAutoSave();
         window.ResetUndo();
         Methods::setProxyIcon(true);
+        // The outline page may have been shown already, so no page change rebuilds the status bar: it
+        // would go on naming the old project's step.
+        Methods::ShowStatusBar(true);
     });
 }
 

@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QEnterEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -327,6 +328,40 @@ WRITER_SCENARIO(PrintPreviewSession, theButtonsTagsThePointerAndFullScreen)
     clickButton(*window.PreviewToolbar, QStringLiteral("FullScreen"));
     EXPECT_FALSE(window.isFullScreen());
     EXPECT_FALSE(menus->isHidden()) << "twice: the normal window with the menu bar";
+    window.close();
+}
+
+// The keyboard on the page canvas turns the pages: the page keys as the toolbar's buttons do and the arrows
+// as the wheel does over a fitted page. Over a page larger than the canvas the arrows scroll it instead.
+WRITER_SCENARIO(PrintPreviewSession, theKeysTurnThePagesAndScrollALargePage)
+{
+    openScriptPreview(tenPages);
+    PreviewWindow& window = preview();
+    activate(window);
+    ASSERT_EQ(focused(), window.previewCanvas);
+    const struct
+    {
+        Qt::Key key;
+        int page;
+    } turns[] = {{Qt::Key_PageDown, 2},  {Qt::Key_Right, 3}, {Qt::Key_Down, 4}, {Qt::Key_End, 10},
+                 {Qt::Key_PageDown, 10}, {Qt::Key_Up, 9},    {Qt::Key_Left, 8}, {Qt::Key_PageUp, 7},
+                 {Qt::Key_Home, 1},      {Qt::Key_PageUp, 1}};
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(QKeySequence(turn.key).toString().toStdString());
+        press(turn.key);
+        EXPECT_EQ(window.currentPage, turn.page);
+        EXPECT_EQ(window.statusBar->label(), QStringLiteral("  Page %1 of 10").arg(turn.page));
+    }
+
+    letThePreviewRest(window);
+    window.setZoom(PreviewWindow::maximumZoom);
+    ASSERT_TRUE(window.hScrollbar->isVisible() && window.vScrollbar->isVisible());
+    for (QScrollBar* bar : {window.vScrollbar, window.hScrollbar}) {
+        const int before = bar->value();
+        press(bar == window.vScrollbar ? Qt::Key_Down : Qt::Key_Right);
+        EXPECT_GT(bar->value(), before) << (bar == window.vScrollbar ? "Down" : "Right");
+    }
+    EXPECT_EQ(window.currentPage, 1) << "scrolling within the page turned it";
     window.close();
 }
 

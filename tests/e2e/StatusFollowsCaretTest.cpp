@@ -1,5 +1,6 @@
 #include "WriterSession.h"
 
+#include "app/SavePrompt.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
@@ -163,4 +164,24 @@ WRITER_SCENARIO(StatusFollowsCaret, aPageChangeKeepsThePageTextAndTheSection)
     showPage(OutlinePages::script);
     EXPECT_TRUE(labels().contains(section)) << labels().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(labels().contains(pageText)) << labels().join(QLatin1Char('|')).toStdString();
+}
+
+// File > New over a project with a titled step: the status bar names the new project's empty step, on the
+// outline page it was already showing, and nothing of the project it discarded.
+WRITER_SCENARIO(StatusFollowsCaret, aNewProjectNamesItsOwnStep)
+{
+    OutlineWindow& w = window();
+    showPage(OutlinePages::outline);
+    clickToEnd(*w.stepFields().TitleField);
+    type(QStringLiteral("Stale Title Check"));
+    press(Qt::Key_Tab);
+    settle();
+    ASSERT_EQ(mainLabel(w), QStringLiteral("1.  Stale Title Check"));
+
+    answerSavePrompt(SavePrompt::DontSave);
+    ASSERT_TRUE(choose(QStringLiteral("FileNew")));
+    ASSERT_TRUE(waitUntil([this, &w] { return modalsAnswered() && w.OutlineList->Cell(0, 1).isEmpty(); }))
+        << "File > New left the step as it was";
+    settle();
+    EXPECT_EQ(mainLabel(w), QStringLiteral("1.  "));
 }

@@ -1,5 +1,6 @@
 #include "WriterSession.h"
 
+#include "app/Methods.h"
 #include "dialogs/spelling/ThesWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
@@ -55,4 +56,25 @@ WRITER_SCENARIO_OF(ThesaurusSession, ThesaurusWord, isTheWordAtOrJustBeforeTheCa
         settle();
         EXPECT_EQ(ThesWindow::instance().findField->Text(), QString::fromUtf8(c.word));
     }
+}
+
+// Escape in the thesaurus's word field closes the window as its Close button does: the letter typed next
+// goes into the script, not into the word field of a window the writer asked to leave.
+WRITER_SCENARIO_OF(ThesaurusSession, ThesaurusWord, escapeClosesTheWindowAsCloseDoes)
+{
+    CanvasField& script = *window().scriptPage().ScriptField;
+    showPage(OutlinePages::script);
+    type(QStringLiteral("INT. HALL - DAY"));
+    press(Qt::Key_Semicolon, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([] { return ThesWindow::isOpen() && ThesWindow::instance().isVisible(); }))
+        << "the thesaurus never opened";
+    ThesWindow& thesaurus = ThesWindow::instance();
+    activate(thesaurus);
+    ASSERT_EQ(focused(), thesaurus.findField);
+
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([] { return !ThesWindow::isOpen(); })) << "Escape left the thesaurus open";
+    EXPECT_FALSE(Methods::thesOpen);
+    type(QStringLiteral("S"));
+    EXPECT_EQ(script.Text(), QStringLiteral("INT. HALL - DAYS"));
 }

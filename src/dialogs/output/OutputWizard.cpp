@@ -285,6 +285,9 @@ void OutputWizard::setOptions()
         if (page.setsNextButton)
             setNextButton();
         pane->openSection(0, true);
+        // The keys pick the same format however the page was reached: they start from the one chosen.
+        if (pane == formatPane())
+            pane->focusChosenItem();
     });
 }
 

@@ -6,6 +6,7 @@
 #include "app/MethodsState.h"
 #include "app/MethodsWindows.h"
 #include "app/ReleaseLater.h"
+#include "dialogs/common/DialogKeys.h"
 #include "dialogs/common/FloatingWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -233,6 +234,7 @@ void ThesWindow::bindHandlers()
     connect(RedoTB, &QToolButton::clicked, this, [this] { uMgr->Redo(); });
     connect(replaceButton, &QPushButton::clicked, this, later(&ThesWindow::replaceButton_Action));
     connect(closePushButton, &QPushButton::clicked, this, [this] { close(); });
+    DialogKeys::onEscape(*this, [this] { closePushButton->click(); });
     connect(this, &UndoWindow::Changed, this, [this] { Event_Changed(); });
 }
 
