@@ -32,7 +32,11 @@ def run_jobs(tool, jobs):
     args = [str(tool)]
     for job in jobs:
         args += [str(part) for part in job]
-    subprocess.run(args, check=True, stdout=subprocess.DEVNULL)
+    done = subprocess.run(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    for line in done.stderr.splitlines():
+        if line.startswith(("message:", "failed:")) and "File Export Successful" not in line:
+            print(line, file=sys.stderr)
+    done.check_returncode()
 
 
 def guard_rows(work):

@@ -119,7 +119,7 @@ RightEnds measureRightEnds(const QList<pdfLine>& lines, Assembly& assembly)
     // The widest mean character of the lines at each indent.
     QHash<int, double> pitches;
     for (const pdfLine& line : lines) {
-        if (line.right <= line.x || line.text.isEmpty() || isPageMark(line.text))
+        if (line.right <= line.x || line.text.isEmpty() || isPageMark(line.text) || line.column != 0)
             continue;
         endsAt[line.x] << endBeforeHangingDash(line);
         double& pitch = pitches[line.x];
@@ -146,6 +146,18 @@ int rightEndOf(const RightEnds& ends, int x)
     return std::max({ends.value(x - 1), ends.value(x), ends.value(x + 1)});
 }
 
+// A column of speeches set side by side wraps at its own width, narrower than the page's: its widest line
+// is its margin, by column (pdfLine::column). The page's margin at the same indent may be the action's.
+QHash<int, int> measureColumnEnds(const QList<pdfLine>& lines)
+{
+    QHash<int, int> ends;
+    for (const pdfLine& line : lines) {
+        if (line.column != 0 && !isPageMark(line.text))
+            ends[line.column] = std::max(ends.value(line.column), endBeforeHangingDash(line));
+    }
+    return ends;
+}
+
 // What the output pass of one page has measured and written so far.
 struct PagePass
 {
@@ -158,8 +170,14 @@ struct PagePass
     int previousY = 0;
     // The column of the line written last (pdfLine::column).
     int column = 0;
+    QHash<int, int> columnEnds;
 
     int rightEndAt(int x) const { return rightEndOf(rightEnds, x); }
+    // The margin the line wraps at: its column's, or the page's at its indent.
+    int wrapEndOf(const pdfLine& line) const
+    {
+        return line.column != 0 ? columnEnds.value(line.column) : rightEndAt(line.x);
+    }
 };
 
 // The text ends with one of the marks, a closing bracket or quote after it.
@@ -408,7 +426,7 @@ bool firstWordWouldHaveFitted(const pdfLine& line, const PagePass& pass, const A
         return false;
     const pdfLine& above = assembly.above->line;
     const int setInEnd = assembly.above->setIn ? pass.rightEndAt(assembly.bodyLeft) : 0;
-    const int rightEnd = std::max({assembly.above->rightEnd, pass.rightEndAt(above.x), setInEnd});
+    const int rightEnd = std::max({assembly.above->rightEnd, pass.wrapEndOf(above), setInEnd});
     return !maySplitBetweenSentences(line, rightEnd, pass, assembly) &&
            firstWordFits(above, line, rightEnd, assembly.twoSpacedSentences);
 }
@@ -455,7 +473,7 @@ void rememberAbove(const pdfLine& line, const QString& writtenAs, qsizetype writ
     const bool lastWritten = writtenAt + writtenAs.size() + 1 == assembly.resultText.size();
     if (!furniture)
         assembly.above = PdfLineAssembler::LineAbove{
-            line,  writtenAs,    writtenAt, pass.rightEndAt(line.x), lastWritten, opensParagraph,
+            line,  writtenAs,    writtenAt, pass.wrapEndOf(line), lastWritten, opensParagraph,
             false, pass.spacing, setIn};
     else if (assembly.above)
         assembly.above->lastWritten = false;
@@ -988,7 +1006,8 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
     const int spacing = bodySpacing(body, assembly);
     if (assembly.importOutline)
         noteOutlineTitles(body, spacing, rightEnds, assembly);
-    PagePass pass{spacing, std::move(rightEnds), openingSentence(body, spacing), speechGoesOn};
+    PagePass pass{spacing, std::move(rightEnds), openingSentence(body, spacing), speechGoesOn, 0, 0,
+                  measureColumnEnds(body)};
     for (qsizetype k = 0; k < body.size(); ++k)
         writeLine(body.at(k), assembly.titlePage && k > 0, pass, assembly);
     if (assembly.titlePage || stepNumberLast)
