@@ -715,20 +715,41 @@ QString takeStepTitleAt(QList<pdfLine>& lines, qsizetype k, int spacing, int mid
     return title;
 }
 
+// The line opens with no digit (a scene number may stand left of a heading) and is no page mark: where
+// it starts tells the body's left margin.
+bool startsAtBodyMargin(const pdfLine& line)
+{
+    const QString text = line.text.trimmed();
+    return !text.isEmpty() && !text.front().isDigit() && !isPageMark(text);
+}
+
+// The leftmost x of the lines that tell the body's left margin, or of left where that is further left and
+// not 0; 0 when none tells it.
+int leftMarginOf(const QList<pdfLine>& lines, int left)
+{
+    for (const pdfLine& line : lines) {
+        if (startsAtBodyMargin(line) && (left == 0 || line.x < left))
+            left = line.x;
+    }
+    return left;
+}
+
 // A step's title without its number, printed over the step's script where the step is titled as its
 // heading: the heading again right under it, at its indent, a scene heading or a line of capitals (a
-// heading without its intro).
-bool titlesHeading(const pdfLine& title, const pdfLine& below)
+// heading without its intro), at the body's left margin where headings stand. A speech's line of
+// capitals said twice stands right of it.
+bool titlesHeading(const pdfLine& title, const pdfLine& below, int left)
 {
     const QString text = ScriptLineCleanup::withoutSceneNumbers(title.text.trimmed()).simplified();
-    return (opensScene(text) || !holdsSmallLetter(text)) && std::abs(below.x - title.x) <= 1 &&
+    return (opensScene(text) || !holdsSmallLetter(text)) && title.x <= left + 1 &&
+           std::abs(below.x - title.x) <= 1 &&
            ScriptLineCleanup::withoutSceneNumbers(below.text.trimmed()).simplified() == text;
 }
 
-bool titlesItsHeading(const QList<pdfLine>& lines, qsizetype k)
+bool titlesItsHeading(const QList<pdfLine>& lines, qsizetype k, int left)
 {
     const pdfLine* below = bodyLineBeside(lines, k, 1);
-    return below != nullptr && titlesHeading(lines.at(k), *below);
+    return below != nullptr && titlesHeading(lines.at(k), *below, left);
 }
 
 // The foot of the page before took the title of a step titled as its heading, and the heading opens this
@@ -742,7 +763,7 @@ void noteTitleAtFoot(const QList<pdfLine>& lines, Assembly& assembly)
     for (qsizetype k = 0; k < lines.size(); ++k) {
         if (isPageMark(lines.at(k).text) || isNumberAt(lines, k, false))
             continue;
-        if (titlesHeading(foot->line, lines.at(k)))
+        if (titlesHeading(foot->line, lines.at(k), assembly.bodyLeft))
             assembly.stepTitles << foot->line.text.trimmed();
         return;
     }
@@ -760,6 +781,7 @@ QList<bool> furnitureNumbers(QList<pdfLine>& lines, Assembly& assembly, bool& st
         return furniture;
     const int spacing = spacingWithoutEdgeNumbers(lines, assembly.importOutline);
     const int middle = middleOf(lines);
+    const int left = leftMarginOf(lines, assembly.bodyLeft);
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const int label = stepLabelOf(lines.at(k).text.trimmed());
         if (!isNumberAt(lines, k, assembly.importOutline)) {
@@ -770,7 +792,7 @@ QList<bool> furnitureNumbers(QList<pdfLine>& lines, Assembly& assembly, bool& st
                     assembly.importOutline ? QString() : takeStepTitleAt(lines, k, spacing, middle);
                 if (!title.isEmpty())
                     assembly.stepTitles << title;
-            } else if (label == 0 && !assembly.importOutline && titlesItsHeading(lines, k)) {
+            } else if (label == 0 && !assembly.importOutline && titlesItsHeading(lines, k, left)) {
                 assembly.stepTitles << lines.at(k).text.trimmed();
             }
             continue;
@@ -816,12 +838,7 @@ int bodySpacing(const QList<pdfLine>& body, const Assembly& assembly)
 // left of its heading start further left.
 void noteBodyLeft(const QList<pdfLine>& body, Assembly& assembly)
 {
-    for (const pdfLine& line : body) {
-        const QString text = line.text.trimmed();
-        if (!text.isEmpty() && !text.front().isDigit() && !isPageMark(text) &&
-            (assembly.bodyLeft == 0 || line.x < assembly.bodyLeft))
-            assembly.bodyLeft = line.x;
-    }
+    assembly.bodyLeft = leftMarginOf(body, assembly.bodyLeft);
 }
 
 // The foot of the page before is the title noted last.
