@@ -947,9 +947,9 @@ bool holdsBoldTitle(const QList<pdfLine>& body, int spacing, const RightEnds& en
 
 // An outline prints each step's title at the body's left margin, a paragraph of its own a blank line
 // from the text above and below it, and its text may open with the title again. A line of capitals
-// right over its speech, or a number right under its cue, is the text's; so is a shot in capitals set
-// apart in the text's face where the titles are set bold. Each title is noted as the text will hold
-// it, its wrapped lines marked to go on with it.
+// right over its speech, or a number right under its cue, is the text's; so is a paragraph set apart in
+// the text's face where the titles are set bold, a shot in capitals or a line of action in small letters.
+// Each title is noted as the text will hold it, its wrapped lines marked to go on with it.
 void noteOutlineTitles(QList<pdfLine>& body, int spacing, const RightEnds& ends, Assembly& assembly)
 {
     assembly.boldTitles = assembly.boldTitles || holdsBoldTitle(body, spacing, ends, assembly);
@@ -960,9 +960,8 @@ void noteOutlineTitles(QList<pdfLine>& body, int spacing, const RightEnds& ends,
         const qsizetype end = paragraphEndOf(body, k, spacing, ends, assembly);
         const QString title = paragraphText(body, k, end);
         const bool repeated = title.compare(std::exchange(titleAbove, QString()), Qt::CaseInsensitive) == 0;
-        const bool textShot =
-            assembly.boldTitles && !body.at(k).numbered && !holdsSmallLetter(title) && !setBold(body, k, end);
-        if (repeated || textShot || !blankLineBeside(body, end, 1, spacing, assembly) ||
+        const bool textsFace = assembly.boldTitles && !body.at(k).numbered && !setBold(body, k, end);
+        if (repeated || textsFace || !blankLineBeside(body, end, 1, spacing, assembly) ||
             !readsAsOutlineTitle(title, body.at(k).numbered, end > k))
             continue;
         for (qsizetype wrapped = k + 1; wrapped <= end; ++wrapped)
