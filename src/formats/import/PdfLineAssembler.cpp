@@ -407,13 +407,14 @@ bool sentenceFitsBelow(const PdfLineAssembler::LineAbove& foot, const QString& s
 // A page break may split a paragraph between two of its sentences, as "(MORE)" does after any line of a
 // speech and smart breaks do where two lines or more of it stand on the page: the room at the page's foot
 // then says nothing, unless the sentence the page goes on with would have fitted there, which no smart
-// break moves.
+// break moves. A line the writer set apart in the speech, a song's, is a paragraph of one line that
+// "(MORE)" splits nothing of.
 bool maySplitBetweenSentences(const pdfLine& line, int rightEnd, const PagePass& pass,
                               const Assembly& assembly)
 {
     const PdfLineAssembler::LineAbove& foot = *assembly.above;
     return foot.onPageBefore && endsSentence(foot.writtenAs) &&
-           (pass.speechGoesOn ||
+           ((pass.speechGoesOn && !foot.keepsIndent) ||
             (!foot.opensParagraph && !sentenceFitsBelow(foot, pass.opening, line, rightEnd, assembly)));
 }
 
@@ -539,7 +540,8 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
     const bool keepsIndent = !breaks && !furniture && startsAfterSentenceSpace(line, assembly);
     const bool setIn = !furniture && setInBlock(line, assembly);
     QString writtenAs = line.text;
-    if (layoutBreaks && !furniture && keepsIndentRightOfMargin(line, assembly))
+    const bool indentKept = layoutBreaks && !furniture && keepsIndentRightOfMargin(line, assembly);
+    if (indentKept)
         assembly.resultText += PdfLineAssembler::indentKeptBreak;
     if (breaks)
         assembly.resultText += paragraphEnd;
@@ -554,6 +556,8 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
     }
     assembly.lastLineText = line.text;
     rememberAbove(line, writtenAs, writtenAt, breaks, furniture, setIn, pass, assembly);
+    if (!furniture)
+        assembly.above->keepsIndent = indentKept;
     if (is(line.text, "(MORE)"))
         assembly.speechGoesOn = true;
     else if (!furniture)

@@ -62,6 +62,9 @@ struct LineAbove
     // It stands in a block the writer set in with spaces right of the body's left margin, under no cue:
     // action, which wraps at the action's margin.
     bool setIn = false;
+    // The break before it kept the indent of the paragraph above, right of the body's left margin: it opens
+    // a piece of a speech its writer split, as a song's lines are.
+    bool keepsIndent = false;
 };
 
 struct Assembly
