@@ -127,6 +127,11 @@ def table(rows, before):
         then_percent = percent(*then_figures) if then_figures else ""
         lines.append(f"| {name} | {mode} | {then} | {then_percent} | {kept} of {total} | "
                      f"{percent(kept, total)} |")
+    # Rows this run did not measure (the round trips, without --round-trip) keep their last figures.
+    for (name, mode), (then, now) in before.items():
+        if not any((name, mode) == (row[0], row[1]) for row in rows):
+            lines.append(f"| {name} | {mode} | {then} | {percent(*kept_of(then))} | {now} | "
+                         f"{percent(*kept_of(now))} |")
     return "\n".join(lines)
 
 

@@ -444,10 +444,12 @@ bool followsDashAtFoot(const pdfLine& line, const Assembly& assembly)
 
 // A wrapped line of a script stands at its paragraph's indent, or a character right of it where another
 // program set a sentence's second space there: a line of capitals further right under a sentence's end
-// is a transition or a shot set right, a paragraph of its own.
+// is a transition or a shot set right, a paragraph of its own. An outline's text is read so only at the
+// top of a page, where no blank line above tells the cue a script's page opens with after "(CONTINUED)".
 bool startsRightAfterSentence(const pdfLine& line, const Assembly& assembly)
 {
-    if (assembly.importOutline || !assembly.above || line.column != 0 || line.right <= line.x ||
+    if (!assembly.above || (assembly.importOutline && !assembly.above->onPageBefore) || line.column != 0 ||
+        line.right <= line.x ||
         holdsSmallLetter(line.text) || !endsSentence(assembly.above->line.text))
         return false;
     const double character = double(line.right - line.x) / double(line.text.size());
@@ -773,6 +775,15 @@ void noteTitleAtFoot(const QList<pdfLine>& lines, Assembly& assembly)
     }
 }
 
+// An outline's numbers alone are its steps' where they stand left of the page's middle, as its titles
+// start; one that reaches the middle or stands right of it, at the top or the bottom edge of the page
+// apart from the body, is the page's number.
+bool isOutlinePageNumber(const QList<pdfLine>& lines, qsizetype k, int spacing, int middle)
+{
+    return ScriptLineCleanup::isNumberLine(lines.at(k).text.trimmed(), false) && endOf(lines.at(k)) >= middle &&
+           standsApartAtEdge(lines, k, spacing);
+}
+
 // Which lines are numbers alone that are furniture: where page numbers stand and where a step's number
 // does; anywhere else a number is the script's. The lines are the page's but its header band, a cue left
 // out among them: a speech under it is no page top. A title page carries no page number: its numbers are
@@ -787,6 +798,10 @@ QList<bool> furnitureNumbers(QList<pdfLine>& lines, Assembly& assembly, bool& st
     const int middle = middleOf(lines);
     const int left = leftMarginOf(lines, assembly.bodyLeft);
     for (qsizetype k = 0; k < lines.size(); ++k) {
+        if (assembly.importOutline && isOutlinePageNumber(lines, k, spacing, middle)) {
+            furniture[k] = true;
+            continue;
+        }
         const int label = stepLabelOf(lines.at(k).text.trimmed());
         if (!isNumberAt(lines, k, assembly.importOutline)) {
             if (label == assembly.stepNumber + 1) {
