@@ -418,16 +418,30 @@ bool maySplitBetweenSentences(const pdfLine& line, int rightEnd, const PagePass&
             (!foot.opensParagraph && !sentenceFitsBelow(foot, pass.opening, line, rightEnd, assembly)));
 }
 
+// A paragraph that has wrapped shows its own width, which may be narrower than the margin a longer line
+// sets at its indent: where the line above leaves its clause open and the next line goes on with it in
+// small letters, so that no writer broke it there, the room on it is measured to the paragraph's widest
+// line. 0 where the paragraph shows none.
+int paragraphWidthShown(const PdfLineAssembler::LineAbove& above, const pdfLine& next)
+{
+    if (above.paragraphRight == 0 || endsClause(above.line.text) || !next.text.front().isLower())
+        return 0;
+    return std::max(above.paragraphRight, above.line.right);
+}
+
 // The wrap sets a word on the line while it fits: where the next line's first word would have fitted in
 // the room left on the body line above, that line ended its paragraph. The wrap width at an indent is
-// the wider of the margins the lines there share on the two lines' pages.
+// the wider of the margins the lines there share on the two lines' pages, or the paragraph's own where
+// it shows a narrower one.
 bool firstWordWouldHaveFitted(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
 {
     if (!wrapReadable(line, assembly.above))
         return false;
     const pdfLine& above = assembly.above->line;
     const int setInEnd = assembly.above->setIn ? pass.rightEndAt(assembly.bodyLeft) : 0;
-    const int rightEnd = std::max({assembly.above->rightEnd, pass.wrapEndOf(above), setInEnd});
+    int rightEnd = std::max({assembly.above->rightEnd, pass.wrapEndOf(above), setInEnd});
+    if (const int shown = paragraphWidthShown(*assembly.above, line); shown > 0)
+        rightEnd = std::min(rightEnd, shown);
     return !maySplitBetweenSentences(line, rightEnd, pass, assembly) &&
            firstWordFits(above, line, rightEnd, assembly.twoSpacedSentences);
 }
@@ -474,10 +488,14 @@ void rememberAbove(const pdfLine& line, const QString& writtenAs, qsizetype writ
                    bool furniture, bool setIn, const PagePass& pass, Assembly& assembly)
 {
     const bool lastWritten = writtenAt + writtenAs.size() + 1 == assembly.resultText.size();
+    const auto& above = assembly.above;
+    const int paragraphRight = opensParagraph || !above || std::abs(above->line.x - line.x) > 1
+                                   ? 0
+                                   : std::max(above->paragraphRight, above->line.right);
     if (!furniture)
         assembly.above = PdfLineAssembler::LineAbove{
             line,  writtenAs,    writtenAt, pass.wrapEndOf(line), lastWritten, opensParagraph,
-            false, pass.spacing, setIn};
+            false, pass.spacing, setIn,     false,                paragraphRight};
     else if (assembly.above)
         assembly.above->lastWritten = false;
 }
