@@ -4,7 +4,7 @@
 Each line of LINES is "X Y TEXT" (PDF units, y up), with "size=N", "rise=N" or "font=bold" before TEXT for a
 run in another size, raised off its baseline or in Courier's bold face; a line "page" starts the next page; a
 line opening with "#" is a remark. A run drawn after another on the same baseline is set where its X says, as
-another program sets a word in another size. The text is Latin 1, which the font reads as Windows Latin 1."""
+another program sets a word in another size. The text is UTF-8 of the characters Windows Latin 1 holds, the font's encoding."""
 import re
 import sys
 
@@ -61,7 +61,7 @@ def pdf_of(pages):
 if __name__ == "__main__":
     if len(sys.argv) != 3:
         sys.exit(__doc__)
-    with open(sys.argv[1], encoding="latin-1") as source:
+    with open(sys.argv[1], encoding="utf-8") as source:
         pdf = pdf_of(pages_of(source.read()))
     with open(sys.argv[2], "wb") as target:
         target.write(pdf)
