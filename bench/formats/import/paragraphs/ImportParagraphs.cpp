@@ -8,6 +8,7 @@
 //                         and texts as OUT.txt beside it
 // The import runs as File > Import runs it, in the main window main() builds, every message answered at once.
 #include "../ImportBenchWindow.h"
+#include "BenchApplication.h"
 
 #include "app/App.h"
 #include "app/Methods.h"
@@ -17,9 +18,7 @@
 #include "mainwindow/ImportHost.h"
 #include "mainwindow/OutlineWindow.h"
 #include "output/ExportJob.h"
-#include "platform/EventYield.h"
 #include "platform/FolderItem.h"
-#include "platform/SpecialFolder.h"
 #include "project/MethodsReader.h"
 #include "undo/UndoableListbox.h"
 
@@ -128,12 +127,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QTemporaryDir sandbox;
     App app(argc, argv);
-    using SpecialFolder::Kind;
-    for (const Kind kind : {Kind::Preferences, Kind::ApplicationData, Kind::Documents, Kind::Temporary})
-        SpecialFolder::setOverride(kind, sandbox.path());
-    EventYield::setEnabled(false);
-    app.MakePreferences();
-    app.menuBar();
+    prepareBenchApplication(app, sandbox.path());
     app.prefs().PutBoolean(QStringLiteral("launchExport"), false);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty() || arguments.size() % 3 != 0) {
