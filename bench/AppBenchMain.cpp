@@ -1,6 +1,6 @@
+#include "BenchApplication.h"
+
 #include "app/App.h"
-#include "platform/EventYield.h"
-#include "platform/SpecialFolder.h"
 
 #include <QTemporaryDir>
 
@@ -13,13 +13,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QTemporaryDir sandbox;
     App app(argc, argv);
-    using SpecialFolder::Kind;
-    for (const Kind kind : {Kind::Preferences, Kind::ApplicationData, Kind::Documents, Kind::Temporary})
-        SpecialFolder::setOverride(kind, sandbox.path());
-    EventYield::setEnabled(false);
-    app.MakePreferences();
-    // As at start-up, the menu bar exists before any window: the windows' menu commands look it up.
-    app.menuBar();
+    prepareBenchApplication(app, sandbox.path());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -62,25 +62,40 @@ QList<QList<Placed>> baselines(const QList<PdfRun>& runs)
     return lines;
 }
 
-// Where a baseline's words stand: its height on the page, its first word's start, its tallest word and
-// how far it runs.
+// Where a baseline's words stand: its height on the page, its first word's start, the height most of its
+// characters have, how far it runs and how many characters it holds.
 struct Extent
 {
     double y = 0;
     double firstX = 0;
-    double tallest = 0;
+    double height = 0;
     double left = 0;
     double right = 0;
+    qsizetype characters = 0;
 };
+
+// The height most of the line's characters have, so that one glyph of another size, however tall, does not
+// make the line's.
+double commonHeightOf(const QList<Placed>& line)
+{
+    QHash<int, qsizetype> characters;
+    int common = qRound(line.front().run.height);
+    for (const Placed& placed : line) {
+        const int height = qRound(placed.run.height);
+        if ((characters[height] += placed.run.text.trimmed().size()) > characters.value(common))
+            common = height;
+    }
+    return common;
+}
 
 Extent extentOf(const QList<Placed>& line)
 {
     const PdfRun& first = line.front().run;
-    Extent extent{first.y, first.x, 0, first.x, first.x};
+    Extent extent{first.y, first.x, commonHeightOf(line), first.x, first.x, 0};
     for (const Placed& placed : line) {
-        extent.tallest = std::max(extent.tallest, placed.run.height);
         extent.left = std::min(extent.left, placed.run.x);
         extent.right = std::max(extent.right, placed.run.x + placed.run.width);
+        extent.characters += placed.run.text.trimmed().size();
     }
     return extent;
 }
@@ -88,37 +103,39 @@ Extent extentOf(const QList<Placed>& line)
 // A raised run of smaller text, a superscript ("14th"), belongs to the line whose baseline it sits just
 // above, its foot within the lower three quarters of that line's height, between where the line starts and
 // a character past its end: standing apart, it would be a line of its own at a fraction of the page's
-// spacing.
+// spacing. It is a few characters beside the line's words: a line under a glyph taller than the page is
+// no line's superscript.
 bool raisedOnto(const Extent& raised, const Extent& line)
 {
     const double rise = raised.y - line.y;
-    return raised.tallest < 0.8 * line.tallest && rise > 0 && rise <= 0.75 * line.tallest &&
-           raised.firstX >= line.left && raised.firstX <= line.right + line.tallest;
+    return raised.height < 0.8 * line.height && rise > 0 && rise <= 0.75 * line.height &&
+           raised.characters < line.characters && raised.firstX >= line.left &&
+           raised.firstX <= line.right + line.height;
 }
 
-// Each baseline raised onto another joins the first such in reading order. Only the baselines at most
-// three quarters of the page's tallest word below one can take it, found by height, so that a page of
-// thousands of baselines costs no comparison of every pair.
+// A superscript sits right above its line: the baselines it may belong to are the few nearest below it.
+constexpr int superscriptReach = 4;
+
+// Each baseline raised onto another joins the first such in reading order among the nearest below it,
+// found by height, so that a page of thousands of baselines, however tall their words, costs no comparison
+// of every pair. A line keeps the height its own characters give it when a superscript joins it.
 void setRaisedOnTheirLines(QList<QList<Placed>>& lines)
 {
     std::vector<Extent> extents;
     extents.reserve(static_cast<std::size_t>(lines.size()));
-    double tallest = 0;
-    for (const QList<Placed>& line : std::as_const(lines)) {
+    for (const QList<Placed>& line : std::as_const(lines))
         extents.push_back(extentOf(line));
-        tallest = std::max(tallest, extents.back().tallest);
-    }
     std::vector<qsizetype> byHeight(extents.size());
     std::iota(byHeight.begin(), byHeight.end(), qsizetype(0));
     std::stable_sort(byHeight.begin(), byHeight.end(),
                      [&](qsizetype a, qsizetype b) { return extents[a].y < extents[b].y; });
     std::vector<bool> joined(extents.size(), false);
     for (qsizetype k = 0; k < lines.size(); ++k) {
-        const double lowest = extents[k].y - 0.75 * tallest;
         qsizetype onto = -1;
-        for (auto below = std::lower_bound(byHeight.cbegin(), byHeight.cend(), lowest,
-                                           [&](qsizetype line, double y) { return extents[line].y < y; });
-             below != byHeight.cend() && extents[*below].y < extents[k].y; ++below) {
+        auto below = std::lower_bound(byHeight.cbegin(), byHeight.cend(), extents[k].y,
+                                      [&](qsizetype line, double y) { return extents[line].y < y; });
+        for (int reach = 0; reach < superscriptReach && below != byHeight.cbegin(); ++reach) {
+            --below;
             if (!joined[*below] && (onto < 0 || *below < onto) && raisedOnto(extents[k], extents[*below]))
                 onto = *below;
         }
@@ -128,7 +145,8 @@ void setRaisedOnTheirLines(QList<QList<Placed>>& lines)
             placed.run.y = extents[onto].y;
             lines[onto].append(placed);
         }
-        extents[onto] = extentOf(lines.at(onto));
+        extents[onto].left = std::min(extents[onto].left, extents[k].left);
+        extents[onto].right = std::max(extents[onto].right, extents[k].right);
         joined[k] = true;
     }
     QList<QList<Placed>> kept;

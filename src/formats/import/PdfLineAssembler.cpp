@@ -119,7 +119,7 @@ RightEnds measureRightEnds(const QList<pdfLine>& lines, Assembly& assembly)
     // The widest mean character of the lines at each indent.
     QHash<int, double> pitches;
     for (const pdfLine& line : lines) {
-        if (line.right <= line.x || line.text.isEmpty() || isPageMark(line.text))
+        if (line.right <= line.x || line.text.isEmpty() || isPageMark(line.text) || line.column != 0)
             continue;
         endsAt[line.x] << endBeforeHangingDash(line);
         double& pitch = pitches[line.x];
@@ -146,6 +146,18 @@ int rightEndOf(const RightEnds& ends, int x)
     return std::max({ends.value(x - 1), ends.value(x), ends.value(x + 1)});
 }
 
+// A column of speeches set side by side wraps at its own width, narrower than the page's: its widest line
+// is its margin, by column (pdfLine::column). The page's margin at the same indent may be the action's.
+QHash<int, int> measureColumnEnds(const QList<pdfLine>& lines)
+{
+    QHash<int, int> ends;
+    for (const pdfLine& line : lines) {
+        if (line.column != 0 && !isPageMark(line.text))
+            ends[line.column] = std::max(ends.value(line.column), endBeforeHangingDash(line));
+    }
+    return ends;
+}
+
 // What the output pass of one page has measured and written so far.
 struct PagePass
 {
@@ -158,8 +170,14 @@ struct PagePass
     int previousY = 0;
     // The column of the line written last (pdfLine::column).
     int column = 0;
+    QHash<int, int> columnEnds;
 
     int rightEndAt(int x) const { return rightEndOf(rightEnds, x); }
+    // The margin the line wraps at: its column's, or the page's at its indent.
+    int wrapEndOf(const pdfLine& line) const
+    {
+        return line.column != 0 ? columnEnds.value(line.column) : rightEndAt(line.x);
+    }
 };
 
 // The text ends with one of the marks, a closing bracket or quote after it.
@@ -389,26 +407,41 @@ bool sentenceFitsBelow(const PdfLineAssembler::LineAbove& foot, const QString& s
 // A page break may split a paragraph between two of its sentences, as "(MORE)" does after any line of a
 // speech and smart breaks do where two lines or more of it stand on the page: the room at the page's foot
 // then says nothing, unless the sentence the page goes on with would have fitted there, which no smart
-// break moves.
+// break moves. A line the writer set apart in the speech, a song's, is a paragraph of one line that
+// "(MORE)" splits nothing of.
 bool maySplitBetweenSentences(const pdfLine& line, int rightEnd, const PagePass& pass,
                               const Assembly& assembly)
 {
     const PdfLineAssembler::LineAbove& foot = *assembly.above;
     return foot.onPageBefore && endsSentence(foot.writtenAs) &&
-           (pass.speechGoesOn ||
+           ((pass.speechGoesOn && !foot.keepsIndent) ||
             (!foot.opensParagraph && !sentenceFitsBelow(foot, pass.opening, line, rightEnd, assembly)));
+}
+
+// A paragraph that has wrapped shows its own width, which may be narrower than the margin a longer line
+// sets at its indent: where the line above leaves its clause open and the next line goes on with it in
+// small letters, so that no writer broke it there, the room on it is measured to the paragraph's widest
+// line. 0 where the paragraph shows none.
+int paragraphWidthShown(const PdfLineAssembler::LineAbove& above, const pdfLine& next)
+{
+    if (above.paragraphRight == 0 || endsClause(above.line.text) || !next.text.front().isLower())
+        return 0;
+    return std::max(above.paragraphRight, above.line.right);
 }
 
 // The wrap sets a word on the line while it fits: where the next line's first word would have fitted in
 // the room left on the body line above, that line ended its paragraph. The wrap width at an indent is
-// the wider of the margins the lines there share on the two lines' pages.
+// the wider of the margins the lines there share on the two lines' pages, or the paragraph's own where
+// it shows a narrower one.
 bool firstWordWouldHaveFitted(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
 {
     if (!wrapReadable(line, assembly.above))
         return false;
     const pdfLine& above = assembly.above->line;
     const int setInEnd = assembly.above->setIn ? pass.rightEndAt(assembly.bodyLeft) : 0;
-    const int rightEnd = std::max({assembly.above->rightEnd, pass.rightEndAt(above.x), setInEnd});
+    int rightEnd = std::max({assembly.above->rightEnd, pass.wrapEndOf(above), setInEnd});
+    if (const int shown = paragraphWidthShown(*assembly.above, line); shown > 0)
+        rightEnd = std::min(rightEnd, shown);
     return !maySplitBetweenSentences(line, rightEnd, pass, assembly) &&
            firstWordFits(above, line, rightEnd, assembly.twoSpacedSentences);
 }
@@ -425,10 +458,12 @@ bool followsDashAtFoot(const pdfLine& line, const Assembly& assembly)
 
 // A wrapped line of a script stands at its paragraph's indent, or a character right of it where another
 // program set a sentence's second space there: a line of capitals further right under a sentence's end
-// is a transition or a shot set right, a paragraph of its own.
+// is a transition or a shot set right, a paragraph of its own. An outline's text is read so only at the
+// top of a page, where no blank line above tells the cue a script's page opens with after "(CONTINUED)".
 bool startsRightAfterSentence(const pdfLine& line, const Assembly& assembly)
 {
-    if (assembly.importOutline || !assembly.above || line.column != 0 || line.right <= line.x ||
+    if (!assembly.above || (assembly.importOutline && !assembly.above->onPageBefore) || line.column != 0 ||
+        line.right <= line.x ||
         holdsSmallLetter(line.text) || !endsSentence(assembly.above->line.text))
         return false;
     const double character = double(line.right - line.x) / double(line.text.size());
@@ -453,10 +488,14 @@ void rememberAbove(const pdfLine& line, const QString& writtenAs, qsizetype writ
                    bool furniture, bool setIn, const PagePass& pass, Assembly& assembly)
 {
     const bool lastWritten = writtenAt + writtenAs.size() + 1 == assembly.resultText.size();
+    const auto& above = assembly.above;
+    const int paragraphRight = opensParagraph || !above || std::abs(above->line.x - line.x) > 1
+                                   ? 0
+                                   : std::max(above->paragraphRight, above->line.right);
     if (!furniture)
         assembly.above = PdfLineAssembler::LineAbove{
-            line,  writtenAs,    writtenAt, pass.rightEndAt(line.x), lastWritten, opensParagraph,
-            false, pass.spacing, setIn};
+            line,  writtenAs,    writtenAt, pass.wrapEndOf(line), lastWritten, opensParagraph,
+            false, pass.spacing, setIn,     false,                paragraphRight};
     else if (assembly.above)
         assembly.above->lastWritten = false;
 }
@@ -521,7 +560,8 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
     const bool keepsIndent = !breaks && !furniture && startsAfterSentenceSpace(line, assembly);
     const bool setIn = !furniture && setInBlock(line, assembly);
     QString writtenAs = line.text;
-    if (layoutBreaks && !furniture && keepsIndentRightOfMargin(line, assembly))
+    const bool indentKept = layoutBreaks && !furniture && keepsIndentRightOfMargin(line, assembly);
+    if (indentKept)
         assembly.resultText += PdfLineAssembler::indentKeptBreak;
     if (breaks)
         assembly.resultText += paragraphEnd;
@@ -536,6 +576,8 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
     }
     assembly.lastLineText = line.text;
     rememberAbove(line, writtenAs, writtenAt, breaks, furniture, setIn, pass, assembly);
+    if (!furniture)
+        assembly.above->keepsIndent = indentKept;
     if (is(line.text, "(MORE)"))
         assembly.speechGoesOn = true;
     else if (!furniture)
@@ -697,20 +739,41 @@ QString takeStepTitleAt(QList<pdfLine>& lines, qsizetype k, int spacing, int mid
     return title;
 }
 
+// The line opens with no digit (a scene number may stand left of a heading) and is no page mark: where
+// it starts tells the body's left margin.
+bool startsAtBodyMargin(const pdfLine& line)
+{
+    const QString text = line.text.trimmed();
+    return !text.isEmpty() && !text.front().isDigit() && !isPageMark(text);
+}
+
+// The leftmost x of the lines that tell the body's left margin, or of left where that is further left and
+// not 0; 0 when none tells it.
+int leftMarginOf(const QList<pdfLine>& lines, int left)
+{
+    for (const pdfLine& line : lines) {
+        if (startsAtBodyMargin(line) && (left == 0 || line.x < left))
+            left = line.x;
+    }
+    return left;
+}
+
 // A step's title without its number, printed over the step's script where the step is titled as its
 // heading: the heading again right under it, at its indent, a scene heading or a line of capitals (a
-// heading without its intro).
-bool titlesHeading(const pdfLine& title, const pdfLine& below)
+// heading without its intro), at the body's left margin where headings stand. A speech's line of
+// capitals said twice stands right of it.
+bool titlesHeading(const pdfLine& title, const pdfLine& below, int left)
 {
     const QString text = ScriptLineCleanup::withoutSceneNumbers(title.text.trimmed()).simplified();
-    return (opensScene(text) || !holdsSmallLetter(text)) && std::abs(below.x - title.x) <= 1 &&
+    return (opensScene(text) || !holdsSmallLetter(text)) && title.x <= left + 1 &&
+           std::abs(below.x - title.x) <= 1 &&
            ScriptLineCleanup::withoutSceneNumbers(below.text.trimmed()).simplified() == text;
 }
 
-bool titlesItsHeading(const QList<pdfLine>& lines, qsizetype k)
+bool titlesItsHeading(const QList<pdfLine>& lines, qsizetype k, int left)
 {
     const pdfLine* below = bodyLineBeside(lines, k, 1);
-    return below != nullptr && titlesHeading(lines.at(k), *below);
+    return below != nullptr && titlesHeading(lines.at(k), *below, left);
 }
 
 // The foot of the page before took the title of a step titled as its heading, and the heading opens this
@@ -724,10 +787,19 @@ void noteTitleAtFoot(const QList<pdfLine>& lines, Assembly& assembly)
     for (qsizetype k = 0; k < lines.size(); ++k) {
         if (isPageMark(lines.at(k).text) || isNumberAt(lines, k, false))
             continue;
-        if (titlesHeading(foot->line, lines.at(k)))
+        if (titlesHeading(foot->line, lines.at(k), assembly.bodyLeft))
             assembly.stepTitles << foot->line.text.trimmed();
         return;
     }
+}
+
+// An outline's numbers alone are its steps' where they stand left of the page's middle, as its titles
+// start; one that reaches the middle or stands right of it, at the top or the bottom edge of the page
+// apart from the body, is the page's number.
+bool isOutlinePageNumber(const QList<pdfLine>& lines, qsizetype k, int spacing, int middle)
+{
+    return ScriptLineCleanup::isNumberLine(lines.at(k).text.trimmed(), false) && endOf(lines.at(k)) >= middle &&
+           standsApartAtEdge(lines, k, spacing);
 }
 
 // Which lines are numbers alone that are furniture: where page numbers stand and where a step's number
@@ -742,7 +814,12 @@ QList<bool> furnitureNumbers(QList<pdfLine>& lines, Assembly& assembly, bool& st
         return furniture;
     const int spacing = spacingWithoutEdgeNumbers(lines, assembly.importOutline);
     const int middle = middleOf(lines);
+    const int left = leftMarginOf(lines, assembly.bodyLeft);
     for (qsizetype k = 0; k < lines.size(); ++k) {
+        if (assembly.importOutline && isOutlinePageNumber(lines, k, spacing, middle)) {
+            furniture[k] = true;
+            continue;
+        }
         const int label = stepLabelOf(lines.at(k).text.trimmed());
         if (!isNumberAt(lines, k, assembly.importOutline)) {
             if (label == assembly.stepNumber + 1) {
@@ -752,7 +829,7 @@ QList<bool> furnitureNumbers(QList<pdfLine>& lines, Assembly& assembly, bool& st
                     assembly.importOutline ? QString() : takeStepTitleAt(lines, k, spacing, middle);
                 if (!title.isEmpty())
                     assembly.stepTitles << title;
-            } else if (label == 0 && !assembly.importOutline && titlesItsHeading(lines, k)) {
+            } else if (label == 0 && !assembly.importOutline && titlesItsHeading(lines, k, left)) {
                 assembly.stepTitles << lines.at(k).text.trimmed();
             }
             continue;
@@ -798,12 +875,7 @@ int bodySpacing(const QList<pdfLine>& body, const Assembly& assembly)
 // left of its heading start further left.
 void noteBodyLeft(const QList<pdfLine>& body, Assembly& assembly)
 {
-    for (const pdfLine& line : body) {
-        const QString text = line.text.trimmed();
-        if (!text.isEmpty() && !text.front().isDigit() && !isPageMark(text) &&
-            (assembly.bodyLeft == 0 || line.x < assembly.bodyLeft))
-            assembly.bodyLeft = line.x;
-    }
+    assembly.bodyLeft = leftMarginOf(body, assembly.bodyLeft);
 }
 
 // The foot of the page before is the title noted last.
@@ -912,9 +984,9 @@ bool holdsBoldTitle(const QList<pdfLine>& body, int spacing, const RightEnds& en
 
 // An outline prints each step's title at the body's left margin, a paragraph of its own a blank line
 // from the text above and below it, and its text may open with the title again. A line of capitals
-// right over its speech, or a number right under its cue, is the text's; so is a shot in capitals set
-// apart in the text's face where the titles are set bold. Each title is noted as the text will hold
-// it, its wrapped lines marked to go on with it.
+// right over its speech, or a number right under its cue, is the text's; so is a paragraph set apart in
+// the text's face where the titles are set bold, a shot in capitals or a line of action in small letters.
+// Each title is noted as the text will hold it, its wrapped lines marked to go on with it.
 void noteOutlineTitles(QList<pdfLine>& body, int spacing, const RightEnds& ends, Assembly& assembly)
 {
     assembly.boldTitles = assembly.boldTitles || holdsBoldTitle(body, spacing, ends, assembly);
@@ -925,9 +997,8 @@ void noteOutlineTitles(QList<pdfLine>& body, int spacing, const RightEnds& ends,
         const qsizetype end = paragraphEndOf(body, k, spacing, ends, assembly);
         const QString title = paragraphText(body, k, end);
         const bool repeated = title.compare(std::exchange(titleAbove, QString()), Qt::CaseInsensitive) == 0;
-        const bool textShot =
-            assembly.boldTitles && !body.at(k).numbered && !holdsSmallLetter(title) && !setBold(body, k, end);
-        if (repeated || textShot || !blankLineBeside(body, end, 1, spacing, assembly) ||
+        const bool textsFace = assembly.boldTitles && !body.at(k).numbered && !setBold(body, k, end);
+        if (repeated || textsFace || !blankLineBeside(body, end, 1, spacing, assembly) ||
             !readsAsOutlineTitle(title, body.at(k).numbered, end > k))
             continue;
         for (qsizetype wrapped = k + 1; wrapped <= end; ++wrapped)
@@ -988,7 +1059,8 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
     const int spacing = bodySpacing(body, assembly);
     if (assembly.importOutline)
         noteOutlineTitles(body, spacing, rightEnds, assembly);
-    PagePass pass{spacing, std::move(rightEnds), openingSentence(body, spacing), speechGoesOn};
+    PagePass pass{spacing, std::move(rightEnds), openingSentence(body, spacing), speechGoesOn, 0, 0,
+                  measureColumnEnds(body)};
     for (qsizetype k = 0; k < body.size(); ++k)
         writeLine(body.at(k), assembly.titlePage && k > 0, pass, assembly);
     if (assembly.titlePage || stepNumberLast)

@@ -62,6 +62,12 @@ struct LineAbove
     // It stands in a block the writer set in with spaces right of the body's left margin, under no cue:
     // action, which wraps at the action's margin.
     bool setIn = false;
+    // The break before it kept the indent of the paragraph above, right of the body's left margin: it opens
+    // a piece of a speech its writer split, as a song's lines are.
+    bool keepsIndent = false;
+    // The widest right end of the lines of its paragraph above it at its indent: the width its paragraph's
+    // wrap has shown so far, 0 when it opens its paragraph.
+    int paragraphRight = 0;
 };
 
 struct Assembly

@@ -144,6 +144,13 @@ bool takesBackToForHeading()
     return App::instance().prefs().GetBoolean(QStringLiteral("ImportSlug"));
 }
 
+// The line's last opening bracket stands after its last closing one: a parenthetical goes on under it. One
+// closed within the line ("(simply) You didn't need to do that.") leaves nothing open.
+bool leavesBracketOpen(const QString& line)
+{
+    return line.lastIndexOf(u'(') > line.lastIndexOf(u')');
+}
+
 } // namespace
 
 void ScreenplayLineClassifier::parseScriptLine(QString& line, ScriptLineContext& context) const
@@ -230,7 +237,7 @@ int ScreenplayLineClassifier::generalElement(const QString& line, bool inCapital
     const bool closes = line.endsWith(u')');
     const bool inSpeech = context.lastElement == character || context.lastElement == dialogue;
     if (opens && inSpeech) {
-        context.parentheticalClosed = closes;
+        context.parentheticalClosed = !leavesBracketOpen(line);
         return parenthetical;
     }
     if (context.lastElement == parenthetical && !context.parentheticalClosed) {

@@ -75,6 +75,8 @@ TEST_F(ScreenplayLineClassifierTest, classifiesTheListedLines)
         {"(beat)", 3, 4},
         {"(beat)", 4, 5},
         {"(whispering", 5, 4, true, false},
+        {"(simply) You didn't need to do that.", 3, 4},
+        {"(softly) I said (pause", 5, 4, true, false},
         {"quietly", 4, 4, false, false},
         {"to himself)", 4, 4, false, true},
         {"Hello.", 4, 5},
