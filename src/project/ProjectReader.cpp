@@ -15,6 +15,7 @@
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "project/MethodsReader.h"
+#include "project/OpenElsewhere.h"
 #include "project/ProjectCodec.h"
 #include "project/ProjectFileLock.h"
 #include "project/ProjectFileStamp.h"
@@ -26,7 +27,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 
 #include <optional>
 #include <utility>
@@ -70,25 +70,15 @@ std::optional<ProjectFileLock::Hold> howToHold(const FolderItem& file, OutlineWi
     const ProjectFileLock::Holder holder = ProjectFileLock::heldElsewhere(file);
     if (!holder)
         return Hold::Mark;
-    const QString where = holder.host.isEmpty()
-                              ? QStringLiteral("\" is already open in another copy of Storyloom (process ")
-                              : QStringLiteral("\" is open on ") + holder.host +
-                                    QStringLiteral(" in another copy of Storyloom (process ");
-    QMessageBox question(&window);
-    question.setIcon(QMessageBox::Warning);
-    question.setTextFormat(Qt::PlainText);
-    question.setWindowTitle(QStringLiteral("Project Already Open"));
-    question.setText(QStringLiteral("\"") + file.Name() + where + QString::number(holder.process) +
-                     QStringLiteral("). Open it read-only, open it anyway, or cancel?"));
-    QPushButton* readOnly = question.addButton(QStringLiteral("Open &Read-Only"), QMessageBox::AcceptRole);
-    QPushButton* anyway = question.addButton(QStringLiteral("Open &Anyway"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = question.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
-    question.setDefaultButton(readOnly);
-    question.setEscapeButton(cancel);
-    Methods::runQuestion(question);
-    if (question.clickedButton() == anyway)
+    const int answer = OpenElsewhere::ask(window, file, holder,
+                                          QStringLiteral("Open it read-only, open it anyway, or cancel?"),
+                                          {{QStringLiteral("Open &Read-Only"), QMessageBox::AcceptRole},
+                                           {QStringLiteral("Open &Anyway"), QMessageBox::DestructiveRole},
+                                           {QStringLiteral("&Cancel"), QMessageBox::RejectRole}},
+                                          0);
+    if (answer == 1)
         return Hold::TakeOver;
-    if (question.clickedButton() == readOnly)
+    if (answer == 0)
         return Hold::ReadOnly;
     return std::nullopt;
 }
