@@ -7,8 +7,8 @@
 
 namespace OpenElsewhere {
 
-int ask(QWidget& window, const FolderItem& file, const ProjectFileLock::Holder& holder, const QString& question,
-        const QList<Answer>& answers, int defaultAnswer)
+int ask(QWidget& window, const FolderItem& file, const ProjectFileLock::Holder& holder,
+        const QString& question, const QList<Answer>& answers, int defaultAnswer)
 {
     const QString where = holder.host.isEmpty()
                               ? QStringLiteral("\" is already open in another copy of Storyloom (process ")

@@ -20,7 +20,7 @@ struct Answer
 };
 
 // The index of the answer chosen; the last answer, which Escape gives, when the question was closed.
-int ask(QWidget& window, const FolderItem& file, const ProjectFileLock::Holder& holder, const QString& question,
-        const QList<Answer>& answers, int defaultAnswer);
+int ask(QWidget& window, const FolderItem& file, const ProjectFileLock::Holder& holder,
+        const QString& question, const QList<Answer>& answers, int defaultAnswer);
 
 } // namespace OpenElsewhere

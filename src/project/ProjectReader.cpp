@@ -20,6 +20,7 @@
 #include "project/ProjectFileLock.h"
 #include "project/ProjectFileStamp.h"
 #include "project/ProjectReset.h"
+#include "project/ProjectWindowTitle.h"
 #include "project/reference/ReferenceOutlines.h"
 #include "text/SpellingModule.h"
 #include "undo/UndoableListbox.h"
@@ -33,14 +34,6 @@
 #include <variant>
 
 namespace {
-
-// A save writes a new file beside the old one and renames it over: both the file and its folder must take
-// a write. The folder of a read-only disk refuses even root.
-bool savableInPlace(const FolderItem& file)
-{
-    const QFileInfo info(file.AbsolutePath());
-    return info.isWritable() && QFileInfo(info.absolutePath()).isWritable();
-}
 
 // The file's bytes, or why they cannot be read: only what can be read and is no project is called
 // incompatible, so a path that has gone or a permission the system refuses is not taken for a damaged
@@ -184,19 +177,11 @@ void Methods::OpenOutline(const FolderItem& file, const QString& source)
                 reader.readCurrent(decoded.fields);
             reader.finish(file, decoded.version);
             ProjectFileStamp::take(file, std::get<QByteArray>(bytes));
-            ProjectFileLock::Hold held = *how;
             // Another copy marked the file in the very instant since it was asked about: its changes
             // and these must not meet, so this copy has it read-only.
-            if (ProjectFileLock::hold(window.Document, held)) {
-                held = ProjectFileLock::Hold::ReadOnly;
-                ProjectFileLock::hold(window.Document, held);
-            }
-            // The title says why a save will ask where to: the file is open read-only here, or its disk
-            // takes no save in its place.
-            if (window.Document &&
-                (held == ProjectFileLock::Hold::ReadOnly || !savableInPlace(window.Document)))
-                window.setWindowTitle(QStringLiteral("Storyloom - ") + window.Document.Name() +
-                                      QStringLiteral(" (Read-Only)[*]"));
+            if (ProjectFileLock::hold(window.Document, *how))
+                ProjectFileLock::hold(window.Document, ProjectFileLock::Hold::ReadOnly);
+            ProjectWindowTitle::show(window);
             Methods::AutoSaveNote.clear();
         }
         window.ResetUndo();

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -482,7 +483,8 @@ private:
 } // namespace
 
 // A project opened from a read-only disk says so in its title, as one opened read-only here does: a save
-// will ask where to.
+// will ask where to. Once the disk takes writes again, the writer back at the window reads the title
+// without it.
 WRITER_SCENARIO(TwoCopies, aProjectOnAReadOnlyDiskSaysSoInItsTitle)
 {
     OutlineWindow& w = window();
@@ -494,10 +496,17 @@ WRITER_SCENARIO(TwoCopies, aProjectOnAReadOnlyDiskSaysSoInItsTitle)
     EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp"));
     choose(QStringLiteral("FileNew"));
     settle();
-    const ReadOnlyMount readOnly(stick);
-    if (!readOnly)
+    std::optional<ReadOnlyMount> readOnly(std::in_place, stick);
+    if (!*readOnly)
         GTEST_SKIP() << "this machine mounts no folder read-only for a test: " << std::strerror(errno);
     openFile(stick + QStringLiteral("/Draft.slp"));
     EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp (Read-Only)"));
     EXPECT_EQ(w.stepFields().TitleField->Text(), QStringLiteral("Words on the stick."));
+
+    readOnly.reset();
+    QWidget elsewhere;
+    elsewhere.show();
+    activate(elsewhere);
+    activate(w);
+    EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp"));
 }
