@@ -15,9 +15,10 @@ QString refusal(const FolderItem& file)
 {
     struct stat status = {};
     if (file.isNull() || ::stat(QFile::encodeName(file.AbsolutePath()).constData(), &status) != 0) {
-        // A folder on the way that may not be searched hides the file, which has not gone for that.
+        // A folder on the way that may not be searched hides the file, which has not gone for that. A path
+        // handed over may never have named a file: it is not said to have gone.
         if (file.isNull() || errno == ENOENT || errno == ENOTDIR)
-            return QStringLiteral("The file path no longer exists.");
+            return QStringLiteral("The file path does not exist.");
         return QStringLiteral("The file cannot be read: ") + QString::fromLocal8Bit(std::strerror(errno));
     }
     if (S_ISDIR(status.st_mode))

@@ -8,8 +8,8 @@ class FolderItem;
 // is asked about it.
 namespace OpenableFile {
 
-// Why the path cannot be opened, in the program's words: it has gone, the system refuses to look at it,
-// or it is a folder; empty when it names a file.
+// Why the path cannot be opened, in the program's words: it names nothing, the system refuses to look at
+// it, or it is a folder; empty when it names a file.
 QString refusal(const FolderItem& file);
 
 } // namespace OpenableFile

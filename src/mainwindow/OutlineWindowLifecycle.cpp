@@ -232,6 +232,7 @@ void OutlineWindow::Event_Activate()
     for (KillerToolBar* toolbar : {mCommandSurface->topToolbar, bottomToolbar})
         toolbar->LostFocus(false);
     checkControls();
+    upperLayers().projectFile().windowActivated();
 }
 
 void OutlineWindow::Event_Deactivate()

@@ -33,6 +33,9 @@ public:
     virtual void newFile() = 0;
     // The window closes over the project: its file is no longer open here for another copy to be told.
     virtual void closeProject() = 0;
+    // The writer is back at the window, maybe from making the project's disk writable or read-only: the
+    // title says again whether a save can go into the file's own place.
+    virtual void windowActivated() = 0;
 
     // "OutlineWindow.AutoSaveTimer_Action": the auto-save timer's tick.
     virtual void autoSaveTimerAction() = 0;

@@ -1,10 +1,13 @@
 #include "project/ProjectFileLock.h"
 
 #include "platform/AtomicFileWriter.h"
+#include "platform/FolderWatch.h"
+#include "platform/RuntimeException.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSysInfo>
 #include <QThread>
 
@@ -23,6 +26,7 @@ struct Mark
     qint64 process = 0;
     QString program;
     QString host;
+    QByteArray machine;
 };
 
 QString programOf(qint64 process)
@@ -58,11 +62,16 @@ std::optional<Mark> readMark(const QString& markFile)
     mark.process = lines.value(0).trimmed().toLongLong();
     mark.program = QString::fromUtf8(lines.value(1));
     mark.host = QString::fromUtf8(lines.value(2));
+    mark.machine = lines.value(3).trimmed();
     return mark;
 }
 
+// Machines that share a synced folder may share a default host name too, never a machine id; an older
+// mark without one is known by its host name alone.
 bool onThisMachine(const Mark& mark)
 {
+    if (!mark.machine.isEmpty())
+        return mark.machine == QSysInfo::machineUniqueId();
     return mark.host.isEmpty() || mark.host == QSysInfo::machineHostName();
 }
 
@@ -166,14 +175,17 @@ struct Held
 {
     QString path;
     bool readOnly = false;
+    // Owned by the application, so that it goes while the event loop it reports to is still there.
+    QPointer<FolderWatch> folderWatch;
 
     Held() = default;
     Held(const Held&) = delete;
     Held& operator=(const Held&) = delete;
     ~Held() { release(); }
+    bool marks() const { return !path.isEmpty() && !readOnly; }
     void release() const
     {
-        if (!path.isEmpty() && !readOnly)
+        if (marks())
             releaseMark(path);
     }
 };
@@ -182,6 +194,25 @@ Held& held()
 {
     static Held current;
     return current;
+}
+
+// Another copy that opened the file anyway, and so took the mark over, removes it when it closes the
+// file; a folder pulled out comes back without it. While the file is still open here it is marked again
+// at once.
+void markAgain()
+{
+    if (const Held& current = held(); current.marks())
+        takeMark(current.path, false);
+}
+
+void watchFolder(Held& current)
+{
+    if (!current.folderWatch && !current.marks())
+        return;
+    if (!current.folderWatch)
+        current.folderWatch =
+            new FolderWatch(markAgain, &requireObject(QCoreApplication::instance(), "ProjectFileLock.watch"));
+    current.folderWatch->follow(current.marks() ? QFileInfo(current.path).absolutePath() : QString());
 }
 
 QString absolute(const FolderItem& file)
@@ -209,7 +240,8 @@ Holder hold(const FolderItem& file, Hold how)
         current.path = path;
         current.readOnly = readOnly;
     }
-    if (path.isEmpty() || readOnly)
+    watchFolder(current);
+    if (!current.marks())
         return {};
     return takeMark(path, how == Hold::TakeOver);
 }

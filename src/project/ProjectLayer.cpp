@@ -3,6 +3,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/ProjectFileHost.h"
 #include "mainwindow/UpperLayers.h"
+#include "mainwindow/titlepage/TitlePagePanel.h"
 #include "project/AutoSave.h"
 #include "project/MethodsDocumentSettings.h"
 #include "project/MethodsProjectRecords.h"
@@ -10,6 +11,7 @@
 #include "project/NewProject.h"
 #include "project/ProjectFileLock.h"
 #include "project/ProjectSaver.h"
+#include "project/ProjectWindowTitle.h"
 #include "project/ScriptFieldSettings.h"
 #include "project/reference/ReferenceOutlines.h"
 
@@ -32,6 +34,12 @@ public:
     }
     void newFile() override { NewProject::NewFile(mWindow); }
     void closeProject() override { ProjectFileLock::hold(FolderItem()); }
+    void windowActivated() override
+    {
+        // The title page names itself in the title while it shows.
+        if (!mWindow.titlePagePanel().TitlePage)
+            ProjectWindowTitle::show(mWindow);
+    }
     void autoSaveTimerAction() override { AutoSave::AutoSaveTimer_Action(mWindow); }
     void autoSave() override { AutoSave::AutoSave(mWindow); }
     void setScriptField() override { ScriptFieldSettings::setScriptField(mWindow); }

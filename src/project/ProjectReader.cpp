@@ -15,10 +15,12 @@
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "project/MethodsReader.h"
+#include "project/OpenElsewhere.h"
 #include "project/ProjectCodec.h"
 #include "project/ProjectFileLock.h"
 #include "project/ProjectFileStamp.h"
 #include "project/ProjectReset.h"
+#include "project/ProjectWindowTitle.h"
 #include "project/reference/ReferenceOutlines.h"
 #include "text/SpellingModule.h"
 #include "undo/UndoableListbox.h"
@@ -26,21 +28,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 
 #include <optional>
 #include <utility>
 #include <variant>
 
 namespace {
-
-// A save writes a new file beside the old one and renames it over: both the file and its folder must take
-// a write. The folder of a read-only disk refuses even root.
-bool savableInPlace(const FolderItem& file)
-{
-    const QFileInfo info(file.AbsolutePath());
-    return info.isWritable() && QFileInfo(info.absolutePath()).isWritable();
-}
 
 // The file's bytes, or why they cannot be read: only what can be read and is no project is called
 // incompatible, so a path that has gone or a permission the system refuses is not taken for a damaged
@@ -70,25 +63,15 @@ std::optional<ProjectFileLock::Hold> howToHold(const FolderItem& file, OutlineWi
     const ProjectFileLock::Holder holder = ProjectFileLock::heldElsewhere(file);
     if (!holder)
         return Hold::Mark;
-    const QString where = holder.host.isEmpty()
-                              ? QStringLiteral("\" is already open in another copy of Storyloom (process ")
-                              : QStringLiteral("\" is open on ") + holder.host +
-                                    QStringLiteral(" in another copy of Storyloom (process ");
-    QMessageBox question(&window);
-    question.setIcon(QMessageBox::Warning);
-    question.setTextFormat(Qt::PlainText);
-    question.setWindowTitle(QStringLiteral("Project Already Open"));
-    question.setText(QStringLiteral("\"") + file.Name() + where + QString::number(holder.process) +
-                     QStringLiteral("). Open it read-only, open it anyway, or cancel?"));
-    QPushButton* readOnly = question.addButton(QStringLiteral("Open &Read-Only"), QMessageBox::AcceptRole);
-    QPushButton* anyway = question.addButton(QStringLiteral("Open &Anyway"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = question.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
-    question.setDefaultButton(readOnly);
-    question.setEscapeButton(cancel);
-    Methods::runQuestion(question);
-    if (question.clickedButton() == anyway)
+    const int answer = OpenElsewhere::ask(window, file, holder,
+                                          QStringLiteral("Open it read-only, open it anyway, or cancel?"),
+                                          {{QStringLiteral("Open &Read-Only"), QMessageBox::AcceptRole},
+                                           {QStringLiteral("Open &Anyway"), QMessageBox::DestructiveRole},
+                                           {QStringLiteral("&Cancel"), QMessageBox::RejectRole}},
+                                          0);
+    if (answer == 1)
         return Hold::TakeOver;
-    if (question.clickedButton() == readOnly)
+    if (answer == 0)
         return Hold::ReadOnly;
     return std::nullopt;
 }
@@ -194,19 +177,11 @@ void Methods::OpenOutline(const FolderItem& file, const QString& source)
                 reader.readCurrent(decoded.fields);
             reader.finish(file, decoded.version);
             ProjectFileStamp::take(file, std::get<QByteArray>(bytes));
-            ProjectFileLock::Hold held = *how;
             // Another copy marked the file in the very instant since it was asked about: its changes
             // and these must not meet, so this copy has it read-only.
-            if (ProjectFileLock::hold(window.Document, held)) {
-                held = ProjectFileLock::Hold::ReadOnly;
-                ProjectFileLock::hold(window.Document, held);
-            }
-            // The title says why a save will ask where to: the file is open read-only here, or its disk
-            // takes no save in its place.
-            if (window.Document &&
-                (held == ProjectFileLock::Hold::ReadOnly || !savableInPlace(window.Document)))
-                window.setWindowTitle(QStringLiteral("Storyloom - ") + window.Document.Name() +
-                                      QStringLiteral(" (Read-Only)[*]"));
+            if (ProjectFileLock::hold(window.Document, *how))
+                ProjectFileLock::hold(window.Document, ProjectFileLock::Hold::ReadOnly);
+            ProjectWindowTitle::show(window);
             Methods::AutoSaveNote.clear();
         }
         window.ResetUndo();

@@ -20,6 +20,7 @@
 #include "platform/FlagGuard.h"
 #include "project/MethodsProjectRecords.h"
 #include "project/MethodsSections.h"
+#include "project/OpenElsewhere.h"
 #include "project/ProjectCodec.h"
 #include "project/ProjectFileLock.h"
 #include "project/ProjectFileStamp.h"
@@ -109,8 +110,9 @@ FolderItem ProjectSaver::saveFolder()
 }
 
 // The dialog's answer made the final file first, so that nothing is renamed after writing; a name the
-// user did not type themselves is only replaced after asking.
-FolderItem ProjectSaver::askForFile()
+// user did not type themselves is only replaced after asking, and so is a file another copy has open,
+// whose changes and these would meet in it unawares.
+ProjectSaver::Target ProjectSaver::askForFile()
 {
     ProjectChoosers& choosers = ProjectChoosers::current();
     const QString suggested = UtilityModule::ValidateFileName(Methods::ProjectTitle + projectSuffix);
@@ -118,7 +120,13 @@ FolderItem ProjectSaver::askForFile()
     const FolderItem file = projectFileFor(chosen);
     if (file != chosen && file.Exists() && !choosers.confirmReplace(&mWindow, file))
         return {};
-    return file;
+    const ProjectFileLock::Holder holder = canWrite(file) ? ProjectFileLock::heldElsewhere(file)
+                                                          : ProjectFileLock::Holder();
+    if (!holder)
+        return {file};
+    if (!askReplaceOpenElsewhere(file, holder))
+        return {};
+    return {file, ProjectFileLock::Hold::TakeOver};
 }
 
 QString ProjectSaver::loadedReference() const
@@ -201,6 +209,25 @@ void ProjectSaver::autoSaveFailed(const QString& reason, const QString& next)
         QStringLiteral("The last auto-save failed: ") + reason + QStringLiteral(". ") + next;
 }
 
+void ProjectSaver::noteGoneFolder(const QString& folder)
+{
+    mGoneFolderNote = Methods::AutoSaveNote;
+    mGoneFolder.follow(folder);
+}
+
+// The disk is plugged in again: the note would say the folder is gone until the next auto-save, which
+// saves there.
+void ProjectSaver::goneFolderChanged()
+{
+    if (!QFileInfo(mGoneFolder.folder()).isDir())
+        return;
+    mGoneFolder.follow({});
+    if (Methods::AutoSaveNote != mGoneFolderNote)
+        return;
+    Methods::AutoSaveNote.clear();
+    Methods::ShowStatusBar(true);
+}
+
 QString ProjectSaver::refusal(const FolderItem& file)
 {
     const QFileInfo folder(QFileInfo(file.AbsolutePath()).absolutePath());
@@ -261,12 +288,22 @@ ProjectSaver::ChangedElsewhere ProjectSaver::askChangedElsewhere(const FolderIte
     return question.clickedButton() == saveAs ? ChangedElsewhere::SaveAsNew : ChangedElsewhere::Cancel;
 }
 
+bool ProjectSaver::askReplaceOpenElsewhere(const FolderItem& file, const ProjectFileLock::Holder& holder)
+{
+    return OpenElsewhere::ask(mWindow, file, holder, QStringLiteral("Replace it anyway, or cancel?"),
+                              {{QStringLiteral("&Replace Anyway"), QMessageBox::DestructiveRole},
+                               {QStringLiteral("&Cancel"), QMessageBox::RejectRole}},
+                              1) == 0;
+}
+
 // The auto-save writes the project's own file or nothing, and never asks: the writer may be typing on.
 std::optional<FolderItem> ProjectSaver::autoSaveTarget()
 {
     const FolderItem target = mWindow.Document;
     if (const QString refused = refusal(target); !refused.isEmpty()) {
         autoSaveFailed(refused);
+        if (const QFileInfo folder(QFileInfo(target.AbsolutePath()).absolutePath()); !folder.exists())
+            noteGoneFolder(folder.absoluteFilePath());
         return std::nullopt;
     }
     // No later try can succeed: only the writer's own save may replace the other program's changes.
@@ -279,33 +316,36 @@ std::optional<FolderItem> ProjectSaver::autoSaveTarget()
     return target;
 }
 
-std::optional<FolderItem> ProjectSaver::target(Request request)
+std::optional<ProjectSaver::Target> ProjectSaver::target(Request request)
 {
-    if (request == Request::AutoSave)
-        return autoSaveTarget();
+    if (request == Request::AutoSave) {
+        if (const std::optional<FolderItem> own = autoSaveTarget())
+            return Target{*own};
+        return std::nullopt;
+    }
     // The window keeps its file until the project is really in the new one, so that the title and the
     // next save never name a file that does not hold it.
-    FolderItem target = mWindow.Document;
+    Target target{mWindow.Document};
     bool saveAs = request == Request::SaveAs;
-    if (!saveAs && target && canWrite(target) && ProjectFileStamp::changedElsewhere(target)) {
-        const ChangedElsewhere answer = askChangedElsewhere(target);
+    if (!saveAs && target.file && canWrite(target.file) && ProjectFileStamp::changedElsewhere(target.file)) {
+        const ChangedElsewhere answer = askChangedElsewhere(target.file);
         if (answer == ChangedElsewhere::Cancel)
             return std::nullopt;
         saveAs = answer == ChangedElsewhere::SaveAsNew;
     }
-    FolderItem chosen;
-    if (target.isNull() || saveAs || !canWrite(target)) {
-        if (target && !saveAs)
-            cannotSaveThere(target);
+    Target chosen;
+    if (target.file.isNull() || saveAs || !canWrite(target.file)) {
+        if (target.file && !saveAs)
+            cannotSaveThere(target.file);
         chosen = askForFile();
-        if (chosen)
+        if (chosen.file)
             target = chosen;
     }
-    if (saveAs && chosen.isNull())
+    if (saveAs && chosen.file.isNull())
         return std::nullopt;
-    if (!canWrite(target)) {
-        if (chosen)
-            cannotSave(refusal(target), request);
+    if (!canWrite(target.file)) {
+        if (chosen.file)
+            cannotSave(refusal(target.file), request);
         return std::nullopt;
     }
     return target;
@@ -356,10 +396,11 @@ void ProjectSaver::save(Request request)
         const FlagGuard processing(Methods::ProcessingData, true);
         if (Methods::ProjectTitle.isEmpty())
             Methods::ProjectTitle = QStringLiteral("Untitled Project");
-        const std::optional<FolderItem> file = target(request);
-        if (!file)
+        const std::optional<Target> chosen = target(request);
+        if (!chosen)
             return;
-        if (const std::optional<Failure> failure = writeFile(*file)) {
+        const FolderItem& file = chosen->file;
+        if (const std::optional<Failure> failure = writeFile(file)) {
             if (request == Request::AutoSave)
                 autoSaveFailed(failure->backup ? QStringLiteral("Its backup copy could not be written: ") +
                                                      failure->reason
@@ -371,9 +412,9 @@ void ProjectSaver::save(Request request)
             return;
         }
         Methods::AutoSaveNote.clear();
-        ProjectFileStamp::take(*file);
-        ProjectFileLock::hold(*file);
-        mWindow.Document = *file;
+        ProjectFileStamp::take(file);
+        ProjectFileLock::hold(file, chosen->hold);
+        mWindow.Document = file;
         // "[*]" lets the window show the modified mark again after the next edit.
         mWindow.setWindowTitle(QStringLiteral("Storyloom - ") + mWindow.Document.Name() +
                                QStringLiteral("[*]"));

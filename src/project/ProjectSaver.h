@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/FolderItem.h"
+#include "platform/FolderWatch.h"
+#include "project/ProjectFileLock.h"
 
 #include <QString>
 #include <QStringList>
@@ -58,6 +60,13 @@ private:
         SaveAsNew,
         Cancel,
     };
+    // The file a save goes to, and how it is held once the project is in it: taken over from the copy
+    // that has it open when the writer chose to replace it there.
+    struct Target
+    {
+        FolderItem file;
+        ProjectFileLock::Hold hold = ProjectFileLock::Hold::Mark;
+    };
     struct Failure
     {
         QString reason;
@@ -66,10 +75,12 @@ private:
 
     void save(Request request);
     // The file to write, asked for where the request allows it; nothing when the save stops here.
-    std::optional<FolderItem> target(Request request);
+    std::optional<Target> target(Request request);
     std::optional<FolderItem> autoSaveTarget();
     ChangedElsewhere askChangedElsewhere(const FolderItem& file);
-    FolderItem askForFile();
+    bool askReplaceOpenElsewhere(const FolderItem& file, const ProjectFileLock::Holder& holder);
+    // The file the writer chose, null when the choice was cancelled.
+    Target askForFile();
     FolderItem saveFolder();
     QString loadedReference() const;
     QByteArray encodedProject() const;
@@ -79,6 +90,10 @@ private:
     // Why the file cannot be written, in the system's words; empty when nothing refuses it.
     static QString refusal(const FolderItem& file);
     void cannotSaveThere(const FolderItem& file);
+    // The auto-save's note that the project's folder is gone stays while the folder is; the folder is
+    // watched for its return.
+    void noteGoneFolder(const QString& folder);
+    void goneFolderChanged();
     void autoSaveFailed(const QString& reason, const QString& next = QStringLiteral(
                                                    "Your changes are kept here and saved at the next try."));
     void writeRecoveredCopy();
@@ -87,4 +102,6 @@ private:
     void cannotBackUp(const QString& reason);
 
     OutlineWindow& mWindow;
+    FolderWatch mGoneFolder{[this] { goneFolderChanged(); }};
+    QString mGoneFolderNote;
 };

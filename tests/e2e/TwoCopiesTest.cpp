@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -44,6 +45,15 @@ bool isChangedElsewhereQuestion(QWidget& modal)
     return box && box->text() == QStringLiteral("\"Draft.slp\" has been changed by another program since you "
                                                 "opened it. Save anyway and replace those changes, save as a "
                                                 "new file, or cancel?");
+}
+
+// A question box of that text.
+std::function<bool(QWidget&)> asks(const QString& text)
+{
+    return [text](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        return box && box->text() == text;
+    };
 }
 
 // Clicks the question's button of that text.
@@ -83,6 +93,19 @@ protected:
     }
     virtual QString secondCopyAnswer() const = 0;
 
+    // The project's title written and saved as the draft.
+    void saveDraft(const QString& title)
+    {
+        clickToEnd(*window().stepFields().TitleField);
+        type(title);
+        saveAs(draft());
+    }
+    void quit()
+    {
+        choose(QStringLiteral("FileQuit"));
+        EXPECT_TRUE(waitUntil([this] { return !window().isVisible(); }));
+    }
+
     void beforeStart() override
     {
         if (stage() != 2)
@@ -107,7 +130,66 @@ protected:
     QString secondCopyAnswer() const override { return {}; }
 };
 
+class NotOpenedSession : public TwoCopiesSession
+{
+protected:
+    QString secondCopyAnswer() const override { return QStringLiteral("&Cancel"); }
+};
+
 } // namespace
+
+// Copy B, started with a project of its own, saves as onto the file copy A has open: it is asked first,
+// Cancel leaves copy A's file alone, and once B has replaced it the file is marked as B's.
+WRITER_SCENARIO_OF(NotOpenedSession, TwoCopies, aSaveAsOntoAFileOpenInAnotherCopyAsksAndTakesItsMark)
+{
+    OutlineWindow& w = window();
+    if (stage() == 2) {
+        const QByteArray first = markedBy();
+        ASSERT_NE(first, QByteArray::number(::getpid()));
+        const QByteArray saved = bytesOf(draft());
+        const QString question = QStringLiteral("\"Draft.slp\" is already open in another copy of Storyloom "
+                                                "(process ") +
+                                 QString::fromLatin1(first) +
+                                 QStringLiteral("). Replace it anyway, or cancel?");
+        clickToEnd(*w.stepFields().TitleField);
+        type(QStringLiteral("Copy B's words."));
+        const struct
+        {
+            const char* answer;
+            bool replaced;
+        } answers[] = {{"&Cancel", false}, {"&Replace Anyway", true}};
+        for (const auto& a : answers) {
+            SCOPED_TRACE(a.answer);
+            answerModal(QStringLiteral("the question of the file open in copy A"), asks(question),
+                        clickAnswer(QLatin1String(a.answer)));
+            saveAs(draft());
+            EXPECT_TRUE(modalsAnswered());
+            EXPECT_EQ(bytesOf(draft()) != saved, a.replaced);
+            EXPECT_EQ(markedBy(), a.replaced ? QByteArray::number(::getpid()) : first);
+        }
+        EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp"));
+        EXPECT_FALSE(modifiedMark());
+        quit();
+        return;
+    }
+    saveDraft(QStringLiteral("Copy A's words."));
+    ASSERT_TRUE(playNextStage());
+}
+
+// Copy B opens anyway the file copy A has open and quits, taking its mark away: copy A, which still has
+// the file open, marks it again, so that a third copy is told.
+WRITER_SCENARIO_OF(OpenAnywaySession, TwoCopies, theCopyStillHoldingTheFileMarksItAgain)
+{
+    if (stage() == 2) {
+        EXPECT_EQ(markedBy(), QByteArray::number(::getpid()));
+        quit();
+        return;
+    }
+    saveDraft({});
+    ASSERT_TRUE(playNextStage());
+    EXPECT_TRUE(waitUntil([this] { return markedBy() == QByteArray::number(::getpid()); }))
+        << "the file copy A has open is left unmarked";
+}
 
 // Copy A has unsaved words when copy B, a second real process of the program over the same file, opens
 // it, types and saves. Copy A's saves then never silently replace B's words: its auto-save leaves the
@@ -127,8 +209,7 @@ WRITER_SCENARIO_OF(OpenAnywaySession, TwoCopies, aSaveOverAFileAnotherCopyChange
         press(Qt::Key_S, Qt::ControlModifier);
         settle();
         EXPECT_FALSE(modifiedMark());
-        choose(QStringLiteral("FileQuit"));
-        EXPECT_TRUE(waitUntil([&w] { return !w.isVisible(); }));
+        quit();
         return;
     }
     App::instance().prefs().PutBoolean(QStringLiteral("askAutoSave"), false);
@@ -205,13 +286,10 @@ WRITER_SCENARIO_OF(ReadOnlySession, TwoCopies, aProjectOpenInAnotherCopyOpensRea
         EXPECT_TRUE(choosers().saveAnswers.empty());
         EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Theirs.slp"));
         EXPECT_FALSE(modifiedMark());
-        choose(QStringLiteral("FileQuit"));
-        EXPECT_TRUE(waitUntil([&w] { return !w.isVisible(); }));
+        quit();
         return;
     }
-    clickToEnd(*w.stepFields().TitleField);
-    type(QStringLiteral("Copy A's words."));
-    saveAs(draft());
+    saveDraft(QStringLiteral("Copy A's words."));
     EXPECT_TRUE(QFile::exists(mark()));
     const QByteArray saved = bytesOf(draft());
     ASSERT_TRUE(playNextStage());
@@ -291,16 +369,10 @@ WRITER_SCENARIO_OF(OpenAnywaySession, TwoCopies, aMarkFromAnotherMachineNamesItA
     ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
     foreign.write("4242\nstoryloom\nelsewhere.example\n");
     foreign.close();
-    answerModal(
-        QStringLiteral("the question naming the other machine"),
-        [](QWidget& modal) {
-            auto* box = qobject_cast<QMessageBox*>(&modal);
-            return box &&
-                   box->text() == QStringLiteral("\"Draft.slp\" is open on elsewhere.example in another copy "
-                                                 "of Storyloom (process 4242). Open it read-only, open it "
-                                                 "anyway, or cancel?");
-        },
-        clickAnswer(QStringLiteral("Open &Anyway")));
+    answerModal(QStringLiteral("the question naming the other machine"),
+                asks(QStringLiteral("\"Draft.slp\" is open on elsewhere.example in another copy of Storyloom "
+                                    "(process 4242). Open it read-only, open it anyway, or cancel?")),
+                clickAnswer(QStringLiteral("Open &Anyway")));
     openFile(draft());
     EXPECT_TRUE(modalsAnswered());
     EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp"));
@@ -411,7 +483,8 @@ private:
 } // namespace
 
 // A project opened from a read-only disk says so in its title, as one opened read-only here does: a save
-// will ask where to.
+// will ask where to. Once the disk takes writes again, the writer back at the window reads the title
+// without it.
 WRITER_SCENARIO(TwoCopies, aProjectOnAReadOnlyDiskSaysSoInItsTitle)
 {
     OutlineWindow& w = window();
@@ -423,10 +496,17 @@ WRITER_SCENARIO(TwoCopies, aProjectOnAReadOnlyDiskSaysSoInItsTitle)
     EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp"));
     choose(QStringLiteral("FileNew"));
     settle();
-    const ReadOnlyMount readOnly(stick);
-    if (!readOnly)
+    std::optional<ReadOnlyMount> readOnly(std::in_place, stick);
+    if (!*readOnly)
         GTEST_SKIP() << "this machine mounts no folder read-only for a test: " << std::strerror(errno);
     openFile(stick + QStringLiteral("/Draft.slp"));
     EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp (Read-Only)"));
     EXPECT_EQ(w.stepFields().TitleField->Text(), QStringLiteral("Words on the stick."));
+
+    readOnly.reset();
+    QWidget elsewhere;
+    elsewhere.show();
+    activate(elsewhere);
+    activate(w);
+    EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Draft.slp"));
 }

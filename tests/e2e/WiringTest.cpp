@@ -103,6 +103,7 @@ const QSet<QString> givenByTheMaker = {
     QStringLiteral("output/ReportJob.h:setProps"),
     QStringLiteral("output/SpotlightCollector.h:lineHeight"),
     QStringLiteral("platform/AfterModalWindows.h:mPending"),
+    QStringLiteral("platform/FolderWatch.h:mChanged"),
     QStringLiteral("output/SpotlightCollector.h:lineWritten"),
     QStringLiteral("output/SpotlightCollector.h:progressStart"),
     QStringLiteral("output/SpotlightCollector.h:progressStep"),

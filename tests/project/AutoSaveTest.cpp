@@ -184,7 +184,8 @@ TEST_F(AutoSaveTest, aTickWhileMinimisedIsHeldAndAskedOnceOnRestore)
 
 // An auto-save that cannot reach the project's file opens nothing (a dialog would take the keys of a
 // writer typing on), says why in the status line, keeps the changes, the old file and the backups as they
-// were, and tries again at the next tick; once a save gets through the note goes.
+// were, and tries again at the next tick; once a save gets through the note goes. The note of a folder
+// that is gone goes as soon as the folder is back.
 TEST_F(AutoSaveTest, aSaveThatCannotReachTheFileAsksNothingAndTriesAgain)
 {
     prefs().PutBoolean(QStringLiteral("askAutoSave"), false);
@@ -215,9 +216,10 @@ TEST_F(AutoSaveTest, aSaveThatCannotReachTheFileAsksNothingAndTriesAgain)
         std::function<void()> make;
         std::function<void()> mend;
         QString reason;
+        bool seenMended = false;
     } cases[] = {
         {"the folder is gone", [&] { QDir(disk).removeRecursively(); }, [&] { QDir().mkpath(disk); },
-         QStringLiteral("The folder \"") + disk + QStringLiteral("\" is gone")},
+         QStringLiteral("The folder \"") + disk + QStringLiteral("\" is gone"), true},
         // The old file fits under the limit, the longer project does not.
         {"the disk is full", [&] { fullDisk.emplace(QFileInfo(file).size()); }, [&] { fullDisk.reset(); },
          FileSizeLimit::reason()},
@@ -240,6 +242,12 @@ TEST_F(AutoSaveTest, aSaveThatCannotReachTheFileAsksNothingAndTriesAgain)
             EXPECT_TRUE(armed());
         }
         c.mend();
+        if (c.seenMended) {
+            EXPECT_TRUE(QTest::qWaitFor([] { return Methods::AutoSaveNote.isEmpty(); }))
+                << "the note outlived its reason";
+            EXPECT_FALSE(window->StatusBar->label().contains(QStringLiteral("auto-save failed")));
+            EXPECT_TRUE(Methods::ProjectModified);
+        }
         EXPECT_EQ(bytesOf(file), before);
         EXPECT_EQ(backups.entryList(QDir::Files), backedUp) << "a failed save made a backup";
         EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();

@@ -123,7 +123,7 @@ TEST_F(OpenOutline, refusesADamagedOrBlockedFileAndLeavesTheOpenProject)
     }
 }
 
-// What cannot be read is not called a damaged project: a path that has gone, a folder and a file the
+// What cannot be read is not called a damaged project: a path that names nothing, a folder and a file the
 // system will not let us read each say so, with the system's own reason, and the open project stays.
 TEST_F(OpenOutline, aPathThatCannotBeReadSaysWhyAndLeavesTheOpenProject)
 {
@@ -142,8 +142,8 @@ TEST_F(OpenOutline, aPathThatCannotBeReadSaysWhyAndLeavesTheOpenProject)
         QString message;
         bool asAnotherUser = false;
     } cases[] = {
-        {"gone", root + QStringLiteral("/Gone.slp"),
-         QStringLiteral("Can't Open File. / The file path no longer exists.")},
+        {"never there", root + QStringLiteral("/Gone.slp"),
+         QStringLiteral("Can't Open File. / The file path does not exist.")},
         {"a folder", root + QStringLiteral("/Folder.slp"),
          QStringLiteral("Can't Open File. / \"Folder.slp\" is a folder, not a project file.")},
         {"not ours to read", readable.AbsolutePath(),

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QSysInfo>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,38 @@ TEST(ProjectFileLock, aMarkFromAnotherMachineNamesItUntilTakenOver)
     EXPECT_EQ(holderSeenByAnotherCopy(marked.file), QCoreApplication::applicationPid());
     ProjectFileLock::hold(FolderItem());
     EXPECT_FALSE(QFile::exists(marked.mark));
+}
+
+// Machines of one default host name that share a synced folder are told apart by the machine id the mark
+// carries: the other machine's mark counts though its process number runs nothing here. A mark without an
+// id, as older copies made them, is still placed by its host name.
+TEST(ProjectFileLock, aMarkIsPlacedByItsMachineIdWhereItHasOne)
+{
+    OtherCopy gone([] { return qint64(0); });
+    const qint64 process = gone.process();
+    gone.end();
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const struct
+    {
+        const char* machine;
+        QByteArray id;
+        bool counts;
+    } cases[] = {
+        {"another machine of this one's name", "0123456789abcdef0123456789abcdef", true},
+        {"this machine", QSysInfo::machineUniqueId(), false},
+        {"a mark without the machine's id", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.machine);
+        const MarkedFile marked;
+        QFile mark(marked.mark);
+        ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+        mark.write(QByteArray::number(process) + "\nstoryloom\n" + host + '\n' + c.id + "\n");
+        mark.close();
+        const ProjectFileLock::Holder holder = ProjectFileLock::heldElsewhere(marked.file);
+        EXPECT_EQ(holder.process, c.counts ? process : 0);
+        EXPECT_EQ(holder.host, c.counts ? QString::fromUtf8(host) : QString());
+    }
 }
 
 // Copies that open the file in the very same instant, each finding it unmarked: exactly one marks it,

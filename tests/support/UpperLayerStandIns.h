@@ -217,6 +217,8 @@ public:
     }
     void newFile() override { calls() << QStringLiteral("OutlineWindow.NewFile"); }
     void closeProject() override { calls() << QStringLiteral("closeProject"); }
+    // The title is the project layer's own, which a stand-in leaves as the window has it.
+    void windowActivated() override {}
     void autoSaveTimerAction() override { calls() << QStringLiteral("OutlineWindow.AutoSaveTimer_Action"); }
     void autoSave() override { calls() << QStringLiteral("OutlineWindow.AutoSave"); }
     void setScriptField() override { calls() << QStringLiteral("OutlineWindow.setScriptField"); }
