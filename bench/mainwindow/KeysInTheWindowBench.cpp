@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -266,6 +267,33 @@ void sceneListAfterAHeadingLetter(benchmark::State& state)
     state.SetLabel("one heading changed: target < 6 M instructions a pause at 600 pages");
 }
 
+// Out of line so that callgrind can count the idle seconds alone.
+[[gnu::noinline]] double timedIdle(int seconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    const double start = threadCpuMs();
+    loop.exec();
+    return threadCpuMs() - start;
+}
+
+// The window left alone with the caret in the full script, after the pause that follows the keys, its
+// fields set from the preferences as the start-up sets them (live spelling on): ten seconds of the event
+// loop as they pass, every timer running as it does for a writer who reads, in the GUI thread's processor
+// time. Under callgrind (--toggle-collect='*timedIdle*') the count is ten seconds'.
+void idleWindow(benchmark::State& state)
+{
+    KeysWindow shown(static_cast<int>(state.range(0)), View::fullScript);
+    shown.window.setFieldPrefs();
+    KeysWindow::settle();
+    constexpr int seconds = 10;
+    double milliseconds = 0;
+    for (auto _ : state)
+        milliseconds = timedIdle(seconds);
+    state.counters["cpu_ms_a_second"] = milliseconds / seconds;
+    state.SetLabel("target < 50 K instructions a second on the GUI thread at 600 pages");
+}
+
 #define KEYS_ROW(name)                                                                                       \
     BENCHMARK(name)->Arg(15)->Arg(150)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond)
 KEYS_ROW(typedKeyStepByStep);
@@ -281,5 +309,6 @@ BENCHMARK(sceneListAfterAHeadingLetter)
     ->Arg(600)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(idleWindow)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
