@@ -207,6 +207,48 @@ void backspaceInTheFullScript(benchmark::State& state)
     timeKeys(state, View::fullScript, backspaces);
 }
 
+// The caret positions before the breaks that end the last line of a page, from the middle of the field on:
+// a Return there carries the caret onto the next page.
+std::vector<int> pageEndBreaks(const CanvasField& field, std::size_t count)
+{
+    std::vector<int> ends;
+    for (int line = field.lines / 2; line + 1 < field.PageAtLine.size() && ends.size() < count; ++line) {
+        const int last = field.nLines.value(line + 1) - 1;
+        if (field.PageAtLine[line + 1] != field.PageAtLine[line] && last >= 1 &&
+            field.charAt(last) == QChar(13))
+            ends.push_back(last);
+    }
+    return ends;
+}
+
+// A Return at the end of a page's last line in the full script, each taken back by an untimed Backspace:
+// only the Returns that carried the caret onto the next page count (onto_next_page of them). Under
+// callgrind (--toggle-collect='*timedKey*') the count over the calls of timedKey gives a Return's.
+void returnOntoTheNextPage(benchmark::State& state)
+{
+    KeysWindow shown(static_cast<int>(state.range(0)), View::fullScript);
+    CanvasField& field = shown.field();
+    const std::vector<int> ends = pageEndBreaks(field, 100);
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        milliseconds.clear();
+        for (const int end : ends) {
+            field.updateCharPos(end, false);
+            shown.waitOutThePause();
+            const int page = field.PageAtLine.value(field.currentline);
+            const double ms = timedKey(field, QString(QChar(13)));
+            if (field.PageAtLine.value(field.currentline) != page)
+                milliseconds.push_back(ms);
+            press(field, backspace());
+        }
+    }
+    state.counters["median_ms"] = ScriptFixture::percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = ScriptFixture::percentile(milliseconds, 0.99);
+    state.counters["onto_next_page"] = static_cast<double>(milliseconds.size());
+    state.counters["returns"] = static_cast<double>(ends.size());
+    state.SetLabel("target p99 < 1 ms");
+}
+
 // A new paragraph and a word typed into it in the full script, then the pause in which the window catches
 // up: the scene list's rebuild and whatever else waited for it, in processor time (the pause's sleep left
 // out). No heading changes; every scene after the new paragraph starts three characters further on. Under
@@ -309,6 +351,7 @@ BENCHMARK(sceneListAfterAHeadingLetter)
     ->Arg(600)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(returnOntoTheNextPage)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(idleWindow)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
