@@ -14,10 +14,12 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <functional>
 #include <vector>
 
 // Keys pressed in the script field of the real main window, as a writer presses them: a key event to the
@@ -106,16 +108,16 @@ double threadCpuMs()
 
 // One key pressed and released on the field, and the events it posted (its painting among them) delivered
 // until none is left. Timers are left to the pause after the keys.
-void press(CanvasField& field, const QString& key)
+void press(QWidget& receiver, const QString& key)
 {
     const Qt::Key code = key == backspace()          ? Qt::Key_Backspace
                          : key == QChar(13)          ? Qt::Key_Return
                          : key == QLatin1String(" ") ? Qt::Key_Space
                                                      : Qt::Key(key.at(0).toUpper().unicode());
     QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, key);
-    QApplication::sendEvent(&field, &down);
+    QApplication::sendEvent(&receiver, &down);
     QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, key);
-    QApplication::sendEvent(&field, &up);
+    QApplication::sendEvent(&receiver, &up);
     QCoreApplication::sendPostedEvents();
 }
 
@@ -205,21 +207,63 @@ void backspaceInTheFullScript(benchmark::State& state)
     timeKeys(state, View::fullScript, backspaces);
 }
 
+// The caret positions before the breaks that end the last line of a page, from the middle of the field on:
+// a Return there carries the caret onto the next page.
+std::vector<int> pageEndBreaks(const CanvasField& field, std::size_t count)
+{
+    std::vector<int> ends;
+    for (int line = field.lines / 2; line + 1 < field.PageAtLine.size() && ends.size() < count; ++line) {
+        const int last = field.nLines.value(line + 1) - 1;
+        if (field.PageAtLine[line + 1] != field.PageAtLine[line] && last >= 1 &&
+            field.charAt(last) == QChar(13))
+            ends.push_back(last);
+    }
+    return ends;
+}
+
+// A Return at the end of a page's last line in the full script, each taken back by an untimed Backspace:
+// only the Returns that carried the caret onto the next page count (onto_next_page of them). Under
+// callgrind (--toggle-collect='*timedKey*') the count over the calls of timedKey gives a Return's.
+void returnOntoTheNextPage(benchmark::State& state)
+{
+    KeysWindow shown(static_cast<int>(state.range(0)), View::fullScript);
+    CanvasField& field = shown.field();
+    const std::vector<int> ends = pageEndBreaks(field, 100);
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        milliseconds.clear();
+        for (const int end : ends) {
+            field.updateCharPos(end, false);
+            shown.waitOutThePause();
+            const int page = field.PageAtLine.value(field.currentline);
+            const double ms = timedKey(field, QString(QChar(13)));
+            if (field.PageAtLine.value(field.currentline) != page)
+                milliseconds.push_back(ms);
+            press(field, backspace());
+        }
+    }
+    state.counters["median_ms"] = ScriptFixture::percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = ScriptFixture::percentile(milliseconds, 0.99);
+    state.counters["onto_next_page"] = static_cast<double>(milliseconds.size());
+    state.counters["returns"] = static_cast<double>(ends.size());
+    state.SetLabel("target p99 < 1 ms");
+}
+
 // A new paragraph and a word typed into it in the full script, then the pause in which the window catches
 // up: the scene list's rebuild and whatever else waited for it, in processor time (the pause's sleep left
 // out). No heading changes; every scene after the new paragraph starts three characters further on. Under
 // callgrind (--toggle-collect='*timedPause*') the count over the row's 20 pauses gives a pause's.
-void sceneListAfterAPause(benchmark::State& state)
+// The row's 20 pauses, each after the keys given for it (by its number), in processor time, and how many
+// of them rebuilt the scene list.
+void timePauses(benchmark::State& state, const KeysWindow& shown,
+                const std::function<void(std::size_t)>& keys)
 {
-    KeysWindow shown(static_cast<int>(state.range(0)), View::fullScript);
-    CanvasField& field = shown.field();
     std::vector<double> milliseconds;
     int rebuilds = 0;
     for (auto _ : state) {
         milliseconds.clear();
         while (milliseconds.size() < 20) {
-            for (const QString& key : {QString(QChar(13)), QStringLiteral("t"), QStringLiteral("h")})
-                press(field, key);
+            keys(milliseconds.size());
             rebuilds += shown.sceneListPending() ? 1 : 0;
             milliseconds.push_back(timedPause(shown));
         }
@@ -227,7 +271,69 @@ void sceneListAfterAPause(benchmark::State& state)
     state.counters["median_ms"] = ScriptFixture::percentile(milliseconds, 0.5);
     state.counters["p99_ms"] = ScriptFixture::percentile(milliseconds, 0.99);
     state.counters["rebuilds"] = rebuilds;
+}
+
+void sceneListAfterAPause(benchmark::State& state)
+{
+    KeysWindow shown(static_cast<int>(state.range(0)), View::fullScript);
+    CanvasField& field = shown.field();
+    timePauses(state, shown, [&](std::size_t) {
+        for (const QString& key : {QString(QChar(13)), QStringLiteral("t"), QStringLiteral("h")})
+            press(field, key);
+    });
     state.SetLabel("no heading changed: target < 5 M instructions a pause at 600 pages");
+}
+
+// A real key goes to the widget that holds the keyboard focus in the window, not to a field picked by
+// hand: the window and whatever its focus widget passes keys on to take their part.
+void pressInTheWindow(const KeysWindow& shown, const QString& key)
+{
+    QWidget* focused = QApplication::focusWidget();
+    press(focused ? *focused : *shown.window.focusWidget(), key);
+}
+
+// A letter typed at the end of a scene heading in the full script and taken back by a Backspace, each
+// through the window as a real key goes, then the pause in which the window catches up: the heading's row
+// of the scene list changes and the others stay, in processor time. Under callgrind
+// (--toggle-collect='*timedPause*') the count over the row's 20 pauses gives a pause's.
+void sceneListAfterAHeadingLetter(benchmark::State& state)
+{
+    KeysWindow shown(static_cast<int>(state.range(0)), View::fullScript);
+    CanvasField& field = shown.field();
+    field.updateCharPos(ScriptFixture::paragraphEndFromMiddle(field, ElementTable::SceneHeading, 0), false);
+    KeysWindow::settle();
+    shown.waitOutThePause();
+    timePauses(state, shown, [&](std::size_t pause) {
+        pressInTheWindow(shown, pause % 2 == 0 ? QStringLiteral("x") : backspace());
+    });
+    state.SetLabel("one heading changed: target < 6 M instructions a pause at 600 pages");
+}
+
+// Out of line so that callgrind can count the idle seconds alone.
+[[gnu::noinline]] double timedIdle(int seconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    const double start = threadCpuMs();
+    loop.exec();
+    return threadCpuMs() - start;
+}
+
+// The window left alone with the caret in the full script, after the pause that follows the keys, its
+// fields set from the preferences as the start-up sets them (live spelling on): ten seconds of the event
+// loop as they pass, every timer running as it does for a writer who reads, in the GUI thread's processor
+// time. Under callgrind (--toggle-collect='*timedIdle*') the count is ten seconds'.
+void idleWindow(benchmark::State& state)
+{
+    KeysWindow shown(static_cast<int>(state.range(0)), View::fullScript);
+    shown.window.setFieldPrefs();
+    KeysWindow::settle();
+    constexpr int seconds = 10;
+    double milliseconds = 0;
+    for (auto _ : state)
+        milliseconds = timedIdle(seconds);
+    state.counters["cpu_ms_a_second"] = milliseconds / seconds;
+    state.SetLabel("target < 50 K instructions a second on the GUI thread at 600 pages");
 }
 
 #define KEYS_ROW(name)                                                                                       \
@@ -239,5 +345,13 @@ KEYS_ROW(typedKeyInTheFullScript);
 KEYS_ROW(returnInTheFullScript);
 KEYS_ROW(backspaceInTheFullScript);
 BENCHMARK(sceneListAfterAPause)->Arg(15)->Arg(150)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(sceneListAfterAHeadingLetter)
+    ->Arg(15)
+    ->Arg(150)
+    ->Arg(600)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(returnOntoTheNextPage)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(idleWindow)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -42,7 +42,8 @@ bool FieldSpelling::checkSpelling(const QString& text, int start)
             if (words.Length() == 0 || SpellingModule::gotWord(words.Word()))
                 continue;
             const auto first = lengths.begin() + static_cast<qsizetype>(words.Start());
-            std::fill(first, first + static_cast<qsizetype>(words.Length()), static_cast<int>(words.Length()));
+            std::fill(first, first + static_cast<qsizetype>(words.Length()),
+                      static_cast<int>(words.Length()));
         }
         bool changed = false;
         CharPropsStore& props = mField.props;
@@ -154,6 +155,33 @@ bool FieldSpelling::markView(bool recheck)
         }
         return changed;
     });
+}
+
+FieldSpelling::ViewState FieldSpelling::viewState() const
+{
+    const QMap<int, std::shared_ptr<lineProps>>& cache = mField.renderer().oldLineProps;
+    ViewState state{mField.textLength(),  mField.lines,
+                    mField.nLines.size(), mField.firstline,
+                    mField.lastline,      mField.viewport().upcomingFirstLine(),
+                    mField.height(),      {}};
+    state.pictures.reserve(static_cast<std::size_t>(cache.size()));
+    for (auto it = cache.cbegin(); it != cache.cend(); ++it) {
+        const lineProps* cached = it.value().get();
+        state.pictures.push_back(
+            {it.key(), cached, cached ? cached->text.size() : 0, cached ? cached->props.size() : 0});
+    }
+    return state;
+}
+
+bool FieldSpelling::markChangedView()
+{
+    if (!liveSpell)
+        return false;
+    ViewState now = viewState();
+    if (mDeferredFrom > mDeferredTo && now == mMarkedView)
+        return false;
+    mMarkedView = std::move(now);
+    return markView(false);
 }
 
 void FieldSpelling::spellUpdate()

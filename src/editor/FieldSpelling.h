@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class CanvasField;
 class lineProps;
 struct CaretWord;
@@ -18,6 +20,10 @@ public:
     // made, or that has no picture yet; with recheck, every line they show, as after the word lists changed.
     // Returns whether any mark changed.
     bool markView(bool recheck);
+    // markView(false) for a timer's tick: only when the text, the layout, the view or the line pictures
+    // changed since the last tick that marked, or lines wait deferred; an idle field costs a look at its
+    // line pictures and nothing more.
+    bool markChangedView();
     // Leaves the line of a typed character, with its neighbours, to the next markView: the word being
     // typed shows no mark, and its line is drawn before the dictionary has seen it.
     void deferLine(int line);
@@ -47,6 +53,30 @@ public:
     QString spellWord;
 
 private:
+    // What markView reads of the field, short of the characters: the text's length, the layout, the view
+    // and each line picture's identity with the sizes of its text and records. A picture is made anew, or
+    // grows, whenever the text or the records it shows change.
+    struct ViewState
+    {
+        struct Picture
+        {
+            int line = 0;
+            const lineProps* cached = nullptr;
+            qsizetype textSize = 0;
+            qsizetype records = 0;
+            bool operator==(const Picture&) const = default;
+        };
+        int textLength = 0;
+        int lines = 0;
+        qsizetype lineStarts = 0;
+        int firstLine = 0;
+        int lastLine = 0;
+        int upcomingFirstLine = 0;
+        int height = 0;
+        std::vector<Picture> pictures;
+        bool operator==(const ViewState&) const = default;
+    };
+    ViewState viewState() const;
     // Marks the line's rejected words and clears the rest; returns whether any record changed.
     bool checkSpelling(const QString& text, int start);
     bool caretInWord(int position) const;
@@ -58,4 +88,6 @@ private:
     // The lines deferLine left unchecked, none when the first is past the last.
     int mDeferredFrom = 1;
     int mDeferredTo = 0;
+    // The field as markChangedView last marked it.
+    ViewState mMarkedView;
 };

@@ -1122,7 +1122,9 @@ template <bool smartBreaks> void LineWrapper::followLinesFromTable()
     std::span<const int> oldEnds;
     std::size_t endIndex = 0;
     qsizetype runFrom = endsFrom;
-    const auto takenBefore = [&] { return static_cast<int>(runFrom - endsFrom) + static_cast<int>(endIndex); };
+    const auto takenBefore = [&] {
+        return static_cast<int>(runFrom - endsFrom) + static_cast<int>(endIndex);
+    };
     const std::intptr_t prefetchOrigin = prefetchOriginOf(records.data(), toLineEnd);
     for (;; ++endIndex) {
         if (endIndex == oldEnds.size()) {
@@ -1174,29 +1176,34 @@ template <bool smartBreaks> void LineWrapper::followLinesFromTable()
             break;
         }
     }
-    const int taken = takenBefore();
-    const int last = runFirst + lastAt;
-    // The walk's last line opened where the one before it ended, or, the first taken, where the pass's
-    // line did.
-    if (taken >= 1)
-        recordedLineStart = taken == 1 ? openedAt : oldStarts[endsFrom + taken - 2] + shift;
     // Plain breaks read no anchor, so the walk's paragraphs leave the pass only the last one's format.
     if (!smartBreaks && lastHeadAt != 0)
         takeParagraphLook(breakLookOf(records[static_cast<std::size_t>(lastHeadAt)]), runFirst + lastHeadAt);
-    y = at;
-    lineNumber = firstLine + taken;
-    recordLinesFromTable(firstLine + 1, lineNumber, delta);
-    if (last >= first && delta != 0) {
+    takeWalkedLines<smartBreaks>(
+        {first, runFirst + lastAt, firstLine, takenBefore(), delta, openedAt, endsFrom, at});
+}
+
+template <bool smartBreaks> inline void LineWrapper::takeWalkedLines(const TableWalk& walk)
+{
+    // The walk's last line opened where the one before it ended, or, the first taken, where the pass's
+    // line did.
+    if (walk.taken >= 1)
+        recordedLineStart =
+            walk.taken == 1 ? walk.openedAt : oldStarts[walk.endsFrom + walk.taken - 2] + shift;
+    y = walk.y;
+    lineNumber = walk.firstLine + walk.taken;
+    recordLinesFromTable(walk.firstLine + 1, lineNumber, walk.delta);
+    if (walk.last >= walk.first && walk.delta != 0) {
         if constexpr (smartBreaks)
-            m.props.shiftLineNumbers(first, last, delta);
+            m.props.shiftLineNumbers(walk.first, walk.last, walk.delta);
         else
-            oweLineShift(first, last, delta);
+            oweLineShift(walk.first, walk.last, walk.delta);
     }
-    p = last;
-    furthest = std::max(furthest, last);
+    p = walk.last;
+    furthest = std::max(furthest, walk.last);
     // After the shift: a smart break reads the line numbers of the lines it moves back over, and a
     // restart leaves the pass at its restart position.
-    if (last >= first)
+    if (walk.last >= walk.first)
         pageFitTest();
 }
 
@@ -1229,7 +1236,8 @@ void LineWrapper::payOwedLineShift()
 // addresses are reckoned as integers, as a pointer past the records may not be formed.
 inline std::intptr_t LineWrapper::prefetchOriginOf(const charProps* records, int toLineEnd)
 {
-    return reinterpret_cast<std::intptr_t>(records) + (static_cast<std::intptr_t>(toLineEnd) - 1) * recordSize;
+    return reinterpret_cast<std::intptr_t>(records) +
+           (static_cast<std::intptr_t>(toLineEnd) - 1) * recordSize;
 }
 
 inline void LineWrapper::prefetchLineEnd(std::intptr_t origin, int oldStart)

@@ -138,6 +138,23 @@ private:
     // at the position, may be taken from the old line table.
     bool takesLinesFromTable() const;
     template <bool smartBreaks> void followLinesFromTable();
+    // Where a walk of the old line table stopped: the positions it followed, first to last, from the
+    // pass's line firstLine on, the count of lines it took and their shift in the table, where the first
+    // of them opened, the table entry the taken lines end before, and the height it reached.
+    struct TableWalk
+    {
+        int first = 0;
+        int last = 0;
+        int firstLine = 0;
+        int taken = 0;
+        int delta = 0;
+        int openedAt = 0;
+        qsizetype endsFrom = 0;
+        int y = 0;
+    };
+    // Hands the pass the lines a walk took: their table entries, their line numbers' shift, the
+    // position and height reached, and the page test at the last of them.
+    template <bool smartBreaks> void takeWalkedLines(const TableWalk& walk);
     // The sentence mark as a walk moves it, on its own copy.
     struct SentenceMarks
     {

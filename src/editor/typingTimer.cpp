@@ -11,10 +11,9 @@ void typingTimer::Event_Action()
     if (field->editPass().updateTyping) {
         field->spelling().markView(false);
         field->updatePic(true);
-    }
-    else if (field->updateWrapPos > 0)
+    } else if (field->updateWrapPos > 0)
         field->updateWrap();
-    else if (field->spelling().markView(false)) {
+    else if (field->spelling().markChangedView()) {
         field->renderer().renderText(true);
         field->SetPic();
     }

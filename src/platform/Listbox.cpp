@@ -546,10 +546,11 @@ void Listbox::Refresh()
     viewport()->update();
 }
 
-void Listbox::InvalidateCell(int row, int column)
+// A cell is drawn again with the rest of its row: a row's paint handlers may draw one cell from another's.
+void Listbox::InvalidateCell(int row, int)
 {
     QTreeWidgetItem* item = rowItem(row);
-    if (row < 0 || column < 0 || !item) {
+    if (row < 0 || !item) {
         viewport()->update();
         return;
     }

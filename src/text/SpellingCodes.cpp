@@ -208,7 +208,9 @@ int DistanceMeter::distance(QStringView other, int bound) const
     quint64 minusVertical = 0;
     int score = int(m);
     for (const QChar c : other) {
-        const quint64 equal = positionsOf(c.unicode());
+        // Most characters are ASCII, read from the table without a call.
+        const char16_t code = c.unicode();
+        const quint64 equal = code < mAscii.size() ? mAscii[code] : positionsOf(code);
         const quint64 crossVertical = equal | minusVertical;
         const quint64 crossHorizontal = (((equal & plusVertical) + plusVertical) ^ plusVertical) | equal;
         quint64 plusHorizontal = minusVertical | ~(crossHorizontal | plusVertical);

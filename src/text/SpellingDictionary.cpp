@@ -4,6 +4,8 @@
 #include "text/SpellingCodes.h"
 #include "text/SpellingSuggest.h"
 
+#include <algorithm>
+
 namespace {
 
 const QByteArray sectionSeparator = QByteArrayLiteral("<<\t>>");
@@ -81,7 +83,33 @@ void SpellingDictionary::loadWords(const QByteArray& section)
             mSpellDict.insert(word);
             mDictWords.push_back(word);
         });
+        indexByLength();
     });
+}
+
+// A counting sort of the positions by length keeps file order within each length.
+void SpellingDictionary::indexByLength()
+{
+    qsizetype longest = 0;
+    for (const QStringView word : mDictWords)
+        longest = std::max(longest, word.size());
+    mLengthStarts.assign(std::size_t(longest) + 2, 0);
+    for (const QStringView word : mDictWords)
+        ++mLengthStarts[std::size_t(word.size()) + 1];
+    for (std::size_t n = 1; n < mLengthStarts.size(); ++n)
+        mLengthStarts[n] += mLengthStarts[n - 1];
+    mByLength.resize(mDictWords.size());
+    std::vector<std::size_t> next(mLengthStarts.begin(), mLengthStarts.end() - 1);
+    for (std::size_t k = 0; k < mDictWords.size(); ++k)
+        mByLength[next[std::size_t(mDictWords[k].size())]++] = std::uint32_t(k);
+}
+
+std::span<const std::uint32_t> SpellingDictionary::wordsOfLength(qsizetype length) const
+{
+    if (length < 0 || std::size_t(length) + 1 >= mLengthStarts.size())
+        return {};
+    const std::size_t from = mLengthStarts[std::size_t(length)];
+    return std::span(mByLength).subspan(from, mLengthStarts[std::size_t(length) + 1] - from);
 }
 
 void SpellingDictionary::loadSoundex(const QByteArray& section)

@@ -5,6 +5,8 @@
 #include "text/SpellingWordClass.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace SpellingSuggest {
@@ -35,15 +37,22 @@ public:
     }
     void addMeasured(const QString& word) { add(word, mMeter.distance(word)); }
 
-    void collectDictionary(const std::vector<QStringView>& words)
+    // The dictionary's words within the limit of the word, in file order. Only a word whose length lies
+    // within the limit of the word's can be, so only those are measured.
+    void collectDictionary(const SpellingDictionary& dictionary, qsizetype length)
     {
-        for (const QStringView entry : words) {
-            if (entry.isEmpty())
-                continue;
-            const int d = mMeter.distance(entry, distanceLimit);
-            if (d >= 0 && d <= distanceLimit)
-                add(entry.toString(), d);
+        const std::vector<QStringView>& words = dictionary.words();
+        std::vector<std::pair<std::uint32_t, int>> near;
+        for (qsizetype n = std::max<qsizetype>(length - distanceLimit, 1); n <= length + distanceLimit; ++n) {
+            for (const std::uint32_t k : dictionary.wordsOfLength(n)) {
+                const int d = mMeter.distance(words[k], distanceLimit);
+                if (d >= 0 && d <= distanceLimit)
+                    near.emplace_back(k, d);
+            }
         }
+        std::sort(near.begin(), near.end());
+        for (const auto& [k, d] : near)
+            add(words[k].toString(), d);
     }
 
     void collectSoundex(const QString& list)
@@ -117,7 +126,7 @@ Ranking rank(const SpellingDictionary& dictionary, const QString& word)
         return result;
 
     Candidates candidates(normalised);
-    candidates.collectDictionary(dictionary.words());
+    candidates.collectDictionary(dictionary, normalised.size());
     if (dictionary.hasSoundex(sound))
         candidates.collectSoundex(dictionary.soundexWords(sound));
     if (dictionary.typos().HasKey(word))

@@ -3,6 +3,8 @@
 #include "app/MethodsStatus.h"
 #include "platform/RuntimeException.h"
 
+#include <QPaintEvent>
+#include <QRegion>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -333,4 +335,46 @@ TEST_F(SceneList, aPauseThatChangesNoHeadingWritesOnlyTheStartsItMoved)
     EXPECT_EQ(written.count(), 0);
     EXPECT_EQ(list->Cell(2, 4), QStringLiteral("22"));
     EXPECT_EQ(window->scriptPage().sceneListPanel().sceneStarts, (std::vector<int>{1, 10, 22}));
+}
+
+namespace {
+
+// The parts of a widget its paint events drew, from its making on.
+class PaintedRegion : public QObject
+{
+public:
+    explicit PaintedRegion(QWidget& widget) { widget.installEventFilter(this); }
+
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+// A pause after a letter typed into a heading draws again the heading's row, its step marker among it,
+// and no other row.
+TEST_F(SceneList, aPauseAfterAHeadingLetterDrawsOnlyTheHeadingsRow)
+{
+    window->resize(1000, 800);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    script->updateCharPos(5, false);
+    QTest::keyClicks(script, QStringLiteral("x"));
+    const PaintedRegion painted(*list->viewport());
+    request();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return rebuilds > 0; }, 5000));
+    ASSERT_TRUE(waitUntilIdle());
+    QCoreApplication::processEvents();
+    ASSERT_NE(list->Cell(0, 2), QStringLiteral("INT. ONE"));
+    const QRect row = list->visualItemRect(list->topLevelItem(0));
+    EXPECT_FALSE(painted.region.isEmpty());
+    EXPECT_EQ(painted.region, painted.region.intersected(row));
 }

@@ -47,6 +47,12 @@ TEST(SpellingSuggest, aTypoCorrectionComesOnceAtDistanceZeroInTheWordsCase)
         EXPECT_EQ(ranked(words, "", "teh->the, ,THE", c.word), list(c.expected)) << c.word.toStdString();
 }
 
+TEST(SpellingSuggest, wordsOfEveryLengthWithinTheLimitComeInFileOrderAtEachDistance)
+{
+    // Two edits away at most: BATS and BA at one, BATHS and B at two, two letters longer and shorter.
+    EXPECT_EQ(ranked("BATHS\nBATS\nB\nBA\nBATHED", "", "", QStringLiteral("BAT")), list("BATS BA BATHS B"));
+}
+
 TEST(SpellingSuggest, anExchangeOfNeighboursGoesFirst)
 {
     // Both are two edits away and BALE comes first by file order; ABLE is ALBE with L and B exchanged.

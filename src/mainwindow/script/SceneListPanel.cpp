@@ -152,7 +152,7 @@ void SceneListPanel::finishSceneList(SceneListJob& job)
         const QList<SceneScan::Row>& rows = job.rows;
         const bool scriptFormat = mPage.ScriptField->ScriptFormat;
         const int scroll = SceneList->ScrollPosition();
-        const bool rowsChanged = showRows(rows, scriptFormat);
+        const ShownChange shown = showRows(rows, scriptFormat);
         const int current = SceneScan::rowAtCaret(rows, job.caret);
         if (current >= 0)
             currentScene = current + 1;
@@ -187,11 +187,15 @@ void SceneListPanel::finishSceneList(SceneListJob& job)
         } else {
             select();
         }
-        // A pause that changed no row and no column draws nothing again.
+        // A pause draws again only the rows it changed, all of them when a column's width changed.
         const bool numbered =
             scriptFormat && (mPage.ScriptField->sceneNumberLeft || mPage.ScriptField->sceneNumberRight);
-        if (fitSceneNumberColumn(numbered) || rowsChanged)
+        if (fitSceneNumberColumn(numbered) || shown.everyRow) {
             SceneList->InvalidateCell(-1, -1);
+        } else {
+            for (const int changed : shown.rows)
+                SceneList->InvalidateCell(changed, -1);
+        }
     });
     if (filled) {
         mFailedSceneText.reset();
@@ -208,7 +212,7 @@ void SceneListPanel::finishSceneList(SceneListJob& job)
     });
 }
 
-bool SceneListPanel::showRows(const QList<SceneScan::Row>& rows, bool scriptFormat)
+SceneListPanel::ShownChange SceneListPanel::showRows(const QList<SceneScan::Row>& rows, bool scriptFormat)
 {
     sceneStarts.clear();
     sceneStarts.reserve(static_cast<std::size_t>(rows.size()));
@@ -216,11 +220,11 @@ bool SceneListPanel::showRows(const QList<SceneScan::Row>& rows, bool scriptForm
         sceneStarts.push_back(row.start);
     // Only this panel writes the list's rows, so the rows it wrote last are the rows the list shows; a
     // count that differs all the same is filled afresh.
-    bool changed = false;
+    ShownChange change;
     if (scriptFormat != mShownScriptFormat || SceneList->ListCount() != mShownRows.size()) {
         SceneList->DeleteAllRows();
         mShownRows.clear();
-        changed = true;
+        change.everyRow = true;
     }
     const QList<SceneScan::Row> shown = std::exchange(mShownRows, rows);
     mShownScriptFormat = scriptFormat;
@@ -234,10 +238,12 @@ bool SceneListPanel::showRows(const QList<SceneScan::Row>& rows, bool scriptForm
         SceneList->InsertRow(static_cast<int>(first + k), sceneCells(rows, first + k, scriptFormat));
     for (qsizetype k = 0; k < -added; ++k)
         SceneList->RemoveRow(static_cast<int>(first));
-    changed = changed || added != 0;
+    // Rows added or taken away move every row below them on the screen.
+    change.everyRow = change.everyRow || added != 0;
     for (qsizetype k = first + std::max<qsizetype>(added, 0); k < rows.size(); ++k)
-        changed = rewriteRow(static_cast<int>(k), shown, k - added, rows, k, scriptFormat) || changed;
-    return changed;
+        if (rewriteRow(static_cast<int>(k), shown, k - added, rows, k, scriptFormat))
+            change.rows.push_back(static_cast<int>(k));
+    return change;
 }
 
 bool SceneListPanel::rewriteRow(int listRow, const QList<SceneScan::Row>& before, qsizetype was,

@@ -76,9 +76,15 @@ public:
 
 private:
     void finishSceneList(SceneListJob& job);
-    // Brings the list's rows to the scan's, writing only the rows and cells that differ; true when a row
-    // shows otherwise (a start position shows nowhere).
-    bool showRows(const QList<SceneScan::Row>& rows, bool scriptFormat);
+    // The rows a rebuild changed on the screen: every row, or the few whose cells it rewrote.
+    struct ShownChange
+    {
+        bool everyRow = false;
+        std::vector<int> rows;
+    };
+    // Brings the list's rows to the scan's, writing only the rows and cells that differ, and tells which
+    // rows show otherwise (a start position shows nowhere).
+    ShownChange showRows(const QList<SceneScan::Row>& rows, bool scriptFormat);
     // The numbers column's width for the script's numbering; true when a width changed.
     bool fitSceneNumberColumn(bool numbered);
     // Writes the cells of a list row that shows rows[was] of before and is to show rows[is] of after; true
