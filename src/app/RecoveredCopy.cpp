@@ -40,6 +40,8 @@ struct Entry
     QString copy; // the copy's save information; empty when it could not be written
     QString project;
     QString failure;
+
+    friend bool operator==(const Entry&, const Entry&) = default;
 };
 
 PrefContainer& prefs()
@@ -52,45 +54,49 @@ QString numbered(const QString& key, int number)
     return key + u'(' + QString::number(number) + u')';
 }
 
+// The list as the preference file holds it now, which another copy of the program may have changed.
 QList<Entry> stored()
 {
+    const std::unique_ptr<PrefContainer> file = prefs().readFile();
     QList<Entry> entries;
-    if (const QString copy = prefs().GetString(copyKey); !copy.isEmpty())
-        entries.append({copy, prefs().GetString(projectKey), {}});
-    for (int number = 1; prefs().Exists(numbered(projectKey, number)); ++number)
-        entries.append({prefs().GetString(numbered(copyKey, number)),
-                        prefs().GetString(numbered(projectKey, number)),
-                        prefs().GetString(numbered(failureKey, number))});
+    if (const QString copy = file->GetString(copyKey); !copy.isEmpty())
+        entries.append({copy, file->GetString(projectKey), {}});
+    for (int number = 1; file->Exists(numbered(projectKey, number)); ++number)
+        entries.append({file->GetString(numbered(copyKey, number)),
+                        file->GetString(numbered(projectKey, number)),
+                        file->GetString(numbered(failureKey, number))});
     return entries;
 }
 
+// The list goes into the preference file at once, where the other copies running read it. It only saves
+// the next start a search: a copy it could not take is found again in its folder (unlistedCopies).
 void store(const QList<Entry>& entries)
 {
-    prefs().Delete(copyKey);
-    prefs().Delete(projectKey);
-    for (int number = 1; prefs().Exists(numbered(projectKey, number)); ++number)
+    const std::unique_ptr<PrefContainer> changed = prefs().readFile();
+    changed->Delete(copyKey);
+    changed->Delete(projectKey);
+    for (int number = 1; changed->Exists(numbered(projectKey, number)); ++number)
         for (const QString& key : {copyKey, projectKey, failureKey})
-            prefs().Delete(numbered(key, number));
+            changed->Delete(numbered(key, number));
     for (int i = 0; i < entries.size(); ++i) {
-        prefs().PutString(numbered(copyKey, i + 1), entries.at(i).copy);
-        prefs().PutString(numbered(projectKey, i + 1), entries.at(i).project);
-        prefs().PutString(numbered(failureKey, i + 1), entries.at(i).failure);
+        changed->PutString(numbered(copyKey, i + 1), entries.at(i).copy);
+        changed->PutString(numbered(projectKey, i + 1), entries.at(i).project);
+        changed->PutString(numbered(failureKey, i + 1), entries.at(i).failure);
+    }
+    try {
+        Methods::ensurePreferenceFolder();
+        prefs().writeShared(*changed);
+    } catch (const RuntimeException& failure) {
+        qWarning("The list of recovered copies could not be stored: %s", failure.what());
     }
 }
 
-// The note is written into the preference file at once, since the program is ending. The list only saves
-// the next start a search: a copy it could not take is found again in its folder (unlistedCopies).
+// The note is written into the preference file at once, since the program is ending.
 void remember(const Entry& entry)
 {
     QList<Entry> entries = stored();
     entries.append(entry);
     store(entries);
-    try {
-        Methods::ensurePreferenceFolder();
-        prefs().Write();
-    } catch (const RuntimeException& failure) {
-        qWarning("The recovered copy could not be listed: %s", failure.what());
-    }
 }
 
 const QRegularExpression& copyPattern()
@@ -299,7 +305,8 @@ bool keep(const QByteArray& project, const FolderItem& projectFile, const QStrin
 void offer()
 {
     withTrail("RecoveredCopy.offer", [&] {
-        QList<Entry> entries = stored();
+        const QList<Entry> listed = stored();
+        QList<Entry> entries = listed;
         entries.append(unlistedCopies(entries));
         QList<Entry> waiting;
         std::optional<FolderItem> opened;
@@ -307,10 +314,17 @@ void offer()
         for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
             if (opened || staysListed(*entry, opened))
                 waiting.prepend(*entry);
-        store(waiting);
+        if (waiting != listed)
+            store(waiting);
         if (opened)
             App::instance().mainWindowHost().OpenFile(opened->SaveInfo(), QStringLiteral("Recent"));
     });
+}
+
+QRegularExpression listNames()
+{
+    return QRegularExpression(QStringLiteral("^Recovered(?:Copy|Project|Failure)(?:\\(\\d+\\))?$"),
+                              QRegularExpression::CaseInsensitiveOption);
 }
 
 void noteListRead()

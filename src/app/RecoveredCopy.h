@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QString>
 
 class FolderItem;
@@ -22,6 +23,8 @@ bool keep(const QByteArray& project, const FolderItem& projectFile, const QStrin
 // older ones wait for the next start), Not Now keeps it for the next start, Delete removes it. A copy
 // that could not be written is said once. The list is made good from the folders the copies go into.
 void offer();
+// The names of the list's preferences, which every copy of the program running shares through the file.
+QRegularExpression listNames();
 // The preferences are about to be read: the copies written since their file was are those its list may
 // lack.
 void noteListRead();

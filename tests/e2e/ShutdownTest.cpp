@@ -42,18 +42,30 @@ protected:
     virtual QString projectFolder() const { return documents(); }
     QString draft() const { return projectFolder() + QStringLiteral("/Draft.slp"); }
 
+    // The draft saved, then words typed that are not.
+    void saveTheDraftAndTypeOn()
+    {
+        showPage(OutlinePages::script);
+        type(QStringLiteral("INT. BARN - DAY"));
+        saveAs(draft());
+        clickToEnd(*window().scriptPage().ScriptField);
+        press(Qt::Key_Return);
+        type(typed);
+    }
+
     void typeThenGetSignal(int signal) { typeThenGetSignalIn(signal, {}); }
+    // With Auto-Save off, the signal can keep the words nowhere but in a recovered copy.
+    void typeWithoutAutoSaveThenGetSignal(int signal)
+    {
+        App::instance().prefs().PutBoolean(QStringLiteral("AutoSave"), false);
+        typeThenGetSignal(signal);
+    }
 
     // The same, with the system changed as the signal comes (the project's folder turned read-only).
     void typeThenGetSignalIn(int signal, const std::function<void()>& beforeTheSignal)
     {
         OutlineWindow& w = window();
-        showPage(OutlinePages::script);
-        type(QStringLiteral("INT. BARN - DAY"));
-        saveAs(draft());
-        clickToEnd(*w.scriptPage().ScriptField);
-        press(Qt::Key_Return);
-        type(typed);
+        saveTheDraftAndTypeOn();
         ASSERT_TRUE(modifiedMark());
         if (beforeTheSignal)
             beforeTheSignal();
@@ -454,12 +466,7 @@ WRITER_SCENARIO_OF(RecoverySession, Shutdown, aShutdownKeepsTheProfileBeingWritt
         return;
     }
     App::instance().prefs().PutBoolean(QStringLiteral("AutoSave"), false);
-    showPage(OutlinePages::script);
-    type(QStringLiteral("INT. BARN - DAY"));
-    saveAs(draft());
-    clickToEnd(*w.scriptPage().ScriptField);
-    press(Qt::Key_Return);
-    type(typed);
+    saveTheDraftAndTypeOn();
     answerModal(QStringLiteral("the character profile wizard"), isCharacterWizard, [this](QWidget& modal) {
         click(*static_cast<CharacterWindow&>(modal).NameField);
         type(QStringLiteral("Anna"));
@@ -503,10 +510,9 @@ WRITER_SCENARIO_OF(AbsentDiskSession, Shutdown, aCopyOnADiskThatIsNotInIsOffered
 {
     switch (stage()) {
     case 1:
-        App::instance().prefs().PutBoolean(QStringLiteral("AutoSave"), false);
         Methods::BackupFolder = FolderItem(TestEnvironment::unwritableFolder());
         QDir().mkpath(projectFolder());
-        typeThenGetSignal(SIGTERM);
+        typeWithoutAutoSaveThenGetSignal(SIGTERM);
         break;
     case 2:
         settle();
@@ -589,8 +595,7 @@ WRITER_SCENARIO_OF(StubbornCopySession, Shutdown, aCopyThatCannotBeDeletedOrOpen
 {
     switch (stage()) {
     case 1:
-        App::instance().prefs().PutBoolean(QStringLiteral("AutoSave"), false);
-        typeThenGetSignal(SIGTERM);
+        typeWithoutAutoSaveThenGetSignal(SIGTERM);
         break;
     case 2:
         settle();
@@ -613,4 +618,47 @@ WRITER_SCENARIO_OF(StubbornCopySession, Shutdown, aCopyThatCannotBeDeletedOrOpen
         return;
     }
     EXPECT_TRUE(playNextStage());
+}
+
+namespace {
+
+// Two copies of the program run over one preference file: the first (stage 1) is open while the second
+// (stage 2) is shut down with unsaved words, then the first quits as it always does; a third start
+// (stage 3) comes after both.
+class BesideAnotherCopySession : public ShutdownSession
+{
+protected:
+    void beforeStart() override
+    {
+        if (stage() == 3)
+            answerModal(QStringLiteral("the offer of the second copy's words"), isOfferOfDraft,
+                        answerOffer(QStringLiteral("&Open"), nullptr));
+    }
+};
+
+} // namespace
+
+WRITER_SCENARIO_OF(BesideAnotherCopySession, Shutdown, aCopyQuittingBesideAShutdownKeepsItsOffer)
+{
+    switch (stage()) {
+    case 1: {
+        settle();
+        ASSERT_TRUE(playNextStage());
+        quit();
+        const ScenarioRun third = runScenarioProcess(
+            QStringLiteral("Shutdown.aCopyQuittingBesideAShutdownKeepsItsOffer"), 3, home(), 300'000);
+        EXPECT_TRUE(third.passed) << "stage 3:\n" << third.output.toStdString();
+        return;
+    }
+    case 2:
+        typeWithoutAutoSaveThenGetSignal(SIGTERM);
+        return;
+    default:
+        settle();
+        EXPECT_TRUE(modalsAnswered());
+        EXPECT_TRUE(windowTitle().startsWith(QStringLiteral("Storyloom - Recovered Draft 20")))
+            << windowTitle().toStdString();
+        EXPECT_EQ(lastScriptParagraph(), typed);
+        return;
+    }
 }
