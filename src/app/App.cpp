@@ -34,11 +34,17 @@ void App::shutDown()
 {
     if (mQuitting)
         return;
-    if (mainWindowIfOpen())
-        mainWindowHost().keepUnsavedWork();
-    // A window that still asks (a character's profile) and is cancelled keeps the program running.
-    if (quitApplication())
-        ShellServices::endProgram(0);
+    const FlagGuard shuttingDown(mShuttingDown, true);
+    // The system that ends the program waits for nobody: a program left running would only be killed,
+    // so a failure here is logged and the end goes on.
+    try {
+        if (mainWindowIfOpen())
+            mainWindowHost().keepUnsavedWork();
+    } catch (const RuntimeException& failure) {
+        writeErrorReport(QStringLiteral("Shutdown"), failure.Message);
+    }
+    quitApplication();
+    ShellServices::endProgram(0);
 }
 
 App::~App() = default;

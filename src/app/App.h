@@ -69,8 +69,10 @@ public:
     bool appQuitting() const { return mQuitting; }
     // A shutdown signal's quit: the open project's unsaved changes are kept without a question nobody
     // may be there to answer (saved, or written as a recovered copy), then every window closes and the
-    // program ends.
+    // program ends, whatever failed on the way.
     void shutDown();
+    // While a shutdown runs, what would wait for an answer goes into the error log instead.
+    bool shuttingDown() const { return mShuttingDown; }
 
     // The name of the single-instance channel; tests give each run its own.
     static QString singleInstanceName();
@@ -88,4 +90,5 @@ private:
     QPointer<MenuBar1> mMenuBarInstance;
     AfterModalWindows mAfterModals;
     bool mQuitting = false;
+    bool mShuttingDown = false;
 };

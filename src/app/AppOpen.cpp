@@ -10,6 +10,7 @@
 #include "app/MethodsWindows.h"
 #include "app/OpenableFile.h"
 #include "app/PrefContainer.h"
+#include "app/RecoveredCopy.h"
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
 #include "app/UtilityModule.h"
@@ -107,6 +108,7 @@ bool App::Event_Open()
             Methods::PreferenceFile = Methods::MacApplicationFolder.Child(QStringLiteral("Prefs.dat"));
 
         MakePreferences();
+        RecoveredCopy::noteListRead();
         prefs().Read();
         if (!prefs().setAsideFile().isEmpty())
             Methods::showMsgBox(

@@ -4,6 +4,7 @@
 #include "app/ElementFormatDefaults.h"
 #include "app/MethodsFonts.h"
 #include "app/PrefContainer.h"
+#include "app/RecoveredCopy.h"
 #include "platform/FailureTrail.h"
 #include "platform/FontFamilies.h"
 
@@ -193,6 +194,7 @@ void App::MakePreferences()
         Methods::fillFontsArray(FontFamilies::menuFamilies());
 
         auto prefs = std::make_unique<PrefContainer>(QStringLiteral("Prefs"));
+        prefs->shareThroughFile(RecoveredCopy::listNames());
         putWindowAndGeneralDefaults(*prefs);
         putFontDefaults(*prefs);
         putHeaderAndFooterDefaults(*prefs);

@@ -226,11 +226,56 @@ void PrefContainer::Write()
         if (Methods::PreferenceFile.isNull())
             throw RuntimeException::io(QStringLiteral("The folder for the preferences cannot be made."));
 
+        // A file gone meanwhile has nothing to share: what is held is all there is.
+        if (!mShared.pattern().isEmpty() && Methods::PreferenceFile.Exists())
+            takeNamed(*readFile(), mShared);
         QByteArray content;
         for (std::int32_t i = 0; i < mNumPrefs; ++i)
             content += EncodePreference(i).toUtf8() + '\n';
         AtomicFileWriter::writeWhole(Methods::PreferenceFile.AbsolutePath(), content);
     });
+}
+
+void PrefContainer::shareThroughFile(const QRegularExpression& names)
+{
+    mShared = names;
+}
+
+std::unique_ptr<PrefContainer> PrefContainer::readFile() const
+{
+    auto file = std::make_unique<PrefContainer>(mFileName);
+    file->Read();
+    return file;
+}
+
+void PrefContainer::writeShared(const PrefContainer& changed)
+{
+    const std::unique_ptr<PrefContainer> file = readFile();
+    file->takeNamed(changed, mShared);
+    file->Write();
+    takeNamed(changed, mShared);
+}
+
+// Name and value after each other, in the store's order.
+QStringList PrefContainer::named(const QRegularExpression& names) const
+{
+    QStringList found;
+    for (std::int32_t i = 0; i < mNumPrefs; ++i)
+        if (names.match(mPrefNames.at(i)).hasMatch())
+            found << mPrefNames.at(i) << mPrefValues.at(i);
+    return found;
+}
+
+void PrefContainer::takeNamed(const PrefContainer& from, const QRegularExpression& names)
+{
+    const QStringList theirs = from.named(names);
+    if (theirs == named(names))
+        return;
+    for (std::int32_t i = mNumPrefs - 1; i >= 0; --i)
+        if (names.match(mPrefNames.at(i)).hasMatch())
+            DeleteNth(i);
+    for (qsizetype i = 0; i + 1 < theirs.size(); i += 2)
+        AppendValue(theirs.at(i), theirs.at(i + 1));
 }
 
 QString PrefContainer::Get(const QString& name) const

@@ -5,10 +5,12 @@
 #include <QColor>
 #include <QDateTime>
 #include <QHash>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
 // The ordered store of every application and document setting as name and value texts, kept in the
 // text file "Prefs.dat". Names match ignoring letter case and keep the spelling they were first stored
@@ -25,7 +27,17 @@ public:
     // Lays the file over the values held. A file that is clearly not a preference file is set aside
     // under another name, and the values held stand.
     virtual void Read();
+    // A store of the names set by shareThroughFile takes their values from the file first.
     virtual void Write();
+    // The names whose values every copy of the program running shares through the file: a write takes
+    // them as the file holds them then, so that it never puts back what another copy changed meanwhile.
+    // They are changed by writeShared alone.
+    void shareThroughFile(const QRegularExpression& names);
+    // A store of what the file holds now, and of nothing else.
+    std::unique_ptr<PrefContainer> readFile() const;
+    // Writes the shared names' values of the changed store into the file as it is now, its other values
+    // left as the file holds them, and holds them from then on.
+    void writeShared(const PrefContainer& changed);
     // The name the last Read set a damaged file aside under; empty when it set none aside.
     QString setAsideFile() const;
 
@@ -88,9 +100,14 @@ private:
     };
 
     void rebuildIndex();
+    // Holds the names' values as the other store holds them, in its order; nothing moves when they are
+    // the same already.
+    void takeNamed(const PrefContainer& from, const QRegularExpression& names);
+    QStringList named(const QRegularExpression& names) const;
     void setAsideDamagedFile();
 
     QString mSetAsideFile;
+    QRegularExpression mShared;
 
     QHash<CaselessName, std::int32_t> mFoldedIndex;
 };

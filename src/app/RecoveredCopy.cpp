@@ -5,19 +5,24 @@
 #include "app/Methods.h"
 #include "app/MethodsFolders.h"
 #include "app/MethodsMessages.h"
+#include "app/MethodsState.h"
 #include "app/PrefContainer.h"
+#include "app/RecentMenuItem.h"
 #include "app/UtilityModule.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/FailureTrail.h"
 #include "platform/FolderItem.h"
+#include "platform/RuntimeException.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 
 namespace RecoveredCopy {
@@ -35,6 +40,8 @@ struct Entry
     QString copy; // the copy's save information; empty when it could not be written
     QString project;
     QString failure;
+
+    friend bool operator==(const Entry&, const Entry&) = default;
 };
 
 PrefContainer& prefs()
@@ -47,29 +54,40 @@ QString numbered(const QString& key, int number)
     return key + u'(' + QString::number(number) + u')';
 }
 
+// The list as the preference file holds it now, which another copy of the program may have changed.
 QList<Entry> stored()
 {
+    const std::unique_ptr<PrefContainer> file = prefs().readFile();
     QList<Entry> entries;
-    if (const QString copy = prefs().GetString(copyKey); !copy.isEmpty())
-        entries.append({copy, prefs().GetString(projectKey), {}});
-    for (int number = 1; prefs().Exists(numbered(projectKey, number)); ++number)
-        entries.append({prefs().GetString(numbered(copyKey, number)),
-                        prefs().GetString(numbered(projectKey, number)),
-                        prefs().GetString(numbered(failureKey, number))});
+    if (const QString copy = file->GetString(copyKey); !copy.isEmpty())
+        entries.append({copy, file->GetString(projectKey), {}});
+    for (int number = 1; file->Exists(numbered(projectKey, number)); ++number)
+        entries.append({file->GetString(numbered(copyKey, number)),
+                        file->GetString(numbered(projectKey, number)),
+                        file->GetString(numbered(failureKey, number))});
     return entries;
 }
 
+// The list goes into the preference file at once, where the other copies running read it. It only saves
+// the next start a search: a copy it could not take is found again in its folder (unlistedCopies).
 void store(const QList<Entry>& entries)
 {
-    prefs().Delete(copyKey);
-    prefs().Delete(projectKey);
-    for (int number = 1; prefs().Exists(numbered(projectKey, number)); ++number)
+    const std::unique_ptr<PrefContainer> changed = prefs().readFile();
+    changed->Delete(copyKey);
+    changed->Delete(projectKey);
+    for (int number = 1; changed->Exists(numbered(projectKey, number)); ++number)
         for (const QString& key : {copyKey, projectKey, failureKey})
-            prefs().Delete(numbered(key, number));
+            changed->Delete(numbered(key, number));
     for (int i = 0; i < entries.size(); ++i) {
-        prefs().PutString(numbered(copyKey, i + 1), entries.at(i).copy);
-        prefs().PutString(numbered(projectKey, i + 1), entries.at(i).project);
-        prefs().PutString(numbered(failureKey, i + 1), entries.at(i).failure);
+        changed->PutString(numbered(copyKey, i + 1), entries.at(i).copy);
+        changed->PutString(numbered(projectKey, i + 1), entries.at(i).project);
+        changed->PutString(numbered(failureKey, i + 1), entries.at(i).failure);
+    }
+    try {
+        Methods::ensurePreferenceFolder();
+        prefs().writeShared(*changed);
+    } catch (const RuntimeException& failure) {
+        qWarning("The list of recovered copies could not be stored: %s", failure.what());
     }
 }
 
@@ -79,8 +97,57 @@ void remember(const Entry& entry)
     QList<Entry> entries = stored();
     entries.append(entry);
     store(entries);
-    Methods::ensurePreferenceFolder();
-    prefs().Write();
+}
+
+const QRegularExpression& copyPattern()
+{
+    static const QRegularExpression recovered(
+        QStringLiteral("^Recovered (.+) \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d(?: \\(\\d+\\))?$"));
+    return recovered;
+}
+
+// The folders a copy may have gone into: the backups' folder, the folders of the recent projects, the
+// program's own.
+QStringList searchedFolders()
+{
+    QStringList folders{Methods::BackupFolder.AbsolutePath(),
+                        QDir(Methods::programDataFolder()).filePath(QStringLiteral("Recovered Copies"))};
+    for (const RecentMenuItem* recent : std::as_const(Methods::Recents))
+        folders << FolderItem::fromSaveInfo(recent->SaveInfo).Parent().AbsolutePath();
+    folders.removeAll(QString());
+    folders.removeDuplicates();
+    return folders;
+}
+
+// When the preference file the start read was written; invalid when there was none.
+QDateTime listWritten;
+
+// The copies written after the preference file last took the list, which a shutdown that could not write
+// it left unlisted; oldest first, as the list keeps them. Every copy counts when there was no file.
+QList<Entry> unlistedCopies(const QList<Entry>& listed)
+{
+    QStringList known;
+    for (const Entry& entry : listed)
+        known << FolderItem::fromSaveInfo(entry.copy).AbsolutePath();
+    QFileInfoList found;
+    for (const QString& folder : searchedFolders())
+        for (const QFileInfo& file :
+             QDir(folder).entryInfoList({QStringLiteral("Recovered *") + projectSuffix}, QDir::Files)) {
+            const bool newer = !listWritten.isValid() || file.lastModified() > listWritten;
+            if (newer && !known.contains(file.absoluteFilePath()) &&
+                copyPattern().match(file.completeBaseName()).hasMatch()) {
+                known << file.absoluteFilePath();
+                found << file;
+            }
+        }
+    std::sort(found.begin(), found.end(),
+              [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() < b.lastModified(); });
+    QList<Entry> entries;
+    for (const QFileInfo& file : std::as_const(found))
+        entries.append({FolderItem(file.absoluteFilePath()).SaveInfo(),
+                        copyPattern().match(file.completeBaseName()).captured(1) + projectSuffix,
+                        {}});
+    return entries;
 }
 
 // The folders a copy may go into, best first, each made only as far as its owner allows: the backups'
@@ -150,16 +217,57 @@ Answer ask(const FolderItem& copy, const QString& project)
     return dialog.clickedButton() == remove ? Answer::Delete : Answer::NotNow;
 }
 
+// Deletes the copy, or says why it stays.
+bool deleted(const FolderItem& copy)
+{
+    QFile file(copy.AbsolutePath());
+    if (file.remove())
+        return true;
+    UtilityModule::DisplayFailure(QStringLiteral("Can't Delete Recovered Copy."),
+                                  QStringLiteral("The recovered copy \"") +
+                                      QDir::toNativeSeparators(copy.AbsolutePath()) +
+                                      QStringLiteral("\" could not be deleted: ") + file.errorString() +
+                                      QStringLiteral(". It is offered again at the next start."),
+                                  &App::instance().mainWindowHost().window());
+    return false;
+}
+
+// Says or offers the entry's copy; true while the writer has not decided on it. The copy the writer
+// opens is noted: it stays listed until it has opened (forget), so that one that cannot be read is
+// offered again, if only to delete it.
+bool staysListed(const Entry& entry, std::optional<FolderItem>& opened)
+{
+    if (!entry.failure.isEmpty()) {
+        sayNotKept(entry);
+        return false;
+    }
+    const FolderItem copy = FolderItem::fromSaveInfo(entry.copy);
+    if (copy.isNull())
+        return false;
+    // A copy gone from its folder was deleted by hand; one whose folder is not there (a disk not put in)
+    // waits for it.
+    if (!copy.Exists())
+        return !copy.Parent().Directory();
+    switch (ask(copy, entry.project)) {
+    case Answer::Open:
+        opened = copy;
+        return true;
+    case Answer::NotNow:
+        return true;
+    case Answer::Delete:
+        return !deleted(copy);
+    }
+    return true;
+}
+
 } // namespace
 
 QString copyName(const QString& projectName, const QDateTime& madeAt)
 {
-    static const QRegularExpression recovered(
-        QStringLiteral("^Recovered (.+) \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d(?: \\(\\d+\\))?$"));
     QString base = projectName;
     if (base.endsWith(projectSuffix, Qt::CaseInsensitive))
         base.chop(projectSuffix.size());
-    if (const QRegularExpressionMatch match = recovered.match(base); match.hasMatch())
+    if (const QRegularExpressionMatch match = copyPattern().match(base); match.hasMatch())
         base = match.captured(1);
     return QStringLiteral("Recovered ") + base + u' ' +
            madeAt.toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")) + projectSuffix;
@@ -197,39 +305,41 @@ bool keep(const QByteArray& project, const FolderItem& projectFile, const QStrin
 void offer()
 {
     withTrail("RecoveredCopy.offer", [&] {
-        const QList<Entry> entries = stored();
+        const QList<Entry> listed = stored();
+        QList<Entry> entries = listed;
+        entries.append(unlistedCopies(entries));
         QList<Entry> waiting;
         std::optional<FolderItem> opened;
         // The newest first: the last shutdown holds the latest words.
-        for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-            if (opened) {
+        for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+            if (opened || staysListed(*entry, opened))
                 waiting.prepend(*entry);
-                continue;
-            }
-            if (!entry->failure.isEmpty()) {
-                sayNotKept(*entry);
-                continue;
-            }
-            // A copy deleted by hand is not offered again.
-            const FolderItem copy = FolderItem::fromSaveInfo(entry->copy);
-            if (copy.isNull() || !copy.Exists())
-                continue;
-            switch (ask(copy, entry->project)) {
-            case Answer::Open:
-                opened = copy;
-                break;
-            case Answer::NotNow:
-                waiting.prepend(*entry);
-                break;
-            case Answer::Delete:
-                QFile::remove(copy.AbsolutePath());
-                break;
-            }
-        }
-        store(waiting);
+        if (waiting != listed)
+            store(waiting);
         if (opened)
             App::instance().mainWindowHost().OpenFile(opened->SaveInfo(), QStringLiteral("Recent"));
     });
+}
+
+QRegularExpression listNames()
+{
+    return QRegularExpression(QStringLiteral("^Recovered(?:Copy|Project|Failure)(?:\\(\\d+\\))?$"),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+void noteListRead()
+{
+    const QFileInfo file(Methods::PreferenceFile.AbsolutePath());
+    listWritten = file.isFile() ? file.lastModified() : QDateTime();
+}
+
+void forget(const FolderItem& copy)
+{
+    QList<Entry> entries = stored();
+    if (entries.removeIf([&copy](const Entry& entry) {
+            return FolderItem::fromSaveInfo(entry.copy).AbsolutePath() == copy.AbsolutePath();
+        }))
+        store(entries);
 }
 
 } // namespace RecoveredCopy

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QString>
 
 class FolderItem;
@@ -20,7 +21,14 @@ QString copyName(const QString& projectName, const QDateTime& madeAt);
 bool keep(const QByteArray& project, const FolderItem& projectFile, const QString& projectName);
 // Offers each copy not yet opened or deleted, newest first: Open opens it in the main window (and the
 // older ones wait for the next start), Not Now keeps it for the next start, Delete removes it. A copy
-// that could not be written is said once.
+// that could not be written is said once. The list is made good from the folders the copies go into.
 void offer();
+// The names of the list's preferences, which every copy of the program running shares through the file.
+QRegularExpression listNames();
+// The preferences are about to be read: the copies written since their file was are those its list may
+// lack.
+void noteListRead();
+// The copy has opened as the project: it is offered no more.
+void forget(const FolderItem& copy);
 
 } // namespace RecoveredCopy

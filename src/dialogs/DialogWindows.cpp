@@ -45,6 +45,12 @@ void DialogWindows::closeSavedCharacterWindow()
     wizard.endWindow();
 }
 
+void DialogWindows::keepCharacterChanges()
+{
+    if (CharacterWindow::isOpen())
+        CharacterWindow::instance().keepChanges();
+}
+
 void DialogWindows::showLayoutWindow()
 {
     Methods::showWindow(&LayoutWindow::instance(), true);

@@ -14,6 +14,7 @@ public:
     void showACWindow() override;
     void showCharacterWindow() override;
     void closeSavedCharacterWindow() override;
+    void keepCharacterChanges() override;
     void showLayoutWindow() override;
     void showMoreWindow() override;
     void showHFWindow() override;

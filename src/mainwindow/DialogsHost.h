@@ -17,6 +17,9 @@ public:
     virtual void showCharacterWindow() = 0;
     // "CharacterWindow.closeSaved": ends an open character wizard before the project is saved.
     virtual void closeSavedCharacterWindow() = 0;
+    // "CharacterWindow.keepChanges": at a shutdown, ends an open character wizard without a question, its
+    // changes put into the project where they can be.
+    virtual void keepCharacterChanges() = 0;
     // "LayoutWindow.showModal": the page layout dialog.
     virtual void showLayoutWindow() = 0;
     // "MoreWindow.showModal": the mores and continueds dialog.

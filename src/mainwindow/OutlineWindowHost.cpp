@@ -45,6 +45,7 @@ void OutlineWindowHost::OpenFile(const QString& saveInfo, const QString& tag)
 }
 void OutlineWindowHost::keepUnsavedWork()
 {
+    main().upperLayers().dialogs().keepCharacterChanges();
     main().upperLayers().projectFile().keepUnsavedWork();
 }
 

@@ -130,9 +130,12 @@ void OutlineWindow::Close()
             Methods::ensurePreferenceFolder();
             prefs().Write();
         } catch (const RuntimeException& failure) {
-            Methods::showMsgBox(QStringLiteral("Preferences Not Saved."),
-                                QStringLiteral("Preferences Not Saved."), failure.Message, 1,
-                                QStringLiteral("&OK"), this, false);
+            if (App::instance().shuttingDown())
+                App::instance().writeErrorReport(QStringLiteral("Preferences Not Saved."), failure.Message);
+            else
+                Methods::showMsgBox(QStringLiteral("Preferences Not Saved."),
+                                    QStringLiteral("Preferences Not Saved."), failure.Message, 1,
+                                    QStringLiteral("&OK"), this, false);
         }
     });
 }

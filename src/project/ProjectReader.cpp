@@ -9,6 +9,7 @@
 #include "app/MethodsWindows.h"
 #include "app/OpenableFile.h"
 #include "app/PrefContainer.h"
+#include "app/RecoveredCopy.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlineWindow.h"
@@ -185,6 +186,7 @@ void Methods::OpenOutline(const FolderItem& file, const QString& source)
             Methods::AutoSaveNote.clear();
         }
         window.ResetUndo();
+        RecoveredCopy::forget(file);
         Methods::addRecent(file);
         Methods::ProjectModified = false;
         window.dropHeldAutoSave();

@@ -7,10 +7,13 @@
 #include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
 #include "app/SavePrompt.h"
+#include "dialogs/wizard/CharacterWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "support/ReadOnlyMount.h"
 #include "support/TestEnvironment.h"
+#include "undo/UndoableListbox.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -21,6 +24,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 
 #include <signal.h>
 #include <unistd.h>
@@ -38,24 +42,44 @@ protected:
     virtual QString projectFolder() const { return documents(); }
     QString draft() const { return projectFolder() + QStringLiteral("/Draft.slp"); }
 
+    // The draft saved, then words typed that are not.
+    void saveTheDraftAndTypeOn()
+    {
+        showPage(OutlinePages::script);
+        type(QStringLiteral("INT. BARN - DAY"));
+        saveAs(draft());
+        clickToEnd(*window().scriptPage().ScriptField);
+        press(Qt::Key_Return);
+        type(typed);
+    }
+
     void typeThenGetSignal(int signal) { typeThenGetSignalIn(signal, {}); }
+    // With Auto-Save off, the signal can keep the words nowhere but in a recovered copy.
+    void typeWithoutAutoSaveThenGetSignal(int signal)
+    {
+        App::instance().prefs().PutBoolean(QStringLiteral("AutoSave"), false);
+        typeThenGetSignal(signal);
+    }
 
     // The same, with the system changed as the signal comes (the project's folder turned read-only).
     void typeThenGetSignalIn(int signal, const std::function<void()>& beforeTheSignal)
     {
         OutlineWindow& w = window();
-        showPage(OutlinePages::script);
-        type(QStringLiteral("INT. BARN - DAY"));
-        saveAs(draft());
-        clickToEnd(*w.scriptPage().ScriptField);
-        press(Qt::Key_Return);
-        type(typed);
+        saveTheDraftAndTypeOn();
         ASSERT_TRUE(modifiedMark());
         if (beforeTheSignal)
             beforeTheSignal();
         ASSERT_EQ(::kill(::getpid(), signal), 0);
         EXPECT_TRUE(waitUntil([&w] { return !w.isVisible(); })) << "the signal left the window open";
         EXPECT_TRUE(modalsAnswered());
+    }
+
+    // File > Quit, which asks nothing of a project without unsaved changes.
+    void quit()
+    {
+        settle();
+        choose(QStringLiteral("FileQuit"));
+        EXPECT_TRUE(waitUntil([this] { return !window().isVisible(); }));
     }
 
     QString lastScriptParagraph()
@@ -230,13 +254,6 @@ protected:
         }
     }
 
-    void quit()
-    {
-        settle();
-        choose(QStringLiteral("FileQuit"));
-        EXPECT_TRUE(waitUntil([this] { return !window().isVisible(); }));
-    }
-
     QString mDeleted;
     QString mOpened;
 };
@@ -379,4 +396,269 @@ WRITER_SCENARIO_OF(RecoveryKeysSession, Shutdown,
     openFile(draft());
     EXPECT_TRUE(modalsAnswered());
     expectTheKeyInTheScript("after File > Open");
+}
+
+namespace {
+
+// The preference file's place is taken by a folder as the signal comes, which refuses the file as a full
+// disk would; the next start finds the file back.
+class UnwritablePreferencesSession : public RecoverySession
+{
+protected:
+    QString preferenceFile() const
+    {
+        return home() + QStringLiteral("/preferences/") + Methods::programFolderName() +
+               QStringLiteral("/Prefs.dat");
+    }
+    QString setAside() const { return preferenceFile() + QStringLiteral(".aside"); }
+
+    void takeThePreferenceFilesPlace()
+    {
+        ASSERT_EQ(Methods::PreferenceFile.AbsolutePath(), preferenceFile());
+        ASSERT_TRUE(QFile::rename(preferenceFile(), setAside()));
+        ASSERT_TRUE(QDir().mkdir(preferenceFile()));
+    }
+
+    void beforeStart() override
+    {
+        if (stage() == 2) {
+            ASSERT_TRUE(QDir().rmdir(preferenceFile()));
+            ASSERT_TRUE(QFile::rename(setAside(), preferenceFile()));
+        }
+        RecoverySession::beforeStart();
+    }
+};
+
+} // namespace
+
+// A shutdown ends though the preferences take nothing, and the copy it wrote is offered at the next start
+// though no list of copies could name it.
+WRITER_SCENARIO_OF(UnwritablePreferencesSession, Shutdown,
+                   aShutdownEndsThoughThePreferencesRefuseAndItsCopyIsFound)
+{
+    if (stage() == 2) {
+        expectTheRecoveredCopyOpened();
+        return;
+    }
+    App::instance().prefs().PutBoolean(QStringLiteral("AutoSave"), false);
+    typeThenGetSignalIn(SIGTERM, [this] { takeThePreferenceFilesPlace(); });
+    EXPECT_TRUE(playNextStage());
+}
+
+namespace {
+
+bool isCharacterWizard(QWidget& modal)
+{
+    return qobject_cast<CharacterWindow*>(&modal) != nullptr;
+}
+
+} // namespace
+
+// A shutdown while a new character's profile is being written asks nothing: the profile goes into the
+// recovered copy with the project.
+WRITER_SCENARIO_OF(RecoverySession, Shutdown, aShutdownKeepsTheProfileBeingWrittenWithoutAQuestion)
+{
+    OutlineWindow& w = window();
+    if (stage() == 2) {
+        expectTheRecoveredCopyOpened();
+        ASSERT_EQ(w.characterPanel().CharacterList->ListCount(), 1);
+        EXPECT_EQ(w.characterPanel().CharacterList->Cell(0, 0), QStringLiteral("Anna"));
+        return;
+    }
+    App::instance().prefs().PutBoolean(QStringLiteral("AutoSave"), false);
+    saveTheDraftAndTypeOn();
+    answerModal(QStringLiteral("the character profile wizard"), isCharacterWizard, [this](QWidget& modal) {
+        click(*static_cast<CharacterWindow&>(modal).NameField);
+        type(QStringLiteral("Anna"));
+        ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
+    });
+    choose(QStringLiteral("ToolsCharacterProfileWizard"));
+    EXPECT_TRUE(waitUntil([&w] { return !w.isVisible(); })) << "the signal left the window open";
+    EXPECT_TRUE(modalsAnswered());
+    EXPECT_TRUE(playNextStage());
+}
+
+namespace {
+
+// The backups' folder takes no copy and the project is on a disk of its own, so the copy goes beside the
+// project. The next start is without the disk, the one after with it again.
+class AbsentDiskSession : public ShutdownSession
+{
+protected:
+    QString projectFolder() const override { return documents() + QStringLiteral("/Disk"); }
+    QString unplugged() const { return documents() + QStringLiteral("/Disk (unplugged)"); }
+
+    void beforeStart() override
+    {
+        if (stage() == 2) {
+            ASSERT_TRUE(QFile::rename(projectFolder(), unplugged()));
+        }
+        if (stage() == 3) {
+            ASSERT_TRUE(QFile::rename(unplugged(), projectFolder()));
+            answerModal(QStringLiteral("the offer of the copy on the disk"), isOfferOfDraft,
+                        answerOffer(QStringLiteral("&Open"), &mOpened));
+        }
+    }
+
+    QString mOpened;
+};
+
+} // namespace
+
+// A copy whose disk is not there at a start waits for the disk: it is offered once the disk is back.
+WRITER_SCENARIO_OF(AbsentDiskSession, Shutdown, aCopyOnADiskThatIsNotInIsOfferedOnceItIsBack)
+{
+    switch (stage()) {
+    case 1:
+        Methods::BackupFolder = FolderItem(TestEnvironment::unwritableFolder());
+        QDir().mkpath(projectFolder());
+        typeWithoutAutoSaveThenGetSignal(SIGTERM);
+        break;
+    case 2:
+        settle();
+        quit();
+        break;
+    default:
+        settle();
+        EXPECT_TRUE(modalsAnswered());
+        EXPECT_EQ(QFileInfo(mOpened).absolutePath(), projectFolder());
+        EXPECT_EQ(lastScriptParagraph(), typed);
+        return;
+    }
+    EXPECT_TRUE(playNextStage());
+}
+
+namespace {
+
+// The recovered copy in the backups' folder will not go: the folder is read-only (a disk mounted so)
+// when the writer deletes it, then the copy is cut short by hand before the writer opens it.
+class StubbornCopySession : public ShutdownSession
+{
+protected:
+    QString backups() const { return documents() + QStringLiteral("/Storyloom Documents/Backup"); }
+    QString theCopy() const
+    {
+        const QFileInfoList copies = QDir(backups()).entryInfoList({QStringLiteral("Recovered Draft *")});
+        return copies.size() == 1 ? copies.first().absoluteFilePath() : QString();
+    }
+
+    void beforeStart() override
+    {
+        switch (stage()) {
+        case 2:
+            mReadOnly.emplace(backups());
+            if (!*mReadOnly) {
+                answerOffer(QStringLiteral("&Not Now"));
+                break;
+            }
+            answerOffer(QStringLiteral("&Delete"));
+            answerModal(
+                QStringLiteral("the note that the copy could not be deleted"),
+                [](QWidget& modal) {
+                    auto* box = qobject_cast<MsgWindow*>(&modal);
+                    return box && box->TitleText->text() == QStringLiteral("Can't Delete Recovered Copy.") &&
+                           box->ExplanationText->text().contains(
+                               QStringLiteral("could not be deleted: Read-only file system."));
+                },
+                [](QWidget& modal) {
+                    QTest::mouseClick(static_cast<MsgWindow&>(modal).Button1, Qt::LeftButton);
+                });
+            break;
+        case 3:
+            ASSERT_TRUE(QFile::resize(theCopy(), 24));
+            answerOffer(QStringLiteral("&Open"));
+            answerMessage(QStringLiteral("Incompatible File."));
+            break;
+        case 4:
+            answerOffer(QStringLiteral("&Delete"));
+            break;
+        default:
+            break;
+        }
+    }
+
+    void answerOffer(const QString& button)
+    {
+        answerModal(QStringLiteral("the offer, answered ") + button, isOfferOfDraft,
+                    ::answerOffer(button, &mOffered));
+    }
+
+    std::optional<ReadOnlyMount> mReadOnly;
+    QString mOffered;
+};
+
+} // namespace
+
+// A Delete that fails says why, and a copy that cannot be read when it is opened: both stay offered, until
+// a Delete takes the copy away.
+WRITER_SCENARIO_OF(StubbornCopySession, Shutdown, aCopyThatCannotBeDeletedOrOpenedStaysOffered)
+{
+    switch (stage()) {
+    case 1:
+        typeWithoutAutoSaveThenGetSignal(SIGTERM);
+        break;
+    case 2:
+        settle();
+        if (!*mReadOnly)
+            GTEST_SKIP() << "this machine mounts no folder read-only for a test";
+        // The later starts inherit this process's mounts.
+        mReadOnly.reset();
+        [[fallthrough]];
+    case 3:
+        settle();
+        EXPECT_TRUE(modalsAnswered());
+        EXPECT_EQ(mOffered, theCopy());
+        quit();
+        break;
+    default:
+        settle();
+        EXPECT_TRUE(modalsAnswered());
+        EXPECT_FALSE(QFile::exists(mOffered)) << "Delete left the copy";
+        EXPECT_TRUE(theCopy().isEmpty());
+        return;
+    }
+    EXPECT_TRUE(playNextStage());
+}
+
+namespace {
+
+// Two copies of the program run over one preference file: the first (stage 1) is open while the second
+// (stage 2) is shut down with unsaved words, then the first quits as it always does; a third start
+// (stage 3) comes after both.
+class BesideAnotherCopySession : public ShutdownSession
+{
+protected:
+    void beforeStart() override
+    {
+        if (stage() == 3)
+            answerModal(QStringLiteral("the offer of the second copy's words"), isOfferOfDraft,
+                        answerOffer(QStringLiteral("&Open"), nullptr));
+    }
+};
+
+} // namespace
+
+WRITER_SCENARIO_OF(BesideAnotherCopySession, Shutdown, aCopyQuittingBesideAShutdownKeepsItsOffer)
+{
+    switch (stage()) {
+    case 1: {
+        settle();
+        ASSERT_TRUE(playNextStage());
+        quit();
+        const ScenarioRun third = runScenarioProcess(
+            QStringLiteral("Shutdown.aCopyQuittingBesideAShutdownKeepsItsOffer"), 3, home(), 300'000);
+        EXPECT_TRUE(third.passed) << "stage 3:\n" << third.output.toStdString();
+        return;
+    }
+    case 2:
+        typeWithoutAutoSaveThenGetSignal(SIGTERM);
+        return;
+    default:
+        settle();
+        EXPECT_TRUE(modalsAnswered());
+        EXPECT_TRUE(windowTitle().startsWith(QStringLiteral("Storyloom - Recovered Draft 20")))
+            << windowTitle().toStdString();
+        EXPECT_EQ(lastScriptParagraph(), typed);
+        return;
+    }
 }

@@ -13,6 +13,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "platform/WindowTimer.h"
 #include "prefs/PrefsWindow.h"
+#include "support/ReadOnlyMount.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,8 +28,6 @@
 #include <cstring>
 #include <optional>
 
-#include <sched.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -449,38 +448,6 @@ WRITER_SCENARIO(TwoCopies, aProjectHandedOverWaitsForTheOpenDialog)
     EXPECT_TRUE(waitUntil([this] { return windowTitle() == QStringLiteral("Storyloom - Draft.slp"); }))
         << windowTitle().toStdString();
 }
-
-namespace {
-
-// The folder mounted again read-only, as a read-only disk is, for this thread alone: its own mount
-// namespace, private, so that nothing of it reaches the machine. Even root cannot write there. False where
-// the machine grants no mount namespace.
-class ReadOnlyMount
-{
-public:
-    explicit ReadOnlyMount(const QString& folder) : mFolder(QFile::encodeName(folder))
-    {
-        mMounted =
-            ::unshare(CLONE_NEWNS) == 0 &&
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-            ::mount(mFolder.constData(), mFolder.constData(), nullptr, MS_BIND, nullptr) == 0 &&
-            ::mount(nullptr, mFolder.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
-    }
-    ~ReadOnlyMount()
-    {
-        if (mMounted)
-            ::umount2(mFolder.constData(), MNT_DETACH);
-    }
-    ReadOnlyMount(const ReadOnlyMount&) = delete;
-    ReadOnlyMount& operator=(const ReadOnlyMount&) = delete;
-    explicit operator bool() const { return mMounted; }
-
-private:
-    const QByteArray mFolder;
-    bool mMounted = false;
-};
-
-} // namespace
 
 // A project opened from a read-only disk says so in its title, as one opened read-only here does: a save
 // will ask where to. Once the disk takes writes again, the writer back at the window reads the title

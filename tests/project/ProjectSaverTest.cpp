@@ -363,11 +363,13 @@ QStringList rememberedCopies()
     return copies;
 }
 
+// The list lives in the preference file, where every copy of the program reads it.
 void forgetCopies()
 {
     PrefContainer& prefs = App::instance().prefs();
     for (int n = 1; prefs.Exists(QStringLiteral("RecoveredProject(%1)").arg(n)); ++n)
         prefs.Delete(QStringLiteral("RecoveredProject(%1)").arg(n));
+    QFile::remove(Methods::PreferenceFile.AbsolutePath());
 }
 
 } // namespace

@@ -59,6 +59,7 @@ public:
     void showACWindow() override { calls() << QStringLiteral("ACWindow.showModal"); }
     void showCharacterWindow() override { calls() << QStringLiteral("CharacterWindow.showModal"); }
     void closeSavedCharacterWindow() override { calls() << QStringLiteral("CharacterWindow.closeSaved"); }
+    void keepCharacterChanges() override { calls() << QStringLiteral("CharacterWindow.keepChanges"); }
     void showLayoutWindow() override { calls() << QStringLiteral("LayoutWindow.showModal"); }
     void showMoreWindow() override { calls() << QStringLiteral("MoreWindow.showModal"); }
     void showHFWindow() override { calls() << QStringLiteral("HFWindow.showModal"); }

@@ -132,6 +132,9 @@ public:
     bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
     void OKButton_Action();
     void CancelButton_Action();
+    // The end a shutdown gives the window, asking nothing: a changed profile whose name can be taken
+    // goes into the project as OK puts it there, so that the project's unsaved changes keep it.
+    void keepChanges();
     void AddMenuHandlers();
     // The one way the window ends, whichever close it was: the base close, Event_Close, hidden, released.
     void endWindow();

@@ -213,6 +213,20 @@ void CharacterWindow::OKButton_Action()
     OutlineWindow::instance().WizardIndex = -1;
 }
 
+void CharacterWindow::keepChanges()
+{
+    withTrail("CharacterWindow.keepChanges", [&] {
+        const QString name = NameField->Text();
+        if (profileChanged() && !name.trimmed().isEmpty() && !nameInvalid(name)) {
+            saveData();
+        } else {
+            closingWindow = true;
+            endWindow();
+        }
+        OutlineWindow::instance().WizardIndex = -1;
+    });
+}
+
 void CharacterWindow::CancelButton_Action()
 {
     close();
