@@ -145,8 +145,11 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
         else if (FullContentMode)
             saveStepChanges(insertionPoint);
 
-        if (mode == QLatin1String("add"))
+        if (mode == QLatin1String("add")) {
             addInsertedRecords(inserted, insertionPoint, format, step);
+            if (opensNewEmptyParagraph(inserted, insertionPoint))
+                keepEmptiedFirstParagraph(format.record());
+        }
         if (deleting && !TextSelected)
             removeDeletedRecord(insertionPoint, format);
 
@@ -178,9 +181,12 @@ ParagraphFormat CanvasFieldModel::governingFormat(int insertionPoint, int entryB
                       : static_cast<int>(props.lastMatching(passesOver ? typedReturn - 1 : top, 0, isBreak));
     if (i < 1)
         return format;
-    // Words typed into an emptied first paragraph take its own format, not that of the break after it.
+    // Words typed into an emptied first paragraph take its own format, not that of the break after it. Words
+    // that replace the first paragraph's own words take the format those had: the paragraph was not empty.
+    const bool replacesFirstWords =
+        TextSelected && !SelText.isEmpty() && !CanvasFieldModel::isBreak(SelText.front());
     const bool intoEmptyFirst = i == 1 && insertionPoint == 1 && props[0].isLineBreak &&
-                                insertionPoint + insertedLength <= textLength() &&
+                                !replacesFirstWords && insertionPoint + insertedLength <= textLength() &&
                                 !CanvasFieldModel::isBreak(charAt(insertionPoint)) &&
                                 CanvasFieldModel::isBreak(charAt(insertionPoint + insertedLength));
     return formatOf(props[intoEmptyFirst ? 0 : i]);
@@ -229,18 +235,32 @@ void CanvasFieldModel::removeSelectedRecords(int insertionPoint, int entryBound)
         }
     }
     // A text whose first paragraph loses all its characters opens with a break, which carries the next
-    // paragraph's format: the emptied paragraph keeps its own on the record before the text. A first step
-    // emptied whole is its marker alone, which keeps no other paragraph.
+    // paragraph's format.
     const bool emptiesFirst = insertionPoint == 1 && count > 0 && !SelText.isEmpty() &&
                               !isBreak(SelText.front()) && opensWithBreak();
     const charProps first = props[1];
     props.remove(insertionPoint, count);
-    if (emptiesFirst && FullContentMode && isStepEnd(1)) {
+    if (emptiesFirst)
+        keepEmptiedFirstParagraph(first);
+}
+
+// A break put in front of the text's first characters opens it with an empty paragraph of the format those
+// had, which no break of its own carries.
+bool CanvasFieldModel::opensNewEmptyParagraph(const QString& inserted, int insertionPoint) const
+{
+    const int after = static_cast<int>(inserted.size()) + 1;
+    return insertionPoint == 1 && !TextSelected && inserted.startsWith(paragraphBreak) &&
+           after <= textLength() && !isBreak(charAt(after));
+}
+
+void CanvasFieldModel::keepEmptiedFirstParagraph(const charProps& first)
+{
+    if (FullContentMode && isStepEnd(1)) {
         props[0] = charProps{};
-    } else if (emptiesFirst) {
-        FieldElements::copyParagraphFormat(props[0], first);
-        props[0].isLineBreak = true;
+        return;
     }
+    FieldElements::copyParagraphFormat(props[0], first);
+    props[0].isLineBreak = true;
 }
 
 template <typename MadeAt>

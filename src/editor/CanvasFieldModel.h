@@ -84,6 +84,18 @@ public:
     // The record whose paragraph fields lay out the line that starts at lineStart: the paragraph's break
     // the caller found for it, or for the text's emptied first paragraph the record before the text.
     int lineFormatRecord(int lineStart, int paragraphBreak) const;
+    // The one home of a paragraph's format, for every reader and writer of an element: the record that
+    // formats the paragraph a caret at `caret` stands in. That is the break before the caret, record 1 for
+    // the text's first paragraph, and record 0 (the record before the text) for a first paragraph emptied
+    // by an edit, whose record 1 is the break that formats the paragraph after it.
+    int paragraphRecordAt(int caret) const;
+    // The text's first paragraph lost all its characters to an edit, the format it had on `first`: the
+    // record before the text keeps that format, as no break is left to. A first step of the full script
+    // emptied whole is its marker alone, which keeps no other paragraph.
+    void keepEmptiedFirstParagraph(const charProps& first);
+    int paragraphElementAt(int caret) const;
+    // Gives the paragraph a caret at `caret` stands in the paragraph fields of format.
+    void setParagraphFormatAt(int caret, const charProps& format);
     // The records of the characters first to last, positions counted from first. In a step's stored form
     // the first record is always a paragraph-break record, with the format of the step's first paragraph.
     // emptyFirstParagraph: the run opens with a break, its empty first paragraph formatted by the record
@@ -284,6 +296,7 @@ private:
     ParagraphFormat formatOf(const charProps& paragraph) const;
     void takeSecondParagraphFormat(ParagraphFormat& format);
     void removeSelectedRecords(int insertionPoint, int entryBound);
+    bool opensNewEmptyParagraph(const QString& inserted, int insertionPoint) const;
     void addInsertedRecords(const QString& inserted, int insertionPoint, const ParagraphFormat& format,
                             int step);
     template <typename MadeAt>

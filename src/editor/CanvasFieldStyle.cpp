@@ -1,5 +1,6 @@
 #include "editor/CanvasFieldModel.h"
 #include "editor/StylePlaces.h"
+#include "editor/elements/FieldElements.h"
 #include "platform/FailureTrail.h"
 
 #include <algorithm>
@@ -25,6 +26,26 @@ bool CanvasFieldModel::opensWithEmptiedParagraph() const
 int CanvasFieldModel::lineFormatRecord(int lineStart, int paragraphBreak) const
 {
     return lineStart <= 1 && opensWithEmptiedParagraph() ? 0 : paragraphBreak;
+}
+
+int CanvasFieldModel::paragraphRecordAt(int caret) const
+{
+    if (propsBound() < 1)
+        return 0;
+    if (caret > 1)
+        return getLastBreak(caret - 1);
+    return opensWithEmptiedParagraph() ? 0 : 1;
+}
+
+int CanvasFieldModel::paragraphElementAt(int caret) const
+{
+    const int record = paragraphRecordAt(caret);
+    return props[record].isLineBreak ? props[record].element() : 0;
+}
+
+void CanvasFieldModel::setParagraphFormatAt(int caret, const charProps& format)
+{
+    FieldElements::copyParagraphFormat(props[paragraphRecordAt(caret)], format);
 }
 
 QString CanvasFieldModel::styleRecords(int first, int last, bool stepForm, bool emptyFirstParagraph) const

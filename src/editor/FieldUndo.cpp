@@ -58,7 +58,8 @@ void FieldUndo::restoreKeptFields(charProps& target, const charProps& copy, bool
 charProps FieldUndo::formatCopy(int position) const
 {
     charProps copy;
-    if (position >= 1 && position <= mField.propsBound())
+    // Position 0 is the record before the text, which formats an emptied first paragraph.
+    if (position >= 0 && position <= mField.propsBound())
         applyFormat(copy, mField.props[position]);
     return copy;
 }
@@ -168,6 +169,7 @@ void FieldUndo::deleted(int position, int length, bool forward)
             deletingAction->isSelected = mField.TextSelected;
             deletingAction->oldStyle = copies;
             keepFollowerOfStart(*deletingAction, first + length);
+            keepLeadOfStart(*deletingAction);
             if (UndoStack* stack = undoStack())
                 stack->Record(deletingAction, QStringLiteral("Delete"));
             return;
@@ -205,8 +207,7 @@ void FieldUndo::keepFollowerOfStart(ChangeAction& record, int follower) const
 
 void FieldUndo::keepLeadOfStart(ChangeAction& record) const
 {
-    if (record.pos == 1)
-        record.leadOldProps = mField.props[0];
+    record.leadOldProps = mField.props[0];
 }
 
 void FieldUndo::noteFollowerOfStart(ChangeAction& record) const

@@ -46,7 +46,8 @@ public:
     // character after the change: its fields before the change, kept on the change's record.
     void keepFollowerOfStart(ChangeAction& record, int follower) const;
     // A change at the text's start can be undone into an emptied first paragraph, whose format the
-    // record before the text holds: that record as the change found it, kept on the change's record.
+    // record before the text holds: that record as the change found it, kept on the change's record (a
+    // replay reads it for a change at the start alone, so a record may take it before its place is known).
     void keepLeadOfStart(ChangeAction& record) const;
     // Takes a key the field refused back out of the typing record, or the record off the history when
     // the key opened it.

@@ -114,11 +114,13 @@ void FieldUndo::replayFormat(const FormatAction& record, ReplayFrame& frame)
                            record.firstBreak <= f.propsBound() &&
                            f.props[record.firstBreak].element() == record.oldStyle.first().element();
     qsizetype i = 0;
-    for (int j = record.firstBreak; j <= last && j <= f.propsBound() && i < record.oldStyle.size(); ++j) {
-        if (j < 1 || !f.props[j].isLineBreak)
+    // A first break of 0 is the record before the text, which formats an emptied first paragraph.
+    for (int j = std::max(record.firstBreak, 0);
+         j <= last && j <= f.propsBound() && i < record.oldStyle.size(); ++j) {
+        if (!f.props[j].isLineBreak)
             continue;
         restoreKeptFields(f.props[j], record.oldStyle[i++], true, false);
-        f.saveStepChanges(j);
+        f.saveStepChanges(std::max(j, 1));
     }
     rewrapAfterReplay(f.getLine(std::max(record.firstBreak, 1)), caretOnly ? 0 : last, frame);
     showReplayedSelection();

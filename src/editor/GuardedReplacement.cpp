@@ -330,6 +330,7 @@ void GuardedReplacement::insert()
             ownRecord->menuText =
                 typing ? QStringLiteral("Typing") : FieldEditing::deletionMenuText(actionName);
             ownRecord->isSelected = true;
+            f.undo().keepLeadOfStart(*ownRecord);
             record = ownRecord;
         }
         record->oldStyle = snapshotStyle;

@@ -21,6 +21,13 @@ struct ParagraphFormat
                 record.LM(),          record.RM()};
     }
 
+    charProps record() const
+    {
+        charProps made;
+        applyTo(made);
+        return made;
+    }
+
     void applyTo(charProps& record) const
     {
         record.setAlignment(alignment);

@@ -38,10 +38,9 @@ QList<Paragraph> paragraphs(const CanvasField& field)
 {
     QList<Paragraph> found;
     const QString text = field.Text();
-    // A text that opens with a break opens with an empty paragraph; the break's record is the next one's,
-    // so an emptied one's format is on the record before the text.
+    // A text that opens with a break opens with an empty paragraph; the break's record is the next one's.
     if (text.startsWith(QLatin1Char('\r')))
-        found.append(Paragraph{field.props[field.opensWithEmptiedParagraph() ? 0 : 1].element(), QString()});
+        found.append(Paragraph{field.paragraphElementAt(1), QString()});
     for (int position = 1; position <= text.size(); ++position) {
         if ((position == 1 && found.isEmpty()) || field.props[position].isLineBreak)
             found.append(Paragraph{field.props[position].element(), QString()});

@@ -1,5 +1,4 @@
-#include "ProjectView.h"
-#include "SampleProjectSession.h"
+#include "StepSession.h"
 
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
@@ -17,64 +16,9 @@ namespace {
 using ProjectView::Paragraph;
 using ProjectView::paragraphs;
 
-class StepEdgeSession : public SampleProjectSession
+class StepEdgeSession : public StepSession
 {
 protected:
-    void clickStep(int row)
-    {
-        showPage(OutlinePages::outline);
-        clickRow(*window().OutlineList, row);
-        showPage(OutlinePages::script);
-        settle();
-    }
-
-    // A click into the script, then the caret to its start.
-    void caretToTop()
-    {
-        click(scriptField(), QPoint(scriptField().width() / 2, 10));
-        press(Qt::Key_Home, Qt::ControlModifier);
-    }
-
-    // The caret at the start of the step's first line of the full script, moved there by the arrows.
-    void toStartOfStep(int step)
-    {
-        CanvasField& field = scriptField();
-        caretToTop();
-        for (int line = 0; line < 200 && field.getStepNumber(field.SelStart) < step; ++line)
-            press(Qt::Key_Down);
-        press(Qt::Key_Home);
-        ASSERT_EQ(field.getStepNumber(field.SelStart), step);
-    }
-
-    void cutToEndOfLine()
-    {
-        press(Qt::Key_End, Qt::ShiftModifier);
-        ASSERT_TRUE(choose(QStringLiteral("EditCut")));
-        settle();
-    }
-
-    // The full script's paragraphs, shown anew from the steps: the step by step view and back.
-    QList<Paragraph> fullScriptFromTheSteps()
-    {
-        chooseView(false);
-        chooseView(true);
-        return paragraphs(scriptField());
-    }
-
-    void undoAll()
-    {
-        for (int i = 0; i < 200 && itemEnabled(QStringLiteral("EditUndo")); ++i)
-            undo();
-        settle();
-    }
-
-    void redoAll()
-    {
-        for (int i = 0; i < 200 && itemEnabled(QStringLiteral("EditRedo")); ++i)
-            redo();
-        settle();
-    }
-
     void cutTheHeadingThatOpensTheStep(int step, const QString& stepHeading);
     void pasteAndAddStepUndoneAfterTheHeadingsCut(int undoPage);
     void expectHeadingKeptThroughTheUndoOfItsPaste(int undoPage);
@@ -111,33 +55,6 @@ protected:
         settle();
         EXPECT_EQ(ProjectView::stepScripts(window()), after.steps);
         showPage(OutlinePages::script);
-    }
-
-    // A step added after the sample's second on the outline page, its script begun step by step with a
-    // cue typed after the cue's element key; the caret stays after it.
-    void addThirdStepOpeningWithTheCue(const QString& cue)
-    {
-        openSample(OutlinePages::outline);
-        clickRow(*window().OutlineList, 1);
-        answerTipOfTheDay();
-        clickButton(*window().bottomToolbar, QStringLiteral("add"));
-        settle();
-        showPage(OutlinePages::script);
-        click(scriptField(), QPoint(scriptField().width() / 2, 10));
-        press(Qt::Key_3, Qt::ControlModifier);
-        type(cue);
-    }
-
-    void expectSavedAndReopened(const QList<Paragraph>& expected)
-    {
-        const QString path = QDir(documents()).filePath(QStringLiteral("Edge.slp"));
-        saveAs(path);
-        openFile(path);
-        showPage(OutlinePages::script);
-        settle();
-        if (!scriptField().FullContentMode)
-            chooseView(true);
-        EXPECT_EQ(paragraphs(scriptField()), expected);
     }
 };
 

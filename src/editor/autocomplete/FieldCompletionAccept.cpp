@@ -53,6 +53,7 @@ void FieldCompletion::insertACText(const QString& text, int breakElement, bool s
     if (f.Undoable) {
         action = std::make_shared<ChangeAction>(&f, f.SelStart, f.SelText, text);
         action->menuText = u"Auto-Complete"_s;
+        f.undo().keepLeadOfStart(*action);
     }
     {
         const FlagGuard renderGuard(f.editPass().noRenderAction, true);

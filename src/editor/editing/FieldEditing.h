@@ -113,7 +113,7 @@ private:
 
     // The steps of replaceAll once the text is replaced.
     void recordReplaceAll(const QString& oldText, const QString& newText, const QList<charProps>& oldStyle,
-                          int caretBefore);
+                          int caretBefore, const charProps& leadBefore);
     void showReplacedText();
     void reportReplaceAll(const QString& findText, const QString& replacement, const QString& source,
                           int count, QWidget* callerWindow);

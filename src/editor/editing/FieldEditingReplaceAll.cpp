@@ -230,6 +230,7 @@ void FieldEditing::replaceAll(const QString& findText, const QString& replacemen
         const int caretBefore = mField.SelStart;
         const QList<charProps> oldStyle = formatCopies(mField.props);
         const charProps firstFormat = mField.propsBound() >= 1 ? mField.props[1] : charProps();
+        const charProps leadBefore = mField.props[0];
         const qsizetype F = findText.size();
         const qsizetype R = replacement.size();
 
@@ -277,7 +278,7 @@ void FieldEditing::replaceAll(const QString& findText, const QString& replacemen
                 else if (!newText.isEmpty() && firstRecordRemoved)
                     mField.props[1] = firstParagraphRecord(firstFormat);
                 mField.SelStart = caretAfter;
-                recordReplaceAll(oldText, newText, oldStyle, caretBefore);
+                recordReplaceAll(oldText, newText, oldStyle, caretBefore, leadBefore);
                 showReplacedText();
             }
         }
@@ -287,7 +288,8 @@ void FieldEditing::replaceAll(const QString& findText, const QString& replacemen
 }
 
 void FieldEditing::recordReplaceAll(const QString& oldText, const QString& newText,
-                                    const QList<charProps>& oldStyle, int caretBefore)
+                                    const QList<charProps>& oldStyle, int caretBefore,
+                                    const charProps& leadBefore)
 {
     UndoStack* stack = mField.Undoable ? mField.undo().undoStack() : nullptr;
     if (!stack)
@@ -297,6 +299,7 @@ void FieldEditing::recordReplaceAll(const QString& oldText, const QString& newTe
     action->oldStyle = oldStyle;
     action->newStyle = formatCopies(mField.props);
     action->newStartPos = caretBefore;
+    action->leadOldProps = leadBefore;
     action->oldStartPos = mField.SelStart;
     stack->Record(action, QString());
 }

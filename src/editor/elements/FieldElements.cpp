@@ -49,27 +49,16 @@ int FieldElements::getCurrentElement() const
         int from = f.TextSelected ? f.SelStart + f.SelLength - 1 : f.SelStart - 1;
         if (f.TextSelected && from > 1)
             --from; // a break at the last selected position ends that paragraph; it does not open the next
-        if (f.propsBound() < 1)
-            return 0;
-        if (from < 1 && f.opensWithEmptiedParagraph())
-            return f.props[0].element(); // the caret in an emptied first paragraph
         // Asked inside a key's walk scope, the break is the one the key's lay-out walked back to.
-        const int at = f.getLastBreak(std::max(from, 1));
-        return f.props[at].isLineBreak ? f.props[at].element() : 0;
+        return f.paragraphElementAt(std::max(from, 0) + 1);
     });
 }
 
+// The element of the paragraph the caret or the selection's start stands in.
 int FieldElements::getPreviousElement() const
 {
-    const CanvasField& f = mField;
-    return withTrail("CanvasField.getPreviousElement", [&] {
-        if (f.SelStart <= 1)
-            return f.propsBound() >= 1 ? f.props[1].element() : 0;
-        for (int k = std::min(f.SelStart - 1, f.propsBound()); k >= 1; --k)
-            if (f.props[k].isLineBreak)
-                return f.props[k].element();
-        return 0;
-    });
+    return withTrail("CanvasField.getPreviousElement",
+                     [&] { return mField.paragraphElementAt(std::max(mField.SelStart, 1)); });
 }
 
 void FieldElements::giveElementFormat(charProps& record, int element) const
@@ -137,13 +126,20 @@ void FieldElements::setElement(int element)
     });
 }
 
-// The break before the caret or the selection's start; 0 when there is none.
+// The record that formats the paragraph of the caret or of the selection's start.
 int FieldElements::elementBreakBefore() const
 {
-    for (int k = std::min(mField.SelStart == 1 ? 1 : mField.SelStart - 1, mField.propsBound()); k >= 1; --k)
-        if (mField.props[k].isLineBreak)
-            return k;
-    return 0;
+    return mField.paragraphRecordAt(mField.SelStart);
+}
+
+// The breaks around the paragraph of the caret or the selection's start, as the brackets' edits take them:
+// an emptied first paragraph ends at the break that opens the text, its characters none.
+std::pair<int, int> FieldElements::caretParagraphBreaks() const
+{
+    const int record = mField.paragraphRecordAt(mField.SelStart);
+    if (record == 0)
+        return {1, 1};
+    return {record, mField.getNextBreak(record)};
 }
 
 // Whether setElement writes the element into the break record at j, the selection's last one aside.
@@ -171,8 +167,7 @@ bool FieldElements::elementChangeHandled(int element, int first, int last)
     const bool startsInParenthetical = f.TextSelected && getPreviousElement() == Parenthetical;
     if (cur != Parenthetical && element != Parenthetical && !startsInParenthetical)
         return false;
-    const int startBreak = f.SelStart == 1 ? 1 : f.getLastBreak(f.SelStart - 1);
-    const int endBreak = f.getNextBreak(startBreak);
+    const auto [startBreak, endBreak] = caretParagraphBreaks();
     const QString para = trimControls(f.mText.mid(startBreak - 1, endBreak - startBreak));
     const bool opens = para.startsWith(QLatin1Char('('));
     const bool closes = para.endsWith(QLatin1Char(')'));
@@ -208,12 +203,12 @@ void FieldElements::writeElementFormats(int element, int first, int last)
     // The dictionary does not change within the call: the format is read once for every break.
     const charProps format = elementFormat(element);
     int markedStep = 0;
-    for (int j = std::max(first, 1); j <= last; ++j) {
+    for (int j = first; j <= last; ++j) {
         if (!writesElementAt(j, last))
             continue;
-        if (f.FullContentMode && f.props[j].stepNumber != markedStep) {
-            markedStep = f.props[j].stepNumber;
-            f.saveStepChanges(j);
+        if (f.FullContentMode && f.props[std::max(j, 1)].stepNumber != markedStep) {
+            markedStep = f.props[std::max(j, 1)].stepNumber;
+            f.saveStepChanges(std::max(j, 1));
         }
         if (action)
             action->oldStyle.append(f.undo().formatCopy(j));
@@ -331,8 +326,7 @@ void FieldElements::changeElement(const QString& key)
 bool FieldElements::parentheticalKeyHandled(const QString& lineText)
 {
     CanvasField& f = mField;
-    const int startBreak = f.SelStart == 1 ? f.getLastBreak(f.SelStart) : f.getLastBreak(f.SelStart - 1);
-    const int endBreak = f.getNextBreak(startBreak);
+    const auto [startBreak, endBreak] = caretParagraphBreaks();
     const QString p = trimControls(f.mText.mid(startBreak - 1, endBreak - startBreak));
     if (f.TextSelected && p == QLatin1String("()")) {
         removeParenthetical(Dialogue, startBreak, endBreak);

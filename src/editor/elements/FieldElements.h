@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 class CanvasField;
 class ChangeAction;
@@ -58,6 +59,7 @@ private:
     void leaveElementChange();
     // The steps of setElement and changeElement.
     int elementBreakBefore() const;
+    std::pair<int, int> caretParagraphBreaks() const;
     bool writesElementAt(int j, int last) const;
     bool elementChangeHandled(int element, int first, int last);
     void writeElementFormats(int element, int first, int last);

@@ -127,6 +127,7 @@ std::shared_ptr<ChangeAction> FieldElements::beginElementChange()
     auto action = std::make_shared<ChangeAction>(&mField);
     action->menuText = QStringLiteral("Element Change");
     action->isSelected = mField.TextSelected;
+    mField.undo().keepLeadOfStart(*action);
     return action;
 }
 
@@ -312,7 +313,9 @@ void FieldElements::removeParenthetical(int newElement, int startBreak, int endB
         const int breakSource = !leadingBreak ? -1 : openRemoved ? static_cast<int>(openingAt) : 0;
         carryStyles(f.props, pos, newEnd, former, {breakSource, 0, bounds, lead, inner});
         if (!hadSelection || f.mText.isEmpty()) {
-            giveElementFormat(f.props[std::min(startBreak, f.propsBound())], newElement);
+            // Brackets taken off the text's first paragraph can leave it emptied, formatted before the text.
+            f.setParagraphFormatAt(startBreak <= 1 && !leadingBreak ? 1 : startBreak + 1,
+                                   elementFormat(newElement));
         } else {
             const charProps format = elementFormat(newElement);
             for (int p = pos; p <= newEnd; ++p)

@@ -124,6 +124,7 @@ void FieldFormatting::recase(const char* trail, const QString& menuText,
             auto action = std::make_shared<ChangeAction>(&mField, start, selected, recased.text);
             action->menuText = menuText;
             action->isSelected = true;
+            f.undo().keepLeadOfStart(*action);
             action->newStyle = formatsOfPieces(sources, selected, recased.pieceLengths);
             action->oldStyle = std::move(sources);
             if (f.Undoable) {

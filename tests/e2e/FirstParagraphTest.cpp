@@ -1,0 +1,169 @@
+#include "StepSession.h"
+
+#include "dialogs/spelling/SpellCheckWindow.h"
+#include "editor/CanvasField.h"
+#include "editor/ElementTable.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+
+// A step's first paragraph, emptied or not, is a paragraph like every other: the element a writer gives
+// it is its own, an edit in it changes no paragraph below it, and undo, redo and the other view keep what
+// the writer left.
+namespace {
+
+using namespace ElementTable;
+using ProjectView::Paragraph;
+using ProjectView::paragraphs;
+
+class FirstParagraphSession : public StepSession
+{
+protected:
+    // The element chosen in the element box above the script, its list opened by a click and the item
+    // reached by the keys.
+    void chooseElement(int element)
+    {
+        QComboBox& box = *window().ElementMenu;
+        click(box);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the element list did not open";
+        press(Qt::Key_Home);
+        for (int row = 0; row < element; ++row)
+            press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        settle();
+        ASSERT_EQ(box.currentIndex(), element);
+    }
+
+    // Step by step, a third step of a cue and a line of its speech, the cue then cut: the step opens with
+    // an emptied Character paragraph.
+    void thirdStepOpeningWithAnEmptiedCue()
+    {
+        addThirdStepOpeningWithTheCue(QStringLiteral("ANNA"));
+        press(Qt::Key_Return);
+        type(QStringLiteral("Hello there."));
+        settle();
+        caretToTop();
+        cutToEndOfLine();
+        ASSERT_EQ(paragraphs(scriptField()), speechUnderEmptied(Character));
+    }
+
+    static QList<Paragraph> speechUnderEmptied(int element)
+    {
+        return {{element, QString()}, {Dialogue, QStringLiteral("Hello there.")}};
+    }
+
+    // The third step's paragraphs in the full script.
+    QList<Paragraph> thirdStepInTheFullScript()
+    {
+        chooseView(true);
+        QList<Paragraph> all = paragraphs(scriptField());
+        chooseView(false);
+        clickStep(2);
+        const QList<Paragraph> own = paragraphs(scriptField());
+        const qsizetype at = all.indexOf(own.value(1)) - 1;
+        return at >= 0 ? all.mid(at, own.size()) : all;
+    }
+};
+
+#define FIRST_PARAGRAPH_SCENARIO(name) WRITER_SCENARIO_OF(FirstParagraphSession, FirstParagraph, name)
+
+// A gesture that gives the emptied paragraph the caret stands in another element.
+struct ElementGesture
+{
+    const char* name;
+    int element;
+    bool byTab;
+};
+
+const ElementGesture elementGestures[] = {
+    {"Tab", tabOnEmpty(Character), true},
+    {"the element box", Action, false},
+};
+
+} // namespace
+
+// Tab, or the element box, in an emptied first paragraph: that paragraph takes the element and the speech
+// below keeps its own, in both views; undo gives the cue's element back and redo repeats the change.
+FIRST_PARAGRAPH_SCENARIO(anElementGivenToAnEmptiedFirstParagraphIsItsOwn)
+{
+    thirdStepOpeningWithAnEmptiedCue();
+    for (const ElementGesture& gesture : elementGestures) {
+        SCOPED_TRACE(gesture.name);
+        caretToTop();
+        if (gesture.byTab)
+            press(Qt::Key_Tab);
+        else
+            chooseElement(gesture.element);
+        settle();
+        const QList<Paragraph> changed = speechUnderEmptied(gesture.element);
+        EXPECT_EQ(paragraphs(scriptField()), changed);
+        undo();
+        settle();
+        EXPECT_EQ(paragraphs(scriptField()), speechUnderEmptied(Character));
+        redo();
+        settle();
+        EXPECT_EQ(paragraphs(scriptField()), changed);
+        EXPECT_EQ(thirdStepInTheFullScript(), changed);
+        caretToTop();
+        chooseElement(Character);
+        EXPECT_EQ(paragraphs(scriptField()), speechUnderEmptied(Character));
+    }
+}
+
+// A "()" that opens the text, given another element: the brackets go and the emptied line takes the
+// element, the heading below stays one, and undo all then redo all give back each state.
+FIRST_PARAGRAPH_SCENARIO(bracketsThatOpenTheTextLeaveTheHeadingBelowAlone)
+{
+    openSample(OutlinePages::outline);
+    clickStep(0);
+    const QList<Paragraph> original = paragraphs(scriptField());
+    caretToTop();
+    press(Qt::Key_Return);
+    press(Qt::Key_Up);
+    chooseElement(Parenthetical);
+    QList<Paragraph> bracketed = original;
+    bracketed.prepend({Parenthetical, QStringLiteral("()")});
+    ASSERT_EQ(paragraphs(scriptField()), bracketed);
+
+    chooseElement(Dialogue);
+    QList<Paragraph> emptied = original;
+    emptied.prepend({Dialogue, QString()});
+    EXPECT_EQ(paragraphs(scriptField()), emptied);
+    undo();
+    settle();
+    EXPECT_EQ(paragraphs(scriptField()), bracketed);
+    undoAll();
+    EXPECT_EQ(paragraphs(scriptField()), original);
+    redoAll();
+    EXPECT_EQ(paragraphs(scriptField()), emptied);
+}
+
+// A word typed into the first step's emptied heading and given the Dialogue element, then replaced by
+// Spelling: the replacement is Dialogue.
+FIRST_PARAGRAPH_SCENARIO(spellingsReplaceKeepsTheElementChosenForTheFirstParagraph)
+{
+    openSample(OutlinePages::outline);
+    clickStep(0);
+    const QList<Paragraph> original = paragraphs(scriptField());
+    caretToTop();
+    cutToEndOfLine();
+    type(QStringLiteral("zqb"));
+    chooseElement(Dialogue);
+    const Paragraph typed = paragraphs(scriptField()).first();
+    ASSERT_EQ(typed.element, Dialogue);
+
+    caretToTop();
+    SpellCheckWindow& spelling = openSpelling();
+    pressInSpelling(*spelling.StartButton);
+    ASSERT_EQ(spelling.misspelledStatic->text(), typed.text);
+    typeOver(*spelling.suggestionField, QStringLiteral("Hello"));
+    pressInSpelling(*spelling.ReplaceButton);
+    spelling.close();
+    settle();
+    QList<Paragraph> replaced = original;
+    replaced.first() = {Dialogue, QStringLiteral("Hello")};
+    EXPECT_EQ(paragraphs(scriptField()), replaced);
+}

@@ -1,0 +1,89 @@
+#include "StepSession.h"
+
+#include "controls/KillerToolBar.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+#include "undo/UndoableListbox.h"
+
+#include <QDir>
+
+using ProjectView::Paragraph;
+using ProjectView::paragraphs;
+
+void StepSession::clickStep(int row)
+{
+    showPage(OutlinePages::outline);
+    clickRow(*window().OutlineList, row);
+    showPage(OutlinePages::script);
+    settle();
+}
+
+void StepSession::caretToTop()
+{
+    click(scriptField(), QPoint(scriptField().width() / 2, 10));
+    press(Qt::Key_Home, Qt::ControlModifier);
+}
+
+void StepSession::toStartOfStep(int step)
+{
+    CanvasField& field = scriptField();
+    caretToTop();
+    for (int line = 0; line < 200 && field.getStepNumber(field.SelStart) < step; ++line)
+        press(Qt::Key_Down);
+    press(Qt::Key_Home);
+    ASSERT_EQ(field.getStepNumber(field.SelStart), step);
+}
+
+void StepSession::cutToEndOfLine()
+{
+    press(Qt::Key_End, Qt::ShiftModifier);
+    ASSERT_TRUE(choose(QStringLiteral("EditCut")));
+    settle();
+}
+
+QList<Paragraph> StepSession::fullScriptFromTheSteps()
+{
+    chooseView(false);
+    chooseView(true);
+    return paragraphs(scriptField());
+}
+
+void StepSession::undoAll()
+{
+    for (int i = 0; i < 200 && itemEnabled(QStringLiteral("EditUndo")); ++i)
+        undo();
+    settle();
+}
+
+void StepSession::redoAll()
+{
+    for (int i = 0; i < 200 && itemEnabled(QStringLiteral("EditRedo")); ++i)
+        redo();
+    settle();
+}
+
+void StepSession::addThirdStepOpeningWithTheCue(const QString& cue)
+{
+    openSample(OutlinePages::outline);
+    clickRow(*window().OutlineList, 1);
+    answerTipOfTheDay();
+    clickButton(*window().bottomToolbar, QStringLiteral("add"));
+    settle();
+    showPage(OutlinePages::script);
+    click(scriptField(), QPoint(scriptField().width() / 2, 10));
+    press(Qt::Key_3, Qt::ControlModifier);
+    type(cue);
+}
+
+void StepSession::expectSavedAndReopened(const QList<Paragraph>& expected)
+{
+    const QString path = QDir(documents()).filePath(QStringLiteral("Edge.slp"));
+    saveAs(path);
+    openFile(path);
+    showPage(OutlinePages::script);
+    settle();
+    if (!scriptField().FullContentMode)
+        chooseView(true);
+    EXPECT_EQ(paragraphs(scriptField()), expected);
+}
