@@ -147,7 +147,12 @@ protected:
 class OpenAnywayKeysSession : public HeldProjectKeysSession
 {
 protected:
-    void answer(QWidget& question) override { QTest::keyClick(&question, Qt::Key_A, Qt::AltModifier); }
+    void answer(QWidget& question) override
+    {
+        QTest::keyClick(&question, Qt::Key_A, Qt::AltModifier);
+        // Up a moment longer, it would take the letters typed next.
+        EXPECT_FALSE(question.isVisible()) << "the question stayed up after its key";
+    }
     bool asksAgain() const override { return false; }
 };
 
