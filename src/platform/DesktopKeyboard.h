@@ -10,8 +10,8 @@ namespace DesktopKeyboard {
 bool programHasTheKeyboard();
 
 // Lets in what the desktop has told the program and the program has not heard yet (which window has the
-// keyboard, which shows), without the writer's keys and clicks and without running timers. Called from the
-// event loop only, never inside an event's handler.
+// keyboard, which shows), without the writer's keys and clicks and without running timers. Called from a
+// call the event loop makes, never inside a key, mouse, paint or timer handler.
 void takeInTheDesktopsNews();
 
 // Readies a window for its next show, asked as it opens. While another program has the keyboard the
