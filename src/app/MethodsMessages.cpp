@@ -5,6 +5,7 @@
 #include "app/MethodsWindows.h"
 #include "app/MsgWindow.h"
 #include "app/SavePrompt.h"
+#include "platform/DesktopKeyboard.h"
 #include "platform/FailureTrail.h"
 
 #include <QLabel>
@@ -137,10 +138,12 @@ bool Confirm(const QString& key)
 
 void runQuestion(QMessageBox& dialog)
 {
-    if (const auto& runner = confirmRunner())
+    if (const auto& runner = confirmRunner()) {
         runner(dialog);
-    else
-        dialog.exec();
+        return;
+    }
+    DesktopKeyboard::readyToShow(dialog);
+    dialog.exec();
 }
 
 void setConfirmRunner(std::function<void(QMessageBox&)> runner)

@@ -5,6 +5,7 @@
 #include "app/MainWindowHost.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
+#include "platform/DesktopKeyboard.h"
 #include "platform/EventYield.h"
 #include "platform/FailureTrail.h"
 
@@ -85,10 +86,13 @@ void showModally(QWidget& window)
     {
         QEventLoop loop;
         const ModalEnd end(window, loop);
-        // A desktop may leave a new window behind the one that has the keyboard unless it is asked.
+        const bool takesTheKeyboard = DesktopKeyboard::readyToShow(window);
         window.show();
-        window.raise();
-        window.activateWindow();
+        // A desktop may leave a new window behind the one that has the keyboard unless it is asked.
+        if (takesTheKeyboard) {
+            window.raise();
+            window.activateWindow();
+        }
         if (window.isVisible())
             loop.exec(QEventLoop::DialogExec);
     }

@@ -1,6 +1,7 @@
 #include "app/MsgWindow.h"
 
 #include "app/AutoCompleteHost.h"
+#include "platform/DesktopKeyboard.h"
 #include "platform/FailureBoundary.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/InkLabel.h"
@@ -126,9 +127,13 @@ void MsgWindow::setModalRunner(ModalRunner runner)
 
 MsgWindow::ModalRunner& MsgWindow::modalRunner()
 {
-    static ModalRunner runner = [](MsgWindow& window) { window.exec(); };
+    static const ModalRunner shown = [](MsgWindow& window) {
+        DesktopKeyboard::readyToShow(window);
+        window.exec();
+    };
+    static ModalRunner runner = shown;
     if (!runner)
-        runner = [](MsgWindow& window) { window.exec(); };
+        runner = shown;
     return runner;
 }
 

@@ -11,6 +11,7 @@
 #include "app/RecoveredCopy.h"
 #include "app/ReleaseLater.h"
 #include "app/SplashCanvas.h"
+#include "app/SplashKeys.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -264,6 +265,7 @@ void SplashWindow::startUpTimer_Action()
         main.showMaximized();
     host.updateToolbarsFromTitle();
     host.focusTitleForNewProject();
+    mHandedTo = new SplashKeys(main, std::exchange(mHeldKeys, {}));
     if (!Methods::PreferenceFile.isNull() && Methods::PreferenceFile.Exists())
         Methods::checkUpdate();
     else
@@ -280,9 +282,27 @@ void SplashWindow::closeInAboutMode()
         close();
 }
 
-void SplashWindow::keyPressEvent(QKeyEvent*)
+// The writer may type from the moment the splash shows; the keys are the script's, not the splash's. A
+// key the desktop still gives the splash as the main window takes over goes straight on.
+void SplashWindow::keyPressEvent(QKeyEvent* event)
 {
+    takeKey(*event);
     closeInAboutMode();
+}
+
+void SplashWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    takeKey(*event);
+}
+
+void SplashWindow::takeKey(const QKeyEvent& key)
+{
+    if (Methods::About)
+        return;
+    if (mHandedTo)
+        mHandedTo->add(key);
+    else
+        mHeldKeys.emplace_back(key.clone());
 }
 
 void SplashWindow::mousePressEvent(QMouseEvent*)

@@ -3,10 +3,16 @@
 #include "platform/FailureGuarded.h"
 
 #include <QImage>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
+class SplashKeys;
 class SplashCanvas;
 
 // The start-up window with its ball animation, whose timers finish start-up; later the About box.
@@ -49,6 +55,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -57,6 +64,10 @@ private:
     void closeInAboutMode();
     void showPicture(const QImage& picture);
     QImage basePicture();
+    void takeKey(const QKeyEvent& key);
 
     bool mClosed = false;
+    // The keys typed while start-up runs, in order, until the main window stands and they pass to it.
+    std::vector<std::unique_ptr<QKeyEvent>> mHeldKeys;
+    QPointer<SplashKeys> mHandedTo;
 };

@@ -24,6 +24,7 @@ void KeyboardState::clear()
 {
     mModifiers = Qt::NoModifier;
     mKeysDown.clear();
+    mPressesTold.clear();
     mLastKeyPress.reset();
 }
 
@@ -37,6 +38,17 @@ int KeyboardState::physicalDigit(const QKeyEvent& key)
     if (key.modifiers() & Qt::KeypadModifier || scan < firstDigitKey || scan > lastDigitKey)
         return 0;
     return Qt::Key_0 + static_cast<int>((scan - firstDigitKey + 1) % 10);
+}
+
+// A first press is told where it first arrives; the desktop's repeats of a held key come to the window
+// before its controls, and are told there.
+void KeyboardState::notePress(QObject& watched, const QKeyEvent& key, int code)
+{
+    const bool repeat = key.isAutoRepeat() && watched.isWindowType();
+    if (mPressesTold.contains(code) && !repeat)
+        return;
+    mPressesTold.insert(code);
+    Q_EMIT pressed(code, key.isAutoRepeat());
 }
 
 bool KeyboardState::guardedEventFilter(QObject* watched, QEvent* event)
@@ -59,6 +71,10 @@ bool KeyboardState::guardedEventFilter(QObject* watched, QEvent* event)
             else
                 mKeysDown.insert(held);
         }
+        if (released)
+            mPressesTold.remove(code);
+        if (event->type() == QEvent::KeyPress)
+            notePress(*watched, *key, code);
     }
     // Keys released while another application had the keyboard never report their release here.
     if (event->type() == QEvent::ApplicationDeactivate)

@@ -16,6 +16,8 @@ class QKeyEvent;
 // an application-wide event filter keeps it up to date from every key event, and tests may set it directly.
 class KeyboardState : public FailureGuarded<QObject>
 {
+    Q_OBJECT
+
 public:
     static KeyboardState& instance();
 
@@ -46,14 +48,23 @@ public:
     // Forgets the keys held and the last key press.
     void clear();
 
+Q_SIGNALS:
+    // Once for each press of a key and for each of the desktop's repeats of a key held down, once the state
+    // above holds the press: a key event climbs from a control to its parents, and this tells it once.
+    void pressed(int qtKey, bool autoRepeat);
+
 protected:
     bool guardedEventFilter(QObject* watched, QEvent* event) override;
 
 private:
     KeyboardState();
     static int physicalDigit(const QKeyEvent& key);
+    void notePress(QObject& watched, const QKeyEvent& key, int code);
 
     Qt::KeyboardModifiers mModifiers;
     QSet<int> mKeysDown;
+    // The keys whose press was told and not yet released: a press that reaches a menu's shortcut arrives
+    // only as the override, which holds the key down but is no press of its own.
+    QSet<int> mPressesTold;
     std::optional<qint64> mLastKeyPress;
 };

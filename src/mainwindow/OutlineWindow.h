@@ -320,8 +320,6 @@ public:
 
     // The pages laid out at the present size (true) or stale (false); none before the first resize.
     std::optional<QHash<int, bool>> resizeDict;
-    // Ctrl+F8 toggles once per press: set while F8 stays down after a toggle.
-    bool highlightLatched = false;
 
     // --- the command surface: the toolbar, the format and zoom boxes, the tab strip and the menu commands
     //     (commands/CommandSurface.h), and the items of the window's menu bar by name:
@@ -396,7 +394,10 @@ private:
     void setPageFocus(int page);
     void moveInList(int move);
     void toggleHighlight();
-    void shortcuts();
+    void shortcuts(int pressed, bool autoRepeat);
+    void addInShownList();
+    void deleteInShownList();
+    void turnPage(int by);
     void commandDisplays();
     void housekeeping();
     void storeWindowSettings();

@@ -19,6 +19,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/shell/DeferredActionRunner.h"
 #include "mainwindow/tasks/StoryTasks.h"
+#include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/SpecialFolder.h"
 #include "platform/WindowTimer.h"
@@ -29,6 +30,10 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStackedWidget>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -70,10 +75,6 @@ void OutlineWindow::KeyboardTimer_Action()
         housekeeping();
         Methods::ControlFlag = keys().command();
         commandDisplays();
-        if (!keys().isKeyDown(Qt::Key_F8))
-            highlightLatched = false;
-        if (Methods::Controls && OutlineWindowActive)
-            shortcuts();
     });
 }
 
@@ -147,47 +148,86 @@ void OutlineWindow::commandDisplays()
     }
 }
 
-// The window's shortcuts, read from the keys held now: the first row whose keys match acts.
-void OutlineWindow::shortcuts()
+namespace {
+
+// A row of the window's shortcut tables: the keys it needs held, and what it does once its own key is the
+// one pressed.
+struct ShortcutRow
+{
+    int key;
+    bool matches;
+    std::function<void()> act;
+};
+
+} // namespace
+
+// The window's shortcuts act once for each press and each of the desktop's repeats, whichever control has
+// the keyboard: the first row whose keys are held picks the act, which runs once the key has been handled
+// (it may open a window). A row whose keys are held while another key is pressed does nothing.
+void OutlineWindow::shortcuts(int pressed, bool autoRepeat)
+{
+    if (!Methods::Controls || !OutlineWindowActive)
+        return;
+    const auto down = [](int key) { return keys().isKeyDown(key); };
+    const bool option = keys().option();
+    const bool shift = keys().shift();
+    const auto move = [this](Move to) { return std::function<void()>([this, to] { moveInList(to); }); };
+    std::vector<ShortcutRow> rows;
+    if (keys().command()) {
+        rows = {
+            {Qt::Key_K, down(Qt::Key_K), [this] { addInShownList(); }},
+            {Qt::Key_L, down(Qt::Key_L), [this] { deleteInShownList(); }},
+            {Qt::Key_Left, down(Qt::Key_Left) && option, shift ? nullptr : move(firstRow)},
+            {Qt::Key_Right, down(Qt::Key_Right) && option, shift ? nullptr : move(lastRow)},
+            {Qt::Key_Up, down(Qt::Key_Up) && !shift && option, move(previousRow)},
+            {Qt::Key_Down, down(Qt::Key_Down) && !shift && option, move(nextRow)},
+            // A highlight follows each press; a held key would only make it flicker.
+            {Qt::Key_F8, down(Qt::Key_F8) && ListPanel->currentIndex() != 4,
+             autoRepeat ? nullptr : std::function<void()>([this] { toggleHighlight(); })},
+        };
+    } else if (option) {
+        rows = {
+            {Qt::Key_Left, down(Qt::Key_Left), [this] { turnPage(-1); }},
+            {Qt::Key_Right, down(Qt::Key_Right), [this] { turnPage(1); }},
+        };
+    }
+    const auto row = std::find_if(rows.begin(), rows.end(), [](const ShortcutRow& r) { return r.matches; });
+    if (row != rows.end() && row->key == pressed && row->act)
+        QMetaObject::invokeMethod(this, FailureBoundary::slot(std::move(row->act)), Qt::QueuedConnection);
+}
+
+void OutlineWindow::addInShownList()
 {
     const int page = TabsPanel->currentIndex();
-    const int list = ListPanel->currentIndex();
-    if (Methods::ControlFlag) {
-        const bool stepPage = page <= 6 || page == 8;
-        if (keys().isKeyDown(Qt::Key_K)) {
-            if (stepPage && list == 4)
-                scriptPage().addScene();
-            else if (stepPage)
-                mOutlineSteps->addStep();
-            else if (page == 9)
-                StoryTasks::addTask(*this);
-        } else if (keys().isKeyDown(Qt::Key_L)) {
-            if (stepPage && list == 4)
-                scriptPage().deleteScene(true);
-            else if (stepPage)
-                mOutlineSteps->deleteStep();
-            else if (page == 9)
-                StoryTasks::deleteTask(*this);
-        } else if (keys().isKeyDown(Qt::Key_Left) && keys().option()) {
-            if (!keys().shift())
-                moveInList(firstRow);
-        } else if (keys().isKeyDown(Qt::Key_Right) && keys().option()) {
-            if (!keys().shift())
-                moveInList(lastRow);
-        } else if (keys().isKeyDown(Qt::Key_Up) && !keys().shift() && keys().option()) {
-            moveInList(previousRow);
-        } else if (keys().isKeyDown(Qt::Key_Down) && !keys().shift() && keys().option()) {
-            moveInList(nextRow);
-        } else if (keys().isKeyDown(Qt::Key_F8) && list != 4 && !highlightLatched) {
-            highlightLatched = true;
-            toggleHighlight();
-        }
-    } else if (keys().option()) {
-        if (keys().isKeyDown(Qt::Key_Left))
-            TabsPanel->setCurrentIndex(page < 1 || page > 9 ? 9 : page - 1);
-        else if (keys().isKeyDown(Qt::Key_Right))
-            TabsPanel->setCurrentIndex(page < 9 ? page + 1 : 0);
-    }
+    const bool stepPage = page <= 6 || page == 8;
+    if (stepPage && ListPanel->currentIndex() == 4)
+        scriptPage().addScene();
+    else if (stepPage)
+        mOutlineSteps->addStep();
+    else if (page == 9)
+        StoryTasks::addTask(*this);
+}
+
+void OutlineWindow::deleteInShownList()
+{
+    const int page = TabsPanel->currentIndex();
+    const bool stepPage = page <= 6 || page == 8;
+    if (stepPage && ListPanel->currentIndex() == 4)
+        scriptPage().deleteScene(true);
+    else if (stepPage)
+        mOutlineSteps->deleteStep();
+    else if (page == 9)
+        StoryTasks::deleteTask(*this);
+}
+
+// Pages 0 to 9 in a ring; the title page is left towards both ends of it.
+void OutlineWindow::turnPage(int by)
+{
+    const int page = TabsPanel->currentIndex();
+    if (by < 0)
+        TabsPanel->setCurrentIndex(page < 1 || page > 9 ? 9 : page - 1);
+    else
+        TabsPanel->setCurrentIndex(page < 9 ? page + 1 : 0);
 }
 
 void OutlineWindow::moveInList(int move)

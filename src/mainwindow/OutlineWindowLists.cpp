@@ -5,6 +5,7 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
+#include "controls/KeyboardState.h"
 #include "mainwindow/ProjectFileHost.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
@@ -132,6 +133,8 @@ void OutlineWindow::createTimersAndThreads()
 
     connect(KeyboardTimer, &QTimer::timeout, this,
             FailureBoundary::slot(this, &OutlineWindow::KeyboardTimer_Action));
+    connect(&KeyboardState::instance(), &KeyboardState::pressed, this,
+            FailureBoundary::slot(this, &OutlineWindow::shortcuts));
     connect(mDeferredActions->GlitchTimer, &QTimer::timeout, this,
             FailureBoundary::slot(this, &OutlineWindow::GlitchTimer_Action));
     connect(AutoSaveTimer, &QTimer::timeout, this,

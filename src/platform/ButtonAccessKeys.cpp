@@ -2,8 +2,10 @@
 
 #include "platform/Mnemonics.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 ButtonAccessKeys::ButtonAccessKeys(QObject* parent) : FailureGuarded(parent) {}
@@ -22,6 +24,8 @@ void ButtonAccessKeys::install()
 // moment the writer can read it, and so the moment its window's keys are looked at again.
 bool ButtonAccessKeys::guardedEventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Shortcut)
+        return pressAtOnce(watched, *event);
     if (event->type() != QEvent::Show && event->type() != QEvent::Paint)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -32,6 +36,20 @@ bool ButtonAccessKeys::guardedEventFilter(QObject* watched, QEvent* event)
     else if (event->type() == QEvent::Paint && Mnemonics::captionsChanged(*widget))
         giveAgainLater(*widget->window());
     return false;
+}
+
+// A key two controls share still moves the focus between them, as Qt does.
+bool ButtonAccessKeys::pressAtOnce(QObject* watched, const QEvent& event)
+{
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    const auto& shortcut = static_cast<const QShortcutEvent&>(event);
+    if (!button || !button->isEnabled() || shortcut.isAmbiguous() || shortcut.key() != button->shortcut())
+        return false;
+    // A check box takes the keyboard with its key, as with a click.
+    if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+        button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
+    return true;
 }
 
 // Given from the event loop, not inside the paint: the captions it sets paint again.

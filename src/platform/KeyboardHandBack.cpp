@@ -1,12 +1,14 @@
 #include "platform/KeyboardHandBack.h"
 
+#include "platform/DesktopKeyboard.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
+using DesktopKeyboard::programHasTheKeyboard;
 
 namespace {
 
@@ -31,17 +33,6 @@ bool keyboardIsLost(const QWidget& owner)
 {
     const QWidget* active = QApplication::activeWindow();
     return !active || !active->isVisible() || (active == &owner && !QApplication::focusWidget());
-}
-
-// The desktop has the program's keyboard with one of the program's own windows, not with another program.
-bool programHasTheKeyboard()
-{
-    const QWindow* focus = QGuiApplication::focusWindow();
-    if (QGuiApplication::applicationState() != Qt::ApplicationActive || !focus)
-        return false;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.cbegin(), windows.cend(),
-                       [focus](const QWidget* window) { return window->windowHandle() == focus; });
 }
 
 bool isWritersInput(const QEvent& event)
@@ -113,21 +104,29 @@ void KeyboardHandBack::windowShown(QWidget& window)
 // The keyboard is looked at once the event loop runs again, when the closing window's own deactivation
 // has arrived; a window that opens meanwhile takes the opener over and returns the keyboard when it closes.
 // A window that closes by itself while the writer works in another program leaves that program the keyboard;
-// one the writer closes, even with a click on it from another program, gives it back.
+// one the writer closes, even with a click on it from another program, gives it back. Both looks ask, the
+// second once the desktop's news has come in: that the writer went elsewhere may have waited while a long
+// job held the event loop.
 void KeyboardHandBack::windowHidden(QWidget& window)
 {
     const QPointer<QWidget> opener = mOpeners.take(&window);
-    if (!opener || !opener->isVisible() || (!mWritersInput && !programHasTheKeyboard()))
+    if (!opener || !opener->isVisible() || !writerIsHere())
         return;
     mHandedBack = opener;
     mLastOpener = opener;
     QTimer::singleShot(0, this, [this, opener] {
+        DesktopKeyboard::takeInTheDesktopsNews();
         if (!opener || mHandedBack != opener)
             return;
         mHandedBack = nullptr;
-        if (opener->isVisible())
+        if (opener->isVisible() && writerIsHere())
             handBack(*opener);
     });
+}
+
+bool KeyboardHandBack::writerIsHere() const
+{
+    return mWritersInput || programHasTheKeyboard();
 }
 
 // The desktop may take the keyboard from us well after a window closed: its activation of the window as it

@@ -26,6 +26,9 @@ private:
     void windowHidden(QWidget& window);
     void focusWindowChanged(const QWindow* now);
     void handBack(QWidget& opener);
+    // The writer works in the program: the desktop gives it the keyboard, or the writer has pressed a key or
+    // a button in it since the desktop last gave the keyboard elsewhere.
+    bool writerIsHere() const;
 
     // For each open window, the control that had the keyboard as it opened.
     QHash<const QWidget*, QPointer<QWidget>> mOpeners;

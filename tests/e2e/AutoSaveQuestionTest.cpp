@@ -1,6 +1,8 @@
 #include "ProjectView.h"
 #include "WriterSession.h"
 
+#include "app/MethodsState.h"
+#include "app/MsgWindow.h"
 #include "app/SavePrompt.h"
 #include "dialogs/pagelayout/LayoutWindow.h"
 #include "editor/CanvasField.h"
@@ -9,10 +11,13 @@
 #include "platform/WindowTimer.h"
 #include "project/AutoSaveWindow.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -157,4 +162,80 @@ WRITER_SCENARIO(AutoSaveQuestion, waitsWhileAnotherModalWindowIsOpen)
     EXPECT_TRUE(heldWhileOpen) << "the question did not wait for Page Setup to close";
     EXPECT_FALSE(askedOverPageSetup);
     EXPECT_TRUE(w.AutoSaveTimer->isActive());
+}
+
+namespace {
+
+// Whether each window of ours was shown leaving the keyboard where it was, read as it shows.
+class ShownWithoutTheKeyboard : public QObject
+{
+public:
+    ShownWithoutTheKeyboard() { qApp->installEventFilter(this); }
+    QHash<const QObject*, bool> shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* window = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && window && window->isWindow())
+            shown[watched] = window->testAttribute(Qt::WA_ShowWithoutActivating);
+        return false;
+    }
+};
+
+} // namespace
+
+// A window that opens by itself while the writer works in another program leaves that program the
+// keyboard; the writer's Return in it, once they come to it, answers it. While the writer works in the
+// program, the same window takes the keyboard as it opens. The offscreen desktop has no second program:
+// its window is a top-level window the program did not make, given the keyboard as the desktop gives it.
+WRITER_SCENARIO(AutoSaveQuestion, aWindowOpeningByItselfLeavesTheKeyboardWithAnotherProgram)
+{
+    OutlineWindow& w = window();
+    const QString draft = documents() + QStringLiteral("/Draft.slp");
+    showPage(OutlinePages::script);
+    type(QStringLiteral("INT. BARN - DAY"));
+    saveAs(draft);
+    QWindow otherProgram;
+    otherProgram.resize(200, 100);
+    const ShownWithoutTheKeyboard watch;
+    const struct
+    {
+        const char* what;
+        std::function<void()> opensByItself;
+        std::function<bool(QWidget&)> matches;
+        bool saves;
+    } windows[] = {
+        {"the auto-save question", [&w] { tickAutoSave(w); },
+         [](QWidget& modal) { return qobject_cast<AutoSaveWindow*>(&modal) != nullptr; }, true},
+        {"the message of a failed update check", [] { Methods::UpdateError = true; },
+         [](QWidget& modal) { return qobject_cast<MsgWindow*>(&modal) != nullptr; }, false},
+    };
+    for (const auto& opened : windows) {
+        for (const bool elsewhere : {true, false}) {
+            SCOPED_TRACE(std::string(opened.what) + (elsewhere ? ", another program active" : ""));
+            clickToEnd(*w.scriptPage().ScriptField);
+            type(QStringLiteral(" Snow."));
+            pause(3 * 60);
+            if (elsewhere) {
+                otherProgram.show();
+                otherProgram.requestActivate();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&otherProgram));
+            }
+            bool shownWithoutTheKeyboard = false;
+            answerModal(opened.what, opened.matches, [&](QWidget& modal) {
+                shownWithoutTheKeyboard = watch.shown.value(&modal);
+                activate(modal);
+                QTest::keyClick(modal.focusWidget() ? modal.focusWidget() : &modal, Qt::Key_Return);
+            });
+            opened.opensByItself();
+            EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); })) << "the window never opened";
+            settle();
+            EXPECT_EQ(shownWithoutTheKeyboard, elsewhere);
+            EXPECT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }))
+                << "Return left the window open";
+            EXPECT_NE(modifiedMark(), opened.saves) << "Return answered the window otherwise";
+            otherProgram.hide();
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/PrefContainer.h"
 #include "app/SavePrompt.h"
+#include "app/SplashWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
@@ -41,6 +42,14 @@ protected:
         QTest::keyClick(&shown, 'x');
     }
 
+    // The project the next start opens, saved on the script page.
+    void saveTheDraft()
+    {
+        showPage(OutlinePages::script);
+        type(QStringLiteral("INT. HALL - DAY"));
+        saveAs(QDir(documents()).filePath(QStringLiteral("Draft.slp")));
+    }
+
     bool mTyped = false;
     qsizetype mBefore = 0;
 };
@@ -50,11 +59,8 @@ protected:
 // Once as the window comes up at its saved size, once maximised.
 WRITER_SCENARIO_OF(FirstKeysSession, FirstKeys, reachTheFieldTheProjectOpensOn)
 {
-    const QString draft = QDir(documents()).filePath(QStringLiteral("Draft.slp"));
     if (stage() == 1) {
-        showPage(OutlinePages::script);
-        type(QStringLiteral("INT. HALL - DAY"));
-        saveAs(draft);
+        saveTheDraft();
     } else {
         SCOPED_TRACE(App::instance().prefs().GetBoolean(QStringLiteral("maximized")) ? "maximised"
                                                                                      : "its size");
@@ -70,6 +76,72 @@ WRITER_SCENARIO_OF(FirstKeysSession, FirstKeys, reachTheFieldTheProjectOpensOn)
     ASSERT_TRUE(choose(QStringLiteral("FileQuit")));
     ASSERT_TRUE(waitUntil([this] { return !window().isVisible(); }));
     EXPECT_TRUE(playNextStage());
+}
+
+namespace {
+
+// The writer starts the program on a project saved on the script page and types from the moment the
+// splash shows: a letter as it takes the keyboard, one as the start-up begins behind it, one as the main
+// window takes the keyboard.
+class SplashKeysSession : public FirstKeysSession
+{
+protected:
+    void beforeStart() override
+    {
+        if (stage() == 1)
+            return;
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [this](QWindow* now) {
+            if (!now)
+                return;
+            const bool splash = SplashWindow::exists() && now == SplashWindow::instance().windowHandle();
+            if (splash && mSplashTyped.isEmpty())
+                typeSplashKeys(*now);
+            else if (OutlineWindow::exists() && now == OutlineWindow::instance().windowHandle() &&
+                     mSplashTyped.size() == 2)
+                typeLater(*now, QLatin1Char('c'));
+        });
+    }
+
+    void typeSplashKeys(QWindow& splash)
+    {
+        typeLater(splash, QLatin1Char('a'));
+        QObject::connect(
+            SplashWindow::instance().SplashTimer, &QTimer::timeout, &splash,
+            [this, &splash] {
+                mSplashTyped += QLatin1Char('b');
+                QTest::keyClick(&splash, 'b');
+            },
+            Qt::SingleShotConnection);
+    }
+
+    // Given from the event loop, as the desktop gives keys.
+    void typeLater(QWindow& to, QChar letter)
+    {
+        mSplashTyped += letter;
+        QMetaObject::invokeMethod(
+            &to, [&to, letter] { QTest::keyClick(&to, letter.toLatin1()); }, Qt::QueuedConnection);
+    }
+
+    QString mSplashTyped;
+};
+
+} // namespace
+
+WRITER_SCENARIO_OF(SplashKeysSession, FirstKeys, typedFromTheSplashOnReachTheScriptInOrder)
+{
+    if (stage() == 1) {
+        saveTheDraft();
+        ASSERT_TRUE(choose(QStringLiteral("FileQuit")));
+        ASSERT_TRUE(waitUntil([this] { return !window().isVisible(); }));
+        EXPECT_TRUE(playNextStage());
+        return;
+    }
+    settle();
+    ASSERT_EQ(mSplashTyped, QStringLiteral("abc"));
+    CanvasField& script = *window().scriptPage().ScriptField;
+    EXPECT_TRUE(waitUntil([&script] { return script.Text().size() == 18; })) << script.Text().toStdString();
+    EXPECT_TRUE(script.Text().contains(QStringLiteral("abc"))) << script.Text().toStdString();
+    EXPECT_EQ(focused(), &script);
 }
 
 namespace {
@@ -147,7 +219,12 @@ protected:
 class OpenAnywayKeysSession : public HeldProjectKeysSession
 {
 protected:
-    void answer(QWidget& question) override { QTest::keyClick(&question, Qt::Key_A, Qt::AltModifier); }
+    void answer(QWidget& question) override
+    {
+        QTest::keyClick(&question, Qt::Key_A, Qt::AltModifier);
+        // Up a moment longer, it would take the letters typed next.
+        EXPECT_FALSE(question.isVisible()) << "the question stayed up after its key";
+    }
     bool asksAgain() const override { return false; }
 };
 

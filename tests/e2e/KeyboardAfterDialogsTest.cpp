@@ -197,9 +197,11 @@ WRITER_SCENARIO(KeyboardAfterDialogs, theScriptHasTheKeyboardAgainAfterEveryWind
 }
 
 // The writer has gone to another program while Page Setup is open over the script. A window of ours that
-// closes by itself then leaves the keyboard with the other program; one the writer closes with a click
-// gives the keyboard back to the script. The offscreen desktop has no second program: its window is a
-// top-level window the program did not make, given the keyboard as the desktop gives it.
+// closes by itself then leaves the keyboard with the other program, also when it closes before the program
+// has taken in the desktop's news of the other program (a long job held the event loop after the writer's
+// last key in the window); one the writer closes with a click gives the keyboard back to the script. The
+// offscreen desktop has no second program: its window is a top-level window the program did not make,
+// given the keyboard as the desktop gives it.
 WRITER_SCENARIO(KeyboardAfterDialogs, aWindowClosingByItselfLeavesTheKeyboardWithAnotherProgram)
 {
     OutlineWindow& w = window();
@@ -209,11 +211,14 @@ WRITER_SCENARIO(KeyboardAfterDialogs, aWindowClosingByItselfLeavesTheKeyboardWit
     const struct
     {
         const char* how;
+        bool newsHeldBack;
         std::function<void(LayoutWindow&)> close;
         bool handedBack;
     } cases[] = {
-        {"closed by itself", [](LayoutWindow& dialog) { dialog.close(); }, false},
-        {"closed by the writer's click on Cancel",
+        {"closed by itself", false, [](LayoutWindow& dialog) { dialog.close(); }, false},
+        {"closed by itself before the news came in", true, [](LayoutWindow& dialog) { dialog.close(); },
+         false},
+        {"closed by the writer's click on Cancel", false,
          [](LayoutWindow& dialog) { QTest::mouseClick(dialog.CancelButton, Qt::LeftButton); }, true},
     };
     showPage(OutlinePages::script);
@@ -225,9 +230,12 @@ WRITER_SCENARIO(KeyboardAfterDialogs, aWindowClosingByItselfLeavesTheKeyboardWit
             [&](QWidget& modal) {
                 modal.activateWindow();
                 ASSERT_TRUE(QTest::qWaitForWindowActive(&modal));
+                if (c.newsHeldBack)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 otherProgram.show();
                 otherProgram.requestActivate();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&otherProgram));
+                if (!c.newsHeldBack)
+                    ASSERT_TRUE(QTest::qWaitForWindowActive(&otherProgram));
                 c.close(static_cast<LayoutWindow&>(modal));
             });
         ASSERT_TRUE(choose(QStringLiteral("FilePageSetup")));

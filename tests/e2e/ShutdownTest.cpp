@@ -161,6 +161,8 @@ protected:
                             settle();
                             activate(modal);
                             QTest::keyClick(&modal, Qt::Key_O, Qt::AltModifier);
+                            // Up a moment longer, it would take the letters typed next.
+                            EXPECT_FALSE(modal.isVisible()) << "the offer stayed up after its key";
                         });
     }
 

@@ -41,13 +41,26 @@ protected:
         window->ListPanel->setCurrentIndex(list);
     }
 
-    void hold(Qt::KeyboardModifiers modifiers, std::initializer_list<int> keys)
+    // The key goes down with the modifiers, the keys pressed before still held; what it starts runs once
+    // the press has been handled. The desktop's repeats of a held key come through the window.
+    void press(Qt::KeyboardModifiers modifiers, int key, bool repeat = false)
     {
-        KeyboardState& state = KeyboardState::instance();
-        state.clear();
-        state.setModifiers(modifiers);
-        for (int key : keys)
-            state.press(key);
+        QKeyEvent down(QEvent::KeyPress, key, modifiers, QString(), repeat);
+        QObject* target = repeat ? static_cast<QObject*>(window->windowHandle()) : window;
+        QCoreApplication::sendEvent(target, &down);
+        QCoreApplication::sendPostedEvents();
+    }
+
+    void release(Qt::KeyboardModifiers modifiers, int key)
+    {
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers);
+        QCoreApplication::sendEvent(window, &up);
+    }
+
+    void tap(Qt::KeyboardModifiers modifiers, int key)
+    {
+        press(modifiers, key);
+        release(modifiers, key);
     }
 
     void tick() { window->KeyboardTimer_Action(); }
@@ -108,11 +121,9 @@ TEST_F(KeyboardPoll, ctrlKAndCtrlLActByPageAndList)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         stand(c.page, c.list);
-        hold(Qt::ControlModifier, {Qt::Key_K});
-        tick();
+        tap(Qt::ControlModifier, Qt::Key_K);
         EXPECT_EQ(done(), c.k.isEmpty() ? QStringList() : QStringList{c.k});
-        hold(Qt::ControlModifier, {Qt::Key_L});
-        tick();
+        tap(Qt::ControlModifier, Qt::Key_L);
         EXPECT_EQ(done(), c.l.isEmpty() ? QStringList() : QStringList{c.l});
     }
     MsgWindow::setModalRunner({});
@@ -124,15 +135,12 @@ TEST_F(KeyboardPoll, movesWalkTheStepsAndTheScenesWithTheirSounds)
     fillSteps(*window->OutlineList, 3, 0);
     const Qt::KeyboardModifiers move = Qt::ControlModifier | Qt::AltModifier;
     editTitleUnsaved(QStringLiteral("Edited"));
-    hold(move, {Qt::Key_Left});
-    tick();
+    tap(move, Qt::Key_Left);
     EXPECT_EQ(savedTitle(), QStringLiteral("Edited"));
     EXPECT_TRUE(takeCalls().isEmpty()) << "already first: no sound";
     EXPECT_TRUE(window->ChangeSignal);
-    hold(move, {Qt::Key_Down});
-    tick();
-    tick();
-    tick();
+    for (int i = 0; i < 3; ++i)
+        tap(move, Qt::Key_Down);
     EXPECT_EQ(window->OutlineList->ListIndex(), 2);
     EXPECT_EQ(takeCalls().count(QStringLiteral("sound console")), 2) << "no sound at the last row";
 
@@ -140,15 +148,13 @@ TEST_F(KeyboardPoll, movesWalkTheStepsAndTheScenesWithTheirSounds)
     fillSteps(*window->scriptPage().sceneListPanel().SceneList, 2, 0);
     // A scene move ends any auto-completion first.
     CanvasFieldGlobals::ACText = QStringLiteral("Pe");
-    hold(move, {Qt::Key_Left});
-    tick();
+    tap(move, Qt::Key_Left);
     EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("sound console")});
     EXPECT_TRUE(CanvasFieldGlobals::ACText.isEmpty());
     EXPECT_EQ(window->scriptPage().sceneListPanel().SceneList->ListIndex(), 0);
     window->scriptPage().sceneListPanel().SceneList->setListIndex(1);
     CanvasFieldGlobals::ACText = QStringLiteral("Pe");
-    hold(move, {Qt::Key_Down});
-    tick();
+    tap(move, Qt::Key_Down);
     EXPECT_TRUE(takeCalls().isEmpty()) << "the last scene stays without a sound";
     EXPECT_TRUE(CanvasFieldGlobals::ACText.isEmpty());
 }
@@ -159,13 +165,15 @@ TEST_F(KeyboardPoll, shiftEndsTheSideMovesButLetsUpAndDownFallThroughToF8)
     fillSteps(*window->OutlineList, 2, 1);
     const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
     editTitleUnsaved(QStringLiteral("Edited"));
-    hold(all, {Qt::Key_Left, Qt::Key_F8});
-    tick();
+    press(all, Qt::Key_Left);
+    press(all, Qt::Key_F8);
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_EQ(savedTitle(), QStringLiteral("before the edit"));
     EXPECT_EQ(window->OutlineList->Cell(1, 5), QString());
-    hold(all, {Qt::Key_Up, Qt::Key_F8});
-    tick();
+    release(all, Qt::Key_F8);
+    release(all, Qt::Key_Left);
+    press(all, Qt::Key_Up);
+    press(all, Qt::Key_F8);
     EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("sound click2")});
     EXPECT_EQ(savedTitle(), QStringLiteral("Edited"));
     EXPECT_FALSE(window->OutlineList->Cell(1, 5).isEmpty());
@@ -177,29 +185,27 @@ TEST_F(KeyboardPoll, f8HeldTogglesOnceAndEachPressIsOneUndoEntry)
     const std::tuple<int, int, Listbox*, QString> cases[] = {
         {0, 0, window->OutlineList, QStringLiteral("Step Highlight")},
         {9, 3, window->STList, QStringLiteral("Task Highlight")}};
+    window->winId();
     for (const auto& [page, list, box, undoText] : cases) {
         SCOPED_TRACE(undoText.toStdString());
         stand(page, list);
         fillSteps(*box, 1, 0);
         window->ResetUndo();
-        hold(Qt::ControlModifier, {});
-        tick();
-        hold(Qt::ControlModifier, {Qt::Key_F8});
-        for (int i = 0; i < 10; ++i)
+        press(Qt::ControlModifier, Qt::Key_F8);
+        for (int i = 0; i < 10; ++i) {
             tick();
+            press(Qt::ControlModifier, Qt::Key_F8, true);
+        }
+        release(Qt::ControlModifier, Qt::Key_F8);
         EXPECT_EQ(box->Cell(0, 5), QStringLiteral("253227192"));
         ASSERT_EQ(window->uMgr->actions.size(), 1u);
         EXPECT_EQ(window->uMgr->actions.front()->menuText, undoText);
-        hold(Qt::ControlModifier, {});
-        tick();
-        hold(Qt::ControlModifier, {Qt::Key_F8});
-        tick();
+        tap(Qt::ControlModifier, Qt::Key_F8);
         EXPECT_EQ(box->Cell(0, 5), QString());
     }
     stand(1, 4);
-    hold(Qt::ControlModifier, {Qt::Key_F8});
     takeCalls();
-    tick();
+    tap(Qt::ControlModifier, Qt::Key_F8);
     EXPECT_TRUE(calls.isEmpty()) << "nothing with the scene list, not even a sound";
 }
 
@@ -211,13 +217,11 @@ TEST_F(KeyboardPoll, altCyclesThePagesZeroToNine)
     for (const auto& [from, key, to] : cases) {
         SCOPED_TRACE(from);
         stand(from, 0);
-        hold(Qt::AltModifier, {key});
-        tick();
+        tap(Qt::AltModifier, key);
         EXPECT_EQ(window->TabsPanel->currentIndex(), to);
     }
     stand(3, 0);
-    hold(Qt::AltModifier | Qt::ControlModifier, {Qt::Key_Right});
-    tick();
+    tap(Qt::AltModifier | Qt::ControlModifier, Qt::Key_Right);
     EXPECT_EQ(window->TabsPanel->currentIndex(), 3) << "with Ctrl the Alt table is not used";
 }
 
@@ -235,7 +239,7 @@ TEST_F(KeyboardPoll, anInactiveWindowKeepsOnlyItsHousekeeping)
         Methods::Controls = active;
         Methods::UpdateError = true;
         Methods::updateOpen = true;
-        hold(Qt::ControlModifier, {Qt::Key_K});
+        tap(Qt::ControlModifier, Qt::Key_K);
         tick();
         EXPECT_TRUE(Methods::UpdateError) << "not while the update window is open";
         Methods::updateOpen = false;
@@ -246,7 +250,7 @@ TEST_F(KeyboardPoll, anInactiveWindowKeepsOnlyItsHousekeeping)
     MsgWindow::setModalRunner({});
     EXPECT_EQ(messages, QStringList(2, QStringLiteral("Update Connection Unavailable.")))
         << "once per failure";
-    EXPECT_EQ(window->OutlineList->ListCount(), 4) << "Ctrl+K added a step on each active tick";
+    EXPECT_EQ(window->OutlineList->ListCount(), 2) << "Ctrl+K added a step only while active";
 }
 
 TEST_F(KeyboardPoll, aSecondLaunchBringsTheWindowForwardOnceItsSignalIsGone)

@@ -223,11 +223,8 @@ TEST_F(PageSwitch, theListColumnAndTheTabsStayInStepWithThePage)
             break;
         }
         case 1:
-            KeyboardState::instance().clear();
-            KeyboardState::instance().setModifiers(Qt::AltModifier);
-            KeyboardState::instance().press(random.bounded(2) ? Qt::Key_Left : Qt::Key_Right);
-            window->KeyboardTimer_Action();
-            KeyboardState::instance().clear();
+            QTest::keyClick(window, random.bounded(2) ? Qt::Key_Left : Qt::Key_Right, Qt::AltModifier);
+            QCoreApplication::sendPostedEvents();
             break;
         case 2:
             go(10);
