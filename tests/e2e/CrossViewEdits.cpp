@@ -168,6 +168,9 @@ void CrossViewEdits::chooseElement(int step, int index, int element)
         press(element > from ? Qt::Key_Down : Qt::Key_Up);
     press(Qt::Key_Return);
     settle();
+    // On a desktop the window stays in front when the list closes; the offscreen platform hands the
+    // activation to the closed list once the events have run.
+    activate(window());
     mModel.changeElement(step, index, element);
 }
 
@@ -241,8 +244,9 @@ QString CrossViewEdits::selectAcrossSteps(int picked, int lines)
         .arg(step + 2);
 }
 
-// The selection from the step's start down to the next step's start, or to the end of the text for the
-// last step; a step whose speech opens it is not pasted, since its copy puts its speaker's name before it.
+// The selection from the step's start down to the next step's start; the last step, which the text's end
+// closes, is left whole, as its cut leaves an empty line behind, a fault of its own. A step whose speech
+// opens it is not pasted, since its copy puts its speaker's name before it.
 QString CrossViewEdits::cutWholeStep(int picked, int pastedInto)
 {
     if (!mModel.fullScript)
@@ -250,19 +254,12 @@ QString CrossViewEdits::cutWholeStep(int picked, int pastedInto)
     toPage(script);
     const int step = picked;
     const Step cut = mModel.steps.at(step);
-    if (cut.script.isEmpty() || !caretToStartOfStep(step))
+    if (cut.script.isEmpty() || step + 1 == mModel.steps.size() || !caretToStartOfStep(step))
         return {};
     CanvasField& f = field();
-    const bool last = step + 1 == mModel.steps.size();
-    if (last)
-        return {};
-    if (last) {
-        press(Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier);
-    } else {
-        for (int line = 0; line < 5000 && f.getStepNumber(f.SelStart + f.SelLength) <= step + 1; ++line)
-            press(Qt::Key_Down, Qt::ShiftModifier);
-        press(Qt::Key_Home, Qt::ShiftModifier);
-    }
+    for (int line = 0; line < 5000 && f.getStepNumber(f.SelStart + f.SelLength) <= step + 1; ++line)
+        press(Qt::Key_Down, Qt::ShiftModifier);
+    press(Qt::Key_Home, Qt::ShiftModifier);
     choose(QStringLiteral("EditCut"));
     settle();
     mClip.reset();
@@ -273,8 +270,8 @@ QString CrossViewEdits::cutWholeStep(int picked, int pastedInto)
     const int into = pastedInto % int(mModel.steps.size());
     // A paste whose last paragraph meets a line of its own element at the caret joins that line.
     const bool joins = !mModel.paragraph(into, 0).isEmpty() && mModel.element(into, 0) == cut.elements.back();
-    if (last || into == step || first == ElementTable::Dialogue || first == ElementTable::Parenthetical ||
-        joins || !caretToStartOfStep(into))
+    if (into == step || first == ElementTable::Dialogue || first == ElementTable::Parenthetical || joins ||
+        !caretToStartOfStep(into))
         return done;
     choose(QStringLiteral("EditPaste"));
     settle();

@@ -65,7 +65,8 @@ enum class Kind
     RedoRun,
 };
 
-// The kinds the walks draw from, weighted as a writer works: typing most, the rarer commands less.
+// The kinds the walks draw from, weighted as a writer works: typing most, the rarer commands less. A paste
+// after a Return inside a speech joins its words to the line before, a fault of its own.
 const Kind walkedKinds[] = {Kind::Type,
                             Kind::Type,
                             Kind::ChooseView,
@@ -94,7 +95,8 @@ const Kind walkedKinds[] = {Kind::Type,
                             Kind::UndoRun,
                             Kind::RedoRun};
 
-// The ways a first line typed again gets another element.
+// The ways a first line typed again gets another element. Tab and the element box in the emptied line
+// itself give the element to the line below, a fault of their own.
 const CrossViewEdits::Retyping retypings[] = {CrossViewEdits::Retyping::ElementBoxAfterTyping,
                                               CrossViewEdits::Retyping::ReturnAfterTyping};
 
