@@ -100,12 +100,8 @@ QString CrossViewEdits::editWordsAtStepStart(WordEdit edit, int picked, bool who
         return {};
     }
     const QString where = QStringLiteral(" at the start of ") + whereIn(step);
-    if (edit == WordEdit::Paste) {
-        choose(QStringLiteral("EditPaste"));
-        settle();
-        mModel.pasteFirstWords(step, *mClip);
-        return QStringLiteral("paste \"%1\"").arg(*mClip) + where;
-    }
+    if (edit == WordEdit::Paste)
+        return pasteFirstWords(step) ? QStringLiteral("paste \"%1\"").arg(mClip->words) + where : QString();
     // Whole lines only in the full script's later steps: a line emptied step by step loses its element
     // once a paste into it is undone from the Outline page, a fault of its own.
     const QString words = selectFirstWords(step, wholeLine && mModel.fullScript && step > 0);
@@ -113,11 +109,27 @@ QString CrossViewEdits::editWordsAtStepStart(WordEdit edit, int picked, bool who
         return {};
     choose(edit == WordEdit::Cut ? QStringLiteral("EditCut") : QStringLiteral("EditCopy"));
     settle();
-    mClip = words;
+    mClip = Clip{words, target.elements.value(0)};
     if (edit == WordEdit::Copy)
         return QStringLiteral("copy \"%1\"").arg(words) + where;
     mModel.cutFirstWords(step, words);
     return QStringLiteral("cut \"%1\"").arg(words) + where;
+}
+
+// Words of the line's own element join it; words of another become a line of their own before it, where
+// they hold no space that the line would not keep.
+bool CrossViewEdits::pasteFirstWords(int step)
+{
+    const bool ownElement = mClip->element == mModel.element(step, 0);
+    if (!ownElement && (mModel.paragraph(step, 0).isEmpty() || mClip->words.trimmed() != mClip->words))
+        return false;
+    choose(QStringLiteral("EditPaste"));
+    settle();
+    if (ownElement)
+        mModel.pasteFirstWords(step, mClip->words);
+    else
+        mModel.insertParagraph(step, 0, mClip->words, mClip->element);
+    return true;
 }
 
 // --- a first line typed again ---
@@ -134,6 +146,7 @@ bool CrossViewEdits::cutFirstLine(int step)
         return false;
     choose(QStringLiteral("EditCut"));
     settle();
+    mClip = Clip{line, mModel.element(step, 0)};
     mModel.setParagraph(step, 0, QString());
     return true;
 }
@@ -246,7 +259,8 @@ QString CrossViewEdits::selectAcrossSteps(int picked, int lines)
 
 // The selection from the step's start down to the next step's start; the last step, which the text's end
 // closes, is left whole, as its cut leaves an empty line behind, a fault of its own. A step whose speech
-// opens it is not pasted, since its copy puts its speaker's name before it.
+// opens it is not pasted, since its copy puts its speaker's name before it, nor one that opens with an
+// empty line, whose break the paste drops.
 QString CrossViewEdits::cutWholeStep(int picked, int pastedInto)
 {
     if (!mModel.fullScript)
@@ -271,7 +285,7 @@ QString CrossViewEdits::cutWholeStep(int picked, int pastedInto)
     // A paste whose last paragraph meets a line of its own element at the caret joins that line.
     const bool joins = !mModel.paragraph(into, 0).isEmpty() && mModel.element(into, 0) == cut.elements.back();
     if (into == step || first == ElementTable::Dialogue || first == ElementTable::Parenthetical || joins ||
-        !caretToStartOfStep(into))
+        cut.script.startsWith(QChar(13)) || !caretToStartOfStep(into))
         return done;
     choose(QStringLiteral("EditPaste"));
     settle();

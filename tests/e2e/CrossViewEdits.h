@@ -55,12 +55,18 @@ private:
     QString selectFirstWords(int step, bool wholeLine);
     bool meetsOpenStepEdgeFault(int step, const QString& words) const;
     bool cutFirstLine(int step);
+    bool pasteFirstWords(int step);
     void pressTab(int step);
     void chooseElement(int step, int index, int element);
     QString whereIn(int step) const;
     // The speaker of each Dialogue paragraph of the step that a cue of a name alone opens, by index.
     QList<std::pair<int, QString>> spokenLines(int step) const;
 
-    // The words the last Cut or Copy of words put on the clipboard.
-    std::optional<QString> mClip;
+    // The words the last Cut or Copy of words put on the clipboard, and the element of their line.
+    struct Clip
+    {
+        QString words;
+        int element = 0;
+    };
+    std::optional<Clip> mClip;
 };
