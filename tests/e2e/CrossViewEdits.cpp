@@ -247,8 +247,8 @@ QString CrossViewEdits::selectAcrossSteps(int picked, int lines)
     CanvasField& f = field();
     for (int line = 0; line < lines && f.getStepNumber(f.SelStart) == step + 1; ++line)
         press(Qt::Key_Down);
-    for (int line = 0; line < 5000 && f.getStepNumber(f.SelStart + f.SelLength) <= step + 1; ++line)
-        press(Qt::Key_Down, Qt::ShiftModifier);
+    pressWhile(Qt::Key_Down, Qt::ShiftModifier,
+               [&f, step] { return f.getStepNumber(f.SelStart + f.SelLength) <= step + 1; });
     press(Qt::Key_Right, Qt::ShiftModifier);
     toView(false);
     return QStringLiteral("Full Script, select from %1 lines into step %2 into step %3, Step By Step")
@@ -271,8 +271,8 @@ QString CrossViewEdits::cutWholeStep(int picked, int pastedInto)
     if (cut.script.isEmpty() || step + 1 == mModel.steps.size() || !caretToStartOfStep(step))
         return {};
     CanvasField& f = field();
-    for (int line = 0; line < 5000 && f.getStepNumber(f.SelStart + f.SelLength) <= step + 1; ++line)
-        press(Qt::Key_Down, Qt::ShiftModifier);
+    pressWhile(Qt::Key_Down, Qt::ShiftModifier,
+               [&f, step] { return f.getStepNumber(f.SelStart + f.SelLength) <= step + 1; });
     press(Qt::Key_Home, Qt::ShiftModifier);
     choose(QStringLiteral("EditCut"));
     settle();

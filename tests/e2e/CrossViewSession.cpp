@@ -163,10 +163,17 @@ void CrossViewSession::closeFloating(QWidget& floating)
 
 // --- the caret, by the keys ---
 
+// A key that went nowhere stops the run there, so that a failing walk ends at its first failure.
+void CrossViewSession::pressWhile(Qt::Key key, Qt::KeyboardModifiers modifiers,
+                                  const std::function<bool()>& condition)
+{
+    for (int line = 0; line < 5000 && condition() && !::testing::Test::HasFailure(); ++line)
+        press(key, modifiers);
+}
+
 void CrossViewSession::downWhile(const std::function<bool()>& condition)
 {
-    for (int line = 0; line < 5000 && condition(); ++line)
-        press(Qt::Key_Down);
+    pressWhile(Qt::Key_Down, {}, condition);
 }
 
 int CrossViewSession::scriptStart(int step) const
@@ -242,13 +249,15 @@ int CrossViewSession::undoIndex() const
     return window().uMgr->index;
 }
 
-// An action that recorded anew dropped the redo side, and the models kept there with it.
+// An action that recorded anew dropped the redo side, and the models kept there with it, those of the
+// indices its own entries passed through included.
 void CrossViewSession::keepModel()
 {
     const UndoStack& history = *window().uMgr;
     if (history.index == int(history.actions.size()) - 1)
-        mKept.erase(mKept.upper_bound(history.index), mKept.end());
+        mKept.erase(mKept.upper_bound(std::min(mKeptIndex, history.index)), mKept.end());
     mKept[history.index] = mModel;
+    mKeptIndex = history.index;
 }
 
 // The run goes on while the index reached keeps no model (an action that recorded more than one entry).

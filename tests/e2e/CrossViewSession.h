@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include <map>
-#include <optional>
+#include <functional>
 
 class CanvasField;
 class QWidget;
@@ -40,6 +40,8 @@ protected:
     bool caretToEndOfParagraph(int step, int index);
     // The paragraph of the step (its index in the step's script) that holds the caret.
     int paragraphAtCaret(int step) const;
+    // The key pressed while the condition holds, within a bound.
+    void pressWhile(Qt::Key key, Qt::KeyboardModifiers modifiers, const std::function<bool()>& condition);
 
     // --- the undo history ---
     int undoIndex() const;
@@ -57,10 +59,13 @@ protected:
     std::map<int, CrossViewModel> mKept;
 
 private:
+    // The undo index the last model was kept under.
+    int mKeptIndex = -1;
+
     QList<int> elementsOf(const QString& script, const QString& style) const;
     Step stored(int row) const;
     QList<Step> seenInFullScript(QList<Step> steps) const;
-    // The caret down from where it is while the condition holds, within a bound.
+    // The caret down from where it is while the condition holds.
     void downWhile(const std::function<bool()>& condition);
     int scriptStart(int step) const;
 };
