@@ -1,0 +1,119 @@
+#include "CrossViewModel.h"
+
+#include "editor/ElementTable.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr QChar paragraphEnd(u'\r');
+
+bool inBrackets(const QString& text)
+{
+    return text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'));
+}
+
+} // namespace
+
+bool CrossViewModel::holds(const QString& word) const
+{
+    return std::any_of(steps.begin(), steps.end(),
+                       [&word](const Step& step) { return step.script.contains(word); });
+}
+
+void CrossViewModel::replace(const QString& found, const QString& replacement, bool all)
+{
+    for (Step& step : steps) {
+        if (!step.script.contains(found))
+            continue;
+        if (all) {
+            step.script.replace(found, replacement);
+            continue;
+        }
+        step.script.replace(step.script.indexOf(found), found.size(), replacement);
+        return;
+    }
+}
+
+QString CrossViewModel::paragraph(int step, int index) const
+{
+    return steps.at(step).script.section(paragraphEnd, index, index);
+}
+
+void CrossViewModel::setParagraph(int step, int index, const QString& text)
+{
+    QStringList paragraphs = steps.at(step).script.split(paragraphEnd);
+    paragraphs[index] = text;
+    steps[step].script = paragraphs.join(paragraphEnd);
+}
+
+void CrossViewModel::insertParagraph(int step, int index, const QString& text, int element)
+{
+    Step& changed = steps[step];
+    QStringList paragraphs = changed.script.split(paragraphEnd);
+    paragraphs.insert(index, text);
+    changed.script = paragraphs.join(paragraphEnd);
+    changed.elements.insert(index, element);
+}
+
+void CrossViewModel::changeElement(int step, int index, int element)
+{
+    const int was = steps.at(step).elements.at(index);
+    QString text = paragraph(step, index);
+    if (element == ElementTable::Parenthetical && was != element)
+        text = QLatin1Char('(') + text + QLatin1Char(')');
+    else if (was == ElementTable::Parenthetical && element != was && inBrackets(text))
+        text = text.mid(1, text.size() - 2);
+    setParagraph(step, index, text);
+    steps[step].elements[index] = element;
+}
+
+void CrossViewModel::typeInto(int step, int index, const QString& typed)
+{
+    QString text = paragraph(step, index);
+    if (element(step, index) == ElementTable::Parenthetical && inBrackets(text))
+        text.insert(text.size() - 1, typed);
+    else
+        text += typed;
+    setParagraph(step, index, text);
+}
+
+void CrossViewModel::cutFirstWords(int step, const QString& words)
+{
+    QString& script = steps[step].script;
+    script.remove(0, words.size());
+    if (script.startsWith(QLatin1Char(' ')))
+        script.remove(0, 1);
+}
+
+void CrossViewModel::pasteFirstWords(int step, QString words)
+{
+    QString& script = steps[step].script;
+    const bool wordFollows =
+        !script.isEmpty() && (script.front().isLetterOrNumber() || script.front() == QLatin1Char('\''));
+    if (wordFollows && !QStringLiteral(" -").contains(words.back()))
+        words += QLatin1Char(' ');
+    else if (!wordFollows && words.endsWith(QLatin1Char(' ')))
+        words.chop(1);
+    script.prepend(words);
+}
+
+void CrossViewModel::pasteScript(int step, const Step& pasted)
+{
+    Step& target = steps[step];
+    if (paragraph(step, 0).isEmpty()) {
+        target.script.replace(0, 0, pasted.script);
+        target.elements = pasted.elements + target.elements.mid(1);
+        return;
+    }
+    target.script = pasted.script + paragraphEnd + target.script;
+    target.elements = pasted.elements + target.elements;
+}
+
+void PrintTo(const CrossViewModel::Step& step, std::ostream* out)
+{
+    *out << "\n    \"" << step.title.toStdString() << "\" / \"" << step.summary.toStdString() << "\" / \""
+         << QString(step.script).replace(paragraphEnd, QLatin1Char('|')).toStdString() << "\" / elements";
+    for (const int element : step.elements)
+        *out << ' ' << element;
+}

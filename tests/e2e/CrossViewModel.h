@@ -1,0 +1,58 @@
+#pragma once
+
+#include "mainwindow/OutlinePages.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <ostream>
+
+// The project as the writer of a cross-view walk expects to find it: every step's title, summary and
+// script with the element of each of its paragraphs, the page in front and the view of the script. The
+// gestures change it as they change the project, paragraph by paragraph where they act on one.
+class CrossViewModel
+{
+public:
+    // A step as the writer knows it, with the element of each paragraph of its script.
+    struct Step
+    {
+        QString title;
+        QString summary;
+        QString script;
+        QList<int> elements;
+        bool operator==(const Step&) const = default;
+    };
+
+    QList<Step> steps;
+    bool fullScript = false;
+    int page = OutlinePages::outline;
+
+    bool holds(const QString& word) const;
+    // Replace All replaces every copy; a single Replace, searched from step 1, the first in step order.
+    void replace(const QString& found, const QString& replacement, bool all);
+
+    // --- a step's paragraphs, numbered from 0 ---
+    QString paragraph(int step, int index) const;
+    int element(int step, int index) const { return steps.at(step).elements.value(index, -1); }
+    void setParagraph(int step, int index, const QString& text);
+    // A paragraph of its own inserted before the one at `index` (at the end when it is the count).
+    void insertParagraph(int step, int index, const QString& text, int element);
+    // The element given to a paragraph, which puts a Parenthetical's text in brackets and takes them
+    // away from one that stops being a Parenthetical.
+    void changeElement(int step, int index, int element);
+    // Text typed at the end of a paragraph, inside the brackets of a Parenthetical.
+    void typeInto(int step, int index, const QString& typed);
+
+    // Words cut from the start of a step's first line take the space after them along, which would
+    // otherwise open the line.
+    void cutFirstWords(int step, const QString& words);
+    // Words pasted at a line's start get a space after them where a word follows, as typing them would;
+    // a space of their own that would end the line goes.
+    void pasteFirstWords(int step, QString words);
+    // A whole step's script pasted at the start of a step: its paragraphs before the step's own, the
+    // first of them in place of an empty first paragraph.
+    void pasteScript(int step, const Step& pasted);
+};
+
+void PrintTo(const CrossViewModel::Step& step, std::ostream* out);
