@@ -95,9 +95,10 @@ const Kind walkedKinds[] = {Kind::Type,
                             Kind::UndoRun,
                             Kind::RedoRun};
 
-// The ways a first line typed again gets another element. Tab and the element box in the emptied line
-// itself give the element to the line below, a fault of their own.
-const CrossViewEdits::Retyping retypings[] = {CrossViewEdits::Retyping::ElementBoxAfterTyping,
+// The ways a first line typed again gets another element.
+const CrossViewEdits::Retyping retypings[] = {CrossViewEdits::Retyping::TabInTheEmptyLine,
+                                              CrossViewEdits::Retyping::ElementBoxBeforeTyping,
+                                              CrossViewEdits::Retyping::ElementBoxAfterTyping,
                                               CrossViewEdits::Retyping::ReturnAfterTyping};
 
 // One gesture of the writer: `step` picks the step typed into, whose first words are cut, copied, pasted
