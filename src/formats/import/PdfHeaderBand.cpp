@@ -128,7 +128,8 @@ bool holdsText(const QString& key)
 
 } // namespace
 
-PdfHeaderBand PdfHeaderBand::find(const QList<PdfRun>& beforeLast, const QList<PdfRun>& last, int pages)
+PdfHeaderBand PdfHeaderBand::find(const QList<PdfRun>& beforeLast, const QList<PdfRun>& last, int pages,
+                                  bool outline)
 {
     if (beforeLast.isEmpty() || last.isEmpty())
         return {};
@@ -136,11 +137,15 @@ PdfHeaderBand PdfHeaderBand::find(const QList<PdfRun>& beforeLast, const QList<P
     const pdfLine after = topLine(last);
     PdfHeaderBand band;
     band.numbers = numbersIn(after.text);
-    band.pageNumberAt = grownNumber(numbersIn(before.text), band.numbers);
+    const QList<qlonglong> numbersBefore = numbersIn(before.text);
+    band.pageNumberAt = grownNumber(numbersBefore, band.numbers);
+    // An outline's header may print the project line and its date alone, the same on every page; in a
+    // script, a line alike on two pages with no page number in it is the writer's.
+    const bool alikeButPage = band.pageNumberAt >= 0 || (outline && numbersBefore == band.numbers);
     const QString key = keyOf(after.text);
     // Scenes of a page each, their numbers in their headings, open the pages alike too.
-    if (band.pageNumberAt < 0 || std::abs(after.y - before.y) > 1 || keyOf(before.text) != key ||
-        !holdsText(key) || ScreenplayLineClassifier::opensScene(after.text))
+    if (!alikeButPage || std::abs(after.y - before.y) > 1 || keyOf(before.text) != key || !holdsText(key) ||
+        ScreenplayLineClassifier::opensScene(after.text))
         return {};
     band.spacing = spacingOfTheBand(beforeLast, last, after.y);
     if (band.spacing == 0)
@@ -156,7 +161,8 @@ bool PdfHeaderBand::holds(const pdfLine& line, int page) const
     if (key.isEmpty() || std::abs(line.y - y) > 1 || keyOf(line.text) != key)
         return false;
     QList<qlonglong> expected = numbers;
-    expected[pageNumberAt] -= lastPage - page;
+    if (pageNumberAt >= 0)
+        expected[pageNumberAt] -= lastPage - page;
     return numbersIn(line.text) == expected;
 }
 

@@ -7,18 +7,19 @@
 
 struct PdfRun;
 
-// The page header a script's export writes above the body of each page: one line at the same height
-// whose text is the same on every page but for the page number, which grows with the page. It is page
-// furniture, not a line of the script.
+// The page header an export writes above the body of each page: one line at the same height whose text is
+// the same on every page but for the page number, which grows with the page, or in an outline the same on
+// every page, as its project line. It is page furniture, not a line of the script.
 class PdfHeaderBand
 {
 public:
     // The band the last two pages open with, their top lines alike but for one number one higher on the
-    // last; no band when they differ otherwise, hold nothing but a page number, or stand no further above
-    // the page's next line than the body's lines are apart, as a line of the body does (over a body of
-    // one line on both pages, there is no spacing to stand apart by). From the runs of the document's
-    // last two pages, and its page count.
-    static PdfHeaderBand find(const QList<PdfRun>& beforeLast, const QList<PdfRun>& last, int pages);
+    // last, or in an outline alike to their numbers; no band when they differ otherwise, hold nothing but a
+    // page number, or stand no further above the page's next line than the body's lines are apart, as a
+    // line of the body does (over a body of one line on both pages, there is no spacing to stand apart
+    // by). From the runs of the document's last two pages, and its page count.
+    static PdfHeaderBand find(const QList<PdfRun>& beforeLast, const QList<PdfRun>& last, int pages,
+                              bool outline);
 
     // The line stands where the band does on the page, with the band's text and that page's number.
     bool holds(const pdfLine& line, int page) const;
@@ -32,7 +33,7 @@ private:
     int y = 0;
     // The body's line spacing on the pages the band was found on.
     int spacing = 0;
-    // The numbers in the last page's band, the page number among them at pageNumberAt.
+    // The numbers in the last page's band, the page number among them at pageNumberAt, -1 when none is.
     QList<qlonglong> numbers;
     qsizetype pageNumberAt = 0;
     int lastPage = 0;

@@ -190,7 +190,8 @@ QString PdfTextExtractor::extract(const PdfRunSource& source)
     for (int page = firstKept; page <= pages; ++page)
         kept.append(source.page(page));
     if (pages >= 2)
-        assembly.band = PdfHeaderBand::find(kept.first().runs, kept.last().runs, pages);
+        assembly.band =
+            PdfHeaderBand::find(kept.first().runs, kept.last().runs, pages, assembly.importOutline);
     const auto statusBack = qScopeGuard([this] { progress.endProgress(); });
     for (int page = 1; page <= pages; ++page)
         readPage(page >= firstKept ? std::move(kept[page - firstKept]) : source.page(page), page, pages);
