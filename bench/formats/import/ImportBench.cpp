@@ -716,11 +716,23 @@ bool runPosted(OutlineWindow& window, QWidget& drawn, const std::function<void()
     return runEventsUntil([&] { return timer.mode() == WindowTimer::Mode::Off && watch.painted(); });
 }
 
+// Empty paragraphs with the script after them: a scene heading and a line of action.
+HugeFile emptyFdxParagraphsBeforeAScene()
+{
+    const QByteArray script = fdxScriptHead();
+    const qsizetype content = script.indexOf("<Paragraph");
+    return {"FDX", "ParagraphsBeforeAScene.fdx", script.left(content),
+            "<Paragraph Type=\"Action\"><Text></Text></Paragraph>\n",
+            script.mid(content) + "</Content></FinalDraft>\n"};
+}
+
 // File > Import of the FDX of 100 MB of empty paragraphs into the main window as the menu runs it: the
 // window shown at its size on the script page, the import dialog's choices handed over and its deferred
-// action posted, and the events run until the import has ended and the script is drawn; with the memory
-// the whole run took at its peak above what the process held before it. Measured alone in a fresh process
-// (--benchmark_filter=BM_FdxImportOfEmptyParagraphsThroughTheWindow).
+// action posted, and the events run until the import has ended and the script is drawn, then the outline
+// page shown, which hands the script back to its step; with the memory the whole run took at its peak
+// above what the process held before it. The empty paragraphs run to the file's end (0) or a scene
+// follows them (1). Each is measured alone in a fresh process
+// (--benchmark_filter=BM_FdxImportOfEmptyParagraphsThroughTheWindow/0).
 void BM_FdxImportOfEmptyParagraphsThroughTheWindow(benchmark::State& state)
 {
     OutlineWindow& window = importWindow();
@@ -730,7 +742,9 @@ void BM_FdxImportOfEmptyParagraphsThroughTheWindow(benchmark::State& state)
     QWidget& script = *window.scriptPage().ScriptField;
     if (const PaintWatch shown(script); !runEventsUntil([&] { return shown.painted(); }))
         state.SkipWithError("the script page was never drawn");
-    const QString path = writtenHugeFile(emptyFdxParagraphs(), 100LL << 20);
+    const HugeFile kinds[] = {emptyFdxParagraphs(), emptyFdxParagraphsBeforeAScene()};
+    const HugeFile& kind = kinds[state.range(0)];
+    const QString path = writtenHugeFile(kind, 100LL << 20);
     double peakMB = 0;
     for (auto _ : state) {
         resetMemoryPeak();
@@ -748,15 +762,20 @@ void BM_FdxImportOfEmptyParagraphsThroughTheWindow(benchmark::State& state)
         if (!runPosted(window, script, [&] { window.runGlitchTimer(QStringLiteral("Import")); }))
             state.SkipWithError("the script was not drawn after the import");
         state.counters["ms"] = ScriptFixture::elapsedMs(clock);
+        window.TabsPanel->setCurrentIndex(OutlinePages::outline);
         peakMB = memoryMB("VmHWM") - before;
     }
     state.counters["peak_MB"] = peakMB;
     state.counters["steps"] = Methods::Steps;
     state.counters["characters"] = window.scriptPage().ScriptField->textLength();
     state.SetLabel("100 MB, target peak < 250 MB");
+    keepProject(window, QLatin1String(kind.name) + QStringLiteral(".slp"));
     closeWindow();
     QFile::remove(path);
 }
-BENCHMARK(BM_FdxImportOfEmptyParagraphsThroughTheWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FdxImportOfEmptyParagraphsThroughTheWindow)
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

@@ -84,13 +84,10 @@ void ScriptPage::ScriptField_LostFocus()
     // field the rows have changed under holds what they held before, and waits to be loaded again.
     if (Methods::ProcessingData || row < 0 || settingScriptMode || !StepRecord::scriptFieldIsCurrent())
         return;
-    CanvasField& field = *ScriptField;
-    if (!field.FullContentMode) {
-        w.OutlineList->setCell(row, 6, field.Text());
-        w.OutlineList->setCell(row, 7, field.getStyle());
-    } else {
+    if (!ScriptField->FullContentMode)
+        w.stepRecord().storeStepScript(row);
+    else
         w.stepRecord().saveStepData();
-    }
     if (!mSceneListPanel->SceneListThread->isRunning())
         w.outlineSteps().UpdateListbox();
 }

@@ -34,9 +34,12 @@ void loadField(CanvasField& field, const Listbox& list, int row, int textColumn)
     field.setTextAndStyle(list.Cell(row, textColumn), list.Cell(row, textColumn + 1));
 }
 
+// A long step's style runs to many times its text: the row lets go of its own before the field makes the
+// new one, so that the two are never held at once.
 void storeField(UndoableListbox& list, int row, int textColumn, const CanvasField& field)
 {
     list.setCell(row, textColumn, field.Text());
+    list.setCell(row, textColumn + 1, QString());
     list.setCell(row, textColumn + 1, field.getStyle());
 }
 
@@ -196,7 +199,7 @@ void StepRecord::storeScriptField()
         return;
     if (!page.ScriptField->FullContentMode) {
         if (const int row = selectedRow(*mWindow.OutlineList); row >= 0)
-            storeField(*mWindow.OutlineList, row, StepRow::Script, *page.ScriptField);
+            storeStepScript(row);
         return;
     }
     // A list of scenes being made in the background would otherwise hold back the steps' scripts for as
@@ -204,6 +207,11 @@ void StepRecord::storeScriptField()
     page.sceneListPanel().dropRunningRebuild();
     if (!Methods::updatingScenes)
         saveStepData();
+}
+
+void StepRecord::storeStepScript(int row)
+{
+    storeField(*mWindow.OutlineList, row, StepRow::Script, *mWindow.scriptPage().ScriptField);
 }
 
 bool StepRecord::scriptFieldIsCurrent()

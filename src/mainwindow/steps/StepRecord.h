@@ -22,6 +22,8 @@ public:
     // steps edited in the full script. Nothing while a mode switch has the field in between two forms, or
     // once the rows have changed since the field was loaded (it then holds what they held before).
     void storeScriptField();
+    // The script field's text and style into a step's row, as the field holds one step's script.
+    void storeStepScript(int row);
     // Whether the script field holds the steps as the rows hold them now, or the rows changed since it
     // was loaded and it waits to be loaded again.
     static bool scriptFieldIsCurrent();
