@@ -187,8 +187,8 @@ ParagraphFormat CanvasFieldModel::governingFormat(int insertionPoint, int entryB
         TextSelected && !SelText.isEmpty() && !CanvasFieldModel::isBreak(SelText.front());
     const bool intoEmptyFirst = i == 1 && insertionPoint == 1 && props[0].isLineBreak &&
                                 !replacesFirstWords && insertionPoint + insertedLength <= textLength() &&
-                                !CanvasFieldModel::isBreak(charAt(insertionPoint)) &&
-                                CanvasFieldModel::isBreak(charAt(insertionPoint + insertedLength));
+                                charAt(insertionPoint) != paragraphBreak &&
+                                charAt(insertionPoint + insertedLength) == paragraphBreak;
     return formatOf(props[intoEmptyFirst ? 0 : i]);
 }
 

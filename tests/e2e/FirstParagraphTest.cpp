@@ -167,3 +167,26 @@ FIRST_PARAGRAPH_SCENARIO(spellingsReplaceKeepsTheElementChosenForTheFirstParagra
     replaced.first() = {Dialogue, QStringLiteral("Hello")};
     EXPECT_EQ(paragraphs(scriptField()), replaced);
 }
+
+// Words that begin with a space typed into the first step's emptied heading in the full script: they are
+// a heading, as the same words without the space are, and undo gives back the emptied heading.
+FIRST_PARAGRAPH_SCENARIO(wordsTypedWithALeadingSpaceIntoTheEmptiedFirstHeadingAreAHeading)
+{
+    openSample(OutlinePages::script);
+    chooseView(true);
+    toStartOfStep(1);
+    cutToEndOfLine();
+    const QList<Paragraph> emptied = paragraphs(scriptField());
+    ASSERT_EQ(emptied.first(), (Paragraph{SceneHeading, QString()}));
+    type(QStringLiteral(" zqc"));
+    settle();
+    QList<Paragraph> typed = emptied;
+    typed.first().text = QStringLiteral(" Zqc");
+    EXPECT_EQ(paragraphs(scriptField()), typed);
+    undo();
+    settle();
+    EXPECT_EQ(paragraphs(scriptField()), emptied);
+    redo();
+    settle();
+    EXPECT_EQ(paragraphs(scriptField()), typed);
+}
