@@ -35,6 +35,12 @@ bool keyboardIsLost(const QWidget& owner)
     return !active || !active->isVisible() || (active == &owner && !QApplication::focusWidget());
 }
 
+// A hidden control cannot take the keyboard back.
+QWidget* shownOrNull(QWidget* control)
+{
+    return control && control->isVisible() ? control : nullptr;
+}
+
 bool isWritersInput(const QEvent& event)
 {
     switch (event.type()) {
@@ -87,18 +93,31 @@ void KeyboardHandBack::windowShown(QWidget& window)
     // The window takes the keyboard only once the desktop has activated it, after this. A window that
     // opens as another closes, before the desktop has given the keyboard back or after it took the
     // keyboard on the closed window's account, returns it to the same control.
-    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : mHandedBack.data();
-    if (!focus && QApplication::activeWindow())
-        focus = QApplication::activeWindow()->focusWidget();
+    QWidget* focus = shownOrNull(QApplication::focusWidget());
     if (!focus)
-        focus = mLastOpener;
+        focus = shownOrNull(mHandedBack);
+    if (!focus && QApplication::activeWindow())
+        focus = shownOrNull(QApplication::activeWindow()->focusWidget());
+    if (!focus)
+        focus = shownOrNull(mLastOpener);
     // The new window takes the keyboard: the closed one's second look has nothing to give back.
     mHandedBack = nullptr;
     mLastOpener = nullptr;
-    if (focus && focus->window() != &window)
+    // A window shown again while no shown control has the keyboard (one that stood aside for another and
+    // comes back with the window it opened over) returns it where it did before.
+    if (!focus)
+        return;
+    if (focus->window() != &window) {
         mOpeners.insert(&window, focus);
-    else
+        connect(&window, &QObject::destroyed, this, &KeyboardHandBack::windowDestroyed, Qt::UniqueConnection);
+    } else {
         mOpeners.remove(&window);
+    }
+}
+
+void KeyboardHandBack::windowDestroyed(const QObject* window)
+{
+    mOpeners.remove(window);
 }
 
 // The keyboard is looked at once the event loop runs again, when the closing window's own deactivation
@@ -109,7 +128,8 @@ void KeyboardHandBack::windowShown(QWidget& window)
 // job held the event loop.
 void KeyboardHandBack::windowHidden(QWidget& window)
 {
-    const QPointer<QWidget> opener = mOpeners.take(&window);
+    // The window keeps its opener for its next showing.
+    const QPointer<QWidget> opener = mOpeners.value(&window);
     if (!opener || !opener->isVisible() || !writerIsHere())
         return;
     mHandedBack = opener;

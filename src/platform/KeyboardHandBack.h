@@ -24,14 +24,15 @@ protected:
 private:
     void windowShown(QWidget& window);
     void windowHidden(QWidget& window);
+    void windowDestroyed(const QObject* window);
     void focusWindowChanged(const QWindow* now);
     void handBack(QWidget& opener);
     // The writer works in the program: the desktop gives it the keyboard, or the writer has pressed a key or
     // a button in it since the desktop last gave the keyboard elsewhere.
     bool writerIsHere() const;
 
-    // For each open window, the control that had the keyboard as it opened.
-    QHash<const QWidget*, QPointer<QWidget>> mOpeners;
+    // For each window, the control that had the keyboard as it last opened over one.
+    QHash<const QObject*, QPointer<QWidget>> mOpeners;
     // The control the keyboard goes back to as a window closes, until the event loop runs again.
     QPointer<QWidget> mHandedBack;
     // The control the last closed window opened over, while the desktop may still take the keyboard from

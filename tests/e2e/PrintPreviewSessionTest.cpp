@@ -10,6 +10,7 @@
 #include "dialogs/output/PrintWindow.h"
 #include "dialogs/pagelayout/LayoutWindow.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "output/PreviewWindow.h"
 #include "output/PrintModule.h"
@@ -17,6 +18,8 @@
 #include "platform/Picture.h"
 #include "support/ScriptedOutputDesktop.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QKeySequence>
@@ -494,4 +497,45 @@ WRITER_SCENARIO(PrintPreviewSession, closingBringsTheWizardBackAndItsPrintRunsOn
     EXPECT_EQ(printed, 1);
     EXPECT_TRUE(window().isVisible()) << "the program goes on with its main window";
     EXPECT_EQ(HelpTags::shownTag(), nullptr) << "no tag of the preview over the main window";
+}
+
+// The preview closed by the window manager, then the wizard it came back to by Escape: the script that
+// had the keyboard before Print has it again, with Edit's items as they were over it.
+WRITER_SCENARIO(PrintPreviewSession, theScriptHasTheKeyboardAgainAfterThePreviewAndTheWizard)
+{
+    CanvasField& script = *window().scriptPage().ScriptField;
+    showPage(OutlinePages::script);
+    clickToEnd(script);
+    type(QStringLiteral("INT. HALL - DAY"));
+    for (int letter = 0; letter < 3; ++letter)
+        press(Qt::Key_Left, Qt::ShiftModifier);
+    const QStringList editItems{QStringLiteral("EditCut"), QStringLiteral("EditCopy"),
+                                QStringLiteral("EditSelectAll")};
+    for (const QString& item : editItems)
+        ASSERT_TRUE(itemEnabled(item)) << "over the script: " << item.toStdString();
+
+    const auto clicker = [this](QWidget& widget) { click(widget); };
+    answerModal(QStringLiteral("the print wizard"), isPrintWizard, [&](QWidget& modal) {
+        walkToPrint(static_cast<PrintWindow&>(modal), clicker);
+        click(*static_cast<PrintWindow&>(modal).PreviewButton);
+    });
+    ASSERT_TRUE(choose(QStringLiteral("FilePrint")));
+    ASSERT_TRUE(waitUntil([] { return PreviewWindow::exists() && preview().isVisible(); }));
+    answerModal(QStringLiteral("the wizard after the preview"), isPrintWizard, [this](QWidget& modal) {
+        activate(modal);
+        QTest::keyClick(modal.focusWidget() ? modal.focusWidget() : &modal, Qt::Key_Escape);
+    });
+    QCloseEvent windowManagersClose;
+    QCoreApplication::sendEvent(preview().windowHandle(), &windowManagersClose);
+    ASSERT_TRUE(waitUntil([this] { return modalsAnswered() && !PrintWindow::exists(); }));
+    settle();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(waitUntil([this] { return QApplication::activeWindow() == &window(); }))
+        << "no window has the keyboard";
+    EXPECT_EQ(focused(), &script);
+    for (const QString& item : editItems)
+        EXPECT_TRUE(itemEnabled(item)) << item.toStdString();
+    type(QStringLiteral("x"));
+    EXPECT_TRUE(script.Text().endsWith(QStringLiteral("HALL - x"))) << script.Text().toStdString();
 }
