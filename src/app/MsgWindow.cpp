@@ -112,12 +112,25 @@ void MsgWindow::reject()
 void MsgWindow::ShowModalWithin(QWidget* parent)
 {
     AutoCompleteHost::current().ACOff();
+    if (growsToFit)
+        growToFitExplanation();
     if (parent) {
         const QRect frame = parent->frameGeometry();
         move(frame.center() - rect().center());
     }
     setWindowModality(Qt::ApplicationModal);
     modalRunner()(*this);
+}
+
+void MsgWindow::growToFitExplanation()
+{
+    const int grow = ExplanationText->heightForWidth(ExplanationArea->width()) - ExplanationArea->height();
+    if (grow <= 0)
+        return;
+    ExplanationArea->resize(ExplanationArea->width(), ExplanationArea->height() + grow);
+    for (QPushButton* button : {Button1, Button2})
+        button->move(button->x(), button->y() + grow);
+    setFixedSize(width(), height() + grow);
 }
 
 void MsgWindow::setModalRunner(ModalRunner runner)

@@ -42,6 +42,9 @@ public:
 
     // "Caution", "Note" or "Stop"; anything else draws no icon.
     QString icon;
+    // Set for a message whose every line must be read (the reasons words were lost): the window grows
+    // down to show the whole explanation in place of scrolling it.
+    bool growsToFit = false;
     // 0 when Button1 closed the window; 1 when Button2, Escape or the window's close box did.
     int ButtonPressed = 0;
 
@@ -57,4 +60,5 @@ protected:
 
 private:
     static ModalRunner& modalRunner();
+    void growToFitExplanation();
 };

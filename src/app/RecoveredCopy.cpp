@@ -6,7 +6,9 @@
 #include "app/MethodsFolders.h"
 #include "app/MethodsMessages.h"
 #include "app/MethodsState.h"
+#include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
+#include "app/ProjectWords.h"
 #include "app/RecentMenuItem.h"
 #include "app/UtilityModule.h"
 #include "platform/AtomicFileWriter.h"
@@ -23,6 +25,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace RecoveredCopy {
@@ -33,6 +36,7 @@ namespace {
 const QString copyKey = QStringLiteral("RecoveredCopy");
 const QString projectKey = QStringLiteral("RecoveredProject");
 const QString failureKey = QStringLiteral("RecoveredFailure");
+const QString savedKey = QStringLiteral("RecoveredSaved");
 const QString projectSuffix = QStringLiteral(".slp");
 
 struct Entry
@@ -40,6 +44,7 @@ struct Entry
     QString copy; // the copy's save information; empty when it could not be written
     QString project;
     QString failure;
+    QString saved; // the project file's save information; empty when unknown
 
     friend bool operator==(const Entry&, const Entry&) = default;
 };
@@ -60,11 +65,11 @@ QList<Entry> stored()
     const std::unique_ptr<PrefContainer> file = prefs().readFile();
     QList<Entry> entries;
     if (const QString copy = file->GetString(copyKey); !copy.isEmpty())
-        entries.append({copy, file->GetString(projectKey), {}});
+        entries.append({copy, file->GetString(projectKey), {}, {}});
     for (int number = 1; file->Exists(numbered(projectKey, number)); ++number)
-        entries.append({file->GetString(numbered(copyKey, number)),
-                        file->GetString(numbered(projectKey, number)),
-                        file->GetString(numbered(failureKey, number))});
+        entries.append(
+            {file->GetString(numbered(copyKey, number)), file->GetString(numbered(projectKey, number)),
+             file->GetString(numbered(failureKey, number)), file->GetString(numbered(savedKey, number))});
     return entries;
 }
 
@@ -76,12 +81,13 @@ void store(const QList<Entry>& entries)
     changed->Delete(copyKey);
     changed->Delete(projectKey);
     for (int number = 1; changed->Exists(numbered(projectKey, number)); ++number)
-        for (const QString& key : {copyKey, projectKey, failureKey})
+        for (const QString& key : {copyKey, projectKey, failureKey, savedKey})
             changed->Delete(numbered(key, number));
     for (int i = 0; i < entries.size(); ++i) {
         changed->PutString(numbered(copyKey, i + 1), entries.at(i).copy);
         changed->PutString(numbered(projectKey, i + 1), entries.at(i).project);
         changed->PutString(numbered(failureKey, i + 1), entries.at(i).failure);
+        changed->PutString(numbered(savedKey, i + 1), entries.at(i).saved);
     }
     try {
         Methods::ensurePreferenceFolder();
@@ -146,6 +152,7 @@ QList<Entry> unlistedCopies(const QList<Entry>& listed)
     for (const QFileInfo& file : std::as_const(found))
         entries.append({FolderItem(file.absoluteFilePath()).SaveInfo(),
                         copyPattern().match(file.completeBaseName()).captured(1) + projectSuffix,
+                        {},
                         {}});
     return entries;
 }
@@ -179,14 +186,52 @@ QString unusedName(const QDir& folder, const QString& name)
     return unused;
 }
 
-// The heading is one line; the project's name and the reasons, which may be long, wrap below it.
+// The heading is one line; the project's name and the reasons, which may be long, wrap below it, every
+// line of them shown.
 void sayNotKept(const Entry& entry)
 {
+    MsgWindow::instance().growsToFit = true;
     UtilityModule::DisplayFailure(QStringLiteral("Unsaved Changes Lost."),
                                   QStringLiteral("Storyloom was closed with unsaved changes to \"") +
                                       entry.project + QStringLiteral("\" that could not be kept. ") +
                                       entry.failure,
                                   &App::instance().mainWindowHost().window());
+}
+
+QString wordsText(int words)
+{
+    return words == 1 ? QStringLiteral("1 word") : QString::number(words) + QStringLiteral(" words");
+}
+
+// How the copy's words stand against the saved project's; nothing when the project's file is unknown.
+QString change(int words, const QString& saved)
+{
+    if (saved.isEmpty())
+        return {};
+    const FolderItem file = FolderItem::fromSaveInfo(saved);
+    if (!file.Exists())
+        return QStringLiteral("; the saved project is missing");
+    const std::optional<int> savedWords = ProjectWords::current().count(file);
+    if (!savedWords)
+        return QStringLiteral("; the saved project cannot be read");
+    const int more = words - *savedWords;
+    if (more == 0)
+        return QStringLiteral(", as many as the saved project");
+    return QStringLiteral(", ") + QString::number(std::abs(more)) +
+           (more > 0 ? QStringLiteral(" more") : QStringLiteral(" fewer")) +
+           QStringLiteral(" than the saved project");
+}
+
+// What the copy holds, so that copies of one project tell apart by more than the time in their names.
+QString holdings(const FolderItem& copy, const Entry& entry)
+{
+    const QString made =
+        QStringLiteral("The copy of \"") + entry.project + QStringLiteral("\" made ") +
+        QFileInfo(copy.AbsolutePath()).lastModified().toString(QStringLiteral("d MMMM yyyy 'at' h:mm"));
+    const std::optional<int> words = ProjectWords::current().count(copy);
+    if (!words)
+        return made + QStringLiteral(" cannot be read.");
+    return made + QStringLiteral(" holds ") + wordsText(*words) + change(*words, entry.saved) + u'.';
 }
 
 enum class Answer
@@ -196,16 +241,17 @@ enum class Answer
     Delete,
 };
 
-Answer ask(const FolderItem& copy, const QString& project)
+Answer ask(const FolderItem& copy, const Entry& entry)
 {
     QMessageBox dialog(&App::instance().mainWindowHost().window());
     dialog.setIcon(QMessageBox::Question);
     dialog.setTextFormat(Qt::PlainText);
     dialog.setWindowTitle(QStringLiteral("Recovered Changes"));
-    dialog.setText(QStringLiteral("Storyloom was closed with unsaved changes to \"") + project +
+    dialog.setText(QStringLiteral("Storyloom was closed with unsaved changes to \"") + entry.project +
                    QStringLiteral("\". Open the recovered copy?"));
     dialog.setInformativeText(QStringLiteral("The copy is kept as \"") +
-                              QDir::toNativeSeparators(copy.AbsolutePath()) + QStringLiteral("\"."));
+                              QDir::toNativeSeparators(copy.AbsolutePath()) + QStringLiteral("\".\n") +
+                              holdings(copy, entry));
     QPushButton* open = dialog.addButton(QStringLiteral("&Open"), QMessageBox::AcceptRole);
     QPushButton* later = dialog.addButton(QStringLiteral("&Not Now"), QMessageBox::RejectRole);
     QPushButton* remove = dialog.addButton(QStringLiteral("&Delete"), QMessageBox::DestructiveRole);
@@ -248,7 +294,7 @@ bool staysListed(const Entry& entry, std::optional<FolderItem>& opened)
     // waits for it.
     if (!copy.Exists())
         return !copy.Parent().Directory();
-    switch (ask(copy, entry.project)) {
+    switch (ask(copy, entry)) {
     case Answer::Open:
         opened = copy;
         return true;
@@ -284,7 +330,7 @@ bool keep(const QByteArray& project, const FolderItem& projectFile, const QStrin
             AtomicFileWriter writer(copy.AbsolutePath());
             writer.write(project);
             if (writer.commit()) {
-                remember({copy.SaveInfo(), projectName, {}});
+                remember({copy.SaveInfo(), projectName, {}, projectFile.SaveInfo()});
                 return true;
             }
             refusals << QStringLiteral("\"") + QDir::toNativeSeparators(folder.AbsolutePath()) +
@@ -297,7 +343,7 @@ bool keep(const QByteArray& project, const FolderItem& projectFile, const QStrin
         App::instance().writeErrorReport(QStringLiteral("Recovered Copy"),
                                          QStringLiteral("The unsaved changes to \"") + projectName +
                                              QStringLiteral("\" could not be kept. ") + failure);
-        remember({{}, projectName, failure});
+        remember({{}, projectName, failure, projectFile.SaveInfo()});
         return false;
     });
 }
@@ -323,7 +369,7 @@ void offer()
 
 QRegularExpression listNames()
 {
-    return QRegularExpression(QStringLiteral("^Recovered(?:Copy|Project|Failure)(?:\\(\\d+\\))?$"),
+    return QRegularExpression(QStringLiteral("^Recovered(?:Copy|Project|Failure|Saved)(?:\\(\\d+\\))?$"),
                               QRegularExpression::CaseInsensitiveOption);
 }
 

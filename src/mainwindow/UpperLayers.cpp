@@ -1,6 +1,7 @@
 #include "mainwindow/UpperLayers.h"
 
 #include "app/AutoCompleteHost.h"
+#include "app/ProjectWords.h"
 #include "controls/ScriptStyleHost.h"
 #include "editor/FieldWindowHost.h"
 #include "editor/ScriptLineClassifier.h"
@@ -29,7 +30,8 @@ using LowerLayerInterfaces =
     std::tuple<std::type_identity<AutoCompleteHost>, std::type_identity<SpellingWindowsHost>,
                std::type_identity<ScriptStyleHost>, std::type_identity<PageSetupHost>,
                std::type_identity<OutputDesktop>, std::type_identity<FieldWindowHost>,
-               std::type_identity<MainWindowServices>, std::type_identity<ScriptLineClassifier>>;
+               std::type_identity<MainWindowServices>, std::type_identity<ScriptLineClassifier>,
+               std::type_identity<ProjectWords>>;
 
 // The interface a provider's slot in UpperLayers::Hosts holds.
 template <class Slot> using HeldBy = typename std::decay_t<Slot>::element_type;

@@ -10,6 +10,7 @@
 #include "project/MethodsReader.h"
 #include "project/NewProject.h"
 #include "project/ProjectFileLock.h"
+#include "project/ProjectFileWords.h"
 #include "project/ProjectSaver.h"
 #include "project/ProjectWindowTitle.h"
 #include "project/ScriptFieldSettings.h"
@@ -63,4 +64,5 @@ void ProjectLayer::install()
 {
     UpperLayers::provide<ProjectFileHost>(
         [](OutlineWindow& window) { return std::make_unique<ProjectLayerHost>(window); });
+    ProjectWords::install(std::make_unique<ProjectFileWords>());
 }

@@ -16,10 +16,13 @@
 #include "undo/UndoableListbox.h"
 
 #include <QAbstractButton>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <csignal>
@@ -133,17 +136,29 @@ protected:
         EXPECT_EQ(lastScriptParagraph(), typed);
         EXPECT_EQ(QFileInfo(mOpened).absolutePath(), copyFolder());
     }
+    // The offer said what the copy holds on a line of its own: the project, when, and the words.
+    void expectTheOfferToSay(const QString& change)
+    {
+        EXPECT_TRUE(mHoldings.startsWith(QStringLiteral("The copy of \"Draft.slp\" made ") +
+                                         QDate::currentDate().toString(QStringLiteral("d MMMM yyyy"))))
+            << mHoldings.toStdString();
+        EXPECT_TRUE(mHoldings.endsWith(change)) << mHoldings.toStdString();
+    }
     virtual QString copyFolder() const { return documents() + QStringLiteral("/Storyloom Documents/Backup"); }
 
     void beforeStart() override
     {
         if (stage() == 2)
             answerModal(QStringLiteral("the offer of the recovered copy"), isOfferOfDraft,
-                        answerOffer(QStringLiteral("&Open"), &mOpened));
+                        [this](QWidget& modal) {
+                            mHoldings = static_cast<QMessageBox&>(modal).informativeText().section(u'\n', 1);
+                            answerOffer(QStringLiteral("&Open"), &mOpened)(modal);
+                        });
     }
 
 private:
     QString mOpened;
+    QString mHoldings;
 };
 
 // The writer reads the offer of the recovered copy while the window comes up behind it, and answers
@@ -205,6 +220,7 @@ WRITER_SCENARIO_OF(RecoverySession, Shutdown, aHangUpKeepsTheWordsInARecoveredCo
 {
     if (stage() == 2) {
         expectTheRecoveredCopyOpened();
+        expectTheOfferToSay(QStringLiteral(" words, 4 more than the saved project."));
         return;
     }
     App::instance().prefs().PutBoolean(QStringLiteral("AutoSave"), false);
@@ -218,6 +234,7 @@ WRITER_SCENARIO_OF(GoneDiskSession, Shutdown, anInterruptWithTheProjectsDiskGone
 {
     if (stage() == 2) {
         expectTheRecoveredCopyOpened();
+        expectTheOfferToSay(QStringLiteral(" words; the saved project is missing."));
         return;
     }
     ASSERT_TRUE(App::instance().prefs().GetBoolean(QStringLiteral("AutoSave")));
@@ -317,6 +334,21 @@ protected:
     QString copyFolder() const override { return projectFolder(); }
 };
 
+// The note's reasons stand whole in the window: no scroll bar, every line above the button, no word
+// wider than the lines.
+void expectEveryLineShown(MsgWindow& box)
+{
+    const QWidget& place = *box.ExplanationArea->viewport();
+    const QString reasons = box.ExplanationText->text();
+    EXPECT_FALSE(box.ExplanationArea->verticalScrollBar()->isVisible()) << reasons.toStdString();
+    EXPECT_LE(box.ExplanationText->heightForWidth(place.width()), place.height()) << reasons.toStdString();
+    EXPECT_LE(box.ExplanationArea->geometry().bottom(), box.Button1->geometry().top());
+    EXPECT_LE(box.Button1->geometry().bottom(), box.height());
+    const QFontMetrics metrics(box.ExplanationText->font());
+    for (const QString& word : reasons.split(u' '))
+        EXPECT_LE(metrics.horizontalAdvance(word), place.width()) << word.toStdString();
+}
+
 // The project's folder has gone and the program's own folder cannot take the copy either (a file stands
 // where its folder of copies would be): the next start says the words were lost, and the error log has
 // it.
@@ -338,7 +370,9 @@ protected:
                            "not be kept. The recovered copy could not be written to \""));
             },
             [](QWidget& modal) {
-                QTest::mouseClick(static_cast<MsgWindow&>(modal).Button1, Qt::LeftButton);
+                auto& box = static_cast<MsgWindow&>(modal);
+                expectEveryLineShown(box);
+                QTest::mouseClick(box.Button1, Qt::LeftButton);
             });
     }
 };

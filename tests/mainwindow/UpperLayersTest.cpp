@@ -25,5 +25,6 @@ TEST(UpperLayersDeathTest, aProgramWithoutItsUpperLayersFailsNamingEachInterface
         testing::ExitedWithCode(3),
         "No installed layer provides PreferencesHost, DialogsHost, OutputDialogsHost, FindHost, ImportHost, "
         "ProjectFileHost, SpellingHost, AutoCompleteHost, SpellingWindowsHost, ScriptStyleHost, "
-        "PageSetupHost, OutputDesktop, FieldWindowHost, MainWindowServices, ScriptLineClassifier\\.");
+        "PageSetupHost, OutputDesktop, FieldWindowHost, MainWindowServices, ScriptLineClassifier, "
+        "ProjectWords\\.");
 }

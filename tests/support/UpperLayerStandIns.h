@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StandInLineClassifier.h"
+#include "app/ProjectWords.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/DialogsHost.h"
 #include "mainwindow/FindHost.h"
@@ -10,7 +12,6 @@
 #include "mainwindow/SpellingHost.h"
 #include "mainwindow/UpperLayers.h"
 #include "platform/FolderItem.h"
-#include "StandInLineClassifier.h"
 #include "text/SpellingModule.h"
 #include "text/SpellingWindowsHost.h"
 
@@ -23,6 +24,13 @@
 // The interfaces that the layers above the main window (project, dialogs, preferences) implement in the
 // program, stood in for by answering as a closed window or a cancelled dialog would, for the tests of the
 // main window on its own. Each call is recorded under the name the operation is known by.
+// Below the project layer no project file can be read, so none has words to count.
+class StandInProjectWords final : public ProjectWords
+{
+public:
+    std::optional<int> count(const FolderItem&) const override { return std::nullopt; }
+};
+
 namespace UpperLayerStandIns {
 
 // The find window's SmartSearch field stood in for by a hidden field of the window's own.
@@ -270,6 +278,8 @@ inline void provideMissing()
         SpellingWindowsHost::install(std::make_unique<StandInSpellingWindows>());
     if (!ScriptLineClassifier::installed())
         StandInLineClassifier::provide();
+    if (!ProjectWords::installed())
+        ProjectWords::install(std::make_unique<StandInProjectWords>());
 }
 
 } // namespace UpperLayerStandIns
