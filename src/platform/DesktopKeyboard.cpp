@@ -16,7 +16,15 @@ namespace {
 class AttentionOnShow : public QObject
 {
 public:
-    explicit AttentionOnShow(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+    // Found again by name: the class has no meta-object of its own, so a search by type would take any
+    // child for it.
+    static constexpr QLatin1StringView name{"DesktopKeyboard.attentionOnShow"};
+
+    explicit AttentionOnShow(QWidget& window) : QObject(&window)
+    {
+        setObjectName(name);
+        window.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -57,7 +65,7 @@ bool readyToShow(QWidget& window)
 {
     if (programHasTheKeyboard())
         return true;
-    if (!window.findChild<AttentionOnShow*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!window.findChild<QObject*>(AttentionOnShow::name, Qt::FindDirectChildrenOnly))
         new AttentionOnShow(window);
     window.setAttribute(Qt::WA_ShowWithoutActivating, true);
     return false;
