@@ -207,7 +207,9 @@ void markAgain()
 
 void watchFolder(Held& current)
 {
-    if (!current.folderWatch && !current.marks())
+    // The kernel's news reaches a program through its event loop: a tool that saves a project without an
+    // application (the fuzz seed writer) holds the mark alone, as nothing could hear the folder change.
+    if (!QCoreApplication::instance() || (!current.folderWatch && !current.marks()))
         return;
     if (!current.folderWatch)
         current.folderWatch =
