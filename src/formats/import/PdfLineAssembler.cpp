@@ -309,53 +309,7 @@ bool continuesTitle(const PdfLineAssembler::LineAbove& above, const pdfLine& lin
            standsALineUnder(above.line, line);
 }
 
-// A paragraph that has wrapped shows its own width, which may be narrower than the margin a longer line
-// sets at its indent: where the line above leaves its clause open and the next line goes on with it in
-// small letters, so that no writer broke it there, the room on it is measured to the paragraph's widest
-// line. 0 where the paragraph shows none.
-int paragraphWidthShown(const PdfLineAssembler::LineAbove& above, const pdfLine& next)
-{
-    if (above.paragraphRight == 0 || endsClause(above.line.text) || !next.text.front().isLower())
-        return 0;
-    return std::max(above.paragraphRight, above.line.right);
-}
-
-// The wrap width at the indent of the body line above: the wider of the margins the lines there share on
-// the two lines' pages, or the paragraph's own where it shows a narrower one.
-int wrapEndAbove(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
-{
-    const int setInEnd = assembly.above->setIn ? pass.rightEndAt(assembly.bodyLeft) : 0;
-    int rightEnd = std::max({assembly.above->rightEnd, pass.wrapEndOf(assembly.above->line), setInEnd});
-    if (const int shown = paragraphWidthShown(*assembly.above, line); shown > 0)
-        rightEnd = std::min(rightEnd, shown);
-    return rightEnd;
-}
-
-// How much of the line the wrap measures as its first piece: up to and with the first mark it may break
-// after, or up to its first space.
-qsizetype firstPieceLength(const QString& text)
-{
-    for (qsizetype k = 0; k < text.size(); ++k) {
-        if (text.at(k) == u' ')
-            return k;
-        if (QStringLiteral(",-;:!?.").contains(text.at(k)))
-            return k + 1;
-    }
-    return text.size();
-}
-
-// The wrap broke the line above after marks the writer sets tight to the next word, and that word's first
-// piece would not have fitted on the line without a space either (where it would have, the wrap kept it
-// there, and a space stood between): the two lines are one word.
-bool wrapsInsideWord(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
-{
-    const pdfLine& above = assembly.above->line;
-    if (!widthsKnown(above, line) || !assembly.markSpacing.setsTight(above.text, line.text))
-        return false;
-    const double character = double(line.right - line.x) / double(line.text.size());
-    const double piece = double(firstPieceLength(line.text));
-    return above.right + (piece - 0.5) * character > wrapEndAbove(line, pass, assembly);
-}
+bool wrapsInsideWord(const pdfLine& line, const PagePass& pass, const Assembly& assembly);
 
 // How a line that goes on with the paragraph joins the body line just above it, where the wrap moved its
 // first word down (where it would have fitted, the paragraph ended above). A hyphen at the same indent broke
@@ -465,6 +419,54 @@ bool maySplitBetweenSentences(const pdfLine& line, int rightEnd, const PagePass&
     return foot.onPageBefore && endsSentence(foot.writtenAs) &&
            ((pass.speechGoesOn && !foot.keepsIndent) ||
             (!foot.opensParagraph && !sentenceFitsBelow(foot, pass.opening, line, rightEnd, assembly)));
+}
+
+// A paragraph that has wrapped shows its own width, which may be narrower than the margin a longer line
+// sets at its indent: where the line above leaves its clause open and the next line goes on with it in
+// small letters, so that no writer broke it there, the room on it is measured to the paragraph's widest
+// line. 0 where the paragraph shows none.
+int paragraphWidthShown(const PdfLineAssembler::LineAbove& above, const pdfLine& next)
+{
+    if (above.paragraphRight == 0 || endsClause(above.line.text) || !next.text.front().isLower())
+        return 0;
+    return std::max(above.paragraphRight, above.line.right);
+}
+
+// The wrap width at the indent of the body line above: the wider of the margins the lines there share on
+// the two lines' pages, or the paragraph's own where it shows a narrower one.
+int wrapEndAbove(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
+{
+    const int setInEnd = assembly.above->setIn ? pass.rightEndAt(assembly.bodyLeft) : 0;
+    int rightEnd = std::max({assembly.above->rightEnd, pass.wrapEndOf(assembly.above->line), setInEnd});
+    if (const int shown = paragraphWidthShown(*assembly.above, line); shown > 0)
+        rightEnd = std::min(rightEnd, shown);
+    return rightEnd;
+}
+
+// How much of the line the wrap measures as its first piece: up to and with the first mark it may break
+// after, or up to its first space.
+qsizetype firstPieceLength(const QString& text)
+{
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (text.at(k) == u' ')
+            return k;
+        if (QStringLiteral(",-;:!?.").contains(text.at(k)))
+            return k + 1;
+    }
+    return text.size();
+}
+
+// The wrap broke the line above after marks the writer sets tight to the next word, and that word's first
+// piece would not have fitted on the line without a space either (where it would have, the wrap kept it
+// there, and a space stood between): the two lines are one word.
+bool wrapsInsideWord(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
+{
+    const pdfLine& above = assembly.above->line;
+    if (!widthsKnown(above, line) || !assembly.markSpacing.setsTight(above.text, line.text))
+        return false;
+    const double character = double(line.right - line.x) / double(line.text.size());
+    const double piece = double(firstPieceLength(line.text));
+    return above.right + (piece - 0.5) * character > wrapEndAbove(line, pass, assembly);
 }
 
 // The wrap sets a word on the line while it fits: where the next line's first word would have fitted in
