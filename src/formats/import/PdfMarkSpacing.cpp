@@ -20,8 +20,8 @@ QString shapeOf(const QString& text, qsizetype start, qsizetype end, QChar after
 {
     const QChar before = text.at(start - 1);
     const bool single = start == 1 || !text.at(start - 2).isLetterOrNumber();
-    return classOf(before) + QString(single ? QStringLiteral("1") : QString()) + text.mid(start, end - start) +
-           classOf(after);
+    return classOf(before) + QString(single ? QStringLiteral("1") : QString()) +
+           text.mid(start, end - start) + classOf(after);
 }
 
 // Where the run of marks ending at end (exclusive) starts; end when none does or no word stands before it.
@@ -45,9 +45,9 @@ void PdfMarkSpacing::note(const QString& lineText)
         if (start == end)
             continue;
         if (text.at(end).isLetterOrNumber())
-            ++tight[shapeOf(text, start, end, text.at(end))];
+            ++mTight[shapeOf(text, start, end, text.at(end))];
         else if (text.at(end) == u' ' && end + 1 < text.size() && text.at(end + 1).isLetterOrNumber())
-            ++spaced[shapeOf(text, start, end, text.at(end + 1))];
+            ++mSpaced[shapeOf(text, start, end, text.at(end + 1))];
     }
 }
 
@@ -58,9 +58,9 @@ bool PdfMarkSpacing::setsTight(const QString& above, const QString& below) const
     if (start == text.size() || below.isEmpty() || !below.front().isLetterOrNumber())
         return false;
     const QString shape = shapeOf(text, start, text.size(), below.front());
-    const int spacedCount = spaced.value(shape);
+    const int spacedCount = mSpaced.value(shape);
     // A stop or a colon between two digits sets a number or a time of day.
     const bool number = shape.front() == u'9' && shape.back() == u'9' &&
                         (shape.contains(u'.') || shape.contains(u':')) && start + 1 == text.size();
-    return tight.value(shape) > spacedCount || (number && spacedCount == 0);
+    return mTight.value(shape) > spacedCount || (number && spacedCount == 0);
 }

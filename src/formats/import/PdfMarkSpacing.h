@@ -17,6 +17,6 @@ public:
     bool setsTight(const QString& above, const QString& below) const;
 
 private:
-    QHash<QString, int> tight;
-    QHash<QString, int> spaced;
+    QHash<QString, int> mTight;
+    QHash<QString, int> mSpaced;
 };
