@@ -309,16 +309,19 @@ bool continuesTitle(const PdfLineAssembler::LineAbove& above, const pdfLine& lin
            standsALineUnder(above.line, line);
 }
 
+bool wrapsInsideWord(const pdfLine& line, const PagePass& pass, const Assembly& assembly);
+
 // How a line that goes on with the paragraph joins the body line just above it, where the wrap moved its
 // first word down (where it would have fitted, the paragraph ended above). A hyphen at the same indent broke
 // a word ("twenty-" over "two"), and so does one over a line of unknown width, and so do two marks the wrap
-// set apart ("him," over "."). A line without small letters, or one opening with a bracket, goes on with a
+// set apart ("him," over "."), and marks the writer sets tight to the word after them ("ivvu..." over
+// "appudu"). A line without small letters, or one opening with a bracket, goes on with a
 // sentence the line above left open, since on its own it would read as a cue, a shot or a parenthetical; a
 // line of capitals goes on with a scene heading above it, which the wrap cut; a line of lower case goes on
 // with its paragraph as it stands, and another line of capitals above is a cue or transition of its own. An
 // outline's lines of capitals are its step titles, and a scene heading opens a scene: neither goes on with
 // the text above it, but for the rest of a title the wrap cut.
-Join joinOf(const pdfLine& line, const Assembly& assembly)
+Join joinOf(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
 {
     const auto& above = assembly.above;
     if (!above)
@@ -334,7 +337,7 @@ Join joinOf(const pdfLine& line, const Assembly& assembly)
         return Join::heading;
     if (std::abs(line.x - above->line.x) > 1)
         return Join::none;
-    if (breaksWord(above->line.text, line.text))
+    if (breaksWord(above->line.text, line.text) || wrapsInsideWord(line, pass, assembly))
         return Join::brokenWord;
     if (widthsKnown(above->line, line) && endsOpenSentence(above->line.text, line.text))
         return Join::sentence;
@@ -429,19 +432,51 @@ int paragraphWidthShown(const PdfLineAssembler::LineAbove& above, const pdfLine&
     return std::max(above.paragraphRight, above.line.right);
 }
 
+// The wrap width at the indent of the body line above: the wider of the margins the lines there share on
+// the two lines' pages, or the paragraph's own where it shows a narrower one.
+int wrapEndAbove(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
+{
+    const int setInEnd = assembly.above->setIn ? pass.rightEndAt(assembly.bodyLeft) : 0;
+    int rightEnd = std::max({assembly.above->rightEnd, pass.wrapEndOf(assembly.above->line), setInEnd});
+    if (const int shown = paragraphWidthShown(*assembly.above, line); shown > 0)
+        rightEnd = std::min(rightEnd, shown);
+    return rightEnd;
+}
+
+// How much of the line the wrap measures as its first piece: up to and with the first mark it may break
+// after, or up to its first space.
+qsizetype firstPieceLength(const QString& text)
+{
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (text.at(k) == u' ')
+            return k;
+        if (QStringLiteral(",-;:!?.").contains(text.at(k)))
+            return k + 1;
+    }
+    return text.size();
+}
+
+// The wrap broke the line above after marks the writer sets tight to the next word, and that word's first
+// piece would not have fitted on the line without a space either (where it would have, the wrap kept it
+// there, and a space stood between): the two lines are one word.
+bool wrapsInsideWord(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
+{
+    const pdfLine& above = assembly.above->line;
+    if (!widthsKnown(above, line) || !assembly.markSpacing.setsTight(above.text, line.text))
+        return false;
+    const double character = double(line.right - line.x) / double(line.text.size());
+    const double piece = double(firstPieceLength(line.text));
+    return above.right + (piece - 0.5) * character > wrapEndAbove(line, pass, assembly);
+}
+
 // The wrap sets a word on the line while it fits: where the next line's first word would have fitted in
-// the room left on the body line above, that line ended its paragraph. The wrap width at an indent is
-// the wider of the margins the lines there share on the two lines' pages, or the paragraph's own where
-// it shows a narrower one.
+// the room left on the body line above, that line ended its paragraph.
 bool firstWordWouldHaveFitted(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
 {
     if (!wrapReadable(line, assembly.above))
         return false;
     const pdfLine& above = assembly.above->line;
-    const int setInEnd = assembly.above->setIn ? pass.rightEndAt(assembly.bodyLeft) : 0;
-    int rightEnd = std::max({assembly.above->rightEnd, pass.wrapEndOf(above), setInEnd});
-    if (const int shown = paragraphWidthShown(*assembly.above, line); shown > 0)
-        rightEnd = std::min(rightEnd, shown);
+    const int rightEnd = wrapEndAbove(line, pass, assembly);
     return !maySplitBetweenSentences(line, rightEnd, pass, assembly) &&
            firstWordFits(above, line, rightEnd, assembly.twoSpacedSentences);
 }
@@ -556,7 +591,7 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
     const bool breaks = titleLine || paragraphEnds || opensColumn || opensStep || layoutBreaks;
     const Join join = breaks || furniture ? Join::none
                       : line.goesOnTitle  ? Join::title
-                                          : joinOf(line, assembly);
+                                          : joinOf(line, pass, assembly);
     const bool keepsIndent = !breaks && !furniture && startsAfterSentenceSpace(line, assembly);
     const bool setIn = !furniture && setInBlock(line, assembly);
     QString writtenAs = line.text;
@@ -1053,6 +1088,8 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
             body.append(unbanded.at(k));
     }
     PdfDualDialogue::readColumns(body);
+    for (const pdfLine& line : body)
+        assembly.markSpacing.note(line.text);
     if (!assembly.titlePage)
         noteBodyLeft(body, assembly);
     RightEnds rightEnds = measureRightEnds(body, assembly);

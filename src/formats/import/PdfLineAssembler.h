@@ -2,6 +2,7 @@
 
 #include "formats/import/PdfHeaderBand.h"
 #include "formats/import/PdfLine.h"
+#include "formats/import/PdfMarkSpacing.h"
 
 #include <QHash>
 #include <QList>
@@ -17,18 +18,19 @@
 // only one there, leaves its sentence open or has room below it for the sentence the page goes on with, which
 // no page break moves), or, on a page without a measured spacing, the same indent under a line ending with a
 // full stop; on a title page, every line, and after its last. The columns of speeches set side by side are
-// read one after the other. A word the wrap broke after its hyphen or between two marks ("him," over ".") is
-// joined again, and so is a line of capitals, or one opening with a bracket, that goes on with a sentence
-// left open on the line above it at the same indent, or a line that goes on with a scene heading or an
-// outline's step title the wrap cut, a line under it on the same page. Page furniture is written but moves no
-// measure; the header band, and a continued cue among the first three lines of a page that goes on with the
-// speech "(MORE)" ended on the page before, are left out, and so is a number alone where page numbers stand,
-// at the top or the bottom of the page apart from its body, or where a step's number stands, over its step's
-// first line. A script's line of the next step's number and its title, apart from the lines around it, is
-// noted as that step's title, and so is each paragraph an outline sets apart as a title (a blank line
-// above and below it at the left margin), its wrapped lines joined. A paragraph that keeps the indent of
-// the one above right of the body's left margin opens after indentKeptBreak. A block set in under action,
-// a card's lines, has the action's room.
+// read one after the other. A word the wrap broke after its hyphen, between two marks ("him," over ".") or
+// after marks the writer sets tight to the word after them ("ivvu..." over "appudu") is joined again, and so
+// is a line of capitals, or one opening with a bracket, that goes on with a sentence left open on the line
+// above it at the same indent, or a line that goes on with a scene heading or an outline's step title the
+// wrap cut, a line under it on the same page. Page furniture is written but moves no measure; the header
+// band, and a continued cue among the first three lines of a page that goes on with the speech "(MORE)" ended
+// on the page before, are left out, and so is a number alone where page numbers stand, at the top or the
+// bottom of the page apart from its body, or where a step's number stands, over its step's first line. A
+// script's line of the next step's number and its title, apart from the lines around it, is noted as that
+// step's title, and so is each paragraph an outline sets apart as a title (a blank line above and below it at
+// the left margin), its wrapped lines joined. A paragraph that keeps the indent of the one above right of the
+// body's left margin opens after indentKeptBreak. A block set in under action, a card's lines, has the
+// action's room.
 namespace PdfLineAssembler {
 
 struct PageEnd
@@ -107,6 +109,8 @@ struct Assembly
     int bodyLeft = 0;
     // The widest right margin that two lines at each indent, by x, shared on a page of the body so far.
     QHash<int, int> rightEnds;
+    // How the writer sets marks between words, on the pages so far and the one being assembled.
+    PdfMarkSpacing markSpacing;
 };
 
 // The line written between two paragraphs where the second stands at the indent of the first, right of
