@@ -470,6 +470,17 @@ bool startsRightAfterSentence(const pdfLine& line, const Assembly& assembly)
     return line.x - assembly.previousX > 1.5 * character;
 }
 
+// A speech its writer split into lines of verse, each a paragraph of its own: the line above opened such a
+// piece a line long on its page and ends its clause, and the line opens with a capital as a verse line
+// does. Its longest line leaves no room the wrap could have used, so the room on it tells nothing.
+bool goesOnWithVerse(const pdfLine& line, const Assembly& assembly)
+{
+    const auto& above = assembly.above;
+    return above && !above->onPageBefore && above->keepsIndent && above->paragraphRight == 0 &&
+           std::abs(line.x - above->line.x) <= 1 && endsClause(above->line.text) && !line.text.isEmpty() &&
+           line.text.front().isUpper() && holdsSmallLetter(line.text);
+}
+
 bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, const Assembly& assembly)
 {
     const int extra = line.y < pass.previousY - pass.spacing ? pass.previousY - pass.spacing - line.y : 0;
@@ -479,7 +490,8 @@ bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, 
                                assembly.lastLineText.endsWith(u'.');
     const bool endedAbove = !furniture && firstWordWouldHaveFitted(line, pass, assembly);
     return startsLeft || widerGap || afterSentence || endedAbove ||
-           (!furniture && (startsRightAfterSentence(line, assembly) || followsDashAtFoot(line, assembly)));
+           (!furniture && (startsRightAfterSentence(line, assembly) || followsDashAtFoot(line, assembly) ||
+                           goesOnWithVerse(line, assembly)));
 }
 
 // The line written last is the body line above the next one, with its page's width at its indent; a mark
