@@ -244,6 +244,14 @@ bool endsOpenSentence(const QString& above, const QString& line)
            (line.startsWith(u'(') || (!holdsSmallLetter(line) && !opensScene(line)));
 }
 
+// A paragraph its writer opened with a line of capitals ("THE DOOR BURSTS OPEN AND"), its next line in
+// small letters: on its own that line would read as a shot. A scene heading is a paragraph of its own.
+bool goesOnFromCapitals(const PdfLineAssembler::LineAbove& above, const QString& line)
+{
+    return holdsLetter(above.line.text) && !holdsSmallLetter(above.line.text) && !opensScene(above.writtenAs) &&
+           holdsSmallLetter(line);
+}
+
 enum class Join
 {
     none,
@@ -314,8 +322,9 @@ bool continuesTitle(const PdfLineAssembler::LineAbove& above, const pdfLine& lin
 // a word ("twenty-" over "two"), and so does one over a line of unknown width, and so do two marks the wrap
 // set apart ("him," over "."). A line without small letters, or one opening with a bracket, goes on with a
 // sentence the line above left open, since on its own it would read as a cue, a shot or a parenthetical; a
-// line of capitals goes on with a scene heading above it, which the wrap cut; a line of lower case goes on
-// with its paragraph as it stands, and another line of capitals above is a cue or transition of its own. An
+// line of capitals goes on with a scene heading above it, which the wrap cut; a line with small letters
+// joins a line of capitals above it, which would read as a shot on its own, and otherwise goes on with its
+// paragraph as it stands; another line of capitals above is a cue or transition of its own. An
 // outline's lines of capitals are its step titles, and a scene heading opens a scene: neither goes on with
 // the text above it, but for the rest of a title the wrap cut.
 Join joinOf(const pdfLine& line, const Assembly& assembly)
@@ -336,7 +345,8 @@ Join joinOf(const pdfLine& line, const Assembly& assembly)
         return Join::none;
     if (breaksWord(above->line.text, line.text))
         return Join::brokenWord;
-    if (widthsKnown(above->line, line) && endsOpenSentence(above->line.text, line.text))
+    if (widthsKnown(above->line, line) &&
+        (endsOpenSentence(above->line.text, line.text) || goesOnFromCapitals(*above, line.text)))
         return Join::sentence;
     return Join::none;
 }
