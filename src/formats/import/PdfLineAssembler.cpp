@@ -248,8 +248,8 @@ bool endsOpenSentence(const QString& above, const QString& line)
 // small letters: on its own that line would read as a shot. A scene heading is a paragraph of its own.
 bool goesOnFromCapitals(const PdfLineAssembler::LineAbove& above, const QString& line)
 {
-    return holdsLetter(above.line.text) && !holdsSmallLetter(above.line.text) && !opensScene(above.writtenAs) &&
-           holdsSmallLetter(line);
+    return holdsLetter(above.line.text) && !holdsSmallLetter(above.line.text) &&
+           !opensScene(above.writtenAs) && holdsSmallLetter(line);
 }
 
 enum class Join
@@ -466,15 +466,25 @@ bool followsDashAtFoot(const pdfLine& line, const Assembly& assembly)
            !holdsSmallLetter(line.text);
 }
 
+// A cue in small letters ("Anna", "Mr. Fox (cont'd)") opens with no bracket and ends no clause, as a
+// parenthetical and a line of action under a scene number's column do.
+bool readsAsCueInSmallLetters(const QString& text)
+{
+    return !text.startsWith(u'(') && !endsClause(text);
+}
+
 // A wrapped line of a script stands at its paragraph's indent, or a character right of it where another
-// program set a sentence's second space there: a line of capitals further right under a sentence's end
-// is a transition or a shot set right, a paragraph of its own. An outline's text is read so only at the
-// top of a page, where no blank line above tells the cue a script's page opens with after "(CONTINUED)".
+// program set a sentence's second space there: a line of capitals further right under a sentence's end is
+// a transition or a shot set right, a paragraph of its own, and so is a cue set centred in small letters.
+// An outline's text is read so only at the top of a page, where no blank line above tells the cue a
+// script's page opens with after "(CONTINUED)", and there only a line of capitals.
 bool startsRightAfterSentence(const pdfLine& line, const Assembly& assembly)
 {
+    const bool smallLetters = holdsSmallLetter(line.text);
     if (!assembly.above || (assembly.importOutline && !assembly.above->onPageBefore) || line.column != 0 ||
         line.right <= line.x ||
-        holdsSmallLetter(line.text) || !endsSentence(assembly.above->line.text))
+        (smallLetters && (assembly.importOutline || !readsAsCueInSmallLetters(line.text))) ||
+        !endsSentence(assembly.above->line.text))
         return false;
     const double character = double(line.right - line.x) / double(line.text.size());
     return line.x - assembly.previousX > 1.5 * character;
