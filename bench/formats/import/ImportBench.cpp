@@ -392,8 +392,8 @@ QString writeTallWordsPdf()
 {
     QByteArray content = "BT /F1 12 Tf\n";
     for (int k = 0; k < 20'000; ++k)
-        content += "1 0 0 1 36 " + QByteArray::number(199'990 - 10 * k) + " Tm (WORD" + QByteArray::number(k) +
-                   ") Tj\n";
+        content += "1 0 0 1 36 " + QByteArray::number(199'990 - 10 * k) + " Tm (WORD" +
+                   QByteArray::number(k) + ") Tj\n";
     content += "ET";
     const QByteArrayList objects = {
         "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [ 3 0 R ] /Count 1 >>",

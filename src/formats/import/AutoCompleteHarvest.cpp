@@ -18,8 +18,7 @@ AutoCompleteHarvest::AutoCompleteHarvest()
     : mIntros(CanvasFieldGlobals::ACIntros), mLocations(CanvasFieldGlobals::ACLocations),
       mTimes(CanvasFieldGlobals::ACTimes), mTransitions(CanvasFieldGlobals::ACTransitions),
       mCharacters(CanvasFieldGlobals::ACCharacters), mExtensions(CanvasFieldGlobals::ACExtensions)
-{
-}
+{}
 
 void AutoCompleteHarvest::addSceneHeading(const QString& value)
 {

@@ -8,7 +8,7 @@
 // The entries of one auto-complete list with their letter case folded, so that a look-up costs the same
 // however long the list: an import of thousands of cues would otherwise compare every line with every name
 // met before it. The list stays the one truth and may only grow while the index stands (an import run's
-// harvest appends, nothing else writes); the entries appended since the last look-up are taken in at the next.
+// harvest appends, nothing else writes): the entries appended since the last look-up join at the next.
 class FoldedEntries
 {
 public:

@@ -152,7 +152,8 @@ bool isKnownNameShot(const QString& line, FoldedEntries& names)
             if (names.contains(text.mid(3, length)))
                 return true;
     }
-    return opensWithNameBefore(text, u"'S POV", names, false) || opensWithNameBefore(text, u"' POV", names, true);
+    return opensWithNameBefore(text, u"'S POV", names, false) ||
+           opensWithNameBefore(text, u"' POV", names, true);
 }
 
 // The preference that takes "BACK TO THE KITCHEN" for a scene heading.
