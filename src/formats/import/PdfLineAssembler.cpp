@@ -791,14 +791,16 @@ int leftMarginOf(const QList<pdfLine>& lines, int left)
 }
 
 // A step's title without its number, printed over the step's script where the step is titled as its
-// heading: the heading again right under it, at its indent, a scene heading or a line of capitals (a
-// heading without its intro), at the body's left margin where headings stand. A speech's line of
-// capitals said twice stands right of it.
+// heading: the heading again right under it, a scene heading or a line of capitals (a heading without its
+// intro), the title at the body's left margin where headings stand. The heading stands at the title's
+// indent, or right of it within the column a scene number takes, where the titles have an indent of their
+// own. A speech's line of capitals said twice stands right of that margin.
 bool titlesHeading(const pdfLine& title, const pdfLine& below, int left)
 {
     const QString text = ScriptLineCleanup::withoutSceneNumbers(title.text.trimmed()).simplified();
-    return (opensScene(text) || !holdsSmallLetter(text)) && title.x <= left + 1 &&
-           std::abs(below.x - title.x) <= 1 &&
+    const int right = below.x - title.x;
+    return (opensScene(text) || !holdsSmallLetter(text)) && title.x <= left + 1 && right >= -1 &&
+           right <= sceneNumberColumnWidth &&
            ScriptLineCleanup::withoutSceneNumbers(below.text.trimmed()).simplified() == text;
 }
 
