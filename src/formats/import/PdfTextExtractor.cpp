@@ -186,7 +186,8 @@ QString PdfTextExtractor::extract(const PdfRunSource& source)
     }
     const int pages = source.pageCount();
     progress.beginProgress(pages);
-    // The band is found on the last two pages, which are read once: they wait here for their turn.
+    // The band is found on the last two pages, or an outline's one page, which are read once: they wait here
+    // for their turn.
     const int firstKept = std::max(1, pages - 1);
     QList<PdfPage> kept;
     for (int page = firstKept; page <= pages; ++page)
@@ -194,6 +195,8 @@ QString PdfTextExtractor::extract(const PdfRunSource& source)
     if (pages >= 2)
         assembly.band =
             PdfHeaderBand::find(kept.first().runs, kept.last().runs, pages, assembly.importOutline);
+    else if (pages == 1 && assembly.importOutline)
+        assembly.band = PdfHeaderBand::findOverFirstStep(kept.first().runs);
     const auto statusBack = qScopeGuard([this] { progress.endProgress(); });
     for (int page = 1; page <= pages; ++page)
         readPage(page >= firstKept ? std::move(kept[page - firstKept]) : source.page(page), page, pages);
