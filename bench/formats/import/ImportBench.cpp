@@ -22,6 +22,7 @@
 #include "platform/SpecialFolder.h"
 #include "platform/TextLimit.h"
 #include "platform/WindowTimer.h"
+#include "undo/UndoableListbox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -286,31 +287,40 @@ std::optional<double> pdftotextMs(const QString& path)
     return ScriptFixture::elapsedMs(clock);
 }
 
-// The PDF import's text pass over the file, beside pdftotext -bbox-layout over it in the same run; the
-// length of the text the import gave.
-qsizetype measureBesidePdftotext(benchmark::State& state, const QString& path, RowsTarget& progress)
+// timedRun (a pass of ours over the file, its time in milliseconds) beside pdftotext -bbox-layout over the
+// same file in the same run.
+void runBesidePdftotext(benchmark::State& state, const QString& path, const std::function<double()>& timedRun)
 {
-    QStringList stepTitles;
     std::vector<double> ours;
     std::vector<double> poppler;
-    qsizetype characters = 0;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        characters = PdfTextExtractor::GetPDFText(path, false, progress, stepTitles).size();
-        ours.push_back(ScriptFixture::elapsedMs(clock));
+        ours.push_back(timedRun());
         state.PauseTiming();
         const std::optional<double> popplerMs = pdftotextMs(path);
         state.ResumeTiming();
         if (!popplerMs) {
             state.SkipWithError("pdftotext -bbox-layout failed");
-            return characters;
+            return;
         }
         poppler.push_back(*popplerMs);
     }
     reportMedian(state, ours);
     state.counters["pdftotext_ms"] = ScriptFixture::percentile(poppler, 0.5);
     state.counters["ratio"] = ScriptFixture::percentile(ours, 0.5) / ScriptFixture::percentile(poppler, 0.5);
+}
+
+// The PDF import's text pass over the file, beside pdftotext -bbox-layout over it in the same run; the
+// length of the text the import gave.
+qsizetype measureBesidePdftotext(benchmark::State& state, const QString& path, RowsTarget& progress)
+{
+    QStringList stepTitles;
+    qsizetype characters = 0;
+    runBesidePdftotext(state, path, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        characters = PdfTextExtractor::GetPDFText(path, false, progress, stepTitles).size();
+        return ScriptFixture::elapsedMs(clock);
+    });
     return characters;
 }
 
@@ -375,6 +385,52 @@ void BM_GetPDFTextOfTwentyThousandWordsOnOnePage(benchmark::State& state)
     state.SetLabel("target < 2000 ms");
 }
 BENCHMARK(BM_GetPDFTextOfTwentyThousandWordsOnOnePage)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One page 200,000 units tall of 20,000 lines 10 units apart, each a word of capitals ("WORD17"), written
+// by hand since libharu refuses a page that tall; its path in the temporary folder.
+QString writeTallWordsPdf()
+{
+    QByteArray content = "BT /F1 12 Tf\n";
+    for (int k = 0; k < 20'000; ++k)
+        content += "1 0 0 1 36 " + QByteArray::number(199'990 - 10 * k) + " Tm (WORD" +
+                   QByteArray::number(k) + ") Tj\n";
+    content += "ET";
+    const QByteArrayList objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [ 3 0 R ] /Count 1 >>",
+        "<< /Type /Page /MediaBox [ 0 0 612 200000 ] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> "
+        "/Parent 2 0 R >>",
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
+        "<< /Type /Font /BaseFont /Courier /Subtype /Type1 /Encoding /WinAnsiEncoding >>"};
+    QByteArray pdf = "%PDF-1.3\n";
+    QByteArray table = "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype k = 0; k < objects.size(); ++k) {
+        table += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
+        pdf += QByteArray::number(k + 1) + " 0 obj\n" + objects.at(k) + "\nendobj\n";
+    }
+    const QByteArray tableAt = QByteArray::number(pdf.size());
+    pdf += table + "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) +
+           " /Root 1 0 R >>\nstartxref\n" + tableAt + "\n%%EOF\n";
+    const QString path = SpecialFolder::path(SpecialFolder::Kind::Temporary) + QStringLiteral("/Tall.pdf");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(pdf);
+    return path;
+}
+
+// File > Import of that page split into steps, with the window behind it: every word a cue, its name
+// looked up by each line after it, beside pdftotext -bbox-layout, whose own grouping of the page's words
+// takes more than linear time.
+void BM_ImportOfOnePageOfTwentyThousandTallWords(benchmark::State& state)
+{
+    const QString path = writeTallWordsPdf();
+    OutlineWindow& window = importWindow();
+    runBesidePdftotext(state, path, [&] { return timedImport(window, path, QStringLiteral("PDF")); });
+    state.counters["steps"] = window.OutlineList->ListCount();
+    state.SetLabel("target ratio <= 2");
+    closeWindow();
+    QFile::remove(path);
+}
+BENCHMARK(BM_ImportOfOnePageOfTwentyThousandTallWords)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_WholePlainTextImportWithTheWindow(benchmark::State& state)
 {

@@ -5,44 +5,47 @@
 
 namespace {
 
-void add(QStringList& list, const QString& text)
+void add(FoldedEntries& entries, const QString& text)
 {
     const QString entry = text.trimmed();
-    if (!entry.isEmpty() && !list.contains(entry, Qt::CaseInsensitive))
-        list.append(entry);
+    if (!entry.isEmpty())
+        entries.addNew(entry);
 }
 
-void addSceneHeading(const QString& value)
+} // namespace
+
+AutoCompleteHarvest::AutoCompleteHarvest()
+    : mIntros(CanvasFieldGlobals::ACIntros), mLocations(CanvasFieldGlobals::ACLocations),
+      mTimes(CanvasFieldGlobals::ACTimes), mTransitions(CanvasFieldGlobals::ACTransitions),
+      mCharacters(CanvasFieldGlobals::ACCharacters), mExtensions(CanvasFieldGlobals::ACExtensions)
+{}
+
+void AutoCompleteHarvest::addSceneHeading(const QString& value)
 {
     using namespace CanvasFieldGlobals;
     QString rest = value;
     const qsizetype introEnd =
         ACIntroSeparator.isEmpty() ? -1 : value.indexOf(ACIntroSeparator, 0, Qt::CaseInsensitive);
     if (introEnd >= 0) {
-        add(ACIntros, value.left(introEnd));
+        add(mIntros, value.left(introEnd));
         rest = value.mid(introEnd + ACIntroSeparator.size());
     }
     const qsizetype timeStart =
         ACTimeSeparator.isEmpty() ? -1 : rest.indexOf(ACTimeSeparator, 0, Qt::CaseInsensitive);
-    add(ACLocations, timeStart < 0 ? rest : rest.left(timeStart));
+    add(mLocations, timeStart < 0 ? rest : rest.left(timeStart));
     if (timeStart >= 0)
-        add(ACTimes, rest.mid(timeStart + ACTimeSeparator.size()));
+        add(mTimes, rest.mid(timeStart + ACTimeSeparator.size()));
 }
 
-void addCue(const QString& value)
+void AutoCompleteHarvest::addCue(const QString& value)
 {
-    using namespace CanvasFieldGlobals;
     const qsizetype bracket = value.indexOf(u'(');
-    add(ACCharacters, bracket < 0 ? value : value.left(bracket));
+    add(mCharacters, bracket < 0 ? value : value.left(bracket));
     if (bracket >= 0)
-        add(ACExtensions, value.mid(bracket));
+        add(mExtensions, value.mid(bracket));
 }
 
-} // namespace
-
-namespace AutoCompleteHarvest {
-
-void appendAC(const QString& value, int kind)
+void AutoCompleteHarvest::appendAC(const QString& value, int kind)
 {
     withTrail("ImportModule.appendAC", [&] {
         switch (kind) {
@@ -53,12 +56,10 @@ void appendAC(const QString& value, int kind)
             addCue(value);
             break;
         case 6:
-            add(CanvasFieldGlobals::ACTransitions, value);
+            add(mTransitions, value);
             break;
         default:
             break;
         }
     });
 }
-
-} // namespace AutoCompleteHarvest

@@ -57,6 +57,7 @@ ImportParser::ImportParser(ImportState& state, ScriptLineContext& context, Impor
 void ImportParser::parseData(const QString& text, const QStringList& stepTitles)
 {
     withTrail("ImportModule.parseData", [&] {
+        harvest.emplace();
         startLines(text, stepTitles);
         target.beginProgress(state.lineCount);
         // The status texts come back however the pass ends.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "formats/import/AutoCompleteHarvest.h"
 #include "formats/import/ScreenplayLineClassifier.h"
 
 #include <QString>
+
+#include <optional>
 
 class ImportTarget;
 struct ImportState;
@@ -56,6 +59,8 @@ private:
     ScriptLineContext& context;
     ImportTarget& target;
     const ScreenplayLineClassifier classifier;
+    // The run's harvest, made when the pass starts, after the reset has put the lists back to their defaults.
+    std::optional<AutoCompleteHarvest> harvest;
     // The printed step title the last kept line was, which the heading under it may repeat.
     QString titleAbove;
     // An outline's PDF whose layout set its step titles: they are its title lines, whatever their case, and

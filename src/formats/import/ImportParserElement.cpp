@@ -1,7 +1,6 @@
 #include "formats/import/ImportParser.h"
 
 #include "editor/ScriptLineContext.h"
-#include "formats/import/AutoCompleteHarvest.h"
 #include "formats/import/ImportState.h"
 #include "formats/import/ImportTarget.h"
 #include "formats/import/PdfLineAssembler.h"
@@ -88,7 +87,7 @@ bool ImportParser::parseElement(int index)
         if (element == character && state.importCharacters)
             target.registerCharacter(line, state.emptyCharData);
         if (script && (element == sceneHeading || element == character || element == transition))
-            AutoCompleteHarvest::appendAC(line.trimmed(), element);
+            harvest->appendAC(line.trimmed(), element);
         context.lastElement = element;
         // A step opened by its printed title takes its first heading as its first paragraph.
         const bool underTitle = element == sceneHeading && state.stepTitled && state.stepText.isEmpty();
@@ -117,7 +116,7 @@ bool ImportParser::isPdf() const
 int ImportParser::elementOf(QString& line, bool listedTitle)
 {
     if (!state.importOutline)
-        return classifier.getElement(line, context);
+        return classifier.getElement(line, context, harvest->characters());
     if (titlesListed ? !listedTitle : !isOutlineTitle(line))
         return general;
     if (state.splitImportData && isDigit(line.front()))

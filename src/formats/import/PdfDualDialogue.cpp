@@ -120,20 +120,35 @@ struct Columns
 
 // Where a column's speech starts: at its first line under the cue that is no parenthetical, which stands
 // right of the speech ("(furious)", its bracket open over one line or more); at the first line's where the
-// column holds nothing else. The lines are those under the cues, side the column's half of each.
+// column holds nothing else. The lines are those under the cues, side the column's half of each; a column
+// may start a line lower, beside the other's parenthetical.
 double speechIndent(const QList<Halves>& below, Half Halves::*side)
 {
+    const auto first = std::find_if(below.cbegin(), below.cend(),
+                                    [side](const Halves& line) { return !(line.*side).empty(); });
     bool inParenthetical = false;
-    for (const Halves& line : below) {
-        const Half& half = line.*side;
-        if (half.empty())
-            break;
+    for (auto line = first; line != below.cend() && !((*line).*side).empty(); ++line) {
+        const Half& half = (*line).*side;
         const QString text = half.text.trimmed();
         if (!inParenthetical && !text.startsWith(u'('))
             return half.x;
         inParenthetical = !text.endsWith(u')');
     }
-    return (below.first().*side).x;
+    return first != below.cend() ? ((*first).*side).x : 0;
+}
+
+// The line right under the cues starts a speech or its parenthetical in each column, or a parenthetical
+// in one column alone, both speeches going on beside each other on the line under it.
+bool opensBothColumns(const QList<Halves>& below)
+{
+    if (below.isEmpty())
+        return false;
+    const Halves& first = below.first();
+    if (first.both())
+        return true;
+    const Half& alone = first.left.empty() ? first.right : first.left;
+    return !first.crossed && !alone.empty() && alone.text.trimmed().startsWith(u'(') && below.size() > 1 &&
+           below.at(1).both();
 }
 
 // The lines under baselines[at] at the step from it to the first of them, down to a line across the
@@ -153,12 +168,11 @@ QList<Halves> halvesBelow(const QList<PdfRun>& runs, const QList<Baseline>& base
     return below;
 }
 
-// The columns of the pair whose cues stand over the lines below them, when the line right under the
-// cues starts a speech or its parenthetical in each column: each speech left of its cue, the right one
-// right of the middle.
+// The columns of the pair whose cues stand over the lines below them, when the lines right under the
+// cues open both columns: each speech left of its cue, the right one right of the middle.
 std::optional<Columns> columnsOf(const Halves& cues, const QList<Halves>& below, double middle)
 {
-    if (below.isEmpty() || !below.first().both())
+    if (!opensBothColumns(below))
         return std::nullopt;
     const double leftSpeech = speechIndent(below, &Halves::left);
     const double rightSpeech = speechIndent(below, &Halves::right);

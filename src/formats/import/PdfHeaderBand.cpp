@@ -126,6 +126,13 @@ bool holdsText(const QString& key)
     return std::any_of(key.cbegin(), key.cend(), [](QChar c) { return c != u'.'; });
 }
 
+// The line opens with the first step's number, as an outline numbers its titles.
+bool opensFirstStep(const QString& text)
+{
+    static const QRegularExpression first(QStringLiteral("^1\\.(\\s|$)"));
+    return first.match(text.trimmed()).hasMatch();
+}
+
 } // namespace
 
 PdfHeaderBand PdfHeaderBand::find(const QList<PdfRun>& beforeLast, const QList<PdfRun>& last, int pages,
@@ -153,6 +160,28 @@ PdfHeaderBand PdfHeaderBand::find(const QList<PdfRun>& beforeLast, const QList<P
     band.key = key;
     band.y = after.y;
     band.lastPage = pages;
+    return band;
+}
+
+PdfHeaderBand PdfHeaderBand::findOverFirstStep(const QList<PdfRun>& page)
+{
+    if (page.isEmpty())
+        return {};
+    const pdfLine top = topLine(page);
+    QList<PdfRun> rest = page;
+    rest.removeIf([&top](const PdfRun& run) { return roundedY(run) >= top.y - 1; });
+    const QList<int> below = baselinesBelow(baselinesOf(page), top.y);
+    const QString key = keyOf(top.text);
+    if (rest.isEmpty() || !holdsText(key) || opensFirstStep(top.text) ||
+        !opensFirstStep(topLine(rest).text) || !standsApart(below, top.y, 0))
+        return {};
+    PdfHeaderBand band;
+    band.key = key;
+    band.y = top.y;
+    band.spacing = spacingBelow(below);
+    band.numbers = numbersIn(top.text);
+    band.pageNumberAt = -1;
+    band.lastPage = 1;
     return band;
 }
 

@@ -20,6 +20,9 @@ public:
     // by). From the runs of the document's last two pages, and its page count.
     static PdfHeaderBand find(const QList<PdfRun>& beforeLast, const QList<PdfRun>& last, int pages,
                               bool outline);
+    // The band of an outline of one page, which no second page repeats: its top line, over the line that
+    // opens the first step ("1. OPENING"), and standing further above it than the body's lines are apart.
+    static PdfHeaderBand findOverFirstStep(const QList<PdfRun>& page);
 
     // The line stands where the band does on the page, with the band's text and that page's number.
     bool holds(const pdfLine& line, int page) const;

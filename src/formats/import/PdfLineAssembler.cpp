@@ -244,6 +244,14 @@ bool endsOpenSentence(const QString& above, const QString& line)
            (line.startsWith(u'(') || (!holdsSmallLetter(line) && !opensScene(line)));
 }
 
+// A paragraph its writer opened with a line of capitals ("THE DOOR BURSTS OPEN AND"), its next line in
+// small letters: on its own that line would read as a shot. A scene heading is a paragraph of its own.
+bool goesOnFromCapitals(const PdfLineAssembler::LineAbove& above, const QString& line)
+{
+    return holdsLetter(above.line.text) && !holdsSmallLetter(above.line.text) &&
+           !opensScene(above.writtenAs) && holdsSmallLetter(line);
+}
+
 enum class Join
 {
     none,
@@ -317,8 +325,9 @@ bool wrapsInsideWord(const pdfLine& line, const PagePass& pass, const Assembly& 
 // set apart ("him," over "."), and marks the writer sets tight to the word after them ("ivvu..." over
 // "appudu"). A line without small letters, or one opening with a bracket, goes on with a
 // sentence the line above left open, since on its own it would read as a cue, a shot or a parenthetical; a
-// line of capitals goes on with a scene heading above it, which the wrap cut; a line of lower case goes on
-// with its paragraph as it stands, and another line of capitals above is a cue or transition of its own. An
+// line of capitals goes on with a scene heading above it, which the wrap cut; a line with small letters
+// joins a line of capitals above it, which would read as a shot on its own, and otherwise goes on with its
+// paragraph as it stands; another line of capitals above is a cue or transition of its own. An
 // outline's lines of capitals are its step titles, and a scene heading opens a scene: neither goes on with
 // the text above it, but for the rest of a title the wrap cut.
 Join joinOf(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
@@ -339,7 +348,8 @@ Join joinOf(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
         return Join::none;
     if (breaksWord(above->line.text, line.text) || wrapsInsideWord(line, pass, assembly))
         return Join::brokenWord;
-    if (widthsKnown(above->line, line) && endsOpenSentence(above->line.text, line.text))
+    if (widthsKnown(above->line, line) &&
+        (endsOpenSentence(above->line.text, line.text) || goesOnFromCapitals(*above, line.text)))
         return Join::sentence;
     return Join::none;
 }
@@ -491,18 +501,39 @@ bool followsDashAtFoot(const pdfLine& line, const Assembly& assembly)
            !holdsSmallLetter(line.text);
 }
 
+// A cue in small letters ("Anna", "Mr. Fox (cont'd)") opens with no bracket and ends no clause, as a
+// parenthetical and a line of action under a scene number's column do.
+bool readsAsCueInSmallLetters(const QString& text)
+{
+    return !text.startsWith(u'(') && !endsClause(text);
+}
+
 // A wrapped line of a script stands at its paragraph's indent, or a character right of it where another
-// program set a sentence's second space there: a line of capitals further right under a sentence's end
-// is a transition or a shot set right, a paragraph of its own. An outline's text is read so only at the
-// top of a page, where no blank line above tells the cue a script's page opens with after "(CONTINUED)".
+// program set a sentence's second space there: a line of capitals further right under a sentence's end is
+// a transition or a shot set right, a paragraph of its own, and so is a cue set centred in small letters.
+// An outline's text is read so only at the top of a page, where no blank line above tells the cue a
+// script's page opens with after "(CONTINUED)", and there only a line of capitals.
 bool startsRightAfterSentence(const pdfLine& line, const Assembly& assembly)
 {
+    const bool smallLetters = holdsSmallLetter(line.text);
     if (!assembly.above || (assembly.importOutline && !assembly.above->onPageBefore) || line.column != 0 ||
         line.right <= line.x ||
-        holdsSmallLetter(line.text) || !endsSentence(assembly.above->line.text))
+        (smallLetters && (assembly.importOutline || !readsAsCueInSmallLetters(line.text))) ||
+        !endsSentence(assembly.above->line.text))
         return false;
     const double character = double(line.right - line.x) / double(line.text.size());
     return line.x - assembly.previousX > 1.5 * character;
+}
+
+// A speech its writer split into lines of verse, each a paragraph of its own: the line above opened such a
+// piece a line long on its page and ends its clause, and the line opens with a capital as a verse line
+// does. Its longest line leaves no room the wrap could have used, so the room on it tells nothing.
+bool goesOnWithVerse(const pdfLine& line, const Assembly& assembly)
+{
+    const auto& above = assembly.above;
+    return above && !above->onPageBefore && above->keepsIndent && above->paragraphRight == 0 &&
+           std::abs(line.x - above->line.x) <= 1 && endsClause(above->line.text) && !line.text.isEmpty() &&
+           line.text.front().isUpper() && holdsSmallLetter(line.text);
 }
 
 bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, const Assembly& assembly)
@@ -514,7 +545,8 @@ bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, 
                                assembly.lastLineText.endsWith(u'.');
     const bool endedAbove = !furniture && firstWordWouldHaveFitted(line, pass, assembly);
     return startsLeft || widerGap || afterSentence || endedAbove ||
-           (!furniture && (startsRightAfterSentence(line, assembly) || followsDashAtFoot(line, assembly)));
+           (!furniture && (startsRightAfterSentence(line, assembly) || followsDashAtFoot(line, assembly) ||
+                           goesOnWithVerse(line, assembly)));
 }
 
 // The line written last is the body line above the next one, with its page's width at its indent; a mark
@@ -794,14 +826,16 @@ int leftMarginOf(const QList<pdfLine>& lines, int left)
 }
 
 // A step's title without its number, printed over the step's script where the step is titled as its
-// heading: the heading again right under it, at its indent, a scene heading or a line of capitals (a
-// heading without its intro), at the body's left margin where headings stand. A speech's line of
-// capitals said twice stands right of it.
+// heading: the heading again right under it, a scene heading or a line of capitals (a heading without its
+// intro), the title at the body's left margin where headings stand. The heading stands at the title's
+// indent, or right of it within the column a scene number takes, where the titles have an indent of their
+// own. A speech's line of capitals said twice stands right of that margin.
 bool titlesHeading(const pdfLine& title, const pdfLine& below, int left)
 {
     const QString text = ScriptLineCleanup::withoutSceneNumbers(title.text.trimmed()).simplified();
-    return (opensScene(text) || !holdsSmallLetter(text)) && title.x <= left + 1 &&
-           std::abs(below.x - title.x) <= 1 &&
+    const int right = below.x - title.x;
+    return (opensScene(text) || !holdsSmallLetter(text)) && title.x <= left + 1 && right >= -1 &&
+           right <= sceneNumberColumnWidth &&
            ScriptLineCleanup::withoutSceneNumbers(below.text.trimmed()).simplified() == text;
 }
 

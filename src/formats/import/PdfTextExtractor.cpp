@@ -44,9 +44,17 @@ bool firstWordFitsAbove(const pdfLine& above, const pdfLine& below, int rightEnd
     return above.right + double(word + 2) * character <= rightEnd;
 }
 
+// The line's middle stands within two of its characters of the page's: it is set centred.
+bool isCentred(const pdfLine& line, double middle)
+{
+    const double character = double(line.right - line.x) / double(std::max<qsizetype>(line.text.size(), 1));
+    return line.right > line.x && std::abs((line.x + line.right) / 2.0 - middle) <= 2 * character;
+}
+
 // A line from left of the page's middle reaching past it over another at its indent, a line of the page's
 // spacing below, where the wrap moved the lower line's first word down: the wrap of a paragraph of the
-// body. A title page's blocks are centred, set right or short.
+// body. A title page's blocks are centred, set right or short: two centred lines of one width a line
+// apart ("written by" over "Ann Writer") are a block's.
 bool holdsWrappedParagraph(QList<pdfLine> lines, double middle)
 {
     std::stable_sort(lines.begin(), lines.end(),
@@ -63,17 +71,11 @@ bool holdsWrappedParagraph(QList<pdfLine> lines, double middle)
         const pdfLine& above = lines.at(k - 1);
         const pdfLine& below = lines.at(k);
         if (std::abs(above.x - below.x) <= 1 && above.x < middle && above.right > middle &&
-            above.y - below.y <= spacing + 1 && !firstWordFitsAbove(above, below, rightEnd))
+            above.y - below.y <= spacing + 1 && !(isCentred(above, middle) && isCentred(below, middle)) &&
+            !firstWordFitsAbove(above, below, rightEnd))
             return true;
     }
     return false;
-}
-
-// The line's middle stands within two of its characters of the page's: it is set centred.
-bool isCentred(const pdfLine& line, double middle)
-{
-    const double character = double(line.right - line.x) / double(std::max<qsizetype>(line.text.size(), 1));
-    return line.right > line.x && std::abs((line.x + line.right) / 2.0 - middle) <= 2 * character;
 }
 
 // The lines of the left margin from the top down.
@@ -184,7 +186,8 @@ QString PdfTextExtractor::extract(const PdfRunSource& source)
     }
     const int pages = source.pageCount();
     progress.beginProgress(pages);
-    // The band is found on the last two pages, which are read once: they wait here for their turn.
+    // The band is found on the last two pages, or an outline's one page, which are read once: they wait here
+    // for their turn.
     const int firstKept = std::max(1, pages - 1);
     QList<PdfPage> kept;
     for (int page = firstKept; page <= pages; ++page)
@@ -192,6 +195,8 @@ QString PdfTextExtractor::extract(const PdfRunSource& source)
     if (pages >= 2)
         assembly.band =
             PdfHeaderBand::find(kept.first().runs, kept.last().runs, pages, assembly.importOutline);
+    else if (pages == 1 && assembly.importOutline)
+        assembly.band = PdfHeaderBand::findOverFirstStep(kept.first().runs);
     const auto statusBack = qScopeGuard([this] { progress.endProgress(); });
     for (int page = 1; page <= pages; ++page)
         readPage(page >= firstKept ? std::move(kept[page - firstKept]) : source.page(page), page, pages);

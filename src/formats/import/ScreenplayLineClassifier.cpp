@@ -5,6 +5,7 @@
 #include "app/UtilityModule.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ScriptLineContext.h"
+#include "formats/import/FoldedEntries.h"
 #include "formats/import/ImportState.h"
 #include "formats/import/ScriptLineCleanup.h"
 #include "platform/FailureTrail.h"
@@ -129,13 +130,30 @@ bool isTitlesOrMusic(const QString& line)
     return isAny(line, phrases) || is(line, QStringLiteral("ROLL CREDITS"));
 }
 
-bool isKnownNameShot(const QString& line)
+// The line opens with a known name followed by mark; endingInS: a name that ends with "S".
+bool opensWithNameBefore(QStringView line, QStringView mark, FoldedEntries& names, bool endingInS)
 {
-    return anyEntry(CanvasFieldGlobals::ACCharacters, [&](const QString& name) {
-        return startsWith(line, QStringLiteral("ON ") + name) ||
-               (endsWith(name, QStringLiteral("S")) && startsWith(line, name + QStringLiteral("' POV"))) ||
-               startsWith(line, name + QStringLiteral("'S POV"));
-    });
+    for (qsizetype at = line.indexOf(mark, 0, Qt::CaseInsensitive); at >= 0;
+         at = line.indexOf(mark, at + 1, Qt::CaseInsensitive)) {
+        const QStringView name = line.left(at);
+        if ((!endingInS || name.endsWith(u'S', Qt::CaseInsensitive)) && names.contains(name))
+            return true;
+    }
+    return false;
+}
+
+// "ON JOHN", "JOHN'S POV", "JAMES' POV" of a known name: each name the line could open with is looked up,
+// rather than every known name tried against the line.
+bool isKnownNameShot(const QString& line, FoldedEntries& names)
+{
+    const QStringView text(line);
+    if (startsWith(line, QStringLiteral("ON "))) {
+        for (qsizetype length = 0; length <= text.size() - 3; ++length)
+            if (names.contains(text.mid(3, length)))
+                return true;
+    }
+    return opensWithNameBefore(text, u"'S POV", names, false) ||
+           opensWithNameBefore(text, u"' POV", names, true);
 }
 
 // The preference that takes "BACK TO THE KITCHEN" for a scene heading.
@@ -164,9 +182,17 @@ void ScreenplayLineClassifier::parseScriptLine(QString& line, ScriptLineContext&
 
 int ScreenplayLineClassifier::getElement(const QString& line, ScriptLineContext& context) const
 {
+    // Paste as script reads the names as they stand now, whoever changed them since the last line.
+    FoldedEntries names(CanvasFieldGlobals::ACCharacters);
+    return getElement(line, context, names);
+}
+
+int ScreenplayLineClassifier::getElement(const QString& line, ScriptLineContext& context,
+                                         FoldedEntries& names) const
+{
     return withTrail("ImportModule.getElement", [&] {
         const bool inCapitals = line == line.toUpper();
-        const int element = inCapitals ? capitalsElement(line) : none;
+        const int element = inCapitals ? capitalsElement(line, names) : none;
         return element != none ? element : generalElement(line, inCapitals, context);
     });
 }
@@ -176,7 +202,7 @@ bool ScreenplayLineClassifier::opensScene(const QString& line)
     return startsWithIntro(line);
 }
 
-int ScreenplayLineClassifier::capitalsElement(const QString& line) const
+int ScreenplayLineClassifier::capitalsElement(const QString& line, FoldedEntries& names) const
 {
     using namespace CanvasFieldGlobals;
     if (startsWithIntro(line))
@@ -212,7 +238,7 @@ int ScreenplayLineClassifier::capitalsElement(const QString& line) const
         endsWithAny(line, {"(V.O.)", "(O.S.)", "(O.C.)", "(VO)", "(OS)", "(OC)", "(CONT'D)", "(SUBTITLE)"}))
         return character;
     if (anyEntry(shotList, [&](const QString& phrase) { return startsWith(line, phrase); }) ||
-        isKnownNameShot(line))
+        isKnownNameShot(line, names))
         return shot;
     const qsizetype spaces = line.count(u' ');
     if (spaces == 1 && endsWithAny(line, {"S' POV", "'S POV", "S' P.O.V.", "'S P.O.V."}))

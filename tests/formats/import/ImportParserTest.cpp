@@ -23,6 +23,15 @@ QString record(int position, int element)
            (element == 1 ? QLatin1Char('1') : QLatin1Char('0')) + QStringLiteral("10.000.00\u00AC");
 }
 
+// The element code of each paragraph record of a style string, in order.
+QString elementsOf(const QString& style)
+{
+    QString codes;
+    for (const QStringView paragraph : QStringTokenizer(style, u'\u00AC', Qt::SkipEmptyParts))
+        codes += paragraph.at(paragraph.indexOf(u'|') + 14);
+    return codes;
+}
+
 enum Column
 {
     label = 0,
@@ -185,6 +194,18 @@ TEST_F(ImportParserTest, registersCharactersAndHarvestsAutoComplete)
     EXPECT_TRUE(ACCharacters.contains(QStringLiteral("MARY ANN")));
     EXPECT_EQ(ACLocations, QStringList{QStringLiteral("HOUSE")});
     EXPECT_EQ(ACTimes.last(), QStringLiteral("KITCHEN - NIGHT"));
+}
+
+// A name met as a cue earlier in the import, or one the project's list holds in another case, makes its
+// point-of-view line a shot; one of a name never met stays a cue.
+TEST_F(ImportParserTest, takesTheNamesMetSoFarForTheirPointsOfView)
+{
+    CanvasFieldGlobals::ACCharacters << QStringLiteral("Doctor Who");
+    parse(QStringLiteral("INT. HOUSE - DAY\rMARY ANN\rHello.\rST. JAMES\rHi.\rThey wait.\rMARY ANN'S POV\r"
+                         "ST. JAMES' POV\rDOCTOR WHO'S POV\rLORD BYRON'S POV"),
+          false, false);
+    ASSERT_EQ(target.steps.size(), 1);
+    EXPECT_EQ(elementsOf(target.steps.at(0).at(scriptStyle)), QStringLiteral("1353527773"));
 }
 
 } // namespace

@@ -304,6 +304,36 @@ TEST(PdfTextExtractor, leavesOutTheHeaderBand)
     }
 }
 
+// An outline of one page has no second page to repeat its project line: the line stands apart over the
+// line that opens the first step. A line at the body's spacing, over a line that opens no first step, or
+// in a script, is the writer's.
+TEST(PdfTextExtractor, leavesOutTheProjectLineOverAnOutlinesOnlyPage)
+{
+    struct ProjectLineCase
+    {
+        const char* cause;
+        bool outline;
+        double y;
+        const char* first;
+        bool kept;
+    };
+    const ProjectLineCase cases[] = {
+        {"apart over the first step", true, 746, "1. OPENING", false},
+        {"at the body's spacing", true, 732, "1. OPENING", true},
+        {"over a line that opens no first step", true, 746, "2. OPENING", true},
+        {"in a script", false, 746, "1. OPENING", true},
+    };
+    for (const ProjectLineCase& c : cases) {
+        SCOPED_TRACE(c.cause);
+        FakeImportTarget progress;
+        const QList<PdfRun> page{run("PROJECT BY AUTHOR", 108, c.y), run(c.first, 108, 708),
+                                 run("Anna waits.", 108, 684), run("2. THE CROSSING", 108, 660),
+                                 run("Rain falls.", 108, 636)};
+        const QString text = PdfTextExtractor(c.outline, progress).extract(FakeRunSource({page}));
+        EXPECT_EQ(text.contains(QLatin1String("PROJECT BY AUTHOR")), c.kept) << text.toStdString();
+    }
+}
+
 // The header band is found on the last two pages, and they are read for it alone once, as every page is.
 TEST(PdfTextExtractor, readsEachPageOnce)
 {
