@@ -14,5 +14,10 @@ openbox --sm-disable --startup "sh -c 'echo >$ready'" >/dev/null 2>&1 &
 windowmanager=$!
 trap 'kill "$windowmanager" "$xserver" 2>/dev/null || true; rm -f "$ready"' EXIT
 read -r <"$ready"
+# The keyboard library behind the X platform hands strndup buffers that end at their length, not at a
+# zero, as strndup allows; the sanitizers' strict string check would read past them.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
 # The platform is named on the command line: the test programs set the offscreen one for themselves.
 "$@" -platform xcb
