@@ -32,6 +32,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     mStepConsole = new StepConsole(*this);
     mDeferredActions = new DeferredActionRunner(*this);
     mPanelSplitter = new PanelSplitter(*this);
+    mShortcuts = new WindowShortcuts(*this);
     mZuzodIvudPanel = std::make_unique<ZuzodIvudPanel>(*this);
     CreateControls();
     setUpShell();

@@ -15,6 +15,7 @@
 #include "mainwindow/script/ScriptPage.h"
 #include "mainwindow/shell/DeferredActionRunner.h"
 #include "mainwindow/shell/PanelSplitter.h"
+#include "mainwindow/shell/WindowShortcuts.h"
 #include "mainwindow/steps/OutlineSteps.h"
 #include "mainwindow/steps/StepConsole.h"
 #include "mainwindow/steps/StepFields.h"
@@ -291,6 +292,9 @@ public:
     // The band behind the format menus, as drawn at the window's width.
     QImage formatMenuBand() const;
 
+    // The window's own keys and what it shows while Ctrl is held (shell/WindowShortcuts.h).
+    WindowShortcuts& windowShortcuts() { return *mShortcuts; }
+
     // The splitter between the pages and the lists (shell/PanelSplitter.h).
     PanelSplitter& panelSplitter() { return *mPanelSplitter; }
     const PanelSplitter& panelSplitter() const { return *mPanelSplitter; }
@@ -308,9 +312,7 @@ public:
     bool IconsVisible = false;
     int LastPanel = 0;
     bool PanelChange = false;
-    bool SKDisplayed = false;
     int WizardIndex = 0;
-    bool setGraph = false;
     int lastTabIndex = 0;
     std::vector<charProps> styleProps;
     // The drawing style each toolbar's Open handler makes and hands to its toolbar.
@@ -392,13 +394,6 @@ private:
     void enableFormatMenus();
     void updatePanelToolbars(int page);
     void setPageFocus(int page);
-    void moveInList(int move);
-    void toggleHighlight();
-    void shortcuts(int pressed, bool autoRepeat);
-    void addInShownList();
-    void deleteInShownList();
-    void turnPage(int by);
-    void commandDisplays();
     void housekeeping();
     void storeWindowSettings();
     void takeWheel();
@@ -420,6 +415,7 @@ private:
     StepConsole* mStepConsole = nullptr;
     DeferredActionRunner* mDeferredActions = nullptr;
     PanelSplitter* mPanelSplitter = nullptr;
+    WindowShortcuts* mShortcuts = nullptr;
     std::unique_ptr<OutlineControls> mControls;
     WindowTimer* mResizedTimer = nullptr;
     // Last, so that its feed of mouse moves goes before anything it reads.

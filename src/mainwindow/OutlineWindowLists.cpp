@@ -133,8 +133,8 @@ void OutlineWindow::createTimersAndThreads()
 
     connect(KeyboardTimer, &QTimer::timeout, this,
             FailureBoundary::slot(this, &OutlineWindow::KeyboardTimer_Action));
-    connect(&KeyboardState::instance(), &KeyboardState::pressed, this,
-            FailureBoundary::slot(this, &OutlineWindow::shortcuts));
+    connect(&KeyboardState::instance(), &KeyboardState::pressed, mShortcuts,
+            FailureBoundary::slot(mShortcuts, &WindowShortcuts::shortcuts));
     connect(mDeferredActions->GlitchTimer, &QTimer::timeout, this,
             FailureBoundary::slot(this, &OutlineWindow::GlitchTimer_Action));
     connect(AutoSaveTimer, &QTimer::timeout, this,

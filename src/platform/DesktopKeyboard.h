@@ -6,8 +6,23 @@ class QWidget;
 // whatever the program last did.
 namespace DesktopKeyboard {
 
+enum class Holder
+{
+    program,
+    anotherProgram,
+    nobody,
+};
+
+// Where the desktop sends the writer's keys. Where the desktop can be asked (X11: a round trip to the X
+// server) it answers at the moment of the call, so that another program activated while a long job held
+// the event loop counts; elsewhere the answer is what the program has heard of it.
+Holder keyboardHolder();
+
 // The desktop has the program's keyboard with one of the program's own windows, not with another program.
 bool programHasTheKeyboard();
+
+// keyboardHolder() is the desktop's own answer at the moment of asking, with no news of it left to let in.
+bool answersAtOnce();
 
 // Lets in what the desktop has told the program and the program has not heard yet (which window has the
 // keyboard, which shows), without the writer's keys and clicks and without running timers. Called from a

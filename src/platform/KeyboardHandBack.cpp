@@ -124,8 +124,8 @@ void KeyboardHandBack::windowDestroyed(const QObject* window)
 // has arrived; a window that opens meanwhile takes the opener over and returns the keyboard when it closes.
 // A window that closes by itself while the writer works in another program leaves that program the keyboard;
 // one the writer closes, even with a click on it from another program, gives it back. Both looks ask, the
-// second once the desktop's news has come in: that the writer went elsewhere may have waited while a long
-// job held the event loop.
+// second with the desktop's latest word: that the writer went elsewhere may have waited while a long job
+// held the event loop. Where the desktop cannot be asked at once, its news is let in first.
 void KeyboardHandBack::windowHidden(QWidget& window)
 {
     // The window keeps its opener for its next showing.
@@ -135,7 +135,8 @@ void KeyboardHandBack::windowHidden(QWidget& window)
     mHandedBack = opener;
     mLastOpener = opener;
     QTimer::singleShot(0, this, [this, opener] {
-        DesktopKeyboard::takeInTheDesktopsNews();
+        if (!DesktopKeyboard::answersAtOnce())
+            DesktopKeyboard::takeInTheDesktopsNews();
         if (!opener || mHandedBack != opener)
             return;
         mHandedBack = nullptr;
@@ -146,7 +147,12 @@ void KeyboardHandBack::windowHidden(QWidget& window)
 
 bool KeyboardHandBack::writerIsHere() const
 {
-    return mWritersInput || programHasTheKeyboard();
+    const DesktopKeyboard::Holder holder = DesktopKeyboard::keyboardHolder();
+    // The desktop's answer at the moment of asking outweighs the writer's input: that input may have come
+    // before the writer went to the other program, and the news of it is not in yet.
+    if (holder == DesktopKeyboard::Holder::anotherProgram && DesktopKeyboard::answersAtOnce())
+        return false;
+    return mWritersInput || holder == DesktopKeyboard::Holder::program;
 }
 
 // The desktop may take the keyboard from us well after a window closed: its activation of the window as it

@@ -36,8 +36,8 @@ constexpr int elementSection = 4;
 // Ctrl is held, the name being completed, a progress display.
 bool ScriptPage::showsCaretStep() const
 {
-    return !w.SKDisplayed && !CanvasFieldGlobals::autoCompleting && !CanvasFieldGlobals::ACOpen &&
-           !w.StatusBar->ProgressActive;
+    return !w.windowShortcuts().SKDisplayed() && !CanvasFieldGlobals::autoCompleting &&
+           !CanvasFieldGlobals::ACOpen && !w.StatusBar->ProgressActive;
 }
 
 void ScriptPage::ScriptField_SelChange()

@@ -1,0 +1,205 @@
+#include "platform/DesktopKeyboard.h"
+#include "platform/KeyboardHandBack.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Holder = DesktopKeyboard::Holder;
+
+template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply)
+{
+    return {reply, &std::free};
+}
+
+// Another program on the same X server: a connection of its own with one window, which it asks the
+// window manager to activate as a pager does (it does the same for the writer's click on a window of
+// ours). It waits for the server's events on its own connection,
+// so the program's event loop stays still meanwhile, as during a long job on the GUI thread.
+class AnotherProgram
+{
+public:
+    AnotherProgram() : mServer(xcb_connect(nullptr, nullptr), &xcb_disconnect)
+    {
+        mRoot = xcb_setup_roots_iterator(xcb_get_setup(mServer.get())).data->root;
+        const uint32_t rootEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(mServer.get(), mRoot, XCB_CW_EVENT_MASK, &rootEvents);
+        mWindow = xcb_generate_id(mServer.get());
+        const uint32_t windowEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(mServer.get(), XCB_COPY_FROM_PARENT, mWindow, mRoot, 0, 0, 200, 100, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                          &windowEvents);
+        xcb_flush(mServer.get());
+    }
+
+    // Maps its window and has the window manager activate it.
+    bool activate() const
+    {
+        xcb_map_window(mServer.get(), mWindow);
+        return waitFor([this] { return hasProperty(mWindow, "WM_STATE"); }) && activate(mWindow);
+    }
+
+    // Asks the window manager to activate a window, as a pager does for the writer's click on it: the
+    // window manager gives way to no program's own request over it.
+    bool activate(xcb_window_t window) const
+    {
+        send(window, "_NET_ACTIVE_WINDOW", 2);
+        return waitFor([this, window] { return activeWindow() == window; });
+    }
+
+    // Has the keyboard once the window manager has done all it was asked before now, by the program too: it
+    // answers in the order it is asked, here for the frame of a window it does not manage.
+    bool keepsTheKeyboard(xcb_connection_t& program) const
+    {
+        // What the program asked has reached the server before this program asks anything.
+        owned(xcb_get_input_focus_reply(&program, xcb_get_input_focus(&program), nullptr));
+        const xcb_window_t probe = xcb_generate_id(mServer.get());
+        const uint32_t probeEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(mServer.get(), XCB_COPY_FROM_PARENT, probe, mRoot, 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                          &probeEvents);
+        send(probe, "_NET_REQUEST_FRAME_EXTENTS", 0);
+        const bool answered = waitFor([&] { return hasProperty(probe, "_NET_FRAME_EXTENTS"); });
+        xcb_destroy_window(mServer.get(), probe);
+        const auto focus =
+            owned(xcb_get_input_focus_reply(mServer.get(), xcb_get_input_focus(mServer.get()), nullptr));
+        return answered && focus && focus->focus == mWindow;
+    }
+
+private:
+    // A request to the window manager about a window, with its first argument.
+    void send(xcb_window_t window, const char* type, uint32_t argument) const
+    {
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = window;
+        request.type = atom(type);
+        request.data.data32[0] = argument;
+        xcb_send_event(mServer.get(), 0, mRoot,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&request));
+    }
+
+    xcb_atom_t atom(const char* name) const
+    {
+        const auto reply = owned(xcb_intern_atom_reply(
+            mServer.get(), xcb_intern_atom(mServer.get(), 0, uint16_t(std::strlen(name)), name), nullptr));
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    bool hasProperty(xcb_window_t window, const char* name) const
+    {
+        const auto reply = owned(xcb_get_property_reply(
+            mServer.get(), xcb_get_property(mServer.get(), 0, window, atom(name), XCB_ATOM_ANY, 0, 1),
+            nullptr));
+        return reply && reply->type != XCB_ATOM_NONE;
+    }
+
+    xcb_window_t activeWindow() const
+    {
+        const auto reply = owned(xcb_get_property_reply(
+            mServer.get(),
+            xcb_get_property(mServer.get(), 0, mRoot, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
+            nullptr));
+        if (!reply || xcb_get_property_value_length(reply.get()) < 4)
+            return XCB_NONE;
+        return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+    }
+
+    // Each change of a property it watches wakes it to look again; the window manager's silence for 10 s
+    // fails.
+    bool waitFor(const std::function<bool()>& state) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!state()) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd events{xcb_get_file_descriptor(mServer.get()), POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&events, 1, int(left.count())) <= 0)
+                return false;
+            while (xcb_generic_event_t* event = xcb_poll_for_event(mServer.get()))
+                std::free(event);
+        }
+        return true;
+    }
+
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> mServer;
+    xcb_window_t mRoot = XCB_NONE;
+    xcb_window_t mWindow = XCB_NONE;
+};
+
+} // namespace
+
+// The writer activates another program while the program's event loop waits (a long export): the program
+// has not heard of it, yet the window it opens next leaves the other program the keyboard.
+TEST(DesktopKeyboardOnX, anotherProgramActivatedWhileTheEventLoopWaitsHasTheKeyboard)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server with a window manager (the platform_xserver test)";
+    const AnotherProgram other;
+    QWidget ours;
+    ours.resize(200, 100);
+    ours.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ours));
+    ASSERT_TRUE(other.activate(ours.winId()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ours));
+    EXPECT_EQ(DesktopKeyboard::keyboardHolder(), Holder::program);
+
+    ASSERT_TRUE(other.activate());
+    ASSERT_EQ(QGuiApplication::focusWindow(), ours.windowHandle()) << "the program heard the news";
+    EXPECT_EQ(DesktopKeyboard::keyboardHolder(), Holder::anotherProgram);
+    QWidget message;
+    EXPECT_FALSE(DesktopKeyboard::readyToShow(message));
+    EXPECT_TRUE(message.testAttribute(Qt::WA_ShowWithoutActivating));
+}
+
+// The writer pressed a key in a window of ours, then went to another program while the program's event loop
+// waited (a long import started by that key): the window then closes by itself and the program keeps from
+// taking the keyboard back, which the writer's key alone would have it do.
+TEST(DesktopKeyboardOnX, aWindowClosingByItselfAfterTheWriterLeftKeepsTheKeyboardAway)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server with a window manager (the platform_xserver test)";
+    KeyboardHandBack::install();
+    const AnotherProgram other;
+    QWidget ours;
+    auto* field = new QLineEdit(&ours);
+    ours.resize(200, 100);
+    ours.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ours));
+    ASSERT_TRUE(other.activate(ours.winId()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ours));
+    field->setFocus();
+    QDialog options(&ours);
+    options.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
+    ASSERT_TRUE(other.activate(options.winId()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&options));
+    QTest::keyClick(&options, Qt::Key_Tab);
+
+    ASSERT_TRUE(other.activate());
+    options.hide();
+    // Zero-time calls run in the order they were made: once this one has, so has the hand-back's look.
+    bool looked = false;
+    QTimer::singleShot(0, [&looked] { looked = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&looked] { return looked; }));
+    auto* program = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    EXPECT_TRUE(other.keepsTheKeyboard(*program)) << "the program took the keyboard back";
+}
