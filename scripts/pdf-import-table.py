@@ -138,7 +138,7 @@ def table(rows, before):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", type=pathlib.Path, default=ROOT / "build" / "test")
-    parser.add_argument("--corpus", type=pathlib.Path, default=ROOT.parent.parent / "shared" / "pdf-corpus")
+    parser.add_argument("--corpus", type=pathlib.Path, default=ROOT.parent / "shared" / "pdf-corpus")
     parser.add_argument("--round-trip", action="store_true")
     parser.add_argument("--write", action="store_true")
     options = parser.parse_args()
