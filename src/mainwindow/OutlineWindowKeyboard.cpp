@@ -30,14 +30,19 @@ const KeyboardState& keys()
     return KeyboardState::instance();
 }
 
-// A second launch leaves this file and quits; a file another program holds open is left for later.
+// A second launch leaves this file and quits; a file another program holds open is left for later. Only
+// the file is looked for, with no look at its folder first: it cannot exist unless the folder does.
 bool takeSecondLaunchSignal()
 {
     const QString preferences = SpecialFolder::path(SpecialFolder::Kind::Preferences);
-    if (preferences.isEmpty() || !QFileInfo(preferences).isDir())
+    if (preferences.isEmpty())
         return false;
-    const QFileInfo signal(preferences + QStringLiteral("/btf.tmp"));
-    if (!signal.exists() || !signal.isWritable())
+    const QString path = preferences + QStringLiteral("/btf.tmp");
+    // Every tick looks and nearly always finds nothing: the cheap look-up first.
+    if (!QFileInfo::exists(path))
+        return false;
+    const QFileInfo signal(path);
+    if (!signal.isWritable())
         return false;
     return QFile::remove(signal.absoluteFilePath());
 }

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "ScriptFieldHost.h"
 
+#include "editor/CanvasFieldTimer.h"
 #include "editor/ComposedRows.h"
 #include "editor/VerticalScrollbar.h"
 #include "platform/Picture.h"
@@ -449,6 +450,51 @@ TEST(CanvasFieldPagePaint, aTypedKeyBesideARightBorderRepaintsItsRows)
         EXPECT_LT(paintedRows(painted.region), f.height() / 4);
         const QImage typed = f.renderer().screenImage().copy();
         EXPECT_EQ(typed, w.fullRedraw());
+    }
+}
+
+// The caret's blink changes the caret alone: each toggle repaints a box a few pixels wide around it, and
+// leaves on the screen what composing the whole field with the caret shown or hidden leaves.
+TEST(CanvasFieldPagePaint, aBlinkRepaintsTheCaretAlone)
+{
+    for (const View view : {View::pages, View::script}) {
+        SCOPED_TRACE(view == View::pages ? "page view" : "script");
+        PageViewScript w(view);
+        CanvasField& f = *w.field;
+        f.updateCharPos(w.paragraphOf(2, f.textLength() / 2) + 5, false);
+        w.fullRedraw();
+        PaintedRegion painted;
+        f.installEventFilter(&painted);
+        QCoreApplication::processEvents();
+        const auto toggle = [&] {
+            painted.region = {};
+            f.caret().timercounter = 400;
+            f.myTimer->Event_Action();
+            QCoreApplication::processEvents();
+            const QRect box = painted.region.boundingRect();
+            EXPECT_FALSE(box.isEmpty());
+            EXPECT_LE(box.width(), 12) << "the blink repaints the caret's columns, not its rows";
+            EXPECT_LE(box.height(), 3 * f.CaretHeight);
+            return f.renderer().screenImage().copy();
+        };
+        const auto composedWhole = [&](bool caret) {
+            f.editPass().updateBackground = true;
+            if (caret)
+                f.renderer().drawCaretPic();
+            else
+                f.renderer().drawTextPic();
+            return f.renderer().screenImage().copy();
+        };
+        // The whole redraw showed the caret.
+        f.caret().cursorOn = true;
+        const QImage hidden = toggle();
+        ASSERT_FALSE(f.caret().cursorOn);
+        const QImage shown = toggle();
+        ASSERT_TRUE(f.caret().cursorOn);
+        f.removeEventFilter(&painted);
+        EXPECT_NE(hidden, shown);
+        EXPECT_EQ(shown, composedWhole(true));
+        EXPECT_EQ(hidden, composedWhole(false));
     }
 }
 

@@ -84,6 +84,8 @@ public:
     // What the control shows, the back buffer; paintEvent only copies it.
     const QImage& screenImage();
     void showOnScreen(const std::optional<QList<ComposedRows::Span>>& rows = std::nullopt);
+    // The back buffer goes onto the control in this area alone.
+    void showAreaOnScreen(const QRegion& area);
     // An exposed control with nothing composed at its size yet composes it while it paints.
     void paint(QPainter& painter, const QRegion& exposed);
     void showPicture(Picture& pic);
@@ -179,7 +181,10 @@ private:
         ComposedRows rows;
         PageFrame frame;
         qint64 backPixels = 0;
-        std::optional<ComposedRows::Span> caret;
+        std::optional<QRect> caret;
+        // The picture composed, and its pixels then.
+        const Picture* picture = nullptr;
+        qint64 picturePixels = 0;
     };
     // The back buffer's rows and columns a text or selection picture fills, and the point of the buffer
     // where the picture's top left pixel goes.
@@ -264,7 +269,10 @@ private:
     void drawPlaced(Picture& pic, const BackPlace& place);
     // The row of the back buffer where the picture's top row goes.
     int pictureTopInBack() const;
-    ComposedRows::Span caretRows(int x0) const;
+    QRect caretBox(int x0) const;
+    static ComposedRows::Span rowsOf(const QRect& box);
+    QRect drawCaretOnBack(int x0);
+    bool moveCaretAlone(Picture& pic, int x0, const PageFrame& frame, bool showCaret);
     void composeForPaint();
     void paintBackground(QPainter& painter, const QRegion& area) const;
     void redrawWhole();

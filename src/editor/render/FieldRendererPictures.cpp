@@ -144,17 +144,22 @@ const QImage& FieldRenderer::screenImage()
 // control shows already.
 void FieldRenderer::showOnScreen(const std::optional<QList<ComposedRows::Span>>& rows)
 {
-    backShown = true;
-    if (painting)
-        return;
     if (!rows) {
-        mField.update();
+        showAreaOnScreen(mField.rect());
         return;
     }
     QRegion region;
     for (const ComposedRows::Span& span : *rows)
-        region += QRect(0, span.top, mField.width(), span.height) & mField.rect();
-    mField.update(region);
+        region += QRect(0, span.top, mField.width(), span.height);
+    showAreaOnScreen(region);
+}
+
+void FieldRenderer::showAreaOnScreen(const QRegion& area)
+{
+    backShown = true;
+    if (painting)
+        return;
+    mField.update(area & mField.rect());
 }
 
 // An exposed control with nothing composed at its size yet (first show, a resize) composes it here; the
@@ -457,9 +462,7 @@ void FieldRenderer::drawTypedLines(int x0)
         const FlagGuard textColour(back.ForeColor, back.ForeColor);
         drawInsetShadow();
     }
-    back.PenWidth = back.PenHeight = 2;
-    drawCaretLine(back, x0, mModel.PageView ? 1 : 0);
-    drawn.append(caretRows(x0));
+    drawn.append(rowsOf(drawCaretOnBack(x0)));
     // The caret line's cached picture, drawn when the pass drew none, reaches the border as a typed one does.
     if (mField.mPageSettings.borderRight)
         redrawRightBorder(back, drawn);

@@ -8,7 +8,15 @@
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
 
+#include <QRegion>
 #include <QScopeGuard>
+
+namespace {
+
+// The back buffer's border rows and the inset shadow's, which no picture composed into it moves or fills.
+constexpr int fixedRowsAbove = 3;
+
+} // namespace
 
 void FieldRenderer::createBGPic(bool redrawBorder)
 {
@@ -53,24 +61,64 @@ void FieldRenderer::composeBack(Picture& pic, bool showCaret)
     withTrail("CanvasField.composeBack", [&] {
         const int x0 = setOffsets(pic.Width());
         const PageFrame frame = pageFrame(pic, x0);
+        if (moveCaretAlone(pic, x0, frame, showCaret))
+            return;
         std::optional<QList<ComposedRows::Span>> rows = composeChangedRows(pic, x0, frame);
-        Graphics& g = bgPic->graphics();
-        std::optional<ComposedRows::Span> caret;
+        std::optional<QRect> caret;
         if (showCaret) {
-            g.ForeColor = QColor::fromRgb(mModel.TextColor);
-            g.PenWidth = g.PenHeight = 2;
-            drawCaretLine(g, x0, mModel.PageView ? 1 : 0);
-            caret = caretRows(x0);
+            caret = drawCaretOnBack(x0);
             if (rows)
-                rows->append(*caret);
+                rows->append(rowsOf(*caret));
         }
         if (const ComposedRows* composed = composedRowsOf(pic))
-            backPage = ComposedPage{*composed, frame, bgPic->image().cacheKey(), caret};
+            backPage = ComposedPage{*composed, frame, bgPic->image().cacheKey(), caret, &pic,
+                                    pic.image().cacheKey()};
         else
             backPage.reset();
         backStrays.clear();
         showOnScreen(rows);
     });
+}
+
+// A blink, or a caret that moved over a picture that stayed: when the back buffer holds this very picture
+// as it was composed, with nothing drawn onto it since but the caret, only the caret's boxes change. The
+// old box takes the picture's pixels again and the new caret goes on; a box the picture does not fill
+// alone (a margin, the border, the inset shadow's rows) leaves it to the whole compose.
+bool FieldRenderer::moveCaretAlone(Picture& pic, int x0, const PageFrame& frame, bool showCaret)
+{
+    if (!backHolds(composedRowsOf(pic), frame) || !backStrays.isEmpty() || backPage->picture != &pic ||
+        backPage->picturePixels != pic.image().cacheKey())
+        return false;
+    const BackPlace place = placeInBack(x0);
+    const std::optional<QRect> caret = showCaret ? std::optional(caretBox(x0)) : std::nullopt;
+    const auto filledByPicture = [&](const std::optional<QRect>& box) {
+        return !box || (place.area.contains(*box) && box->top() >= fixedRowsAbove);
+    };
+    if (!filledByPicture(backPage->caret) || !filledByPicture(caret))
+        return false;
+    QRegion changed;
+    if (backPage->caret) {
+        bgPic->graphics().SetClip(*backPage->caret);
+        drawPlaced(pic, place);
+        bgPic->graphics().ClearClip();
+        changed += *backPage->caret;
+    }
+    if (caret)
+        changed += drawCaretOnBack(x0);
+    backPage->caret = caret;
+    backPage->backPixels = bgPic->image().cacheKey();
+    showAreaOnScreen(changed);
+    return true;
+}
+
+// Draws the caret onto the back buffer; answers the box it may have drawn in.
+QRect FieldRenderer::drawCaretOnBack(int x0)
+{
+    Graphics& g = bgPic->graphics();
+    g.ForeColor = QColor::fromRgb(mModel.TextColor);
+    g.PenWidth = g.PenHeight = 2;
+    drawCaretLine(g, x0, mModel.PageView ? 1 : 0);
+    return caretBox(x0);
 }
 
 // Composes the picture into the back buffer where it can differ from what the buffer holds; returns those
@@ -107,8 +155,6 @@ QList<ComposedRows::Span> FieldRenderer::moveKeptBackRows(Picture& pic, const Pa
     if (!backHolds(composed, frame))
         return {};
     const int top = pictureTopInBack();
-    // The border rows and the inset shadow's stay where they are.
-    constexpr int fixedRowsAbove = 3;
     const int first = fixedRowsAbove - top;
     const int end = std::min(pic.Height(), mField.height() - 1 - top);
     QList<ComposedRows::Span> landed;
@@ -117,7 +163,7 @@ QList<ComposedRows::Span> FieldRenderer::moveKeptBackRows(Picture& pic, const Pa
             return false;
         QList<ComposedRows::Span> carried = backStrays;
         if (backPage->caret)
-            carried.append(*backPage->caret);
+            carried.append(rowsOf(*backPage->caret));
         for (ComposedRows::Span span : carried) {
             span.top += shift.by;
             backStrays.append(span);
@@ -195,7 +241,7 @@ std::optional<QList<ComposedRows::Span>> FieldRenderer::rowsToCompose(Picture& p
     for (ComposedRows::Span& span : rows)
         span.top += pictureTopInBack();
     if (backPage->caret)
-        rows.append(*backPage->caret);
+        rows.append(rowsOf(*backPage->caret));
     return ComposedRows::merged(rows + backStrays);
 }
 
@@ -208,13 +254,20 @@ const ComposedRows* FieldRenderer::composedRowsOf(Picture& pic)
     return nullptr;
 }
 
-// The rows the caret's two-pixel pen covers in the back buffer.
-ComposedRows::Span FieldRenderer::caretRows(int x0) const
+// The rows and columns the caret's two-pixel pen covers in the back buffer, in either of its heights.
+QRect FieldRenderer::caretBox(int x0) const
 {
     const QLine caret = caretLine(x0).translated(0, -1);
     const int top = std::max(std::min(caret.y1(), caret.y2()) - 2, 0);
     const int bottom = std::min(std::max(caret.y1(), caret.y2()) + 3, mField.height());
-    return {top, std::max(bottom - top, 0)};
+    const int left = std::min(caret.x1(), caret.x2()) - 2;
+    const int right = std::max(caret.x1(), caret.x2()) + 3;
+    return QRect(left, top, right - left, std::max(bottom - top, 0));
+}
+
+ComposedRows::Span FieldRenderer::rowsOf(const QRect& box)
+{
+    return {box.top(), box.height()};
 }
 
 void FieldRenderer::drawSelPic()
