@@ -16,8 +16,12 @@
 namespace DesktopKeyboard {
 namespace {
 
+xcb_connection_t* xServer();
+
 // Asks for attention once the window stands, and lets its later shows take the keyboard again. The
-// attribute is read after the window's show event, so it is cleared from the event loop.
+// attribute is read after the window's show event, so it is cleared from the event loop. On X the platform
+// asks the window manager to activate a modal window as it maps it, whatever the attribute says, so there
+// the window takes no focus at all until the writer comes back to the program, and is then activated.
 class AttentionOnShow : public QObject
 {
 public:
@@ -25,28 +29,56 @@ public:
     // child for it.
     static constexpr QLatin1StringView name{"DesktopKeyboard.attentionOnShow"};
 
-    explicit AttentionOnShow(QWidget& window) : QObject(&window)
+    explicit AttentionOnShow(QWidget& window) : QObject(&window), mRefusesFocus(xServer() != nullptr)
     {
         setObjectName(name);
         window.installEventFilter(this);
+        if (mRefusesFocus) {
+            window.winId();
+            window.windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+        }
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Show || watched != parent())
+        if (watched != parent())
             return false;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                auto* window = static_cast<QWidget*>(parent());
-                window->setAttribute(Qt::WA_ShowWithoutActivating, false);
-                QApplication::alert(window);
-                deleteLater();
-            },
-            Qt::QueuedConnection);
+        if (event->type() == QEvent::Show)
+            QMetaObject::invokeMethod(this, &AttentionOnShow::shown, Qt::QueuedConnection);
+        else if (event->type() == QEvent::Hide && mRefusesFocus)
+            takesFocusAgain(false);
         return false;
     }
+
+private:
+    QWidget& window() const { return *static_cast<QWidget*>(parent()); }
+
+    void shown()
+    {
+        window().setAttribute(Qt::WA_ShowWithoutActivating, false);
+        QApplication::alert(&window());
+        if (!mRefusesFocus) {
+            deleteLater();
+            return;
+        }
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                takesFocusAgain(true);
+        });
+        if (programHasTheKeyboard())
+            takesFocusAgain(true);
+    }
+
+    void takesFocusAgain(bool activate)
+    {
+        window().windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+        if (activate)
+            window().activateWindow();
+        deleteLater();
+    }
+
+    const bool mRefusesFocus;
 };
 
 xcb_connection_t* xServer()

@@ -59,8 +59,14 @@ public:
     // window manager gives way to no program's own request over it.
     bool activate(xcb_window_t window) const
     {
-        send(window, "_NET_ACTIVE_WINDOW", 2);
+        askToActivate(window);
         return waitFor([this, window] { return activeWindow() == window; });
+    }
+
+    void askToActivate(xcb_window_t window) const
+    {
+        send(window, "_NET_ACTIVE_WINDOW", 2);
+        xcb_flush(mServer.get());
     }
 
     // Has the keyboard once the window manager has done all it was asked before now, by the program too: it
@@ -202,4 +208,31 @@ TEST(DesktopKeyboardOnX, aWindowClosingByItselfAfterTheWriterLeftKeepsTheKeyboar
     ASSERT_TRUE(QTest::qWaitFor([&looked] { return looked; }));
     auto* program = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
     EXPECT_TRUE(other.keepsTheKeyboard(*program)) << "the program took the keyboard back";
+}
+
+// A question opens by itself (an auto-save asks it) while the writer types into another program: the X
+// platform asks the window manager to activate a modal window as it maps it, yet the keyboard stays with
+// the other program, and the question takes it once the writer comes back to the program's window.
+TEST(DesktopKeyboardOnX, aQuestionOpeningByItselfLeavesTheKeyboardUntilTheWriterComesBack)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server with a window manager (the platform_xserver test)";
+    const AnotherProgram other;
+    QWidget ours;
+    ours.resize(200, 100);
+    ours.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ours));
+    ASSERT_TRUE(other.activate());
+
+    QDialog question(&ours);
+    question.setWindowModality(Qt::ApplicationModal);
+    ASSERT_FALSE(DesktopKeyboard::readyToShow(question));
+    question.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&question));
+    auto* program = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    EXPECT_TRUE(other.keepsTheKeyboard(*program)) << "the question took the keyboard";
+
+    // The window manager may hand the click on the window under the question on to the question.
+    other.askToActivate(ours.winId());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&question)) << "the question never took the keyboard";
 }
