@@ -63,7 +63,7 @@ void FieldRulerLink::updateRuler(int position)
         const float shownRatio = viewport.zoomratio;
         viewport.zoomratio = 1.0F;
         const auto restoreRatio = qScopeGuard([&] { viewport.zoomratio = shownRatio; });
-        const bool hasRecord = position >= 1 && position <= mField.propsBound();
+        const bool hasRecord = mField.holdsParagraphFormat(position);
         const charProps record = hasRecord ? mField.props[position] : charProps();
         const auto indent = [&](const QString& own, bool left) {
             const double inches = NumberText::val(own);
