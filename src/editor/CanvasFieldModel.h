@@ -89,6 +89,9 @@ public:
     // the text's first paragraph, and record 0 (the record before the text) for a first paragraph emptied
     // by an edit, whose record 1 is the break that formats the paragraph after it.
     int paragraphRecordAt(int caret) const;
+    // Whether the record formats a paragraph: a record of the text, or the record before it while that
+    // keeps an emptied first paragraph.
+    bool holdsParagraphFormat(int record) const;
     // The text's first paragraph lost all its characters to an edit, the format it had on `first`: the
     // record before the text keeps that format, as no break is left to. A first step of the full script
     // emptied whole is its marker alone, which keeps no other paragraph.

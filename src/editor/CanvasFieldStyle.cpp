@@ -37,6 +37,11 @@ int CanvasFieldModel::paragraphRecordAt(int caret) const
     return opensWithEmptiedParagraph() ? 0 : 1;
 }
 
+bool CanvasFieldModel::holdsParagraphFormat(int record) const
+{
+    return record >= (opensWithEmptiedParagraph() ? 0 : 1) && record <= propsBound();
+}
+
 int CanvasFieldModel::paragraphElementAt(int caret) const
 {
     const int record = paragraphRecordAt(caret);

@@ -63,7 +63,7 @@ void FieldRulerLink::updateRuler(int position)
         const float shownRatio = viewport.zoomratio;
         viewport.zoomratio = 1.0F;
         const auto restoreRatio = qScopeGuard([&] { viewport.zoomratio = shownRatio; });
-        const bool hasRecord = position >= 1 && position <= mField.propsBound();
+        const bool hasRecord = mField.holdsParagraphFormat(position);
         const charProps record = hasRecord ? mField.props[position] : charProps();
         const auto indent = [&](const QString& own, bool left) {
             const double inches = NumberText::val(own);
@@ -73,9 +73,14 @@ void FieldRulerLink::updateRuler(int position)
                 return left ? mField.viewport().getLM(position) : mField.viewport().getRM(position);
             return left ? mField.LeftMargin : mField.RightMargin;
         };
-        mRuler->LeftPos = indent(record.LM(), true);
-        mRuler->RightPos = mRuler->rulerWidth - indent(record.RM(), false);
-        if (mField.editPass().typing)
+        const int left = indent(record.LM(), true);
+        const int right = mRuler->rulerWidth - indent(record.RM(), false);
+        // A key that only moves the caret into a paragraph of other margins may draw no whole text after
+        // it: markers that move are drawn at once.
+        const bool moved = left != mRuler->LeftPos || right != mRuler->RightPos;
+        mRuler->LeftPos = left;
+        mRuler->RightPos = right;
+        if (mField.editPass().typing && !moved)
             rulerUpdate = true;
         else
             mRuler->renderRuler();

@@ -163,8 +163,7 @@ int FieldViewport::getPageBreak(int line) const
 // before the text is one only while it keeps the text's emptied first paragraph.
 int FieldViewport::indentPixels(int position, bool left) const
 {
-    const int first = mField.opensWithEmptiedParagraph() ? 0 : 1;
-    if (position < first || position > mField.propsBound())
+    if (!mField.holdsParagraphFormat(position))
         return 0;
     const charProps& r = mField.props[position];
     QString inches = left ? r.LM() : r.RM();

@@ -221,7 +221,7 @@ void FieldViewport::setView(const QString& view)
         }
         setZoom(mField.Zoom);
         // The caret's distance from the padding edge becomes its distance from the paragraph's indent.
-        const int indent = getLM(mField.getLastBreak(mField.SelStart - 1));
+        const int indent = getLM(mField.paragraphRecordAt(mField.SelStart));
         if (!wasPageView && mField.PageView && !mField.renderer().textOnline.contains(mField.currentline) &&
             XPos < indent)
             XPos = XPos - mField.Padding + indent;

@@ -3,12 +3,16 @@
 #include "dialogs/spelling/SpellCheckWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
+#include "editor/Ruler.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/script/ScriptPage.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+
+#include <functional>
 
 // A step's first paragraph, emptied or not, is a paragraph like every other: the element a writer gives
 // it is its own, an edit in it changes no paragraph below it, and undo, redo and the other view keep what
@@ -110,6 +114,46 @@ FIRST_PARAGRAPH_SCENARIO(anElementGivenToAnEmptiedFirstParagraphIsItsOwn)
         caretToTop();
         chooseElement(Character);
         EXPECT_EQ(paragraphs(scriptField()), speechUnderEmptied(Character));
+    }
+}
+
+// The caret in a first paragraph just emptied by a cut, step by step in a step that opened with a cue, then
+// in the full script's first heading: the element box and the ruler show the emptied paragraph as they
+// showed it before the cut, not the paragraph below it.
+FIRST_PARAGRAPH_SCENARIO(theElementBoxAndTheRulerShowTheEmptiedFirstParagraph)
+{
+    struct Opening
+    {
+        const char* name;
+        int element;
+        std::function<void()> caretToTheOpening;
+    };
+    const Opening openings[] = {
+        {"a step's cue", Character,
+         [this] {
+             addThirdStepOpeningWithTheCue(QStringLiteral("ANNA"));
+             press(Qt::Key_Return);
+             type(QStringLiteral("Hello there."));
+             settle();
+             caretToTop();
+         }},
+        {"the full script's first heading", SceneHeading,
+         [this] {
+             chooseView(true);
+             toStartOfStep(1);
+         }},
+    };
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.name);
+        opening.caretToTheOpening();
+        settle();
+        const Ruler& ruler = *window().scriptPage().ScriptRuler;
+        const QImage before = ruler.shownImage().copy();
+        ASSERT_EQ(window().ElementMenu->currentIndex(), opening.element);
+        cutToEndOfLine();
+        ASSERT_EQ(paragraphs(scriptField()).first(), (Paragraph{opening.element, QString()}));
+        EXPECT_EQ(window().ElementMenu->currentIndex(), opening.element);
+        EXPECT_EQ(ruler.shownImage(), before);
     }
 }
 

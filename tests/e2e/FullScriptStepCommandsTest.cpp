@@ -1,6 +1,7 @@
 #include "ProjectView.h"
 #include "SampleProjectSession.h"
 
+#include "app/MsgWindow.h"
 #include "dialogs/find/FindWindow.h"
 #include "dialogs/spelling/SpellCheckWindow.h"
 #include "editor/CanvasField.h"
@@ -11,9 +12,11 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPoint>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 
 // The step list's commands made while the script page shows the full script, and the two script views
 // chosen around them: every step keeps its own script through the commands, undo all and redo all, and a
@@ -97,8 +100,8 @@ protected:
     }
 
     // Find & Replace opened on the script page with the word and its replacement typed over what its fields
-    // kept, searched from step 1, and Find Next pressed.
-    FindWindow& findNextFromStepOne(const QString& word, const QString& replacement)
+    // kept, searched from step 1 (or from the current step), and Find Next pressed.
+    FindWindow& findNext(const QString& word, const QString& replacement, bool fromCurrentStep = false)
     {
         showPage(OutlinePages::script);
         EXPECT_TRUE(choose(QStringLiteral("EditFind")));
@@ -111,7 +114,7 @@ protected:
             press(Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
             type(text);
         }
-        click(*find.StartRadioButton);
+        click(fromCurrentStep ? *find.StepRadioButton : *find.StartRadioButton);
         click(*find.FindButton);
         settle();
         return find;
@@ -374,7 +377,7 @@ STEP_COMMANDS_SCENARIO(replaceAfterAnotherStepWasClickedReplacesWhatFindNextFoun
     clickRow(*w.OutlineList, 2);
     showPage(OutlinePages::script);
 
-    FindWindow& find = findNextFromStepOne(typed.trimmed(), QStringLiteral("ZQC"));
+    FindWindow& find = findNext(typed.trimmed(), QStringLiteral("ZQC"));
     EXPECT_EQ(scriptField().SelText, typed.trimmed());
     answerMessage(QStringLiteral("Search Complete."));
     click(*find.ReplaceButton);
@@ -519,7 +522,7 @@ STEP_COMMANDS_SCENARIO(theSceneListFollowsFindNextAndReplaceIntoAnotherStep)
         EXPECT_EQ(scenes.Cell(scenes.ListIndex(), 3).toInt(), field.getStepNumber(field.SelStart));
     };
 
-    FindWindow& find = findNextFromStepOne(lighthouse, QStringLiteral("lamp"));
+    FindWindow& find = findNext(lighthouse, QStringLiteral("lamp"));
     expectSelectedScene("Find");
     const int firstStep = field.getStepNumber(field.SelStart);
     click(*find.FindButton);
@@ -532,4 +535,46 @@ STEP_COMMANDS_SCENARIO(theSceneListFollowsFindNextAndReplaceIntoAnotherStep)
         << "Replace went back to the occurrence passed by";
     EXPECT_TRUE(field.Text().contains(QStringLiteral("lighthouse keeper")));
     EXPECT_TRUE(field.Text().contains(QStringLiteral("The lamp has been dark")));
+}
+
+// The last step cut whole in the full script, the caret left in the emptied step, then Find & Replace from
+// the current step for a word of the steps above it: the search starts at the caret's step, not at the
+// scene above it that the scene list shows, and finds nothing. From the first step it finds the word's
+// first place.
+STEP_COMMANDS_SCENARIO(searchFromTheCurrentStepStartsAtTheCaretsStepAfterAWholeStepCut)
+{
+    openSample(OutlinePages::script);
+    chooseView(true);
+    CanvasField& field = scriptField();
+    const int lastStep = window().OutlineList->ListCount();
+    press(Qt::Key_Home, Qt::ControlModifier);
+    for (int line = 0; line < 400 && field.getStepNumber(field.SelStart) < lastStep; ++line)
+        press(Qt::Key_Down);
+    press(Qt::Key_Home);
+    press(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(choose(QStringLiteral("EditCut")));
+    settle();
+    ASSERT_EQ(field.getStepNumber(field.SelStart), lastStep);
+    const qsizetype first = field.Text().toLower().indexOf(lighthouse);
+    ASSERT_GE(first, 0);
+
+    answerModal(
+        QStringLiteral("the report that the word could not be found"),
+        [](QWidget& modal) {
+            const auto* box = qobject_cast<MsgWindow*>(&modal);
+            return box && box->ExplanationText->text().contains(QStringLiteral("could not be found"));
+        },
+        [](QWidget& modal) { QTest::mouseClick(static_cast<MsgWindow&>(modal).Button1, Qt::LeftButton); });
+    FindWindow& find = findNext(lighthouse, lamphouse, true);
+    EXPECT_TRUE(modalsAnswered()) << "Find went back to a step above the caret's";
+    EXPECT_FALSE(field.TextSelected) << "found at " << field.SelStart;
+    find.close();
+    settle();
+
+    click(field, QPoint(field.width() / 2, 10));
+    press(Qt::Key_Home, Qt::ControlModifier);
+    findNext(lighthouse, lamphouse, true).close();
+    settle();
+    EXPECT_TRUE(field.TextSelected);
+    EXPECT_EQ(field.SelStart, int(first) + 1);
 }

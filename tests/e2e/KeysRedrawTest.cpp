@@ -106,3 +106,86 @@ WRITER_SCENARIO(KeysRedraw, theWindowShowsAfterEachKeyWhatAWholeRedrawShows)
         expectShownAsDrawnAnew(w, "a Backspace that scrolls back");
     }
 }
+
+namespace {
+
+struct Typed
+{
+    Qt::Key elementKey;
+    const char* text;
+};
+
+// Paragraphs of every element one after another, each typed after its element's key.
+const Typed typedScript[] = {
+    {Qt::Key_1, "INT. HALL - DAY"},
+    {Qt::Key_2, "Rain on the window."},
+    {Qt::Key_3, "BEN"},
+    {Qt::Key_4, "quietly"},
+    {Qt::Key_5, "It falls."},
+    {Qt::Key_6, "CUT TO:"},
+    {Qt::Key_3, "ANNA"},
+    {Qt::Key_5, "Go."},
+    {Qt::Key_2, "She goes."},
+    {Qt::Key_1, "EXT. STREET - NIGHT"},
+};
+
+// The ruler as it is drawn for the paragraph that holds the caret, outside any key.
+QImage rulerForCaretsParagraph(OutlineWindow& w)
+{
+    CanvasField& field = *w.scriptPage().ScriptField;
+    field.viewport().rulerLink().updateRuler(field.paragraphRecordAt(field.SelStart));
+    Ruler& ruler = *w.scriptPage().ScriptRuler;
+    ruler.buildRuler();
+    ruler.drawRuler();
+    return ruler.shownImage().copy();
+}
+
+} // namespace
+
+// Backspace at each paragraph's start and Delete at the end of the paragraph above, step by step and in the
+// full script, over paragraphs of every element: once the keys' deferred work is done, whether the key
+// joined the paragraphs or refused to and only moved the caret, the ruler shows the margins of the
+// paragraph that holds the caret.
+WRITER_SCENARIO(KeysRedraw, theRulerShowsTheCaretsParagraphAfterABackspaceOrDeleteAtAParagraphsEdge)
+{
+    OutlineWindow& w = window();
+    showPage(OutlinePages::script);
+    for (const auto& [elementKey, text] : typedScript) {
+        press(elementKey, Qt::ControlModifier);
+        type(QString::fromLatin1(text));
+        press(Qt::Key_Return);
+    }
+    press(Qt::Key_Backspace);
+    settle();
+    CanvasField& field = *w.scriptPage().ScriptField;
+    for (const bool fullScript : {false, true}) {
+        if (fullScript) {
+            ASSERT_TRUE(choose(QStringLiteral("ScriptViewFullScript")));
+            settle();
+            ASSERT_TRUE(field.FullContentMode);
+        }
+        const QString script = field.Text();
+        for (int below = 1; below < int(std::size(typedScript)); ++below) {
+            for (const bool backspace : {true, false}) {
+                SCOPED_TRACE(QStringLiteral("%1, %2 between paragraphs %3 and %4")
+                                 .arg(fullScript ? u"full script" : u"step by step",
+                                      backspace ? u"Backspace" : u"Delete")
+                                 .arg(below)
+                                 .arg(below + 1)
+                                 .toStdString());
+                press(Qt::Key_Home, Qt::ControlModifier);
+                for (int line = 0; line < (backspace ? below : below - 1); ++line)
+                    press(Qt::Key_Down);
+                press(backspace ? Qt::Key_Home : Qt::Key_End);
+                press(backspace ? Qt::Key_Backspace : Qt::Key_Delete);
+                settle();
+                const QImage shown = w.scriptPage().ScriptRuler->shownImage().copy();
+                EXPECT_EQ(shown, rulerForCaretsParagraph(w));
+                if (field.Text() != script)
+                    undo();
+                settle();
+                ASSERT_EQ(field.Text(), script);
+            }
+        }
+    }
+}

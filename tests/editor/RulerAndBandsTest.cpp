@@ -175,10 +175,14 @@ TEST(Ruler, theFieldMovesTheMarkersToTheCaretParagraph)
         EXPECT_EQ(host.field->viewport().zoomratio, zoom);
     }
     host.field->editPass().typing = true;
+    FieldRulerLink& link = host.field->viewport().rulerLink();
+    link.updateRuler(3);
+    EXPECT_TRUE(link.rulerUpdate) << "markers that stay wait for the typing burst's redraw";
+    link.rulerUpdate = false;
     ruler->LeftPos = 0;
-    host.field->viewport().rulerLink().updateRuler(3);
-    EXPECT_TRUE(host.field->viewport().rulerLink().rulerUpdate)
-        << "the ruler waits for the typing burst's redraw";
+    link.updateRuler(3);
+    EXPECT_EQ(ruler->LeftPos, 108);
+    EXPECT_FALSE(link.rulerUpdate) << "markers that move are drawn at once, whatever the key redraws";
     host.field->editPass().typing = false;
 }
 

@@ -12,7 +12,6 @@
 #include "mainwindow/OutlineWindow.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
-#include "platform/Listbox.h"
 #include "platform/WordMoverUTF8.h"
 #include "text/SpellingModule.h"
 #include "undo/UndoableListbox.h"
@@ -122,18 +121,6 @@ CanvasField* fieldForPage(OutlineWindow& w)
     }
 }
 
-// The position of the current step's first scene in the full script, 1 when the step has none.
-int firstSceneOf(OutlineWindow& w, int step)
-{
-    const Listbox& scenes = *w.scriptPage().sceneListPanel().SceneList;
-    if (step == 0 && scenes.ListIndex() >= 0)
-        step = scenes.Cell(scenes.ListIndex(), 3).toInt();
-    for (int row = 0; row < scenes.ListCount(); ++row)
-        if (scenes.Cell(row, 3).toInt() == step)
-            return std::max(1, scenes.Cell(row, 4).toInt());
-    return 1;
-}
-
 struct Found
 {
     int position = 0;
@@ -194,7 +181,7 @@ void SpellCheckWindow::spellCheck()
         int start = 1;
         if (Methods::NewSearch) {
             if (field == w.scriptPage().ScriptField && !scope.list && stepRadioButton->isChecked())
-                start = firstSceneOf(w, step);
+                start = w.scriptPage().stepStart(step);
             Methods::NewSearch = false;
         } else if (field->TextSelected) {
             start = field->getWordEnd(field->SelStart);

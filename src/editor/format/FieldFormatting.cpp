@@ -79,7 +79,7 @@ void FieldFormatting::loadParagraphFormat(int position)
     CanvasField& f = mField;
     if (f.propsBound() < 1)
         return;
-    const int head = f.getLastBreak(position > 1 ? position - 1 : 1);
+    const int head = f.paragraphRecordAt(position);
     const charProps& format = f.props[head];
     f.SelAlignment = format.alignment();
     f.SelElement = format.element();

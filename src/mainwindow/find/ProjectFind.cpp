@@ -14,7 +14,6 @@
 #include "mainwindow/script/SceneListPanel.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
-#include "platform/NumberText.h"
 #include "text/TextSearch.h"
 #include "undo/UndoableListbox.h"
 
@@ -37,18 +36,6 @@ void deselect(CanvasField* field)
         field->DeselectText();
         field->drawTextPic();
     }
-}
-
-// The full script's first scene of the step, as a 1-based position; 1 when the step has no scene.
-int firstSceneOf(const OutlineWindow& w, int step)
-{
-    const Listbox& scenes = *w.scriptPage().sceneListPanel().SceneList;
-    if (step <= 0 && scenes.ListIndex() >= 0)
-        step = int(val(scenes.Cell(scenes.ListIndex(), 3)));
-    for (int row = 0; row < scenes.ListCount(); ++row)
-        if (int(val(scenes.Cell(row, 3))) == step)
-            return std::max(1, int(val(scenes.Cell(row, 4))));
-    return 1;
 }
 
 // The rows from the start row on, title then content (or task title then information), or the one
@@ -105,7 +92,7 @@ void ProjectFind::Find(const QString& findText, bool wholeWord, bool matchCase, 
         } else {
             Methods::NewSearch = false;
             if (fullScript && find.fromCurrentStep())
-                from = firstSceneOf(mWindow, noted) - 1;
+                from = mWindow.scriptPage().stepStart(noted) - 1;
         }
 
         const TextSearch::Matcher matcher(findText, wholeWord, matchCase);

@@ -81,6 +81,9 @@ public:
     void ScriptField_GotFocus();
     void ScriptField_UpdateField(const QString& what);
     bool showsCaretStep() const;
+    // Where the full script's step begins, as a 1-based position; step 0 is the step that holds the caret,
+    // the one "current step" of that view.
+    int stepStart(int step) const;
 
     // --- the field's side of the zoom, the rulers and the element menu (ScriptPageZoom.cpp) ---
     void updateZoom(bool applyToFields, bool ignoreFileZoom);

@@ -40,6 +40,24 @@ bool ScriptPage::showsCaretStep() const
            !CanvasFieldGlobals::ACOpen && !w.StatusBar->ProgressActive;
 }
 
+// Step numbers ascend along the text, so the step's first character is found by halving.
+int ScriptPage::stepStart(int step) const
+{
+    const CanvasField& field = *ScriptField;
+    const int wanted = step > 0 ? step : field.getStepNumber(0);
+    const int length = field.textLength();
+    int low = 1;
+    int high = length + 1;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (field.getStepNumber(middle) < wanted)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low <= length && field.getStepNumber(low) == wanted ? low : 1;
+}
+
 void ScriptPage::ScriptField_SelChange()
 {
     withTrail("ScriptField.SelChange", [&] {
