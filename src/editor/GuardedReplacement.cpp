@@ -331,6 +331,7 @@ void GuardedReplacement::insert()
                 typing ? QStringLiteral("Typing") : FieldEditing::deletionMenuText(actionName);
             ownRecord->isSelected = true;
             f.undo().keepLeadOfStart(*ownRecord);
+            f.undo().keepStepEndBeforeStart(*ownRecord);
             record = ownRecord;
         }
         record->oldStyle = snapshotStyle;

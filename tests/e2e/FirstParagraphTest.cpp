@@ -6,8 +6,6 @@
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QPushButton>
 
 // A step's first paragraph, emptied or not, is a paragraph like every other: the element a writer gives
@@ -22,21 +20,6 @@ using ProjectView::paragraphs;
 class FirstParagraphSession : public StepSession
 {
 protected:
-    // The element chosen in the element box above the script, its list opened by a click and the item
-    // reached by the keys.
-    void chooseElement(int element)
-    {
-        QComboBox& box = *window().ElementMenu;
-        click(box);
-        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the element list did not open";
-        press(Qt::Key_Home);
-        for (int row = 0; row < element; ++row)
-            press(Qt::Key_Down);
-        press(Qt::Key_Return);
-        settle();
-        ASSERT_EQ(box.currentIndex(), element);
-    }
-
     // Step by step, a third step of a cue and a line of its speech, the cue then cut: the step opens with
     // an emptied Character paragraph.
     void thirdStepOpeningWithAnEmptiedCue()
