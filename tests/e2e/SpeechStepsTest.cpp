@@ -98,3 +98,27 @@ SPEECH_STEPS_SCENARIO(aStepCutWholeComesBackWithItsOpeningElementAfterAStepAdded
     }
     expectSavedAndReopened(original);
 }
+
+// Steps 4 and 6 deleted, then step 3 and the last step cut whole in the full script: both are left empty and
+// the steps before keep their scripts, no cue of the last step put into another; undo gives the last step
+// back.
+SPEECH_STEPS_SCENARIO(theLastStepCutWholeLeavesEveryOtherStepItsScript)
+{
+    openSpeechSteps();
+    deleteStep(3);
+    deleteStep(4);
+    const QStringList before = ProjectView::stepScripts(window());
+    ASSERT_EQ(before.size(), 4);
+    showPage(OutlinePages::script);
+    chooseView(true);
+    cutWholeStep(3);
+    const QList<Paragraph> lastStepWhole = paragraphs(scriptField());
+    cutWholeStep(4);
+    showPage(OutlinePages::outline);
+    settle();
+    EXPECT_EQ(ProjectView::stepScripts(window()), (QStringList{before[0], before[1], QString(), QString()}));
+    showPage(OutlinePages::script);
+    undo();
+    settle();
+    EXPECT_EQ(paragraphs(scriptField()), lastStepWhole);
+}
