@@ -122,3 +122,24 @@ SPEECH_STEPS_SCENARIO(theLastStepCutWholeLeavesEveryOtherStepItsScript)
     settle();
     EXPECT_EQ(paragraphs(scriptField()), lastStepWhole);
 }
+
+// Step 1's heading given the Parenthetical element step by step, then the step moved down: the full script
+// shows it a Parenthetical, shown anew from the steps too.
+SPEECH_STEPS_SCENARIO(anElementChosenForTheFirstStepsHeadingMovesWithTheStep)
+{
+    openSpeechSteps();
+    clickStep(0);
+    caretToTop();
+    chooseElement(Parenthetical);
+    const QList<Paragraph> chosen = paragraphs(scriptField());
+    ASSERT_EQ(chosen.first(), (Paragraph{Parenthetical, QStringLiteral("(INT. ROOM 1 - NIGHT)")}));
+    showPage(OutlinePages::outline);
+    clickButton(*window().bottomToolbar, QStringLiteral("down"));
+    settle();
+    showPage(OutlinePages::script);
+    chooseView(true);
+    const QList<Paragraph> full = paragraphs(scriptField());
+    EXPECT_TRUE(full.contains(chosen.first()));
+    EXPECT_FALSE(full.contains(Paragraph{SceneHeading, chosen.first().text}));
+    EXPECT_EQ(fullScriptFromTheSteps(), full);
+}
