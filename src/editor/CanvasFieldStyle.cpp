@@ -15,7 +15,7 @@ QString CanvasFieldModel::getStyle() const
 
 bool CanvasFieldModel::opensWithBreak() const
 {
-    return textLength() >= 1 && isBreak(charAt(1));
+    return charAt(1) == paragraphBreak;
 }
 
 bool CanvasFieldModel::opensWithEmptiedParagraph() const

@@ -210,6 +210,15 @@ void FieldUndo::keepLeadOfStart(ChangeAction& record) const
     record.leadOldProps = mField.props[0];
 }
 
+void FieldUndo::keepStepEndBeforeStart(ChangeAction& record) const
+{
+    const int marker = record.pos - 1;
+    if (!mField.FullContentMode || marker < 1 || !mField.isStepEnd(marker))
+        return;
+    record.posBeforeOldProps = formatCopy(marker);
+    record.posBeforeNewProps = record.posBeforeOldProps;
+}
+
 void FieldUndo::noteFollowerOfStart(ChangeAction& record) const
 {
     const int follower = 1 + static_cast<int>(record.newContents.toString().size());

@@ -49,6 +49,11 @@ public:
     // record before the text holds: that record as the change found it, kept on the change's record (a
     // replay reads it for a change at the start alone, so a record may take it before its place is known).
     void keepLeadOfStart(ChangeAction& record) const;
+    // A change that begins right after a step's end marker changes the paragraph that marker formats, and
+    // the steps shown anew from their stored form may give the marker another format before the change is
+    // undone (a marker in front of an emptied step takes a Scene Heading's): the marker's fields, which the
+    // change itself leaves as they are, kept on the change's record for either way of its replay.
+    void keepStepEndBeforeStart(ChangeAction& record) const;
     // Takes a key the field refused back out of the typing record, or the record off the history when
     // the key opened it.
     void dropRefusedKey();

@@ -222,13 +222,14 @@ void GuardedReplacement::deletingRows(int group)
     }
 }
 
-// With "retainFormat", a replacement that cuts a speech away from its cue repeats the cue.
+// With "retainFormat", a replacement that cuts a speech away from its cue repeats the cue. A selection
+// that runs to the end of the editable text leaves nothing of the speech to speak it.
 void GuardedReplacement::repeatCue()
 {
     const int last = f.SelStart + f.SelLength - 1;
     if (!App::instance().prefs().GetBoolean(QStringLiteral("retainFormat")) || !f.ScriptFormat ||
         (endElement != Parenthetical && endElement != Dialogue) || last < 1 ||
-        (!spansSteps && inSpeech(startElement)))
+        (!spansSteps && inSpeech(startElement)) || last >= f.scenes().steps().EditableTextLength())
         return;
     int s = last;
     if (s <= f.propsBound() && f.props[s].isLineBreak && last - 1 >= 1)
@@ -331,6 +332,7 @@ void GuardedReplacement::insert()
                 typing ? QStringLiteral("Typing") : FieldEditing::deletionMenuText(actionName);
             ownRecord->isSelected = true;
             f.undo().keepLeadOfStart(*ownRecord);
+            f.undo().keepStepEndBeforeStart(*ownRecord);
             record = ownRecord;
         }
         record->oldStyle = snapshotStyle;

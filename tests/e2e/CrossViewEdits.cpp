@@ -257,10 +257,10 @@ QString CrossViewEdits::selectAcrossSteps(int picked, int lines)
         .arg(step + 2);
 }
 
-// The selection from the step's start down to the next step's start; the last step, which the text's end
-// closes, is left whole, as its cut leaves an empty line behind, a fault of its own. A step whose speech
-// opens it is not pasted, since its copy puts its speaker's name before it, nor one that opens with an
-// empty line, whose break the paste drops.
+// The selection from the step's start down to the next step's start, the last step's to the end of the
+// text. A step whose speech opens it is not pasted, since its copy puts its speaker's name before it, nor
+// one that opens with an empty line, whose break the paste drops, nor the last, whose cut holds no break to
+// keep its last paragraph from the line it is pasted before.
 QString CrossViewEdits::cutWholeStep(int picked, int pastedInto)
 {
     if (!mModel.fullScript)
@@ -268,12 +268,16 @@ QString CrossViewEdits::cutWholeStep(int picked, int pastedInto)
     toPage(script);
     const int step = picked;
     const Step cut = mModel.steps.at(step);
-    if (cut.script.isEmpty() || step + 1 == mModel.steps.size() || !caretToStartOfStep(step))
+    if (cut.script.isEmpty() || !caretToStartOfStep(step))
         return {};
     CanvasField& f = field();
-    pressWhile(Qt::Key_Down, Qt::ShiftModifier,
-               [&f, step] { return f.getStepNumber(f.SelStart + f.SelLength) <= step + 1; });
-    press(Qt::Key_Home, Qt::ShiftModifier);
+    if (step + 1 == mModel.steps.size()) {
+        press(Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier);
+    } else {
+        pressWhile(Qt::Key_Down, Qt::ShiftModifier,
+                   [&f, step] { return f.getStepNumber(f.SelStart + f.SelLength) <= step + 1; });
+        press(Qt::Key_Home, Qt::ShiftModifier);
+    }
     choose(QStringLiteral("EditCut"));
     settle();
     mClip.reset();
@@ -284,8 +288,9 @@ QString CrossViewEdits::cutWholeStep(int picked, int pastedInto)
     const int into = pastedInto % int(mModel.steps.size());
     // A paste whose last paragraph meets a line of its own element at the caret joins that line.
     const bool joins = !mModel.paragraph(into, 0).isEmpty() && mModel.element(into, 0) == cut.elements.back();
-    if (into == step || first == ElementTable::Dialogue || first == ElementTable::Parenthetical || joins ||
-        cut.script.startsWith(QChar(13)) || !caretToStartOfStep(into))
+    if (into == step || step + 1 == mModel.steps.size() || first == ElementTable::Dialogue ||
+        first == ElementTable::Parenthetical || joins || cut.script.startsWith(QChar(13)) ||
+        !caretToStartOfStep(into))
         return done;
     choose(QStringLiteral("EditPaste"));
     settle();

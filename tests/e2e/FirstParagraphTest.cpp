@@ -8,8 +8,6 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/script/ScriptPage.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QPushButton>
 
 #include <functional>
@@ -26,21 +24,6 @@ using ProjectView::paragraphs;
 class FirstParagraphSession : public StepSession
 {
 protected:
-    // The element chosen in the element box above the script, its list opened by a click and the item
-    // reached by the keys.
-    void chooseElement(int element)
-    {
-        QComboBox& box = *window().ElementMenu;
-        click(box);
-        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the element list did not open";
-        press(Qt::Key_Home);
-        for (int row = 0; row < element; ++row)
-            press(Qt::Key_Down);
-        press(Qt::Key_Return);
-        settle();
-        ASSERT_EQ(box.currentIndex(), element);
-    }
-
     // Step by step, a third step of a cue and a line of its speech, the cue then cut: the step opens with
     // an emptied Character paragraph.
     void thirdStepOpeningWithAnEmptiedCue()

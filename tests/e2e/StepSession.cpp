@@ -6,6 +6,8 @@
 #include "mainwindow/OutlineWindow.h"
 #include "undo/UndoableListbox.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 
 using ProjectView::Paragraph;
@@ -40,6 +42,19 @@ void StepSession::cutToEndOfLine()
     press(Qt::Key_End, Qt::ShiftModifier);
     ASSERT_TRUE(choose(QStringLiteral("EditCut")));
     settle();
+}
+
+void StepSession::chooseElement(int element)
+{
+    QComboBox& box = *window().ElementMenu;
+    click(box);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the element list did not open";
+    press(Qt::Key_Home);
+    for (int row = 0; row < element; ++row)
+        press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    settle();
+    ASSERT_EQ(box.currentIndex(), element);
 }
 
 QList<Paragraph> StepSession::fullScriptFromTheSteps()

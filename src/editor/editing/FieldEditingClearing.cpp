@@ -158,6 +158,7 @@ void FieldEditing::clearSelected(const QString& action)
         for (int k = mField.SelStart; k < mField.SelStart + mField.SelLength; ++k)
             record->oldStyle.append(mField.undo().formatCopy(k));
         mField.undo().keepLeadOfStart(*record);
+        mField.undo().keepStepEndBeforeStart(*record);
     }
     {
         const FlagGuard cutting(Cutting, true);
