@@ -638,6 +638,8 @@ TEST(CanvasFieldPasteStyled, fitsTheCopyToTheDialogueBlockItLandsIn)
         QString after;
         int caretAfter;
         std::initializer_list<std::pair<int, int>> elements;
+        // The characters selected from the caret on, which the paste replaces.
+        int selected = 0;
     };
     const Case cases[] = {
         {"dialogue into dialogue leaves the cue behind",
@@ -661,6 +663,14 @@ TEST(CanvasFieldPasteStyled, fitsTheCopyToTheDialogueBlockItLandsIn)
          "ACTION|JOHN|(very very quietly)|Hello world|JOHN|world|She waits|INT. X",
          56,
          {{44, 3}, {49, 5}, {55, 2}}},
+        {"dialogue over a selection from the end of the speech brings its cue",
+         39,
+         5,
+         44,
+         "ACTION|JOHN|(very very quietly)|Hello world|JOHN|world| waits|INT. X",
+         56,
+         {{44, 3}, {49, 5}, {55, 2}},
+         4},
         {"parenthetical letters into a parenthetical go in alone",
          24,
          5,
@@ -703,6 +713,8 @@ TEST(CanvasFieldPasteStyled, fitsTheCopyToTheDialogueBlockItLandsIn)
         host.field->Copy();
         host.field->DeselectText();
         host.field->updateCharPos(c.caret, false);
+        if (c.selected > 0)
+            host.field->setSelection(c.caret, c.selected, false);
         host.field->Paste();
         EXPECT_EQ(host.field->Text(), para(c.after));
         EXPECT_EQ(host.field->SelStart, c.caretAfter);

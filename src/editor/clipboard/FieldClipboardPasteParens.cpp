@@ -173,7 +173,9 @@ void FieldClipboard::fitPastedLeadingBreak(PasteState& state, bool selectionStar
                !(mField.FullContentMode && mField.isStepEnd(mField.SelStart - 1))) {
         takePastedCharacterBefore(state, QString(paragraphEnd));
     } else if (selectionStartsWithBreak && mField.SelStart - 1 >= 1 &&
-               mField.props[mField.getLastBreak(mField.SelStart - 1)].element() == first) {
+               mField.paragraphElementAt(mField.SelStart) == first &&
+               !CanvasFieldGlobals::clipAddedCharacter) {
+        // A copied cue keeps the break in front of it: the cue's name would join the line before.
         state.dropLeadingBreak();
     }
 }
