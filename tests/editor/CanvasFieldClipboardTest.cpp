@@ -726,6 +726,32 @@ TEST(CanvasFieldPasteStyled, fitsTheCopyToTheDialogueBlockItLandsIn)
     }
 }
 
+// Dialogue pasted at the start of the next speech's cue: the copy's cue comes along on a line of its own
+// in front of that cue, the speech above left as it was.
+TEST(CanvasFieldPasteStyled, dialogueAtTheNextCueKeepsItsOwnCue)
+{
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), true);
+    TypingFieldHost host([](CanvasField& f) {
+        f.Styled = true;
+        f.ScriptFormat = true;
+    });
+    const QString twoSpeeches = para(QStringLiteral("ACTION|JOHN|Hello world|BEN|Yes."));
+    host.load(twoSpeeches, 1);
+    giveElements(*host.field, {{1, 2}, {7, 3}, {12, 5}, {24, 3}, {28, 5}});
+    host.field->setSelection(19, 5, false);
+    host.field->Copy();
+    host.field->DeselectText();
+    host.field->updateCharPos(25, false);
+    host.field->Paste();
+    EXPECT_EQ(host.field->Text(), para(QStringLiteral("ACTION|JOHN|Hello world|JOHN|world|BEN|Yes.")));
+    EXPECT_EQ(host.field->SelStart, 35);
+    for (const auto& [position, element] : {std::pair{24, 3}, {29, 5}, {35, 3}})
+        EXPECT_EQ(host.field->props[position].element(), element) << "at " << position;
+    EXPECT_TRUE(host.consistent());
+    host.uMgr().Undo();
+    EXPECT_EQ(host.field->Text(), twoSpeeches);
+}
+
 namespace {
 
 // Headings by their prefix, capitals as cues, speech after a cue, Action otherwise; "Page" lines are

@@ -151,6 +151,10 @@ void FieldClipboard::cutAddedSpeech(PasteState& state, bool insideParenthetical,
                 state.cutFront(added - 1);
         }
     } else if (first == dialogueElement) {
+        // At the end of a Dialogue paragraph the caret stood below, the cue stays on a line of its own: cut,
+        // it would join the copy's first words to the paragraph's last word.
+        if (state.breakTakenIn && !mField.TextSelected)
+            return;
         if (!addedEndsWithBreak)
             state.cutFront(added + 1 - dropped);
         else if (selectionStartsWithBreak)

@@ -152,7 +152,7 @@ void FieldClipboard::trimSelectionBreak(PasteState& state)
 }
 
 // Step 2: taking in the break before the insertion point.
-void FieldClipboard::takeInBreakBefore(const PasteState& state)
+void FieldClipboard::takeInBreakBefore(PasteState& state)
 {
     if (state.selectionTrimmed || !state.retainFormat || mField.SelStart - 1 <= 1 ||
         mField.SelStart > mField.EditableTextLength() || !clampedRecord(mField.SelStart - 1).isLineBreak ||
@@ -166,6 +166,7 @@ void FieldClipboard::takeInBreakBefore(const PasteState& state)
     if (takeIn && !(mField.FullContentMode && mField.isStepEnd(mField.SelStart - 1)) &&
         !keepsCopiedCueBelowDialogue(previous, current)) {
         mField.caret().moveCaretBy(-1);
+        state.breakTakenIn = true;
         if (mField.TextSelected) {
             mField.SelText.prepend(paragraphEnd);
             ++mField.SelLength;
