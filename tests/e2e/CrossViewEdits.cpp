@@ -242,6 +242,7 @@ QString CrossViewEdits::selectAcrossSteps(int picked, int lines)
     const int step = picked % int(mModel.steps.size() - 1);
     if (!mModel.fullScript)
         toView(true);
+    toPage(script);
     if (!caretToStartOfStep(step))
         return {};
     CanvasField& f = field();

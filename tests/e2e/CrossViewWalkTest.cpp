@@ -12,15 +12,15 @@
 // words at a step's first line cut, copied and pasted through the Edit menu in either view, a step's first
 // line cut, typed again and given another element by Tab, Return or the element box, a selection across
 // two steps taken from the full script to Step By Step, a whole step cut with its closing break and pasted
-// at another's start, both Script View items, Find & Replace's Replace All and Find then Replace,
-// Spelling's Replace and Replace All, Add, Delete (of the last step or of the step holding the caret) and
-// Move Step on the outline page, Copy and Paste Step there or step by step on the script page, Add or
-// Paste Step with the full script shown and undone from it, the way back to the script page, Save, Save
-// then File > Open of the same file, and runs of one to four Undo or Redo; each checked against a model of
-// every step's title, summary, script and the element of each of its paragraphs (a run of Undo or Redo
-// against the model kept under the undo index it reaches); then everything undone and redone, saved and
-// opened again. Each seed runs in each view of the script, in a process of its own over a fresh copy of
-// the sample project.
+// at another's start, the end of a speech's line cut from inside a word and pasted after a Return there,
+// both Script View items, Find & Replace's Replace All and Find then Replace, Spelling's Replace and Replace
+// All, Add, Delete (of the last step or of the step holding the caret) and Move Step on the outline page,
+// Copy and Paste Step there or step by step on the script page, Add or Paste Step with the full script shown
+// and undone from it, the way back to the script page, Save, Save then File > Open of the same file, and runs
+// of one to four Undo or Redo; each checked against a model of every step's title, summary, script and the
+// element of each of its paragraphs (a run of Undo or Redo against the model kept under the undo index it
+// reaches); then everything undone and redone, saved and opened again. Each seed runs in each view of the
+// script, in a process of its own over a fresh copy of the sample project.
 namespace {
 
 using namespace OutlinePages;
@@ -65,8 +65,7 @@ enum class Kind
     RedoRun,
 };
 
-// The kinds the walks draw from, weighted as a writer works: typing most, the rarer commands less. A paste
-// after a Return inside a speech joins its words to the line before, a fault of its own.
+// The kinds the walks draw from, weighted as a writer works: typing most, the rarer commands less.
 const Kind walkedKinds[] = {Kind::Type,
                             Kind::Type,
                             Kind::ChooseView,
@@ -90,6 +89,7 @@ const Kind walkedKinds[] = {Kind::Type,
                             Kind::RetypeFirstLine,
                             Kind::SelectAcrossSteps,
                             Kind::CutWholeStep,
+                            Kind::PasteAfterReturnInSpeech,
                             Kind::TypeTitle,
                             Kind::Reopen,
                             Kind::UndoRun,

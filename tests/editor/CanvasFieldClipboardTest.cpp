@@ -638,6 +638,8 @@ TEST(CanvasFieldPasteStyled, fitsTheCopyToTheDialogueBlockItLandsIn)
         QString after;
         int caretAfter;
         std::initializer_list<std::pair<int, int>> elements;
+        // The characters selected from the caret on, which the paste replaces.
+        int selected = 0;
     };
     const Case cases[] = {
         {"dialogue into dialogue leaves the cue behind",
@@ -654,6 +656,21 @@ TEST(CanvasFieldPasteStyled, fitsTheCopyToTheDialogueBlockItLandsIn)
          "ACTION|JOHN|(very very quietly)|Hello world|She|JOHN|world| waits|INT. X",
          60,
          {{48, 3}, {53, 5}, {59, 2}}},
+        {"dialogue at the start of the line below the speech brings its cue",
+         39,
+         5,
+         45,
+         "ACTION|JOHN|(very very quietly)|Hello world|JOHN|world|She waits|INT. X",
+         56,
+         {{44, 3}, {49, 5}, {55, 2}}},
+        {"dialogue over a selection from the end of the speech brings its cue",
+         39,
+         5,
+         44,
+         "ACTION|JOHN|(very very quietly)|Hello world|JOHN|world| waits|INT. X",
+         56,
+         {{44, 3}, {49, 5}, {55, 2}},
+         4},
         {"parenthetical letters into a parenthetical go in alone",
          24,
          5,
@@ -696,6 +713,8 @@ TEST(CanvasFieldPasteStyled, fitsTheCopyToTheDialogueBlockItLandsIn)
         host.field->Copy();
         host.field->DeselectText();
         host.field->updateCharPos(c.caret, false);
+        if (c.selected > 0)
+            host.field->setSelection(c.caret, c.selected, false);
         host.field->Paste();
         EXPECT_EQ(host.field->Text(), para(c.after));
         EXPECT_EQ(host.field->SelStart, c.caretAfter);
@@ -705,6 +724,32 @@ TEST(CanvasFieldPasteStyled, fitsTheCopyToTheDialogueBlockItLandsIn)
         host.uMgr().Undo();
         EXPECT_EQ(host.field->Text(), sixParagraphs);
     }
+}
+
+// Dialogue pasted at the start of the next speech's cue: the copy's cue comes along on a line of its own
+// in front of that cue, the speech above left as it was.
+TEST(CanvasFieldPasteStyled, dialogueAtTheNextCueKeepsItsOwnCue)
+{
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), true);
+    TypingFieldHost host([](CanvasField& f) {
+        f.Styled = true;
+        f.ScriptFormat = true;
+    });
+    const QString twoSpeeches = para(QStringLiteral("ACTION|JOHN|Hello world|BEN|Yes."));
+    host.load(twoSpeeches, 1);
+    giveElements(*host.field, {{1, 2}, {7, 3}, {12, 5}, {24, 3}, {28, 5}});
+    host.field->setSelection(19, 5, false);
+    host.field->Copy();
+    host.field->DeselectText();
+    host.field->updateCharPos(25, false);
+    host.field->Paste();
+    EXPECT_EQ(host.field->Text(), para(QStringLiteral("ACTION|JOHN|Hello world|JOHN|world|BEN|Yes.")));
+    EXPECT_EQ(host.field->SelStart, 35);
+    for (const auto& [position, element] : {std::pair{24, 3}, {29, 5}, {35, 3}})
+        EXPECT_EQ(host.field->props[position].element(), element) << "at " << position;
+    EXPECT_TRUE(host.consistent());
+    host.uMgr().Undo();
+    EXPECT_EQ(host.field->Text(), twoSpeeches);
 }
 
 namespace {

@@ -76,7 +76,7 @@ private:
     const charProps& clampedRecord(int position) const;
     void resetSelectionLines();
     void trimSelectionBreak(PasteState& state);
-    void takeInBreakBefore(const PasteState& state);
+    void takeInBreakBefore(PasteState& state);
     void fitPasteEnds(PasteState& state);
     void takeInBreakAfter(PasteState& state);
     bool breakRecordAt(int position) const;

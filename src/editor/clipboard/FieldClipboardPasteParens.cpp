@@ -151,6 +151,10 @@ void FieldClipboard::cutAddedSpeech(PasteState& state, bool insideParenthetical,
                 state.cutFront(added - 1);
         }
     } else if (first == dialogueElement) {
+        // At the end of a Dialogue paragraph the caret stood below, the cue stays on a line of its own: cut,
+        // it would join the copy's first words to the paragraph's last word.
+        if (state.breakTakenIn && !mField.TextSelected)
+            return;
         if (!addedEndsWithBreak)
             state.cutFront(added + 1 - dropped);
         else if (selectionStartsWithBreak)
@@ -173,7 +177,9 @@ void FieldClipboard::fitPastedLeadingBreak(PasteState& state, bool selectionStar
                !(mField.FullContentMode && mField.isStepEnd(mField.SelStart - 1))) {
         takePastedCharacterBefore(state, QString(paragraphEnd));
     } else if (selectionStartsWithBreak && mField.SelStart - 1 >= 1 &&
-               mField.props[mField.getLastBreak(mField.SelStart - 1)].element() == first) {
+               mField.paragraphElementAt(mField.SelStart) == first &&
+               !CanvasFieldGlobals::clipAddedCharacter) {
+        // A copied cue keeps the break in front of it: the cue's name would join the line before.
         state.dropLeadingBreak();
     }
 }

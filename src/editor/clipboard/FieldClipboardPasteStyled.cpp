@@ -14,9 +14,19 @@
 namespace {
 
 constexpr QChar paragraphEnd(u'\r');
+constexpr int characterElement = 3;
 constexpr int parentheticalElement = 4;
 constexpr int dialogueElement = 5;
 const QString noIndent = QStringLiteral("0.00");
+
+// A copy that brings its speaker's cue, pasted at the start of a line that follows a Dialogue paragraph and
+// is no part of a speech: taken back into that paragraph, the paste would cut the cue as the speech's own
+// and join the copy's first words to the paragraph's last word.
+bool keepsCopiedCueBelowDialogue(int previous, int current)
+{
+    return CanvasFieldGlobals::clipAddedCharacter && previous == dialogueElement &&
+           (current < characterElement || current > dialogueElement);
+}
 
 // Format copies of count records from a position on, written in place a run of the store at a time: a
 // whole script's worth of records is copied twice per paste. Positions outside the records give new ones.
@@ -142,19 +152,21 @@ void FieldClipboard::trimSelectionBreak(PasteState& state)
 }
 
 // Step 2: taking in the break before the insertion point.
-void FieldClipboard::takeInBreakBefore(const PasteState& state)
+void FieldClipboard::takeInBreakBefore(PasteState& state)
 {
     if (state.selectionTrimmed || !state.retainFormat || mField.SelStart - 1 <= 1 ||
         mField.SelStart > mField.EditableTextLength() || !clampedRecord(mField.SelStart - 1).isLineBreak ||
         state.pasteText.size() < 2)
         return;
-    const int previous = mField.props[mField.getLastBreak(mField.SelStart - 2)].element();
-    const int current = mField.props[mField.SelStart - 1].element();
+    const int previous = mField.paragraphElementAt(mField.SelStart - 1);
+    const int current = mField.paragraphElementAt(mField.SelStart);
     const bool takeIn = previous == state.pasteFirstElement || current != state.pasteFirstElement ||
-                        ((previous == 3 || previous == dialogueElement) && current == parentheticalElement &&
-                         state.pasteFirstElement == parentheticalElement);
-    if (takeIn && !(mField.FullContentMode && mField.isStepEnd(mField.SelStart - 1))) {
+                        ((previous == characterElement || previous == dialogueElement) &&
+                         current == parentheticalElement && state.pasteFirstElement == parentheticalElement);
+    if (takeIn && !(mField.FullContentMode && mField.isStepEnd(mField.SelStart - 1)) &&
+        !keepsCopiedCueBelowDialogue(previous, current)) {
         mField.caret().moveCaretBy(-1);
+        state.breakTakenIn = true;
         if (mField.TextSelected) {
             mField.SelText.prepend(paragraphEnd);
             ++mField.SelLength;

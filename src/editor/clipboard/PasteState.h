@@ -51,6 +51,8 @@ struct PasteState
     int pasteFirstElement = 0;
     int pasteLastElement = 0;
     bool selectionTrimmed = false;
+    // The insertion point went back over the break before the caret, to the end of the paragraph above.
+    bool breakTakenIn = false;
     bool leadingBreakDropped = false;
     int leadingBreakPos = 0;
     int clipStart = 0;
