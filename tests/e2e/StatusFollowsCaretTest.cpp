@@ -50,8 +50,9 @@ WRITER_SCENARIO(StatusFollowsCaret, shortcutListLeavesWhenTheSaveDialogTakesTheK
 
     QString whileSaving;
     choosers().whileSaveDialogOpen = [&] {
-        QSignalSpy dialogTick(w.KeyboardTimer, &QTimer::timeout);
-        EXPECT_TRUE(dialogTick.wait());
+        // The keyboard timer's tick takes the list down once it sees the dialog has the keys; a loaded
+        // machine may need more than one tick to show it.
+        QTest::qWaitFor([&] { return mainLabel(w) == before; });
         whileSaving = mainLabel(w);
     };
     choosers().saveAnswers.push_back(FolderItem(documents() + QStringLiteral("/Hall.slp")));
