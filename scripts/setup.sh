@@ -6,7 +6,7 @@ set -euo pipefail
 STORYLOOM_PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libxcb1-dev qt6-multimedia-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev libxml2-utils
+    libgtest-dev libgmock-dev libbenchmark-dev valgrind libxml2-dev libxml2-utils
     fonts-dejavu-core fonts-liberation2 fonts-courier-prime
     unicode-data libfontconfig-dev libsodium-dev libpoppler-cpp-dev libpoppler-private-dev libhpdf-dev
     wamerican wordnet-base qpdf poppler-utils
