@@ -130,20 +130,35 @@ private:
     }
 
     // Each change of a property it watches wakes it to look again; the window manager's silence for 10 s
-    // fails.
+    // fails. A look's round trip may read the change's event off the socket along with its reply, where a
+    // poll of the socket never sees it: what is queued already is taken before waiting.
     bool waitFor(const std::function<bool()>& state) const
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!state()) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                return false;
+            if (dropQueuedEvents())
+                continue;
             pollfd events{xcb_get_file_descriptor(mServer.get()), POLLIN, 0};
-            if (left.count() <= 0 || ::poll(&events, 1, int(left.count())) <= 0)
+            if (::poll(&events, 1, int(left.count())) <= 0)
                 return false;
             while (xcb_generic_event_t* event = xcb_poll_for_event(mServer.get()))
                 std::free(event);
         }
         return true;
+    }
+
+    bool dropQueuedEvents() const
+    {
+        bool dropped = false;
+        while (xcb_generic_event_t* event = xcb_poll_for_queued_event(mServer.get())) {
+            std::free(event);
+            dropped = true;
+        }
+        return dropped;
     }
 
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> mServer;
