@@ -22,7 +22,7 @@ if [ $# -lt 2 ] || [ $# -gt 3 ] || ! targets | grep -x -- "$1" >/dev/null; then
 fi
 target=$1 seconds=$2 jobs=${3:-1}
 
-STORYLOOM_PACKAGES+=(clang-14 libclang-rt-14-dev)
+STORYLOOM_PACKAGES+=("${STORYLOOM_CLANG_PACKAGES[@]}")
 storyloom_install_packages
 
 build_dir=$STORYLOOM_ROOT/build/fuzz

@@ -3,7 +3,7 @@
 # leak checking; non-zero on any failure, memory error, undefined behaviour or leak.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
-STORYLOOM_PACKAGES+=(clang-14 libclang-rt-14-dev)
+STORYLOOM_PACKAGES+=("${STORYLOOM_CLANG_PACKAGES[@]}")
 storyloom_install_packages
 
 build_dir=$STORYLOOM_ROOT/build/sanitize

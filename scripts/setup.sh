@@ -13,6 +13,9 @@ STORYLOOM_PACKAGES=(
     desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl
     xvfb openbox
 )
+# The sanitizer and fuzz builds' compiler and runtimes; llvm brings the symbolizer that names the functions
+# and lines in their reports.
+STORYLOOM_CLANG_PACKAGES=(clang-14 libclang-rt-14-dev llvm)
 
 storyloom_missing_packages() {
     local missing=()
