@@ -71,7 +71,7 @@ public:
 
     // Has the keyboard once the window manager has done all it was asked before now, by the program too: it
     // answers in the order it is asked, here for the frame of a window it does not manage.
-    bool keepsTheKeyboard(xcb_connection_t& program) const
+    testing::AssertionResult keepsTheKeyboard(xcb_connection_t& program) const
     {
         // What the program asked has reached the server before this program asks anything.
         owned(xcb_get_input_focus_reply(&program, xcb_get_input_focus(&program), nullptr));
@@ -85,7 +85,11 @@ public:
         xcb_destroy_window(mServer.get(), probe);
         const auto focus =
             owned(xcb_get_input_focus_reply(mServer.get(), xcb_get_input_focus(mServer.get()), nullptr));
-        return answered && focus && focus->focus == mWindow;
+        if (!answered || !focus)
+            return testing::AssertionFailure() << "the window manager did not answer";
+        if (focus->focus != mWindow)
+            return testing::AssertionFailure() << "the keyboard is with window 0x" << std::hex << focus->focus;
+        return testing::AssertionSuccess();
     }
 
 private:
@@ -135,15 +139,35 @@ private:
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!state()) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            pollfd events{xcb_get_file_descriptor(mServer.get()), POLLIN, 0};
-            if (left.count() <= 0 || ::poll(&events, 1, int(left.count())) <= 0)
+            if (!eventArrives(deadline))
                 return false;
-            while (xcb_generic_event_t* event = xcb_poll_for_event(mServer.get()))
-                std::free(event);
         }
         return true;
+    }
+
+    // The look's own round trips may have read the news in already with their replies: the socket then stays
+    // quiet, and only the connection's queue holds it.
+    bool eventArrives(std::chrono::steady_clock::time_point deadline) const
+    {
+        if (dropEvents(&xcb_poll_for_queued_event))
+            return true;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd events{xcb_get_file_descriptor(mServer.get()), POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&events, 1, int(left.count())) <= 0)
+            return false;
+        dropEvents(&xcb_poll_for_event);
+        return true;
+    }
+
+    bool dropEvents(xcb_generic_event_t* (*next)(xcb_connection_t*)) const
+    {
+        bool dropped = false;
+        while (xcb_generic_event_t* event = next(mServer.get())) {
+            std::free(event);
+            dropped = true;
+        }
+        return dropped;
     }
 
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> mServer;
