@@ -18,6 +18,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -88,7 +89,8 @@ public:
         if (!answered || !focus)
             return testing::AssertionFailure() << "the window manager did not answer";
         if (focus->focus != mWindow)
-            return testing::AssertionFailure() << "the keyboard is with window 0x" << std::hex << focus->focus;
+            return testing::AssertionFailure()
+                   << "the keyboard is with window 0x" << std::hex << focus->focus;
         return testing::AssertionSuccess();
     }
 
@@ -151,8 +153,8 @@ private:
     {
         if (dropEvents(&xcb_poll_for_queued_event))
             return true;
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         pollfd events{xcb_get_file_descriptor(mServer.get()), POLLIN, 0};
         if (left.count() <= 0 || ::poll(&events, 1, int(left.count())) <= 0)
             return false;
@@ -175,24 +177,54 @@ private:
     xcb_window_t mWindow = XCB_NONE;
 };
 
+// The tests run where the platform_xserver test starts the program, under an X server with a window manager.
+class DesktopKeyboardOnX : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server with a window manager (the platform_xserver test)";
+        mOther.emplace();
+    }
+
+    const AnotherProgram& other() const { return *mOther; }
+
+    // The other program keeps the keyboard once the program's requests so far have been answered.
+    testing::AssertionResult otherKeepsTheKeyboard() const
+    {
+        auto* program = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        return other().keepsTheKeyboard(*program);
+    }
+
+    // A window of ours shown, and given the keyboard by the writer's click on it beside the other program.
+
+    testing::AssertionResult shownActive(QWidget& window) const
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return testing::AssertionFailure() << "the window never showed";
+        if (!other().activate(window.winId()) || !QTest::qWaitForWindowActive(&window))
+            return testing::AssertionFailure() << "the window manager never activated the window";
+        return testing::AssertionSuccess();
+    }
+
+private:
+    std::optional<AnotherProgram> mOther;
+};
+
 } // namespace
 
 // The writer activates another program while the program's event loop waits (a long export): the program
 // has not heard of it, yet the window it opens next leaves the other program the keyboard.
-TEST(DesktopKeyboardOnX, anotherProgramActivatedWhileTheEventLoopWaitsHasTheKeyboard)
+TEST_F(DesktopKeyboardOnX, anotherProgramActivatedWhileTheEventLoopWaitsHasTheKeyboard)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X server with a window manager (the platform_xserver test)";
-    const AnotherProgram other;
     QWidget ours;
     ours.resize(200, 100);
-    ours.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ours));
-    ASSERT_TRUE(other.activate(ours.winId()));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ours));
+    ASSERT_TRUE(shownActive(ours));
     EXPECT_EQ(DesktopKeyboard::keyboardHolder(), Holder::program);
 
-    ASSERT_TRUE(other.activate());
+    ASSERT_TRUE(other().activate());
     ASSERT_EQ(QGuiApplication::focusWindow(), ours.windowHandle()) << "the program heard the news";
     EXPECT_EQ(DesktopKeyboard::keyboardHolder(), Holder::anotherProgram);
     QWidget message;
@@ -203,60 +235,46 @@ TEST(DesktopKeyboardOnX, anotherProgramActivatedWhileTheEventLoopWaitsHasTheKeyb
 // The writer pressed a key in a window of ours, then went to another program while the program's event loop
 // waited (a long import started by that key): the window then closes by itself and the program keeps from
 // taking the keyboard back, which the writer's key alone would have it do.
-TEST(DesktopKeyboardOnX, aWindowClosingByItselfAfterTheWriterLeftKeepsTheKeyboardAway)
+TEST_F(DesktopKeyboardOnX, aWindowClosingByItselfAfterTheWriterLeftKeepsTheKeyboardAway)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X server with a window manager (the platform_xserver test)";
     KeyboardHandBack::install();
-    const AnotherProgram other;
     QWidget ours;
     auto* field = new QLineEdit(&ours);
     ours.resize(200, 100);
-    ours.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ours));
-    ASSERT_TRUE(other.activate(ours.winId()));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ours));
+    ASSERT_TRUE(shownActive(ours));
     field->setFocus();
     QDialog options(&ours);
-    options.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
-    ASSERT_TRUE(other.activate(options.winId()));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&options));
+    ASSERT_TRUE(shownActive(options));
     QTest::keyClick(&options, Qt::Key_Tab);
 
-    ASSERT_TRUE(other.activate());
+    ASSERT_TRUE(other().activate());
     options.hide();
     // Zero-time calls run in the order they were made: once this one has, so has the hand-back's look.
     bool looked = false;
     QTimer::singleShot(0, [&looked] { looked = true; });
     ASSERT_TRUE(QTest::qWaitFor([&looked] { return looked; }));
-    auto* program = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    EXPECT_TRUE(other.keepsTheKeyboard(*program)) << "the program took the keyboard back";
+    EXPECT_TRUE(otherKeepsTheKeyboard()) << "the program took the keyboard back";
 }
 
 // A question opens by itself (an auto-save asks it) while the writer types into another program: the X
 // platform asks the window manager to activate a modal window as it maps it, yet the keyboard stays with
 // the other program, and the question takes it once the writer comes back to the program's window.
-TEST(DesktopKeyboardOnX, aQuestionOpeningByItselfLeavesTheKeyboardUntilTheWriterComesBack)
+TEST_F(DesktopKeyboardOnX, aQuestionOpeningByItselfLeavesTheKeyboardUntilTheWriterComesBack)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X server with a window manager (the platform_xserver test)";
-    const AnotherProgram other;
     QWidget ours;
     ours.resize(200, 100);
     ours.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ours));
-    ASSERT_TRUE(other.activate());
+    ASSERT_TRUE(other().activate());
 
     QDialog question(&ours);
     question.setWindowModality(Qt::ApplicationModal);
     ASSERT_FALSE(DesktopKeyboard::readyToShow(question));
     question.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&question));
-    auto* program = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    EXPECT_TRUE(other.keepsTheKeyboard(*program)) << "the question took the keyboard";
+    EXPECT_TRUE(otherKeepsTheKeyboard()) << "the question took the keyboard";
 
     // The window manager may hand the click on the window under the question on to the question.
-    other.askToActivate(ours.winId());
+    other().askToActivate(ours.winId());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&question)) << "the question never took the keyboard";
 }
