@@ -4,7 +4,7 @@
 set -euo pipefail
 # A loaded machine may take long to start either; a start that never ends fails well before the test's own
 # time limit.
-start_limit=60
+start_limit=30
 logs=$(mktemp -d)
 trap 'kill ${windowmanager:-} ${xserver:-} 2>/dev/null || true; rm -rf "$logs"' EXIT
 
