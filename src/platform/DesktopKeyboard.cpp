@@ -1,8 +1,9 @@
 #include "platform/DesktopKeyboard.h"
 
+#include "platform/AttentionOnShow.h"
+#include "platform/FocusRefusedUntilReturn.h"
+
 #include <QApplication>
-#include <QEvent>
-#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -15,71 +16,6 @@
 
 namespace DesktopKeyboard {
 namespace {
-
-xcb_connection_t* xServer();
-
-// Asks for attention once the window stands, and lets its later shows take the keyboard again. The
-// attribute is read after the window's show event, so it is cleared from the event loop. On X the platform
-// asks the window manager to activate a modal window as it maps it, whatever the attribute says, so there
-// the window takes no focus at all until the writer comes back to the program, and is then activated.
-class AttentionOnShow : public QObject
-{
-public:
-    // Found again by name: the class has no meta-object of its own, so a search by type would take any
-    // child for it.
-    static constexpr QLatin1StringView name{"DesktopKeyboard.attentionOnShow"};
-
-    explicit AttentionOnShow(QWidget& window) : QObject(&window), mRefusesFocus(xServer() != nullptr)
-    {
-        setObjectName(name);
-        window.installEventFilter(this);
-        if (mRefusesFocus) {
-            window.winId();
-            window.windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, true);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != parent())
-            return false;
-        if (event->type() == QEvent::Show)
-            QMetaObject::invokeMethod(this, &AttentionOnShow::shown, Qt::QueuedConnection);
-        else if (event->type() == QEvent::Hide && mRefusesFocus)
-            takesFocusAgain(false);
-        return false;
-    }
-
-private:
-    QWidget& window() const { return *static_cast<QWidget*>(parent()); }
-
-    void shown()
-    {
-        window().setAttribute(Qt::WA_ShowWithoutActivating, false);
-        QApplication::alert(&window());
-        if (!mRefusesFocus) {
-            deleteLater();
-            return;
-        }
-        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-            if (state == Qt::ApplicationActive)
-                takesFocusAgain(true);
-        });
-        if (programHasTheKeyboard())
-            takesFocusAgain(true);
-    }
-
-    void takesFocusAgain(bool activate)
-    {
-        window().windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, false);
-        if (activate)
-            window().activateWindow();
-        deleteLater();
-    }
-
-    const bool mRefusesFocus;
-};
 
 xcb_connection_t* xServer()
 {
@@ -181,9 +117,9 @@ bool readyToShow(QWidget& window)
 {
     if (programHasTheKeyboard())
         return true;
-    if (!window.findChild<QObject*>(AttentionOnShow::name, Qt::FindDirectChildrenOnly))
-        new AttentionOnShow(window);
-    window.setAttribute(Qt::WA_ShowWithoutActivating, true);
+    AttentionOnShow::askAtNextShow(window);
+    if (xServer())
+        FocusRefusedUntilReturn::refuseAtNextShow(window);
     return false;
 }
 

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -71,7 +72,7 @@ public:
 
     // Has the keyboard once the window manager has done all it was asked before now, by the program too: it
     // answers in the order it is asked, here for the frame of a window it does not manage.
-    bool keepsTheKeyboard(xcb_connection_t& program) const
+    testing::AssertionResult keepsTheKeyboard(xcb_connection_t& program) const
     {
         // What the program asked has reached the server before this program asks anything.
         owned(xcb_get_input_focus_reply(&program, xcb_get_input_focus(&program), nullptr));
@@ -85,7 +86,12 @@ public:
         xcb_destroy_window(mServer.get(), probe);
         const auto focus =
             owned(xcb_get_input_focus_reply(mServer.get(), xcb_get_input_focus(mServer.get()), nullptr));
-        return answered && focus && focus->focus == mWindow;
+        if (!answered || !focus)
+            return testing::AssertionFailure() << "the window manager did not answer";
+        if (focus->focus != mWindow)
+            return testing::AssertionFailure()
+                   << "the keyboard is with window 0x" << std::hex << focus->focus;
+        return testing::AssertionSuccess();
     }
 
 private:
@@ -130,31 +136,36 @@ private:
     }
 
     // Each change of a property it watches wakes it to look again; the window manager's silence for 10 s
-    // fails. A look's round trip may read the change's event off the socket along with its reply, where a
-    // poll of the socket never sees it: what is queued already is taken before waiting.
+    // fails.
     bool waitFor(const std::function<bool()>& state) const
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!state()) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
+            if (!eventArrives(deadline))
                 return false;
-            if (dropQueuedEvents())
-                continue;
-            pollfd events{xcb_get_file_descriptor(mServer.get()), POLLIN, 0};
-            if (::poll(&events, 1, int(left.count())) <= 0)
-                return false;
-            while (xcb_generic_event_t* event = xcb_poll_for_event(mServer.get()))
-                std::free(event);
         }
         return true;
     }
 
-    bool dropQueuedEvents() const
+    // The look's own round trips may have read the news in already with their replies: the socket then stays
+    // quiet, and only the connection's queue holds it.
+    bool eventArrives(std::chrono::steady_clock::time_point deadline) const
+    {
+        if (dropEvents(&xcb_poll_for_queued_event))
+            return true;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd events{xcb_get_file_descriptor(mServer.get()), POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&events, 1, int(left.count())) <= 0)
+            return false;
+        dropEvents(&xcb_poll_for_event);
+        return true;
+    }
+
+    bool dropEvents(xcb_generic_event_t* (*next)(xcb_connection_t*)) const
     {
         bool dropped = false;
-        while (xcb_generic_event_t* event = xcb_poll_for_queued_event(mServer.get())) {
+        while (xcb_generic_event_t* event = next(mServer.get())) {
             std::free(event);
             dropped = true;
         }
@@ -166,24 +177,54 @@ private:
     xcb_window_t mWindow = XCB_NONE;
 };
 
+// The tests run where the platform_xserver test starts the program, under an X server with a window manager.
+class DesktopKeyboardOnX : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server with a window manager (the platform_xserver test)";
+        mOther.emplace();
+    }
+
+    const AnotherProgram& other() const { return *mOther; }
+
+    // The other program keeps the keyboard once the program's requests so far have been answered.
+    testing::AssertionResult otherKeepsTheKeyboard() const
+    {
+        auto* program = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        return other().keepsTheKeyboard(*program);
+    }
+
+    // A window of ours shown, and given the keyboard by the writer's click on it beside the other program.
+
+    testing::AssertionResult shownActive(QWidget& window) const
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return testing::AssertionFailure() << "the window never showed";
+        if (!other().activate(window.winId()) || !QTest::qWaitForWindowActive(&window))
+            return testing::AssertionFailure() << "the window manager never activated the window";
+        return testing::AssertionSuccess();
+    }
+
+private:
+    std::optional<AnotherProgram> mOther;
+};
+
 } // namespace
 
 // The writer activates another program while the program's event loop waits (a long export): the program
 // has not heard of it, yet the window it opens next leaves the other program the keyboard.
-TEST(DesktopKeyboardOnX, anotherProgramActivatedWhileTheEventLoopWaitsHasTheKeyboard)
+TEST_F(DesktopKeyboardOnX, anotherProgramActivatedWhileTheEventLoopWaitsHasTheKeyboard)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X server with a window manager (the platform_xserver test)";
-    const AnotherProgram other;
     QWidget ours;
     ours.resize(200, 100);
-    ours.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ours));
-    ASSERT_TRUE(other.activate(ours.winId()));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ours));
+    ASSERT_TRUE(shownActive(ours));
     EXPECT_EQ(DesktopKeyboard::keyboardHolder(), Holder::program);
 
-    ASSERT_TRUE(other.activate());
+    ASSERT_TRUE(other().activate());
     ASSERT_EQ(QGuiApplication::focusWindow(), ours.windowHandle()) << "the program heard the news";
     EXPECT_EQ(DesktopKeyboard::keyboardHolder(), Holder::anotherProgram);
     QWidget message;
@@ -194,60 +235,46 @@ TEST(DesktopKeyboardOnX, anotherProgramActivatedWhileTheEventLoopWaitsHasTheKeyb
 // The writer pressed a key in a window of ours, then went to another program while the program's event loop
 // waited (a long import started by that key): the window then closes by itself and the program keeps from
 // taking the keyboard back, which the writer's key alone would have it do.
-TEST(DesktopKeyboardOnX, aWindowClosingByItselfAfterTheWriterLeftKeepsTheKeyboardAway)
+TEST_F(DesktopKeyboardOnX, aWindowClosingByItselfAfterTheWriterLeftKeepsTheKeyboardAway)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X server with a window manager (the platform_xserver test)";
     KeyboardHandBack::install();
-    const AnotherProgram other;
     QWidget ours;
     auto* field = new QLineEdit(&ours);
     ours.resize(200, 100);
-    ours.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ours));
-    ASSERT_TRUE(other.activate(ours.winId()));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ours));
+    ASSERT_TRUE(shownActive(ours));
     field->setFocus();
     QDialog options(&ours);
-    options.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
-    ASSERT_TRUE(other.activate(options.winId()));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&options));
+    ASSERT_TRUE(shownActive(options));
     QTest::keyClick(&options, Qt::Key_Tab);
 
-    ASSERT_TRUE(other.activate());
+    ASSERT_TRUE(other().activate());
     options.hide();
     // Zero-time calls run in the order they were made: once this one has, so has the hand-back's look.
     bool looked = false;
     QTimer::singleShot(0, [&looked] { looked = true; });
     ASSERT_TRUE(QTest::qWaitFor([&looked] { return looked; }));
-    auto* program = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    EXPECT_TRUE(other.keepsTheKeyboard(*program)) << "the program took the keyboard back";
+    EXPECT_TRUE(otherKeepsTheKeyboard()) << "the program took the keyboard back";
 }
 
 // A question opens by itself (an auto-save asks it) while the writer types into another program: the X
 // platform asks the window manager to activate a modal window as it maps it, yet the keyboard stays with
 // the other program, and the question takes it once the writer comes back to the program's window.
-TEST(DesktopKeyboardOnX, aQuestionOpeningByItselfLeavesTheKeyboardUntilTheWriterComesBack)
+TEST_F(DesktopKeyboardOnX, aQuestionOpeningByItselfLeavesTheKeyboardUntilTheWriterComesBack)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X server with a window manager (the platform_xserver test)";
-    const AnotherProgram other;
     QWidget ours;
     ours.resize(200, 100);
     ours.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ours));
-    ASSERT_TRUE(other.activate());
+    ASSERT_TRUE(other().activate());
 
     QDialog question(&ours);
     question.setWindowModality(Qt::ApplicationModal);
     ASSERT_FALSE(DesktopKeyboard::readyToShow(question));
     question.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&question));
-    auto* program = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    EXPECT_TRUE(other.keepsTheKeyboard(*program)) << "the question took the keyboard";
+    EXPECT_TRUE(otherKeepsTheKeyboard()) << "the question took the keyboard";
 
     // The window manager may hand the click on the window under the question on to the question.
-    other.askToActivate(ours.winId());
+    other().askToActivate(ours.winId());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&question)) << "the question never took the keyboard";
 }
