@@ -69,7 +69,8 @@ TEST(FieldWidthTables, everyStyleAtEveryZoomMeasuresAsTheFontDoes)
             field.viewport().setZoom(zoom);
             ASSERT_EQ(field.Zoom, zoom);
             for (int style = 0; style < 4; ++style) {
-                SCOPED_TRACE(QStringLiteral("%1 at %2, style %3").arg(font).arg(zoom).arg(style).toStdString());
+                SCOPED_TRACE(
+                    QStringLiteral("%1 at %2, style %3").arg(font).arg(zoom).arg(style).toStdString());
                 EXPECT_EQ(field.wrapWidths(style), measuredOnAFieldPicture(field, field.TextSize, style));
                 EXPECT_EQ(field.renderer().displayWidths(style),
                           measuredOnAFieldPicture(field, field.TextSize * field.Zoom, style));
