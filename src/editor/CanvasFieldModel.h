@@ -185,7 +185,19 @@ public:
     virtual int getFooterOffset(bool zoomed) const;
 
     // --- wrap width tables: 257 entries (codes 0 to 256) at TextSize, unzoomed ---
-    QList<double> WrapregWidths, WrapboldWidths, WrapitalicWidths, WrapbiuWidths;
+    QList<double> WrapregWidths;
+    // The styled tables, {0} until first asked for (wrapWidths): no part of the field's state, so a reader
+    // of the field may fill them.
+    mutable QList<double> WrapboldWidths, WrapitalicWidths, WrapbiuWidths;
+    // Measures the wrap (display false) or display table of a style (1 bold, 2 italic, 3 bold italic
+    // underlined) in the font and sizes the regular tables were last built in; empty while the field keeps
+    // no styles. Few fields ever show a styled letter, and a table measures every character, through the
+    // font's fallbacks where the font lacks one: a styled table is measured when a style first needs it.
+    std::function<QList<double>(int style, bool display)> measureStyledTable;
+    // The wrap table of a style (widthTableStyle), measured now if it has not been.
+    const QList<double>& wrapWidths(int style) const;
+    // table, the table of a style, after measuring it if it has not been.
+    const QList<double>& styledTable(QList<double>& table, int style, bool display) const;
     int bracketWidth = 0;
     // Text height and the width of "H" at TextSize, unzoomed; taken when the width tables are built.
     int wrapTextHeight = 0;

@@ -75,6 +75,11 @@ QList<double> measureTable(Graphics& g, bool bold, bool italic, bool underline)
     return table;
 }
 
+QList<double> measureTable(Graphics& g, int style)
+{
+    return measureTable(g, style == 1 || style == 3, style == 2 || style == 3, style == 3);
+}
+
 } // namespace
 
 void CanvasField::Event_Open()
@@ -194,10 +199,9 @@ void CanvasField::createFontArrays()
         Graphics& g = mRenderer.textpic->graphics();
         g.TextSize = TextSize;
         g.Bold = g.Italic = g.Underline = false;
-        WrapregWidths = measureTable(g, false, false, false);
-        WrapboldWidths = Styled ? measureTable(g, true, false, false) : QList<double>{0};
-        WrapitalicWidths = Styled ? measureTable(g, false, true, false) : QList<double>{0};
-        WrapbiuWidths = Styled ? measureTable(g, true, true, true) : QList<double>{0};
+        WrapregWidths = measureTable(g, 0);
+        WrapboldWidths = WrapitalicWidths = WrapbiuWidths = QList<double>{0};
+        const double wrapSize = g.TextSize;
         bracketWidth = NumberText::toInt32(g.StringWidth(QStringLiteral("(")));
         wrapTextHeight = atLeastOne(g.TextHeight());
         wrapCapitalHWidth = NumberText::toInt32(g.StringWidth(QStringLiteral("H")));
@@ -211,10 +215,9 @@ void CanvasField::createFontArrays()
             mRenderer.createPic(mRenderer.textpic, mViewport.getWidth(), height());
             Graphics& display = mRenderer.textpic->graphics();
             const int zoomedSample = NumberText::toInt32(display.StringWidth(zoomSample));
-            mRenderer.regWidths = measureTable(display, false, false, false);
-            mRenderer.boldWidths = Styled ? measureTable(display, true, false, false) : QList<double>{0};
-            mRenderer.italicWidths = Styled ? measureTable(display, false, true, false) : QList<double>{0};
-            mRenderer.biuWidths = Styled ? measureTable(display, true, true, true) : QList<double>{0};
+            mRenderer.regWidths = measureTable(display, 0);
+            mRenderer.boldWidths = mRenderer.italicWidths = mRenderer.biuWidths = QList<double>{0};
+            measureStyledTablesWhenAsked(wrapSize, display.TextSize);
             mRenderer.useFieldFont(display);
             mViewport.zoomratio = mRenderer.measuredZoom(zoomedSample, unzoomedSample);
             mViewport.zoomlineheight =
@@ -222,10 +225,24 @@ void CanvasField::createFontArrays()
             fixedPitchFont = false;
             mRenderer.displayWideWidths.clear();
         } else {
+            measureStyledTablesWhenAsked(wrapSize, wrapSize);
             mViewport.zoomratio = 1.0F;
             mViewport.zoomlineheight = wrapTextHeight;
         }
     });
+}
+
+void CanvasField::measureStyledTablesWhenAsked(double wrapSize, double displaySize)
+{
+    if (!Styled) {
+        measureStyledTable = nullptr;
+        return;
+    }
+    measureStyledTable = [this, font = TextFont, wrapSize, displaySize](int style, bool display) {
+        Graphics& g = mRenderer.scratchGraphics(display ? displaySize : wrapSize, false, false, false);
+        g.TextFont = font;
+        return measureTable(g, style);
+    };
 }
 
 void CanvasField::emptyField()

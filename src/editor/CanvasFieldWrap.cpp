@@ -69,6 +69,21 @@ void CanvasFieldModel::updateWrap()
     });
 }
 
+const QList<double>& CanvasFieldModel::wrapWidths(int style) const
+{
+    if (style == 0)
+        return WrapregWidths;
+    QList<double>* const styled[] = {&WrapboldWidths, &WrapitalicWidths, &WrapbiuWidths};
+    return styledTable(*styled[style - 1], style, false);
+}
+
+const QList<double>& CanvasFieldModel::styledTable(QList<double>& table, int style, bool display) const
+{
+    if (table.size() <= 1 && measureStyledTable)
+        table = measureStyledTable(style, display);
+    return table;
+}
+
 double CanvasFieldModel::wideWidth(const QString& character, int style) const
 {
     const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])

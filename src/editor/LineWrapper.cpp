@@ -210,11 +210,8 @@ void LineWrapper::startTables()
     m.lastPageCount = m.Pages;
     length = m.textLength();
     text = m.mText.constData();
-    const auto table = [](const QList<double>& widths) {
-        return WidthTable{widths.constData(), widths.size()};
-    };
-    widthTables = {table(m.WrapregWidths), table(m.WrapboldWidths), table(m.WrapitalicWidths),
-                   table(m.WrapbiuWidths)};
+    widthTables = {tableOf(m.WrapregWidths), tableOf(m.WrapboldWidths), tableOf(m.WrapitalicWidths),
+                   tableOf(m.WrapbiuWidths)};
     if (!m.nLines.isEmpty())
         shift = length - (m.nLines.last() - 1);
     baseLineHeight = std::max(m.wrapTextHeight, 1);
@@ -1630,7 +1627,10 @@ double LineWrapper::measuredWidth(int position, const charProps& r)
         return m.wideWidth(m.mText.mid(position - 1, 2), style);
     const QChar shown = capitals ? upperCase(c) : c;
     const int tableCode = shown.unicode();
-    const WidthTable& table = widthTables[style];
+    // A style's first character measures its table, which the pass then reads like the others.
+    WidthTable& table = widthTables[style];
+    if (table.size <= 1)
+        table = tableOf(m.wrapWidths(style));
     if (tableCode < table.size)
         return table.widths[tableCode];
     if (tableCode < m.WrapregWidths.size())

@@ -36,6 +36,7 @@ private:
         qsizetype size = 0;
     };
     using WidthTables = std::array<WidthTable, 4>;
+    static WidthTable tableOf(const QList<double>& widths) { return {widths.constData(), widths.size()}; }
 
     // set-up
     void startTables();

@@ -121,28 +121,51 @@ int Ruler::scrollValue() const
     return myScrollbar && myScrollbar->value() > 0 ? myScrollbar->value() : 0;
 }
 
+// The markers over the scale; the scale is drawn again only when what it is drawn from changed, since a
+// key that moves the caret into a paragraph of other margins moves the markers alone.
 void Ruler::buildRuler()
 {
     withTrail("ruler.buildRuler", [&] {
-        const double Z = zoom;
-        const int D = rulerDPI;
-        const int W = rulerWidth;
-        const int H = height();
-        const double length = W * Z;
-        interval.clear();
         fitScrollbar();
-        ruler = std::make_unique<Picture>(whole(length) > 0 ? whole(length) : 1, H > 0 ? H : 1);
+        if (!scalePic || mScale != scaleState())
+            buildScale();
+        ruler = std::make_unique<Picture>(scalePic->Width(), scalePic->Height());
         Graphics& g = ruler->graphics();
-        g.ForeColor = greyZone;
-        g.FillRect(0, 0, whole(DefaultLeft * Z * D), H);
-        g.FillRect(whole(length - DefaultRight * Z * D), 0, whole(DefaultRight * Z * D), H);
-        g.ForeColor = frameGrey;
-        g.DrawRect(0, 0, whole(length), H);
-        drawScale(g, H);
+        g.DrawPicture(*scalePic, 0, 0);
         if (!rulertab)
             buildTabs();
         drawMarkers(g);
     });
+}
+
+void Ruler::buildScale()
+{
+    const double Z = zoom;
+    const int D = rulerDPI;
+    const int H = height();
+    const double length = rulerWidth * Z;
+    interval.clear();
+    scalePic = std::make_unique<Picture>(whole(length) > 0 ? whole(length) : 1, H > 0 ? H : 1);
+    Graphics& g = scalePic->graphics();
+    g.ForeColor = greyZone;
+    g.FillRect(0, 0, whole(DefaultLeft * Z * D), H);
+    g.FillRect(whole(length - DefaultRight * Z * D), 0, whole(DefaultRight * Z * D), H);
+    g.ForeColor = frameGrey;
+    g.DrawRect(0, 0, whole(length), H);
+    drawScale(g, H);
+    mScale = scaleState();
+}
+
+Ruler::Scale Ruler::scaleState() const
+{
+    return {zoom,
+            rulerDPI,
+            rulerWidth,
+            height(),
+            DefaultLeft,
+            DefaultRight,
+            Methods::DisplayTextFont,
+            Methods::DisplayTextSize};
 }
 
 void Ruler::fitScrollbar()
@@ -235,23 +258,8 @@ void Ruler::renderRuler()
 Ruler::Shown Ruler::shownState()
 {
     const QSize size(std::max(width(), 1), std::max(height(), 1));
-    return {zoom,
-            rulerDPI,
-            rulerWidth,
-            size,
-            DefaultLeft,
-            DefaultRight,
-            getOffset(),
-            Methods::DisplayTextFont,
-            Methods::DisplayTextSize,
-            LeftTab,
-            RightTab,
-            LeftPos,
-            RightPos,
-            DraggingLeft,
-            DraggingRight,
-            GradientBackground,
-            isEnabled()};
+    return {scaleState(), size,          getOffset(),        LeftTab,    RightTab, LeftPos, RightPos,
+            DraggingLeft, DraggingRight, GradientBackground, isEnabled()};
 }
 
 Picture& Ruler::controlPicture()

@@ -127,18 +127,28 @@ private:
     int scrollValue() const;
     qint64 ticks() const;
 
-    // Everything the scale, the markers and the control's picture are drawn from.
-    struct Shown
+    // Everything the scale is drawn from.
+    struct Scale
     {
         float zoom = 0;
         int dpi = 0;
         int width = 0;
-        QSize size;
+        int height = 0;
         float defaultLeft = 0;
         float defaultRight = 0;
-        int offset = 0;
         QString font;
         int fontSize = 0;
+        bool operator==(const Scale&) const = default;
+    };
+    Scale scaleState() const;
+    void buildScale();
+
+    // Everything the scale, the markers and the control's picture are drawn from.
+    struct Shown
+    {
+        Scale scale;
+        QSize size;
+        int offset = 0;
         bool leftTab = false;
         bool rightTab = false;
         int leftPos = 0;
@@ -158,4 +168,7 @@ private:
     // from the same values (after every key, and at every paint) leaves the picture as it is.
     std::optional<Shown> mShown;
     qint64 mShownPixels = 0;
+    // The scale without the markers, and what it was drawn from.
+    std::unique_ptr<Picture> scalePic;
+    Scale mScale;
 };

@@ -64,6 +64,7 @@ public:
         wrapTextHeight = field.wrapTextHeight;
         wrapCapitalHWidth = field.wrapCapitalHWidth;
         measureWideCharacter = field.measureWideCharacter;
+        measureStyledTable = field.measureStyledTable;
         Multiline = field.Multiline;
         ScriptFormat = field.ScriptFormat;
         FullContentMode = field.FullContentMode;

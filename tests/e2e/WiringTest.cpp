@@ -30,10 +30,22 @@ bool everyFieldHasItsMeasure(OutlineWindow& window)
     });
 }
 
+// A field that keeps no styles has no styled tables to measure.
+bool everyStyledFieldHasItsTableMeasure(OutlineWindow& window)
+{
+    const QList<CanvasField*> fields = window.findChildren<CanvasField*>();
+    const auto styled = [](const CanvasField* field) { return field->Styled; };
+    return std::any_of(fields.begin(), fields.end(), styled) &&
+           std::all_of(fields.begin(), fields.end(), [&](const CanvasField* field) {
+               return styled(field) == bool(field->measureStyledTable);
+           });
+}
+
 const SetHook setByTheProgram[] = {
     {"app/ShellServices.h:endProgram", [](OutlineWindow&) { return bool(ShellServices::endProgram); }},
     {"controls/ListCanvas.h:colorOf",
      [](OutlineWindow& w) { return bool(w.powerViewPanel().PVCanvas->colorOf); }},
+    {"editor/CanvasFieldModel.h:measureStyledTable", everyStyledFieldHasItsTableMeasure},
     {"editor/CanvasFieldModel.h:measureWideCharacter", everyFieldHasItsMeasure},
     {"mainwindow/script/ScriptPage.h:chooseModeItem",
      [](OutlineWindow&) { return bool(ScriptPage::chooseModeItem); }},

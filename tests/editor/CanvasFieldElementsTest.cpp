@@ -281,6 +281,33 @@ TEST(CanvasFieldElements, setElementHandsParenthesesOnAndOff)
     EXPECT_EQ(host.undoCount(), 1);
 }
 
+// A Return that starts a paragraph of other margins shows the ruler a ruler drawn from nothing at the new
+// paragraph's markers shows.
+TEST(CanvasFieldElements, aReturnShowsTheNewParagraphsRuler)
+{
+    ScriptFieldHost host;
+    host.script(QStringLiteral("JOHN"), {Character}, 5);
+    const auto boundRuler = [&host](Ruler& ruler) {
+        ruler.setGeometry(0, 0, 640, Ruler::designedHeight);
+        host.field->viewport().rulerLink().setRuler(&ruler);
+        ruler.Event_Open();
+    };
+    auto* ruler = new Ruler(&host.window);
+    boundRuler(*ruler);
+    host.field->viewport().rulerLink().updateRuler(1);
+    const int characterLeft = ruler->LeftPos;
+    host.key(Qt::Key_Return, Qt::NoModifier, returnKey);
+    ASSERT_EQ(host.elements(), (QList<int>{Character, Dialogue}));
+    ASSERT_NE(ruler->LeftPos, characterLeft);
+
+    Ruler drawnAnew(&host.window);
+    boundRuler(drawnAnew);
+    drawnAnew.LeftPos = ruler->LeftPos;
+    drawnAnew.RightPos = ruler->RightPos;
+    drawnAnew.renderRuler();
+    EXPECT_EQ(ruler->shownImage(), drawnAnew.shownImage());
+}
+
 TEST(CanvasFieldElements, anEmptyFieldTakesTheElementsTypingFormat)
 {
     ScriptFieldHost host;

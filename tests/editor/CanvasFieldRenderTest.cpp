@@ -143,10 +143,9 @@ TEST(CanvasFieldWidths, builtTablesAndZoomRatio)
     s.createFontArrays();
     EXPECT_EQ(s.viewport().zoomratio, 1.0F);
     EXPECT_EQ(s.viewport().zoomlineheight, s.wrapTextHeight);
-    for (const QList<double>* table :
-         {&s.WrapregWidths, &s.WrapboldWidths, &s.WrapitalicWidths, &s.WrapbiuWidths}) {
-        ASSERT_EQ(table->size(), 257);
-        EXPECT_EQ(table->at(0), 0);
+    for (int style = 0; style < 4; ++style) {
+        ASSERT_EQ(s.wrapWidths(style).size(), 257);
+        EXPECT_EQ(s.wrapWidths(style).at(0), 0);
     }
 
     RenderWindow multi([](CanvasField& f) { f.TextFont = QStringLiteral("DejaVu Sans Mono"); });

@@ -1,10 +1,12 @@
 #include "TypingFieldHost.h"
 
+#include "app/MethodsSounds.h"
 #include "app/MethodsState.h"
 #include "editor/Ruler.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -15,7 +17,7 @@ namespace {
 
 struct RulerHost
 {
-    RulerHost()
+    explicit RulerHost(bool rendered = true)
     {
         window.resize(700, 40);
         ruler = new Ruler(&window);
@@ -24,7 +26,8 @@ struct RulerHost
         ruler->rulerWidth = 612;
         ruler->tickSource = [this] { return clock; };
         ruler->Event_Open();
-        ruler->renderRuler();
+        if (rendered)
+            ruler->renderRuler();
     }
     QWidget window;
     Ruler* ruler = nullptr;
@@ -115,6 +118,42 @@ TEST(Ruler, aRenderFromWhatItShowsKeepsItsScale)
     EXPECT_NE(r.shownImage(), drawnAnew(108));
     r.renderRuler();
     EXPECT_EQ(r.shownImage(), drawnAnew(108));
+}
+
+// A ruler that showed one scale and is rendered after what its scale is drawn from changed, its markers
+// moved too, shows what a ruler drawn from nothing with those values shows.
+TEST(Ruler, aChangedScaleIsDrawnAgainUnderMovedMarkers)
+{
+    struct Change
+    {
+        const char* name;
+        std::function<void(Ruler&)> apply;
+    };
+    const int fontSize = Methods::DisplayTextSize;
+    const Change changes[] = {
+        {"markers alone", [](Ruler&) {}},
+        {"zoom", [](Ruler& r) { r.zoom = 1.5F; }},
+        {"page width", [](Ruler& r) { r.rulerWidth = 540; }},
+        {"grey zones", [](Ruler& r) { r.DefaultLeft = r.DefaultRight = 0.75F; }},
+        {"height", [](Ruler& r) { r.setGeometry(0, 0, 700, 20); }},
+        {"number size", [fontSize](Ruler&) { Methods::DisplayTextSize = fontSize + 3; }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        const auto restoreSize = qScopeGuard([fontSize] { Methods::DisplayTextSize = fontSize; });
+        const auto movedAfter = [&c](Ruler& r) {
+            c.apply(r);
+            r.LeftPos = 90;
+            r.RightPos = 500;
+            r.renderRuler();
+            return r.shownImage().copy();
+        };
+        RulerHost shown;
+        const QImage changed = movedAfter(*shown.ruler);
+        RulerHost drawnAnew(false);
+        EXPECT_EQ(changed, movedAfter(*drawnAnew.ruler));
+        EXPECT_EQ(shown.ruler->interval, drawnAnew.ruler->interval) << "the snap positions follow the scale";
+    }
 }
 
 // The scroll bar under the ruler scrolls the scale past the control, and a scale narrower than the control

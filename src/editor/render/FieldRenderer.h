@@ -131,8 +131,10 @@ public:
     // The text picture the pass draws the lines in view into, and the back buffer the control shows.
     std::unique_ptr<Picture> textpic;
     std::unique_ptr<Picture> bgPic;
-    // Display width tables at TextSize x Zoom.
+    // Display width tables at TextSize x Zoom; the styled ones {0} until first asked for (displayWidths).
     QList<double> regWidths, boldWidths, italicWidths, biuWidths;
+    // The display table of a style (widthTableStyle), measured now if it has not been.
+    const QList<double>& displayWidths(int style);
     // The text of each line in view, and where its characters and its band sit on the text picture.
     QMap<int, QString> textOnline;
     QMap<int, QString> temptextOnLine;

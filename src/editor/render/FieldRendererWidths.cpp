@@ -27,11 +27,8 @@ double FieldRenderer::getStringWidth(int position, bool caps)
         const bool display = mModel.Multiline || mModel.SlugFormat;
         // A style the field does not keep is drawn regular, so it is measured regular too.
         const int style = mModel.Styled ? widthTableStyle(mModel.props[position]) : 0;
-        const QList<double>* const displayTables[] = {&regWidths, &boldWidths, &italicWidths, &biuWidths};
-        const QList<double>* const wrapTables[] = {&mModel.WrapregWidths, &mModel.WrapboldWidths,
-                                                   &mModel.WrapitalicWidths, &mModel.WrapbiuWidths};
-        const QList<double>& table = *(display ? displayTables : wrapTables)[style];
-        // Before the tables are built there is nothing to measure with; a render pass must not build them.
+        const QList<double>& table = display ? displayWidths(style) : mModel.wrapWidths(style);
+        // Before the fonts are set there is nothing to measure with; a render pass must not set them.
         if (table.size() <= 1)
             return 0.0;
         const QChar c = mModel.charAt(position);
@@ -52,6 +49,14 @@ double FieldRenderer::getStringWidth(int position, bool caps)
             return code < table.size() ? table[code] : 0.0;
         return display ? displayWideWidth(shown, style) : mModel.wideWidth(shown, style);
     });
+}
+
+const QList<double>& FieldRenderer::displayWidths(int style)
+{
+    if (style == 0)
+        return regWidths;
+    QList<double>* const styled[] = {&boldWidths, &italicWidths, &biuWidths};
+    return mModel.styledTable(*styled[style - 1], style, true);
 }
 
 double FieldRenderer::displayWideWidth(const QString& character, int style)
