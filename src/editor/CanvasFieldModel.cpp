@@ -184,7 +184,7 @@ ParagraphFormat CanvasFieldModel::governingFormat(int insertionPoint, int entryB
     // Words typed into an emptied first paragraph take its own format, not that of the break after it. Words
     // that replace the first paragraph's own words take the format those had: the paragraph was not empty.
     const bool replacesFirstWords =
-        TextSelected && !SelText.isEmpty() && !CanvasFieldModel::isBreak(SelText.front());
+        TextSelected && !SelText.isEmpty() && SelText.front() != paragraphBreak;
     const bool intoEmptyFirst = i == 1 && insertionPoint == 1 && props[0].isLineBreak &&
                                 !replacesFirstWords && insertionPoint + insertedLength <= textLength() &&
                                 charAt(insertionPoint) != paragraphBreak &&
@@ -237,7 +237,7 @@ void CanvasFieldModel::removeSelectedRecords(int insertionPoint, int entryBound)
     // A text whose first paragraph loses all its characters opens with a break, which carries the next
     // paragraph's format.
     const bool emptiesFirst = insertionPoint == 1 && count > 0 && !SelText.isEmpty() &&
-                              !isBreak(SelText.front()) && opensWithBreak();
+                              SelText.front() != paragraphBreak && opensWithBreak();
     const charProps first = props[1];
     props.remove(insertionPoint, count);
     if (emptiesFirst)
@@ -250,7 +250,7 @@ bool CanvasFieldModel::opensNewEmptyParagraph(const QString& inserted, int inser
 {
     const int after = static_cast<int>(inserted.size()) + 1;
     return insertionPoint == 1 && !TextSelected && inserted.startsWith(paragraphBreak) &&
-           after <= textLength() && !isBreak(charAt(after));
+           after <= textLength() && charAt(after) != paragraphBreak;
 }
 
 void CanvasFieldModel::keepEmptiedFirstParagraph(const charProps& first)
