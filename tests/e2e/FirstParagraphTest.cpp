@@ -255,3 +255,32 @@ FIRST_PARAGRAPH_SCENARIO(aFirstLineCutFromAFullStopKeepsItsElement)
         ASSERT_EQ(paragraphs(scriptField()), original);
     }
 }
+
+// The first heading cut and its emptied line made a cue by two Tabs, a name typed there, then the heading
+// pasted back at the line's start, in either view: the heading opens a line of its own above the cue and
+// no letter of the name is repeated after it.
+FIRST_PARAGRAPH_SCENARIO(aHeadingPastedBeforeAFirstCueRepeatsNoneOfIt)
+{
+    openSample(OutlinePages::outline);
+    for (const bool fullScript : {false, true}) {
+        SCOPED_TRACE(fullScript ? "Full Script" : "Step By Step");
+        chooseView(fullScript);
+        clickStep(0);
+        const QList<Paragraph> original = paragraphs(scriptField());
+        const auto toTheFirstLine = [&] { fullScript ? toStartOfStep(1) : caretToTop(); };
+        toTheFirstLine();
+        cutToEndOfLine();
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        type(QStringLiteral("ZQH"));
+        settle();
+        ASSERT_EQ(paragraphs(scriptField()).first(), (Paragraph{Character, QStringLiteral("ZQH")}));
+        toTheFirstLine();
+        ASSERT_TRUE(choose(QStringLiteral("EditPaste")));
+        settle();
+        QList<Paragraph> pasted = original;
+        pasted.insert(1, {Character, QStringLiteral("ZQH")});
+        EXPECT_EQ(paragraphs(scriptField()), pasted);
+        undoAll();
+    }
+}
