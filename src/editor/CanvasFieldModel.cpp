@@ -184,7 +184,7 @@ ParagraphFormat CanvasFieldModel::governingFormat(int insertionPoint, int entryB
     // Words typed into an emptied first paragraph take its own format, not that of the break after it. Words
     // that replace the first paragraph's own words take the format those had: the paragraph was not empty.
     const bool replacesFirstWords =
-        TextSelected && !SelText.isEmpty() && SelText.front() != paragraphBreak;
+        TextSelected && !SelText.isEmpty() && !CanvasFieldModel::isBreak(SelText.front());
     const bool intoEmptyFirst = i == 1 && insertionPoint == 1 && props[0].isLineBreak &&
                                 !replacesFirstWords && insertionPoint + insertedLength <= textLength() &&
                                 charAt(insertionPoint) != paragraphBreak &&
@@ -250,7 +250,7 @@ bool CanvasFieldModel::opensNewEmptyParagraph(const QString& inserted, int inser
 {
     const int after = static_cast<int>(inserted.size()) + 1;
     return insertionPoint == 1 && !TextSelected && inserted.startsWith(paragraphBreak) &&
-           after <= textLength() && charAt(after) != paragraphBreak;
+           after <= textLength() && !isBreak(charAt(after));
 }
 
 void CanvasFieldModel::keepEmptiedFirstParagraph(const charProps& first)

@@ -101,7 +101,7 @@ QString FieldSteps::getStepStyle(int step) const
         // the text once the field marked it so.
         const bool emptyFirstParagraph =
             range.last >= range.first &&
-            (range.first > 1 ? mField.charAt(range.first) == paragraphBreak
+            (range.first > 1 ? CanvasFieldModel::isBreak(mField.charAt(range.first))
                              : mField.opensWithEmptiedParagraph());
         return mField.styleRecords(range.first, last, true, emptyFirstParagraph);
     });
