@@ -237,7 +237,7 @@ void CanvasFieldModel::removeSelectedRecords(int insertionPoint, int entryBound)
     // A text whose first paragraph loses all its characters opens with a break, which carries the next
     // paragraph's format.
     const bool emptiesFirst = insertionPoint == 1 && count > 0 && !SelText.isEmpty() &&
-                              !isBreak(SelText.front()) && opensWithBreak();
+                              SelText.front() != paragraphBreak && opensWithBreak();
     const charProps first = props[1];
     props.remove(insertionPoint, count);
     if (emptiesFirst)

@@ -135,11 +135,13 @@ bool CrossViewEdits::pasteFirstWords(int step)
 // --- a first line typed again ---
 
 // The whole first line selected by the keys and cut, where it is the whole paragraph and no
-// Parenthetical, whose brackets a cut of its text leaves behind.
+// Parenthetical, whose brackets a cut of its text leaves behind, nor a line above one of its element,
+// whose cut leaves no empty line to type into.
 bool CrossViewEdits::cutFirstLine(int step)
 {
     const QString line = mModel.paragraph(step, 0);
-    if (line.isEmpty() || mModel.element(step, 0) == ElementTable::Parenthetical || !caretToStartOfStep(step))
+    if (line.isEmpty() || mModel.element(step, 0) == ElementTable::Parenthetical ||
+        mModel.opensAboveItsOwnElement(step) || !caretToStartOfStep(step))
         return false;
     press(Qt::Key_End, Qt::ShiftModifier);
     if (field().SelText != line)

@@ -78,9 +78,20 @@ void CrossViewModel::typeInto(int step, int index, const QString& typed)
     setParagraph(step, index, text);
 }
 
+bool CrossViewModel::opensAboveItsOwnElement(int step) const
+{
+    return element(step, 1) == element(step, 0);
+}
+
 void CrossViewModel::cutFirstWords(int step, const QString& words)
 {
-    QString& script = steps[step].script;
+    Step& cut = steps[step];
+    if (words == paragraph(step, 0) && opensAboveItsOwnElement(step)) {
+        cut.script = cut.script.section(paragraphEnd, 1);
+        cut.elements.removeFirst();
+        return;
+    }
+    QString& script = cut.script;
     script.remove(0, words.size());
     if (script.startsWith(QLatin1Char(' ')))
         script.remove(0, 1);

@@ -44,8 +44,11 @@ public:
     // Text typed at the end of a paragraph, inside the brackets of a Parenthetical.
     void typeInto(int step, int index, const QString& typed);
 
+    // Whether the step's first paragraph has a paragraph of its own element below it: a cut of the whole
+    // line takes its break along, as a selection that begins and ends in paragraphs of one element does.
+    bool opensAboveItsOwnElement(int step) const;
     // Words cut from the start of a step's first line take the space after them along, which would
-    // otherwise open the line.
+    // otherwise open the line; the whole line above a paragraph of its element goes with its break.
     void cutFirstWords(int step, const QString& words);
     // Words pasted at a line's start get a space after them where a word follows, as typing them would;
     // a space of their own that would end the line goes.

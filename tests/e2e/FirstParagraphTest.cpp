@@ -217,3 +217,70 @@ FIRST_PARAGRAPH_SCENARIO(wordsTypedWithALeadingSpaceIntoTheEmptiedFirstHeadingAr
     settle();
     EXPECT_EQ(paragraphs(scriptField()), typed);
 }
+
+// The first step's heading cut in two, its first word and then the rest of the line, which begins with a
+// full stop: the emptied line keeps the heading's element, so words typed after Return are a heading
+// still, and an element chosen for it leaves the paragraph below alone.
+FIRST_PARAGRAPH_SCENARIO(aFirstLineCutFromAFullStopKeepsItsElement)
+{
+    struct Retyping
+    {
+        const char* name;
+        std::function<void()> gesture;
+        int element;
+    };
+    const Retyping retypings[] = {
+        {"Return, then words", [this] { press(Qt::Key_Return); }, SceneHeading},
+        {"the element box, then words", [this] { chooseElement(Dialogue); }, Dialogue},
+    };
+    openSample(OutlinePages::outline);
+    clickStep(0);
+    const QList<Paragraph> original = paragraphs(scriptField());
+    for (const Retyping& retyping : retypings) {
+        SCOPED_TRACE(retyping.name);
+        caretToTop();
+        press(Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+        ASSERT_EQ(scriptField().SelText, QStringLiteral("EXT"));
+        ASSERT_TRUE(choose(QStringLiteral("EditCut")));
+        settle();
+        caretToTop();
+        cutToEndOfLine();
+        retyping.gesture();
+        type(QStringLiteral("ZQB"));
+        settle();
+        QList<Paragraph> retyped = original;
+        retyped.first() = {retyping.element, QStringLiteral("ZQB")};
+        EXPECT_EQ(paragraphs(scriptField()), retyped);
+        undoAll();
+        ASSERT_EQ(paragraphs(scriptField()), original);
+    }
+}
+
+// The first heading cut and its emptied line made a cue by two Tabs, a name typed there, then the heading
+// pasted back at the line's start, in either view: the heading opens a line of its own above the cue and
+// no letter of the name is repeated after it.
+FIRST_PARAGRAPH_SCENARIO(aHeadingPastedBeforeAFirstCueRepeatsNoneOfIt)
+{
+    openSample(OutlinePages::outline);
+    for (const bool fullScript : {false, true}) {
+        SCOPED_TRACE(fullScript ? "Full Script" : "Step By Step");
+        chooseView(fullScript);
+        clickStep(0);
+        const QList<Paragraph> original = paragraphs(scriptField());
+        const auto toTheFirstLine = [&] { fullScript ? toStartOfStep(1) : caretToTop(); };
+        toTheFirstLine();
+        cutToEndOfLine();
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        type(QStringLiteral("ZQH"));
+        settle();
+        ASSERT_EQ(paragraphs(scriptField()).first(), (Paragraph{Character, QStringLiteral("ZQH")}));
+        toTheFirstLine();
+        ASSERT_TRUE(choose(QStringLiteral("EditPaste")));
+        settle();
+        QList<Paragraph> pasted = original;
+        pasted.insert(1, {Character, QStringLiteral("ZQH")});
+        EXPECT_EQ(paragraphs(scriptField()), pasted);
+        undoAll();
+    }
+}

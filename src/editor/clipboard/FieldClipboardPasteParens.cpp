@@ -31,9 +31,12 @@ QString withoutLeadingWhiteSpace(const QString& text)
 
 } // namespace
 
+// The text's first record formats its first paragraph whatever character it holds: a break only where
+// that character is one.
 bool FieldClipboard::breakRecordAt(int position) const
 {
-    return position >= 1 && position <= mField.propsBound() && mField.props[position].isLineBreak;
+    return position >= 1 && position <= mField.propsBound() && mField.props[position].isLineBreak &&
+           mField.charAt(position) == paragraphEnd;
 }
 
 void FieldClipboard::takePastedCharacterBefore(PasteState& state, const QString& character)
