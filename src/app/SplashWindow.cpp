@@ -253,7 +253,6 @@ void SplashWindow::startUpTimer_Action()
     for (const QScreen* screen : QGuiApplication::screens())
         screens << screen->geometry();
     const QRect bounds = mainWindowBounds(Methods::windowSettings, screens);
-    hide();
     MainWindowHost& host = App::instance().mainWindowHost();
     QMainWindow& main = host.window();
     main.setGeometry(bounds);
@@ -272,8 +271,22 @@ void SplashWindow::startUpTimer_Action()
         host.runGlitchTimer(QStringLiteral("GettingStarted"));
     Methods::ApplicationLaunched = true;
     // Asked once the window stands, not inside this timer's action.
-    QMetaObject::invokeMethod(qApp, [] { RecoveredCopy::offer(); }, Qt::QueuedConnection);
-    close();
+    QMetaObject::invokeMethod(
+        qApp, [] { RecoveredCopy::offer(); }, Qt::QueuedConnection);
+    closeOnceTheKeyboardLeaves();
+}
+
+// A window manager hands the keyboard of a window that goes back to the window it came from: the splash gone
+// before the main window has the keyboard would give the writer's keys to the program the writer left.
+void SplashWindow::closeOnceTheKeyboardLeaves()
+{
+    if (QGuiApplication::focusWindow() != windowHandle()) {
+        close();
+        return;
+    }
+    // The splash has the keyboard now, so the next change of the focus window is its leaving.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &SplashWindow::close,
+            Qt::SingleShotConnection);
 }
 
 void SplashWindow::closeInAboutMode()

@@ -65,6 +65,7 @@ private:
     void showPicture(const QImage& picture);
     QImage basePicture();
     void takeKey(const QKeyEvent& key);
+    void closeOnceTheKeyboardLeaves();
 
     bool mClosed = false;
     // The keys typed while start-up runs, in order, until the main window stands and they pass to it.

@@ -196,8 +196,10 @@ WriterSession::ScenarioRun WriterSession::runScenarioProcess(const QString& test
                        home.isEmpty() ? TestEnvironment::makeFolder(QStringLiteral("writer")) : home);
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // On the platform this test program was given, which the sandbox's own choice would override.
     process.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--gtest_filter=") + testName, QStringLiteral("--gtest_brief=1")});
+                  {QStringLiteral("--gtest_filter=") + testName, QStringLiteral("--gtest_brief=1"),
+                   QStringLiteral("-platform"), QGuiApplication::platformName()});
     ScenarioRun run;
     run.finished = process.waitForFinished(boundMs);
     if (!run.finished) {
