@@ -578,3 +578,32 @@ STEP_COMMANDS_SCENARIO(searchFromTheCurrentStepStartsAtTheCaretsStepAfterAWholeS
     EXPECT_TRUE(field.TextSelected);
     EXPECT_EQ(field.SelStart, int(first) + 1);
 }
+
+// The last step, a heading and action closed by a transition, cut whole in the full script from its start
+// to the end of the text: the step is left empty, with no paragraph of the transition's after it, and undo
+// gives it back.
+STEP_COMMANDS_SCENARIO(theLastStepCutWholeToTheEndOfTheTextIsLeftEmpty)
+{
+    openSample(OutlinePages::script);
+    OutlineWindow& w = window();
+    const QStringList original = stepScripts(w);
+    const int last = int(original.size());
+    chooseView(true);
+    CanvasField& field = scriptField();
+    click(field, QPoint(field.width() / 2, 10));
+    press(Qt::Key_Home, Qt::ControlModifier);
+    for (int line = 0; line < 400 && field.getStepNumber(field.SelStart) < last; ++line)
+        press(Qt::Key_Down);
+    press(Qt::Key_Home);
+    press(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(choose(QStringLiteral("EditCut")));
+    settle();
+    QStringList expected = original;
+    expected.last().clear();
+    EXPECT_EQ(shownSteps(original), expected);
+    EXPECT_EQ(storedSteps(), expected);
+
+    showPage(OutlinePages::script);
+    EXPECT_EQ(undo(), QStringLiteral("Undo Cut"));
+    EXPECT_EQ(storedSteps(), original);
+}
