@@ -83,6 +83,21 @@ protected:
         return stepScripts(window());
     }
 
+    // The full script's last step selected by the keys from its first line's start to the end of the text,
+    // and cut with the menu.
+    void cutLastStepWhole()
+    {
+        CanvasField& field = scriptField();
+        const int lastStep = window().OutlineList->ListCount();
+        press(Qt::Key_Home, Qt::ControlModifier);
+        for (int line = 0; line < 400 && field.getStepNumber(field.SelStart) < lastStep; ++line)
+            press(Qt::Key_Down);
+        press(Qt::Key_Home);
+        press(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_TRUE(choose(QStringLiteral("EditCut")));
+        settle();
+    }
+
     // Undoes everything, then redoes everything, with the menu; answers what the Edit menu named.
     QStringList undoAll()
     {
@@ -547,13 +562,7 @@ STEP_COMMANDS_SCENARIO(searchFromTheCurrentStepStartsAtTheCaretsStepAfterAWholeS
     chooseView(true);
     CanvasField& field = scriptField();
     const int lastStep = window().OutlineList->ListCount();
-    press(Qt::Key_Home, Qt::ControlModifier);
-    for (int line = 0; line < 400 && field.getStepNumber(field.SelStart) < lastStep; ++line)
-        press(Qt::Key_Down);
-    press(Qt::Key_Home);
-    press(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(choose(QStringLiteral("EditCut")));
-    settle();
+    cutLastStepWhole();
     ASSERT_EQ(field.getStepNumber(field.SelStart), lastStep);
     const qsizetype first = field.Text().toLower().indexOf(lighthouse);
     ASSERT_GE(first, 0);
@@ -587,17 +596,8 @@ STEP_COMMANDS_SCENARIO(theLastStepCutWholeToTheEndOfTheTextIsLeftEmpty)
     openSample(OutlinePages::script);
     OutlineWindow& w = window();
     const QStringList original = stepScripts(w);
-    const int last = int(original.size());
     chooseView(true);
-    CanvasField& field = scriptField();
-    click(field, QPoint(field.width() / 2, 10));
-    press(Qt::Key_Home, Qt::ControlModifier);
-    for (int line = 0; line < 400 && field.getStepNumber(field.SelStart) < last; ++line)
-        press(Qt::Key_Down);
-    press(Qt::Key_Home);
-    press(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(choose(QStringLiteral("EditCut")));
-    settle();
+    cutLastStepWhole();
     QStringList expected = original;
     expected.last().clear();
     EXPECT_EQ(shownSteps(original), expected);
