@@ -217,9 +217,18 @@ void GuardedReplacement::deletingRows(int group)
         return;
     }
     default:
-        row(CR, 1, 0);
+        // No paragraph goes on after a selection that ends the text, so none is opened for it.
+        if (endsEditableText())
+            row(QString(), 0, 0);
+        else
+            row(CR, 1, 0);
         return;
     }
+}
+
+bool GuardedReplacement::endsEditableText() const
+{
+    return f.SelStart + f.SelLength - 1 >= f.scenes().steps().EditableTextLength();
 }
 
 // With "retainFormat", a replacement that cuts a speech away from its cue repeats the cue. A selection
@@ -229,7 +238,7 @@ void GuardedReplacement::repeatCue()
     const int last = f.SelStart + f.SelLength - 1;
     if (!App::instance().prefs().GetBoolean(QStringLiteral("retainFormat")) || !f.ScriptFormat ||
         (endElement != Parenthetical && endElement != Dialogue) || last < 1 ||
-        (!spansSteps && inSpeech(startElement)) || last >= f.scenes().steps().EditableTextLength())
+        (!spansSteps && inSpeech(startElement)) || endsEditableText())
         return;
     int s = last;
     if (s <= f.propsBound() && f.props[s].isLineBreak && last - 1 >= 1)

@@ -45,6 +45,8 @@ private:
     void deletingRows(int group);
     void keepOpeningBracket();
     void narrowByFirstCharacter();
+    // The selection runs to the end of the text the writer can edit: nothing goes on after it.
+    bool endsEditableText() const;
     void repeatCue();
     void splitAroundMarkers();
     void insert();

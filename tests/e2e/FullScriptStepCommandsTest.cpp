@@ -83,6 +83,21 @@ protected:
         return stepScripts(window());
     }
 
+    // The full script's last step selected by the keys from its first line's start to the end of the text,
+    // and cut with the menu.
+    void cutLastStepWhole()
+    {
+        CanvasField& field = scriptField();
+        const int lastStep = window().OutlineList->ListCount();
+        press(Qt::Key_Home, Qt::ControlModifier);
+        for (int line = 0; line < 400 && field.getStepNumber(field.SelStart) < lastStep; ++line)
+            press(Qt::Key_Down);
+        press(Qt::Key_Home);
+        press(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_TRUE(choose(QStringLiteral("EditCut")));
+        settle();
+    }
+
     // Undoes everything, then redoes everything, with the menu; answers what the Edit menu named.
     QStringList undoAll()
     {
@@ -547,13 +562,7 @@ STEP_COMMANDS_SCENARIO(searchFromTheCurrentStepStartsAtTheCaretsStepAfterAWholeS
     chooseView(true);
     CanvasField& field = scriptField();
     const int lastStep = window().OutlineList->ListCount();
-    press(Qt::Key_Home, Qt::ControlModifier);
-    for (int line = 0; line < 400 && field.getStepNumber(field.SelStart) < lastStep; ++line)
-        press(Qt::Key_Down);
-    press(Qt::Key_Home);
-    press(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(choose(QStringLiteral("EditCut")));
-    settle();
+    cutLastStepWhole();
     ASSERT_EQ(field.getStepNumber(field.SelStart), lastStep);
     const qsizetype first = field.Text().toLower().indexOf(lighthouse);
     ASSERT_GE(first, 0);
@@ -577,4 +586,24 @@ STEP_COMMANDS_SCENARIO(searchFromTheCurrentStepStartsAtTheCaretsStepAfterAWholeS
     settle();
     EXPECT_TRUE(field.TextSelected);
     EXPECT_EQ(field.SelStart, int(first) + 1);
+}
+
+// The last step, a heading and action closed by a transition, cut whole in the full script from its start
+// to the end of the text: the step is left empty, with no paragraph of the transition's after it, and undo
+// gives it back.
+STEP_COMMANDS_SCENARIO(theLastStepCutWholeToTheEndOfTheTextIsLeftEmpty)
+{
+    openSample(OutlinePages::script);
+    OutlineWindow& w = window();
+    const QStringList original = stepScripts(w);
+    chooseView(true);
+    cutLastStepWhole();
+    QStringList expected = original;
+    expected.last().clear();
+    EXPECT_EQ(shownSteps(original), expected);
+    EXPECT_EQ(storedSteps(), expected);
+
+    showPage(OutlinePages::script);
+    EXPECT_EQ(undo(), QStringLiteral("Undo Cut"));
+    EXPECT_EQ(storedSteps(), original);
 }
