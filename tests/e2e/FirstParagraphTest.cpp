@@ -284,3 +284,20 @@ FIRST_PARAGRAPH_SCENARIO(aHeadingPastedBeforeAFirstCueRepeatsNoneOfIt)
         undoAll();
     }
 }
+
+// Step by step, step 1's heading given another element by the element box, then the full script chosen
+// from the menu: the field's focus leaves it before the switch has loaded the steps, and the step is
+// stored whole, its last character included.
+FIRST_PARAGRAPH_SCENARIO(aStepGivenAnElementByTheBoxComesWholeIntoTheFullScript)
+{
+    openSample(OutlinePages::outline);
+    clickStep(0);
+    caretToTop();
+    chooseElement(Parenthetical);
+    settle();
+    const QList<Paragraph> own = paragraphs(scriptField());
+    chooseView(true);
+    const QList<Paragraph> all = paragraphs(scriptField());
+    ASSERT_GE(all.size(), own.size());
+    EXPECT_EQ(all.mid(0, own.size()), own);
+}

@@ -70,6 +70,10 @@ public:
     static inline std::function<void(const QStringList& items, std::function<void(const QString&)> answer)>
         chooseModeItem;
     bool settingScriptMode = false;
+    // The field holds the view its mode names: not while a switch runs, nor between a switch's request,
+    // which names the new view at once, and its run, which loads the field. Nothing may store the field
+    // as steps meanwhile.
+    bool fieldHoldsItsView() const;
     bool doubleClickModeChange = false;
     qint64 lastModeChangeTicks = 0;
 

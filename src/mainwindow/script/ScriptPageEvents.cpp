@@ -100,7 +100,7 @@ void ScriptPage::ScriptField_LostFocus()
     const int row = w.OutlineList->ListIndex();
     // A mode switch stores the steps itself; until it ends the field may hold the other mode's text. A
     // field the rows have changed under holds what they held before, and waits to be loaded again.
-    if (Methods::ProcessingData || row < 0 || settingScriptMode || !StepRecord::scriptFieldIsCurrent())
+    if (Methods::ProcessingData || row < 0 || !fieldHoldsItsView() || !StepRecord::scriptFieldIsCurrent())
         return;
     if (!ScriptField->FullContentMode)
         w.stepRecord().storeStepScript(row);

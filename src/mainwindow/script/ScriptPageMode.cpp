@@ -17,6 +17,7 @@
 #include "mainwindow/DialogsHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/shell/DeferredActionRunner.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/FormatCopy.h"
@@ -303,6 +304,13 @@ void ScriptPage::setMode()
         Methods::ShowStatusBar(true);
         Methods::ProjectModified = true;
     });
+}
+
+bool ScriptPage::fieldHoldsItsView() const
+{
+    const DeferredActionRunner& deferred = w.deferredActions();
+    return !settingScriptMode && !deferred.isPending(QLatin1StringView("FullScriptMode")) &&
+           !deferred.isPending(QLatin1StringView("FullScriptModeScenes"));
 }
 
 void ScriptPage::requestScriptMode(bool fullScript)

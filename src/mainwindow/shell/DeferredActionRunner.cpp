@@ -19,6 +19,7 @@
 #include "mainwindow/ProjectFileHost.h"
 #include "output/ExportModule.h"
 #include "platform/FailureTrail.h"
+#include "platform/WindowTimer.h"
 
 #include <QComboBox>
 
@@ -71,6 +72,11 @@ void DeferredActionRunner::runGlitchTimer(const QString& action)
     GlitchAction = action;
     GlitchTimer->setPeriod(1);
     GlitchTimer->setMode(WindowTimer::Mode::Single);
+}
+
+bool DeferredActionRunner::isPending(QLatin1StringView action) const
+{
+    return GlitchTimer && GlitchTimer->isActive() && GlitchAction == action;
 }
 
 void DeferredActionRunner::runExport(const QString& action, std::shared_ptr<ExportJob> job)

@@ -31,6 +31,8 @@ public:
     void GlitchTimer_Action();
     // The names a deferred action may carry, in the order the dispatcher tests them.
     static QStringList deferredActionNames();
+    // The action is posted and has not run yet.
+    bool isPending(QLatin1StringView action) const;
 
     // The routines the toolbar and the Help menu also run at once.
     void showPrintWizard();

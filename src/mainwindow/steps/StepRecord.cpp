@@ -195,7 +195,7 @@ void StepRecord::SaveData()
 void StepRecord::storeScriptField()
 {
     ScriptPage& page = mWindow.scriptPage();
-    if (page.settingScriptMode || !scriptFieldIsCurrent())
+    if (!page.fieldHoldsItsView() || !scriptFieldIsCurrent())
         return;
     if (!page.ScriptField->FullContentMode) {
         if (const int row = selectedRow(*mWindow.OutlineList); row >= 0)
