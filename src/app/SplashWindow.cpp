@@ -284,9 +284,15 @@ void SplashWindow::closeOnceTheKeyboardLeaves()
         close();
         return;
     }
-    // The splash has the keyboard now, so the next change of the focus window is its leaving.
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &SplashWindow::close,
-            Qt::SingleShotConnection);
+    // The splash has the keyboard now, so the next change of the focus window is its leaving; a splash
+    // shown meanwhile as the About box stays until the writer closes it.
+    connect(
+        qGuiApp, &QGuiApplication::focusWindowChanged, this,
+        [this] {
+            if (!Methods::About)
+                close();
+        },
+        Qt::SingleShotConnection);
 }
 
 void SplashWindow::closeInAboutMode()

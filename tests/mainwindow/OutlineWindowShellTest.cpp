@@ -101,6 +101,8 @@ protected:
         const auto* glitch = OutlineWindow::instance().findChild<QTimer*>(QStringLiteral("GlitchTimer"));
         ASSERT_NE(glitch, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([glitch] { return !glitch->isActive(); }, 10000));
+        // The splash goes once the keyboard has left it for the main window.
+        ASSERT_TRUE(QTest::qWaitFor([] { return !SplashWindow::exists(); }, 10000));
     }
 
     QString preferenceFile() const { return preferences + QStringLiteral("/Storyloom 3.0/Prefs.dat"); }
