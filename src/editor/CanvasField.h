@@ -388,8 +388,6 @@ private:
     void emptyField();
     void setEmptyRanges();
     void applySetupDefaults();
-    // The styled width tables at these sizes, in the field's font now, for the field to measure when asked.
-    void measureStyledTablesWhenAsked(double wrapSize, double displaySize);
 
     bool opened = false;
 

@@ -202,6 +202,7 @@ void CanvasField::createFontArrays()
         WrapregWidths = measureTable(g, 0);
         WrapboldWidths = WrapitalicWidths = WrapbiuWidths = QList<double>{0};
         const double wrapSize = g.TextSize;
+        double displaySize = wrapSize;
         bracketWidth = NumberText::toInt32(g.StringWidth(QStringLiteral("(")));
         wrapTextHeight = atLeastOne(g.TextHeight());
         wrapCapitalHWidth = NumberText::toInt32(g.StringWidth(QStringLiteral("H")));
@@ -217,7 +218,7 @@ void CanvasField::createFontArrays()
             const int zoomedSample = NumberText::toInt32(display.StringWidth(zoomSample));
             mRenderer.regWidths = measureTable(display, 0);
             mRenderer.boldWidths = mRenderer.italicWidths = mRenderer.biuWidths = QList<double>{0};
-            measureStyledTablesWhenAsked(wrapSize, display.TextSize);
+            displaySize = display.TextSize;
             mRenderer.useFieldFont(display);
             mViewport.zoomratio = mRenderer.measuredZoom(zoomedSample, unzoomedSample);
             mViewport.zoomlineheight =
@@ -225,24 +226,19 @@ void CanvasField::createFontArrays()
             fixedPitchFont = false;
             mRenderer.displayWideWidths.clear();
         } else {
-            measureStyledTablesWhenAsked(wrapSize, wrapSize);
             mViewport.zoomratio = 1.0F;
             mViewport.zoomlineheight = wrapTextHeight;
         }
-    });
-}
-
-void CanvasField::measureStyledTablesWhenAsked(double wrapSize, double displaySize)
-{
-    if (!Styled) {
+        // The styled tables at these sizes, in the field's font now, measured when a style first asks.
         measureStyledTable = nullptr;
-        return;
-    }
-    measureStyledTable = [this, font = TextFont, wrapSize, displaySize](int style, bool display) {
-        Graphics& g = mRenderer.scratchGraphics(display ? displaySize : wrapSize, false, false, false);
-        g.TextFont = font;
-        return measureTable(g, style);
-    };
+        if (Styled)
+            measureStyledTable = [this, font = TextFont, wrapSize, displaySize](int style, bool display) {
+                Graphics& scratch =
+                    mRenderer.scratchGraphics(display ? displaySize : wrapSize, false, false, false);
+                scratch.TextFont = font;
+                return measureTable(scratch, style);
+            };
+    });
 }
 
 void CanvasField::emptyField()
