@@ -112,6 +112,12 @@ bool FieldSpelling::pictureOutdated(const lineProps& cached, int start) const
     return marksMoved(cached, start);
 }
 
+void FieldSpelling::setLiveSpell(bool on)
+{
+    liveSpell = on;
+    mField.wakeTypingTimer();
+}
+
 void FieldSpelling::deferLine(int line)
 {
     if (!liveSpell)

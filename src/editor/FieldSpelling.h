@@ -45,6 +45,9 @@ public:
     // and SpellingModule::suggestions filled.
     bool isMisspelled();
 
+    // Turns live spelling on or off; the typing timer's next tick marks what the field shows.
+    void setLiveSpell(bool on);
+
     bool liveSpell = false;
     // Shows even the caret's word's mark on the next drawing.
     bool updateSpell = false;
