@@ -4,6 +4,7 @@
 #include "app/MethodsScript.h"
 #include "controls/KeyboardState.h"
 #include "editor/CanvasFieldTimer.h"
+#include "editor/typingTimer.h"
 #include "editor/FieldWindowHost.h"
 #include "editor/HorizontalScrollBar.h"
 #include "editor/VerticalScrollbar.h"
@@ -125,8 +126,23 @@ void CanvasField::dropEvent(QDropEvent* event)
     mInput.Event_DropObject(&item, 0);
 }
 
+void CanvasField::wakeTypingTimer()
+{
+    if (myTypingTimer)
+        myTypingTimer->wake();
+}
+
+void CanvasField::deferWholeRedraw()
+{
+    mEditPass.updateTyping = true;
+    wakeTypingTimer();
+}
+
 bool CanvasField::guardedEvent(QEvent* event)
 {
+    // A paint shows what was made before it; every other event may change the field.
+    if (event->type() != QEvent::Paint)
+        wakeTypingTimer();
     // Ctrl keys the field handles itself must reach it before a menu shortcut takes them.
     if (FieldInput::ownsShortcut(*event)) {
         event->accept();
@@ -295,6 +311,7 @@ void CanvasField::updateFont(const QString& fontName)
 
 void CanvasField::linesLaidOut(const QString& movedBy)
 {
+    wakeTypingTimer();
     if (!movedBy.isEmpty())
         mRenderer.checkLineCache(movedBy);
     if (mEditPass.typing && !mSpelling.updateSpell)

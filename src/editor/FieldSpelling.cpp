@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 // Live spelling keeps its marks in the records: misSpelled and wordLength on every character of a
@@ -111,6 +112,12 @@ bool FieldSpelling::pictureOutdated(const lineProps& cached, int start) const
     return marksMoved(cached, start);
 }
 
+void FieldSpelling::setLiveSpell(bool on)
+{
+    liveSpell = on;
+    mField.wakeTypingTimer();
+}
+
 void FieldSpelling::deferLine(int line)
 {
     if (!liveSpell)
@@ -157,30 +164,53 @@ bool FieldSpelling::markView(bool recheck)
     });
 }
 
-FieldSpelling::ViewState FieldSpelling::viewState() const
+namespace {
+
+using LinePictures = QMap<int, std::shared_ptr<lineProps>>;
+
+} // namespace
+
+FieldSpelling::ViewState::Picture FieldSpelling::pictureOf(int line, const lineProps* cached)
 {
-    const QMap<int, std::shared_ptr<lineProps>>& cache = mField.renderer().oldLineProps;
-    ViewState state{mField.textLength(),  mField.lines,
-                    mField.nLines.size(), mField.firstline,
-                    mField.lastline,      mField.viewport().upcomingFirstLine(),
-                    mField.height(),      {}};
-    state.pictures.reserve(static_cast<std::size_t>(cache.size()));
-    for (auto it = cache.cbegin(); it != cache.cend(); ++it) {
-        const lineProps* cached = it.value().get();
-        state.pictures.push_back(
-            {it.key(), cached, cached ? cached->text.size() : 0, cached ? cached->props.size() : 0});
+    return {line, cached, cached ? cached->text.size() : 0, cached ? cached->props.size() : 0};
+}
+
+FieldSpelling::ViewState::Layout FieldSpelling::layoutNow() const
+{
+    return {mField.textLength(), mField.lines,     mField.nLines.size(),
+            mField.firstline,    mField.lastline, mField.viewport().upcomingFirstLine(),
+            mField.height()};
+}
+
+bool FieldSpelling::showsMarkedView() const
+{
+    const LinePictures& cache = mField.renderer().oldLineProps;
+    if (layoutNow() != mMarkedView.layout || std::cmp_not_equal(cache.size(), mMarkedView.pictures.size()))
+        return false;
+    auto recorded = mMarkedView.pictures.cbegin();
+    for (auto it = cache.cbegin(); it != cache.cend(); ++it, ++recorded) {
+        if (pictureOf(it.key(), it.value().get()) != *recorded)
+            return false;
     }
-    return state;
+    return true;
+}
+
+void FieldSpelling::recordView()
+{
+    const LinePictures& cache = mField.renderer().oldLineProps;
+    mMarkedView.layout = layoutNow();
+    mMarkedView.pictures.clear();
+    for (auto it = cache.cbegin(); it != cache.cend(); ++it)
+        mMarkedView.pictures.push_back(pictureOf(it.key(), it.value().get()));
 }
 
 bool FieldSpelling::markChangedView()
 {
     if (!liveSpell)
         return false;
-    ViewState now = viewState();
-    if (mDeferredFrom > mDeferredTo && now == mMarkedView)
+    if (mDeferredFrom > mDeferredTo && showsMarkedView())
         return false;
-    mMarkedView = std::move(now);
+    recordView();
     return markView(false);
 }
 

@@ -45,6 +45,9 @@ public:
     // and SpellingModule::suggestions filled.
     bool isMisspelled();
 
+    // Turns live spelling on or off; the typing timer's next tick marks what the field shows.
+    void setLiveSpell(bool on);
+
     bool liveSpell = false;
     // Shows even the caret's word's mark on the next drawing.
     bool updateSpell = false;
@@ -58,6 +61,17 @@ private:
     // grows, whenever the text or the records it shows change.
     struct ViewState
     {
+        struct Layout
+        {
+            int textLength = 0;
+            int lines = 0;
+            qsizetype lineStarts = 0;
+            int firstLine = 0;
+            int lastLine = 0;
+            int upcomingFirstLine = 0;
+            int height = 0;
+            bool operator==(const Layout&) const = default;
+        };
         struct Picture
         {
             int line = 0;
@@ -66,17 +80,15 @@ private:
             qsizetype records = 0;
             bool operator==(const Picture&) const = default;
         };
-        int textLength = 0;
-        int lines = 0;
-        qsizetype lineStarts = 0;
-        int firstLine = 0;
-        int lastLine = 0;
-        int upcomingFirstLine = 0;
-        int height = 0;
+        Layout layout;
         std::vector<Picture> pictures;
-        bool operator==(const ViewState&) const = default;
     };
-    ViewState viewState() const;
+    static ViewState::Picture pictureOf(int line, const lineProps* cached);
+    ViewState::Layout layoutNow() const;
+    // Whether the field is still as markChangedView last marked it: read in place, as an idle field's
+    // every tick asks.
+    bool showsMarkedView() const;
+    void recordView();
     // Marks the line's rejected words and clears the rest; returns whether any record changed.
     bool checkSpelling(const QString& text, int start);
     bool caretInWord(int position) const;

@@ -11,11 +11,28 @@ FieldTimer::FieldTimer(CanvasField* canvas, QObject* parent) : QObject(parent), 
 void FieldTimer::setMode(int mode)
 {
     mMode = mode;
+    mResting = false;
     mTimer.setSingleShot(mode == 1);
     if (mode == 0)
         mTimer.stop();
     else
         mTimer.start();
+}
+
+void FieldTimer::rest()
+{
+    if (mMode != 2)
+        return;
+    mTimer.stop();
+    mResting = true;
+}
+
+void FieldTimer::wake()
+{
+    if (!mResting)
+        return;
+    mResting = false;
+    mTimer.start();
 }
 
 void FieldTimer::fire()

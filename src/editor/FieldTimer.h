@@ -23,6 +23,11 @@ public:
     // One tick; run by the timer and callable directly.
     virtual void Event_Action() = 0;
 
+    // A repeating timer whose tick found nothing to do stops ticking until woken; its mode stays.
+    void rest();
+    void wake();
+    bool resting() const { return mResting; }
+
     QPointer<CanvasField> myCanvas;
 
 private:
@@ -30,4 +35,5 @@ private:
 
     QTimer mTimer;
     int mMode = 0;
+    bool mResting = false;
 };

@@ -2,7 +2,8 @@
 
 #include "editor/FieldTimer.h"
 
-// Finishes, on the first free tick, the picture, wrap and spelling work a keystroke left undone.
+// Finishes, on the first free tick, the picture, wrap and spelling work a keystroke left undone. With
+// nothing left it rests until the field changes (CanvasField::wakeTypingTimer).
 class typingTimer : public FieldTimer
 {
     Q_OBJECT

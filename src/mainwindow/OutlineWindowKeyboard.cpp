@@ -14,14 +14,11 @@
 #include "editor/AutoCompleteWindow.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/shell/DeferredActionRunner.h"
+#include "mainwindow/shell/SecondLaunchSignal.h"
 #include "platform/FailureTrail.h"
-#include "platform/SpecialFolder.h"
 #include "platform/WindowTimer.h"
 
 #include <QCursor>
-#include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
 
 namespace {
 
@@ -30,21 +27,11 @@ const KeyboardState& keys()
     return KeyboardState::instance();
 }
 
-// A second launch leaves this file and quits; a file another program holds open is left for later. Only
-// the file is looked for, with no look at its folder first: it cannot exist unless the folder does.
-bool takeSecondLaunchSignal()
+// One signal file for the program, as there is one preferences folder.
+SecondLaunchSignal& secondLaunch()
 {
-    const QString preferences = SpecialFolder::path(SpecialFolder::Kind::Preferences);
-    if (preferences.isEmpty())
-        return false;
-    const QString path = preferences + QStringLiteral("/btf.tmp");
-    // Every tick looks and nearly always finds nothing: the cheap look-up first.
-    if (!QFileInfo::exists(path))
-        return false;
-    const QFileInfo signal(path);
-    if (!signal.isWritable())
-        return false;
-    return QFile::remove(signal.absoluteFilePath());
+    static SecondLaunchSignal signal;
+    return signal;
 }
 
 } // namespace
@@ -61,7 +48,7 @@ void OutlineWindow::KeyboardTimer_Action()
 void OutlineWindow::housekeeping()
 {
     // Only once the file is really gone, and never onto a window still being built.
-    if (takeSecondLaunchSignal() && !Methods::startingUp) {
+    if (secondLaunch().take() && !Methods::startingUp) {
         show();
         raise();
         activateWindow();

@@ -152,7 +152,7 @@ void OutlineWindow::setFieldPrefs()
         for (CanvasField* field : editingFields()) {
             field->SmartReplace = smartReplace;
             field->AllowOverType = overtype;
-            field->spelling().liveSpell = liveSpell;
+            field->spelling().setLiveSpell(liveSpell);
         }
         const bool showPageBreak = prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
         scriptPage().ScriptField->options().ShowPageBreak = showPageBreak;

@@ -79,7 +79,7 @@ void applyTitleAutoCompleteAndSpelling(const PrefsWindow& dialog, OutlineWindow&
     }
     if (dialog.liveSpellCheckbox->isChecked() != title.spelling().liveSpell) {
         for (CanvasField* field : window.editingFields())
-            field->spelling().liveSpell = dialog.liveSpellCheckbox->isChecked();
+            field->spelling().setLiveSpell(dialog.liveSpellCheckbox->isChecked());
         marks.spellingChanged = true;
     }
 }

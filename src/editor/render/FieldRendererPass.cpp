@@ -96,6 +96,7 @@ struct FieldRenderer::RenderPass
 void FieldRenderer::renderText(bool typingUpdate)
 {
     withTrail("CanvasField.renderText", [&] {
+        mField.wakeTypingTimer();
         const CanvasFieldModel::BreakWalkScope walk(mModel);
         wholeTextDrawnForKey = false;
         RenderPass pass;
@@ -124,7 +125,7 @@ bool FieldRenderer::renderSetUp(RenderPass& pass, bool typingUpdate)
         return false;
     pass.fullRedraw = !textpic || !mField.editPass().typing;
     if (!pass.fullRedraw && typingUpdate)
-        mField.editPass().updateTyping = true;
+        mField.deferWholeRedraw();
     mField.mViewport.heightAvailable = mField.height() - mModel.Padding;
     pass.bottomMarginPx = mField.mViewport.getBottomMargin();
     pass.topMarginPx = mField.mViewport.getTopMargin();
