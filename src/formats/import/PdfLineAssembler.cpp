@@ -578,10 +578,11 @@ void rememberAbove(const pdfLine& line, const QString& writtenAs, qsizetype writ
 
 // Where the wrap broke a line between two sentences, some programs set the second of their two spaces at
 // the start of the next line: it starts a character right of its paragraph's indent, which the paragraph
-// keeps for the lines under it.
+// keeps for the lines under it. So they do overleaf, under the marks of a speech that goes on there.
 bool startsAfterSentenceSpace(const pdfLine& line, const Assembly& assembly)
 {
-    if (line.right <= line.x || line.text.isEmpty() || !endsSentence(assembly.lastLineText))
+    if (line.right <= line.x || line.text.isEmpty() || !assembly.above ||
+        !endsSentence(assembly.above->line.text))
         return false;
     const double character = double(line.right - line.x) / double(line.text.size());
     return std::abs(line.x - assembly.previousX - character) <= 1;
