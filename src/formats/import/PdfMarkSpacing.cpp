@@ -2,10 +2,11 @@
 
 namespace {
 
-// The marks the wrap breaks after as it does at a space; a hyphen's break is read on its own.
+// The marks the wrap breaks after as it does at a space. A hyphen after a letter breaks a word wherever
+// it stands, which is read on its own; a dash of hyphens is set tight or apart as the writer sets it.
 bool isBreakMark(QChar c)
 {
-    return QStringLiteral(",;:!?.").contains(c);
+    return QStringLiteral(",;:!?.-").contains(c);
 }
 
 QChar classOf(QChar c)
