@@ -344,9 +344,12 @@ Join joinOf(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
     const auto& above = assembly.above;
     if (!above)
         return Join::none;
-    // A page's marks stand between the halves of a word broken at its foot.
+    // A page's marks stand between the halves of a word broken at its foot. Our page break may fall after
+    // any stop, as it does between sentences, so the room left on the foot's line tells nothing there.
     if (!above->lastWritten)
-        return std::abs(line.x - above->line.x) <= 1 && breaksWord(above->line.text, line.text)
+        return std::abs(line.x - above->line.x) <= 1 &&
+                       (breaksWord(above->line.text, line.text) ||
+                        assembly.markSpacing.setsTight(above->line.text, line.text))
                    ? Join::brokenWord
                    : Join::none;
     if (assembly.importOutline && !breaksWord(above->line.text, line.text))
