@@ -333,12 +333,12 @@ bool hangsUnderBracket(const pdfLine& line, const pdfLine& above)
 // a word ("twenty-" over "two"), and so does one over a line of unknown width, and so do two marks the wrap
 // set apart ("him," over "."), and marks the writer sets tight to the word after them ("ivvu..." over
 // "appudu"), at the indent or where a parenthetical's wrapped lines hang. A line without small letters, or
-// one opening with a bracket, goes on with a sentence the line above left open, since on its own it would read as a cue, a shot or a parenthetical; a
-// line of capitals goes on with a scene heading above it, which the wrap cut; a line with small letters
-// joins a line of capitals above it, which would read as a shot on its own, and otherwise goes on with its
-// paragraph as it stands; another line of capitals above is a cue or transition of its own. An
-// outline's lines of capitals are its step titles, and a scene heading opens a scene: neither goes on with
-// the text above it, but for the rest of a title the wrap cut.
+// one opening with a bracket, goes on with a sentence the line above left open, since on its own it would
+// read as a cue, a shot or a parenthetical; a line of capitals goes on with a scene heading above it, which
+// the wrap cut; a line with small letters joins a line of capitals above it, which would read as a shot on
+// its own, and otherwise goes on with its paragraph as it stands; another line of capitals above is a cue
+// or transition of its own. An outline's lines of capitals are its step titles, and a scene heading opens
+// a scene: neither goes on with the text above it, but for the rest of a title the wrap cut.
 Join joinOf(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
 {
     const auto& above = assembly.above;
