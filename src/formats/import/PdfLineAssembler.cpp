@@ -319,32 +319,44 @@ bool continuesTitle(const PdfLineAssembler::LineAbove& above, const pdfLine& lin
 
 bool wrapsInsideWord(const pdfLine& line, const PagePass& pass, const Assembly& assembly);
 
+// Our wrap sets a parenthetical's later lines a bracket's width right of the bracket that opens it.
+bool hangsUnderBracket(const pdfLine& line, const pdfLine& above)
+{
+    if (!above.text.startsWith(u'(') || line.right <= line.x || line.text.isEmpty())
+        return false;
+    const double character = double(line.right - line.x) / double(line.text.size());
+    return std::abs(line.x - above.x - character) <= 1;
+}
+
 // How a line that goes on with the paragraph joins the body line just above it, where the wrap moved its
 // first word down (where it would have fitted, the paragraph ended above). A hyphen at the same indent broke
 // a word ("twenty-" over "two"), and so does one over a line of unknown width, and so do two marks the wrap
 // set apart ("him," over "."), and marks the writer sets tight to the word after them ("ivvu..." over
-// "appudu"). A line without small letters, or one opening with a bracket, goes on with a
-// sentence the line above left open, since on its own it would read as a cue, a shot or a parenthetical; a
-// line of capitals goes on with a scene heading above it, which the wrap cut; a line with small letters
-// joins a line of capitals above it, which would read as a shot on its own, and otherwise goes on with its
-// paragraph as it stands; another line of capitals above is a cue or transition of its own. An
-// outline's lines of capitals are its step titles, and a scene heading opens a scene: neither goes on with
-// the text above it, but for the rest of a title the wrap cut.
+// "appudu"), at the indent or where a parenthetical's wrapped lines hang. A line without small letters, or
+// one opening with a bracket, goes on with a sentence the line above left open, since on its own it would
+// read as a cue, a shot or a parenthetical; a line of capitals goes on with a scene heading above it, which
+// the wrap cut; a line with small letters joins a line of capitals above it, which would read as a shot on
+// its own, and otherwise goes on with its paragraph as it stands; another line of capitals above is a cue
+// or transition of its own. An outline's lines of capitals are its step titles, and a scene heading opens
+// a scene: neither goes on with the text above it, but for the rest of a title the wrap cut.
 Join joinOf(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
 {
     const auto& above = assembly.above;
     if (!above)
         return Join::none;
-    // A page's marks stand between the halves of a word broken at its foot.
+    // A page's marks stand between the halves of a word broken at its foot. Our page break may fall after
+    // any stop, as it does between sentences, so the room left on the foot's line tells nothing there.
     if (!above->lastWritten)
-        return std::abs(line.x - above->line.x) <= 1 && breaksWord(above->line.text, line.text)
+        return std::abs(line.x - above->line.x) <= 1 &&
+                       (breaksWord(above->line.text, line.text) ||
+                        assembly.markSpacing.setsTight(above->line.text, line.text))
                    ? Join::brokenWord
                    : Join::none;
     if (assembly.importOutline && !breaksWord(above->line.text, line.text))
         return continuesTitle(*above, line) ? Join::title : Join::none;
     if (continuesHeading(*above, line))
         return Join::heading;
-    if (std::abs(line.x - above->line.x) > 1)
+    if (std::abs(line.x - above->line.x) > 1 && !hangsUnderBracket(line, above->line))
         return Join::none;
     if (breaksWord(above->line.text, line.text) || wrapsInsideWord(line, pass, assembly))
         return Join::brokenWord;
@@ -569,10 +581,11 @@ void rememberAbove(const pdfLine& line, const QString& writtenAs, qsizetype writ
 
 // Where the wrap broke a line between two sentences, some programs set the second of their two spaces at
 // the start of the next line: it starts a character right of its paragraph's indent, which the paragraph
-// keeps for the lines under it.
+// keeps for the lines under it. So they do overleaf, under the marks of a speech that goes on there.
 bool startsAfterSentenceSpace(const pdfLine& line, const Assembly& assembly)
 {
-    if (line.right <= line.x || line.text.isEmpty() || !endsSentence(assembly.lastLineText))
+    if (line.right <= line.x || line.text.isEmpty() || !assembly.above ||
+        !endsSentence(assembly.above->line.text))
         return false;
     const double character = double(line.right - line.x) / double(line.text.size());
     return std::abs(line.x - assembly.previousX - character) <= 1;

@@ -2,10 +2,11 @@
 
 namespace {
 
-// The marks the wrap breaks after as it does at a space; a hyphen's break is read on its own.
+// The marks the wrap breaks after as it does at a space. A hyphen after a letter breaks a word wherever
+// it stands, which is read on its own; a dash of hyphens is set tight or apart as the writer sets it.
 bool isBreakMark(QChar c)
 {
-    return QStringLiteral(",;:!?.").contains(c);
+    return QStringLiteral(",;:!?.-").contains(c);
 }
 
 QChar classOf(QChar c)
@@ -15,13 +16,15 @@ QChar classOf(QChar c)
 
 // The shape of the marks in text from start to end, between the word before them, which ends at start,
 // and the character after them: the classes of the word's last character and of the one after, the marks
-// themselves, and whether the word is a single character, as an initial is ("U.S." against "INT. HOUSE").
+// themselves, and whether the word is a single character, as an initial is ("U.S." against "INT. HOUSE"),
+// and then whether marks stand before it too: the writer who sets "a.m" tight sets "a.m. and" apart.
 QString shapeOf(const QString& text, qsizetype start, qsizetype end, QChar after)
 {
     const QChar before = text.at(start - 1);
     const bool single = start == 1 || !text.at(start - 2).isLetterOrNumber();
-    return classOf(before) + QString(single ? QStringLiteral("1") : QString()) +
-           text.mid(start, end - start) + classOf(after);
+    const bool afterMarks = single && start >= 2 && isBreakMark(text.at(start - 2));
+    const QString word = afterMarks ? QStringLiteral("2") : single ? QStringLiteral("1") : QString();
+    return classOf(before) + word + text.mid(start, end - start) + classOf(after);
 }
 
 // Where the run of marks ending at end (exclusive) starts; end when none does or no word stands before it.
