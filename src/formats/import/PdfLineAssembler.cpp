@@ -536,6 +536,19 @@ bool goesOnWithVerse(const pdfLine& line, const Assembly& assembly)
            line.text.front().isUpper() && holdsSmallLetter(line.text);
 }
 
+bool startsAfterSentenceSpace(const pdfLine& line, const Assembly& assembly);
+
+// Another program's script read as an outline has no types to tell its elements apart where no blank line
+// does, as a script's have: a line that starts off the indent of the body line above (a wrap sets a
+// paragraph's lines at its indent, or a sentence's second space right of it) opens a paragraph of its
+// own, a cue's, a parenthetical's or a line set centred.
+bool opensOutlineParagraph(const pdfLine& line, const Assembly& assembly)
+{
+    if (!assembly.importOutline || !assembly.above || line.text.size() < 2 || line.column != 0)
+        return false;
+    return std::abs(line.x - assembly.previousX) > 1 && !startsAfterSentenceSpace(line, assembly);
+}
+
 bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, const Assembly& assembly)
 {
     const int extra = line.y < pass.previousY - pass.spacing ? pass.previousY - pass.spacing - line.y : 0;
@@ -546,7 +559,7 @@ bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, 
     const bool endedAbove = !furniture && firstWordWouldHaveFitted(line, pass, assembly);
     return startsLeft || widerGap || afterSentence || endedAbove ||
            (!furniture && (startsRightAfterSentence(line, assembly) || followsDashAtFoot(line, assembly) ||
-                           goesOnWithVerse(line, assembly)));
+                           goesOnWithVerse(line, assembly) || opensOutlineParagraph(line, assembly)));
 }
 
 // The line written last is the body line above the next one, with its page's width at its indent; a mark
