@@ -538,15 +538,20 @@ bool goesOnWithVerse(const pdfLine& line, const Assembly& assembly)
 
 bool startsAfterSentenceSpace(const pdfLine& line, const Assembly& assembly);
 
-// Another program's script read as an outline has no types to tell its elements apart where no blank line
-// does, as a script's have: a line that starts off the indent of the body line above (a wrap sets a
-// paragraph's lines at its indent, or a sentence's second space right of it) opens a paragraph of its
-// own, a cue's, a parenthetical's or a line set centred.
+// An outline's text has no types to tell a script's elements apart where no blank line does, as a
+// script's have: a line that starts off the indent of the body line above (a wrap sets a paragraph's lines
+// at its indent, or a sentence's second space right of it) opens a paragraph of its own, a cue's, a
+// parenthetical's or a line set centred, and so does a line that opens with a bracket and a small letter
+// under a line that ends its clause, a parenthetical the speech's lines stand around.
 bool opensOutlineParagraph(const pdfLine& line, const Assembly& assembly)
 {
     if (!assembly.importOutline || !assembly.above || line.text.size() < 2 || line.column != 0)
         return false;
-    return std::abs(line.x - assembly.previousX) > 1 && !startsAfterSentenceSpace(line, assembly);
+    const bool offIndent =
+        std::abs(line.x - assembly.previousX) > 1 && !startsAfterSentenceSpace(line, assembly);
+    const bool parenthetical =
+        line.text.front() == u'(' && line.text.at(1).isLower() && endsClause(assembly.above->line.text);
+    return offIndent || parenthetical;
 }
 
 bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, const Assembly& assembly)
