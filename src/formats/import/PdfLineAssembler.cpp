@@ -612,7 +612,7 @@ bool keepsIndentRightOfMargin(const pdfLine& line, const Assembly& assembly)
 bool setInBlock(const pdfLine& line, const Assembly& assembly)
 {
     const auto& above = assembly.above;
-    if (assembly.importOutline || !above || above->onPageBefore || line.x <= assembly.bodyLeft + 1)
+    if (!above || above->onPageBefore || line.x <= assembly.bodyLeft + 1)
         return false;
     if (std::abs(line.x - above->line.x) <= 1)
         return above->setIn && holdsSmallLetter(above->line.text);
