@@ -60,10 +60,9 @@ bool ImportParser::parseElement(int index)
         const bool script = !state.importOutline;
         context.spacesOnLeft = script && raw.startsWith(QLatin1String("  "));
         const QString* before = index >= 1 ? &state.lineArray.at(index - 1) : nullptr;
-        // A PDF's paragraph that keeps the indent of the speech above goes on with that speech: it is
-        // classified as its next line, but stays a paragraph of its own.
-        const bool keepsIndent =
-            script && before != nullptr && isPdf() && *before == PdfLineAssembler::indentKeptBreak;
+        // A PDF's paragraph that keeps the indent of the speech above stays a paragraph of its own, in an
+        // outline's text as in a script, which classifies it as the speech's next line.
+        const bool keepsIndent = before != nullptr && isPdf() && *before == PdfLineAssembler::indentKeptBreak;
         // A PDF's reader sets the lines that go on with their paragraph after two spaces, an outline's
         // text as a script's, and a blank line where a paragraph ends.
         const bool goesOn = context.spacesOnLeft || (isPdf() && raw.startsWith(QLatin1String("  ")));

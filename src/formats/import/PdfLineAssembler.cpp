@@ -548,6 +548,24 @@ bool goesOnWithVerse(const pdfLine& line, const Assembly& assembly)
            line.text.front().isUpper() && holdsSmallLetter(line.text);
 }
 
+bool startsAfterSentenceSpace(const pdfLine& line, const Assembly& assembly);
+
+// An outline's text has no types to tell a script's elements apart where no blank line does, as a
+// script's have: a line that starts off the indent of the body line above (a wrap sets a paragraph's lines
+// at its indent, or a sentence's second space right of it) opens a paragraph of its own, a cue's, a
+// parenthetical's or a line set centred, and so does a line that opens with a bracket and a small letter
+// under a line that ends its clause, a parenthetical the speech's lines stand around.
+bool opensOutlineParagraph(const pdfLine& line, const Assembly& assembly)
+{
+    if (!assembly.importOutline || !assembly.above || line.text.size() < 2 || line.column != 0)
+        return false;
+    const bool offIndent =
+        std::abs(line.x - assembly.previousX) > 1 && !startsAfterSentenceSpace(line, assembly);
+    const bool parenthetical =
+        line.text.front() == u'(' && line.text.at(1).isLower() && endsClause(assembly.above->line.text);
+    return offIndent || parenthetical;
+}
+
 bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, const Assembly& assembly)
 {
     const int extra = line.y < pass.previousY - pass.spacing ? pass.previousY - pass.spacing - line.y : 0;
@@ -558,7 +576,7 @@ bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, 
     const bool endedAbove = !furniture && firstWordWouldHaveFitted(line, pass, assembly);
     return startsLeft || widerGap || afterSentence || endedAbove ||
            (!furniture && (startsRightAfterSentence(line, assembly) || followsDashAtFoot(line, assembly) ||
-                           goesOnWithVerse(line, assembly)));
+                           goesOnWithVerse(line, assembly) || opensOutlineParagraph(line, assembly)));
 }
 
 // The line written last is the body line above the next one, with its page's width at its indent; a mark
@@ -607,7 +625,7 @@ bool keepsIndentRightOfMargin(const pdfLine& line, const Assembly& assembly)
 bool setInBlock(const pdfLine& line, const Assembly& assembly)
 {
     const auto& above = assembly.above;
-    if (assembly.importOutline || !above || above->onPageBefore || line.x <= assembly.bodyLeft + 1)
+    if (!above || above->onPageBefore || line.x <= assembly.bodyLeft + 1)
         return false;
     if (std::abs(line.x - above->line.x) <= 1)
         return above->setIn && holdsSmallLetter(above->line.text);

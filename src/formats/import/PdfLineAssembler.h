@@ -30,7 +30,8 @@
 // step's title, and so is each paragraph an outline sets apart as a title (a blank line above and below it at
 // the left margin), its wrapped lines joined. A paragraph that keeps the indent of the one above right of the
 // body's left margin opens after indentKeptBreak. A block set in under action, a card's lines, has the
-// action's room.
+// action's room. In an outline's text, which has no types to part a script's elements, a line off the
+// indent of the line above opens a paragraph, and so does a parenthetical under the end of a clause.
 namespace PdfLineAssembler {
 
 struct PageEnd

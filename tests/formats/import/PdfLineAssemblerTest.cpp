@@ -310,7 +310,8 @@ TEST(PdfLineAssembler, endsTheTitlePagesLastParagraph)
 // Page numbers stand alone at the top or the bottom of their pages, and a step's number over its scene's
 // heading at the heading's indent: both are left out there. The same shapes anywhere else are lines of
 // the script, which measure the spacing like any other. An outline keeps its steps' numbers, left of the
-// page's middle, but not its page's number at the top right.
+// page's middle, but not its page's number at the top right, and a number it keeps off the indent of the
+// line above is a paragraph of its own.
 TEST(PdfLineAssembler, leavesOutANumberAloneOnlyWhereFurnitureStands)
 {
     struct NumberCase
@@ -320,7 +321,7 @@ TEST(PdfLineAssembler, leavesOutANumberAloneOnlyWhereFurnitureStands)
     };
     const NumberCase cases[] = {
         {false, "  a\r  12,500.\r  1.0.\r\r  INT. THREE\r  12.\r\r  INT. FOUR\r"},
-        {true, "  a\r  12,500.\r  1.0.\r\r  3.\r  INT. THREE\r  12.\r\r  INT. FOUR\r"},
+        {true, "  a\r  12,500.\r  1.0.\r\r  3.\r  INT. THREE\r\r  12.\r\r  INT. FOUR\r"},
     };
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(c.written);
