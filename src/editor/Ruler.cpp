@@ -77,6 +77,9 @@ int whole(double value)
 
 Ruler::Ruler(QWidget* parent) : FailureGuarded(parent)
 {
+    // Every paint draws the whole control from a picture of its size, filled before anything is drawn on
+    // it: the window beneath need not be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setMaximumHeight(designedHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
