@@ -40,8 +40,8 @@ Shown shownNow(OutlineWindow& w)
 {
     CanvasField& field = *w.scriptPage().ScriptField;
     const Ruler& ruler = *w.scriptPage().ScriptRuler;
-    return {field.renderer().screenImage().copy(), ruler.shownImage().copy(), w.StatusBar->shownImage().copy(),
-            onScreen(w, ruler)};
+    return {field.renderer().screenImage().copy(), ruler.shownImage().copy(),
+            w.StatusBar->shownImage().copy(), onScreen(w, ruler)};
 }
 
 Shown drawnAnew(OutlineWindow& w)
@@ -105,6 +105,18 @@ WRITER_SCENARIO(KeysRedraw, theWindowShowsAfterEachKeyWhatAWholeRedrawShows)
         for (int k = 0; k < 4; ++k)
             press(Qt::Key_Backspace);
         expectShownAsDrawnAnew(w, "Backspace into the paragraph above");
+        // Back and forth between a character's paragraph and the action above, unchecked in between: the
+        // ruler takes back the markers it drew for the character's before.
+        if (!fullScript) {
+            for (int k = 0; k < 2; ++k) {
+                press(Qt::Key_Return);
+                press(Qt::Key_Tab);
+                if (k == 0)
+                    press(Qt::Key_Backspace);
+            }
+            expectShownAsDrawnAnew(w, "a character's paragraph again");
+            press(Qt::Key_Backspace);
+        }
         // Paragraphs down past the foot of the field until a Return scrolls it, then Backspaces back up past
         // its top until one scrolls it back.
         const CanvasField& field = *w.scriptPage().ScriptField;
