@@ -77,6 +77,9 @@ int whole(double value)
 
 Ruler::Ruler(QWidget* parent) : FailureGuarded(parent)
 {
+    // Every paint draws the whole control from a picture of its size, filled before anything is drawn on
+    // it: the window beneath need not be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setMaximumHeight(designedHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
@@ -248,11 +251,36 @@ void Ruler::renderRuler()
         fitScrollbar();
         if (ruler && controlPic && mShown == shownState() && controlPic->image().cacheKey() == mShownPixels)
             return;
-        buildRuler();
-        drawRuler();
+        const Shown wanted = shownState();
+        std::optional<Rendered> last = takeLastRender();
+        if (takesBackPreviousRender(wanted)) {
+            ruler = std::move(mPreviousRender->ruler);
+            controlPic = std::move(mPreviousRender->control);
+            if (!painting)
+                update();
+        } else {
+            buildRuler();
+            drawRuler();
+        }
+        mPreviousRender = std::move(last);
         mShown = shownState();
         mShownPixels = controlPic ? controlPic->image().cacheKey() : 0;
     });
+}
+
+std::optional<Ruler::Rendered> Ruler::takeLastRender()
+{
+    if (GradientBackground || !ruler || !controlPic || !mShown ||
+        controlPic->image().cacheKey() != mShownPixels)
+        return std::nullopt;
+    return Rendered{std::move(ruler), std::move(controlPic), *mShown, mShownPixels};
+}
+
+bool Ruler::takesBackPreviousRender(const Shown& wanted) const
+{
+    // The scale's own state (its intervals) stays the one last built.
+    return mPreviousRender && mPreviousRender->shown == wanted && wanted.scale == mScale &&
+           mPreviousRender->control->image().cacheKey() == mPreviousRender->pixels;
 }
 
 Ruler::Shown Ruler::shownState()

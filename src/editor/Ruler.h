@@ -168,6 +168,21 @@ private:
     // from the same values (after every key, and at every paint) leaves the picture as it is.
     std::optional<Shown> mShown;
     qint64 mShownPixels = 0;
+    // A render's pictures, what they were drawn from and the cache key of the control's pixels then.
+    struct Rendered
+    {
+        std::unique_ptr<Picture> ruler;
+        std::unique_ptr<Picture> control;
+        Shown shown;
+        qint64 pixels = 0;
+    };
+    // The render before the last, untouched since: a caret going back and forth between paragraphs of
+    // two margins (a Return into the next element, a Backspace back) takes it back rather than drawing.
+    std::optional<Rendered> mPreviousRender;
+    // The last render's pictures, moved out, while nothing has drawn on them since; a gradient background
+    // keeps columns from renders before, so it is drawn on again in place.
+    std::optional<Rendered> takeLastRender();
+    bool takesBackPreviousRender(const Shown& wanted) const;
     // The scale without the markers, and what it was drawn from.
     std::unique_ptr<Picture> scalePic;
     Scale mScale;

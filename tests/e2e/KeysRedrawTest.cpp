@@ -8,7 +8,9 @@
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Picture.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 
 namespace {
 
@@ -19,15 +21,27 @@ struct Shown
     QImage field;
     QImage ruler;
     QImage bar;
+    // The window's own pixels where the ruler sits: nothing beneath the ruler shows through it.
+    QImage rulerOnScreen;
 };
+
+QImage onScreen(QWidget& window, const QWidget& part)
+{
+    const QPoint at = part.mapTo(&window, QPoint());
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(window.winId(), at.x(), at.y(), part.width(), part.height())
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 
 // Read before the event loop runs a timer again, as the keys leave it: the caret shows, blinking only on
 // the field's timer.
 Shown shownNow(OutlineWindow& w)
 {
     CanvasField& field = *w.scriptPage().ScriptField;
-    return {field.renderer().screenImage().copy(), w.scriptPage().ScriptRuler->shownImage().copy(),
-            w.StatusBar->shownImage().copy()};
+    const Ruler& ruler = *w.scriptPage().ScriptRuler;
+    return {field.renderer().screenImage().copy(), ruler.shownImage().copy(),
+            w.StatusBar->shownImage().copy(), onScreen(w, ruler)};
 }
 
 Shown drawnAnew(OutlineWindow& w)
@@ -57,6 +71,8 @@ void expectShownAsDrawnAnew(OutlineWindow& w, const char* after)
     EXPECT_EQ(shown.field, anew.field) << "the script field";
     EXPECT_EQ(shown.ruler, anew.ruler) << "the ruler";
     EXPECT_EQ(shown.bar, anew.bar) << "the status bar";
+    EXPECT_EQ(shown.rulerOnScreen, anew.ruler.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        << "the ruler on the screen";
 }
 
 } // namespace
@@ -89,6 +105,18 @@ WRITER_SCENARIO(KeysRedraw, theWindowShowsAfterEachKeyWhatAWholeRedrawShows)
         for (int k = 0; k < 4; ++k)
             press(Qt::Key_Backspace);
         expectShownAsDrawnAnew(w, "Backspace into the paragraph above");
+        // Back and forth between a character's paragraph and the action above, unchecked in between: the
+        // ruler takes back the markers it drew for the character's before.
+        if (!fullScript) {
+            for (int k = 0; k < 2; ++k) {
+                press(Qt::Key_Return);
+                press(Qt::Key_Tab);
+                if (k == 0)
+                    press(Qt::Key_Backspace);
+            }
+            expectShownAsDrawnAnew(w, "a character's paragraph again");
+            press(Qt::Key_Backspace);
+        }
         // Paragraphs down past the foot of the field until a Return scrolls it, then Backspaces back up past
         // its top until one scrolls it back.
         const CanvasField& field = *w.scriptPage().ScriptField;
