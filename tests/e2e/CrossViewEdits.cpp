@@ -184,7 +184,10 @@ void CrossViewEdits::chooseElement(int step, int index, int element)
     press(Qt::Key_Return);
     settle();
     // On a desktop the window stays in front when the list closes; the offscreen platform hands the
-    // activation to the closed list once the events have run.
+    // activation to the closed list once its own events run, which a settled window does not wait for:
+    // they run here, or the closed list would take the activation at some later step and the menus
+    // would be enabled for it, not for the window.
+    QCoreApplication::processEvents();
     activate(window());
     mModel.changeElement(step, index, element);
 }
