@@ -287,8 +287,7 @@ QString CrossViewEdits::cutWholeStep(int picked, int pastedInto)
     choose(QStringLiteral("EditCut"));
     settle();
     mClip.reset();
-    mModel.steps[step].script.clear();
-    mModel.steps[step].elements.clear();
+    mModel.cutWholeStep(step);
     QString done = QStringLiteral("cut step %1 of the full script whole").arg(step + 1);
     const int first = cut.elements.value(0);
     const int into = pastedInto % int(mModel.steps.size());
