@@ -145,7 +145,8 @@ void CrossViewModel::cutWholeStep(int step)
     const int opening = cut.elements.constFirst();
     const int next = element(step + 1, 0);
     if (opening == ElementTable::Parenthetical && cut.script.startsWith(QLatin1Char('(')) &&
-        !cut.script.trimmed().endsWith(QLatin1Char(')')) && next != ElementTable::Parenthetical) {
+        !cut.script.trimmed().endsWith(QLatin1Char(')')) && next >= 0 &&
+        next != ElementTable::Parenthetical) {
         steps[step].script = QStringLiteral("()");
         steps[step].elements = {ElementTable::Parenthetical};
     }
