@@ -1,11 +1,9 @@
 #include "mainwindow/MainWindowServicesLink.h"
 
-#include "app/MethodsState.h"
 #include "app/MethodsStatus.h"
 #include "controls/DragCanvas.h"
 #include "controls/ListCanvas.h"
 #include "editor/CanvasField.h"
-#include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/SpellingHost.h"
 #include "mainwindow/characters/CharacterPanel.h"
@@ -86,12 +84,6 @@ void MainWindowServicesLink::resetFieldsData()
 {
     if (OutlineWindow* window = attached())
         window->resetFieldsData();
-}
-
-void MainWindowServicesLink::stepRowsReplayed()
-{
-    if (attached())
-        Methods::setViews[OutlinePages::script] = false;
 }
 
 void MainWindowServicesLink::setStepCanvas(int step)

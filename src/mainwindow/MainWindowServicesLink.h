@@ -38,7 +38,6 @@ public:
     void collapsePV() override;
     void resumeSpellCheck() override;
     void ShowStatusBar(bool rebuild) override;
-    void stepRowsReplayed() override;
     void setScriptMode(bool userSwitch, bool showView, bool joinSteps, bool resetCaret, bool caretInStep,
                        bool leaveFullScript, int page) override;
     void replayScriptModeChange(int page) override;

@@ -40,9 +40,6 @@ public:
     virtual void collapsePV() = 0;
     virtual void resumeSpellCheck() = 0;
     virtual void ShowStatusBar(bool rebuild) = 0;
-    // A replay added, removed, moved or rewrote step rows: the full script, which holds every step's
-    // script by its place in the list, is joined again from the rows before it is shown or stored.
-    virtual void stepRowsReplayed() = 0;
     // The script view's switch between step view and full script ("OutlineWindow.setScriptMode"): six
     // switches, then the page the switch is made for (1 the script page, 8 the cards).
     virtual void setScriptMode(bool userSwitch, bool showView, bool joinSteps, bool resetCaret,

@@ -108,7 +108,6 @@ private:
     void replayInsert(const InsertAction& record);
     void replayChangeRow(const ChangeRowAction& record);
     void replayRemove(const RemoveAction& record);
-    // The window's pages after a replay; rowsChanged unless the replay only moved the selection.
-    void followUp(bool rowsChanged);
+    void followUp();
     void selectRow(int row);
 };

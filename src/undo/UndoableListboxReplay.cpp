@@ -40,7 +40,7 @@ void UndoableListbox::Undo(const UndoableActionPtr& action)
             replayChangeRow(*changeRow);
         else if (const auto* remove = dynamic_cast<const RemoveAction*>(action.get()))
             replayRemove(*remove);
-        followUp(!dynamic_cast<const ChangeRowAction*>(action.get()));
+        followUp();
         Refresh();
     });
 }
@@ -292,13 +292,11 @@ void UndoableListbox::replayRemove(const RemoveAction& record)
     selectRow(p);
 }
 
-void UndoableListbox::followUp(bool rowsChanged)
+void UndoableListbox::followUp()
 {
     MainWindowServices& mainWindow = MainWindowServices::current();
     const bool characters = isNamed("CharacterList") || isNamed("StepCharacterList");
     if (isNamed("OutlineList")) {
-        if (rowsChanged)
-            mainWindow.stepRowsReplayed();
         const int selected = ListIndex();
         const QString label = selected >= 0 ? Cell(selected, 0) : QString();
         reNumberRows();

@@ -184,7 +184,10 @@ void CrossViewEdits::chooseElement(int step, int index, int element)
     press(Qt::Key_Return);
     settle();
     // On a desktop the window stays in front when the list closes; the offscreen platform hands the
-    // activation to the closed list once the events have run.
+    // activation to the closed list once its own events run, which a settled window does not wait for:
+    // they run here, or the closed list would take the activation at some later step and the menus
+    // would be enabled for it, not for the window.
+    QCoreApplication::processEvents();
     activate(window());
     mModel.changeElement(step, index, element);
 }
@@ -284,8 +287,7 @@ QString CrossViewEdits::cutWholeStep(int picked, int pastedInto)
     choose(QStringLiteral("EditCut"));
     settle();
     mClip.reset();
-    mModel.steps[step].script.clear();
-    mModel.steps[step].elements.clear();
+    mModel.cutWholeStep(step);
     QString done = QStringLiteral("cut step %1 of the full script whole").arg(step + 1);
     const int first = cut.elements.value(0);
     const int into = pastedInto % int(mModel.steps.size());

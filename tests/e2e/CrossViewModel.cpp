@@ -13,6 +13,32 @@ bool inBrackets(const QString& text)
     return text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'));
 }
 
+bool inSpeech(int element)
+{
+    return element == ElementTable::Character || element == ElementTable::Dialogue ||
+           element == ElementTable::Parenthetical;
+}
+
+bool continuesSpeech(int element)
+{
+    return element == ElementTable::Dialogue || element == ElementTable::Parenthetical;
+}
+
+// The cue of the speech the step ends in, found back over its dialogue and parentheticals; empty when
+// the step does not end in a speech that opens with a named cue inside it.
+QString lastSpeaker(const CrossViewModel::Step& step)
+{
+    const QStringList paragraphs = step.script.split(paragraphEnd);
+    for (qsizetype index = step.elements.size() - 1; index >= 0; --index) {
+        const int element = step.elements.at(index);
+        if (element == ElementTable::Character)
+            return paragraphs.value(index);
+        if (!continuesSpeech(element))
+            break;
+    }
+    return {};
+}
+
 } // namespace
 
 bool CrossViewModel::holds(const QString& word) const
@@ -107,6 +133,26 @@ void CrossViewModel::pasteFirstWords(int step, QString words)
     else if (!wordFollows && words.endsWith(QLatin1Char(' ')))
         words.chop(1);
     script.prepend(words);
+}
+
+void CrossViewModel::cutWholeStep(int step)
+{
+    const Step cut = steps.at(step);
+    steps[step].script.clear();
+    steps[step].elements.clear();
+    if (step + 1 == steps.size() || cut.elements.isEmpty())
+        return;
+    const int opening = cut.elements.constFirst();
+    const int next = element(step + 1, 0);
+    if (opening == ElementTable::Parenthetical && cut.script.startsWith(QLatin1Char('(')) &&
+        !cut.script.trimmed().endsWith(QLatin1Char(')')) && next >= 0 &&
+        next != ElementTable::Parenthetical) {
+        steps[step].script = QStringLiteral("()");
+        steps[step].elements = {ElementTable::Parenthetical};
+    }
+    const QString speaker = lastSpeaker(cut);
+    if (!inSpeech(opening) && continuesSpeech(next) && !speaker.isEmpty())
+        insertParagraph(step + 1, 0, speaker, ElementTable::Character);
 }
 
 void CrossViewModel::pasteScript(int step, const Step& pasted)

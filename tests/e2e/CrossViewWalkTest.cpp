@@ -119,9 +119,8 @@ struct Action
 class CrossViewWalk : public CrossViewEdits
 {
 public:
-    // The seeds the walks run, each a stage in Step By Step and one in Full Script. Seed 13 ends in a fault
-    // not yet mended (after undo all and redo all, File > Save is offered no more while the project holds
-    // changes), replayed by its seed; the suite runs whole walks so that a new fault shows at once.
+    // The seeds the walks run, each a stage in Step By Step and one in Full Script; the suite runs whole
+    // walks so that a new fault shows at once.
     static QList<unsigned> seeds() { return walkSeeds({5, 8, 21}); }
     static int stages() { return 2 * int(seeds().size()); }
 

@@ -35,7 +35,6 @@ public:
     void collapsePV() override {}
     void resumeSpellCheck() override {}
     void ShowStatusBar(bool) override {}
-    void stepRowsReplayed() override {}
     void setScriptMode(bool, bool, bool, bool, bool, bool, int) override {}
     void replayScriptModeChange(int) override {}
 
