@@ -2,6 +2,7 @@
 
 #include "dialogs/spelling/SpellCheckWindow.h"
 #include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
 #include "editor/Ruler.h"
 #include "mainwindow/OutlinePages.h"
@@ -57,6 +58,16 @@ protected:
 
 #define FIRST_PARAGRAPH_SCENARIO(name) WRITER_SCENARIO_OF(FirstParagraphSession, FirstParagraph, name)
 
+// The writer keeps the completion lists in windows, as they come: a cue cut offers the names.
+class FirstParagraphListsSession : public FirstParagraphSession
+{
+protected:
+    bool keepsCompletionInline() const override { return false; }
+    void expectFillingUndoneIntoItsElement(int element, const std::function<void()>& command);
+};
+
+#define FIRST_PARAGRAPH_LISTS_SCENARIO(name) WRITER_SCENARIO_OF(FirstParagraphListsSession, FirstParagraph, name)
+
 // A gesture that gives the emptied paragraph the caret stands in another element.
 struct ElementGesture
 {
@@ -71,6 +82,32 @@ const ElementGesture elementGestures[] = {
 };
 
 } // namespace
+
+// A command at the start of a step's emptied first paragraph, given the element, that fills it; then the
+// full script chosen, whose steps are shown anew from their stored form, which keeps no emptied paragraph
+// any more. Undoing the switch and the command gives back the emptied paragraph in its element, and redo
+// the command's text as it made it.
+void FirstParagraphListsSession::expectFillingUndoneIntoItsElement(int element,
+                                                                   const std::function<void()>& command)
+{
+    thirdStepOpeningWithAnEmptiedCue();
+    if (element != Character) {
+        chooseElement(element);
+        caretToTop();
+    }
+    command();
+    settle();
+    const QList<Paragraph> filled = paragraphs(scriptField());
+    ASSERT_NE(filled.first().text, QString());
+    chooseView(true);
+    undo();
+    undo();
+    settle();
+    EXPECT_EQ(paragraphs(scriptField()), speechUnderEmptied(element));
+    redo();
+    settle();
+    EXPECT_EQ(paragraphs(scriptField()), filled);
+}
 
 // Tab, or the element box, in an emptied first paragraph: that paragraph takes the element and the speech
 // below keeps its own, in both views; undo gives the cue's element back and redo repeats the change.
@@ -300,4 +337,23 @@ FIRST_PARAGRAPH_SCENARIO(aStepGivenAnElementByTheBoxComesWholeIntoTheFullScript)
     const QList<Paragraph> all = paragraphs(scriptField());
     ASSERT_GE(all.size(), own.size());
     EXPECT_EQ(all.mid(0, own.size()), own);
+}
+
+FIRST_PARAGRAPH_LISTS_SCENARIO(anAutoCompletedNameIsUndoneIntoTheEmptiedCue)
+{
+    expectFillingUndoneIntoItsElement(Character, [this] {
+        ASSERT_TRUE(CanvasFieldGlobals::ACOpen) << "the cut offered no name";
+        press(Qt::Key_Return);
+    });
+}
+
+// A key typed over a selection that runs from the emptied paragraph into the speech below: the guarded
+// replacement that keeps the speech's element.
+FIRST_PARAGRAPH_LISTS_SCENARIO(aKeyTypedOverASelectionIntoTheSpeechIsUndoneIntoTheEmptiedElement)
+{
+    expectFillingUndoneIntoItsElement(Action, [this] {
+        for (int k = 0; k < 3; ++k)
+            press(Qt::Key_Right, Qt::ShiftModifier);
+        type(QStringLiteral("x"));
+    });
 }

@@ -290,8 +290,8 @@ void FieldClipboard::widenForSmartReplace()
 
 void FieldClipboard::beginPasteUndo(PasteState& state)
 {
-    state.undoAction = std::make_shared<ChangeAction>(
-        &mField, mField.SelStart, mField.TextSelected ? mField.SelText : QString(), state.pasteText);
+    state.undoAction = mField.undo().textChange(mField.SelStart, mField.TextSelected ? mField.SelText : QString(),
+                                                state.pasteText);
     // A copying drag drops through the paste, but the writer did a copy.
     state.undoAction->menuText = dragCopying ? QStringLiteral("Copy") : QStringLiteral("Paste");
     state.undoAction->isSelected =
@@ -300,7 +300,6 @@ void FieldClipboard::beginPasteUndo(PasteState& state)
         appendFormatCopies(state.undoAction->oldStyle, mField, mField.SelStart, mField.SelLength);
     mField.undo().keepFollowerOfStart(*state.undoAction,
                                       mField.SelStart + (mField.TextSelected ? mField.SelLength : 0));
-    mField.undo().keepLeadOfStart(*state.undoAction);
 }
 
 void FieldClipboard::findClipBreak(PasteState& state)
