@@ -357,3 +357,28 @@ FIRST_PARAGRAPH_LISTS_SCENARIO(aKeyTypedOverASelectionIntoTheSpeechIsUndoneIntoT
         type(QStringLiteral("x"));
     });
 }
+
+// Double line spacing chosen with the caret in a step's emptied first paragraph: that paragraph takes it
+// and the speech below keeps its own, and undo and redo take it back and give it again.
+FIRST_PARAGRAPH_SCENARIO(aLineSpacingGivenToAnEmptiedFirstParagraphIsItsOwn)
+{
+    thirdStepOpeningWithAnEmptiedCue();
+    const CanvasField& field = scriptField();
+    // The carets before and after the break that opens the step: in the emptied paragraph and the speech.
+    const auto spacings = [&field] {
+        return std::pair{field.props[field.paragraphRecordAt(1)].linespacing(),
+                         field.props[field.paragraphRecordAt(2)].linespacing()};
+    };
+    const auto [single, speech] = spacings();
+    caretToTop();
+    ASSERT_TRUE(choose(QStringLiteral("LineSpacing3")));
+    settle();
+    const std::pair doubled{2.0F, speech};
+    EXPECT_EQ(spacings(), doubled);
+    undo();
+    settle();
+    EXPECT_EQ(spacings(), std::pair(single, speech));
+    redo();
+    settle();
+    EXPECT_EQ(spacings(), doubled);
+}
