@@ -382,3 +382,18 @@ FIRST_PARAGRAPH_SCENARIO(aLineSpacingGivenToAnEmptiedFirstParagraphIsItsOwn)
     settle();
     EXPECT_EQ(spacings(), doubled);
 }
+
+// A key typed over a selection from a step's emptied first paragraph into the speech below: the key is
+// the emptied paragraph's, in its element, and the rest of the speech keeps its own.
+FIRST_PARAGRAPH_SCENARIO(aKeyTypedOverASelectionFromTheEmptiedParagraphIsInItsElement)
+{
+    thirdStepOpeningWithAnEmptiedCue();
+    chooseElement(Action);
+    caretToTop();
+    for (int k = 0; k < 3; ++k)
+        press(Qt::Key_Right, Qt::ShiftModifier);
+    type(QStringLiteral("X"));
+    settle();
+    EXPECT_EQ(paragraphs(scriptField()),
+              (QList<Paragraph>{{Action, QStringLiteral("X")}, {Dialogue, QStringLiteral("llo there.")}}));
+}
