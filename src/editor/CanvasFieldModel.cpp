@@ -247,12 +247,13 @@ void CanvasFieldModel::removeSelectedRecords(int insertionPoint, int entryBound)
 }
 
 // A break put in front of the text's first characters opens it with an empty paragraph of the format those
-// had, which no break of its own carries.
+// had, which no break of its own carries. A text that opened with a break already keeps its emptied
+// paragraph's format.
 bool CanvasFieldModel::opensNewEmptyParagraph(const QString& inserted, int insertionPoint) const
 {
     const int after = static_cast<int>(inserted.size()) + 1;
     return insertionPoint == 1 && !TextSelected && inserted.startsWith(paragraphBreak) &&
-           after <= textLength() && !isBreak(charAt(after));
+           after <= textLength() && charAt(after) != paragraphBreak;
 }
 
 void CanvasFieldModel::keepEmptiedFirstParagraph(const charProps& first)

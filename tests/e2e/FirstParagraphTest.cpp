@@ -38,6 +38,22 @@ protected:
         ASSERT_EQ(paragraphs(scriptField()), speechUnderEmptied(Character));
     }
 
+    // Step by step, step 1's heading cut and words that begin with a space typed into the emptied line, which
+    // is then made Action: the paragraphs the step opened with, the first as it is now.
+    QList<Paragraph> firstHeadingRetypedAsActionWithALeadingSpace()
+    {
+        openSample(OutlinePages::outline);
+        clickStep(0);
+        QList<Paragraph> script = paragraphs(scriptField());
+        caretToTop();
+        cutToEndOfLine();
+        type(QStringLiteral(" ZQC"));
+        chooseElement(Action);
+        script.first() = {Action, QStringLiteral(" ZQC")};
+        EXPECT_EQ(paragraphs(scriptField()), script);
+        return script;
+    }
+
     static QList<Paragraph> speechUnderEmptied(int element)
     {
         return {{element, QString()}, {Dialogue, QStringLiteral("Hello there.")}};
@@ -396,4 +412,16 @@ FIRST_PARAGRAPH_SCENARIO(aKeyTypedOverASelectionFromTheEmptiedParagraphIsInItsEl
     settle();
     EXPECT_EQ(paragraphs(scriptField()),
               (QList<Paragraph>{{Action, QStringLiteral("X")}, {Dialogue, QStringLiteral("llo there.")}}));
+}
+
+// Return at the start of a first line that begins with a space: the empty line it opens above takes the
+// line's element, as Return at the start of any other line does.
+FIRST_PARAGRAPH_SCENARIO(returnBeforeAFirstLineThatBeginsWithASpaceOpensALineOfItsElement)
+{
+    QList<Paragraph> script = firstHeadingRetypedAsActionWithALeadingSpace();
+    caretToTop();
+    press(Qt::Key_Return);
+    settle();
+    script.prepend({Action, QString()});
+    EXPECT_EQ(paragraphs(scriptField()), script);
 }
