@@ -107,10 +107,10 @@ void FieldClipboard::fitPasteToParagraphs(PasteState& state)
     takeInBreakAfter(state);
 
     // Step 7: the paragraph formats at both ends.
-    state.startBreak = (mField.TextSelected && mField.SelText.startsWith(paragraphEnd))
-                           ? mField.getLastBreak(mField.SelStart)
-                           : mField.getLastBreak(mField.SelStart - 1);
-    state.start = ParagraphFormat::of(mField.props[state.startBreak]);
+    const bool startsWithBreak = mField.TextSelected && mField.SelText.startsWith(paragraphEnd);
+    state.startBreak = startsWithBreak ? mField.getLastBreak(mField.SelStart)
+                                       : mField.getLastBreak(mField.SelStart - 1);
+    state.start = ParagraphFormat::of(mField.paragraphFormatAt(mField.SelStart + (startsWithBreak ? 1 : 0)));
     if (mField.TextSelected) {
         state.endBreak = mField.getLastBreak(mField.SelStart + mField.SelLength - 1);
         state.end = ParagraphFormat::of(mField.props[state.endBreak]);
@@ -213,7 +213,7 @@ void FieldClipboard::takeInBreakAfter(PasteState& state)
     if (mField.TextSelected || !state.retainFormat || state.leadingBreakPos != 0)
         return;
     const bool nextParagraphFits =
-        mField.props[mField.getLastBreak(mField.SelStart - 1)].element() != state.pasteFirstElement &&
+        mField.paragraphElementAt(mField.SelStart) != state.pasteFirstElement &&
         mField.SelStart + 1 <= mField.EditableTextLength() &&
         mField.charAt(mField.SelStart) == paragraphEnd &&
         mField.props[mField.SelStart].element() == state.pasteFirstElement;
