@@ -50,7 +50,8 @@ public:
     // start can fill or empty the first paragraph, whose format that record keeps while the paragraph is
     // empty, and the steps shown anew from their stored form before the undo keep it only while it is. A
     // replay reads it for a change at the start alone, so a record may take it before its place is known.
-    std::shared_ptr<ChangeAction> textChange(int position, const QString& oldText, const QString& newText) const;
+    std::shared_ptr<ChangeAction> textChange(int position, const QString& oldText,
+                                             const QString& newText) const;
     // The same for a change whose place and texts are filled in once it is made.
     std::shared_ptr<ChangeAction> textChange() const;
     // A change that begins right after a step's end marker changes the paragraph that marker formats, and

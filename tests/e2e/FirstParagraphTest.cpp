@@ -79,10 +79,12 @@ class FirstParagraphListsSession : public FirstParagraphSession
 {
 protected:
     bool keepsCompletionInline() const override { return false; }
-    void expectFillingUndoneIntoItsElement(int element, const std::function<void()>& command);
+    void expectFillingUndoneIntoItsElement(int element, const std::function<void()>& command,
+                                           const QList<Paragraph>& filled);
 };
 
-#define FIRST_PARAGRAPH_LISTS_SCENARIO(name) WRITER_SCENARIO_OF(FirstParagraphListsSession, FirstParagraph, name)
+#define FIRST_PARAGRAPH_LISTS_SCENARIO(name)                                                                 \
+    WRITER_SCENARIO_OF(FirstParagraphListsSession, FirstParagraph, name)
 
 // A gesture that gives the emptied paragraph the caret stands in another element.
 struct ElementGesture
@@ -99,12 +101,13 @@ const ElementGesture elementGestures[] = {
 
 } // namespace
 
-// A command at the start of a step's emptied first paragraph, given the element, that fills it; then the
-// full script chosen, whose steps are shown anew from their stored form, which keeps no emptied paragraph
-// any more. Undoing the switch and the command gives back the emptied paragraph in its element, and redo
-// the command's text as it made it.
+// A command at the start of a step's emptied first paragraph, given the element, that fills it as
+// expected; then the full script chosen, whose steps are shown anew from their stored form, which keeps no
+// emptied paragraph any more. Undoing the switch and the command gives back the emptied paragraph in its
+// element, and redo the command's text as it made it.
 void FirstParagraphListsSession::expectFillingUndoneIntoItsElement(int element,
-                                                                   const std::function<void()>& command)
+                                                                   const std::function<void()>& command,
+                                                                   const QList<Paragraph>& filled)
 {
     thirdStepOpeningWithAnEmptiedCue();
     if (element != Character) {
@@ -113,8 +116,7 @@ void FirstParagraphListsSession::expectFillingUndoneIntoItsElement(int element,
     }
     command();
     settle();
-    const QList<Paragraph> filled = paragraphs(scriptField());
-    ASSERT_NE(filled.first().text, QString());
+    ASSERT_EQ(paragraphs(scriptField()), filled);
     chooseView(true);
     undo();
     undo();
@@ -357,21 +359,29 @@ FIRST_PARAGRAPH_SCENARIO(aStepGivenAnElementByTheBoxComesWholeIntoTheFullScript)
 
 FIRST_PARAGRAPH_LISTS_SCENARIO(anAutoCompletedNameIsUndoneIntoTheEmptiedCue)
 {
-    expectFillingUndoneIntoItsElement(Character, [this] {
-        ASSERT_TRUE(CanvasFieldGlobals::ACOpen) << "the cut offered no name";
-        press(Qt::Key_Return);
-    });
+    expectFillingUndoneIntoItsElement(Character,
+                                      [this] {
+                                          ASSERT_TRUE(CanvasFieldGlobals::ACOpen)
+                                              << "the cut offered no name";
+                                          press(Qt::Key_Return);
+                                      },
+                                      {{Character, QStringLiteral("ANNA")},
+                                       {Dialogue, QString()},
+                                       {Dialogue, QStringLiteral("Hello there.")}});
 }
 
-// A key typed over a selection that runs from the emptied paragraph into the speech below: the guarded
-// replacement that keeps the speech's element.
+// A key typed over a selection that runs from the emptied paragraph into the speech below, the guarded
+// replacement that keeps the rest of the speech in its element: the key is the emptied paragraph's.
 FIRST_PARAGRAPH_LISTS_SCENARIO(aKeyTypedOverASelectionIntoTheSpeechIsUndoneIntoTheEmptiedElement)
 {
-    expectFillingUndoneIntoItsElement(Action, [this] {
-        for (int k = 0; k < 3; ++k)
-            press(Qt::Key_Right, Qt::ShiftModifier);
-        type(QStringLiteral("x"));
-    });
+    expectFillingUndoneIntoItsElement(
+        Action,
+        [this] {
+            for (int k = 0; k < 3; ++k)
+                press(Qt::Key_Right, Qt::ShiftModifier);
+            type(QStringLiteral("X"));
+        },
+        {{Action, QStringLiteral("X")}, {Dialogue, QStringLiteral("llo there.")}});
 }
 
 // Double line spacing chosen with the caret in a step's emptied first paragraph: that paragraph takes it
@@ -397,21 +407,6 @@ FIRST_PARAGRAPH_SCENARIO(aLineSpacingGivenToAnEmptiedFirstParagraphIsItsOwn)
     redo();
     settle();
     EXPECT_EQ(spacings(), doubled);
-}
-
-// A key typed over a selection from a step's emptied first paragraph into the speech below: the key is
-// the emptied paragraph's, in its element, and the rest of the speech keeps its own.
-FIRST_PARAGRAPH_SCENARIO(aKeyTypedOverASelectionFromTheEmptiedParagraphIsInItsElement)
-{
-    thirdStepOpeningWithAnEmptiedCue();
-    chooseElement(Action);
-    caretToTop();
-    for (int k = 0; k < 3; ++k)
-        press(Qt::Key_Right, Qt::ShiftModifier);
-    type(QStringLiteral("X"));
-    settle();
-    EXPECT_EQ(paragraphs(scriptField()),
-              (QList<Paragraph>{{Action, QStringLiteral("X")}, {Dialogue, QStringLiteral("llo there.")}}));
 }
 
 // Return at the start of a first line that begins with a space: the empty line it opens above takes the

@@ -108,8 +108,8 @@ void FieldClipboard::fitPasteToParagraphs(PasteState& state)
 
     // Step 7: the paragraph formats at both ends.
     const bool startsWithBreak = mField.TextSelected && mField.SelText.startsWith(paragraphEnd);
-    state.startBreak = startsWithBreak ? mField.getLastBreak(mField.SelStart)
-                                       : mField.getLastBreak(mField.SelStart - 1);
+    state.startBreak =
+        startsWithBreak ? mField.getLastBreak(mField.SelStart) : mField.getLastBreak(mField.SelStart - 1);
     state.start = ParagraphFormat::of(mField.paragraphFormatAt(mField.SelStart + (startsWithBreak ? 1 : 0)));
     if (mField.TextSelected) {
         state.endBreak = mField.getLastBreak(mField.SelStart + mField.SelLength - 1);
@@ -212,11 +212,10 @@ void FieldClipboard::takeInBreakAfter(PasteState& state)
 {
     if (mField.TextSelected || !state.retainFormat || state.leadingBreakPos != 0)
         return;
-    const bool nextParagraphFits =
-        mField.paragraphElementAt(mField.SelStart) != state.pasteFirstElement &&
-        mField.SelStart + 1 <= mField.EditableTextLength() &&
-        mField.charAt(mField.SelStart) == paragraphEnd &&
-        mField.props[mField.SelStart].element() == state.pasteFirstElement;
+    const bool nextParagraphFits = mField.paragraphElementAt(mField.SelStart) != state.pasteFirstElement &&
+                                   mField.SelStart + 1 <= mField.EditableTextLength() &&
+                                   mField.charAt(mField.SelStart) == paragraphEnd &&
+                                   mField.props[mField.SelStart].element() == state.pasteFirstElement;
     if (nextParagraphFits) {
         if (!(mField.FullContentMode && mField.isStepEnd(mField.SelStart)))
             mField.caret().moveCaretBy(1);
@@ -290,8 +289,8 @@ void FieldClipboard::widenForSmartReplace()
 
 void FieldClipboard::beginPasteUndo(PasteState& state)
 {
-    state.undoAction = mField.undo().textChange(mField.SelStart, mField.TextSelected ? mField.SelText : QString(),
-                                                state.pasteText);
+    state.undoAction = mField.undo().textChange(
+        mField.SelStart, mField.TextSelected ? mField.SelText : QString(), state.pasteText);
     // A copying drag drops through the paste, but the writer did a copy.
     state.undoAction->menuText = dragCopying ? QStringLiteral("Copy") : QStringLiteral("Paste");
     state.undoAction->isSelected =

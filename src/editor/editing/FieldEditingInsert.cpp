@@ -57,8 +57,8 @@ void FieldEditing::insertPlain(const QString& text, const QString& actionName, i
 {
     std::shared_ptr<ChangeAction> record;
     if (mField.Undoable) {
-        record = mField.undo().textChange(mField.SelStart, mField.TextSelected ? mField.SelText : QString(),
-                                          text);
+        record =
+            mField.undo().textChange(mField.SelStart, mField.TextSelected ? mField.SelText : QString(), text);
         record->menuText = actionName;
         record->isSelected = mField.TextSelected;
         for (int k = 0; mField.TextSelected && k < mField.SelLength; ++k)
