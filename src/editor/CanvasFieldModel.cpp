@@ -181,14 +181,16 @@ ParagraphFormat CanvasFieldModel::governingFormat(int insertionPoint, int entryB
                       : static_cast<int>(props.lastMatching(passesOver ? typedReturn - 1 : top, 0, isBreak));
     if (i < 1)
         return format;
-    // Words typed into an emptied first paragraph take its own format, not that of the break after it. Words
-    // that replace the first paragraph's own words take the format those had: the paragraph was not empty.
-    const bool replacesFirstWords =
-        TextSelected && !SelText.isEmpty() && !CanvasFieldModel::isBreak(SelText.front());
-    const bool intoEmptyFirst = i == 1 && insertionPoint == 1 && props[0].isLineBreak &&
-                                !replacesFirstWords && insertionPoint + insertedLength <= textLength() &&
-                                charAt(insertionPoint) != paragraphBreak &&
-                                charAt(insertionPoint + insertedLength) == paragraphBreak;
+    // Words typed into an emptied first paragraph take its own format, not that of the break after it: they
+    // stand before that break, or replace a selection that began with it. Words that replace the first
+    // paragraph's own words take the format those had: the paragraph was not empty.
+    const bool selectionRead = TextSelected && !SelText.isEmpty();
+    const bool replacesFirstWords = selectionRead && !CanvasFieldModel::isBreak(SelText.front());
+    const bool replacesOpeningBreak = selectionRead && SelText.front() == paragraphBreak;
+    const bool intoEmptyFirst =
+        i == 1 && insertionPoint == 1 && props[0].isLineBreak && !replacesFirstWords &&
+        insertionPoint + insertedLength <= textLength() && charAt(insertionPoint) != paragraphBreak &&
+        (replacesOpeningBreak || charAt(insertionPoint + insertedLength) == paragraphBreak);
     return formatOf(props[intoEmptyFirst ? 0 : i]);
 }
 
@@ -245,12 +247,13 @@ void CanvasFieldModel::removeSelectedRecords(int insertionPoint, int entryBound)
 }
 
 // A break put in front of the text's first characters opens it with an empty paragraph of the format those
-// had, which no break of its own carries.
+// had, which no break of its own carries. A text that opened with a break already keeps its emptied
+// paragraph's format.
 bool CanvasFieldModel::opensNewEmptyParagraph(const QString& inserted, int insertionPoint) const
 {
     const int after = static_cast<int>(inserted.size()) + 1;
     return insertionPoint == 1 && !TextSelected && inserted.startsWith(paragraphBreak) &&
-           after <= textLength() && !isBreak(charAt(after));
+           after <= textLength() && charAt(after) != paragraphBreak;
 }
 
 void CanvasFieldModel::keepEmptiedFirstParagraph(const charProps& first)

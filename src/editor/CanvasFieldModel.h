@@ -50,6 +50,9 @@ public:
     void buildCharProps(const QString& inserted, const QString& mode);
 
     // --- paragraph bounds and line text ---
+    // The last break record at or before the position, or 1: where a paragraph begins, for bounds. The
+    // format of the paragraph a position stands in is read through paragraphRecordAt and the accessors
+    // beside it, which know the emptied first paragraph's record before the text; this break does not.
     int getLastBreak(int position) const;
     // Held by a pass that asks for the paragraph break of line after line and adds or removes none (a
     // render, a measure of the screen or of a page): while one lives, getLastBreak walks on from its last
@@ -97,6 +100,8 @@ public:
     // emptied whole is its marker alone, which keeps no other paragraph.
     void keepEmptiedFirstParagraph(const charProps& first);
     int paragraphElementAt(int caret) const;
+    // The paragraph fields of the paragraph a caret at `caret` stands in, off the record that keeps them.
+    const charProps& paragraphFormatAt(int caret) const { return props[paragraphRecordAt(caret)]; }
     // Gives the paragraph a caret at `caret` stands in the paragraph fields of format.
     void setParagraphFormatAt(int caret, const charProps& format);
     // The records of the characters first to last, positions counted from first. In a step's stored form

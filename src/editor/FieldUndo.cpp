@@ -143,11 +143,10 @@ void FieldUndo::typed(const QString& key)
         const QString old = f.TextSelected ? f.SelText
                             : overwrite    ? QString(f.charAt(f.SelStart))
                                            : QString();
-        auto action = std::make_shared<ChangeAction>(&mField, f.SelStart, old, key);
+        auto action = textChange(f.SelStart, old, key);
         action->isSelected = f.TextSelected;
         for (int k = 0; k < old.size(); ++k)
             action->oldStyle.append(formatCopy(f.SelStart + k));
-        keepLeadOfStart(*action);
         typingAction = action;
         if (UndoStack* stack = undoStack())
             stack->Record(action, QStringLiteral("Typing"));
@@ -165,11 +164,10 @@ void FieldUndo::deleted(int position, int length, bool forward)
         for (int k = 0; k < length; ++k)
             copies.append(formatCopy(first + k));
         if (!deletingAction) {
-            deletingAction = std::make_shared<ChangeAction>(&mField, first, removed, QString());
+            deletingAction = textChange(first, removed, QString());
             deletingAction->isSelected = mField.TextSelected;
             deletingAction->oldStyle = copies;
             keepFollowerOfStart(*deletingAction, first + length);
-            keepLeadOfStart(*deletingAction);
             if (UndoStack* stack = undoStack())
                 stack->Record(deletingAction, QStringLiteral("Delete"));
             return;
@@ -205,9 +203,19 @@ void FieldUndo::keepFollowerOfStart(ChangeAction& record, int follower) const
         record.posAfterOldProps = formatCopy(follower);
 }
 
-void FieldUndo::keepLeadOfStart(ChangeAction& record) const
+std::shared_ptr<ChangeAction> FieldUndo::textChange(int position, const QString& oldText,
+                                                    const QString& newText) const
 {
-    record.leadOldProps = mField.props[0];
+    auto record = std::make_shared<ChangeAction>(&mField, position, oldText, newText);
+    record->leadOldProps = mField.props[0];
+    return record;
+}
+
+std::shared_ptr<ChangeAction> FieldUndo::textChange() const
+{
+    auto record = std::make_shared<ChangeAction>(&mField);
+    record->leadOldProps = mField.props[0];
+    return record;
 }
 
 void FieldUndo::keepStepEndBeforeStart(ChangeAction& record) const

@@ -45,10 +45,15 @@ public:
     // A change at the text's start moves the first paragraph's format between the record at 1 and the
     // character after the change: its fields before the change, kept on the change's record.
     void keepFollowerOfStart(ChangeAction& record, int follower) const;
-    // A change at the text's start can be undone into an emptied first paragraph, whose format the
-    // record before the text holds: that record as the change found it, kept on the change's record (a
-    // replay reads it for a change at the start alone, so a record may take it before its place is known).
-    void keepLeadOfStart(ChangeAction& record) const;
+    // Every record of a change to the field's text is made here, before the change. Beside the formats of
+    // its characters it keeps the record before the text as the change found it: a change at the text's
+    // start can fill or empty the first paragraph, whose format that record keeps while the paragraph is
+    // empty, and the steps shown anew from their stored form before the undo keep it only while it is. A
+    // replay reads it for a change at the start alone, so a record may take it before its place is known.
+    std::shared_ptr<ChangeAction> textChange(int position, const QString& oldText,
+                                             const QString& newText) const;
+    // The same for a change whose place and texts are filled in once it is made.
+    std::shared_ptr<ChangeAction> textChange() const;
     // A change that begins right after a step's end marker changes the paragraph that marker formats, and
     // the steps shown anew from their stored form may give the marker another format before the change is
     // undone (a marker in front of an emptied step takes a Scene Heading's): the marker's fields, which the

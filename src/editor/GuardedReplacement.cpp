@@ -336,11 +336,10 @@ void GuardedReplacement::insert()
         } else {
             if (typing)
                 f.EndCurrentAction();
-            ownRecord = std::make_shared<ChangeAction>(&f, f.SelStart, f.SelText, replacementText);
+            ownRecord = f.undo().textChange(f.SelStart, f.SelText, replacementText);
             ownRecord->menuText =
                 typing ? QStringLiteral("Typing") : FieldEditing::deletionMenuText(actionName);
             ownRecord->isSelected = true;
-            f.undo().keepLeadOfStart(*ownRecord);
             f.undo().keepStepEndBeforeStart(*ownRecord);
             record = ownRecord;
         }

@@ -2,6 +2,7 @@
 
 #include "dialogs/spelling/SpellCheckWindow.h"
 #include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
 #include "editor/Ruler.h"
 #include "mainwindow/OutlinePages.h"
@@ -37,6 +38,22 @@ protected:
         ASSERT_EQ(paragraphs(scriptField()), speechUnderEmptied(Character));
     }
 
+    // Step by step, step 1's heading cut and words that begin with a space typed into the emptied line, which
+    // is then made Action: the paragraphs the step opened with, the first as it is now.
+    QList<Paragraph> firstHeadingRetypedAsActionWithALeadingSpace()
+    {
+        openSample(OutlinePages::outline);
+        clickStep(0);
+        QList<Paragraph> script = paragraphs(scriptField());
+        caretToTop();
+        cutToEndOfLine();
+        type(QStringLiteral(" ZQC"));
+        chooseElement(Action);
+        script.first() = {Action, QStringLiteral(" ZQC")};
+        EXPECT_EQ(paragraphs(scriptField()), script);
+        return script;
+    }
+
     static QList<Paragraph> speechUnderEmptied(int element)
     {
         return {{element, QString()}, {Dialogue, QStringLiteral("Hello there.")}};
@@ -57,6 +74,18 @@ protected:
 
 #define FIRST_PARAGRAPH_SCENARIO(name) WRITER_SCENARIO_OF(FirstParagraphSession, FirstParagraph, name)
 
+// The writer keeps the completion lists in windows, as they come: a cue cut offers the names.
+class FirstParagraphListsSession : public FirstParagraphSession
+{
+protected:
+    bool keepsCompletionInline() const override { return false; }
+    void expectFillingUndoneIntoItsElement(int element, const std::function<void()>& command,
+                                           const QList<Paragraph>& filled);
+};
+
+#define FIRST_PARAGRAPH_LISTS_SCENARIO(name)                                                                 \
+    WRITER_SCENARIO_OF(FirstParagraphListsSession, FirstParagraph, name)
+
 // A gesture that gives the emptied paragraph the caret stands in another element.
 struct ElementGesture
 {
@@ -71,6 +100,32 @@ const ElementGesture elementGestures[] = {
 };
 
 } // namespace
+
+// A command at the start of a step's emptied first paragraph, given the element, that fills it as
+// expected; then the full script chosen, whose steps are shown anew from their stored form, which keeps no
+// emptied paragraph any more. Undoing the switch and the command gives back the emptied paragraph in its
+// element, and redo the command's text as it made it.
+void FirstParagraphListsSession::expectFillingUndoneIntoItsElement(int element,
+                                                                   const std::function<void()>& command,
+                                                                   const QList<Paragraph>& filled)
+{
+    thirdStepOpeningWithAnEmptiedCue();
+    if (element != Character) {
+        chooseElement(element);
+        caretToTop();
+    }
+    command();
+    settle();
+    ASSERT_EQ(paragraphs(scriptField()), filled);
+    chooseView(true);
+    undo();
+    undo();
+    settle();
+    EXPECT_EQ(paragraphs(scriptField()), speechUnderEmptied(element));
+    redo();
+    settle();
+    EXPECT_EQ(paragraphs(scriptField()), filled);
+}
 
 // Tab, or the element box, in an emptied first paragraph: that paragraph takes the element and the speech
 // below keeps its own, in both views; undo gives the cue's element back and redo repeats the change.
@@ -300,4 +355,68 @@ FIRST_PARAGRAPH_SCENARIO(aStepGivenAnElementByTheBoxComesWholeIntoTheFullScript)
     const QList<Paragraph> all = paragraphs(scriptField());
     ASSERT_GE(all.size(), own.size());
     EXPECT_EQ(all.mid(0, own.size()), own);
+}
+
+FIRST_PARAGRAPH_LISTS_SCENARIO(anAutoCompletedNameIsUndoneIntoTheEmptiedCue)
+{
+    expectFillingUndoneIntoItsElement(Character,
+                                      [this] {
+                                          ASSERT_TRUE(CanvasFieldGlobals::ACOpen)
+                                              << "the cut offered no name";
+                                          press(Qt::Key_Return);
+                                      },
+                                      {{Character, QStringLiteral("ANNA")},
+                                       {Dialogue, QString()},
+                                       {Dialogue, QStringLiteral("Hello there.")}});
+}
+
+// A key typed over a selection that runs from the emptied paragraph into the speech below, the guarded
+// replacement that keeps the rest of the speech in its element: the key is the emptied paragraph's.
+FIRST_PARAGRAPH_LISTS_SCENARIO(aKeyTypedOverASelectionIntoTheSpeechIsUndoneIntoTheEmptiedElement)
+{
+    expectFillingUndoneIntoItsElement(
+        Action,
+        [this] {
+            for (int k = 0; k < 3; ++k)
+                press(Qt::Key_Right, Qt::ShiftModifier);
+            type(QStringLiteral("X"));
+        },
+        {{Action, QStringLiteral("X")}, {Dialogue, QStringLiteral("llo there.")}});
+}
+
+// Double line spacing chosen with the caret in a step's emptied first paragraph: that paragraph takes it
+// and the speech below keeps its own, and undo and redo take it back and give it again.
+FIRST_PARAGRAPH_SCENARIO(aLineSpacingGivenToAnEmptiedFirstParagraphIsItsOwn)
+{
+    thirdStepOpeningWithAnEmptiedCue();
+    const CanvasField& field = scriptField();
+    // The carets before and after the break that opens the step: in the emptied paragraph and the speech.
+    const auto spacings = [&field] {
+        return std::pair{field.props[field.paragraphRecordAt(1)].linespacing(),
+                         field.props[field.paragraphRecordAt(2)].linespacing()};
+    };
+    const auto [single, speech] = spacings();
+    caretToTop();
+    ASSERT_TRUE(choose(QStringLiteral("LineSpacing3")));
+    settle();
+    const std::pair doubled{2.0F, speech};
+    EXPECT_EQ(spacings(), doubled);
+    undo();
+    settle();
+    EXPECT_EQ(spacings(), std::pair(single, speech));
+    redo();
+    settle();
+    EXPECT_EQ(spacings(), doubled);
+}
+
+// Return at the start of a first line that begins with a space: the empty line it opens above takes the
+// line's element, as Return at the start of any other line does.
+FIRST_PARAGRAPH_SCENARIO(returnBeforeAFirstLineThatBeginsWithASpaceOpensALineOfItsElement)
+{
+    QList<Paragraph> script = firstHeadingRetypedAsActionWithALeadingSpace();
+    caretToTop();
+    press(Qt::Key_Return);
+    settle();
+    script.prepend({Action, QString()});
+    EXPECT_EQ(paragraphs(scriptField()), script);
 }

@@ -51,9 +51,8 @@ void FieldCompletion::insertACText(const QString& text, int breakElement, bool s
     const FlagGuard smartGuard(f.SmartReplace, false);
     std::shared_ptr<ChangeAction> action;
     if (f.Undoable) {
-        action = std::make_shared<ChangeAction>(&f, f.SelStart, f.SelText, text);
+        action = f.undo().textChange(f.SelStart, f.SelText, text);
         action->menuText = u"Auto-Complete"_s;
-        f.undo().keepLeadOfStart(*action);
     }
     {
         const FlagGuard renderGuard(f.editPass().noRenderAction, true);

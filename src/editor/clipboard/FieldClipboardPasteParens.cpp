@@ -146,7 +146,7 @@ void FieldClipboard::cutAddedSpeech(PasteState& state, bool insideParenthetical,
             state.cutFront(added);
         } else if (selectionCutsAddedText()) {
             if (selectionStartsWithBreak && mField.SelStart - 1 > 0 &&
-                mField.props[mField.getLastBreak(mField.SelStart - 1)].element() == first)
+                mField.paragraphElementAt(mField.SelStart) == first)
                 state.cutFront(added);
             else if (!mField.TextSelected && first == dialogueElement && breakRecordAt(mField.SelStart - 1))
                 state.cutFront(added - dropped);

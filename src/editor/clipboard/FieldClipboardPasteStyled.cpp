@@ -107,10 +107,10 @@ void FieldClipboard::fitPasteToParagraphs(PasteState& state)
     takeInBreakAfter(state);
 
     // Step 7: the paragraph formats at both ends.
-    state.startBreak = (mField.TextSelected && mField.SelText.startsWith(paragraphEnd))
-                           ? mField.getLastBreak(mField.SelStart)
-                           : mField.getLastBreak(mField.SelStart - 1);
-    state.start = ParagraphFormat::of(mField.props[state.startBreak]);
+    const bool startsWithBreak = mField.TextSelected && mField.SelText.startsWith(paragraphEnd);
+    state.startBreak =
+        startsWithBreak ? mField.getLastBreak(mField.SelStart) : mField.getLastBreak(mField.SelStart - 1);
+    state.start = ParagraphFormat::of(mField.paragraphFormatAt(mField.SelStart + (startsWithBreak ? 1 : 0)));
     if (mField.TextSelected) {
         state.endBreak = mField.getLastBreak(mField.SelStart + mField.SelLength - 1);
         state.end = ParagraphFormat::of(mField.props[state.endBreak]);
@@ -212,11 +212,10 @@ void FieldClipboard::takeInBreakAfter(PasteState& state)
 {
     if (mField.TextSelected || !state.retainFormat || state.leadingBreakPos != 0)
         return;
-    const bool nextParagraphFits =
-        mField.props[mField.getLastBreak(mField.SelStart - 1)].element() != state.pasteFirstElement &&
-        mField.SelStart + 1 <= mField.EditableTextLength() &&
-        mField.charAt(mField.SelStart) == paragraphEnd &&
-        mField.props[mField.SelStart].element() == state.pasteFirstElement;
+    const bool nextParagraphFits = mField.paragraphElementAt(mField.SelStart) != state.pasteFirstElement &&
+                                   mField.SelStart + 1 <= mField.EditableTextLength() &&
+                                   mField.charAt(mField.SelStart) == paragraphEnd &&
+                                   mField.props[mField.SelStart].element() == state.pasteFirstElement;
     if (nextParagraphFits) {
         if (!(mField.FullContentMode && mField.isStepEnd(mField.SelStart)))
             mField.caret().moveCaretBy(1);
@@ -290,8 +289,8 @@ void FieldClipboard::widenForSmartReplace()
 
 void FieldClipboard::beginPasteUndo(PasteState& state)
 {
-    state.undoAction = std::make_shared<ChangeAction>(
-        &mField, mField.SelStart, mField.TextSelected ? mField.SelText : QString(), state.pasteText);
+    state.undoAction = mField.undo().textChange(
+        mField.SelStart, mField.TextSelected ? mField.SelText : QString(), state.pasteText);
     // A copying drag drops through the paste, but the writer did a copy.
     state.undoAction->menuText = dragCopying ? QStringLiteral("Copy") : QStringLiteral("Paste");
     state.undoAction->isSelected =
@@ -300,7 +299,6 @@ void FieldClipboard::beginPasteUndo(PasteState& state)
         appendFormatCopies(state.undoAction->oldStyle, mField, mField.SelStart, mField.SelLength);
     mField.undo().keepFollowerOfStart(*state.undoAction,
                                       mField.SelStart + (mField.TextSelected ? mField.SelLength : 0));
-    mField.undo().keepLeadOfStart(*state.undoAction);
 }
 
 void FieldClipboard::findClipBreak(PasteState& state)

@@ -372,9 +372,9 @@ QString FieldEditing::autoCapitalize(const QString& key)
         if (paragraphStart) {
             if (autoCapitalizePos >= 0 || (autoCapitalizePos == -1 && key.toLower() != autoCapitalizeChar)) {
                 const bool afterShot =
-                    mField.ScriptFormat && s - 2 >= 1 &&
+                    mField.ScriptFormat && s - 1 >= 1 &&
                     App::instance().prefs().GetBoolean(QStringLiteral("autoCapitalizeException")) &&
-                    mField.props[mField.getLastBreak(s - 2)].element() == 7;
+                    mField.paragraphElementAt(s - 1) == 7;
                 if (!afterShot)
                     result = key.toUpper();
             }

@@ -111,9 +111,10 @@ private:
     // The width of text in the typing style at the display size, unrounded.
     double typedWidth(const QString& text);
 
-    // The steps of replaceAll once the text is replaced.
-    void recordReplaceAll(const QString& oldText, const QString& newText, const QList<charProps>& oldStyle,
-                          int caretBefore, const charProps& leadBefore);
+    // The undo record of replaceAll, made before the scan (none outside an undo window), and its entry
+    // once the text is replaced.
+    std::shared_ptr<ChangeAction> beginReplaceAll(const QString& oldText) const;
+    void recordReplaceAll(const std::shared_ptr<ChangeAction>& action, const QString& newText);
     void showReplacedText();
     void reportReplaceAll(const QString& findText, const QString& replacement, const QString& source,
                           int count, QWidget* callerWindow);

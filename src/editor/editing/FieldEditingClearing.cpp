@@ -152,12 +152,11 @@ void FieldEditing::clearSelected(const QString& action)
         mField.undo().EndCurrentAction();
     std::shared_ptr<ChangeAction> record;
     if (mField.Undoable) {
-        record = std::make_shared<ChangeAction>(&mField, mField.SelStart, mField.SelText, QString());
+        record = mField.undo().textChange(mField.SelStart, mField.SelText, QString());
         record->menuText = deletionMenuText(action);
         record->isSelected = true;
         for (int k = mField.SelStart; k < mField.SelStart + mField.SelLength; ++k)
             record->oldStyle.append(mField.undo().formatCopy(k));
-        mField.undo().keepLeadOfStart(*record);
         mField.undo().keepStepEndBeforeStart(*record);
     }
     {

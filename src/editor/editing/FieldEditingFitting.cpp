@@ -76,7 +76,7 @@ QString FieldEditing::chopText(const QString& text)
 int FieldEditing::getXOffset(int pos)
 {
     return withTrail("CanvasField.getXOffset", [&] {
-        const int paragraph = mField.getLastBreak(pos - 1 < 1 ? 1 : pos - 1);
+        const int paragraph = mField.paragraphRecordAt(pos);
         const int LM = mField.viewport().getLM(paragraph);
         const int RM = mField.viewport().getRM(paragraph);
         const bool caps = mField.renderer().showsCapitals(paragraph);

@@ -57,13 +57,12 @@ void FieldEditing::insertPlain(const QString& text, const QString& actionName, i
 {
     std::shared_ptr<ChangeAction> record;
     if (mField.Undoable) {
-        record = std::make_shared<ChangeAction>(&mField, mField.SelStart,
-                                                mField.TextSelected ? mField.SelText : QString(), text);
+        record =
+            mField.undo().textChange(mField.SelStart, mField.TextSelected ? mField.SelText : QString(), text);
         record->menuText = actionName;
         record->isSelected = mField.TextSelected;
         for (int k = 0; mField.TextSelected && k < mField.SelLength; ++k)
             record->oldStyle.append(mField.undo().formatCopy(mField.SelStart + k));
-        mField.undo().keepLeadOfStart(*record);
     }
     const bool replacedByRules = mField.ScriptFormat && mField.TextSelected && !typeAllowed(text, record);
     int last = 0;

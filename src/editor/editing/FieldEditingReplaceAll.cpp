@@ -227,10 +227,8 @@ void FieldEditing::replaceAll(const QString& findText, const QString& replacemen
             mField.undo().EndCurrentAction();
 
         const QString oldText = mField.Text();
-        const int caretBefore = mField.SelStart;
-        const QList<charProps> oldStyle = formatCopies(mField.props);
+        const std::shared_ptr<ChangeAction> record = beginReplaceAll(oldText);
         const charProps firstFormat = mField.propsBound() >= 1 ? mField.props[1] : charProps();
-        const charProps leadBefore = mField.props[0];
         const qsizetype F = findText.size();
         const qsizetype R = replacement.size();
 
@@ -278,7 +276,8 @@ void FieldEditing::replaceAll(const QString& findText, const QString& replacemen
                 else if (!newText.isEmpty() && firstRecordRemoved)
                     mField.props[1] = firstParagraphRecord(firstFormat);
                 mField.SelStart = caretAfter;
-                recordReplaceAll(oldText, newText, oldStyle, caretBefore, leadBefore);
+                if (record)
+                    recordReplaceAll(record, newText);
                 showReplacedText();
             }
         }
@@ -287,21 +286,23 @@ void FieldEditing::replaceAll(const QString& findText, const QString& replacemen
     });
 }
 
-void FieldEditing::recordReplaceAll(const QString& oldText, const QString& newText,
-                                    const QList<charProps>& oldStyle, int caretBefore,
-                                    const charProps& leadBefore)
+std::shared_ptr<ChangeAction> FieldEditing::beginReplaceAll(const QString& oldText) const
 {
-    UndoStack* stack = mField.Undoable ? mField.undo().undoStack() : nullptr;
-    if (!stack)
-        return;
-    auto action = std::make_shared<ChangeAction>(&mField, 1, oldText, newText);
+    if (!mField.Undoable || !mField.undo().undoStack())
+        return nullptr;
+    auto action = mField.undo().textChange(1, oldText, QString());
     action->menuText = QStringLiteral("Replace All");
-    action->oldStyle = oldStyle;
+    action->oldStyle = formatCopies(mField.props);
+    action->newStartPos = mField.SelStart;
+    return action;
+}
+
+void FieldEditing::recordReplaceAll(const std::shared_ptr<ChangeAction>& action, const QString& newText)
+{
+    action->newContents = newText;
     action->newStyle = formatCopies(mField.props);
-    action->newStartPos = caretBefore;
-    action->leadOldProps = leadBefore;
     action->oldStartPos = mField.SelStart;
-    stack->Record(action, QString());
+    mField.undo().undoStack()->Record(action, QString());
 }
 
 void FieldEditing::showReplacedText()

@@ -124,10 +124,9 @@ std::shared_ptr<ChangeAction> FieldElements::beginElementChange()
     if (!mField.Undoable)
         return nullptr;
     mField.undo().EndCurrentAction();
-    auto action = std::make_shared<ChangeAction>(&mField);
+    auto action = mField.undo().textChange();
     action->menuText = QStringLiteral("Element Change");
     action->isSelected = mField.TextSelected;
-    mField.undo().keepLeadOfStart(*action);
     return action;
 }
 

@@ -121,10 +121,9 @@ void FieldFormatting::recase(const char* trail, const QString& menuText,
             sources.reserve(selected.size());
             for (int i = start; i < start + f.SelLength; ++i)
                 sources.append(f.undo().formatCopy(i));
-            auto action = std::make_shared<ChangeAction>(&mField, start, selected, recased.text);
+            auto action = f.undo().textChange(start, selected, recased.text);
             action->menuText = menuText;
             action->isSelected = true;
-            f.undo().keepLeadOfStart(*action);
             action->newStyle = formatsOfPieces(sources, selected, recased.pieceLengths);
             action->oldStyle = std::move(sources);
             if (f.Undoable) {

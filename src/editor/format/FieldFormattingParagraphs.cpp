@@ -41,7 +41,8 @@ int FieldFormatting::formatParagraphs(const QString& menuText, bool skipFinalBre
         action = std::make_shared<FormatAction>(&mField, f.SelStart, f.SelLength);
         action->menuText = menuText;
     }
-    const int firstBreak = f.getLastBreak(f.SelStart > 1 ? f.SelStart - 1 : f.SelStart);
+    // The record before the text when the caret stands in an emptied first paragraph.
+    const int firstBreak = f.paragraphRecordAt(f.SelStart);
     const int last = std::min(f.TextSelected ? f.SelStart + f.SelLength - 1 : firstBreak, f.propsBound());
     const auto snapshot = [&](int j) {
         charProps copy = f.undo().formatCopy(j);

@@ -114,7 +114,7 @@ void FieldSteps::restoreStepMode(const QString& text, const QString& style, int 
         std::shared_ptr<ChangeAction> action;
         if (f.Undoable) {
             f.mUndo.EndCurrentAction();
-            action = std::make_shared<ChangeAction>(&f, 1, f.mText, QString());
+            action = f.mUndo.textChange(1, f.mText, QString());
             action->menuText =
                 type == 1 ? QStringLiteral("Script Mode Change") : QStringLiteral("Scene Mode Change");
             action->newStartPos = f.SelStart;

@@ -202,7 +202,7 @@ void ScriptPage::toFullScript(bool userSwitch, bool showView, bool joinSteps, bo
     std::shared_ptr<ChangeAction> action;
     if (userSwitch && field.Undoable) {
         field.EndCurrentAction();
-        action = std::make_shared<ChangeAction>(&field, 1, field.Text(), QString());
+        action = field.undo().textChange(1, field.Text(), QString());
         action->menuText = modeName(sourcePage);
         action->newStartPos = caret;
         copyRecords(field, action->oldStyle);
