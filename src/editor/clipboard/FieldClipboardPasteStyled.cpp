@@ -112,8 +112,7 @@ void FieldClipboard::fitPasteToParagraphs(PasteState& state)
         startsWithBreak ? mField.getLastBreak(mField.SelStart) : mField.getLastBreak(mField.SelStart - 1);
     state.start = ParagraphFormat::of(mField.paragraphFormatAt(mField.SelStart + (startsWithBreak ? 1 : 0)));
     if (mField.TextSelected) {
-        state.endBreak = mField.getLastBreak(mField.SelStart + mField.SelLength - 1);
-        state.end = ParagraphFormat::of(mField.props[state.endBreak]);
+        state.end = ParagraphFormat::of(mField.paragraphFormatAt(mField.SelStart + mField.SelLength));
     }
 }
 
@@ -413,8 +412,8 @@ void FieldClipboard::takeStepTail(PasteState& state)
             state.stepTailText += paragraphEnd;
         state.stepTailText += state.openParen;
     }
-    state.endBreak = mField.getLastBreak(mField.SelStart + mField.SelLength - 1);
-    state.stepTailProps = PasteState::paragraphRecord(mField.props[state.endBreak], true);
+    state.stepTailProps =
+        PasteState::paragraphRecord(mField.paragraphFormatAt(mField.SelStart + mField.SelLength), true);
 }
 
 namespace {
