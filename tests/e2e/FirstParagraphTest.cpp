@@ -420,3 +420,41 @@ FIRST_PARAGRAPH_SCENARIO(returnBeforeAFirstLineThatBeginsWithASpaceOpensALineOfI
     script.prepend({Action, QString()});
     EXPECT_EQ(paragraphs(scriptField()), script);
 }
+
+// A step's one-letter cue taken by Backspace after it or Delete before it: the emptied line keeps the
+// cue's element and the speech below its own, and undo and redo give back each state.
+FIRST_PARAGRAPH_SCENARIO(aFirstLineEmptiedByAKeyKeepsItsElement)
+{
+    struct Removal
+    {
+        const char* name;
+        Qt::Key caretKey;
+        Qt::Key removingKey;
+    };
+    const Removal removals[] = {
+        {"Backspace", Qt::Key_End, Qt::Key_Backspace},
+        {"Delete", Qt::Key_Home, Qt::Key_Delete},
+    };
+    addThirdStepOpeningWithTheCue(QStringLiteral("A"));
+    press(Qt::Key_Return);
+    type(QStringLiteral("Hello there."));
+    settle();
+    const QList<Paragraph> typed{{Character, QStringLiteral("A")}, {Dialogue, QStringLiteral("Hello there.")}};
+    ASSERT_EQ(paragraphs(scriptField()), typed);
+    for (const Removal& removal : removals) {
+        SCOPED_TRACE(removal.name);
+        caretToTop();
+        press(removal.caretKey);
+        press(removal.removingKey);
+        settle();
+        EXPECT_EQ(paragraphs(scriptField()), speechUnderEmptied(Character));
+        undo();
+        settle();
+        EXPECT_EQ(paragraphs(scriptField()), typed);
+        redo();
+        settle();
+        EXPECT_EQ(paragraphs(scriptField()), speechUnderEmptied(Character));
+        undo();
+        settle();
+    }
+}
