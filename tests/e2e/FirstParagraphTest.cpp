@@ -458,3 +458,38 @@ FIRST_PARAGRAPH_SCENARIO(aFirstLineEmptiedByAKeyKeepsItsElement)
         settle();
     }
 }
+
+// An opening bracket typed into a step's emptied first cue: the paragraph is a cue, so the bracket opens an
+// extension after a space, as it does in any empty cue, and the speech below keeps its element.
+FIRST_PARAGRAPH_SCENARIO(aBracketTypedIntoAnEmptiedCueOpensAnExtension)
+{
+    thirdStepOpeningWithAnEmptiedCue();
+    caretToTop();
+    type(QStringLiteral("("));
+    settle();
+    EXPECT_EQ(paragraphs(scriptField()),
+              (QList<Paragraph>{{Character, QStringLiteral(" (")}, {Dialogue, QStringLiteral("Hello there.")}}));
+}
+
+// Delete that empties a step's one-letter cue above a line that begins a name: the emptied cue holds no
+// letters, so it offers every name, as an empty cue does, and Return takes the first of them whole.
+FIRST_PARAGRAPH_LISTS_SCENARIO(aCueEmptiedByDeleteOffersEveryName)
+{
+    addThirdStepOpeningWithTheCue(QStringLiteral("ANNA"));
+    press(Qt::Key_Return);
+    chooseElement(Action);
+    type(QStringLiteral("AN"));
+    caretToTop();
+    press(Qt::Key_End, Qt::ShiftModifier);
+    type(QStringLiteral("B"));
+    settle();
+    const Paragraph below{Action, QStringLiteral("AN")};
+    ASSERT_EQ(paragraphs(scriptField()), (QList<Paragraph>{{Character, QStringLiteral("B")}, below}));
+    caretToTop();
+    press(Qt::Key_Delete);
+    settle();
+    ASSERT_TRUE(CanvasFieldGlobals::ACOpen) << "the emptied cue offered no names";
+    press(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(paragraphs(scriptField()).first(), (Paragraph{Character, QStringLiteral("ANNA")}));
+}
