@@ -1,5 +1,6 @@
 #include "StepSession.h"
 
+#include "dialogs/find/FindWindow.h"
 #include "dialogs/spelling/SpellCheckWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -492,4 +493,30 @@ FIRST_PARAGRAPH_LISTS_SCENARIO(aCueEmptiedByDeleteOffersEveryName)
     press(Qt::Key_Return);
     settle();
     EXPECT_EQ(paragraphs(scriptField()).first(), (Paragraph{Character, QStringLiteral("ANNA")}));
+}
+
+// Replace All in the full script that takes every word of its first line: the emptied line keeps the
+// heading's element and the paragraph below its own, in the saved project too, and undo and redo give
+// back each state.
+FIRST_PARAGRAPH_SCENARIO(aFirstLineReplacedByNothingKeepsItsElement)
+{
+    openSample(OutlinePages::script);
+    chooseView(true);
+    toStartOfStep(1);
+    cutToEndOfLine();
+    const QList<Paragraph> emptied = paragraphs(scriptField());
+    ASSERT_EQ(emptied.first(), (Paragraph{SceneHeading, QString()}));
+    type(QStringLiteral("ZQB"));
+    settle();
+    const QList<Paragraph> typed = paragraphs(scriptField());
+    replaceAll(QStringLiteral("ZQB"), QString()).close();
+    settle();
+    EXPECT_EQ(paragraphs(scriptField()), emptied);
+    undo();
+    settle();
+    EXPECT_EQ(paragraphs(scriptField()), typed);
+    redo();
+    settle();
+    EXPECT_EQ(paragraphs(scriptField()), emptied);
+    expectSavedAndReopened(emptied);
 }
