@@ -55,6 +55,29 @@ protected:
         return script;
     }
 
+    // The full script's first heading cut: its paragraphs, the first emptied.
+    QList<Paragraph> fullScriptsFirstHeadingCut()
+    {
+        openSample(OutlinePages::script);
+        chooseView(true);
+        toStartOfStep(1);
+        cutToEndOfLine();
+        const QList<Paragraph> emptied = paragraphs(scriptField());
+        EXPECT_EQ(emptied.first(), (Paragraph{SceneHeading, QString()}));
+        return emptied;
+    }
+
+    // Undo gives back the paragraphs before the last command, and redo those it left.
+    void expectUndoneAndRedone(const QList<Paragraph>& before, const QList<Paragraph>& after)
+    {
+        undo();
+        settle();
+        EXPECT_EQ(paragraphs(scriptField()), before);
+        redo();
+        settle();
+        EXPECT_EQ(paragraphs(scriptField()), after);
+    }
+
     static QList<Paragraph> speechUnderEmptied(int element)
     {
         return {{element, QString()}, {Dialogue, QStringLiteral("Hello there.")}};
@@ -255,23 +278,13 @@ FIRST_PARAGRAPH_SCENARIO(spellingsReplaceKeepsTheElementChosenForTheFirstParagra
 // a heading, as the same words without the space are, and undo gives back the emptied heading.
 FIRST_PARAGRAPH_SCENARIO(wordsTypedWithALeadingSpaceIntoTheEmptiedFirstHeadingAreAHeading)
 {
-    openSample(OutlinePages::script);
-    chooseView(true);
-    toStartOfStep(1);
-    cutToEndOfLine();
-    const QList<Paragraph> emptied = paragraphs(scriptField());
-    ASSERT_EQ(emptied.first(), (Paragraph{SceneHeading, QString()}));
+    const QList<Paragraph> emptied = fullScriptsFirstHeadingCut();
     type(QStringLiteral(" zqc"));
     settle();
     QList<Paragraph> typed = emptied;
     typed.first().text = QStringLiteral(" Zqc");
     EXPECT_EQ(paragraphs(scriptField()), typed);
-    undo();
-    settle();
-    EXPECT_EQ(paragraphs(scriptField()), emptied);
-    redo();
-    settle();
-    EXPECT_EQ(paragraphs(scriptField()), typed);
+    expectUndoneAndRedone(emptied, typed);
 }
 
 // The first step's heading cut in two, its first word and then the rest of the line, which begins with a
@@ -449,12 +462,7 @@ FIRST_PARAGRAPH_SCENARIO(aFirstLineEmptiedByAKeyKeepsItsElement)
         press(removal.removingKey);
         settle();
         EXPECT_EQ(paragraphs(scriptField()), speechUnderEmptied(Character));
-        undo();
-        settle();
-        EXPECT_EQ(paragraphs(scriptField()), typed);
-        redo();
-        settle();
-        EXPECT_EQ(paragraphs(scriptField()), speechUnderEmptied(Character));
+        expectUndoneAndRedone(typed, speechUnderEmptied(Character));
         undo();
         settle();
     }
@@ -500,23 +508,13 @@ FIRST_PARAGRAPH_LISTS_SCENARIO(aCueEmptiedByDeleteOffersEveryName)
 // back each state.
 FIRST_PARAGRAPH_SCENARIO(aFirstLineReplacedByNothingKeepsItsElement)
 {
-    openSample(OutlinePages::script);
-    chooseView(true);
-    toStartOfStep(1);
-    cutToEndOfLine();
-    const QList<Paragraph> emptied = paragraphs(scriptField());
-    ASSERT_EQ(emptied.first(), (Paragraph{SceneHeading, QString()}));
+    const QList<Paragraph> emptied = fullScriptsFirstHeadingCut();
     type(QStringLiteral("ZQB"));
     settle();
     const QList<Paragraph> typed = paragraphs(scriptField());
     replaceAll(QStringLiteral("ZQB"), QString()).close();
     settle();
     EXPECT_EQ(paragraphs(scriptField()), emptied);
-    undo();
-    settle();
-    EXPECT_EQ(paragraphs(scriptField()), typed);
-    redo();
-    settle();
-    EXPECT_EQ(paragraphs(scriptField()), emptied);
+    expectUndoneAndRedone(typed, emptied);
     expectSavedAndReopened(emptied);
 }
