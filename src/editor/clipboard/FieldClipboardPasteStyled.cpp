@@ -130,8 +130,7 @@ void FieldClipboard::trimSelectionBreak(PasteState& state)
     }
     if (state.pasteFirstElement != dialogueElement)
         return;
-    const int lastBreak = mField.getLastBreak(mField.SelStart + mField.SelLength - 1);
-    const int lastElement = mField.props[lastBreak].element();
+    const int lastElement = mField.paragraphElementAt(mField.SelStart + mField.SelLength);
     if (lastElement == parentheticalElement ||
         (lastElement == dialogueElement && clampedRecord(mField.SelStart).element() == dialogueElement)) {
         const auto giveUpFirst = [&] {
