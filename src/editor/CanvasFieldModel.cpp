@@ -150,8 +150,14 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
             if (opensNewEmptyParagraph(inserted, insertionPoint))
                 keepEmptiedFirstParagraph(format.record());
         }
-        if (deleting && !TextSelected)
+        if (deleting && !TextSelected) {
+            // A key that takes the first paragraph's last character leaves it empty before a break whose
+            // record formats the paragraph after it; the emptied paragraph keeps the format it had.
+            const charProps first = paragraphFormatAt(1);
             removeDeletedRecord(insertionPoint, format);
+            if (insertionPoint == 1 && opensWithBreak())
+                keepEmptiedFirstParagraph(first);
+        }
 
         if (propsBound() <= 0)
             createProps(1);

@@ -311,7 +311,7 @@ void GuardedReplacement::splitAroundMarkers()
         afterMarkerText = replacementText.mid(1);
         replacementText.clear();
     }
-    const charProps& source = f.props[f.getLastBreak(f.SelStart + f.SelLength - 1)];
+    const charProps& source = f.paragraphFormatAt(f.SelStart + f.SelLength);
     charProps format;
     FieldElements::copyParagraphFormat(format, source);
     endBreakFormat = format;

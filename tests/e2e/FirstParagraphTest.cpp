@@ -1,5 +1,6 @@
 #include "StepSession.h"
 
+#include "dialogs/find/FindWindow.h"
 #include "dialogs/spelling/SpellCheckWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -52,6 +53,29 @@ protected:
         script.first() = {Action, QStringLiteral(" ZQC")};
         EXPECT_EQ(paragraphs(scriptField()), script);
         return script;
+    }
+
+    // The full script's first heading cut: its paragraphs, the first emptied.
+    QList<Paragraph> fullScriptsFirstHeadingCut()
+    {
+        openSample(OutlinePages::script);
+        chooseView(true);
+        toStartOfStep(1);
+        cutToEndOfLine();
+        const QList<Paragraph> emptied = paragraphs(scriptField());
+        EXPECT_EQ(emptied.first(), (Paragraph{SceneHeading, QString()}));
+        return emptied;
+    }
+
+    // Undo gives back the paragraphs before the last command, and redo those it left.
+    void expectUndoneAndRedone(const QList<Paragraph>& before, const QList<Paragraph>& after)
+    {
+        undo();
+        settle();
+        EXPECT_EQ(paragraphs(scriptField()), before);
+        redo();
+        settle();
+        EXPECT_EQ(paragraphs(scriptField()), after);
     }
 
     static QList<Paragraph> speechUnderEmptied(int element)
@@ -254,23 +278,13 @@ FIRST_PARAGRAPH_SCENARIO(spellingsReplaceKeepsTheElementChosenForTheFirstParagra
 // a heading, as the same words without the space are, and undo gives back the emptied heading.
 FIRST_PARAGRAPH_SCENARIO(wordsTypedWithALeadingSpaceIntoTheEmptiedFirstHeadingAreAHeading)
 {
-    openSample(OutlinePages::script);
-    chooseView(true);
-    toStartOfStep(1);
-    cutToEndOfLine();
-    const QList<Paragraph> emptied = paragraphs(scriptField());
-    ASSERT_EQ(emptied.first(), (Paragraph{SceneHeading, QString()}));
+    const QList<Paragraph> emptied = fullScriptsFirstHeadingCut();
     type(QStringLiteral(" zqc"));
     settle();
     QList<Paragraph> typed = emptied;
     typed.first().text = QStringLiteral(" Zqc");
     EXPECT_EQ(paragraphs(scriptField()), typed);
-    undo();
-    settle();
-    EXPECT_EQ(paragraphs(scriptField()), emptied);
-    redo();
-    settle();
-    EXPECT_EQ(paragraphs(scriptField()), typed);
+    expectUndoneAndRedone(emptied, typed);
 }
 
 // The first step's heading cut in two, its first word and then the rest of the line, which begins with a
@@ -419,4 +433,88 @@ FIRST_PARAGRAPH_SCENARIO(returnBeforeAFirstLineThatBeginsWithASpaceOpensALineOfI
     settle();
     script.prepend({Action, QString()});
     EXPECT_EQ(paragraphs(scriptField()), script);
+}
+
+// A step's one-letter cue taken by Backspace after it or Delete before it: the emptied line keeps the
+// cue's element and the speech below its own, and undo and redo give back each state.
+FIRST_PARAGRAPH_SCENARIO(aFirstLineEmptiedByAKeyKeepsItsElement)
+{
+    struct Removal
+    {
+        const char* name;
+        Qt::Key caretKey;
+        Qt::Key removingKey;
+    };
+    const Removal removals[] = {
+        {"Backspace", Qt::Key_End, Qt::Key_Backspace},
+        {"Delete", Qt::Key_Home, Qt::Key_Delete},
+    };
+    addThirdStepOpeningWithTheCue(QStringLiteral("A"));
+    press(Qt::Key_Return);
+    type(QStringLiteral("Hello there."));
+    settle();
+    const QList<Paragraph> typed{{Character, QStringLiteral("A")}, {Dialogue, QStringLiteral("Hello there.")}};
+    ASSERT_EQ(paragraphs(scriptField()), typed);
+    for (const Removal& removal : removals) {
+        SCOPED_TRACE(removal.name);
+        caretToTop();
+        press(removal.caretKey);
+        press(removal.removingKey);
+        settle();
+        EXPECT_EQ(paragraphs(scriptField()), speechUnderEmptied(Character));
+        expectUndoneAndRedone(typed, speechUnderEmptied(Character));
+        undo();
+        settle();
+    }
+}
+
+// An opening bracket typed into a step's emptied first cue: the paragraph is a cue, so the bracket opens an
+// extension after a space, as it does in any empty cue, and the speech below keeps its element.
+FIRST_PARAGRAPH_SCENARIO(aBracketTypedIntoAnEmptiedCueOpensAnExtension)
+{
+    thirdStepOpeningWithAnEmptiedCue();
+    caretToTop();
+    type(QStringLiteral("("));
+    settle();
+    EXPECT_EQ(paragraphs(scriptField()),
+              (QList<Paragraph>{{Character, QStringLiteral(" (")}, {Dialogue, QStringLiteral("Hello there.")}}));
+}
+
+// Delete that empties a step's one-letter cue above a line that begins a name: the emptied cue holds no
+// letters, so it offers every name, as an empty cue does, and Return takes the first of them whole.
+FIRST_PARAGRAPH_LISTS_SCENARIO(aCueEmptiedByDeleteOffersEveryName)
+{
+    addThirdStepOpeningWithTheCue(QStringLiteral("ANNA"));
+    press(Qt::Key_Return);
+    chooseElement(Action);
+    type(QStringLiteral("AN"));
+    caretToTop();
+    press(Qt::Key_End, Qt::ShiftModifier);
+    type(QStringLiteral("B"));
+    settle();
+    const Paragraph below{Action, QStringLiteral("AN")};
+    ASSERT_EQ(paragraphs(scriptField()), (QList<Paragraph>{{Character, QStringLiteral("B")}, below}));
+    caretToTop();
+    press(Qt::Key_Delete);
+    settle();
+    ASSERT_TRUE(CanvasFieldGlobals::ACOpen) << "the emptied cue offered no names";
+    press(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(paragraphs(scriptField()).first(), (Paragraph{Character, QStringLiteral("ANNA")}));
+}
+
+// Replace All in the full script that takes every word of its first line: the emptied line keeps the
+// heading's element and the paragraph below its own, in the saved project too, and undo and redo give
+// back each state.
+FIRST_PARAGRAPH_SCENARIO(aFirstLineReplacedByNothingKeepsItsElement)
+{
+    const QList<Paragraph> emptied = fullScriptsFirstHeadingCut();
+    type(QStringLiteral("ZQB"));
+    settle();
+    const QList<Paragraph> typed = paragraphs(scriptField());
+    replaceAll(QStringLiteral("ZQB"), QString()).close();
+    settle();
+    EXPECT_EQ(paragraphs(scriptField()), emptied);
+    expectUndoneAndRedone(typed, emptied);
+    expectSavedAndReopened(emptied);
 }

@@ -169,23 +169,6 @@ protected:
         return scripts;
     }
 
-    // Find & Replace opened on the script page, the word and its replacement typed, and Replace All
-    // pressed; answers the window, left open.
-    FindWindow& replaceAll(const QString& found, const QString& replacement)
-    {
-        EXPECT_TRUE(choose(QStringLiteral("EditFind")));
-        FindWindow& find = FindWindow::instance();
-        EXPECT_TRUE(waitUntil([&find] { return find.isActiveWindow(); }));
-        type(found);
-        click(*find.ReplaceField);
-        type(replacement);
-        answerMessage(QStringLiteral("Replace All Complete."));
-        click(*find.ReplaceAllButton);
-        settle();
-        EXPECT_TRUE(modalsAnswered());
-        return find;
-    }
-
     // Undo all gives the steps back as they were, redo all as the commands left them, and a save and
     // reopen keeps them so.
     void expectUndoneRedoneAndReopened(const QStringList& original, const QStringList& expected)

@@ -1,5 +1,6 @@
 #include "SampleProjectSession.h"
 
+#include "dialogs/find/FindWindow.h"
 #include "dialogs/spelling/SpellCheckWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
@@ -33,6 +34,21 @@ void SampleProjectSession::typeOver(CanvasField& field, const QString& text)
     press(Qt::Key_End, Qt::ControlModifier);
     press(Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
     type(text);
+}
+
+FindWindow& SampleProjectSession::replaceAll(const QString& found, const QString& replacement)
+{
+    EXPECT_TRUE(choose(QStringLiteral("EditFind")));
+    FindWindow& find = FindWindow::instance();
+    EXPECT_TRUE(waitUntil([&find] { return find.isActiveWindow(); }));
+    type(found);
+    click(*find.ReplaceField);
+    type(replacement);
+    answerMessage(QStringLiteral("Replace All Complete."));
+    click(*find.ReplaceAllButton);
+    settle();
+    EXPECT_TRUE(modalsAnswered());
+    return find;
 }
 
 SpellCheckWindow& SampleProjectSession::openSpelling()

@@ -3,6 +3,7 @@
 #include "WriterSession.h"
 
 class CanvasField;
+class FindWindow;
 class QPushButton;
 class SpellCheckWindow;
 
@@ -20,6 +21,9 @@ protected:
     void chooseView(bool fullScript);
     // Replaces the field's text as a person does: everything selected by the keys and typed over.
     void typeOver(CanvasField& field, const QString& text);
+    // Find & Replace opened on the script page, the word and its replacement typed, and Replace All
+    // pressed; answers the window, left open.
+    FindWindow& replaceAll(const QString& found, const QString& replacement);
     // Tools > Spelling, once its window is up.
     SpellCheckWindow& openSpelling();
     // A click on one of the Spelling window's buttons, which act once the click is over, and what it

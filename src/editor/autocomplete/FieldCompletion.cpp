@@ -127,8 +127,11 @@ FieldCompletion::FieldCompletion(CanvasField& field) : mField(field) {}
 
 int FieldCompletion::caretParagraphStart() const
 {
-    const int a = mField.SelStart > 1 ? mField.SelStart - 1 : mField.SelStart;
-    const int b = mField.getLastBreak(a);
+    // A caret at the text's start stands in its first paragraph, an empty one before an opening break
+    // included: the break is where the paragraph after it begins.
+    if (mField.SelStart <= 1)
+        return 1;
+    const int b = mField.getLastBreak(mField.SelStart - 1);
     return b > 1 || (b == 1 && mField.charAt(1) == paragraphBreak) ? b + 1 : b;
 }
 

@@ -163,13 +163,7 @@ QString FieldCompletion::checkExtension() const
         const CanvasField& f = mField;
         const int selStart = f.SelStart;
         const QString bracket = UtilityModule::convertText(u"("_s);
-        int element = 0;
-        for (int k = std::min(selStart > 1 ? selStart - 1 : 1, f.propsBound()); k >= 1; --k) {
-            if (f.props[k].isLineBreak) {
-                element = f.props[k].element();
-                break;
-            }
-        }
+        const int element = f.paragraphElementAt(selStart);
         // Ctrl+4 has already opened the pair: the writer's own "(" is that one, not a second.
         if (element == Parenthetical && !f.TextSelected && selStart - 1 == caretParagraphStart() &&
             f.charAt(selStart - 1) == u'(')

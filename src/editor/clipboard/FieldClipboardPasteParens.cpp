@@ -87,8 +87,7 @@ void FieldClipboard::fitPasteEndBreak(PasteState& state, int length)
             mField.charAt(mField.SelStart + mField.SelLength) == paragraphEnd) {
             ++mField.SelLength;
             mField.SelText += paragraphEnd;
-            state.endBreak = mField.getLastBreak(mField.SelStart + mField.SelLength - 1);
-            state.end = ParagraphFormat::of(mField.props[state.endBreak]);
+            state.end = ParagraphFormat::of(mField.paragraphFormatAt(mField.SelStart + mField.SelLength));
             state.appendBreak = state.pasteLastElement != state.end.element;
         } else {
             state.appendBreak = true;

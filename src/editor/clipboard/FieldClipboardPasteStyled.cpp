@@ -112,8 +112,7 @@ void FieldClipboard::fitPasteToParagraphs(PasteState& state)
         startsWithBreak ? mField.getLastBreak(mField.SelStart) : mField.getLastBreak(mField.SelStart - 1);
     state.start = ParagraphFormat::of(mField.paragraphFormatAt(mField.SelStart + (startsWithBreak ? 1 : 0)));
     if (mField.TextSelected) {
-        state.endBreak = mField.getLastBreak(mField.SelStart + mField.SelLength - 1);
-        state.end = ParagraphFormat::of(mField.props[state.endBreak]);
+        state.end = ParagraphFormat::of(mField.paragraphFormatAt(mField.SelStart + mField.SelLength));
     }
 }
 
@@ -131,8 +130,7 @@ void FieldClipboard::trimSelectionBreak(PasteState& state)
     }
     if (state.pasteFirstElement != dialogueElement)
         return;
-    const int lastBreak = mField.getLastBreak(mField.SelStart + mField.SelLength - 1);
-    const int lastElement = mField.props[lastBreak].element();
+    const int lastElement = mField.paragraphElementAt(mField.SelStart + mField.SelLength);
     if (lastElement == parentheticalElement ||
         (lastElement == dialogueElement && clampedRecord(mField.SelStart).element() == dialogueElement)) {
         const auto giveUpFirst = [&] {
@@ -413,8 +411,8 @@ void FieldClipboard::takeStepTail(PasteState& state)
             state.stepTailText += paragraphEnd;
         state.stepTailText += state.openParen;
     }
-    state.endBreak = mField.getLastBreak(mField.SelStart + mField.SelLength - 1);
-    state.stepTailProps = PasteState::paragraphRecord(mField.props[state.endBreak], true);
+    state.stepTailProps =
+        PasteState::paragraphRecord(mField.paragraphFormatAt(mField.SelStart + mField.SelLength), true);
 }
 
 namespace {

@@ -59,7 +59,6 @@ struct PasteState
     bool breakAfterSelected = false;
     int startBreak = 0;
     ParagraphFormat start;
-    int endBreak = 0;
     ParagraphFormat end;
 
     // Parentheses and the added text.

@@ -239,7 +239,8 @@ void fitDropPoint(CanvasField& f, DragMove& move)
         return;
     if (!retainFormat() || !isSpeech(move.firstSelectionElement) || move.characterCue.isEmpty())
         return;
-    const int before = drop < 3 ? 1 : f.getLastBreak(drop - 2);
+    // The paragraph above the one the drop opens; a drop at the text's start has none, and reads its own.
+    const int before = drop < 2 ? 1 : f.paragraphRecordAt(drop - 1);
     if (dropElement == Character || !isCueOrSpeech(recordAt(f, before).element())) {
         move.cueAddedBefore = true;
         dragged.prepend(move.characterCue);
@@ -277,7 +278,7 @@ void noteOldPlace(CanvasField& f, DragMove& move)
         }
         followingBreak = next;
     } else if (limit < next && s >= 2) {
-        followingBreak = f.getLastBreak(s - 1);
+        followingBreak = f.paragraphRecordAt(s);
     }
     giveParagraphFormat(move.followingProps, recordAt(f, followingBreak));
 }

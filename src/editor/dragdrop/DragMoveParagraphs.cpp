@@ -91,7 +91,7 @@ void formatFirstParagraph(CanvasField& f, DragMove& move)
         giveFirstFormat(recordAt(f, position), move);
         move.firstBreakPos = position;
     } else if (move.keepFormat && !move.leadingBreakAdded) {
-        move.firstSelectionBreak = position == 1 ? 1 : f.getLastBreak(position - 1);
+        move.firstSelectionBreak = f.paragraphRecordAt(position);
         giveFirstFormat(recordAt(f, move.firstSelectionBreak), move);
         move.firstBreakPos = move.firstSelectionBreak;
     }

@@ -227,7 +227,7 @@ void moveDropBack(CanvasField& f, DragMove& move)
     if (!move.keepFormat || drop - 2 < 1 || f.charAt(drop - 1) != paragraphBreak ||
         move.firstSelectionElement == move.dropElement)
         return;
-    move.dropBreakPos = f.getLastBreak(drop - 2);
+    move.dropBreakPos = f.paragraphRecordAt(drop - 1);
     const int before = recordAt(f, move.dropBreakPos).element();
     const bool suits = move.firstSelectionElement == parentheticalElement
                            ? before == characterElement || before == dialogueElement
@@ -266,7 +266,7 @@ void addLeadingBreak(CanvasField& f, DragMove& move)
     bool add = false;
     if (f.FullContentMode && f.isStepEnd(drop) &&
         (first != move.dropElement || first == parentheticalElement)) {
-        move.dropBreakPos = f.getLastBreak(drop - 1);
+        move.dropBreakPos = f.paragraphRecordAt(drop);
         add = first == parentheticalElement || recordAt(f, move.dropBreakPos).element() != first;
     } else if (first != move.dropElement) {
         add = true;

@@ -14,7 +14,7 @@ bool FieldEditing::checkWidth(int line, const QString& text)
             return false;
         const int start = mField.nLines.value(line);
         const int count = static_cast<int>(mField.renderer().textOnline.value(line).size());
-        const int paragraph = mField.getLastBreak(start);
+        const int paragraph = mField.lineFormatRecord(start, mField.getLastBreak(start));
         const int margins = mField.viewport().getLM(paragraph) + mField.viewport().getRM(paragraph);
         const bool caps = mField.renderer().showsCapitals(paragraph);
         double sum = 0;

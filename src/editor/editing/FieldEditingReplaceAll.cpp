@@ -228,7 +228,7 @@ void FieldEditing::replaceAll(const QString& findText, const QString& replacemen
 
         const QString oldText = mField.Text();
         const std::shared_ptr<ChangeAction> record = beginReplaceAll(oldText);
-        const charProps firstFormat = mField.propsBound() >= 1 ? mField.props[1] : charProps();
+        const charProps firstFormat = mField.propsBound() >= 1 ? mField.paragraphFormatAt(1) : charProps();
         const qsizetype F = findText.size();
         const qsizetype R = replacement.size();
 
@@ -271,10 +271,7 @@ void FieldEditing::replaceAll(const QString& findText, const QString& replacemen
             progress.finish();
             if (count > 0) {
                 mField.setTextValue(newText);
-                if (mField.propsBound() < 1)
-                    mField.props.append(firstParagraphRecord(firstFormat));
-                else if (!newText.isEmpty() && firstRecordRemoved)
-                    mField.props[1] = firstParagraphRecord(firstFormat);
+                keepFirstParagraphFormat(firstFormat, firstRecordRemoved);
                 mField.SelStart = caretAfter;
                 if (record)
                     recordReplaceAll(record, newText);
@@ -284,6 +281,19 @@ void FieldEditing::replaceAll(const QString& findText, const QString& replacemen
         reportReplaceAll(findText, replacement, source, count, callerWindow);
         mField.setFocus();
     });
+}
+
+// An empty replacement of the text's first characters took their records: the first paragraph's format
+// goes back onto record 1, or, where a break now opens the text and its record formats the paragraph
+// after it, onto the record that keeps an emptied first paragraph.
+void FieldEditing::keepFirstParagraphFormat(const charProps& firstFormat, bool firstRecordRemoved)
+{
+    if (mField.propsBound() < 1)
+        mField.props.append(firstParagraphRecord(firstFormat));
+    else if (firstRecordRemoved && mField.opensWithBreak())
+        mField.keepEmptiedFirstParagraph(firstFormat);
+    else if (firstRecordRemoved && mField.textLength() > 0)
+        mField.props[1] = firstParagraphRecord(firstFormat);
 }
 
 std::shared_ptr<ChangeAction> FieldEditing::beginReplaceAll(const QString& oldText) const

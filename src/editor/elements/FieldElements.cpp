@@ -256,7 +256,7 @@ void FieldElements::showElementChange(int element)
 void FieldElements::setEmptyFieldElement(int element, int alignment)
 {
     CanvasField& f = mField;
-    const int held = f.propsBound() >= 1 ? f.props[1].alignment() : 0;
+    const int held = f.propsBound() >= 1 ? f.paragraphFormatAt(1).alignment() : 0;
     const int width = f.viewport().getWidth();
     if (held == 0 || held == 3)
         f.viewport().XPos = NumberText::toInt32(val(f.getElementLM(element)) * CanvasFieldGlobals::screenDPI *

@@ -103,11 +103,12 @@ void FieldFormatting::setAlignment(int alignment)
                 }
                 Q_EMIT f.FieldModified();
             } else {
-                charProps& first = f.props[1];
+                charProps first = f.paragraphFormatAt(1);
                 if (first.LM().isEmpty())
                     first.setLM(QStringLiteral("0.00"));
                 if (first.RM().isEmpty())
                     first.setRM(QStringLiteral("0.00"));
+                f.setParagraphFormatAt(1, first);
                 f.caret().setCaret();
             }
             f.SetPic();
@@ -173,7 +174,9 @@ void FieldFormatting::setIndent(const char* trail, void (charProps::*setSide)(co
                 showReformatted(firstBreak);
                 Q_EMIT f.FieldModified();
             } else {
-                (f.props[1].*setSide)(text);
+                charProps first = f.paragraphFormatAt(1);
+                (first.*setSide)(text);
+                f.setParagraphFormatAt(1, first);
                 f.caret().setCaret();
             }
             f.SetPic();

@@ -155,11 +155,11 @@ int FieldScenes::dragTextSetBreakProps(const QString& key, charProps& record, in
         if (position >= 1) {
             at = f.getLastBreak(position);
         } else if (key == QLatin1String("firstSelection")) {
-            at = f.originalselstart == 1 ? 1 : f.getLastBreak(f.originalselstart - 1);
+            at = f.paragraphRecordAt(f.originalselstart);
         } else if (key == QLatin1String("lastSelection")) {
             // A trailing break opens the next paragraph; the drag ends in the one before it.
             const int end = f.originalselstart + f.SelLength;
-            at = f.getLastBreak(f.SelText.endsWith(paragraphBreak) && f.SelLength >= 2 ? end - 2 : end - 1);
+            at = f.paragraphRecordAt(f.SelText.endsWith(paragraphBreak) && f.SelLength >= 2 ? end - 1 : end);
         } else if (key == QLatin1String("lastElement")) {
             const bool onClosingMarker =
                 f.FullContentMode && f.SelStart > 1 && mSteps.EditableTextLength() < f.SelStart;

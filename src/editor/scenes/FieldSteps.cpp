@@ -77,7 +77,7 @@ void FieldSteps::saveStepMarkers(const charProps* format)
         for (int k = last; k >= first && lastStepEnd == 0; --k)
             if (f.isStepEnd(k))
                 lastStepEnd = k;
-        const int breakPosition = f.getLastBreak(f.SelStart + f.SelLength - 1);
+        const int breakPosition = f.paragraphRecordAt(f.SelStart + f.SelLength);
         const bool endsInsideText = f.SelStart + f.SelLength < EditableTextLength();
         for (int k = first; k <= last; ++k) {
             if (!f.isStepEnd(k))
