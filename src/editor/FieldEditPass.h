@@ -3,8 +3,8 @@
 class FieldTimer;
 
 // The flags one edit or render pass of a field sets and a later step of it reads: what the coming render
-// draws again, what waits while the text changes and what the owner is told once the pass is done. What
-// a pass leaves to the typing timer wakes it here.
+// draws again, what waits while the text changes and what the owner is told once the pass is done. The
+// pass also wakes the field's typing timer when it leaves that timer work.
 struct FieldEditPass
 {
     // The next render draws every line's picture afresh instead of reusing the cached ones.

@@ -419,7 +419,7 @@ private:
     WindowShortcuts* mShortcuts = nullptr;
     std::unique_ptr<OutlineControls> mControls;
     WindowTimer* mResizedTimer = nullptr;
-    // Looked for on every keyboard tick (housekeeping).
+    // The second launch's signal file, looked for on every housekeeping tick.
     SecondLaunchSignal mSecondLaunch;
     // Last, so that its feed of mouse moves goes before anything it reads.
     std::unique_ptr<ZuzodIvudPanel> mZuzodIvudPanel;
