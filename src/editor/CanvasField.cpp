@@ -126,23 +126,11 @@ void CanvasField::dropEvent(QDropEvent* event)
     mInput.Event_DropObject(&item, 0);
 }
 
-void CanvasField::wakeTypingTimer()
-{
-    if (myTypingTimer)
-        myTypingTimer->wake();
-}
-
-void CanvasField::deferWholeRedraw()
-{
-    mEditPass.updateTyping = true;
-    wakeTypingTimer();
-}
-
 bool CanvasField::guardedEvent(QEvent* event)
 {
     // A paint shows what was made before it; every other event may change the field.
     if (event->type() != QEvent::Paint)
-        wakeTypingTimer();
+        mEditPass.wakeTypingTimer();
     // Ctrl keys the field handles itself must reach it before a menu shortcut takes them.
     if (FieldInput::ownsShortcut(*event)) {
         event->accept();
@@ -311,7 +299,7 @@ void CanvasField::updateFont(const QString& fontName)
 
 void CanvasField::linesLaidOut(const QString& movedBy)
 {
-    wakeTypingTimer();
+    mEditPass.wakeTypingTimer();
     if (!movedBy.isEmpty())
         mRenderer.checkLineCache(movedBy);
     if (mEditPass.typing && !mSpelling.updateSpell)

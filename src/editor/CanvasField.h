@@ -227,11 +227,6 @@ public:
 
     CanvasFieldTimer* myTimer = nullptr;
     typingTimer* myTypingTimer = nullptr;
-    // The typing timer rests while the field owes it nothing: what can leave it work wakes it (an event
-    // to the field, a layout, a render, a redraw left to it).
-    void wakeTypingTimer();
-    // Leaves the whole redraw to the typing timer's next free tick.
-    void deferWholeRedraw();
 
     // --- the mouse, the keys, the caret keys, focus and drag and drop (FieldInput) ---
     FieldInput& input() { return mInput; }

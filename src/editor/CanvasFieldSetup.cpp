@@ -94,6 +94,7 @@ void CanvasField::Event_Open()
         myTimer->setPeriod(timerPeriod);
         myTypingTimer = new typingTimer(this, this);
         myTypingTimer->setPeriod(timerPeriod);
+        mEditPass.attachTypingTimer(myTypingTimer);
         applySetupDefaults();
 
         mRenderer.createPic(mRenderer.textpic, mViewport.getWidth(), height());

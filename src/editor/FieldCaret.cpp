@@ -274,7 +274,7 @@ void FieldCaret::updateCharPos(int position, bool focus)
         f.viewport().scrollCheck(0);
         setCaret();
         if (!Methods::noSceneChange)
-            f.deferWholeRedraw();
+            f.editPass().deferWholeRedraw();
         if (f.Undoable)
             f.undo().EndCurrentAction();
         f.SetPic();

@@ -1,7 +1,10 @@
 #pragma once
 
+class FieldTimer;
+
 // The flags one edit or render pass of a field sets and a later step of it reads: what the coming render
-// draws again, what waits while the text changes and what the owner is told once the pass is done.
+// draws again, what waits while the text changes and what the owner is told once the pass is done. The
+// pass also wakes the field's typing timer when it leaves that timer work.
 struct FieldEditPass
 {
     // The next render draws every line's picture afresh instead of reusing the cached ones.
@@ -35,4 +38,15 @@ struct FieldEditPass
     bool updateSceneNumbers = false;
     // The dragged text's removal took the space before it (or after it) along.
     bool DragRemoveBefore = false, DragRemoveAfter = false;
+
+    // The field's typing timer, from the field's opening on.
+    void attachTypingTimer(FieldTimer* timer) { mTypingTimer = timer; }
+    // The typing timer rests while the field owes it nothing: what can leave it work wakes it (an event
+    // to the field, a layout, a render, a redraw left to it).
+    void wakeTypingTimer() const;
+    // Leaves the whole redraw to the typing timer's next free tick.
+    void deferWholeRedraw();
+
+private:
+    FieldTimer* mTypingTimer = nullptr;
 };

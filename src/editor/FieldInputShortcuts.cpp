@@ -75,7 +75,7 @@ void FieldInput::setShortCut(int number)
             if (element != cur) {
                 mField.formatting().elements().setElement(element);
                 mField.formatting().updateStyle();
-                mField.deferWholeRedraw();
+                mField.editPass().deferWholeRedraw();
             }
             return;
         }

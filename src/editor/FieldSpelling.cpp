@@ -115,7 +115,7 @@ bool FieldSpelling::pictureOutdated(const lineProps& cached, int start) const
 void FieldSpelling::setLiveSpell(bool on)
 {
     liveSpell = on;
-    mField.wakeTypingTimer();
+    mField.editPass().wakeTypingTimer();
 }
 
 void FieldSpelling::deferLine(int line)

@@ -3,7 +3,7 @@
 #include "editor/FieldTimer.h"
 
 // Finishes, on the first free tick, the picture, wrap and spelling work a keystroke left undone. With
-// nothing left it rests until the field changes (CanvasField::wakeTypingTimer).
+// nothing left it rests until the field changes (FieldEditPass::wakeTypingTimer).
 class typingTimer : public FieldTimer
 {
     Q_OBJECT

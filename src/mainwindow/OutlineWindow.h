@@ -15,6 +15,7 @@
 #include "mainwindow/script/ScriptPage.h"
 #include "mainwindow/shell/DeferredActionRunner.h"
 #include "mainwindow/shell/PanelSplitter.h"
+#include "mainwindow/shell/SecondLaunchSignal.h"
 #include "mainwindow/shell/WindowShortcuts.h"
 #include "mainwindow/steps/OutlineSteps.h"
 #include "mainwindow/steps/StepConsole.h"
@@ -418,6 +419,8 @@ private:
     WindowShortcuts* mShortcuts = nullptr;
     std::unique_ptr<OutlineControls> mControls;
     WindowTimer* mResizedTimer = nullptr;
+    // The second launch's signal file, looked for on every housekeeping tick.
+    SecondLaunchSignal mSecondLaunch;
     // Last, so that its feed of mouse moves goes before anything it reads.
     std::unique_ptr<ZuzodIvudPanel> mZuzodIvudPanel;
 };

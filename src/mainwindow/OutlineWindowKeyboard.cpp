@@ -14,7 +14,6 @@
 #include "editor/AutoCompleteWindow.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/shell/DeferredActionRunner.h"
-#include "mainwindow/shell/SecondLaunchSignal.h"
 #include "platform/FailureTrail.h"
 #include "platform/WindowTimer.h"
 
@@ -25,13 +24,6 @@ namespace {
 const KeyboardState& keys()
 {
     return KeyboardState::instance();
-}
-
-// One signal file for the program, as there is one preferences folder.
-SecondLaunchSignal& secondLaunch()
-{
-    static SecondLaunchSignal signal;
-    return signal;
 }
 
 } // namespace
@@ -48,7 +40,7 @@ void OutlineWindow::KeyboardTimer_Action()
 void OutlineWindow::housekeeping()
 {
     // Only once the file is really gone, and never onto a window still being built.
-    if (secondLaunch().take() && !Methods::startingUp) {
+    if (mSecondLaunch.take() && !Methods::startingUp) {
         show();
         raise();
         activateWindow();

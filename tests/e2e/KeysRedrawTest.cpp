@@ -2,6 +2,7 @@
 
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
+#include "editor/FieldTimer.h"
 #include "editor/Ruler.h"
 #include "editor/render/FieldRenderer.h"
 #include "mainwindow/OutlinePages.h"
@@ -92,6 +93,10 @@ WRITER_SCENARIO(KeysRedraw, theWindowShowsAfterEachKeyWhatAWholeRedrawShows)
             ASSERT_TRUE(choose(QStringLiteral("ScriptViewFullScript")));
             settle();
             ASSERT_TRUE(w.scriptPage().ScriptField->FullContentMode);
+            // The switch goes to the caret's scene, whose heading plays its highlight with the caret's blink
+            // off: the field shows the caret by its blink once the highlight has played.
+            ASSERT_TRUE(waitUntil([&] { return w.scriptPage().ScriptField->sluglineTimer()->Mode() == 0; }))
+                << "the heading's highlight never ended";
         }
         SCOPED_TRACE(fullScript ? "full script" : "step by step");
         type(QStringLiteral(" It falls"));
@@ -107,16 +112,14 @@ WRITER_SCENARIO(KeysRedraw, theWindowShowsAfterEachKeyWhatAWholeRedrawShows)
         expectShownAsDrawnAnew(w, "Backspace into the paragraph above");
         // Back and forth between a character's paragraph and the action above, unchecked in between: the
         // ruler takes back the markers it drew for the character's before.
-        if (!fullScript) {
-            for (int k = 0; k < 2; ++k) {
-                press(Qt::Key_Return);
-                press(Qt::Key_Tab);
-                if (k == 0)
-                    press(Qt::Key_Backspace);
-            }
-            expectShownAsDrawnAnew(w, "a character's paragraph again");
-            press(Qt::Key_Backspace);
+        for (int k = 0; k < 2; ++k) {
+            press(Qt::Key_Return);
+            press(Qt::Key_Tab);
+            if (k == 0)
+                press(Qt::Key_Backspace);
         }
+        expectShownAsDrawnAnew(w, "a character's paragraph again");
+        press(Qt::Key_Backspace);
         // Paragraphs down past the foot of the field until a Return scrolls it, then Backspaces back up past
         // its top until one scrolls it back.
         const CanvasField& field = *w.scriptPage().ScriptField;

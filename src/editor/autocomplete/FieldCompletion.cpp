@@ -242,7 +242,7 @@ void FieldCompletion::switchTypedElement(int element, const QString& paragraph, 
         return;
     mField.formatting().elements().setElement(target);
     mField.formatting().updateStyle();
-    mField.deferWholeRedraw();
+    mField.editPass().deferWholeRedraw();
     if (target == SceneHeading)
         return;
     mField.renderer().renderText(true);

@@ -555,7 +555,7 @@ void FieldClipboard::finishPaste(PasteState& state)
     }
     if ((mField.ScriptFormat && (mField.sceneNumberLeft || mField.sceneNumberRight)) ||
         mField.FullContentMode)
-        mField.deferWholeRedraw();
+        mField.editPass().deferWholeRedraw();
 }
 
 // The pasted paragraphs laid out and drawn, the typing style taken from before the caret, and the caret

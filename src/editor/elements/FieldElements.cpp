@@ -279,7 +279,7 @@ void FieldElements::setEmptyFieldElement(int element, int alignment)
     f.SelRM = f.getElementRM(element);
     f.viewport().rulerLink().updateRuler(1);
     if (f.sceneNumberLeft || f.sceneNumberRight || f.FullContentMode)
-        f.deferWholeRedraw();
+        f.editPass().deferWholeRedraw();
 }
 
 void FieldElements::changeElement(const QString& key)
@@ -508,7 +508,7 @@ void FieldElements::tabElement()
         if (caretParagraphEmpty()) {
             setElement(tabOnEmpty(cur));
             f.formatting().updateStyle();
-            f.deferWholeRedraw();
+            f.editPass().deferWholeRedraw();
         } else if (cur == Parenthetical) {
             f.viewport().scrollCheck(0);
             if (!f.TextSelected && isEmptyPair(f.caret().caretLineText()))

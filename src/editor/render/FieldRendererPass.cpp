@@ -96,7 +96,7 @@ struct FieldRenderer::RenderPass
 void FieldRenderer::renderText(bool typingUpdate)
 {
     withTrail("CanvasField.renderText", [&] {
-        mField.wakeTypingTimer();
+        mField.editPass().wakeTypingTimer();
         const CanvasFieldModel::BreakWalkScope walk(mModel);
         wholeTextDrawnForKey = false;
         RenderPass pass;
@@ -125,7 +125,7 @@ bool FieldRenderer::renderSetUp(RenderPass& pass, bool typingUpdate)
         return false;
     pass.fullRedraw = !textpic || !mField.editPass().typing;
     if (!pass.fullRedraw && typingUpdate)
-        mField.deferWholeRedraw();
+        mField.editPass().deferWholeRedraw();
     mField.mViewport.heightAvailable = mField.height() - mModel.Padding;
     pass.bottomMarginPx = mField.mViewport.getBottomMargin();
     pass.topMarginPx = mField.mViewport.getTopMargin();

@@ -467,7 +467,7 @@ void FieldRenderer::drawTypedLines(int x0)
     if (mField.mPageSettings.borderRight)
         redrawRightBorder(back, drawn);
     // The back buffer now differs from its record in these rows alone, unless it differed already.
-    mField.deferWholeRedraw();
+    mField.editPass().deferWholeRedraw();
     if (backKnown) {
         backPage->backPixels = bgPic->image().cacheKey();
         backStrays = ComposedRows::merged(backStrays + drawn);
