@@ -7,6 +7,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "platform/FlagGuard.h"
+#include "program/ProgramLayers.h"
 #include "undo/UndoableListbox.h"
 
 #include <map>
@@ -91,6 +92,9 @@ OutlineWindow& mainWindow()
 {
     if (!App::instance().hasMainWindowHost())
         App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
+    // The layers above the window, as main() puts them together: the window asks them for the project's
+    // file from its first activation on.
+    ProgramLayers::install();
     return OutlineWindow::instance();
 }
 
