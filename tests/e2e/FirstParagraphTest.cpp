@@ -420,3 +420,31 @@ FIRST_PARAGRAPH_SCENARIO(returnBeforeAFirstLineThatBeginsWithASpaceOpensALineOfI
     script.prepend({Action, QString()});
     EXPECT_EQ(paragraphs(scriptField()), script);
 }
+
+// A step's first line emptied by a cut and made a Transition, in either view: the caret stands where the
+// element aligns the line, at its right, and giving the paragraph below the same element moves it not.
+FIRST_PARAGRAPH_SCENARIO(theCaretStandsWhereAnEmptiedFirstLinesElementAlignsIt)
+{
+    openSample(OutlinePages::outline);
+    for (const bool fullScript : {false, true}) {
+        SCOPED_TRACE(fullScript ? "Full Script" : "Step By Step");
+        chooseView(fullScript);
+        clickStep(0);
+        const auto toTheFirstLine = [&] { fullScript ? toStartOfStep(1) : caretToTop(); };
+        const auto caretXOnTheFirstLine = [&] {
+            toTheFirstLine();
+            settle();
+            return scriptField().viewport().XPos;
+        };
+        toTheFirstLine();
+        cutToEndOfLine();
+        chooseElement(Transition);
+        const int own = caretXOnTheFirstLine();
+        ASSERT_EQ(paragraphs(scriptField()).first(), (Paragraph{Transition, QString()}));
+        press(Qt::Key_Down);
+        chooseElement(Transition);
+        ASSERT_EQ(paragraphs(scriptField()).value(1).element, Transition);
+        EXPECT_EQ(caretXOnTheFirstLine(), own);
+        undoAll();
+    }
+}
