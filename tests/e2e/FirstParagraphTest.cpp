@@ -54,6 +54,20 @@ protected:
         return script;
     }
 
+    // The scenario step by step and then in the full script, the first step shown each time, given the
+    // gesture that puts the caret at the start of the step's first line; each view's edits are undone.
+    void inEitherView(const std::function<void(const std::function<void()>& toTheFirstLine)>& scenario)
+    {
+        openSample(OutlinePages::outline);
+        for (const bool fullScript : {false, true}) {
+            SCOPED_TRACE(fullScript ? "Full Script" : "Step By Step");
+            chooseView(fullScript);
+            clickStep(0);
+            scenario([this, fullScript] { fullScript ? toStartOfStep(1) : caretToTop(); });
+            undoAll();
+        }
+    }
+
     static QList<Paragraph> speechUnderEmptied(int element)
     {
         return {{element, QString()}, {Dialogue, QStringLiteral("Hello there.")}};
@@ -316,13 +330,8 @@ FIRST_PARAGRAPH_SCENARIO(aFirstLineCutFromAFullStopKeepsItsElement)
 // no letter of the name is repeated after it.
 FIRST_PARAGRAPH_SCENARIO(aHeadingPastedBeforeAFirstCueRepeatsNoneOfIt)
 {
-    openSample(OutlinePages::outline);
-    for (const bool fullScript : {false, true}) {
-        SCOPED_TRACE(fullScript ? "Full Script" : "Step By Step");
-        chooseView(fullScript);
-        clickStep(0);
+    inEitherView([this](const std::function<void()>& toTheFirstLine) {
         const QList<Paragraph> original = paragraphs(scriptField());
-        const auto toTheFirstLine = [&] { fullScript ? toStartOfStep(1) : caretToTop(); };
         toTheFirstLine();
         cutToEndOfLine();
         press(Qt::Key_Tab);
@@ -336,8 +345,7 @@ FIRST_PARAGRAPH_SCENARIO(aHeadingPastedBeforeAFirstCueRepeatsNoneOfIt)
         QList<Paragraph> pasted = original;
         pasted.insert(1, {Character, QStringLiteral("ZQH")});
         EXPECT_EQ(paragraphs(scriptField()), pasted);
-        undoAll();
-    }
+    });
 }
 
 // Step by step, step 1's heading given another element by the element box, then the full script chosen
@@ -425,12 +433,7 @@ FIRST_PARAGRAPH_SCENARIO(returnBeforeAFirstLineThatBeginsWithASpaceOpensALineOfI
 // element aligns the line, at its right, and giving the paragraph below the same element moves it not.
 FIRST_PARAGRAPH_SCENARIO(theCaretStandsWhereAnEmptiedFirstLinesElementAlignsIt)
 {
-    openSample(OutlinePages::outline);
-    for (const bool fullScript : {false, true}) {
-        SCOPED_TRACE(fullScript ? "Full Script" : "Step By Step");
-        chooseView(fullScript);
-        clickStep(0);
-        const auto toTheFirstLine = [&] { fullScript ? toStartOfStep(1) : caretToTop(); };
+    inEitherView([this](const std::function<void()>& toTheFirstLine) {
         const auto caretXOnTheFirstLine = [&] {
             toTheFirstLine();
             settle();
@@ -445,6 +448,5 @@ FIRST_PARAGRAPH_SCENARIO(theCaretStandsWhereAnEmptiedFirstLinesElementAlignsIt)
         chooseElement(Transition);
         ASSERT_EQ(paragraphs(scriptField()).value(1).element, Transition);
         EXPECT_EQ(caretXOnTheFirstLine(), own);
-        undoAll();
-    }
+    });
 }
