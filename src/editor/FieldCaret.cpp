@@ -154,7 +154,7 @@ double FieldCaret::alignedCaretX(double x, bool emptyLine, bool plainLine, doubl
     const bool atTextStart = f.currentline == 1 && f.charPos == 1;
     const bool afterBreak = f.charAt(f.SelStart - 1) == paragraphBreak;
     if (atTextStart)
-        alignment = f.props[1].alignment();
+        alignment = f.paragraphFormatAt(1).alignment();
     else if (f.currentline >= 2 && !plainLine && afterBreak)
         alignment = f.props[f.SelStart - 1].alignment();
     else

@@ -121,13 +121,36 @@ int FieldViewport::getlsValue(int position) const
     return withTrail("CanvasField.getlsValue", [&] {
         if (position < 1 || position > mField.propsBound())
             return 0;
-        const charProps& paragraph = mField.props[mField.getLastBreak(position)];
-        if (!paragraph.isLineBreak || paragraph.linespacing() == 0)
-            return 0;
-        if (paragraph.linespacing() == 1.0F)
-            return NumberText::toInt32(mField.Lineheight * 0.5);
-        return mField.Lineheight;
+        return spacingOf(mField.props[mField.getLastBreak(position)]);
     });
+}
+
+int FieldViewport::spacingOf(const charProps& paragraph) const
+{
+    if (!paragraph.isLineBreak || paragraph.linespacing() == 0)
+        return 0;
+    if (paragraph.linespacing() == 1.0F)
+        return NumberText::toInt32(mField.Lineheight * 0.5);
+    return mField.Lineheight;
+}
+
+// The text's first line is formatted by record 1, or by the record before the text while that keeps an
+// emptied first paragraph: record 1 is then the break that formats the paragraph below.
+int FieldViewport::openingRecord(int lineStart) const
+{
+    return mField.lineFormatRecord(lineStart, lineStart > 1 ? lineStart - 1 : 1);
+}
+
+int FieldViewport::lineSpacingAt(int lineStart) const
+{
+    if (lineStart != 1)
+        return getlsValue(lineStart - 1);
+    return mField.propsBound() >= 1 ? spacingOf(mField.props[openingRecord(1)]) : 0;
+}
+
+int FieldViewport::spaceBeforeAt(int lineStart) const
+{
+    return mField.props[openingRecord(lineStart)].spacebefore() * mField.Lineheight;
 }
 
 int FieldViewport::getPageBreak(int line) const
@@ -219,10 +242,8 @@ FieldViewport::ScreenMeasure FieldViewport::measureScreen(int top)
     const int topMargin = getTopMargin();
     int y = getYStart(0);
     int spacing = 0;
-    if (top <= mField.lines) {
-        const int d = mField.nLines[top];
-        spacing = d - 1 < 1 ? getlsValue(d) : getlsValue(d - 1);
-    }
+    if (top <= mField.lines)
+        spacing = lineSpacingAt(mField.nLines[top]);
     int d = 0;
     int bottomLines = 0;
     int j = top;
@@ -248,19 +269,12 @@ FieldViewport::ScreenMeasure FieldViewport::measureScreen(int top)
         const bool spaceApplies = mField.PrintWrap ? j < mField.lines && n <= pageBound &&
                                                          mField.PageAtLine[j] == mField.PageAtLine[n]
                                                    : j <= mField.lines;
-        int spaceBefore = 0;
-        if (spaceApplies && d == 1)
-            spaceBefore = mField.props[1].spacebefore() * mField.Lineheight;
-        else if (spaceApplies && opensParagraph)
-            spaceBefore = mField.props[p].spacebefore() * mField.Lineheight;
-        if (j < mField.lines) {
-            if (d == 1)
-                spacing = getlsValue(1);
-            else if (opensParagraph)
-                spacing = getlsValue(p);
-        } else {
+        const bool opensLine = d == 1 || opensParagraph;
+        const int spaceBefore = spaceApplies && opensLine ? spaceBeforeAt(d) : 0;
+        if (j >= mField.lines)
             spacing = 0;
-        }
+        else if (opensLine)
+            spacing = lineSpacingAt(d);
         const int next = y + mField.Lineheight + spaceBefore + (pageTurn ? 0 : spacing);
         if (mField.lines + mField.blanklines < n && bottomLines < pagebottom)
             ++bottomLines;
@@ -530,15 +544,12 @@ bool FieldViewport::startsParagraph(int line) const
 int FieldViewport::spaceBeforeOf(int line) const
 {
     const int start = mField.nLines.value(line);
-    if (start == 1 && mField.propsBound() >= 1)
-        return mField.props[1].spacebefore() * mField.Lineheight;
-    return startsParagraph(line) ? mField.props[start - 1].spacebefore() * mField.Lineheight : 0;
+    return (start == 1 && mField.propsBound() >= 1) || startsParagraph(line) ? spaceBeforeAt(start) : 0;
 }
 
 int FieldViewport::lineSpacingOf(int line) const
 {
-    const int start = mField.nLines.value(line);
-    return getlsValue(start == 1 ? 1 : start - 1);
+    return lineSpacingAt(mField.nLines.value(line));
 }
 
 int FieldViewport::spacingAfter(int line, int spacing) const

@@ -12,6 +12,7 @@
 #include <utility>
 
 class CanvasField;
+struct charProps;
 class HorizontalScrollBar;
 class QWheelEvent;
 class VerticalScrollbar;
@@ -33,6 +34,10 @@ public:
     int getYStart(int line);
     bool lineVisible(int line) const;
     int getlsValue(int position) const;
+    // The extra pixels of line spacing of the paragraph that holds the line starting at lineStart.
+    int lineSpacingAt(int lineStart) const;
+    // The space before, in pixels, of the paragraph that opens with the line starting at lineStart.
+    int spaceBeforeAt(int lineStart) const;
     int getPageBreak(int line) const;
     int getLM(int position) const;
     int getRM(int position) const;
@@ -155,6 +160,8 @@ private:
     int screenReach(int first, int last) const;
     void refreshLineMetrics();
     int sideMargin(int margin) const;
+    int spacingOf(const charProps& paragraph) const;
+    int openingRecord(int lineStart) const;
     int indentPixels(int position, bool left) const;
     // The inches of a margin text. A script has a few margin texts and every line drawn reads two: each
     // is parsed once, and the texts kept are bounded.

@@ -78,6 +78,20 @@ protected:
         EXPECT_EQ(paragraphs(scriptField()), after);
     }
 
+    // The scenario step by step and then in the full script, the first step shown each time, given the
+    // gesture that puts the caret at the start of the step's first line; each view's edits are undone.
+    void inEitherView(const std::function<void(const std::function<void()>& toTheFirstLine)>& scenario)
+    {
+        openSample(OutlinePages::outline);
+        for (const bool fullScript : {false, true}) {
+            SCOPED_TRACE(fullScript ? "Full Script" : "Step By Step");
+            chooseView(fullScript);
+            clickStep(0);
+            scenario([this, fullScript] { fullScript ? toStartOfStep(1) : caretToTop(); });
+            undoAll();
+        }
+    }
+
     static QList<Paragraph> speechUnderEmptied(int element)
     {
         return {{element, QString()}, {Dialogue, QStringLiteral("Hello there.")}};
@@ -330,13 +344,8 @@ FIRST_PARAGRAPH_SCENARIO(aFirstLineCutFromAFullStopKeepsItsElement)
 // no letter of the name is repeated after it.
 FIRST_PARAGRAPH_SCENARIO(aHeadingPastedBeforeAFirstCueRepeatsNoneOfIt)
 {
-    openSample(OutlinePages::outline);
-    for (const bool fullScript : {false, true}) {
-        SCOPED_TRACE(fullScript ? "Full Script" : "Step By Step");
-        chooseView(fullScript);
-        clickStep(0);
+    inEitherView([this](const std::function<void()>& toTheFirstLine) {
         const QList<Paragraph> original = paragraphs(scriptField());
-        const auto toTheFirstLine = [&] { fullScript ? toStartOfStep(1) : caretToTop(); };
         toTheFirstLine();
         cutToEndOfLine();
         press(Qt::Key_Tab);
@@ -350,8 +359,7 @@ FIRST_PARAGRAPH_SCENARIO(aHeadingPastedBeforeAFirstCueRepeatsNoneOfIt)
         QList<Paragraph> pasted = original;
         pasted.insert(1, {Character, QStringLiteral("ZQH")});
         EXPECT_EQ(paragraphs(scriptField()), pasted);
-        undoAll();
-    }
+    });
 }
 
 // Step by step, step 1's heading given another element by the element box, then the full script chosen
@@ -517,4 +525,26 @@ FIRST_PARAGRAPH_SCENARIO(aFirstLineReplacedByNothingKeepsItsElement)
     EXPECT_EQ(paragraphs(scriptField()), emptied);
     expectUndoneAndRedone(typed, emptied);
     expectSavedAndReopened(emptied);
+}
+
+// A step's first line emptied by a cut and made a Transition, in either view: the caret stands where the
+// element aligns the line, at its right, and giving the paragraph below the same element moves it not.
+FIRST_PARAGRAPH_SCENARIO(theCaretStandsWhereAnEmptiedFirstLinesElementAlignsIt)
+{
+    inEitherView([this](const std::function<void()>& toTheFirstLine) {
+        const auto caretXOnTheFirstLine = [&] {
+            toTheFirstLine();
+            settle();
+            return scriptField().viewport().XPos;
+        };
+        toTheFirstLine();
+        cutToEndOfLine();
+        chooseElement(Transition);
+        const int own = caretXOnTheFirstLine();
+        ASSERT_EQ(paragraphs(scriptField()).first(), (Paragraph{Transition, QString()}));
+        press(Qt::Key_Down);
+        chooseElement(Transition);
+        ASSERT_EQ(paragraphs(scriptField()).value(1).element, Transition);
+        EXPECT_EQ(caretXOnTheFirstLine(), own);
+    });
 }

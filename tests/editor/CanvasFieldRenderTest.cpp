@@ -4,6 +4,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
 #include "editor/VerticalScrollbar.h"
+#include "editor/editing/FieldEditing.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
@@ -529,6 +530,23 @@ TEST(CanvasFieldRender, bandsAndSpacing)
     EXPECT_EQ(f.renderer().oldLineProps.value(3)->linePic->Height(), 2 * lh + ink);
     EXPECT_EQ(f.renderer().oldLineProps.value(3)->Y - f.renderer().oldLineProps.value(2)->Y, 3 * lh);
     EXPECT_EQ(f.renderer().yOffset.value(2), QStringLiteral("2:%1:%2").arg(10 + lh).arg(10 + 4 * lh));
+}
+
+// A double-spaced first paragraph emptied by a delete: its line keeps the double spacing's band, which
+// the record before the text now holds, not the single spacing of the paragraph below.
+TEST(CanvasFieldRender, anEmptiedFirstLineKeepsItsOwnSpacing)
+{
+    RenderWindow w([](CanvasField& f) { f.Padding = 10; });
+    w.load(QStringLiteral("one\rtwo"), [](CanvasField& f) { f.props[1].setLinespacing(2); });
+    CanvasField& f = *w.field;
+    f.setSelection(1, 3, false);
+    f.editing().Clear();
+    w.relayout();
+    ASSERT_TRUE(f.opensWithEmptiedParagraph());
+    const int lh = f.Lineheight;
+    const int ink = f.inkMargins.above + f.inkMargins.below;
+    EXPECT_EQ(f.renderer().oldLineProps.value(1)->linePic->Height(), 2 * lh + ink);
+    EXPECT_EQ(f.renderer().oldLineProps.value(2)->linePic->Height(), lh + ink);
 }
 
 TEST(CanvasFieldRender, pageViewFrameAndStatus)

@@ -294,7 +294,7 @@ void FieldRenderer::spaceAboveFirstLine(RenderPass& pass)
     }
     const int s = mModel.nLines[line];
     pass.passFirstChar = s;
-    pass.passLineSpacing = mField.mViewport.getlsValue(s >= 2 ? s - 1 : 1);
+    pass.passLineSpacing = mField.mViewport.lineSpacingAt(s);
     const int b = mModel.getLastBreak(s >= 2 ? s - 1 : 1);
     const bool samePage =
         !mModel.PrintWrap || mModel.PageAtLine.value(line - 1) == mModel.PageAtLine.value(line);
@@ -591,19 +591,12 @@ void FieldRenderer::afterLine(RenderPass& pass)
     const int b = pass.passNextStart - 1;
     const bool opens =
         line <= mModel.lines && pass.passNextStart > 1 && opensParagraphAt(b, pass.lastPropIndex);
-    pass.passSpaceBefore = 0;
-    if (spaceApplies && pass.passNextStart == 1)
-        pass.passSpaceBefore = mModel.props[1].spacebefore() * mField.Lineheight;
-    else if (spaceApplies && opens)
-        pass.passSpaceBefore = mModel.props[b].spacebefore() * mField.Lineheight;
-    if (line < mModel.lines) {
-        if (pass.passNextStart == 1)
-            pass.passLineSpacing = mField.mViewport.getlsValue(1);
-        else if (opens)
-            pass.passLineSpacing = mField.mViewport.getlsValue(b);
-    } else {
+    const bool opensLine = pass.passNextStart == 1 || opens;
+    pass.passSpaceBefore = spaceApplies && opensLine ? mField.mViewport.spaceBeforeAt(pass.passNextStart) : 0;
+    if (line >= mModel.lines)
         pass.passLineSpacing = 0;
-    }
+    else if (opensLine)
+        pass.passLineSpacing = mField.mViewport.lineSpacingAt(pass.passNextStart);
     const int previousY = pass.passY;
     pass.passY += mField.Lineheight + pass.passSpaceBefore + pass.passLineSpacing;
     const bool endedPage = mModel.PrintWrap && line < mModel.lines && pass.lastPageAtLineIndex >= line + 1 &&
