@@ -282,7 +282,7 @@ QString CrossViewEdits::cutWholeStep(int picked, int pastedInto)
     toPage(script);
     const int step = picked;
     const Step cut = mModel.steps.at(step);
-    if (cut.script.isEmpty() || !caretToStartOfStep(step))
+    if (cut.script.isEmpty() || mModel.cutKeepsBracketUnforeseen(step) || !caretToStartOfStep(step))
         return {};
     CanvasField& f = field();
     if (step + 1 == mModel.steps.size()) {

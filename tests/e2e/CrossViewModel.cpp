@@ -24,6 +24,14 @@ bool continuesSpeech(int element)
     return element == ElementTable::Dialogue || element == ElementTable::Parenthetical;
 }
 
+// A step that opens with a parenthetical and goes on past it, whose opening bracket a whole cut keeps
+// unless the paragraph after the cut is a Parenthetical too.
+bool opensWithOpenParenthetical(const CrossViewModel::Step& step)
+{
+    return step.elements.value(0) == ElementTable::Parenthetical &&
+           step.script.startsWith(QLatin1Char('(')) && !step.script.trimmed().endsWith(QLatin1Char(')'));
+}
+
 // Where a walk back from a step's end over its dialogue and parentheticals stops: at the Character
 // paragraph that opens them, with its text, at a paragraph of another element, or past the step's
 // paragraph at the walk's first index.
@@ -178,6 +186,12 @@ CrossViewModel::RepeatedCue CrossViewModel::cueRepeatedAfterPasteBefore(int step
     return {};
 }
 
+bool CrossViewModel::cutKeepsBracketUnforeseen(int step) const
+{
+    return step + 1 < steps.size() && steps.at(step + 1).elements.isEmpty() &&
+           opensWithOpenParenthetical(steps.at(step));
+}
+
 void CrossViewModel::cutWholeStep(int step)
 {
     const Step cut = steps.at(step);
@@ -187,9 +201,7 @@ void CrossViewModel::cutWholeStep(int step)
         return;
     const int opening = cut.elements.constFirst();
     const int next = element(step + 1, 0);
-    if (opening == ElementTable::Parenthetical && cut.script.startsWith(QLatin1Char('(')) &&
-        !cut.script.trimmed().endsWith(QLatin1Char(')')) && next >= 0 &&
-        next != ElementTable::Parenthetical) {
+    if (opensWithOpenParenthetical(cut) && next != ElementTable::Parenthetical) {
         steps[step].script = QStringLiteral("()");
         steps[step].elements = {ElementTable::Parenthetical};
     }

@@ -66,6 +66,10 @@ public:
         std::optional<QString> cue;
     };
     RepeatedCue cueRepeatedAfterPasteBefore(int step, int pastedElement) const;
+    // Whether the brackets a whole cut of the step leaves are past the model's foreseeing: the step opens
+    // with a parenthetical that goes on past it and the next step is empty, whose marker keeps the element
+    // the cut reads after it.
+    bool cutKeepsBracketUnforeseen(int step) const;
     // A step cut whole in the full script with the break that closes it. A step that opens with a
     // parenthetical and goes on past it keeps that paragraph's brackets when the next step opens with a
     // paragraph of another element. A step that opens outside a speech and ends in one gives its speaker's
