@@ -217,4 +217,9 @@ void CrossViewCommands::reopen()
     EXPECT_EQ(storedSteps(), mModel.steps)
         << mName.toStdString()
         << " after saving and opening again: " << mDone.join(QStringLiteral(", ")).toStdString();
+    for (const bool fullScript : {false, true}) {
+        toView(fullScript);
+        expectModel(mModel, fullScript ? QStringLiteral(", saved, opened again, Full Script")
+                                       : QStringLiteral(", saved, opened again, Step By Step"));
+    }
 }

@@ -28,7 +28,8 @@ protected:
     QString stepCommandThenUndo(bool paste);
     // Saved, then the same file opened with File > Open.
     QString reopenHere();
-    // Saved, closed by File > New, and opened again: the file holds every step as the walk left it.
+    // Saved, closed by File > New, and opened again: the file holds every step as the walk left it, and
+    // each view of the script shows it so.
     void reopen();
 
     QString mProject;

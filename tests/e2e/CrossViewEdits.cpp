@@ -117,18 +117,25 @@ QString CrossViewEdits::editWordsAtStepStart(WordEdit edit, int picked, bool who
 }
 
 // Words of the line's own element join it; words of another become a line of their own before it, where
-// they hold no space that the line would not keep.
+// they hold no space that the line would not keep, and a speech the line goes on keeps its speaker.
 bool CrossViewEdits::pasteFirstWords(int step)
 {
     const bool ownElement = mClip->element == mModel.element(step, 0);
     if (!ownElement && (mModel.paragraph(step, 0).isEmpty() || mClip->words.trimmed() != mClip->words))
         return false;
+    const CrossViewModel::RepeatedCue repeated =
+        ownElement ? CrossViewModel::RepeatedCue{} : mModel.cueRepeatedAfterPasteBefore(step, mClip->element);
+    if (!repeated.known)
+        return false;
     choose(QStringLiteral("EditPaste"));
     settle();
-    if (ownElement)
+    if (ownElement) {
         mModel.pasteFirstWords(step, mClip->words);
-    else
-        mModel.insertParagraph(step, 0, mClip->words, mClip->element);
+        return true;
+    }
+    mModel.insertParagraph(step, 0, mClip->words, mClip->element);
+    if (repeated.cue)
+        mModel.insertParagraph(step, 1, *repeated.cue, ElementTable::Character);
     return true;
 }
 
@@ -266,7 +273,8 @@ QString CrossViewEdits::selectAcrossSteps(int picked, int lines)
 // The selection from the step's start down to the next step's start, the last step's to the end of the
 // text. A step whose speech opens it is not pasted, since its copy puts its speaker's name before it, nor
 // one that opens with an empty line, whose break the paste drops, nor the last, whose cut holds no break to
-// keep its last paragraph from the line it is pasted before.
+// keep its last paragraph from the line it is pasted before. A speech that the line pasted before goes on
+// keeps its speaker.
 QString CrossViewEdits::cutWholeStep(int picked, int pastedInto)
 {
     if (!mModel.fullScript)
@@ -274,7 +282,7 @@ QString CrossViewEdits::cutWholeStep(int picked, int pastedInto)
     toPage(script);
     const int step = picked;
     const Step cut = mModel.steps.at(step);
-    if (cut.script.isEmpty() || !caretToStartOfStep(step))
+    if (cut.script.isEmpty() || mModel.cutKeepsBracketUnforeseen(step) || !caretToStartOfStep(step))
         return {};
     CanvasField& f = field();
     if (step + 1 == mModel.steps.size()) {
@@ -293,13 +301,17 @@ QString CrossViewEdits::cutWholeStep(int picked, int pastedInto)
     const int into = pastedInto % int(mModel.steps.size());
     // A paste whose last paragraph meets a line of its own element at the caret joins that line.
     const bool joins = !mModel.paragraph(into, 0).isEmpty() && mModel.element(into, 0) == cut.elements.back();
+    const CrossViewModel::RepeatedCue repeated =
+        mModel.cueRepeatedAfterPasteBefore(into, cut.elements.back());
     if (into == step || step + 1 == mModel.steps.size() || first == ElementTable::Dialogue ||
         first == ElementTable::Parenthetical || joins || cut.script.startsWith(QChar(13)) ||
-        !caretToStartOfStep(into))
+        !repeated.known || !caretToStartOfStep(into))
         return done;
     choose(QStringLiteral("EditPaste"));
     settle();
     mModel.pasteScript(into, cut);
+    if (repeated.cue)
+        mModel.insertParagraph(into, int(cut.elements.size()), *repeated.cue, ElementTable::Character);
     return done + QStringLiteral(", paste it at the start of step %1").arg(into + 1);
 }
 

@@ -24,19 +24,47 @@ bool continuesSpeech(int element)
     return element == ElementTable::Dialogue || element == ElementTable::Parenthetical;
 }
 
-// The cue of the speech the step ends in, found back over its dialogue and parentheticals; empty when
-// the step does not end in a speech that opens with a named cue inside it.
-QString lastSpeaker(const CrossViewModel::Step& step)
+// A step that opens with a parenthetical and goes on past it, whose opening bracket a whole cut keeps
+// unless the paragraph after the cut is a Parenthetical too.
+bool opensWithOpenParenthetical(const CrossViewModel::Step& step)
+{
+    return step.elements.value(0) == ElementTable::Parenthetical &&
+           step.script.startsWith(QLatin1Char('(')) && !step.script.trimmed().endsWith(QLatin1Char(')'));
+}
+
+// Where a walk back from a step's end over its dialogue and parentheticals stops: at the Character
+// paragraph that opens them, with its text, at a paragraph of another element, or past the step's
+// paragraph at the walk's first index.
+struct CueWalk
+{
+    enum class Stop
+    {
+        AtCue,
+        AtOtherElement,
+        PastFirst,
+    };
+    Stop stop = Stop::PastFirst;
+    QString cue;
+};
+
+CueWalk walkBackToCue(const CrossViewModel::Step& step, qsizetype first = 0)
 {
     const QStringList paragraphs = step.script.split(paragraphEnd);
-    for (qsizetype index = step.elements.size() - 1; index >= 0; --index) {
+    for (qsizetype index = step.elements.size() - 1; index >= first; --index) {
         const int element = step.elements.at(index);
         if (element == ElementTable::Character)
-            return paragraphs.value(index);
+            return {CueWalk::Stop::AtCue, paragraphs.value(index)};
         if (!continuesSpeech(element))
-            break;
+            return {CueWalk::Stop::AtOtherElement, {}};
     }
     return {};
+}
+
+// The cue of the speech the step ends in; empty when the step does not end in a speech that opens with
+// a cue inside it.
+QString lastSpeaker(const CrossViewModel::Step& step)
+{
+    return walkBackToCue(step).cue;
 }
 
 } // namespace
@@ -135,6 +163,35 @@ void CrossViewModel::pasteFirstWords(int step, QString words)
     script.prepend(words);
 }
 
+// The walk back ends at the text's first break, which formats the paragraph after an emptied first one.
+CrossViewModel::RepeatedCue CrossViewModel::cueRepeatedAfterPasteBefore(int step, int pastedElement) const
+{
+    if (!fullScript || !continuesSpeech(element(step, 0)) || inSpeech(pastedElement))
+        return {};
+    // A caret in an empty line stands at its end, where the paragraph after it decides whether the
+    // speech goes on.
+    if (paragraph(step, 0).isEmpty())
+        return {.known = !continuesSpeech(element(step, 1)), .cue = std::nullopt};
+    for (int earlier = step - 1; earlier >= 0; --earlier) {
+        const Step& before = steps.at(earlier);
+        if (before.elements.isEmpty())
+            return {.known = false, .cue = std::nullopt};
+        const bool opensEmptied = earlier == 0 && before.script.startsWith(paragraphEnd);
+        const CueWalk walk = walkBackToCue(before, opensEmptied ? 1 : 0);
+        if (walk.stop == CueWalk::Stop::AtCue)
+            return {.cue = walk.cue};
+        if (walk.stop == CueWalk::Stop::AtOtherElement)
+            return {};
+    }
+    return {};
+}
+
+bool CrossViewModel::cutKeepsBracketUnforeseen(int step) const
+{
+    return step + 1 < steps.size() && steps.at(step + 1).elements.isEmpty() &&
+           opensWithOpenParenthetical(steps.at(step));
+}
+
 void CrossViewModel::cutWholeStep(int step)
 {
     const Step cut = steps.at(step);
@@ -144,9 +201,7 @@ void CrossViewModel::cutWholeStep(int step)
         return;
     const int opening = cut.elements.constFirst();
     const int next = element(step + 1, 0);
-    if (opening == ElementTable::Parenthetical && cut.script.startsWith(QLatin1Char('(')) &&
-        !cut.script.trimmed().endsWith(QLatin1Char(')')) && next >= 0 &&
-        next != ElementTable::Parenthetical) {
+    if (opensWithOpenParenthetical(cut) && next != ElementTable::Parenthetical) {
         steps[step].script = QStringLiteral("()");
         steps[step].elements = {ElementTable::Parenthetical};
     }

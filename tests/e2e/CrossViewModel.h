@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <ostream>
 
 // The project as the writer of a cross-view walk expects to find it: every step's title, summary and
@@ -53,6 +54,22 @@ public:
     // Words pasted at a line's start get a space after them where a word follows, as typing them would;
     // a space of their own that would end the line goes.
     void pasteFirstWords(int step, QString words);
+    // The cue a paste repeats after the paragraphs it puts before the step's first line, when the last
+    // of them is of an element outside a speech and that line goes on a speech of the steps before it in
+    // the full script: the text of the speech's Character paragraph, found back over its dialogue and
+    // parentheticals.
+    struct RepeatedCue
+    {
+        // False where the model cannot say: an empty step stands in the way, whose marker keeps an
+        // element the model does not follow, or an empty line goes on into the speech.
+        bool known = true;
+        std::optional<QString> cue;
+    };
+    RepeatedCue cueRepeatedAfterPasteBefore(int step, int pastedElement) const;
+    // Whether the brackets a whole cut of the step leaves are past the model's foreseeing: the step opens
+    // with a parenthetical that goes on past it and the next step is empty, whose marker keeps the element
+    // the cut reads after it.
+    bool cutKeepsBracketUnforeseen(int step) const;
     // A step cut whole in the full script with the break that closes it. A step that opens with a
     // parenthetical and goes on past it keeps that paragraph's brackets when the next step opens with a
     // paragraph of another element. A step that opens outside a speech and ends in one gives its speaker's

@@ -64,9 +64,9 @@ QList<CrossViewModel::Step> CrossViewSession::storedSteps() const
 
 // Every step as the list holds it, but where the outline page shows the selected step's title and
 // summary, as its fields show them, and where the script page shows a step's script: there, as the field
-// shows it, the selected step's script or each step's run of the full script, each with its elements as
-// the field would hand them to the step's row.
-QList<CrossViewModel::Step> CrossViewSession::seen() const
+// shows it, the selected step's script or each step's run of the full script, each with its elements read
+// as asked.
+QList<CrossViewModel::Step> CrossViewSession::seen(Reading reading) const
 {
     QList<Step> steps = storedSteps();
     const int shown = selected();
@@ -82,17 +82,17 @@ QList<CrossViewModel::Step> CrossViewSession::seen() const
         return steps;
     const CanvasField& field = scriptField();
     if (field.FullContentMode)
-        return seenInFullScript(steps);
+        return seenInFullScript(steps, reading);
     if (shownInRange) {
         steps[shown].script = field.Text();
-        steps[shown].elements = elementsOf(field.Text(), field.getStyle());
+        steps[shown].elements = shownElements(1, int(field.Text().size()), field.getStyle(), reading);
     }
     return steps;
 }
 
 // Each step's run ends with the marker that closes it, which belongs to no paragraph; a run of a step the
 // list does not hold is shown as a step of its own.
-QList<CrossViewModel::Step> CrossViewSession::seenInFullScript(QList<Step> steps) const
+QList<CrossViewModel::Step> CrossViewSession::seenInFullScript(QList<Step> steps, Reading reading) const
 {
     for (Step& step : steps) {
         step.script.clear();
@@ -107,7 +107,8 @@ QList<CrossViewModel::Step> CrossViewSession::seenInFullScript(QList<Step> steps
         while (end + 1 <= text.size() && field.props[end + 1].stepNumber == number)
             ++end;
         const QString run = text.mid(position - 1, end - position);
-        const QList<int> elements = elementsOf(run, field.getStepStyle(number));
+        const QList<int> elements =
+            shownElements(int(position), int(run.size()), field.getStepStyle(number), reading);
         if (number >= 1 && number <= steps.size())
             steps[number - 1] = {steps[number - 1].title, steps[number - 1].summary, run, elements};
         else
@@ -115,6 +116,23 @@ QList<CrossViewModel::Step> CrossViewSession::seenInFullScript(QList<Step> steps
         position = end + 1;
     }
     return steps;
+}
+
+// The field reads a paragraph's element at a caret standing in it: the paragraph's start, one past the
+// break that opens it.
+QList<int> CrossViewSession::shownElements(int position, int length, const QString& style,
+                                           Reading reading) const
+{
+    const CanvasField& field = scriptField();
+    const QString run = field.Text().mid(position - 1, length);
+    if (reading == Reading::HandedOver)
+        return elementsOf(run, style);
+    if (run.isEmpty())
+        return {};
+    QList<int> elements{field.paragraphElementAt(position)};
+    for (qsizetype at = run.indexOf(QChar(13)); at >= 0; at = run.indexOf(QChar(13), at + 1))
+        elements << field.paragraphElementAt(position + int(at) + 1);
+    return elements;
 }
 
 void CrossViewSession::expectModel(const CrossViewModel& model, const QString& when)
@@ -125,6 +143,7 @@ void CrossViewSession::expectModel(const CrossViewModel& model, const QString& w
                      .arg(mDone.join(QStringLiteral(", ")), when)
                      .toStdString());
     EXPECT_EQ(seen(), model.steps);
+    EXPECT_EQ(seen(Reading::ByTheField), model.steps) << "as the field reads its paragraphs' elements";
     EXPECT_EQ(window().TabsPanel->currentIndex(), model.page);
     EXPECT_EQ(scriptField().FullContentMode, model.fullScript);
 }

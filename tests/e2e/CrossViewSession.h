@@ -18,10 +18,17 @@ class CrossViewSession : public SampleProjectSession
 {
 protected:
     using Step = CrossViewModel::Step;
+    // How the shown script's elements are read: as the field hands them to the step's row, or as the field
+    // itself reads them for the element box, the ruler and the layout.
+    enum class Reading
+    {
+        HandedOver,
+        ByTheField,
+    };
 
     // --- what the writer sees ---
     QList<Step> storedSteps() const;
-    QList<Step> seen() const;
+    QList<Step> seen(Reading reading = Reading::HandedOver) const;
     void expectModel(const CrossViewModel& model, const QString& when);
 
     // --- pages, views and windows ---
@@ -64,7 +71,10 @@ private:
 
     QList<int> elementsOf(const QString& script, const QString& style) const;
     Step stored(int row) const;
-    QList<Step> seenInFullScript(QList<Step> steps) const;
+    QList<Step> seenInFullScript(QList<Step> steps, Reading reading) const;
+    // The elements of the paragraphs of the shown script's characters from `position` (counted from 1) over
+    // `length`, whose stored form is `style`.
+    QList<int> shownElements(int position, int length, const QString& style, Reading reading) const;
     // The caret down from where it is while the condition holds.
     void downWhile(const std::function<bool()>& condition);
     int scriptStart(int step) const;

@@ -18,9 +18,10 @@
 // Copy and Paste Step there or step by step on the script page, Add or Paste Step with the full script shown
 // and undone from it, the way back to the script page, Save, Save then File > Open of the same file, and runs
 // of one to four Undo or Redo; each checked against a model of every step's title, summary, script and the
-// element of each of its paragraphs (a run of Undo or Redo against the model kept under the undo index it
-// reaches); then everything undone and redone, saved and opened again. Each seed runs in each view of the
-// script, in a process of its own over a fresh copy of the sample project.
+// element of each of its paragraphs, an emptied first one's included, as the step's row would take it and
+// as the field reads it (a run of Undo or Redo against the model kept under the undo index it reaches);
+// then everything undone and redone, saved, opened again and seen in each view. Each seed runs in each
+// view of the script, in a process of its own over a fresh copy of the sample project.
 namespace {
 
 using namespace OutlinePages;
