@@ -572,3 +572,42 @@ FIRST_PARAGRAPH_SCENARIO(deleteSceneTakesTheSceneOfAnEmptiedFirstHeading)
     EXPECT_EQ(scriptField().Text(), withoutScene);
     expectUndoneAndRedone(emptied, paragraphs(scriptField()));
 }
+
+// Delete in step 1's first line emptied by a cut, in either view, above a line of words or above another
+// empty line of its own element: the emptied line goes and the line below keeps its element, as Delete in
+// any empty line does, and undo and redo give back each state.
+FIRST_PARAGRAPH_SCENARIO(deleteInAnEmptiedFirstLineKeepsTheLineBelow)
+{
+    struct Below
+    {
+        const char* name;
+        std::function<void()> beforeTheCut;
+    };
+    const Below belows[] = {
+        {"a line of words", [] {}},
+        {"an empty line",
+         [this] {
+             press(Qt::Key_End);
+             press(Qt::Key_Return);
+             press(Qt::Key_Up);
+             press(Qt::Key_Home);
+         }},
+    };
+    openSample(OutlinePages::outline);
+    for (const bool fullScript : {false, true}) {
+        for (const Below& below : belows) {
+            SCOPED_TRACE(std::string(fullScript ? "Full Script, " : "Step By Step, ") + below.name);
+            toStepOnesFirstLine(fullScript);
+            below.beforeTheCut();
+            cutToEndOfLine();
+            const QList<Paragraph> emptied = paragraphs(scriptField());
+            ASSERT_EQ(emptied.first(), (Paragraph{SceneHeading, QString()}));
+            ASSERT_GE(emptied.size(), 2);
+            press(Qt::Key_Delete);
+            settle();
+            EXPECT_EQ(paragraphs(scriptField()), emptied.mid(1));
+            expectUndoneAndRedone(emptied, emptied.mid(1));
+            undoAll();
+        }
+    }
+}
