@@ -91,13 +91,12 @@ void FieldScenes::setSceneNumbering(bool left, bool right)
 int FieldScenes::sceneStartBefore(int from) const
 {
     const CanvasField& f = mField;
-    const bool emptiedFirst = f.opensWithEmptiedParagraph();
-    for (int n = from - 1; n >= 1; --n) {
-        if (n == 1 && !emptiedFirst)
-            break;
+    // Record 1 is the first paragraph's own format, unless an edit emptied that paragraph: then it is the
+    // break that ends the emptied paragraph, and the scene it heads starts after it.
+    const int lowestBreak = f.opensWithEmptiedParagraph() ? 1 : 2;
+    for (int n = from - 1; n >= lowestBreak; --n)
         if (isSceneHeadingBreak(n))
             return n + 1;
-    }
     return f.paragraphElementAt(1) == ElementTable::SceneHeading ? 1 : 0;
 }
 
