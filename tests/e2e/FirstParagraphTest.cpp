@@ -10,7 +10,9 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/script/ScriptPage.h"
 
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -65,6 +67,34 @@ protected:
         const QList<Paragraph> emptied = paragraphs(scriptField());
         EXPECT_EQ(emptied.first(), (Paragraph{SceneHeading, QString()}));
         return emptied;
+    }
+
+    // The caret at the start of step 1, the field showing the view asked for.
+    void toStepOnesFirstLine(bool fullScript)
+    {
+        chooseView(fullScript);
+        clickStep(0);
+        if (fullScript)
+            toStartOfStep(1);
+        else
+            caretToTop();
+    }
+
+    // Delete Scene from the keyboard, its question answered Yes.
+    void deleteTheScene()
+    {
+        answerModal(
+            QStringLiteral("the question of Delete Scene"),
+            [](QWidget& modal) {
+                const auto* box = qobject_cast<QMessageBox*>(&modal);
+                return box && box->text() == QLatin1String("Delete Current Scene.");
+            },
+            [](QWidget& modal) {
+                QTest::mouseClick(static_cast<QMessageBox&>(modal).defaultButton(), Qt::LeftButton);
+            });
+        hold(Qt::Key_L, Qt::ControlModifier);
+        EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); })) << "Delete Scene asked nothing";
+        settle();
     }
 
     // Undo gives back the paragraphs before the last command, and redo those it left.
@@ -547,4 +577,67 @@ FIRST_PARAGRAPH_SCENARIO(theCaretStandsWhereAnEmptiedFirstLinesElementAlignsIt)
         ASSERT_EQ(paragraphs(scriptField()).value(1).element, Transition);
         EXPECT_EQ(caretXOnTheFirstLine(), own);
     });
+}
+
+// Delete Scene, which the full script offers, with the caret in its first heading whose words were cut: the
+// scene goes, leaving the words its deletion leaves with the heading's words still there, and undo and redo
+// give back each state.
+FIRST_PARAGRAPH_SCENARIO(deleteSceneTakesTheSceneOfAnEmptiedFirstHeading)
+{
+    openSample(OutlinePages::outline);
+    toStepOnesFirstLine(true);
+    const QList<Paragraph> original = paragraphs(scriptField());
+    deleteTheScene();
+    const QString withoutScene = scriptField().Text();
+    ASSERT_FALSE(withoutScene.contains(QStringLiteral("Fog over grey water")));
+    undo();
+    settle();
+    ASSERT_EQ(paragraphs(scriptField()), original);
+
+    toStepOnesFirstLine(true);
+    cutToEndOfLine();
+    const QList<Paragraph> emptied = paragraphs(scriptField());
+    ASSERT_EQ(emptied.first(), (Paragraph{SceneHeading, QString()}));
+    deleteTheScene();
+    EXPECT_EQ(scriptField().Text(), withoutScene);
+    expectUndoneAndRedone(emptied, paragraphs(scriptField()));
+}
+
+// Delete in step 1's first line emptied by a cut, in either view, above a line of words or above another
+// empty line of its own element: the emptied line goes and the line below keeps its element, as Delete in
+// any empty line does, and undo and redo give back each state.
+FIRST_PARAGRAPH_SCENARIO(deleteInAnEmptiedFirstLineKeepsTheLineBelow)
+{
+    struct Below
+    {
+        const char* name;
+        std::function<void()> beforeTheCut;
+    };
+    const Below belows[] = {
+        {"a line of words", [] {}},
+        {"an empty line",
+         [this] {
+             press(Qt::Key_End);
+             press(Qt::Key_Return);
+             press(Qt::Key_Up);
+             press(Qt::Key_Home);
+         }},
+    };
+    openSample(OutlinePages::outline);
+    for (const bool fullScript : {false, true}) {
+        for (const Below& below : belows) {
+            SCOPED_TRACE(std::string(fullScript ? "Full Script, " : "Step By Step, ") + below.name);
+            toStepOnesFirstLine(fullScript);
+            below.beforeTheCut();
+            cutToEndOfLine();
+            const QList<Paragraph> emptied = paragraphs(scriptField());
+            ASSERT_EQ(emptied.first(), (Paragraph{SceneHeading, QString()}));
+            ASSERT_GE(emptied.size(), 2);
+            press(Qt::Key_Delete);
+            settle();
+            EXPECT_EQ(paragraphs(scriptField()), emptied.mid(1));
+            expectUndoneAndRedone(emptied, emptied.mid(1));
+            undoAll();
+        }
+    }
 }

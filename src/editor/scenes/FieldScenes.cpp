@@ -88,6 +88,18 @@ void FieldScenes::setSceneNumbering(bool left, bool right)
     });
 }
 
+int FieldScenes::sceneStartBefore(int from) const
+{
+    const CanvasField& f = mField;
+    // Record 1 is the first paragraph's own format, unless an edit emptied that paragraph: then it is the
+    // break that ends the emptied paragraph, and the scene it heads starts after it.
+    const int lowestBreak = f.opensWithEmptiedParagraph() ? 1 : 2;
+    for (int n = from - 1; n >= lowestBreak; --n)
+        if (isSceneHeadingBreak(n))
+            return n + 1;
+    return f.paragraphElementAt(1) == ElementTable::SceneHeading ? 1 : 0;
+}
+
 void FieldScenes::selectScene(int position, bool quiet)
 {
     withTrail("CanvasField.selectScene", [&] {
@@ -95,19 +107,15 @@ void FieldScenes::selectScene(int position, bool quiet)
         const int bound = f.propsBound();
         f.DeselectText();
         const int from = clampedScenePosition(position);
-        int start = 0;
-        if (from - 1 > 1) {
-            for (int n = from - 1; n >= 1 && start == 0; --n)
-                if (isSceneHeadingBreak(n))
-                    start = n == 1 ? 1 : n + 1;
-        } else if (bound >= 1 && f.props[1].element() == ElementTable::SceneHeading) {
-            start = 1;
-        }
+        int start = bound >= 1 ? sceneStartBefore(from) : 0;
         if (quiet && start == 0)
             start = 1;
         int end = 0;
         bool pulledBack = false;
-        for (int m = start == 1 && from == 1 && bound >= 2 ? 2 : from; m <= bound; ++m) {
+        // Record 1 is the first paragraph's own heading unless an edit emptied that paragraph: then it is the
+        // break that ends it, which may close the scene.
+        const bool firstHeadingOnRecordOne = start == 1 && !f.opensWithEmptiedParagraph();
+        for (int m = firstHeadingOnRecordOne && from == 1 && bound >= 2 ? 2 : from; m <= bound; ++m) {
             if (!isSceneHeadingBreak(m))
                 continue;
             // Deleting a scene that ends at its step's marker must leave the marker standing.

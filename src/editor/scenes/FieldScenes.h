@@ -39,6 +39,9 @@ private:
         bool trailingAdded = false, trailingDropped = false, leadingAdded = false, leadingDropped = false;
     };
     bool isSceneHeadingBreak(int position) const;
+    // Where the scene a caret at `from` stands in begins: after the nearest heading break above it, or
+    // at 1 when the text opens with a heading; 0 before the first scene.
+    int sceneStartBefore(int from) const;
     // A position of the records (0: the caret), kept inside them.
     int clampedScenePosition(int position) const;
     void placeScene(int targetPos, int page);
