@@ -188,8 +188,10 @@ ParagraphFormat CanvasFieldModel::governingFormat(int insertionPoint, int entryB
     if (i < 1)
         return format;
     // Words typed into an emptied first paragraph take its own format, not that of the break after it: they
-    // stand before that break, or replace a selection that began with it. Words that replace the first
-    // paragraph's own words take the format those had: the paragraph was not empty.
+    // stand before that break, or replace a selection that began with it. They take it whole, spacing and
+    // margins the writer gave the empty line included, as words typed into an empty line lower down leave
+    // its break's format alone. Words that replace the first paragraph's own words take the format those
+    // had: the paragraph was not empty.
     const bool selectionRead = TextSelected && !SelText.isEmpty();
     const bool replacesFirstWords = selectionRead && !CanvasFieldModel::isBreak(SelText.front());
     const bool replacesOpeningBreak = selectionRead && SelText.front() == paragraphBreak;
@@ -197,7 +199,7 @@ ParagraphFormat CanvasFieldModel::governingFormat(int insertionPoint, int entryB
         i == 1 && insertionPoint == 1 && props[0].isLineBreak && !replacesFirstWords &&
         insertionPoint + insertedLength <= textLength() && charAt(insertionPoint) != paragraphBreak &&
         (replacesOpeningBreak || charAt(insertionPoint + insertedLength) == paragraphBreak);
-    return formatOf(props[intoEmptyFirst ? 0 : i]);
+    return intoEmptyFirst ? ParagraphFormat::of(props[0]) : formatOf(props[i]);
 }
 
 ParagraphFormat CanvasFieldModel::formatOf(const charProps& paragraph) const

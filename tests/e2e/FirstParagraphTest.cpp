@@ -461,6 +461,28 @@ FIRST_PARAGRAPH_SCENARIO(aLineSpacingGivenToAnEmptiedFirstParagraphIsItsOwn)
     EXPECT_EQ(spacings(), doubled);
 }
 
+// Step 1's heading cut and the emptied line made a Transition, double spaced with two lines before it:
+// a letter typed into it keeps the spacing the writer gave the line, as it would on an empty line lower
+// down, in either view.
+FIRST_PARAGRAPH_SCENARIO(aLetterTypedIntoAnEmptiedFirstParagraphKeepsItsSpacing)
+{
+    inEitherView([this](const std::function<void()>& toTheFirstLine) {
+        toTheFirstLine();
+        cutToEndOfLine();
+        chooseElement(Transition);
+        toTheFirstLine();
+        ASSERT_TRUE(choose(QStringLiteral("LineSpacing3")));
+        ASSERT_TRUE(choose(QStringLiteral("SpaceBefore2")));
+        type(QStringLiteral("X"));
+        settle();
+        const CanvasField& field = scriptField();
+        const charProps& line = field.props[field.paragraphRecordAt(1)];
+        EXPECT_EQ(line.element(), Transition);
+        EXPECT_EQ(line.linespacing(), 2.0F);
+        EXPECT_EQ(line.spacebefore(), 2);
+    });
+}
+
 // Return at the start of a first line that begins with a space: the empty line it opens above takes the
 // line's element, as Return at the start of any other line does.
 FIRST_PARAGRAPH_SCENARIO(returnBeforeAFirstLineThatBeginsWithASpaceOpensALineOfItsElement)
