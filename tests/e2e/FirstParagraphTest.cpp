@@ -663,3 +663,27 @@ FIRST_PARAGRAPH_SCENARIO(deleteInAnEmptiedFirstLineKeepsTheLineBelow)
         }
     }
 }
+
+// The full script's second heading cut and words typed in its place, made General; the heading pasted
+// back at the step's start, on a line of its own, and that line cut again: the emptied line stays a
+// heading above the General words, which keep their element.
+FIRST_PARAGRAPH_SCENARIO(aPastedFirstLineCutAgainKeepsItsBreak)
+{
+    openSample(OutlinePages::script);
+    chooseView(true);
+    toStartOfStep(2);
+    cutToEndOfLine();
+    type(QStringLiteral("ZQAAA"));
+    chooseElement(General);
+    toStartOfStep(2);
+    ASSERT_TRUE(choose(QStringLiteral("EditPaste")));
+    settle();
+    QList<Paragraph> expected = paragraphs(scriptField());
+    const qsizetype typed = expected.indexOf(Paragraph{General, QStringLiteral("ZQAAA")});
+    ASSERT_GT(typed, 0);
+    ASSERT_EQ(expected.at(typed - 1).element, SceneHeading);
+    toStartOfStep(2);
+    cutToEndOfLine();
+    expected[typed - 1].text.clear();
+    EXPECT_EQ(paragraphs(scriptField()), expected);
+}

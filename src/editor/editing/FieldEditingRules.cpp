@@ -190,7 +190,10 @@ bool FieldEditing::deleteAllowed(const QString& key, const QString& actionName)
             mField.caret().resizeSelectionEnd(1);
         edit.caretTarget = mField.SelStart;
         edit.startElement = mField.formatting().elements().getPreviousElement();
-        edit.endElement = selectionEndElement(mField, edit.startElement);
+        // The break grown over opens the paragraph after the cut, which keeps its own element, General too:
+        // read as the start's, the cut would take that break and hand the paragraph the cut line's element.
+        edit.endElement = grown && next <= mField.propsBound() ? mField.props[next].element()
+                                                               : selectionEndElement(mField, edit.startElement);
         edit.spansSteps = mField.multiStepSelection();
         const int end = edit.endElement;
         const bool takeOver = end != edit.startElement ||
