@@ -37,7 +37,10 @@ public:
     QString Text() const { return mText; }
     // Writes the text without touching the records; editing operations then call buildCharProps.
     void setTextValue(const QString& text) { mText = text; }
-    CharPropsStore props;
+    // The records, to read. A paragraph's fields are written through setParagraphFormatAt and the
+    // operations beside it, and the records are inserted, removed and restyled through RecordEdits by the
+    // classes that own edits: nothing else can write a paragraph's element past the first paragraph's rule.
+    const CharPropsStore& props = mProps;
     bool linebreak = false;
     bool noNewProps = false;
     bool saveAllSteps = false;
@@ -305,6 +308,9 @@ protected:
 
 private:
     friend class LineWrapper;
+    friend class RecordEdits;
+
+    CharPropsStore mProps;
 
     int elementValue(int element, const char* suffix) const;
     QString elementMarginText(int element, const char* suffix) const;

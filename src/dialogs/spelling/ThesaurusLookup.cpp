@@ -4,6 +4,7 @@
 #include "app/MethodsShellState.h"
 #include "app/MethodsState.h"
 #include "editor/CanvasField.h"
+#include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
 #include "text/SpellingLoader.h"
 #include "text/SpellingModule.h"
@@ -26,8 +27,8 @@ template <class Apply> void styleRuns(CanvasField& field, const QList<EntryText:
     const int last = field.propsBound();
     for (const EntryText::Run& run : runs)
         for (int p = std::max(run.start, 1); p <= std::min(run.start + run.length, last); ++p) {
-            apply(field.props[p]);
-            field.props[p].hasStyle = true;
+            apply(RecordEdits(field)[p]);
+            RecordEdits(field)[p].hasStyle = true;
         }
 }
 

@@ -8,6 +8,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
 #include "editor/FieldWindowHost.h"
+#include "editor/RecordEdits.h"
 #include "platform/FlagGuard.h"
 #include "platform/RuntimeException.h"
 #include "undo/FormatCopy.h"
@@ -52,7 +53,7 @@ void restoreRecords(CanvasField& f, const FormatSnapshot& snapshot)
     restored[0] = f.props[0];
     for (qsizetype k = 1; k < snapshot.size(); ++k)
         restored[k] = snapshot.at(k);
-    f.props = std::move(restored);
+    RecordEdits(f).assign(std::move(restored));
 }
 
 // The typing style of a record, as the next typed character takes it.
@@ -105,7 +106,7 @@ charProps& recordAt(CanvasField& f, int position)
 {
     if (position < 0 || position > f.propsBound())
         throw RuntimeException::nilObject(QStringLiteral("props(%1)").arg(position));
-    return f.props[position];
+    return RecordEdits(f)[position];
 }
 
 void beginMove(CanvasField& f, DragMove& move)

@@ -1,6 +1,7 @@
 #include "editor/format/FieldFormatting.h"
 
 #include "editor/CanvasField.h"
+#include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
 #include "undo/StyleAction.h"
 
@@ -30,7 +31,7 @@ void FieldFormatting::restyleSelection(int last, const QString& menuText, bool a
         if (f.Undoable)
             action->oldStyle.append(f.props[i]);
         if (allRecords || i == 1 || !f.props[i].isLineBreak)
-            change(f.props[i]);
+            change(RecordEdits(f)[i]);
         if (f.Undoable)
             action->newStyle.append(f.props[i]);
     }
