@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/CanvasFieldModel.h"
+#include "editor/RecordEdits.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,11 +46,11 @@ inline void clearLayoutMarks(charProps& record)
 inline void takeTextUnlaidOut(CanvasFieldModel& to, const CanvasFieldModel& from)
 {
     to.setTextValue(from.Text());
-    to.props.resize(from.props.size());
+    RecordEdits(to).resize(from.props.size());
     for (int p = 0; p <= from.propsBound(); ++p) {
         charProps record = from.props[p];
         clearLayoutMarks(record);
-        to.props[p] = record;
+        RecordEdits(to).replace(p, record);
     }
 }
 
