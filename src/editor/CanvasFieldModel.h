@@ -37,9 +37,9 @@ public:
     QString Text() const { return mText; }
     // Writes the text without touching the records; editing operations then call buildCharProps.
     void setTextValue(const QString& text) { mText = text; }
-    // The records, to read. A paragraph's fields are written through setParagraphFormatAt and the
-    // operations beside it, and the records are inserted, removed and restyled through RecordEdits by the
-    // classes that own edits: nothing else can write a paragraph's element past the first paragraph's rule.
+    // The records, to read: a write through props does not compile. A paragraph's fields are set through
+    // setParagraphFormatAt and the operations beside it, and the classes that own edits change the records
+    // through RecordEdits.
     const CharPropsStore& props = mProps;
     bool linebreak = false;
     bool noNewProps = false;

@@ -4,10 +4,11 @@
 
 #include <utility>
 
-// The one way to change a field's records from outside the model: insert, remove and replace records,
-// shift their line numbers, and write a character's own fields. The classes that own edits (editing,
-// clipboard, wrap, load, undo) hold one for the span of an edit; every other reader has the model's
-// read-only props.
+// The one way to change a field's records outside the model: insert, remove and replace them, shift their
+// line numbers and write a record's fields in place. It serves the classes that own edits (editing,
+// clipboard, elements, scenes, load and undo); every other caller reads the model's props. A record here
+// is the one its index names: the format of the paragraph at a caret is set through setParagraphFormatAt,
+// which knows the record an emptied first paragraph keeps it on.
 class RecordEdits
 {
 public:
@@ -31,7 +32,7 @@ public:
     void remove(qsizetype at, qsizetype count) { mStore.remove(at, count); }
     void removeAt(qsizetype at) { mStore.removeAt(at); }
     void resize(qsizetype count) { mStore.resize(count); }
-    // Puts another field's records in place of these, as a copy of that field's text takes.
+    // A whole store in place of the records: a snapshot put back, or another field's records copied.
     void assign(CharPropsStore records) { mStore = std::move(records); }
     void shiftLineNumbers(qsizetype first, qsizetype last, std::int32_t delta)
     {
