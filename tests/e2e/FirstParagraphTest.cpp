@@ -1,5 +1,6 @@
 #include "StepSession.h"
 
+#include "controls/KillerToolBar.h"
 #include "dialogs/find/FindWindow.h"
 #include "dialogs/spelling/SpellCheckWindow.h"
 #include "editor/CanvasField.h"
@@ -685,5 +686,38 @@ FIRST_PARAGRAPH_SCENARIO(aPastedFirstLineCutAgainKeepsItsBreak)
     toStartOfStep(2);
     cutToEndOfLine();
     expected[typed - 1].text.clear();
+    EXPECT_EQ(paragraphs(scriptField()), expected);
+}
+
+// Add Step with the full script shown, undone from the script page, and step 1 clicked on the outline
+// page, so that the script page rebuilds the full script as it is shown; then the second heading cut,
+// the emptied line made Action by the element box and a word typed there: both land in that line.
+FIRST_PARAGRAPH_SCENARIO(anEmptiedHeadingTakesTheElementBoxAfterAnUndoneAddStep)
+{
+    openSample(OutlinePages::outline);
+    chooseView(true);
+    const QList<Paragraph> original = paragraphs(scriptField());
+    showPage(OutlinePages::outline);
+    answerTipOfTheDay();
+    clickButton(*window().bottomToolbar, QStringLiteral("add"));
+    settle();
+    showPage(OutlinePages::script);
+    undo();
+    settle();
+    clickStep(0);
+    toStartOfStep(2);
+    cutToEndOfLine();
+    chooseElement(Action);
+    // On a desktop the window stays in front when the list closes; the offscreen platform hands the
+    // activation to the closed list once its own events run.
+    QCoreApplication::processEvents();
+    activate(window());
+    type(QStringLiteral("ZQAAA"));
+    settle();
+    QList<Paragraph> expected = original;
+    const qsizetype heading =
+        expected.indexOf(Paragraph{SceneHeading, QStringLiteral("INT. FERRY - CARGO HOLD - DAY")});
+    ASSERT_GT(heading, 0);
+    expected[heading] = {Action, QStringLiteral("ZQAAA")};
     EXPECT_EQ(paragraphs(scriptField()), expected);
 }
