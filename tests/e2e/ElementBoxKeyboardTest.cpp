@@ -21,12 +21,7 @@ protected:
     // keyboard, a double line spacing goes to that paragraph and a letter typed lands at the caret.
     void expectTheScriptKeepsTheKeys(bool fullScript, int element)
     {
-        chooseView(fullScript);
-        clickStep(0);
-        if (fullScript)
-            toStartOfStep(1);
-        else
-            caretToTop();
+        toStepOnesFirstLine(fullScript);
         CanvasField& field = scriptField();
         const int caret = field.SelStart;
         chooseElement(element);
