@@ -70,17 +70,6 @@ protected:
         return emptied;
     }
 
-    // The caret at the start of step 1, the field showing the view asked for.
-    void toStepOnesFirstLine(bool fullScript)
-    {
-        chooseView(fullScript);
-        clickStep(0);
-        if (fullScript)
-            toStartOfStep(1);
-        else
-            caretToTop();
-    }
-
     // Delete Scene from the keyboard, its question answered Yes.
     void deleteTheScene()
     {
