@@ -6,11 +6,18 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
+#include "editor/FieldViewport.h"
 #include "editor/Ruler.h"
+#include "editor/lineProps.h"
+#include "editor/render/FieldRenderer.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/script/SceneListPanel.h"
 #include "mainwindow/script/ScriptPage.h"
+#include "platform/Listbox.h"
+#include "platform/Picture.h"
 
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -110,6 +117,37 @@ protected:
             scenario([this, fullScript] { fullScript ? toStartOfStep(1) : caretToTop(); });
             undoAll();
         }
+    }
+
+    // What the script shows where a left scene number is drawn beside the line: the line's picture in the
+    // field's line cache, cut to the strip left of its paragraph's indent.
+    QImage numberStrip(int line)
+    {
+        const CanvasField& field = scriptField();
+        const std::shared_ptr<lineProps> drawn = field.renderer().oldLineProps.value(line);
+        if (!drawn || !drawn->linePic)
+            return {};
+        const QImage picture = drawn->linePic->image();
+        const int indent = field.viewport().getLM(field.paragraphRecordAt(field.nLines.value(line)));
+        return picture.copy(0, 0, indent, picture.height());
+    }
+
+    // The strips beside the first line and beside the line of the words given.
+    QList<QImage> numbersBesideTheFirstLineAnd(const QString& words)
+    {
+        const int at = static_cast<int>(scriptField().Text().indexOf(words));
+        EXPECT_GE(at, 0) << words.toStdString();
+        return {numberStrip(1), numberStrip(scriptField().getLine(at + 1))};
+    }
+
+    // The scene list's rows, each its scene number and heading.
+    QList<QStringList> sceneListRows()
+    {
+        const Listbox& list = *window().scriptPage().sceneListPanel().SceneList;
+        QList<QStringList> rows;
+        for (int row = 0; row < list.ListCount(); ++row)
+            rows.append({list.Cell(row, 1), list.Cell(row, 2)});
+        return rows;
     }
 
     static QList<Paragraph> speechUnderEmptied(int element)
@@ -709,4 +747,49 @@ FIRST_PARAGRAPH_SCENARIO(anEmptiedHeadingTakesTheElementBoxAfterAnUndoneAddStep)
     ASSERT_GT(heading, 0);
     expected[heading] = {Action, QStringLiteral("ZQAAA")};
     EXPECT_EQ(paragraphs(scriptField()), expected);
+}
+
+// Scene numbers on the left, the words of the first heading cut: its empty line is still scene 1, drawn as
+// before, the next heading still scene 2, and the scene list numbers them alike, step by step and in the
+// full script; undo, redo and a save and reopen keep the numbers.
+FIRST_PARAGRAPH_SCENARIO(anEmptiedFirstHeadingKeepsItsSceneNumber)
+{
+    const QString secondHeading = QStringLiteral("INT. FERRY - CARGO HOLD - DAY");
+    openSample(OutlinePages::script);
+    ASSERT_TRUE(choose(QStringLiteral("SceneNumberingLeft")));
+    settle();
+    toStepOnesFirstLine(false);
+    const QImage stepsOwn = numberStrip(1);
+    ASSERT_NE(stepsOwn, numberStrip(2)) << "no number drawn beside the heading";
+    cutToEndOfLine();
+    ASSERT_EQ(paragraphs(scriptField()).first(), (Paragraph{SceneHeading, QString()}));
+    EXPECT_EQ(numberStrip(1), stepsOwn) << "step by step";
+    undoAll();
+
+    toStepOnesFirstLine(true);
+    const QList<QImage> numbers = numbersBesideTheFirstLineAnd(secondHeading);
+    ASSERT_NE(numbers[0], numbers[1]);
+    const QList<QStringList> rows = sceneListRows();
+    ASSERT_GE(rows.size(), 2);
+    ASSERT_EQ(rows[1], (QStringList{QStringLiteral("2"), secondHeading}));
+    QList<QStringList> emptiedRows = rows;
+    emptiedRows[0][1].clear();
+
+    cutToEndOfLine();
+    const QList<Paragraph> emptied = paragraphs(scriptField());
+    ASSERT_EQ(emptied.first(), (Paragraph{SceneHeading, QString()}));
+    const auto expectNumbered = [&](const char* after, const QList<QStringList>& listed) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(numbersBesideTheFirstLineAnd(secondHeading), numbers);
+        EXPECT_EQ(sceneListRows(), listed);
+    };
+    expectNumbered("the cut", emptiedRows);
+    undo();
+    settle();
+    expectNumbered("undo", rows);
+    redo();
+    settle();
+    expectNumbered("redo", emptiedRows);
+    expectSavedAndReopened(emptied);
+    expectNumbered("reopened", emptiedRows);
 }
