@@ -167,6 +167,10 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
             props[1].stepNumber = 1;
         }
         props[1].isLineBreak = true;
+        // The record before the text keeps an emptied first paragraph only while a break opens the text:
+        // left behind once words fill that paragraph, it would format the one a later key empties.
+        if (!opensWithBreak())
+            props[0] = charProps{};
     });
 }
 

@@ -167,6 +167,19 @@ const ElementGesture elementGestures[] = {
     {"the element box", Action, false},
 };
 
+// A key that takes a first line's one letter, from the line's start.
+struct KeyRemoval
+{
+    const char* name;
+    Qt::Key caretKey;
+    Qt::Key removingKey;
+};
+
+const KeyRemoval oneLetterRemovals[] = {
+    {"Backspace", Qt::Key_End, Qt::Key_Backspace},
+    {"Delete", Qt::Key_Home, Qt::Key_Delete},
+};
+
 } // namespace
 
 // A command at the start of a step's emptied first paragraph, given the element, that fills it as
@@ -499,23 +512,13 @@ FIRST_PARAGRAPH_SCENARIO(returnBeforeAFirstLineThatBeginsWithASpaceOpensALineOfI
 // cue's element and the speech below its own, and undo and redo give back each state.
 FIRST_PARAGRAPH_SCENARIO(aFirstLineEmptiedByAKeyKeepsItsElement)
 {
-    struct Removal
-    {
-        const char* name;
-        Qt::Key caretKey;
-        Qt::Key removingKey;
-    };
-    const Removal removals[] = {
-        {"Backspace", Qt::Key_End, Qt::Key_Backspace},
-        {"Delete", Qt::Key_Home, Qt::Key_Delete},
-    };
     addThirdStepOpeningWithTheCue(QStringLiteral("A"));
     press(Qt::Key_Return);
     type(QStringLiteral("Hello there."));
     settle();
     const QList<Paragraph> typed{{Character, QStringLiteral("A")}, {Dialogue, QStringLiteral("Hello there.")}};
     ASSERT_EQ(paragraphs(scriptField()), typed);
-    for (const Removal& removal : removals) {
+    for (const KeyRemoval& removal : oneLetterRemovals) {
         SCOPED_TRACE(removal.name);
         caretToTop();
         press(removal.caretKey);
@@ -526,6 +529,33 @@ FIRST_PARAGRAPH_SCENARIO(aFirstLineEmptiedByAKeyKeepsItsElement)
         undo();
         settle();
     }
+}
+
+// Step 1's heading cut, a letter typed into the emptied line and that line made a cue, in either view; the
+// letter then taken by a key: the emptied line keeps the cue's element, not the one the line had when it was
+// emptied before, and undo and redo give back each state.
+FIRST_PARAGRAPH_SCENARIO(aFirstLineRetypedAndEmptiedAgainKeepsItsLastElement)
+{
+    inEitherView([this](const std::function<void()>& toTheFirstLine) {
+        for (const KeyRemoval& removal : oneLetterRemovals) {
+            SCOPED_TRACE(removal.name);
+            toTheFirstLine();
+            cutToEndOfLine();
+            type(QStringLiteral("Z"));
+            chooseElement(Character);
+            const QList<Paragraph> retyped = paragraphs(scriptField());
+            ASSERT_EQ(retyped.first(), (Paragraph{Character, QStringLiteral("Z")}));
+            toTheFirstLine();
+            press(removal.caretKey);
+            press(removal.removingKey);
+            settle();
+            QList<Paragraph> emptied = retyped;
+            emptied.first().text.clear();
+            EXPECT_EQ(paragraphs(scriptField()), emptied);
+            expectUndoneAndRedone(retyped, emptied);
+            undoAll();
+        }
+    });
 }
 
 // An opening bracket typed into a step's emptied first cue: the paragraph is a cue, so the bracket opens an
