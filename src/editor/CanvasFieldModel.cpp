@@ -150,14 +150,8 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
             if (opensNewEmptyParagraph(inserted, insertionPoint))
                 keepEmptiedFirstParagraph(format.record());
         }
-        if (deleting && !TextSelected) {
-            // A key that takes the first paragraph's last character leaves it empty before a break whose
-            // record formats the paragraph after it; the emptied paragraph keeps the format it had.
-            const charProps first = paragraphFormatAt(1);
+        if (deleting && !TextSelected)
             removeDeletedRecord(insertionPoint, format);
-            if (insertionPoint == 1 && opensWithBreak())
-                keepEmptiedFirstParagraph(first);
-        }
 
         if (propsBound() <= 0)
             createProps(1);
@@ -362,6 +356,7 @@ void CanvasFieldModel::addInsertedRecords(const QString& inserted, int insertion
 
 void CanvasFieldModel::removeDeletedRecord(int insertionPoint, const ParagraphFormat& format)
 {
+    const charProps opening = openingLeftByKey();
     if (insertionPoint >= 1 && insertionPoint <= propsBound())
         props.removeAt(insertionPoint);
     if (propsBound() >= 1 && insertionPoint == 1) {
@@ -372,6 +367,19 @@ void CanvasFieldModel::removeDeletedRecord(int insertionPoint, const ParagraphFo
         if (props[1].stepNumber == 0)
             props[1].stepNumber = 1;
     }
+    if (insertionPoint == 1 && opensWithBreak())
+        keepEmptiedFirstParagraph(opening);
+}
+
+// Read while the key's text is in but the records are those before it, so a break at position 1 is the
+// new text's, and the record before the text holds a format only if the text opened with an emptied
+// paragraph before the key. A key that empties the first paragraph leaves it the format it had. In a first
+// paragraph that was empty already, Delete takes that paragraph away, as Delete in any empty line takes the
+// break before it, and the empty line below keeps the format its break gave it; Backspace joins that line
+// into the emptied one, which keeps its own.
+charProps CanvasFieldModel::openingLeftByKey() const
+{
+    return forwardDelete ? props[1] : paragraphFormatAt(1);
 }
 
 int CanvasFieldModel::getLastBreak(int position) const

@@ -40,6 +40,9 @@ public:
     CharPropsStore props;
     bool linebreak = false;
     bool noNewProps = false;
+    // Set while the Delete key takes the character after the caret, where Backspace takes the one before:
+    // the two leave a text that opened with an emptied paragraph a different paragraph to open it.
+    bool forwardDelete = false;
     bool saveAllSteps = false;
     Dictionary<QVariant> stepsEdited;
 
@@ -321,7 +324,10 @@ private:
                             int step);
     template <typename MadeAt>
     void placeMadeRecords(int insertionPoint, int insertedLength, bool replaceOrAppend, const MadeAt& madeAt);
+    // A key took one character; at position 1, the record before the text keeps the paragraph left empty
+    // there, whose format openingLeftByKey reads.
     void removeDeletedRecord(int insertionPoint, const ParagraphFormat& format);
+    charProps openingLeftByKey() const;
 
     mutable QHash<quint64, double> wideWidths;
 
