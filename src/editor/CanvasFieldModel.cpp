@@ -140,8 +140,9 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
             entryBound >= 2 && props[1].element() != props[2].element())
             takeSecondParagraphFormat(format);
 
+        std::optional<charProps> emptiedFirst;
         if (TextSelected)
-            removeSelectedRecords(insertionPoint, entryBound);
+            emptiedFirst = removeSelectedRecords(insertionPoint, entryBound);
         else if (FullContentMode)
             saveStepChanges(insertionPoint);
 
@@ -150,6 +151,10 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
             if (opensNewEmptyParagraph(inserted, insertionPoint))
                 keepEmptiedFirstParagraph(format.record());
         }
+        // Kept once the replacement's records stand: before, the record after the selection is read as
+        // the first step's marker opening the text, which keeps no emptied paragraph.
+        if (emptiedFirst)
+            keepEmptiedFirstParagraph(*emptiedFirst);
         if (deleting && !TextSelected)
             removeDeletedRecord(insertionPoint, format);
 
@@ -222,15 +227,15 @@ void CanvasFieldModel::takeSecondParagraphFormat(ParagraphFormat& format)
     ForcesetStyle = true;
 }
 
-void CanvasFieldModel::removeSelectedRecords(int insertionPoint, int entryBound)
+std::optional<charProps> CanvasFieldModel::removeSelectedRecords(int insertionPoint, int entryBound)
 {
     if (insertionPoint == 1 && SelLength == entryBound) {
         props.resize(2);
         saveAllSteps = true;
-        return;
+        return std::nullopt;
     }
     if (insertionPoint < 1)
-        return;
+        return std::nullopt;
     const int count = std::clamp(SelLength, 0, std::max(propsBound() - insertionPoint + 1, 0));
     if (FullContentMode) {
         // Each step the removed records belong to is marked once, in text order.
@@ -248,8 +253,7 @@ void CanvasFieldModel::removeSelectedRecords(int insertionPoint, int entryBound)
                               SelText.front() != paragraphBreak && opensWithBreak();
     const charProps first = props[1];
     props.remove(insertionPoint, count);
-    if (emptiesFirst)
-        keepEmptiedFirstParagraph(first);
+    return emptiesFirst ? std::optional(first) : std::nullopt;
 }
 
 // A break put in front of the text's first characters opens it with an empty paragraph of the format those

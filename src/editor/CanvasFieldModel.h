@@ -318,7 +318,8 @@ private:
     ParagraphFormat governingFormat(int insertionPoint, int entryBound, int insertedLength) const;
     ParagraphFormat formatOf(const charProps& paragraph) const;
     void takeSecondParagraphFormat(ParagraphFormat& format);
-    void removeSelectedRecords(int insertionPoint, int entryBound);
+    // The format of the first paragraph when the removal leaves it empty, for the record before the text.
+    std::optional<charProps> removeSelectedRecords(int insertionPoint, int entryBound);
     bool opensNewEmptyParagraph(const QString& inserted, int insertionPoint) const;
     void addInsertedRecords(const QString& inserted, int insertionPoint, const ParagraphFormat& format,
                             int step);

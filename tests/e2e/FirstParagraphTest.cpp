@@ -632,16 +632,19 @@ FIRST_PARAGRAPH_SCENARIO(theCaretStandsWhereAnEmptiedFirstLinesElementAlignsIt)
 }
 
 // Delete Scene, which the full script offers, with the caret in its first heading whose words were cut: the
-// scene goes, leaving the words its deletion leaves with the heading's words still there, and undo and redo
-// give back each state.
+// scene goes, leaving the paragraphs its deletion leaves with the heading's words still there, and undo and
+// redo give back each state. The scene ends inside a speech, so the deletion repeats its cue after the line
+// it began in, which stays the heading's, emptied, whether its words went with the scene or before it.
 FIRST_PARAGRAPH_SCENARIO(deleteSceneTakesTheSceneOfAnEmptiedFirstHeading)
 {
     openSample(OutlinePages::outline);
     toStepOnesFirstLine(true);
     const QList<Paragraph> original = paragraphs(scriptField());
     deleteTheScene();
-    const QString withoutScene = scriptField().Text();
-    ASSERT_FALSE(withoutScene.contains(QStringLiteral("Fog over grey water")));
+    const QList<Paragraph> withoutScene = paragraphs(scriptField());
+    ASSERT_FALSE(scriptField().Text().contains(QStringLiteral("Fog over grey water")));
+    EXPECT_EQ(withoutScene.mid(0, 2),
+              (QList<Paragraph>{{SceneHeading, QString()}, {Character, QStringLiteral("MARA")}}));
     undo();
     settle();
     ASSERT_EQ(paragraphs(scriptField()), original);
@@ -651,8 +654,8 @@ FIRST_PARAGRAPH_SCENARIO(deleteSceneTakesTheSceneOfAnEmptiedFirstHeading)
     const QList<Paragraph> emptied = paragraphs(scriptField());
     ASSERT_EQ(emptied.first(), (Paragraph{SceneHeading, QString()}));
     deleteTheScene();
-    EXPECT_EQ(scriptField().Text(), withoutScene);
-    expectUndoneAndRedone(emptied, paragraphs(scriptField()));
+    EXPECT_EQ(paragraphs(scriptField()), withoutScene);
+    expectUndoneAndRedone(emptied, withoutScene);
 }
 
 // Delete in step 1's first line emptied by a cut, in either view, above a line of words or above another
