@@ -195,6 +195,19 @@ const ElementGesture elementGestures[] = {
     {"the element box", Action, false},
 };
 
+// A key that takes a first line's one letter, from the line's start.
+struct KeyRemoval
+{
+    const char* name;
+    Qt::Key caretKey;
+    Qt::Key removingKey;
+};
+
+const KeyRemoval oneLetterRemovals[] = {
+    {"Backspace", Qt::Key_End, Qt::Key_Backspace},
+    {"Delete", Qt::Key_Home, Qt::Key_Delete},
+};
+
 } // namespace
 
 // A command at the start of a step's emptied first paragraph, given the element, that fills it as
@@ -527,23 +540,13 @@ FIRST_PARAGRAPH_SCENARIO(returnBeforeAFirstLineThatBeginsWithASpaceOpensALineOfI
 // cue's element and the speech below its own, and undo and redo give back each state.
 FIRST_PARAGRAPH_SCENARIO(aFirstLineEmptiedByAKeyKeepsItsElement)
 {
-    struct Removal
-    {
-        const char* name;
-        Qt::Key caretKey;
-        Qt::Key removingKey;
-    };
-    const Removal removals[] = {
-        {"Backspace", Qt::Key_End, Qt::Key_Backspace},
-        {"Delete", Qt::Key_Home, Qt::Key_Delete},
-    };
     addThirdStepOpeningWithTheCue(QStringLiteral("A"));
     press(Qt::Key_Return);
     type(QStringLiteral("Hello there."));
     settle();
     const QList<Paragraph> typed{{Character, QStringLiteral("A")}, {Dialogue, QStringLiteral("Hello there.")}};
     ASSERT_EQ(paragraphs(scriptField()), typed);
-    for (const Removal& removal : removals) {
+    for (const KeyRemoval& removal : oneLetterRemovals) {
         SCOPED_TRACE(removal.name);
         caretToTop();
         press(removal.caretKey);
@@ -554,6 +557,33 @@ FIRST_PARAGRAPH_SCENARIO(aFirstLineEmptiedByAKeyKeepsItsElement)
         undo();
         settle();
     }
+}
+
+// Step 1's heading cut, a letter typed into the emptied line and that line made a cue, in either view; the
+// letter then taken by a key: the emptied line keeps the cue's element, not the one the line had when it was
+// emptied before, and undo and redo give back each state.
+FIRST_PARAGRAPH_SCENARIO(aFirstLineRetypedAndEmptiedAgainKeepsItsLastElement)
+{
+    inEitherView([this](const std::function<void()>& toTheFirstLine) {
+        for (const KeyRemoval& removal : oneLetterRemovals) {
+            SCOPED_TRACE(removal.name);
+            toTheFirstLine();
+            cutToEndOfLine();
+            type(QStringLiteral("Z"));
+            chooseElement(Character);
+            const QList<Paragraph> retyped = paragraphs(scriptField());
+            ASSERT_EQ(retyped.first(), (Paragraph{Character, QStringLiteral("Z")}));
+            toTheFirstLine();
+            press(removal.caretKey);
+            press(removal.removingKey);
+            settle();
+            QList<Paragraph> emptied = retyped;
+            emptied.first().text.clear();
+            EXPECT_EQ(paragraphs(scriptField()), emptied);
+            expectUndoneAndRedone(retyped, emptied);
+            undoAll();
+        }
+    });
 }
 
 // An opening bracket typed into a step's emptied first cue: the paragraph is a cue, so the bracket opens an
@@ -630,16 +660,19 @@ FIRST_PARAGRAPH_SCENARIO(theCaretStandsWhereAnEmptiedFirstLinesElementAlignsIt)
 }
 
 // Delete Scene, which the full script offers, with the caret in its first heading whose words were cut: the
-// scene goes, leaving the words its deletion leaves with the heading's words still there, and undo and redo
-// give back each state.
+// scene goes, leaving the paragraphs its deletion leaves with the heading's words still there, and undo and
+// redo give back each state. The scene ends inside a speech, so the deletion repeats its cue after the line
+// it began in, which stays the heading's, emptied, whether its words went with the scene or before it.
 FIRST_PARAGRAPH_SCENARIO(deleteSceneTakesTheSceneOfAnEmptiedFirstHeading)
 {
     openSample(OutlinePages::outline);
     toStepOnesFirstLine(true);
     const QList<Paragraph> original = paragraphs(scriptField());
     deleteTheScene();
-    const QString withoutScene = scriptField().Text();
-    ASSERT_FALSE(withoutScene.contains(QStringLiteral("Fog over grey water")));
+    const QList<Paragraph> withoutScene = paragraphs(scriptField());
+    ASSERT_FALSE(scriptField().Text().contains(QStringLiteral("Fog over grey water")));
+    EXPECT_EQ(withoutScene.mid(0, 2),
+              (QList<Paragraph>{{SceneHeading, QString()}, {Character, QStringLiteral("MARA")}}));
     undo();
     settle();
     ASSERT_EQ(paragraphs(scriptField()), original);
@@ -649,8 +682,8 @@ FIRST_PARAGRAPH_SCENARIO(deleteSceneTakesTheSceneOfAnEmptiedFirstHeading)
     const QList<Paragraph> emptied = paragraphs(scriptField());
     ASSERT_EQ(emptied.first(), (Paragraph{SceneHeading, QString()}));
     deleteTheScene();
-    EXPECT_EQ(scriptField().Text(), withoutScene);
-    expectUndoneAndRedone(emptied, paragraphs(scriptField()));
+    EXPECT_EQ(paragraphs(scriptField()), withoutScene);
+    expectUndoneAndRedone(emptied, withoutScene);
 }
 
 // Delete in step 1's first line emptied by a cut, in either view, above a line of words or above another
