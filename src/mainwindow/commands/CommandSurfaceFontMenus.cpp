@@ -95,8 +95,9 @@ Targets targetsFor(const OutlineWindow& w, bool font)
     }
 }
 
-// Each field set takes the keyboard as it is set; a choice that set nothing (the row shown) left it in
-// the menu.
+// Gives the keyboard to the field the choice leaves it in. Each field set takes it as it is set, so after
+// a change only a field focused again needs it; a choice of the row shown set nothing and left it in the
+// menu.
 void handKeyboardBack(const Targets& targets)
 {
     CanvasField* field = targets.keyboard();
