@@ -140,8 +140,9 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
             entryBound >= 2 && props[1].element() != props[2].element())
             takeSecondParagraphFormat(format);
 
+        std::optional<charProps> emptiedFirst;
         if (TextSelected)
-            removeSelectedRecords(insertionPoint, entryBound);
+            emptiedFirst = removeSelectedRecords(insertionPoint, entryBound);
         else if (FullContentMode)
             saveStepChanges(insertionPoint);
 
@@ -150,14 +151,12 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
             if (opensNewEmptyParagraph(inserted, insertionPoint))
                 keepEmptiedFirstParagraph(format.record());
         }
-        if (deleting && !TextSelected) {
-            // A key that takes the first paragraph's last character leaves it empty before a break whose
-            // record formats the paragraph after it; the emptied paragraph keeps the format it had.
-            const charProps first = paragraphFormatAt(1);
+        // Kept once the replacement's records stand: before, the record after the selection is read as
+        // the first step's marker opening the text, which keeps no emptied paragraph.
+        if (emptiedFirst)
+            keepEmptiedFirstParagraph(*emptiedFirst);
+        if (deleting && !TextSelected)
             removeDeletedRecord(insertionPoint, format);
-            if (insertionPoint == 1 && opensWithBreak())
-                keepEmptiedFirstParagraph(first);
-        }
 
         if (propsBound() <= 0)
             createProps(1);
@@ -167,6 +166,10 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
             mProps[1].stepNumber = 1;
         }
         mProps[1].isLineBreak = true;
+        // The record before the text keeps an emptied first paragraph only while a break opens the text:
+        // left behind once words fill that paragraph, it would format the one a later key empties.
+        if (!opensWithBreak())
+            mProps[0] = charProps{};
     });
 }
 
@@ -224,15 +227,15 @@ void CanvasFieldModel::takeSecondParagraphFormat(ParagraphFormat& format)
     ForcesetStyle = true;
 }
 
-void CanvasFieldModel::removeSelectedRecords(int insertionPoint, int entryBound)
+std::optional<charProps> CanvasFieldModel::removeSelectedRecords(int insertionPoint, int entryBound)
 {
     if (insertionPoint == 1 && SelLength == entryBound) {
         mProps.resize(2);
         saveAllSteps = true;
-        return;
+        return std::nullopt;
     }
     if (insertionPoint < 1)
-        return;
+        return std::nullopt;
     const int count = std::clamp(SelLength, 0, std::max(propsBound() - insertionPoint + 1, 0));
     if (FullContentMode) {
         // Each step the removed records belong to is marked once, in text order.
@@ -250,8 +253,7 @@ void CanvasFieldModel::removeSelectedRecords(int insertionPoint, int entryBound)
                               SelText.front() != paragraphBreak && opensWithBreak();
     const charProps first = props[1];
     mProps.remove(insertionPoint, count);
-    if (emptiesFirst)
-        keepEmptiedFirstParagraph(first);
+    return emptiesFirst ? std::optional(first) : std::nullopt;
 }
 
 // A break put in front of the text's first characters opens it with an empty paragraph of the format those
@@ -358,6 +360,7 @@ void CanvasFieldModel::addInsertedRecords(const QString& inserted, int insertion
 
 void CanvasFieldModel::removeDeletedRecord(int insertionPoint, const ParagraphFormat& format)
 {
+    const charProps opening = openingLeftByKey();
     if (insertionPoint >= 1 && insertionPoint <= propsBound())
         mProps.removeAt(insertionPoint);
     if (propsBound() >= 1 && insertionPoint == 1) {
@@ -368,6 +371,19 @@ void CanvasFieldModel::removeDeletedRecord(int insertionPoint, const ParagraphFo
         if (props[1].stepNumber == 0)
             mProps[1].stepNumber = 1;
     }
+    if (insertionPoint == 1 && opensWithBreak())
+        keepEmptiedFirstParagraph(opening);
+}
+
+// Read while the key's text is in but the records are those before it, so a break at position 1 is the
+// new text's, and the record before the text holds a format only if the text opened with an emptied
+// paragraph before the key. A key that empties the first paragraph leaves it the format it had. In a first
+// paragraph that was empty already, Delete takes that paragraph away, as Delete in any empty line takes the
+// break before it, and the empty line below keeps the format its break gave it; Backspace joins that line
+// into the emptied one, which keeps its own.
+charProps CanvasFieldModel::openingLeftByKey() const
+{
+    return forwardDelete ? props[1] : paragraphFormatAt(1);
 }
 
 int CanvasFieldModel::getLastBreak(int position) const

@@ -43,6 +43,9 @@ public:
     const CharPropsStore& props = mProps;
     bool linebreak = false;
     bool noNewProps = false;
+    // Set while the Delete key takes the character after the caret, where Backspace takes the one before:
+    // the two leave a text that opened with an emptied paragraph a different paragraph to open it.
+    bool forwardDelete = false;
     bool saveAllSteps = false;
     Dictionary<QVariant> stepsEdited;
 
@@ -321,13 +324,17 @@ private:
     ParagraphFormat governingFormat(int insertionPoint, int entryBound, int insertedLength) const;
     ParagraphFormat formatOf(const charProps& paragraph) const;
     void takeSecondParagraphFormat(ParagraphFormat& format);
-    void removeSelectedRecords(int insertionPoint, int entryBound);
+    // The format of the first paragraph when the removal leaves it empty, for the record before the text.
+    std::optional<charProps> removeSelectedRecords(int insertionPoint, int entryBound);
     bool opensNewEmptyParagraph(const QString& inserted, int insertionPoint) const;
     void addInsertedRecords(const QString& inserted, int insertionPoint, const ParagraphFormat& format,
                             int step);
     template <typename MadeAt>
     void placeMadeRecords(int insertionPoint, int insertedLength, bool replaceOrAppend, const MadeAt& madeAt);
+    // A key took one character; at position 1, the record before the text keeps the paragraph left empty
+    // there, whose format openingLeftByKey reads.
     void removeDeletedRecord(int insertionPoint, const ParagraphFormat& format);
+    charProps openingLeftByKey() const;
 
     mutable QHash<quint64, double> wideWidths;
 

@@ -1565,10 +1565,13 @@ void LineWrapper::rebuildSceneNumbers()
                 lastReturn = scanned;
         }
         const int h = lastReturn < 1 ? 1 : lastReturn;
-        if (h <= m.propsBound() && m.props[h].element() == ElementTable::SceneHeading &&
-            (last < h || (j == 2 && codeAt(1) == returnCode))) {
-            m.sceneNumbers.append(h);
-            last = h;
+        // An emptied first paragraph is line 1 alone, on the record before the text: a heading there is
+        // numbered as an empty heading lower down is, and the break after it heads the next paragraph.
+        const int record = m.lineFormatRecord(m.nLines[j], h);
+        if (record <= m.propsBound() && m.props[record].element() == ElementTable::SceneHeading &&
+            (last < record || j == 1 || (j == 2 && codeAt(1) == returnCode))) {
+            m.sceneNumbers.append(record);
+            last = record;
         }
     }
 }

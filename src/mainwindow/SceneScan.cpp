@@ -56,6 +56,7 @@ public:
     QList<Row> run();
 
 private:
+    void collectEmptiedFirstParagraph();
     void scanScriptPosition();
     void scanStepPosition();
     // Line numbers are not read: the records are taken as they lie, their owed line shifts unpaid.
@@ -100,6 +101,8 @@ Scanner::Scanner(const CanvasFieldModel& field, bool scriptMode, const std::func
 
 QList<Row> Scanner::run()
 {
+    if (mScriptMode)
+        collectEmptiedFirstParagraph();
     while (!mDone && mPosition <= mSize) {
         if (mScriptMode)
             scanScriptPosition();
@@ -107,6 +110,17 @@ QList<Row> Scanner::run()
             scanStepPosition();
     }
     return mRows;
+}
+
+// An emptied first paragraph is formatted by the record before the text, and record 1 heads the paragraph
+// after it: its row is that of an empty paragraph lower down, a numbered scene when it is a heading, and
+// the break at 1 then opens only the paragraph below.
+void Scanner::collectEmptiedFirstParagraph()
+{
+    if (mSize < 1 || !mField.opensWithEmptiedParagraph())
+        return;
+    mStep = stepAt(1);
+    collect(QString(), 1, mStep, mField.paragraphElementAt(1) == sceneHeading ? ++mSceneCounter : 0);
 }
 
 void Scanner::collect(const QString& heading, int start, int step, int scene)

@@ -1,15 +1,23 @@
 #include "StepSession.h"
 
+#include "controls/KillerToolBar.h"
 #include "dialogs/find/FindWindow.h"
 #include "dialogs/spelling/SpellCheckWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
+#include "editor/FieldViewport.h"
 #include "editor/Ruler.h"
+#include "editor/lineProps.h"
+#include "editor/render/FieldRenderer.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/script/SceneListPanel.h"
 #include "mainwindow/script/ScriptPage.h"
+#include "platform/Listbox.h"
+#include "platform/Picture.h"
 
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -69,17 +77,6 @@ protected:
         return emptied;
     }
 
-    // The caret at the start of step 1, the field showing the view asked for.
-    void toStepOnesFirstLine(bool fullScript)
-    {
-        chooseView(fullScript);
-        clickStep(0);
-        if (fullScript)
-            toStartOfStep(1);
-        else
-            caretToTop();
-    }
-
     // Delete Scene from the keyboard, its question answered Yes.
     void deleteTheScene()
     {
@@ -120,6 +117,37 @@ protected:
             scenario([this, fullScript] { fullScript ? toStartOfStep(1) : caretToTop(); });
             undoAll();
         }
+    }
+
+    // What the script shows where a left scene number is drawn beside the line: the line's picture in the
+    // field's line cache, cut to the strip left of its paragraph's indent.
+    QImage numberStrip(int line)
+    {
+        const CanvasField& field = scriptField();
+        const std::shared_ptr<lineProps> drawn = field.renderer().oldLineProps.value(line);
+        if (!drawn || !drawn->linePic)
+            return {};
+        const QImage picture = drawn->linePic->image();
+        const int indent = field.viewport().getLM(field.paragraphRecordAt(field.nLines.value(line)));
+        return picture.copy(0, 0, indent, picture.height());
+    }
+
+    // The strips beside the first line and beside the line of the words given.
+    QList<QImage> numbersBesideTheFirstLineAnd(const QString& words)
+    {
+        const int at = static_cast<int>(scriptField().Text().indexOf(words));
+        EXPECT_GE(at, 0) << words.toStdString();
+        return {numberStrip(1), numberStrip(scriptField().getLine(at + 1))};
+    }
+
+    // The scene list's rows, each its scene number and heading.
+    QList<QStringList> sceneListRows()
+    {
+        const Listbox& list = *window().scriptPage().sceneListPanel().SceneList;
+        QList<QStringList> rows;
+        for (int row = 0; row < list.ListCount(); ++row)
+            rows.append({list.Cell(row, 1), list.Cell(row, 2)});
+        return rows;
     }
 
     static QList<Paragraph> speechUnderEmptied(int element)
@@ -165,6 +193,19 @@ struct ElementGesture
 const ElementGesture elementGestures[] = {
     {"Tab", tabOnEmpty(Character), true},
     {"the element box", Action, false},
+};
+
+// A key that takes a first line's one letter, from the line's start.
+struct KeyRemoval
+{
+    const char* name;
+    Qt::Key caretKey;
+    Qt::Key removingKey;
+};
+
+const KeyRemoval oneLetterRemovals[] = {
+    {"Backspace", Qt::Key_End, Qt::Key_Backspace},
+    {"Delete", Qt::Key_Home, Qt::Key_Delete},
 };
 
 } // namespace
@@ -499,23 +540,13 @@ FIRST_PARAGRAPH_SCENARIO(returnBeforeAFirstLineThatBeginsWithASpaceOpensALineOfI
 // cue's element and the speech below its own, and undo and redo give back each state.
 FIRST_PARAGRAPH_SCENARIO(aFirstLineEmptiedByAKeyKeepsItsElement)
 {
-    struct Removal
-    {
-        const char* name;
-        Qt::Key caretKey;
-        Qt::Key removingKey;
-    };
-    const Removal removals[] = {
-        {"Backspace", Qt::Key_End, Qt::Key_Backspace},
-        {"Delete", Qt::Key_Home, Qt::Key_Delete},
-    };
     addThirdStepOpeningWithTheCue(QStringLiteral("A"));
     press(Qt::Key_Return);
     type(QStringLiteral("Hello there."));
     settle();
     const QList<Paragraph> typed{{Character, QStringLiteral("A")}, {Dialogue, QStringLiteral("Hello there.")}};
     ASSERT_EQ(paragraphs(scriptField()), typed);
-    for (const Removal& removal : removals) {
+    for (const KeyRemoval& removal : oneLetterRemovals) {
         SCOPED_TRACE(removal.name);
         caretToTop();
         press(removal.caretKey);
@@ -526,6 +557,33 @@ FIRST_PARAGRAPH_SCENARIO(aFirstLineEmptiedByAKeyKeepsItsElement)
         undo();
         settle();
     }
+}
+
+// Step 1's heading cut, a letter typed into the emptied line and that line made a cue, in either view; the
+// letter then taken by a key: the emptied line keeps the cue's element, not the one the line had when it was
+// emptied before, and undo and redo give back each state.
+FIRST_PARAGRAPH_SCENARIO(aFirstLineRetypedAndEmptiedAgainKeepsItsLastElement)
+{
+    inEitherView([this](const std::function<void()>& toTheFirstLine) {
+        for (const KeyRemoval& removal : oneLetterRemovals) {
+            SCOPED_TRACE(removal.name);
+            toTheFirstLine();
+            cutToEndOfLine();
+            type(QStringLiteral("Z"));
+            chooseElement(Character);
+            const QList<Paragraph> retyped = paragraphs(scriptField());
+            ASSERT_EQ(retyped.first(), (Paragraph{Character, QStringLiteral("Z")}));
+            toTheFirstLine();
+            press(removal.caretKey);
+            press(removal.removingKey);
+            settle();
+            QList<Paragraph> emptied = retyped;
+            emptied.first().text.clear();
+            EXPECT_EQ(paragraphs(scriptField()), emptied);
+            expectUndoneAndRedone(retyped, emptied);
+            undoAll();
+        }
+    });
 }
 
 // An opening bracket typed into a step's emptied first cue: the paragraph is a cue, so the bracket opens an
@@ -602,16 +660,19 @@ FIRST_PARAGRAPH_SCENARIO(theCaretStandsWhereAnEmptiedFirstLinesElementAlignsIt)
 }
 
 // Delete Scene, which the full script offers, with the caret in its first heading whose words were cut: the
-// scene goes, leaving the words its deletion leaves with the heading's words still there, and undo and redo
-// give back each state.
+// scene goes, leaving the paragraphs its deletion leaves with the heading's words still there, and undo and
+// redo give back each state. The scene ends inside a speech, so the deletion repeats its cue after the line
+// it began in, which stays the heading's, emptied, whether its words went with the scene or before it.
 FIRST_PARAGRAPH_SCENARIO(deleteSceneTakesTheSceneOfAnEmptiedFirstHeading)
 {
     openSample(OutlinePages::outline);
     toStepOnesFirstLine(true);
     const QList<Paragraph> original = paragraphs(scriptField());
     deleteTheScene();
-    const QString withoutScene = scriptField().Text();
-    ASSERT_FALSE(withoutScene.contains(QStringLiteral("Fog over grey water")));
+    const QList<Paragraph> withoutScene = paragraphs(scriptField());
+    ASSERT_FALSE(scriptField().Text().contains(QStringLiteral("Fog over grey water")));
+    EXPECT_EQ(withoutScene.mid(0, 2),
+              (QList<Paragraph>{{SceneHeading, QString()}, {Character, QStringLiteral("MARA")}}));
     undo();
     settle();
     ASSERT_EQ(paragraphs(scriptField()), original);
@@ -621,8 +682,8 @@ FIRST_PARAGRAPH_SCENARIO(deleteSceneTakesTheSceneOfAnEmptiedFirstHeading)
     const QList<Paragraph> emptied = paragraphs(scriptField());
     ASSERT_EQ(emptied.first(), (Paragraph{SceneHeading, QString()}));
     deleteTheScene();
-    EXPECT_EQ(scriptField().Text(), withoutScene);
-    expectUndoneAndRedone(emptied, paragraphs(scriptField()));
+    EXPECT_EQ(paragraphs(scriptField()), withoutScene);
+    expectUndoneAndRedone(emptied, withoutScene);
 }
 
 // Delete in step 1's first line emptied by a cut, in either view, above a line of words or above another
@@ -686,4 +747,82 @@ FIRST_PARAGRAPH_SCENARIO(aPastedFirstLineCutAgainKeepsItsBreak)
     cutToEndOfLine();
     expected[typed - 1].text.clear();
     EXPECT_EQ(paragraphs(scriptField()), expected);
+}
+
+// Add Step with the full script shown, undone from the script page, and step 1 clicked on the outline
+// page, so that the script page rebuilds the full script as it is shown; then the second heading cut,
+// the emptied line made Action by the element box and a word typed there: both land in that line.
+FIRST_PARAGRAPH_SCENARIO(anEmptiedHeadingTakesTheElementBoxAfterAnUndoneAddStep)
+{
+    openSample(OutlinePages::outline);
+    chooseView(true);
+    const QList<Paragraph> original = paragraphs(scriptField());
+    showPage(OutlinePages::outline);
+    answerTipOfTheDay();
+    clickButton(*window().bottomToolbar, QStringLiteral("add"));
+    settle();
+    showPage(OutlinePages::script);
+    undo();
+    settle();
+    clickStep(0);
+    toStartOfStep(2);
+    cutToEndOfLine();
+    chooseElement(Action);
+    // On a desktop the window stays in front when the list closes; the offscreen platform hands the
+    // activation to the closed list once its own events run.
+    QCoreApplication::processEvents();
+    activate(window());
+    type(QStringLiteral("ZQAAA"));
+    settle();
+    QList<Paragraph> expected = original;
+    const qsizetype heading =
+        expected.indexOf(Paragraph{SceneHeading, QStringLiteral("INT. FERRY - CARGO HOLD - DAY")});
+    ASSERT_GT(heading, 0);
+    expected[heading] = {Action, QStringLiteral("ZQAAA")};
+    EXPECT_EQ(paragraphs(scriptField()), expected);
+}
+
+// Scene numbers on the left, the words of the first heading cut: its empty line is still scene 1, drawn as
+// before, the next heading still scene 2, and the scene list numbers them alike, step by step and in the
+// full script; undo, redo and a save and reopen keep the numbers.
+FIRST_PARAGRAPH_SCENARIO(anEmptiedFirstHeadingKeepsItsSceneNumber)
+{
+    const QString secondHeading = QStringLiteral("INT. FERRY - CARGO HOLD - DAY");
+    openSample(OutlinePages::script);
+    ASSERT_TRUE(choose(QStringLiteral("SceneNumberingLeft")));
+    settle();
+    toStepOnesFirstLine(false);
+    const QImage stepsOwn = numberStrip(1);
+    ASSERT_NE(stepsOwn, numberStrip(2)) << "no number drawn beside the heading";
+    cutToEndOfLine();
+    ASSERT_EQ(paragraphs(scriptField()).first(), (Paragraph{SceneHeading, QString()}));
+    EXPECT_EQ(numberStrip(1), stepsOwn) << "step by step";
+    undoAll();
+
+    toStepOnesFirstLine(true);
+    const QList<QImage> numbers = numbersBesideTheFirstLineAnd(secondHeading);
+    ASSERT_NE(numbers[0], numbers[1]);
+    const QList<QStringList> rows = sceneListRows();
+    ASSERT_GE(rows.size(), 2);
+    ASSERT_EQ(rows[1], (QStringList{QStringLiteral("2"), secondHeading}));
+    QList<QStringList> emptiedRows = rows;
+    emptiedRows[0][1].clear();
+
+    cutToEndOfLine();
+    const QList<Paragraph> emptied = paragraphs(scriptField());
+    ASSERT_EQ(emptied.first(), (Paragraph{SceneHeading, QString()}));
+    const auto expectNumbered = [&](const char* after, const QList<QStringList>& listed) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(numbersBesideTheFirstLineAnd(secondHeading), numbers);
+        EXPECT_EQ(sceneListRows(), listed);
+    };
+    expectNumbered("the cut", emptiedRows);
+    undo();
+    settle();
+    expectNumbered("undo", rows);
+    redo();
+    settle();
+    expectNumbered("redo", emptiedRows);
+    expectSavedAndReopened(emptied);
+    expectNumbered("reopened", emptiedRows);
 }

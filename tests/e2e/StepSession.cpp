@@ -37,6 +37,16 @@ void StepSession::toStartOfStep(int step)
     ASSERT_EQ(field.getStepNumber(field.SelStart), step);
 }
 
+void StepSession::toStepOnesFirstLine(bool fullScript)
+{
+    chooseView(fullScript);
+    clickStep(0);
+    if (fullScript)
+        toStartOfStep(1);
+    else
+        caretToTop();
+}
+
 void StepSession::cutToEndOfLine()
 {
     press(Qt::Key_End, Qt::ShiftModifier);

@@ -16,6 +16,8 @@ protected:
     void caretToTop();
     // The caret at the start of the step's first line of the full script, moved there by the arrows.
     void toStartOfStep(int step);
+    // The caret at the start of step 1, the field showing the view asked for.
+    void toStepOnesFirstLine(bool fullScript);
     // Shift+End and Edit > Cut.
     void cutToEndOfLine();
     // The element chosen in the element box above the script, its list opened by a click and the item

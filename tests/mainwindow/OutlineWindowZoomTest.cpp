@@ -30,6 +30,13 @@ protected:
         EXPECT_TRUE(window->commandSurface().ZoomMenu_KeyDown(QString(QChar(13))));
     }
 
+    // A row of the element box chosen, as its list reports a writer's choice.
+    void chooseElement(int row)
+    {
+        window->ElementMenu->setCurrentIndex(row);
+        Q_EMIT window->ElementMenu->activated(row);
+    }
+
     CanvasField* page = nullptr;
 };
 
@@ -181,11 +188,11 @@ TEST_F(Zoom, theElementMenuSetsTheScriptsElementOnly)
 {
     makeSteps({{"Bob runs.", 2}}, 0);
     window->ActiveField = 1;
-    window->ElementMenu->setCurrentIndex(5);
+    chooseElement(5);
     EXPECT_EQ(script->props[1].element(), 2);
     window->ActiveField = 3;
     script->updateCharPos(3, false);
-    window->ElementMenu->setCurrentIndex(1);
+    chooseElement(1);
     EXPECT_EQ(script->formatting().elements().getCurrentElement(), 1);
     EXPECT_EQ(undoNames(), QStringList{"Element Change"});
     // The caret's element moves the menu without applying it again.

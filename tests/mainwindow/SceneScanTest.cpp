@@ -145,3 +145,38 @@ TEST(SceneScan, theCaretsRowIsTheLastStartingAtOrBeforeIt)
              {1, -1}, {2, -1}, {3, 0}, {9, 0}, {10, 1}, {19, 1}, {20, 2}, {99, 2}})
         EXPECT_EQ(SceneScan::rowAtCaret(rows, caret), row) << "caret " << caret;
 }
+
+// A first paragraph emptied by an edit keeps its format on the record before the text and record 1 formats
+// the paragraph after it: its row is that of an empty paragraph lower down, a heading numbered among the
+// scenes, another element the plain row of its step's start.
+TEST(SceneScan, anEmptiedFirstParagraphIsARowOfItsOwnElement)
+{
+    using Rows = QList<SceneScan::Row>;
+    struct Case
+    {
+        const char* name;
+        int emptied;
+        QList<Paragraph> below;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"a heading above action",
+         Heading,
+         {{1, Action, "a"}, {1, Heading, "INT. B"}, {1, Action, "b"}},
+         {{"", 1, 1, 1}, {"INT. B", 4, 1, 2}}},
+        {"action above a heading",
+         Action,
+         {{1, Heading, "INT. B"}, {1, Action, "b"}},
+         {{"", 1, 1, 0}, {"INT. B", 2, 1, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CanvasFieldModel field;
+        fill(field, QList<Paragraph>{{1, c.emptied, ""}} + c.below);
+        charProps format;
+        format.setElement(c.emptied);
+        field.keepEmptiedFirstParagraph(format);
+        ASSERT_TRUE(field.opensWithEmptiedParagraph());
+        EXPECT_EQ(SceneScan::scan(field, true, title), c.rows);
+    }
+}

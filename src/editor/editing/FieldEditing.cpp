@@ -284,14 +284,6 @@ void FieldEditing::Delete()
         const bool hadSelection = mField.TextSelected;
         const QChar removedCharacter = mField.charAt(mField.SelStart);
         const QChar following = mField.charAt(mField.SelStart + 1);
-        // Delete in an emptied first paragraph takes that paragraph away, as Delete in any empty line takes
-        // the break before it: the empty line below, which now opens the text, keeps the format its break
-        // gave it.
-        const std::optional<charProps> openingBelow =
-            !hadSelection && mField.SelStart == 1 && following == paragraphBreak &&
-                    mField.opensWithEmptiedParagraph()
-                ? std::optional(mField.props[1])
-                : std::nullopt;
         if (hadSelection) {
             if (Cutting && mField.SmartReplace)
                 smartRemoval();
@@ -305,9 +297,10 @@ void FieldEditing::Delete()
             }
             TextSplice::remove(mField.mText, mField.SelStart - 1, 1);
         }
-        mField.buildCharProps(QString(), QStringLiteral("delete"));
-        if (openingBelow)
-            mField.keepEmptiedFirstParagraph(*openingBelow);
+        {
+            const FlagGuard forward(mField.forwardDelete, true);
+            mField.buildCharProps(QString(), QStringLiteral("delete"));
+        }
         mField.undo().noteHandedOnFormat();
         if (mField.DragInsert || AddSpace)
             return;

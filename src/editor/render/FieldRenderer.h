@@ -250,7 +250,7 @@ private:
 
     // The steps of drawing one line.
     LineLayout layoutLine(int start, int line, const QString& text);
-    int lineSceneNumber(int start, int line, int paragraphBreak) const;
+    int lineSceneNumber(const LineLayout& layout) const;
     bool drawEmptyStepBand(Graphics& g, int start, int y, int pictureHeight);
     void drawSceneNumbers(Graphics& g, const LineLayout& layout, int number, int y, int pictureHeight,
                           bool bandDrawn);

@@ -216,19 +216,23 @@ FieldRenderer::LineLayout FieldRenderer::layoutLine(int start, int line, const Q
     return layout;
 }
 
-int FieldRenderer::lineSceneNumber(int start, int line, int paragraphBreakAt) const
+int FieldRenderer::lineSceneNumber(const LineLayout& layout) const
 {
     if (!mModel.ScriptFormat || !(mModel.sceneNumberLeft || mModel.sceneNumberRight))
         return 0;
-    if (mModel.props[std::clamp(paragraphBreakAt, 0, mModel.propsBound())].element() != 1)
+    if (mModel.props[std::clamp(layout.formatRecord, 0, mModel.propsBound())].element() != 1)
         return 0;
+    const int start = layout.start;
+    const int paragraphBreakAt = layout.paragraphBreak;
     const bool opensParagraph =
         (start == 1 && paragraphBreakAt == 1) || (start > 1 && start == paragraphBreakAt + 1);
     if (!opensParagraph)
         return 0;
-    if (line == 2 && mModel.charAt(1) == paragraphBreak)
+    // A text opening with a break whose record formats line 1 as well numbers its first two lines 1 and 2;
+    // an emptied first paragraph has a record of its own, numbered by the table like any heading.
+    if (layout.line == 2 && mModel.charAt(1) == paragraphBreak && !mModel.opensWithEmptiedParagraph())
         return !mModel.FullContentMode || mModel.textLength() > 1 ? 2 : 0;
-    return getSceneNumber(paragraphBreakAt);
+    return getSceneNumber(layout.formatRecord);
 }
 
 void FieldRenderer::drawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw)
@@ -241,7 +245,7 @@ void FieldRenderer::drawLine(Picture& pic, int start, int line, int y, bool sele
         const int strikeRow = truncated(y - A / 3.0);
         const int markRow = truncated(y + (mField.Lineheight - A) / 2.0);
         const LineLayout layout = layoutLine(start, line, text);
-        const int number = lineSceneNumber(start, line, layout.paragraphBreak);
+        const int number = lineSceneNumber(layout);
         xOffset.insert(line,
                        (layout.alignment == 3 ? QString::number(layout.gap) : QString::number(layout.x0)) +
                            QLatin1Char(':') + QString::number(layout.alignment));

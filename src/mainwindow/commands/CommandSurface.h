@@ -115,6 +115,8 @@ public:
 
 private:
     void bindToolbarAndMenus();
+    // Every choice in the font (or size) menu, the row it showed included, after its Change if any.
+    void fontMenuChosen(bool font);
     void bindZoomControls();
     void bindFieldMenuCommands();
 

@@ -53,6 +53,14 @@ struct Targets
 {
     std::vector<CanvasField*> fields;
     CanvasField* refocus = nullptr;
+
+    // The field that has the keyboard once the choice is applied, if any.
+    CanvasField* keyboard() const
+    {
+        if (refocus || fields.empty())
+            return refocus;
+        return fields.back();
+    }
 };
 
 Targets targetsFor(const OutlineWindow& w, bool font)
@@ -87,6 +95,16 @@ Targets targetsFor(const OutlineWindow& w, bool font)
     }
 }
 
+// Gives the keyboard to the field the choice leaves it in. Each field set takes it as it is set, so after
+// a change only a field focused again needs it; a choice of the row shown set nothing and left it in the
+// menu.
+void handKeyboardBack(const Targets& targets)
+{
+    CanvasField* field = targets.keyboard();
+    if (field && field->window()->focusWidget() != field)
+        field->setFieldFocus();
+}
+
 // Sets the value on every target field while the step and task fields hold their drawing, so each is
 // drawn once, with its final font.
 void applyToFields(OutlineWindow& w, bool font, const std::function<void(CanvasField&)>& set)
@@ -98,8 +116,7 @@ void applyToFields(OutlineWindow& w, bool font, const std::function<void(CanvasF
     const Targets targets = targetsFor(w, font);
     for (CanvasField* field : targets.fields)
         set(*field);
-    if (targets.refocus)
-        targets.refocus->setFieldFocus();
+    handKeyboardBack(targets);
 }
 
 int pageOf(const OutlineWindow& w)
@@ -206,6 +223,12 @@ void CommandSurface::FontMenu_Change()
         Methods::setViews[powerView] = false;
         Methods::setViews[cards] = false;
     }
+}
+
+void CommandSurface::fontMenuChosen(bool font)
+{
+    if (Methods::Controls)
+        handKeyboardBack(targetsFor(mWindow, font));
 }
 
 void CommandSurface::SizeMenu_Change()

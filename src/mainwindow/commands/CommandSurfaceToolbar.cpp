@@ -217,6 +217,10 @@ void CommandSurface::bindToolbarAndMenus()
     on(SizeMenu, &UndoablePopupMenu::Change, &CommandSurface::SizeMenu_Change);
     on(FontMenu, &UndoablePopupMenu::Modified, &CommandSurface::FontMenu_modified);
     on(SizeMenu, &UndoablePopupMenu::Modified, &CommandSurface::SizeMenu_modified);
+    // Change comes on every change of row, undo's included, but not for a choice of the row shown: that
+    // choice still hands the keyboard back to the field.
+    connect(FontMenu, &QComboBox::activated, this, [this] { fontMenuChosen(true); });
+    connect(SizeMenu, &QComboBox::activated, this, [this] { fontMenuChosen(false); });
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -150,8 +150,9 @@ void ScriptPage::install()
     connect(sluglineTimer, &QTimer::timeout, this,
             FailureBoundary::slot(this, &ScriptPage::sluglineTimer_Action));
     bindScriptFieldEvents();
-    connect(w.ElementMenu, &QComboBox::currentIndexChanged, this,
-            FailureBoundary::slot(this, &ScriptPage::ElementMenu_Change));
+    // Every choice, the row shown included, ends in setElement, which hands the keyboard back to the script.
+    connect(w.ElementMenu, &QComboBox::activated, this,
+            FailureBoundary::slot([this](int) { ElementMenu_Change(); }));
     connect(&ControlEvents::of(w.ElementMenu), &ControlEvents::MouseEnter, this,
             [this] { w.ElementMenu->setToolTip(QStringLiteral("Change Element")); });
 }

@@ -19,6 +19,8 @@
 #include "platform/Listbox.h"
 #include "undo/UndoableListbox.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QStackedWidget>
 
 // The current row's cells in the shown page's fields and back again. Only the shown page is loaded;
@@ -59,8 +61,12 @@ StepRecord::StepRecord(OutlineWindow& window) : mWindow(window) {}
 void StepRecord::setFieldsData(bool pvFlag, bool scrollToCard)
 {
     withTrail("OutlineWindow.setFieldsData", [&] {
-        // The loaded fields' own focus events must not move the focus code.
+        // The loaded fields' own focus events move neither the focus code nor the keyboard: a full script
+        // rebuilt here puts its caret back with the keyboard, and a script field left holding it under
+        // another field's code never records itself when the page then gives it the focus, so the element
+        // box would go on acting for that other field.
         const int keptField = mWindow.ActiveField;
+        const QPointer<QWidget> keptKeyboard = QApplication::focusWidget();
         const int page = mWindow.TabsPanel->currentIndex();
         const int row = mWindow.OutlineList->ListIndex();
         const bool stepRow = row >= 0 && row < mWindow.OutlineList->ListCount();
@@ -120,6 +126,8 @@ void StepRecord::setFieldsData(bool pvFlag, bool scrollToCard)
         default:
             break;
         }
+        if (keptKeyboard && QApplication::focusWidget() != keptKeyboard)
+            keptKeyboard->setFocus();
         mWindow.ActiveField = keptField;
         if (CanvasField* working = CanvasFieldGlobals::WorkingCanvasField)
             working->SetPic();
