@@ -34,7 +34,7 @@ Header header(const QString& text, int alignment, bool styled)
         RecordEdits(field)[i].textcolor = styled && i % 5 == 0 ? 0xC81E05 : 0;
     }
     if (field.propsBound() >= 1)
-        RecordEdits(field)[1].setAlignment(alignment);
+        RecordEdits(field).paragraphRecord(1).setAlignment(alignment);
     return {text, field.getStyle()};
 }
 

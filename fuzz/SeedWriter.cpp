@@ -69,7 +69,7 @@ QString styleOf(const QString& text, bool bold)
         RecordEdits(field)[i].textcolor = i % 5 == 0 ? 0xC81E05 : 0;
         RecordEdits(field)[i].hasStyle = bold && i % 3 == 0;
     }
-    RecordEdits(field)[1].setLM(QStringLiteral("1.50"));
+    RecordEdits(field).paragraphRecord(1).setLM(QStringLiteral("1.50"));
     return field.getStyle();
 }
 

@@ -17,7 +17,7 @@ struct ParagraphWindow : ScriptFixture::PageFieldWindow
     void load(const QString& text)
     {
         field->setTextAndStyle(text, QString());
-        RecordEdits(*field)[1].setElement(ElementTable::Action);
+        RecordEdits(*field).paragraphRecord(1).setElement(ElementTable::Action);
         relayOut();
     }
 

@@ -280,7 +280,7 @@ void CanvasField::setMode()
 {
     withTrail("CanvasField.setMode", [&] {
         if (mText.isEmpty()) {
-            RecordEdits(*this)[1].setElement(ScriptFormat ? 1 : 0);
+            RecordEdits(*this).paragraphRecord(1).setElement(ScriptFormat ? 1 : 0);
             ForcesetStyle = true;
         }
         redrawField(true);

@@ -12,9 +12,9 @@ void CanvasField::setTextAndStyle(const QString& text, const QString& style)
         resetForData();
         mText = UtilityModule::convertText(text);
         if (mText.isEmpty()) {
-            RecordEdits(*this)[1].setAlignment(getAlignment(props[1].element()));
-            RecordEdits(*this)[1].setLM(QStringLiteral("0.00"));
-            RecordEdits(*this)[1].setRM(QStringLiteral("0.00"));
+            RecordEdits(*this).paragraphRecord(1).setAlignment(getAlignment(props[1].element()));
+            RecordEdits(*this).paragraphRecord(1).setLM(QStringLiteral("0.00"));
+            RecordEdits(*this).paragraphRecord(1).setRM(QStringLiteral("0.00"));
             ForcesetStyle = true;
             mCaret.setCaret();
             drawTextPic();

@@ -339,7 +339,7 @@ void FieldUndo::replaceRange(int position, int length, const QString& text, cons
         f.SelStart += static_cast<int>(text.size());
         f.buildCharProps(text, QStringLiteral("add"));
         for (int k = 0; k < text.size() && k < formats.size(); ++k)
-            applyFormat(RecordEdits(f)[position + k], formats[k]);
+            applyFormat(RecordEdits(f).restoredRecord(position + k), formats[k]);
         if (position == 1 && f.propsBound() >= 1)
             RecordEdits(f)[1].isLineBreak = true;
     }

@@ -5,22 +5,33 @@
 #include <utility>
 
 // The one way to change a field's records outside the model: insert, remove and replace them, shift their
-// line numbers and write a record's fields in place. It serves the classes that own edits (editing,
-// clipboard, elements, scenes, load and undo); every other caller reads the model's props. A record here
-// is the one its index names: the format of the paragraph at a caret is set through setParagraphFormatAt,
-// which knows the record an emptied first paragraph keeps it on.
+// line numbers and write a record's character fields in place. It serves the classes that own edits
+// (editing, clipboard, elements, scenes, load and undo); every other caller reads the model's props. A
+// paragraph's fields are not written through a record's index: the format of the paragraph at a caret is
+// set through setParagraphFormatAt, which knows the record an emptied first paragraph keeps it on, and
+// the few edits that hold the record of a paragraph already, or put back a record's copy, say so by name.
 class RecordEdits
 {
 public:
     explicit RecordEdits(CanvasFieldModel& field) : mStore(field.mProps) {}
 
     qsizetype size() const { return mStore.size(); }
-    charProps& operator[](qsizetype index) { return mStore[index]; }
+    CharacterFields& operator[](qsizetype index) { return mStore[index]; }
     const charProps& operator[](qsizetype index) const { return mStore[index]; }
-    std::span<charProps> settledRun(qsizetype first, qsizetype last)
-    {
-        return mStore.settledRun(first, last);
-    }
+    // The whole record that formats a paragraph the edit has found by its own bounds (a break it placed or
+    // searched for, record 1 of a text whose first paragraph holds characters, or paragraphRecordAt's
+    // answer), for an edit that gives that paragraph its element, margins or spacing.
+    charProps& paragraphRecord(qsizetype index) { return mStore[index]; }
+    // The whole record at index, to take back the copy of its fields kept before an edit (undo's replay, a
+    // moved scene's records, a case change's replaced text): the copy carries its paragraph fields.
+    charProps& restoredRecord(qsizetype index) { return mStore[index]; }
+    // The whole record at index that an edit has just made, to take the format it carries (a step marker's,
+    // a replacement's template, the characters a parenthetical retyped). madeRun gives such records from
+    // first on, up to last, as settledRun does (a paste's, from the clipboard's records).
+    charProps& madeRecord(qsizetype index) { return mStore[index]; }
+    std::span<charProps> madeRun(qsizetype first, qsizetype last) { return mStore.settledRun(first, last); }
+    // A record whole, to read, through edits that are not const.
+    const charProps& record(qsizetype index) const { return mStore[index]; }
 
     void append(const charProps& record) { mStore.append(record); }
     void insert(qsizetype at, const QList<charProps>& records) { mStore.insert(at, records); }

@@ -17,7 +17,7 @@ void ScreenplayParagraphs::load(CanvasFieldModel& field, const QStringList& para
     field.buildCharProps(text, QStringLiteral("add"));
     int breakAt = 1;
     for (const int element : elements) {
-        charProps& head = RecordEdits(field)[breakAt];
+        charProps& head = RecordEdits(field).paragraphRecord(breakAt);
         head.setElement(element);
         head.setSpacebefore(field.getSpaceBefore(element));
         head.setLinespacing(static_cast<float>(field.getLineSpacing(element)));

@@ -219,7 +219,7 @@ ScriptFixture::Script stored(const Written& written)
         for (qsizetype at = text.indexOf(mark); at >= 0; at = text.indexOf(mark, at + 1)) {
             // Records count from 1.
             for (qsizetype p = at + 1; p <= at + mark.size(); ++p) {
-                charProps& record = RecordEdits(field)[int(p)];
+                CharacterFields& record = RecordEdits(field)[int(p)];
                 if (italic)
                     record.italic = true;
                 else

@@ -131,7 +131,7 @@ TEST(CanvasFieldCaret, caretXFollowsTheLinesAlignment)
         TypingFieldHost host([](CanvasField& f) { f.Padding = 0; });
         host.load(QStringLiteral("ab cd"), 1);
         evenWidths(*host.field);
-        RecordEdits(*host.field)[1].setAlignment(c.alignment);
+        RecordEdits(*host.field).paragraphRecord(1).setAlignment(c.alignment);
         // The renderer's record of the line: its start x in the field and its alignment.
         const int margin = host.field->viewport().getLM(1);
         host.field->renderer().xOffset.insert(1, QStringLiteral("%1:%2").arg(margin + c.startX).arg(c.alignment));
@@ -162,7 +162,7 @@ TEST(CanvasFieldCaret, emptyFieldCaretFollowsTheParagraphAlignment)
     for (const int alignment : {0, 2}) {
         TypingFieldHost host;
         host.load(QString(), 1);
-        RecordEdits(*host.field)[1].setAlignment(alignment);
+        RecordEdits(*host.field).paragraphRecord(1).setAlignment(alignment);
         host.field->caret().setCaret();
         EXPECT_EQ(host.field->viewport().XPos,
                   alignment == 0 ? host.field->viewport().getLM(1)
@@ -324,7 +324,7 @@ TEST(CanvasFieldCaret, capitalsAndTheRightIndentBoundTheCaret)
             table->fill(12, 257);
             (*table)['a'] = c.lowerWidth;
         }
-        RecordEdits(*host.field)[1].setElement(c.element);
+        RecordEdits(*host.field).paragraphRecord(1).setElement(c.element);
         host.field->renderer().xOffset.insert(1, QStringLiteral("%1:0").arg(host.field->viewport().getLM(1)));
         host.field->updateCharPos(3, false);
         const int expected = c.expectedOffset < 0

@@ -109,7 +109,7 @@ TEST(CanvasFieldClearing, parentheticalSelectionsKeepTheirBrackets)
         SCOPED_TRACE(c.name);
         TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
         host.load(para("ab|(quietly)|"), 1);
-        RecordEdits(*host.field)[3].setElement(4);
+        RecordEdits(*host.field).paragraphRecord(3).setElement(4);
         host.field->setSelection(c.start, c.length, false);
         host.field->editing().Clear();
         EXPECT_EQ(host.field->Text(), para(c.after));
@@ -128,7 +128,7 @@ TEST(CanvasFieldClearing, aWholeParentheticalInScriptModeLeavesItsNeighboursApar
         host.load(para("ab|(quietly)|cd|"), 1);
         for (int k = 1; k <= 16; ++k)
             RecordEdits(*host.field)[k].stepNumber = 1;
-        RecordEdits(*host.field)[3].setElement(4);
+        RecordEdits(*host.field).paragraphRecord(3).setElement(4);
         host.field->setSelection(4, 9, false);
         host.field->editing().Clear();
         EXPECT_EQ(host.field->Text(), para("ab|cd|"));

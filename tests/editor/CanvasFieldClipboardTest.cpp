@@ -29,9 +29,9 @@ const QString screenplay = para(QStringLiteral("ACTION|JOHN|(very very quietly)|
 void giveElements(CanvasField& field, std::initializer_list<std::pair<int, int>> breaks)
 {
     for (const auto& [position, element] : breaks) {
-        RecordEdits(field)[position].setElement(element);
+        RecordEdits(field).paragraphRecord(position).setElement(element);
         for (int k = position + 1; k <= field.propsBound() && field.Text().at(k - 1) != QChar(13); ++k)
-            RecordEdits(field)[k].setElement(element);
+            RecordEdits(field).paragraphRecord(k).setElement(element);
     }
 }
 
@@ -101,7 +101,7 @@ TEST(CanvasFieldCopy, theAddedBreakCarriesTheParagraphFormat)
     TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
     host.load(screenplay, 1);
     giveElements(*host.field, {{1, 2}, {7, 3}, {12, 4}, {32, 5}, {44, 1}});
-    RecordEdits(*host.field)[1].setSpacebefore(1);
+    RecordEdits(*host.field).paragraphRecord(1).setSpacebefore(1);
     host.field->setSelection(2, 3, false);
     host.field->Copy();
     ASSERT_EQ(CanvasFieldGlobals::clipProps.size(), 4);

@@ -54,8 +54,8 @@ TEST(CanvasFieldDeleting, aJoinKeepsTheUpperParagraphsFormat)
 {
     TypingFieldHost host;
     host.load(para("ab|cd"), 4);
-    RecordEdits(*host.field)[1].setAlignment(1);
-    RecordEdits(*host.field)[3].setAlignment(2);
+    RecordEdits(*host.field).paragraphRecord(1).setAlignment(1);
+    RecordEdits(*host.field).paragraphRecord(3).setAlignment(2);
     host.key(Qt::Key_Backspace);
     EXPECT_EQ(host.field->Text(), QStringLiteral("abcd"));
     for (int k = 1; k <= 4; ++k)

@@ -41,7 +41,8 @@ TEST(CanvasFieldElements, returnTabAndNumbersOnEveryElement)
                          std::to_string(k.caret));
             ScriptFieldHost host;
             host.script(QStringLiteral("ABCD"), {element}, k.caret);
-            RecordEdits(*host.field)[1].setLM(QStringLiteral("1.00")); // the first part keeps its own margin
+            // The first part keeps its own margin.
+            RecordEdits(*host.field).paragraphRecord(1).setLM(QStringLiteral("1.00"));
             const bool isReturn = QLatin1String(k.key) == QLatin1String("Return");
             const QString key = isReturn                                       ? returnKey
                                 : QLatin1String(k.key) == QLatin1String("Tab") ? tabKey
@@ -351,7 +352,7 @@ TEST(CanvasFieldElements, theSpeakerOfALine)
     ScriptFieldHost host;
     host.script(QStringLiteral("JOHN|(softly)|Hi.|(beat)|Bye.|Later."),
                 {Character, Parenthetical, Dialogue, Parenthetical, Dialogue, Action}, 1);
-    RecordEdits(*host.field)[1].setLM(QStringLiteral("3.50"));
+    RecordEdits(*host.field).paragraphRecord(1).setLM(QStringLiteral("3.50"));
     charProps format;
     format.bold = true;
     EXPECT_EQ(host.field->formatting().elements().getCharacterName(27, format, 0), QStringLiteral("JOHN"));

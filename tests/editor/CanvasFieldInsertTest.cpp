@@ -168,8 +168,8 @@ TEST(CanvasFieldCapitalisation, theShotExceptionLeavesTheNextParagraphAlone)
         TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
         const PreferenceSwitch capitals(QStringLiteral("autoCapitalize"), true);
         host.load(para("ext. shot|"), 11);
-        RecordEdits(*host.field)[1].setElement(7);
-        RecordEdits(*host.field)[10].setElement(2);
+        RecordEdits(*host.field).paragraphRecord(1).setElement(7);
+        RecordEdits(*host.field).paragraphRecord(10).setElement(2);
         host.type(QStringLiteral("a"));
         EXPECT_EQ(host.field->Text(), para(exception ? "ext. shot|a" : "ext. shot|A"));
     }

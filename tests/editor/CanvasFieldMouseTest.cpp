@@ -78,7 +78,7 @@ TEST(CanvasFieldMouse, pressOnAStretchedLineCountsTheRecordedSpaceWidth)
     SelectionTestWindow w(QStringLiteral("aa bb cc dd ee ff gg hh ii jj kk ll mm\r"), {}, 160, 300);
     CanvasField& f = *w.field;
     for (int i = 1; i <= f.propsBound(); ++i)
-        RecordEdits(f)[i].setAlignment(3);
+        RecordEdits(f).paragraphRecord(i).setAlignment(3);
     w.relayout();
     ASSERT_GE(f.lines, 2);
     const QString entry = f.renderer().xOffset.value(1);
@@ -415,9 +415,9 @@ TEST(CanvasFieldMouse, aParentheticalsContinuationLineHangs)
     CanvasField& f = *w.field;
     f.ScriptFormat = true;
     RecordEdits(f)[1].isLineBreak = true;
-    RecordEdits(f)[1].setElement(4);
+    RecordEdits(f).paragraphRecord(1).setElement(4);
     for (int i = 1; i <= f.propsBound(); ++i)
-        RecordEdits(f)[i].setAlignment(3);
+        RecordEdits(f).paragraphRecord(i).setAlignment(3);
     w.relayout();
     ASSERT_GE(f.lines, 3);
     ASSERT_GT(f.bracketWidth, 0);

@@ -222,7 +222,7 @@ TEST(CanvasFieldLine, textStartByAlignment)
         SCOPED_TRACE(c.name);
         RenderWindow w([&](CanvasField& f) { f.Padding = 10; });
         w.load(QStringLiteral("x\rabc def"),
-               [&](CanvasField& f) { RecordEdits(f)[2].setAlignment(c.alignment); });
+               [&](CanvasField& f) { RecordEdits(f).paragraphRecord(2).setAlignment(c.alignment); });
         EXPECT_EQ(w.field->renderer().xOffset.value(2), c.expected);
     }
 }
@@ -233,7 +233,8 @@ TEST(CanvasFieldLine, justifiedSpacesAndParentheticalHang)
     QString words;
     for (int i = 0; i < 12; ++i)
         words += QStringLiteral("aaaa ");
-    w.load(QStringLiteral("x\r") + words, [](CanvasField& f) { RecordEdits(f)[2].setAlignment(3); });
+    w.load(QStringLiteral("x\r") + words,
+           [](CanvasField& f) { RecordEdits(f).paragraphRecord(2).setAlignment(3); });
     CanvasField& f = *w.field;
     ASSERT_EQ(f.renderer().textOnline.value(2), QStringLiteral("aaaa aaaa aaaa aaaa aaaa aaaa aaaa "));
     // 380 available, 28 letters of 10, six spaces between them.
@@ -245,10 +246,10 @@ TEST(CanvasFieldLine, justifiedSpacesAndParentheticalHang)
         s.ScriptFormat = true;
     });
     script.load(QStringLiteral("x\r(") + words + QStringLiteral(")"), [](CanvasField& s) {
-        RecordEdits(s)[2].setElement(4);
-        RecordEdits(s)[2].setAlignment(0);
-        RecordEdits(s)[2].setLM(QStringLiteral("1.00"));
-        RecordEdits(s)[2].setRM(QStringLiteral("1.00"));
+        RecordEdits(s).paragraphRecord(2).setElement(4);
+        RecordEdits(s).paragraphRecord(2).setAlignment(0);
+        RecordEdits(s).paragraphRecord(2).setLM(QStringLiteral("1.00"));
+        RecordEdits(s).paragraphRecord(2).setRM(QStringLiteral("1.00"));
     });
     CanvasField& p = *script.field;
     const int hang = static_cast<int>(p.bracketWidth * p.viewport().zoomratio);
@@ -267,7 +268,7 @@ TEST(CanvasFieldLine, capitalsDrawAsTheCapitalLettersThemselves)
         const int second = static_cast<int>(shown.size()) + 1;
         for (const auto& [position, element] :
              {std::pair{1, ElementTable::SceneHeading}, std::pair{second, ElementTable::Action}}) {
-            charProps& format = RecordEdits(f)[position];
+            charProps& format = RecordEdits(f).paragraphRecord(position);
             format.isLineBreak = true;
             format.setElement(element);
             format.setLM(QStringLiteral("0.50"));
@@ -451,7 +452,7 @@ TEST(CanvasFieldRender, cacheKeepsUnchangedLines)
         {"line spacing of the last paragraph",
          [](CanvasField& c) {
              for (int i = 8; i <= c.propsBound(); ++i)
-                 RecordEdits(c)[i].setLinespacing(1);
+                 RecordEdits(c).paragraphRecord(i).setLinespacing(1);
          },
          {2, 3}},
     };
@@ -489,9 +490,9 @@ TEST(CanvasFieldRender, theCacheKeepsEachLineItsParagraphsFormat)
         for (int p = 1; p <= f.propsBound(); ++p) {
             if (!f.props[p].isLineBreak)
                 continue;
-            RecordEdits(f)[p].setSpacebefore(paragraph % 2);
-            RecordEdits(f)[p].setLinespacing(paragraph % 3 == 0 ? 0 : 1);
-            RecordEdits(f)[p].setLM(QStringLiteral("0.%1").arg(10 + paragraph));
+            RecordEdits(f).paragraphRecord(p).setSpacebefore(paragraph % 2);
+            RecordEdits(f).paragraphRecord(p).setLinespacing(paragraph % 3 == 0 ? 0 : 1);
+            RecordEdits(f).paragraphRecord(p).setLM(QStringLiteral("0.%1").arg(10 + paragraph));
             ++paragraph;
         }
     });
@@ -518,8 +519,8 @@ TEST(CanvasFieldRender, bandsAndSpacing)
     w.load(QStringLiteral(
                "one\rtwo two two two two two two two two two two two two two two two two two two two\rend"),
            [](CanvasField& f) {
-               RecordEdits(f)[4].setSpacebefore(1);
-               RecordEdits(f)[4].setLinespacing(2);
+               RecordEdits(f).paragraphRecord(4).setSpacebefore(1);
+               RecordEdits(f).paragraphRecord(4).setLinespacing(2);
            });
     CanvasField& f = *w.field;
     const int lh = f.Lineheight;
@@ -539,7 +540,8 @@ TEST(CanvasFieldRender, bandsAndSpacing)
 TEST(CanvasFieldRender, anEmptiedFirstLineKeepsItsOwnSpacing)
 {
     RenderWindow w([](CanvasField& f) { f.Padding = 10; });
-    w.load(QStringLiteral("one\rtwo"), [](CanvasField& f) { RecordEdits(f)[1].setLinespacing(2); });
+    w.load(QStringLiteral("one\rtwo"),
+           [](CanvasField& f) { RecordEdits(f).paragraphRecord(1).setLinespacing(2); });
     CanvasField& f = *w.field;
     f.setSelection(1, 3, false);
     f.editing().Clear();

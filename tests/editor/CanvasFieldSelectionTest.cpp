@@ -215,7 +215,7 @@ TEST(CanvasFieldSelection, continuationLabelsAtPageEdges)
     const QList<QPair<int, int>> elements{{1, 1}, {12, 2}, {19, 3}, {24, 5}, {35, 5}};
     for (const auto& [position, element] : elements) {
         RecordEdits(f)[position].isLineBreak = true;
-        RecordEdits(f)[position].setElement(element);
+        RecordEdits(f).paragraphRecord(position).setElement(element);
     }
     RecordEdits(f)[1].linenum = 1;
     f.nLines = {0, 1, 2, 13, 20, 25, 36, 47, 47};

@@ -47,6 +47,32 @@ constexpr bool readsOnly = readsRecords<Field> && !writesParagraphFields<Field> 
                            !writesCharacterFields<Field> && !changesRecords<Field>;
 static_assert(readsOnly<CanvasFieldModel> && readsOnly<CanvasField>);
 
+// The classes that own edits write a record's character fields where it stands; its paragraph fields, and
+// a whole record that carries them, are not one index away from any of them.
+template <typename Edits>
+concept writesCharactersInPlace = requires(Edits edits)
+{
+    edits[1].bold = true;
+    edits[1].setID(1);
+};
+template <typename Edits>
+concept setsElementInPlace = requires(Edits edits)
+{
+    edits[1].setElement(1);
+};
+template <typename Edits>
+concept setsFormatsInPlace = requires(Edits edits)
+{
+    edits[1].setSharedFormats(0);
+};
+template <typename Edits>
+concept assignsInPlace = requires(Edits edits, const charProps& record)
+{
+    edits[1] = record;
+};
+static_assert(writesCharactersInPlace<RecordEdits> && !setsElementInPlace<RecordEdits> &&
+              !setsFormatsInPlace<RecordEdits> && !assignsInPlace<RecordEdits>);
+
 // One edit: the text before, how the caller changes text and caret, and what the records show after.
 struct EditCase
 {
@@ -103,8 +129,8 @@ TEST(CharProps, buildCharPropsKeepsRecordsParallel)
 {
     const auto none = [](CanvasFieldModel&) {};
     const auto indentedFirstParagraph = [](CanvasFieldModel& f) {
-        RecordEdits(f)[1].setAlignment(2);
-        RecordEdits(f)[1].setLM(QStringLiteral("1.00"));
+        RecordEdits(f).paragraphRecord(1).setAlignment(2);
+        RecordEdits(f).paragraphRecord(1).setLM(QStringLiteral("1.00"));
     };
     const auto actionParagraphs = [](CanvasFieldModel& f) {
         setParagraph(f, 1, ElementTable::Action);
@@ -189,7 +215,7 @@ TEST(CharProps, scriptDeleteOfFirstCharacterKeepsFollowingElement)
     load(*field, QStringLiteral("a\rbc"));
     setParagraph(*field, 1, ElementTable::Action);
     setParagraph(*field, 2, ElementTable::Dialogue);
-    RecordEdits(*field)[1].setAlignment(1);
+    RecordEdits(*field).paragraphRecord(1).setAlignment(1);
     deleteAt(*field, 1, 1);
     EXPECT_EQ(field->props[1].element(), ElementTable::Dialogue);
     EXPECT_EQ(field->props[1].alignment(), 1);

@@ -52,7 +52,7 @@ void load(CanvasFieldModel& field, const QString& text)
 
 void setParagraph(CanvasFieldModel& field, int breakPosition, int element, int spaceBefore, float lineSpacing)
 {
-    charProps& head = RecordEdits(field)[breakPosition];
+    charProps& head = RecordEdits(field).paragraphRecord(breakPosition);
     head.setElement(element);
     head.setSpacebefore(spaceBefore);
     head.setLinespacing(lineSpacing);

@@ -129,7 +129,7 @@ TEST(TypingStyle, loadsTheCaretParagraphFormatFromItsBreak)
 {
     StyledHost host;
     host.load(para(QStringLiteral("ab|cd")), 1);
-    charProps& second = RecordEdits(host.f())[3];
+    charProps& second = RecordEdits(host.f()).paragraphRecord(3);
     second.setAlignment(2);
     second.setSpacebefore(1);
     second.setLinespacing(2);
@@ -652,7 +652,7 @@ void recaseThroughAddText(CanvasField& f, const std::function<CaseMapping(const 
         f.addText(rule(f.Text().mid(start - 1, length)).text);
     }
     for (int k = 0; k < length; ++k)
-        FieldUndo::applyFormat(RecordEdits(f)[start + k], sources.at(k));
+        FieldUndo::applyFormat(RecordEdits(f).restoredRecord(start + k), sources.at(k));
     f.currentline = f.getLine(start);
     f.wrapText(QString(), false, f.getBreakAfter(start + length - 1));
     f.setSelection(start, length, false);
@@ -715,7 +715,7 @@ TEST(CaseProperty, writingInPlaceMatchesRetypingTheRange)
         for (int k = 2; k <= host->f().propsBound(); ++k) {
             if (k % 3 == 0)
                 host->bold(k);
-            charProps& record = RecordEdits(host->f())[k];
+            CharacterFields& record = RecordEdits(host->f())[k];
             const int mark = static_cast<int>(marks.bounded(20));
             record.misSpelled = mark == 1;
             record.wordLength = mark == 1 ? 4 : 0;

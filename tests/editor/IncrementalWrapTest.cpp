@@ -236,7 +236,7 @@ TEST(IncrementalWrap, aLineFittedAgainAtAnOldSmartBreakKeepsItsParagraphsIndents
                                     {ElementTable::Character, QStringLiteral("ANNA")},
                                     {ElementTable::Dialogue, speech}});
     const int speechBreak = static_cast<int>(field->Text().lastIndexOf(QChar(13))) + 1;
-    RecordEdits(*field)[speechBreak].setLM(QStringLiteral("1.50"));
+    RecordEdits(*field).paragraphRecord(speechBreak).setLM(QStringLiteral("1.50"));
     const int actionEnd = static_cast<int>(action.size()) + 1;
     for (int k = 0; k < 60; ++k) {
         SCOPED_TRACE(k);

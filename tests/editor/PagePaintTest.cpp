@@ -907,8 +907,8 @@ TEST(CanvasFieldPagePaint, aLineDrawnAboveTheViewAndInsideItPaintsWhatADrawingFr
                  {c.element, 2}, 1);
         const int head = w.paragraphHeads().value(1);
         for (int p = head; p <= f.propsBound(); ++p) {
-            RecordEdits(f)[p].setLinespacing(0);
-            RecordEdits(f)[p].setSpacebefore(0);
+            RecordEdits(f).paragraphRecord(p).setLinespacing(0);
+            RecordEdits(f).paragraphRecord(p).setSpacebefore(0);
         }
         const int opening = f.getLine(head + 1);
         ASSERT_GT(opening, 1);

@@ -156,8 +156,8 @@ TEST(ReplaceAll, anEmptyReplacementAtTheStartRepairsTheFirstParagraphRecord)
     const Reports reports;
     TypingFieldHost host;
     host.load(QStringLiteral("ab cd"), 1);
-    RecordEdits(*host.field)[1].setAlignment(2);
-    RecordEdits(*host.field)[1].setSpacebefore(12);
+    RecordEdits(*host.field).paragraphRecord(1).setAlignment(2);
+    RecordEdits(*host.field).paragraphRecord(1).setSpacebefore(12);
     RecordEdits(*host.field)[4].bold = true;
     host.field->replaceAll(QStringLiteral("ab "), QString(), false, false, QStringLiteral("Find"));
     ASSERT_EQ(host.field->Text(), QStringLiteral("cd"));

@@ -63,7 +63,7 @@ struct ScriptFieldHost : TypingFieldHost
         field->setText(para(text), true);
         const QList<int> heads = paragraphHeads();
         for (int k = 0; k < heads.size() && k < elements.size(); ++k)
-            giveFormat(*field, RecordEdits(*field)[heads[k]], elements[k]);
+            giveFormat(*field, RecordEdits(*field).paragraphRecord(heads[k]), elements[k]);
         field->Pages = 0;
         field->wrapText(QString(), false, field->textLength());
         field->renderer().renderText(true);

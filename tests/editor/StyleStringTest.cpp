@@ -17,7 +17,7 @@ std::unique_ptr<CanvasFieldModel> workedExample()
     auto field = makeModel(true);
     load(*field, QStringLiteral("Ab\rcd"));
     for (int i = 1; i <= 5; ++i) {
-        charProps& r = RecordEdits(*field)[i];
+        charProps& r = RecordEdits(*field).paragraphRecord(i);
         r.bold = r.italic = r.underline = r.strikeout = r.hasStyle = false;
         r.textcolor = 0;
         r.setAlignment(0);
@@ -27,8 +27,8 @@ std::unique_ptr<CanvasFieldModel> workedExample()
         r.setRM(QStringLiteral("0.00"));
         r.setElement(i < 3 ? ElementTable::Action : ElementTable::Character);
     }
-    RecordEdits(*field)[1].setSpacebefore(1);
-    RecordEdits(*field)[3].setSpacebefore(1);
+    RecordEdits(*field).paragraphRecord(1).setSpacebefore(1);
+    RecordEdits(*field).paragraphRecord(3).setSpacebefore(1);
     RecordEdits(*field)[2].bold = true;
     RecordEdits(*field)[2].hasStyle = true;
     return field;
@@ -50,10 +50,11 @@ TEST(StyleString, roundTripRestoresStylesAndCarriers)
     RecordEdits(*original)[4].italic = true;
     RecordEdits(*original)[4].textcolor = 200 << 16 | 30 << 8 | 5;
     RecordEdits(*original)[4].hasStyle = true;
-    RecordEdits(*original)[3].setAlignment(2);
-    RecordEdits(*original)[3].setLM(QStringLiteral("1.50"));
-    RecordEdits(*original)[3].setRM(QString()); // an empty indent survives as empty, not as "0.00"
-    RecordEdits(*original)[3].setLinespacing(2);
+    RecordEdits(*original).paragraphRecord(3).setAlignment(2);
+    RecordEdits(*original).paragraphRecord(3).setLM(QStringLiteral("1.50"));
+    // An empty indent survives as empty, not as "0.00".
+    RecordEdits(*original).paragraphRecord(3).setRM(QString());
+    RecordEdits(*original).paragraphRecord(3).setLinespacing(2);
     // The wrap copies each paragraph's element and alignment onto its characters, as after a load.
     fullWrap(*original);
     const QString style = original->getStyle();
@@ -81,9 +82,9 @@ TEST(StyleString, roundTripRestoresStylesAndCarriers)
 TEST(StyleString, writerKeepsEveryPlaceAtItsWidth)
 {
     const auto field = workedExample();
-    RecordEdits(*field)[1].setSpacebefore(12);
-    RecordEdits(*field)[1].setLM(QStringLiteral("0"));
-    RecordEdits(*field)[1].setRM(QStringLiteral("12.345"));
+    RecordEdits(*field).paragraphRecord(1).setSpacebefore(12);
+    RecordEdits(*field).paragraphRecord(1).setLM(QStringLiteral("0"));
+    RecordEdits(*field).paragraphRecord(1).setRM(QStringLiteral("12.345"));
     const QString style = field->getStyle();
     EXPECT_TRUE(style.startsWith(QStringLiteral("1|00000000000002100900   9.99\u00AC")));
 

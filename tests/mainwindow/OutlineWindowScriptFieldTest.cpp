@@ -28,7 +28,7 @@ TEST(OutlineWindowScriptField, theScriptPageFieldIsAScreenplayFieldThatKeepsTheH
         window.StatusBar->addSection(QString(), position, 100, false, false, false, QString(), false,
                                      QString(), QString());
     script.setText(QStringLiteral("JOHN"), true);
-    RecordEdits(script)[1].setElement(3);
+    RecordEdits(script).paragraphRecord(1).setElement(3);
     script.updateCharPos(5, false);
     Q_EMIT script.SelChange();
     EXPECT_EQ(window.StatusBar->sections()[3].label,

@@ -483,7 +483,7 @@ QList<int> scriptViewSceneNumbers(const QString& text, const QList<charProps>& c
     field.buildCharProps(text, QStringLiteral("add"));
     for (int position = 1; position <= text.size(); ++position)
         if (carriers.at(position).isLineBreak)
-            RecordEdits(field)[position].setElement(carriers.at(position).element());
+            RecordEdits(field).paragraphRecord(position).setElement(carriers.at(position).element());
     field.sceneNumberLeft = true;
     field.Pages = 0;
     field.wrapText(QString(), false, field.textLength());

@@ -63,7 +63,7 @@ protected:
             record.setRM(QStringLiteral("0.00"));
             RecordEdits(field).append(record);
         }
-        RecordEdits(field)[1].setAlignment(3);
+        RecordEdits(field).paragraphRecord(1).setAlignment(3);
     }
 
     void TearDown() override

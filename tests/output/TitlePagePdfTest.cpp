@@ -248,7 +248,7 @@ QString randomTitle(QRandomGenerator& random)
 void shuffleFormats(CanvasField& field, QRandomGenerator& random)
 {
     for (qsizetype k = 1; k < field.props.size(); ++k) {
-        charProps& record = RecordEdits(field)[k];
+        charProps& record = RecordEdits(field).paragraphRecord(k);
         record.bold = random.bounded(5) == 0;
         record.italic = random.bounded(7) == 0;
         if (k == 1 || record.isLineBreak) {

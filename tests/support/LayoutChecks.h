@@ -33,7 +33,7 @@ inline QString words(std::mt19937& random, int count)
 }
 
 // A record as no layout has touched it: its line, line start, forced break and page identity cleared.
-inline void clearLayoutMarks(charProps& record)
+inline void clearLayoutMarks(CharacterFields& record)
 {
     record.linenum = 0;
     record.lineStart = false;

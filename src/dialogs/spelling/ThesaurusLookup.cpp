@@ -49,9 +49,9 @@ int show(const QString& word, CanvasField& target, QWidget* parent)
                 return SpellingModule::suggestions;
             });
         target.setTextForStyle(entry.text);
-        styleRuns(target, entry.bold, [](charProps& record) { record.bold = true; });
-        styleRuns(target, entry.italic, [](charProps& record) { record.italic = true; });
-        styleRuns(target, entry.colour, [](charProps& record) { record.textcolor = runColour; });
+        styleRuns(target, entry.bold, [](CharacterFields& record) { record.bold = true; });
+        styleRuns(target, entry.italic, [](CharacterFields& record) { record.italic = true; });
+        styleRuns(target, entry.colour, [](CharacterFields& record) { record.textcolor = runColour; });
         target.updateText();
         return entry.senses;
     });

@@ -63,7 +63,7 @@ void FieldCompletion::insertACText(const QString& text, int breakElement, bool s
     // The text went in laid out; only a paragraph the accept ends with a break of its own element lays out
     // again.
     if (breakElement >= 0 && last >= 1 && last <= f.propsBound()) {
-        charProps& record = RecordEdits(f)[last];
+        charProps& record = RecordEdits(f).paragraphRecord(last);
         record.setElement(breakElement);
         record.setAlignment(f.getAlignment(breakElement));
         record.setSpacebefore(f.getSpaceBefore(breakElement));

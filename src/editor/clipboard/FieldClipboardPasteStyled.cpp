@@ -39,7 +39,7 @@ void appendFormatCopies(QList<charProps>& copies, CanvasField& field, int from, 
     copies.resize(first + std::max(count, 0));
     const int last = std::min(from + count - 1, field.propsBound());
     for (int p = std::max(from, 1); p <= last;) {
-        const std::span<charProps> run = RecordEdits(field).settledRun(p, last);
+        const std::span<const charProps> run = field.props.settledRun(p, last);
         charProps* copy = copies.data() + first + (p - from);
         for (const charProps& record : run) {
             *copy = record;
@@ -50,7 +50,7 @@ void appendFormatCopies(QList<charProps>& copies, CanvasField& field, int from, 
 }
 
 // A smart space keeps no underline its neighbour in the paste does not have, and no style left empty.
-void plainSmartSpace(charProps& space, ColorValue fieldColour)
+void plainSmartSpace(CharacterFields& space, ColorValue fieldColour)
 {
     space.underline = false;
     if (!space.bold && !space.italic && !space.strikeout && space.textcolor == fieldColour)
@@ -455,7 +455,7 @@ void FieldClipboard::applyPastedFormats(PasteState& state)
     int j = state.targetPos;
     const int lastTarget = std::min(j + lastIndex - i, mField.propsBound());
     while (j <= lastTarget) {
-        for (charProps& r : RecordEdits(mField).settledRun(j, lastTarget)) {
+        for (charProps& r : RecordEdits(mField).madeRun(j, lastTarget)) {
             takeClipFormat(r, clip[i], i == state.firstClipIndex, j, state.retainFormat, singleLine);
             ++i;
             ++j;
@@ -466,7 +466,7 @@ void FieldClipboard::applyPastedFormats(PasteState& state)
     const auto plainStyle = [this](int position) {
         if (position < 1 || position > mField.propsBound())
             return;
-        charProps& record = RecordEdits(mField)[position];
+        CharacterFields& record = RecordEdits(mField)[position];
         record.bold = record.italic = record.underline = record.strikeout = record.hasStyle = false;
         record.textcolor = mField.TextColor;
     };
@@ -474,7 +474,7 @@ void FieldClipboard::applyPastedFormats(PasteState& state)
         if (!state.speakerText.isEmpty() && state.speakerProps) {
             ParagraphFormat cue = ParagraphFormat::of(*state.speakerProps);
             cue.element = 3;
-            cue.applyTo(RecordEdits(mField)[j]);
+            cue.applyTo(RecordEdits(mField).paragraphRecord(j));
             const int plainEnd =
                 j + static_cast<int>(state.speakerText.size()) + (state.openParenAppended ? 1 : 0);
             for (int p = j; p <= plainEnd; ++p)
@@ -484,7 +484,8 @@ void FieldClipboard::applyPastedFormats(PasteState& state)
         }
         const int p = j + static_cast<int>(state.speakerText.size());
         if (p <= mField.propsBound())
-            (state.savedTextSelected ? state.end : state.start).applyTo(RecordEdits(mField)[p]);
+            (state.savedTextSelected ? state.end : state.start)
+                .applyTo(RecordEdits(mField).paragraphRecord(p));
     }
     if (state.closeParenPrepended)
         plainStyle(state.savedSelStart);
@@ -493,7 +494,7 @@ void FieldClipboard::applyPastedFormats(PasteState& state)
         const bool keepsBreakFormats = mField.Undoable && mField.FullContentMode && state.undoAction;
         if (keepsBreakFormats)
             state.undoAction->posBeforeOldProps = mField.undo().formatCopy(state.leadingBreakPos);
-        state.clipBreak.applyTo(RecordEdits(mField)[state.leadingBreakPos]);
+        state.clipBreak.applyTo(RecordEdits(mField).paragraphRecord(state.leadingBreakPos));
         if (keepsBreakFormats)
             state.undoAction->posBeforeNewProps = mField.undo().formatCopy(state.leadingBreakPos);
     }
@@ -509,11 +510,11 @@ void FieldClipboard::finishPaste(PasteState& state)
     if (mField.propsBound() >= 1) {
         RecordEdits(mField)[1].isLineBreak = true;
         if (mField.props[1].LM().isEmpty() || mField.props[1].RM().isEmpty()) {
-            RecordEdits(mField)[1].setLM(noIndent);
-            RecordEdits(mField)[1].setRM(noIndent);
+            RecordEdits(mField).paragraphRecord(1).setLM(noIndent);
+            RecordEdits(mField).paragraphRecord(1).setRM(noIndent);
         }
         if (mField.PageView && !mField.Multiline)
-            RecordEdits(mField)[1].setAlignment(0);
+            RecordEdits(mField).paragraphRecord(1).setAlignment(0);
     }
     if (mField.editing().addafter && mField.SelStart - 1 <= mField.EditableTextLength() && mField.SelStart - 2 >= 1 &&
         !mField.props[mField.SelStart - 2].underline && mField.props[mField.SelStart - 1].underline)

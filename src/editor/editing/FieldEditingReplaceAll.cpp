@@ -116,10 +116,10 @@ void takeTemplate(charProps& record, const charProps& t)
 void replaceMatchRecords(RecordEdits props, int at, qsizetype F, qsizetype R)
 {
     const qsizetype bound = props.size() - 1;
-    const charProps t = at <= bound ? replacementTemplate(props[at]) : charProps();
+    const charProps t = at <= bound ? replacementTemplate(props.record(at)) : charProps();
     const qsizetype reused = std::min(F, R);
     for (qsizetype k = 0; k < reused && at + k <= bound; ++k)
-        takeTemplate(props[at + k], t);
+        takeTemplate(props.madeRecord(at + k), t);
     if (R > F)
         props.insert(std::min<qsizetype>(at + F, props.size()), QList<charProps>(R - F, t));
     else if (R < F && at + R < props.size())

@@ -213,7 +213,7 @@ void FieldElements::writeElementFormats(int element, int first, int last)
         }
         if (action)
             action->oldStyle.append(f.undo().formatCopy(j));
-        copyParagraphFormat(RecordEdits(f)[j], format);
+        copyParagraphFormat(RecordEdits(f).paragraphRecord(j), format);
         if (action)
             action->newStyle.append(f.undo().formatCopy(j));
     }
@@ -418,7 +418,7 @@ void FieldElements::insertElementBreak(int newElement, const QString& undoText, 
     if (action && parentheses)
         action->newPos = f.SelStart - 1;
     if (bp >= 1 && bp <= f.propsBound())
-        giveElementFormat(RecordEdits(f)[bp], newElement);
+        giveElementFormat(RecordEdits(f).paragraphRecord(bp), newElement);
     if (action) {
         for (int k = 0; k < inserted.size(); ++k)
             action->newStyle.append(f.undo().formatCopy(bp + k));

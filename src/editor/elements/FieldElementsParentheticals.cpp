@@ -69,14 +69,14 @@ void carryStyles(RecordEdits records, int pos, int newEnd, const QList<charProps
                  const CarryPlan& plan)
 {
     if (plan.breakSource >= 0 && plan.breakSource < former.size() && pos + plan.breakTarget <= newEnd)
-        carryStyle(records[pos + plan.breakTarget], former[plan.breakSource]);
+        carryStyle(records.madeRecord(pos + plan.breakTarget), former[plan.breakSource]);
     int target = pos + plan.keptTarget;
     for (qsizetype i = plan.kept.first; i < plan.kept.end && i < former.size(); ++i) {
         if (plan.dropped.contains(i))
             continue;
         if (target > newEnd)
             break;
-        carryStyle(records[target++], former[i]);
+        carryStyle(records.madeRecord(target++), former[i]);
     }
 }
 
@@ -143,7 +143,7 @@ int FieldElements::passStepEnd(const std::shared_ptr<ChangeAction>& action, int 
         giveElementFormat(changed, element);
         action->posBeforeNewProps = changed;
     }
-    giveElementFormat(RecordEdits(f)[startBreak], element);
+    giveElementFormat(RecordEdits(f).paragraphRecord(startBreak), element);
     return startBreak + 1;
 }
 
@@ -244,9 +244,9 @@ void FieldElements::addParenthetical(int startBreak, int endBreak)
             const charProps format = elementFormat(ElementTable::Parenthetical);
             for (int p = pos; p <= std::min(rangeEnd, newEnd); ++p)
                 if (f.props[p].isLineBreak)
-                    copyParagraphFormat(RecordEdits(f)[p], format);
+                    copyParagraphFormat(RecordEdits(f).paragraphRecord(p), format);
         } else {
-            giveElementFormat(RecordEdits(f)[startBreak], ElementTable::Parenthetical);
+            giveElementFormat(RecordEdits(f).paragraphRecord(startBreak), ElementTable::Parenthetical);
         }
         if (action) {
             action->newStyle.reserve(newEnd - pos + 1);
@@ -320,7 +320,7 @@ void FieldElements::removeParenthetical(int newElement, int startBreak, int endB
             const charProps format = elementFormat(newElement);
             for (int p = pos; p <= newEnd; ++p)
                 if (f.props[p].isLineBreak)
-                    copyParagraphFormat(RecordEdits(f)[p], format);
+                    copyParagraphFormat(RecordEdits(f).paragraphRecord(p), format);
         }
         if (action) {
             action->newStyle.reserve(newEnd - pos + 1);

@@ -145,7 +145,8 @@ void FieldFormatting::recase(const char* trail, const QString& menuText,
             if (!inPlace) {
                 const QList<charProps>& formats = action->newStyle;
                 for (qsizetype k = 0; k < formats.size(); ++k)
-                    FieldUndo::applyFormat(RecordEdits(f)[start + static_cast<int>(k)], formats.at(k));
+                    FieldUndo::applyFormat(RecordEdits(f).restoredRecord(start + static_cast<int>(k)),
+                                           formats.at(k));
             }
             const int length = static_cast<int>(recased.text.size());
             f.currentline = f.getLine(start);

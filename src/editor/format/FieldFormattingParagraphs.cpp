@@ -58,7 +58,7 @@ int FieldFormatting::formatParagraphs(const QString& menuText, bool skipFinalBre
             f.saveStepChanges(j);
         if (action)
             action->oldStyle.append(snapshot(j));
-        write(RecordEdits(f)[j]);
+        write(RecordEdits(f).paragraphRecord(j));
         if (action)
             action->newStyle.append(snapshot(j));
     }

@@ -339,7 +339,7 @@ void FieldScenes::restoreMovedRecords(const QList<charProps>& moved, const Scene
     for (int k = edges.leadingDropped ? 1 : 0; k <= last; ++k) {
         if (p > editable || p > f.propsBound())
             continue;
-        restoreFormat(RecordEdits(f)[p], moved[k]);
+        restoreFormat(RecordEdits(f).restoredRecord(p), moved[k]);
         ++p;
     }
 }
@@ -361,7 +361,7 @@ void FieldScenes::repairSceneBreaks(const SceneEdges& edges, const charProps& he
         f.charAt(f.SelStart + 1) != paragraphBreak)
         RecordEdits(f)[f.SelStart + 1].isLineBreak = false;
     // The text's first paragraph always has its format on character 1.
-    charProps& head = RecordEdits(f)[1];
+    charProps& head = RecordEdits(f).paragraphRecord(1);
     if (!head.isLineBreak) {
         head.isLineBreak = true;
         head.setSpacebefore(f.getSpaceBefore(head.element()));
@@ -375,16 +375,16 @@ void FieldScenes::repairSceneBreaks(const SceneEdges& edges, const charProps& he
                         : edges.leadingAdded ? f.getLastBreak(f.SelStart)
                                              : f.getLastBreak(f.SelStart - 1);
     RecordEdits(f)[opening].isLineBreak = true;
-    FieldElements::copyParagraphFormat(RecordEdits(f)[opening], headingFormat);
-    RecordEdits(f)[opening].setElement(headingElement);
+    FieldElements::copyParagraphFormat(RecordEdits(f).paragraphRecord(opening), headingFormat);
+    RecordEdits(f).paragraphRecord(opening).setElement(headingElement);
     if (edges.trailingAdded)
         return;
     int closing = f.SelStart + f.SelLength + markersAbove;
     if (closing < editable || (closing == editable && f.charAt(closing) == paragraphBreak)) {
         closing = f.getLastBreak(closing);
         if (closing != opening && f.charAt(closing + 1) != paragraphBreak) {
-            FieldElements::copyParagraphFormat(RecordEdits(f)[closing], targetFormat);
-            RecordEdits(f)[closing].setElement(targetElement);
+            FieldElements::copyParagraphFormat(RecordEdits(f).paragraphRecord(closing), targetFormat);
+            RecordEdits(f).paragraphRecord(closing).setElement(targetElement);
         }
     }
 }

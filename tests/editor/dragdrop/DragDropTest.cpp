@@ -652,11 +652,11 @@ TEST(DragDrop, breakPropertiesOfTheDragPlaces)
     TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
     CanvasField& f = *host.field;
     host.load(para("ab|cd|ef"), 1);
-    RecordEdits(f)[1].setElement(1);
-    RecordEdits(f)[3].setElement(2);
-    RecordEdits(f)[6].setElement(5);
-    RecordEdits(f)[6].setLM(QStringLiteral("1.25"));
-    RecordEdits(f)[0].setElement(7);
+    RecordEdits(f).paragraphRecord(1).setElement(1);
+    RecordEdits(f).paragraphRecord(3).setElement(2);
+    RecordEdits(f).paragraphRecord(6).setElement(5);
+    RecordEdits(f).paragraphRecord(6).setLM(QStringLiteral("1.25"));
+    RecordEdits(f).paragraphRecord(0).setElement(7);
     struct Case
     {
         const char* name;
@@ -716,10 +716,10 @@ TEST(DragDrop, scriptMovesKnowWhetherTheDraggedTextKeepsItsFormats)
         TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
         CanvasField& f = *host.field;
         host.load(para("ab|cd|ef|gh"), 1);
-        RecordEdits(f)[1].setElement(1);
-        RecordEdits(f)[3].setElement(5);
-        RecordEdits(f)[6].setElement(5);
-        RecordEdits(f)[9].setElement(4);
+        RecordEdits(f).paragraphRecord(1).setElement(1);
+        RecordEdits(f).paragraphRecord(3).setElement(5);
+        RecordEdits(f).paragraphRecord(6).setElement(5);
+        RecordEdits(f).paragraphRecord(9).setElement(4);
         f.originalselstart = c.start;
         f.SelLength = c.length;
         f.SelText = f.Text().mid(c.start - 1, c.length);
@@ -806,8 +806,8 @@ TEST(DragDrop, anOpeningParentheticalPartLeavesItsBracketBehind)
     });
     CanvasField& f = *host.field;
     host.load(para("(abcd)|hello there"), 1);
-    RecordEdits(f)[1].setElement(4);
-    RecordEdits(f)[7].setElement(5);
+    RecordEdits(f).paragraphRecord(1).setElement(4);
+    RecordEdits(f).paragraphRecord(7).setElement(5);
     move(f, 1, 3, 14);
     EXPECT_EQ(f.Text(), para("(cd)|hello abthere"));
     EXPECT_EQ(f.SelText, QStringLiteral("ab"));
@@ -822,9 +822,9 @@ TEST(DragDrop, aDragFromAParentheticalIntoTheSpeech)
     CanvasField& f = *host.field;
     // Parenthetical, Dialogue, Parenthetical.
     host.load(para("( ab)|hi yo|(cd ef)"), 1);
-    RecordEdits(f)[1].setElement(4);
-    RecordEdits(f)[6].setElement(5);
-    RecordEdits(f)[12].setElement(4);
+    RecordEdits(f).paragraphRecord(1).setElement(4);
+    RecordEdits(f).paragraphRecord(6).setElement(5);
+    RecordEdits(f).paragraphRecord(12).setElement(4);
     struct Case
     {
         const char* name;
@@ -937,7 +937,7 @@ TEST(DragDrop, scriptMovesSetTheDraggedTextApartByBreaks)
         CanvasField& f = *host.field;
         host.load(c.text, 1);
         for (const auto& [position, element] : c.elements)
-            RecordEdits(f)[position].setElement(element);
+            RecordEdits(f).paragraphRecord(position).setElement(element);
         const QList<charProps> before = recordsOf(f);
         move(f, c.start, c.length, c.drop);
         EXPECT_EQ(f.Text(), c.expected);
@@ -957,11 +957,11 @@ TEST(DragDrop, theDropPointMovesBackOnlyIntoAParagraphThatSuits)
     CanvasField& f = *host.field;
     // Character "bob", Action "run", Transition "cut", Action "x", Parenthetical "(soft)".
     host.load(para("bob|run|cut|x|(soft)"), 1);
-    RecordEdits(f)[1].setElement(3);
-    RecordEdits(f)[4].setElement(1);
-    RecordEdits(f)[8].setElement(6);
-    RecordEdits(f)[12].setElement(1);
-    RecordEdits(f)[14].setElement(4);
+    RecordEdits(f).paragraphRecord(1).setElement(3);
+    RecordEdits(f).paragraphRecord(4).setElement(1);
+    RecordEdits(f).paragraphRecord(8).setElement(6);
+    RecordEdits(f).paragraphRecord(12).setElement(1);
+    RecordEdits(f).paragraphRecord(14).setElement(4);
     for (const auto& [drop, movesBack] : {std::pair{5, true}, std::pair{13, false}, std::pair{2, false}}) {
         SCOPED_TRACE(drop);
         f.originalselstart = 15;
@@ -995,7 +995,7 @@ void loadScript(TypingFieldHost& host, const QString& text, const QList<std::pai
     host.load(text, 1);
     for (const auto& [position, element] : elements)
         for (int k = position; k <= f.propsBound() && (k == position || !f.props[k].isLineBreak); ++k)
-            RecordEdits(f)[k].setElement(element);
+            RecordEdits(f).paragraphRecord(k).setElement(element);
 }
 
 void loadScene(TypingFieldHost& host)
