@@ -18,9 +18,9 @@ public:
     qsizetype size() const { return mStore.size(); }
     CharacterFields& operator[](qsizetype index) { return mStore[index]; }
     const charProps& operator[](qsizetype index) const { return mStore[index]; }
-    // The whole record that formats a paragraph the edit has found by its own bounds (a break it placed or
-    // searched for, record 1 of a text whose first paragraph holds characters, or paragraphRecordAt's
-    // answer), for an edit that gives that paragraph its element, margins or spacing.
+    // The whole record of a paragraph the edit found by its own bounds, to give it its element, margins or
+    // spacing: a break it placed or searched for, paragraphRecordAt's answer, or record 1, whose paragraph
+    // follows an emptied first one while the record before the text keeps that one's format.
     charProps& paragraphRecord(qsizetype index) { return mStore[index]; }
     // The whole record at index, to take back the copy of its fields kept before an edit (undo's replay, a
     // moved scene's records, a case change's replaced text): the copy carries its paragraph fields.
