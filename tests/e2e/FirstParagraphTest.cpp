@@ -1,8 +1,12 @@
 #include "StepSession.h"
 
 #include "controls/KillerToolBar.h"
+#include "dialogs/elements/ElementWindow.h"
+#include "dialogs/elements/MarginField.h"
 #include "dialogs/find/FindWindow.h"
 #include "dialogs/spelling/SpellCheckWindow.h"
+#include "dialogs/structure/UpDownArrows.h"
+#include "dialogs/wizard/WizardListbox.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
@@ -21,6 +25,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 
@@ -138,6 +143,35 @@ protected:
         const int at = static_cast<int>(scriptField().Text().indexOf(words));
         EXPECT_GE(at, 0) << words.toStdString();
         return {numberStrip(1), numberStrip(scriptField().getLine(at + 1))};
+    }
+
+    // The first column of a number strip that holds ink; -1 in a strip without any.
+    static int firstInkedColumn(const QImage& strip)
+    {
+        for (int x = 0; x < strip.width(); ++x)
+            for (int y = 0; y < strip.height(); ++y)
+                if (qGray(strip.pixel(x, y)) < 128)
+                    return x;
+        return -1;
+    }
+
+    // The element's left margin taken down to a quarter inch by the arrows of the Elements dialog, and OK.
+    void narrowTheLeftMarginOf(int element)
+    {
+        answerModal(
+            QStringLiteral("Elements, a quarter inch left margin"),
+            [](QWidget& modal) { return qobject_cast<ElementWindow*>(&modal) != nullptr; },
+            [this, element](QWidget& modal) {
+                auto& dialog = static_cast<ElementWindow&>(modal);
+                clickRow(*dialog.ElementList, element);
+                for (int step = 0; step < 8; ++step)
+                    QTest::mouseClick(dialog.LMArrows->downButton(), Qt::LeftButton);
+                EXPECT_EQ(dialog.LMField->Text(), QStringLiteral("0.25\""));
+                QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+            });
+        ASSERT_TRUE(choose(QStringLiteral("FormatElements")));
+        ASSERT_TRUE(waitUntil([this] { return modalsAnswered() && !ElementWindow::isOpen(); }));
+        settle();
     }
 
     // The scene list's rows, each its scene number and heading.
@@ -825,4 +859,26 @@ FIRST_PARAGRAPH_SCENARIO(anEmptiedFirstHeadingKeepsItsSceneNumber)
     expectNumbered("redo", emptiedRows);
     expectSavedAndReopened(emptied);
     expectNumbered("reopened", emptiedRows);
+}
+
+// The paragraph below the first heading given a narrower margin than the heading's: the heading's words cut,
+// its scene number stays where the heading's own margin puts it, as beside a heading lower down.
+FIRST_PARAGRAPH_SCENARIO(anEmptiedFirstHeadingsNumberKeepsToTheHeadingsMargin)
+{
+    const QString secondHeading = QStringLiteral("INT. FERRY - CARGO HOLD - DAY");
+    openSample(OutlinePages::script);
+    ASSERT_TRUE(choose(QStringLiteral("SceneNumberingLeft")));
+    settle();
+    toStepOnesFirstLine(true);
+    const int below = paragraphs(scriptField()).value(1).element;
+    ASSERT_NE(below, SceneHeading);
+    narrowTheLeftMarginOf(below);
+    toStepOnesFirstLine(true);
+    const QImage withWords = numberStrip(1);
+    cutToEndOfLine();
+    ASSERT_EQ(paragraphs(scriptField()).first(), (Paragraph{SceneHeading, QString()}));
+    const QList<QImage> numbers = numbersBesideTheFirstLineAnd(secondHeading);
+    ASSERT_NE(firstInkedColumn(numbers[1]), -1) << "no number drawn beside the heading lower down";
+    EXPECT_NEAR(firstInkedColumn(numbers[0]), firstInkedColumn(numbers[1]), 3);
+    EXPECT_EQ(numbers[0], withWords);
 }

@@ -294,7 +294,7 @@ bool FieldRenderer::drawEmptyStepBand(Graphics& g, int start, int y, int picture
 void FieldRenderer::drawSceneNumbers(Graphics& g, const LineLayout& layout, int number, int y,
                                      int pictureHeight, bool bandDrawn)
 {
-    const int L = mField.viewport().getLM(layout.paragraphBreak);
+    const int L = mField.viewport().getLM(layout.formatRecord);
     int xr = truncated(layout.width - mField.mPageSettings.sceneNumberRM * mField.mViewport.zoomratio);
     const int afterText =
         layout.alignment == 3 ? layout.rightEdge : truncated(layout.x0 + layout.trimmedWidth);
