@@ -13,6 +13,7 @@
 #include "editor/FieldViewport.h"
 #include "editor/Ruler.h"
 #include "editor/lineProps.h"
+#include "editor/render/FieldPageBands.h"
 #include "editor/render/FieldRenderer.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
@@ -21,6 +22,8 @@
 #include "platform/Listbox.h"
 #include "platform/Picture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
@@ -172,6 +175,15 @@ protected:
         ASSERT_TRUE(choose(QStringLiteral("FormatElements")));
         ASSERT_TRUE(waitUntil([this] { return modalsAnswered() && !ElementWindow::isOpen(); }));
         settle();
+    }
+
+    // The labels drawn at the top of the page that begins at the line.
+    QImage pageTop(int line)
+    {
+        CanvasField& field = scriptField();
+        Picture pic(field.viewport().getWidth(), 8 * field.Lineheight);
+        field.renderer().pageBands().drawPageTop(pic, 0, field.nLines.value(line), line);
+        return pic.image();
     }
 
     // The scene list's rows, each its scene number and heading.
@@ -881,4 +893,35 @@ FIRST_PARAGRAPH_SCENARIO(anEmptiedFirstHeadingsNumberKeepsToTheHeadingsMargin)
     ASSERT_NE(firstInkedColumn(numbers[1]), -1) << "no number drawn beside the heading lower down";
     EXPECT_NEAR(firstInkedColumn(numbers[0]), firstInkedColumn(numbers[1]), 3);
     EXPECT_EQ(numbers[0], withWords);
+}
+
+// The first scene run onto page 2, then its heading's words cut: the top of page 2 still continues scene 1,
+// numbered 1 and counted from the heading's page, as it was with the words there.
+FIRST_PARAGRAPH_SCENARIO(aPageOfTheEmptiedFirstHeadingsSceneKeepsItsLabel)
+{
+    const QString secondHeading = QStringLiteral("INT. FERRY - CARGO HOLD - DAY");
+    openSample(OutlinePages::script);
+    ASSERT_TRUE(choose(QStringLiteral("SceneNumberingLeft")));
+    settle();
+    toStepOnesFirstLine(true);
+    press(Qt::Key_Down);
+    QApplication::clipboard()->setText(QStringLiteral("The ferry waits in the fog. ").repeated(120));
+    ASSERT_TRUE(choose(QStringLiteral("EditPaste")));
+    settle();
+    const CanvasField& field = scriptField();
+    // The top of page 2, which must lie in the first scene.
+    const auto secondPageTop = [&] {
+        const int line = static_cast<int>(field.PageAtLine.indexOf(2));
+        EXPECT_GT(line, 1) << "the script fills no second page";
+        EXPECT_LT(line, field.getLine(static_cast<int>(field.Text().indexOf(secondHeading)) + 1))
+            << "the first scene ends on page 1";
+        return pageTop(line);
+    };
+    const QImage withWords = secondPageTop();
+    ASSERT_NE(withWords, Picture(withWords.width(), withWords.height()).image()) << "no label on page 2";
+
+    toStepOnesFirstLine(true);
+    cutToEndOfLine();
+    ASSERT_EQ(paragraphs(scriptField()).first(), (Paragraph{SceneHeading, QString()}));
+    EXPECT_EQ(secondPageTop(), withWords);
 }
