@@ -186,6 +186,34 @@ protected:
         return pic.image();
     }
 
+    // A long action pasted at the caret, enough to run its scene onto another page.
+    void pasteALongAction()
+    {
+        QApplication::clipboard()->setText(QStringLiteral("The ferry waits in the fog. ").repeated(120));
+        ASSERT_TRUE(choose(QStringLiteral("EditPaste")));
+        settle();
+    }
+
+    // The labels at the top of page 2, which must begin in the scene that the heading opens (the first scene
+    // for no heading) and show a label.
+    QImage secondPageTopInTheSceneOf(const QString& heading)
+    {
+        const CanvasField& field = scriptField();
+        const QString& text = field.Text();
+        const int line = static_cast<int>(field.PageAtLine.indexOf(2));
+        const auto lineOf = [&](qsizetype at) { return field.getLine(static_cast<int>(at) + 1); };
+        EXPECT_GT(line, 1) << "the script fills no second page";
+        const qsizetype at = heading.isEmpty() ? 0 : text.indexOf(heading);
+        if (at > 0) {
+            EXPECT_GT(line, lineOf(at)) << "page 2 begins before the scene";
+        }
+        EXPECT_LT(line, lineOf(text.indexOf(QLatin1Char('\r') + QStringLiteral("INT."), at + 1) + 1))
+            << "page 2 begins after the scene";
+        const QImage top = pageTop(line);
+        EXPECT_NE(top, Picture(top.width(), top.height()).image()) << "no label on page 2";
+        return top;
+    }
+
     // The scene list's rows, each its scene number and heading.
     QList<QStringList> sceneListRows()
     {
@@ -899,29 +927,46 @@ FIRST_PARAGRAPH_SCENARIO(anEmptiedFirstHeadingsNumberKeepsToTheHeadingsMargin)
 // numbered 1 and counted from the heading's page, as it was with the words there.
 FIRST_PARAGRAPH_SCENARIO(aPageOfTheEmptiedFirstHeadingsSceneKeepsItsLabel)
 {
-    const QString secondHeading = QStringLiteral("INT. FERRY - CARGO HOLD - DAY");
     openSample(OutlinePages::script);
     ASSERT_TRUE(choose(QStringLiteral("SceneNumberingLeft")));
     settle();
     toStepOnesFirstLine(true);
     press(Qt::Key_Down);
-    QApplication::clipboard()->setText(QStringLiteral("The ferry waits in the fog. ").repeated(120));
-    ASSERT_TRUE(choose(QStringLiteral("EditPaste")));
-    settle();
-    const CanvasField& field = scriptField();
-    // The top of page 2, which must lie in the first scene.
-    const auto secondPageTop = [&] {
-        const int line = static_cast<int>(field.PageAtLine.indexOf(2));
-        EXPECT_GT(line, 1) << "the script fills no second page";
-        EXPECT_LT(line, field.getLine(static_cast<int>(field.Text().indexOf(secondHeading)) + 1))
-            << "the first scene ends on page 1";
-        return pageTop(line);
-    };
-    const QImage withWords = secondPageTop();
-    ASSERT_NE(withWords, Picture(withWords.width(), withWords.height()).image()) << "no label on page 2";
+    pasteALongAction();
+    const QImage withWords = secondPageTopInTheSceneOf(QString());
 
     toStepOnesFirstLine(true);
     cutToEndOfLine();
     ASSERT_EQ(paragraphs(scriptField()).first(), (Paragraph{SceneHeading, QString()}));
-    EXPECT_EQ(secondPageTop(), withWords);
+    EXPECT_EQ(secondPageTopInTheSceneOf(QString()), withWords);
+}
+
+// Step 1's script cut whole in the full script, which then opens with the empty step's break, the second
+// scene run onto page 2: the heading keeps the number drawn beside it, and so does the top of page 2.
+FIRST_PARAGRAPH_SCENARIO(aPageAfterAnEmptyFirstStepNumbersItsSceneAsItsHeading)
+{
+    const QString heading = QStringLiteral("INT. FERRY - CARGO HOLD - DAY");
+    openSample(OutlinePages::script);
+    ASSERT_TRUE(choose(QStringLiteral("SceneNumberingLeft")));
+    settle();
+    chooseView(true);
+    toStartOfStep(2);
+    press(Qt::Key_Down);
+    pasteALongAction();
+    CanvasField& field = scriptField();
+    const auto headingsNumber = [&] { return numbersBesideTheFirstLineAnd(heading).at(1); };
+    toStartOfStep(2);
+    const QImage number = headingsNumber();
+    ASSERT_FALSE(number.isNull()) << "the heading is not shown";
+    const QImage label = secondPageTopInTheSceneOf(heading);
+
+    toStartOfStep(1);
+    for (int line = 0; line < 20 && field.getStepNumber(field.SelStart + field.SelLength) < 2; ++line)
+        press(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_TRUE(choose(QStringLiteral("EditCut")));
+    settle();
+    ASSERT_TRUE(field.isEmptyStep(1));
+    ASSERT_FALSE(field.opensWithEmptiedParagraph());
+    EXPECT_EQ(headingsNumber(), number);
+    EXPECT_EQ(secondPageTopInTheSceneOf(heading), label);
 }
