@@ -127,6 +127,14 @@ protected:
         }
     }
 
+    // The sample project on the script page, its scenes numbered on the left.
+    void openSampleNumberedOnTheLeft()
+    {
+        openSample(OutlinePages::script);
+        ASSERT_TRUE(choose(QStringLiteral("SceneNumberingLeft")));
+        settle();
+    }
+
     // What the script shows where a left scene number is drawn beside the line: the line's picture in the
     // field's line cache, cut to the strip left of its paragraph's indent.
     QImage numberStrip(int line)
@@ -186,10 +194,11 @@ protected:
         return pic.image();
     }
 
-    // A long action pasted at the caret, enough to run its scene onto another page.
-    void pasteALongAction()
+    // A long action of the words again and again pasted at the caret, enough to run its scene onto another
+    // page.
+    void pasteALongAction(const QString& words = QStringLiteral("The ferry waits in the fog. "))
     {
-        QApplication::clipboard()->setText(QStringLiteral("The ferry waits in the fog. ").repeated(120));
+        QApplication::clipboard()->setText(words.repeated(3600 / words.size()));
         ASSERT_TRUE(choose(QStringLiteral("EditPaste")));
         settle();
     }
@@ -862,9 +871,7 @@ FIRST_PARAGRAPH_SCENARIO(anEmptiedHeadingTakesTheElementBoxAfterAnUndoneAddStep)
 FIRST_PARAGRAPH_SCENARIO(anEmptiedFirstHeadingKeepsItsSceneNumber)
 {
     const QString secondHeading = QStringLiteral("INT. FERRY - CARGO HOLD - DAY");
-    openSample(OutlinePages::script);
-    ASSERT_TRUE(choose(QStringLiteral("SceneNumberingLeft")));
-    settle();
+    openSampleNumberedOnTheLeft();
     toStepOnesFirstLine(false);
     const QImage stepsOwn = numberStrip(1);
     ASSERT_NE(stepsOwn, numberStrip(2)) << "no number drawn beside the heading";
@@ -906,9 +913,7 @@ FIRST_PARAGRAPH_SCENARIO(anEmptiedFirstHeadingKeepsItsSceneNumber)
 FIRST_PARAGRAPH_SCENARIO(anEmptiedFirstHeadingsNumberKeepsToTheHeadingsMargin)
 {
     const QString secondHeading = QStringLiteral("INT. FERRY - CARGO HOLD - DAY");
-    openSample(OutlinePages::script);
-    ASSERT_TRUE(choose(QStringLiteral("SceneNumberingLeft")));
-    settle();
+    openSampleNumberedOnTheLeft();
     toStepOnesFirstLine(true);
     const int below = paragraphs(scriptField()).value(1).element;
     ASSERT_NE(below, SceneHeading);
@@ -927,9 +932,7 @@ FIRST_PARAGRAPH_SCENARIO(anEmptiedFirstHeadingsNumberKeepsToTheHeadingsMargin)
 // numbered 1 and counted from the heading's page, as it was with the words there.
 FIRST_PARAGRAPH_SCENARIO(aPageOfTheEmptiedFirstHeadingsSceneKeepsItsLabel)
 {
-    openSample(OutlinePages::script);
-    ASSERT_TRUE(choose(QStringLiteral("SceneNumberingLeft")));
-    settle();
+    openSampleNumberedOnTheLeft();
     toStepOnesFirstLine(true);
     press(Qt::Key_Down);
     pasteALongAction();
@@ -946,9 +949,7 @@ FIRST_PARAGRAPH_SCENARIO(aPageOfTheEmptiedFirstHeadingsSceneKeepsItsLabel)
 FIRST_PARAGRAPH_SCENARIO(aPageAfterAnEmptyFirstStepNumbersItsSceneAsItsHeading)
 {
     const QString heading = QStringLiteral("INT. FERRY - CARGO HOLD - DAY");
-    openSample(OutlinePages::script);
-    ASSERT_TRUE(choose(QStringLiteral("SceneNumberingLeft")));
-    settle();
+    openSampleNumberedOnTheLeft();
     chooseView(true);
     toStartOfStep(2);
     press(Qt::Key_Down);
@@ -969,4 +970,25 @@ FIRST_PARAGRAPH_SCENARIO(aPageAfterAnEmptyFirstStepNumbersItsSceneAsItsHeading)
     ASSERT_FALSE(field.opensWithEmptiedParagraph());
     EXPECT_EQ(headingsNumber(), number);
     EXPECT_EQ(secondPageTopInTheSceneOf(heading), label);
+}
+
+// Below the emptied first heading, a heading whose scene runs over a page without a full stop: the smart
+// break takes the heading onto page 2 with its scene, and page 2, opening that scene, continues none.
+FIRST_PARAGRAPH_SCENARIO(aHeadingBelowTheEmptiedFirstHeadingOpensItsPageUncontinued)
+{
+    openSampleNumberedOnTheLeft();
+    toStepOnesFirstLine(true);
+    cutToEndOfLine();
+    press(Qt::Key_Down);
+    chooseElement(SceneHeading);
+    toStepOnesFirstLine(true);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_End);
+    press(Qt::Key_Return);
+    pasteALongAction(QStringLiteral("fog and rain and "));
+    ASSERT_EQ(paragraphs(scriptField()).value(1).element, SceneHeading);
+    ASSERT_EQ(scriptField().PageAtLine.indexOf(2), 2) << "the heading stays on page 1";
+    const QImage top = pageTop(2);
+    EXPECT_EQ(top, Picture(top.width(), top.height()).image()) << "page 2 opens a scene yet continues one";
 }

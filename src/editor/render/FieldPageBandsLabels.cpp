@@ -60,7 +60,11 @@ bool FieldPageBands::renderContinued(int line) const
 {
     return withTrail("CanvasField.renderContinued", [&] {
         const int l = mModel.nLines.value(line);
-        const bool startsScene = (l - 1 > 1 && isSceneBreak(mModel, l - 1)) || isSceneBreak(mModel, l);
+        // Record 1 is the first paragraph's own format, not a break before line 2, unless an edit emptied
+        // that paragraph: then it is the break that opens the paragraph after it, like any other.
+        const int lowestBreak = mModel.opensWithEmptiedParagraph() ? 1 : 2;
+        const bool startsScene =
+            (l - 1 >= lowestBreak && isSceneBreak(mModel, l - 1)) || isSceneBreak(mModel, l);
         return mModel.PageAtLine.value(line) >= 2 && !startsScene;
     });
 }
