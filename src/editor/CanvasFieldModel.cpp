@@ -120,7 +120,7 @@ void CanvasFieldModel::applyTypingStyle(charProps& record) const
     setCharacterStyle(record, SelBold, SelItalic, SelUnderline, SelColor, SelStrikeOut);
 }
 
-void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mode)
+void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mode, bool forwardDelete)
 {
     withTrail("CanvasField.buildCharProps", [&] {
         const int entryBound = propsBound();
@@ -156,7 +156,7 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
         if (emptiedFirst)
             keepEmptiedFirstParagraph(*emptiedFirst);
         if (deleting && !TextSelected)
-            removeDeletedRecord(insertionPoint, format);
+            removeDeletedRecord(insertionPoint, format, forwardDelete);
 
         if (propsBound() <= 0)
             createProps(1);
@@ -358,9 +358,10 @@ void CanvasFieldModel::addInsertedRecords(const QString& inserted, int insertion
     }
 }
 
-void CanvasFieldModel::removeDeletedRecord(int insertionPoint, const ParagraphFormat& format)
+void CanvasFieldModel::removeDeletedRecord(int insertionPoint, const ParagraphFormat& format,
+                                           bool forwardDelete)
 {
-    const charProps opening = openingLeftByKey();
+    const charProps opening = openingLeftByKey(forwardDelete);
     if (insertionPoint >= 1 && insertionPoint <= propsBound())
         mProps.removeAt(insertionPoint);
     if (propsBound() >= 1 && insertionPoint == 1) {
@@ -381,7 +382,7 @@ void CanvasFieldModel::removeDeletedRecord(int insertionPoint, const ParagraphFo
 // paragraph that was empty already, Delete takes that paragraph away, as Delete in any empty line takes the
 // break before it, and the empty line below keeps the format its break gave it; Backspace joins that line
 // into the emptied one, which keeps its own.
-charProps CanvasFieldModel::openingLeftByKey() const
+charProps CanvasFieldModel::openingLeftByKey(bool forwardDelete) const
 {
     return forwardDelete ? props[1] : paragraphFormatAt(1);
 }

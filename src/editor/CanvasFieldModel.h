@@ -43,9 +43,6 @@ public:
     const CharPropsStore& props = mProps;
     bool linebreak = false;
     bool noNewProps = false;
-    // Set while the Delete key takes the character after the caret, where Backspace takes the one before:
-    // the two leave a text that opened with an emptied paragraph a different paragraph to open it.
-    bool forwardDelete = false;
     bool saveAllSteps = false;
     Dictionary<QVariant> stepsEdited;
 
@@ -53,7 +50,9 @@ public:
     // The field's default character style, or the typing style, on a record (hasStyle untouched).
     void applyPlainStyle(charProps& record) const;
     void applyTypingStyle(charProps& record) const;
-    void buildCharProps(const QString& inserted, const QString& mode);
+    // forwardDelete: the Delete key took the character after the caret, where Backspace takes the one
+    // before; the two leave a text that opened with an emptied paragraph a different paragraph to open it.
+    void buildCharProps(const QString& inserted, const QString& mode, bool forwardDelete = false);
 
     // --- paragraph bounds and line text ---
     // The last break record at or before the position, or 1: where a paragraph begins, for bounds. The
@@ -333,8 +332,8 @@ private:
     void placeMadeRecords(int insertionPoint, int insertedLength, bool replaceOrAppend, const MadeAt& madeAt);
     // A key took one character; at position 1, the record before the text keeps the paragraph left empty
     // there, whose format openingLeftByKey reads.
-    void removeDeletedRecord(int insertionPoint, const ParagraphFormat& format);
-    charProps openingLeftByKey() const;
+    void removeDeletedRecord(int insertionPoint, const ParagraphFormat& format, bool forwardDelete);
+    charProps openingLeftByKey(bool forwardDelete) const;
 
     mutable QHash<quint64, double> wideWidths;
 

@@ -28,12 +28,12 @@ int sceneNumberOf(const ExportJob& run, int lineNumber, int lineStart, int lastB
         run.gathered.props.at(lastBreak).element() != sceneHeading)
         return 0;
     const bool firstLine =
-        (lineStart == 1 && lastBreak == 1) || (lineStart > 1 && lastBreak == lineStart - 1);
+        (lineStart == 1 && lastBreak <= 1) || (lineStart > 1 && lastBreak == lineStart - 1);
     if (!firstLine)
         return 0;
     // A text that opens with an empty paragraph has its first heading on line 2, numbered as the script
     // view numbers it.
-    if (lineNumber == 2 && run.gathered.text.startsWith(CR))
+    if (lineNumber == 2 && run.gathered.opensWithSharedBreak())
         return 2;
     return getSceneNumber(run, lastBreak);
 }

@@ -4,6 +4,7 @@
 #include "app/UtilityModule.h"
 #include "editor/CapitalsText.h"
 #include "output/ExportModule.h"
+#include "output/GatheredText.h"
 #include "output/XMLStringGenerator.h"
 #include "platform/NumberText.h"
 
@@ -53,10 +54,11 @@ void FdxParagraphWriter::walk(const QString& text, const QList<charProps>& props
             continue;
         }
         const charProps& record = props[position];
-        // A text that opens with a return opens with an empty line, formatted by the return's record: the
-        // return itself starts the second line.
+        // A text that opens with a return opens with an empty line, formatted by the return's record unless
+        // the line is a paragraph an edit emptied, which keeps its own: the return itself starts the second
+        // line.
         if (record.isLineBreak && position == 1 && character == paragraphBreak)
-            openParagraph(record);
+            openParagraph(GatheredText::opensWithEmptiedParagraph(text, props) ? props[0] : record);
         if (record.isLineBreak)
             startParagraph(position, record);
         // A paragraph's break character after the first counts as plain black, and so does the run before.

@@ -4,6 +4,8 @@
 #include "editor/StylePlaces.h"
 #include "platform/RuntimeException.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int alignmentPlace = 13;
@@ -86,7 +88,35 @@ void decodeStyle(charProps* added, int n, const QList<StyleRecord>& records)
         fill(previous + 1, n);
 }
 
+// A step whose first paragraph an edit emptied stores that paragraph's format as a record at position 1
+// before the break's own: the first of two records there, in a piece that opens with a break.
+const StyleRecord* emptiedOpening(const QString& piece, const QList<StyleRecord>& records)
+{
+    if (!piece.startsWith(paragraphBreak))
+        return nullptr;
+    const auto atOne = [](const StyleRecord& record) { return record.position == 1; };
+    const auto first = std::find_if(records.begin(), records.end(), atOne);
+    if (first == records.end() || std::find_if(std::next(first), records.end(), atOne) == records.end())
+        return nullptr;
+    return &*first;
+}
+
 } // namespace
+
+bool GatheredText::opensWithEmptiedParagraph(const QString& text, const QList<charProps>& props)
+{
+    return !props.isEmpty() && props.first().isLineBreak && text.startsWith(paragraphBreak);
+}
+
+bool GatheredText::opensWithSharedBreak(const QString& text, const QList<charProps>& props)
+{
+    return text.startsWith(paragraphBreak) && !opensWithEmptiedParagraph(text, props);
+}
+
+int GatheredText::lineFormatRecord(int lineStart, int paragraphBreak) const
+{
+    return lineStart <= 1 && opensWithEmptiedParagraph() ? 0 : paragraphBreak;
+}
 
 void GatheredText::clear()
 {
@@ -121,6 +151,14 @@ void GatheredText::setProps(const QString& piece, const QString& style)
     for (qsizetype at = piece.indexOf(paragraphBreak); at >= 0; at = piece.indexOf(paragraphBreak, at + 1))
         added[at + 1].isLineBreak = true;
     decodeStyle(added, n, records);
+    // Only the text's own opening has no break before it to carry the emptied paragraph's format: a piece
+    // appended later follows a break of the gatherer's, which gives way to the piece's opening break.
+    if (first == 0) {
+        if (const StyleRecord* opening = emptiedOpening(piece, records)) {
+            takeParagraph(props[0], opening->flags);
+            props[0].isLineBreak = true;
+        }
+    }
     text += piece;
     // The text's first paragraph has no break before it: record 1 carries its format.
     if (props.size() > 1)

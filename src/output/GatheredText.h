@@ -13,7 +13,8 @@
 class Listbox;
 
 // The styled text of one print or export run: one format record per character, record 0 a blank that
-// describes no character, so that record k belongs to character k counted from 1. Text and records only
+// describes no character (or keeps an emptied first paragraph's format, opensWithEmptiedParagraph), so
+// that record k belongs to character k counted from 1. Text and records only
 // grow and shrink at the end, which keeps the positions handed out while gathering valid.
 struct GatheredText
 {
@@ -60,6 +61,18 @@ struct GatheredText
     QMap<int, QString> PVSubDict;
     QStringList PVArray;
     void setPVDicts();
+
+    // A text that opens with a break whose first paragraph an edit emptied, as a step's stored form
+    // keeps it: record 0 carries that paragraph's format, record 1 the break's own, which formats the
+    // paragraph after it. The rule over any text and its records, for the layouts that hold them apart.
+    static bool opensWithEmptiedParagraph(const QString& text, const QList<charProps>& props);
+    bool opensWithEmptiedParagraph() const { return opensWithEmptiedParagraph(text, props); }
+    // A text that opens with a break whose record formats its first line as well as the second.
+    static bool opensWithSharedBreak(const QString& text, const QList<charProps>& props);
+    bool opensWithSharedBreak() const { return opensWithSharedBreak(text, props); }
+    // The record whose paragraph fields lay out the line that starts at lineStart: the paragraph's break
+    // the caller found for it, or record 0 for an emptied first paragraph.
+    int lineFormatRecord(int lineStart, int paragraphBreak) const;
 
     bool option(const char* key) const { return options.HasKey(QLatin1String(key)); }
     bool isScript() const { return action.compare(QLatin1String("Script"), Qt::CaseInsensitive) == 0; }

@@ -179,7 +179,8 @@ void buildHTML(HTMLRun& run, const QString& title)
             const int lineStart = run.job.nLines.at(i);
             const int nextStart = run.job.nLines.at(i + 1);
             QString line = gathered.text.mid(lineStart - 1, nextStart - lineStart);
-            const int lastBreak = ExportModule::getLastBreak(run.job, lineStart);
+            const int lastBreak =
+                gathered.lineFormatRecord(lineStart, ExportModule::getLastBreak(run.job, lineStart));
             if (screenplay && capitalised(gathered.props.at(lastBreak).element()))
                 line = CapitalsText::keepingLength(line);
             const LineEnd end = lineEnd(run, nextStart - 1, i == run.job.lines, screenplay, carriedSpacing);

@@ -63,12 +63,14 @@ int lastBreak(const GatheredText& gathered, int position)
 
 int sceneNumber(const QList<int>& sceneNumbers, int position)
 {
-    return std::max<int>(0, static_cast<int>(sceneNumbers.indexOf(position)));
+    // Element 0 stands for no scene, so that an emptied first heading, recorded at record 0, is scene 1.
+    return std::max<int>(0, static_cast<int>(sceneNumbers.indexOf(position, 1)));
 }
 
 int margin(const GatheredText& gathered, int position, Side side, bool script, int pageMargin)
 {
-    if (position < 1 || position > gathered.upperBound())
+    const int first = gathered.opensWithEmptiedParagraph() ? 0 : 1;
+    if (position < first || position > gathered.upperBound())
         return 0;
     const charProps& record = gathered.props.at(position);
     const QString& own = side == Side::Left ? record.LM() : record.RM();

@@ -37,7 +37,7 @@ void selectFont(PdfJob& run, const QString& name, int style)
 // The paragraph's first line: the one right after its break record.
 bool firstLineOfParagraph(int linePos, int breakPos)
 {
-    return (linePos == 1 && breakPos == 1) || (linePos > 1 && breakPos == linePos - 1);
+    return (linePos == 1 && breakPos <= 1) || (linePos > 1 && breakPos == linePos - 1);
 }
 
 int sceneNumberOf(PdfJob& run, int linePos, int breakPos, int lineIndex)
@@ -45,7 +45,7 @@ int sceneNumberOf(PdfJob& run, int linePos, int breakPos, int lineIndex)
     if (!run.scriptMode || !run.job.exportSceneNumbers || record(run, breakPos).element() != sceneHeading ||
         !firstLineOfParagraph(linePos, breakPos))
         return 0;
-    if (lineIndex == 2 && run.data.startsWith(QChar(13)))
+    if (lineIndex == 2 && run.job.gathered.opensWithSharedBreak())
         return 2;
     return getSceneNumber(run, breakPos);
 }

@@ -75,7 +75,7 @@ void drawLines(PdfJob& run)
             const int handle = run.pdfDoc->AddBookmark(bookmarkTitle(line), -1, page + run.pageOffset, true);
             run.pdfDoc->SetBookmarkDest(handle, 0, 0, y - run.lineheight, 0, 0);
         }
-        const int lastBreak = ExportModule::getLastBreak(run.job, s);
+        const int lastBreak = run.job.gathered.lineFormatRecord(s, ExportModule::getLastBreak(run.job, s));
         // Capitals that keep the line's length, so each character keeps its record.
         if (drawnInCapitals(run, lastBreak))
             line = CapitalsText::keepingLength(line);

@@ -105,7 +105,7 @@ QString reportLines(ExportJob& run, bool layout, bool capitals, Progress progres
         const int next = run.nLines.at(i + 1);
         QString line = g.text.mid(start - 1, next - start);
         line.remove(CR);
-        const int brk = ExportModule::getLastBreak(run, start);
+        const int brk = g.lineFormatRecord(start, ExportModule::getLastBreak(run, start));
         if (capitals && isCapitalsElement(g.props.at(brk).element()))
             line = CapitalsText::keepingLength(line);
         if (progress == Progress::perLine)

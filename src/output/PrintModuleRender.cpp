@@ -144,10 +144,10 @@ bool isContinuationLine(const Line& line)
 
 int sceneNumberOf(const Line& line)
 {
-    const bool firstLine = line.start == 1 ? line.carrierPos == 1 : line.carrierPos == line.start - 1;
+    const bool firstLine = line.start == 1 ? line.carrierPos <= 1 : line.carrierPos == line.start - 1;
     if (!line.run.scriptMode || !line.run.printSceneNumbers || line.carrier.element() != 1 || !firstLine)
         return 0;
-    if (line.number == 2 && line.run.gathered.text.startsWith(paragraphBreak))
+    if (line.number == 2 && line.run.gathered.opensWithSharedBreak())
         return 2;
     return getSceneNumber(line.run, line.carrierPos);
 }

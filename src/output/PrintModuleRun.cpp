@@ -115,7 +115,7 @@ private:
     {
         const int s = mRun.nLines.at(J);
         const int t = mRun.nLines.at(J + 1);
-        const int carrier = getLastBreak(mRun, s);
+        const int carrier = mRun.gathered.lineFormatRecord(s, getLastBreak(mRun, s));
         QString text = mRun.gathered.text.mid(s - 1, t - s);
         if (mRun.scriptMode && showsCapitals(mRun.gathered.props.at(carrier).element()))
             text = CapitalsText::keepingLength(text);

@@ -53,6 +53,9 @@ public:
 
     void write()
     {
+        // The paragraph before the opening break, which has no break of its own to say its format.
+        if (mRun.job.gathered.opensWithEmptiedParagraph())
+            addFormatWords(recordOf(0));
         for (qsizetype i = 0; i < mText.size();) {
             const charProps& record = recordOf(i + 1);
             if (record.isLineBreak || i == 0)
@@ -82,6 +85,11 @@ private:
             mWords += mBulletOpen ? QLatin1String("\\par\\b0") : QLatin1String("\\par");
             mBulletOpen = false;
         }
+        addFormatWords(record);
+    }
+
+    void addFormatWords(const charProps& record)
+    {
         if (mRun.scriptMode)
             addScriptWords(record);
         RtfRunWords::addAlignment(mWords, record.alignment());

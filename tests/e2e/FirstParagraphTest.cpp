@@ -1,14 +1,19 @@
 #include "StepSession.h"
 
 #include "controls/KillerToolBar.h"
+#include "dialogs/elements/ElementWindow.h"
+#include "dialogs/elements/MarginField.h"
 #include "dialogs/find/FindWindow.h"
 #include "dialogs/spelling/SpellCheckWindow.h"
+#include "dialogs/structure/UpDownArrows.h"
+#include "dialogs/wizard/WizardListbox.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
 #include "editor/FieldViewport.h"
 #include "editor/Ruler.h"
 #include "editor/lineProps.h"
+#include "editor/render/FieldPageBands.h"
 #include "editor/render/FieldRenderer.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
@@ -17,10 +22,13 @@
 #include "platform/Listbox.h"
 #include "platform/Picture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 
@@ -119,6 +127,14 @@ protected:
         }
     }
 
+    // The sample project on the script page, its scenes numbered on the left.
+    void openSampleNumberedOnTheLeft()
+    {
+        openSample(OutlinePages::script);
+        ASSERT_TRUE(choose(QStringLiteral("SceneNumberingLeft")));
+        settle();
+    }
+
     // What the script shows where a left scene number is drawn beside the line: the line's picture in the
     // field's line cache, cut to the strip left of its paragraph's indent.
     QImage numberStrip(int line)
@@ -138,6 +154,73 @@ protected:
         const int at = static_cast<int>(scriptField().Text().indexOf(words));
         EXPECT_GE(at, 0) << words.toStdString();
         return {numberStrip(1), numberStrip(scriptField().getLine(at + 1))};
+    }
+
+    // The first column of a number strip that holds ink; -1 in a strip without any.
+    static int firstInkedColumn(const QImage& strip)
+    {
+        for (int x = 0; x < strip.width(); ++x)
+            for (int y = 0; y < strip.height(); ++y)
+                if (qGray(strip.pixel(x, y)) < 128)
+                    return x;
+        return -1;
+    }
+
+    // The element's left margin taken down to a quarter inch by the arrows of the Elements dialog, and OK.
+    void narrowTheLeftMarginOf(int element)
+    {
+        answerModal(
+            QStringLiteral("Elements, a quarter inch left margin"),
+            [](QWidget& modal) { return qobject_cast<ElementWindow*>(&modal) != nullptr; },
+            [this, element](QWidget& modal) {
+                auto& dialog = static_cast<ElementWindow&>(modal);
+                clickRow(*dialog.ElementList, element);
+                for (int step = 0; step < 8; ++step)
+                    QTest::mouseClick(dialog.LMArrows->downButton(), Qt::LeftButton);
+                EXPECT_EQ(dialog.LMField->Text(), QStringLiteral("0.25\""));
+                QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+            });
+        ASSERT_TRUE(choose(QStringLiteral("FormatElements")));
+        ASSERT_TRUE(waitUntil([this] { return modalsAnswered() && !ElementWindow::isOpen(); }));
+        settle();
+    }
+
+    // The labels drawn at the top of the page that begins at the line.
+    QImage pageTop(int line)
+    {
+        CanvasField& field = scriptField();
+        Picture pic(field.viewport().getWidth(), 8 * field.Lineheight);
+        field.renderer().pageBands().drawPageTop(pic, 0, field.nLines.value(line), line);
+        return pic.image();
+    }
+
+    // A long action of the words again and again pasted at the caret, enough to run its scene onto another
+    // page.
+    void pasteALongAction(const QString& words = QStringLiteral("The ferry waits in the fog. "))
+    {
+        QApplication::clipboard()->setText(words.repeated(3600 / words.size()));
+        ASSERT_TRUE(choose(QStringLiteral("EditPaste")));
+        settle();
+    }
+
+    // The labels at the top of page 2, which must begin in the scene that the heading opens (the first scene
+    // for no heading) and show a label.
+    QImage secondPageTopInTheSceneOf(const QString& heading)
+    {
+        const CanvasField& field = scriptField();
+        const QString& text = field.Text();
+        const int line = static_cast<int>(field.PageAtLine.indexOf(2));
+        const auto lineOf = [&](qsizetype at) { return field.getLine(static_cast<int>(at) + 1); };
+        EXPECT_GT(line, 1) << "the script fills no second page";
+        const qsizetype at = heading.isEmpty() ? 0 : text.indexOf(heading);
+        if (at > 0) {
+            EXPECT_GT(line, lineOf(at)) << "page 2 begins before the scene";
+        }
+        EXPECT_LT(line, lineOf(text.indexOf(QLatin1Char('\r') + QStringLiteral("INT."), at + 1) + 1))
+            << "page 2 begins after the scene";
+        const QImage top = pageTop(line);
+        EXPECT_NE(top, Picture(top.width(), top.height()).image()) << "no label on page 2";
+        return top;
     }
 
     // The scene list's rows, each its scene number and heading.
@@ -788,9 +871,7 @@ FIRST_PARAGRAPH_SCENARIO(anEmptiedHeadingTakesTheElementBoxAfterAnUndoneAddStep)
 FIRST_PARAGRAPH_SCENARIO(anEmptiedFirstHeadingKeepsItsSceneNumber)
 {
     const QString secondHeading = QStringLiteral("INT. FERRY - CARGO HOLD - DAY");
-    openSample(OutlinePages::script);
-    ASSERT_TRUE(choose(QStringLiteral("SceneNumberingLeft")));
-    settle();
+    openSampleNumberedOnTheLeft();
     toStepOnesFirstLine(false);
     const QImage stepsOwn = numberStrip(1);
     ASSERT_NE(stepsOwn, numberStrip(2)) << "no number drawn beside the heading";
@@ -825,4 +906,89 @@ FIRST_PARAGRAPH_SCENARIO(anEmptiedFirstHeadingKeepsItsSceneNumber)
     expectNumbered("redo", emptiedRows);
     expectSavedAndReopened(emptied);
     expectNumbered("reopened", emptiedRows);
+}
+
+// The paragraph below the first heading given a narrower margin than the heading's: the heading's words cut,
+// its scene number stays where the heading's own margin puts it, as beside a heading lower down.
+FIRST_PARAGRAPH_SCENARIO(anEmptiedFirstHeadingsNumberKeepsToTheHeadingsMargin)
+{
+    const QString secondHeading = QStringLiteral("INT. FERRY - CARGO HOLD - DAY");
+    openSampleNumberedOnTheLeft();
+    toStepOnesFirstLine(true);
+    const int below = paragraphs(scriptField()).value(1).element;
+    ASSERT_NE(below, SceneHeading);
+    narrowTheLeftMarginOf(below);
+    toStepOnesFirstLine(true);
+    const QImage withWords = numberStrip(1);
+    cutToEndOfLine();
+    ASSERT_EQ(paragraphs(scriptField()).first(), (Paragraph{SceneHeading, QString()}));
+    const QList<QImage> numbers = numbersBesideTheFirstLineAnd(secondHeading);
+    ASSERT_NE(firstInkedColumn(numbers[1]), -1) << "no number drawn beside the heading lower down";
+    EXPECT_NEAR(firstInkedColumn(numbers[0]), firstInkedColumn(numbers[1]), 3);
+    EXPECT_EQ(numbers[0], withWords);
+}
+
+// The first scene run onto page 2, then its heading's words cut: the top of page 2 still continues scene 1,
+// numbered 1 and counted from the heading's page, as it was with the words there.
+FIRST_PARAGRAPH_SCENARIO(aPageOfTheEmptiedFirstHeadingsSceneKeepsItsLabel)
+{
+    openSampleNumberedOnTheLeft();
+    toStepOnesFirstLine(true);
+    press(Qt::Key_Down);
+    pasteALongAction();
+    const QImage withWords = secondPageTopInTheSceneOf(QString());
+
+    toStepOnesFirstLine(true);
+    cutToEndOfLine();
+    ASSERT_EQ(paragraphs(scriptField()).first(), (Paragraph{SceneHeading, QString()}));
+    EXPECT_EQ(secondPageTopInTheSceneOf(QString()), withWords);
+}
+
+// Step 1's script cut whole in the full script, which then opens with the empty step's break, the second
+// scene run onto page 2: the heading keeps the number drawn beside it, and so does the top of page 2.
+FIRST_PARAGRAPH_SCENARIO(aPageAfterAnEmptyFirstStepNumbersItsSceneAsItsHeading)
+{
+    const QString heading = QStringLiteral("INT. FERRY - CARGO HOLD - DAY");
+    openSampleNumberedOnTheLeft();
+    chooseView(true);
+    toStartOfStep(2);
+    press(Qt::Key_Down);
+    pasteALongAction();
+    CanvasField& field = scriptField();
+    const auto headingsNumber = [&] { return numbersBesideTheFirstLineAnd(heading).at(1); };
+    toStartOfStep(2);
+    const QImage number = headingsNumber();
+    ASSERT_FALSE(number.isNull()) << "the heading is not shown";
+    const QImage label = secondPageTopInTheSceneOf(heading);
+
+    toStartOfStep(1);
+    for (int line = 0; line < 20 && field.getStepNumber(field.SelStart + field.SelLength) < 2; ++line)
+        press(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_TRUE(choose(QStringLiteral("EditCut")));
+    settle();
+    ASSERT_TRUE(field.isEmptyStep(1));
+    ASSERT_FALSE(field.opensWithEmptiedParagraph());
+    EXPECT_EQ(headingsNumber(), number);
+    EXPECT_EQ(secondPageTopInTheSceneOf(heading), label);
+}
+
+// Below the emptied first heading, a heading whose scene runs over a page without a full stop: the smart
+// break takes the heading onto page 2 with its scene, and page 2, opening that scene, continues none.
+FIRST_PARAGRAPH_SCENARIO(aHeadingBelowTheEmptiedFirstHeadingOpensItsPageUncontinued)
+{
+    openSampleNumberedOnTheLeft();
+    toStepOnesFirstLine(true);
+    cutToEndOfLine();
+    press(Qt::Key_Down);
+    chooseElement(SceneHeading);
+    toStepOnesFirstLine(true);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_End);
+    press(Qt::Key_Return);
+    pasteALongAction(QStringLiteral("fog and rain and "));
+    ASSERT_EQ(paragraphs(scriptField()).value(1).element, SceneHeading);
+    ASSERT_EQ(scriptField().PageAtLine.indexOf(2), 2) << "the heading stays on page 1";
+    const QImage top = pageTop(2);
+    EXPECT_EQ(top, Picture(top.width(), top.height()).image()) << "page 2 opens a scene yet continues one";
 }

@@ -1,9 +1,11 @@
 #include "SampleProjectSession.h"
 
+#include "controls/ListCanvas.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/commands/CommandSurface.h"
+#include "mainwindow/powerview/PowerViewPanel.h"
 #include "mainwindow/reference/ReferencePanel.h"
 #include "mainwindow/script/ScriptPage.h"
 #include "mainwindow/steps/StepFields.h"
@@ -35,14 +37,14 @@ protected:
         ASSERT_EQ(box.currentIndex() == shown, rowShown);
     }
 
-    // The window in front again after a choice, the field has the keyboard.
-    void expectTheKeyboardIn(const CanvasField& field)
+    // The window in front again after a choice, the control has the keyboard.
+    void expectTheKeyboardIn(const QWidget& control)
     {
         // The offscreen platform hands the activation to the closed list once its own events run; a
         // desktop keeps the window in front.
         QCoreApplication::processEvents();
         activate(window());
-        EXPECT_EQ(focused(), &field) << field.objectName().toStdString();
+        EXPECT_EQ(focused(), &control) << control.objectName().toStdString();
     }
 
     // The caret at the end of the field, a row chosen in the box: the field has the keyboard again, and a
@@ -91,29 +93,38 @@ FONT_BOX_SCENARIO(theEditedFieldHasTheKeyboardAfterAChoice)
     }
 }
 
-// The reference outline's title and content share one font and size; its fields are read-only, so only
-// where the keyboard is can be seen.
-FONT_BOX_SCENARIO(theReferenceOutlineHasTheKeyboardAfterAChoice)
+// Where nothing is typed only where the keyboard is can be seen: the reference outline's title and content
+// are read-only and share one font and size, and the PowerView list, whose size changes without taking the
+// keyboard, only scrolls by its keys.
+FONT_BOX_SCENARIO(aControlNotTypedIntoHasTheKeyboardAfterAChoice)
 {
     openSample(outline);
-    showPage(reference);
     ReferencePanel& panel = window().referencePanel();
-    ASSERT_FALSE(panel.RefScriptView);
+    ListCanvas& powerViewList = *window().powerViewPanel().PVCanvas;
+    UndoablePopupMenu* fontBox = window().commandSurface().FontMenu;
+    UndoablePopupMenu* sizeBox = window().commandSurface().SizeMenu;
     struct Case
     {
+        const char* what;
+        int page;
+        QWidget* clicked;
         UndoablePopupMenu* box;
-        CanvasField* keys;
+        QWidget* keys;
     };
     const Case cases[] = {
-        {window().commandSurface().FontMenu, panel.RefSceneField},
-        {window().commandSurface().SizeMenu, panel.RefTitleField},
+        {"reference outline", reference, panel.RefSceneField, fontBox, panel.RefSceneField},
+        {"reference outline", reference, panel.RefSceneField, sizeBox, panel.RefTitleField},
+        {"PowerView list", powerView, &powerViewList, sizeBox, &powerViewList},
     };
     for (const Case& c : cases) {
+        showPage(c.page);
+        ASSERT_FALSE(panel.RefScriptView);
         for (const bool rowShown : {true, false}) {
-            SCOPED_TRACE(QStringLiteral("%1 box, %2")
-                             .arg(c.box->objectName(), rowShown ? "the row shown" : "another row")
+            SCOPED_TRACE(QStringLiteral("%1, %2 box, %3")
+                             .arg(QLatin1String(c.what), c.box->objectName(),
+                                  rowShown ? "the row shown" : "another row")
                              .toStdString());
-            click(*panel.RefSceneField);
+            click(*c.clicked);
             chooseIn(*c.box, rowShown);
             expectTheKeyboardIn(*c.keys);
         }

@@ -6,10 +6,14 @@
 #include "controls/PreferencePaneItem.h"
 #include "controls/PreferencePaneSection.h"
 #include "dialogs/output/OutputWizard.h"
+#include "output/PageSetupHost.h"
+#include "output/PrintModule.h"
+#include "output/PrintPage.h"
 #include "platform/Listbox.h"
 #include "support/PdfText.h"
 
 #include <QCheckBox>
+#include <QPrinter>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -78,6 +82,14 @@ void PrintDaySession::tick(QCheckBox& box, bool on)
     option.initFrom(&box);
     click(box, box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box).center());
     EXPECT_EQ(box.isChecked(), on) << box.text().toStdString();
+}
+
+std::unique_ptr<PrintPage> PrintDaySession::printerPageWriting(const QString& pdf)
+{
+    std::unique_ptr<QPrinter> printer = PrintModule::printerFor(PageSetupHost::current().readPageSetup());
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    return std::make_unique<PrinterPage>(std::move(printer));
 }
 
 QStringList PrintDaySession::pdfFaults(const PdfText& pdf)

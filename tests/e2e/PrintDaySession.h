@@ -4,7 +4,10 @@
 
 #include <QStringList>
 
+#include <memory>
+
 class PdfText;
+class PrintPage;
 class QCheckBox;
 class PreferencePane;
 
@@ -27,6 +30,8 @@ protected:
     // reader, a font not carried in the file, a title or author other than the project's, a bookmark that
     // opens a page not showing its title.
     static QStringList pdfFaults(const PdfText& pdf);
+    // The print dialog answered with printing to the PDF file, on the page setup the writer chose.
+    static std::unique_ptr<PrintPage> printerPageWriting(const QString& pdf);
     // A click on the check box's square, which turns it on (or off).
     void tick(QCheckBox& box, bool on = true);
 

@@ -10,7 +10,6 @@
 #include "editor/CapitalsText.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
-#include "output/PageSetupHost.h"
 #include "output/PreviewWindow.h"
 #include "output/PrintModule.h"
 #include "output/PrintPage.h"
@@ -18,7 +17,6 @@
 #include "support/ScriptedOutputDesktop.h"
 
 #include <QFile>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -284,13 +282,7 @@ protected:
     void printFromPreview(const QString& pdf)
     {
         const ScopedOutputDesktop desktop;
-        desktop->printerPage = [pdf]() -> std::unique_ptr<PrintPage> {
-            std::unique_ptr<QPrinter> printer =
-                PrintModule::printerFor(PageSetupHost::current().readPageSetup());
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdf);
-            return std::make_unique<PrinterPage>(std::move(printer));
-        };
+        desktop->printerPage = [pdf] { return printerPageWriting(pdf); };
         answerModal(QStringLiteral("the print wizard, back from the preview"), isPrintWizard,
                     [this, pdf](QWidget& modal) {
                         auto& wizard = static_cast<PrintWindow&>(modal);

@@ -3,9 +3,11 @@
 #include "dialogs/find/FindWindow.h"
 #include "dialogs/spelling/SpellCheckWindow.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/EventYield.h"
 
+#include <QDir>
 #include <QPushButton>
 
 void SampleProjectSession::openSample(int page)
@@ -14,6 +16,17 @@ void SampleProjectSession::openSample(int page)
     choose(QStringLiteral("HelpSampleProject"));
     settle();
     showPage(page);
+}
+
+void SampleProjectSession::saveAndReopenInTheFullScript(const QString& name)
+{
+    const QString path = QDir(documents()).filePath(name);
+    saveAs(path);
+    openFile(path);
+    showPage(OutlinePages::script);
+    settle();
+    if (!scriptField().FullContentMode)
+        chooseView(true);
 }
 
 CanvasField& SampleProjectSession::scriptField() const

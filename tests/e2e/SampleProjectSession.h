@@ -19,6 +19,8 @@ protected:
     CanvasField& scriptField() const;
     // Options > Script View > Full Script or Step By Step, and the view shown once it is done.
     void chooseView(bool fullScript);
+    // Saved under a new name in the documents folder and opened again, the full script shown.
+    void saveAndReopenInTheFullScript(const QString& name);
     // Replaces the field's text as a person does: everything selected by the keys and typed over.
     void typeOver(CanvasField& field, const QString& text);
     // Find & Replace opened on the script page, the word and its replacement typed, and Replace All

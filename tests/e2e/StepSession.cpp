@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 
 using ProjectView::Paragraph;
 using ProjectView::paragraphs;
@@ -103,12 +102,6 @@ void StepSession::addThirdStepOpeningWithTheCue(const QString& cue)
 
 void StepSession::expectSavedAndReopened(const QList<Paragraph>& expected)
 {
-    const QString path = QDir(documents()).filePath(QStringLiteral("Edge.slp"));
-    saveAs(path);
-    openFile(path);
-    showPage(OutlinePages::script);
-    settle();
-    if (!scriptField().FullContentMode)
-        chooseView(true);
+    saveAndReopenInTheFullScript(QStringLiteral("Edge.slp"));
     EXPECT_EQ(paragraphs(scriptField()), expected);
 }

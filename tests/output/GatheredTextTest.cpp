@@ -142,6 +142,43 @@ TEST_F(Gathered, TheFirstCharacterBecomesABreakKeepingItsStyle)
     EXPECT_EQ(gathered.text, QStringLiteral("Hiyo"));
 }
 
+// A step whose first paragraph an edit emptied stores that paragraph's format as the first of two records at
+// position 1. At the text's opening record 0 keeps it for the first line and the break keeps its own for
+// the line after; a piece appended later follows a break of the gatherer's and leaves record 0 the blank,
+// as one record at the opening break does; the next run starts without it.
+TEST_F(Gathered, AnEmptiedOpeningKeepsItsOwnFormatBeforeTheText)
+{
+    struct Case
+    {
+        const char* name;
+        QString before;
+        QString style;
+        bool kept;
+    };
+    const QString emptied = record(1, "000", 1, 0, 1) + record(1, "000", 2, 1);
+    const Case cases[] = {
+        {"at the text's opening", QString(), emptied, true},
+        {"after text", QStringLiteral("Hi") + CR, emptied, false},
+        {"one record at the opening break", QString(), record(1, "000", 2, 1), false},
+    };
+    const QString piece = CR + QStringLiteral("Fog.");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GatheredText gathered;
+        gathered.setProps(c.before, QString());
+        gathered.setProps(piece, c.style);
+        const int opening = static_cast<int>(c.before.size()) + 1;
+        EXPECT_EQ(gathered.props[opening].element(), 2);
+        EXPECT_EQ(gathered.opensWithEmptiedParagraph(), c.kept);
+        EXPECT_EQ(gathered.lineFormatRecord(1, 1), c.kept ? 0 : 1);
+        EXPECT_EQ(gathered.lineFormatRecord(2, 1), 1);
+        EXPECT_EQ(gathered.props[0].element(), c.kept ? 1 : 0);
+        EXPECT_EQ(gathered.props[0].linespacing(), c.kept ? 1.0f : 0.0f);
+        gathered.clear();
+        EXPECT_FALSE(gathered.props[0].isLineBreak);
+    }
+}
+
 TEST_F(Gathered, ARecordPastTheEndFailsAndAppendsNothing)
 {
     for (Module& module : modules(printRun, job)) {

@@ -297,10 +297,7 @@ void FieldEditing::Delete()
             }
             TextSplice::remove(mField.mText, mField.SelStart - 1, 1);
         }
-        {
-            const FlagGuard forward(mField.forwardDelete, true);
-            mField.buildCharProps(QString(), QStringLiteral("delete"));
-        }
+        mField.buildCharProps(QString(), QStringLiteral("delete"), /*forwardDelete=*/true);
         mField.undo().noteHandedOnFormat();
         if (mField.DragInsert || AddSpace)
             return;

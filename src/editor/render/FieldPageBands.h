@@ -69,7 +69,7 @@ private:
     void drawBand(Picture& pic, int page, int y, bool header);
     void loadBand(const QString& text, const QString& style, QString& band, QList<charProps>& records);
     int bandExcess(bool zoomed, bool header) const;
-    void sceneTopLabels(QList<PageLabel>& labels, int pageWidth, int pageTop, int p, int page, int firstLine);
+    void sceneTopLabels(QList<PageLabel>& labels, int pageWidth, int pageTop, int p, int page);
     // An element's left or right margin in pixels of the page picture.
     int elementMargin(int element, bool right) const;
 

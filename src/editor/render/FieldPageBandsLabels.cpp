@@ -2,6 +2,7 @@
 
 #include "app/CanvasFieldGlobals.h"
 #include "editor/CanvasField.h"
+#include "editor/ElementTable.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
@@ -36,6 +37,17 @@ int breakBefore(const CanvasFieldModel& field, int position, int element)
     return 0;
 }
 
+// The record of the scene heading at or before the position: the nearest heading break, else the record
+// before the text while it keeps an emptied first heading; -1 when the position is in no scene.
+int headingRecordBefore(const CanvasFieldModel& field, int position)
+{
+    if (const int heading = breakBefore(field, position, ElementTable::SceneHeading); heading > 0)
+        return heading;
+    const bool emptiedHeading =
+        field.opensWithEmptiedParagraph() && field.paragraphElementAt(1) == ElementTable::SceneHeading;
+    return emptiedHeading ? 0 : -1;
+}
+
 } // namespace
 
 int FieldPageBands::elementMargin(int element, bool right) const
@@ -48,7 +60,11 @@ bool FieldPageBands::renderContinued(int line) const
 {
     return withTrail("CanvasField.renderContinued", [&] {
         const int l = mModel.nLines.value(line);
-        const bool startsScene = (l - 1 > 1 && isSceneBreak(mModel, l - 1)) || isSceneBreak(mModel, l);
+        // Record 1 is the first paragraph's own format, not a break before line 2, unless an edit emptied
+        // that paragraph: then it is the break that opens the paragraph after it, like any other.
+        const int lowestBreak = mModel.opensWithEmptiedParagraph() ? 1 : 2;
+        const bool startsScene =
+            (l - 1 >= lowestBreak && isSceneBreak(mModel, l - 1)) || isSceneBreak(mModel, l);
         return mModel.PageAtLine.value(line) >= 2 && !startsScene;
     });
 }
@@ -70,7 +86,7 @@ QList<FieldPageBands::PageLabel> FieldPageBands::pageTopLabels(int pageWidth, in
         return labels;
     const int p = lineStart == 1 ? 1 : lineStart - 1;
     if (settings.showSTop && renderContinued(line))
-        sceneTopLabels(labels, pageWidth, topY, p, page, line);
+        sceneTopLabels(labels, pageWidth, topY, p, page);
     const int brk = std::clamp(mModel.getLastBreak(p), 0, mModel.propsBound());
     const int element = mModel.props[brk].element();
     if (!mModel.SmartBreaks || !settings.showDTop || (element != 4 && element != 5))
@@ -89,16 +105,17 @@ QList<FieldPageBands::PageLabel> FieldPageBands::pageTopLabels(int pageWidth, in
     return labels;
 }
 
-void FieldPageBands::sceneTopLabels(QList<PageLabel>& labels, int pageWidth, int topY, int p, int page,
-                                    int line)
+void FieldPageBands::sceneTopLabels(QList<PageLabel>& labels, int pageWidth, int topY, int p, int page)
 {
     const CanvasField& f = mField;
     const FieldPageSettings& settings = f.pageSettings();
     const bool numbers = mModel.sceneNumberLeft || mModel.sceneNumberRight;
-    const int heading = settings.numberContinueds || numbers ? breakBefore(mModel, p, 1) : 0;
+    const int heading = settings.numberContinueds || numbers ? headingRecordBefore(mModel, p) : -1;
     QString text = settings.STopLabel;
     if (settings.numberContinueds) {
-        const int count = heading > 0 ? page - mModel.PageAtLine.value(mModel.props[heading].linenum) : page;
+        // The record before the text has no line of its own: its heading is line 1.
+        const int headingLine = heading > 0 ? mModel.props[heading].linenum : 1;
+        const int count = heading >= 0 ? page - mModel.PageAtLine.value(headingLine) : page;
         if (count >= 2)
             text += QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
     }
@@ -106,10 +123,10 @@ void FieldPageBands::sceneTopLabels(QList<PageLabel>& labels, int pageWidth, int
     const int y = topY + NumberText::toInt32(hOffset + z * (settings.ShowHeader ? 20 : 40));
     const int left = elementMargin(1, false);
     labels.append({text, left, y});
-    if (heading == 0 || !numbers)
+    if (heading < 0 || !numbers)
         return;
-    const int number =
-        line == 2 && mModel.charAt(1) == paragraphBreak ? 2 : f.renderer().getSceneNumber(heading);
+    // The number drawn beside the heading's first line, so the label and the heading never disagree.
+    const int number = f.renderer().sceneNumberBeside(mModel.getLine(heading + 1));
     if (number <= 0)
         return;
     labels.append({QString(), 0, 0, false, settings.sceneNumberBold});

@@ -64,6 +64,8 @@ public:
     void drawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw);
     bool drawsCharacters(int start, bool redraw) const;
     int getSceneNumber(int position) const;
+    // The scene number drawn beside the wrapped line; 0 when none is.
+    int sceneNumberBeside(int line) const;
 
     // --- the picture chain: text and selection pictures, and the back buffer the control shows ---
     void SetPic();
@@ -249,6 +251,8 @@ private:
     bool isFirstLineOfPage(int line, int lastPageAtLineIndex) const;
 
     // The steps of drawing one line.
+    // The line's place in the text: where it starts, the break that opens its paragraph, its format record.
+    LineLayout placeLine(int start, int line) const;
     LineLayout layoutLine(int start, int line, const QString& text);
     int lineSceneNumber(const LineLayout& layout) const;
     bool drawEmptyStepBand(Graphics& g, int start, int y, int pictureHeight);

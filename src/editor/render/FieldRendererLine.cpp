@@ -156,14 +156,20 @@ struct FieldRenderer::LineLayout
     QList<double> widths; // of each character of text, measured once for the layout and the drawing
 };
 
-FieldRenderer::LineLayout FieldRenderer::layoutLine(int start, int line, const QString& text)
+FieldRenderer::LineLayout FieldRenderer::placeLine(int start, int line) const
 {
     LineLayout layout;
-    layout.text = text;
     layout.start = start;
     layout.line = line;
     layout.paragraphBreak = mModel.getLastBreak(start > 1 ? start - 1 : 1);
     layout.formatRecord = mModel.lineFormatRecord(start, layout.paragraphBreak);
+    return layout;
+}
+
+FieldRenderer::LineLayout FieldRenderer::layoutLine(int start, int line, const QString& text)
+{
+    LineLayout layout = placeLine(start, line);
+    layout.text = text;
     const charProps& P = mModel.props[std::clamp(layout.formatRecord, 0, mModel.propsBound())];
     layout.alignment = P.alignment();
     layout.width = mField.mViewport.getWidth();
@@ -294,7 +300,7 @@ bool FieldRenderer::drawEmptyStepBand(Graphics& g, int start, int y, int picture
 void FieldRenderer::drawSceneNumbers(Graphics& g, const LineLayout& layout, int number, int y,
                                      int pictureHeight, bool bandDrawn)
 {
-    const int L = mField.viewport().getLM(layout.paragraphBreak);
+    const int L = mField.viewport().getLM(layout.formatRecord);
     int xr = truncated(layout.width - mField.mPageSettings.sceneNumberRM * mField.mViewport.zoomratio);
     const int afterText =
         layout.alignment == 3 ? layout.rightEdge : truncated(layout.x0 + layout.trimmedWidth);
@@ -469,4 +475,9 @@ int FieldRenderer::getSceneNumber(int position) const
 {
     const qsizetype index = mModel.sceneNumbers.indexOf(position, 1);
     return index < 1 ? 0 : static_cast<int>(index);
+}
+
+int FieldRenderer::sceneNumberBeside(int line) const
+{
+    return lineSceneNumber(placeLine(mModel.nLines.value(line), line));
 }

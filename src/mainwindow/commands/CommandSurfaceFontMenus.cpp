@@ -47,15 +47,15 @@ private:
     static constexpr const char* reasonProperty = "lastFocusReason";
 };
 
-// The fields a font or size goes to for the field being edited, in order, and the one focused again
+// The fields a font or size goes to for the field being edited, in order, and the control focused again
 // after all of them (none: the last one set keeps the focus it took).
 struct Targets
 {
     std::vector<CanvasField*> fields;
-    CanvasField* refocus = nullptr;
+    QWidget* refocus = nullptr;
 
-    // The field that has the keyboard once the choice is applied, if any.
-    CanvasField* keyboard() const
+    // The control that has the keyboard once the choice is applied, if any.
+    QWidget* keyboard() const
     {
         if (refocus || fields.empty())
             return refocus;
@@ -90,19 +90,26 @@ Targets targetsFor(const OutlineWindow& w, bool font)
     case 9:
         return {{w.storyTaskPanel().STTitleField, w.storyTaskPanel().STInfoField},
                 w.storyTaskPanel().STInfoField};
+    case 15:
+        // Resizing the list takes no keyboard, so the list is given it back.
+        return {{}, w.powerViewPanel().PVCanvas};
     default:
         return {};
     }
 }
 
-// Gives the keyboard to the field the choice leaves it in. Each field set takes it as it is set, so after
-// a change only a field focused again needs it; a choice of the row shown set nothing and left it in the
+// Gives the keyboard to the control the choice leaves it in. Each field set takes it as it is set, so after
+// a change only a control focused again needs it; a choice of the row shown set nothing and left it in the
 // menu.
 void handKeyboardBack(const Targets& targets)
 {
-    CanvasField* field = targets.keyboard();
-    if (field && field->window()->focusWidget() != field)
+    QWidget* control = targets.keyboard();
+    if (!control || control->window()->focusWidget() == control)
+        return;
+    if (auto* field = qobject_cast<CanvasField*>(control))
         field->setFieldFocus();
+    else
+        control->setFocus(Qt::OtherFocusReason);
 }
 
 // Sets the value on every target field while the step and task fields hold their drawing, so each is

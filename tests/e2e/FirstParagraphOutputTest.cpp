@@ -1,0 +1,281 @@
+#include "HtmlPage.h"
+#include "PrintDaySession.h"
+#include "ProjectView.h"
+
+#include "app/App.h"
+#include "app/PrefContainer.h"
+#include "app/UtilityModule.h"
+#include "dialogs/output/OutputWizard.h"
+#include "dialogs/output/PrintWindow.h"
+#include "editor/CanvasField.h"
+#include "editor/ElementTable.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+#include "mainwindow/script/SceneListPanel.h"
+#include "mainwindow/script/ScriptPage.h"
+#include "output/PrintPage.h"
+#include "output/PrintRun.h"
+#include "output/RTFModuleScanner.h"
+#include "platform/Listbox.h"
+#include "platform/XmlDocument.h"
+#include "support/PdfText.h"
+#include "support/ScriptedOutputDesktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QPushButton>
+#include <QRadioButton>
+
+// The full script's first heading emptied by a cut is printed and exported as the view shows it: an empty
+// Scene Heading numbered 1, the paragraph below in its own element, the next heading numbered 2.
+namespace {
+
+using ProjectView::Paragraph;
+using ProjectView::paragraphs;
+
+// A scene as a page shows it: its number and its heading, empty for an emptied one.
+using Scene = QStringList;
+
+// The scenes of the lines in their order: a line led by a scene number, the heading after it, the number
+// it repeats at its end left off; an emptied heading is its number alone.
+QList<Scene> numberedLines(const QStringList& lines)
+{
+    QList<Scene> scenes;
+    for (const QString& line : lines) {
+        QStringList words = line.simplified().split(u' ', Qt::SkipEmptyParts);
+        bool number = false;
+        if (words.isEmpty() || (words.first().toInt(&number), !number))
+            continue;
+        const QString scene = words.takeFirst();
+        if (!words.isEmpty() && words.last() == scene)
+            words.removeLast();
+        const QString heading = words.join(u' ');
+        if (heading.isEmpty() || heading.startsWith(QLatin1String("INT")) ||
+            heading.startsWith(QLatin1String("EXT")))
+            scenes.append({scene, heading});
+    }
+    return scenes;
+}
+
+QStringList pdfLines(const QString& path)
+{
+    const PdfText pdf(path);
+    EXPECT_TRUE(pdf.isValid()) << path.toStdString();
+    QStringList lines;
+    for (int page = 1; page <= pdf.pageCount(); ++page)
+        lines << pdf.pageLines(page);
+    return lines;
+}
+
+// A Final Draft paragraph as its reader sees it: type, scene number ("" for none) and text.
+QList<QStringList> fdxParagraphs(const QString& path)
+{
+    QFile file(path);
+    XmlDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.read(file))
+        return {{QStringLiteral("not read: ") + document.errorString()}};
+    const XmlNode* content = nullptr;
+    for (const XmlNode* node = document.documentElement()->firstChild(); node; node = node->nextSibling())
+        if (node->isElement() && node->name() == QLatin1String("Content"))
+            content = node;
+    QList<QStringList> found;
+    for (const XmlNode* p = content ? content->firstChild() : nullptr; p; p = p->nextSibling()) {
+        if (!p->isElement() || p->name() != QLatin1String("Paragraph"))
+            continue;
+        QString text;
+        for (const XmlNode* run = p->firstChild(); run; run = run->nextSibling())
+            for (const XmlNode* t = run->firstChild(); t; t = t->nextSibling())
+                text += t->isText() ? t->value() : QString();
+        found.append({p->attribute(QStringLiteral("Type")), p->attribute(QStringLiteral("Number")), text});
+    }
+    return found;
+}
+
+// The paragraphs of an RTF file's last section as a word processor takes them from the writer's controls
+// outside the groups: each paragraph's capitals and indents in force where it ends, as written, and its
+// text.
+QList<QStringList> rtfParagraphs(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{QStringLiteral("not read")}};
+    const QString document = QString::fromLatin1(file.readAll());
+    QMap<QString, QString> format{
+        {QStringLiteral("caps"), {}}, {QStringLiteral("li"), {}}, {QStringLiteral("ri"), {}}};
+    QString text;
+    QList<QStringList> found;
+    qsizetype position = document.startsWith(u'{') ? 1 : 0;
+    while (position < document.size()) {
+        const qsizetype start = position;
+        const QChar c = document[position++];
+        if (c == u'{') {
+            RTFModule::RtfIgnoreGroup(document, position);
+        } else if (c == u'\\') {
+            QStringView word;
+            int number = 0;
+            RTFModule::RtfParseCommand(document, position, word, number);
+            if (word == u"par") {
+                found.append({QStringList(format.values()).join(u' '), text});
+                text.clear();
+            } else if (word == u"sect") {
+                found.clear();
+            } else if (format.contains(word.toString())) {
+                format[word.toString()] = document.mid(start, position - start).trimmed();
+            }
+        } else if (c != u'}' && c != u'\r' && c != u'\n') {
+            text += c;
+        }
+    }
+    return found;
+}
+
+class FirstParagraphOutputSession : public PrintDaySession
+{
+protected:
+    // The full script's first heading cut, leaving its empty line: the scene list's first two rows.
+    QList<Scene> fullScriptsFirstHeadingCut()
+    {
+        App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
+        openSample(OutlinePages::script);
+        chooseView(true);
+        click(scriptField(), QPoint(scriptField().width() / 2, 10));
+        press(Qt::Key_Home, Qt::ControlModifier);
+        press(Qt::Key_End, Qt::ShiftModifier);
+        EXPECT_TRUE(choose(QStringLiteral("EditCut")));
+        settle();
+        EXPECT_EQ(paragraphs(scriptField()).first(), (Paragraph{ElementTable::SceneHeading, QString()}));
+        return viewScenes();
+    }
+
+    QList<Scene> viewScenes()
+    {
+        const Listbox& list = *window().scriptPage().sceneListPanel().SceneList;
+        QList<Scene> scenes;
+        for (int row = 0; row < std::min(list.ListCount(), 2); ++row)
+            scenes.append({list.Cell(row, 1), list.Cell(row, 2)});
+        return scenes;
+    }
+
+    // File > Print of the script with its scene numbers, the print dialog answered with a PDF file.
+    void printScript(const QString& pdf)
+    {
+        const ScopedOutputDesktop desktop;
+        desktop->printerPage = [pdf] { return printerPageWriting(pdf); };
+        answerModal(
+            QStringLiteral("the print wizard"),
+            [](QWidget& modal) { return qobject_cast<PrintWindow*>(&modal) != nullptr; },
+            [this, pdf](QWidget& modal) {
+                auto& wizard = static_cast<PrintWindow&>(modal);
+                click(*wizard.ScriptRadioButton);
+                for (int page = 0; page < 6 && wizard.NextButton->text() != QLatin1String("&Print"); ++page)
+                    click(*wizard.NextButton);
+                for (const char* key : {"content", "scenenumbering"})
+                    tickOption(*wizard.optionsCanvas, QLatin1String(key));
+                click(*wizard.NextButton);
+                EXPECT_TRUE(waitUntil([&] { return !wizard.job->doPrint && QFile::exists(pdf); }));
+                click(*wizard.ClosePushButton);
+            });
+        EXPECT_TRUE(choose(QStringLiteral("FilePrint")));
+        EXPECT_TRUE(waitUntil([] { return !PrintWindow::exists(); }));
+        settle();
+        EXPECT_TRUE(modalsAnswered());
+    }
+
+    // The script exported in the format, the options ticked, into a folder of its own.
+    QString exportScript(const QString& format, const QString& extension, const QStringList& ticks)
+    {
+        const QString folder = QDir(documents()).filePath(format + QString::number(++files));
+        QDir().mkpath(folder);
+        const QString file = QDir(folder).filePath(QStringLiteral("Script.") + extension);
+        const Told told = exportTicking(&OutputWizard::ScriptRadioButton, format, file, ticks);
+        EXPECT_EQ(told.title, QStringLiteral("File Export Successful.")) << told.text.toStdString();
+        return file;
+    }
+
+    // Each output's first two scenes as its reader reads them, against the view's.
+    void expectScenesAsViewed(const QList<Scene>& viewed)
+    {
+        const QString printed = QDir(documents()).filePath(QStringLiteral("Printed%1.pdf").arg(++files));
+        printScript(printed);
+        const QStringList numbering{QStringLiteral("content"), QStringLiteral("scenenumbering")};
+        const QStringList layout = numbering + QStringList{QStringLiteral("layout")};
+        const QString text = exportScript(QStringLiteral("text"), QStringLiteral("txt"), layout);
+        const QString html = exportScript(QStringLiteral("html"), QStringLiteral("html"), numbering);
+        const struct
+        {
+            const char* name;
+            QStringList lines;
+        } outputs[] = {
+            {"print", pdfLines(printed)},
+            {"PDF", pdfLines(exportScript(QStringLiteral("pdf"), QStringLiteral("pdf"), numbering))},
+            {"text", QString::fromUtf8(bytesOf(text)).split(u'\n')},
+            {"HTML", WrittenPages(QFileInfo(html).path()).text.split(u'\n')},
+        };
+        for (const auto& output : outputs)
+            EXPECT_EQ(numberedLines(output.lines).mid(0, 2), viewed) << output.name;
+    }
+
+    // The Final Draft file's first paragraphs: the emptied heading, numbered, then the view's second
+    // paragraph; and the next heading's number.
+    void expectFinalDraftAsViewed(const QList<Scene>& viewed)
+    {
+        const QList<Paragraph> shown = paragraphs(scriptField());
+        const QList<QStringList> written = fdxParagraphs(
+            exportScript(QStringLiteral("fdx"), QStringLiteral("fdx"), {QStringLiteral("scenenumbering")}));
+        ASSERT_GE(written.size(), 2);
+        const QString heading = UtilityModule::GetElementAsString(ElementTable::SceneHeading);
+        EXPECT_EQ(written[0], (QStringList{heading, viewed[0][0], QString()}));
+        EXPECT_EQ(written[1], (QStringList{UtilityModule::GetElementAsString(shown[1].element), QString(),
+                                           shown[1].text}));
+        QStringList next;
+        for (const QStringList& p : written.mid(1))
+            if (next.isEmpty() && p[0] == heading)
+                next = p;
+        EXPECT_EQ(next.value(1), viewed[1][0]) << next.join(u'|').toStdString();
+    }
+
+    // The rich text file's emptied first paragraph in the capitals and indents of the next heading, the
+    // paragraph below in its own.
+    void expectRichTextAsViewed(const QList<Scene>& viewed)
+    {
+        const QString rtfFile =
+            exportScript(QStringLiteral("rtf"), QStringLiteral("rtf"), {QStringLiteral("content")});
+        const QList<QStringList> written = rtfParagraphs(rtfFile);
+        ASSERT_GE(written.size(), 2);
+        QStringList next;
+        for (const QStringList& p : written.mid(1))
+            if (next.isEmpty() && p[1].trimmed() == viewed[1][1])
+                next = p;
+        EXPECT_EQ(written[0], (QStringList{next.value(0), QString()}));
+        EXPECT_NE(written[1][0], next.value(0)) << written[1][1].toStdString();
+    }
+
+    void expectOutputsAsViewed(const QList<Scene>& viewed)
+    {
+        expectScenesAsViewed(viewed);
+        expectFinalDraftAsViewed(viewed);
+        expectRichTextAsViewed(viewed);
+    }
+
+    // Each file goes to a name of its own.
+    int files = 0;
+};
+
+} // namespace
+
+// As cut, and after a save and reopen that keeps the emptied paragraph in the stored form.
+WRITER_SCENARIO_OF(FirstParagraphOutputSession, FirstParagraphOutput, anEmptiedFirstHeadingIsOutputAsViewed)
+{
+    const QList<Scene> viewed = fullScriptsFirstHeadingCut();
+    ASSERT_EQ(viewed.size(), 2);
+    ASSERT_EQ(viewed[0], (Scene{QStringLiteral("1"), QString()}));
+    ASSERT_EQ(viewed[1][0], QStringLiteral("2"));
+    expectOutputsAsViewed(viewed);
+
+    saveAndReopenInTheFullScript(QStringLiteral("Emptied.slp"));
+    SCOPED_TRACE("reopened");
+    ASSERT_EQ(viewScenes(), viewed);
+    expectOutputsAsViewed(viewed);
+}
