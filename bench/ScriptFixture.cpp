@@ -4,6 +4,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldModel.h"
 #include "editor/ElementTable.h"
+#include "editor/RecordEdits.h"
 #include "editor/ScreenplayParagraphs.h"
 #include "editor/VerticalScrollbar.h"
 
@@ -47,9 +48,9 @@ Script styled(const QStringList& paragraphs, const QList<int>& elements)
     for (qsizetype k = 0; k < paragraphs.size(); ++k) {
         if (k % 5 == 0) {
             for (int i = breakAt + 2; i < breakAt + 6 && i <= field.propsBound(); ++i)
-                field.props[i].bold = field.props[i].hasStyle = true;
+                RecordEdits(field)[i].bold = RecordEdits(field)[i].hasStyle = true;
             for (int i = breakAt + 8; i < breakAt + 12 && i <= field.propsBound(); ++i)
-                field.props[i].italic = field.props[i].hasStyle = true;
+                RecordEdits(field)[i].italic = RecordEdits(field)[i].hasStyle = true;
         }
         breakAt = static_cast<int>(text.indexOf(QChar(13), breakAt)) + 1;
     }
@@ -113,7 +114,7 @@ void numberSteps(CanvasFieldModel& field)
     int step = 1;
     const QString text = field.Text();
     for (int p = 1; p <= field.propsBound(); ++p) {
-        field.props[p].stepNumber = step;
+        RecordEdits(field)[p].stepNumber = step;
         // The break in front of the next scene heading is this step's end marker.
         if (field.charAt(p) == QChar(13) && text.mid(p, 5) == QLatin1String("INT. "))
             ++step;

@@ -6,6 +6,7 @@
 #include "app/ElementFormatDefaults.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasFieldModel.h"
+#include "editor/RecordEdits.h"
 #include "output/OptionFlags.h"
 
 #include <QColor>
@@ -28,12 +29,12 @@ Header header(const QString& text, int alignment, bool styled)
     field.setTextValue(text);
     field.buildCharProps(text, QStringLiteral("add"));
     for (int i = 1; i <= field.propsBound(); ++i) {
-        field.props[i].bold = styled && i % 3 == 0;
-        field.props[i].hasStyle = styled && i % 3 == 0;
-        field.props[i].textcolor = styled && i % 5 == 0 ? 0xC81E05 : 0;
+        RecordEdits(field)[i].bold = styled && i % 3 == 0;
+        RecordEdits(field)[i].hasStyle = styled && i % 3 == 0;
+        RecordEdits(field)[i].textcolor = styled && i % 5 == 0 ? 0xC81E05 : 0;
     }
     if (field.propsBound() >= 1)
-        field.props[1].setAlignment(alignment);
+        RecordEdits(field).paragraphRecord(1).setAlignment(alignment);
     return {text, field.getStyle()};
 }
 

@@ -13,6 +13,7 @@
 #include "app/SingleInstance.h"
 #include "editor/CanvasFieldModel.h"
 #include "editor/ElementTable.h"
+#include "editor/RecordEdits.h"
 #include "mainwindow/MethodsPowerView.h"
 #include "platform/EventYield.h"
 #include "platform/FolderItem.h"
@@ -64,11 +65,11 @@ QString styleOf(const QString& text, bool bold)
     field.setTextValue(text);
     field.buildCharProps(text, QStringLiteral("add"));
     for (int i = 1; i <= field.propsBound(); ++i) {
-        field.props[i].bold = bold && i % 3 == 0;
-        field.props[i].textcolor = i % 5 == 0 ? 0xC81E05 : 0;
-        field.props[i].hasStyle = bold && i % 3 == 0;
+        RecordEdits(field)[i].bold = bold && i % 3 == 0;
+        RecordEdits(field)[i].textcolor = i % 5 == 0 ? 0xC81E05 : 0;
+        RecordEdits(field)[i].hasStyle = bold && i % 3 == 0;
     }
-    field.props[1].setLM(QStringLiteral("1.50"));
+    RecordEdits(field).paragraphRecord(1).setLM(QStringLiteral("1.50"));
     return field.getStyle();
 }
 

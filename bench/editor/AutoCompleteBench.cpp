@@ -5,6 +5,7 @@
 #include "app/CanvasFieldGlobals.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/RecordEdits.h"
 #include "editor/contextmenu/ContextMenuPresenter.h"
 #include "platform/Listbox.h"
 #include "platform/SystemClipboard.h"
@@ -115,7 +116,7 @@ void speakerGuessOverTheWholeScript(benchmark::State& state)
     CompletingWindow shown(false);
     for (int p = 1; p <= shown.field->propsBound(); ++p) {
         if (shown.field->props[p].element() == Character)
-            shown.field->props[p].setElement(2);
+            RecordEdits(*shown.field).paragraphRecord(p).setElement(2);
     }
     shown.field->updateCharPos(shown.field->textLength(), false);
     for (auto _ : state)

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
+#include "editor/RecordEdits.h"
 #include "editor/Ruler.h"
 #include "editor/VerticalScrollbar.h"
 #include "platform/Picture.h"
@@ -68,7 +69,7 @@ struct FullScriptWindow
         int step = 1;
         stepStarts = {0, 1};
         for (int k = 1; k <= field->propsBound(); ++k) {
-            field->props[k].stepNumber = step;
+            RecordEdits(*field)[k].stepNumber = step;
             if (k > 1 && field->props[k].isLineBreak && field->props[k].element() == SceneHeading &&
                 k < field->propsBound()) {
                 ++step;

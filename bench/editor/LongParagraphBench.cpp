@@ -2,6 +2,7 @@
 
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
+#include "editor/RecordEdits.h"
 
 #include <QStringList>
 
@@ -16,7 +17,7 @@ struct ParagraphWindow : ScriptFixture::PageFieldWindow
     void load(const QString& text)
     {
         field->setTextAndStyle(text, QString());
-        field->props[1].setElement(ElementTable::Action);
+        RecordEdits(*field).paragraphRecord(1).setElement(ElementTable::Action);
         relayOut();
     }
 

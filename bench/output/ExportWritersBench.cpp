@@ -1,5 +1,6 @@
 #include "GatheredOutline.h"
 #include "app/Methods.h"
+#include "editor/RecordEdits.h"
 #include "output/ExportRun.h"
 #include "output/HTMLModule.h"
 #include "output/HtmlPageFiles.h"
@@ -174,8 +175,8 @@ void BM_TitlePageWrapOf2000Characters(benchmark::State& state)
         text += text.size() % 97 < 5 ? QStringLiteral("\r") : QStringLiteral("word and title ");
     text.truncate(2000);
     field.setTextValue(text);
-    field.props = {};
-    field.props.append(charProps{});
+    RecordEdits(field).assign({});
+    RecordEdits(field).append(charProps{});
     int paragraph = 0;
     for (const QChar c : text) {
         charProps record;
@@ -185,7 +186,7 @@ void BM_TitlePageWrapOf2000Characters(benchmark::State& state)
         paragraph += record.isLineBreak ? 1 : 0;
         record.bold = paragraph % 10 == 0;
         record.setAlignment(paragraph % 10 == 0 ? 1 : 3);
-        field.props.append(record);
+        RecordEdits(field).append(record);
     }
     printRun->gathered.action = QStringLiteral("Outline");
     printRun->gathered.options = {};

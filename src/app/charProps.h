@@ -20,10 +20,41 @@ inline constexpr PageMark noPageMark = 0;
 // The page-start list's entry for a page no record has started yet.
 inline constexpr PageMark pageStartPlaceholder = 1;
 
+struct charProps;
+
+// The fields of a record that belong to its character alone: its style, its spelling mark, its line and
+// step, and the marks the layout leaves on it. The classes that own edits write a record in place through
+// these; the paragraph fields a record carries for its paragraph are not among them.
+struct CharacterFields
+{
+    PageMark ID() const { return mID; }
+    void setID(PageMark mark) { mID = mark; }
+    // A whole record written here would lose its paragraph fields without a word.
+    CharacterFields& operator=(const charProps&) = delete;
+
+private:
+    PageMark mID = noPageMark;
+
+public:
+    ColorValue textcolor = 0;
+    std::int32_t linenum = 0;
+    std::int32_t wordLength = 0;
+    std::int32_t stepNumber = 0;
+    bool bold : 1 = false;
+    bool italic : 1 = false;
+    bool underline : 1 = false;
+    bool hasStyle : 1 = false;
+    bool isLineBreak : 1 = false;
+    bool strikeout : 1 = false;
+    bool lineStart : 1 = false;
+    bool forceBreak : 1 = false;
+    bool misSpelled : 1 = false;
+};
+
 // The format record of one character position of a field's text. A plain record: a new one is all
 // false, zero and empty. The paragraph fields (alignment, element, spacing, indents) are authoritative
 // only on a paragraph's break record (isLineBreak).
-struct charProps
+struct charProps : CharacterFields
 {
     // The paragraph fields (margins in inches, as text), kept once for the whole program.
     const QString& LM() const { return formats().LM; }
@@ -42,29 +73,10 @@ struct charProps
     CharFormats::Index sharedFormats() const { return mFormats; }
     void setSharedFormats(CharFormats::Index formats) { mFormats = formats; }
 
-    PageMark ID() const { return mID; }
-    void setID(PageMark mark) { mID = mark; }
-
 private:
     const CharFormats::Entry& formats() const { return CharFormats::at(mFormats); }
 
     CharFormats::Index mFormats = 0;
-    PageMark mID = noPageMark;
-
-public:
-    ColorValue textcolor = 0;
-    std::int32_t linenum = 0;
-    std::int32_t wordLength = 0;
-    std::int32_t stepNumber = 0;
-    bool bold : 1 = false;
-    bool italic : 1 = false;
-    bool underline : 1 = false;
-    bool hasStyle : 1 = false;
-    bool isLineBreak : 1 = false;
-    bool strikeout : 1 = false;
-    bool lineStart : 1 = false;
-    bool forceBreak : 1 = false;
-    bool misSpelled : 1 = false;
 };
 
 // A field added in the wrong place would open padding in every record of every text.

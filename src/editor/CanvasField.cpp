@@ -7,6 +7,7 @@
 #include "editor/typingTimer.h"
 #include "editor/FieldWindowHost.h"
 #include "editor/HorizontalScrollBar.h"
+#include "editor/RecordEdits.h"
 #include "editor/VerticalScrollbar.h"
 #include "platform/DragItem.h"
 #include "platform/FailureTrail.h"
@@ -279,7 +280,7 @@ void CanvasField::setMode()
 {
     withTrail("CanvasField.setMode", [&] {
         if (mText.isEmpty()) {
-            props[1].setElement(ScriptFormat ? 1 : 0);
+            RecordEdits(*this).paragraphRecord(1).setElement(ScriptFormat ? 1 : 0);
             ForcesetStyle = true;
         }
         redrawField(true);

@@ -1,5 +1,6 @@
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
+#include "editor/RecordEdits.h"
 #include "editor/VerticalScrollbar.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -11,9 +12,9 @@ void CanvasField::setTextAndStyle(const QString& text, const QString& style)
         resetForData();
         mText = UtilityModule::convertText(text);
         if (mText.isEmpty()) {
-            props[1].setAlignment(getAlignment(props[1].element()));
-            props[1].setLM(QStringLiteral("0.00"));
-            props[1].setRM(QStringLiteral("0.00"));
+            RecordEdits(*this).paragraphRecord(1).setAlignment(getAlignment(props[1].element()));
+            RecordEdits(*this).paragraphRecord(1).setLM(QStringLiteral("0.00"));
+            RecordEdits(*this).paragraphRecord(1).setRM(QStringLiteral("0.00"));
             ForcesetStyle = true;
             mCaret.setCaret();
             drawTextPic();

@@ -20,7 +20,7 @@ QString inheritedIndent(const QString& indent)
 
 CanvasFieldModel::CanvasFieldModel()
 {
-    props.resize(1);
+    mProps.resize(1);
     nLines.append(0);
     PageAtLine.append(0);
     PageStartID.append(pageStartPlaceholder);
@@ -75,7 +75,7 @@ int CanvasFieldModel::getStepNumber(int position) const
 void CanvasFieldModel::createProps(int useTypingStyle)
 {
     withTrail("CanvasField.createProps", [&] {
-        props.resize(2);
+        mProps.resize(2);
         charProps record;
         record.stepNumber = 1;
         record.setElement(ScriptFormat ? ElementTable::SceneHeading : ElementTable::General);
@@ -90,9 +90,9 @@ void CanvasFieldModel::createProps(int useTypingStyle)
             record.hasStyle = SelBold != Bold || SelItalic != Italic || SelUnderline != Underline ||
                               SelStrikeOut || SelColor != TextColor;
         }
-        props[1] = record;
+        mProps[1] = record;
         // No emptied first paragraph yet, whose format the record before the text would hold.
-        props[0] = charProps{};
+        mProps[0] = charProps{};
     });
 }
 
@@ -161,15 +161,15 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
         if (propsBound() <= 0)
             createProps(1);
         if (deleting && mText.isEmpty()) {
-            format.applyTo(props[1]);
-            props[1].linenum = 1;
-            props[1].stepNumber = 1;
+            format.applyTo(mProps[1]);
+            mProps[1].linenum = 1;
+            mProps[1].stepNumber = 1;
         }
-        props[1].isLineBreak = true;
+        mProps[1].isLineBreak = true;
         // The record before the text keeps an emptied first paragraph only while a break opens the text:
         // left behind once words fill that paragraph, it would format the one a later key empties.
         if (!opensWithBreak())
-            props[0] = charProps{};
+            mProps[0] = charProps{};
     });
 }
 
@@ -230,7 +230,7 @@ void CanvasFieldModel::takeSecondParagraphFormat(ParagraphFormat& format)
 std::optional<charProps> CanvasFieldModel::removeSelectedRecords(int insertionPoint, int entryBound)
 {
     if (insertionPoint == 1 && SelLength == entryBound) {
-        props.resize(2);
+        mProps.resize(2);
         saveAllSteps = true;
         return std::nullopt;
     }
@@ -252,7 +252,7 @@ std::optional<charProps> CanvasFieldModel::removeSelectedRecords(int insertionPo
     const bool emptiesFirst = insertionPoint == 1 && count > 0 && !SelText.isEmpty() &&
                               SelText.front() != paragraphBreak && opensWithBreak();
     const charProps first = props[1];
-    props.remove(insertionPoint, count);
+    mProps.remove(insertionPoint, count);
     return emptiesFirst ? std::optional(first) : std::nullopt;
 }
 
@@ -269,11 +269,11 @@ bool CanvasFieldModel::opensNewEmptyParagraph(const QString& inserted, int inser
 void CanvasFieldModel::keepEmptiedFirstParagraph(const charProps& first)
 {
     if (FullContentMode && isStepEnd(1)) {
-        props[0] = charProps{};
+        mProps[0] = charProps{};
         return;
     }
-    FieldElements::copyParagraphFormat(props[0], first);
-    props[0].isLineBreak = true;
+    FieldElements::copyParagraphFormat(mProps[0], first);
+    mProps[0].isLineBreak = true;
 }
 
 template <typename MadeAt>
@@ -284,24 +284,24 @@ void CanvasFieldModel::placeMadeRecords(int insertionPoint, int insertedLength, 
         // The records that stand over existing ones replace them; the rest go on the end in one block.
         const int replaced = std::clamp(propsBound() - insertionPoint + 1, 0, insertedLength);
         for (int k = 0; k < replaced; ++k)
-            props[insertionPoint + k] = madeAt(k);
-        props.insertMade(props.size(), insertedLength - replaced,
-                         [&](qsizetype k) { return madeAt(replaced + k); });
+            mProps[insertionPoint + k] = madeAt(k);
+        mProps.insertMade(mProps.size(), insertedLength - replaced,
+                          [&](qsizetype k) { return madeAt(replaced + k); });
     } else if (replaceOrAppend) {
         for (int k = 0; k < insertedLength; ++k) {
             const int j = insertionPoint + k;
             if (j >= 1 && j <= propsBound())
-                props[j] = madeAt(k);
+                mProps[j] = madeAt(k);
             else
-                props.append(madeAt(k));
+                mProps.append(madeAt(k));
         }
     } else if (insertedLength > 0) {
         // One block insertion instead of one per character; the old first record loses its holder role
         // exactly as if the characters had been inserted one by one.
         const int at = std::clamp(insertionPoint, 1, propsBound() + 1);
-        props.insertMade(at, insertedLength, madeAt);
+        mProps.insertMade(at, insertedLength, madeAt);
         if (at == 1 && charAt(2) != paragraphBreak && insertedLength + 1 <= propsBound())
-            props[insertedLength + 1].isLineBreak = false;
+            mProps[insertedLength + 1].isLineBreak = false;
     }
 }
 
@@ -354,7 +354,7 @@ void CanvasFieldModel::addInsertedRecords(const QString& inserted, int insertion
     const int last = insertionPoint + insertedLength - 1;
     if (insertedLength > 0 && textLength() >= last + 1 && charAt(last + 1) == paragraphBreak &&
         last + 1 <= propsBound() && !props[last + 1].isLineBreak) {
-        props[last + 1].isLineBreak = true;
+        mProps[last + 1].isLineBreak = true;
     }
 }
 
@@ -363,14 +363,14 @@ void CanvasFieldModel::removeDeletedRecord(int insertionPoint, const ParagraphFo
 {
     const charProps opening = openingLeftByKey(forwardDelete);
     if (insertionPoint >= 1 && insertionPoint <= propsBound())
-        props.removeAt(insertionPoint);
+        mProps.removeAt(insertionPoint);
     if (propsBound() >= 1 && insertionPoint == 1) {
-        format.applyTo(props[1]);
+        format.applyTo(mProps[1]);
     }
     if (!mText.isEmpty() && propsBound() >= 1) {
-        props[1].isLineBreak = true;
+        mProps[1].isLineBreak = true;
         if (props[1].stepNumber == 0)
-            props[1].stepNumber = 1;
+            mProps[1].stepNumber = 1;
     }
     if (insertionPoint == 1 && opensWithBreak())
         keepEmptiedFirstParagraph(opening);

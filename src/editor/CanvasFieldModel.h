@@ -37,7 +37,10 @@ public:
     QString Text() const { return mText; }
     // Writes the text without touching the records; editing operations then call buildCharProps.
     void setTextValue(const QString& text) { mText = text; }
-    CharPropsStore props;
+    // The records, to read: a write through props does not compile. A paragraph's fields are set through
+    // setParagraphFormatAt and the operations beside it, and the classes that own edits change the records
+    // through RecordEdits.
+    const CharPropsStore& props = mProps;
     bool linebreak = false;
     bool noNewProps = false;
     bool saveAllSteps = false;
@@ -307,6 +310,9 @@ protected:
 
 private:
     friend class LineWrapper;
+    friend class RecordEdits;
+
+    CharPropsStore mProps;
 
     int elementValue(int element, const char* suffix) const;
     QString elementMarginText(int element, const char* suffix) const;

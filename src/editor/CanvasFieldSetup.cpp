@@ -5,6 +5,7 @@
 #include "editor/CanvasFieldTimer.h"
 #include "editor/ElementTable.h"
 #include "editor/HorizontalScrollBar.h"
+#include "editor/RecordEdits.h"
 #include "editor/VerticalScrollbar.h"
 #include "editor/typingTimer.h"
 #include "platform/FailureTrail.h"
@@ -291,9 +292,9 @@ void CanvasField::setEmptyRanges()
         mViewport.myHorizontalScrollbar()->setRange(0, 0);
         mViewport.myHorizontalScrollbar()->setValue(0);
     }
-    props[1].setAlignment(getAlignment(props[1].element()));
-    props[1].setLM(QStringLiteral("0.00"));
-    props[1].setRM(QStringLiteral("0.00"));
+    RecordEdits(*this).paragraphRecord(1).setAlignment(getAlignment(props[1].element()));
+    RecordEdits(*this).paragraphRecord(1).setLM(QStringLiteral("0.00"));
+    RecordEdits(*this).paragraphRecord(1).setRM(QStringLiteral("0.00"));
     mInput.oldXPos = mViewport.getLM(1);
 }
 

@@ -50,7 +50,7 @@ int CanvasFieldModel::paragraphElementAt(int caret) const
 
 void CanvasFieldModel::setParagraphFormatAt(int caret, const charProps& format)
 {
-    FieldElements::copyParagraphFormat(props[paragraphRecordAt(caret)], format);
+    FieldElements::copyParagraphFormat(mProps[paragraphRecordAt(caret)], format);
 }
 
 QString CanvasFieldModel::styleRecords(int first, int last, bool stepForm, bool emptyFirstParagraph) const
@@ -75,7 +75,7 @@ void CanvasFieldModel::applyStepStyle(const QString& style, int first, int last)
 // reload: they go onto breaks only.
 void CanvasFieldModel::applyStyleRecords(const QString& style, int first, int last, bool fillLead)
 {
-    applyStyleRuns(props, style,
+    applyStyleRuns(mProps, style,
                    {.first = first,
                     .last = last,
                     .fillLead = fillLead,

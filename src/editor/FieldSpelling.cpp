@@ -2,6 +2,7 @@
 
 #include "editor/CanvasField.h"
 #include "editor/CaretWord.h"
+#include "editor/RecordEdits.h"
 #include "editor/lineProps.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-void setMark(CharPropsStore& props, int first, int count, bool misspelled, int wordLength)
+void setMark(RecordEdits props, int first, int count, bool misspelled, int wordLength)
 {
     const int bound = static_cast<int>(props.size()) - 1;
     for (int p = first; p < first + count && p <= bound; ++p) {
@@ -47,7 +48,7 @@ bool FieldSpelling::checkSpelling(const QString& text, int start)
                       static_cast<int>(words.Length()));
         }
         bool changed = false;
-        CharPropsStore& props = mField.props;
+        RecordEdits props(mField);
         const int bound = mField.propsBound();
         for (int p = std::max(start, 1); p < start + text.size() && p <= bound; ++p) {
             const int length = lengths[static_cast<std::size_t>(p - start)];
@@ -240,9 +241,9 @@ void FieldSpelling::spellUpdate()
             const bool accepted = SpellingModule::gotWord(words.Word());
             const bool marked = mField.props[P].misSpelled;
             if (accepted && marked)
-                setMark(mField.props, P, n, false, 0);
+                setMark(RecordEdits(mField), P, n, false, 0);
             else if (!accepted && !marked)
-                setMark(mField.props, P, n, true, n);
+                setMark(RecordEdits(mField), P, n, true, n);
         }
     });
 }

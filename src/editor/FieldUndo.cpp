@@ -2,6 +2,7 @@
 
 #include "controls/KeyboardState.h"
 #include "editor/CanvasField.h"
+#include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/RuntimeException.h"
@@ -338,9 +339,9 @@ void FieldUndo::replaceRange(int position, int length, const QString& text, cons
         f.SelStart += static_cast<int>(text.size());
         f.buildCharProps(text, QStringLiteral("add"));
         for (int k = 0; k < text.size() && k < formats.size(); ++k)
-            applyFormat(f.props[position + k], formats[k]);
+            applyFormat(RecordEdits(f).restoredRecord(position + k), formats[k]);
         if (position == 1 && f.propsBound() >= 1)
-            f.props[1].isLineBreak = true;
+            RecordEdits(f)[1].isLineBreak = true;
     }
     f.TextSelected = false;
     f.SelLength = 0;

@@ -6,6 +6,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/FieldWindowHost.h"
+#include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/DragAction.h"
@@ -146,13 +147,13 @@ void FieldUndo::replayChange(const ChangeAction& record, ReplayFrame& frame)
     const FlagGuard keepPicture(f.editPass().dataChange, true);
     const int n = putBackOldText(p, newText, oldText, record.oldStyle, false);
     if (p == 1 && record.leadOldProps)
-        f.props[0] = *record.leadOldProps;
+        RecordEdits(f).replace(0, *record.leadOldProps);
     if (f.FullContentMode && p - 1 >= 1 && p - 1 <= f.propsBound() && record.posBeforeOldProps) {
-        restoreKeptFields(f.props[p - 1], *record.posBeforeOldProps, false, false);
+        restoreKeptFields(RecordEdits(f).restoredRecord(p - 1), *record.posBeforeOldProps, false, false);
         f.saveStepChanges(p - 1);
     }
     if (const int after = p + length(oldText); record.posAfterOldProps && after <= f.propsBound())
-        restoreKeptFields(f.props[after], *record.posAfterOldProps, false, true);
+        restoreKeptFields(RecordEdits(f).restoredRecord(after), *record.posAfterOldProps, false, true);
     rewrapAfterReplay(firstLine, std::max(p + n, p + length(oldText) - 1), frame);
     selectReplayedChange(record, oldText);
     if (f.FullContentMode && f.textLength() > 0 && f.textLength() < f.SelStart)
@@ -186,7 +187,7 @@ int FieldUndo::putBackOldText(int p, const QString& newText, const QString& oldT
     const int n = static_cast<int>(oldStyle.size()) - 1;
     int notedStep = -1;
     for (int k = 0; k <= n && p + k <= f.propsBound(); ++k) {
-        restoreKeptFields(f.props[p + k], oldStyle[k], breaks, true);
+        restoreKeptFields(RecordEdits(f).restoredRecord(p + k), oldStyle[k], breaks, true);
         f.saveStepChanges(p + k, notedStep);
     }
     return n;

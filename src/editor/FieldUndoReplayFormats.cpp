@@ -8,6 +8,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CharPropsStore.h"
 #include "editor/ElementTable.h"
+#include "editor/RecordEdits.h"
 #include "platform/Listbox.h"
 #include "undo/DragAction.h"
 #include "undo/FormatAction.h"
@@ -56,12 +57,12 @@ void FieldUndo::replayDrag(const DragAction& record, ReplayFrame& frame)
 // memory's first touch and the old one's release on top of the records themselves.
 void FieldUndo::restoreAllRecords(const FormatSnapshot& snapshot)
 {
-    CharPropsStore& props = mField.props;
+    RecordEdits props(mField);
     const qsizetype count = std::max<qsizetype>(snapshot.size(), 2);
     props.resize(count);
     for (qsizetype k = 1; k < count; ++k) {
         // Indexing settles the line-number shift a record's block still owes before it is overwritten.
-        charProps& target = props[k];
+        charProps& target = props.restoredRecord(k);
         if (k < snapshot.size())
             snapshot.restore(k, target);
         else
@@ -83,7 +84,7 @@ void FieldUndo::replayStyle(const StyleAction& record, ReplayFrame& frame)
     f.TextSelected = true;
     int notedStep = -1;
     for (int k = 0; k <= n && p + k <= f.textLength(); ++k) {
-        restoreKeptFields(f.props[p + k], record.oldStyle.at(k), true, false);
+        restoreKeptFields(RecordEdits(f).restoredRecord(p + k), record.oldStyle.at(k), true, false);
         f.saveStepChanges(p + k, notedStep);
     }
     FireModifiedEvent(record.inverse(), QString());
@@ -119,7 +120,7 @@ void FieldUndo::replayFormat(const FormatAction& record, ReplayFrame& frame)
          j <= last && j <= f.propsBound() && i < record.oldStyle.size(); ++j) {
         if (!f.props[j].isLineBreak)
             continue;
-        restoreKeptFields(f.props[j], record.oldStyle[i++], true, false);
+        restoreKeptFields(RecordEdits(f).restoredRecord(j), record.oldStyle[i++], true, false);
         f.saveStepChanges(std::max(j, 1));
     }
     rewrapAfterReplay(f.getLine(std::max(record.firstBreak, 1)), caretOnly ? 0 : last, frame);

@@ -5,6 +5,7 @@
 #include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
+#include "editor/RecordEdits.h"
 #include "undo/UndoStack.h"
 
 namespace {
@@ -375,7 +376,7 @@ void GuardedReplacement::formatSeam()
     if (f.scenes().steps().hasStepEndMarkers())
         return;
     if (breakOffset >= 1) {
-        charProps& seam = f.props[f.SelStart - breakOffset];
+        charProps& seam = RecordEdits(f).paragraphRecord(f.SelStart - breakOffset);
         seam.setElement(continuationElement);
         seam.setAlignment(f.getAlignment(continuationElement));
         seam.setSpacebefore(f.getSpaceBefore(continuationElement));
@@ -391,7 +392,7 @@ void GuardedReplacement::formatSeam()
     int p = f.SelStart - breakOffset - static_cast<int>(cueText.size());
     if (typing && replacementText.endsWith(open))
         ++p;
-    charProps& cue = f.props[p];
+    charProps& cue = RecordEdits(f).paragraphRecord(p);
     FieldElements::copyParagraphFormat(cue, *cueFormat);
     cue.forceBreak = true;
 }

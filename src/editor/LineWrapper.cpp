@@ -449,10 +449,10 @@ void LineWrapper::loadAt(int position)
 {
     p = position;
     code = codeAt(p);
-    record = &m.props[p];
+    record = &m.mProps[p];
     if (p + 1 <= length) {
         nextCode = codeAt(p + 1);
-        nextRecord = &m.props[p + 1];
+        nextRecord = &m.mProps[p + 1];
     }
 }
 
@@ -769,7 +769,7 @@ template <bool marksSentences, bool inCapitals> void LineWrapper::measureRestOfL
     int k = p + 1;
     bool stopped = false;
     while (k < last - 1 && !stopped) {
-        const std::span<charProps> run = m.props.settledRun(k, last - 2);
+        const std::span<charProps> run = m.mProps.settledRun(k, last - 2);
         for (auto r = run.begin(); r != run.end(); ++r, ++k) {
             const int at = characters[k - 1].unicode();
             const int after = characters[k].unicode();
@@ -808,7 +808,7 @@ template <bool marksSentences, bool inCapitals> void LineWrapper::measureRestOfL
 void LineWrapper::markSentenceLine(int lineEnd)
 {
     if (sentenceMark == lineEnd + 1 && lineEnd + 1 <= m.propsBound()) {
-        m.props[lineEnd + 1].linenum = lineNumber;
+        m.mProps[lineEnd + 1].linenum = lineNumber;
         sentenceLineWrittenAt = lineEnd + 1;
     }
 }
@@ -890,7 +890,7 @@ void LineWrapper::resumeAt(int lineStart, int readTo)
         const int start = oldStarts[line] + shift;
         if (start > readTo)
             break;
-        m.props[start].lineStart = true;
+        m.mProps[start].lineStart = true;
     }
     measuring = false;
     resumedUntil = stopPosition;
@@ -948,18 +948,18 @@ void LineWrapper::smartBreakPastFollowedLine()
     for (int k = end + 1; k <= readTo; ++k) {
         if (marksSentences)
             markSentence(k, codeAt(k), codeAt(k + 1));
-        m.props[k].linenum = lineNumber - 1;
+        m.mProps[k].linenum = lineNumber - 1;
     }
     markSentenceLine(readTo);
     const int reached = std::exchange(furthest, std::max(furthest, readTo));
     smartBreak();
     if (smartBreakTaken) {
         for (int k = end + 1; k <= std::min(lastSmartBreak, readTo); ++k)
-            m.props[k].lineStart = false;
+            m.mProps[k].lineStart = false;
         return;
     }
     for (int k = end + 1; k <= numberedTo; ++k)
-        m.props[k].linenum = oldNumbers[static_cast<std::size_t>(k - end - 1)];
+        m.mProps[k].linenum = oldNumbers[static_cast<std::size_t>(k - end - 1)];
     furthest = reached;
 }
 
@@ -1048,7 +1048,7 @@ void LineWrapper::followWithinLine()
     const bool marksSentences = marksSentencesIn(currentElement);
     int k = p + 1;
     while (k < length) {
-        const std::span<charProps> run = m.props.settledRun(k, length - 1);
+        const std::span<charProps> run = m.mProps.settledRun(k, length - 1);
         auto r = run.begin();
         for (; r != run.end() && !r->isLineBreak && !r->forceBreak && !r->lineStart; ++r, ++k) {
             if (marksSentences)
@@ -1192,7 +1192,7 @@ template <bool smartBreaks> inline void LineWrapper::takeWalkedLines(const Table
     recordLinesFromTable(walk.firstLine + 1, lineNumber, walk.delta);
     if (walk.last >= walk.first && walk.delta != 0) {
         if constexpr (smartBreaks)
-            m.props.shiftLineNumbers(walk.first, walk.last, walk.delta);
+            m.mProps.shiftLineNumbers(walk.first, walk.last, walk.delta);
         else
             oweLineShift(walk.first, walk.last, walk.delta);
     }
@@ -1212,7 +1212,7 @@ template <bool smartBreaks> inline void LineWrapper::takeWalkedLines(const Table
 void LineWrapper::oweLineShift(int first, int last, int delta)
 {
     if (owedLines.to != 0 && owedLines.delta == delta && first > owedLines.to) {
-        m.props.shiftLineNumbers(owedLines.to + 1, first - 1, -delta);
+        m.mProps.shiftLineNumbers(owedLines.to + 1, first - 1, -delta);
         owedLines.to = last;
         return;
     }
@@ -1224,7 +1224,7 @@ void LineWrapper::payOwedLineShift()
 {
     if (owedLines.to == 0)
         return;
-    m.props.shiftLineNumbers(owedLines.from, owedLines.to, owedLines.delta);
+    m.mProps.shiftLineNumbers(owedLines.from, owedLines.to, owedLines.delta);
     owedLines = {};
 }
 
@@ -1367,7 +1367,7 @@ void LineWrapper::restartAt(int restart)
     currentElement = head.element();
     currentAlignment = head.alignment();
     lineHeight = lineHeightOf(head.linespacing());
-    m.props[restart].forceBreak = true;
+    m.mProps[restart].forceBreak = true;
     if (ElementTable::isElement(currentElement))
         takeElementWidths(currentElement);
     if (head.LM() != noIndent || head.RM() != noIndent) {
@@ -1542,7 +1542,7 @@ void LineWrapper::takeShiftedTail()
     const int kept = std::max(lineNumber, unchangedFromLine);
     startsRiseFrom = moveTail(m.nLines, oldStarts, kept, newLast, lineDelta, shift) ? kept + 1 : 0;
     movedPagesRiseFrom = moveTail(m.PageAtLine, oldPages, kept, newLast, lineDelta, pageDelta) ? kept + 1 : 0;
-    m.props.shiftLineNumbers(stopAt, std::min(length, m.propsBound()), lineDelta);
+    m.mProps.shiftLineNumbers(stopAt, std::min(length, m.propsBound()), lineDelta);
     if (pageDelta == 0)
         return;
     const int lastPage = static_cast<int>(oldPageIDs.size()) - 1 + pageDelta;

@@ -2,6 +2,7 @@
 
 #include "editor/CanvasFieldModel.h"
 #include "editor/ElementTable.h"
+#include "editor/RecordEdits.h"
 
 void ScreenplayParagraphs::load(CanvasFieldModel& field, const QStringList& paragraphs,
                                 const QList<int>& elements)
@@ -16,7 +17,7 @@ void ScreenplayParagraphs::load(CanvasFieldModel& field, const QStringList& para
     field.buildCharProps(text, QStringLiteral("add"));
     int breakAt = 1;
     for (const int element : elements) {
-        charProps& head = field.props[breakAt];
+        charProps& head = RecordEdits(field).paragraphRecord(breakAt);
         head.setElement(element);
         head.setSpacebefore(field.getSpaceBefore(element));
         head.setLinespacing(static_cast<float>(field.getLineSpacing(element)));

@@ -9,7 +9,7 @@
 // Gives the layout and spelling fields of a record the values a new record starts with, leaving its
 // fourteen format fields: a whole record copied and cleared so is its format copy, made at the cost of
 // one copy rather than a field-by-field write over a new record.
-inline void clearBeyondFormat(charProps& record)
+inline void clearBeyondFormat(CharacterFields& record)
 {
     record.linenum = 0;
     record.lineStart = false;

@@ -8,6 +8,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldModel.h"
 #include "editor/ElementTable.h"
+#include "editor/RecordEdits.h"
 #include "editor/ScreenplayParagraphs.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
@@ -218,7 +219,7 @@ ScriptFixture::Script stored(const Written& written)
         for (qsizetype at = text.indexOf(mark); at >= 0; at = text.indexOf(mark, at + 1)) {
             // Records count from 1.
             for (qsizetype p = at + 1; p <= at + mark.size(); ++p) {
-                charProps& record = field.props[int(p)];
+                CharacterFields& record = RecordEdits(field)[int(p)];
                 if (italic)
                     record.italic = true;
                 else

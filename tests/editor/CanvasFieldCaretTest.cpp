@@ -2,6 +2,7 @@
 #include "TypingFieldHost.h"
 
 #include "app/MethodsScript.h"
+#include "editor/RecordEdits.h"
 #include "editor/VerticalScrollbar.h"
 
 #include <QRandomGenerator>
@@ -130,7 +131,7 @@ TEST(CanvasFieldCaret, caretXFollowsTheLinesAlignment)
         TypingFieldHost host([](CanvasField& f) { f.Padding = 0; });
         host.load(QStringLiteral("ab cd"), 1);
         evenWidths(*host.field);
-        host.field->props[1].setAlignment(c.alignment);
+        RecordEdits(*host.field).paragraphRecord(1).setAlignment(c.alignment);
         // The renderer's record of the line: its start x in the field and its alignment.
         const int margin = host.field->viewport().getLM(1);
         host.field->renderer().xOffset.insert(1, QStringLiteral("%1:%2").arg(margin + c.startX).arg(c.alignment));
@@ -161,7 +162,7 @@ TEST(CanvasFieldCaret, emptyFieldCaretFollowsTheParagraphAlignment)
     for (const int alignment : {0, 2}) {
         TypingFieldHost host;
         host.load(QString(), 1);
-        host.field->props[1].setAlignment(alignment);
+        RecordEdits(*host.field).paragraphRecord(1).setAlignment(alignment);
         host.field->caret().setCaret();
         EXPECT_EQ(host.field->viewport().XPos,
                   alignment == 0 ? host.field->viewport().getLM(1)
@@ -286,8 +287,8 @@ TEST(CanvasFieldCaret, aCaretMoveLoadsTheTypingStyleAndTellsTheOwner)
 {
     TypingFieldHost host;
     host.load(QStringLiteral("abcd"), 1);
-    host.field->props[2].bold = true;
-    host.field->props[2].hasStyle = true;
+    RecordEdits(*host.field)[2].bold = true;
+    RecordEdits(*host.field)[2].hasStyle = true;
     QSignalSpy selChanges(host.field, &CanvasField::SelChange);
     host.field->updateCharPos(3, false);
     EXPECT_EQ(selChanges.count(), 1);
@@ -323,7 +324,7 @@ TEST(CanvasFieldCaret, capitalsAndTheRightIndentBoundTheCaret)
             table->fill(12, 257);
             (*table)['a'] = c.lowerWidth;
         }
-        host.field->props[1].setElement(c.element);
+        RecordEdits(*host.field).paragraphRecord(1).setElement(c.element);
         host.field->renderer().xOffset.insert(1, QStringLiteral("%1:0").arg(host.field->viewport().getLM(1)));
         host.field->updateCharPos(3, false);
         const int expected = c.expectedOffset < 0
@@ -338,7 +339,7 @@ TEST(CanvasFieldKeys, typingBeforeAStepEndHoldsTheSceneList)
     TypingFieldHost host([](CanvasField& f) { f.FullContentMode = true; });
     host.load(para("ab|cd|"), 3);
     for (int k = 1; k <= 6; ++k)
-        host.field->props[k].stepNumber = k <= 3 ? 1 : 2;
+        RecordEdits(*host.field)[k].stepNumber = k <= 3 ? 1 : 2;
     Methods::noSceneChange = false;
     host.type(QStringLiteral("x"));
     EXPECT_EQ(host.field->Text(), para("abx|cd|"));

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "TypingFieldHost.h"
 
+#include "editor/RecordEdits.h"
 #include "undo/ChangeAction.h"
 
 #include <gtest/gtest.h>
@@ -108,7 +109,7 @@ TEST(CanvasFieldClearing, parentheticalSelectionsKeepTheirBrackets)
         SCOPED_TRACE(c.name);
         TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
         host.load(para("ab|(quietly)|"), 1);
-        host.field->props[3].setElement(4);
+        RecordEdits(*host.field).paragraphRecord(3).setElement(4);
         host.field->setSelection(c.start, c.length, false);
         host.field->editing().Clear();
         EXPECT_EQ(host.field->Text(), para(c.after));
@@ -126,8 +127,8 @@ TEST(CanvasFieldClearing, aWholeParentheticalInScriptModeLeavesItsNeighboursApar
         });
         host.load(para("ab|(quietly)|cd|"), 1);
         for (int k = 1; k <= 16; ++k)
-            host.field->props[k].stepNumber = 1;
-        host.field->props[3].setElement(4);
+            RecordEdits(*host.field)[k].stepNumber = 1;
+        RecordEdits(*host.field).paragraphRecord(3).setElement(4);
         host.field->setSelection(4, 9, false);
         host.field->editing().Clear();
         EXPECT_EQ(host.field->Text(), para("ab|cd|"));
@@ -140,7 +141,7 @@ TEST(CanvasFieldClearing, scriptModeTakesTheBreakAfterTheSelection)
     TypingFieldHost host([](CanvasField& f) { f.FullContentMode = true; });
     host.load(para("ab|cd|ef|"), 1);
     for (int k = 1; k <= 9; ++k)
-        host.field->props[k].stepNumber = 1;
+        RecordEdits(*host.field)[k].stepNumber = 1;
     host.field->setSelection(4, 2, false);
     host.field->editing().Clear();
     EXPECT_EQ(host.field->Text(), para("ab|ef|"));
@@ -245,7 +246,7 @@ TEST(CanvasFieldClearing, scriptModeTakesAnEmptyStepInFrontAlong)
         host.load(para("ab||cd|ef|"), 1);
         const int steps[] = {0, 1, 1, 1, 2, 3, 3, 3, 4, 4, 4};
         for (int k = 1; k <= 10; ++k)
-            host.field->props[k].stepNumber = steps[k];
+            RecordEdits(*host.field)[k].stepNumber = steps[k];
         host.field->setSelection(c.start, c.length, false);
         host.field->editing().Clear();
         EXPECT_EQ(host.field->Text(), c.after);

@@ -6,6 +6,7 @@
 #include "app/MethodsState.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldTimer.h"
+#include "editor/RecordEdits.h"
 #include "editor/ScriptLineClassifier.h"
 #include "editor/ScriptLineContext.h"
 #include "platform/SystemClipboard.h"
@@ -28,9 +29,9 @@ const QString screenplay = para(QStringLiteral("ACTION|JOHN|(very very quietly)|
 void giveElements(CanvasField& field, std::initializer_list<std::pair<int, int>> breaks)
 {
     for (const auto& [position, element] : breaks) {
-        field.props[position].setElement(element);
+        RecordEdits(field).paragraphRecord(position).setElement(element);
         for (int k = position + 1; k <= field.propsBound() && field.Text().at(k - 1) != QChar(13); ++k)
-            field.props[k].setElement(element);
+            RecordEdits(field).paragraphRecord(k).setElement(element);
     }
 }
 
@@ -100,7 +101,7 @@ TEST(CanvasFieldCopy, theAddedBreakCarriesTheParagraphFormat)
     TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
     host.load(screenplay, 1);
     giveElements(*host.field, {{1, 2}, {7, 3}, {12, 4}, {32, 5}, {44, 1}});
-    host.field->props[1].setSpacebefore(1);
+    RecordEdits(*host.field).paragraphRecord(1).setSpacebefore(1);
     host.field->setSelection(2, 3, false);
     host.field->Copy();
     ASSERT_EQ(CanvasFieldGlobals::clipProps.size(), 4);
@@ -410,8 +411,8 @@ void loadWithBold(TypingFieldHost& host, const QString& text, int from, int thro
 {
     host.load(text, 1);
     for (int k = from; k <= through; ++k) {
-        host.field->props[k].bold = true;
-        host.field->props[k].hasStyle = true;
+        RecordEdits(*host.field)[k].bold = true;
+        RecordEdits(*host.field)[k].hasStyle = true;
     }
 }
 
@@ -563,7 +564,7 @@ TEST(CanvasFieldPasteStyled, randomCopiesAndPastesUndoToTheOriginal)
         host.load(screenplay, 1);
         giveElements(*host.field, {{1, 2}, {7, 3}, {12, 4}, {32, 5}, {44, 1}});
         for (int k = 14; k <= 17; ++k)
-            host.field->props[k].italic = host.field->props[k].hasStyle = true;
+            RecordEdits(*host.field)[k].italic = RecordEdits(*host.field)[k].hasStyle = true;
         const QList<charProps> original = recordCopies(*host.field);
 
         randomCopiesAndPastes(host, 7, 12);

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "TypingFieldHost.h"
 
+#include "editor/RecordEdits.h"
 #include "undo/ChangeAction.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +54,8 @@ TEST(CanvasFieldDeleting, aJoinKeepsTheUpperParagraphsFormat)
 {
     TypingFieldHost host;
     host.load(para("ab|cd"), 4);
-    host.field->props[1].setAlignment(1);
-    host.field->props[3].setAlignment(2);
+    RecordEdits(*host.field).paragraphRecord(1).setAlignment(1);
+    RecordEdits(*host.field).paragraphRecord(3).setAlignment(2);
     host.key(Qt::Key_Backspace);
     EXPECT_EQ(host.field->Text(), QStringLiteral("abcd"));
     for (int k = 1; k <= 4; ++k)
@@ -113,7 +114,7 @@ TEST(CanvasFieldDeleting, stepEndsInScriptModeAreSteppedOver)
         });
         host.load(para("ab|cd|"), qtKey == Qt::Key_Backspace ? 4 : 3);
         for (int k = 1; k <= 6; ++k)
-            host.field->props[k].stepNumber = k <= 3 ? 1 : 2;
+            RecordEdits(*host.field)[k].stepNumber = k <= 3 ? 1 : 2;
         const int caret = host.field->SelStart;
         ASSERT_EQ(host.field->Text(), para("ab|cd|"));
         ASSERT_TRUE(host.field->isStepEnd(3));

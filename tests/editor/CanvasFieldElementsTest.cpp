@@ -2,6 +2,7 @@
 
 #include "editor/ACListbox.h"
 #include "editor/AutoCompleteWindow.h"
+#include "editor/RecordEdits.h"
 #include "editor/Ruler.h"
 #include "support/StandInFieldWindow.h"
 #include "undo/ElementAction.h"
@@ -40,7 +41,8 @@ TEST(CanvasFieldElements, returnTabAndNumbersOnEveryElement)
                          std::to_string(k.caret));
             ScriptFieldHost host;
             host.script(QStringLiteral("ABCD"), {element}, k.caret);
-            host.field->props[1].setLM(QStringLiteral("1.00")); // the first part keeps its own margin
+            // The first part keeps its own margin.
+            RecordEdits(*host.field).paragraphRecord(1).setLM(QStringLiteral("1.00"));
             const bool isReturn = QLatin1String(k.key) == QLatin1String("Return");
             const QString key = isReturn                                       ? returnKey
                                 : QLatin1String(k.key) == QLatin1String("Tab") ? tabKey
@@ -337,7 +339,7 @@ TEST(CanvasFieldElements, scriptModeMarksStepsEditedAndAsksForTheSceneListOnce)
     ScriptFieldHost host([](CanvasField& f) { f.FullContentMode = true; });
     host.script(QStringLiteral("One|Two|Three|"), {Action, Action, Action, General}, 1, 9);
     for (int p = 1; p <= host.field->propsBound(); ++p)
-        host.field->props[p].stepNumber = p <= 4 ? 1 : 2;
+        RecordEdits(*host.field)[p].stepNumber = p <= 4 ? 1 : 2;
     host.field->stepsEdited.Clear();
     host.field->setElement(Character);
     EXPECT_EQ(posted.names, QStringList{QStringLiteral("updateSceneList")});
@@ -350,7 +352,7 @@ TEST(CanvasFieldElements, theSpeakerOfALine)
     ScriptFieldHost host;
     host.script(QStringLiteral("JOHN|(softly)|Hi.|(beat)|Bye.|Later."),
                 {Character, Parenthetical, Dialogue, Parenthetical, Dialogue, Action}, 1);
-    host.field->props[1].setLM(QStringLiteral("3.50"));
+    RecordEdits(*host.field).paragraphRecord(1).setLM(QStringLiteral("3.50"));
     charProps format;
     format.bold = true;
     EXPECT_EQ(host.field->formatting().elements().getCharacterName(27, format, 0), QStringLiteral("JOHN"));

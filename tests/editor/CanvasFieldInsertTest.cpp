@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "TypingFieldHost.h"
 
+#include "editor/RecordEdits.h"
 #include "undo/ChangeAction.h"
 
 #include <gtest/gtest.h>
@@ -167,8 +168,8 @@ TEST(CanvasFieldCapitalisation, theShotExceptionLeavesTheNextParagraphAlone)
         TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
         const PreferenceSwitch capitals(QStringLiteral("autoCapitalize"), true);
         host.load(para("ext. shot|"), 11);
-        host.field->props[1].setElement(7);
-        host.field->props[10].setElement(2);
+        RecordEdits(*host.field).paragraphRecord(1).setElement(7);
+        RecordEdits(*host.field).paragraphRecord(10).setElement(2);
         host.type(QStringLiteral("a"));
         EXPECT_EQ(host.field->Text(), para(exception ? "ext. shot|a" : "ext. shot|A"));
     }

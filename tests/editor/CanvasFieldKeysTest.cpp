@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "TypingFieldHost.h"
+#include "editor/RecordEdits.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -167,7 +168,7 @@ TEST(CanvasFieldKeys, spellingRecheckFollowsTheKey)
 {
     TypingFieldHost host;
     host.load(QStringLiteral("ab cd"), 4);
-    host.field->props[4].misSpelled = true;
+    RecordEdits(*host.field)[4].misSpelled = true;
     host.type(QStringLiteral("x"));
     EXPECT_FALSE(host.field->spelling().updateSpell);
     host.type(QStringLiteral(" "));

@@ -2,6 +2,7 @@
 #include "SelectionTestWindow.h"
 
 #include "app/MethodsState.h"
+#include "editor/RecordEdits.h"
 #include "editor/contextmenu/ContextMenuPresenter.h"
 
 #include <QCoreApplication>
@@ -77,7 +78,7 @@ TEST(CanvasFieldMouse, pressOnAStretchedLineCountsTheRecordedSpaceWidth)
     SelectionTestWindow w(QStringLiteral("aa bb cc dd ee ff gg hh ii jj kk ll mm\r"), {}, 160, 300);
     CanvasField& f = *w.field;
     for (int i = 1; i <= f.propsBound(); ++i)
-        f.props[i].setAlignment(3);
+        RecordEdits(f).paragraphRecord(i).setAlignment(3);
     w.relayout();
     ASSERT_GE(f.lines, 2);
     const QString entry = f.renderer().xOffset.value(1);
@@ -413,10 +414,10 @@ TEST(CanvasFieldMouse, aParentheticalsContinuationLineHangs)
     SelectionTestWindow w(QStringLiteral("\r(aaa bbb ccc ddd eee fff ggg hhh iii jjj kkk)"), {}, 300, 300);
     CanvasField& f = *w.field;
     f.ScriptFormat = true;
-    f.props[1].isLineBreak = true;
-    f.props[1].setElement(4);
+    RecordEdits(f)[1].isLineBreak = true;
+    RecordEdits(f).paragraphRecord(1).setElement(4);
     for (int i = 1; i <= f.propsBound(); ++i)
-        f.props[i].setAlignment(3);
+        RecordEdits(f).paragraphRecord(i).setAlignment(3);
     w.relayout();
     ASSERT_GE(f.lines, 3);
     ASSERT_GT(f.bracketWidth, 0);

@@ -1,5 +1,6 @@
 #include "ScriptFieldHost.h"
 
+#include "editor/RecordEdits.h"
 #include "support/StandInFieldWindow.h"
 
 #include <gtest/gtest.h>
@@ -89,8 +90,8 @@ TEST(CanvasFieldParentheticals, trimmedBlanksGoAndEachLetterKeepsItsOwnStyle)
 {
     ScriptFieldHost host;
     host.script(QStringLiteral("X|  abcd  |Y"), {Action, Dialogue, Action}, 6);
-    host.field->props[6].bold = host.field->props[6].hasStyle = true;   // "b"
-    host.field->props[8].italic = host.field->props[8].hasStyle = true; // "d"
+    RecordEdits(*host.field)[6].bold = RecordEdits(*host.field)[6].hasStyle = true;   // "b"
+    RecordEdits(*host.field)[8].italic = RecordEdits(*host.field)[8].hasStyle = true; // "d"
     const charProps nextBreak = host.field->props[11];
     host.field->formatting().elements().addParenthetical(2, 11);
     EXPECT_EQ(host.text(), QStringLiteral("X|(abcd)|Y"));
@@ -105,7 +106,7 @@ TEST(CanvasFieldParentheticals, trimmedBlanksGoAndEachLetterKeepsItsOwnStyle)
 
     // Taking them off keeps each letter's own style too, whatever blanks go with them.
     host.script(QStringLiteral("X| (ab)|Y"), {Action, Parenthetical, Action}, 1);
-    host.field->props[5].bold = host.field->props[5].hasStyle = true; // "a"
+    RecordEdits(*host.field)[5].bold = RecordEdits(*host.field)[5].hasStyle = true; // "a"
     host.field->formatting().elements().removeParenthetical(Dialogue, 2, 8);
     EXPECT_EQ(host.text(), QStringLiteral("X|ab|Y"));
     EXPECT_TRUE(host.field->props[3].bold);
@@ -171,7 +172,7 @@ TEST(CanvasFieldParentheticals, removingTakesTheOuterPairOff)
     // A letter, a break, "(", four letters, ")", a break and a letter; the caret before the second letter.
     ScriptFieldHost host;
     host.script(QStringLiteral("X|(abcd)|Y"), {Action, Parenthetical, Action}, 5);
-    host.field->props[3].underline = host.field->props[3].hasStyle = true; // "("
+    RecordEdits(*host.field)[3].underline = RecordEdits(*host.field)[3].hasStyle = true; // "("
     const QList<charProps> before = recordCopies(*host.field);
     host.field->formatting().elements().removeParenthetical(Dialogue, 2, 9);
     EXPECT_EQ(host.text(), QStringLiteral("X|abcd|Y"));
@@ -224,7 +225,7 @@ TEST(CanvasFieldParentheticals, aStepOpeningParentheticalKeepsItsMarker)
     // Step 1 is "Hi" with its end marker at 3; step 2 is "beat" with its marker at 8.
     host.script(QStringLiteral("Hi|beat|"), {Dialogue, Dialogue, General}, 5);
     for (int p = 1; p <= host.field->propsBound(); ++p)
-        host.field->props[p].stepNumber = p <= 3 ? 1 : 2;
+        RecordEdits(*host.field)[p].stepNumber = p <= 3 ? 1 : 2;
     const QList<charProps> before = recordCopies(*host.field);
     host.field->setElement(Parenthetical);
     EXPECT_EQ(host.text(), QStringLiteral("Hi|(beat)|"));

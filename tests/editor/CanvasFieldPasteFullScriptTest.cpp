@@ -1,6 +1,7 @@
 #include "RandomPastes.h"
 #include "ScriptFieldHost.h"
 
+#include "editor/RecordEdits.h"
 #include "support/StandInFieldWindow.h"
 #include "undo/UndoStack.h"
 
@@ -31,7 +32,7 @@ struct FullScriptHost : ScriptFieldHost
         script(text, elements, 1);
         int step = 1;
         for (int p = 1; p <= field->propsBound(); ++p) {
-            field->props[p].stepNumber = step;
+            RecordEdits(*field)[p].stepNumber = step;
             if (stepEnds.contains(p))
                 ++step;
         }
@@ -172,7 +173,7 @@ TEST(CanvasFieldPasteFullScript, randomCopiesAndPastesUndoToTheOriginalAndRedoTo
                         Action, Action},
                        {13, 42}, 1);
             for (int k = 20; k <= 24; ++k)
-                f.props[k].bold = f.props[k].hasStyle = true;
+                RecordEdits(f)[k].bold = RecordEdits(f)[k].hasStyle = true;
             const QString original = f.Text();
             const QList<charProps> originalRecords = recordCopies(f);
 

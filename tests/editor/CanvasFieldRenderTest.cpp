@@ -3,6 +3,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
+#include "editor/RecordEdits.h"
 #include "editor/VerticalScrollbar.h"
 #include "editor/editing/FieldEditing.h"
 #include "platform/Graphics.h"
@@ -105,11 +106,11 @@ TEST(CanvasFieldWidths, lookUpsFollowStyleCapitalsAndBounds)
 {
     RenderWindow w;
     w.load(QStringLiteral("aBcd"), [](CanvasField& f) {
-        f.props[1].bold = true;
-        f.props[1].underline = true; // bold with underline but no italic: the bold table
-        f.props[2].bold = f.props[2].italic = f.props[2].underline = true;
-        f.props[3].italic = true;
-        f.props[3].underline = true; // italic with underline: the italic table
+        RecordEdits(f)[1].bold = true;
+        RecordEdits(f)[1].underline = true; // bold with underline but no italic: the bold table
+        RecordEdits(f)[2].bold = RecordEdits(f)[2].italic = RecordEdits(f)[2].underline = true;
+        RecordEdits(f)[3].italic = true;
+        RecordEdits(f)[3].underline = true; // italic with underline: the italic table
     });
     CanvasField& f = *w.field;
     f.renderer().regWidths['A'] = 20;
@@ -125,7 +126,7 @@ TEST(CanvasFieldWidths, lookUpsFollowStyleCapitalsAndBounds)
         SCOPED_TRACE(c.position);
         EXPECT_EQ(f.getStringWidth(c.position, c.caps), c.width);
     }
-    f.props[1] = f.props[4];
+    RecordEdits(f).replace(1, f.props[4]);
     EXPECT_EQ(f.getStringWidth(1, true), 20) << "a lower-case letter in capitals takes its capital's width";
     f.Styled = false;
     EXPECT_EQ(f.getStringWidth(2, false), 10) << "styles a plain field does not keep measure regular";
@@ -220,7 +221,8 @@ TEST(CanvasFieldLine, textStartByAlignment)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RenderWindow w([&](CanvasField& f) { f.Padding = 10; });
-        w.load(QStringLiteral("x\rabc def"), [&](CanvasField& f) { f.props[2].setAlignment(c.alignment); });
+        w.load(QStringLiteral("x\rabc def"),
+               [&](CanvasField& f) { RecordEdits(f).paragraphRecord(2).setAlignment(c.alignment); });
         EXPECT_EQ(w.field->renderer().xOffset.value(2), c.expected);
     }
 }
@@ -231,7 +233,8 @@ TEST(CanvasFieldLine, justifiedSpacesAndParentheticalHang)
     QString words;
     for (int i = 0; i < 12; ++i)
         words += QStringLiteral("aaaa ");
-    w.load(QStringLiteral("x\r") + words, [](CanvasField& f) { f.props[2].setAlignment(3); });
+    w.load(QStringLiteral("x\r") + words,
+           [](CanvasField& f) { RecordEdits(f).paragraphRecord(2).setAlignment(3); });
     CanvasField& f = *w.field;
     ASSERT_EQ(f.renderer().textOnline.value(2), QStringLiteral("aaaa aaaa aaaa aaaa aaaa aaaa aaaa "));
     // 380 available, 28 letters of 10, six spaces between them.
@@ -243,10 +246,10 @@ TEST(CanvasFieldLine, justifiedSpacesAndParentheticalHang)
         s.ScriptFormat = true;
     });
     script.load(QStringLiteral("x\r(") + words + QStringLiteral(")"), [](CanvasField& s) {
-        s.props[2].setElement(4);
-        s.props[2].setAlignment(0);
-        s.props[2].setLM(QStringLiteral("1.00"));
-        s.props[2].setRM(QStringLiteral("1.00"));
+        RecordEdits(s).paragraphRecord(2).setElement(4);
+        RecordEdits(s).paragraphRecord(2).setAlignment(0);
+        RecordEdits(s).paragraphRecord(2).setLM(QStringLiteral("1.00"));
+        RecordEdits(s).paragraphRecord(2).setRM(QStringLiteral("1.00"));
     });
     CanvasField& p = *script.field;
     const int hang = static_cast<int>(p.bracketWidth * p.viewport().zoomratio);
@@ -265,7 +268,7 @@ TEST(CanvasFieldLine, capitalsDrawAsTheCapitalLettersThemselves)
         const int second = static_cast<int>(shown.size()) + 1;
         for (const auto& [position, element] :
              {std::pair{1, ElementTable::SceneHeading}, std::pair{second, ElementTable::Action}}) {
-            charProps& format = f.props[position];
+            charProps& format = RecordEdits(f).paragraphRecord(position);
             format.isLineBreak = true;
             format.setElement(element);
             format.setLM(QStringLiteral("0.50"));
@@ -362,9 +365,9 @@ TEST(CanvasFieldLine, emptyStepBandAndSceneNumbers)
         f.options().EmptyStepHighlight = true;
     });
     w.load(QStringLiteral("a\r\rb"), [](CanvasField& f) {
-        f.props[1].stepNumber = f.props[2].stepNumber = 1;
-        f.props[3].stepNumber = 2;
-        f.props[4].stepNumber = 3;
+        RecordEdits(f)[1].stepNumber = RecordEdits(f)[2].stepNumber = 1;
+        RecordEdits(f)[3].stepNumber = 2;
+        RecordEdits(f)[4].stepNumber = 3;
         f.SelStart = 3;
     });
     CanvasField& f = *w.field;
@@ -443,13 +446,13 @@ TEST(CanvasFieldRender, cacheKeepsUnchangedLines)
     };
     const Case cases[] = {
         {"nothing changed", [](CanvasField&) {}, {}},
-        {"one character recoloured", [](CanvasField& c) { c.props[5].textcolor = 0xFF0000; }, {2}},
+        {"one character recoloured", [](CanvasField& c) { RecordEdits(c)[5].textcolor = 0xFF0000; }, {2}},
         {"a letter's case", [](CanvasField& c) { c.setTextValue(QStringLiteral("one\rTwo\rthree")); }, {2}},
         // The paragraph's format sits on the break that ends the line above, which is a character of it.
         {"line spacing of the last paragraph",
          [](CanvasField& c) {
              for (int i = 8; i <= c.propsBound(); ++i)
-                 c.props[i].setLinespacing(1);
+                 RecordEdits(c).paragraphRecord(i).setLinespacing(1);
          },
          {2, 3}},
     };
@@ -487,9 +490,9 @@ TEST(CanvasFieldRender, theCacheKeepsEachLineItsParagraphsFormat)
         for (int p = 1; p <= f.propsBound(); ++p) {
             if (!f.props[p].isLineBreak)
                 continue;
-            f.props[p].setSpacebefore(paragraph % 2);
-            f.props[p].setLinespacing(paragraph % 3 == 0 ? 0 : 1);
-            f.props[p].setLM(QStringLiteral("0.%1").arg(10 + paragraph));
+            RecordEdits(f).paragraphRecord(p).setSpacebefore(paragraph % 2);
+            RecordEdits(f).paragraphRecord(p).setLinespacing(paragraph % 3 == 0 ? 0 : 1);
+            RecordEdits(f).paragraphRecord(p).setLM(QStringLiteral("0.%1").arg(10 + paragraph));
             ++paragraph;
         }
     });
@@ -516,8 +519,8 @@ TEST(CanvasFieldRender, bandsAndSpacing)
     w.load(QStringLiteral(
                "one\rtwo two two two two two two two two two two two two two two two two two two two\rend"),
            [](CanvasField& f) {
-               f.props[4].setSpacebefore(1);
-               f.props[4].setLinespacing(2);
+               RecordEdits(f).paragraphRecord(4).setSpacebefore(1);
+               RecordEdits(f).paragraphRecord(4).setLinespacing(2);
            });
     CanvasField& f = *w.field;
     const int lh = f.Lineheight;
@@ -537,7 +540,8 @@ TEST(CanvasFieldRender, bandsAndSpacing)
 TEST(CanvasFieldRender, anEmptiedFirstLineKeepsItsOwnSpacing)
 {
     RenderWindow w([](CanvasField& f) { f.Padding = 10; });
-    w.load(QStringLiteral("one\rtwo"), [](CanvasField& f) { f.props[1].setLinespacing(2); });
+    w.load(QStringLiteral("one\rtwo"),
+           [](CanvasField& f) { RecordEdits(f).paragraphRecord(1).setLinespacing(2); });
     CanvasField& f = *w.field;
     f.setSelection(1, 3, false);
     f.editing().Clear();
@@ -605,9 +609,9 @@ TEST(CanvasFieldRender, everyViewLeavesAnOpaqueTextPicture)
         SCOPED_TRACE(c.name);
         RenderWindow w(c.settings, 500, 400);
         w.load(text, [](CanvasField& f) {
-            f.props[3].textcolor = 0x3080c0;
+            RecordEdits(f)[3].textcolor = 0x3080c0;
             for (int p = 1; p <= f.propsBound(); ++p)
-                f.props[p].stepNumber = p < 60 ? 1 : p < 61 ? 2 : 3;
+                RecordEdits(f)[p].stepNumber = p < 60 ? 1 : p < 61 ? 2 : 3;
         });
         CanvasField& f = *w.field;
         f.SelStart = f.originalselstart = 5;
@@ -741,8 +745,8 @@ TEST(CanvasFieldLookUp, pageStatusAndLinesAtTheEdges)
         EXPECT_EQ(f.getLine(c.position), c.line);
     }
     f.setTextValue(QStringLiteral("one\rtwo\rthree\rfourX"));
-    f.props[19].isLineBreak = false;
-    f.props[19].linenum = 9;
+    RecordEdits(f)[19].isLineBreak = false;
+    RecordEdits(f)[19].linenum = 9;
     EXPECT_EQ(f.getLine(20), 1) << "lines that do not match the text carry on from the first line";
 }
 

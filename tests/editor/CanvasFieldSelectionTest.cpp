@@ -2,6 +2,7 @@
 #include "SelectionTestWindow.h"
 
 #include "app/CanvasFieldGlobals.h"
+#include "editor/RecordEdits.h"
 #include "platform/EventYield.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -88,7 +89,7 @@ TEST(CanvasFieldSelection, theBreakAfterTheTextAndAStepsClosingBreak)
     f.FullContentMode = true;
     const auto steps = [&] {
         for (int i = 1; i <= f.propsBound(); ++i)
-            f.props[i].stepNumber = i <= 8 ? 1 : 2;
+            RecordEdits(f)[i].stepNumber = i <= 8 ? 1 : 2;
     };
     struct Case
     {
@@ -213,10 +214,10 @@ TEST(CanvasFieldSelection, continuationLabelsAtPageEdges)
     // Break 1 opens a scene heading, break 12 an action, break 19 a character, breaks 24 and 35 dialogue.
     const QList<QPair<int, int>> elements{{1, 1}, {12, 2}, {19, 3}, {24, 5}, {35, 5}};
     for (const auto& [position, element] : elements) {
-        f.props[position].isLineBreak = true;
-        f.props[position].setElement(element);
+        RecordEdits(f)[position].isLineBreak = true;
+        RecordEdits(f).paragraphRecord(position).setElement(element);
     }
-    f.props[1].linenum = 1;
+    RecordEdits(f)[1].linenum = 1;
     f.nLines = {0, 1, 2, 13, 20, 25, 36, 47, 47};
     f.lines = 7;
     // Line 2 (the heading) is on page 1; lines 3 to 6 are on pages 2 to 5.

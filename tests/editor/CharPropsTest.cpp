@@ -1,6 +1,8 @@
 #include "EditorTestSupport.h"
 
+#include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
+#include "editor/RecordEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,59 @@ QString breaksOf(const CanvasFieldModel& field)
         pattern += field.props[i].isLineBreak ? QLatin1Char('1') : QLatin1Char('0');
     return pattern;
 }
+
+// Outside the classes that own edits the records are read, never written: a paragraph's element goes
+// through setParagraphFormatAt, which knows the record an emptied first paragraph keeps its format on.
+template <typename Field>
+concept readsRecords = requires(const Field& field)
+{
+    field.props[1].element();
+};
+template <typename Field>
+concept writesParagraphFields = requires(Field& field)
+{
+    field.props[1].setElement(1);
+};
+template <typename Field>
+concept writesCharacterFields = requires(Field& field)
+{
+    field.props[1].bold = true;
+};
+template <typename Field>
+concept changesRecords = requires(Field& field)
+{
+    field.props.removeAt(1);
+};
+template <typename Field>
+constexpr bool readsOnly = readsRecords<Field> && !writesParagraphFields<Field> &&
+                           !writesCharacterFields<Field> && !changesRecords<Field>;
+static_assert(readsOnly<CanvasFieldModel> && readsOnly<CanvasField>);
+
+// The classes that own edits write a record's character fields where it stands; its paragraph fields, and
+// a whole record that carries them, are not one index away from any of them.
+template <typename Edits>
+concept writesCharactersInPlace = requires(Edits edits)
+{
+    edits[1].bold = true;
+    edits[1].setID(1);
+};
+template <typename Edits>
+concept setsElementInPlace = requires(Edits edits)
+{
+    edits[1].setElement(1);
+};
+template <typename Edits>
+concept setsFormatsInPlace = requires(Edits edits)
+{
+    edits[1].setSharedFormats(0);
+};
+template <typename Edits>
+concept assignsInPlace = requires(Edits edits, const charProps& record)
+{
+    edits[1] = record;
+};
+static_assert(writesCharactersInPlace<RecordEdits> && !setsElementInPlace<RecordEdits> &&
+              !setsFormatsInPlace<RecordEdits> && !assignsInPlace<RecordEdits>);
 
 // One edit: the text before, how the caller changes text and caret, and what the records show after.
 struct EditCase
@@ -74,8 +129,8 @@ TEST(CharProps, buildCharPropsKeepsRecordsParallel)
 {
     const auto none = [](CanvasFieldModel&) {};
     const auto indentedFirstParagraph = [](CanvasFieldModel& f) {
-        f.props[1].setAlignment(2);
-        f.props[1].setLM(QStringLiteral("1.00"));
+        RecordEdits(f).paragraphRecord(1).setAlignment(2);
+        RecordEdits(f).paragraphRecord(1).setLM(QStringLiteral("1.00"));
     };
     const auto actionParagraphs = [](CanvasFieldModel& f) {
         setParagraph(f, 1, ElementTable::Action);
@@ -160,7 +215,7 @@ TEST(CharProps, scriptDeleteOfFirstCharacterKeepsFollowingElement)
     load(*field, QStringLiteral("a\rbc"));
     setParagraph(*field, 1, ElementTable::Action);
     setParagraph(*field, 2, ElementTable::Dialogue);
-    field->props[1].setAlignment(1);
+    RecordEdits(*field).paragraphRecord(1).setAlignment(1);
     deleteAt(*field, 1, 1);
     EXPECT_EQ(field->props[1].element(), ElementTable::Dialogue);
     EXPECT_EQ(field->props[1].alignment(), 1);
@@ -173,7 +228,7 @@ TEST(CharProps, fullScriptEditsRecordTheirStep)
     load(*field, QStringLiteral("abcd"));
     field->FullContentMode = true;
     for (int i = 1; i <= 4; ++i)
-        field->props[i].stepNumber = i <= 2 ? 3 : 4;
+        RecordEdits(*field)[i].stepNumber = i <= 2 ? 3 : 4;
     field->TextSelected = true;
     field->SelStart = 2;
     field->SelLength = 2;

@@ -2,6 +2,7 @@
 #include "TypingFieldHost.h"
 
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/RecordEdits.h"
 #include "platform/FlagGuard.h"
 
 #include <gtest/gtest.h>
@@ -33,13 +34,13 @@ void loadScript(TypingFieldHost& host, const std::vector<Paragraph>& paragraphs,
     host.load(text, caret, length);
     CanvasField& f = *host.field;
     int position = 1;
-    f.props[1].setElement(paragraphs.front().element);
+    RecordEdits(f).paragraphRecord(1).setElement(paragraphs.front().element);
     for (std::size_t i = 0; i < paragraphs.size(); ++i) {
         const int end = position + static_cast<int>(paragraphs[i].text.size());
         for (int k = position; k <= end; ++k)
-            f.props[k].stepNumber = paragraphs[i].step;
+            RecordEdits(f)[k].stepNumber = paragraphs[i].step;
         if (i + 1 < paragraphs.size())
-            f.props[end].setElement(paragraphs[i + 1].element);
+            RecordEdits(f).paragraphRecord(end).setElement(paragraphs[i + 1].element);
         position = end + 1;
     }
     f.wrapText(QString(), false, 0);
@@ -322,8 +323,8 @@ TEST(EditRulesCue, aCutSpeechRepeatsItsSpeaker)
         PreferenceSwitch retain(QStringLiteral("retainFormat"), c.retain);
         auto host = scriptHost();
         loadScript(host, speech, 10, 12);
-        host.field->props[14].setAlignment(1);
-        host.field->props[14].setLM(QStringLiteral("3.50"));
+        RecordEdits(*host.field).paragraphRecord(14).setAlignment(1);
+        RecordEdits(*host.field).paragraphRecord(14).setLM(QStringLiteral("3.50"));
         const auto before = RecordSnapshot::of(*host.field);
         host.key(c.typing ? Qt::Key_X : Qt::Key_Backspace, Qt::NoModifier,
                  c.typing ? QStringLiteral("x") : QString());

@@ -2,6 +2,7 @@
 
 #include "app/CanvasFieldGlobals.h"
 #include "editor/ElementTable.h"
+#include "editor/RecordEdits.h"
 #include "support/LayoutChecks.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ void load(CanvasFieldModel& field, const QString& text)
 
 void setParagraph(CanvasFieldModel& field, int breakPosition, int element, int spaceBefore, float lineSpacing)
 {
-    charProps& head = field.props[breakPosition];
+    charProps& head = RecordEdits(field).paragraphRecord(breakPosition);
     head.setElement(element);
     head.setSpacebefore(spaceBefore);
     head.setLinespacing(lineSpacing);
@@ -66,7 +67,7 @@ void fullWrap(CanvasFieldModel& field)
 void wrapWhole(CanvasFieldModel& field)
 {
     for (int p = 1; p <= field.propsBound(); ++p)
-        LayoutChecks::clearLayoutMarks(field.props[p]);
+        LayoutChecks::clearLayoutMarks(RecordEdits(field)[p]);
     fullWrap(field);
 }
 

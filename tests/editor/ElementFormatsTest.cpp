@@ -2,6 +2,7 @@
 #include "ScriptFieldHost.h"
 
 #include "app/FakeMainWindow.h"
+#include "editor/RecordEdits.h"
 #include "undo/FormatElementsAction.h"
 
 #include <QSignalSpy>
@@ -80,7 +81,7 @@ TEST(ElementFormats, indentsInPixels)
         ScriptFieldHost host([&](CanvasField& f) { f.ScriptFormat = c.script; });
         host.field->elementDict.setValue(QStringLiteral("DialogueLM"), QStringLiteral("2.50"));
         host.script(QStringLiteral("Some words"), {c.element}, 1);
-        host.field->props[1].setLM(c.own);
+        RecordEdits(*host.field).paragraphRecord(1).setLM(c.own);
         host.field->viewport().zoomratio = c.zoom;
         const int expected = c.expected == fieldMargin ? host.field->getLeftMargin() : c.expected;
         EXPECT_EQ(host.field->viewport().getLM(1), expected);

@@ -3,6 +3,7 @@
 #include "app/UnicodeStuff.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CaseRules.h"
+#include "editor/RecordEdits.h"
 #include "platform/FlagGuard.h"
 #include "platform/RuntimeException.h"
 #include "undo/FormatAction.h"
@@ -28,8 +29,8 @@ struct StyledHost : TypingFieldHost
 
     void bold(int position, bool on = true)
     {
-        f().props[position].bold = on;
-        f().props[position].hasStyle = on || f().props[position].textcolor != f().TextColor;
+        RecordEdits(f())[position].bold = on;
+        RecordEdits(f())[position].hasStyle = on || f().props[position].textcolor != f().TextColor;
     }
 
     void select(int start, int length)
@@ -128,7 +129,7 @@ TEST(TypingStyle, loadsTheCaretParagraphFormatFromItsBreak)
 {
     StyledHost host;
     host.load(para(QStringLiteral("ab|cd")), 1);
-    charProps& second = host.f().props[3];
+    charProps& second = RecordEdits(host.f()).paragraphRecord(3);
     second.setAlignment(2);
     second.setSpacebefore(1);
     second.setLinespacing(2);
@@ -147,24 +148,24 @@ TEST(CheckStyle, keepsWhatEveryStyledCharacterShares)
     StyledHost host;
     host.load(para(QStringLiteral("abcd|e")), 1);
     CanvasField& f = host.f();
-    f.props[1].bold = f.props[1].italic = f.props[1].hasStyle = true;
+    RecordEdits(f)[1].bold = RecordEdits(f)[1].italic = RecordEdits(f)[1].hasStyle = true;
     host.bold(2);
     host.select(1, 2);
     EXPECT_TRUE(f.SelBold);
     EXPECT_FALSE(f.SelItalic);
 
-    f.props[3].textcolor = red;
-    f.props[3].hasStyle = true;
-    f.props[4].textcolor = blue;
-    f.props[4].hasStyle = true;
+    RecordEdits(f)[3].textcolor = red;
+    RecordEdits(f)[3].hasStyle = true;
+    RecordEdits(f)[4].textcolor = blue;
+    RecordEdits(f)[4].hasStyle = true;
     host.select(3, 2);
     EXPECT_EQ(f.SelColor, f.TextColor);
 
     // A plain styled record at 1 does not count; the next styled one decides.
-    f.props[1] = f.props[2];
-    f.props[1].bold = false;
-    f.props[1].isLineBreak = true;
-    f.props[2].italic = true;
+    RecordEdits(f).replace(1, f.props[2]);
+    RecordEdits(f)[1].bold = false;
+    RecordEdits(f)[1].isLineBreak = true;
+    RecordEdits(f)[2].italic = true;
     host.select(1, 2);
     EXPECT_TRUE(f.SelBold);
     EXPECT_TRUE(f.SelItalic);
@@ -258,7 +259,7 @@ TEST(StyleFrame, aBoldRedCharacterUnboldedKeepsItsStyle)
 {
     StyledHost host;
     host.load(QStringLiteral("ab"), 1);
-    host.f().props[1].textcolor = red;
+    RecordEdits(host.f())[1].textcolor = red;
     host.bold(1);
     host.bold(2);
     host.select(1, 2);
@@ -441,9 +442,9 @@ TEST(CaseFrame, keepsEachCharactersStyleAndSelectsTheRangeAgain)
     host.load(QStringLiteral("xaBcx"), 1);
     CanvasField& f = host.f();
     host.bold(2);
-    f.props[3].italic = f.props[3].hasStyle = true;
-    f.props[4].textcolor = red;
-    f.props[4].hasStyle = true;
+    RecordEdits(f)[3].italic = RecordEdits(f)[3].hasStyle = true;
+    RecordEdits(f)[4].textcolor = red;
+    RecordEdits(f)[4].hasStyle = true;
     const QList<charProps> before = records(f);
     host.select(2, 3);
     QSignalSpy changes(host.field, &CanvasField::TextChange);
@@ -651,7 +652,7 @@ void recaseThroughAddText(CanvasField& f, const std::function<CaseMapping(const 
         f.addText(rule(f.Text().mid(start - 1, length)).text);
     }
     for (int k = 0; k < length; ++k)
-        FieldUndo::applyFormat(f.props[start + k], sources.at(k));
+        FieldUndo::applyFormat(RecordEdits(f).restoredRecord(start + k), sources.at(k));
     f.currentline = f.getLine(start);
     f.wrapText(QString(), false, f.getBreakAfter(start + length - 1));
     f.setSelection(start, length, false);
@@ -714,7 +715,7 @@ TEST(CaseProperty, writingInPlaceMatchesRetypingTheRange)
         for (int k = 2; k <= host->f().propsBound(); ++k) {
             if (k % 3 == 0)
                 host->bold(k);
-            charProps& record = host->f().props[k];
+            CharacterFields& record = RecordEdits(host->f())[k];
             const int mark = static_cast<int>(marks.bounded(20));
             record.misSpelled = mark == 1;
             record.wordLength = mark == 1 ? 4 : 0;

@@ -4,6 +4,7 @@
 #include "ScriptFieldHost.h"
 
 #include "editor/FullScriptJoin.h"
+#include "editor/RecordEdits.h"
 #include "undo/UndoStack.h"
 
 #include <gtest/gtest.h>
@@ -239,7 +240,7 @@ TEST(FullScriptModeSwitch, restoreStepModeRecordsOneEntry)
     EXPECT_TRUE(sameRecords(entry->oldStyle, wholeRecords));
     ASSERT_EQ(entry->newStyle.size(), 2);
     // The copies do not follow the field's own records.
-    f.props[1].bold = false;
+    RecordEdits(f)[1].bold = false;
     EXPECT_TRUE(entry->newStyle[0].bold);
 
     // Its undo is the window's, which joins the steps again.

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 
 #include "editor/ElementTable.h"
+#include "editor/RecordEdits.h"
 #include "support/LayoutChecks.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ std::unique_ptr<CanvasFieldModel> freshLayoutOf(const CanvasFieldModel& field)
     fresh->LeftMargin = fresh->RightMargin = fresh->TopMargin = fresh->BottomMargin = 72;
     fresh->SmartBreaks = field.SmartBreaks;
     fresh->setTextValue(field.Text());
-    fresh->props = field.props;
+    RecordEdits(*fresh).assign(field.props);
     fullWrap(*fresh);
     return fresh;
 }
@@ -235,7 +236,7 @@ TEST(IncrementalWrap, aLineFittedAgainAtAnOldSmartBreakKeepsItsParagraphsIndents
                                     {ElementTable::Character, QStringLiteral("ANNA")},
                                     {ElementTable::Dialogue, speech}});
     const int speechBreak = static_cast<int>(field->Text().lastIndexOf(QChar(13))) + 1;
-    field->props[speechBreak].setLM(QStringLiteral("1.50"));
+    RecordEdits(*field).paragraphRecord(speechBreak).setLM(QStringLiteral("1.50"));
     const int actionEnd = static_cast<int>(action.size()) + 1;
     for (int k = 0; k < 60; ++k) {
         SCOPED_TRACE(k);

@@ -3,6 +3,7 @@
 
 #include "editor/CanvasFieldTimer.h"
 #include "editor/ComposedRows.h"
+#include "editor/RecordEdits.h"
 #include "editor/VerticalScrollbar.h"
 #include "platform/Picture.h"
 
@@ -318,7 +319,7 @@ struct PageViewScript : ScriptFieldHost
     {
         int step = 1;
         for (int p = 1; p <= field->propsBound(); ++p) {
-            field->props[p].stepNumber = step;
+            RecordEdits(*field)[p].stepNumber = step;
             if (p > 1 && field->props[p].isLineBreak && field->props[p].element() == 1)
                 ++step;
         }
@@ -906,8 +907,8 @@ TEST(CanvasFieldPagePaint, aLineDrawnAboveTheViewAndInsideItPaintsWhatADrawingFr
                  {c.element, 2}, 1);
         const int head = w.paragraphHeads().value(1);
         for (int p = head; p <= f.propsBound(); ++p) {
-            f.props[p].setLinespacing(0);
-            f.props[p].setSpacebefore(0);
+            RecordEdits(f).paragraphRecord(p).setLinespacing(0);
+            RecordEdits(f).paragraphRecord(p).setSpacebefore(0);
         }
         const int opening = f.getLine(head + 1);
         ASSERT_GT(opening, 1);

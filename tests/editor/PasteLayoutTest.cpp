@@ -1,6 +1,7 @@
 #include "ScriptFieldHost.h"
 
 #include "editor/CanvasFieldModel.h"
+#include "editor/RecordEdits.h"
 #include "editor/ScreenplayParagraphs.h"
 
 #include <gtest/gtest.h>
@@ -55,9 +56,9 @@ std::pair<QString, QString> screenplay(int pages)
     int breakAt = 1;
     for (qsizetype k = 0; k < paragraphs.size(); ++k) {
         for (int i = breakAt + 2; k % 5 == 0 && i < breakAt + 6 && i <= model.propsBound(); ++i)
-            model.props[i].bold = model.props[i].hasStyle = true;
+            RecordEdits(model)[i].bold = RecordEdits(model)[i].hasStyle = true;
         for (int i = breakAt + 8; k % 5 == 0 && i < breakAt + 12 && i <= model.propsBound(); ++i)
-            model.props[i].italic = model.props[i].hasStyle = true;
+            RecordEdits(model)[i].italic = RecordEdits(model)[i].hasStyle = true;
         breakAt = static_cast<int>(model.Text().indexOf(QChar(13), breakAt)) + 1;
     }
     return {model.Text(), model.getStyle()};

@@ -1,6 +1,7 @@
 #include "RandomLayouts.h"
 
 #include "EditorTestSupport.h"
+#include "editor/RecordEdits.h"
 #include "support/LayoutChecks.h"
 
 #include "editor/ElementTable.h"
@@ -73,7 +74,7 @@ std::unique_ptr<CanvasFieldModel> laidOut(int pageHeight, bool smartBreaks,
         EditorTestSupport::setParagraph(*field, breakAt, paragraph.element, paragraph.spaceBefore,
                                         paragraph.lineSpacing);
         if (paragraph.indented)
-            field->props[breakAt].setLM(QStringLiteral("1.50"));
+            RecordEdits(*field).paragraphRecord(breakAt).setLM(QStringLiteral("1.50"));
         breakAt = static_cast<int>(field->Text().indexOf(QChar(13), breakAt)) + 1;
     }
     EditorTestSupport::fullWrap(*field);

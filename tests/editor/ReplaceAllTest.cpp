@@ -2,6 +2,7 @@
 #include "app/MethodsScript.h"
 #include "app/MsgWindow.h"
 #include "editor/EditorLayer.h"
+#include "editor/RecordEdits.h"
 #include "editor/TypingFieldHost.h"
 #include "support/StandInFieldWindow.h"
 #include "undo/UndoStack.h"
@@ -95,8 +96,8 @@ TEST(ReplaceAll, longerReplacementsTakeTheFirstCharactersStyle)
     const Reports reports;
     TypingFieldHost host;
     host.load(QStringLiteral("cat dog"), 1);
-    host.field->props[1].bold = true;
-    host.field->props[1].textcolor = 0xFF0000;
+    RecordEdits(*host.field)[1].bold = true;
+    RecordEdits(*host.field)[1].textcolor = 0xFF0000;
     host.field->replaceAll(QStringLiteral("cat"), QStringLiteral("kitten"), false, false,
                            QStringLiteral("Find"));
     ASSERT_EQ(host.field->Text(), QStringLiteral("kitten dog"));
@@ -134,7 +135,7 @@ TEST(ReplaceAll, everyRecordFollowsItsOccurrenceAndTheEntryKeepsBothSides)
         TypingFieldHost host;
         host.load(QStringLiteral("xAByAB"), 1);
         for (int p = 1; p <= 6; ++p)
-            host.field->props[p].textcolor = ColorValue(p);
+            RecordEdits(*host.field)[p].textcolor = ColorValue(p);
         host.field->replaceAll(QStringLiteral("AB"), QString::fromUtf8(c.replacement), false, true,
                                QStringLiteral("Find"));
         ASSERT_EQ(host.field->Text(), QString::fromUtf8(c.text));
@@ -155,9 +156,9 @@ TEST(ReplaceAll, anEmptyReplacementAtTheStartRepairsTheFirstParagraphRecord)
     const Reports reports;
     TypingFieldHost host;
     host.load(QStringLiteral("ab cd"), 1);
-    host.field->props[1].setAlignment(2);
-    host.field->props[1].setSpacebefore(12);
-    host.field->props[4].bold = true;
+    RecordEdits(*host.field).paragraphRecord(1).setAlignment(2);
+    RecordEdits(*host.field).paragraphRecord(1).setSpacebefore(12);
+    RecordEdits(*host.field)[4].bold = true;
     host.field->replaceAll(QStringLiteral("ab "), QString(), false, false, QStringLiteral("Find"));
     ASSERT_EQ(host.field->Text(), QStringLiteral("cd"));
     const charProps& first = host.field->props[1];
@@ -195,7 +196,7 @@ TEST(ReplaceAll, undoAndRedoBringBackTextStylesAndCarets)
     const Reports reports;
     TypingFieldHost host;
     host.load(QStringLiteral("cat cat"), 2);
-    host.field->props[5].italic = true;
+    RecordEdits(*host.field)[5].italic = true;
     host.field->replaceAll(QStringLiteral("cat"), QStringLiteral("dogs"), false, false,
                            QStringLiteral("Find"));
     ASSERT_EQ(host.field->Text(), QStringLiteral("dogs dogs"));

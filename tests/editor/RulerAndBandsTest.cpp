@@ -2,6 +2,7 @@
 
 #include "app/MethodsSounds.h"
 #include "app/MethodsState.h"
+#include "editor/RecordEdits.h"
 #include "editor/Ruler.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -206,7 +207,7 @@ TEST(Ruler, theFieldMovesTheMarkersToTheCaretParagraph)
     auto* ruler = new Ruler(&host.window);
     host.field->viewport().rulerLink().setRuler(ruler);
     ruler->Event_Open();
-    host.field->props[3].setLM(QStringLiteral("1.50"));
+    RecordEdits(*host.field).paragraphRecord(3).setLM(QStringLiteral("1.50"));
     for (const float zoom : {1.0F, 2.0F}) {
         host.field->viewport().zoomratio = zoom;
         host.field->viewport().rulerLink().updateRuler(3);

@@ -5,6 +5,7 @@
 #include "app/CanvasFieldGlobals.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
+#include "editor/RecordEdits.h"
 #include "platform/Picture.h"
 
 #include <QImage>
@@ -62,7 +63,7 @@ struct ScriptFieldHost : TypingFieldHost
         field->setText(para(text), true);
         const QList<int> heads = paragraphHeads();
         for (int k = 0; k < heads.size() && k < elements.size(); ++k)
-            giveFormat(*field, field->props[heads[k]], elements[k]);
+            giveFormat(*field, RecordEdits(*field).paragraphRecord(heads[k]), elements[k]);
         field->Pages = 0;
         field->wrapText(QString(), false, field->textLength());
         field->renderer().renderText(true);

@@ -2,6 +2,7 @@
 
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
+#include "editor/RecordEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ std::unique_ptr<CanvasFieldModel> workedExample()
     auto field = makeModel(true);
     load(*field, QStringLiteral("Ab\rcd"));
     for (int i = 1; i <= 5; ++i) {
-        charProps& r = field->props[i];
+        charProps& r = RecordEdits(*field).paragraphRecord(i);
         r.bold = r.italic = r.underline = r.strikeout = r.hasStyle = false;
         r.textcolor = 0;
         r.setAlignment(0);
@@ -26,10 +27,10 @@ std::unique_ptr<CanvasFieldModel> workedExample()
         r.setRM(QStringLiteral("0.00"));
         r.setElement(i < 3 ? ElementTable::Action : ElementTable::Character);
     }
-    field->props[1].setSpacebefore(1);
-    field->props[3].setSpacebefore(1);
-    field->props[2].bold = true;
-    field->props[2].hasStyle = true;
+    RecordEdits(*field).paragraphRecord(1).setSpacebefore(1);
+    RecordEdits(*field).paragraphRecord(3).setSpacebefore(1);
+    RecordEdits(*field)[2].bold = true;
+    RecordEdits(*field)[2].hasStyle = true;
     return field;
 }
 
@@ -46,13 +47,14 @@ TEST(StyleString, workedExampleByteForByte)
 TEST(StyleString, roundTripRestoresStylesAndCarriers)
 {
     const auto original = workedExample();
-    original->props[4].italic = true;
-    original->props[4].textcolor = 200 << 16 | 30 << 8 | 5;
-    original->props[4].hasStyle = true;
-    original->props[3].setAlignment(2);
-    original->props[3].setLM(QStringLiteral("1.50"));
-    original->props[3].setRM(QString()); // an empty indent survives as empty, not as "0.00"
-    original->props[3].setLinespacing(2);
+    RecordEdits(*original)[4].italic = true;
+    RecordEdits(*original)[4].textcolor = 200 << 16 | 30 << 8 | 5;
+    RecordEdits(*original)[4].hasStyle = true;
+    RecordEdits(*original).paragraphRecord(3).setAlignment(2);
+    RecordEdits(*original).paragraphRecord(3).setLM(QStringLiteral("1.50"));
+    // An empty indent survives as empty, not as "0.00".
+    RecordEdits(*original).paragraphRecord(3).setRM(QString());
+    RecordEdits(*original).paragraphRecord(3).setLinespacing(2);
     // The wrap copies each paragraph's element and alignment onto its characters, as after a load.
     fullWrap(*original);
     const QString style = original->getStyle();
@@ -80,9 +82,9 @@ TEST(StyleString, roundTripRestoresStylesAndCarriers)
 TEST(StyleString, writerKeepsEveryPlaceAtItsWidth)
 {
     const auto field = workedExample();
-    field->props[1].setSpacebefore(12);
-    field->props[1].setLM(QStringLiteral("0"));
-    field->props[1].setRM(QStringLiteral("12.345"));
+    RecordEdits(*field).paragraphRecord(1).setSpacebefore(12);
+    RecordEdits(*field).paragraphRecord(1).setLM(QStringLiteral("0"));
+    RecordEdits(*field).paragraphRecord(1).setRM(QStringLiteral("12.345"));
     const QString style = field->getStyle();
     EXPECT_TRUE(style.startsWith(QStringLiteral("1|00000000000002100900   9.99\u00AC")));
 

@@ -9,6 +9,7 @@
 #include "app/MethodsScript.h"
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
+#include "editor/RecordEdits.h"
 #include "platform/FlagGuard.h"
 #include "platform/RuntimeException.h"
 #include "support/StandInFieldWindow.h"
@@ -67,8 +68,8 @@ void makeBold(CanvasField& f, int pos, int count, const QString& menuText = QStr
     QList<charProps> before, after;
     for (int k = 0; k < count; ++k) {
         before << f.props[pos + k];
-        f.props[pos + k].bold = true;
-        f.props[pos + k].hasStyle = true;
+        RecordEdits(f)[pos + k].bold = true;
+        RecordEdits(f)[pos + k].hasStyle = true;
         after << f.props[pos + k];
     }
     f.FireModifiedEvent(std::make_shared<StyleAction>(&f, pos, before, after), menuText);
@@ -171,7 +172,7 @@ TEST(UndoReplay, undoPutsTheTextAndFormatsOfBeforeTheChangeBack)
     ScriptFieldHost host;
     CanvasField& f = *host.field;
     host.script(QStringLiteral("Hi|there"), {Action, Dialogue}, 5);
-    f.props[4].italic = f.props[4].hasStyle = true;
+    RecordEdits(f)[4].italic = RecordEdits(f)[4].hasStyle = true;
     const FieldState before = stateOf(f);
     host.key(Qt::Key_Backspace);
     host.key(Qt::Key_Backspace);
@@ -404,9 +405,9 @@ TEST(UndoReplay, anUndoneSceneMoveLeavesEveryRecordAsBeforeTheMove)
         f.moveScene(scene, target, 1);
         ASSERT_EQ(host.undoText(), QStringLiteral("Move Scene"));
         for (int p = 1; p <= f.propsBound(); ++p) {
-            f.props[p].misSpelled = true;
-            f.props[p].wordLength = 4;
-            f.props[p].setID(9);
+            RecordEdits(f)[p].misSpelled = true;
+            RecordEdits(f)[p].wordLength = 4;
+            RecordEdits(f)[p].setID(9);
         }
         host.uMgr().Undo();
 

@@ -1,4 +1,5 @@
 #include "editor/CanvasField.h"
+#include "editor/RecordEdits.h"
 #include "platform/FontFamilies.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
@@ -70,7 +71,7 @@ TEST(VerticalMetrics, lineSpacingOfTheParagraphThatHoldsAPosition)
         auto field = makeField();
         layOut(*field, QStringLiteral("aaaa\rbbbbbbbb\rcc"), {1}, {1});
         field->Lineheight = 17;
-        field->props[5].setLinespacing(c.linespacing);
+        RecordEdits(*field).paragraphRecord(5).setLinespacing(c.linespacing);
         EXPECT_EQ(field->viewport().getlsValue(c.position), c.extra);
     }
 }
@@ -181,8 +182,8 @@ TEST(VerticalMetrics, caretBaselineFollowsTheLineSteps)
         SCOPED_TRACE(c.name);
         auto field = makeField();
         layOut(*field, QStringLiteral("aa\rbbbb\rcc\r"), {1, 4, 6, 9}, {1, 1, 1, 1});
-        field->props[3].setSpacebefore(1);
-        field->props[3].setLinespacing(2);
+        RecordEdits(*field).paragraphRecord(3).setSpacebefore(1);
+        RecordEdits(*field).paragraphRecord(3).setLinespacing(2);
         field->Padding = 5;
         field->firstline = c.firstline;
         field->currentline = c.currentline;
@@ -204,8 +205,8 @@ TEST(VerticalMetrics, positionOneOpensAParagraphOnlyWhenTheTextBeginsWithABreak)
         SCOPED_TRACE(c.text.toStdString());
         auto field = makeField();
         layOut(*field, c.text, {1, 2}, {1, 1});
-        field->props[1].isLineBreak = true;
-        field->props[1].setSpacebefore(1);
+        RecordEdits(*field)[1].isLineBreak = true;
+        RecordEdits(*field).paragraphRecord(1).setSpacebefore(1);
         field->currentline = 2;
         field->viewport().setYPos();
         EXPECT_EQ(field->viewport().YPos, c.secondBaseline);
@@ -260,8 +261,8 @@ TEST(VerticalMetrics, pageBlankCountsSpaceBeforeAndSpacingOfEveryLine)
     // continues it and carries the same extra 5.
     auto field = makePages(pagesOf(4, 2));
     layOut(*field, QStringLiteral("ab\rdef"), {1, 2, 4, 5, 6}, pagesOf(4, 1));
-    field->props[3].setSpacebefore(1);
-    field->props[3].setLinespacing(1);
+    RecordEdits(*field).paragraphRecord(3).setSpacebefore(1);
+    RecordEdits(*field).paragraphRecord(3).setLinespacing(1);
     EXPECT_EQ(field->viewport().getPageBreak(4), 94 - (30 + 10 + (10 + 10 + 5) + (10 + 5)));
 }
 
@@ -389,8 +390,9 @@ TEST(VerticalMetrics, caretBaselineAgreesWithTheRenderedLines)
     for (int p = 1; p <= field->propsBound(); ++p) {
         if (field->charAt(p) != QChar(13))
             continue;
-        field->props[p].setSpacebefore(p % 3 == 0 ? 1 : 0);
-        field->props[p].setLinespacing(static_cast<float>(p % 4 == 0 ? 2 : p % 5 == 0 ? 1 : 0));
+        RecordEdits(*field).paragraphRecord(p).setSpacebefore(p % 3 == 0 ? 1 : 0);
+        RecordEdits(*field).paragraphRecord(p).setLinespacing(
+            static_cast<float>(p % 4 == 0 ? 2 : p % 5 == 0 ? 1 : 0));
     }
     field->Pages = 0;
     field->wrapText(QString(), false, field->textLength());

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 
 #include "editor/ElementTable.h"
+#include "editor/RecordEdits.h"
 #include "editor/lineProps.h"
 
 #include <gtest/gtest.h>
@@ -170,7 +171,7 @@ TEST(LineFitting, ownIndentsNarrowTheParagraph)
     field->RightMargin = 20;
     load(*field, QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"));
     EXPECT_EQ(field->nLines[2], 17) << "160 pixels between the margins";
-    field->props[1].setLM(QStringLiteral("1.00")); // 72 pixels from the page edge
+    RecordEdits(*field).paragraphRecord(1).setLM(QStringLiteral("1.00")); // 72 pixels from the page edge
     fullWrap(*field);
     EXPECT_EQ(field->nLines[2], 11) << "200 - 72 - 20 leaves 108 pixels";
 }
@@ -189,7 +190,7 @@ TEST(PageBreaks, lineHeightsFillPages)
         const auto field = plainField(20);
         field->PageHeight = 40;
         load(*field, QStringLiteral("aabbccddeeffgghh"));
-        field->props[1].setLinespacing(c.lineSpacing);
+        RecordEdits(*field).paragraphRecord(1).setLinespacing(c.lineSpacing);
         fullWrap(*field);
         int onFirst = 0;
         for (int k = 1; k <= field->lines; ++k)

@@ -2,6 +2,7 @@
 #include "app/PrefContainer.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
+#include "editor/RecordEdits.h"
 #include "mainwindow/OutlineWindow.h"
 
 #include <QStackedWidget>
@@ -27,7 +28,7 @@ TEST(OutlineWindowScriptField, theScriptPageFieldIsAScreenplayFieldThatKeepsTheH
         window.StatusBar->addSection(QString(), position, 100, false, false, false, QString(), false,
                                      QString(), QString());
     script.setText(QStringLiteral("JOHN"), true);
-    script.props[1].setElement(3);
+    RecordEdits(script).paragraphRecord(1).setElement(3);
     script.updateCharPos(5, false);
     Q_EMIT script.SelChange();
     EXPECT_EQ(window.StatusBar->sections()[3].label,

@@ -1,6 +1,7 @@
 #include "mainwindow/SceneScan.h"
 #include "app/App.h"
 #include "editor/CanvasFieldModel.h"
+#include "editor/RecordEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -56,13 +57,13 @@ void fill(CanvasFieldModel& field, const QList<Paragraph>& paragraphs)
 {
     const LaidOut script = laidOut(paragraphs);
     field.setTextValue(script.text);
-    field.props.resize(1);
+    RecordEdits(field).resize(1);
     for (std::size_t k = 1; k < script.records.size(); ++k) {
         charProps record;
         record.isLineBreak = script.records[k].isLineBreak;
         record.setElement(script.records[k].element);
         record.stepNumber = script.records[k].stepNumber;
-        field.props.append(record);
+        RecordEdits(field).append(record);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "output/OutputWrap.h"
+#include "editor/RecordEdits.h"
 #include "output/WidthTables.h"
 
 #include "PrintGatherHost.h"
@@ -482,7 +483,7 @@ QList<int> scriptViewSceneNumbers(const QString& text, const QList<charProps>& c
     field.buildCharProps(text, QStringLiteral("add"));
     for (int position = 1; position <= text.size(); ++position)
         if (carriers.at(position).isLineBreak)
-            field.props[position].setElement(carriers.at(position).element());
+            RecordEdits(field).paragraphRecord(position).setElement(carriers.at(position).element());
     field.sceneNumberLeft = true;
     field.Pages = 0;
     field.wrapText(QString(), false, field.textLength());

@@ -1,6 +1,7 @@
 #include "PrintJobFixture.h"
 
 #include "controls/StatusBarClass.h"
+#include "editor/RecordEdits.h"
 #include "output/PreviewWindow.h"
 #include "platform/Graphics.h"
 #include "platform/ImplicitInstance.h"
@@ -36,14 +37,14 @@ protected:
             paragraphs << QStringLiteral("Title line %1").arg(k);
         const QString text = paragraphs.join(paragraphBreak);
         field.setTextValue(text);
-        field.props = {};
-        field.props.append(charProps{});
+        RecordEdits(field).assign({});
+        RecordEdits(field).append(charProps{});
         for (const QChar c : text) {
             charProps record;
             record.setLM(QStringLiteral("0.00"));
             record.setRM(QStringLiteral("0.00"));
             record.isLineBreak = c == paragraphBreak;
-            field.props.append(record);
+            RecordEdits(field).append(record);
         }
         run.gathered.options.setValue(QStringLiteral("titlepage"), true);
         PrintModule::resetPrint(run);
@@ -54,15 +55,15 @@ protected:
     {
         CanvasField& field = window->titlePage;
         field.setTextValue(text);
-        field.props = {};
-        field.props.append(charProps{});
+        RecordEdits(field).assign({});
+        RecordEdits(field).append(charProps{});
         for (qsizetype k = 0; k < text.size(); ++k) {
             charProps record;
             record.setLM(QStringLiteral("0.00"));
             record.setRM(QStringLiteral("0.00"));
-            field.props.append(record);
+            RecordEdits(field).append(record);
         }
-        field.props[1].setAlignment(3);
+        RecordEdits(field).paragraphRecord(1).setAlignment(3);
     }
 
     void TearDown() override
@@ -151,7 +152,7 @@ TEST_F(PrintTitlePage, aOneWordJustifiedLineAdvancesItsSpacesBySpaceWidth)
     const QString word = QStringLiteral("Supercalifragilistic");
     justifyOneParagraph(word + QStringLiteral("   ") + QString(60, u'x'));
     for (int pos = int(word.size()) + 1; pos <= int(word.size()) + 3; ++pos)
-        window->titlePage.props[pos].strikeout = true;
+        RecordEdits(window->titlePage)[pos].strikeout = true;
     gatherParagraphs(run.gathered, {Para{0, QStringLiteral("Body text.")}});
     previewPages();
     PrintModule::runPrint(run, 1, 1);

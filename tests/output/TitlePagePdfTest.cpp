@@ -1,5 +1,6 @@
 #include "PrintJobFixture.h"
 
+#include "editor/RecordEdits.h"
 #include "output/ExportModule.h"
 #include "output/PDFModule.h"
 
@@ -16,8 +17,8 @@ const QChar CR(13);
 void setTitlePage(CanvasField& field, const QString& text, const QList<int>& alignments = {})
 {
     field.setTextValue(text);
-    field.props = {};
-    field.props.append(charProps{});
+    RecordEdits(field).assign({});
+    RecordEdits(field).append(charProps{});
     int paragraph = 0;
     for (qsizetype k = 0; k < text.size(); ++k) {
         charProps record;
@@ -26,7 +27,7 @@ void setTitlePage(CanvasField& field, const QString& text, const QList<int>& ali
         record.isLineBreak = text.at(k) == CR;
         if (k == 0 || record.isLineBreak)
             record.setAlignment(alignments.value(k == 0 ? 0 : ++paragraph));
-        field.props.append(record);
+        RecordEdits(field).append(record);
     }
 }
 
@@ -247,7 +248,7 @@ QString randomTitle(QRandomGenerator& random)
 void shuffleFormats(CanvasField& field, QRandomGenerator& random)
 {
     for (qsizetype k = 1; k < field.props.size(); ++k) {
-        charProps& record = field.props[k];
+        charProps& record = RecordEdits(field).paragraphRecord(k);
         record.bold = random.bounded(5) == 0;
         record.italic = random.bounded(7) == 0;
         if (k == 1 || record.isLineBreak) {

@@ -1,6 +1,7 @@
 #include "output/TitlePageText.h"
 
 #include "editor/CanvasFieldModel.h"
+#include "editor/RecordEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,8 @@ TEST(TitlePageText, theSnapshotTakesFreshFormatsAndABlankFirstRecord)
     fieldTemplate.bold = true;
     fieldTemplate.setElement(3);
     fieldTemplate.textcolor = 0xff0000;
-    field.props = {};
-    field.props.append(fieldTemplate);
+    RecordEdits(field).assign({});
+    RecordEdits(field).append(fieldTemplate);
     charProps edited;
     edited.italic = true;
     edited.setLM(QStringLiteral("0.00"));
@@ -24,8 +25,8 @@ TEST(TitlePageText, theSnapshotTakesFreshFormatsAndABlankFirstRecord)
     edited.setID(9);
     edited.wordLength = 4;
     edited.stepNumber = 9;
-    field.props.append(edited);
-    field.props.append(edited);
+    RecordEdits(field).append(edited);
+    RecordEdits(field).append(edited);
     field.setTextValue(QStringLiteral("Ab"));
 
     QString titleData;
@@ -56,8 +57,8 @@ TEST(TitlePageText, theSnapshotTakesFreshFormatsAndABlankFirstRecord)
 TEST(TitlePageText, anEmptyFieldGivesOnlyTheBlankRecord)
 {
     CanvasFieldModel field;
-    field.props = {};
-    field.props.append(charProps{});
+    RecordEdits(field).assign({});
+    RecordEdits(field).append(charProps{});
     QString titleData = QStringLiteral("old");
     QList<charProps> TPProps(5);
     int TPCount = 4;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/CanvasFieldModel.h"
+#include "editor/RecordEdits.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,7 +33,7 @@ inline QString words(std::mt19937& random, int count)
 }
 
 // A record as no layout has touched it: its line, line start, forced break and page identity cleared.
-inline void clearLayoutMarks(charProps& record)
+inline void clearLayoutMarks(CharacterFields& record)
 {
     record.linenum = 0;
     record.lineStart = false;
@@ -45,11 +46,11 @@ inline void clearLayoutMarks(charProps& record)
 inline void takeTextUnlaidOut(CanvasFieldModel& to, const CanvasFieldModel& from)
 {
     to.setTextValue(from.Text());
-    to.props.resize(from.props.size());
+    RecordEdits(to).resize(from.props.size());
     for (int p = 0; p <= from.propsBound(); ++p) {
         charProps record = from.props[p];
         clearLayoutMarks(record);
-        to.props[p] = record;
+        RecordEdits(to).replace(p, record);
     }
 }
 

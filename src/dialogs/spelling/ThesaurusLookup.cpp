@@ -4,6 +4,7 @@
 #include "app/MethodsShellState.h"
 #include "app/MethodsState.h"
 #include "editor/CanvasField.h"
+#include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
 #include "text/SpellingLoader.h"
 #include "text/SpellingModule.h"
@@ -26,8 +27,8 @@ template <class Apply> void styleRuns(CanvasField& field, const QList<EntryText:
     const int last = field.propsBound();
     for (const EntryText::Run& run : runs)
         for (int p = std::max(run.start, 1); p <= std::min(run.start + run.length, last); ++p) {
-            apply(field.props[p]);
-            field.props[p].hasStyle = true;
+            apply(RecordEdits(field)[p]);
+            RecordEdits(field)[p].hasStyle = true;
         }
 }
 
@@ -48,9 +49,9 @@ int show(const QString& word, CanvasField& target, QWidget* parent)
                 return SpellingModule::suggestions;
             });
         target.setTextForStyle(entry.text);
-        styleRuns(target, entry.bold, [](charProps& record) { record.bold = true; });
-        styleRuns(target, entry.italic, [](charProps& record) { record.italic = true; });
-        styleRuns(target, entry.colour, [](charProps& record) { record.textcolor = runColour; });
+        styleRuns(target, entry.bold, [](CharacterFields& record) { record.bold = true; });
+        styleRuns(target, entry.italic, [](CharacterFields& record) { record.italic = true; });
+        styleRuns(target, entry.colour, [](CharacterFields& record) { record.textcolor = runColour; });
         target.updateText();
         return entry.senses;
     });

@@ -6,6 +6,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/FieldWindowHost.h"
+#include "editor/RecordEdits.h"
 #include "editor/autocomplete/ACMatch.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -62,7 +63,7 @@ void FieldCompletion::insertACText(const QString& text, int breakElement, bool s
     // The text went in laid out; only a paragraph the accept ends with a break of its own element lays out
     // again.
     if (breakElement >= 0 && last >= 1 && last <= f.propsBound()) {
-        charProps& record = f.props[last];
+        charProps& record = RecordEdits(f).paragraphRecord(last);
         record.setElement(breakElement);
         record.setAlignment(f.getAlignment(breakElement));
         record.setSpacebefore(f.getSpaceBefore(breakElement));

@@ -6,6 +6,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CharacterStyle.h"
+#include "editor/RecordEdits.h"
 #include "editor/clipboard/PasteState.h"
 #include "platform/FailureTrail.h"
 #include "undo/FormatCopy.h"
@@ -38,7 +39,7 @@ void appendFormatCopies(QList<charProps>& copies, CanvasField& field, int from, 
     copies.resize(first + std::max(count, 0));
     const int last = std::min(from + count - 1, field.propsBound());
     for (int p = std::max(from, 1); p <= last;) {
-        const std::span<charProps> run = field.props.settledRun(p, last);
+        const std::span<const charProps> run = field.props.settledRun(p, last);
         charProps* copy = copies.data() + first + (p - from);
         for (const charProps& record : run) {
             *copy = record;
@@ -49,7 +50,7 @@ void appendFormatCopies(QList<charProps>& copies, CanvasField& field, int from, 
 }
 
 // A smart space keeps no underline its neighbour in the paste does not have, and no style left empty.
-void plainSmartSpace(charProps& space, ColorValue fieldColour)
+void plainSmartSpace(CharacterFields& space, ColorValue fieldColour)
 {
     space.underline = false;
     if (!space.bold && !space.italic && !space.strikeout && space.textcolor == fieldColour)
@@ -454,7 +455,7 @@ void FieldClipboard::applyPastedFormats(PasteState& state)
     int j = state.targetPos;
     const int lastTarget = std::min(j + lastIndex - i, mField.propsBound());
     while (j <= lastTarget) {
-        for (charProps& r : mField.props.settledRun(j, lastTarget)) {
+        for (charProps& r : RecordEdits(mField).madeRun(j, lastTarget)) {
             takeClipFormat(r, clip[i], i == state.firstClipIndex, j, state.retainFormat, singleLine);
             ++i;
             ++j;
@@ -465,7 +466,7 @@ void FieldClipboard::applyPastedFormats(PasteState& state)
     const auto plainStyle = [this](int position) {
         if (position < 1 || position > mField.propsBound())
             return;
-        charProps& record = mField.props[position];
+        CharacterFields& record = RecordEdits(mField)[position];
         record.bold = record.italic = record.underline = record.strikeout = record.hasStyle = false;
         record.textcolor = mField.TextColor;
     };
@@ -473,7 +474,7 @@ void FieldClipboard::applyPastedFormats(PasteState& state)
         if (!state.speakerText.isEmpty() && state.speakerProps) {
             ParagraphFormat cue = ParagraphFormat::of(*state.speakerProps);
             cue.element = 3;
-            cue.applyTo(mField.props[j]);
+            cue.applyTo(RecordEdits(mField).paragraphRecord(j));
             const int plainEnd =
                 j + static_cast<int>(state.speakerText.size()) + (state.openParenAppended ? 1 : 0);
             for (int p = j; p <= plainEnd; ++p)
@@ -483,7 +484,8 @@ void FieldClipboard::applyPastedFormats(PasteState& state)
         }
         const int p = j + static_cast<int>(state.speakerText.size());
         if (p <= mField.propsBound())
-            (state.savedTextSelected ? state.end : state.start).applyTo(mField.props[p]);
+            (state.savedTextSelected ? state.end : state.start)
+                .applyTo(RecordEdits(mField).paragraphRecord(p));
     }
     if (state.closeParenPrepended)
         plainStyle(state.savedSelStart);
@@ -492,7 +494,7 @@ void FieldClipboard::applyPastedFormats(PasteState& state)
         const bool keepsBreakFormats = mField.Undoable && mField.FullContentMode && state.undoAction;
         if (keepsBreakFormats)
             state.undoAction->posBeforeOldProps = mField.undo().formatCopy(state.leadingBreakPos);
-        state.clipBreak.applyTo(mField.props[state.leadingBreakPos]);
+        state.clipBreak.applyTo(RecordEdits(mField).paragraphRecord(state.leadingBreakPos));
         if (keepsBreakFormats)
             state.undoAction->posBeforeNewProps = mField.undo().formatCopy(state.leadingBreakPos);
     }
@@ -500,27 +502,27 @@ void FieldClipboard::applyPastedFormats(PasteState& state)
     const int appliedSpan = state.lastClipIndex - state.firstClipIndex;
     const int p = mField.SelStart - appliedSpan - 1;
     if (p >= 1 && p <= mField.propsBound() && mField.charAt(p) != paragraphEnd)
-        mField.props[p].isLineBreak = false;
+        RecordEdits(mField)[p].isLineBreak = false;
 }
 
 void FieldClipboard::finishPaste(PasteState& state)
 {
     if (mField.propsBound() >= 1) {
-        mField.props[1].isLineBreak = true;
+        RecordEdits(mField)[1].isLineBreak = true;
         if (mField.props[1].LM().isEmpty() || mField.props[1].RM().isEmpty()) {
-            mField.props[1].setLM(noIndent);
-            mField.props[1].setRM(noIndent);
+            RecordEdits(mField).paragraphRecord(1).setLM(noIndent);
+            RecordEdits(mField).paragraphRecord(1).setRM(noIndent);
         }
         if (mField.PageView && !mField.Multiline)
-            mField.props[1].setAlignment(0);
+            RecordEdits(mField).paragraphRecord(1).setAlignment(0);
     }
     if (mField.editing().addafter && mField.SelStart - 1 <= mField.EditableTextLength() && mField.SelStart - 2 >= 1 &&
         !mField.props[mField.SelStart - 2].underline && mField.props[mField.SelStart - 1].underline)
-        plainSmartSpace(mField.props[mField.SelStart - 1], mField.TextColor);
+        plainSmartSpace(RecordEdits(mField)[mField.SelStart - 1], mField.TextColor);
     if (mField.editing().addbefore && state.savedSelStart >= 1 && mField.propsBound() >= state.savedSelStart + 1 &&
         mField.charAt(state.savedSelStart) == QLatin1Char(' ') &&
         mField.props[state.savedSelStart].underline && !mField.props[state.savedSelStart + 1].underline)
-        plainSmartSpace(mField.props[state.savedSelStart], mField.TextColor);
+        plainSmartSpace(RecordEdits(mField)[state.savedSelStart], mField.TextColor);
 
     const bool endsInBracket =
         state.pasteText.endsWith(QLatin1Char(')')) && state.pasteLastElement == parentheticalElement;

@@ -21,7 +21,7 @@ void formatEndOfMovedText(CanvasField& f, const DragMove& move)
     const int end = move.breakPos;
     if (move.trailingBreakAdded) {
         if (end > 1 && end <= limit && f.charAt(end) == paragraphBreak) {
-            charProps& record = recordAt(f, end);
+            charProps& record = paragraphRecordOf(f, end);
             record.isLineBreak = true;
             giveParagraphFormat(record, move.dropElement, move.dropProps);
         }
@@ -31,13 +31,14 @@ void formatEndOfMovedText(CanvasField& f, const DragMove& move)
         if (end < limit || (end == limit && f.charAt(end) == paragraphBreak)) {
             const int joined = f.getLastBreak(end);
             if (joined != move.firstBreakPos && f.charAt(end + 1) != paragraphBreak)
-                giveParagraphFormat(recordAt(f, joined), move.dropElement, move.dropProps);
+                giveParagraphFormat(paragraphRecordOf(f, joined), move.dropElement, move.dropProps);
         }
         return;
     }
     const int after = f.SelStart + f.SelLength;
     if (move.trailingBreakDropped && (after < limit || (after == limit && f.charAt(after) == paragraphBreak)))
-        giveParagraphFormat(recordAt(f, f.getLastBreak(end + 1)), move.savedDropElement, move.savedDropProps);
+        giveParagraphFormat(paragraphRecordOf(f, f.getLastBreak(end + 1)), move.savedDropElement,
+                            move.savedDropProps);
 }
 
 // What stays after the old place takes the format the text there had before the move.
@@ -61,7 +62,7 @@ void formatOldPlace(CanvasField& f, const DragMove& move)
         position += static_cast<int>(move.cueText.size());
     if (f.editing().removebefore)
         --position;
-    giveParagraphFormat(recordAt(f, f.getLastBreak(position)), move.followingProps.element(),
+    giveParagraphFormat(paragraphRecordOf(f, f.getLastBreak(position)), move.followingProps.element(),
                         move.followingProps);
 }
 
@@ -73,7 +74,7 @@ void formatSpeechAtEnd(CanvasField& f, const DragMove& move)
     const QString closing = QStringLiteral(")") + paragraphBreak;
     const QString ending = f.FullContentMode ? closing + paragraphBreak : closing;
     if (f.Text().endsWith(ending) && f.SelText.endsWith(closing))
-        giveParagraphFormat(recordAt(f, f.EditableTextLength()),
+        giveParagraphFormat(paragraphRecordOf(f, f.EditableTextLength()),
                             fixedParagraphFormat(ElementTable::Dialogue, 0));
 }
 
@@ -88,11 +89,11 @@ void formatFirstParagraph(CanvasField& f, DragMove& move)
         ++position;
     f.SelLength = static_cast<int>(f.SelText.size());
     if (move.leadingBreakAdded && f.charAt(position) == paragraphBreak) {
-        giveFirstFormat(recordAt(f, position), move);
+        giveFirstFormat(paragraphRecordOf(f, position), move);
         move.firstBreakPos = position;
     } else if (move.keepFormat && !move.leadingBreakAdded) {
         move.firstSelectionBreak = f.paragraphRecordAt(position);
-        giveFirstFormat(recordAt(f, move.firstSelectionBreak), move);
+        giveFirstFormat(paragraphRecordOf(f, move.firstSelectionBreak), move);
         move.firstBreakPos = move.firstSelectionBreak;
     }
     move.breakPos = f.SelStart + f.SelLength - 1 - int(move.openParenAfter) + int(move.closeParenAdded);
@@ -107,12 +108,12 @@ void formatParagraphsAround(CanvasField& f, DragMove& move)
     const charProps cueFormat = fixedParagraphFormat(ElementTable::Character, 1);
     if (move.cueAddedBefore && !(move.closeParenBefore && move.openParenAfter)) {
         const int cue = f.SelStart > 1 && !move.leadingBreakAdded ? f.SelStart - 1 : f.SelStart;
-        giveParagraphFormat(recordAt(f, cue), cueFormat);
+        giveParagraphFormat(paragraphRecordOf(f, cue), cueFormat);
     }
     formatSpeechAtEnd(f, move);
     if (move.cueAddedAfter && !move.markersReAdded) {
         const int inName = f.SelStart + f.SelLength - (move.openParenAfter ? 3 : 2);
-        giveParagraphFormat(recordAt(f, f.getLastBreak(inName)), cueFormat);
+        giveParagraphFormat(paragraphRecordOf(f, f.getLastBreak(inName)), cueFormat);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
 #include "editor/FieldWindowHost.h"
+#include "editor/RecordEdits.h"
 #include "platform/FlagGuard.h"
 #include "platform/RuntimeException.h"
 #include "undo/FormatCopy.h"
@@ -52,7 +53,7 @@ void restoreRecords(CanvasField& f, const FormatSnapshot& snapshot)
     restored[0] = f.props[0];
     for (qsizetype k = 1; k < snapshot.size(); ++k)
         restored[k] = snapshot.at(k);
-    f.props = std::move(restored);
+    RecordEdits(f).assign(std::move(restored));
 }
 
 // The typing style of a record, as the next typed character takes it.
@@ -101,11 +102,31 @@ charProps fixedParagraphFormat(int element, int spaceBefore)
     return format;
 }
 
-charProps& recordAt(CanvasField& f, int position)
+namespace {
+
+int checkedPosition(const CanvasField& f, int position)
 {
     if (position < 0 || position > f.propsBound())
         throw RuntimeException::nilObject(QStringLiteral("props(%1)").arg(position));
-    return f.props[position];
+    return position;
+}
+
+// The character fields of the record at a position, to write, with recordAt's check.
+CharacterFields& characterAt(CanvasField& f, int position)
+{
+    return RecordEdits(f)[checkedPosition(f, position)];
+}
+
+} // namespace
+
+const charProps& recordAt(const CanvasField& f, int position)
+{
+    return f.props[checkedPosition(f, position)];
+}
+
+charProps& paragraphRecordOf(CanvasField& f, int position)
+{
+    return RecordEdits(f).paragraphRecord(checkedPosition(f, position));
 }
 
 void beginMove(CanvasField& f, DragMove& move)
@@ -654,7 +675,7 @@ void writeAroundMarkers(CanvasField& f, DragMove& move)
     // What stands in front of the first marker belongs to the step that marker closes.
     const int step = f.scenes().steps().stepBreakProps.first().stepNumber;
     for (int k = 0; k < written; ++k)
-        recordAt(f, f.SelStart + k).stepNumber = step;
+        characterAt(f, f.SelStart + k).stepNumber = step;
     f.SelStart += written;
     move.oldTextRemoved = true;
 }
@@ -665,13 +686,13 @@ void formatOldPlaceBreaks(CanvasField& f, const DragMove& move)
 {
     const int s = f.originalselstart;
     if (move.remainderBreakPos > 0 && f.charAt(move.remainderBreakPos) == paragraphBreak)
-        giveParagraphFormat(recordAt(f, move.remainderBreakPos), move.lastSelectionElement,
+        giveParagraphFormat(paragraphRecordOf(f, move.remainderBreakPos), move.lastSelectionElement,
                             move.lastSelectionProps);
     const charProps cueFormat = fixedParagraphFormat(ElementTable::Character, 1);
     if (move.cueBreakWritten)
-        giveParagraphFormat(recordAt(f, s), cueFormat);
+        giveParagraphFormat(paragraphRecordOf(f, s), cueFormat);
     else if (move.cueOnBreakBefore)
-        giveParagraphFormat(recordAt(f, s - 1), cueFormat);
+        giveParagraphFormat(paragraphRecordOf(f, s - 1), cueFormat);
 }
 
 } // namespace
@@ -709,7 +730,7 @@ void writeOldPlace(CanvasField& f, DragMove& move)
     const int follower = 1 + f.textLength() - lengthBefore;
     if (followerOpensText && follower > 1 && follower <= f.EditableTextLength() &&
         f.charAt(follower) != paragraphBreak)
-        recordAt(f, follower).isLineBreak = false;
+        characterAt(f, follower).isLineBreak = false;
 }
 
 void placeInsertionPoint(CanvasField& f, DragMove& move)
@@ -813,7 +834,7 @@ void underlineAddedSpaces(CanvasField& f, const DragMove& move, int editable)
     const int afterRun = f.SelStart + move.savedSelLength;
     if (f.editing().addafter && lastDragged.underline && afterRun <= editable &&
         recordAt(f, afterRun).underline) {
-        charProps& space = recordAt(f, afterRun - 1);
+        CharacterFields& space = characterAt(f, afterRun - 1);
         space.underline = true;
         space.bold = lastDragged.bold;
         space.hasStyle = true;
@@ -821,7 +842,7 @@ void underlineAddedSpaces(CanvasField& f, const DragMove& move, int editable)
     const charProps& firstDragged = move.draggedProps.first();
     if (f.editing().addbefore && firstDragged.underline && f.SelStart - 2 > 0 &&
         recordAt(f, f.SelStart - 2).underline) {
-        charProps& space = recordAt(f, f.SelStart - 1);
+        CharacterFields& space = characterAt(f, f.SelStart - 1);
         space.underline = true;
         space.bold = firstDragged.bold;
         space.hasStyle = true;
@@ -853,7 +874,7 @@ void restoreDraggedFormats(CanvasField& f, DragMove& move)
         // A paragraph format taken along from before the text belongs on a break, never on a letter.
         if (i < takenBefore && !onBreak)
             continue;
-        charProps& record = recordAt(f, move.formatPos);
+        charProps& record = RecordEdits(f).restoredRecord(checkedPosition(f, move.formatPos));
         // The step number is the new place's: the character now belongs to the step it landed in.
         FieldUndo::restoreKeptFields(record, move.draggedProps[i], true, false);
         if (move.formatPos >= 2)
@@ -870,13 +891,13 @@ void markEdgeBreaks(CanvasField& f, DragMove& move)
     // The text's old first character follows everything inserted: the moved text and what the move added.
     const int oldFirst = s + move.insertedLength;
     if (s == 1 && oldFirst <= editable && f.charAt(oldFirst) != paragraphBreak)
-        recordAt(f, oldFirst).isLineBreak = false;
+        characterAt(f, oldFirst).isLineBreak = false;
     // A lone break dragged to the text's end arrives as nothing: no first moved character to mark.
     if (s > 1 && s <= editable && f.charAt(s) != paragraphBreak)
-        recordAt(f, s).isLineBreak = false;
+        characterAt(f, s).isLineBreak = false;
     if (move.leadingBreakAdded && s + 1 <= editable && f.charAt(s + 1) != paragraphBreak)
-        recordAt(f, s + 1).isLineBreak = false;
-    charProps& first = recordAt(f, 1);
+        characterAt(f, s + 1).isLineBreak = false;
+    charProps& first = paragraphRecordOf(f, 1);
     if (!first.isLineBreak) {
         first.isLineBreak = true;
         first.setSpacebefore(f.getSpaceBefore(first.element()));

@@ -10,7 +10,9 @@ class CanvasField;
 namespace DragMoveSteps {
 
 // The record of a character, or a nil-object failure where the position has none.
-charProps& recordAt(CanvasField& f, int position);
+const charProps& recordAt(const CanvasField& f, int position);
+// The same record whole, for the paragraph fields of the paragraph it formats.
+charProps& paragraphRecordOf(CanvasField& f, int position);
 
 // Prologue: the drop point under the pointer and the smart-space flags cleared; the field as it stands
 // kept in move.before.

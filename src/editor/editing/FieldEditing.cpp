@@ -4,6 +4,7 @@
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/RecordEdits.h"
 #include "editor/TextSplice.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -184,9 +185,9 @@ void FieldEditing::underlineAddedSpaces(const QString& inserted)
     const auto continueUnderline = [&](int position, const charProps& source) {
         if (position < 1 || position > mField.propsBound() || !source.underline)
             return;
-        mField.props[position].underline = true;
-        mField.props[position].bold = source.bold;
-        mField.props[position].hasStyle = true;
+        RecordEdits(mField)[position].underline = true;
+        RecordEdits(mField)[position].bold = source.bold;
+        RecordEdits(mField)[position].hasStyle = true;
     };
     if (addafter)
         continueUnderline(mField.SelStart - 1, clip.last());

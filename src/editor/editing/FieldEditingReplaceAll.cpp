@@ -14,6 +14,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CaseRules.h"
 #include "editor/FieldWindowHost.h"
+#include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
@@ -112,13 +113,13 @@ void takeTemplate(charProps& record, const charProps& t)
 
 // The records of a match at position at (F characters) made the replacement's (R characters), each
 // taking the format of the match's first character.
-void replaceMatchRecords(CharPropsStore& props, int at, qsizetype F, qsizetype R)
+void replaceMatchRecords(RecordEdits props, int at, qsizetype F, qsizetype R)
 {
     const qsizetype bound = props.size() - 1;
-    const charProps t = at <= bound ? replacementTemplate(props[at]) : charProps();
+    const charProps t = at <= bound ? replacementTemplate(props.record(at)) : charProps();
     const qsizetype reused = std::min(F, R);
     for (qsizetype k = 0; k < reused && at + k <= bound; ++k)
-        takeTemplate(props[at + k], t);
+        takeTemplate(props.madeRecord(at + k), t);
     if (R > F)
         props.insert(std::min<qsizetype>(at + F, props.size()), QList<charProps>(R - F, t));
     else if (R < F && at + R < props.size())
@@ -261,7 +262,7 @@ void FieldEditing::replaceAll(const QString& findText, const QString& replacemen
                 copiedUpTo = i + F;
 
                 const int at = static_cast<int>(i + 1 + growth);
-                replaceMatchRecords(mField.props, at, F, R);
+                replaceMatchRecords(RecordEdits(mField), at, F, R);
                 if (i == 0 && R == 0)
                     firstRecordRemoved = true;
                 growth += R - F;
@@ -289,11 +290,11 @@ void FieldEditing::replaceAll(const QString& findText, const QString& replacemen
 void FieldEditing::keepFirstParagraphFormat(const charProps& firstFormat, bool firstRecordRemoved)
 {
     if (mField.propsBound() < 1)
-        mField.props.append(firstParagraphRecord(firstFormat));
+        RecordEdits(mField).append(firstParagraphRecord(firstFormat));
     else if (firstRecordRemoved && mField.opensWithBreak())
         mField.keepEmptiedFirstParagraph(firstFormat);
     else if (firstRecordRemoved && mField.textLength() > 0)
-        mField.props[1] = firstParagraphRecord(firstFormat);
+        RecordEdits(mField).replace(1, firstParagraphRecord(firstFormat));
 }
 
 std::shared_ptr<ChangeAction> FieldEditing::beginReplaceAll(const QString& oldText) const

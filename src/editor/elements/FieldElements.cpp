@@ -11,6 +11,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
 #include "editor/FieldWindowHost.h"
+#include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
 #include "platform/NumberText.h"
 #include "undo/ElementAction.h"
@@ -212,7 +213,7 @@ void FieldElements::writeElementFormats(int element, int first, int last)
         }
         if (action)
             action->oldStyle.append(f.undo().formatCopy(j));
-        copyParagraphFormat(f.props[j], format);
+        copyParagraphFormat(RecordEdits(f).paragraphRecord(j), format);
         if (action)
             action->newStyle.append(f.undo().formatCopy(j));
     }
@@ -417,7 +418,7 @@ void FieldElements::insertElementBreak(int newElement, const QString& undoText, 
     if (action && parentheses)
         action->newPos = f.SelStart - 1;
     if (bp >= 1 && bp <= f.propsBound())
-        giveElementFormat(f.props[bp], newElement);
+        giveElementFormat(RecordEdits(f).paragraphRecord(bp), newElement);
     if (action) {
         for (int k = 0; k < inserted.size(); ++k)
             action->newStyle.append(f.undo().formatCopy(bp + k));

@@ -6,6 +6,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
 #include "editor/FieldWindowHost.h"
+#include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
@@ -64,18 +65,18 @@ struct CarryPlan
     QList<qsizetype> dropped = {}; // indexes inside kept whose characters go all the same
 };
 
-void carryStyles(CharPropsStore& records, int pos, int newEnd, const QList<charProps>& former,
+void carryStyles(RecordEdits records, int pos, int newEnd, const QList<charProps>& former,
                  const CarryPlan& plan)
 {
     if (plan.breakSource >= 0 && plan.breakSource < former.size() && pos + plan.breakTarget <= newEnd)
-        carryStyle(records[pos + plan.breakTarget], former[plan.breakSource]);
+        carryStyle(records.madeRecord(pos + plan.breakTarget), former[plan.breakSource]);
     int target = pos + plan.keptTarget;
     for (qsizetype i = plan.kept.first; i < plan.kept.end && i < former.size(); ++i) {
         if (plan.dropped.contains(i))
             continue;
         if (target > newEnd)
             break;
-        carryStyle(records[target++], former[i]);
+        carryStyle(records.madeRecord(target++), former[i]);
     }
 }
 
@@ -142,7 +143,7 @@ int FieldElements::passStepEnd(const std::shared_ptr<ChangeAction>& action, int 
         giveElementFormat(changed, element);
         action->posBeforeNewProps = changed;
     }
-    giveElementFormat(f.props[startBreak], element);
+    giveElementFormat(RecordEdits(f).paragraphRecord(startBreak), element);
     return startBreak + 1;
 }
 
@@ -238,14 +239,14 @@ void FieldElements::addParenthetical(int startBreak, int endBreak)
         f.addText(newText);
 
         const int newEnd = std::min(pos + static_cast<int>(newText.size()) - 1, f.propsBound());
-        carryStyles(f.props, pos, newEnd, former, plan);
+        carryStyles(RecordEdits(f), pos, newEnd, former, plan);
         if (hadSelection) {
             const charProps format = elementFormat(ElementTable::Parenthetical);
             for (int p = pos; p <= std::min(rangeEnd, newEnd); ++p)
                 if (f.props[p].isLineBreak)
-                    copyParagraphFormat(f.props[p], format);
+                    copyParagraphFormat(RecordEdits(f).paragraphRecord(p), format);
         } else {
-            giveElementFormat(f.props[startBreak], ElementTable::Parenthetical);
+            giveElementFormat(RecordEdits(f).paragraphRecord(startBreak), ElementTable::Parenthetical);
         }
         if (action) {
             action->newStyle.reserve(newEnd - pos + 1);
@@ -310,7 +311,7 @@ void FieldElements::removeParenthetical(int newElement, int startBreak, int endB
         // The break keeps what it would keep with nothing trimmed: the opening parenthesis's fields when
         // that was taken off, else its own; every kept character keeps its own.
         const int breakSource = !leadingBreak ? -1 : openRemoved ? static_cast<int>(openingAt) : 0;
-        carryStyles(f.props, pos, newEnd, former, {breakSource, 0, bounds, lead, inner});
+        carryStyles(RecordEdits(f), pos, newEnd, former, {breakSource, 0, bounds, lead, inner});
         if (!hadSelection || f.mText.isEmpty()) {
             // Brackets taken off the text's first paragraph can leave it emptied, formatted before the text.
             f.setParagraphFormatAt(startBreak <= 1 && !leadingBreak ? 1 : startBreak + 1,
@@ -319,7 +320,7 @@ void FieldElements::removeParenthetical(int newElement, int startBreak, int endB
             const charProps format = elementFormat(newElement);
             for (int p = pos; p <= newEnd; ++p)
                 if (f.props[p].isLineBreak)
-                    copyParagraphFormat(f.props[p], format);
+                    copyParagraphFormat(RecordEdits(f).paragraphRecord(p), format);
         }
         if (action) {
             action->newStyle.reserve(newEnd - pos + 1);

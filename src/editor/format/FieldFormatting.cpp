@@ -32,7 +32,7 @@ void FieldFormatting::loadDefaultStyle()
     f.SelColor = f.TextColor;
 }
 
-bool FieldFormatting::carriesStyle(const charProps& record) const
+bool FieldFormatting::carriesStyle(const CharacterFields& record) const
 {
     return record.bold || record.italic || record.underline || record.strikeout ||
            record.textcolor != mField.TextColor;

@@ -65,13 +65,13 @@ private:
     void loadDefaultStyle();
     void loadParagraphFormat(int position);
     // Whether a record carries a style of its own by the field's default colour.
-    bool carriesStyle(const charProps& record) const;
+    bool carriesStyle(const CharacterFields& record) const;
     void toggleStyle(const char* trail, const QString& menuText, bool CanvasFieldModel::*typingFlag,
-                     bool CanvasFieldModel::*saved, void (*setField)(charProps&, bool));
+                     bool CanvasFieldModel::*saved, void (*setField)(CharacterFields&, bool));
     // Changes the records of the selected range, recording one entry; breaks after position 1 only
     // with allRecords.
     void restyleSelection(int last, const QString& menuText, bool allRecords, bool recordEmpty,
-                          const std::function<void(charProps&)>& change);
+                          const std::function<void(CharacterFields&)>& change);
     void showRestyled(int wrapBound, bool render);
     // The break records the caret or selection touches get one value, as one undoable entry; answers
     // the first break.

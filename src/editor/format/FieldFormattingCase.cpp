@@ -2,6 +2,7 @@
 
 #include "editor/CanvasField.h"
 #include "editor/CaseRules.h"
+#include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/FormatCopy.h"
@@ -87,19 +88,19 @@ void FieldFormatting::recaseInPlace(int start, const QString& text)
     f.mText.replace(start - 1, length, text);
     // A record's format is its own already: only what a fresh record starts without is cleared.
     for (int k = start; k <= last; ++k)
-        clearBeyondFormat(f.props[k]);
+        clearBeyondFormat(RecordEdits(f)[k]);
     const bool typingStyled =
         f.SelBold || f.SelItalic || f.SelUnderline || f.SelStrikeOut || f.SelColor != f.TextColor;
     if (f.charAt(last) == paragraphBreak || (last == 1 && !typingStyled))
         f.linebreak = true;
     // The record after the range is a break exactly when its character is one, as the rebuild leaves it.
     if (start == 1 && length + 1 <= f.propsBound() && f.charAt(2) != paragraphBreak)
-        f.props[length + 1].isLineBreak = false;
+        RecordEdits(f)[length + 1].isLineBreak = false;
     if (last + 1 <= f.propsBound() && f.charAt(last + 1) == paragraphBreak)
-        f.props[last + 1].isLineBreak = true;
+        RecordEdits(f)[last + 1].isLineBreak = true;
     // The first record is always a holder; its own format comes back over it when the range holds it.
     if (start > 1)
-        f.props[1].isLineBreak = true;
+        RecordEdits(f)[1].isLineBreak = true;
     f.SelStart += length;
     f.DeselectText();
     Q_EMIT f.TextChange();
@@ -144,7 +145,8 @@ void FieldFormatting::recase(const char* trail, const QString& menuText,
             if (!inPlace) {
                 const QList<charProps>& formats = action->newStyle;
                 for (qsizetype k = 0; k < formats.size(); ++k)
-                    FieldUndo::applyFormat(f.props[start + static_cast<int>(k)], formats.at(k));
+                    FieldUndo::applyFormat(RecordEdits(f).restoredRecord(start + static_cast<int>(k)),
+                                           formats.at(k));
             }
             const int length = static_cast<int>(recased.text.size());
             f.currentline = f.getLine(start);

@@ -1,6 +1,7 @@
 #include "editor/format/FieldFormatting.h"
 
 #include "editor/CanvasField.h"
+#include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/NumberText.h"
@@ -57,7 +58,7 @@ int FieldFormatting::formatParagraphs(const QString& menuText, bool skipFinalBre
             f.saveStepChanges(j);
         if (action)
             action->oldStyle.append(snapshot(j));
-        write(f.props[j]);
+        write(RecordEdits(f).paragraphRecord(j));
         if (action)
             action->newStyle.append(snapshot(j));
     }

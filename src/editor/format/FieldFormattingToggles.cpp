@@ -1,6 +1,7 @@
 #include "editor/format/FieldFormatting.h"
 
 #include "editor/CanvasField.h"
+#include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
 #include "undo/StyleAction.h"
 
@@ -11,7 +12,7 @@
 // them one by one), recording the run's formats before and after as one entry.
 
 void FieldFormatting::restyleSelection(int last, const QString& menuText, bool allRecords, bool recordEmpty,
-                                       const std::function<void(charProps&)>& change)
+                                       const std::function<void(CharacterFields&)>& change)
 {
     CanvasField& f = mField;
     const int first = f.SelStart;
@@ -30,7 +31,7 @@ void FieldFormatting::restyleSelection(int last, const QString& menuText, bool a
         if (f.Undoable)
             action->oldStyle.append(f.props[i]);
         if (allRecords || i == 1 || !f.props[i].isLineBreak)
-            change(f.props[i]);
+            change(RecordEdits(f)[i]);
         if (f.Undoable)
             action->newStyle.append(f.props[i]);
     }
@@ -58,7 +59,7 @@ void FieldFormatting::showRestyled(int wrapBound, bool render)
 
 void FieldFormatting::toggleStyle(const char* trail, const QString& menuText,
                                   bool CanvasFieldModel::*typingFlag, bool CanvasFieldModel::*saved,
-                                  void (*setField)(charProps&, bool))
+                                  void (*setField)(CharacterFields&, bool))
 {
     CanvasField& f = mField;
     withTrail(trail, [&] {
@@ -68,7 +69,7 @@ void FieldFormatting::toggleStyle(const char* trail, const QString& menuText,
             f.*typingFlag = !(f.*typingFlag);
             const bool value = f.*typingFlag;
             const int last = f.TextSelected ? f.SelStart + f.SelLength - 1 : 0;
-            restyleSelection(last, menuText, false, false, [&](charProps& r) {
+            restyleSelection(last, menuText, false, false, [&](CharacterFields& r) {
                 setField(r, value);
                 r.hasStyle = carriesStyle(r);
             });
@@ -83,27 +84,27 @@ void FieldFormatting::toggleStyle(const char* trail, const QString& menuText,
 void FieldFormatting::ToggleSelectionBold()
 {
     toggleStyle("CanvasField.ToggleSelectionBold", QStringLiteral("Bold"), &CanvasFieldModel::SelBold,
-                &CanvasFieldModel::lastbold, [](charProps& r, bool on) { r.bold = on; });
+                &CanvasFieldModel::lastbold, [](CharacterFields& r, bool on) { r.bold = on; });
 }
 
 void FieldFormatting::ToggleSelectionItalic()
 {
     toggleStyle("CanvasField.ToggleSelectionItalic", QStringLiteral("Italic"), &CanvasFieldModel::SelItalic,
-                &CanvasFieldModel::lastitalic, [](charProps& r, bool on) { r.italic = on; });
+                &CanvasFieldModel::lastitalic, [](CharacterFields& r, bool on) { r.italic = on; });
 }
 
 void FieldFormatting::ToggleSelectionUnderline()
 {
     toggleStyle("CanvasField.ToggleSelectionUnderline", QStringLiteral("Underline"),
                 &CanvasFieldModel::SelUnderline, &CanvasFieldModel::lastunderline,
-                [](charProps& r, bool on) { r.underline = on; });
+                [](CharacterFields& r, bool on) { r.underline = on; });
 }
 
 void FieldFormatting::ToggleSelectionStrikeOut()
 {
     toggleStyle("CanvasField.ToggleSelectionStrikeout", QStringLiteral("Strikeout"),
                 &CanvasFieldModel::SelStrikeOut, &CanvasFieldModel::laststrikeout,
-                [](charProps& r, bool on) { r.strikeout = on; });
+                [](CharacterFields& r, bool on) { r.strikeout = on; });
 }
 
 // Unlike the toggles, a field that is not Styled takes the colour too.
@@ -116,7 +117,7 @@ void FieldFormatting::SetSelColor(ColorValue colour)
                 f.undo().EndCurrentAction();
             f.SelColor = colour;
             const int last = f.TextSelected ? f.SelStart + f.SelLength - 1 : 0;
-            restyleSelection(last, QStringLiteral("Text Color"), false, false, [&](charProps& r) {
+            restyleSelection(last, QStringLiteral("Text Color"), false, false, [&](CharacterFields& r) {
                 r.textcolor = colour;
                 r.hasStyle = carriesStyle(r);
             });
@@ -141,7 +142,7 @@ void FieldFormatting::PlainText()
         f.SelBold = f.SelItalic = f.SelUnderline = f.SelStrikeOut = false;
         f.SelColor = f.TextColor;
         const int last = f.SelStart + f.SelLength - 1;
-        restyleSelection(last, QStringLiteral("Plain Text"), true, true, [&](charProps& r) {
+        restyleSelection(last, QStringLiteral("Plain Text"), true, true, [&](CharacterFields& r) {
             r.bold = r.italic = r.underline = r.strikeout = false;
             r.textcolor = f.TextColor;
             r.hasStyle = false;

@@ -6,6 +6,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
 #include "editor/FieldWindowHost.h"
+#include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/DragAction.h"
@@ -338,7 +339,7 @@ void FieldScenes::restoreMovedRecords(const QList<charProps>& moved, const Scene
     for (int k = edges.leadingDropped ? 1 : 0; k <= last; ++k) {
         if (p > editable || p > f.propsBound())
             continue;
-        restoreFormat(f.props[p], moved[k]);
+        restoreFormat(RecordEdits(f).restoredRecord(p), moved[k]);
         ++p;
     }
 }
@@ -353,14 +354,14 @@ void FieldScenes::repairSceneBreaks(const SceneEdges& edges, const charProps& he
     const int after = f.SelStart + f.SelLength;
     if (f.SelStart == 1 && after <= editable && f.charAt(after) != paragraphBreak &&
         f.props[after].isLineBreak)
-        f.props[after].isLineBreak = false;
+        RecordEdits(f)[after].isLineBreak = false;
     if (f.SelStart > 1 && f.SelStart <= f.propsBound() && f.charAt(f.SelStart) != paragraphBreak)
-        f.props[f.SelStart].isLineBreak = false;
+        RecordEdits(f)[f.SelStart].isLineBreak = false;
     if (f.originalselstart == 1 && edges.leadingAdded && f.SelStart + 1 <= editable &&
         f.charAt(f.SelStart + 1) != paragraphBreak)
-        f.props[f.SelStart + 1].isLineBreak = false;
+        RecordEdits(f)[f.SelStart + 1].isLineBreak = false;
     // The text's first paragraph always has its format on character 1.
-    charProps& head = f.props[1];
+    charProps& head = RecordEdits(f).paragraphRecord(1);
     if (!head.isLineBreak) {
         head.isLineBreak = true;
         head.setSpacebefore(f.getSpaceBefore(head.element()));
@@ -373,17 +374,17 @@ void FieldScenes::repairSceneBreaks(const SceneEdges& edges, const charProps& he
     const int opening = f.SelStart == 1      ? 1
                         : edges.leadingAdded ? f.getLastBreak(f.SelStart)
                                              : f.getLastBreak(f.SelStart - 1);
-    f.props[opening].isLineBreak = true;
-    FieldElements::copyParagraphFormat(f.props[opening], headingFormat);
-    f.props[opening].setElement(headingElement);
+    RecordEdits(f)[opening].isLineBreak = true;
+    FieldElements::copyParagraphFormat(RecordEdits(f).paragraphRecord(opening), headingFormat);
+    RecordEdits(f).paragraphRecord(opening).setElement(headingElement);
     if (edges.trailingAdded)
         return;
     int closing = f.SelStart + f.SelLength + markersAbove;
     if (closing < editable || (closing == editable && f.charAt(closing) == paragraphBreak)) {
         closing = f.getLastBreak(closing);
         if (closing != opening && f.charAt(closing + 1) != paragraphBreak) {
-            FieldElements::copyParagraphFormat(f.props[closing], targetFormat);
-            f.props[closing].setElement(targetElement);
+            FieldElements::copyParagraphFormat(RecordEdits(f).paragraphRecord(closing), targetFormat);
+            RecordEdits(f).paragraphRecord(closing).setElement(targetElement);
         }
     }
 }

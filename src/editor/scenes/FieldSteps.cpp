@@ -1,6 +1,7 @@
 #include "editor/scenes/FieldSteps.h"
 
 #include "editor/CanvasField.h"
+#include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 
@@ -152,12 +153,12 @@ void FieldSteps::addStepMarkers(std::shared_ptr<ChangeAction>& action, bool care
             const int start = insertionPoint + (f.editing().addbefore ? 1 : 0);
             const int inserted = f.textLength() - lengthBefore;
             for (int k = 0; k < markers && start + k <= f.propsBound(); ++k)
-                FieldUndo::applyFormat(f.props[start + k], stepBreakProps[k]);
+                FieldUndo::applyFormat(RecordEdits(f).madeRecord(start + k), stepBreakProps[k]);
             for (int k = markers; k < inserted && start + k <= f.propsBound(); ++k)
-                f.props[start + k].stepNumber = afterStep;
+                RecordEdits(f)[start + k].stepNumber = afterStep;
             const int cueBreak = start + markers + cueLength - 1;
             if (cueLength > 0 && cueLength <= afterText.size() && breakFormat && cueBreak <= f.propsBound())
-                FieldElements::copyParagraphFormat(f.props[cueBreak], *breakFormat);
+                FieldElements::copyParagraphFormat(RecordEdits(f).paragraphRecord(cueBreak), *breakFormat);
             // A drag or a scene move places the caret, redraws and keeps its undo entry itself.
             if (!f.DragInsert)
                 settleAfterMarkers(f.Undoable ? action.get() : nullptr, insertionPoint, start, inserted,

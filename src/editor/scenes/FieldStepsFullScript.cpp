@@ -2,6 +2,7 @@
 
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
+#include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
@@ -62,7 +63,7 @@ void FieldSteps::setStepTextAndStyle(const QString& text, const QString& style, 
         f.buildCharProps(appended, QStringLiteral("add"));
         f.applyStepStyle(style, first, f.textLength());
         for (int k = first; k <= f.propsBound(); ++k)
-            f.props[k].stepNumber = step;
+            RecordEdits(f)[k].stepNumber = step;
         if (step != stepCount)
             return;
         f.stepsEdited = Dictionary<QVariant>();

@@ -5,6 +5,7 @@
 #include "app/MethodsScript.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/RecordEdits.h"
 #include "editor/dragdrop/DragMoveSteps.h"
 #include "platform/DragItem.h"
 #include "platform/RuntimeException.h"
@@ -110,7 +111,7 @@ TEST(DragDrop, plainMoveIsOneUndoableEntry)
     CanvasField& f = *host.field;
     host.load(QStringLiteral("one two three"), 1);
     for (int k = 5; k <= 7; ++k)
-        f.props[k].bold = f.props[k].hasStyle = true;
+        RecordEdits(f)[k].bold = RecordEdits(f)[k].hasStyle = true;
     const QList<charProps> before = recordsOf(f);
     const PostedActions posted;
     QSignalSpy changes(&f, &CanvasField::TextChange);
@@ -217,7 +218,7 @@ TEST(DragDrop, underlinedWordBetweenUnderlinedWordsUnderlinesItsAddedSpace)
     CanvasField& f = *host.field;
     host.load(QStringLiteral("aa bb cc"), 1);
     for (int k = 1; k <= 8; ++k)
-        f.props[k].underline = f.props[k].hasStyle = true;
+        RecordEdits(f)[k].underline = RecordEdits(f)[k].hasStyle = true;
     move(f, 1, 2, 6);
     ASSERT_EQ(f.Text(), QStringLiteral("bb aa cc"));
     EXPECT_TRUE(f.props[3].underline) << "the space added before the word";
@@ -242,7 +243,7 @@ TEST(DragDrop, refusedDropsChangeNothing)
         SmartHost host;
         CanvasField& f = *host.field;
         host.load(QStringLiteral("one two three"), 1);
-        f.props[c.drop <= 13 ? c.drop : 13].bold = true;
+        RecordEdits(f)[c.drop <= 13 ? c.drop : 13].bold = true;
         const QList<charProps> before = recordsOf(f);
         f.editing().NoSpaceAfter = true;
         move(f, c.start, c.length, c.drop);
@@ -260,7 +261,7 @@ TEST(DragDrop, refusedDropAtLineStartTakesTheTypingStyleOfAStyledRecord)
     SmartHost host;
     CanvasField& f = *host.field;
     host.load(para("one two|three"), 1);
-    f.props[9].italic = f.props[9].hasStyle = true;
+    RecordEdits(f)[9].italic = RecordEdits(f)[9].hasStyle = true;
     f.setSelection(1, 13, false);
     dropCaretAt(f, 9);
     ASSERT_EQ(f.charPos, 1);
@@ -292,7 +293,7 @@ TEST(DragDrop, aFailureBeforeTheRecordPutsEverythingBack)
     f.Event_Open();
     f.Undoable = true;
     f.setText(QStringLiteral("one two three"), true);
-    f.props[6].bold = true;
+    RecordEdits(f)[6].bold = true;
     const QList<charProps> before = recordsOf(f);
     f.setSelection(5, 3, false);
     dropCaretAt(f, 14);
@@ -498,7 +499,7 @@ TEST(DragDrop, randomMovesKeepTextAndRecordsWhole)
                 CanvasField& f = *host.field;
                 host.load(text, 1);
                 for (int k = 1; k <= f.Text().size(); k += 3)
-                    f.props[k].bold = f.props[k].hasStyle = true;
+                    RecordEdits(f)[k].bold = RecordEdits(f)[k].hasStyle = true;
                 moveAtRandom(host, seed, 12);
             }
         }
@@ -633,7 +634,7 @@ TEST(DragDrop, scriptDropsAtAParagraphBreak)
         TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
         CanvasField& f = *host.field;
         host.load(c.text, 1);
-        f.props[7].underline = f.props[7].hasStyle = true;
+        RecordEdits(f)[7].underline = RecordEdits(f)[7].hasStyle = true;
         move(f, c.start, c.length, c.drop);
         EXPECT_EQ(f.Text(), c.expected);
         EXPECT_EQ(entriesOf(host), c.entries);
@@ -651,11 +652,11 @@ TEST(DragDrop, breakPropertiesOfTheDragPlaces)
     TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
     CanvasField& f = *host.field;
     host.load(para("ab|cd|ef"), 1);
-    f.props[1].setElement(1);
-    f.props[3].setElement(2);
-    f.props[6].setElement(5);
-    f.props[6].setLM(QStringLiteral("1.25"));
-    f.props[0].setElement(7);
+    RecordEdits(f).paragraphRecord(1).setElement(1);
+    RecordEdits(f).paragraphRecord(3).setElement(2);
+    RecordEdits(f).paragraphRecord(6).setElement(5);
+    RecordEdits(f).paragraphRecord(6).setLM(QStringLiteral("1.25"));
+    RecordEdits(f).paragraphRecord(0).setElement(7);
     struct Case
     {
         const char* name;
@@ -715,10 +716,10 @@ TEST(DragDrop, scriptMovesKnowWhetherTheDraggedTextKeepsItsFormats)
         TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
         CanvasField& f = *host.field;
         host.load(para("ab|cd|ef|gh"), 1);
-        f.props[1].setElement(1);
-        f.props[3].setElement(5);
-        f.props[6].setElement(5);
-        f.props[9].setElement(4);
+        RecordEdits(f).paragraphRecord(1).setElement(1);
+        RecordEdits(f).paragraphRecord(3).setElement(5);
+        RecordEdits(f).paragraphRecord(6).setElement(5);
+        RecordEdits(f).paragraphRecord(9).setElement(4);
         f.originalselstart = c.start;
         f.SelLength = c.length;
         f.SelText = f.Text().mid(c.start - 1, c.length);
@@ -805,8 +806,8 @@ TEST(DragDrop, anOpeningParentheticalPartLeavesItsBracketBehind)
     });
     CanvasField& f = *host.field;
     host.load(para("(abcd)|hello there"), 1);
-    f.props[1].setElement(4);
-    f.props[7].setElement(5);
+    RecordEdits(f).paragraphRecord(1).setElement(4);
+    RecordEdits(f).paragraphRecord(7).setElement(5);
     move(f, 1, 3, 14);
     EXPECT_EQ(f.Text(), para("(cd)|hello abthere"));
     EXPECT_EQ(f.SelText, QStringLiteral("ab"));
@@ -821,9 +822,9 @@ TEST(DragDrop, aDragFromAParentheticalIntoTheSpeech)
     CanvasField& f = *host.field;
     // Parenthetical, Dialogue, Parenthetical.
     host.load(para("( ab)|hi yo|(cd ef)"), 1);
-    f.props[1].setElement(4);
-    f.props[6].setElement(5);
-    f.props[12].setElement(4);
+    RecordEdits(f).paragraphRecord(1).setElement(4);
+    RecordEdits(f).paragraphRecord(6).setElement(5);
+    RecordEdits(f).paragraphRecord(12).setElement(4);
     struct Case
     {
         const char* name;
@@ -936,7 +937,7 @@ TEST(DragDrop, scriptMovesSetTheDraggedTextApartByBreaks)
         CanvasField& f = *host.field;
         host.load(c.text, 1);
         for (const auto& [position, element] : c.elements)
-            f.props[position].setElement(element);
+            RecordEdits(f).paragraphRecord(position).setElement(element);
         const QList<charProps> before = recordsOf(f);
         move(f, c.start, c.length, c.drop);
         EXPECT_EQ(f.Text(), c.expected);
@@ -956,11 +957,11 @@ TEST(DragDrop, theDropPointMovesBackOnlyIntoAParagraphThatSuits)
     CanvasField& f = *host.field;
     // Character "bob", Action "run", Transition "cut", Action "x", Parenthetical "(soft)".
     host.load(para("bob|run|cut|x|(soft)"), 1);
-    f.props[1].setElement(3);
-    f.props[4].setElement(1);
-    f.props[8].setElement(6);
-    f.props[12].setElement(1);
-    f.props[14].setElement(4);
+    RecordEdits(f).paragraphRecord(1).setElement(3);
+    RecordEdits(f).paragraphRecord(4).setElement(1);
+    RecordEdits(f).paragraphRecord(8).setElement(6);
+    RecordEdits(f).paragraphRecord(12).setElement(1);
+    RecordEdits(f).paragraphRecord(14).setElement(4);
     for (const auto& [drop, movesBack] : {std::pair{5, true}, std::pair{13, false}, std::pair{2, false}}) {
         SCOPED_TRACE(drop);
         f.originalselstart = 15;
@@ -994,7 +995,7 @@ void loadScript(TypingFieldHost& host, const QString& text, const QList<std::pai
     host.load(text, 1);
     for (const auto& [position, element] : elements)
         for (int k = position; k <= f.propsBound() && (k == position || !f.props[k].isLineBreak); ++k)
-            f.props[k].setElement(element);
+            RecordEdits(f).paragraphRecord(k).setElement(element);
 }
 
 void loadScene(TypingFieldHost& host)

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "editor/CanvasFieldModel.h"
+
+#include <utility>
+
+// The one way to change a field's records outside the model: insert, remove and replace them, shift their
+// line numbers and write a record's character fields in place. It serves the classes that own edits
+// (editing, clipboard, elements, scenes, load and undo); every other caller reads the model's props. A
+// paragraph's fields are not written through a record's index: the format of the paragraph at a caret is
+// set through setParagraphFormatAt, which knows the record an emptied first paragraph keeps it on, and
+// the few edits that hold the record of a paragraph already, or put back a record's copy, say so by name.
+class RecordEdits
+{
+public:
+    explicit RecordEdits(CanvasFieldModel& field) : mStore(field.mProps) {}
+
+    qsizetype size() const { return mStore.size(); }
+    CharacterFields& operator[](qsizetype index) { return mStore[index]; }
+    const charProps& operator[](qsizetype index) const { return mStore[index]; }
+    // The whole record of a paragraph the edit found by its own bounds, to give it its element, margins or
+    // spacing: a break it placed or searched for, paragraphRecordAt's answer, or record 1, whose paragraph
+    // follows an emptied first one while the record before the text keeps that one's format.
+    charProps& paragraphRecord(qsizetype index) { return mStore[index]; }
+    // The whole record at index, to take back the copy of its fields kept before an edit (undo's replay, a
+    // moved scene's records, a case change's replaced text): the copy carries its paragraph fields.
+    charProps& restoredRecord(qsizetype index) { return mStore[index]; }
+    // The whole record at index that an edit has just made, to take the format it carries (a step marker's,
+    // a replacement's template, the characters a parenthetical retyped). madeRun gives such records from
+    // first on, up to last, as settledRun does (a paste's, from the clipboard's records).
+    charProps& madeRecord(qsizetype index) { return mStore[index]; }
+    std::span<charProps> madeRun(qsizetype first, qsizetype last) { return mStore.settledRun(first, last); }
+    // A record whole, to read, through edits that are not const.
+    const charProps& record(qsizetype index) const { return mStore[index]; }
+
+    void append(const charProps& record) { mStore.append(record); }
+    void insert(qsizetype at, const QList<charProps>& records) { mStore.insert(at, records); }
+    template <typename Make> void insertMade(qsizetype at, qsizetype count, Make make)
+    {
+        mStore.insertMade(at, count, make);
+    }
+    void replace(qsizetype index, const charProps& record) { mStore[index] = record; }
+    void remove(qsizetype at, qsizetype count) { mStore.remove(at, count); }
+    void removeAt(qsizetype at) { mStore.removeAt(at); }
+    void resize(qsizetype count) { mStore.resize(count); }
+    // A whole store in place of the records: a snapshot put back, or another field's records copied.
+    void assign(CharPropsStore records) { mStore = std::move(records); }
+    void shiftLineNumbers(qsizetype first, qsizetype last, std::int32_t delta)
+    {
+        mStore.shiftLineNumbers(first, last, delta);
+    }
+
+private:
+    CharPropsStore& mStore;
+};
