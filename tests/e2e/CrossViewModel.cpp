@@ -201,7 +201,10 @@ void CrossViewModel::cutWholeStep(int step)
         return;
     const int opening = cut.elements.constFirst();
     const int next = element(step + 1, 0);
-    if (opensWithOpenParenthetical(cut) && next != ElementTable::Parenthetical) {
+    // An empty step just before is taken into the cut, which then begins with that step's break instead
+    // of the bracket.
+    const bool takesEmptyStepBefore = step > 0 && steps.at(step - 1).elements.isEmpty();
+    if (opensWithOpenParenthetical(cut) && next != ElementTable::Parenthetical && !takesEmptyStepBefore) {
         steps[step].script = QStringLiteral("()");
         steps[step].elements = {ElementTable::Parenthetical};
     }
