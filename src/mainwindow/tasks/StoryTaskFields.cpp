@@ -50,7 +50,7 @@ void rememberedStyle(OutlineWindow& window)
     title.SelBold = window.storyTaskPanel().STStyleBold;
     title.SelItalic = window.storyTaskPanel().STStyleItalic;
     title.SelUnderline = window.storyTaskPanel().STStyleUnderline;
-    title.SetSelColor(window.storyTaskPanel().STStyleColor.rgb());
+    title.SetSelColor(window.storyTaskPanel().STStyleColor.rgb() & 0xFFFFFF);
 }
 
 void open(OutlineWindow& window, const TaskField& task)

@@ -31,7 +31,9 @@ public:
     Canvas* STLineCanvas = nullptr;
     Canvas* STHolesCanvas = nullptr;
 
-    // The typing style an empty task title starts in: the last one typed in a title.
+    // The typing style an empty task title starts in: the last one typed in a title. The colour goes to
+    // the field without its alpha, which no style string keeps: typed records would differ from reloaded
+    // ones, and a redone title would split into runs the writer never made.
     bool STStyleBold = false, STStyleItalic = false, STStyleUnderline = false;
     QColor STStyleColor = Qt::black;
     // The task row the fields were loaded from.

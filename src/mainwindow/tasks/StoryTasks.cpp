@@ -87,7 +87,7 @@ void addTask(OutlineWindow& window)
     title.SelBold = window.storyTaskPanel().STStyleBold;
     title.SelItalic = window.storyTaskPanel().STStyleItalic;
     title.SelUnderline = window.storyTaskPanel().STStyleUnderline;
-    title.SetSelColor(window.storyTaskPanel().STStyleColor.rgb());
+    title.SetSelColor(window.storyTaskPanel().STStyleColor.rgb() & 0xFFFFFF);
     window.ActiveField = titleField;
     title.setFocus();
     window.SaveData();
