@@ -31,9 +31,7 @@ public:
     Canvas* STLineCanvas = nullptr;
     Canvas* STHolesCanvas = nullptr;
 
-    // The typing style an empty task title starts in: the last one typed in a title. The colour goes to
-    // the field without its alpha, which no style string keeps: typed records would differ from reloaded
-    // ones, and a redone title would split into runs the writer never made.
+    // The typing style an empty task title starts in: the last one typed in a title.
     bool STStyleBold = false, STStyleItalic = false, STStyleUnderline = false;
     QColor STStyleColor = Qt::black;
     // The task row the fields were loaded from.
@@ -43,6 +41,8 @@ public:
     void moveTask(bool up);
     // The task title's typing style as a new project starts it: bold, black.
     void resetTitleStyle();
+    // Gives the title field the remembered typing style.
+    void applyTitleStyle();
 
 private:
     OutlineWindow& mWindow;
