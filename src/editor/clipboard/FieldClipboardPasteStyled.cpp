@@ -447,6 +447,7 @@ void takeClipFormat(charProps& r, const charProps& c, bool firstOfClip, int posi
 
 void FieldClipboard::applyPastedFormats(PasteState& state)
 {
+    RecordEdits edits(mField);
     const QList<charProps>& clip = CanvasFieldGlobals::clipProps;
     const bool singleLine = !mField.Multiline && !mField.PageView;
     const int lastIndex = std::min(state.lastClipIndex, static_cast<int>(clip.size()) - 1);
@@ -455,7 +456,7 @@ void FieldClipboard::applyPastedFormats(PasteState& state)
     int j = state.targetPos;
     const int lastTarget = std::min(j + lastIndex - i, mField.propsBound());
     while (j <= lastTarget) {
-        for (charProps& r : RecordEdits(mField).madeRun(j, lastTarget)) {
+        for (charProps& r : edits.madeRun(j, lastTarget)) {
             takeClipFormat(r, clip[i], i == state.firstClipIndex, j, state.retainFormat, singleLine);
             ++i;
             ++j;
@@ -463,10 +464,10 @@ void FieldClipboard::applyPastedFormats(PasteState& state)
     }
     state.targetPos = j;
 
-    const auto plainStyle = [this](int position) {
+    const auto plainStyle = [this, &edits](int position) {
         if (position < 1 || position > mField.propsBound())
             return;
-        CharacterFields& record = RecordEdits(mField)[position];
+        CharacterFields& record = edits[position];
         record.bold = record.italic = record.underline = record.strikeout = record.hasStyle = false;
         record.textcolor = mField.TextColor;
     };
@@ -474,7 +475,7 @@ void FieldClipboard::applyPastedFormats(PasteState& state)
         if (!state.speakerText.isEmpty() && state.speakerProps) {
             ParagraphFormat cue = ParagraphFormat::of(*state.speakerProps);
             cue.element = 3;
-            cue.applyTo(RecordEdits(mField).paragraphRecord(j));
+            cue.applyTo(edits.paragraphRecord(j));
             const int plainEnd =
                 j + static_cast<int>(state.speakerText.size()) + (state.openParenAppended ? 1 : 0);
             for (int p = j; p <= plainEnd; ++p)
@@ -485,7 +486,7 @@ void FieldClipboard::applyPastedFormats(PasteState& state)
         const int p = j + static_cast<int>(state.speakerText.size());
         if (p <= mField.propsBound())
             (state.savedTextSelected ? state.end : state.start)
-                .applyTo(RecordEdits(mField).paragraphRecord(p));
+                .applyTo(edits.paragraphRecord(p));
     }
     if (state.closeParenPrepended)
         plainStyle(state.savedSelStart);
@@ -494,7 +495,7 @@ void FieldClipboard::applyPastedFormats(PasteState& state)
         const bool keepsBreakFormats = mField.Undoable && mField.FullContentMode && state.undoAction;
         if (keepsBreakFormats)
             state.undoAction->posBeforeOldProps = mField.undo().formatCopy(state.leadingBreakPos);
-        state.clipBreak.applyTo(RecordEdits(mField).paragraphRecord(state.leadingBreakPos));
+        state.clipBreak.applyTo(edits.paragraphRecord(state.leadingBreakPos));
         if (keepsBreakFormats)
             state.undoAction->posBeforeNewProps = mField.undo().formatCopy(state.leadingBreakPos);
     }
@@ -502,27 +503,28 @@ void FieldClipboard::applyPastedFormats(PasteState& state)
     const int appliedSpan = state.lastClipIndex - state.firstClipIndex;
     const int p = mField.SelStart - appliedSpan - 1;
     if (p >= 1 && p <= mField.propsBound() && mField.charAt(p) != paragraphEnd)
-        RecordEdits(mField)[p].isLineBreak = false;
+        edits[p].isLineBreak = false;
 }
 
 void FieldClipboard::finishPaste(PasteState& state)
 {
+    RecordEdits edits(mField);
     if (mField.propsBound() >= 1) {
-        RecordEdits(mField)[1].isLineBreak = true;
+        edits[1].isLineBreak = true;
         if (mField.props[1].LM().isEmpty() || mField.props[1].RM().isEmpty()) {
-            RecordEdits(mField).paragraphRecord(1).setLM(noIndent);
-            RecordEdits(mField).paragraphRecord(1).setRM(noIndent);
+            edits.paragraphRecord(1).setLM(noIndent);
+            edits.paragraphRecord(1).setRM(noIndent);
         }
         if (mField.PageView && !mField.Multiline)
-            RecordEdits(mField).paragraphRecord(1).setAlignment(0);
+            edits.paragraphRecord(1).setAlignment(0);
     }
     if (mField.editing().addafter && mField.SelStart - 1 <= mField.EditableTextLength() && mField.SelStart - 2 >= 1 &&
         !mField.props[mField.SelStart - 2].underline && mField.props[mField.SelStart - 1].underline)
-        plainSmartSpace(RecordEdits(mField)[mField.SelStart - 1], mField.TextColor);
+        plainSmartSpace(edits[mField.SelStart - 1], mField.TextColor);
     if (mField.editing().addbefore && state.savedSelStart >= 1 && mField.propsBound() >= state.savedSelStart + 1 &&
         mField.charAt(state.savedSelStart) == QLatin1Char(' ') &&
         mField.props[state.savedSelStart].underline && !mField.props[state.savedSelStart + 1].underline)
-        plainSmartSpace(RecordEdits(mField)[state.savedSelStart], mField.TextColor);
+        plainSmartSpace(edits[state.savedSelStart], mField.TextColor);
 
     const bool endsInBracket =
         state.pasteText.endsWith(QLatin1Char(')')) && state.pasteLastElement == parentheticalElement;

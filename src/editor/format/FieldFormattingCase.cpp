@@ -70,6 +70,7 @@ bool everyPieceOneUnit(const QString& source, const CaseMapping& recased)
 void FieldFormatting::recaseInPlace(int start, const QString& text)
 {
     CanvasField& f = mField;
+    RecordEdits edits(f);
     f.setCursor(Qt::BlankCursor);
     f.editing().addafter = f.editing().addbefore = f.editing().removebefore = f.editing().removeafter = false;
     const int length = static_cast<int>(text.size());
@@ -88,19 +89,19 @@ void FieldFormatting::recaseInPlace(int start, const QString& text)
     f.mText.replace(start - 1, length, text);
     // A record's format is its own already: only what a fresh record starts without is cleared.
     for (int k = start; k <= last; ++k)
-        clearBeyondFormat(RecordEdits(f)[k]);
+        clearBeyondFormat(edits[k]);
     const bool typingStyled =
         f.SelBold || f.SelItalic || f.SelUnderline || f.SelStrikeOut || f.SelColor != f.TextColor;
     if (f.charAt(last) == paragraphBreak || (last == 1 && !typingStyled))
         f.linebreak = true;
     // The record after the range is a break exactly when its character is one, as the rebuild leaves it.
     if (start == 1 && length + 1 <= f.propsBound() && f.charAt(2) != paragraphBreak)
-        RecordEdits(f)[length + 1].isLineBreak = false;
+        edits[length + 1].isLineBreak = false;
     if (last + 1 <= f.propsBound() && f.charAt(last + 1) == paragraphBreak)
-        RecordEdits(f)[last + 1].isLineBreak = true;
+        edits[last + 1].isLineBreak = true;
     // The first record is always a holder; its own format comes back over it when the range holds it.
     if (start > 1)
-        RecordEdits(f)[1].isLineBreak = true;
+        edits[1].isLineBreak = true;
     f.SelStart += length;
     f.DeselectText();
     Q_EMIT f.TextChange();

@@ -349,19 +349,20 @@ void FieldScenes::repairSceneBreaks(const SceneEdges& edges, const charProps& he
                                     int markersAbove)
 {
     CanvasField& f = mField;
+    RecordEdits edits(f);
     const int editable = mSteps.EditableTextLength();
     // Break flags left on characters that no longer open a paragraph.
     const int after = f.SelStart + f.SelLength;
     if (f.SelStart == 1 && after <= editable && f.charAt(after) != paragraphBreak &&
         f.props[after].isLineBreak)
-        RecordEdits(f)[after].isLineBreak = false;
+        edits[after].isLineBreak = false;
     if (f.SelStart > 1 && f.SelStart <= f.propsBound() && f.charAt(f.SelStart) != paragraphBreak)
-        RecordEdits(f)[f.SelStart].isLineBreak = false;
+        edits[f.SelStart].isLineBreak = false;
     if (f.originalselstart == 1 && edges.leadingAdded && f.SelStart + 1 <= editable &&
         f.charAt(f.SelStart + 1) != paragraphBreak)
-        RecordEdits(f)[f.SelStart + 1].isLineBreak = false;
+        edits[f.SelStart + 1].isLineBreak = false;
     // The text's first paragraph always has its format on character 1.
-    charProps& head = RecordEdits(f).paragraphRecord(1);
+    charProps& head = edits.paragraphRecord(1);
     if (!head.isLineBreak) {
         head.isLineBreak = true;
         head.setSpacebefore(f.getSpaceBefore(head.element()));
@@ -374,17 +375,17 @@ void FieldScenes::repairSceneBreaks(const SceneEdges& edges, const charProps& he
     const int opening = f.SelStart == 1      ? 1
                         : edges.leadingAdded ? f.getLastBreak(f.SelStart)
                                              : f.getLastBreak(f.SelStart - 1);
-    RecordEdits(f)[opening].isLineBreak = true;
-    FieldElements::copyParagraphFormat(RecordEdits(f).paragraphRecord(opening), headingFormat);
-    RecordEdits(f).paragraphRecord(opening).setElement(headingElement);
+    edits[opening].isLineBreak = true;
+    FieldElements::copyParagraphFormat(edits.paragraphRecord(opening), headingFormat);
+    edits.paragraphRecord(opening).setElement(headingElement);
     if (edges.trailingAdded)
         return;
     int closing = f.SelStart + f.SelLength + markersAbove;
     if (closing < editable || (closing == editable && f.charAt(closing) == paragraphBreak)) {
         closing = f.getLastBreak(closing);
         if (closing != opening && f.charAt(closing + 1) != paragraphBreak) {
-            FieldElements::copyParagraphFormat(RecordEdits(f).paragraphRecord(closing), targetFormat);
-            RecordEdits(f).paragraphRecord(closing).setElement(targetElement);
+            FieldElements::copyParagraphFormat(edits.paragraphRecord(closing), targetFormat);
+            edits.paragraphRecord(closing).setElement(targetElement);
         }
     }
 }
