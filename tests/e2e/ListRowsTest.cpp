@@ -673,6 +673,23 @@ WRITER_SCENARIO_OF(ListRowsSession, ListRows, wordsTypedAfterATaskDeleteComeBack
     deleteThenType(tasks(), before);
 }
 
+// A new task's title starts in the remembered style, the task is moved up, and words are added to its
+// title after the move has reloaded the page: redone, the title is one run in that style again.
+WRITER_SCENARIO_OF(ListRowsSession, ListRows, aNewTasksTitleRenamedAfterAMoveIsRedoneInOneStyle)
+{
+    showPage(OutlinePages::storyTasks);
+    const QStringList before = project();
+    writeTasks({"Alpha"});
+    clickButton(*window().bottomToolbar, QStringLiteral("add"));
+    clickToEnd(*tasks().title);
+    type(QStringLiteral("Bravo"));
+    clickButton(*window().bottomToolbar, QStringLiteral("up"));
+    clickToEnd(*tasks().title);
+    type(QStringLiteral(" R1"));
+    clickRow(*tasks().list, 1);
+    undoAndRedoAll(before);
+}
+
 // Seeded walks over the steps and over the tasks, each then undone to the new project and redone whole.
 WRITER_SCENARIO_OF(ListRowsSession, ListRows, aSeededWalkOverTheStepsKeepsEveryRowsText)
 {

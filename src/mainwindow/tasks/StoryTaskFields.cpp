@@ -47,10 +47,7 @@ void rememberedStyle(OutlineWindow& window)
     CanvasField& title = *window.storyTaskPanel().STTitleField;
     if (row < 0 || !(window.STList->Cell(row, StepRow::TaskTitle).isEmpty() || title.Text().isEmpty()))
         return;
-    title.SelBold = window.storyTaskPanel().STStyleBold;
-    title.SelItalic = window.storyTaskPanel().STStyleItalic;
-    title.SelUnderline = window.storyTaskPanel().STStyleUnderline;
-    title.SetSelColor(window.storyTaskPanel().STStyleColor.rgb());
+    window.storyTaskPanel().applyTitleStyle();
 }
 
 void open(OutlineWindow& window, const TaskField& task)

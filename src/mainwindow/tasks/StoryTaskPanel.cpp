@@ -100,3 +100,13 @@ void StoryTaskPanel::resetTitleStyle()
     STStyleUnderline = false;
     STStyleColor = Qt::black;
 }
+
+void StoryTaskPanel::applyTitleStyle()
+{
+    STTitleField->SelBold = STStyleBold;
+    STTitleField->SelItalic = STStyleItalic;
+    STTitleField->SelUnderline = STStyleUnderline;
+    // Without the alpha, which no style string keeps: typed records would differ from reloaded ones, and
+    // a redone title would split into runs the writer never made.
+    STTitleField->SetSelColor(STStyleColor.rgb() & 0xFFFFFF);
+}

@@ -41,6 +41,8 @@ public:
     void moveTask(bool up);
     // The task title's typing style as a new project starts it: bold, black.
     void resetTitleStyle();
+    // Gives the title field the remembered typing style.
+    void applyTitleStyle();
 
 private:
     OutlineWindow& mWindow;

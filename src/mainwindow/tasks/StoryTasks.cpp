@@ -84,10 +84,7 @@ void addTask(OutlineWindow& window)
     list.setListIndex(row);
     window.storyTaskPanel().CurrentTaskIndex = row;
     emptyFields(window);
-    title.SelBold = window.storyTaskPanel().STStyleBold;
-    title.SelItalic = window.storyTaskPanel().STStyleItalic;
-    title.SelUnderline = window.storyTaskPanel().STStyleUnderline;
-    title.SetSelColor(window.storyTaskPanel().STStyleColor.rgb());
+    window.storyTaskPanel().applyTitleStyle();
     window.ActiveField = titleField;
     title.setFocus();
     window.SaveData();
