@@ -153,7 +153,9 @@ void OutlineWindow::setListBoxes()
         if (list == scriptPage().sceneListPanel().SceneList)
             setColumnWidth(*scriptPage().sceneListPanel().SceneList, 2, QStringLiteral("*"));
         else if (list == OutlineList || list == ReferenceList || list == STList)
-            list->setColumnWidth(1, list->width());
+            // Kept in the list's widths text: a width set on the column alone would give way to the
+            // designed one as soon as the list's scroll bar shows.
+            setColumnWidth(*list, 1, QString::number(list->width()));
     }
 }
 

@@ -18,6 +18,7 @@
 
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -656,6 +657,29 @@ WRITER_SCENARIO_OF(ListRowsSession, ListRows, aMovedStepLeavesTheRowItLeftToItsN
 
     undoBackTo(page, QStringLiteral("Undo Move Step Up"), rowsTitled({"Bravo", "Alpha", "Charlie"}));
     redoAllTo(page, rowsTitled({"Bravo", "Charlie", "Alpha"}));
+}
+
+// Steps added until the list scrolls, each titled as it comes: the title column stays as wide as the list
+// when its scroll bar shows, so the first row is still under the writer's click, which stores the last
+// title typed.
+WRITER_SCENARIO_OF(ListRowsSession, ListRows, theTitleColumnKeepsTheListsWidthOnceTheStepsScroll)
+{
+    const ListPage page = steps();
+    QStringList titles = {"Alpha", "Bravo"};
+    writeSteps(titles);
+    clickRow(*page.list, 1);
+    while (!page.list->verticalScrollBar()->isVisible() && titles.size() < 100) {
+        hold(Qt::Key_K, Qt::ControlModifier);
+        titles << QStringLiteral("Row%1").arg(titles.size() + 1);
+        clickToEnd(*page.title);
+        type(titles.last());
+    }
+    EXPECT_EQ(page.list->columnWidth(StepRow::Title), page.list->width());
+    clickRow(*page.list, 0);
+    QStringList held;
+    for (const Row& row : rows(page))
+        held << row.title;
+    EXPECT_EQ(held, titles);
 }
 
 WRITER_SCENARIO_OF(ListRowsSession, ListRows, wordsTypedAfterADeleteComeBackInTheirStep)

@@ -130,7 +130,7 @@ void PanelSplitter::WindowSplitter1_SplitterMoved()
         }
         for (Listbox* list : {static_cast<Listbox*>(mWindow.OutlineList), mWindow.ReferenceList,
                               static_cast<Listbox*>(mWindow.STList)})
-            list->setColumnWidth(1, list->width());
+            OutlineWindow::setColumnWidth(*list, 1, QString::number(list->width()));
         OutlineWindow::setColumnWidth(*mWindow.scriptPage().sceneListPanel().SceneList, 2,
                                       QStringLiteral("*"));
         mWindow.scriptPage().updateZoom(false, false);
