@@ -1,5 +1,40 @@
 #include "output/PagedOutput.h"
 
+#include "output/OutputMetrics.h"
+#include "platform/RuntimeException.h"
+
+namespace {
+
+constexpr int sceneHeading = 1;
+
+const charProps& recordAt(const GatheredText& gathered, int position)
+{
+    if (position < 0 || position > gathered.upperBound())
+        throw RuntimeException::outOfBounds(QStringLiteral("record %1").arg(position));
+    return gathered.props.at(position);
+}
+
+// The nearest heading break at or before position, else record 0 while it keeps an emptied first
+// heading; -1 when there is neither.
+int headingRecordBefore(const GatheredText& gathered, int position)
+{
+    for (int p = position; p >= 1; --p) {
+        const charProps& record = recordAt(gathered, p);
+        if (record.isLineBreak && record.element() == sceneHeading)
+            return p;
+    }
+    return gathered.opensWithEmptiedParagraph() && gathered.props.first().element() == sceneHeading ? 0 : -1;
+}
+
+int pageOf(const QList<int>& pageAtLine, int line)
+{
+    if (line < 0 || line >= pageAtLine.size())
+        throw RuntimeException::outOfBounds(QStringLiteral("line %1").arg(line));
+    return pageAtLine.at(line);
+}
+
+} // namespace
+
 OutputWrap::Results PagedOutput::wrapResults()
 {
     return {nLines, PageAtLine, lines, Pages, styledLines, sceneNumbers};
@@ -30,4 +65,24 @@ double PagedOutput::widthAt(int position, bool headerFooter, bool forTitlePage, 
     if (forTitlePage)
         return renderWidths.widthAt(titlePage.titleData, titlePage.TPProps, titlePage.TPCount, position);
     return renderWidths.widthAt(body, records, bound, position);
+}
+
+PagedOutput::ContinuedScene PagedOutput::continuedScene(const GatheredText& gathered, int position,
+                                                        int page) const
+{
+    ContinuedScene scene;
+    scene.heading = headingRecordBefore(gathered, position);
+    if (scene.heading < 0) {
+        scene.count = page;
+        return scene;
+    }
+    // Record 0 has no line of its own: the emptied heading is line 1.
+    const int headingLine = scene.heading > 0 ? gathered.props.at(scene.heading).linenum : 1;
+    scene.count = page - pageOf(PageAtLine, headingLine);
+    // A shared break at record 1 heads line 1 and line 2 and is numbered for each; the scene that goes on
+    // is line 2's.
+    scene.number = scene.heading == 1 && gathered.opensWithSharedBreak()
+                       ? 2
+                       : OutputMetrics::sceneNumber(sceneNumbers, scene.heading);
+    return scene;
 }

@@ -7,6 +7,8 @@
 #include "mainwindow/OutlineWindow.h"
 #include "platform/EventYield.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QPushButton>
 
@@ -16,6 +18,13 @@ void SampleProjectSession::openSample(int page)
     choose(QStringLiteral("HelpSampleProject"));
     settle();
     showPage(page);
+}
+
+void SampleProjectSession::pasteALongAction(const QString& words)
+{
+    QApplication::clipboard()->setText(words.repeated(3600 / words.size()));
+    ASSERT_TRUE(choose(QStringLiteral("EditPaste")));
+    settle();
 }
 
 void SampleProjectSession::saveAndReopenInTheFullScript(const QString& name)
