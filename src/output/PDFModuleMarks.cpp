@@ -126,11 +126,8 @@ void drawSpeakerMark(PdfJob& run, int n, double lineY)
 
 bool renderContinued(PdfJob& run, int lineIndex)
 {
-    return withTrail("PDFModule.renderContinued", [&] {
-        const int p = run.nLines.at(lineIndex);
-        return run.PageAtLine.at(lineIndex) > 1 && !(p - 1 > 1 && isBreakOf(run, p - 1, sceneHeading)) &&
-               !isBreakOf(run, p, sceneHeading);
-    });
+    return withTrail("PDFModule.renderContinued",
+                     [&] { return run.continuesScene(run.job.gathered, lineIndex); });
 }
 
 void renderPageBottom(PdfJob& run, int y, int nextPos, int nextLine)

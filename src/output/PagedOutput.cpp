@@ -14,15 +14,19 @@ const charProps& recordAt(const GatheredText& gathered, int position)
     return gathered.props.at(position);
 }
 
+bool isHeadingBreak(const GatheredText& gathered, int position)
+{
+    const charProps& record = recordAt(gathered, position);
+    return record.isLineBreak && record.element() == sceneHeading;
+}
+
 // The nearest heading break at or before position, else record 0 while it keeps an emptied first
 // heading; -1 when there is neither.
 int headingRecordBefore(const GatheredText& gathered, int position)
 {
-    for (int p = position; p >= 1; --p) {
-        const charProps& record = recordAt(gathered, p);
-        if (record.isLineBreak && record.element() == sceneHeading)
+    for (int p = position; p >= 1; --p)
+        if (isHeadingBreak(gathered, p))
             return p;
-    }
     return gathered.opensWithEmptiedParagraph() && gathered.props.first().element() == sceneHeading ? 0 : -1;
 }
 
@@ -85,4 +89,19 @@ PagedOutput::ContinuedScene PagedOutput::continuedScene(const GatheredText& gath
                        ? 2
                        : OutputMetrics::sceneNumber(sceneNumbers, scene.heading);
     return scene;
+}
+
+bool PagedOutput::continuesScene(const GatheredText& gathered, int line) const
+{
+    if (line < 0 || line >= nLines.size())
+        throw RuntimeException::outOfBounds(QStringLiteral("line %1").arg(line));
+    if (pageOf(PageAtLine, line) < 2)
+        return false;
+    const int start = nLines.at(line);
+    // Record 1 is the first paragraph's own format, not a break before line 2, unless an edit emptied that
+    // paragraph: then it is the break that opens the paragraph after it, like any other.
+    const int lowestBreak = gathered.opensWithEmptiedParagraph() ? 1 : 2;
+    const bool opensScene = (start - 1 >= lowestBreak && isHeadingBreak(gathered, start - 1)) ||
+                            (start >= 1 && start <= gathered.upperBound() && isHeadingBreak(gathered, start));
+    return !opensScene;
 }

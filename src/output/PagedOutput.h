@@ -50,6 +50,9 @@ struct PagedOutput
         int number = 0;
     };
     ContinuedScene continuedScene(const GatheredText& gathered, int position, int page) const;
+    // Whether the line goes on with the scene of the page before: on page 2 or later, where no heading
+    // opens.
+    bool continuesScene(const GatheredText& gathered, int line) const;
 
     OutputWrap::Results wrapResults();
     TitlePageWrap::Results titlePageResults();

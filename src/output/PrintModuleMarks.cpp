@@ -15,7 +15,6 @@ namespace {
 
 using NumberText::toInt32;
 
-constexpr int sceneHeading = 1;
 constexpr int character = 3;
 constexpr int parenthetical = 4;
 constexpr int dialogue = 5;
@@ -149,16 +148,7 @@ bool inSpeech(int element)
 
 bool renderContinued(const PrintRun& run, int line)
 {
-    return withTrail("PrintModule.renderContinued", [&] {
-        if (line < 0 || line >= run.nLines.size())
-            throw RuntimeException::outOfBounds(QStringLiteral("line %1").arg(line));
-        const int start = run.nLines.at(line);
-        if (pageOfLine(run, line) < 2)
-            return false;
-        if (start - 1 >= 2 && isBreakOf(run, start - 1, sceneHeading))
-            return false;
-        return !(start <= run.gathered.propsCount && isBreakOf(run, start, sceneHeading));
-    });
+    return withTrail("PrintModule.renderContinued", [&] { return run.continuesScene(run.gathered, line); });
 }
 
 void renderPageBottom(PrintRun& run, double y, int nextStart, int nextLine)

@@ -301,21 +301,19 @@ protected:
     }
 
     // Page 2's scene label and number, printed and exported, against the view's.
-    void expectSecondPageTopsAsViewed()
+    void expectSecondPageTopsAsViewed(const QStringList& viewed)
     {
-        const QStringList viewed = viewedSecondPageTop();
-        ASSERT_GE(viewed.size(), 2) << "the view draws no numbered label on page 2";
         const QString printed = printedScript();
         const QString exported = exportScript(QStringLiteral("pdf"), QStringLiteral("pdf"),
                                               {QStringLiteral("content"), QStringLiteral("scenenumbering")});
         for (const QString& path : {printed, exported}) {
             const PdfText pdf(path);
-            // The title page comes before the script's first page.
-            int first = 1;
-            while (first < pdf.pageCount() && !pdf.pageText(first).contains(QLatin1String("The ferry waits")))
-                ++first;
-            ASSERT_LT(first, pdf.pageCount()) << path.toStdString();
-            const QStringList top = pdf.pageLines(first + 1).mid(0, 3);
+            // After the title page; the script's page 2 opens with its page number.
+            int page = 1;
+            while (page < pdf.pageCount() && pdf.pageLines(page).value(0) != QLatin1String("2."))
+                ++page;
+            const QStringList top = pdf.pageLines(page).mid(0, 3);
+            ASSERT_EQ(top.value(0), QStringLiteral("2.")) << path.toStdString() << " has no page 2";
             EXPECT_EQ(labelWords(top), viewed) << path.toStdString() << "\n" << top.join(u'\n').toStdString();
         }
     }
@@ -351,5 +349,29 @@ WRITER_SCENARIO_OF(FirstParagraphOutputSession, FirstParagraphOutput,
     press(Qt::Key_Down);
     pasteALongAction();
     ASSERT_TRUE(scriptField().opensWithEmptiedParagraph());
-    expectSecondPageTopsAsViewed();
+    const QStringList viewed = viewedSecondPageTop();
+    ASSERT_GE(viewed.size(), 2) << "the view draws no numbered label on page 2";
+    expectSecondPageTopsAsViewed(viewed);
+}
+
+// Below the emptied first heading, a heading whose scene runs over a page without a full stop, which takes
+// the heading onto page 2: the printed and exported page 2, opening that scene, continue none, as the
+// view's.
+WRITER_SCENARIO_OF(FirstParagraphOutputSession, FirstParagraphOutput,
+                   aHeadingBelowTheEmptiedFirstHeadingOpensItsPrintedPageUncontinued)
+{
+    fullScriptsFirstHeadingCut();
+    press(Qt::Key_Down);
+    chooseElement(ElementTable::SceneHeading);
+    click(scriptField(), QPoint(scriptField().width() / 2, 10));
+    press(Qt::Key_Home, Qt::ControlModifier);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_End);
+    press(Qt::Key_Return);
+    pasteALongAction(QStringLiteral("fog and rain and "));
+    ASSERT_EQ(paragraphs(scriptField()).value(1).element, ElementTable::SceneHeading);
+    ASSERT_EQ(scriptField().PageAtLine.indexOf(2), 2) << "the heading stays on page 1";
+    ASSERT_EQ(viewedSecondPageTop(), QStringList());
+    expectSecondPageTopsAsViewed({});
 }
