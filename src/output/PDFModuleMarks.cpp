@@ -96,10 +96,10 @@ void drawSceneNumber(PdfJob& run, int number, double y)
 }
 
 // The scene mark at a continued page's head, numbered when the export numbers scenes.
-void drawSceneMark(PdfJob& run, int n, int page, double y)
+void drawSceneMark(PdfJob& run, int n, int lineIndex, double y)
 {
     const FieldPageSettings& settings = OutputHost::scriptField().pageSettings();
-    const PagedOutput::ContinuedScene scene = run.continuedScene(run.job.gathered, n, page);
+    const PagedOutput::ContinuedScene scene = run.continuedScene(run.job.gathered, n, lineIndex);
     QString label = settings.STopLabel;
     if (settings.numberContinueds && scene.count >= 2)
         label += QStringLiteral(" (") + QString::number(scene.count) + QLatin1Char(')');
@@ -162,7 +162,7 @@ void renderPageTop(PdfJob& run, int pos, int lineIndex, double y)
         const int n = pos > 1 ? pos - 1 : 1;
         const int b = breakAtPageStart(run, pos);
         if (script.pageSettings().showSTop && renderContinued(run, lineIndex))
-            drawSceneMark(run, n, page, markY);
+            drawSceneMark(run, n, lineIndex, markY);
         if (run.smartBreaks && script.pageSettings().showDTop && inSpeech(run, b))
             drawSpeakerMark(run, n, y);
     });

@@ -72,10 +72,11 @@ double PagedOutput::widthAt(int position, bool headerFooter, bool forTitlePage, 
 }
 
 PagedOutput::ContinuedScene PagedOutput::continuedScene(const GatheredText& gathered, int position,
-                                                        int page) const
+                                                        int line) const
 {
     ContinuedScene scene;
     scene.heading = headingRecordBefore(gathered, position);
+    const int page = pageOf(PageAtLine, line);
     if (scene.heading < 0) {
         scene.count = page;
         return scene;
@@ -83,9 +84,8 @@ PagedOutput::ContinuedScene PagedOutput::continuedScene(const GatheredText& gath
     // Record 0 has no line of its own: the emptied heading is line 1.
     const int headingLine = scene.heading > 0 ? gathered.props.at(scene.heading).linenum : 1;
     scene.count = page - pageOf(PageAtLine, headingLine);
-    // A shared break at record 1 heads line 1 and line 2 and is numbered for each; the scene that goes on
-    // is line 2's.
-    scene.number = scene.heading == 1 && gathered.opensWithSharedBreak()
+    // A shared break at record 1 heads line 1 and line 2 and is numbered for each.
+    scene.number = line == 2 && gathered.opensWithSharedBreak()
                        ? 2
                        : OutputMetrics::sceneNumber(sceneNumbers, scene.heading);
     return scene;

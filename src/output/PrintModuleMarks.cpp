@@ -110,7 +110,7 @@ void drawSceneNumbersBeside(PrintRun& run, int number)
 void drawSceneTop(PrintRun& run, int first, int line)
 {
     const FieldPageSettings& scriptPage = OutputHost::scriptField().pageSettings();
-    const PagedOutput::ContinuedScene scene = run.continuedScene(run.gathered, first, pageOfLine(run, line));
+    const PagedOutput::ContinuedScene scene = run.continuedScene(run.gathered, first, line);
     QString label = scriptPage.STopLabel;
     if (scriptPage.numberContinueds && scene.count >= 2)
         label += QStringLiteral(" (%1)").arg(scene.count);
