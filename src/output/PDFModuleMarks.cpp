@@ -95,23 +95,19 @@ void drawSceneNumber(PdfJob& run, int number, double y)
                                    y, text);
 }
 
-// The scene mark at a continued page's head; the heading of the scene that goes on, 0 when none is sought
-// or found.
-int drawSceneMark(PdfJob& run, int n, int page, double y)
+// The scene mark at a continued page's head, numbered when the export numbers scenes.
+void drawSceneMark(PdfJob& run, int n, int lineIndex, double y)
 {
-    const CanvasField& script = OutputHost::scriptField();
-    int k = 0;
-    QString label = script.pageSettings().STopLabel;
-    if (script.pageSettings().numberContinueds) {
-        k = breakBefore(run, n, sceneHeading);
-        const int count = k > 0 ? page - run.PageAtLine.at(record(run, k).linenum) : page;
-        if (count >= 2)
-            label += QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
-    } else if (run.job.exportSceneNumbers) {
-        k = breakBefore(run, n, sceneHeading);
-    }
+    const FieldPageSettings& settings = OutputHost::scriptField().pageSettings();
+    const PagedOutput::ContinuedScene scene = run.continuedScene(run.job.gathered, n, lineIndex);
+    QString label = settings.STopLabel;
+    if (settings.numberContinueds && scene.count >= 2)
+        label += QStringLiteral(" (") + QString::number(scene.count) + QLatin1Char(')');
     run.pdfDoc->WriteTextBelow(elementLM(sceneHeading), y, label);
-    return k;
+    if (run.job.exportSceneNumbers && scene.number > 0) {
+        drawSceneNumber(run, scene.number, y);
+        selectBodyFont(run);
+    }
 }
 
 void drawSpeakerMark(PdfJob& run, int n, double lineY)
@@ -130,11 +126,8 @@ void drawSpeakerMark(PdfJob& run, int n, double lineY)
 
 bool renderContinued(PdfJob& run, int lineIndex)
 {
-    return withTrail("PDFModule.renderContinued", [&] {
-        const int p = run.nLines.at(lineIndex);
-        return run.PageAtLine.at(lineIndex) > 1 && !(p - 1 > 1 && isBreakOf(run, p - 1, sceneHeading)) &&
-               !isBreakOf(run, p, sceneHeading);
-    });
+    return withTrail("PDFModule.renderContinued",
+                     [&] { return run.continuesScene(run.job.gathered, lineIndex); });
 }
 
 void renderPageBottom(PdfJob& run, int y, int nextPos, int nextLine)
@@ -168,16 +161,8 @@ void renderPageTop(PdfJob& run, int pos, int lineIndex, double y)
         selectBodyFont(run);
         const int n = pos > 1 ? pos - 1 : 1;
         const int b = breakAtPageStart(run, pos);
-        if (script.pageSettings().showSTop && renderContinued(run, lineIndex)) {
-            const int k = drawSceneMark(run, n, page, markY);
-            const int number = k == 0 || !run.job.exportSceneNumbers              ? 0
-                               : lineIndex == 2 && run.data.startsWith(QChar(13)) ? 2
-                                                                                  : getSceneNumber(run, k);
-            if (number > 0) {
-                drawSceneNumber(run, number, markY);
-                selectBodyFont(run);
-            }
-        }
+        if (script.pageSettings().showSTop && renderContinued(run, lineIndex))
+            drawSceneMark(run, n, lineIndex, markY);
         if (run.smartBreaks && script.pageSettings().showDTop && inSpeech(run, b))
             drawSpeakerMark(run, n, y);
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/GatheredText.h"
 #include "output/HeaderFooterBand.h"
 #include "output/OutputWrap.h"
 #include "output/SortedLookup.h"
@@ -37,6 +38,21 @@ struct PagedOutput
     // walk whole.
     SortedLookup styledLineIndex;
     SortedLookup stepEndIndex;
+
+    // The scene a continued page's top label names, found from the last position before the page that
+    // opens at the line: its heading record (a break, 0 for an emptied first heading, -1 when the page is
+    // in no scene), the pages it has run to by the page, counted from its heading's page, and its number
+    // (0 for none).
+    struct ContinuedScene
+    {
+        int heading = -1;
+        int count = 0;
+        int number = 0;
+    };
+    ContinuedScene continuedScene(const GatheredText& gathered, int position, int line) const;
+    // Whether the line goes on with the scene of the page before: on page 2 or later, where no heading
+    // opens.
+    bool continuesScene(const GatheredText& gathered, int line) const;
 
     OutputWrap::Results wrapResults();
     TitlePageWrap::Results titlePageResults();

@@ -15,7 +15,6 @@ namespace {
 
 using NumberText::toInt32;
 
-constexpr int sceneHeading = 1;
 constexpr int character = 3;
 constexpr int parenthetical = 4;
 constexpr int dialogue = 5;
@@ -89,12 +88,8 @@ void plainBlack(Graphics& graphics)
     graphics.ForeColor = Qt::black;
 }
 
-void drawSceneNumbersBeside(PrintRun& run, int line, int sceneBreak)
+void drawSceneNumbersBeside(PrintRun& run, int number)
 {
-    const bool opensWithReturn = run.gathered.text.startsWith(paragraphBreak);
-    const int number = line == 2 && opensWithReturn ? 2 : getSceneNumber(run, sceneBreak);
-    if (number <= 0)
-        return;
     Graphics& graphics = page(run);
     const double z = run.zoomRatio;
     const double P = run.pageWidth * run.widthZoomRatio;
@@ -114,20 +109,14 @@ void drawSceneNumbersBeside(PrintRun& run, int line, int sceneBreak)
 
 void drawSceneTop(PrintRun& run, int first, int line)
 {
-    const CanvasField& script = OutputHost::scriptField();
-    const FieldPageSettings& scriptPage = script.pageSettings();
-    const bool findHeading = scriptPage.numberContinueds || run.printSceneNumbers;
-    const int sceneBreak = findHeading ? breakBefore(run, first, sceneHeading) : 0;
+    const FieldPageSettings& scriptPage = OutputHost::scriptField().pageSettings();
+    const PagedOutput::ContinuedScene scene = run.continuedScene(run.gathered, first, line);
     QString label = scriptPage.STopLabel;
-    if (scriptPage.numberContinueds) {
-        const int since = sceneBreak > 0 ? pageOfLine(run, recordAt(run, sceneBreak).linenum) : 0;
-        const int k = pageOfLine(run, line) - since;
-        if (k >= 2)
-            label += QStringLiteral(" (%1)").arg(k);
-    }
+    if (scriptPage.numberContinueds && scene.count >= 2)
+        label += QStringLiteral(" (%1)").arg(scene.count);
     page(run).DrawString(label, slugLeft(run), topMarkRow(run));
-    if (sceneBreak > 0 && run.printSceneNumbers)
-        drawSceneNumbersBeside(run, line, sceneBreak);
+    if (run.printSceneNumbers && scene.number > 0)
+        drawSceneNumbersBeside(run, scene.number);
 }
 
 // The speaker's cue paragraph, whole, extensions included: the text after its break up to the next return.
@@ -159,16 +148,7 @@ bool inSpeech(int element)
 
 bool renderContinued(const PrintRun& run, int line)
 {
-    return withTrail("PrintModule.renderContinued", [&] {
-        if (line < 0 || line >= run.nLines.size())
-            throw RuntimeException::outOfBounds(QStringLiteral("line %1").arg(line));
-        const int start = run.nLines.at(line);
-        if (pageOfLine(run, line) < 2)
-            return false;
-        if (start - 1 >= 2 && isBreakOf(run, start - 1, sceneHeading))
-            return false;
-        return !(start <= run.gathered.propsCount && isBreakOf(run, start, sceneHeading));
-    });
+    return withTrail("PrintModule.renderContinued", [&] { return run.continuesScene(run.gathered, line); });
 }
 
 void renderPageBottom(PrintRun& run, double y, int nextStart, int nextLine)

@@ -9,6 +9,9 @@
 #include "dialogs/output/PrintWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
+#include "editor/FieldViewport.h"
+#include "editor/render/FieldPageBands.h"
+#include "editor/render/FieldRenderer.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/script/SceneListPanel.h"
@@ -183,6 +186,14 @@ protected:
         EXPECT_TRUE(modalsAnswered());
     }
 
+    // The script printed to a PDF file of its own, its path.
+    QString printedScript()
+    {
+        const QString printed = QDir(documents()).filePath(QStringLiteral("Printed%1.pdf").arg(++files));
+        printScript(printed);
+        return printed;
+    }
+
     // The script exported in the format, the options ticked, into a folder of its own.
     QString exportScript(const QString& format, const QString& extension, const QStringList& ticks)
     {
@@ -197,8 +208,7 @@ protected:
     // Each output's first two scenes as its reader reads them, against the view's.
     void expectScenesAsViewed(const QList<Scene>& viewed)
     {
-        const QString printed = QDir(documents()).filePath(QStringLiteral("Printed%1.pdf").arg(++files));
-        printScript(printed);
+        const QString printed = printedScript();
         const QStringList numbering{QStringLiteral("content"), QStringLiteral("scenenumbering")};
         const QStringList layout = numbering + QStringList{QStringLiteral("layout")};
         const QString text = exportScript(QStringLiteral("text"), QStringLiteral("txt"), layout);
@@ -259,6 +269,55 @@ protected:
         expectRichTextAsViewed(viewed);
     }
 
+    // The words of the line that holds the scene's continued label, each once, in order.
+    QStringList labelWords(const QStringList& lines) const
+    {
+        const QString label = scriptField().pageSettings().STopLabel;
+        for (const QString& line : lines)
+            if (line.contains(label))
+                return distinctWords(line);
+        return {};
+    }
+
+    // The labels the view draws at the top of page 2, as labelWords reads a page.
+    QStringList viewedSecondPageTop()
+    {
+        CanvasField& field = scriptField();
+        const int line = static_cast<int>(field.PageAtLine.indexOf(2));
+        EXPECT_GT(line, 1) << "the script fills no second page";
+        QString drawn;
+        for (const FieldPageBands::PageLabel& label : field.renderer().pageBands().pageTopLabels(
+                 field.viewport().getWidth(), 0, field.nLines.value(line), line))
+            drawn += label.text + QLatin1Char(' ');
+        return labelWords({drawn});
+    }
+
+    static QStringList distinctWords(const QString& line)
+    {
+        QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+        words.sort();
+        words.removeDuplicates();
+        return words;
+    }
+
+    // Page 2's scene label and number, printed and exported, against the view's.
+    void expectSecondPageTopsAsViewed(const QStringList& viewed)
+    {
+        const QString printed = printedScript();
+        const QString exported = exportScript(QStringLiteral("pdf"), QStringLiteral("pdf"),
+                                              {QStringLiteral("content"), QStringLiteral("scenenumbering")});
+        for (const QString& path : {printed, exported}) {
+            const PdfText pdf(path);
+            // After the title page; the script's page 2 opens with its page number.
+            int page = 1;
+            while (page < pdf.pageCount() && pdf.pageLines(page).value(0) != QLatin1String("2."))
+                ++page;
+            const QStringList top = pdf.pageLines(page).mid(0, 3);
+            ASSERT_EQ(top.value(0), QStringLiteral("2.")) << path.toStdString() << " has no page 2";
+            EXPECT_EQ(labelWords(top), viewed) << path.toStdString() << "\n" << top.join(u'\n').toStdString();
+        }
+    }
+
     // Each file goes to a name of its own.
     int files = 0;
 };
@@ -278,4 +337,41 @@ WRITER_SCENARIO_OF(FirstParagraphOutputSession, FirstParagraphOutput, anEmptiedF
     SCOPED_TRACE("reopened");
     ASSERT_EQ(viewScenes(), viewed);
     expectOutputsAsViewed(viewed);
+}
+
+// The first scene run onto page 2 and its heading's words cut: the printed and exported page 2 continue
+// scene 1 under its number, counted from the heading's page, as the view's page 2 does.
+WRITER_SCENARIO_OF(FirstParagraphOutputSession, FirstParagraphOutput,
+                   aPageOfTheEmptiedFirstHeadingsSceneTopsAsViewed)
+{
+    fullScriptsFirstHeadingCut();
+    ASSERT_TRUE(choose(QStringLiteral("SceneNumberingLeft")));
+    press(Qt::Key_Down);
+    pasteALongAction();
+    ASSERT_TRUE(scriptField().opensWithEmptiedParagraph());
+    const QStringList viewed = viewedSecondPageTop();
+    ASSERT_GE(viewed.size(), 2) << "the view draws no numbered label on page 2";
+    expectSecondPageTopsAsViewed(viewed);
+}
+
+// Below the emptied first heading, a heading whose scene runs over a page without a full stop, which takes
+// the heading onto page 2: the printed and exported page 2, opening that scene, continue none, as the
+// view's.
+WRITER_SCENARIO_OF(FirstParagraphOutputSession, FirstParagraphOutput,
+                   aHeadingBelowTheEmptiedFirstHeadingOpensItsPrintedPageUncontinued)
+{
+    fullScriptsFirstHeadingCut();
+    press(Qt::Key_Down);
+    chooseElement(ElementTable::SceneHeading);
+    click(scriptField(), QPoint(scriptField().width() / 2, 10));
+    press(Qt::Key_Home, Qt::ControlModifier);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_End);
+    press(Qt::Key_Return);
+    pasteALongAction(QStringLiteral("fog and rain and "));
+    ASSERT_EQ(paragraphs(scriptField()).value(1).element, ElementTable::SceneHeading);
+    ASSERT_EQ(scriptField().PageAtLine.indexOf(2), 2) << "the heading stays on page 1";
+    ASSERT_EQ(viewedSecondPageTop(), QStringList());
+    expectSecondPageTopsAsViewed({});
 }

@@ -23,7 +23,6 @@
 #include "platform/Picture.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
@@ -192,15 +191,6 @@ protected:
         Picture pic(field.viewport().getWidth(), 8 * field.Lineheight);
         field.renderer().pageBands().drawPageTop(pic, 0, field.nLines.value(line), line);
         return pic.image();
-    }
-
-    // A long action of the words again and again pasted at the caret, enough to run its scene onto another
-    // page.
-    void pasteALongAction(const QString& words = QStringLiteral("The ferry waits in the fog. "))
-    {
-        QApplication::clipboard()->setText(words.repeated(3600 / words.size()));
-        ASSERT_TRUE(choose(QStringLiteral("EditPaste")));
-        settle();
     }
 
     // The labels at the top of page 2, which must begin in the scene that the heading opens (the first scene

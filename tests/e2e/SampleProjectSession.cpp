@@ -7,6 +7,9 @@
 #include "mainwindow/OutlineWindow.h"
 #include "platform/EventYield.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 
@@ -16,6 +19,26 @@ void SampleProjectSession::openSample(int page)
     choose(QStringLiteral("HelpSampleProject"));
     settle();
     showPage(page);
+}
+
+void SampleProjectSession::pasteALongAction(const QString& words)
+{
+    QApplication::clipboard()->setText(words.repeated(3600 / words.size()));
+    ASSERT_TRUE(choose(QStringLiteral("EditPaste")));
+    settle();
+}
+
+void SampleProjectSession::chooseElement(int element)
+{
+    QComboBox& box = *window().ElementMenu;
+    click(box);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the element list did not open";
+    press(Qt::Key_Home);
+    for (int row = 0; row < element; ++row)
+        press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    settle();
+    ASSERT_EQ(box.currentIndex(), element);
 }
 
 void SampleProjectSession::saveAndReopenInTheFullScript(const QString& name)

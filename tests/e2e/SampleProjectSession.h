@@ -23,6 +23,12 @@ protected:
     void saveAndReopenInTheFullScript(const QString& name);
     // Replaces the field's text as a person does: everything selected by the keys and typed over.
     void typeOver(CanvasField& field, const QString& text);
+    // A long action of the words again and again pasted at the caret, enough to run its scene onto another
+    // page.
+    void pasteALongAction(const QString& words = QStringLiteral("The ferry waits in the fog. "));
+    // The element chosen in the element box above the script, its list opened by a click and the item
+    // reached by the keys.
+    void chooseElement(int element);
     // Find & Replace opened on the script page, the word and its replacement typed, and Replace All
     // pressed; answers the window, left open.
     FindWindow& replaceAll(const QString& found, const QString& replacement);

@@ -6,9 +6,6 @@
 #include "mainwindow/OutlineWindow.h"
 #include "undo/UndoableListbox.h"
 
-#include <QApplication>
-#include <QComboBox>
-
 using ProjectView::Paragraph;
 using ProjectView::paragraphs;
 
@@ -51,19 +48,6 @@ void StepSession::cutToEndOfLine()
     press(Qt::Key_End, Qt::ShiftModifier);
     ASSERT_TRUE(choose(QStringLiteral("EditCut")));
     settle();
-}
-
-void StepSession::chooseElement(int element)
-{
-    QComboBox& box = *window().ElementMenu;
-    click(box);
-    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the element list did not open";
-    press(Qt::Key_Home);
-    for (int row = 0; row < element; ++row)
-        press(Qt::Key_Down);
-    press(Qt::Key_Return);
-    settle();
-    ASSERT_EQ(box.currentIndex(), element);
 }
 
 QList<Paragraph> StepSession::fullScriptFromTheSteps()

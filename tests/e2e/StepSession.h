@@ -20,9 +20,6 @@ protected:
     void toStepOnesFirstLine(bool fullScript);
     // Shift+End and Edit > Cut.
     void cutToEndOfLine();
-    // The element chosen in the element box above the script, its list opened by a click and the item
-    // reached by the keys.
-    void chooseElement(int element);
     // The full script's paragraphs, shown anew from the steps: the step by step view and back.
     QList<ProjectView::Paragraph> fullScriptFromTheSteps();
     void undoAll();
