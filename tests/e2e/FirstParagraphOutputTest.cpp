@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -72,9 +73,12 @@ QStringList pdfLines(const QString& path)
     return lines;
 }
 
-// A Final Draft paragraph as its reader sees it: type, scene number ("" for none) and text.
+// A Final Draft paragraph as its reader sees it, once xmllint has found the file well-formed: type, scene
+// number ("" for none) and text.
 QList<QStringList> fdxParagraphs(const QString& path)
 {
+    EXPECT_EQ(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path}), 0)
+        << path.toStdString();
     QFile file(path);
     XmlDocument document;
     if (!file.open(QIODevice::ReadOnly) || !document.read(file))
