@@ -1,5 +1,7 @@
 #include "StepSession.h"
 
+#include "app/App.h"
+#include "app/PrefContainer.h"
 #include "controls/KillerToolBar.h"
 #include "dialogs/elements/ElementWindow.h"
 #include "dialogs/elements/MarginField.h"
@@ -729,6 +731,34 @@ FIRST_PARAGRAPH_SCENARIO(theCaretStandsWhereAnEmptiedFirstLinesElementAlignsIt)
         chooseElement(Transition);
         ASSERT_EQ(paragraphs(scriptField()).value(1).element, Transition);
         EXPECT_EQ(caretXOnTheFirstLine(), own);
+    });
+}
+
+// Overtype in step 1's emptied first line, given the element of the line below: the letter takes the
+// line's break, as overtype takes the break of any empty line above a line of its element, so the two
+// lines are one; undo gives back the emptied line.
+FIRST_PARAGRAPH_SCENARIO(overtypeInAnEmptiedFirstLineTakesItsBreak)
+{
+    // As the preferences dialog leaves the fields on OK with overtype allowed.
+    App::instance().prefs().PutBoolean(QStringLiteral("Overtype"), true);
+    inEitherView([this](const std::function<void()>& toTheFirstLine) {
+        window().setFieldPrefs();
+        toTheFirstLine();
+        cutToEndOfLine();
+        QList<Paragraph> emptied = paragraphs(scriptField());
+        ASSERT_GE(emptied.size(), 2);
+        chooseElement(emptied.at(1).element);
+        emptied.first().element = emptied.at(1).element;
+        ASSERT_EQ(paragraphs(scriptField()), emptied);
+        toTheFirstLine();
+        press(Qt::Key_Insert);
+        type(QStringLiteral("Z"));
+        press(Qt::Key_Insert);
+        settle();
+        QList<Paragraph> overtyped = emptied.mid(1);
+        overtyped.first().text.prepend(QLatin1Char('Z'));
+        EXPECT_EQ(paragraphs(scriptField()), overtyped);
+        expectUndoneAndRedone(emptied, overtyped);
     });
 }
 

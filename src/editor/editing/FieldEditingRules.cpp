@@ -83,21 +83,8 @@ bool FieldEditing::overtypeAllowed(const QString& key)
             (code < 200 || code > 211) && code != DeleteKey && key > QStringLiteral(" ");
         if (!overtypesText || mField.charAt(mField.SelStart) != paragraphBreak)
             return true;
-        int before = 0;
-        for (int k = std::min(mField.SelStart - 1, mField.propsBound()); k >= 1; --k) {
-            if (mField.props[k].isLineBreak) {
-                before = mField.props[k].element();
-                break;
-            }
-        }
-        int after = 0;
-        for (int k = mField.SelStart; k <= std::min(mField.textLength(), mField.propsBound()); ++k) {
-            if (mField.props[k].isLineBreak) {
-                after = mField.props[k].element();
-                break;
-            }
-        }
-        return before == after;
+        // The key would take the break between the caret's paragraph and the one the break opens.
+        return mField.paragraphElementAt(mField.SelStart) == mField.paragraphElementAt(mField.SelStart + 1);
     });
 }
 

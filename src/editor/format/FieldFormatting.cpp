@@ -80,7 +80,7 @@ void FieldFormatting::loadParagraphFormat(int position)
     if (f.propsBound() < 1)
         return;
     const int head = f.paragraphRecordAt(position);
-    const charProps& format = f.props[head];
+    const charProps& format = f.paragraphFormatAt(position);
     f.SelAlignment = format.alignment();
     f.SelElement = format.element();
     f.SelSpaceBefore = format.spacebefore();

@@ -87,8 +87,8 @@ QList<FieldPageBands::PageLabel> FieldPageBands::pageTopLabels(int pageWidth, in
     const int p = lineStart == 1 ? 1 : lineStart - 1;
     if (settings.showSTop && renderContinued(line))
         sceneTopLabels(labels, pageWidth, topY, p, page);
-    const int brk = std::clamp(mModel.getLastBreak(p), 0, mModel.propsBound());
-    const int element = mModel.props[brk].element();
+    const int brk = mModel.lineFormatRecord(lineStart, mModel.getLastBreak(p));
+    const int element = mModel.props[std::clamp(brk, 0, mModel.propsBound())].element();
     if (!mModel.SmartBreaks || !settings.showDTop || (element != 4 && element != 5))
         return labels;
     const int speaker = breakBefore(mModel, p, 3);
@@ -159,9 +159,9 @@ QList<FieldPageBands::PageLabel> FieldPageBands::pageBottomLabels(int pageWidth,
     const FieldPageSettings& settings = f.pageSettings();
     if (!mModel.ScriptFormat)
         return labels;
-    const int brk =
-        std::clamp(mModel.getLastBreak(nextLineStart == 1 ? 1 : nextLineStart - 1), 0, mModel.propsBound());
-    const int element = mModel.props[brk].element();
+    const int brk = mModel.lineFormatRecord(nextLineStart,
+                                            mModel.getLastBreak(nextLineStart == 1 ? 1 : nextLineStart - 1));
+    const int element = mModel.props[std::clamp(brk, 0, mModel.propsBound())].element();
     if (mModel.SmartBreaks && settings.showDBottom && (element == 4 || element == 5))
         labels.append({settings.DBottomLabel, elementMargin(3, false), baselineY + f.Lineheight});
     if (!settings.showSBottom || !renderContinued(nextLine))
