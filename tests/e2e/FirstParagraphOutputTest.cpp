@@ -200,14 +200,7 @@ protected:
         return scenes;
     }
 
-    QList<Scene> viewScenes()
-    {
-        const Listbox& list = *window().scriptPage().sceneListPanel().SceneList;
-        QList<Scene> scenes;
-        for (int row = 0; row < std::min(list.ListCount(), 2); ++row)
-            scenes.append({list.Cell(row, 1), list.Cell(row, 2)});
-        return scenes;
-    }
+    QList<Scene> viewScenes() { return listedScenes().mid(0, 2); }
 
     // File > Print of the script with its scene numbers, the print dialog answered with a PDF file.
     void printScript(const QString& pdf)
