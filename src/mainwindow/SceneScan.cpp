@@ -62,6 +62,12 @@ private:
     // Line numbers are not read: the records are taken as they lie, their owed line shifts unpaid.
     const charProps& recordAt(int position) const { return mField.props.owingShift(position); }
     int stepAt(int position) const { return recordAt(position).stepNumber; }
+    // The position is a step's one character: the break that stands for a step without script.
+    bool isWholeStep(int position) const
+    {
+        return (position == 1 || stepAt(position - 1) < stepAt(position)) &&
+               (position == mSize || stepAt(position + 1) > stepAt(position));
+    }
     QChar charAt(int position) const { return mText.at(position - 1); }
     // Rows are collected in text order, each at most one position past the position visited.
     bool startsRow(int position) const { return !mRows.isEmpty() && mRows.back().start == position; }
@@ -168,9 +174,7 @@ void Scanner::scanScriptPosition()
         if (isCR) {
             if (mCollecting)
                 closeHeading();
-            const bool wholeStep =
-                (p == 1 || stepAt(p - 1) < stepAt(p)) && (p == n || stepAt(p + 1) > stepAt(p));
-            if (wholeStep && !startsRow(p)) {
+            if (isWholeStep(p) && !startsRow(p)) {
                 ++mSceneCounter;
                 collect(QString(), p, mStep, mSceneCounter);
             }
@@ -181,8 +185,12 @@ void Scanner::scanScriptPosition()
                         ++mStep;
                     mCollecting = true;
                 } else {
-                    // An empty heading paragraph opens a heading only inside its own step.
-                    mCollecting = stepAt(p + 1) == mStep;
+                    // An empty heading paragraph opens a heading inside its own step, and so does the next
+                    // step's emptied first paragraph, a paragraph like every other. A step left empty is
+                    // its break alone, whose own visit collects its row.
+                    mCollecting = stepAt(p + 1) == mStep || !isWholeStep(p + 1);
+                    if (mCollecting)
+                        mStep = stepAt(p + 1);
                 }
             }
         } else {

@@ -234,10 +234,7 @@ private:
         if (text.isEmpty())
             return;
         QString records = steps.Cell(row, column + 1);
-        // A Final Draft script writes every paragraph: a step's empty first paragraph stands between the
-        // break that ends the step before and its own.
-        if (!job.gathered.option("fdx"))
-            job.gathered.dropDoubledBreak(text);
+        job.gathered.joinStepText(text);
         bool ahead = false;
         if (row < last && (scheduleOrFdx || job.gathered.option("content"))) {
             setBreakProps(job, row + 1, column, last);

@@ -185,6 +185,12 @@ void GatheredText::dropDoubledBreak(const QString& piece)
         dropEndingBreak();
 }
 
+void GatheredText::joinStepText(const QString& piece)
+{
+    if (!isScript())
+        dropDoubledBreak(piece);
+}
+
 void GatheredText::dropEndingBreak()
 {
     if (text.endsWith(paragraphBreak)) {

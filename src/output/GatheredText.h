@@ -92,6 +92,10 @@ struct GatheredText
     // A piece that begins with a break after a text that ends with one would leave an empty paragraph:
     // the text's last break gives way to the piece's.
     void dropDoubledBreak(const QString& piece);
+    // A step text that begins with a break opens with an empty paragraph. A script keeps it, as the full
+    // script shows and numbers it, in the format that the break before it carries; in other reports the
+    // doubled break gives way.
+    void joinStepText(const QString& piece);
     // Removes the text's last Chr(13), when it ends with one, with its record.
     void dropEndingBreak();
 

@@ -134,7 +134,7 @@ void appendText(PrintRun& run, const Listbox& steps, int row, int column, int la
     if (text.isEmpty())
         return;
     QString records = steps.Cell(row, column + 1);
-    run.gathered.dropDoubledBreak(text);
+    run.gathered.joinStepText(text);
     bool ahead = false;
     if (row < last && run.gathered.option("content")) {
         setBreakProps(run, row + 1, column, last);

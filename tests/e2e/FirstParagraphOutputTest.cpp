@@ -156,14 +156,51 @@ protected:
         return viewScenes();
     }
 
-    QList<Scene> viewScenes()
+    // The full script's scenes numbered, step's heading words cut, leaving its empty line: the headings that
+    // the script draws a number beside.
+    QList<Scene> laterStepsHeadingCut(int step)
+    {
+        App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
+        openSample(OutlinePages::script);
+        chooseView(true);
+        EXPECT_TRUE(choose(QStringLiteral("SceneNumberingLeft")));
+        CanvasField& field = scriptField();
+        click(field, QPoint(field.width() / 2, 10));
+        press(Qt::Key_Home, Qt::ControlModifier);
+        for (int line = 0; line < 200 && field.getStepNumber(field.SelStart) < step; ++line)
+            press(Qt::Key_Down);
+        press(Qt::Key_Home);
+        press(Qt::Key_End, Qt::ShiftModifier);
+        EXPECT_TRUE(choose(QStringLiteral("EditCut")));
+        settle();
+        return drawnScenes();
+    }
+
+    // Each heading the script draws a scene number beside, with that number.
+    QList<Scene> drawnScenes()
+    {
+        const CanvasField& field = scriptField();
+        QList<Scene> scenes;
+        for (int line = 1; line <= field.lines; ++line) {
+            if (const int number = field.renderer().sceneNumberBeside(line); number > 0) {
+                const QString words = field.Text().mid(field.nLines.value(line) - 1);
+                scenes.append({QString::number(number), words.left(words.indexOf(u'\r'))});
+            }
+        }
+        return scenes;
+    }
+
+    // Every row of the scene list.
+    QList<Scene> listedScenes()
     {
         const Listbox& list = *window().scriptPage().sceneListPanel().SceneList;
         QList<Scene> scenes;
-        for (int row = 0; row < std::min(list.ListCount(), 2); ++row)
+        for (int row = 0; row < list.ListCount(); ++row)
             scenes.append({list.Cell(row, 1), list.Cell(row, 2)});
         return scenes;
     }
+
+    QList<Scene> viewScenes() { return listedScenes().mid(0, 2); }
 
     // File > Print of the script with its scene numbers, the print dialog answered with a PDF file.
     void printScript(const QString& pdf)
@@ -209,26 +246,53 @@ protected:
         return file;
     }
 
-    // Each output's first two scenes as its reader reads them, against the view's.
-    void expectScenesAsViewed(const QList<Scene>& viewed)
+    struct NumberedOutput
+    {
+        const char* name;
+        QList<Scene> scenes;
+    };
+
+    // The scenes of the printed script and of the PDF, text and HTML exports, as their readers read them.
+    QList<NumberedOutput> numberedOutputs()
     {
         const QString printed = printedScript();
         const QStringList numbering{QStringLiteral("content"), QStringLiteral("scenenumbering")};
         const QStringList layout = numbering + QStringList{QStringLiteral("layout")};
         const QString text = exportScript(QStringLiteral("text"), QStringLiteral("txt"), layout);
         const QString html = exportScript(QStringLiteral("html"), QStringLiteral("html"), numbering);
-        const struct
-        {
-            const char* name;
-            QStringList lines;
-        } outputs[] = {
-            {"print", pdfLines(printed)},
-            {"PDF", pdfLines(exportScript(QStringLiteral("pdf"), QStringLiteral("pdf"), numbering))},
-            {"text", QString::fromUtf8(bytesOf(text)).split(u'\n')},
-            {"HTML", WrittenPages(QFileInfo(html).path()).text.split(u'\n')},
+        const QString pdf = exportScript(QStringLiteral("pdf"), QStringLiteral("pdf"), numbering);
+        return {
+            {"print", numberedLines(pdfLines(printed))},
+            {"PDF", numberedLines(pdfLines(pdf))},
+            {"text", numberedLines(QString::fromUtf8(bytesOf(text)).split(u'\n'))},
+            {"HTML", numberedLines(WrittenPages(QFileInfo(html).path()).text.split(u'\n'))},
         };
-        for (const auto& output : outputs)
-            EXPECT_EQ(numberedLines(output.lines).mid(0, 2), viewed) << output.name;
+    }
+
+    // Each output's first two scenes against the view's.
+    void expectScenesAsViewed(const QList<Scene>& viewed)
+    {
+        for (const NumberedOutput& output : numberedOutputs())
+            EXPECT_EQ(output.scenes.mid(0, 2), viewed) << output.name;
+    }
+
+    // Every heading with words numbered in each output as the view numbers it, and every scene heading of
+    // the Final Draft file, an empty one included.
+    void expectHeadingsNumberedAsViewed(const QList<Scene>& viewed)
+    {
+        const auto withWords = [](QList<Scene> scenes) {
+            scenes.removeIf([](const Scene& scene) { return scene.value(1).isEmpty(); });
+            return scenes;
+        };
+        for (const NumberedOutput& output : numberedOutputs())
+            EXPECT_EQ(withWords(output.scenes), withWords(viewed)) << output.name;
+        const QString heading = UtilityModule::GetElementAsString(ElementTable::SceneHeading);
+        QList<Scene> written;
+        for (const QStringList& p : fdxParagraphs(exportScript(QStringLiteral("fdx"), QStringLiteral("fdx"),
+                                                               {QStringLiteral("scenenumbering")})))
+            if (p.value(0) == heading)
+                written.append({p.value(1), p.value(2)});
+        EXPECT_EQ(written, viewed) << "FDX";
     }
 
     // The Final Draft file's first paragraphs: the emptied heading, numbered, then the view's second
@@ -378,4 +442,24 @@ WRITER_SCENARIO_OF(FirstParagraphOutputSession, FirstParagraphOutput,
     ASSERT_EQ(scriptField().PageAtLine.indexOf(2), 2) << "the heading stays on page 1";
     ASSERT_EQ(viewedSecondPageTop(), QStringList());
     expectSecondPageTopsAsViewed({});
+}
+
+// Step 2's heading cut in the full script leaves an empty heading that the script numbers as it numbers an
+// empty heading inside a step: the scene list lists it under that number, and print and every export
+// number each heading below it as the script does beside it, also once saved and reopened.
+WRITER_SCENARIO_OF(FirstParagraphOutputSession, FirstParagraphOutput,
+                   aLaterStepsEmptiedHeadingIsNumberedAsViewed)
+{
+    const QList<Scene> viewed = laterStepsHeadingCut(2);
+    ASSERT_GE(viewed.size(), 3);
+    ASSERT_EQ(viewed[1], (Scene{QStringLiteral("2"), QString()}));
+    ASSERT_EQ(viewed[2][0], QStringLiteral("3"));
+    EXPECT_EQ(listedScenes(), viewed);
+    expectHeadingsNumberedAsViewed(viewed);
+
+    saveAndReopenInTheFullScript(QStringLiteral("EmptiedLater.slp"));
+    SCOPED_TRACE("reopened");
+    ASSERT_EQ(drawnScenes(), viewed);
+    EXPECT_EQ(listedScenes(), viewed);
+    expectHeadingsNumberedAsViewed(viewed);
 }

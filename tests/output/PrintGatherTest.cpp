@@ -154,13 +154,23 @@ TEST_F(PrintGather, ABlockInAnUntickedRowStillCountsAsAHeadingAhead)
     EXPECT_EQ(paragraph(gathered().props[3]), QStringLiteral("0 0 0 0 0.00"));
 }
 
-TEST_F(PrintGather, ATextOpeningWithABreakJoinsTheBreakBeforeIt)
+// A script that opens with a break opens with an empty paragraph, kept between the break before it and
+// its own as the full script shows it.
+TEST_F(PrintGather, AScriptOpeningWithABreakKeepsItsEmptyFirstParagraph)
 {
     addStep(QStringLiteral("one"), QStringLiteral("A"), storedStyle(0, 2, 0, 0));
     addStep(QStringLiteral("two"), B + QStringLiteral("C"), QString());
     run("Script", {QStringLiteral("content")});
-    EXPECT_EQ(gathered().text, QStringLiteral("A") + B + QStringLiteral("C"));
-    EXPECT_EQ(gathered().upperBound(), 3);
+    EXPECT_EQ(gathered().text, QStringLiteral("A") + B + B + QStringLiteral("C"));
+    EXPECT_EQ(gathered().upperBound(), 4);
+}
+
+TEST_F(PrintGather, NotesOpeningWithABreakJoinTheBreakBeforeIt)
+{
+    addStep(QStringLiteral("one"), QStringLiteral("note"), QString(), true, 8);
+    addStep(QStringLiteral("two"), B + QStringLiteral("more"), QString(), true, 8);
+    run("Notes", {QStringLiteral("content")}, 8);
+    EXPECT_EQ(gathered().text, QStringLiteral("note") + B + B + QStringLiteral("more"));
 }
 
 TEST_F(PrintGather, ProgressCountsTickedCharactersWithoutBreaks)
