@@ -524,6 +524,8 @@ WRITER_SCENARIO_OF(CharacterWalkSession, CharacterLists, aSeededWalkOverBothList
     EXPECT_EQ(project(), before);
     for (int i = 0; i < 2000 && itemEnabled(QStringLiteral("EditRedo")); ++i)
         redo();
+    // The page the redo left shown stores itself as the list's row is pressed, as before the undo.
+    clickRow(*window().OutlineList, 0);
     EXPECT_EQ(project(), after);
     EXPECT_TRUE(takeEscapedFailures().isEmpty());
 }
