@@ -102,11 +102,12 @@ QString CardForm::parseScript(const QString& text, const std::vector<Mark>& mark
     return UtilityModule::convertText(out);
 }
 
-QString CardForm::sceneContent(const QString& text, const MarkAt& markAt, int recordCount, int start, int end)
+QString CardForm::sceneContent(const QString& text, const MarkAt& markAt, int recordCount, int firstElement,
+                               int start, int end)
 {
     if (recordCount < 1)
         return {};
-    Walk walk{start == 1 ? markAt(1).element : int(sceneHeading), false};
+    Walk walk{start == 1 ? firstElement : int(sceneHeading), false};
     const QChar atStart = start >= 1 && start <= text.size() ? text.at(start - 1) : QChar();
     bool skip = walk.previous == sceneHeading && atStart != QChar(13);
     // The walk begins after the start character unless the scene is the script's first.

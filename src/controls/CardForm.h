@@ -29,7 +29,10 @@ QString parseScript(const QString& text, const std::vector<Mark>& marks);
 
 // One scene of the full script, characters start to end (1-based), in card form: a heading at the start
 // is left out (the card shows it as its title) and every other paragraph boundary becomes a blank line.
-// recordCount is the number of character records the script holds.
-QString sceneContent(const QString& text, const MarkAt& markAt, int recordCount, int start, int end);
+// recordCount is the number of character records the script holds. firstElement is the element of the
+// script's first paragraph, which the caller reads from where the script keeps it: a first paragraph
+// emptied by an edit is formatted by the record before the text, and the break at 1 opens the next one.
+QString sceneContent(const QString& text, const MarkAt& markAt, int recordCount, int firstElement, int start,
+                     int end);
 
 } // namespace CardForm

@@ -37,6 +37,7 @@ struct Script
         return [this](int k) { return k >= 0 && k < int(marks.size()) ? marks[std::size_t(k)] : Mark{}; };
     }
     int records() const { return int(marks.size()) - 1; }
+    int firstElement() const { return marks.size() > 1 ? marks[1].element : 0; }
 };
 
 enum
@@ -108,16 +109,27 @@ TEST(CardForm, ScenesDropTheirHeadingAndOpenBlankLines)
                         {heading, QStringLiteral("INT. HALL - DAY")},
                         {action, QStringLiteral("Quiet.")}};
     const int nextHeading = int(script.text.indexOf(QStringLiteral("\rINT. HALL"))) + 1;
-    EXPECT_EQ(CardForm::sceneContent(script.text, script.markAt(), script.records(), 1, nextHeading),
+    EXPECT_EQ(CardForm::sceneContent(script.text, script.markAt(), script.records(), script.firstElement(), 1,
+                                     nextHeading),
               QStringLiteral("John enters.\r\rJOHN: (quietly) Hello.\r\r"));
     // The second scene starts on its heading's first character.
-    EXPECT_EQ(CardForm::sceneContent(script.text, script.markAt(), script.records(), nextHeading + 1,
-                                     int(script.text.size())),
+    EXPECT_EQ(CardForm::sceneContent(script.text, script.markAt(), script.records(), script.firstElement(),
+                                     nextHeading + 1, int(script.text.size())),
               QStringLiteral("Quiet."));
     // A start on a carriage return keeps everything after it, in the case it was typed.
     const int actionBreak = int(script.text.indexOf(QStringLiteral("\rJohn enters"))) + 1;
-    EXPECT_EQ(
-        CardForm::sceneContent(script.text, script.markAt(), script.records(), actionBreak, actionBreak + 12),
-        QStringLiteral("John enters."));
-    EXPECT_EQ(CardForm::sceneContent(script.text, script.markAt(), 0, 1, 10), QString());
+    EXPECT_EQ(CardForm::sceneContent(script.text, script.markAt(), script.records(), script.firstElement(),
+                                     actionBreak, actionBreak + 12),
+              QStringLiteral("John enters."));
+    EXPECT_EQ(CardForm::sceneContent(script.text, script.markAt(), 0, heading, 1, 10), QString());
+}
+
+// A first cue emptied by an edit: the break at 1 carries the speech's record, and the cue's element comes
+// with the call. The speech joins it as it joins an empty cue lower down.
+TEST(CardForm, SpeechUnderAnEmptiedFirstCueJoinsIt)
+{
+    const Script script{{speech, QStringLiteral("\rHello.")}};
+    EXPECT_EQ(CardForm::sceneContent(script.text, script.markAt(), script.records(), cue, 1,
+                                     int(script.text.size())),
+              QStringLiteral(": Hello."));
 }

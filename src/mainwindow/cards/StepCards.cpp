@@ -45,7 +45,8 @@ public:
             const charProps& record = script.props[position];
             return CardForm::Mark{record.isLineBreak, int(record.element())};
         };
-        return CardForm::sceneContent(script.Text(), markAt, script.propsBound(), start, end);
+        return CardForm::sceneContent(script.Text(), markAt, script.propsBound(),
+                                      script.paragraphElementAt(1), start, end);
     }
 
     // ---- the enlarged card ----
