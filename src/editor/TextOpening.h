@@ -33,13 +33,13 @@ public:
     // opens the paragraph after it, like any other.
     int lowestBreak() const { return opensWithEmptiedParagraph() ? 1 : 2; }
 
-    // The nearest scene heading's break at or before top, else record 0 while it keeps an emptied first
-    // heading; -1 when there is neither. Reads records 0 to top of the caller's store.
-    template <typename Records> int headingRecordBefore(const Records& records, int top) const
+    // The record of the scene heading a position stands in, from the nearest heading break at or before
+    // it that the caller's store found (0 for none): that break, else record 0 of the store while it keeps
+    // an emptied first heading; -1 when there is neither.
+    template <typename Records> int headingRecordBefore(int nearestHeadingBreak, const Records& records) const
     {
-        for (int k = top; k >= 1; --k)
-            if (records[k].isLineBreak && records[k].element() == ElementTable::SceneHeading)
-                return k;
+        if (nearestHeadingBreak > 0)
+            return nearestHeadingBreak;
         return opensWithEmptiedParagraph() && records[0].element() == ElementTable::SceneHeading ? 0 : -1;
     }
     // The line a continued scene's pages are counted from, for a record headingRecordBefore found: the

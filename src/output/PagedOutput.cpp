@@ -7,15 +7,10 @@ namespace {
 
 constexpr int sceneHeading = 1;
 
-RuntimeException pastTheRecords(int position)
-{
-    return RuntimeException::outOfBounds(QStringLiteral("record %1").arg(position));
-}
-
 const charProps& recordAt(const GatheredText& gathered, int position)
 {
     if (position < 0 || position > gathered.upperBound())
-        throw pastTheRecords(position);
+        throw RuntimeException::outOfBounds(QStringLiteral("record %1").arg(position));
     return gathered.props.at(position);
 }
 
@@ -25,11 +20,18 @@ bool isHeadingBreak(const GatheredText& gathered, int position)
     return record.isLineBreak && record.element() == sceneHeading;
 }
 
+// The nearest heading break at or before position; 0 when there is none.
+int headingBreakBefore(const GatheredText& gathered, int position)
+{
+    for (int p = position; p >= 1; --p)
+        if (isHeadingBreak(gathered, p))
+            return p;
+    return 0;
+}
+
 int headingRecordBefore(const GatheredText& gathered, int position)
 {
-    if (position > gathered.upperBound())
-        throw pastTheRecords(position);
-    return gathered.textOpening().headingRecordBefore(gathered.props, position);
+    return gathered.textOpening().headingRecordBefore(headingBreakBefore(gathered, position), gathered.props);
 }
 
 int pageOf(const QList<int>& pageAtLine, int line)

@@ -67,7 +67,6 @@ TEST(TextOpening, theRecordBeforeTheTextFormatsOnlyAnEmptiedFirstParagraph)
         EXPECT_EQ(c.opening.lowestBreak(), c.lowestBreak);
         EXPECT_EQ(c.opening.opensScene(2, headingBreakAt), c.lineTwoOpensScene);
         EXPECT_FALSE(c.opening.opensScene(9, headingBreakAt));
-        EXPECT_EQ(c.opening.headingRecordBefore(records, 9), 1);
-        EXPECT_EQ(c.opening.headingRecordBefore(records, 0), c.headingBeforeTheText);
+        EXPECT_EQ(c.opening.headingRecordBefore(0, records), c.headingBeforeTheText);
     }
 }

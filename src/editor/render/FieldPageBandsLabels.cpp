@@ -2,6 +2,7 @@
 
 #include "app/CanvasFieldGlobals.h"
 #include "editor/CanvasField.h"
+#include "editor/ElementTable.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
@@ -38,7 +39,8 @@ int breakBefore(const CanvasFieldModel& field, int position, int element)
 
 int headingRecordBefore(const CanvasFieldModel& field, int position)
 {
-    return field.textOpening().headingRecordBefore(field.props, std::min(position, field.propsBound()));
+    return field.textOpening().headingRecordBefore(breakBefore(field, position, ElementTable::SceneHeading),
+                                                   field.props);
 }
 
 } // namespace
