@@ -9,12 +9,11 @@
 
 namespace {
 
-charProps paragraphBreakRecord(int element, int line)
+charProps paragraphBreakRecord(int element)
 {
     charProps record;
     record.isLineBreak = true;
     record.setElement(element);
-    record.linenum = line;
     return record;
 }
 
@@ -24,8 +23,8 @@ QList<charProps> openingRecords(const charProps& beforeText)
 {
     QList<charProps> records(12);
     records[0] = beforeText;
-    records[1] = paragraphBreakRecord(ElementTable::SceneHeading, 1);
-    records[8] = paragraphBreakRecord(ElementTable::Action, 2);
+    records[1] = paragraphBreakRecord(ElementTable::SceneHeading);
+    records[8] = paragraphBreakRecord(ElementTable::Action);
     return records;
 }
 
@@ -46,14 +45,8 @@ TEST(TextOpening, theRecordBeforeTheTextFormatsOnlyAnEmptiedFirstParagraph)
     const Case cases[] = {
         {"no opening break", {false, false}, {}, 1, 2, false, -1},
         {"a shared opening break", {true, false}, {}, 1, 2, false, -1},
-        {"an emptied heading",
-         {true, true},
-         paragraphBreakRecord(ElementTable::SceneHeading, 0),
-         0,
-         1,
-         true,
-         0},
-        {"an emptied action", {true, true}, paragraphBreakRecord(ElementTable::Action, 0), 0, 1, true, -1},
+        {"an emptied heading", {true, true}, paragraphBreakRecord(ElementTable::SceneHeading), 0, 1, true, 0},
+        {"an emptied action", {true, true}, paragraphBreakRecord(ElementTable::Action), 0, 1, true, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
