@@ -3,6 +3,7 @@
 #include "app/charProps.h"
 #include "editor/CharPropsStore.h"
 #include "editor/ElementMargins.h"
+#include "editor/TextOpening.h"
 #include "platform/Dictionary.h"
 #include "undo/ChangeAction.h"
 #include "undo/UndoProvider.h"
@@ -86,8 +87,9 @@ public:
     void applyStepStyle(const QString& style, int first, int last);
     // Whether the text's first paragraph is empty, its first character a break.
     bool opensWithBreak() const;
-    // Whether the text opens with a first paragraph emptied by an edit, whose format the record before the
-    // text keeps; an empty first step of the full script is its end marker alone, in the marker's format.
+    // How the text opens: whether with a first paragraph emptied by an edit, whose format the record before
+    // the text keeps; an empty first step of the full script is its end marker alone, in the marker's format.
+    TextOpening textOpening() const;
     bool opensWithEmptiedParagraph() const;
     // The record whose paragraph fields lay out the line that starts at lineStart: the paragraph's break
     // the caller found for it, or for the text's emptied first paragraph the record before the text.

@@ -18,14 +18,19 @@ bool CanvasFieldModel::opensWithBreak() const
     return charAt(1) == paragraphBreak;
 }
 
+TextOpening CanvasFieldModel::textOpening() const
+{
+    return {opensWithBreak(), props[0].isLineBreak && !(FullContentMode && isStepEnd(1))};
+}
+
 bool CanvasFieldModel::opensWithEmptiedParagraph() const
 {
-    return props[0].isLineBreak && opensWithBreak() && !(FullContentMode && isStepEnd(1));
+    return textOpening().opensWithEmptiedParagraph();
 }
 
 int CanvasFieldModel::lineFormatRecord(int lineStart, int paragraphBreak) const
 {
-    return lineStart <= 1 && opensWithEmptiedParagraph() ? 0 : paragraphBreak;
+    return textOpening().lineFormatRecord(lineStart, paragraphBreak);
 }
 
 int CanvasFieldModel::paragraphRecordAt(int caret) const
@@ -34,12 +39,12 @@ int CanvasFieldModel::paragraphRecordAt(int caret) const
         return 0;
     if (caret > 1)
         return getLastBreak(caret - 1);
-    return opensWithEmptiedParagraph() ? 0 : 1;
+    return textOpening().firstFormatRecord();
 }
 
 bool CanvasFieldModel::holdsParagraphFormat(int record) const
 {
-    return record >= (opensWithEmptiedParagraph() ? 0 : 1) && record <= propsBound();
+    return record >= textOpening().firstFormatRecord() && record <= propsBound();
 }
 
 int CanvasFieldModel::paragraphElementAt(int caret) const

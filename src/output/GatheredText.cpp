@@ -103,19 +103,9 @@ const StyleRecord* emptiedOpening(const QString& piece, const QList<StyleRecord>
 
 } // namespace
 
-bool GatheredText::opensWithEmptiedParagraph(const QString& text, const QList<charProps>& props)
+TextOpening GatheredText::textOpening(const QString& text, const QList<charProps>& props)
 {
-    return !props.isEmpty() && props.first().isLineBreak && text.startsWith(paragraphBreak);
-}
-
-bool GatheredText::opensWithSharedBreak(const QString& text, const QList<charProps>& props)
-{
-    return text.startsWith(paragraphBreak) && !opensWithEmptiedParagraph(text, props);
-}
-
-int GatheredText::lineFormatRecord(int lineStart, int paragraphBreak) const
-{
-    return lineStart <= 1 && opensWithEmptiedParagraph() ? 0 : paragraphBreak;
+    return {text.startsWith(paragraphBreak), !props.isEmpty() && props.first().isLineBreak};
 }
 
 void GatheredText::clear()

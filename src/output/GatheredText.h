@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/charProps.h"
+#include "editor/TextOpening.h"
 #include "platform/Dictionary.h"
 
 #include <QColor>
@@ -62,17 +63,24 @@ struct GatheredText
     QStringList PVArray;
     void setPVDicts();
 
-    // A text that opens with a break whose first paragraph an edit emptied, as a step's stored form
-    // keeps it: record 0 carries that paragraph's format, record 1 the break's own, which formats the
-    // paragraph after it. The rule over any text and its records, for the layouts that hold them apart.
-    static bool opensWithEmptiedParagraph(const QString& text, const QList<charProps>& props);
-    bool opensWithEmptiedParagraph() const { return opensWithEmptiedParagraph(text, props); }
-    // A text that opens with a break whose record formats its first line as well as the second.
-    static bool opensWithSharedBreak(const QString& text, const QList<charProps>& props);
-    bool opensWithSharedBreak() const { return opensWithSharedBreak(text, props); }
-    // The record whose paragraph fields lay out the line that starts at lineStart: the paragraph's break
-    // the caller found for it, or record 0 for an emptied first paragraph.
-    int lineFormatRecord(int lineStart, int paragraphBreak) const;
+    // How a text opens, over any text and its records, for the layouts that hold them apart: record 0
+    // keeps the format of a first paragraph an edit emptied, as a step's stored form keeps it.
+    static TextOpening textOpening(const QString& text, const QList<charProps>& props);
+    TextOpening textOpening() const { return textOpening(text, props); }
+    static bool opensWithEmptiedParagraph(const QString& text, const QList<charProps>& props)
+    {
+        return textOpening(text, props).opensWithEmptiedParagraph();
+    }
+    bool opensWithEmptiedParagraph() const { return textOpening().opensWithEmptiedParagraph(); }
+    static bool opensWithSharedBreak(const QString& text, const QList<charProps>& props)
+    {
+        return textOpening(text, props).opensWithSharedBreak();
+    }
+    bool opensWithSharedBreak() const { return textOpening().opensWithSharedBreak(); }
+    int lineFormatRecord(int lineStart, int paragraphBreak) const
+    {
+        return textOpening().lineFormatRecord(lineStart, paragraphBreak);
+    }
 
     bool option(const char* key) const { return options.HasKey(QLatin1String(key)); }
     bool isScript() const { return action.compare(QLatin1String("Script"), Qt::CaseInsensitive) == 0; }

@@ -69,8 +69,7 @@ int sceneNumber(const QList<int>& sceneNumbers, int position)
 
 int margin(const GatheredText& gathered, int position, Side side, bool script, int pageMargin)
 {
-    const int first = gathered.opensWithEmptiedParagraph() ? 0 : 1;
-    if (position < first || position > gathered.upperBound())
+    if (position < gathered.textOpening().firstFormatRecord() || position > gathered.upperBound())
         return 0;
     const charProps& record = gathered.props.at(position);
     const QString& own = side == Side::Left ? record.LM() : record.RM();

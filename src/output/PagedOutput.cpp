@@ -20,14 +20,18 @@ bool isHeadingBreak(const GatheredText& gathered, int position)
     return record.isLineBreak && record.element() == sceneHeading;
 }
 
-// The nearest heading break at or before position, else record 0 while it keeps an emptied first
-// heading; -1 when there is neither.
-int headingRecordBefore(const GatheredText& gathered, int position)
+// The nearest heading break at or before position; 0 when there is none.
+int headingBreakBefore(const GatheredText& gathered, int position)
 {
     for (int p = position; p >= 1; --p)
         if (isHeadingBreak(gathered, p))
             return p;
-    return gathered.opensWithEmptiedParagraph() && gathered.props.first().element() == sceneHeading ? 0 : -1;
+    return 0;
+}
+
+int headingRecordBefore(const GatheredText& gathered, int position)
+{
+    return gathered.textOpening().headingRecordBefore(headingBreakBefore(gathered, position), gathered.props);
 }
 
 int pageOf(const QList<int>& pageAtLine, int line)
@@ -81,9 +85,7 @@ PagedOutput::ContinuedScene PagedOutput::continuedScene(const GatheredText& gath
         scene.count = page;
         return scene;
     }
-    // Record 0 has no line of its own: the emptied heading is line 1.
-    const int headingLine = scene.heading > 0 ? gathered.props.at(scene.heading).linenum : 1;
-    scene.count = page - pageOf(PageAtLine, headingLine);
+    scene.count = page - pageOf(PageAtLine, TextOpening::headingLine(gathered.props, scene.heading));
     // A shared break at record 1 heads line 1 and line 2 and is numbered for each.
     scene.number = line == 2 && gathered.opensWithSharedBreak()
                        ? 2
@@ -97,11 +99,10 @@ bool PagedOutput::continuesScene(const GatheredText& gathered, int line) const
         throw RuntimeException::outOfBounds(QStringLiteral("line %1").arg(line));
     if (pageOf(PageAtLine, line) < 2)
         return false;
-    const int start = nLines.at(line);
-    // Record 1 is the first paragraph's own format, not a break before line 2, unless an edit emptied that
-    // paragraph: then it is the break that opens the paragraph after it, like any other.
-    const int lowestBreak = gathered.opensWithEmptiedParagraph() ? 1 : 2;
-    const bool opensScene = (start - 1 >= lowestBreak && isHeadingBreak(gathered, start - 1)) ||
-                            (start >= 1 && start <= gathered.upperBound() && isHeadingBreak(gathered, start));
-    return !opensScene;
+    // A line may start just past the last record, after the text's closing break, where no break stands;
+    // a position further on is another text's, and fails.
+    const auto headingBreakAt = [&gathered](int position) {
+        return position != gathered.upperBound() + 1 && isHeadingBreak(gathered, position);
+    };
+    return !gathered.textOpening().opensScene(nLines.at(line), headingBreakAt);
 }

@@ -37,15 +37,10 @@ int breakBefore(const CanvasFieldModel& field, int position, int element)
     return 0;
 }
 
-// The record of the scene heading at or before the position: the nearest heading break, else the record
-// before the text while it keeps an emptied first heading; -1 when the position is in no scene.
 int headingRecordBefore(const CanvasFieldModel& field, int position)
 {
-    if (const int heading = breakBefore(field, position, ElementTable::SceneHeading); heading > 0)
-        return heading;
-    const bool emptiedHeading =
-        field.opensWithEmptiedParagraph() && field.paragraphElementAt(1) == ElementTable::SceneHeading;
-    return emptiedHeading ? 0 : -1;
+    return field.textOpening().headingRecordBefore(breakBefore(field, position, ElementTable::SceneHeading),
+                                                   field.props);
 }
 
 } // namespace
@@ -59,13 +54,9 @@ int FieldPageBands::elementMargin(int element, bool right) const
 bool FieldPageBands::renderContinued(int line) const
 {
     return withTrail("CanvasField.renderContinued", [&] {
-        const int l = mModel.nLines.value(line);
-        // Record 1 is the first paragraph's own format, not a break before line 2, unless an edit emptied
-        // that paragraph: then it is the break that opens the paragraph after it, like any other.
-        const int lowestBreak = mModel.opensWithEmptiedParagraph() ? 1 : 2;
-        const bool startsScene =
-            (l - 1 >= lowestBreak && isSceneBreak(mModel, l - 1)) || isSceneBreak(mModel, l);
-        return mModel.PageAtLine.value(line) >= 2 && !startsScene;
+        const auto sceneBreakAt = [this](int position) { return isSceneBreak(mModel, position); };
+        return mModel.PageAtLine.value(line) >= 2 &&
+               !mModel.textOpening().opensScene(mModel.nLines.value(line), sceneBreakAt);
     });
 }
 
@@ -113,8 +104,7 @@ void FieldPageBands::sceneTopLabels(QList<PageLabel>& labels, int pageWidth, int
     const int heading = settings.numberContinueds || numbers ? headingRecordBefore(mModel, p) : -1;
     QString text = settings.STopLabel;
     if (settings.numberContinueds) {
-        // The record before the text has no line of its own: its heading is line 1.
-        const int headingLine = heading > 0 ? mModel.props[heading].linenum : 1;
+        const int headingLine = TextOpening::headingLine(mModel.props, heading);
         const int count = heading >= 0 ? page - mModel.PageAtLine.value(headingLine) : page;
         if (count >= 2)
             text += QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');

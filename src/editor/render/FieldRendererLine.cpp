@@ -236,7 +236,7 @@ int FieldRenderer::lineSceneNumber(const LineLayout& layout) const
         return 0;
     // A text opening with a break whose record formats line 1 as well numbers its first two lines 1 and 2;
     // an emptied first paragraph has a record of its own, numbered by the table like any heading.
-    if (layout.line == 2 && mModel.charAt(1) == paragraphBreak && !mModel.opensWithEmptiedParagraph())
+    if (layout.line == 2 && mModel.textOpening().opensWithSharedBreak())
         return !mModel.FullContentMode || mModel.textLength() > 1 ? 2 : 0;
     return getSceneNumber(layout.formatRecord);
 }

@@ -92,9 +92,8 @@ void FieldScenes::setSceneNumbering(bool left, bool right)
 int FieldScenes::sceneStartBefore(int from) const
 {
     const CanvasField& f = mField;
-    // Record 1 is the first paragraph's own format, unless an edit emptied that paragraph: then it is the
-    // break that ends the emptied paragraph, and the scene it heads starts after it.
-    const int lowestBreak = f.opensWithEmptiedParagraph() ? 1 : 2;
+    // A heading's break opens the scene after it.
+    const int lowestBreak = f.textOpening().lowestBreak();
     for (int n = from - 1; n >= lowestBreak; --n)
         if (isSceneHeadingBreak(n))
             return n + 1;

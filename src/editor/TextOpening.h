@@ -1,0 +1,63 @@
+#pragma once
+
+#include "editor/ElementTable.h"
+
+// How a text held one record per character (record k for character k, counted from 1) opens, and the
+// rules over its first paragraph's records that the editor's field and the output's gathered text share,
+// each over its own store. Record 0 stands before the text and formats nothing, except once an edit
+// empties the first paragraph: the text then opens with a break whose record formats the paragraph after
+// it, and record 0 keeps the emptied paragraph's format. A text that opens with a break and keeps no such
+// record opens with a shared break, whose record formats the first line as well as the second.
+class TextOpening
+{
+public:
+    // opensWithBreak: the text's first character is a paragraph break. keptBefore: record 0 keeps a
+    // paragraph's format.
+    TextOpening(bool opensWithBreak, bool keptBefore)
+        : mOpensWithBreak(opensWithBreak), mKeptBefore(keptBefore)
+    {}
+
+    bool opensWithEmptiedParagraph() const { return mOpensWithBreak && mKeptBefore; }
+    bool opensWithSharedBreak() const { return mOpensWithBreak && !mKeptBefore; }
+
+    // The record whose paragraph fields lay out the line that starts at lineStart: the paragraph's break
+    // the caller found for it, or for the text's emptied first paragraph record 0.
+    int lineFormatRecord(int lineStart, int paragraphBreak) const
+    {
+        return lineStart <= 1 && opensWithEmptiedParagraph() ? 0 : paragraphBreak;
+    }
+    // The record that formats the text's first paragraph, the lowest that formats any.
+    int firstFormatRecord() const { return opensWithEmptiedParagraph() ? 0 : 1; }
+    // The lowest record that is a break before a paragraph after it. Record 1 is the first paragraph's own
+    // format, not a break before line 2, unless an edit emptied that paragraph: then it is the break that
+    // opens the paragraph after it, like any other.
+    int lowestBreak() const { return opensWithEmptiedParagraph() ? 1 : 2; }
+
+    // The record of the scene heading a position stands in, from the nearest heading break at or before
+    // it that the caller's store found (0 for none): that break, else record 0 of the store while it keeps
+    // an emptied first heading; -1 when there is neither.
+    template <typename Records> int headingRecordBefore(int nearestHeadingBreak, const Records& records) const
+    {
+        if (nearestHeadingBreak > 0)
+            return nearestHeadingBreak;
+        return opensWithEmptiedParagraph() && records[0].element() == ElementTable::SceneHeading ? 0 : -1;
+    }
+    // The line a continued scene's pages are counted from, for a record headingRecordBefore found: the
+    // heading break's line, or line 1 for record 0, which has no line of its own.
+    template <typename Records> static int headingLine(const Records& records, int heading)
+    {
+        return heading > 0 ? records[heading].linenum : 1;
+    }
+    // Whether the line that starts at lineStart opens a scene, so that a page starting there continues
+    // none: a heading's break stands at its first character, or just before it as a break that opens the
+    // paragraph after it. isHeadingBreak(k) is the caller's lookup, asked for k from 1 on.
+    template <typename IsHeadingBreak> bool opensScene(int lineStart, IsHeadingBreak isHeadingBreak) const
+    {
+        return (lineStart - 1 >= lowestBreak() && isHeadingBreak(lineStart - 1)) ||
+               (lineStart >= 1 && isHeadingBreak(lineStart));
+    }
+
+private:
+    bool mOpensWithBreak;
+    bool mKeptBefore;
+};
