@@ -162,7 +162,9 @@ int FieldScenes::dragTextSetBreakProps(const QString& key, charProps& record, in
         const CanvasField& f = mField;
         int at = 0;
         if (position >= 1) {
-            at = f.getLastBreak(position);
+            // A scene that opens the text with its heading emptied has that heading's format on the record
+            // before the text, not on the break at position 1.
+            at = f.lineFormatRecord(position, f.getLastBreak(position));
         } else if (key == QLatin1String("firstSelection")) {
             at = f.paragraphRecordAt(f.originalselstart);
         } else if (key == QLatin1String("lastSelection")) {
