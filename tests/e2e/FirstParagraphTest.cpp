@@ -581,6 +581,11 @@ FIRST_PARAGRAPH_SCENARIO(aFirstSceneWithAnEmptiedHeadingMovesDownWhole)
     expectSceneMovedPastTheEmptiedFirstHeading(QStringLiteral("down"), 0);
 }
 
+FIRST_PARAGRAPH_SCENARIO(aSceneMovedAboveAnEmptiedFirstHeadingLeavesItWhole)
+{
+    expectSceneMovedPastTheEmptiedFirstHeading(QStringLiteral("up"), 1);
+}
+
 FIRST_PARAGRAPH_LISTS_SCENARIO(anAutoCompletedNameIsUndoneIntoTheEmptiedCue)
 {
     expectFillingUndoneIntoItsElement(Character,

@@ -5,6 +5,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
+#include "editor/FieldUndo.h"
 #include "editor/FieldWindowHost.h"
 #include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
@@ -22,16 +23,6 @@ void restoreFormat(charProps& target, const charProps& moved)
     const int step = target.stepNumber;
     FieldUndo::applyFormat(target, moved);
     target.stepNumber = step;
-}
-
-FormatSnapshot snapshotOf(const CharPropsStore& props)
-{
-    FormatSnapshot snapshot;
-    snapshot.reserve(props.size());
-    snapshot.append(charProps());
-    for (qsizetype k = 1; k < props.size(); ++k)
-        snapshot.append(props[k]);
-    return snapshot;
 }
 
 } // namespace
@@ -236,7 +227,7 @@ void FieldScenes::placeScene(int targetPos, int page)
         action = std::make_shared<DragAction>(&f, f.SelStart, targetPos, f.mText, QString());
         action->oldlength = f.SelLength;
         action->menuText = page == 1 ? QStringLiteral("Move Scene") : QStringLiteral("Move Scene Card");
-        action->oldstyle = snapshotOf(f.props);
+        action->oldstyle = FieldUndo::snapshotOf(f.props);
     }
     {
         const FlagGuard dragging(f.DragInsert, true);
@@ -295,7 +286,7 @@ void FieldScenes::placeScene(int targetPos, int page)
         action->newContents = f.mText;
         action->newpos = f.SelStart;
         action->newlength = f.SelLength;
-        action->newStyle = snapshotOf(f.props);
+        action->newStyle = FieldUndo::snapshotOf(f.props);
         if (UndoStack* stack = f.mUndo.undoStack())
             stack->Record(action, QString());
     }
@@ -311,11 +302,14 @@ FieldScenes::SceneEdges FieldScenes::fitSceneEdges()
 {
     CanvasField& f = mField;
     SceneEdges edges;
-    const QChar atInsertion = f.charAt(f.SelStart);
-    if (!f.SelText.endsWith(paragraphBreak) && atInsertion != paragraphBreak) {
+    // The break that opens a text whose first heading was emptied ends that heading's line rather than
+    // opening the place: the moved text goes above that line as it would above the heading's words.
+    edges.aboveEmptiedOpening = f.SelStart == 1 && f.opensWithEmptiedParagraph();
+    const bool onBreak = f.charAt(f.SelStart) == paragraphBreak && !edges.aboveEmptiedOpening;
+    if (!f.SelText.endsWith(paragraphBreak) && !onBreak) {
         f.SelText += paragraphBreak;
         edges.trailingAdded = true;
-    } else if (f.SelText.endsWith(paragraphBreak) && atInsertion == paragraphBreak) {
+    } else if (f.SelText.endsWith(paragraphBreak) && onBreak) {
         f.SelText.chop(1);
         edges.trailingDropped = true;
     }
@@ -380,6 +374,13 @@ void FieldScenes::repairSceneBreaks(const SceneEdges& edges, const charProps& he
     edits[opening].isLineBreak = true;
     FieldElements::copyParagraphFormat(edits.paragraphRecord(opening), headingFormat);
     edits.paragraphRecord(opening).setElement(headingElement);
+    if (edges.aboveEmptiedOpening) {
+        // The emptied heading's line below now opens at the moved text's last break.
+        const int closingBreak = f.SelStart + f.SelLength - 1;
+        FieldElements::copyParagraphFormat(edits.paragraphRecord(closingBreak), targetFormat);
+        edits.paragraphRecord(closingBreak).setElement(targetElement);
+        return;
+    }
     if (edges.trailingAdded)
         return;
     int closing = f.SelStart + f.SelLength + markersAbove;
