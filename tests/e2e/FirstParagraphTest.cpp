@@ -581,6 +581,8 @@ FIRST_PARAGRAPH_SCENARIO(aFirstSceneWithAnEmptiedHeadingMovesDownWhole)
     expectSceneMovedPastTheEmptiedFirstHeading(QStringLiteral("down"), 0);
 }
 
+// The full script's second scene moved above the first by the scene list's Up: the first heading's line,
+// emptied, stays a line of its own below the moved scene, as the heading with its words does.
 FIRST_PARAGRAPH_SCENARIO(aSceneMovedAboveAnEmptiedFirstHeadingLeavesItWhole)
 {
     expectSceneMovedPastTheEmptiedFirstHeading(QStringLiteral("up"), 1);
