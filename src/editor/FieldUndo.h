@@ -8,6 +8,7 @@
 #include <memory>
 
 class CanvasField;
+class CharPropsStore;
 class ChangeAction;
 class DragAction;
 class ElementAction;
@@ -30,6 +31,9 @@ public:
     static void applyFormat(charProps& target, const charProps& copy);
     // The same, keeping the target's own break flag or step number where asked.
     static void restoreKeptFields(charProps& target, const charProps& copy, bool lineBreak, bool step);
+    // Every record, index for index, the record before the text included: it keeps an emptied first
+    // paragraph's format, which a whole-state undo gives back with the rest.
+    static FormatSnapshot snapshotOf(const CharPropsStore& props);
     // The fields undo keeps of the record at a position; a default record outside the records.
     charProps formatCopy(int position) const;
     // The window history the field records on; null outside an undo window or when not undoable.

@@ -52,15 +52,24 @@ void FieldUndo::replayDrag(const DragAction& record, ReplayFrame& frame)
         frame.sceneCardChange = true;
 }
 
-// Every record from the snapshot, record 0 kept. The records are overwritten where they stand (a scene
-// move changes the text's length by a break at most): a new store of a whole script would cost its
-// memory's first touch and the old one's release on top of the records themselves.
+FormatSnapshot FieldUndo::snapshotOf(const CharPropsStore& props)
+{
+    FormatSnapshot snapshot;
+    snapshot.reserve(props.size());
+    for (qsizetype k = 0; k < props.size(); ++k)
+        snapshot.append(props[k]);
+    return snapshot;
+}
+
+// Every record from the snapshot. The records are overwritten where they stand (a scene move changes the
+// text's length by a break at most): a new store of a whole script would cost its memory's first touch
+// and the old one's release on top of the records themselves.
 void FieldUndo::restoreAllRecords(const FormatSnapshot& snapshot)
 {
     RecordEdits props(mField);
     const qsizetype count = std::max<qsizetype>(snapshot.size(), 2);
     props.resize(count);
-    for (qsizetype k = 1; k < count; ++k) {
+    for (qsizetype k = 0; k < count; ++k) {
         // Indexing settles the line-number shift a record's block still owes before it is overwritten.
         charProps& target = props.restoredRecord(k);
         if (k < snapshot.size())

@@ -103,6 +103,39 @@ protected:
         settle();
     }
 
+    // A scene moved by the scene list's row and button in the full script, first as the sample has it
+    // and then with step 1's heading cut: the second move leaves what the first did, the heading's line
+    // emptied, and undo, redo and a save keep it.
+    void expectSceneMovedPastTheEmptiedFirstHeading(const QString& button, int row)
+    {
+        const auto moveTheScene = [&] {
+            clickRow(*window().scriptPage().sceneListPanel().SceneList, row);
+            clickButton(*window().bottomToolbar, button);
+            settle();
+        };
+        openSample(OutlinePages::script);
+        chooseView(true);
+        const QList<Paragraph> original = paragraphs(scriptField());
+        moveTheScene();
+        QList<Paragraph> moved = paragraphs(scriptField());
+        ASSERT_NE(moved, original);
+        const qsizetype heading = moved.indexOf(original.first());
+        ASSERT_GE(heading, 0);
+        moved[heading].text.clear();
+        undo();
+        settle();
+        ASSERT_EQ(paragraphs(scriptField()), original);
+
+        toStartOfStep(1);
+        cutToEndOfLine();
+        const QList<Paragraph> emptied = paragraphs(scriptField());
+        ASSERT_EQ(emptied.first(), (Paragraph{SceneHeading, QString()}));
+        moveTheScene();
+        EXPECT_EQ(paragraphs(scriptField()), moved);
+        expectUndoneAndRedone(emptied, moved);
+        expectSavedAndReopened(moved);
+    }
+
     // Undo gives back the paragraphs before the last command, and redo those it left.
     void expectUndoneAndRedone(const QList<Paragraph>& before, const QList<Paragraph>& after)
     {
@@ -523,6 +556,38 @@ FIRST_PARAGRAPH_SCENARIO(aStepGivenAnElementByTheBoxComesWholeIntoTheFullScript)
     const QList<Paragraph> all = paragraphs(scriptField());
     ASSERT_GE(all.size(), own.size());
     EXPECT_EQ(all.mid(0, own.size()), own);
+}
+
+// Step 1's heading cut and pasted back where it was, in either view: the step is whole again, and undo
+// and redo give back each state.
+FIRST_PARAGRAPH_SCENARIO(aFirstHeadingCutAndPastedBackIsWhole)
+{
+    inEitherView([&](const std::function<void()>& toTheFirstLine) {
+        const QList<Paragraph> original = paragraphs(scriptField());
+        toTheFirstLine();
+        cutToEndOfLine();
+        const QList<Paragraph> emptied = paragraphs(scriptField());
+        toTheFirstLine();
+        ASSERT_TRUE(choose(QStringLiteral("EditPaste")));
+        settle();
+        EXPECT_EQ(paragraphs(scriptField()), original);
+        expectUndoneAndRedone(emptied, original);
+    });
+}
+
+// The full script's first scene moved below the next by the scene list's Down: the move of the scene whose
+// heading was cut leaves every paragraph as the move of the whole heading does, that heading's line
+// emptied, and undo, redo and a save keep them.
+FIRST_PARAGRAPH_SCENARIO(aFirstSceneWithAnEmptiedHeadingMovesDownWhole)
+{
+    expectSceneMovedPastTheEmptiedFirstHeading(QStringLiteral("down"), 0);
+}
+
+// The full script's second scene moved above the first by the scene list's Up: the first heading's line,
+// emptied, stays a line of its own below the moved scene, as the heading with its words does.
+FIRST_PARAGRAPH_SCENARIO(aSceneMovedAboveAnEmptiedFirstHeadingLeavesItWhole)
+{
+    expectSceneMovedPastTheEmptiedFirstHeading(QStringLiteral("up"), 1);
 }
 
 FIRST_PARAGRAPH_LISTS_SCENARIO(anAutoCompletedNameIsUndoneIntoTheEmptiedCue)

@@ -5,9 +5,6 @@
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
-
 namespace {
 
 // Step 1 "BOB" and "(quietly angry)", step 2 "ANN" and "(soft)", as the full script joins them:
@@ -44,51 +41,13 @@ protected:
         ASSERT_EQ(ProjectView::fullScriptSteps(script()), speeches);
     }
 
-    // Where the writer aims to put the caret before the character at a position: the caret is walked
-    // there from the script's start with the keyboard and the point is read from where it is drawn, a
-    // pixel into the character's left half, in the middle of its line.
-    QPoint pointBefore(int position)
-    {
-        press(Qt::Key_Home, Qt::ControlModifier);
-        for (int k = 1; k < position; ++k)
-            press(Qt::Key_Right);
-        CanvasField& f = script();
-        EXPECT_EQ(f.SelStart, position) << "the arrow keys put the caret there";
-        const QString band = f.renderer().yOffset.value(f.currentline);
-        const int top = band.section(QLatin1Char(':'), 1, 1).toInt();
-        const int bottom = band.section(QLatin1Char(':'), 2, 2).toInt();
-        return {f.viewport().XPos - f.viewport().XPageOffset + 1, (top + bottom) / 2};
-    }
-
-    // The characters from start selected with Shift and the arrow keys, pressed on inside the selection,
-    // dragged to the point before the drop position and let go there.
-    void dragText(int start, int length, int drop)
-    {
-        const QPoint target = pointBefore(drop);
-        const QPoint from = pointBefore(start + 1);
-        press(Qt::Key_Left);
-        for (int k = 0; k < length; ++k)
-            press(Qt::Key_Right, Qt::ShiftModifier);
-        CanvasField& f = script();
-        ASSERT_EQ(f.SelLength, length);
-        pause(60);
-        mouse(QEvent::MouseButtonPress, from);
-        pause(10);
-        mouse(QEvent::MouseMove, (from + target) / 2);
-        pause(10);
-        mouse(QEvent::MouseMove, target);
-        pause(10);
-        mouse(QEvent::MouseButtonRelease, target);
-        settle();
-    }
-
     // "ANN|(soft" of the second step dragged to the drop position: it leaves its ")" behind, with its cue
     // back in front of it and the remark reopened, as the same drag does step by step. The steps are the
     // same once the script is back step by step, and undo and redo give them back exactly.
     void dragTheSecondSpeech(int drop, const QStringList& steps)
     {
         writeSpeechesInTheFullScript();
-        dragText(21, 9, drop);
+        dragText(script(), 21, 9, drop);
         EXPECT_EQ(ProjectView::fullScriptSteps(script()), steps);
         EXPECT_TRUE(script().Text().endsWith(QChar(13))) << "the last step keeps its closing break";
         EXPECT_EQ(undo(), QStringLiteral("Undo Drag Text"));
@@ -98,15 +57,6 @@ protected:
         ASSERT_TRUE(choose(QStringLiteral("ScriptViewStepByStep")));
         settle();
         EXPECT_EQ(ProjectView::stepScripts(window()), steps);
-    }
-
-private:
-    void mouse(QEvent::Type type, QPoint at)
-    {
-        CanvasField& f = script();
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, f.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(&f, &event);
     }
 };
 
@@ -131,7 +81,7 @@ WRITER_SCENARIO_OF(ScriptDragSession, ScriptDrag, aRemarkDroppedBesideItsOwnBrac
     const QString before = script().Text();
     for (const int drop : {5, 6}) {
         SCOPED_TRACE(drop);
-        dragText(6, 13, drop);
+        dragText(script(), 6, 13, drop);
         EXPECT_EQ(script().Text(), before);
         EXPECT_FALSE(script().TextSelected);
         EXPECT_NE(itemText(QStringLiteral("EditUndo")), QStringLiteral("Undo Drag Text"));

@@ -664,6 +664,42 @@ void WriterSession::dragRow(Listbox& list, int from, int to)
     settle();
 }
 
+void WriterSession::dragText(CanvasField& field, int start, int length, int drop)
+{
+    const QPoint target = pointBefore(field, drop);
+    const QPoint from = pointBefore(field, start + 1);
+    press(Qt::Key_Left);
+    for (int k = 0; k < length; ++k)
+        press(Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_EQ(field.SelLength, length);
+    const auto mouse = [&field](QEvent::Type type, QPoint at) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, field.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&field, &event);
+    };
+    pause(60);
+    mouse(QEvent::MouseButtonPress, from);
+    pause(10);
+    mouse(QEvent::MouseMove, (from + target) / 2);
+    pause(10);
+    mouse(QEvent::MouseMove, target);
+    pause(10);
+    mouse(QEvent::MouseButtonRelease, target);
+    settle();
+}
+
+QPoint WriterSession::pointBefore(CanvasField& field, int position)
+{
+    press(Qt::Key_Home, Qt::ControlModifier);
+    for (int k = 1; k < position; ++k)
+        press(Qt::Key_Right);
+    EXPECT_EQ(field.SelStart, position) << "the arrow keys put the caret there";
+    const QString band = field.renderer().yOffset.value(field.currentline);
+    const int top = band.section(QLatin1Char(':'), 1, 1).toInt();
+    const int bottom = band.section(QLatin1Char(':'), 2, 2).toInt();
+    return {field.viewport().XPos - field.viewport().XPageOffset + 1, (top + bottom) / 2};
+}
+
 void WriterSession::showPage(int page)
 {
     PanelTabClass& strip = *window().commandSurface().panelToolbar;

@@ -213,6 +213,13 @@ protected:
     // over the list. The press and the moves start the list's own drag; the offscreen platform ends a
     // drag loop the moment it begins, so the drop reaches the list as that loop's drop would have.
     void dragRow(Listbox& list, int from, int to);
+    // The field's characters from start selected with Shift and the arrow keys, pressed on inside the
+    // selection, dragged to the point before the drop position and let go there.
+    void dragText(CanvasField& field, int start, int length, int drop);
+    // Where the writer aims to put the caret before the character at a position: the caret is walked
+    // there from the field's start with the keyboard and the point is read from where it is drawn, a
+    // pixel into the character's left half, in the middle of its line.
+    QPoint pointBefore(CanvasField& field, int position);
     // Clicks the page's tab in the strip above the pages.
     void showPage(int page);
     // File > Save As, the dialog answered with the file.

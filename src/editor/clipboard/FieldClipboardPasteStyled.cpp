@@ -511,6 +511,8 @@ void FieldClipboard::finishPaste(PasteState& state)
     RecordEdits edits(mField);
     if (mField.propsBound() >= 1) {
         edits[1].isLineBreak = true;
+        // Record 1 formats a paragraph whether or not an emptied first one comes before it: it is the
+        // record that must carry margins.
         if (mField.props[1].LM().isEmpty() || mField.props[1].RM().isEmpty()) {
             edits.paragraphRecord(1).setLM(noIndent);
             edits.paragraphRecord(1).setRM(noIndent);

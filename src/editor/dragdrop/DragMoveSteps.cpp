@@ -7,6 +7,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
+#include "editor/FieldUndo.h"
 #include "editor/FieldWindowHost.h"
 #include "editor/RecordEdits.h"
 #include "platform/FlagGuard.h"
@@ -34,24 +35,12 @@ bool isBreakAt(const CanvasField& f, int position)
     return CanvasFieldModel::isBreak(f.charAt(position));
 }
 
-// Every record of the field, index for index, with a default record at 0 (the template is not kept).
-FormatSnapshot snapshotOf(const CanvasField& f)
-{
-    FormatSnapshot snapshot;
-    snapshot.reserve(f.props.size());
-    snapshot.append(charProps());
-    for (qsizetype k = 1; k < f.props.size(); ++k)
-        snapshot.append(f.props[k]);
-    return snapshot;
-}
-
-// The records of a snapshot back in the field, with the field's own template at 0.
+// The records of a snapshot back in the field.
 void restoreRecords(CanvasField& f, const FormatSnapshot& snapshot)
 {
     CharPropsStore restored;
     restored.resize(std::max<qsizetype>(snapshot.size(), 2));
-    restored[0] = f.props[0];
-    for (qsizetype k = 1; k < snapshot.size(); ++k)
+    for (qsizetype k = 0; k < snapshot.size(); ++k)
         restored[k] = snapshot.at(k);
     RecordEdits(f).assign(std::move(restored));
 }
@@ -135,7 +124,8 @@ void beginMove(CanvasField& f, DragMove& move)
     f.editPass().DragRemoveBefore = f.editPass().DragRemoveAfter = f.editing().NoSpaceAfter = false;
     CanvasFieldGlobals::breakLeft = CanvasFieldGlobals::breakRight = false;
     move.smartReplace = f.SmartReplace;
-    move.before = {f.Text(), snapshotOf(f), f.SelStart, f.originalselstart, f.SelLength, f.SelText};
+    move.before = {f.Text(), FieldUndo::snapshotOf(f.props), f.SelStart, f.originalselstart, f.SelLength,
+                   f.SelText};
 }
 
 bool landsOutsideRange(const CanvasField& f)
@@ -961,7 +951,7 @@ void recordUndo(CanvasField& f, DragMove& move)
     action.newContents = f.Text();
     action.newpos = f.SelStart;
     action.newlength = f.SelLength;
-    action.newStyle = snapshotOf(f);
+    action.newStyle = FieldUndo::snapshotOf(f.props);
     requireObject(f.undo().undoStack(), "UndoWindow.uMgr").Record(move.dragAction, QString());
 }
 

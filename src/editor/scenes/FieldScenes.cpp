@@ -5,6 +5,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
+#include "editor/FieldUndo.h"
 #include "editor/FieldWindowHost.h"
 #include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
@@ -22,16 +23,6 @@ void restoreFormat(charProps& target, const charProps& moved)
     const int step = target.stepNumber;
     FieldUndo::applyFormat(target, moved);
     target.stepNumber = step;
-}
-
-FormatSnapshot snapshotOf(const CharPropsStore& props)
-{
-    FormatSnapshot snapshot;
-    snapshot.reserve(props.size());
-    snapshot.append(charProps());
-    for (qsizetype k = 1; k < props.size(); ++k)
-        snapshot.append(props[k]);
-    return snapshot;
 }
 
 } // namespace
@@ -161,7 +152,9 @@ int FieldScenes::dragTextSetBreakProps(const QString& key, charProps& record, in
         const CanvasField& f = mField;
         int at = 0;
         if (position >= 1) {
-            at = f.getLastBreak(position);
+            // A scene that opens the text with its heading emptied has that heading's format on the record
+            // before the text, not on the break at position 1.
+            at = f.lineFormatRecord(position, f.getLastBreak(position));
         } else if (key == QLatin1String("firstSelection")) {
             at = f.paragraphRecordAt(f.originalselstart);
         } else if (key == QLatin1String("lastSelection")) {
@@ -233,7 +226,7 @@ void FieldScenes::placeScene(int targetPos, int page)
         action = std::make_shared<DragAction>(&f, f.SelStart, targetPos, f.mText, QString());
         action->oldlength = f.SelLength;
         action->menuText = page == 1 ? QStringLiteral("Move Scene") : QStringLiteral("Move Scene Card");
-        action->oldstyle = snapshotOf(f.props);
+        action->oldstyle = FieldUndo::snapshotOf(f.props);
     }
     {
         const FlagGuard dragging(f.DragInsert, true);
@@ -292,7 +285,7 @@ void FieldScenes::placeScene(int targetPos, int page)
         action->newContents = f.mText;
         action->newpos = f.SelStart;
         action->newlength = f.SelLength;
-        action->newStyle = snapshotOf(f.props);
+        action->newStyle = FieldUndo::snapshotOf(f.props);
         if (UndoStack* stack = f.mUndo.undoStack())
             stack->Record(action, QString());
     }
@@ -308,11 +301,14 @@ FieldScenes::SceneEdges FieldScenes::fitSceneEdges()
 {
     CanvasField& f = mField;
     SceneEdges edges;
-    const QChar atInsertion = f.charAt(f.SelStart);
-    if (!f.SelText.endsWith(paragraphBreak) && atInsertion != paragraphBreak) {
+    // The break that opens a text whose first heading was emptied ends that heading's line rather than
+    // opening the place: the moved text goes above that line as it would above the heading's words.
+    edges.aboveEmptiedOpening = f.SelStart == 1 && f.opensWithEmptiedParagraph();
+    const bool onBreak = f.charAt(f.SelStart) == paragraphBreak && !edges.aboveEmptiedOpening;
+    if (!f.SelText.endsWith(paragraphBreak) && !onBreak) {
         f.SelText += paragraphBreak;
         edges.trailingAdded = true;
-    } else if (f.SelText.endsWith(paragraphBreak) && atInsertion == paragraphBreak) {
+    } else if (f.SelText.endsWith(paragraphBreak) && onBreak) {
         f.SelText.chop(1);
         edges.trailingDropped = true;
     }
@@ -377,6 +373,13 @@ void FieldScenes::repairSceneBreaks(const SceneEdges& edges, const charProps& he
     edits[opening].isLineBreak = true;
     FieldElements::copyParagraphFormat(edits.paragraphRecord(opening), headingFormat);
     edits.paragraphRecord(opening).setElement(headingElement);
+    if (edges.aboveEmptiedOpening) {
+        // The emptied heading's line below now opens at the moved text's last break.
+        const int closingBreak = f.SelStart + f.SelLength - 1;
+        FieldElements::copyParagraphFormat(edits.paragraphRecord(closingBreak), targetFormat);
+        edits.paragraphRecord(closingBreak).setElement(targetElement);
+        return;
+    }
     if (edges.trailingAdded)
         return;
     int closing = f.SelStart + f.SelLength + markersAbove;

@@ -37,6 +37,8 @@ private:
     struct SceneEdges
     {
         bool trailingAdded = false, trailingDropped = false, leadingAdded = false, leadingDropped = false;
+        // Placed before the text's emptied first paragraph, which then follows the moved text's last break.
+        bool aboveEmptiedOpening = false;
     };
     bool isSceneHeadingBreak(int position) const;
     // Where the scene a caret at `from` stands in begins: after the nearest heading break above it, or
