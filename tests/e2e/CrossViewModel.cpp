@@ -209,7 +209,7 @@ void CrossViewModel::cutWholeStep(int step)
         steps[step].elements = {ElementTable::Parenthetical};
     }
     const QString speaker = lastSpeaker(cut);
-    if (!inSpeech(opening) && continuesSpeech(next) && !speaker.isEmpty())
+    if ((takesEmptyStepBefore || !inSpeech(opening)) && continuesSpeech(next) && !speaker.isEmpty())
         insertParagraph(step + 1, 0, speaker, ElementTable::Character);
 }
 

@@ -72,9 +72,10 @@ public:
     bool cutKeepsBracketUnforeseen(int step) const;
     // A step cut whole in the full script with the break that closes it. A step that opens with a
     // parenthetical and goes on past it keeps that paragraph's brackets when the next step opens with a
-    // paragraph of another element and the step before is not empty. A step that opens outside a speech
-    // and ends in one gives its speaker's cue to the next step when that step opens in the middle of a
-    // speech, as the rest of the speech would otherwise have no speaker.
+    // paragraph of another element and the step before is not empty. A step that ends in a speech gives
+    // its speaker's cue to the next step when that step opens in the middle of a speech, as the rest of
+    // the speech would otherwise have no speaker: when the step opens outside a speech, or in one when
+    // the cut takes in the empty step before it and so spans two steps.
     void cutWholeStep(int step);
     // A whole step's script pasted at the start of a step: its paragraphs before the step's own, the
     // first of them in place of an empty first paragraph.
