@@ -186,30 +186,48 @@ CrossViewModel::RepeatedCue CrossViewModel::cueRepeatedAfterPasteBefore(int step
     return {};
 }
 
+bool CrossViewModel::cutTakesEmptyStepBefore(int step) const
+{
+    return step > 0 && steps.at(step - 1).elements.isEmpty();
+}
+
+bool CrossViewModel::cutEndsBeforeParenthetical(int step) const
+{
+    return step + 1 < steps.size() && !cutTakesEmptyStepBefore(step) &&
+           steps.at(step).elements.value(0) == ElementTable::Parenthetical &&
+           steps.at(step + 1).elements.value(0) == ElementTable::Parenthetical;
+}
+
 bool CrossViewModel::cutKeepsBracketUnforeseen(int step) const
 {
-    return step + 1 < steps.size() && steps.at(step + 1).elements.isEmpty() &&
-           opensWithOpenParenthetical(steps.at(step));
+    if (step + 1 >= steps.size())
+        return false;
+    const Step& cut = steps.at(step);
+    const Step& next = steps.at(step + 1);
+    return (next.elements.isEmpty() && opensWithOpenParenthetical(cut)) ||
+           (cutEndsBeforeParenthetical(step) &&
+            (cut.script.endsWith(QLatin1Char(')')) || !next.script.startsWith(QLatin1Char('('))));
 }
 
 void CrossViewModel::cutWholeStep(int step)
 {
     const Step cut = steps.at(step);
+    const bool endsBeforeParenthetical = cutEndsBeforeParenthetical(step);
     steps[step].script.clear();
     steps[step].elements.clear();
     if (step + 1 == steps.size() || cut.elements.isEmpty())
         return;
     const int opening = cut.elements.constFirst();
     const int next = element(step + 1, 0);
-    // An empty step just before is taken into the cut, which then begins with that step's break instead
-    // of the bracket.
-    const bool takesEmptyStepBefore = step > 0 && steps.at(step - 1).elements.isEmpty();
-    if (opensWithOpenParenthetical(cut) && next != ElementTable::Parenthetical && !takesEmptyStepBefore) {
-        steps[step].script = QStringLiteral("()");
+    const bool takesEmptyStepBefore = cutTakesEmptyStepBefore(step);
+    // A cut from one parenthetical into the next, whose opening bracket follows it, leaves the first the
+    // closing bracket it lost; a parenthetical that goes on past the cut keeps both its brackets.
+    if (endsBeforeParenthetical || (opensWithOpenParenthetical(cut) && !takesEmptyStepBefore)) {
+        steps[step].script = endsBeforeParenthetical ? QStringLiteral(")") : QStringLiteral("()");
         steps[step].elements = {ElementTable::Parenthetical};
     }
     const QString speaker = lastSpeaker(cut);
-    if (!inSpeech(opening) && continuesSpeech(next) && !speaker.isEmpty())
+    if ((takesEmptyStepBefore || !inSpeech(opening)) && continuesSpeech(next) && !speaker.isEmpty())
         insertParagraph(step + 1, 0, speaker, ElementTable::Character);
 }
 

@@ -68,17 +68,27 @@ public:
     RepeatedCue cueRepeatedAfterPasteBefore(int step, int pastedElement) const;
     // Whether the brackets a whole cut of the step leaves are past the model's foreseeing: the step opens
     // with a parenthetical that goes on past it and the next step is empty, whose marker keeps the element
-    // the cut reads after it.
+    // the cut reads after it; or the next step opens with a parenthetical too, while the cut ends with a
+    // closing bracket or the next step's parenthetical has no opening one.
     bool cutKeepsBracketUnforeseen(int step) const;
-    // A step cut whole in the full script with the break that closes it. A step that opens with a
-    // parenthetical and goes on past it keeps that paragraph's brackets when the next step opens with a
-    // paragraph of another element and the step before is not empty. A step that opens outside a speech
-    // and ends in one gives its speaker's cue to the next step when that step opens in the middle of a
-    // speech, as the rest of the speech would otherwise have no speaker.
+    // A step cut whole in the full script with the break that closes it. Unless the step before is empty,
+    // a step that opens with a parenthetical keeps a closing bracket when the next step opens with a
+    // parenthetical too, and one that goes on past its parenthetical keeps that paragraph's brackets when
+    // the next step opens with a paragraph of another element. A step that ends in a speech gives
+    // its speaker's cue to the next step when that step opens in the middle of a speech, as the rest of
+    // the speech would otherwise have no speaker: when the step opens outside a speech, or in one when
+    // the cut takes in the empty step before it and so spans two steps.
     void cutWholeStep(int step);
     // A whole step's script pasted at the start of a step: its paragraphs before the step's own, the
     // first of them in place of an empty first paragraph.
     void pasteScript(int step, const Step& pasted);
+
+private:
+    // An empty step just before is taken into a whole cut of the step, which then begins with that step's
+    // break instead of the step's own first paragraph.
+    bool cutTakesEmptyStepBefore(int step) const;
+    // The step and the next both open with a parenthetical, and a whole cut of the step begins with its own.
+    bool cutEndsBeforeParenthetical(int step) const;
 };
 
 void PrintTo(const CrossViewModel::Step& step, std::ostream* out);

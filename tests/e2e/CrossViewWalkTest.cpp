@@ -122,8 +122,10 @@ class CrossViewWalk : public CrossViewEdits
 public:
     // The seeds the walks run, each a stage in Step By Step and one in Full Script; the suite runs whole
     // walks so that a new fault shows at once. 3020 cuts a step that opens with a parenthetical whole
-    // after an empty step, which the cut takes in.
-    static QList<unsigned> seeds() { return walkSeeds({5, 8, 21, 3020}); }
+    // after an empty step, which the cut takes in; 3378 cuts so a step that opens with a parenthetical and
+    // ends in a speech, whose speaker's cue then opens the next step, which goes on with a parenthetical;
+    // 3503 cuts a step that opens with a parenthetical whole before another that opens with one.
+    static QList<unsigned> seeds() { return walkSeeds({5, 8, 21, 3020, 3378, 3503}); }
     static int stages() { return 2 * int(seeds().size()); }
 
 protected:

@@ -372,6 +372,36 @@ FIRST_PARAGRAPH_SCENARIO(anElementGivenToAnEmptiedFirstParagraphIsItsOwn)
     }
 }
 
+// In the full script, a later step's emptied first line made an empty parenthetical, then Dialogue by Tab or
+// the element box: the brackets go and the emptied line takes Dialogue, while the paragraph below, which the
+// taken brackets leave just after the step's marker, keeps its own element.
+FIRST_PARAGRAPH_SCENARIO(anEmptyParentheticalOpeningALaterStepOfTheFullScriptGoesBackToDialogueAlone)
+{
+    const ElementGesture toDialogue[] = {{"Tab", Dialogue, true}, {"the element box", Dialogue, false}};
+    openSample(OutlinePages::script);
+    for (const ElementGesture& gesture : toDialogue) {
+        SCOPED_TRACE(gesture.name);
+        chooseView(true);
+        toStartOfStep(2);
+        cutToEndOfLine();
+        chooseElement(Parenthetical);
+        const QList<Paragraph> bracketed = paragraphs(scriptField());
+        const qsizetype at = bracketed.indexOf(Paragraph{Parenthetical, QStringLiteral("()")});
+        ASSERT_GT(at, 0);
+        toStartOfStep(2);
+        if (gesture.byTab)
+            press(Qt::Key_Tab);
+        else
+            chooseElement(gesture.element);
+        settle();
+        QList<Paragraph> changed = bracketed;
+        changed[at] = {Dialogue, QString()};
+        EXPECT_EQ(paragraphs(scriptField()), changed);
+        expectUndoneAndRedone(bracketed, changed);
+        undoAll();
+    }
+}
+
 // The caret in a first paragraph just emptied by a cut, step by step in a step that opened with a cue, then
 // in the full script's first heading: the element box and the ruler show the emptied paragraph as they
 // showed it before the cut, not the paragraph below it.

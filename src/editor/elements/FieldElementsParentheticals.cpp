@@ -314,7 +314,9 @@ void FieldElements::removeParenthetical(int newElement, int startBreak, int endB
         carryStyles(RecordEdits(f), pos, newEnd, former, {breakSource, 0, bounds, lead, inner});
         if (!hadSelection || f.mText.isEmpty()) {
             // Brackets taken off the text's first paragraph can leave it emptied, formatted before the text.
-            f.setParagraphFormatAt(startBreak <= 1 && !leadingBreak ? 1 : startBreak + 1,
+            // A range without its break begins at the paragraph's first character (the text's, or the one
+            // after a step's end): one further on is the next paragraph's once the brackets leave it empty.
+            f.setParagraphFormatAt(leadingBreak ? startBreak + 1 : std::max(startBreak, 1),
                                    elementFormat(newElement));
         } else {
             const charProps format = elementFormat(newElement);
