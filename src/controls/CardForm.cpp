@@ -4,6 +4,8 @@
 #include "app/UtilityModule.h"
 #include "platform/NumberText.h"
 
+#include <utility>
+
 namespace {
 
 enum Element
@@ -62,11 +64,14 @@ void appendJoin(QString& out, Join join)
 
 } // namespace
 
-std::vector<CardForm::Mark> CardForm::marksFromStyle(int length, const QString& style)
+std::vector<CardForm::Mark> CardForm::marksFromStyle(const QString& text, const QString& style)
 {
-    std::vector<Mark> marks(std::size_t(std::max(length, 0)) + 1);
+    const int length = int(text.size());
+    std::vector<Mark> marks(std::size_t(length) + 1);
     if (length >= 1)
         marks[1].paragraphStart = true;
+    const bool opensWithBreak = text.startsWith(QChar(13));
+    bool openingRead = false;
     for (const QString& record : style.split(QChar(0x00AC), Qt::SkipEmptyParts)) {
         const QString start = record.section(QLatin1Char('|'), 0, 0);
         const QString flags = record.section(QLatin1Char('|'), 1, 1);
@@ -75,6 +80,8 @@ std::vector<CardForm::Mark> CardForm::marksFromStyle(int length, const QString& 
             continue;
         if (NumberText::val(flags.mid(paragraphFlag - 1, 1)) != 1)
             continue;
+        if (position == 1 && std::exchange(openingRead, true) && opensWithBreak)
+            marks[0] = marks[1];
         marks[std::size_t(position)] = {true,
                                         NumberText::toInt32(NumberText::val(flags.mid(elementFlag - 1, 1)))};
     }
@@ -85,7 +92,7 @@ QString CardForm::parseScript(const QString& text, const std::vector<Mark>& mark
 {
     if (marks.size() < 2)
         return {};
-    Walk walk{marks[1].element, false};
+    Walk walk{(marks[0].paragraphStart ? marks[0] : marks[1]).element, false};
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -21,8 +21,9 @@ using MarkAt = std::function<Mark(int position)>;
 
 // The records of a text from its style string: record 1 opens a paragraph; every record of the string
 // that opens a paragraph marks its start position with the element it names. Records that fall outside
-// the text are skipped.
-std::vector<Mark> marksFromStyle(int length, const QString& style);
+// the text are skipped. A text that opens with a break has an emptied first paragraph, which the string
+// keeps as the first of two records at 1; record 0 takes it, and opens no paragraph otherwise.
+std::vector<Mark> marksFromStyle(const QString& text, const QString& style);
 
 // The step script's card form: paragraph starts stay single line breaks except where a cue joins.
 QString parseScript(const QString& text, const std::vector<Mark>& marks);

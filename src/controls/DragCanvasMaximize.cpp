@@ -88,8 +88,7 @@ void DragCanvas::setView(int view)
             };
             text = cell(column);
             if (view == 1)
-                text = CardForm::parseScript(text,
-                                             CardForm::marksFromStyle(int(text.size()), cell(styleColumn)));
+                text = CardForm::parseScript(text, CardForm::marksFromStyle(text, cell(styleColumn)));
         }
         viewIndex = view;
         setScrollbar(1, false);

@@ -80,23 +80,55 @@ TEST(CardForm, StepScriptsJoinCuesWithTheirSpeech)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CardForm::parseScript(c.script.text, c.script.marks), c.expected) << c.name;
-    EXPECT_EQ(CardForm::parseScript(QString(), CardForm::marksFromStyle(0, QString())), QString());
+    EXPECT_EQ(CardForm::parseScript(QString(), CardForm::marksFromStyle(QString(), QString())), QString());
 }
+
+namespace {
+
+// A style record that opens a paragraph of the element at the 1-based start.
+QString paragraphRecord(int start, int element)
+{
+    return QString::number(start) + QStringLiteral("|0000000000000") + QString::number(element) +
+           QStringLiteral("100000.000.00") + QChar(0xAC);
+}
+
+} // namespace
 
 TEST(CardForm, StyleRecordsMarkParagraphStartsAndSkipThoseOutsideTheText)
 {
     // Records at 1 (action), 10 (character) and 15 (dialogue); one at 99 lies past the text.
-    const auto record = [](int start, int element) -> QString {
-        return QString::number(start) + QStringLiteral("|0000000000000") + QString::number(element) +
-               QStringLiteral("100000.000.00") + QChar(0xAC);
-    };
-    const QString style = record(1, 2) + record(10, 3) + record(15, 5) + record(99, 3);
+    const QString style =
+        paragraphRecord(1, 2) + paragraphRecord(10, 3) + paragraphRecord(15, 5) + paragraphRecord(99, 3);
     const QString text = QStringLiteral("He waits.\rMary\rHi.");
-    const std::vector<Mark> marks = CardForm::marksFromStyle(int(text.size()), style);
+    const std::vector<Mark> marks = CardForm::marksFromStyle(text, style);
     ASSERT_EQ(marks.size(), std::size_t(text.size()) + 1);
     EXPECT_TRUE(marks[10].paragraphStart);
     EXPECT_EQ(marks[15].element, 5);
     EXPECT_EQ(CardForm::parseScript(text, marks), QStringLiteral("He waits.\rMARY: Hi."));
+}
+
+// A step whose first paragraph an edit emptied opens with a break, and its string keeps the emptied
+// paragraph's record before the break's own at 1: the speech joins an emptied cue as it joins an empty one
+// lower down ("He waits.\r\rHi." with an empty cue before "Hi." shows "He waits.\r: Hi.").
+TEST(CardForm, AnEmptiedFirstParagraphIsTheFirstOfTwoRecordsAtOne)
+{
+    const struct
+    {
+        const char* name;
+        QString text;
+        QString style;
+        QString expected;
+    } cases[] = {
+        {"emptied cue above speech", QStringLiteral("\rHi."),
+         paragraphRecord(1, cue) + paragraphRecord(1, speech), QStringLiteral(": Hi.")},
+        {"emptied speech, one record: the break's format is its own", QStringLiteral("\rHi."),
+         paragraphRecord(1, speech), QStringLiteral("\rHi.")},
+        {"no break at the start: the last record at 1 holds", QStringLiteral("Hi."),
+         paragraphRecord(1, cue) + paragraphRecord(1, speech), QStringLiteral("Hi.")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CardForm::parseScript(c.text, CardForm::marksFromStyle(c.text, c.style)), c.expected)
+            << c.name;
 }
 
 TEST(CardForm, ScenesDropTheirHeadingAndOpenBlankLines)

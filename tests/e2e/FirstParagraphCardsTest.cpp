@@ -7,8 +7,13 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/cards/StepCardsPanel.h"
 
-// The scene cards read the full script's first paragraph, emptied or not, as they read every other: an
-// emptied cue at the top runs on into the speech below it as an empty cue lower down does.
+#include <QScrollBar>
+
+#include <algorithm>
+
+// The cards read a script's first paragraph, emptied or not, as they read every other: an emptied cue at
+// the top runs on into the speech below it as an empty cue lower down does, on the full script's scene
+// cards and in an enlarged step card's script.
 namespace {
 
 using namespace ElementTable;
@@ -31,26 +36,75 @@ protected:
         ADD_FAILURE() << "no card for the first scene";
         return {};
     }
+
+    // The first step's card enlarged by its zoom box and switched to its script by the header's icon:
+    // the text the enlarged card shows.
+    QString firstStepsEnlargedScript()
+    {
+        showPage(OutlinePages::cards);
+        settle();
+        DragCanvas& canvas = *window().stepCardsPanel().CardCanvas;
+        EXPECT_FALSE(canvas.SceneMode) << "the cards show the full script's scenes, not steps";
+        const auto& cards = canvas.cards();
+        const auto first = std::find_if(cards.begin(), cards.end(),
+                                        [](const auto& card) { return !card->hTag && card->index == 0; });
+        if (first == cards.end()) {
+            ADD_FAILURE() << "no card for the first step";
+            return {};
+        }
+        const int scrolled = canvas.myScrollbar ? canvas.myScrollbar->value() : 0;
+        click(canvas, QPoint((*first)->x + (*first)->width - 10, (*first)->y - scrolled + 10));
+        if (!waitUntil([&] { return canvas.maximized && !canvas.animating; })) {
+            ADD_FAILURE() << "the card never grew";
+            return {};
+        }
+        EXPECT_TRUE(canvas.hasScriptIcon) << "the enlarged card offers no script";
+        click(canvas, QPoint(canvas.scriptX + 5, 20));
+        EXPECT_EQ(canvas.viewIndex, 1) << "the header's icon did not show the script";
+        return canvas.text;
+    }
+
+    // The line below the step's first made speech, then the first line's words cut and the line made a cue.
+    QList<Paragraph> firstCueEmptiedAboveSpeech(bool fullScript)
+    {
+        const auto toTheStepsStart = [&] { fullScript ? toStartOfStep(1) : caretToTop(); };
+        toStepOnesFirstLine(fullScript);
+        press(Qt::Key_Down);
+        chooseElement(Dialogue);
+        toTheStepsStart();
+        cutToEndOfLine();
+        chooseElement(Character);
+        settle();
+        const QList<Paragraph> script = paragraphs(scriptField());
+        EXPECT_GE(script.size(), 2);
+        if (script.size() >= 2) {
+            EXPECT_EQ(script.first(), (Paragraph{Character, QString()}));
+            EXPECT_EQ(script.at(1).element, Dialogue);
+        }
+        return script;
+    }
 };
 
 } // namespace
 
-// The paragraph below the full script's first heading made speech, then the heading cut and made a cue.
+// Made in the full script: the first scene's card.
 WRITER_SCENARIO_OF(FirstParagraphCardsSession, FirstParagraphCards, anEmptiedFirstCueRunsOnIntoItsSpeech)
 {
     openSample(OutlinePages::script);
-    chooseView(true);
-    toStartOfStep(1);
-    press(Qt::Key_Down);
-    chooseElement(Dialogue);
-    toStartOfStep(1);
-    cutToEndOfLine();
-    chooseElement(Character);
-    settle();
-    const QList<Paragraph> script = paragraphs(scriptField());
+    const QList<Paragraph> script = firstCueEmptiedAboveSpeech(true);
     ASSERT_GE(script.size(), 2);
-    ASSERT_EQ(script.first(), (Paragraph{Character, QString()}));
-    ASSERT_EQ(script.at(1).element, Dialogue);
     const QString card = firstSceneCard();
     EXPECT_TRUE(card.startsWith(QStringLiteral(": ") + script.at(1).text)) << card.toStdString();
+}
+
+// Made step by step: the step's saved script opens with the break below the emptied cue.
+WRITER_SCENARIO_OF(FirstParagraphCardsSession, FirstParagraphCards,
+                   anEnlargedStepsScriptJoinsAnEmptiedFirstCue)
+{
+    openSample(OutlinePages::script);
+    const QList<Paragraph> script = firstCueEmptiedAboveSpeech(false);
+    ASSERT_GE(script.size(), 2);
+    const QString shown = firstStepsEnlargedScript();
+    const QString joined = QStringLiteral(": ") + script.at(1).text;
+    EXPECT_EQ(shown.left(joined.size()), joined);
 }
