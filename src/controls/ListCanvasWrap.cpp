@@ -151,7 +151,8 @@ void ListCanvas::parseScript(const QString& text)
             return;
         QString result;
         result.reserve(text.size() + text.size() / 8);
-        int previous = scriptProps[1].element();
+        // A first paragraph emptied by an edit is marked before the text; record 1 opens the one after it.
+        int previous = (scriptProps[0].isLineBreak ? scriptProps[0] : scriptProps[1]).element();
         bool capitals = false;
         // The characters since the last break, cased when the paragraph ends.
         QString run;

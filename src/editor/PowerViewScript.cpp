@@ -14,7 +14,8 @@ constexpr int breakPlace = 15;
 void readBreaks(std::vector<charProps>& records, const QString& text, const QString& style)
 {
     const qsizetype last = std::min<qsizetype>(text.size(), qsizetype(records.size()) - 1);
-    for (const StyleRecord& record : readStyleRecords(style)) {
+    const QList<StyleRecord> read = readStyleRecords(style);
+    for (const StyleRecord& record : read) {
         if (record.position < 1 || record.position > last)
             continue;
         const FlagRow flags(record.flags);
@@ -23,6 +24,11 @@ void readBreaks(std::vector<charProps>& records, const QString& text, const QStr
         charProps& target = records[size_t(record.position)];
         target.setElement(flags.digitAt(elementPlace));
         target.isLineBreak = true;
+    }
+    // The record before the text keeps an emptied first paragraph's element, as a field's store does.
+    if (const StyleRecord* opening = emptiedOpeningRecord(text, read); opening && !records.empty()) {
+        records.front().setElement(FlagRow(opening->flags).digitAt(elementPlace));
+        records.front().isLineBreak = true;
     }
 }
 

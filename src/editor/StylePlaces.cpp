@@ -4,6 +4,7 @@
 #include "editor/CharPropsStore.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -83,6 +84,17 @@ QList<StyleRecord> readStyleRecords(QStringView style)
 QString writeStyleRecord(const StyleRecord& record)
 {
     return QString::number(record.position) + positionEnd + record.flags + recordEnd;
+}
+
+const StyleRecord* emptiedOpeningRecord(QStringView text, const QList<StyleRecord>& records)
+{
+    if (!text.startsWith(paragraphBreak))
+        return nullptr;
+    const auto atOne = [](const StyleRecord& record) { return record.position == 1; };
+    const auto first = std::find_if(records.begin(), records.end(), atOne);
+    if (first == records.end() || std::find_if(std::next(first), records.end(), atOne) == records.end())
+        return nullptr;
+    return &*first;
 }
 
 int FlagRow::digitAt(int place) const

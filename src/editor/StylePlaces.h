@@ -22,6 +22,10 @@ struct StyleRecord
 QList<StyleRecord> readStyleRecords(QStringView style);
 // A record written back in the style string's form: position, "|", the flag row and "¬".
 QString writeStyleRecord(const StyleRecord& record);
+// A text whose first paragraph an edit emptied keeps that paragraph's format as a record at position 1
+// before the break's own: the first of two records there, in a text that opens with a break. Null for
+// every other text, whose record at 1 is its first paragraph's or its opening break's alone.
+const StyleRecord* emptiedOpeningRecord(QStringView text, const QList<StyleRecord>& records);
 
 // The fixed places of a flag row; a short row reads as far as it goes, missing and non-digit places as 0.
 class FlagRow

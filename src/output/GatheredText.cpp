@@ -88,19 +88,6 @@ void decodeStyle(charProps* added, int n, const QList<StyleRecord>& records)
         fill(previous + 1, n);
 }
 
-// A step whose first paragraph an edit emptied stores that paragraph's format as a record at position 1
-// before the break's own: the first of two records there, in a piece that opens with a break.
-const StyleRecord* emptiedOpening(const QString& piece, const QList<StyleRecord>& records)
-{
-    if (!piece.startsWith(paragraphBreak))
-        return nullptr;
-    const auto atOne = [](const StyleRecord& record) { return record.position == 1; };
-    const auto first = std::find_if(records.begin(), records.end(), atOne);
-    if (first == records.end() || std::find_if(std::next(first), records.end(), atOne) == records.end())
-        return nullptr;
-    return &*first;
-}
-
 } // namespace
 
 TextOpening GatheredText::textOpening(const QString& text, const QList<charProps>& props)
@@ -144,7 +131,7 @@ void GatheredText::setProps(const QString& piece, const QString& style)
     // Only the text's own opening has no break before it to carry the emptied paragraph's format: a piece
     // appended later follows a break of the gatherer's, which gives way to the piece's opening break.
     if (first == 0) {
-        if (const StyleRecord* opening = emptiedOpening(piece, records)) {
+        if (const StyleRecord* opening = emptiedOpeningRecord(piece, records)) {
             takeParagraph(props[0], opening->flags);
             props[0].isLineBreak = true;
         }

@@ -1,19 +1,26 @@
 #include "StepSession.h"
 
+#include "app/App.h"
+#include "app/MenuBar1.h"
 #include "controls/DragCanvas.h"
+#include "controls/ListCanvas.h"
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/cards/StepCardsPanel.h"
+#include "mainwindow/powerview/PowerViewPanel.h"
+#include "platform/Mnemonics.h"
+
+#include <QMenu>
 
 #include <QScrollBar>
 
 #include <algorithm>
 
-// The cards read a script's first paragraph, emptied or not, as they read every other: an emptied cue at
-// the top runs on into the speech below it as an empty cue lower down does, on the full script's scene
-// cards and in an enlarged step card's script.
+// The cards and the PowerView list read a script's first paragraph, emptied or not, as they read every
+// other: an emptied cue at the top runs on into the speech below it as an empty cue lower down does, on
+// the full script's scene cards, in an enlarged step card's script and in the PowerView list's script.
 namespace {
 
 using namespace ElementTable;
@@ -64,6 +71,38 @@ protected:
         return canvas.text;
     }
 
+    // The PowerView menu's item of that shown text, chosen as the writer chooses it once the menu opened.
+    void choosePowerViewItem(const QString& shown)
+    {
+        QMenu* menu = App::instance().menuBar().findChild<QMenu*>(QStringLiteral("PowerViewMenu"));
+        ASSERT_NE(menu, nullptr) << "no PowerView menu";
+        Q_EMIT menu->aboutToShow();
+        for (QAction* item : menu->actions())
+            if (Mnemonics::shownText(item->text()) == shown) {
+                item->trigger();
+                settle();
+                return;
+            }
+        ADD_FAILURE() << "no PowerView item " << shown.toStdString();
+    }
+
+    // The first step's script as the PowerView list shows it, its script view chosen and its items expanded.
+    QString firstStepsPowerViewScript()
+    {
+        showPage(OutlinePages::powerView);
+        settle();
+        choosePowerViewItem(QStringLiteral("Script View"));
+        choosePowerViewItem(QStringLiteral("Expand Outline"));
+        const ListCanvas& list = *window().powerViewPanel().PVCanvas;
+        EXPECT_EQ(list.viewIndex, 1) << "the list does not show the script";
+        const int row = list.getRowIndex(0);
+        if (row < 0 || size_t(row) >= list.rows.size() || !list.rows[size_t(row)].parsed) {
+            ADD_FAILURE() << "the first step's script was never laid out";
+            return {};
+        }
+        return list.rows[size_t(row)].cells.value(1);
+    }
+
     // The line below the step's first made speech, then the first line's words cut and the line made a cue.
     QList<Paragraph> firstCueEmptiedAboveSpeech(bool fullScript)
     {
@@ -105,6 +144,17 @@ WRITER_SCENARIO_OF(FirstParagraphCardsSession, FirstParagraphCards,
     const QList<Paragraph> script = firstCueEmptiedAboveSpeech(false);
     ASSERT_GE(script.size(), 2);
     const QString shown = firstStepsEnlargedScript();
+    const QString joined = QStringLiteral(": ") + script.at(1).text;
+    EXPECT_EQ(shown.left(joined.size()), joined);
+}
+
+// Made step by step: the PowerView list's script of the step.
+WRITER_SCENARIO_OF(FirstParagraphCardsSession, FirstParagraphCards, thePowerViewScriptJoinsAnEmptiedFirstCue)
+{
+    openSample(OutlinePages::script);
+    const QList<Paragraph> script = firstCueEmptiedAboveSpeech(false);
+    ASSERT_GE(script.size(), 2);
+    const QString shown = firstStepsPowerViewScript();
     const QString joined = QStringLiteral(": ") + script.at(1).text;
     EXPECT_EQ(shown.left(joined.size()), joined);
 }
