@@ -278,6 +278,11 @@ public:
     // --- words (CanvasFieldWords.cpp) ---
     static bool isBreak(QChar character);
     static bool isSplit(QChar character);
+    // The smart spacing of a cut: whether the space right after the selection may go with it (a break
+    // stands in front of the selection), and whether the space right before it may (a break follows it).
+    // Neither may where its going would run the words either side into one.
+    bool spaceAfterSelectionIsSpare() const;
+    bool spaceBeforeSelectionIsSpare() const;
     // Where the word at the position (0: the caret) begins; 0 when there is none. A break character
     // before the last position answers the start of the next word.
     int getWordStart(int position) const;

@@ -19,6 +19,34 @@ bool CanvasFieldModel::isSplit(QChar character)
     return !character.isNull() && splits.contains(character);
 }
 
+namespace {
+
+// The end of a word (a letter, a digit or a mark a space follows, as a full stop) against the start of one
+// (a letter, a digit or an opening bracket).
+bool joinsWords(QChar left, QChar right)
+{
+    static const QString wordEnds = QStringLiteral(".,;:!?)]}\u201D");
+    static const QString wordStarts = QStringLiteral("([{\u201C");
+    return (left.isLetterOrNumber() || wordEnds.contains(left)) &&
+           (right.isLetterOrNumber() || wordStarts.contains(right));
+}
+
+} // namespace
+
+bool CanvasFieldModel::spaceAfterSelectionIsSpare() const
+{
+    const int next = SelStart + SelLength;
+    const QChar before = charAt(SelStart - 1);
+    return charAt(next) == QLatin1Char(' ') && isBreak(before) && !joinsWords(before, charAt(next + 1));
+}
+
+bool CanvasFieldModel::spaceBeforeSelectionIsSpare() const
+{
+    const QChar after = charAt(SelStart + SelLength);
+    return charAt(SelStart - 1) == QLatin1Char(' ') && isBreak(after) &&
+           !joinsWords(charAt(SelStart - 2), after);
+}
+
 int CanvasFieldModel::getWordStart(int position) const
 {
     return withTrail("CanvasField.getWordStart", [&] {

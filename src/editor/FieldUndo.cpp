@@ -111,11 +111,10 @@ void FieldUndo::widenBySpace()
 {
     CanvasField& f = mField;
     const int next = f.SelStart + f.SelLength;
-    const QChar before = f.charAt(f.SelStart - 1);
-    if (f.charAt(next) == QLatin1Char(' ') && CanvasFieldModel::isBreak(f.charAt(f.SelStart - 1))) {
+    if (f.spaceAfterSelectionIsSpare()) {
         ++f.SelLength;
-    } else if (before == QLatin1Char(' ') &&
-               (CanvasFieldModel::isBreak(f.charAt(next)) || next > f.textLength())) {
+    } else if (f.spaceBeforeSelectionIsSpare() ||
+               (f.charAt(f.SelStart - 1) == QLatin1Char(' ') && next > f.textLength())) {
         --f.SelStart;
         ++f.SelLength;
     } else {

@@ -62,8 +62,7 @@ void FieldEditing::adjustForSmartSpaces(bool retain, int endElement, int startEl
     int next = mField.SelStart + mField.SelLength;
     bool widenedRight = false;
     if (next <= mField.textLength() && mField.charAt(next) == QLatin1Char(' ') && mField.SelStart >= 2 &&
-        (CanvasFieldModel::isBreak(mField.charAt(mField.SelStart - 1)) ||
-         (parentheticalEndOnly && retain && mField.ScriptFormat))) {
+        (mField.spaceAfterSelectionIsSpare() || (parentheticalEndOnly && retain && mField.ScriptFormat))) {
         mField.caret().selectRange(mField.SelStart, mField.SelLength + 1);
         widenedRight = true;
     }
@@ -73,8 +72,8 @@ void FieldEditing::adjustForSmartSpaces(bool retain, int endElement, int startEl
     const bool bracketClosed = endElement == Parenthetical && mField.startline == mField.endline &&
                                mField.SelText.endsWith(QStringLiteral(")\r"));
     if (spaceBefore && (!widenedRight || parentheticalStartOnly) &&
-        ((inText && CanvasFieldModel::isBreak(mField.charAt(next))) || (inText && parentheticalStartOnly) ||
-         !inText || bracketClosed))
+        ((inText && mField.spaceBeforeSelectionIsSpare()) || (inText && parentheticalStartOnly) || !inText ||
+         bracketClosed))
         mField.caret().selectRange(mField.SelStart - 1, mField.SelLength + 1);
 }
 
