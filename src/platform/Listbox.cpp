@@ -554,7 +554,25 @@ void Listbox::InvalidateCell(int row, int)
         viewport()->update();
         return;
     }
-    viewport()->update(visualItemRect(item));
+    updateRow(*item);
+}
+
+// The view redraws a changed cell in its own rectangle, which a hidden column does not have; but a row's
+// paint handlers may draw one cell from another's (a row picture made from a hidden column), so a cell
+// written by code or by the user shows again with the rest of its row. A change over several rows redraws
+// the whole list already.
+void Listbox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    FailureGuarded<QTreeWidget>::dataChanged(topLeft, bottomRight, roles);
+    if (topLeft.row() != bottomRight.row() || topLeft.parent() != bottomRight.parent())
+        return;
+    if (const QTreeWidgetItem* item = itemFromIndex(topLeft))
+        updateRow(*item);
+}
+
+void Listbox::updateRow(const QTreeWidgetItem& item)
+{
+    viewport()->update(visualItemRect(&item));
 }
 
 void Listbox::setTextFont(const QString& name)

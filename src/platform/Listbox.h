@@ -196,6 +196,8 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
@@ -224,6 +226,7 @@ private:
     QString widthEntry(int column) const;
     bool isStarColumn(int column) const;
     bool isDesignHidden(int column) const;
+    void updateRow(const QTreeWidgetItem& item);
 
     QString mColumnWidths;
     QString mTextFont = QStringLiteral("System");
