@@ -142,7 +142,7 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
 
         std::optional<charProps> emptiedFirst;
         if (TextSelected)
-            emptiedFirst = removeSelectedRecords(insertionPoint, entryBound);
+            emptiedFirst = removeSelectedRecords(insertionPoint, entryBound, deleting);
         else if (FullContentMode)
             saveStepChanges(insertionPoint);
 
@@ -227,7 +227,8 @@ void CanvasFieldModel::takeSecondParagraphFormat(ParagraphFormat& format)
     ForcesetStyle = true;
 }
 
-std::optional<charProps> CanvasFieldModel::removeSelectedRecords(int insertionPoint, int entryBound)
+std::optional<charProps> CanvasFieldModel::removeSelectedRecords(int insertionPoint, int entryBound,
+                                                                 bool removalOnly)
 {
     if (insertionPoint == 1 && SelLength == entryBound) {
         mProps.resize(2);
@@ -247,13 +248,23 @@ std::optional<charProps> CanvasFieldModel::removeSelectedRecords(int insertionPo
             }
         }
     }
-    // A text whose first paragraph loses all its characters opens with a break, which carries the next
-    // paragraph's format.
-    const bool emptiesFirst = insertionPoint == 1 && count > 0 && !SelText.isEmpty() &&
-                              SelText.front() != paragraphBreak && opensWithBreak();
-    const charProps first = props[1];
+    // A selection from the text's first character takes characters of the first paragraph, never its format,
+    // which record 1 holds: a run of cuts leaves the paragraph the format one cut of the whole line does.
+    // Read before the records follow the text, which then opened with a character.
+    const bool fromFirstParagraph =
+        insertionPoint == 1 && count > 0 && !SelText.isEmpty() && SelText.front() != paragraphBreak;
+    const charProps first = paragraphFormatAt(1);
     mProps.remove(insertionPoint, count);
-    return emptiesFirst ? std::optional(first) : std::nullopt;
+    if (!fromFirstParagraph)
+        return std::nullopt;
+    // Emptied, the paragraph opens the text with a break, which carries the next paragraph's format.
+    if (opensWithBreak())
+        return first;
+    // The character that comes first is an inner one of the same paragraph, whose record holds no
+    // paragraph's spacing or margins. Text put in its place makes a first record of its own.
+    if (removalOnly && !SelText.contains(paragraphBreak))
+        FieldElements::copyParagraphFormat(mProps[1], first);
+    return std::nullopt;
 }
 
 // A break put in front of the text's first characters opens it with an empty paragraph of the format those

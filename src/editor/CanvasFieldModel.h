@@ -331,7 +331,9 @@ private:
     ParagraphFormat formatOf(const charProps& paragraph) const;
     void takeSecondParagraphFormat(ParagraphFormat& format);
     // The format of the first paragraph when the removal leaves it empty, for the record before the text.
-    std::optional<charProps> removeSelectedRecords(int insertionPoint, int entryBound);
+    // removalOnly: nothing is put in the selection's place, so a first paragraph that keeps some of its
+    // characters keeps its format on the one that comes to record 1.
+    std::optional<charProps> removeSelectedRecords(int insertionPoint, int entryBound, bool removalOnly);
     bool opensNewEmptyParagraph(const QString& inserted, int insertionPoint) const;
     void addInsertedRecords(const QString& inserted, int insertionPoint, const ParagraphFormat& format,
                             int step);

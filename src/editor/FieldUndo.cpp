@@ -203,6 +203,12 @@ void FieldUndo::keepFollowerOfStart(ChangeAction& record, int follower) const
         record.posAfterOldProps = formatCopy(follower);
 }
 
+void FieldUndo::keepHandedOnFormat(ChangeAction& record, const charProps& followerBefore) const
+{
+    record.posAfterOldProps = followerBefore;
+    noteFollowerOfStart(record);
+}
+
 std::shared_ptr<ChangeAction> FieldUndo::textChange(int position, const QString& oldText,
                                                     const QString& newText) const
 {

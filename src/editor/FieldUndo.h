@@ -49,6 +49,9 @@ public:
     // A change at the text's start moves the first paragraph's format between the record at 1 and the
     // character after the change: its fields before the change, kept on the change's record.
     void keepFollowerOfStart(ChangeAction& record, int follower) const;
+    // The same for a cut from the text's start, once made, given the fields its follower had before; with
+    // the format the follower now holds, for Redo.
+    void keepHandedOnFormat(ChangeAction& record, const charProps& followerBefore) const;
     // Every record of a change to the field's text is made here, before the change. Beside the formats of
     // its characters it keeps the record before the text as the change found it: a change at the text's
     // start can fill or empty the first paragraph, whose format that record keeps while the paragraph is

@@ -279,6 +279,7 @@ void FieldEditing::Delete()
 {
     withTrail("CanvasField.Delete", [&] {
         space.reset();
+        firstFollower.reset();
         if (mField.mText.isEmpty() || mField.SelStart > mField.textLength())
             return;
         const bool hadSelection = mField.TextSelected;
@@ -289,6 +290,11 @@ void FieldEditing::Delete()
                 smartRemoval();
             else
                 TextSplice::remove(mField.mText, mField.SelStart - 1, mField.SelLength);
+            // A cut from the text's start hands the first paragraph's format on to the character after it,
+            // whose own fields its undo puts back: read once a smart removal widened the range, while the
+            // records are still those before it.
+            if (Cutting && mField.SelStart == 1 && mField.SelLength < mField.propsBound())
+                firstFollower = mField.undo().formatCopy(1 + mField.SelLength);
         } else {
             if (mField.FullContentMode && mField.isStepEnd(mField.SelStart)) {
                 mField.undo().EndCurrentAction();

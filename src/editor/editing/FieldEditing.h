@@ -78,6 +78,9 @@ public:
     QString RemoveDirection;
     // A smart removal left words touching: the caller puts a space back.
     bool AddSpace = false;
+    // A cut from the text's start: the fields of the character it made first, before that character took
+    // the first paragraph's format, for the caller's undo record.
+    std::optional<charProps> firstFollower;
     // Set with a False answer of deleteAllowed when it selected two breaks for a second call.
     bool callDeleteAllowed = false;
 

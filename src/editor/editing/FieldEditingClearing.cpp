@@ -173,6 +173,8 @@ void FieldEditing::clearSelected(const QString& action)
                 record->oldStyle.append(spaceCopy(*space));
             }
         }
+        if (record && firstFollower)
+            mField.undo().keepHandedOnFormat(*record, *firstFollower);
         if (AddSpace) {
             AddSpace = false;
             mField.TextSelected = false;
