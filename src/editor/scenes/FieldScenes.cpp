@@ -309,7 +309,7 @@ FieldScenes::SceneEdges FieldScenes::fitSceneEdges(bool opensWithEmptiedHeading)
     edges.opensWithEmptiedHeading = opensWithEmptiedHeading;
     // The same holds for the moved text's own first break when its heading was emptied: a break before
     // it opens that heading's line.
-    const bool opensWithBreak = f.SelText.startsWith(paragraphBreak) && !opensWithEmptiedHeading;
+    const bool leadsWithOpeningBreak = f.SelText.startsWith(paragraphBreak) && !opensWithEmptiedHeading;
     const bool onBreak = f.charAt(f.SelStart) == paragraphBreak && !edges.aboveEmptiedOpening;
     if (!f.SelText.endsWith(paragraphBreak) && !onBreak) {
         f.SelText += paragraphBreak;
@@ -318,11 +318,11 @@ FieldScenes::SceneEdges FieldScenes::fitSceneEdges(bool opensWithEmptiedHeading)
         f.SelText.chop(1);
         edges.trailingDropped = true;
     }
-    if (f.SelStart == 1 && opensWithBreak && f.SelLength > 1) {
+    if (f.SelStart == 1 && leadsWithOpeningBreak && f.SelLength > 1) {
         f.SelText.remove(0, 1);
         --f.SelLength;
         edges.leadingDropped = true;
-    } else if (f.SelStart > 1 && !opensWithBreak &&
+    } else if (f.SelStart > 1 && !leadsWithOpeningBreak &&
                ((f.SelStart - 1 <= f.propsBound() && !f.props[f.SelStart - 1].isLineBreak) ||
                 (f.SelStart == 2 && f.charAt(1) != paragraphBreak))) {
         f.SelText.prepend(paragraphBreak);
