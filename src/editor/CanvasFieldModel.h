@@ -90,6 +90,11 @@ public:
     // How the text opens: whether with a first paragraph emptied by an edit, whose format the record before
     // the text keeps; an empty first step of the full script is its end marker alone, in the marker's format.
     TextOpening textOpening() const;
+    // How the script from `first` on opens where a text of its own begins there: the field's text at 1,
+    // and in the full script a step's script after the marker that ends the step before, the marker then
+    // the record before it. A step that is its marker alone keeps no emptied paragraph. From any other
+    // position no text begins, and none opens with an emptied paragraph.
+    TextOpening openingAt(int first) const;
     bool opensWithEmptiedParagraph() const;
     // The record whose paragraph fields lay out the line that starts at lineStart: the paragraph's break
     // the caller found for it, or for the text's emptied first paragraph the record before the text.

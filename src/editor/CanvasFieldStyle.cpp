@@ -23,6 +23,15 @@ TextOpening CanvasFieldModel::textOpening() const
     return {opensWithBreak(), props[0].isLineBreak && !(FullContentMode && isStepEnd(1))};
 }
 
+TextOpening CanvasFieldModel::openingAt(int first) const
+{
+    if (first <= 1)
+        return textOpening();
+    const int marker = first - 1;
+    const bool stepBegins = FullContentMode && isStepEnd(marker);
+    return {stepBegins && charAt(first) == paragraphBreak, stepBegins && !isStepEnd(first), marker};
+}
+
 bool CanvasFieldModel::opensWithEmptiedParagraph() const
 {
     return textOpening().opensWithEmptiedParagraph();

@@ -8,30 +8,34 @@
 // empties the first paragraph: the text then opens with a break whose record formats the paragraph after
 // it, and record 0 keeps the emptied paragraph's format. A text that opens with a break and keeps no such
 // record opens with a shared break, whose record formats the first line as well as the second.
+//
+// A step's script inside the full script opens in the same way, the marker that ends the step before
+// standing where record 0 stands before the whole text: the records of the first paragraph's rules then
+// count from that marker. The rules over scene headings read a store's whole text.
 class TextOpening
 {
 public:
-    // opensWithBreak: the text's first character is a paragraph break. keptBefore: record 0 keeps a
-    // paragraph's format.
-    TextOpening(bool opensWithBreak, bool keptBefore)
-        : mOpensWithBreak(opensWithBreak), mKeptBefore(keptBefore)
+    // opensWithBreak: the text's first character is a paragraph break. keptBefore: the record before the
+    // text keeps a paragraph's format. before: that record, 0 for a store's whole text.
+    TextOpening(bool opensWithBreak, bool keptBefore, int before = 0)
+        : mOpensWithBreak(opensWithBreak), mKeptBefore(keptBefore), mBefore(before)
     {}
 
     bool opensWithEmptiedParagraph() const { return mOpensWithBreak && mKeptBefore; }
     bool opensWithSharedBreak() const { return mOpensWithBreak && !mKeptBefore; }
 
     // The record whose paragraph fields lay out the line that starts at lineStart: the paragraph's break
-    // the caller found for it, or for the text's emptied first paragraph record 0.
+    // the caller found for it, or for the text's emptied first paragraph the record before the text.
     int lineFormatRecord(int lineStart, int paragraphBreak) const
     {
-        return lineStart <= 1 && opensWithEmptiedParagraph() ? 0 : paragraphBreak;
+        return lineStart <= mBefore + 1 && opensWithEmptiedParagraph() ? mBefore : paragraphBreak;
     }
     // The record that formats the text's first paragraph, the lowest that formats any.
-    int firstFormatRecord() const { return opensWithEmptiedParagraph() ? 0 : 1; }
+    int firstFormatRecord() const { return opensWithEmptiedParagraph() ? mBefore : mBefore + 1; }
     // The lowest record that is a break before a paragraph after it. Record 1 is the first paragraph's own
     // format, not a break before line 2, unless an edit emptied that paragraph: then it is the break that
     // opens the paragraph after it, like any other.
-    int lowestBreak() const { return opensWithEmptiedParagraph() ? 1 : 2; }
+    int lowestBreak() const { return mBefore + (opensWithEmptiedParagraph() ? 1 : 2); }
 
     // The record of the scene heading a position stands in, from the nearest heading break at or before
     // it that the caller's store found (0 for none): that break, else record 0 of the store while it keeps
@@ -60,4 +64,5 @@ public:
 private:
     bool mOpensWithBreak;
     bool mKeptBefore;
+    int mBefore;
 };

@@ -152,9 +152,9 @@ int FieldScenes::dragTextSetBreakProps(const QString& key, charProps& record, in
         const CanvasField& f = mField;
         int at = 0;
         if (position >= 1) {
-            // A scene that opens the text with its heading emptied has that heading's format on the record
-            // before the text, not on the break at position 1.
-            at = f.lineFormatRecord(position, f.getLastBreak(position));
+            // A scene that opens the text or a step with its heading emptied has that heading's format on
+            // the record before it, not on the break that ends the emptied line.
+            at = f.openingAt(position).lineFormatRecord(position, f.getLastBreak(position));
         } else if (key == QLatin1String("firstSelection")) {
             at = f.paragraphRecordAt(f.originalselstart);
         } else if (key == QLatin1String("lastSelection")) {
@@ -241,6 +241,7 @@ void FieldScenes::placeScene(int targetPos, int page)
         for (int k = f.SelStart; k < f.SelStart + f.SelLength; ++k)
             moved.append(f.props[k]);
         const bool movingDown = f.originalselstart < targetPos;
+        const bool opensWithEmptiedHeading = f.openingAt(f.originalselstart).opensWithEmptiedParagraph();
         int restoredMarkers = 0;
         SceneEdges edges;
         {
@@ -258,7 +259,7 @@ void FieldScenes::placeScene(int targetPos, int page)
             f.SelStart = targetPos;
             if (movingDown)
                 f.SelStart = targetPos - f.SelLength + restoredMarkers;
-            edges = fitSceneEdges();
+            edges = fitSceneEdges(opensWithEmptiedHeading);
             f.addText(f.SelText);
             f.TextSelected = true;
         }
@@ -297,13 +298,18 @@ void FieldScenes::placeScene(int targetPos, int page)
 }
 
 // The moved text joins the paragraphs at its new place with exactly one break at each side.
-FieldScenes::SceneEdges FieldScenes::fitSceneEdges()
+FieldScenes::SceneEdges FieldScenes::fitSceneEdges(bool opensWithEmptiedHeading)
 {
     CanvasField& f = mField;
     SceneEdges edges;
-    // The break that opens a text whose first heading was emptied ends that heading's line rather than
-    // opening the place: the moved text goes above that line as it would above the heading's words.
-    edges.aboveEmptiedOpening = f.SelStart == 1 && f.opensWithEmptiedParagraph();
+    // The break that opens a text or a step whose first heading was emptied ends that heading's line
+    // rather than opening the place: the moved text goes above that line as it would above the heading's
+    // words.
+    edges.aboveEmptiedOpening = f.openingAt(f.SelStart).opensWithEmptiedParagraph();
+    edges.opensWithEmptiedHeading = opensWithEmptiedHeading;
+    // The same holds for the moved text's own first break when its heading was emptied: a break before
+    // it opens that heading's line.
+    const bool leadsWithOpeningBreak = f.SelText.startsWith(paragraphBreak) && !opensWithEmptiedHeading;
     const bool onBreak = f.charAt(f.SelStart) == paragraphBreak && !edges.aboveEmptiedOpening;
     if (!f.SelText.endsWith(paragraphBreak) && !onBreak) {
         f.SelText += paragraphBreak;
@@ -312,11 +318,11 @@ FieldScenes::SceneEdges FieldScenes::fitSceneEdges()
         f.SelText.chop(1);
         edges.trailingDropped = true;
     }
-    if (f.SelStart == 1 && f.SelText.startsWith(paragraphBreak) && f.SelLength > 1) {
+    if (f.SelStart == 1 && leadsWithOpeningBreak && f.SelLength > 1) {
         f.SelText.remove(0, 1);
         --f.SelLength;
         edges.leadingDropped = true;
-    } else if (f.SelStart > 1 && !f.SelText.startsWith(paragraphBreak) &&
+    } else if (f.SelStart > 1 && !leadsWithOpeningBreak &&
                ((f.SelStart - 1 <= f.propsBound() && !f.props[f.SelStart - 1].isLineBreak) ||
                 (f.SelStart == 2 && f.charAt(1) != paragraphBreak))) {
         f.SelText.prepend(paragraphBreak);
@@ -370,9 +376,14 @@ void FieldScenes::repairSceneBreaks(const SceneEdges& edges, const charProps& he
     const int opening = f.SelStart == 1      ? 1
                         : edges.leadingAdded ? f.getLastBreak(f.SelStart)
                                              : f.getLastBreak(f.SelStart - 1);
-    edits[opening].isLineBreak = true;
-    FieldElements::copyParagraphFormat(edits.paragraphRecord(opening), headingFormat);
-    edits.paragraphRecord(opening).setElement(headingElement);
+    if (f.SelStart == 1 && edges.opensWithEmptiedHeading) {
+        // The moved text's emptied heading now opens the text, its line kept before the text's first break.
+        f.keepEmptiedFirstParagraph(headingFormat);
+    } else {
+        edits[opening].isLineBreak = true;
+        FieldElements::copyParagraphFormat(edits.paragraphRecord(opening), headingFormat);
+        edits.paragraphRecord(opening).setElement(headingElement);
+    }
     if (edges.aboveEmptiedOpening) {
         // The emptied heading's line below now opens at the moved text's last break.
         const int closingBreak = f.SelStart + f.SelLength - 1;

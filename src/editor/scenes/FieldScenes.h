@@ -37,8 +37,11 @@ private:
     struct SceneEdges
     {
         bool trailingAdded = false, trailingDropped = false, leadingAdded = false, leadingDropped = false;
-        // Placed before the text's emptied first paragraph, which then follows the moved text's last break.
+        // Placed before the emptied first paragraph of the text or of a step, which then follows the moved
+        // text's last break.
         bool aboveEmptiedOpening = false;
+        // The moved text's first break ends its emptied heading's line, which a break before it opens.
+        bool opensWithEmptiedHeading = false;
     };
     bool isSceneHeadingBreak(int position) const;
     // Where the scene a caret at `from` stands in begins: after the nearest heading break above it, or
@@ -47,7 +50,7 @@ private:
     // A position of the records (0: the caret), kept inside them.
     int clampedScenePosition(int position) const;
     void placeScene(int targetPos, int page);
-    SceneEdges fitSceneEdges();
+    SceneEdges fitSceneEdges(bool opensWithEmptiedHeading);
     void restoreMovedRecords(const QList<charProps>& moved, const SceneEdges& edges);
     void repairSceneBreaks(const SceneEdges& edges, const charProps& headingFormat, int headingElement,
                            const charProps& targetFormat, int targetElement, int markersAbove);
