@@ -1,7 +1,6 @@
 #include "StepSession.h"
 
 #include "app/CanvasFieldGlobals.h"
-#include "controls/KillerToolBar.h"
 #include "dialogs/elements/ElementWindow.h"
 #include "dialogs/find/FindWindow.h"
 #include "dialogs/structure/UpDownArrows.h"
@@ -11,7 +10,6 @@
 #include "editor/Ruler.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
-#include "mainwindow/commands/CommandSurface.h"
 #include "mainwindow/script/ScriptPage.h"
 #include "platform/NumberText.h"
 
@@ -160,8 +158,9 @@ BOX_FOLLOWS_SCENARIO(undoAndRedoOfFormatElementsShowTheCaretsParagraph)
     });
 }
 
-// A selection collapsed to its end by Right or Down, after Select All (a Replace All before it too) or a
-// selection that runs into the next step: the box and the ruler show the paragraph the caret came to.
+// A selection made from the second step's parenthetical, by Select All (a Replace All before it too) or by
+// Shift+Down into the speech below, collapsed to its end by Right or Down: the box and the ruler show the
+// paragraph the caret came to.
 BOX_FOLLOWS_SCENARIO(aSelectionCollapsedToItsEndShowsTheCaretsParagraph)
 {
     struct Selecting
