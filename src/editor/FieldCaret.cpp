@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -201,8 +202,8 @@ void FieldCaret::finishCaretPlacement(const QString& lineText)
 {
     CanvasField& f = mField;
     f.viewport().setYPos();
-    if (f.editPass().NoSelChange)
-        f.editPass().NoSelChange = false;
+    if (std::exchange(f.editPass().NoSelChange, false))
+        f.formatting().followCaretParagraph();
     else
         f.formatting().setStyle();
     if (f.input().caretScrollsAcross())

@@ -22,7 +22,8 @@ struct FieldEditPass
     bool pictureAfterScroll = false;
     // A mouse drag is selecting: the caret blink holds still.
     bool NoUpdate = false;
-    // The next caret placement or deselection leaves the current style as it is, unread from the text.
+    // The next caret placement or deselection leaves the typing style as it is, unread from the text; the
+    // placement still takes the format of the paragraph it puts the caret in.
     bool NoSelChange = false;
     // The caret placement leaves the scroll to the relayout that is placing it.
     bool NoRender = false;

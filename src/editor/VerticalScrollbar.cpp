@@ -36,7 +36,23 @@ void showScreen(CanvasField& field)
 
 VerticalScrollbar::VerticalScrollbar(QWidget* parent) : FailureGuarded(Qt::Vertical, parent)
 {
+    connect(this, &QScrollBar::actionTriggered, this, &VerticalScrollbar::pageByScreen);
     connect(this, &QScrollBar::valueChanged, this, &VerticalScrollbar::Event_ValueChanged);
+}
+
+// The bar's own page move, a click in its track or a page key, is one screen of lines in page layout,
+// whatever the page step is. The field's scrolls set the value itself and go where they aim, even when
+// that happens to be one page step away.
+void VerticalScrollbar::pageByScreen(int action)
+{
+    const CanvasField* field = myCanvas.data();
+    if (!field || !field->PrintWrap)
+        return;
+    const int screen = field->viewport().linesperscreen;
+    if (action == SliderPageStepAdd)
+        setSliderPosition(value() + screen);
+    else if (action == SliderPageStepSub)
+        setSliderPosition(value() - screen);
 }
 
 void VerticalScrollbar::Event_ValueChanged()
@@ -44,13 +60,6 @@ void VerticalScrollbar::Event_ValueChanged()
     CanvasField* field = myCanvas.data();
     if (!field)
         return;
-    // A click in the track moves by one screen of lines in page layout, whatever the page step is.
-    if (field->PrintWrap) {
-        if (value() == lastScrollValue + pageStep())
-            setValue(lastScrollValue + field->viewport().linesperscreen);
-        else if (value() == lastScrollValue - pageStep())
-            setValue(lastScrollValue - field->viewport().linesperscreen);
-    }
     field->viewport().validScroll(value());
     // A key that renders, places its caret and shows its picture once its edit is done draws this screen
     // then: drawn here as well, every line the scroll brings in would be drawn twice.

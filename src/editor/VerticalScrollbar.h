@@ -36,6 +36,7 @@ protected:
     void sliderChange(SliderChange change) override;
 
 private:
+    void pageByScreen(int action);
     // What the bar's drawing shows of its range and value.
     struct Look
     {

@@ -309,10 +309,12 @@ TEST(CanvasFieldScrollBars, trackClicksAndRanges)
     bar.setValue(1);
     bar.lastScrollValue = 1;
     const int screen = field.viewport().linesperscreen;
-    bar.setValue(1 + bar.pageStep());
+    bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(bar.value(), 1 + screen) << "a track click moves one screen of lines";
     EXPECT_EQ(bar.lastScrollValue, bar.value());
     EXPECT_EQ(field.firstline, bar.value());
+    bar.setValue(bar.value() + bar.pageStep());
+    EXPECT_EQ(bar.value(), 1 + screen + bar.pageStep()) << "a scroll the field asks for goes where it aims";
 
     bar.setValue(bar.maximum());
     EXPECT_LE(field.viewport().newScrollValue, bar.maximum());

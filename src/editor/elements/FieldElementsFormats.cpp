@@ -208,7 +208,9 @@ void FieldElements::restoreSelectionAfterReload(bool selected, int start, int le
     }
     f.currentline = f.getLine(f.SelStart);
     f.caret().setCharPos();
-    f.firstline = 1;
+    // The reload leaves the scroll bar where it was: the check measures the screen it shows, so that a
+    // caret put back above that screen is scrolled to rather than left undrawn.
+    f.viewport().takeUpcomingFirstLine();
     f.viewport().scrollCheck(0);
     f.renderer().renderText(true);
     f.caret().setCaret();

@@ -4,6 +4,7 @@
 #include "platform/FailureTrail.h"
 
 #include <algorithm>
+#include <tuple>
 
 // The typing style (what the next typed characters look like) and the caret paragraph's format, kept in
 // step with the caret and the selection so the owner's toolbar can show them. The walks never yield:
@@ -74,20 +75,36 @@ void FieldFormatting::loadTypingStyle(int position)
     }
 }
 
-void FieldFormatting::loadParagraphFormat(int position)
+bool FieldFormatting::loadParagraphFormat(int position)
 {
     CanvasField& f = mField;
     if (f.propsBound() < 1)
-        return;
-    const int head = f.paragraphRecordAt(position);
-    const charProps& format = f.paragraphFormatAt(position);
+        return false;
+    const auto loaded = [this, &f] {
+        return std::tuple(mParagraphRecord, f.SelAlignment, f.SelElement, f.SelSpaceBefore, f.SelLineSpacing,
+                          f.SelLM, f.SelRM);
+    };
+    const auto before = loaded();
+    mParagraphRecord = f.paragraphRecordAt(position);
+    const charProps& format = f.props[mParagraphRecord];
     f.SelAlignment = format.alignment();
     f.SelElement = format.element();
     f.SelSpaceBefore = format.spacebefore();
     f.SelLineSpacing = static_cast<int>(format.linespacing());
     f.SelLM = format.LM();
     f.SelRM = format.RM();
-    f.viewport().rulerLink().updateRuler(head);
+    f.viewport().rulerLink().updateRuler(mParagraphRecord);
+    return loaded() != before;
+}
+
+void FieldFormatting::reportSelChange()
+{
+    CanvasField& f = mField;
+    // While a key is handled the owner hears of the change once, at the field's next redraw.
+    if (f.editPass().typing)
+        f.editPass().selChangeUpdate = true;
+    else
+        Q_EMIT f.SelChange();
 }
 
 void FieldFormatting::setStyle()
@@ -106,17 +123,21 @@ void FieldFormatting::setStyle()
             f.SelColor = f.lastcolor;
         }
         loadParagraphFormat(p);
-        if ((moved && !f.input().NoSetStyle) || f.ForcesetStyle) {
-            // While a key is handled the owner hears of the move once, at the field's next redraw.
-            if (f.editPass().typing)
-                f.editPass().selChangeUpdate = true;
-            else
-                Q_EMIT f.SelChange();
-        }
+        if ((moved && !f.input().NoSetStyle) || f.ForcesetStyle)
+            reportSelChange();
         f.ForcesetStyle = false;
         f.lastselstart = f.SelStart;
         saveTypingStyle();
         f.linebreak = false;
+    });
+}
+
+void FieldFormatting::followCaretParagraph()
+{
+    CanvasField& f = mField;
+    withTrail("CanvasField.followCaretParagraph", [&] {
+        if (loadParagraphFormat(std::max(f.SelStart, 1)) && !f.input().NoSetStyle)
+            reportSelChange();
     });
 }
 

@@ -26,6 +26,9 @@ public:
 
     // --- the typing style (FieldFormatting.cpp) ---
     void setStyle();
+    // A caret placed with its typing style kept: the paragraph it stands in is taken all the same, and the
+    // owner hears of it when that is another paragraph, or another format, than the one it shows.
+    void followCaretParagraph();
     // Takes the typing style at the caret again and redraws.
     void updateStyle();
     void saveTypingStyle();
@@ -63,7 +66,10 @@ private:
     void loadTypingStyle(int position);
     void loadStyleFrom(const charProps& record);
     void loadDefaultStyle();
-    void loadParagraphFormat(int position);
+    // The format of the caret's paragraph into SelAlignment ... SelRM and the ruler; tells whether it is
+    // another paragraph, or another format, than the one loaded last.
+    bool loadParagraphFormat(int position);
+    void reportSelChange();
     // Whether a record carries a style of its own by the field's default colour.
     bool carriesStyle(const CharacterFields& record) const;
     void toggleStyle(const char* trail, const QString& menuText, bool CanvasFieldModel::*typingFlag,
@@ -89,4 +95,6 @@ private:
 
     CanvasField& mField;
     FieldElements mElements{mField};
+    // The record that holds the format loaded last: the paragraph the owner shows.
+    int mParagraphRecord = 0;
 };
