@@ -60,6 +60,12 @@ void CanvasFieldModel::saveStepChanges(int position, int& notedStep)
     notedStep = step;
 }
 
+void CanvasFieldModel::saveParagraphChanges(int record)
+{
+    const bool formatsNextStep = record >= 1 && record < propsBound() && isStepEnd(record);
+    saveStepChanges(formatsNextStep ? record + 1 : std::max(record, 1));
+}
+
 int CanvasFieldModel::getStepNumber(int position) const
 {
     return withTrail("CanvasField.getStepNumber", [&] {

@@ -88,13 +88,21 @@ public:
     // Whether the text's first paragraph is empty, its first character a break.
     bool opensWithBreak() const;
     // How the text opens: whether with a first paragraph emptied by an edit, whose format the record before
-    // the text keeps; an empty first step of the full script is its end marker alone, in the marker's format.
+    // the text keeps. An empty first step of the full script is its end marker alone, its line in the
+    // marker's format, until an element given to the line puts one of its own on the record before the
+    // text: that record formats the line while its element differs from the marker's, which a record the
+    // edits that emptied the step left there carries.
     TextOpening textOpening() const;
     // How the script from `first` on opens where a text of its own begins there: the field's text at 1,
     // and in the full script a step's script after the marker that ends the step before, the marker then
     // the record before it. A step that is its marker alone keeps no emptied paragraph. From any other
     // position no text begins, and none opens with an emptied paragraph.
     TextOpening openingAt(int first) const;
+    // The caret stands in the full script's first step, and that step is empty.
+    bool inEmptyFirstStep(int caret) const;
+    // The empty first step's line takes a record of its own before the text, in the format the line shows,
+    // so that an element given to it leaves the next step's first paragraph, which the marker formats, alone.
+    void keepEmptyFirstStepsLine();
     bool opensWithEmptiedParagraph() const;
     // The record whose paragraph fields lay out the line that starts at lineStart: the paragraph's break
     // the caller found for it, or for the text's emptied first paragraph the record before the text.
@@ -303,6 +311,9 @@ public:
     // The same for each record of a run: a step is noted once for the records of it in a row, not once
     // per character of a whole script's change. notedStep carries the step last noted (-1 at first).
     void saveStepChanges(int position, int& notedStep);
+    // Marks the step that stores the paragraph format a break record holds: a step's end marker formats the
+    // next step's first paragraph, which only that step's stored form keeps.
+    void saveParagraphChanges(int record);
     // The step of a position (0: the caret); one past the end answers the last character's step, and
     // every other position outside the text step 1.
     int getStepNumber(int position) const;

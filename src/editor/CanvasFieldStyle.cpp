@@ -20,7 +20,8 @@ bool CanvasFieldModel::opensWithBreak() const
 
 TextOpening CanvasFieldModel::textOpening() const
 {
-    return {opensWithBreak(), props[0].isLineBreak && !(FullContentMode && isStepEnd(1))};
+    const bool lineOfItsOwn = !(FullContentMode && isStepEnd(1)) || props[0].element() != props[1].element();
+    return {opensWithBreak(), props[0].isLineBreak && lineOfItsOwn};
 }
 
 TextOpening CanvasFieldModel::openingAt(int first) const
@@ -35,6 +36,19 @@ TextOpening CanvasFieldModel::openingAt(int first) const
 bool CanvasFieldModel::opensWithEmptiedParagraph() const
 {
     return textOpening().opensWithEmptiedParagraph();
+}
+
+bool CanvasFieldModel::inEmptyFirstStep(int caret) const
+{
+    return FullContentMode && caret <= 1 && isStepEnd(1);
+}
+
+void CanvasFieldModel::keepEmptyFirstStepsLine()
+{
+    if (opensWithEmptiedParagraph())
+        return;
+    FieldElements::copyParagraphFormat(mProps[0], props[1]);
+    mProps[0].isLineBreak = true;
 }
 
 int CanvasFieldModel::lineFormatRecord(int lineStart, int paragraphBreak) const

@@ -130,7 +130,7 @@ void FieldUndo::replayFormat(const FormatAction& record, ReplayFrame& frame)
         if (!f.props[j].isLineBreak)
             continue;
         restoreKeptFields(RecordEdits(f).restoredRecord(j), record.oldStyle[i++], true, false);
-        f.saveStepChanges(std::max(j, 1));
+        f.saveParagraphChanges(j);
     }
     rewrapAfterReplay(f.getLine(std::max(record.firstBreak, 1)), caretOnly ? 0 : last, frame);
     showReplayedSelection();

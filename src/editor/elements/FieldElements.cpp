@@ -127,10 +127,11 @@ void FieldElements::setElement(int element)
     });
 }
 
-// The record that formats the paragraph of the caret or of the selection's start.
+// The record that formats the paragraph of the caret or of the selection's start; in the full script's
+// empty first step, the record before the text, which keepEmptyFirstStepsLine gives the line.
 int FieldElements::elementBreakBefore() const
 {
-    return mField.paragraphRecordAt(mField.SelStart);
+    return caretInEmptyFirstStep() ? 0 : mField.paragraphRecordAt(mField.SelStart);
 }
 
 // The breaks around the paragraph of the caret or the selection's start, as the brackets' edits take them:
@@ -141,6 +142,13 @@ std::pair<int, int> FieldElements::caretParagraphBreaks() const
     if (record == 0)
         return {1, 1};
     return {record, mField.getNextBreak(record)};
+}
+
+// The full script's empty first step shows its line in the format of its marker, which formats the next
+// step's first paragraph as well: an element given to the line goes on a record of its own.
+bool FieldElements::caretInEmptyFirstStep() const
+{
+    return !mField.TextSelected && mField.inEmptyFirstStep(mField.SelStart);
 }
 
 // Whether setElement writes the element into the break record at j, the selection's last one aside.
@@ -201,16 +209,15 @@ void FieldElements::writeElementFormats(int element, int first, int last)
         action = std::make_shared<FormatAction>(&mField, f.SelStart, f.SelLength);
         action->menuText = QStringLiteral("Element Change");
     }
+    if (caretInEmptyFirstStep())
+        f.keepEmptyFirstStepsLine();
     // The dictionary does not change within the call: the format is read once for every break.
     const charProps format = elementFormat(element);
-    int markedStep = 0;
     for (int j = first; j <= last; ++j) {
         if (!writesElementAt(j, last))
             continue;
-        if (f.FullContentMode && f.props[std::max(j, 1)].stepNumber != markedStep) {
-            markedStep = f.props[std::max(j, 1)].stepNumber;
-            f.saveStepChanges(std::max(j, 1));
-        }
+        if (f.FullContentMode)
+            f.saveParagraphChanges(j);
         if (action)
             action->oldStyle.append(f.undo().formatCopy(j));
         copyParagraphFormat(RecordEdits(f).paragraphRecord(j), format);

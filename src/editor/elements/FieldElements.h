@@ -59,6 +59,7 @@ private:
     void leaveElementChange();
     // The steps of setElement and changeElement.
     int elementBreakBefore() const;
+    bool caretInEmptyFirstStep() const;
     std::pair<int, int> caretParagraphBreaks() const;
     bool writesElementAt(int j, int last) const;
     bool elementChangeHandled(int element, int first, int last);

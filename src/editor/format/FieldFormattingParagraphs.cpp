@@ -55,7 +55,7 @@ int FieldFormatting::formatParagraphs(const QString& menuText, bool skipFinalBre
         if (!f.props[j].isLineBreak || (skipFinalBreak && f.TextSelected && j == last))
             continue;
         if (f.FullContentMode)
-            f.saveStepChanges(j);
+            f.saveParagraphChanges(j);
         if (action)
             action->oldStyle.append(snapshot(j));
         write(RecordEdits(f).paragraphRecord(j));
