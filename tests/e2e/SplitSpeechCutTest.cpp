@@ -34,6 +34,40 @@ struct BreakRemoval
 
 const BreakRemoval breakRemovals[] = {{"Edit > Cut", true}, {"Backspace", false}};
 
+// A speech split by Return after a word and its space, and the words in front of that word.
+struct WordBeforeBreak
+{
+    const char* name;
+    int step;
+    QString words;
+    QString word;
+};
+
+const WordBeforeBreak wordsBeforeBreaks[] = {
+    {"step 1, inside its first line", 1, QStringLiteral("Last run of the year. Anyone who "),
+     QStringLiteral("wants")},
+    {"step 3, inside its first line", 3, QStringLiteral("Hold the light "), QStringLiteral("steady")},
+};
+
+// What takes the selected word away, and what it leaves after the words in front of it.
+struct WordRemoval
+{
+    const char* name;
+    enum class By
+    {
+        Cut,
+        Backspace,
+        Typing,
+    } by;
+    const char* leaves;
+};
+
+const WordRemoval wordRemovals[] = {
+    {"Edit > Cut", WordRemoval::By::Cut, ""},
+    {"Backspace", WordRemoval::By::Backspace, ""},
+    {"a letter typed over it", WordRemoval::By::Typing, " x"},
+};
+
 class SplitSpeechSession : public StepSession
 {
 protected:
@@ -91,6 +125,51 @@ protected:
         EXPECT_EQ(paragraphs(scriptField()), whole);
     }
 
+    void takeSelectedWord(WordRemoval::By by)
+    {
+        switch (by) {
+        case WordRemoval::By::Cut:
+            ASSERT_TRUE(choose(QStringLiteral("EditCut")));
+            break;
+        case WordRemoval::By::Backspace:
+            press(Qt::Key_Backspace);
+            break;
+        case WordRemoval::By::Typing:
+            type(QStringLiteral("x"));
+            break;
+        }
+    }
+
+    // Return after a word and the space that follows it, then the caret back before the break and that word
+    // selected by Ctrl+Shift+Left and taken away: the word goes with the space in front of it, and the break
+    // stays, so the paragraph below keeps its own words and element.
+    void expectWordBeforeTheBreakTaken(bool fullScript, const WordBeforeBreak& speech,
+                                       const WordRemoval& removal)
+    {
+        toStep(fullScript, speech.step);
+        caretAfter(speech.words + speech.word + QLatin1Char(' '));
+        press(Qt::Key_Return);
+        settle();
+        const QList<Paragraph> split = paragraphs(scriptField());
+        press(Qt::Key_Left);
+        press(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(scriptField().SelText, speech.word + QLatin1Char(' '));
+        takeSelectedWord(removal.by);
+        settle();
+        QList<Paragraph> expected = split;
+        const qsizetype at =
+            expected.indexOf(Paragraph{ElementTable::Dialogue, speech.words + speech.word + u' '});
+        ASSERT_GE(at, 0) << "no split line ending in " << speech.word.toStdString();
+        expected[at].text = speech.words.chopped(1) + QLatin1String(removal.leaves);
+        EXPECT_EQ(paragraphs(scriptField()), expected);
+        undo();
+        settle();
+        EXPECT_EQ(paragraphs(scriptField()), split);
+        redo();
+        settle();
+        EXPECT_EQ(paragraphs(scriptField()), expected);
+    }
+
     // Each speech split and taken back in the view, each time saved and opened again.
     void splitAndTakeBackEachSpeech(bool fullScript)
     {
@@ -121,4 +200,21 @@ SPLIT_SPEECH_SCENARIO(theBreakTakenBackStepByStepKeepsTheWordsApart)
 SPLIT_SPEECH_SCENARIO(theBreakTakenBackInTheFullScriptKeepsTheWordsApart)
 {
     splitAndTakeBackEachSpeech(true);
+}
+
+// The writer's own gesture: the last word before the break cut, deleted or typed over, at step 1 and a later
+// step, in both views.
+SPLIT_SPEECH_SCENARIO(theWordBeforeTheBreakTakenLeavesTheBreak)
+{
+    openSample(OutlinePages::script);
+    for (const bool fullScript : {false, true}) {
+        for (const WordBeforeBreak& speech : wordsBeforeBreaks) {
+            for (const WordRemoval& removal : wordRemovals) {
+                SCOPED_TRACE(std::string(fullScript ? "Full Script, " : "Step By Step, ") + speech.name +
+                             ", " + removal.name);
+                expectWordBeforeTheBreakTaken(fullScript, speech, removal);
+                undoAll();
+            }
+        }
+    }
 }

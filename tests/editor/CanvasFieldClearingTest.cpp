@@ -136,15 +136,26 @@ TEST(CanvasFieldClearing, aWholeParentheticalInScriptModeLeavesItsNeighboursApar
     }
 }
 
-TEST(CanvasFieldClearing, scriptModeTakesTheBreakAfterTheSelection)
+// A selection of a whole paragraph takes its break too, so that no empty line is left; one of the
+// paragraph's last letters leaves it, or the paragraph below would join the letters in front.
+TEST(CanvasFieldClearing, scriptModeTakesTheBreakAfterAWholeParagraph)
 {
-    TypingFieldHost host([](CanvasField& f) { f.FullContentMode = true; });
-    host.load(para("ab|cd|ef|"), 1);
-    for (int k = 1; k <= 9; ++k)
-        RecordEdits(*host.field)[k].stepNumber = 1;
-    host.field->setSelection(4, 2, false);
-    host.field->editing().Clear();
-    EXPECT_EQ(host.field->Text(), para("ab|ef|"));
+    const struct
+    {
+        int start;
+        int length;
+        QString after;
+    } cases[] = {{4, 2, "ab|ef|"}, {5, 1, "ab|c|ef|"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after.toStdString());
+        TypingFieldHost host([](CanvasField& f) { f.FullContentMode = true; });
+        host.load(para("ab|cd|ef|"), 1);
+        for (int k = 1; k <= 9; ++k)
+            RecordEdits(*host.field)[k].stepNumber = 1;
+        host.field->setSelection(c.start, c.length, false);
+        host.field->editing().Clear();
+        EXPECT_EQ(host.field->Text(), para(c.after));
+    }
 }
 
 struct WordCase

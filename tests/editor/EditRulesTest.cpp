@@ -137,10 +137,16 @@ TEST(EditRulesEntry, ordinaryEditsPassUntouched)
     f.setSelection(20, 12, false);
     EXPECT_TRUE(f.editing().deleteAllowed(QString(), QString()));
     EXPECT_EQ(f.SelLength, 12);
-    // Typing grows over a following break; the paragraph after has the same element, so no takeover.
+    // Typing over a whole paragraph grows over its break; the paragraph after has the same element, so no
+    // takeover. Over the paragraph's last letters alone it leaves the break, which would join "two" to "o".
+    loadScript(host, {{Action, QStringLiteral("one")}, {Action, QStringLiteral("two")}}, 1, 3);
+    EXPECT_TRUE(f.editing().typeAllowed(QStringLiteral("x"), none));
+    EXPECT_EQ(f.SelLength, 4);
     loadScript(host, {{Action, QStringLiteral("one")}, {Action, QStringLiteral("two")}}, 2, 2);
     EXPECT_TRUE(f.editing().typeAllowed(QStringLiteral("x"), none));
-    EXPECT_EQ(f.SelLength, 3);
+    EXPECT_EQ(f.SelLength, 2);
+    EXPECT_TRUE(f.editing().deleteAllowed(QString(), QString()));
+    EXPECT_EQ(f.SelLength, 2);
     EXPECT_EQ(f.Text(), para("one|two|"));
 }
 

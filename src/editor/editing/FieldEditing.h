@@ -109,6 +109,7 @@ private:
     void selectTwoBreaks();
     void widenOverEmptySteps();
     bool selectsParentheticalWithBreakInFront() const;
+    bool takesBreakAfterSelection() const;
     bool keepNeighboursApart(bool callerEdits, bool grewOverParagraphEnd);
 
     // The width of text in the typing style at the display size, unrounded.

@@ -110,9 +110,9 @@ void FieldEditing::adjustForParentheticals(int endElement, int startElement)
 void FieldEditing::adjustForSteps()
 {
     widenOverEmptySteps();
-    // The break after the selection goes with it, but never the marker that closes a step.
+    // The break after a selection of whole paragraphs goes with it, but never the marker that closes a step.
     const int next = mField.SelStart + mField.SelLength;
-    if (mField.charAt(next) == paragraphBreak && !mField.isStepEnd(next - 1) && !mField.isStepEnd(next) &&
+    if (takesBreakAfterSelection() && !mField.isStepEnd(next - 1) && !mField.isStepEnd(next) &&
         !selectsParentheticalWithBreakInFront())
         mField.caret().resizeSelectionEnd(1);
 }

@@ -98,8 +98,7 @@ bool FieldEditing::typeAllowed(const QString& key, std::shared_ptr<ChangeAction>
             return true;
         GuardedReplacement edit(mField, true, key, QString(), &action);
         const bool wholeParenthetical = selectsParentheticalWithBreakInFront();
-        const bool grown =
-            !mField.pasting && mField.charAt(mField.SelStart + mField.SelLength) == paragraphBreak;
+        const bool grown = !mField.pasting && takesBreakAfterSelection();
         if (grown)
             mField.caret().resizeSelectionEnd(1);
         edit.caretTarget = mField.SelStart + static_cast<int>(key.size());
@@ -127,6 +126,17 @@ bool FieldEditing::selectsParentheticalWithBreakInFront() const
            mField.props[mField.SelStart].element() == Parenthetical &&
            mField.SelText.indexOf(paragraphBreak, 1) < 0 &&
            mField.charAt(mField.SelStart + mField.SelLength) == paragraphBreak;
+}
+
+// The break after a selection goes with it only where the selection takes whole paragraphs, from a
+// paragraph's start or from the break in front of one, so that no emptied line is left. Taken after words
+// that stay, it would join the paragraph below to them.
+bool FieldEditing::takesBreakAfterSelection() const
+{
+    const int start = mField.SelStart;
+    const bool wholeParagraphs = start == 1 || mField.charAt(start - 1) == paragraphBreak ||
+                                 mField.charAt(start) == paragraphBreak;
+    return wholeParagraphs && mField.charAt(start + mField.SelLength) == paragraphBreak;
 }
 
 // An edit the caller makes itself over such a paragraph must not take the break after it too: with the
@@ -172,7 +182,7 @@ bool FieldEditing::deleteAllowed(const QString& key, const QString& actionName)
         // that ends with one (it opens the next step's first paragraph): the boundary stays where it is.
         const bool keepsStepEnd =
             mField.FullContentMode && (mField.isStepEnd(next - 1) || mField.isStepEnd(next));
-        const bool grown = mField.charAt(next) == paragraphBreak && !keepsStepEnd;
+        const bool grown = takesBreakAfterSelection() && !keepsStepEnd;
         if (grown)
             mField.caret().resizeSelectionEnd(1);
         edit.caretTarget = mField.SelStart;
