@@ -424,20 +424,30 @@ QString CrossViewEdits::cutLastWordAfterReturnInSpeech(int picked, int line)
     return done + QStringLiteral(", Left, Ctrl+Shift+Left and cut \"%1 \"").arg(word);
 }
 
+// A first line that holds words is emptied first by a cut of the whole line, but not the one paragraph of a
+// step of the full script, whose cut would leave an empty step.
 QString CrossViewEdits::overtypeInEmptiedLine(int picked, const QString& word)
 {
     toPage(script);
     const int step = stepOf(picked);
-    if (!mModel.paragraph(step, 0).isEmpty() || mModel.steps.at(step).elements.isEmpty() ||
-        !caretToStartOfStep(step))
+    const qsizetype paragraphs = mModel.steps.at(step).elements.size();
+    QString done;
+    if (!mModel.paragraph(step, 0).isEmpty()) {
+        const QString line = mModel.paragraph(step, 0);
+        if ((mModel.fullScript && paragraphs == 1) || !cutFirstLine(step))
+            return {};
+        done = QStringLiteral("cut \"%1\" at the start of %2, then ").arg(line, whereIn(step));
+    } else if (paragraphs == 0 || !caretToStartOfStep(step)) {
         return {};
+    }
     press(Qt::Key_Insert);
     type(word);
     press(Qt::Key_Insert);
     settle();
     EXPECT_FALSE(field().OverType) << "the second Insert left overtype on";
     mModel.overtypeFromStart(step, word);
-    return QStringLiteral("Insert, type %1 in the emptied first line of %2, Insert").arg(word, whereIn(step));
+    return done +
+           QStringLiteral("Insert, type %1 in the emptied first line of %2, Insert").arg(word, whereIn(step));
 }
 
 bool CrossViewEdits::caretToStartOfParagraph(int step, int index)

@@ -28,9 +28,10 @@ QStringList CrossViewScenes::sceneListHeadings() const
 }
 
 // Up goes before the row above, down after the row below: before the row after that, or to the end of the
-// script when the row below is the last. A row whose scene would take a step's marker along, or whose
-// place is not a heading's, is left where it is: the move then finds a scene of its own, which the model
-// does not foresee.
+// script when the row below is the last. A row whose scene goes on into the next step, or whose place is
+// not a heading's, is left where it is: the move then finds a scene or a place of its own, which the model
+// does not foresee. Nor does a scene go down past an empty last step: it already ends where the script's
+// last marker stands, which the move takes for the scene's own end, and it stays.
 QString CrossViewScenes::moveShownScene(int picked, bool up)
 {
     const QList<CrossViewModel::SceneRow> rows = mModel.sceneRows();
@@ -39,7 +40,7 @@ QString CrossViewScenes::moveShownScene(int picked, bool up)
     const int target = up ? row - 1 : row + 2;
     const bool toTheEnd = !up && row + 2 == rows.size();
     if (target < 0 || (!toTheEnd && target >= rows.size()) || !mModel.sceneWithinItsStep(rows.at(row)) ||
-        (!toTheEnd && !mModel.opensScene(rows.at(target))))
+        (toTheEnd ? rows.constLast().index < 0 : !mModel.opensScene(rows.at(target))))
         return {};
     const QString heading = mModel.sceneHeadings().at(row);
     clickRow(scenesOf(window()), row);
