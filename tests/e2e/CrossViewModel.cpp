@@ -282,14 +282,6 @@ QList<CrossViewModel::SceneRow> CrossViewModel::sceneRows() const
     return rows;
 }
 
-QStringList CrossViewModel::sceneHeadings() const
-{
-    QStringList headings;
-    for (const SceneRow& row : sceneRows())
-        headings << (opensScene(row) ? paragraph(row.step, row.index).toUpper() : QString());
-    return headings;
-}
-
 bool CrossViewModel::opensScene(const SceneRow& row) const
 {
     return row.index >= 0 && element(row.step, row.index) == ElementTable::SceneHeading;
@@ -315,26 +307,38 @@ bool CrossViewModel::sceneWithinItsStep(const SceneRow& row) const
 
 void CrossViewModel::moveScene(const SceneRow& scene, const std::optional<SceneRow>& before)
 {
-    Step& from = steps[scene.step];
     const int count = sceneEnd(scene) - scene.index;
-    QStringList paragraphs = from.script.split(paragraphEnd);
-    const QStringList moved = paragraphs.mid(scene.index, count);
-    const QList<int> movedElements = from.elements.mid(scene.index, count);
-    paragraphs.remove(scene.index, count);
-    from.elements.remove(scene.index, count);
-    from.script = paragraphs.join(paragraphEnd);
-
     const int step = before ? before->step : int(steps.size()) - 1;
-    Step& into = steps[step];
-    QStringList target = into.script.isEmpty() ? QStringList() : into.script.split(paragraphEnd);
-    int at = before ? before->index : int(target.size());
-    if (step == scene.step && at > scene.index)
+    // The place is counted before the scene leaves it.
+    int at = before ? before->index : -1;
+    if (before && step == scene.step && at > scene.index)
         at -= count;
-    for (int k = 0; k < count; ++k) {
-        target.insert(at + k, moved.at(k));
-        into.elements.insert(at + k, movedElements.at(k));
+    const Step moved = takeParagraphs(scene.step, scene.index, count);
+    insertParagraphs(step, at < 0 ? int(steps.at(step).elements.size()) : at, moved);
+}
+
+CrossViewModel::Step CrossViewModel::takeParagraphs(int step, int index, int count)
+{
+    Step& from = steps[step];
+    QStringList paragraphs = from.script.split(paragraphEnd);
+    const Step taken{
+        {}, {}, paragraphs.mid(index, count).join(paragraphEnd), from.elements.mid(index, count)};
+    paragraphs.remove(index, count);
+    from.elements.remove(index, count);
+    from.script = paragraphs.join(paragraphEnd);
+    return taken;
+}
+
+void CrossViewModel::insertParagraphs(int step, int index, const Step& inserted)
+{
+    Step& into = steps[step];
+    QStringList paragraphs = into.script.isEmpty() ? QStringList() : into.script.split(paragraphEnd);
+    const QStringList added = inserted.script.split(paragraphEnd);
+    for (int k = 0; k < added.size(); ++k) {
+        paragraphs.insert(index + k, added.at(k));
+        into.elements.insert(index + k, inserted.elements.at(k));
     }
-    into.script = target.join(paragraphEnd);
+    into.script = paragraphs.join(paragraphEnd);
 }
 
 void PrintTo(const CrossViewModel::Step& step, std::ostream* out)

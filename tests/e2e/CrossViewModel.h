@@ -98,9 +98,6 @@ public:
     // A row for the start of each step, whatever opens it or when nothing does, and one for each scene
     // heading inside a step.
     QList<SceneRow> sceneRows() const;
-    // What the list shows of each row: a heading's text in capitals, nothing for a row of another
-    // element or of an empty step.
-    QStringList sceneHeadings() const;
     // Whether the row is a scene heading's, emptied or not.
     bool opensScene(const SceneRow& row) const;
     // Whether the row's scene lies in its step alone: it ends at the next heading of its step, or at the
@@ -118,6 +115,12 @@ private:
     bool cutEndsBeforeParenthetical(int step) const;
     // The paragraph after the scene the row opens: the next heading of its step or the step's end.
     int sceneEnd(const SceneRow& row) const;
+    // The paragraphs from `index` on taken out of the step, as the script and elements of a step of
+    // their own.
+    Step takeParagraphs(int step, int index, int count);
+    // The paragraphs of a step's script put before the step's paragraph at `index` (at the end when it is
+    // the count).
+    void insertParagraphs(int step, int index, const Step& inserted);
 };
 
 void PrintTo(const CrossViewModel::Step& step, std::ostream* out);
