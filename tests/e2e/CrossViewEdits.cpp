@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QComboBox>
 
+#include <algorithm>
+
 using namespace OutlinePages;
 
 namespace {
@@ -372,4 +374,88 @@ QString CrossViewEdits::pasteAfterReturnInSpeech(int picked, int line)
         .arg(tail)
         .arg(index + 1)
         .arg(whereIn(step));
+}
+
+// The line wraps at a space, which the Return leaves at the end of the first part; the word is the last
+// of two or more there, of letters alone, so that the keys select it whole with that space. The cut takes
+// the space before it too, which would otherwise end the line, and leaves the break it did not select.
+QString CrossViewEdits::cutLastWordAfterReturnInSpeech(int picked, int line)
+{
+    toPage(script);
+    const int step = stepOf(picked);
+    QList<int> speeches;
+    for (int index = 0; index < mModel.steps.at(step).elements.size(); ++index)
+        if (mModel.element(step, index) == ElementTable::Dialogue)
+            speeches << index;
+    if (speeches.isEmpty())
+        return {};
+    const int index = speeches.at(line % speeches.size());
+    if (!caretToStartOfParagraph(step, index))
+        return {};
+    const int start = field().SelStart;
+    press(Qt::Key_End);
+    const QString text = mModel.paragraph(step, index);
+    const QString head = text.left(field().SelStart - start);
+    const QString word = head.chopped(1).section(QLatin1Char(' '), -1);
+    const auto letters = [](const QString& w) {
+        return std::all_of(w.begin(), w.end(), [](QChar c) { return c.isLetter(); });
+    };
+    if (head.size() == text.size() || !head.endsWith(QLatin1Char(' ')) || word.isEmpty() || !letters(word) ||
+        head.size() < word.size() + 2 || head.at(head.size() - word.size() - 2) != QLatin1Char(' '))
+        return {};
+    press(Qt::Key_Return);
+    settle();
+    mModel.setParagraph(step, index, head);
+    mModel.insertParagraph(step, index + 1, text.mid(head.size()), ElementTable::Dialogue);
+    const QString done = QStringLiteral("Return at the end of the first line of line %1 of %2")
+                             .arg(index + 1)
+                             .arg(whereIn(step));
+    press(Qt::Key_Left);
+    press(Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier);
+    if (field().SelText != word + QLatin1Char(' ')) {
+        ADD_FAILURE() << "after " << done.toStdString() << ", the keys selected \""
+                      << field().SelText.toStdString() << "\"";
+        return {};
+    }
+    choose(QStringLiteral("EditCut"));
+    settle();
+    mClip.reset();
+    mModel.setParagraph(step, index, head.chopped(word.size() + 2));
+    return done + QStringLiteral(", Left, Ctrl+Shift+Left and cut \"%1 \"").arg(word);
+}
+
+// A first line that holds words is emptied first by a cut of the whole line, but not the one paragraph of a
+// step of the full script, whose cut would leave an empty step.
+QString CrossViewEdits::overtypeInEmptiedLine(int picked, const QString& word)
+{
+    toPage(script);
+    const int step = stepOf(picked);
+    const qsizetype paragraphs = mModel.steps.at(step).elements.size();
+    QString done;
+    if (!mModel.paragraph(step, 0).isEmpty()) {
+        const QString line = mModel.paragraph(step, 0);
+        if ((mModel.fullScript && paragraphs == 1) || !cutFirstLine(step))
+            return {};
+        done = QStringLiteral("cut \"%1\" at the start of %2, then ").arg(line, whereIn(step));
+    } else if (paragraphs == 0 || !caretToStartOfStep(step)) {
+        return {};
+    }
+    press(Qt::Key_Insert);
+    type(word);
+    press(Qt::Key_Insert);
+    settle();
+    EXPECT_FALSE(field().OverType) << "the second Insert left overtype on";
+    mModel.overtypeFromStart(step, word);
+    return done +
+           QStringLiteral("Insert, type %1 in the emptied first line of %2, Insert").arg(word, whereIn(step));
+}
+
+bool CrossViewEdits::caretToStartOfParagraph(int step, int index)
+{
+    if (index == 0)
+        return caretToStartOfStep(step);
+    if (!caretToEndOfParagraph(step, index - 1))
+        return false;
+    press(Qt::Key_Right);
+    return paragraphAtCaret(step) == index;
 }

@@ -8,7 +8,8 @@
 // The gestures of a cross-view walk that edit the script and the titles by the keys and the Edit menu:
 // words typed, words and lines at a step's first line cut, copied, pasted and typed again with another
 // element, a selection across two steps, a whole step cut and pasted elsewhere, a speech pasted after a
-// Return. Each changes the model as the writer expects and hands back what it did, nothing when it found
+// Return, a speech split by a Return and the last word before it cut, a word overtyped in an emptied first
+// line. Each changes the model as the writer expects and hands back what it did, nothing when it found
 // nothing to act on.
 class CrossViewEdits : public CrossViewCommands
 {
@@ -47,6 +48,12 @@ protected:
     QString cutWholeStep(int picked, int pastedInto);
     // The end of a speech's line cut from inside a word, a Return there and the cut pasted after it.
     QString pasteAfterReturnInSpeech(int picked, int line);
+    // A Return at the end of the first line a speech's paragraph wraps onto, then the last word before it
+    // selected by the keys and cut.
+    QString cutLastWordAfterReturnInSpeech(int picked, int line);
+    // Overtype switched on by the Insert key in a step's emptied first line, a word typed and overtype
+    // switched off again.
+    QString overtypeInEmptiedLine(int picked, const QString& word);
 
 private:
     CanvasField& field() const { return scriptField(); }
@@ -56,6 +63,7 @@ private:
     bool meetsOpenStepEdgeFault(int step, const QString& words) const;
     bool cutFirstLine(int step);
     bool pasteFirstWords(int step);
+    bool caretToStartOfParagraph(int step, int index);
     void pressTab(int step);
     void chooseElement(int step, int index, int element);
     QString whereIn(int step) const;

@@ -243,6 +243,104 @@ void CrossViewModel::pasteScript(int step, const Step& pasted)
     target.elements = pasted.elements + target.elements;
 }
 
+void CrossViewModel::overtypeFromStart(int step, const QString& typed)
+{
+    Step& changed = steps[step];
+    QString& script = changed.script;
+    qsizetype at = 0;
+    for (const QChar key : typed) {
+        if (at == script.size()) {
+            if (fullScript)
+                return;
+            script += key;
+        } else if (script.at(at) != paragraphEnd) {
+            script[at] = key;
+        } else if (changed.elements.value(0) == changed.elements.value(1)) {
+            // Every break passed joins the paragraph after it to the first, whose element stays.
+            script[at] = key;
+            changed.elements.removeAt(1);
+        } else {
+            return;
+        }
+        ++at;
+    }
+}
+
+QList<CrossViewModel::SceneRow> CrossViewModel::sceneRows() const
+{
+    QList<SceneRow> rows;
+    for (int step = 0; step < steps.size(); ++step) {
+        if (steps.at(step).script.isEmpty()) {
+            rows << SceneRow{step, -1};
+            continue;
+        }
+        rows << SceneRow{step, 0};
+        for (int index = 1; index < steps.at(step).elements.size(); ++index)
+            if (element(step, index) == ElementTable::SceneHeading)
+                rows << SceneRow{step, index};
+    }
+    return rows;
+}
+
+bool CrossViewModel::opensScene(const SceneRow& row) const
+{
+    return row.index >= 0 && element(row.step, row.index) == ElementTable::SceneHeading;
+}
+
+int CrossViewModel::sceneEnd(const SceneRow& row) const
+{
+    const int count = int(steps.at(row.step).elements.size());
+    int end = row.index + 1;
+    while (end < count && element(row.step, end) != ElementTable::SceneHeading)
+        ++end;
+    return end;
+}
+
+bool CrossViewModel::sceneWithinItsStep(const SceneRow& row) const
+{
+    if (!opensScene(row))
+        return false;
+    const int next = row.step + 1;
+    return sceneEnd(row) < steps.at(row.step).elements.size() || next == steps.size() ||
+           steps.at(next).script.isEmpty() || element(next, 0) == ElementTable::SceneHeading;
+}
+
+void CrossViewModel::moveScene(const SceneRow& scene, const std::optional<SceneRow>& before)
+{
+    const int count = sceneEnd(scene) - scene.index;
+    const int step = before ? before->step : int(steps.size()) - 1;
+    // The place is counted before the scene leaves it.
+    int at = before ? before->index : -1;
+    if (before && step == scene.step && at > scene.index)
+        at -= count;
+    const Step moved = takeParagraphs(scene.step, scene.index, count);
+    insertParagraphs(step, at < 0 ? int(steps.at(step).elements.size()) : at, moved);
+}
+
+CrossViewModel::Step CrossViewModel::takeParagraphs(int step, int index, int count)
+{
+    Step& from = steps[step];
+    QStringList paragraphs = from.script.split(paragraphEnd);
+    const Step taken{
+        {}, {}, paragraphs.mid(index, count).join(paragraphEnd), from.elements.mid(index, count)};
+    paragraphs.remove(index, count);
+    from.elements.remove(index, count);
+    from.script = paragraphs.join(paragraphEnd);
+    return taken;
+}
+
+void CrossViewModel::insertParagraphs(int step, int index, const Step& inserted)
+{
+    Step& into = steps[step];
+    QStringList paragraphs = into.script.isEmpty() ? QStringList() : into.script.split(paragraphEnd);
+    const QStringList added = inserted.script.split(paragraphEnd);
+    for (int k = 0; k < added.size(); ++k) {
+        paragraphs.insert(index + k, added.at(k));
+        into.elements.insert(index + k, inserted.elements.at(k));
+    }
+    into.script = paragraphs.join(paragraphEnd);
+}
+
 void PrintTo(const CrossViewModel::Step& step, std::ostream* out)
 {
     *out << "\n    \"" << step.title.toStdString() << "\" / \"" << step.summary.toStdString() << "\" / \""

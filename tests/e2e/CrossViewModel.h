@@ -82,6 +82,30 @@ public:
     // A whole step's script pasted at the start of a step: its paragraphs before the step's own, the
     // first of them in place of an empty first paragraph.
     void pasteScript(int step, const Step& pasted);
+    // Keys typed in overtype from the start of a step: each takes the place of the character after the
+    // caret, a paragraph break only between two paragraphs of one element. A key that may not overtype
+    // types nothing and leaves the caret where it stands, as the full script's marker at the step's end
+    // does; step by step the text's end takes the keys as typing does.
+    void overtypeFromStart(int step, const QString& typed);
+
+    // --- the full script's scene list ---
+    // A row of the list: the step it lies in and the index of its paragraph there, -1 for an empty step.
+    struct SceneRow
+    {
+        int step = 0;
+        int index = -1;
+    };
+    // A row for the start of each step, whatever opens it or when nothing does, and one for each scene
+    // heading inside a step.
+    QList<SceneRow> sceneRows() const;
+    // Whether the row is a scene heading's, emptied or not.
+    bool opensScene(const SceneRow& row) const;
+    // Whether the row's scene lies in its step alone: it ends at the next heading of its step, or at the
+    // step's end where the next step opens with a heading or holds nothing, or where none follows.
+    bool sceneWithinItsStep(const SceneRow& row) const;
+    // The row's scene moved with its elements before the paragraph of another row, which then belongs
+    // to that row's step, or to the end of the last step when there is none.
+    void moveScene(const SceneRow& scene, const std::optional<SceneRow>& before);
 
 private:
     // An empty step just before is taken into a whole cut of the step, which then begins with that step's
@@ -89,6 +113,14 @@ private:
     bool cutTakesEmptyStepBefore(int step) const;
     // The step and the next both open with a parenthetical, and a whole cut of the step begins with its own.
     bool cutEndsBeforeParenthetical(int step) const;
+    // The paragraph after the scene the row opens: the next heading of its step or the step's end.
+    int sceneEnd(const SceneRow& row) const;
+    // The paragraphs from `index` on taken out of the step, as the script and elements of a step of
+    // their own.
+    Step takeParagraphs(int step, int index, int count);
+    // The paragraphs of a step's script put before the step's paragraph at `index` (at the end when it is
+    // the count).
+    void insertParagraphs(int step, int index, const Step& inserted);
 };
 
 void PrintTo(const CrossViewModel::Step& step, std::ostream* out);

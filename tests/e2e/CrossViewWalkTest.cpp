@@ -1,4 +1,4 @@
-#include "CrossViewEdits.h"
+#include "CrossViewScenes.h"
 
 #include "support/WalkSeeds.h"
 
@@ -7,21 +7,23 @@
 
 #include <random>
 
-// A seeded walk across the pages and the two views of the script over the sample project: words typed
-// into the selected step's script, into any step of the full script and into the selected step's title,
-// words at a step's first line cut, copied and pasted through the Edit menu in either view, a step's first
-// line cut, typed again and given another element by Tab, Return or the element box, a selection across
-// two steps taken from the full script to Step By Step, a whole step cut with its closing break and pasted
-// at another's start, the end of a speech's line cut from inside a word and pasted after a Return there,
-// both Script View items, Find & Replace's Replace All and Find then Replace, Spelling's Replace and Replace
-// All, Add, Delete (of the last step or of the step holding the caret) and Move Step on the outline page,
-// Copy and Paste Step there or step by step on the script page, Add or Paste Step with the full script shown
-// and undone from it, the way back to the script page, Save, Save then File > Open of the same file, and runs
-// of one to four Undo or Redo; each checked against a model of every step's title, summary, script and the
-// element of each of its paragraphs, an emptied first one's included, as the step's row would take it and
-// as the field reads it (a run of Undo or Redo against the model kept under the undo index it reaches);
-// then everything undone and redone, saved, opened again and seen in each view. Each seed runs in each
-// view of the script, in a process of its own over a fresh copy of the sample project.
+// A seeded walk across the pages and the two views of the script over the sample project: words typed into
+// the selected step's script, into any step of the full script and into the selected step's title, words at a
+// step's first line cut, copied and pasted through the Edit menu in either view, a step's first line cut,
+// typed again and given another element by Tab, Return or the element box, a selection across two steps taken
+// from the full script to Step By Step, a whole step cut with its closing break and pasted at another's
+// start, the end of a speech's line cut from inside a word and pasted after a Return there, a Return at the
+// end of a speech's first line and the last word before it cut, a word overtyped in an emptied first line, a
+// scene moved up or down by the scene list and the console's arrows, the cards page shown and left, both
+// Script View items, Find & Replace's Replace All and Find then Replace, Spelling's Replace and Replace All,
+// Add, Delete (of the last step or of the step holding the caret) and Move Step on the outline page, Copy and
+// Paste Step there or step by step on the script page, Add or Paste Step with the full script shown and
+// undone from it, the way back to the script page, Save, Save then File > Open of the same file, and runs of
+// one to four Undo or Redo; each checked against a model of every step's title, summary, script and the
+// element of each of its paragraphs, an emptied first one's included, as the step's row would take it and as
+// the field reads it (a run of Undo or Redo against the model kept under the undo index it reaches); then
+// everything undone and redone, saved, opened again and seen in each view. Each seed runs in each view of the
+// script, in a process of its own over a fresh copy of the sample project.
 namespace {
 
 using namespace OutlinePages;
@@ -64,6 +66,10 @@ enum class Kind
     Reopen,
     UndoRun,
     RedoRun,
+    MoveScene,
+    CutLastWordAfterReturnInSpeech,
+    OvertypeInEmptiedLine,
+    ShowCards,
 };
 
 // The kinds the walks draw from, weighted as a writer works: typing most, the rarer commands less.
@@ -96,19 +102,26 @@ const Kind walkedKinds[] = {Kind::Type,
                             Kind::UndoRun,
                             Kind::RedoRun};
 
+// The kinds that come between those, one in every eight actions or so, from a generator of their own: each
+// seed still plays the kinds it drew from the list above in the order it drew them.
+const Kind betweenKinds[] = {Kind::MoveScene, Kind::CutLastWordAfterReturnInSpeech,
+                             Kind::OvertypeInEmptiedLine, Kind::ShowCards};
+
 // The ways a first line typed again gets another element.
 const CrossViewEdits::Retyping retypings[] = {CrossViewEdits::Retyping::TabInTheEmptyLine,
                                               CrossViewEdits::Retyping::ElementBoxBeforeTyping,
                                               CrossViewEdits::Retyping::ElementBoxAfterTyping,
                                               CrossViewEdits::Retyping::ReturnAfterTyping};
 
-// One gesture of the writer: `step` picks the step typed into, whose first words are cut, copied, pasted
-// or typed again, the step cut whole in the full script, or the step clicked; `word` the typed word a
+// One gesture of the writer: `step` picks the step typed into, whose first words are cut, copied, pasted,
+// typed again or overtyped, whose speech is split, the step cut whole in the full script, or the step
+// clicked; `word` the typed word a
 // replacement finds (among the words the steps hold), how many times Undo or Redo is pressed, how a first
-// line typed again gets its element, or the step a whole step is pasted into; `either` the view (the full
-// script when set), the way a step moves (up when set), the step deleted (the last one when set, else the
-// one holding the caret), the words cut or copied (the whole first line when set, else its first word) or
-// the step command undone (Paste Step when set, else Add Step).
+// line typed again gets its element, the step a whole step is pasted into, the speech's line split or the
+// scene list's row moved; `either` the view (the full script when set), the way a step or a scene moves (up
+// when set), the step deleted (the last one when set, else the one holding the caret), the words cut or
+// copied (the whole first line when set, else its first word) or the step command undone (Paste Step when
+// set, else Add Step).
 struct Action
 {
     Kind kind;
@@ -117,7 +130,7 @@ struct Action
     bool either = false;
 };
 
-class CrossViewWalk : public CrossViewEdits
+class CrossViewWalk : public CrossViewScenes
 {
 public:
     // The seeds the walks run, each a stage in Step By Step and one in Full Script; the suite runs whole
@@ -206,6 +219,10 @@ private:
             return cutWholeStep(step, action.word);
         case Kind::PasteAfterReturnInSpeech:
             return pasteAfterReturnInSpeech(step, action.word);
+        case Kind::CutLastWordAfterReturnInSpeech:
+            return cutLastWordAfterReturnInSpeech(step, action.word);
+        case Kind::OvertypeInEmptiedLine:
+            return overtypeInEmptiedLine(step, token(mTyped++));
         default:
             return typeTitle(token(mTyped++));
         }
@@ -250,6 +267,10 @@ private:
         }
         case Kind::Reopen:
             return reopenHere();
+        case Kind::MoveScene:
+            return moveScene(action.word, action.either);
+        case Kind::ShowCards:
+            return showCards();
         case Kind::UndoRun:
         case Kind::RedoRun:
             return undoRun(1 + action.word % 4, action.kind == Kind::UndoRun);
@@ -295,11 +316,20 @@ private:
     void walk(unsigned seed, bool fullScript, int count)
     {
         std::mt19937 random(seed);
-        const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        std::mt19937 between(~seed);
+        const auto draw = [](std::mt19937& from, int n) {
+            return static_cast<int>(from() % static_cast<unsigned>(n));
+        };
+        const auto pick = [&](int n) { return draw(random, n); };
+        const auto pickBetween = [&](int n) { return draw(between, n); };
         QList<Action> actions;
-        for (int k = 0; k < count; ++k)
+        for (int k = 0; k < count; ++k) {
             actions << Action{walkedKinds[pick(int(std::size(walkedKinds)))], pick(1000), pick(1000),
                               pick(2) == 1};
+            if (pickBetween(8) == 0)
+                actions << Action{betweenKinds[pickBetween(int(std::size(betweenKinds)))], pickBetween(1000),
+                                  pickBetween(1000), pickBetween(2) == 1};
+        }
         playActions(QStringLiteral("seed %1 from %2 (STORYLOOM_WALK_SEEDS=1 STORYLOOM_WALK_FIRST_SEED=%1 "
                                    "replays it)")
                         .arg(seed)
