@@ -115,13 +115,12 @@ const CrossViewEdits::Retyping retypings[] = {CrossViewEdits::Retyping::TabInThe
 
 // One gesture of the writer: `step` picks the step typed into, whose first words are cut, copied, pasted,
 // typed again or overtyped, whose speech is split, the step cut whole in the full script, or the step
-// clicked; `word` the typed word a
-// replacement finds (among the words the steps hold), how many times Undo or Redo is pressed, how a first
-// line typed again gets its element, the step a whole step is pasted into, the speech's line split or the
-// scene list's row moved; `either` the view (the full script when set), the way a step or a scene moves (up
-// when set), the step deleted (the last one when set, else the one holding the caret), the words cut or
-// copied (the whole first line when set, else its first word) or the step command undone (Paste Step when
-// set, else Add Step).
+// clicked; `word` the typed word a replacement finds (among the words the steps hold), how many times Undo
+// or Redo is pressed, how a first line typed again gets its element, the step a whole step is pasted into,
+// the speech's line split or the scene list's row moved; `either` the view (the full script when set), the
+// way a step or a scene moves (up when set), the step deleted (the last one when set, else the one holding
+// the caret), the words cut or copied (the whole first line when set, else its first word) or the step
+// command undone (Paste Step when set, else Add Step).
 struct Action
 {
     Kind kind;
