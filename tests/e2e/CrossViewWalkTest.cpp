@@ -136,8 +136,10 @@ public:
     // walks so that a new fault shows at once. 3020 cuts a step that opens with a parenthetical whole
     // after an empty step, which the cut takes in; 3378 cuts so a step that opens with a parenthetical and
     // ends in a speech, whose speaker's cue then opens the next step, which goes on with a parenthetical;
-    // 3503 cuts a step that opens with a parenthetical whole before another that opens with one.
-    static QList<unsigned> seeds() { return walkSeeds({5, 8, 21, 3020, 3378, 3503}); }
+    // 3503 cuts a step that opens with a parenthetical whole before another that opens with one; 5 and 3378
+    // also cut the last word before a speech's new break, and 4010 moves a scene beside a later step's
+    // emptied heading.
+    static QList<unsigned> seeds() { return walkSeeds({5, 8, 21, 3020, 3378, 3503, 4010}); }
     static int stages() { return 2 * int(seeds().size()); }
 
 protected:
