@@ -136,17 +136,6 @@ protected:
         expectSavedAndReopened(moved);
     }
 
-    // Undo gives back the paragraphs before the last command, and redo those it left.
-    void expectUndoneAndRedone(const QList<Paragraph>& before, const QList<Paragraph>& after)
-    {
-        undo();
-        settle();
-        EXPECT_EQ(paragraphs(scriptField()), before);
-        redo();
-        settle();
-        EXPECT_EQ(paragraphs(scriptField()), after);
-    }
-
     // The scenario step by step and then in the full script, the first step shown each time, given the
     // gesture that puts the caret at the start of the step's first line; each view's edits are undone.
     void inEitherView(const std::function<void(const std::function<void()>& toTheFirstLine)>& scenario)

@@ -116,12 +116,7 @@ protected:
         ASSERT_EQ(paragraphs(scriptField()), emptied);
         moveTheScene(move.gesture);
         EXPECT_EQ(paragraphs(scriptField()), expected);
-        undo();
-        settle();
-        EXPECT_EQ(paragraphs(scriptField()), emptied);
-        redo();
-        settle();
-        EXPECT_EQ(paragraphs(scriptField()), expected);
+        expectUndoneAndRedone(emptied, expected);
         expectSavedAndReopened(expected);
     }
 };

@@ -97,18 +97,6 @@ protected:
         ASSERT_EQ(field.SelStart, end);
     }
 
-    // The script after an edit, then one undo giving back the script before it and one redo the edit again.
-    void expectUndoneAndRedone(const QList<Paragraph>& before, const QList<Paragraph>& after)
-    {
-        EXPECT_EQ(paragraphs(scriptField()), after);
-        undo();
-        settle();
-        EXPECT_EQ(paragraphs(scriptField()), before);
-        redo();
-        settle();
-        EXPECT_EQ(paragraphs(scriptField()), after);
-    }
-
     // Return after the speech's words, the break it made selected by Ctrl+Shift+Left and taken away: the
     // script as it was, and one undo gives the split back.
     void expectSplitTakenBack(bool fullScript, const SplitSpeech& speech, const BreakRemoval& removal)
@@ -128,6 +116,7 @@ protected:
         else
             press(Qt::Key_Backspace);
         settle();
+        EXPECT_EQ(paragraphs(scriptField()), whole);
         expectUndoneAndRedone(split, whole);
     }
 
@@ -167,6 +156,7 @@ protected:
             expected.indexOf(Paragraph{ElementTable::Dialogue, speech.words + speech.word + u' '});
         ASSERT_GE(at, 0) << "no split line ending in " << speech.word.toStdString();
         expected[at].text = speech.words.chopped(1) + QLatin1String(removal.leaves);
+        EXPECT_EQ(paragraphs(scriptField()), expected);
         expectUndoneAndRedone(split, expected);
     }
 

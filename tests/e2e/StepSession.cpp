@@ -89,3 +89,13 @@ void StepSession::expectSavedAndReopened(const QList<Paragraph>& expected)
     saveAndReopenInTheFullScript(QStringLiteral("Edge.slp"));
     EXPECT_EQ(paragraphs(scriptField()), expected);
 }
+
+void StepSession::expectUndoneAndRedone(const QList<Paragraph>& before, const QList<Paragraph>& after)
+{
+    undo();
+    settle();
+    EXPECT_EQ(paragraphs(scriptField()), before);
+    redo();
+    settle();
+    EXPECT_EQ(paragraphs(scriptField()), after);
+}

@@ -29,4 +29,7 @@ protected:
     void addThirdStepOpeningWithTheCue(const QString& cue);
     // Saved under a new name and opened again: the full script's paragraphs are the expected ones.
     void expectSavedAndReopened(const QList<ProjectView::Paragraph>& expected);
+    // Undo gives back the paragraphs before the last command, and redo those it left.
+    void expectUndoneAndRedone(const QList<ProjectView::Paragraph>& before,
+                               const QList<ProjectView::Paragraph>& after);
 };

@@ -134,8 +134,8 @@ bool FieldEditing::selectsParentheticalWithBreakInFront() const
 bool FieldEditing::takesBreakAfterSelection() const
 {
     const int start = mField.SelStart;
-    const bool wholeParagraphs = start == 1 || mField.charAt(start - 1) == paragraphBreak ||
-                                 mField.charAt(start) == paragraphBreak;
+    const bool wholeParagraphs =
+        start == 1 || mField.charAt(start - 1) == paragraphBreak || mField.charAt(start) == paragraphBreak;
     return wholeParagraphs && mField.charAt(start + mField.SelLength) == paragraphBreak;
 }
 
@@ -189,8 +189,9 @@ bool FieldEditing::deleteAllowed(const QString& key, const QString& actionName)
         edit.startElement = mField.formatting().elements().getPreviousElement();
         // The break grown over opens the paragraph after the cut, which keeps its own element, General too:
         // read as the start's, the cut would take that break and hand the paragraph the cut line's element.
-        edit.endElement = grown && next <= mField.propsBound() ? mField.props[next].element()
-                                                               : selectionEndElement(mField, edit.startElement);
+        edit.endElement = grown && next <= mField.propsBound()
+                              ? mField.props[next].element()
+                              : selectionEndElement(mField, edit.startElement);
         edit.spansSteps = mField.multiStepSelection();
         const int end = edit.endElement;
         const bool takeOver = end != edit.startElement ||
