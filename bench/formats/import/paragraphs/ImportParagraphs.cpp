@@ -3,7 +3,11 @@
 //   script IN OUT         a PDF imported as a script split into steps: every step's paragraphs in order
 //   outline IN OUT        a PDF imported as an outline: each step's title, then its text's paragraphs
 //   fdx IN OUT            an FDX file imported: every step's paragraphs in order
-//   script-pdf IN OUT     an FDX file imported, then written as our own PDF of its script
+//   script-pdf IN OUT     an FDX file imported, then written as our own PDF of its script with its steps'
+//                         titles and numbers and its scene numbers
+//   script-pdf-VARIANT IN OUT   the same, written as a writer exports it from the wizard's first choices
+//                         ("as-it-is"), or with one of them changed: "content-only", "scene-numbers",
+//                         "no-step-numbers"
 //   outline-pdf IN OUT    a project opened, its outline written as our own PDF, and its steps' titles
 //                         and texts as OUT.txt beside it
 // The import runs as File > Import runs it, in the main window main() builds, every message answered at once.
@@ -31,7 +35,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -79,19 +83,52 @@ bool writeLines(const QString& path, const QStringList& lines)
     return true;
 }
 
-void exportPdf(OutlineWindow& window, const char* action, std::initializer_list<const char*> options,
-               const QString& path)
+void exportPdf(OutlineWindow& window, const char* action, const QStringList& options, const QString& path)
 {
     auto job = std::make_shared<ExportJob>();
     job->gathered.action = QLatin1String(action);
-    for (const char* option : options)
-        job->gathered.options.setValue(QLatin1String(option), true);
+    for (const QString& option : options)
+        job->gathered.options.setValue(option, true);
     job->ExportFile = FolderItem(path);
     job->exportSteps = QList<bool>(window.OutlineList->ListCount(), true);
     window.runExport(QStringLiteral("OutlinePDF"), job);
     QDeadlineTimer deadline(60000);
     while (window.deferredActions().GlitchTimer->isActive() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+QStringList optionList(const char* keys)
+{
+    return QString::fromLatin1(keys).split(u' ', Qt::SkipEmptyParts);
+}
+
+// The options of a script-pdf job's export, by its mode; none for another mode. A variant is the Script
+// export's first choices in the wizard for a PDF (steps' titles and texts, the title page, the page header,
+// step numbers, each title in its own colour, bookmarks), as it is or with one of them changed.
+std::optional<QStringList> scriptPdfOptions(const QString& mode)
+{
+    if (mode == QLatin1String("script-pdf"))
+        return optionList("pdf titlecontent numbering scenenumbering");
+    struct Variant
+    {
+        const char* mode;
+        const char* taken;
+        const char* added;
+    };
+    static const Variant variants[] = {
+        {"script-pdf-as-it-is", "", ""},
+        {"script-pdf-content-only", "titlecontent", "content"},
+        {"script-pdf-scene-numbers", "", "scenenumbering"},
+        {"script-pdf-no-step-numbers", "numbering", ""},
+    };
+    for (const Variant& variant : variants) {
+        if (mode != QLatin1String(variant.mode))
+            continue;
+        QStringList options = optionList("pdf titlecontent titlepage header numbering default bookmarks");
+        options.removeOne(QLatin1String(variant.taken));
+        return options << optionList(variant.added);
+    }
+    return std::nullopt;
 }
 
 bool runJob(OutlineWindow& window, const QString& mode, const QString& in, const QString& out)
@@ -105,14 +142,14 @@ bool runJob(OutlineWindow& window, const QString& mode, const QString& in, const
         importFile(window, in, "FDX", false);
         return writeLines(out, stepParagraphs(*window.OutlineList, false));
     }
-    if (mode == QLatin1String("script-pdf")) {
+    if (const std::optional<QStringList> options = scriptPdfOptions(mode)) {
         importFile(window, in, "FDX", false);
-        exportPdf(window, "Script", {"pdf", "titlecontent", "numbering", "scenenumbering"}, out);
+        exportPdf(window, "Script", *options, out);
         return QFile::exists(out);
     }
     if (mode == QLatin1String("outline-pdf")) {
         Methods::OpenOutline(FolderItem(in), QStringLiteral("Recent"));
-        exportPdf(window, "Outline", {"pdf", "titlecontent"}, out);
+        exportPdf(window, "Outline", optionList("pdf titlecontent"), out);
         return QFile::exists(out) && writeLines(out + QStringLiteral(".txt"),
                                                 stepParagraphs(*window.OutlineList, true));
     }
