@@ -538,14 +538,38 @@ bool startsRightAfterSentence(const pdfLine& line, const Assembly& assembly)
 }
 
 // A speech its writer split into lines of verse, each a paragraph of its own: the line above opened such a
-// piece a line long on its page and ends its clause, and the line opens with a capital as a verse line
-// does. Its longest line leaves no room the wrap could have used, so the room on it tells nothing.
+// piece a line long on its page where its writer broke the speech's line, and ends its clause, and the line
+// opens with a capital as a verse line does. Its longest line leaves no room the wrap could have used, so
+// the room on it tells nothing. Action, and a paragraph a blank line under the one above, are wrapped
+// prose whose sentence may end where the wrap did.
 bool goesOnWithVerse(const pdfLine& line, const Assembly& assembly)
 {
     const auto& above = assembly.above;
-    return above && !above->onPageBefore && above->keepsIndent && above->paragraphRight == 0 &&
-           std::abs(line.x - above->line.x) <= 1 && endsClause(above->line.text) && !line.text.isEmpty() &&
-           line.text.front().isUpper() && holdsSmallLetter(line.text);
+    return above && !above->onPageBefore && above->keepsIndent && above->writersBreak && above->inSpeech &&
+           above->paragraphRight == 0 && std::abs(line.x - above->line.x) <= 1 &&
+           endsClause(above->line.text) && !line.text.isEmpty() && line.text.front().isUpper() &&
+           holdsSmallLetter(line.text);
+}
+
+// A cue over its speech: a line of capitals, or a name the program marks as continued.
+bool readsAsCue(const QString& text)
+{
+    return (holdsLetter(text) && !holdsSmallLetter(text) && !opensScene(text)) ||
+           ContinuedCue::endsText(text);
+}
+
+// The line stands in a speech: a line under a cue that is a line of its own, or under a line of a speech at
+// another indent (a parenthetical's, or the line of a cue set left of its speech), or it goes on with a line
+// of one, joined to it or keeping its indent.
+bool standsInSpeech(const pdfLine& line, bool goesOnAbove, bool joined, const Assembly& assembly)
+{
+    const auto& above = assembly.above;
+    if (!above)
+        return false;
+    const bool offIndent = std::abs(above->line.x - line.x) > 1;
+    const bool underCue = !joined && standsALineUnder(above->line, line) &&
+                          (readsAsCue(above->line.text) || (offIndent && above->inSpeech));
+    return underCue || (goesOnAbove && above->inSpeech);
 }
 
 bool startsAfterSentenceSpace(const pdfLine& line, const Assembly& assembly);
@@ -566,17 +590,31 @@ bool opensOutlineParagraph(const pdfLine& line, const Assembly& assembly)
     return offIndent || parenthetical;
 }
 
-bool breaksParagraph(const pdfLine& line, bool furniture, const PagePass& pass, const Assembly& assembly)
+// The break the layout shows before a line: none, a paragraph's, or its writer's within a speech's or a
+// paragraph's lines, a line under the line above (LineAbove::writersBreak).
+enum class LayoutBreak
+{
+    none,
+    paragraph,
+    writers,
+};
+
+LayoutBreak breakBefore(const pdfLine& line, bool furniture, const PagePass& pass, const Assembly& assembly)
 {
     const int extra = line.y < pass.previousY - pass.spacing ? pass.previousY - pass.spacing - line.y : 0;
     const bool startsLeft = assembly.previousX - line.x > 3 && !ContinuedCue::endsText(assembly.lastLineText);
     const bool widerGap = pass.spacing > 0 && extra >= 3 && !furniture;
     const bool afterSentence = pass.spacing == 0 && line.y < pass.previousY && line.x == assembly.previousX &&
                                assembly.lastLineText.endsWith(u'.');
-    const bool endedAbove = !furniture && firstWordWouldHaveFitted(line, pass, assembly);
-    return startsLeft || widerGap || afterSentence || endedAbove ||
-           (!furniture && (startsRightAfterSentence(line, assembly) || followsDashAtFoot(line, assembly) ||
-                           goesOnWithVerse(line, assembly) || opensOutlineParagraph(line, assembly)));
+    const bool writersBreak =
+        !furniture && (firstWordWouldHaveFitted(line, pass, assembly) || goesOnWithVerse(line, assembly));
+    if (writersBreak && !widerGap)
+        return LayoutBreak::writers;
+    const bool breaks =
+        startsLeft || widerGap || afterSentence ||
+        (!furniture && (startsRightAfterSentence(line, assembly) || followsDashAtFoot(line, assembly) ||
+                        opensOutlineParagraph(line, assembly)));
+    return breaks ? LayoutBreak::paragraph : LayoutBreak::none;
 }
 
 // The line written last is the body line above the next one, with its page's width at its indent; a mark
@@ -649,8 +687,10 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
         assembly.above.reset();
     }
     const bool opensStep = line.opensStep && !assembly.resultText.isEmpty();
-    const bool layoutBreaks = !titleLine && !paragraphEnds && !opensColumn && !opensStep &&
-                              !line.goesOnTitle && breaksParagraph(line, furniture, pass, assembly);
+    const LayoutBreak layoutBreak = titleLine || paragraphEnds || opensColumn || opensStep || line.goesOnTitle
+                                        ? LayoutBreak::none
+                                        : breakBefore(line, furniture, pass, assembly);
+    const bool layoutBreaks = layoutBreak != LayoutBreak::none;
     const bool breaks = titleLine || paragraphEnds || opensColumn || opensStep || layoutBreaks;
     const Join join = breaks || furniture ? Join::none
                       : line.goesOnTitle  ? Join::title
@@ -673,9 +713,14 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
         assembly.resultText.replace(writtenAt, above.writtenAs.size(), writtenAs);
     }
     assembly.lastLineText = line.text;
+    const bool inSpeech =
+        !furniture && standsInSpeech(line, !breaks || indentKept, join != Join::none, assembly);
     rememberAbove(line, writtenAs, writtenAt, breaks, furniture, setIn, pass, assembly);
-    if (!furniture)
+    if (!furniture) {
         assembly.above->keepsIndent = indentKept;
+        assembly.above->writersBreak = layoutBreak == LayoutBreak::writers;
+        assembly.above->inSpeech = inSpeech;
+    }
     if (is(line.text, "(MORE)"))
         assembly.speechGoesOn = true;
     else if (!furniture)

@@ -71,6 +71,12 @@ struct LineAbove
     // The widest right end of the lines of its paragraph above it at its indent: the width its paragraph's
     // wrap has shown so far, 0 when it opens its paragraph.
     int paragraphRight = 0;
+    // The break before it was its writer's, a line under the line above, as the room left on that line
+    // showed or the speech's verse did: a paragraph a blank line under another is one the wrap may have cut.
+    bool writersBreak = false;
+    // It stands in a speech: under a cue, or going on with the lines or keeping the indent of the pieces of
+    // a speech. Verse is a speech's; action is prose.
+    bool inSpeech = false;
 };
 
 struct Assembly
