@@ -491,6 +491,18 @@ bool wrapsInsideWord(const pdfLine& line, const PagePass& pass, const Assembly& 
     return above.right + (piece - 0.5) * character > wrapEndAbove(line, pass, assembly);
 }
 
+// The wrap set the line's first word, marks set tight inside it, whole under the body line above, whose
+// room held its part up to those marks, a space before it and a character to spare: a wrap that breaks
+// after marks would have broken the word there.
+bool movedTightWordWhole(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
+{
+    const qsizetype piece = PdfMarkSpacing::tightPieceLength(line.text);
+    if (piece == 0 || !wrapReadable(line, assembly.above))
+        return false;
+    const double character = double(line.right - line.x) / double(line.text.size());
+    return assembly.above->line.right + double(piece + 2) * character <= wrapEndAbove(line, pass, assembly);
+}
+
 // The wrap sets a word on the line while it fits: where the next line's first word would have fitted in
 // the room left on the body line above, that line ended its paragraph.
 bool firstWordWouldHaveFitted(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
@@ -696,6 +708,8 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
                       : line.goesOnTitle  ? Join::title
                                           : joinOf(line, pass, assembly);
     const bool keepsIndent = !breaks && !furniture && startsAfterSentenceSpace(line, assembly);
+    if (!breaks && !furniture && movedTightWordWhole(line, pass, assembly))
+        assembly.markSpacing.noteWordMovedWhole();
     const bool setIn = !furniture && setInBlock(line, assembly);
     QString writtenAs = line.text;
     const bool indentKept = layoutBreaks && !furniture && keepsIndentRightOfMargin(line, assembly);

@@ -54,8 +54,15 @@ void PdfMarkSpacing::note(const QString& lineText)
     }
 }
 
+void PdfMarkSpacing::noteWordMovedWhole()
+{
+    mWrapsAtSpacesOnly = true;
+}
+
 bool PdfMarkSpacing::setsTight(const QString& above, const QString& below) const
 {
+    if (mWrapsAtSpacesOnly)
+        return false;
     const QString text = above.trimmed();
     const qsizetype start = marksStart(text, text.size());
     if (start == text.size() || below.isEmpty() || !below.front().isLetterOrNumber())
@@ -66,4 +73,23 @@ bool PdfMarkSpacing::setsTight(const QString& above, const QString& below) const
     const bool number = shape.front() == u'9' && shape.back() == u'9' &&
                         (shape.contains(u'.') || shape.contains(u':')) && start + 1 == text.size();
     return mTight.value(shape) > spacedCount || (number && spacedCount == 0);
+}
+
+qsizetype PdfMarkSpacing::tightPieceLength(const QString& lineText)
+{
+    const QString text = lineText.trimmed();
+    const qsizetype space = text.indexOf(u' ');
+    const qsizetype word = space < 0 ? text.size() : space;
+    for (qsizetype start = 1; start < word; ++start) {
+        if (!isBreakMark(text.at(start)) || !text.at(start - 1).isLetterOrNumber())
+            continue;
+        qsizetype end = start;
+        while (end < word && isBreakMark(text.at(end)))
+            ++end;
+        const bool hyphens = text.mid(start, end - start).count(u'-') == end - start;
+        if (end < word && text.at(end).isLetterOrNumber() && !hyphens)
+            return end;
+        start = end;
+    }
+    return 0;
 }
