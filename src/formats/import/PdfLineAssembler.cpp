@@ -570,18 +570,25 @@ bool readsAsCue(const QString& text)
            ContinuedCue::endsText(text);
 }
 
-// The line stands in a speech: a line under a cue that is a line of its own, or under a line of a speech at
-// another indent (a parenthetical's, or the line of a cue set left of its speech), or it goes on with a line
-// of one, joined to it or keeping its indent.
+// The line opens a speech: a line of its own right under its cue. A cue marked as continued opens no
+// paragraph by where its speech starts, so the cue tells it.
+bool opensSpeech(const pdfLine& line, bool joined, const Assembly& assembly)
+{
+    const auto& above = assembly.above;
+    return above && !joined && standsALineUnder(above->line, line) && readsAsCue(above->line.text);
+}
+
+// The line stands in a speech: it opens one, or stands under a line of a speech at another indent (a
+// parenthetical's, or the line of a cue set left of its speech), or it goes on with a line of one, joined
+// to it or keeping its indent.
 bool standsInSpeech(const pdfLine& line, bool goesOnAbove, bool joined, const Assembly& assembly)
 {
     const auto& above = assembly.above;
     if (!above)
         return false;
-    const bool offIndent = std::abs(above->line.x - line.x) > 1;
-    const bool underCue = !joined && standsALineUnder(above->line, line) &&
-                          (readsAsCue(above->line.text) || (offIndent && above->inSpeech));
-    return underCue || (goesOnAbove && above->inSpeech);
+    const bool underSpeech = !joined && standsALineUnder(above->line, line) &&
+                             std::abs(above->line.x - line.x) > 1 && above->inSpeech;
+    return opensSpeech(line, joined, assembly) || underSpeech || (goesOnAbove && above->inSpeech);
 }
 
 bool startsAfterSentenceSpace(const pdfLine& line, const Assembly& assembly);
@@ -683,6 +690,40 @@ bool setInBlock(const pdfLine& line, const Assembly& assembly)
            !standsALineUnder(above->line, line) && holdsSmallLetter(line.text);
 }
 
+// Where a speech's words start after the parenthetical the line opens with, closed before them on the
+// line ("(simply) You didn't need to do that."); 0 when it opens with none.
+qsizetype wordsAfterParenthetical(const QString& text)
+{
+    const qsizetype close = text.indexOf(u')');
+    if (!text.startsWith(u'(') || close < 0 || text.lastIndexOf(u'(', close) > 0 || close + 2 >= text.size() ||
+        text.at(close + 1) != u' ')
+        return 0;
+    return holdsLetter(text.mid(close + 2)) ? close + 2 : 0;
+}
+
+// Writes the line's text after the text so far, or joined to the body line above, and gives back its output
+// line's text and where that starts. A program may set the parenthetical a paragraph of a speech opens with
+// inline before its words: where the line opens one (opensSpeechParagraph), it is written as a paragraph of
+// its own, as one over the speech is.
+std::pair<QString, qsizetype> writeText(const pdfLine& line, Join join, bool opensSpeechParagraph,
+                                        Assembly& assembly)
+{
+    if (join != Join::none) {
+        const PdfLineAssembler::LineAbove& above = *assembly.above;
+        const QString writtenAs = joinedText(above.writtenAs, line.text, join);
+        assembly.resultText.replace(above.writtenAt, above.writtenAs.size(), writtenAs);
+        return {writtenAs, above.writtenAt};
+    }
+    QString text = line.text;
+    if (const qsizetype words = opensSpeechParagraph ? wordsAfterParenthetical(text) : 0; words > 0) {
+        assembly.resultText += QStringLiteral("  ") + text.left(words - 1) + paragraphEnd + paragraphEnd;
+        text = text.mid(words);
+    }
+    const qsizetype writtenAt = assembly.resultText.size() + 2;
+    assembly.resultText += QStringLiteral("  ") + text + paragraphEnd;
+    return {text, writtenAt};
+}
+
 // titleLine: a later line of a title page, which is a paragraph of its own.
 void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& assembly)
 {
@@ -711,24 +752,16 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
     if (!breaks && !furniture && movedTightWordWhole(line, pass, assembly))
         assembly.markSpacing.noteWordMovedWhole();
     const bool setIn = !furniture && setInBlock(line, assembly);
-    QString writtenAs = line.text;
     const bool indentKept = layoutBreaks && !furniture && keepsIndentRightOfMargin(line, assembly);
+    const bool joined = join != Join::none;
+    const bool inSpeech = !furniture && standsInSpeech(line, !breaks || indentKept, joined, assembly);
     if (indentKept)
         assembly.resultText += PdfLineAssembler::indentKeptBreak;
     if (breaks)
         assembly.resultText += paragraphEnd;
-    qsizetype writtenAt = assembly.resultText.size() + 2;
-    if (join == Join::none) {
-        assembly.resultText += QStringLiteral("  ") + line.text + paragraphEnd;
-    } else {
-        const PdfLineAssembler::LineAbove& above = *assembly.above;
-        writtenAs = joinedText(above.writtenAs, line.text, join);
-        writtenAt = above.writtenAt;
-        assembly.resultText.replace(writtenAt, above.writtenAs.size(), writtenAs);
-    }
+    const bool opensSpeechParagraph = inSpeech && (breaks || opensSpeech(line, joined, assembly));
+    const auto [writtenAs, writtenAt] = writeText(line, join, opensSpeechParagraph, assembly);
     assembly.lastLineText = line.text;
-    const bool inSpeech =
-        !furniture && standsInSpeech(line, !breaks || indentKept, join != Join::none, assembly);
     rememberAbove(line, writtenAs, writtenAt, breaks, furniture, setIn, pass, assembly);
     if (!furniture) {
         assembly.above->keepsIndent = indentKept;
