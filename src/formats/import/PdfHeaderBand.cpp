@@ -147,12 +147,13 @@ PdfHeaderBand PdfHeaderBand::find(const QList<PdfRun>& beforeLast, const QList<P
     const QList<qlonglong> numbersBefore = numbersIn(before.text);
     band.pageNumberAt = grownNumber(numbersBefore, band.numbers);
     // An outline's header may print the project line and its date alone, the same on every page; in a
-    // script, a line alike on two pages with no page number in it is the writer's.
-    const bool alikeButPage = band.pageNumberAt >= 0 || (outline && numbersBefore == band.numbers);
+    // script, a line alike on two pages with no page number in it is the writer's, kept in the text.
+    const bool alike = numbersBefore == band.numbers;
+    band.writers = !outline && alike && band.pageNumberAt < 0;
     const QString key = keyOf(after.text);
     // Scenes of a page each, their numbers in their headings, open the pages alike too.
-    if (!alikeButPage || std::abs(after.y - before.y) > 1 || keyOf(before.text) != key || !holdsText(key) ||
-        ScreenplayLineClassifier::opensScene(after.text))
+    if ((band.pageNumberAt < 0 && !alike) || std::abs(after.y - before.y) > 1 || keyOf(before.text) != key ||
+        !holdsText(key) || ScreenplayLineClassifier::opensScene(after.text))
         return {};
     band.spacing = spacingOfTheBand(beforeLast, last, after.y);
     if (band.spacing == 0)
@@ -187,12 +188,17 @@ PdfHeaderBand PdfHeaderBand::findOverFirstStep(const QList<PdfRun>& page)
 
 bool PdfHeaderBand::holds(const pdfLine& line, int page) const
 {
-    if (key.isEmpty() || std::abs(line.y - y) > 1 || keyOf(line.text) != key)
+    if (writers || !standsInPlace(line))
         return false;
     QList<qlonglong> expected = numbers;
     if (pageNumberAt >= 0)
         expected[pageNumberAt] -= lastPage - page;
     return numbersIn(line.text) == expected;
+}
+
+bool PdfHeaderBand::standsInPlace(const pdfLine& line) const
+{
+    return !key.isEmpty() && std::abs(line.y - y) <= 1 && keyOf(line.text) == key;
 }
 
 bool PdfHeaderBand::standsApartOn(const QList<pdfLine>& pageLines) const

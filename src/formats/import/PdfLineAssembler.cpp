@@ -929,20 +929,22 @@ QString takeStepTitleAt(QList<pdfLine>& lines, qsizetype k, int spacing, int mid
     return title;
 }
 
-// The line opens with no digit (a scene number may stand left of a heading) and is no page mark: where
-// it starts tells the body's left margin.
-bool startsAtBodyMargin(const pdfLine& line)
+// The line opens with no digit (a scene number may stand left of a heading), is no page mark and stands
+// below the header band, which a script's writer may set left of the body: where it starts tells the body's
+// left margin.
+bool startsAtBodyMargin(const pdfLine& line, const PdfHeaderBand& band)
 {
     const QString text = line.text.trimmed();
-    return !text.isEmpty() && !text.front().isDigit() && !isPageMark(text);
+    return !text.isEmpty() && !text.front().isDigit() && !isPageMark(text) && !band.standsInPlace(line);
 }
 
-// The leftmost x of the lines that tell the body's left margin, or of left where that is further left and
-// not 0; 0 when none tells it.
-int leftMarginOf(const QList<pdfLine>& lines, int left)
+// The leftmost x of the lines that tell the body's left margin, or of the body's left margin so far where
+// that is further left and not 0; 0 when none tells it.
+int leftMarginOf(const QList<pdfLine>& lines, const Assembly& assembly)
 {
+    int left = assembly.bodyLeft;
     for (const pdfLine& line : lines) {
-        if (startsAtBodyMargin(line) && (left == 0 || line.x < left))
+        if (startsAtBodyMargin(line, assembly.band) && (left == 0 || line.x < left))
             left = line.x;
     }
     return left;
@@ -1006,7 +1008,7 @@ QList<bool> furnitureNumbers(QList<pdfLine>& lines, Assembly& assembly, bool& st
         return furniture;
     const int spacing = spacingWithoutEdgeNumbers(lines, assembly.importOutline);
     const int middle = middleOf(lines);
-    const int left = leftMarginOf(lines, assembly.bodyLeft);
+    const int left = leftMarginOf(lines, assembly);
     for (qsizetype k = 0; k < lines.size(); ++k) {
         if (assembly.importOutline && isOutlinePageNumber(lines, k, spacing, middle)) {
             furniture[k] = true;
@@ -1067,7 +1069,7 @@ int bodySpacing(const QList<pdfLine>& body, const Assembly& assembly)
 // left of its heading start further left.
 void noteBodyLeft(const QList<pdfLine>& body, Assembly& assembly)
 {
-    assembly.bodyLeft = leftMarginOf(body, assembly.bodyLeft);
+    assembly.bodyLeft = leftMarginOf(body, assembly);
 }
 
 // The foot of the page before is the title noted last.
