@@ -4,6 +4,7 @@
 //   outline IN OUT        a PDF imported as an outline: each step's title, then its text's paragraphs
 //   fdx IN OUT            an FDX file imported: every step's paragraphs in order
 //   script-pdf IN OUT     an FDX file imported, then written as our own PDF of its script
+//   script-fdx IN OUT     an FDX file imported, then written as an FDX file of its script
 //   outline-pdf IN OUT    a project opened, its outline written as our own PDF, and its steps' titles
 //                         and texts as OUT.txt beside it
 // The import runs as File > Import runs it, in the main window main() builds, every message answered at once.
@@ -79,8 +80,9 @@ bool writeLines(const QString& path, const QStringList& lines)
     return true;
 }
 
-void exportPdf(OutlineWindow& window, const char* action, std::initializer_list<const char*> options,
-               const QString& path)
+// The gathering of that action with those options, written by the writer the deferred action names.
+void exportScript(OutlineWindow& window, const char* action, const char* writer,
+                  std::initializer_list<const char*> options, const QString& path)
 {
     auto job = std::make_shared<ExportJob>();
     job->gathered.action = QLatin1String(action);
@@ -88,7 +90,7 @@ void exportPdf(OutlineWindow& window, const char* action, std::initializer_list<
         job->gathered.options.setValue(QLatin1String(option), true);
     job->ExportFile = FolderItem(path);
     job->exportSteps = QList<bool>(window.OutlineList->ListCount(), true);
-    window.runExport(QStringLiteral("OutlinePDF"), job);
+    window.runExport(QLatin1String(writer), job);
     QDeadlineTimer deadline(60000);
     while (window.deferredActions().GlitchTimer->isActive() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
@@ -107,12 +109,18 @@ bool runJob(OutlineWindow& window, const QString& mode, const QString& in, const
     }
     if (mode == QLatin1String("script-pdf")) {
         importFile(window, in, "FDX", false);
-        exportPdf(window, "Script", {"pdf", "titlecontent", "numbering", "scenenumbering"}, out);
+        exportScript(window, "Script", "OutlinePDF", {"pdf", "titlecontent", "numbering", "scenenumbering"},
+                     out);
+        return QFile::exists(out);
+    }
+    if (mode == QLatin1String("script-fdx")) {
+        importFile(window, in, "FDX", false);
+        exportScript(window, "Script", "ScriptFDX", {"fdx"}, out);
         return QFile::exists(out);
     }
     if (mode == QLatin1String("outline-pdf")) {
         Methods::OpenOutline(FolderItem(in), QStringLiteral("Recent"));
-        exportPdf(window, "Outline", {"pdf", "titlecontent"}, out);
+        exportScript(window, "Outline", "OutlinePDF", {"pdf", "titlecontent"}, out);
         return QFile::exists(out) && writeLines(out + QStringLiteral(".txt"),
                                                 stepParagraphs(*window.OutlineList, true));
     }
