@@ -33,16 +33,16 @@ bool startsWord(const QString& text, qsizetype at)
 
 } // namespace
 
+// The case rules keep every character's length, so the text mapped once each way holds each letter's two
+// forms at the letter's own place: an import names every cue of its script through here.
 QString titleCase(const QString& text)
 {
-    QString result;
-    result.reserve(text.size());
+    const QString upper = CaseRules::upper(text).text;
+    const QString lower = CaseRules::lower(text).text;
+    QString result = text;
     for (qsizetype at = 0; at < text.size(); ++at) {
-        const QString one(text.at(at));
-        if (!one.at(0).isLetter())
-            result += one;
-        else
-            result += startsWord(text, at) ? CaseRules::upper(one).text : CaseRules::lower(one).text;
+        if (text.at(at).isLetter())
+            result[at] = startsWord(text, at) ? upper.at(at) : lower.at(at);
     }
     return result;
 }
