@@ -21,3 +21,17 @@ TEST(ScriptNames, titleCaseKeepsEachLetterInItsPlace)
         EXPECT_EQ(ScriptNames::titleCase(text), QString::fromUtf16(name));
     }
 }
+
+// A name in ASCII takes the forms the case tables give: the same name after a letter beyond ASCII, which
+// the tables map, comes out the same.
+TEST(ScriptNames, titleCaseOfAsciiIsTheCaseTablesOne)
+{
+    QString every;
+    for (char16_t c = 0x20; c < 0x7f; ++c)
+        every += QChar(c);
+    for (const QString& text : {every, every.toLower(), QStringLiteral("MARY-JANE O'NEIL (V.O.)")}) {
+        SCOPED_TRACE(text.toStdString());
+        const QString afterAccent = ScriptNames::titleCase(QStringLiteral("\u00c9 ") + text);
+        EXPECT_EQ(ScriptNames::titleCase(text), afterAccent.mid(2));
+    }
+}
