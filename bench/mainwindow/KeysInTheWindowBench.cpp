@@ -3,6 +3,7 @@
 #include "app/MethodsState.h"
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
+#include "editor/typingTimer.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/script/SceneListPanel.h"
 #include "platform/GuiThread.h"
@@ -18,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <vector>
@@ -42,14 +44,24 @@ enum class View
     fullScript,
 };
 
+// Whether the window's fields take the preferences as the start-up gives them (live spelling on), or
+// keep the plain fields of the rows that time the keys alone.
+enum class Prefs
+{
+    plainFields,
+    asTheStartUp,
+};
+
 // The main window as main() makes it, holding the outline on the script page with the field focused.
 struct KeysWindow
 {
-    KeysWindow(int pages, View view) : window(OutlineFixture::mainWindow())
+    KeysWindow(int pages, View view, Prefs prefs = Prefs::plainFields) : window(OutlineFixture::mainWindow())
     {
         Methods::Controls = true;
         window.resize(1000, 800);
         window.show();
+        if (prefs == Prefs::asTheStartUp)
+            window.setFieldPrefs();
         OutlineFixture::fill(window, OutlineFixture::outline(pages));
         window.TabsPanel->setCurrentIndex(1);
         window.setFieldsData(true, true);
@@ -82,12 +94,26 @@ struct KeysWindow
         return panel.SceneListTimer->isActive() || panel.SceneListThread->isRunning();
     }
 
-    // The event loop, sleeping between its events, until the scene list's rebuild after the keys is done.
-    void waitOutThePause() const
+    // Whether the field's typing timer still owes the keys a tick: its deferred render, which asks for
+    // the scene list's rebuild in its turn, or the wrap and spelling it finishes.
+    bool typingTimerPending() const
     {
-        while (sceneListPending())
+        const typingTimer* timer = field().myTypingTimer;
+        return timer && timer->Mode() != 0 && !timer->resting();
+    }
+
+    // The event loop, sleeping between its events, until the work the keys left to the window's timers is
+    // done: the typing timer rests and no rebuild of the scene list is asked for or under way. Answers
+    // whether the scene list was rebuilt.
+    bool waitOutThePause() const
+    {
+        bool rebuilt = false;
+        while (typingTimerPending() || sceneListPending()) {
+            rebuilt = rebuilt || sceneListPending();
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
         settle();
+        return rebuilt;
     }
 
     OutlineWindow& window;
@@ -130,12 +156,19 @@ void press(QWidget& receiver, const QString& key)
     return ScriptFixture::elapsedMs(clock);
 }
 
+// A pause's processor time, and whether it rebuilt the scene list.
+struct Pause
+{
+    double milliseconds = 0;
+    bool rebuilt = false;
+};
+
 // Out of line so that callgrind can count the pauses alone.
-[[gnu::noinline]] double timedPause(const KeysWindow& shown)
+[[gnu::noinline]] Pause timedPause(const KeysWindow& shown)
 {
     const double start = threadCpuMs();
-    shown.waitOutThePause();
-    return threadCpuMs() - start;
+    const bool rebuilt = shown.waitOutThePause();
+    return {threadCpuMs() - start, rebuilt};
 }
 
 // A row's keys in a cycle: the timed keys, and the untimed ones that keep the script as a writer's would
@@ -264,8 +297,9 @@ void timePauses(benchmark::State& state, const KeysWindow& shown,
         milliseconds.clear();
         while (milliseconds.size() < 20) {
             keys(milliseconds.size());
-            rebuilds += shown.sceneListPending() ? 1 : 0;
-            milliseconds.push_back(timedPause(shown));
+            const Pause pause = timedPause(shown);
+            rebuilds += pause.rebuilt ? 1 : 0;
+            milliseconds.push_back(pause.milliseconds);
         }
     }
     state.counters["median_ms"] = ScriptFixture::percentile(milliseconds, 0.5);
@@ -275,7 +309,7 @@ void timePauses(benchmark::State& state, const KeysWindow& shown,
 
 void sceneListAfterAPause(benchmark::State& state)
 {
-    KeysWindow shown(static_cast<int>(state.range(0)), View::fullScript);
+    KeysWindow shown(static_cast<int>(state.range(0)), View::fullScript, Prefs::asTheStartUp);
     CanvasField& field = shown.field();
     timePauses(state, shown, [&](std::size_t) {
         for (const QString& key : {QString(QChar(13)), QStringLiteral("t"), QStringLiteral("h")})
@@ -292,21 +326,108 @@ void pressInTheWindow(const KeysWindow& shown, const QString& key)
     press(focused ? *focused : *shown.window.focusWidget(), key);
 }
 
-// A letter typed at the end of a scene heading in the full script and taken back by a Backspace, each
-// through the window as a real key goes, then the pause in which the window catches up: the heading's row
-// of the scene list changes and the others stay, in processor time. Under callgrind
-// (--toggle-collect='*timedPause*') the count over the row's 20 pauses gives a pause's.
-void sceneListAfterAHeadingLetter(benchmark::State& state)
+// A letter typed at the end of a paragraph of the element in the full script and taken back by a
+// Backspace, each through the window as a real key goes, then the pause in which the window catches up:
+// the typing timer's deferred render and the scene list's rebuild it asks for, in processor time. Under
+// callgrind (--toggle-collect='*timedPause*') the count over the row's 20 pauses gives a pause's.
+void timePausesAfterLetters(benchmark::State& state, int element)
 {
-    KeysWindow shown(static_cast<int>(state.range(0)), View::fullScript);
+    KeysWindow shown(static_cast<int>(state.range(0)), View::fullScript, Prefs::asTheStartUp);
     CanvasField& field = shown.field();
-    field.updateCharPos(ScriptFixture::paragraphEndFromMiddle(field, ElementTable::SceneHeading, 0), false);
+    field.updateCharPos(ScriptFixture::paragraphEndFromMiddle(field, element, 0), false);
     KeysWindow::settle();
     shown.waitOutThePause();
     timePauses(state, shown, [&](std::size_t pause) {
         pressInTheWindow(shown, pause % 2 == 0 ? QStringLiteral("x") : backspace());
     });
-    state.SetLabel("one heading changed: target < 6 M instructions a pause at 600 pages");
+    state.SetLabel("target < 3 M instructions a pause at 600 pages");
+}
+
+// The heading's row of the scene list changes and the others stay.
+void sceneListAfterAHeadingLetter(benchmark::State& state)
+{
+    timePausesAfterLetters(state, ElementTable::SceneHeading);
+}
+
+// No heading changes; every scene after the action paragraph starts a character further on, or back.
+void sceneListAfterALetter(benchmark::State& state)
+{
+    timePausesAfterLetters(state, ElementTable::Action);
+}
+
+// A writer's key comes after a moment's thought, in which the window's timers and the rest of the desktop
+// pass through the caches: 64 MB, twice the last-level cache of the machines the rows run on, touched a
+// byte a cache line.
+void coolTheCaches()
+{
+    static std::vector<unsigned char> elsewhere(std::size_t{64} << 20);
+    constexpr std::size_t cacheLine = 64;
+    for (std::size_t at = 0; at < elsewhere.size(); at += cacheLine)
+        ++elsewhere[at];
+    benchmark::ClobberMemory();
+}
+
+// Out of line so that callgrind can count the keys after a pause alone; in the thread's processor time,
+// as a pause's work is, for a key whose time is mostly its cache misses.
+[[gnu::noinline]] double timedKeyAfterAPause(CanvasField& field, const QString& key)
+{
+    const double start = threadCpuMs();
+    press(field, key);
+    return threadCpuMs() - start;
+}
+
+// The key at each of the caret positions in turn, each after the pause that followed the key before and
+// the caches cooled, then taken back by the untimed key: a sample a position while there are fewer than a
+// hundred positions. Only the keys the sample picks count.
+void timeKeysAfterAPause(benchmark::State& state, const KeysWindow& shown, const std::vector<int>& positions,
+                         const QString& key, const QString& takenBack,
+                         const std::function<bool(int page)>& counts)
+{
+    CanvasField& field = shown.field();
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        milliseconds.clear();
+        for (std::size_t sample = 0; sample < std::max<std::size_t>(positions.size(), 100); ++sample) {
+            field.updateCharPos(positions[sample % positions.size()], false);
+            shown.waitOutThePause();
+            coolTheCaches();
+            const int page = field.PageAtLine.value(field.currentline);
+            const double ms = timedKeyAfterAPause(field, key);
+            if (counts(page))
+                milliseconds.push_back(ms);
+            shown.waitOutThePause();
+            press(field, takenBack);
+        }
+    }
+    state.counters["median_cpu_ms"] = ScriptFixture::percentile(milliseconds, 0.5);
+    state.counters["p99_cpu_ms"] = ScriptFixture::percentile(milliseconds, 0.99);
+    state.counters["keys"] = static_cast<double>(milliseconds.size());
+    state.SetLabel("target p99 < 1 ms of thread CPU at 600 pages");
+}
+
+// A Return at the end of an action paragraph in the middle of a page of the full script.
+void returnAfterAPause(benchmark::State& state)
+{
+    KeysWindow shown(static_cast<int>(state.range(0)), View::fullScript, Prefs::asTheStartUp);
+    const int end = shown.field().SelStart;
+    timeKeysAfterAPause(state, shown, {end}, QString(QChar(13)), backspace(), [](int) { return true; });
+}
+
+// A Return at the end of a page's last line, counted when it carried the caret onto the next page.
+void returnAfterAPauseOntoTheNextPage(benchmark::State& state)
+{
+    KeysWindow shown(static_cast<int>(state.range(0)), View::fullScript, Prefs::asTheStartUp);
+    CanvasField& field = shown.field();
+    timeKeysAfterAPause(state, shown, pageEndBreaks(field, 100), QString(QChar(13)), backspace(),
+                        [&field](int page) { return field.PageAtLine.value(field.currentline) != page; });
+}
+
+// A letter at the end of an action paragraph in the middle of a page of the full script.
+void letterAfterAPause(benchmark::State& state)
+{
+    KeysWindow shown(static_cast<int>(state.range(0)), View::fullScript, Prefs::asTheStartUp);
+    const int end = shown.field().SelStart;
+    timeKeysAfterAPause(state, shown, {end}, QStringLiteral("x"), backspace(), [](int) { return true; });
 }
 
 // Out of line so that callgrind can count the idle seconds alone.
@@ -351,6 +472,10 @@ BENCHMARK(sceneListAfterAHeadingLetter)
     ->Arg(600)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(sceneListAfterALetter)->Arg(15)->Arg(150)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(returnAfterAPause)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(returnAfterAPauseOntoTheNextPage)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(letterAfterAPause)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(returnOntoTheNextPage)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(idleWindow)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 

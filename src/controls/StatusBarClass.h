@@ -131,7 +131,8 @@ private:
     void showOnScreen(bool immediately);
     // The fill's width in pixels for the value.
     int progressFillWidth() const;
-    void drawProgress(Picture& background, int fillWidth);
+    void drawProgress(int fillWidth);
+    Picture& progressBackground();
     // The empty bar's bands and borders, on g (inside its clip, where it has one).
     void drawBackground(Graphics& g) const;
     void drawTexts(Picture& background);
@@ -185,6 +186,10 @@ private:
     QString mLabel;
     std::unique_ptr<Picture> mScreen;
     std::optional<ProgressShown> mShownProgress;
+    // The empty bar a progress display draws its fill over, and the size and colour it was drawn in.
+    std::unique_ptr<Picture> mProgressBackground;
+    QSize mProgressBackgroundSize;
+    bool mProgressBackgroundPurple = false;
     std::optional<TextsShown> mShownTexts;
     // The cache key of the bar's pixels when the texts were drawn.
     qint64 mShownTextsPixels = 0;

@@ -184,14 +184,14 @@ void StatusBarClass::updateCanvas()
             return;
         if (!ProgressActive && drawOnlyWhatChanged())
             return;
-        std::unique_ptr<Picture> background = createBackground();
-        Picture& b = requireObject(background.get(), "status bar background");
         if (ProgressActive) {
-            drawProgress(b, progress.fillWidth);
+            drawProgress(progress.fillWidth);
             mShownProgress = progress;
             showOnScreen(true); // long operations run without painting in between
             return;
         }
+        std::unique_ptr<Picture> background = createBackground();
+        Picture& b = requireObject(background.get(), "status bar background");
         drawTexts(b);
         controlGraphics().DrawPicture(b, 0, 0);
         mShownProgress.reset();
@@ -210,16 +210,32 @@ int StatusBarClass::progressFillWidth() const
     return static_cast<int>(std::clamp<long long>(filled, 0, w));
 }
 
-void StatusBarClass::drawProgress(Picture& background, int fillWidth)
+// The empty bar goes onto the screen and the fill over it, as the fill over the empty bar would go there.
+void StatusBarClass::drawProgress(int fillWidth)
 {
+    Graphics& g = controlGraphics();
+    g.DrawPicture(progressBackground(), 0, 0);
     if (fillWidth > 0) {
         Picture& pattern = requirePicture(QStringLiteral("progresspattern3"));
         Picture fill(fillWidth, height());
         fill.graphics().DrawPicture(pattern, 0, 0, fillWidth, height(), 0, 0, pattern.Width(),
                                     pattern.Height());
-        background.graphics().DrawPicture(fill, 0, 0);
+        g.DrawPicture(fill, 0, 0);
     }
-    controlGraphics().DrawPicture(background, 0, 0);
+}
+
+// A long run draws the bar at every step of its fill; the empty bar is the same at each, until the bar's
+// size or colour changes.
+Picture& StatusBarClass::progressBackground()
+{
+    if (!mProgressBackground || mProgressBackgroundSize != size() ||
+        mProgressBackgroundPurple != changeColor) {
+        mProgressBackground = createBackground();
+        requireObject(mProgressBackground.get(), "status bar background");
+        mProgressBackgroundSize = size();
+        mProgressBackgroundPurple = changeColor;
+    }
+    return *mProgressBackground;
 }
 
 bool StatusBarClass::drawOnlyWhatChanged()

@@ -2,6 +2,8 @@
 
 #include "editor/CaseRules.h"
 
+#include <algorithm>
+
 namespace ScriptNames {
 namespace {
 
@@ -31,18 +33,38 @@ bool startsWord(const QString& text, qsizetype at)
     return !withinWord || lettersFrom(text, at) > 2;
 }
 
+bool isAscii(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// The case tables map the ASCII letters as ASCII does and leave every other ASCII character: a cue in ASCII,
+// nearly every cue, is named without them.
+QString asciiTitleCase(const QString& text)
+{
+    QString result = text;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (c.isLetter())
+            result[at] = startsWord(text, at) ? c.toUpper() : c.toLower();
+    }
+    return result;
+}
+
 } // namespace
 
+// The case rules keep every character's length, so the text mapped once each way holds each letter's two
+// forms at the letter's own place: an import names every cue of its script through here.
 QString titleCase(const QString& text)
 {
-    QString result;
-    result.reserve(text.size());
+    if (isAscii(text))
+        return asciiTitleCase(text);
+    const QString upper = CaseRules::upper(text).text;
+    const QString lower = CaseRules::lower(text).text;
+    QString result = text;
     for (qsizetype at = 0; at < text.size(); ++at) {
-        const QString one(text.at(at));
-        if (!one.at(0).isLetter())
-            result += one;
-        else
-            result += startsWord(text, at) ? CaseRules::upper(one).text : CaseRules::lower(one).text;
+        if (text.at(at).isLetter())
+            result[at] = startsWord(text, at) ? upper.at(at) : lower.at(at);
     }
     return result;
 }

@@ -570,9 +570,27 @@ void Listbox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomR
         updateRow(*item);
 }
 
+// Before the rows added are laid out, a row's place would lay out every row, for each cell written (an
+// import writes thousands); the layout to come draws the whole list, so the whole list is asked for.
 void Listbox::updateRow(const QTreeWidgetItem& item)
 {
+    if (!mRowsLaidOut) {
+        viewport()->update();
+        return;
+    }
     viewport()->update(visualItemRect(&item));
+}
+
+void Listbox::rowsInserted(const QModelIndex& parent, int first, int last)
+{
+    FailureGuarded<QTreeWidget>::rowsInserted(parent, first, last);
+    mRowsLaidOut = false;
+}
+
+void Listbox::doItemsLayout()
+{
+    FailureGuarded<QTreeWidget>::doItemsLayout();
+    mRowsLaidOut = true;
 }
 
 void Listbox::setTextFont(const QString& name)

@@ -87,6 +87,8 @@ public:
     void setDefaultRowHeight(int pixels);
     void EditCell(int row, int column);
     void Refresh();
+    // The view's layout of its rows, noted so that a row's repaint does not force one (updateRow).
+    void doItemsLayout() override;
 
     // The framework's column widths text, one entry per column joined by commas: pixels, a percentage of
     // the list's width, or "*" for an equal share of what is left; a width of 0 hides the column for good.
@@ -199,6 +201,7 @@ protected:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles = QList<int>()) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void rowsInserted(const QModelIndex& parent, int first, int last) override;
 
 private:
     class CellDelegate;
@@ -237,6 +240,9 @@ private:
     bool mOpened = false;
     // Set while our own code changes a cell, so that only the user's edits raise CellAction.
     bool mCodeChange = false;
+    // Cleared when rows are added, set again when the view lays its rows out: until then a row has no
+    // place on the screen that the view knows without laying every row out.
+    bool mRowsLaidOut = false;
     QTreeWidgetItem* mExpandingFolder = nullptr;
     int mEditRow = -1;
     int mEditColumn = -1;

@@ -63,6 +63,12 @@ bool FdxStyledText::addRun(const XmlNode& run)
     if (!FdxReading::runText(run, false, text))
         return false;
     const FdxReading::RunStyle style = FdxReading::RunStyle::of(run, true);
+    // Nearly every run is one line: only a line feed asks where it stands among the paragraph's words.
+    if (!text.contains(lineFeed)) {
+        paragraphOffset += text.size();
+        appendPiece(text, style);
+        return true;
+    }
     QString piece;
     piece.reserve(text.size());
     for (const QChar character : text) {

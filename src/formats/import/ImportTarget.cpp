@@ -6,7 +6,10 @@
 
 void ImportTarget::registerCharacter(const QString& cue, const QString& emptyCharData)
 {
-    const QString name = ScriptNames::speakerOf(cue);
+    auto speaker = mSpeakers.constFind(cue);
+    if (speaker == mSpeakers.constEnd())
+        speaker = mSpeakers.insert(cue, ScriptNames::speakerOf(cue));
+    const QString& name = *speaker;
     if (Methods::newCharDict.HasKey(name))
         return;
     const QString key = newCharacterKey();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 // What the text-to-steps pass needs of the project it fills: the script field's element formats, the
@@ -34,4 +35,9 @@ public:
     virtual void beginProgress(int maximum) = 0;
     virtual void advanceProgress() = 0;
     virtual void endProgress() = 0;
+
+private:
+    // The speaker of each cue met so far: a script names its few speakers in hundreds of cues, and a cue's
+    // speaker is worked out the first time it is met.
+    QHash<QString, QString> mSpeakers;
 };

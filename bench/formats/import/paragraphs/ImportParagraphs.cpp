@@ -8,6 +8,7 @@
 //   script-pdf-VARIANT IN OUT   the same, written as a writer exports it from the wizard's first choices
 //                         ("as-it-is"), or with one of them changed: "content-only", "scene-numbers",
 //                         "no-step-numbers"
+//   script-fdx IN OUT     an FDX file imported, then written as an FDX file of its script
 //   outline-pdf IN OUT    a project opened, its outline written as our own PDF, and its steps' titles
 //                         and texts as OUT.txt beside it
 // The import runs as File > Import runs it, in the main window main() builds, every message answered at once.
@@ -83,7 +84,9 @@ bool writeLines(const QString& path, const QStringList& lines)
     return true;
 }
 
-void exportPdf(OutlineWindow& window, const char* action, const QStringList& options, const QString& path)
+// The gathering of that action with those options, written by the writer the deferred action names.
+void exportScript(OutlineWindow& window, const char* action, const char* writer, const QStringList& options,
+                  const QString& path)
 {
     auto job = std::make_shared<ExportJob>();
     job->gathered.action = QLatin1String(action);
@@ -91,7 +94,7 @@ void exportPdf(OutlineWindow& window, const char* action, const QStringList& opt
         job->gathered.options.setValue(option, true);
     job->ExportFile = FolderItem(path);
     job->exportSteps = QList<bool>(window.OutlineList->ListCount(), true);
-    window.runExport(QStringLiteral("OutlinePDF"), job);
+    window.runExport(QLatin1String(writer), job);
     QDeadlineTimer deadline(60000);
     while (window.deferredActions().GlitchTimer->isActive() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
@@ -144,12 +147,17 @@ bool runJob(OutlineWindow& window, const QString& mode, const QString& in, const
     }
     if (const std::optional<QStringList> options = scriptPdfOptions(mode)) {
         importFile(window, in, "FDX", false);
-        exportPdf(window, "Script", *options, out);
+        exportScript(window, "Script", "OutlinePDF", *options, out);
+        return QFile::exists(out);
+    }
+    if (mode == QLatin1String("script-fdx")) {
+        importFile(window, in, "FDX", false);
+        exportScript(window, "Script", "ScriptFDX", optionList("fdx"), out);
         return QFile::exists(out);
     }
     if (mode == QLatin1String("outline-pdf")) {
         Methods::OpenOutline(FolderItem(in), QStringLiteral("Recent"));
-        exportPdf(window, "Outline", optionList("pdf titlecontent"), out);
+        exportScript(window, "Outline", "OutlinePDF", optionList("pdf titlecontent"), out);
         return QFile::exists(out) && writeLines(out + QStringLiteral(".txt"),
                                                 stepParagraphs(*window.OutlineList, true));
     }
