@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QTest>
 
 #include <chrono>
@@ -80,7 +81,7 @@ protected:
 
     void beforeStart() override
     {
-        if (stage() == 1 || !isLastStart())
+        if (!isLastStart())
             return;
         const QString offer = QStringLiteral("Storyloom was closed with unsaved changes to \"") +
                               projectName(theCase()) + QStringLiteral("\". Open the recovered copy?");
@@ -119,10 +120,11 @@ protected:
         }
         type(wordsOf(stage()));
         ASSERT_TRUE(modifiedMark());
-        QFile ready(readyFile(home(), stage()));
+        // Whole or not at all: a process number read half written could name every process of the group.
+        QSaveFile ready(readyFile(home(), stage()));
         ASSERT_TRUE(ready.open(QIODevice::WriteOnly));
         ready.write(QByteArray::number(::getpid()));
-        ready.close();
+        ASSERT_TRUE(ready.commit());
         // The other copies may take long to start under a sanitizer: the signal comes once all have typed.
         EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.isVisible(); }, 240'000))
             << "the signal never came or left the window";
@@ -183,8 +185,9 @@ void signalEveryCopyAtOnce(const QString& home, std::vector<std::future<WriterSe
     std::vector<pid_t> processes;
     for (std::size_t index = 0; index < runs.size(); ++index) {
         QFile ready(readyFile(home, int(index) + 2));
-        if (ready.open(QIODevice::ReadOnly))
-            processes.push_back(pid_t(ready.readAll().toLongLong()));
+        if (const pid_t process = ready.open(QIODevice::ReadOnly) ? pid_t(ready.readAll().toLongLong()) : 0;
+            process > 0)
+            processes.push_back(process);
     }
     for (const pid_t process : processes)
         ::kill(process, SIGTERM);
