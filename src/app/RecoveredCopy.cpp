@@ -214,6 +214,13 @@ QList<Entry> unlistedCopies(const List& list)
     return entries;
 }
 
+// The note of an opened copy that has gone from its folder, the folder there, guards nothing any more.
+bool deletedSince(const QString& copy)
+{
+    const FolderItem file = FolderItem::fromSaveInfo(copy);
+    return !file.Exists() && file.Parent().Directory();
+}
+
 // The folders a copy may go into, best first, each made only as far as its owner allows: the backups'
 // folder on a disk that has gone is not made again under the mount point, the project's own folder is
 // never made, the program's own is.
@@ -447,17 +454,16 @@ void offer()
                 waiting.prepend(*entry);
         // What the writer decided on goes and the copies found in their folders come in; the list may have
         // changed since it was read (another copy ending meanwhile listed its own), and that stays.
-        changeList([&](List& list) {
-            list.entries.removeIf(
-                [&](const Entry& entry) { return entries.contains(entry) && !waiting.contains(entry); });
-            for (const Entry& entry : std::as_const(waiting))
-                if (!listed.entries.contains(entry) && !list.entries.contains(entry))
-                    list.entries.append(entry);
-            list.opened.removeIf([](const QString& copy) {
-                const FolderItem file = FolderItem::fromSaveInfo(copy);
-                return !file.Exists() && file.Parent().Directory();
+        if (waiting != listed.entries ||
+            std::any_of(listed.opened.begin(), listed.opened.end(), deletedSince))
+            changeList([&](List& list) {
+                list.entries.removeIf(
+                    [&](const Entry& entry) { return entries.contains(entry) && !waiting.contains(entry); });
+                for (const Entry& entry : std::as_const(waiting))
+                    if (!listed.entries.contains(entry) && !list.entries.contains(entry))
+                        list.entries.append(entry);
+                list.opened.removeIf(deletedSince);
             });
-        });
         if (opened)
             App::instance().mainWindowHost().OpenFile(opened->SaveInfo(), QStringLiteral("Recent"));
     });
@@ -472,12 +478,15 @@ QRegularExpression listNames()
 
 void forget(const FolderItem& copy)
 {
-    changeList([&copy](List& list) {
-        const bool listed = list.entries.removeIf([&copy](const Entry& entry) {
-            return pathOf(entry.copy) == copy.AbsolutePath();
-        }) > 0;
-        const bool named = copyPattern().match(QFileInfo(copy.AbsolutePath()).completeBaseName()).hasMatch();
-        if ((listed || named) && !list.opened.contains(copy.SaveInfo()))
+    const auto isTheCopy = [&copy](const Entry& entry) { return pathOf(entry.copy) == copy.AbsolutePath(); };
+    const List listed = stored();
+    // Most projects opened are no copy at all, and leave the preference file alone.
+    if (std::none_of(listed.entries.begin(), listed.entries.end(), isTheCopy) &&
+        !copyPattern().match(QFileInfo(copy.AbsolutePath()).completeBaseName()).hasMatch())
+        return;
+    changeList([&](List& list) {
+        list.entries.removeIf(isTheCopy);
+        if (!list.opened.contains(copy.SaveInfo()))
             list.opened.append(copy.SaveInfo());
     });
 }
