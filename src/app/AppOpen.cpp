@@ -10,7 +10,6 @@
 #include "app/MethodsWindows.h"
 #include "app/OpenableFile.h"
 #include "app/PrefContainer.h"
-#include "app/RecoveredCopy.h"
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
 #include "app/UtilityModule.h"
@@ -108,7 +107,6 @@ bool App::Event_Open()
             Methods::PreferenceFile = Methods::MacApplicationFolder.Child(QStringLiteral("Prefs.dat"));
 
         MakePreferences();
-        RecoveredCopy::noteListRead();
         prefs().Read();
         if (!prefs().setAsideFile().isEmpty())
             Methods::showMsgBox(

@@ -3,6 +3,7 @@
 #include "app/Methods.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/FailureTrail.h"
+#include "platform/FolderLock.h"
 #include "platform/NumberText.h"
 #include "platform/SpecialFolder.h"
 
@@ -13,6 +14,10 @@
 #include <optional>
 
 namespace {
+
+// A copy of the program ending at a shutdown writes the file twice, and the system waits for it only
+// about 2 s: a holder that keeps the lock longer than this has hung, and the write goes ahead without it.
+constexpr std::chrono::milliseconds fileLockBound(900);
 
 char16_t asciiFolded(char16_t c)
 {
@@ -222,18 +227,28 @@ void PrefContainer::Write()
     withTrail("PrefContainer.Write", [&] {
         if (mFileName.isEmpty())
             return;
-        locatePreferenceFile();
-        if (Methods::PreferenceFile.isNull())
-            throw RuntimeException::io(QStringLiteral("The folder for the preferences cannot be made."));
-
+        locateFile();
+        const FolderLock lock(Methods::PreferenceFile.Parent().AbsolutePath(), fileLockBound);
         // A file gone meanwhile has nothing to share: what is held is all there is.
         if (!mShared.pattern().isEmpty() && Methods::PreferenceFile.Exists())
             takeNamed(*readFile(), mShared);
-        QByteArray content;
-        for (std::int32_t i = 0; i < mNumPrefs; ++i)
-            content += EncodePreference(i).toUtf8() + '\n';
-        AtomicFileWriter::writeWhole(Methods::PreferenceFile.AbsolutePath(), content);
+        writeFile();
     });
+}
+
+void PrefContainer::locateFile()
+{
+    locatePreferenceFile();
+    if (Methods::PreferenceFile.isNull())
+        throw RuntimeException::io(QStringLiteral("The folder for the preferences cannot be made."));
+}
+
+void PrefContainer::writeFile() const
+{
+    QByteArray content;
+    for (std::int32_t i = 0; i < mNumPrefs; ++i)
+        content += EncodePreference(i).toUtf8() + '\n';
+    AtomicFileWriter::writeWhole(Methods::PreferenceFile.AbsolutePath(), content);
 }
 
 void PrefContainer::shareThroughFile(const QRegularExpression& names)
@@ -248,12 +263,18 @@ std::unique_ptr<PrefContainer> PrefContainer::readFile() const
     return file;
 }
 
-void PrefContainer::writeShared(const PrefContainer& changed)
+void PrefContainer::changeShared(const std::function<void(PrefContainer& file)>& change)
 {
+    if (mFileName.isEmpty())
+        return;
+    locateFile();
+    const FolderLock lock(Methods::PreferenceFile.Parent().AbsolutePath(), fileLockBound);
     const std::unique_ptr<PrefContainer> file = readFile();
-    file->takeNamed(changed, mShared);
-    file->Write();
-    takeNamed(changed, mShared);
+    const QStringList before = file->named(mShared);
+    change(*file);
+    if (file->named(mShared) != before)
+        file->writeFile();
+    takeNamed(*file, mShared);
 }
 
 // Name and value after each other, in the store's order.

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // The ordered store of every application and document setting as name and value texts, kept in the
@@ -31,13 +32,14 @@ public:
     virtual void Write();
     // The names whose values every copy of the program running shares through the file: a write takes
     // them as the file holds them then, so that it never puts back what another copy changed meanwhile.
-    // They are changed by writeShared alone.
+    // They are changed by changeShared alone.
     void shareThroughFile(const QRegularExpression& names);
     // A store of what the file holds now, and of nothing else.
     std::unique_ptr<PrefContainer> readFile() const;
-    // Writes the shared names' values of the changed store into the file as it is now, its other values
-    // left as the file holds them, and holds them from then on.
-    void writeShared(const PrefContainer& changed);
+    // Lets the change make the shared names' values anew in a store of what the file holds now, and
+    // writes it back when they changed: no other running copy's write of the file falls in between. The
+    // file's values of the shared names are held from then on.
+    void changeShared(const std::function<void(PrefContainer& file)>& change);
     // The name the last Read set a damaged file aside under; empty when it set none aside.
     QString setAsideFile() const;
 
@@ -105,6 +107,10 @@ private:
     void takeNamed(const PrefContainer& from, const QRegularExpression& names);
     QStringList named(const QRegularExpression& names) const;
     void setAsideDamagedFile();
+    // Points the preference file where it belongs, a failure when it has no place.
+    static void locateFile();
+    // The file, whole, from what the store holds, every name in it.
+    void writeFile() const;
 
     QString mSetAsideFile;
     QRegularExpression mShared;

@@ -26,17 +26,20 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 namespace RecoveredCopy {
 namespace {
 
-// Each copy is the numbered triple of these keys; a program of the time before kept one copy under
+// Each copy is the numbered set of these keys; a program of the time before kept one copy under
 // the first two names without a number.
 const QString copyKey = QStringLiteral("RecoveredCopy");
 const QString projectKey = QStringLiteral("RecoveredProject");
 const QString failureKey = QStringLiteral("RecoveredFailure");
 const QString savedKey = QStringLiteral("RecoveredSaved");
+// The copies the writer has opened, which stay in their folders as the writer's own files.
+const QString openedKey = QStringLiteral("RecoveredOpened");
 const QString projectSuffix = QStringLiteral(".slp");
 
 struct Entry
@@ -49,6 +52,12 @@ struct Entry
     friend bool operator==(const Entry&, const Entry&) = default;
 };
 
+struct List
+{
+    QList<Entry> entries; // oldest first
+    QStringList opened;   // save information
+};
+
 PrefContainer& prefs()
 {
     return App::instance().prefs();
@@ -59,39 +68,64 @@ QString numbered(const QString& key, int number)
     return key + u'(' + QString::number(number) + u')';
 }
 
-// The list as the preference file holds it now, which another copy of the program may have changed.
-QList<Entry> stored()
+QList<Entry> entriesOf(const PrefContainer& file)
 {
-    const std::unique_ptr<PrefContainer> file = prefs().readFile();
     QList<Entry> entries;
-    if (const QString copy = file->GetString(copyKey); !copy.isEmpty())
-        entries.append({copy, file->GetString(projectKey), {}, {}});
-    for (int number = 1; file->Exists(numbered(projectKey, number)); ++number)
+    if (const QString copy = file.GetString(copyKey); !copy.isEmpty())
+        entries.append({copy, file.GetString(projectKey), {}, {}});
+    for (int number = 1; file.Exists(numbered(projectKey, number)); ++number)
         entries.append(
-            {file->GetString(numbered(copyKey, number)), file->GetString(numbered(projectKey, number)),
-             file->GetString(numbered(failureKey, number)), file->GetString(numbered(savedKey, number))});
+            {file.GetString(numbered(copyKey, number)), file.GetString(numbered(projectKey, number)),
+             file.GetString(numbered(failureKey, number)), file.GetString(numbered(savedKey, number))});
     return entries;
 }
 
-// The list goes into the preference file at once, where the other copies running read it. It only saves
-// the next start a search: a copy it could not take is found again in its folder (unlistedCopies).
-void store(const QList<Entry>& entries)
+QStringList openedOf(const PrefContainer& file)
 {
-    const std::unique_ptr<PrefContainer> changed = prefs().readFile();
-    changed->Delete(copyKey);
-    changed->Delete(projectKey);
-    for (int number = 1; changed->Exists(numbered(projectKey, number)); ++number)
+    QStringList opened;
+    for (int number = 1; file.Exists(numbered(openedKey, number)); ++number)
+        opened << file.GetString(numbered(openedKey, number));
+    return opened;
+}
+
+// The list as the preference file holds it now, which another copy of the program may have changed.
+List stored()
+{
+    const std::unique_ptr<PrefContainer> file = prefs().readFile();
+    return {entriesOf(*file), openedOf(*file)};
+}
+
+void put(PrefContainer& file, const List& list)
+{
+    file.Delete(copyKey);
+    file.Delete(projectKey);
+    for (int number = 1; file.Exists(numbered(projectKey, number)); ++number)
         for (const QString& key : {copyKey, projectKey, failureKey, savedKey})
-            changed->Delete(numbered(key, number));
-    for (int i = 0; i < entries.size(); ++i) {
-        changed->PutString(numbered(copyKey, i + 1), entries.at(i).copy);
-        changed->PutString(numbered(projectKey, i + 1), entries.at(i).project);
-        changed->PutString(numbered(failureKey, i + 1), entries.at(i).failure);
-        changed->PutString(numbered(savedKey, i + 1), entries.at(i).saved);
+            file.Delete(numbered(key, number));
+    for (int number = 1; file.Exists(numbered(openedKey, number)); ++number)
+        file.Delete(numbered(openedKey, number));
+    for (int i = 0; i < list.entries.size(); ++i) {
+        file.PutString(numbered(copyKey, i + 1), list.entries.at(i).copy);
+        file.PutString(numbered(projectKey, i + 1), list.entries.at(i).project);
+        file.PutString(numbered(failureKey, i + 1), list.entries.at(i).failure);
+        file.PutString(numbered(savedKey, i + 1), list.entries.at(i).saved);
     }
+    for (int i = 0; i < list.opened.size(); ++i)
+        file.PutString(numbered(openedKey, i + 1), list.opened.at(i));
+}
+
+// The list is changed in the preference file at once, where the other copies running read it, as one
+// step that no other copy's change falls into. It only saves the next start a search: a copy it could
+// not take is found again in its folder (unlistedCopies).
+void changeList(const std::function<void(List&)>& edit)
+{
     try {
         Methods::ensurePreferenceFolder();
-        prefs().writeShared(*changed);
+        prefs().changeShared([&edit](PrefContainer& file) {
+            List list{entriesOf(file), openedOf(file)};
+            edit(list);
+            put(file, list);
+        });
     } catch (const RuntimeException& failure) {
         qWarning("The list of recovered copies could not be stored: %s", failure.what());
     }
@@ -100,16 +134,25 @@ void store(const QList<Entry>& entries)
 // The note is written into the preference file at once, since the program is ending.
 void remember(const Entry& entry)
 {
-    QList<Entry> entries = stored();
-    entries.append(entry);
-    store(entries);
+    changeList([&entry](List& list) { list.entries.append(entry); });
 }
 
 const QRegularExpression& copyPattern()
 {
     static const QRegularExpression recovered(
-        QStringLiteral("^Recovered (.+) \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d(?: \\(\\d+\\))?$"));
+        QStringLiteral("^Recovered (.+) (\\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d)(?: \\(\\d+\\))?$"));
     return recovered;
+}
+
+const QString nameTimeFormat = QStringLiteral("yyyy-MM-dd hh.mm.ss");
+
+// When the copy was made, as its name says; a file touched since keeps the time of its making.
+QDateTime timeMade(const QFileInfo& copy)
+{
+    const QRegularExpressionMatch match = copyPattern().match(copy.completeBaseName());
+    const QDateTime named =
+        match.hasMatch() ? QDateTime::fromString(match.captured(2), nameTimeFormat) : QDateTime();
+    return named.isValid() ? named : copy.lastModified();
 }
 
 // The folders a copy may have gone into: the backups' folder, the folders of the recent projects, the
@@ -125,29 +168,43 @@ QStringList searchedFolders()
     return folders;
 }
 
-// When the preference file the start read was written; invalid when there was none.
-QDateTime listWritten;
-
-// The copies written after the preference file last took the list, which a shutdown that could not write
-// it left unlisted; oldest first, as the list keeps them. Every copy counts when there was no file.
-QList<Entry> unlistedCopies(const QList<Entry>& listed)
+QString pathOf(const QString& saveInfo)
 {
-    QStringList known;
-    for (const Entry& entry : listed)
-        known << FolderItem::fromSaveInfo(entry.copy).AbsolutePath();
+    return FolderItem::fromSaveInfo(saveInfo).AbsolutePath();
+}
+
+// The copies the writer has opened, which are the writer's own files from then on: those the list notes,
+// and those among the recent projects (opened before the list noted them).
+QStringList openedCopies(const List& list)
+{
+    QStringList opened;
+    for (const QString& copy : list.opened)
+        opened << pathOf(copy);
+    for (const RecentMenuItem* recent : std::as_const(Methods::Recents))
+        opened << pathOf(recent->SaveInfo);
+    return opened;
+}
+
+// The copies in their folders that the list lacks, whatever their age: a shutdown that could not write
+// the list left them out. Oldest first, as the list keeps them.
+QList<Entry> unlistedCopies(const List& list)
+{
+    QStringList known = openedCopies(list);
+    for (const Entry& entry : list.entries)
+        known << pathOf(entry.copy);
     QFileInfoList found;
     for (const QString& folder : searchedFolders())
         for (const QFileInfo& file :
              QDir(folder).entryInfoList({QStringLiteral("Recovered *") + projectSuffix}, QDir::Files)) {
-            const bool newer = !listWritten.isValid() || file.lastModified() > listWritten;
-            if (newer && !known.contains(file.absoluteFilePath()) &&
+            if (!known.contains(file.absoluteFilePath()) &&
                 copyPattern().match(file.completeBaseName()).hasMatch()) {
                 known << file.absoluteFilePath();
                 found << file;
             }
         }
-    std::sort(found.begin(), found.end(),
-              [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() < b.lastModified(); });
+    std::sort(found.begin(), found.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return std::pair(timeMade(a), a.fileName()) < std::pair(timeMade(b), b.fileName());
+    });
     QList<Entry> entries;
     for (const QFileInfo& file : std::as_const(found))
         entries.append({FolderItem(file.absoluteFilePath()).SaveInfo(),
@@ -155,6 +212,13 @@ QList<Entry> unlistedCopies(const QList<Entry>& listed)
                         {},
                         {}});
     return entries;
+}
+
+// The note of an opened copy that has gone from its folder, the folder there, guards nothing any more.
+bool deletedSince(const QString& copy)
+{
+    const FolderItem file = FolderItem::fromSaveInfo(copy);
+    return !file.Exists() && file.Parent().Directory();
 }
 
 // The folders a copy may go into, best first, each made only as far as its owner allows: the backups'
@@ -176,14 +240,26 @@ QList<FolderItem> copyFolders(const FolderItem& projectFile)
     return folders;
 }
 
-// A name no file in the folder has yet, so that a copy never replaces another.
-QString unusedName(const QDir& folder, const QString& name)
+struct ClaimedName
+{
+    QString path;
+    bool made = false; // false when the folder takes no new file
+};
+
+// A name of the copy in the folder, claimed by making an empty file of it, so that a copy never replaces
+// another: one ending in the same second finds the name taken and numbers its own.
+ClaimedName claimName(const QDir& folder, const QString& name)
 {
     const QString base = name.chopped(projectSuffix.size());
-    QString unused = name;
-    for (int number = 2; folder.exists(unused); ++number)
-        unused = base + QStringLiteral(" (%1)").arg(number) + projectSuffix;
-    return unused;
+    QString candidate = name;
+    for (int number = 2;; ++number) {
+        QFile file(folder.filePath(candidate));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return {file.fileName(), true};
+        if (!file.exists())
+            return {file.fileName(), false};
+        candidate = base + QStringLiteral(" (%1)").arg(number) + projectSuffix;
+    }
 }
 
 // The heading is one line; the project's name and the reasons, which may be long, wrap below it, every
@@ -201,6 +277,21 @@ void sayNotKept(const Entry& entry)
 QString wordsText(int words)
 {
     return words == 1 ? QStringLiteral("1 word") : QString::number(words) + QStringLiteral(" words");
+}
+
+// The saved project the copy is told against: the one its entry names, else the one of the copy's project
+// name beside the copy or the latest among the recent projects, for a copy found in its folder or an
+// entry an older program renumbered without it; empty when there is none.
+QString savedProject(const FolderItem& copy, const Entry& entry)
+{
+    if (!entry.saved.isEmpty() && FolderItem::fromSaveInfo(entry.saved).Name() == entry.project)
+        return entry.saved;
+    if (const FolderItem beside = copy.Parent().Child(entry.project); beside.Exists())
+        return beside.SaveInfo();
+    for (const RecentMenuItem* recent : std::as_const(Methods::Recents))
+        if (FolderItem::fromSaveInfo(recent->SaveInfo).Name() == entry.project)
+            return recent->SaveInfo;
+    return {};
 }
 
 // How the copy's words stand against the saved project's; nothing when the project's file is unknown.
@@ -227,11 +318,12 @@ QString holdings(const FolderItem& copy, const Entry& entry)
 {
     const QString made =
         QStringLiteral("The copy of \"") + entry.project + QStringLiteral("\" made ") +
-        QFileInfo(copy.AbsolutePath()).lastModified().toString(QStringLiteral("d MMMM yyyy 'at' h:mm"));
+        timeMade(QFileInfo(copy.AbsolutePath())).toString(QStringLiteral("d MMMM yyyy 'at' h:mm"));
     const std::optional<int> words = ProjectWords::current().count(copy);
     if (!words)
         return made + QStringLiteral(" cannot be read.");
-    return made + QStringLiteral(" holds ") + wordsText(*words) + change(*words, entry.saved) + u'.';
+    return made + QStringLiteral(" holds ") + wordsText(*words) + change(*words, savedProject(copy, entry)) +
+           u'.';
 }
 
 enum class Answer
@@ -315,8 +407,7 @@ QString copyName(const QString& projectName, const QDateTime& madeAt)
         base.chop(projectSuffix.size());
     if (const QRegularExpressionMatch match = copyPattern().match(base); match.hasMatch())
         base = match.captured(1);
-    return QStringLiteral("Recovered ") + base + u' ' +
-           madeAt.toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")) + projectSuffix;
+    return QStringLiteral("Recovered ") + base + u' ' + madeAt.toString(nameTimeFormat) + projectSuffix;
 }
 
 bool keep(const QByteArray& project, const FolderItem& projectFile, const QString& projectName)
@@ -325,14 +416,15 @@ bool keep(const QByteArray& project, const FolderItem& projectFile, const QStrin
         const QString name = copyName(projectName, QDateTime::currentDateTime());
         QStringList refusals;
         for (const FolderItem& folder : copyFolders(projectFile)) {
-            const QDir dir(folder.AbsolutePath());
-            const FolderItem copy(dir.filePath(unusedName(dir, name)));
-            AtomicFileWriter writer(copy.AbsolutePath());
+            const ClaimedName claimed = claimName(QDir(folder.AbsolutePath()), name);
+            AtomicFileWriter writer(claimed.path);
             writer.write(project);
             if (writer.commit()) {
-                remember({copy.SaveInfo(), projectName, {}, projectFile.SaveInfo()});
+                remember({FolderItem(claimed.path).SaveInfo(), projectName, {}, projectFile.SaveInfo()});
                 return true;
             }
+            if (claimed.made)
+                QFile::remove(claimed.path);
             refusals << QStringLiteral("\"") + QDir::toNativeSeparators(folder.AbsolutePath()) +
                             QStringLiteral("\": ") + writer.errorString();
         }
@@ -351,17 +443,27 @@ bool keep(const QByteArray& project, const FolderItem& projectFile, const QStrin
 void offer()
 {
     withTrail("RecoveredCopy.offer", [&] {
-        const QList<Entry> listed = stored();
-        QList<Entry> entries = listed;
-        entries.append(unlistedCopies(entries));
+        const List listed = stored();
+        QList<Entry> entries = listed.entries;
+        entries.append(unlistedCopies(listed));
         QList<Entry> waiting;
         std::optional<FolderItem> opened;
         // The newest first: the last shutdown holds the latest words.
         for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
             if (opened || staysListed(*entry, opened))
                 waiting.prepend(*entry);
-        if (waiting != listed)
-            store(waiting);
+        // What the writer decided on goes and the copies found in their folders come in; the list may have
+        // changed since it was read (another copy ending meanwhile listed its own), and that stays.
+        if (waiting != listed.entries ||
+            std::any_of(listed.opened.begin(), listed.opened.end(), deletedSince))
+            changeList([&](List& list) {
+                list.entries.removeIf(
+                    [&](const Entry& entry) { return entries.contains(entry) && !waiting.contains(entry); });
+                for (const Entry& entry : std::as_const(waiting))
+                    if (!listed.entries.contains(entry) && !list.entries.contains(entry))
+                        list.entries.append(entry);
+                list.opened.removeIf(deletedSince);
+            });
         if (opened)
             App::instance().mainWindowHost().OpenFile(opened->SaveInfo(), QStringLiteral("Recent"));
     });
@@ -369,23 +471,24 @@ void offer()
 
 QRegularExpression listNames()
 {
-    return QRegularExpression(QStringLiteral("^Recovered(?:Copy|Project|Failure|Saved)(?:\\(\\d+\\))?$"),
-                              QRegularExpression::CaseInsensitiveOption);
-}
-
-void noteListRead()
-{
-    const QFileInfo file(Methods::PreferenceFile.AbsolutePath());
-    listWritten = file.isFile() ? file.lastModified() : QDateTime();
+    return QRegularExpression(
+        QStringLiteral("^Recovered(?:Copy|Project|Failure|Saved|Opened)(?:\\(\\d+\\))?$"),
+        QRegularExpression::CaseInsensitiveOption);
 }
 
 void forget(const FolderItem& copy)
 {
-    QList<Entry> entries = stored();
-    if (entries.removeIf([&copy](const Entry& entry) {
-            return FolderItem::fromSaveInfo(entry.copy).AbsolutePath() == copy.AbsolutePath();
-        }))
-        store(entries);
+    const auto isTheCopy = [&copy](const Entry& entry) { return pathOf(entry.copy) == copy.AbsolutePath(); };
+    const List listed = stored();
+    // Most projects opened are no copy at all, and leave the preference file alone.
+    if (std::none_of(listed.entries.begin(), listed.entries.end(), isTheCopy) &&
+        !copyPattern().match(QFileInfo(copy.AbsolutePath()).completeBaseName()).hasMatch())
+        return;
+    changeList([&](List& list) {
+        list.entries.removeIf(isTheCopy);
+        if (!list.opened.contains(copy.SaveInfo()))
+            list.opened.append(copy.SaveInfo());
+    });
 }
 
 } // namespace RecoveredCopy

@@ -14,7 +14,7 @@ namespace RecoveredCopy {
 // The name of the copy made at that time of the project file of that name ("Draft.slp"); a copy's own
 // name gives the project's back, so that a recovered copy recovered again is not named twice over.
 QString copyName(const QString& projectName, const QDateTime& madeAt);
-// Writes the project as a file of its own, which no later shutdown replaces, into the first folder that
+// Writes the project as a file of its own, which no other shutdown replaces, into the first folder that
 // takes it: the backups' folder, the project's own folder, the program's data folder. The next start is
 // told of it at once (the program is ending); a copy no folder took is told there instead and goes into
 // the error log. True when the copy was written.
@@ -25,10 +25,7 @@ bool keep(const QByteArray& project, const FolderItem& projectFile, const QStrin
 void offer();
 // The names of the list's preferences, which every copy of the program running shares through the file.
 QRegularExpression listNames();
-// The preferences are about to be read: the copies written since their file was are those its list may
-// lack.
-void noteListRead();
-// The copy has opened as the project: it is offered no more.
+// The file has opened as the project: a recovered copy is offered no more.
 void forget(const FolderItem& copy);
 
 } // namespace RecoveredCopy
