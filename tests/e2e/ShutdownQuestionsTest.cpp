@@ -240,3 +240,23 @@ WRITER_SCENARIO_OF(QuestionAtTheSignalSession, ShutdownQuestions,
     expectTheProgramToEnd();
     EXPECT_TRUE(playNextStage());
 }
+
+// A second profile given the first one's name is open when the signal comes: nobody can choose another
+// name, so it is kept under a free one beside the first.
+WRITER_SCENARIO_OF(QuestionAtTheSignalSession, ShutdownQuestions, aProfileWithATakenNameIsKeptUnderAFreeOne)
+{
+    if (stage() == 2) {
+        expectTheRecoveredCopyOpened(typed);
+        EXPECT_EQ(characters(), (QStringList{QStringLiteral("Anna: ") + occupation,
+                                             QStringLiteral("anna 2: ") + occupation}));
+        return;
+    }
+    saveTheDraftAndTypeOn(false);
+    writeAProfile(QStringLiteral("Anna"), [this](CharacterWindow& wizard) { click(*wizard.OKButton); });
+    settle();
+    ASSERT_TRUE(modalsAnswered());
+    writeAProfile(QStringLiteral("anna"),
+                  [](CharacterWindow&) { ASSERT_EQ(::kill(::getpid(), SIGTERM), 0); });
+    expectTheProgramToEnd();
+    EXPECT_TRUE(playNextStage());
+}
