@@ -80,12 +80,24 @@ bool isOurs(const Mark& mark)
     return onThisMachine(mark) && mark.process == QCoreApplication::applicationPid();
 }
 
+// A process killed a moment ago stays in the table as a zombie until its parent reaps it, and a signal can
+// still be sent to it: its state in /proc (after the command's closing parenthesis) says it has ended.
+bool ended(qint64 process)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray fields = stat.read(4096);
+    const QByteArray state = fields.mid(fields.lastIndexOf(')') + 1).trimmed();
+    return state.startsWith('Z') || state.startsWith('X');
+}
+
 // A process of this machine runs the mark's program; one that has gone, or whose number went to another
 // program since, has left a mark that counts for nothing.
 bool stillRuns(const Mark& mark)
 {
     const auto process = static_cast<pid_t>(mark.process);
-    if (process <= 0 || (::kill(process, 0) != 0 && errno != EPERM))
+    if (process <= 0 || (::kill(process, 0) != 0 && errno != EPERM) || ended(mark.process))
         return false;
     const QString program = programOf(mark.process);
     return mark.program.isEmpty() || program.isEmpty() || program == mark.program;
