@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSysInfo>
 #include <QThread>
+#include <QTimer>
 
 #include <optional>
 
@@ -187,8 +188,9 @@ struct Held
 {
     QString path;
     bool readOnly = false;
-    // Owned by the application, so that it goes while the event loop it reports to is still there.
+    // Owned by the application, so that they go while the event loop they report to is still there.
     QPointer<FolderWatch> folderWatch;
+    QPointer<QTimer> settled;
 
     Held() = default;
     Held(const Held&) = delete;
@@ -209,11 +211,14 @@ Held& held()
 }
 
 // Another copy that opened the file anyway, and so took the mark over, removes it when it closes the
-// file; a folder pulled out comes back without it. While the file is still open here it is marked again
-// at once.
+// file; a folder pulled out comes back without it. While the file is still open here, and still there, it
+// is marked again once its folder has been still for settleMs: a folder being removed whole (rm -r) is
+// gone by then, where a mark made again in the middle would be left behind and keep the folder.
+constexpr int settleMs = 100;
+
 void markAgain()
 {
-    if (const Held& current = held(); current.marks())
+    if (const Held& current = held(); current.marks() && QFileInfo::exists(current.path))
         takeMark(current.path, false);
 }
 
@@ -223,9 +228,14 @@ void watchFolder(Held& current)
     // application (the fuzz seed writer) holds the mark alone, as nothing could hear the folder change.
     if (!QCoreApplication::instance() || (!current.folderWatch && !current.marks()))
         return;
-    if (!current.folderWatch)
-        current.folderWatch =
-            new FolderWatch(markAgain, &requireObject(QCoreApplication::instance(), "ProjectFileLock.watch"));
+    if (!current.folderWatch) {
+        QObject& application = requireObject(QCoreApplication::instance(), "ProjectFileLock.watch");
+        current.settled = new QTimer(&application);
+        current.settled->setSingleShot(true);
+        current.settled->setInterval(settleMs);
+        QObject::connect(current.settled, &QTimer::timeout, markAgain);
+        current.folderWatch = new FolderWatch([] { held().settled->start(); }, &application);
+    }
     current.folderWatch->follow(current.marks() ? QFileInfo(current.path).absolutePath() : QString());
 }
 
