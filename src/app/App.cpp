@@ -9,8 +9,11 @@
 #include "platform/RuntimeException.h"
 #include "platform/ShutdownSignals.h"
 
+#include <QDialog>
 #include <QSessionManager>
 #include <QWindow>
+
+#include <utility>
 
 App::App(int& argc, char** argv) : FailureGuarded(argc, argv)
 {
@@ -23,8 +26,14 @@ App::App(int& argc, char** argv) : FailureGuarded(argc, argv)
 
 bool App::quitApplication()
 {
-    const FlagGuard quitting(mQuitting, true);
-    closeAllWindows();
+    {
+        const FlagGuard quitting(mQuitting, true);
+        closeAllWindows();
+    }
+    if (std::exchange(mShutdownWaiting, false)) {
+        shutDown();
+        return true;
+    }
     const QWindowList windows = topLevelWindows();
     return std::none_of(windows.begin(), windows.end(),
                         [](const QWindow* window) { return window->isVisible(); });
@@ -32,8 +41,10 @@ bool App::quitApplication()
 
 void App::shutDown()
 {
-    if (mQuitting)
+    if (mQuitting) {
+        waitForTheQuit();
         return;
+    }
     const FlagGuard shuttingDown(mShuttingDown, true);
     // The system that ends the program waits for nobody: a program left running would only be killed,
     // so a failure here is logged and the end goes on.
@@ -45,6 +56,20 @@ void App::shutDown()
     }
     quitApplication();
     ShellServices::endProgram(0);
+}
+
+// The quit is asking its own question (save first?), which nobody may be there to answer: the question
+// ends as Cancel would, which ends the quit, and the shutdown follows from there, where no question is on
+// the stack beneath it any more.
+void App::waitForTheQuit()
+{
+    mShutdownWaiting = true;
+    if (QWidget* question = activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(question))
+            dialog->reject();
+        else
+            question->close();
+    }
 }
 
 App::~App() = default;

@@ -69,7 +69,8 @@ public:
     bool appQuitting() const { return mQuitting; }
     // A shutdown signal's quit: the open project's unsaved changes are kept without a question nobody
     // may be there to answer (saved, or written as a recovered copy), then every window closes and the
-    // program ends, whatever failed on the way.
+    // program ends, whatever failed on the way. One that comes while the quit asks its own question ends
+    // the question as Cancel would and runs once the quit has given up.
     void shutDown();
     // While a shutdown runs, what would wait for an answer goes into the error log instead.
     bool shuttingDown() const { return mShuttingDown; }
@@ -82,6 +83,7 @@ private:
     void signalFirstCopy();
     bool assignApplicationFolders();
     void openHandedOver(const FolderItem& file);
+    void waitForTheQuit();
 
     std::unique_ptr<SingleInstance> mMutex;
     std::unique_ptr<ShutdownSignals> mShutdownSignals;
@@ -91,4 +93,6 @@ private:
     AfterModalWindows mAfterModals;
     bool mQuitting = false;
     bool mShuttingDown = false;
+    // A shutdown signal came while the quit was asking a question; it runs once the quit has given up.
+    bool mShutdownWaiting = false;
 };

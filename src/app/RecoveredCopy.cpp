@@ -355,12 +355,13 @@ Answer ask(const FolderItem& copy, const Entry& entry)
     return dialog.clickedButton() == remove ? Answer::Delete : Answer::NotNow;
 }
 
-// Deletes the copy, or says why it stays.
+// Deletes the copy, or says why it stays, every line of the reason shown.
 bool deleted(const FolderItem& copy)
 {
     QFile file(copy.AbsolutePath());
     if (file.remove())
         return true;
+    MsgWindow::instance().growsToFit = true;
     UtilityModule::DisplayFailure(QStringLiteral("Can't Delete Recovered Copy."),
                                   QStringLiteral("The recovered copy \"") +
                                       QDir::toNativeSeparators(copy.AbsolutePath()) +
@@ -368,6 +369,19 @@ bool deleted(const FolderItem& copy)
                                       QStringLiteral(". It is offered again at the next start."),
                                   &App::instance().mainWindowHost().window());
     return false;
+}
+
+// The list may have been changed by hand or by another program: only a file with a copy's name, in a
+// folder copies go into, is offered, and so only such a file is ever deleted.
+bool namesACopy(const FolderItem& copy, const Entry& entry)
+{
+    QStringList folders = searchedFolders();
+    if (!entry.saved.isEmpty())
+        folders << FolderItem::fromSaveInfo(entry.saved).Parent().AbsolutePath();
+    const QFileInfo file(copy.AbsolutePath());
+    return file.fileName().endsWith(projectSuffix, Qt::CaseInsensitive) &&
+           copyPattern().match(file.completeBaseName()).hasMatch() &&
+           folders.contains(copy.Parent().AbsolutePath());
 }
 
 // Says or offers the entry's copy; true while the writer has not decided on it. The copy the writer
@@ -380,7 +394,7 @@ bool staysListed(const Entry& entry, std::optional<FolderItem>& opened)
         return false;
     }
     const FolderItem copy = FolderItem::fromSaveInfo(entry.copy);
-    if (copy.isNull())
+    if (copy.isNull() || !namesACopy(copy, entry))
         return false;
     // A copy gone from its folder was deleted by hand; one whose folder is not there (a disk not put in)
     // waits for it.

@@ -28,7 +28,7 @@ int InkLabel::layOut(QTextLayout& layout, const QRect& area) const
 {
     const TextRows rows = TextRows::of(font());
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    option.setWrapMode(wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
     layout.setTextOption(option);
     layout.beginLayout();
     int baseline = area.top() + rows.ascent;
@@ -49,6 +49,17 @@ int InkLabel::heightForWidth(int width) const
     QTextLayout layout(withLineSeparators(text()), font(), this);
     const int lines = layOut(layout, QRect(0, 0, width - margins.left() - margins.right(), 1));
     return lines * TextRows::of(font()).height + margins.top() + margins.bottom();
+}
+
+QSize InkLabel::minimumSizeHint() const
+{
+    if (!wordWrap())
+        return QLabel::minimumSizeHint();
+    // Wrapped, the text fits any width a character fits in: a place narrower than its longest word (a
+    // path) keeps the label within it, where a wider label would run out of sight.
+    const QMargins margins = contentsMargins();
+    return {fontMetrics().maxWidth() + margins.left() + margins.right(),
+            TextRows::of(font()).height + margins.top() + margins.bottom()};
 }
 
 void InkLabel::paintEvent(QPaintEvent*)

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSysInfo>
 #include <QThread>
+#include <QTimer>
 
 #include <optional>
 
@@ -80,12 +81,24 @@ bool isOurs(const Mark& mark)
     return onThisMachine(mark) && mark.process == QCoreApplication::applicationPid();
 }
 
+// A process killed a moment ago stays in the table as a zombie until its parent reaps it, and a signal can
+// still be sent to it: its state in /proc (after the command's closing parenthesis) says it has ended.
+bool ended(qint64 process)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray fields = stat.read(4096);
+    const QByteArray state = fields.mid(fields.lastIndexOf(')') + 1).trimmed();
+    return state.startsWith('Z') || state.startsWith('X');
+}
+
 // A process of this machine runs the mark's program; one that has gone, or whose number went to another
 // program since, has left a mark that counts for nothing.
 bool stillRuns(const Mark& mark)
 {
     const auto process = static_cast<pid_t>(mark.process);
-    if (process <= 0 || (::kill(process, 0) != 0 && errno != EPERM))
+    if (process <= 0 || (::kill(process, 0) != 0 && errno != EPERM) || ended(mark.process))
         return false;
     const QString program = programOf(mark.process);
     return mark.program.isEmpty() || program.isEmpty() || program == mark.program;
@@ -175,8 +188,9 @@ struct Held
 {
     QString path;
     bool readOnly = false;
-    // Owned by the application, so that it goes while the event loop it reports to is still there.
+    // Owned by the application, so that they go while the event loop they report to is still there.
     QPointer<FolderWatch> folderWatch;
+    QPointer<QTimer> settled;
 
     Held() = default;
     Held(const Held&) = delete;
@@ -197,11 +211,14 @@ Held& held()
 }
 
 // Another copy that opened the file anyway, and so took the mark over, removes it when it closes the
-// file; a folder pulled out comes back without it. While the file is still open here it is marked again
-// at once.
+// file; a folder pulled out comes back without it. While the file is still open here, and still there, it
+// is marked again once its folder has been still for settleMs: a folder being removed whole (rm -r) is
+// gone by then, where a mark made again in the middle would be left behind and keep the folder.
+constexpr int settleMs = 100;
+
 void markAgain()
 {
-    if (const Held& current = held(); current.marks())
+    if (const Held& current = held(); current.marks() && QFileInfo::exists(current.path))
         takeMark(current.path, false);
 }
 
@@ -211,9 +228,14 @@ void watchFolder(Held& current)
     // application (the fuzz seed writer) holds the mark alone, as nothing could hear the folder change.
     if (!QCoreApplication::instance() || (!current.folderWatch && !current.marks()))
         return;
-    if (!current.folderWatch)
-        current.folderWatch =
-            new FolderWatch(markAgain, &requireObject(QCoreApplication::instance(), "ProjectFileLock.watch"));
+    if (!current.folderWatch) {
+        QObject& application = requireObject(QCoreApplication::instance(), "ProjectFileLock.watch");
+        current.settled = new QTimer(&application);
+        current.settled->setSingleShot(true);
+        current.settled->setInterval(settleMs);
+        QObject::connect(current.settled, &QTimer::timeout, markAgain);
+        current.folderWatch = new FolderWatch([] { held().settled->start(); }, &application);
+    }
     current.folderWatch->follow(current.marks() ? QFileInfo(current.path).absolutePath() : QString());
 }
 

@@ -33,9 +33,10 @@ enum class Hold
 Holder heldElsewhere(const FolderItem& file);
 // The file is the project open here now, the mark on the file open before given up (when it is still
 // ours). The file is marked as ours unless it is open read-only or another copy's mark stands, and marked
-// again whenever the mark goes while the file is held here (the copy that opened it anyway has closed it,
-// its folder went and came back). A folder that takes no mark leaves the file unmarked. The copy whose
-// mark stands instead, none when the file is ours (another copy marked it in the same instant, say).
+// again whenever the mark goes while the file is held here and is there, once its folder has settled (the
+// copy that opened it anyway has closed it, its folder went and came back). A folder that takes no mark
+// leaves the file unmarked. The copy whose mark stands instead, none when the file is ours (another copy
+// marked it in the same instant, say).
 Holder hold(const FolderItem& file, Hold how = Hold::Mark);
 // True when the file is the one open here read-only.
 bool readOnlyHere(const FolderItem& file);

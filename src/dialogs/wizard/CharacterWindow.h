@@ -132,8 +132,9 @@ public:
     bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
     void OKButton_Action();
     void CancelButton_Action();
-    // The end a shutdown gives the window, asking nothing: a changed profile whose name can be taken
-    // goes into the project as OK puts it there, so that the project's unsaved changes keep it.
+    // The end a shutdown gives the window, asking nothing: a changed profile with a name goes into the
+    // project as OK puts it there (under a free name when another character has its own), so that the
+    // project's unsaved changes keep it.
     void keepChanges();
     void AddMenuHandlers();
     // The one way the window ends, whichever close it was: the base close, Event_Close, hidden, released.
@@ -217,6 +218,8 @@ private:
     // Whether the name may be saved: shows the empty-name or taken-name message and keeps the window open
     // when it may not.
     bool nameAccepted();
+    // The taken name with the first number after it that no other character of the project has.
+    QString freeName(const QString& taken);
     bool useName() const;
     ProfileTexts::Values values() const;
     // The record reduced for the close check's comparison: the field 4 of a new character left out.

@@ -217,7 +217,11 @@ void CharacterWindow::keepChanges()
 {
     withTrail("CharacterWindow.keepChanges", [&] {
         const QString name = NameField->Text();
-        if (profileChanged() && !name.trimmed().isEmpty() && !nameInvalid(name)) {
+        if (profileChanged() && !name.trimmed().isEmpty()) {
+            // Nobody is there to choose another name: the profile goes in under the first free one, where
+            // the writer finds it beside the character whose name it took.
+            if (nameInvalid(name))
+                NameField->setText(freeName(name), false);
             saveData();
         } else {
             closingWindow = true;
@@ -225,6 +229,15 @@ void CharacterWindow::keepChanges()
         }
         OutlineWindow::instance().WizardIndex = -1;
     });
+}
+
+QString CharacterWindow::freeName(const QString& taken)
+{
+    const QString base = taken.trimmed();
+    QString free;
+    for (int number = 2; free.isEmpty() || nameInvalid(free); ++number)
+        free = base + u' ' + QString::number(number);
+    return free;
 }
 
 void CharacterWindow::CancelButton_Action()
