@@ -293,15 +293,23 @@ bool standsALineUnder(const pdfLine& above, const pdfLine& line)
     return height <= 0 || above.y - line.y < 1.5 * height;
 }
 
+// Scene numbers frame only a scene's heading, whatever intro it opens with ("4   SCENE 4 - THE STUDY   4").
+bool framedBySceneNumbers(const QString& line)
+{
+    const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+    return words.size() > 2 && words.first().front().isDigit() && words.first() == words.last();
+}
+
 // A line of capitals right under a scene heading on its page, a line under it with no paragraph break
 // between, is the rest of the heading: at the heading's indent, or where its text starts right of the
 // scene number printed left of it. The first line overleaf is the page's own.
 bool continuesHeading(const PdfLineAssembler::LineAbove& above, const pdfLine& line)
 {
-    if (above.onPageBefore || holdsSmallLetter(line.text) || !opensScene(above.writtenAs) ||
-        opensScene(line.text) || !standsALineUnder(above.line, line))
-        return false;
     const QString heading = above.writtenAs.trimmed();
+    if (above.onPageBefore || holdsSmallLetter(line.text) ||
+        !(opensScene(heading) || framedBySceneNumbers(heading)) || opensScene(line.text) ||
+        !standsALineUnder(above.line, line))
+        return false;
     const bool numbered = ScriptLineCleanup::withoutSceneNumbers(heading) != heading;
     const int right = line.x - above.line.x;
     return std::abs(right) <= 1 || (numbered && right > 0 && right <= sceneNumberColumnWidth);
@@ -328,6 +336,12 @@ bool hangsUnderBracket(const pdfLine& line, const pdfLine& above)
     return std::abs(line.x - above.x - character) <= 1;
 }
 
+// The line hangs under a parenthetical that the line above opens and leaves open: the wrap goes on with it.
+bool wrapsParenthetical(const pdfLine& line, const pdfLine& above)
+{
+    return hangsUnderBracket(line, above) && above.text.count(u'(') > above.text.count(u')');
+}
+
 // How a line that goes on with the paragraph joins the body line just above it, where the wrap moved its
 // first word down (where it would have fitted, the paragraph ended above). A hyphen at the same indent broke
 // a word ("twenty-" over "two"), and so does one over a line of unknown width, and so do two marks the wrap
@@ -352,10 +366,10 @@ Join joinOf(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
                         assembly.markSpacing.setsTight(above->line.text, line.text))
                    ? Join::brokenWord
                    : Join::none;
-    if (assembly.importOutline && !breaksWord(above->line.text, line.text))
-        return continuesTitle(*above, line) ? Join::title : Join::none;
     if (continuesHeading(*above, line))
         return Join::heading;
+    if (assembly.importOutline && !breaksWord(above->line.text, line.text))
+        return continuesTitle(*above, line) ? Join::title : Join::none;
     if (std::abs(line.x - above->line.x) > 1 && !hangsUnderBracket(line, above->line))
         return Join::none;
     if (breaksWord(above->line.text, line.text) || wrapsInsideWord(line, pass, assembly))
@@ -367,12 +381,14 @@ Join joinOf(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
 }
 
 // The text of the line above with the line joined on: a broken word's halves without a space between,
-// and the rest of a heading before the scene number printed right of it.
+// and the rest of a heading, or of an outline's title that is a numbered heading, before the scene number
+// printed right of it.
 QString joinedText(const QString& above, const QString& line, Join join)
 {
     if (join == Join::brokenWord)
         return above + line;
-    const qsizetype number = join == Join::heading ? rightNumberAt(above) : -1;
+    const bool beforeNumber = join == Join::heading || (join == Join::title && framedBySceneNumbers(above));
+    const qsizetype number = beforeNumber ? rightNumberAt(above) : -1;
     if (number < 0)
         return above + u' ' + line;
     return above.left(number) + u' ' + line + above.mid(number);
@@ -593,17 +609,40 @@ bool standsInSpeech(const pdfLine& line, bool goesOnAbove, bool joined, const As
 
 bool startsAfterSentenceSpace(const pdfLine& line, const Assembly& assembly);
 
+// A card set centred wraps at the action's width, each of its lines centred on one middle: a line centred
+// under the line above, a line under it, whose first word would not have fitted beside it in that width,
+// goes on with it.
+bool wrapsCentredCard(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
+{
+    const pdfLine& above = assembly.above->line;
+    const int width = pass.rightEndAt(assembly.bodyLeft) - assembly.bodyLeft;
+    if (!widthsKnown(above, line) || width <= 0 || !standsALineUnder(above, line))
+        return false;
+    const double character = double(line.right - line.x) / double(line.text.size());
+    const qsizetype space = line.text.indexOf(u' ');
+    const qsizetype word = space < 0 ? line.text.size() : space;
+    return std::abs((above.x + above.right) - (line.x + line.right)) <= 2 * character &&
+           above.right - above.x + double(word + 1) * character > width;
+}
+
+// The wrap set the line off the indent of the body line above it in the same paragraph: after a sentence's
+// second space, under a parenthetical's bracket, right of a heading's scene number or centred in a card.
+bool wrapsOffIndent(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
+{
+    return startsAfterSentenceSpace(line, assembly) || wrapsParenthetical(line, assembly.above->line) ||
+           continuesHeading(*assembly.above, line) || wrapsCentredCard(line, pass, assembly);
+}
+
 // An outline's text has no types to tell a script's elements apart where no blank line does, as a
 // script's have: a line that starts off the indent of the body line above (a wrap sets a paragraph's lines
 // at its indent, or a sentence's second space right of it) opens a paragraph of its own, a cue's, a
 // parenthetical's or a line set centred, and so does a line that opens with a bracket and a small letter
 // under a line that ends its clause, a parenthetical the speech's lines stand around.
-bool opensOutlineParagraph(const pdfLine& line, const Assembly& assembly)
+bool opensOutlineParagraph(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
 {
     if (!assembly.importOutline || !assembly.above || line.text.size() < 2 || line.column != 0)
         return false;
-    const bool offIndent =
-        std::abs(line.x - assembly.previousX) > 1 && !startsAfterSentenceSpace(line, assembly);
+    const bool offIndent = std::abs(line.x - assembly.previousX) > 1 && !wrapsOffIndent(line, pass, assembly);
     const bool parenthetical =
         line.text.front() == u'(' && line.text.at(1).isLower() && endsClause(assembly.above->line.text);
     return offIndent || parenthetical;
@@ -632,7 +671,7 @@ LayoutBreak breakBefore(const pdfLine& line, bool furniture, const PagePass& pas
     const bool breaks =
         startsLeft || widerGap || afterSentence ||
         (!furniture && (startsRightAfterSentence(line, assembly) || followsDashAtFoot(line, assembly) ||
-                        opensOutlineParagraph(line, assembly)));
+                        opensOutlineParagraph(line, pass, assembly)));
     return breaks ? LayoutBreak::paragraph : LayoutBreak::none;
 }
 
@@ -1101,6 +1140,15 @@ bool blankLineBeside(const QList<pdfLine>& body, qsizetype k, qsizetype step, in
     return height > 0 ? gap >= 1.5 * height : spacing <= 0 || gap >= 1.5 * spacing;
 }
 
+// The line goes on at the indent of the paragraph that the first line opens: at its indent, or where the
+// text of a heading starts right of the scene number printed left of it.
+bool wrapsAtIndentOf(const pdfLine& first, const pdfLine& line)
+{
+    const int right = line.x - first.x;
+    return std::abs(right) <= 1 ||
+           (framedBySceneNumbers(first.text) && right > 0 && right <= sceneNumberColumnWidth);
+}
+
 // The last line of the paragraph the body line at k opens: the lines under it at its indent, a line
 // apart, whose first words the wrap moved down.
 qsizetype paragraphEndOf(const QList<pdfLine>& body, qsizetype k, int spacing, const RightEnds& ends,
@@ -1108,7 +1156,7 @@ qsizetype paragraphEndOf(const QList<pdfLine>& body, qsizetype k, int spacing, c
 {
     qsizetype end = k;
     for (const pdfLine* below = bodyLineBeside(body, end, 1);
-         below != nullptr && std::abs(below->x - body.at(k).x) <= 1 &&
+         below != nullptr && wrapsAtIndentOf(body.at(k), *below) &&
          !blankLineBeside(body, end, 1, spacing, assembly) && widthsKnown(body.at(end), *below) &&
          !firstWordFits(body.at(end), *below, rightEndOf(ends, body.at(end).x), assembly.twoSpacedSentences);
          below = bodyLineBeside(body, end, 1))
@@ -1151,7 +1199,7 @@ QString paragraphText(const QList<pdfLine>& body, qsizetype first, qsizetype las
 {
     QString text = body.at(first).text.trimmed();
     for (qsizetype wrapped = first + 1; wrapped <= last; ++wrapped)
-        text += u' ' + body.at(wrapped).text.trimmed();
+        text = joinedText(text, body.at(wrapped).text.trimmed(), Join::title);
     return text;
 }
 

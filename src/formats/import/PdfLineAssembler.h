@@ -31,7 +31,8 @@
 // the left margin), its wrapped lines joined. A paragraph that keeps the indent of the one above right of the
 // body's left margin opens after indentKeptBreak. A block set in under action, a card's lines, has the
 // action's room. In an outline's text, which has no types to part a script's elements, a line off the
-// indent of the line above opens a paragraph, and so does a parenthetical under the end of a clause.
+// indent of the line above opens a paragraph, but for the wrapped rest of a parenthetical, of a heading
+// numbered left of it or of a card set centred, and so does a parenthetical under the end of a clause.
 namespace PdfLineAssembler {
 
 struct PageEnd
