@@ -171,6 +171,8 @@ struct PagePass
     // The column of the line written last (pdfLine::column).
     int column = 0;
     QHash<int, int> columnEnds;
+    // The page's body opens with a cue over its speech (opensWithCue).
+    bool opensWithCue = false;
 
     int rightEndAt(int x) const { return rightEndOf(rightEnds, x); }
     // The margin the line wraps at: its column's, or the page's at its indent.
@@ -392,6 +394,22 @@ QString joinedText(const QString& above, const QString& line, Join join)
     if (number < 0)
         return above + u' ' + line;
     return above.left(number) + u' ' + line + above.mid(number);
+}
+
+const pdfLine* bodyLineBeside(const QList<pdfLine>& lines, qsizetype k, qsizetype step);
+
+// The page's first body line is one of capitals right over a line at another indent, as a cue stands
+// over its speech or its parenthetical: no wrap sets a paragraph's rest so, and at a page's top no blank
+// line above the cue parts it from the text the page before ended with.
+bool opensWithCue(const QList<pdfLine>& body)
+{
+    const auto first =
+        std::find_if(body.cbegin(), body.cend(), [](const pdfLine& line) { return !isPageMark(line.text); });
+    if (first == body.cend() || !holdsLetter(first->text) || holdsSmallLetter(first->text) ||
+        opensScene(first->text))
+        return false;
+    const pdfLine* below = bodyLineBeside(body, first - body.cbegin(), 1);
+    return below != nullptr && std::abs(below->x - first->x) > 1 && standsALineUnder(*first, *below);
 }
 
 // The words a page's body opens with, up to and with the first word that holds a stop, along the lines
@@ -668,8 +686,11 @@ LayoutBreak breakBefore(const pdfLine& line, bool furniture, const PagePass& pas
         !furniture && (firstWordWouldHaveFitted(line, pass, assembly) || goesOnWithVerse(line, assembly));
     if (writersBreak && !widerGap)
         return LayoutBreak::writers;
+    // A script's cue is told by its type; an outline's text has none.
+    const bool cueAtTop = !furniture && assembly.importOutline && pass.opensWithCue && assembly.above &&
+                          assembly.above->onPageBefore;
     const bool breaks =
-        startsLeft || widerGap || afterSentence ||
+        startsLeft || widerGap || afterSentence || cueAtTop ||
         (!furniture && (startsRightAfterSentence(line, assembly) || followsDashAtFoot(line, assembly) ||
                         opensOutlineParagraph(line, pass, assembly)));
     return breaks ? LayoutBreak::paragraph : LayoutBreak::none;
@@ -1305,6 +1326,7 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
         noteOutlineTitles(body, spacing, rightEnds, assembly);
     PagePass pass{spacing, std::move(rightEnds), openingSentence(body, spacing), speechGoesOn, 0, 0,
                   measureColumnEnds(body)};
+    pass.opensWithCue = opensWithCue(body);
     for (qsizetype k = 0; k < body.size(); ++k)
         writeLine(body.at(k), assembly.titlePage && k > 0, pass, assembly);
     if (assembly.titlePage || stepNumberLast)

@@ -32,7 +32,8 @@
 // body's left margin opens after indentKeptBreak. A block set in under action, a card's lines, has the
 // action's room. In an outline's text, which has no types to part a script's elements, a line off the
 // indent of the line above opens a paragraph, but for the wrapped rest of a parenthetical, of a heading
-// numbered left of it or of a card set centred, and so does a parenthetical under the end of a clause.
+// numbered left of it or of a card set centred, and so does a parenthetical under the end of a clause, and
+// a page's first line where it is one of capitals right over a line at another indent, as a cue stands.
 namespace PdfLineAssembler {
 
 struct PageEnd
