@@ -1056,6 +1056,14 @@ bool isOutlinePageNumber(const QList<pdfLine>& lines, qsizetype k, int spacing, 
            standsApartAtEdge(lines, k, spacing);
 }
 
+// The next step's number at the body's left margin, where its title starts: a page of numbers alone
+// has no middle to tell it from a page number by.
+bool numbersNextStepAtLeft(const pdfLine& line, int left, const Assembly& assembly)
+{
+    return left > 0 && std::abs(line.x - left) <= 1 &&
+           stepLabelOf(line.text.trimmed()) == assembly.stepNumber + 1;
+}
+
 // Which lines are numbers alone that are furniture: where page numbers stand and where a step's number
 // does; anywhere else a number is the script's. The lines are the page's but its header band, a cue left
 // out among them: a speech under it is no page top. A title page carries no page number: its numbers are
@@ -1070,7 +1078,8 @@ QList<bool> furnitureNumbers(QList<pdfLine>& lines, Assembly& assembly, bool& st
     const int middle = middleOf(lines);
     const int left = leftMarginOf(lines, assembly);
     for (qsizetype k = 0; k < lines.size(); ++k) {
-        if (assembly.importOutline && isOutlinePageNumber(lines, k, spacing, middle)) {
+        if (assembly.importOutline && isOutlinePageNumber(lines, k, spacing, middle) &&
+            !numbersNextStepAtLeft(lines.at(k), left, assembly)) {
             furniture[k] = true;
             continue;
         }
@@ -1261,8 +1270,10 @@ void noteOutlineTitles(QList<pdfLine>& body, int spacing, const RightEnds& ends,
         const QString title = paragraphText(body, k, end);
         const bool repeated = title.compare(std::exchange(titleAbove, QString()), Qt::CaseInsensitive) == 0;
         const bool textsFace = assembly.boldTitles && !body.at(k).numbered && !setBold(body, k, end);
-        if (repeated || textsFace || !blankLineBeside(body, end, 1, spacing, assembly) ||
-            !readsAsOutlineTitle(title, body.at(k).numbered, end > k))
+        // A numbered title may end its page, its text overleaf.
+        const bool apartBelow = blankLineBeside(body, end, 1, spacing, assembly) ||
+                                (body.at(k).numbered && bodyLineBeside(body, end, 1) == nullptr);
+        if (repeated || textsFace || !apartBelow || !readsAsOutlineTitle(title, body.at(k).numbered, end > k))
             continue;
         for (qsizetype wrapped = k + 1; wrapped <= end; ++wrapped)
             body[wrapped].goesOnTitle = true;
