@@ -906,6 +906,27 @@ bool standsApartAtEdge(const QList<pdfLine>& lines, qsizetype k, int spacing)
     return spacing == 0 || standsApartFrom(lines, k, k == 0 ? 1 : -1, spacing);
 }
 
+int endOf(const pdfLine& line);
+
+// A header may set the page's number at the top right beside the body's first line, within a line of its
+// baseline but on none: a number alone there, right of the page's middle and clear of that line, is the
+// page's, however close it stands.
+bool standsBesideTopLine(const QList<pdfLine>& lines, qsizetype k, int spacing, int middle)
+{
+    if (k > 1 || lines.size() < 2 || spacing <= 0)
+        return false;
+    const pdfLine& number = lines.at(k);
+    const pdfLine& first = lines.at(1 - k);
+    const int apart = std::abs(number.y - first.y);
+    return apart > 1 && apart <= spacing && number.x > endOf(first) && endOf(number) >= middle;
+}
+
+// Page numbers stand apart at the top or the bottom edge of the page, or beside its first line.
+bool standsWherePageNumbersStand(const QList<pdfLine>& lines, qsizetype k, int spacing, int middle)
+{
+    return standsApartAtEdge(lines, k, spacing) || standsBesideTopLine(lines, k, spacing, middle);
+}
+
 // The number a line opens with as a step's number is printed, "12." alone or before the step's title; 0
 // when it opens with none.
 int stepLabelOf(const QString& text)
@@ -1053,7 +1074,7 @@ void noteTitleAtFoot(const QList<pdfLine>& lines, Assembly& assembly)
 bool isOutlinePageNumber(const QList<pdfLine>& lines, qsizetype k, int spacing, int middle)
 {
     return ScriptLineCleanup::isNumberLine(lines.at(k).text.trimmed(), false) && endOf(lines.at(k)) >= middle &&
-           standsApartAtEdge(lines, k, spacing);
+           standsWherePageNumbersStand(lines, k, spacing, middle);
 }
 
 // The next step's number at the body's left margin, where its title starts: a page of numbers alone
@@ -1105,7 +1126,7 @@ QList<bool> furnitureNumbers(QList<pdfLine>& lines, Assembly& assembly, bool& st
         if (step && below != nullptr)
             lines[below - lines.constData()].opensStep = true;
         stepNumberLast = step && below == nullptr;
-        furniture[k] = step || standsApartAtEdge(lines, k, spacing);
+        furniture[k] = step || standsWherePageNumbersStand(lines, k, spacing, middle);
     }
     return furniture;
 }
