@@ -233,6 +233,12 @@ bool holdsSmallLetter(const QString& text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLower(); });
 }
 
+// A script without letter case (Japanese, Arabic) sets no capitals.
+bool holdsCapital(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isUpper(); });
+}
+
 bool holdsLetter(const QString& text)
 {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
@@ -328,6 +334,7 @@ bool continuesTitle(const PdfLineAssembler::LineAbove& above, const pdfLine& lin
 }
 
 bool wrapsInsideWord(const pdfLine& line, const PagePass& pass, const Assembly& assembly);
+bool goesOnInCapitals(const pdfLine& line, const PagePass& pass, const Assembly& assembly);
 
 // Our wrap sets a parenthetical's later lines a bracket's width right of the bracket that opens it.
 bool hangsUnderBracket(const pdfLine& line, const pdfLine& above)
@@ -377,7 +384,8 @@ Join joinOf(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
     if (breaksWord(above->line.text, line.text) || wrapsInsideWord(line, pass, assembly))
         return Join::brokenWord;
     if (widthsKnown(above->line, line) &&
-        (endsOpenSentence(above->line.text, line.text) || goesOnFromCapitals(*above, line.text)))
+        (endsOpenSentence(above->line.text, line.text) || goesOnFromCapitals(*above, line.text) ||
+         goesOnInCapitals(line, pass, assembly)))
         return Join::sentence;
     return Join::none;
 }
@@ -535,6 +543,18 @@ bool movedTightWordWhole(const pdfLine& line, const PagePass& pass, const Assemb
         return false;
     const double character = double(line.right - line.x) / double(line.text.size());
     return assembly.above->line.right + double(piece + 2) * character <= wrapEndAbove(line, pass, assembly);
+}
+
+// A line of capitals under another at its indent that leaves its sentence open, where the margin another
+// line shows there lies right of the line above, so that the wrap is seen to have moved the line's first word
+// down: a paragraph in capitals, or opening with them, goes on; on its own each line would read as a shot
+// or a cue. A script without letter case sets no capitals, and a scene heading is a paragraph of its own.
+bool goesOnInCapitals(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
+{
+    const PdfLineAssembler::LineAbove& above = *assembly.above;
+    return holdsCapital(above.line.text) && !holdsSmallLetter(above.line.text) && holdsCapital(line.text) &&
+           !holdsSmallLetter(line.text) && !endsSentence(above.line.text) && !opensScene(above.writtenAs) &&
+           !opensScene(line.text) && wrapEndAbove(line, pass, assembly) > above.line.right;
 }
 
 // The wrap sets a word on the line while it fits: where the next line's first word would have fitted in
