@@ -171,6 +171,8 @@ struct PagePass
     // The column of the line written last (pdfLine::column).
     int column = 0;
     QHash<int, int> columnEnds;
+    // The page's body opens with a cue over its speech (opensWithCue).
+    bool opensWithCue = false;
 
     int rightEndAt(int x) const { return rightEndOf(rightEnds, x); }
     // The margin the line wraps at: its column's, or the page's at its indent.
@@ -229,6 +231,12 @@ bool firstWordFits(const pdfLine& above, const pdfLine& next, int rightEnd, bool
 bool holdsSmallLetter(const QString& text)
 {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLower(); });
+}
+
+// A script without letter case (Japanese, Arabic) sets no capitals.
+bool holdsCapital(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isUpper(); });
 }
 
 bool holdsLetter(const QString& text)
@@ -293,15 +301,23 @@ bool standsALineUnder(const pdfLine& above, const pdfLine& line)
     return height <= 0 || above.y - line.y < 1.5 * height;
 }
 
+// Scene numbers frame only a scene's heading, whatever intro it opens with ("4   SCENE 4 - THE STUDY   4").
+bool framedBySceneNumbers(const QString& line)
+{
+    const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+    return words.size() > 2 && words.first().front().isDigit() && words.first() == words.last();
+}
+
 // A line of capitals right under a scene heading on its page, a line under it with no paragraph break
 // between, is the rest of the heading: at the heading's indent, or where its text starts right of the
 // scene number printed left of it. The first line overleaf is the page's own.
 bool continuesHeading(const PdfLineAssembler::LineAbove& above, const pdfLine& line)
 {
-    if (above.onPageBefore || holdsSmallLetter(line.text) || !opensScene(above.writtenAs) ||
-        opensScene(line.text) || !standsALineUnder(above.line, line))
-        return false;
     const QString heading = above.writtenAs.trimmed();
+    if (above.onPageBefore || holdsSmallLetter(line.text) ||
+        !(opensScene(heading) || framedBySceneNumbers(heading)) || opensScene(line.text) ||
+        !standsALineUnder(above.line, line))
+        return false;
     const bool numbered = ScriptLineCleanup::withoutSceneNumbers(heading) != heading;
     const int right = line.x - above.line.x;
     return std::abs(right) <= 1 || (numbered && right > 0 && right <= sceneNumberColumnWidth);
@@ -318,6 +334,7 @@ bool continuesTitle(const PdfLineAssembler::LineAbove& above, const pdfLine& lin
 }
 
 bool wrapsInsideWord(const pdfLine& line, const PagePass& pass, const Assembly& assembly);
+bool goesOnInCapitals(const pdfLine& line, const PagePass& pass, const Assembly& assembly);
 
 // Our wrap sets a parenthetical's later lines a bracket's width right of the bracket that opens it.
 bool hangsUnderBracket(const pdfLine& line, const pdfLine& above)
@@ -326,6 +343,12 @@ bool hangsUnderBracket(const pdfLine& line, const pdfLine& above)
         return false;
     const double character = double(line.right - line.x) / double(line.text.size());
     return std::abs(line.x - above.x - character) <= 1;
+}
+
+// The line hangs under a parenthetical that the line above opens and leaves open: the wrap goes on with it.
+bool wrapsParenthetical(const pdfLine& line, const pdfLine& above)
+{
+    return hangsUnderBracket(line, above) && above.text.count(u'(') > above.text.count(u')');
 }
 
 // How a line that goes on with the paragraph joins the body line just above it, where the wrap moved its
@@ -352,30 +375,49 @@ Join joinOf(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
                         assembly.markSpacing.setsTight(above->line.text, line.text))
                    ? Join::brokenWord
                    : Join::none;
-    if (assembly.importOutline && !breaksWord(above->line.text, line.text))
-        return continuesTitle(*above, line) ? Join::title : Join::none;
     if (continuesHeading(*above, line))
         return Join::heading;
+    if (assembly.importOutline && !breaksWord(above->line.text, line.text))
+        return continuesTitle(*above, line) ? Join::title : Join::none;
     if (std::abs(line.x - above->line.x) > 1 && !hangsUnderBracket(line, above->line))
         return Join::none;
     if (breaksWord(above->line.text, line.text) || wrapsInsideWord(line, pass, assembly))
         return Join::brokenWord;
     if (widthsKnown(above->line, line) &&
-        (endsOpenSentence(above->line.text, line.text) || goesOnFromCapitals(*above, line.text)))
+        (endsOpenSentence(above->line.text, line.text) || goesOnFromCapitals(*above, line.text) ||
+         goesOnInCapitals(line, pass, assembly)))
         return Join::sentence;
     return Join::none;
 }
 
 // The text of the line above with the line joined on: a broken word's halves without a space between,
-// and the rest of a heading before the scene number printed right of it.
+// and the rest of a heading, or of an outline's title that is a numbered heading, before the scene number
+// printed right of it.
 QString joinedText(const QString& above, const QString& line, Join join)
 {
     if (join == Join::brokenWord)
         return above + line;
-    const qsizetype number = join == Join::heading ? rightNumberAt(above) : -1;
+    const bool beforeNumber = join == Join::heading || (join == Join::title && framedBySceneNumbers(above));
+    const qsizetype number = beforeNumber ? rightNumberAt(above) : -1;
     if (number < 0)
         return above + u' ' + line;
     return above.left(number) + u' ' + line + above.mid(number);
+}
+
+const pdfLine* bodyLineBeside(const QList<pdfLine>& lines, qsizetype k, qsizetype step);
+
+// The page's first body line is one of capitals right over a line at another indent, as a cue stands
+// over its speech or its parenthetical: no wrap sets a paragraph's rest so, and at a page's top no blank
+// line above the cue parts it from the text the page before ended with.
+bool opensWithCue(const QList<pdfLine>& body)
+{
+    const auto first =
+        std::find_if(body.cbegin(), body.cend(), [](const pdfLine& line) { return !isPageMark(line.text); });
+    if (first == body.cend() || !holdsLetter(first->text) || holdsSmallLetter(first->text) ||
+        opensScene(first->text))
+        return false;
+    const pdfLine* below = bodyLineBeside(body, first - body.cbegin(), 1);
+    return below != nullptr && std::abs(below->x - first->x) > 1 && standsALineUnder(*first, *below);
 }
 
 // The words a page's body opens with, up to and with the first word that holds a stop, along the lines
@@ -503,6 +545,18 @@ bool movedTightWordWhole(const pdfLine& line, const PagePass& pass, const Assemb
     return assembly.above->line.right + double(piece + 2) * character <= wrapEndAbove(line, pass, assembly);
 }
 
+// A line of capitals under another at its indent that leaves its sentence open, where the margin another
+// line shows there lies right of the line above, so that the wrap is seen to have moved the line's first word
+// down: a paragraph in capitals, or opening with them, goes on; on its own each line would read as a shot
+// or a cue. A script without letter case sets no capitals, and a scene heading is a paragraph of its own.
+bool goesOnInCapitals(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
+{
+    const PdfLineAssembler::LineAbove& above = *assembly.above;
+    return holdsCapital(above.line.text) && !holdsSmallLetter(above.line.text) && holdsCapital(line.text) &&
+           !holdsSmallLetter(line.text) && !endsSentence(above.line.text) && !opensScene(above.writtenAs) &&
+           !opensScene(line.text) && wrapEndAbove(line, pass, assembly) > above.line.right;
+}
+
 // The wrap sets a word on the line while it fits: where the next line's first word would have fitted in
 // the room left on the body line above, that line ended its paragraph.
 bool firstWordWouldHaveFitted(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
@@ -593,17 +647,40 @@ bool standsInSpeech(const pdfLine& line, bool goesOnAbove, bool joined, const As
 
 bool startsAfterSentenceSpace(const pdfLine& line, const Assembly& assembly);
 
+// A card set centred wraps at the action's width, each of its lines centred on one middle: a line centred
+// under the line above, a line under it, whose first word would not have fitted beside it in that width,
+// goes on with it.
+bool wrapsCentredCard(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
+{
+    const pdfLine& above = assembly.above->line;
+    const int width = pass.rightEndAt(assembly.bodyLeft) - assembly.bodyLeft;
+    if (!widthsKnown(above, line) || width <= 0 || !standsALineUnder(above, line))
+        return false;
+    const double character = double(line.right - line.x) / double(line.text.size());
+    const qsizetype space = line.text.indexOf(u' ');
+    const qsizetype word = space < 0 ? line.text.size() : space;
+    return std::abs((above.x + above.right) - (line.x + line.right)) <= 2 * character &&
+           above.right - above.x + double(word + 1) * character > width;
+}
+
+// The wrap set the line off the indent of the body line above it in the same paragraph: after a sentence's
+// second space, under a parenthetical's bracket, right of a heading's scene number or centred in a card.
+bool wrapsOffIndent(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
+{
+    return startsAfterSentenceSpace(line, assembly) || wrapsParenthetical(line, assembly.above->line) ||
+           continuesHeading(*assembly.above, line) || wrapsCentredCard(line, pass, assembly);
+}
+
 // An outline's text has no types to tell a script's elements apart where no blank line does, as a
 // script's have: a line that starts off the indent of the body line above (a wrap sets a paragraph's lines
 // at its indent, or a sentence's second space right of it) opens a paragraph of its own, a cue's, a
 // parenthetical's or a line set centred, and so does a line that opens with a bracket and a small letter
 // under a line that ends its clause, a parenthetical the speech's lines stand around.
-bool opensOutlineParagraph(const pdfLine& line, const Assembly& assembly)
+bool opensOutlineParagraph(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
 {
     if (!assembly.importOutline || !assembly.above || line.text.size() < 2 || line.column != 0)
         return false;
-    const bool offIndent =
-        std::abs(line.x - assembly.previousX) > 1 && !startsAfterSentenceSpace(line, assembly);
+    const bool offIndent = std::abs(line.x - assembly.previousX) > 1 && !wrapsOffIndent(line, pass, assembly);
     const bool parenthetical =
         line.text.front() == u'(' && line.text.at(1).isLower() && endsClause(assembly.above->line.text);
     return offIndent || parenthetical;
@@ -629,10 +706,13 @@ LayoutBreak breakBefore(const pdfLine& line, bool furniture, const PagePass& pas
         !furniture && (firstWordWouldHaveFitted(line, pass, assembly) || goesOnWithVerse(line, assembly));
     if (writersBreak && !widerGap)
         return LayoutBreak::writers;
+    // A script's cue is told by its type; an outline's text has none.
+    const bool cueAtTop = !furniture && assembly.importOutline && pass.opensWithCue && assembly.above &&
+                          assembly.above->onPageBefore;
     const bool breaks =
-        startsLeft || widerGap || afterSentence ||
+        startsLeft || widerGap || afterSentence || cueAtTop ||
         (!furniture && (startsRightAfterSentence(line, assembly) || followsDashAtFoot(line, assembly) ||
-                        opensOutlineParagraph(line, assembly)));
+                        opensOutlineParagraph(line, pass, assembly)));
     return breaks ? LayoutBreak::paragraph : LayoutBreak::none;
 }
 
@@ -846,6 +926,27 @@ bool standsApartAtEdge(const QList<pdfLine>& lines, qsizetype k, int spacing)
     return spacing == 0 || standsApartFrom(lines, k, k == 0 ? 1 : -1, spacing);
 }
 
+int endOf(const pdfLine& line);
+
+// A header may set the page's number at the top right beside the body's first line, within a line of its
+// baseline but on none: a number alone there, right of the page's middle and clear of that line, is the
+// page's, however close it stands.
+bool standsBesideTopLine(const QList<pdfLine>& lines, qsizetype k, int spacing, int middle)
+{
+    if (k > 1 || lines.size() < 2 || spacing <= 0)
+        return false;
+    const pdfLine& number = lines.at(k);
+    const pdfLine& first = lines.at(1 - k);
+    const int apart = std::abs(number.y - first.y);
+    return apart > 1 && apart <= spacing && number.x > endOf(first) && endOf(number) >= middle;
+}
+
+// Page numbers stand apart at the top or the bottom edge of the page, or beside its first line.
+bool standsWherePageNumbersStand(const QList<pdfLine>& lines, qsizetype k, int spacing, int middle)
+{
+    return standsApartAtEdge(lines, k, spacing) || standsBesideTopLine(lines, k, spacing, middle);
+}
+
 // The number a line opens with as a step's number is printed, "12." alone or before the step's title; 0
 // when it opens with none.
 int stepLabelOf(const QString& text)
@@ -993,7 +1094,15 @@ void noteTitleAtFoot(const QList<pdfLine>& lines, Assembly& assembly)
 bool isOutlinePageNumber(const QList<pdfLine>& lines, qsizetype k, int spacing, int middle)
 {
     return ScriptLineCleanup::isNumberLine(lines.at(k).text.trimmed(), false) && endOf(lines.at(k)) >= middle &&
-           standsApartAtEdge(lines, k, spacing);
+           standsWherePageNumbersStand(lines, k, spacing, middle);
+}
+
+// The next step's number at the body's left margin, where its title starts: a page of numbers alone
+// has no middle to tell it from a page number by.
+bool numbersNextStepAtLeft(const pdfLine& line, int left, const Assembly& assembly)
+{
+    return left > 0 && std::abs(line.x - left) <= 1 &&
+           stepLabelOf(line.text.trimmed()) == assembly.stepNumber + 1;
 }
 
 // Which lines are numbers alone that are furniture: where page numbers stand and where a step's number
@@ -1010,7 +1119,8 @@ QList<bool> furnitureNumbers(QList<pdfLine>& lines, Assembly& assembly, bool& st
     const int middle = middleOf(lines);
     const int left = leftMarginOf(lines, assembly);
     for (qsizetype k = 0; k < lines.size(); ++k) {
-        if (assembly.importOutline && isOutlinePageNumber(lines, k, spacing, middle)) {
+        if (assembly.importOutline && isOutlinePageNumber(lines, k, spacing, middle) &&
+            !numbersNextStepAtLeft(lines.at(k), left, assembly)) {
             furniture[k] = true;
             continue;
         }
@@ -1036,7 +1146,7 @@ QList<bool> furnitureNumbers(QList<pdfLine>& lines, Assembly& assembly, bool& st
         if (step && below != nullptr)
             lines[below - lines.constData()].opensStep = true;
         stepNumberLast = step && below == nullptr;
-        furniture[k] = step || standsApartAtEdge(lines, k, spacing);
+        furniture[k] = step || standsWherePageNumbersStand(lines, k, spacing, middle);
     }
     return furniture;
 }
@@ -1101,6 +1211,15 @@ bool blankLineBeside(const QList<pdfLine>& body, qsizetype k, qsizetype step, in
     return height > 0 ? gap >= 1.5 * height : spacing <= 0 || gap >= 1.5 * spacing;
 }
 
+// The line goes on at the indent of the paragraph that the first line opens: at its indent, or where the
+// text of a heading starts right of the scene number printed left of it.
+bool wrapsAtIndentOf(const pdfLine& first, const pdfLine& line)
+{
+    const int right = line.x - first.x;
+    return std::abs(right) <= 1 ||
+           (framedBySceneNumbers(first.text) && right > 0 && right <= sceneNumberColumnWidth);
+}
+
 // The last line of the paragraph the body line at k opens: the lines under it at its indent, a line
 // apart, whose first words the wrap moved down.
 qsizetype paragraphEndOf(const QList<pdfLine>& body, qsizetype k, int spacing, const RightEnds& ends,
@@ -1108,7 +1227,7 @@ qsizetype paragraphEndOf(const QList<pdfLine>& body, qsizetype k, int spacing, c
 {
     qsizetype end = k;
     for (const pdfLine* below = bodyLineBeside(body, end, 1);
-         below != nullptr && std::abs(below->x - body.at(k).x) <= 1 &&
+         below != nullptr && wrapsAtIndentOf(body.at(k), *below) &&
          !blankLineBeside(body, end, 1, spacing, assembly) && widthsKnown(body.at(end), *below) &&
          !firstWordFits(body.at(end), *below, rightEndOf(ends, body.at(end).x), assembly.twoSpacedSentences);
          below = bodyLineBeside(body, end, 1))
@@ -1151,7 +1270,7 @@ QString paragraphText(const QList<pdfLine>& body, qsizetype first, qsizetype las
 {
     QString text = body.at(first).text.trimmed();
     for (qsizetype wrapped = first + 1; wrapped <= last; ++wrapped)
-        text += u' ' + body.at(wrapped).text.trimmed();
+        text = joinedText(text, body.at(wrapped).text.trimmed(), Join::title);
     return text;
 }
 
@@ -1192,8 +1311,10 @@ void noteOutlineTitles(QList<pdfLine>& body, int spacing, const RightEnds& ends,
         const QString title = paragraphText(body, k, end);
         const bool repeated = title.compare(std::exchange(titleAbove, QString()), Qt::CaseInsensitive) == 0;
         const bool textsFace = assembly.boldTitles && !body.at(k).numbered && !setBold(body, k, end);
-        if (repeated || textsFace || !blankLineBeside(body, end, 1, spacing, assembly) ||
-            !readsAsOutlineTitle(title, body.at(k).numbered, end > k))
+        // A numbered title may end its page, its text overleaf.
+        const bool apartBelow = blankLineBeside(body, end, 1, spacing, assembly) ||
+                                (body.at(k).numbered && bodyLineBeside(body, end, 1) == nullptr);
+        if (repeated || textsFace || !apartBelow || !readsAsOutlineTitle(title, body.at(k).numbered, end > k))
             continue;
         for (qsizetype wrapped = k + 1; wrapped <= end; ++wrapped)
             body[wrapped].goesOnTitle = true;
@@ -1257,6 +1378,7 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
         noteOutlineTitles(body, spacing, rightEnds, assembly);
     PagePass pass{spacing, std::move(rightEnds), openingSentence(body, spacing), speechGoesOn, 0, 0,
                   measureColumnEnds(body)};
+    pass.opensWithCue = opensWithCue(body);
     for (qsizetype k = 0; k < body.size(); ++k)
         writeLine(body.at(k), assembly.titlePage && k > 0, pass, assembly);
     if (assembly.titlePage || stepNumberLast)

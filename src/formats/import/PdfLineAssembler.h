@@ -25,13 +25,16 @@
 // wrap cut, a line under it on the same page. Page furniture is written but moves no measure; the header
 // band, and a continued cue among the first three lines of a page that goes on with the speech "(MORE)" ended
 // on the page before, are left out, and so is a number alone where page numbers stand, at the top or the
-// bottom of the page apart from its body, or where a step's number stands, over its step's first line. A
+// bottom of the page apart from its body or at the top right beside its first line off that line's
+// baseline, or where a step's number stands, over its step's first line. A
 // script's line of the next step's number and its title, apart from the lines around it, is noted as that
 // step's title, and so is each paragraph an outline sets apart as a title (a blank line above and below it at
 // the left margin), its wrapped lines joined. A paragraph that keeps the indent of the one above right of the
 // body's left margin opens after indentKeptBreak. A block set in under action, a card's lines, has the
 // action's room. In an outline's text, which has no types to part a script's elements, a line off the
-// indent of the line above opens a paragraph, and so does a parenthetical under the end of a clause.
+// indent of the line above opens a paragraph, but for the wrapped rest of a parenthetical, of a heading
+// numbered left of it or of a card set centred, and so does a parenthetical under the end of a clause, and
+// a page's first line where it is one of capitals right over a line at another indent, as a cue stands.
 namespace PdfLineAssembler {
 
 struct PageEnd

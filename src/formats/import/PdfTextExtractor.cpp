@@ -126,15 +126,32 @@ bool setAsTitle(const pdfLine& line, double middle)
            !isPageFurniture(text);
 }
 
+// Where the leftmost of the lines starts.
+int leftOf(const QList<pdfLine>& lines)
+{
+    return std::min_element(lines.cbegin(), lines.cend(),
+                            [](const pdfLine& a, const pdfLine& b) { return a.x < b.x; })
+        ->x;
+}
+
+// A title page's lines name things, as its title, its writers and their address do: none of them is a
+// sentence in small letters that ends with its stop, as an outline's text is.
+bool endsNoSentence(const QList<pdfLine>& lines)
+{
+    return std::none_of(lines.cbegin(), lines.cend(), [](const pdfLine& line) {
+        const QString text = line.text.trimmed();
+        return PdfLineAssembler::endsSentence(text) && !text.endsWith(u':') &&
+               std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLower(); });
+    });
+}
+
 // A title page's words stand in blocks centred or set right of the middle, and in blocks at the left
 // margin (the writer's address); a body's lines also start at the indents of cues and speeches. A page
 // of left blocks alone, a page number aside, is a title page where two of its lines make a block, or
 // unless they stand as the body's paragraphs.
 bool setAsTitlePage(const QList<pdfLine>& lines, double middle)
 {
-    const int left = std::min_element(lines.cbegin(), lines.cend(), [](const pdfLine& a, const pdfLine& b) {
-                         return a.x < b.x;
-                     })->x;
+    const int left = leftOf(lines);
     bool titled = false;
     for (const pdfLine& line : lines) {
         const bool centred = isCentred(line, middle);
@@ -313,11 +330,12 @@ void PdfTextExtractor::placeText(const QString& text, int x, int y, int dy, bool
 // title page is set: blocks centred or set right, and any block left at the page's left margin; no line
 // at another indent of the body (a cue's, a speech's) and no paragraph of the body wrapped on it. An
 // outline's paragraphs all stand at the left margin, as a title page's address block may: its title page
-// holds a title set centred or right.
+// holds a title set centred or right, or a block set at the left that no wrap set and no sentence.
 bool PdfTextExtractor::isTitlePage(double pageWidth) const
 {
     const auto titled = [&](const pdfLine& line) { return setAsTitle(line, pageWidth / 2); };
-    return (!assembly.importOutline || std::any_of(pageLines.cbegin(), pageLines.cend(), titled)) &&
+    return (!assembly.importOutline || std::any_of(pageLines.cbegin(), pageLines.cend(), titled) ||
+            (holdsBlockAtLeft(pageLines, leftOf(pageLines), pageWidth / 2) && endsNoSentence(pageLines))) &&
            std::none_of(pageLines.cbegin(), pageLines.cend(),
                         [](const pdfLine& line) {
                             return ScreenplayLineClassifier::opensScene(
