@@ -3,6 +3,7 @@
 #include "app/charProps.h"
 #include "editor/CharPropsStore.h"
 #include "editor/ElementMargins.h"
+#include "editor/ParagraphTable.h"
 #include "editor/TextOpening.h"
 #include "platform/Dictionary.h"
 #include "undo/ChangeAction.h"
@@ -120,6 +121,9 @@ public:
     // emptied whole is its marker alone, which keeps no other paragraph.
     void keepEmptiedFirstParagraph(const charProps& first);
     int paragraphElementAt(int caret) const;
+    // The text's paragraphs, brought up to the records' last changes: where each starts, its length, step and
+    // format, and the record that keeps it. Every accessor of a paragraph's format finds the paragraph here.
+    const ParagraphTable& paragraphs() const;
     // The paragraph fields of the paragraph a caret at `caret` stands in, off the record that keeps them.
     const charProps& paragraphFormatAt(int caret) const { return props[paragraphRecordAt(caret)]; }
     // Gives the paragraph a caret at `caret` stands in the paragraph fields of format.
@@ -336,6 +340,8 @@ private:
     friend class RecordEdits;
 
     CharPropsStore mProps;
+    // Kept from the changes mProps notes, when a reader asks: a cache of the records, no state of its own.
+    mutable ParagraphTable mParagraphs;
 
     int elementValue(int element, const char* suffix) const;
     QString elementMarginText(int element, const char* suffix) const;

@@ -35,7 +35,7 @@ TextOpening CanvasFieldModel::openingAt(int first) const
 
 bool CanvasFieldModel::opensWithEmptiedParagraph() const
 {
-    return textOpening().opensWithEmptiedParagraph();
+    return !paragraphs().isEmpty() && paragraphs()[0].formatRecord == 0;
 }
 
 bool CanvasFieldModel::inEmptyFirstStep(int caret) const
@@ -56,24 +56,28 @@ int CanvasFieldModel::lineFormatRecord(int lineStart, int paragraphBreak) const
     return textOpening().lineFormatRecord(lineStart, paragraphBreak);
 }
 
+const ParagraphTable& CanvasFieldModel::paragraphs() const
+{
+    mParagraphs.update(props, textLength(), textOpening(), mProps.takeChanges());
+    return mParagraphs;
+}
+
 int CanvasFieldModel::paragraphRecordAt(int caret) const
 {
-    if (propsBound() < 1)
-        return 0;
-    if (caret > 1)
-        return getLastBreak(caret - 1);
-    return textOpening().firstFormatRecord();
+    return propsBound() < 1 ? 0 : paragraphs().at(caret).formatRecord;
 }
 
 bool CanvasFieldModel::holdsParagraphFormat(int record) const
 {
-    return record >= textOpening().firstFormatRecord() && record <= propsBound();
+    return propsBound() >= 1 && record >= paragraphs()[0].formatRecord && record <= propsBound();
 }
 
 int CanvasFieldModel::paragraphElementAt(int caret) const
 {
-    const int record = paragraphRecordAt(caret);
-    return props[record].isLineBreak ? props[record].element() : 0;
+    if (propsBound() < 1)
+        return 0;
+    const ParagraphTable::Paragraph paragraph = paragraphs().at(caret);
+    return props[paragraph.formatRecord].isLineBreak ? paragraph.element() : 0;
 }
 
 void CanvasFieldModel::setParagraphFormatAt(int caret, const charProps& format)

@@ -23,6 +23,7 @@ void relocate(charProps* from, charProps* to, qsizetype count)
 
 void CharPropsStore::insert(qsizetype at, const QList<charProps>& records)
 {
+    mChanges.noteInserted(at, records.size());
     openGap(at, records.size());
     settleSlots(mGapStart, mGapStart + records.size());
     std::copy(records.cbegin(), records.cend(), mData.begin() + mGapStart);
@@ -39,6 +40,7 @@ void CharPropsStore::remove(qsizetype at, qsizetype count)
 {
     if (count <= 0)
         return;
+    mChanges.noteRemoved(at, count);
     // The removed records join the gap from whichever side moves fewer records; emptied so they hold no
     // text.
     const auto data = mData.begin();
@@ -51,6 +53,15 @@ void CharPropsStore::remove(qsizetype at, qsizetype count)
         std::fill(data + mGapEnd, data + mGapEnd + count, charProps());
         mGapEnd += count;
     }
+}
+
+void CharPropsStore::replaceWith(CharPropsStore records)
+{
+    RecordChanges changes = mChanges;
+    changes.noteRemoved(0, size());
+    changes.noteInserted(0, records.size());
+    *this = std::move(records);
+    mChanges = changes;
 }
 
 void CharPropsStore::resize(qsizetype count)

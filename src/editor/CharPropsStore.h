@@ -1,24 +1,31 @@
 #pragma once
 
 #include "app/charProps.h"
+#include "editor/RecordChanges.h"
 
 #include <QList>
 
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 // The per-character records of a field, held in a gap buffer: typing inserts and removes records at one
 // place again and again, and moving the gap there costs the distance from the last edit, not the length
-// of the text. Indexed like the array it stands for (0 to size() - 1).
+// of the text. Indexed like the array it stands for (0 to size() - 1). Every write it hands out, insertion
+// and removal is noted, for the paragraph table kept from the records.
 class CharPropsStore
 {
 public:
     qsizetype size() const { return static_cast<qsizetype>(mData.size()) - gapLength(); }
     bool isEmpty() const { return size() == 0; }
 
-    charProps& operator[](qsizetype index) { return settled(physical(index)); }
+    charProps& operator[](qsizetype index)
+    {
+        mChanges.noteWritten(index);
+        return settled(physical(index));
+    }
     const charProps& operator[](qsizetype index) const { return settled(physical(index)); }
     // A record whose line number may still lack its block's owed shift, for reads of its other fields:
     // a walk over a long tail that reads a few records a line then leaves the blocks it passes unpaid,
@@ -33,6 +40,17 @@ public:
         return {&mData[physical(first)], static_cast<std::size_t>(end - first)};
     }
 
+    // The marks the layout writes on a record (its line, line start, page mark and forced break), which no
+    // paragraph depends on: written through these, nothing is noted as changed.
+    charProps& layoutRecord(qsizetype index) { return settled(physical(index)); }
+    std::span<charProps> layoutRun(qsizetype first, qsizetype last) { return runFrom(first, last); }
+
+    // The changes noted since they were last taken. Taken by a reader of a cache derived from the records,
+    // which then holds what changed: const, as taking them changes no record.
+    RecordChanges takeChanges() const { return std::exchange(mChanges, RecordChanges()); }
+    // Another store's records in place of these, noted as all changed.
+    void replaceWith(CharPropsStore records);
+
     void append(const charProps& record) { insert(size(), QList<charProps>{record}); }
     void insert(qsizetype at, const QList<charProps>& records);
     // Inserts count records made in place by make(k), k from 0: a pasted script's worth of records is
@@ -41,6 +59,7 @@ public:
     {
         if (count <= 0)
             return;
+        mChanges.noteInserted(at, count);
         if (mData.empty()) {
             // A new store made whole (an Undo putting a whole script back): each record is built once in
             // its place rather than filled blank first and then overwritten.
@@ -64,7 +83,12 @@ public:
     // The records from first on, up to last, as one array with their owed shifts paid: it ends sooner
     // at the gap or at the end of first's block, so that a walk pays only for the records it reaches.
     // Never empty for a first within the store.
-    std::span<charProps> settledRun(qsizetype first, qsizetype last) { return runFrom(first, last); }
+    std::span<charProps> settledRun(qsizetype first, qsizetype last)
+    {
+        const std::span<charProps> run = runFrom(first, last);
+        mChanges.noteWritten(first, first + static_cast<qsizetype>(run.size()));
+        return run;
+    }
     std::span<const charProps> settledRun(qsizetype first, qsizetype last) const
     {
         return runFrom(first, last);
@@ -165,4 +189,5 @@ private:
     mutable std::vector<std::uint8_t> mPaidInPart;
     qsizetype mGapStart = 0;
     qsizetype mGapEnd = 0;
+    mutable RecordChanges mChanges;
 };

@@ -449,10 +449,10 @@ void LineWrapper::loadAt(int position)
 {
     p = position;
     code = codeAt(p);
-    record = &m.mProps[p];
+    record = &m.mProps.layoutRecord(p);
     if (p + 1 <= length) {
         nextCode = codeAt(p + 1);
-        nextRecord = &m.mProps[p + 1];
+        nextRecord = &m.mProps.layoutRecord(p + 1);
     }
 }
 
@@ -769,7 +769,7 @@ template <bool marksSentences, bool inCapitals> void LineWrapper::measureRestOfL
     int k = p + 1;
     bool stopped = false;
     while (k < last - 1 && !stopped) {
-        const std::span<charProps> run = m.mProps.settledRun(k, last - 2);
+        const std::span<charProps> run = m.mProps.layoutRun(k, last - 2);
         for (auto r = run.begin(); r != run.end(); ++r, ++k) {
             const int at = characters[k - 1].unicode();
             const int after = characters[k].unicode();
@@ -808,7 +808,7 @@ template <bool marksSentences, bool inCapitals> void LineWrapper::measureRestOfL
 void LineWrapper::markSentenceLine(int lineEnd)
 {
     if (sentenceMark == lineEnd + 1 && lineEnd + 1 <= m.propsBound()) {
-        m.mProps[lineEnd + 1].linenum = lineNumber;
+        m.mProps.layoutRecord(lineEnd + 1).linenum = lineNumber;
         sentenceLineWrittenAt = lineEnd + 1;
     }
 }
@@ -890,7 +890,7 @@ void LineWrapper::resumeAt(int lineStart, int readTo)
         const int start = oldStarts[line] + shift;
         if (start > readTo)
             break;
-        m.mProps[start].lineStart = true;
+        m.mProps.layoutRecord(start).lineStart = true;
     }
     measuring = false;
     resumedUntil = stopPosition;
@@ -948,18 +948,18 @@ void LineWrapper::smartBreakPastFollowedLine()
     for (int k = end + 1; k <= readTo; ++k) {
         if (marksSentences)
             markSentence(k, codeAt(k), codeAt(k + 1));
-        m.mProps[k].linenum = lineNumber - 1;
+        m.mProps.layoutRecord(k).linenum = lineNumber - 1;
     }
     markSentenceLine(readTo);
     const int reached = std::exchange(furthest, std::max(furthest, readTo));
     smartBreak();
     if (smartBreakTaken) {
         for (int k = end + 1; k <= std::min(lastSmartBreak, readTo); ++k)
-            m.mProps[k].lineStart = false;
+            m.mProps.layoutRecord(k).lineStart = false;
         return;
     }
     for (int k = end + 1; k <= numberedTo; ++k)
-        m.mProps[k].linenum = oldNumbers[static_cast<std::size_t>(k - end - 1)];
+        m.mProps.layoutRecord(k).linenum = oldNumbers[static_cast<std::size_t>(k - end - 1)];
     furthest = reached;
 }
 
@@ -1048,7 +1048,7 @@ void LineWrapper::followWithinLine()
     const bool marksSentences = marksSentencesIn(currentElement);
     int k = p + 1;
     while (k < length) {
-        const std::span<charProps> run = m.mProps.settledRun(k, length - 1);
+        const std::span<charProps> run = m.mProps.layoutRun(k, length - 1);
         auto r = run.begin();
         for (; r != run.end() && !r->isLineBreak && !r->forceBreak && !r->lineStart; ++r, ++k) {
             if (marksSentences)
@@ -1367,7 +1367,7 @@ void LineWrapper::restartAt(int restart)
     currentElement = head.element();
     currentAlignment = head.alignment();
     lineHeight = lineHeightOf(head.linespacing());
-    m.mProps[restart].forceBreak = true;
+    m.mProps.layoutRecord(restart).forceBreak = true;
     if (ElementTable::isElement(currentElement))
         takeElementWidths(currentElement);
     if (head.LM() != noIndent || head.RM() != noIndent) {

@@ -44,7 +44,7 @@ public:
     void removeAt(qsizetype at) { mStore.removeAt(at); }
     void resize(qsizetype count) { mStore.resize(count); }
     // A whole store in place of the records: a snapshot put back, or another field's records copied.
-    void assign(CharPropsStore records) { mStore = std::move(records); }
+    void assign(CharPropsStore records) { mStore.replaceWith(std::move(records)); }
     void shiftLineNumbers(qsizetype first, qsizetype last, std::int32_t delta)
     {
         mStore.shiftLineNumbers(first, last, delta);

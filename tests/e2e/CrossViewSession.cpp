@@ -6,6 +6,7 @@
 #include "mainwindow/StepRow.h"
 #include "mainwindow/characters/ScriptParagraphs.h"
 #include "mainwindow/steps/StepFields.h"
+#include "support/ParagraphChecks.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
 
@@ -146,6 +147,8 @@ void CrossViewSession::expectModel(const CrossViewModel& model, const QString& w
     EXPECT_EQ(seen(Reading::ByTheField), model.steps) << "as the field reads its paragraphs' elements";
     EXPECT_EQ(window().TabsPanel->currentIndex(), model.page);
     EXPECT_EQ(scriptField().FullContentMode, model.fullScript);
+    EXPECT_EQ(scriptField().paragraphs(), ParagraphChecks::madeAfresh(scriptField()))
+        << "the paragraphs the field keeps and those its records hold";
 }
 
 // --- pages, views and windows ---
