@@ -1,6 +1,7 @@
 #pragma once
 
 class QWidget;
+class QWindow;
 
 // Who has the keyboard is the desktop's to say: the writer gives it to another program, or back to us,
 // whatever the program last did.
@@ -33,5 +34,10 @@ void takeInTheDesktopsNews();
 // window is shown without taking it and asks for the writer's attention the desktop's way; it takes keys
 // once the writer comes to it. True when the program has the keyboard, which the window may take.
 bool readyToShow(QWidget& window);
+
+// Tells the desktop that the window, already shown, came up without the writer's input, so that it is not
+// taken for one the writer opened: the platform stamps the time of its own activation request on a modal
+// window as it maps it.
+void markShownWithoutInput(const QWindow& window);
 
 } // namespace DesktopKeyboard
