@@ -3,6 +3,7 @@
 #include "platform/HeldBackWindow.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QWidget>
 #include <QWindow>
 
@@ -149,6 +150,41 @@ void markShownWithoutInput(const QWindow& window)
     xcb_change_property(server, XCB_PROP_MODE_REPLACE, timed, atom(*server, "_NET_WM_USER_TIME"),
                         XCB_ATOM_CARDINAL, 32, 1, &noInput);
     xcb_flush(server);
+}
+
+void askForAttention(QWindow& window)
+{
+    xcb_connection_t* server = xServer();
+    if (!server) {
+        window.alert(0);
+        return;
+    }
+    constexpr uint32_t add = 1;
+    constexpr uint32_t fromAnApplication = 1;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window.winId();
+    request.type = atom(*server, "_NET_WM_STATE");
+    request.data.data32[0] = add;
+    request.data.data32[1] = atom(*server, "_NET_WM_STATE_DEMANDS_ATTENTION");
+    request.data.data32[3] = fromAnApplication;
+    xcb_send_event(server, 0, firstRoot(*server),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(server);
+}
+
+bool asksToActivate(const QByteArray& eventType, const void* event, const QWindow& window)
+{
+    xcb_connection_t* server = xServer();
+    if (!server || eventType != "xcb_generic_event_t")
+        return false;
+    const auto* generic = static_cast<const xcb_generic_event_t*>(event);
+    if ((generic->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+        return false;
+    const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(generic);
+    return message->window == window.winId() && message->type == atom(*server, "_NET_ACTIVE_WINDOW");
 }
 
 } // namespace DesktopKeyboard

@@ -1,5 +1,6 @@
 #pragma once
 
+class QByteArray;
 class QWidget;
 class QWindow;
 
@@ -39,5 +40,15 @@ bool readyToShow(QWidget& window);
 // taken for one the writer opened: the platform stamps the time of its own activation request on a modal
 // window as it maps it.
 void markShownWithoutInput(const QWindow& window);
+
+// Asks the desktop to draw the writer's attention to the window, shown while another program has the
+// keyboard. On X the request goes out whatever the platform has heard: it may not have heard yet that the
+// keyboard went elsewhere, and would take the window for an active one that needs no attention.
+void askForAttention(QWindow& window);
+
+// Whether a native event of the platform is a request that the desktop activate the window, the
+// platform's own or another program's, which the desktop may decline: it is no news that the window has
+// the keyboard.
+bool asksToActivate(const QByteArray& eventType, const void* event, const QWindow& window);
 
 } // namespace DesktopKeyboard

@@ -2,7 +2,7 @@
 
 #include "platform/DesktopKeyboard.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
@@ -22,18 +22,25 @@ HeldBackWindow::HeldBackWindow(QWidget& window, Mapping mapping)
     window.windowHandle()->installEventFilter(this);
     if (mRefusesFocus)
         window.windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 // The window stands once the desktop has mapped it: the activation the platform asks for a modal window as
 // it maps it has gone out before the window's first exposure.
 bool HeldBackWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window().windowHandle() && event->type() == QEvent::Expose &&
+    if (!mStands && watched == window().windowHandle() && event->type() == QEvent::Expose &&
         window().windowHandle()->isExposed())
         stands();
     else if (watched == parent() && event->type() == QEvent::Hide)
         release();
     return false;
+}
+
+bool HeldBackWindow::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    const QWindow* shown = window().windowHandle();
+    return shown && DesktopKeyboard::asksToActivate(eventType, message, *shown);
 }
 
 QWidget& HeldBackWindow::window() const
@@ -43,9 +50,19 @@ QWidget& HeldBackWindow::window() const
 
 void HeldBackWindow::stands()
 {
-    release();
-    DesktopKeyboard::markShownWithoutInput(*window().windowHandle());
-    QApplication::alert(&window());
+    mStands = true;
+    acceptsFocus();
+    QWindow& shown = *window().windowHandle();
+    DesktopKeyboard::markShownWithoutInput(shown);
+    DesktopKeyboard::askForAttention(shown);
+}
+
+void HeldBackWindow::acceptsFocus()
+{
+    QWidget& held = window();
+    held.setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (mRefusesFocus)
+        held.windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, false);
 }
 
 void HeldBackWindow::release()
@@ -53,8 +70,7 @@ void HeldBackWindow::release()
     QWidget& held = window();
     held.windowHandle()->removeEventFilter(this);
     held.removeEventFilter(this);
-    held.setAttribute(Qt::WA_ShowWithoutActivating, false);
-    if (mRefusesFocus)
-        held.windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+    if (!mStands)
+        acceptsFocus();
     deleteLater();
 }
