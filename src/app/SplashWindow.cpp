@@ -12,6 +12,7 @@
 #include "app/ReleaseLater.h"
 #include "app/SplashCanvas.h"
 #include "app/SplashKeys.h"
+#include "platform/DesktopKeyboard.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -256,6 +257,8 @@ void SplashWindow::startUpTimer_Action()
     MainWindowHost& host = App::instance().mainWindowHost();
     QMainWindow& main = host.window();
     main.setGeometry(bounds);
+    // The writer may have gone to another program while the splash showed.
+    DesktopKeyboard::readyToShow(main);
     {
         const FlagGuard quietToolbars(Methods::noToolbarUpdate, true);
         main.show();

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
+#include "app/SplashWindow.h"
 #include "dialogs/output/ExportWindow.h"
 #include "dialogs/output/OutputWizard.h"
 #include "mainwindow/OutlinePages.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -28,6 +30,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
+#include <signal.h>
+#include <unistd.h>
 
 // Windows the program opens by itself while the writer types into another program: the keys stay with
 // that program, and the window takes them once the writer comes to it.
@@ -187,6 +192,61 @@ private:
     AnotherProgram mOther;
 };
 
+// The writer leaves a draft with unsaved words when the terminal hangs up (Auto-Save off), then starts the
+// program again from another program and goes back to it while the splash shows: the main window comes up
+// behind the other program, and so does the offer of the copy kept at the hang-up, which takes the keys once
+// the writer comes to it.
+class StartLeftForAnotherProgramSession : public WriterSession
+{
+protected:
+    void beforeStart() override
+    {
+        if (stage() == 1)
+            return;
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [this](const QWindow* now) {
+            if (mLeftDuringTheSplash || !now || !SplashWindow::exists() ||
+                now != SplashWindow::instance().windowHandle())
+                return;
+            mLeftDuringTheSplash = true;
+            EXPECT_TRUE(mOther.activate());
+        });
+        answerModal(
+            QStringLiteral("the offer of the recovered copy, chosen and answered with Escape"),
+            [](QWidget& modal) {
+                const auto* box = qobject_cast<QMessageBox*>(&modal);
+                return box && box->windowTitle() == QStringLiteral("Recovered Changes");
+            },
+            [this](QWidget& offer) {
+                heldBackUntilChosen(offer, mOther, mTakers);
+                EXPECT_FALSE(mTakers.took(OutlineWindow::instance()))
+                    << "taken by: " << mTakers.all().toStdString();
+                QTest::keyClick(&offer, Qt::Key_Escape);
+            });
+    }
+
+    void play() override
+    {
+        if (stage() == 2) {
+            EXPECT_TRUE(mLeftDuringTheSplash) << "the splash never took the keyboard";
+            return;
+        }
+        App::instance().prefs().PutBoolean(QStringLiteral("AutoSave"), false);
+        showPage(OutlinePages::script);
+        type(QStringLiteral("INT. BARN - DAY"));
+        saveAs(QDir(documents()).filePath(QStringLiteral("Draft.slp")));
+        type(QStringLiteral(" AT DUSK"));
+        ASSERT_EQ(::kill(::getpid(), SIGHUP), 0);
+        EXPECT_TRUE(waitUntil([this] { return !window().isVisible(); }))
+            << "the hang-up left the window open";
+        EXPECT_TRUE(playNextStage());
+    }
+
+private:
+    AnotherProgram mOther;
+    KeyboardTakers mTakers;
+    bool mLeftDuringTheSplash = false;
+};
+
 } // namespace
 
 // Run by the e2e_xserver test, under an X server with a window manager.
@@ -202,4 +262,12 @@ TEST(OpensByItselfOnX, theMessageAtTheEndOfAnExport)
     if (!underAnXServer())
         GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver test)";
     WriterSession::run<ExportMessageSession>("OpensByItselfOnX.theMessageAtTheEndOfAnExport");
+}
+
+TEST(OpensByItselfOnX, theStartLeftForAnotherProgramDuringTheSplash)
+{
+    if (!underAnXServer())
+        GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver test)";
+    WriterSession::run<StartLeftForAnotherProgramSession>(
+        "OpensByItselfOnX.theStartLeftForAnotherProgramDuringTheSplash");
 }
