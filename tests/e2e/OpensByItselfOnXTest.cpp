@@ -1,5 +1,6 @@
 #include "OutputSession.h"
 #include "WriterSession.h"
+#include "WritersKeyboard.h"
 
 #include "app/App.h"
 #include "app/MsgWindow.h"
@@ -7,6 +8,7 @@
 #include "app/SplashWindow.h"
 #include "dialogs/output/ExportWindow.h"
 #include "dialogs/output/OutputWizard.h"
+#include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/WindowTimer.h"
@@ -29,6 +31,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include <signal.h>
@@ -192,11 +195,41 @@ private:
     AnotherProgram mOther;
 };
 
-// The writer leaves a draft with unsaved words when the terminal hangs up (Auto-Save off), then starts the
-// program again from another program and goes back to it while the splash shows: the main window comes up
-// behind the other program, and so does the offer of the copy kept at the hang-up, which takes the keys once
-// the writer comes to it.
-class StartLeftForAnotherProgramSession : public WriterSession
+// The writer leaves a draft with unsaved words when the terminal hangs up (Auto-Save off); the program's
+// next start offers the copy kept then.
+class HangUpSession : public WriterSession
+{
+protected:
+    void leaveUnsavedWordsAtAHangUp()
+    {
+        App::instance().prefs().PutBoolean(QStringLiteral("AutoSave"), false);
+        showPage(OutlinePages::script);
+        type(QStringLiteral("INT. BARN - DAY"));
+        saveAs(QDir(documents()).filePath(QStringLiteral("Draft.slp")));
+        type(QStringLiteral(" AT DUSK"));
+        ASSERT_EQ(::kill(::getpid(), SIGHUP), 0);
+        EXPECT_TRUE(waitUntil([this] { return !window().isVisible(); }))
+            << "the hang-up left the window open";
+        EXPECT_TRUE(playNextStage());
+    }
+
+    // The offer of the recovered copy, answered by the writer.
+    void answerTheOffer(std::function<void(QWidget&)> answer)
+    {
+        answerModal(
+            QStringLiteral("the offer of the recovered copy"),
+            [](QWidget& modal) {
+                const auto* box = qobject_cast<QMessageBox*>(&modal);
+                return box && box->windowTitle() == QStringLiteral("Recovered Changes");
+            },
+            std::move(answer));
+    }
+};
+
+// The writer starts the program again from another program and goes back to it while the splash shows:
+// the main window comes up behind the other program, and so does the offer, which takes the keys once the
+// writer comes to it.
+class StartLeftForAnotherProgramSession : public HangUpSession
 {
 protected:
     void beforeStart() override
@@ -210,41 +243,64 @@ protected:
             mLeftDuringTheSplash = true;
             EXPECT_TRUE(mOther.activate());
         });
-        answerModal(
-            QStringLiteral("the offer of the recovered copy, chosen and answered with Escape"),
-            [](QWidget& modal) {
-                const auto* box = qobject_cast<QMessageBox*>(&modal);
-                return box && box->windowTitle() == QStringLiteral("Recovered Changes");
-            },
-            [this](QWidget& offer) {
-                heldBackUntilChosen(offer, mOther, mTakers);
-                EXPECT_FALSE(mTakers.took(OutlineWindow::instance()))
-                    << "taken by: " << mTakers.all().toStdString();
-                QTest::keyClick(&offer, Qt::Key_Escape);
-            });
+        answerTheOffer([this](QWidget& offer) {
+            heldBackUntilChosen(offer, mOther, mTakers);
+            EXPECT_FALSE(mTakers.took(OutlineWindow::instance()))
+                << "taken by: " << mTakers.all().toStdString();
+            QTest::keyClick(&offer, Qt::Key_Escape);
+        });
     }
 
     void play() override
     {
-        if (stage() == 2) {
+        if (stage() == 1)
+            leaveUnsavedWordsAtAHangUp();
+        else
             EXPECT_TRUE(mLeftDuringTheSplash) << "the splash never took the keyboard";
-            return;
-        }
-        App::instance().prefs().PutBoolean(QStringLiteral("AutoSave"), false);
-        showPage(OutlinePages::script);
-        type(QStringLiteral("INT. BARN - DAY"));
-        saveAs(QDir(documents()).filePath(QStringLiteral("Draft.slp")));
-        type(QStringLiteral(" AT DUSK"));
-        ASSERT_EQ(::kill(::getpid(), SIGHUP), 0);
-        EXPECT_TRUE(waitUntil([this] { return !window().isVisible(); }))
-            << "the hang-up left the window open";
-        EXPECT_TRUE(playNextStage());
     }
 
 private:
     AnotherProgram mOther;
     KeyboardTakers mTakers;
     bool mLeftDuringTheSplash = false;
+};
+
+// Without a window manager the program alone moves its keyboard: once the writer answers the offer by its
+// keys (Not Now), the main window has the keyboard again, and the letters typed next land in it.
+class OfferWithoutWindowManagerSession : public HangUpSession
+{
+protected:
+    bool desktopFocusesNewWindows() const override { return stage() == 1; }
+
+    void beforeStart() override
+    {
+        if (stage() == 1)
+            return;
+        ASSERT_TRUE(mKeyboard.works()) << "the X server takes no test keys";
+        answerTheOffer([this](QWidget& offer) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&offer)) << "the offer never had the keyboard";
+            mKeyboard.chord({KeySymbol::Alt, xcb_keysym_t('n')});
+            EXPECT_TRUE(waitUntil([&offer] { return !offer.isVisible(); })) << "Alt+N left the offer open";
+        });
+    }
+
+    void play() override
+    {
+        if (stage() == 1) {
+            leaveUnsavedWordsAtAHangUp();
+            return;
+        }
+        EXPECT_TRUE(modalsAnswered());
+        auto* field = qobject_cast<CanvasField*>(focused());
+        ASSERT_NE(field, nullptr) << "no field of the main window has the focus";
+        const QString before = field->Text();
+        mKeyboard.type(QStringLiteral("Seven"));
+        EXPECT_TRUE(waitUntil([&] { return field->Text().size() == before.size() + 5; }))
+            << "the field holds \"" << field->Text().toStdString() << '"';
+    }
+
+private:
+    WritersKeyboard mKeyboard;
 };
 
 } // namespace
@@ -270,4 +326,13 @@ TEST(OpensByItselfOnX, theStartLeftForAnotherProgramDuringTheSplash)
         GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver test)";
     WriterSession::run<StartLeftForAnotherProgramSession>(
         "OpensByItselfOnX.theStartLeftForAnotherProgramDuringTheSplash");
+}
+
+// Run by the e2e_xserver_bare test, under an X server without a window manager.
+TEST(KeysWithoutWindowManager, reachTheMainWindowOnceTheOfferIsAnswered)
+{
+    if (!underAnXServer())
+        GTEST_SKIP() << "needs an X server without a window manager (the e2e_xserver_bare test)";
+    WriterSession::run<OfferWithoutWindowManagerSession>(
+        "KeysWithoutWindowManager.reachTheMainWindowOnceTheOfferIsAnswered");
 }
