@@ -26,13 +26,15 @@ HeldBackWindow::HeldBackWindow(QWidget& window, Mapping mapping)
 }
 
 // The window stands once the desktop has mapped it: the activation the platform asks for a modal window as
-// it maps it has gone out before the window's first exposure.
+// it maps it has gone out before the window's first exposure. It is held back until the desktop gives it the
+// keyboard or it closes.
 bool HeldBackWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (!mStands && watched == window().windowHandle() && event->type() == QEvent::Expose &&
         window().windowHandle()->isExposed())
         stands();
-    else if (watched == parent() && event->type() == QEvent::Hide)
+    else if (watched == parent() &&
+             (event->type() == QEvent::Hide || event->type() == QEvent::WindowActivate))
         release();
     return false;
 }

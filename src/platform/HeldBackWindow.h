@@ -27,7 +27,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The platform takes a request that the desktop activate the window for the activation itself, its own
-    // request as it maps the window too: while the window is shown, only the desktop's focus activates it.
+    // request as it maps the window too: while the window is held back, only the desktop's focus activates
+    // it.
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:

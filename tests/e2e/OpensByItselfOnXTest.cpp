@@ -38,7 +38,8 @@
 #include <unistd.h>
 
 // Windows the program opens by itself while the writer types into another program: the keys stay with
-// that program, and the window takes them once the writer comes to it.
+// that program, and the window takes them once the writer comes to it. Without a window manager, the
+// keyboard comes back to the main window once such a window is answered.
 
 namespace {
 
