@@ -1,15 +1,16 @@
 #include "platform/DesktopKeyboard.h"
 
-#include "platform/AttentionOnShow.h"
-#include "platform/FocusRefusedUntilReturn.h"
+#include "platform/HeldBackWindow.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -33,20 +34,34 @@ xcb_window_t firstRoot(xcb_connection_t& server)
     return xcb_setup_roots_iterator(xcb_get_setup(&server)).data->root;
 }
 
-// The window manager's active window, where a window manager keeps one.
-std::optional<xcb_window_t> activeWindow(xcb_connection_t& server)
+xcb_atom_t atom(xcb_connection_t& server, const char* name, std::size_t length)
 {
-    static constexpr char name[] = "_NET_ACTIVE_WINDOW";
-    const auto atom =
-        owned(xcb_intern_atom_reply(&server, xcb_intern_atom(&server, 1, sizeof name - 1, name), nullptr));
-    if (!atom || atom->atom == XCB_ATOM_NONE)
+    const auto reply =
+        owned(xcb_intern_atom_reply(&server, xcb_intern_atom(&server, 1, uint16_t(length), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+template <std::size_t size> xcb_atom_t atom(xcb_connection_t& server, const char (&name)[size])
+{
+    return atom(server, name, size - 1);
+}
+
+// A property that names a window, where the window has one.
+std::optional<xcb_window_t> windowProperty(xcb_connection_t& server, xcb_window_t window, xcb_atom_t name)
+{
+    if (name == XCB_ATOM_NONE)
         return std::nullopt;
     const auto property = owned(xcb_get_property_reply(
-        &server, xcb_get_property(&server, 0, firstRoot(server), atom->atom, XCB_ATOM_WINDOW, 0, 1),
-        nullptr));
+        &server, xcb_get_property(&server, 0, window, name, XCB_ATOM_WINDOW, 0, 1), nullptr));
     if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) < 4)
         return std::nullopt;
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(property.get()));
+}
+
+// The window manager's active window, where a window manager keeps one.
+std::optional<xcb_window_t> activeWindow(xcb_connection_t& server)
+{
+    return windowProperty(server, firstRoot(server), atom(server, "_NET_ACTIVE_WINDOW"));
 }
 
 std::optional<xcb_window_t> inputFocus(xcb_connection_t& server)
@@ -117,10 +132,59 @@ bool readyToShow(QWidget& window)
 {
     if (programHasTheKeyboard())
         return true;
-    AttentionOnShow::askAtNextShow(window);
-    if (xServer())
-        FocusRefusedUntilReturn::refuseAtNextShow(window);
+    HeldBackWindow::holdBackNextShow(window, xServer() ? HeldBackWindow::Mapping::activatesModalWindows
+                                                       : HeldBackWindow::Mapping::leavesTheKeyboard);
     return false;
+}
+
+// The user time may sit on a window of its own that the window manager watches instead.
+void markShownWithoutInput(const QWindow& window)
+{
+    xcb_connection_t* server = xServer();
+    if (!server)
+        return;
+    const xcb_window_t shown = window.winId();
+    const xcb_window_t timed =
+        windowProperty(*server, shown, atom(*server, "_NET_WM_USER_TIME_WINDOW")).value_or(shown);
+    const uint32_t noInput = 0;
+    xcb_change_property(server, XCB_PROP_MODE_REPLACE, timed, atom(*server, "_NET_WM_USER_TIME"),
+                        XCB_ATOM_CARDINAL, 32, 1, &noInput);
+    xcb_flush(server);
+}
+
+void askForAttention(QWindow& window)
+{
+    xcb_connection_t* server = xServer();
+    if (!server) {
+        window.alert(0);
+        return;
+    }
+    constexpr uint32_t add = 1;
+    constexpr uint32_t fromAnApplication = 1;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window.winId();
+    request.type = atom(*server, "_NET_WM_STATE");
+    request.data.data32[0] = add;
+    request.data.data32[1] = atom(*server, "_NET_WM_STATE_DEMANDS_ATTENTION");
+    request.data.data32[3] = fromAnApplication;
+    xcb_send_event(server, 0, firstRoot(*server),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(server);
+}
+
+bool asksToActivate(const QByteArray& eventType, const void* event, const QWindow& window)
+{
+    xcb_connection_t* server = xServer();
+    if (!server || eventType != "xcb_generic_event_t")
+        return false;
+    const auto* generic = static_cast<const xcb_generic_event_t*>(event);
+    if ((generic->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+        return false;
+    const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(generic);
+    return message->window == window.winId() && message->type == atom(*server, "_NET_ACTIVE_WINDOW");
 }
 
 } // namespace DesktopKeyboard

@@ -1,6 +1,8 @@
 #pragma once
 
+class QByteArray;
 class QWidget;
+class QWindow;
 
 // Who has the keyboard is the desktop's to say: the writer gives it to another program, or back to us,
 // whatever the program last did.
@@ -33,5 +35,20 @@ void takeInTheDesktopsNews();
 // window is shown without taking it and asks for the writer's attention the desktop's way; it takes keys
 // once the writer comes to it. True when the program has the keyboard, which the window may take.
 bool readyToShow(QWidget& window);
+
+// Tells the desktop that the window, already shown, came up without the writer's input, so that it is not
+// taken for one the writer opened: the platform stamps the time of its own activation request on a modal
+// window as it maps it.
+void markShownWithoutInput(const QWindow& window);
+
+// Asks the desktop to draw the writer's attention to the window, shown while another program has the
+// keyboard. On X the request goes out whatever the platform has heard: it may not have heard yet that the
+// keyboard went elsewhere, and would take the window for an active one that needs no attention.
+void askForAttention(QWindow& window);
+
+// Whether a native event of the platform is a request that the desktop activate the window, the
+// platform's own or another program's, which the desktop may decline: it is no news that the window has
+// the keyboard.
+bool asksToActivate(const QByteArray& eventType, const void* event, const QWindow& window);
 
 } // namespace DesktopKeyboard

@@ -128,9 +128,8 @@ void KeyboardHandBack::windowDestroyed(const QObject* window)
 // held the event loop. Where the desktop cannot be asked at once, its news is let in first.
 void KeyboardHandBack::windowHidden(QWidget& window)
 {
-    // The window keeps its opener for its next showing.
-    const QPointer<QWidget> opener = mOpeners.value(&window);
-    if (!opener || !opener->isVisible() || !writerIsHere())
+    const QPointer<QWidget> opener = heirOf(window);
+    if (!opener || !writerIsHere())
         return;
     mHandedBack = opener;
     mLastOpener = opener;
@@ -143,6 +142,20 @@ void KeyboardHandBack::windowHidden(QWidget& window)
         if (opener->isVisible() && writerIsHere())
             handBack(*opener);
     });
+}
+
+// The window keeps its opener for its next showing. An opener gone meanwhile (the splash a start-up
+// question opened over) leaves the keyboard to the window the closing one stands over, as a window manager
+// gives it; without one, nothing else would.
+QWidget* KeyboardHandBack::heirOf(const QWidget& window) const
+{
+    if (QWidget* opener = shownOrNull(mOpeners.value(&window)))
+        return opener;
+    QWidget* owner = window.parentWidget() ? shownOrNull(window.parentWidget()->window()) : nullptr;
+    if (!owner)
+        return nullptr;
+    QWidget* control = shownOrNull(owner->focusWidget());
+    return control ? control : owner;
 }
 
 bool KeyboardHandBack::writerIsHere() const

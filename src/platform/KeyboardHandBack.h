@@ -27,6 +27,8 @@ private:
     void windowDestroyed(const QObject* window);
     void focusWindowChanged(const QWindow* now);
     void handBack(QWidget& opener);
+    // The control the keyboard goes back to as the window closes.
+    QWidget* heirOf(const QWidget& window) const;
     // The writer works in the program: the desktop gives it the keyboard, or the writer has pressed a key or
     // a button in it since the desktop last gave the keyboard elsewhere.
     bool writerIsHere() const;
