@@ -12,6 +12,7 @@
 #include "app/ReleaseLater.h"
 #include "app/SplashCanvas.h"
 #include "app/SplashKeys.h"
+#include "platform/DesktopKeyboard.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -293,6 +294,19 @@ void SplashWindow::closeOnceTheKeyboardLeaves()
                 close();
         },
         Qt::SingleShotConnection);
+    // Without a window manager, or with one that leaves the keyboard where it is, nothing else ever moves
+    // it: the splash passes it on itself.
+    constexpr int keyboardLeavesMs = 1000;
+    QTimer::singleShot(keyboardLeavesMs, this, FailureBoundary::slot(this, &SplashWindow::passTheKeyboardOn));
+}
+
+void SplashWindow::passTheKeyboardOn()
+{
+    if (Methods::About || mClosed)
+        return;
+    if (QGuiApplication::focusWindow() == windowHandle() && DesktopKeyboard::programHasTheKeyboard())
+        App::instance().mainWindowHost().window().activateWindow();
+    close();
 }
 
 void SplashWindow::closeInAboutMode()

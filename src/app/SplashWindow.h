@@ -66,6 +66,7 @@ private:
     QImage basePicture();
     void takeKey(const QKeyEvent& key);
     void closeOnceTheKeyboardLeaves();
+    void passTheKeyboardOn();
 
     bool mClosed = false;
     // The keys typed while start-up runs, in order, until the main window stands and they pass to it.

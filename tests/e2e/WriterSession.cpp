@@ -284,7 +284,8 @@ void WriterSession::startProgram()
         GettingStartedWindow::instance().close();
     OutlineWindow& main = window();
     // The desktop gives the new window the focus; a person then works in it.
-    main.activateWindow();
+    if (desktopFocusesNewWindows())
+        main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     settle();
 }

@@ -123,6 +123,9 @@ protected:
     // Runs before the program starts, once the stage is known: the place to expect a window that the
     // start itself opens.
     virtual void beforeStart() {}
+    // Whether the desktop gives the new main window the keyboard, as a window manager does; without one
+    // the program has to take it itself.
+    virtual bool desktopFocusesNewWindows() const { return true; }
 
     // The stage this process plays: 1 for the first start of the program.
     int stage() const { return mStage; }

@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
 # Runs a test program under an X server of its own with a window manager, as on a writer's desktop. The
 # server takes the first free display, so copies run side by side and a display already set is left alone.
+# With --no-window-manager first, the server runs bare, as a desktop where nothing but the programs
+# themselves moves the keyboard.
 set -euo pipefail
+windowmanaged=true
+if [ "${1:-}" = --no-window-manager ]; then
+    windowmanaged=false
+    shift
+fi
 # A loaded machine may take long to start either; a start that never ends fails well before the test's own
 # time limit.
 start_limit=30
@@ -25,7 +32,11 @@ ready_line() {
     done
 }
 
-for program in Xvfb openbox; do
+programs=(Xvfb)
+if $windowmanaged; then
+    programs+=(openbox)
+fi
+for program in "${programs[@]}"; do
     command -v "$program" >/dev/null || { echo "under-x-server: $program is not installed" >&2; exit 1; }
 done
 mkfifo "$logs/display" "$logs/ready"
@@ -38,11 +49,14 @@ ready_line Xvfb "$xserver" "$display"
 export DISPLAY=":$ready_said"
 
 # The window manager runs its start-up command once it manages the screen's windows.
-exec {ready}<>"$logs/ready"
-openbox --sm-disable --startup "sh -c 'echo >\"$logs/ready\"'" >"$logs/openbox.log" 2>&1 &
-windowmanager=$!
-ready_line openbox "$windowmanager" "$ready"
-exec {display}<&- {ready}<&-
+if $windowmanaged; then
+    exec {ready}<>"$logs/ready"
+    openbox --sm-disable --startup "sh -c 'echo >\"$logs/ready\"'" >"$logs/openbox.log" 2>&1 &
+    windowmanager=$!
+    ready_line openbox "$windowmanager" "$ready"
+    exec {ready}<&-
+fi
+exec {display}<&-
 
 # The keyboard library behind the X platform hands strndup buffers that end at their length, not at a
 # zero, as strndup allows; the sanitizers' strict string check would read past them.
