@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -42,11 +43,25 @@ bool isPrintWizard(QWidget& modal)
     return qobject_cast<PrintWindow*>(&modal) != nullptr;
 }
 
-} // namespace
-
 // The preview closed by the window manager's key, then the wizard it brings back closed by Escape: the
 // main window takes the writer's keys again, its shortcuts included.
-WRITER_SCENARIO_OF(DesktopKeysSession, DialogsOnX, theMainWindowHearsAgainAfterThePrintPreview)
+class PrintPreviewKeysSession : public DesktopKeysSession
+{
+protected:
+    void play() override;
+};
+
+} // namespace
+
+// Run by the e2e_xserver_dialogs test, under an X server with a window manager.
+TEST(DialogsOnX, theMainWindowHearsAgainAfterThePrintPreview)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver_dialogs test)";
+    WriterSession::run<PrintPreviewKeysSession>("DialogsOnX.theMainWindowHearsAgainAfterThePrintPreview");
+}
+
+void PrintPreviewKeysSession::play()
 {
     CanvasField& title = *window().stepFields().TitleField;
     ASSERT_TRUE(waitUntil([&] { return keysGoTo(window()) && focused() == &title; }));
