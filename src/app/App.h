@@ -44,6 +44,9 @@ public:
     // Runs the open event; False when this process must end (a second copy, or no usable folders).
     bool Event_Open();
     void Event_OpenDocument(const FolderItem& file);
+    // Offers the recovered copies once no modal window is open, so that the offer never stands over
+    // another question the writer has yet to answer.
+    void offerRecoveredCopies();
     // Adds the support sentence to the failure's message and writes "Error.log"; always False.
     bool Event_UnhandledException(RuntimeException& failure);
     // Adds a report of the program's state and the message to "Error.log"; the kind names the failure
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<MenuBar1> mMenuBar;
     QPointer<MenuBar1> mMenuBarInstance;
     AfterModalWindows mAfterModals;
+    AfterModalWindows mRecoveredCopyOffer;
     bool mQuitting = false;
     bool mShuttingDown = false;
     // A shutdown signal came while the quit was asking a question; it runs once the quit has given up.

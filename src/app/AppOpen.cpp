@@ -180,6 +180,11 @@ void App::Event_OpenDocument(const FolderItem& file)
     });
 }
 
+void App::offerRecoveredCopies()
+{
+    mRecoveredCopyOffer.run([] { RecoveredCopy::offer(); });
+}
+
 void App::openHandedOver(const FolderItem& file)
 {
     withTrail("App.OpenHandedOver", [&] {

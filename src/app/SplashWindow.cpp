@@ -8,7 +8,6 @@
 #include "app/MethodsState.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
-#include "app/RecoveredCopy.h"
 #include "app/ReleaseLater.h"
 #include "app/SplashCanvas.h"
 #include "app/SplashKeys.h"
@@ -275,7 +274,7 @@ void SplashWindow::startUpTimer_Action()
     Methods::ApplicationLaunched = true;
     // Asked once the window stands, not inside this timer's action.
     QMetaObject::invokeMethod(
-        qApp, [] { RecoveredCopy::offer(); }, Qt::QueuedConnection);
+        qApp, [] { App::instance().offerRecoveredCopies(); }, Qt::QueuedConnection);
     closeOnceTheKeyboardLeaves();
 }
 

@@ -567,8 +567,12 @@ void PreviewWindow::closeEvent(QCloseEvent* event)
         return;
     withTrail("PreviewWindow.Close", [&] {
         mResizedTimer->stop();
-        if (App::instance().hasMainWindowHost())
+        if (App::instance().hasMainWindowHost()) {
+            // The main window stands again before the preview goes: with no window of ours left, the
+            // desktop would give the keyboard to another program, and the wizard would find it there.
+            App::instance().mainWindowHost().window().show();
             App::instance().mainWindowHost().runGlitchTimer(QStringLiteral("PrintPreview"));
+        }
         releaseLater(this);
     });
 }
