@@ -10,6 +10,7 @@
 #include "app/MethodsWindows.h"
 #include "app/OpenableFile.h"
 #include "app/PrefContainer.h"
+#include "app/RecoveredCopy.h"
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
 #include "app/UtilityModule.h"
