@@ -15,6 +15,7 @@
 #include "project/AutoSaveWindow.h"
 #include "support/AnotherProgram.h"
 #include "support/ScriptedOutputDesktop.h"
+#include "support/XReplies.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,11 +44,6 @@
 
 namespace {
 
-template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply)
-{
-    return {reply, &std::free};
-}
-
 xcb_connection_t& programsServer()
 {
     return *qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
@@ -55,10 +51,7 @@ xcb_connection_t& programsServer()
 
 xcb_atom_t atom(const char* name)
 {
-    xcb_connection_t& server = programsServer();
-    const auto reply = owned(xcb_intern_atom_reply(
-        &server, xcb_intern_atom(&server, 0, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    return internAtom(programsServer(), name);
 }
 
 // The window manager's word on the window: it asks for the writer's attention.

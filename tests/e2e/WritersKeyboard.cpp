@@ -1,4 +1,5 @@
 #include "WritersKeyboard.h"
+#include "support/XReplies.h"
 
 #include <xcb/xcbext.h>
 
@@ -11,11 +12,6 @@
 #include <ranges>
 
 namespace {
-
-template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply)
-{
-    return {reply, &std::free};
-}
 
 constexpr char testExtension[] = "XTEST";
 constexpr uint8_t fakeInputRequest = 2;

@@ -1,5 +1,6 @@
 #include "platform/DesktopKeyboard.h"
 #include "support/AnotherProgram.h"
+#include "support/XReplies.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -20,11 +21,6 @@
 
 namespace {
 
-template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply)
-{
-    return {reply, &std::free};
-}
-
 xcb_connection_t& programsServer()
 {
     return *qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
@@ -32,10 +28,7 @@ xcb_connection_t& programsServer()
 
 xcb_atom_t atom(const char* name)
 {
-    xcb_connection_t& server = programsServer();
-    const auto reply = owned(xcb_intern_atom_reply(
-        &server, xcb_intern_atom(&server, 0, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    return internAtom(programsServer(), name);
 }
 
 // A property's 32-bit values, as the window manager reads them.

@@ -1,18 +1,10 @@
 #include "support/AnotherProgram.h"
+#include "support/XReplies.h"
 
 #include <poll.h>
 
 #include <cstdlib>
 #include <cstring>
-
-namespace {
-
-template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply)
-{
-    return {reply, &std::free};
-}
-
-} // namespace
 
 AnotherProgram::AnotherProgram() : mServer(xcb_connect(nullptr, nullptr), &xcb_disconnect)
 {
@@ -92,9 +84,7 @@ void AnotherProgram::send(xcb_window_t window, const char* type, uint32_t argume
 
 xcb_atom_t AnotherProgram::atom(const char* name) const
 {
-    const auto reply = owned(xcb_intern_atom_reply(
-        mServer.get(), xcb_intern_atom(mServer.get(), 0, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    return internAtom(*mServer, name);
 }
 
 bool AnotherProgram::hasProperty(xcb_window_t window, const char* name) const
