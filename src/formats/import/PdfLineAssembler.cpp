@@ -109,31 +109,62 @@ std::optional<int> sharedRightEnd(QList<int> ends, double pitch)
     return std::nullopt;
 }
 
-// The page's margin at each indent: the one its lines there share, else the widest line's; a line there
-// more than a hung mark wider shows that two short lines ended at one place by chance. One speech's
-// wrap width is every speech's, and a page of verse may show none or one its short lines share by
-// chance: a margin shared on a page of the body before widens the page's.
+// The marks a line ends with that a wrap may hang past its margin, as some programs hang a sentence's stop
+// and its closing quote: a letter never stands past it.
+int hangingMarksOf(const QString& text)
+{
+    static const QString marks = QStringLiteral(".,;:!?)]\"'\u201D\u2019");
+    int count = 0;
+    for (qsizetype k = text.size() - 1; k >= 0 && marks.contains(text.at(k)); --k)
+        ++count;
+    return count;
+}
+
+// The right ends of the lines of one indent, the widest mean character among them, and the widest line's
+// end with the marks it may hang past the margin.
+struct IndentEnds
+{
+    QList<int> ends;
+    double pitch = 0;
+    int widest = 0;
+    int widestMarks = 0;
+};
+
+// The widest line ends past the margin the others share by more than the marks it ends with could hang
+// (half a character spared for the rounding of positions, and never more than two marks): two short lines
+// ended at one place by chance.
+bool passesMargin(const IndentEnds& indent, int shared)
+{
+    const double hung = std::min(indent.widestMarks + 0.5, 2.0);
+    return indent.widest - shared > hung * indent.pitch;
+}
+
+// The page's margin at each indent: the one its lines there share, else the widest line's; one that the
+// widest line passes is no margin. One speech's wrap width is every speech's, and a page of verse may show
+// none or one its short lines share by chance: a margin shared on a page of the body before widens the
+// page's.
 RightEnds measureRightEnds(const QList<pdfLine>& lines, Assembly& assembly)
 {
-    QHash<int, QList<int>> endsAt;
-    // The widest mean character of the lines at each indent.
-    QHash<int, double> pitches;
+    QHash<int, IndentEnds> indents;
     for (const pdfLine& line : lines) {
         if (line.right <= line.x || line.text.isEmpty() || isPageMark(line.text) || line.column != 0)
             continue;
-        endsAt[line.x] << endBeforeHangingDash(line);
-        double& pitch = pitches[line.x];
-        pitch = std::max(pitch, double(line.right - line.x) / double(line.text.size()));
+        IndentEnds& indent = indents[line.x];
+        const int end = endBeforeHangingDash(line);
+        indent.ends << end;
+        indent.pitch = std::max(indent.pitch, double(line.right - line.x) / double(line.text.size()));
+        if (end > indent.widest) {
+            indent.widest = end;
+            indent.widestMarks = hangingMarksOf(line.text);
+        }
     }
     RightEnds ends;
-    for (auto at = endsAt.cbegin(); at != endsAt.cend(); ++at) {
-        const double pitch = pitches.value(at.key());
-        const int widest = *std::max_element(at.value().cbegin(), at.value().cend());
-        std::optional<int> shared = sharedRightEnd(at.value(), pitch);
-        if (shared && widest - *shared > 2 * pitch)
+    for (auto at = indents.cbegin(); at != indents.cend(); ++at) {
+        std::optional<int> shared = sharedRightEnd(at->ends, at->pitch);
+        if (shared && passesMargin(*at, *shared))
             shared.reset();
         int& before = assembly.rightEnds[at.key()];
-        ends[at.key()] = std::max(shared.value_or(widest), before);
+        ends[at.key()] = std::max(shared.value_or(at->widest), before);
         if (shared && !assembly.titlePage)
             before = std::max(before, *shared);
     }
