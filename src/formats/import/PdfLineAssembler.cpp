@@ -240,8 +240,9 @@ bool opensScene(const QString& line)
 
 // The next line's first word would have fitted on the line above, so the wrap did not move it there: the
 // writer broke the line. The word is measured by the next line's mean character width, with the space
-// before it, and a character to spare for the rounding of positions, the wrap's whole widths and a line
-// drawn a little narrower. A writer breaks a line where a clause ends (a song's lines, each a paragraph),
+// before it, and a character to spare for the wrap's whole widths and a line drawn a little narrower; the
+// line's end and the margin are each rounded to a whole unit, so the word may end a unit past the margin
+// and still have fitted. A writer breaks a line where a clause ends (a song's lines, each a paragraph),
 // and a scene heading is a clause of its own: there half a character is spared, so that a word that would
 // have fitted with one to spare still ends the paragraph. Where the writer types two spaces after a
 // sentence, two stand before a word after a stop and before a capital, which may open a sentence the
@@ -254,7 +255,7 @@ bool firstWordFits(const pdfLine& above, const pdfLine& next, int rightEnd, bool
     const int spaces = twoSpacedSentences && sentenceMayEnd ? 2 : 1;
     const double spare = endsClause(above.text) || opensScene(above.text) ? 0.5 : 1.0;
     const double character = double(next.right - next.x) / double(next.text.size());
-    return above.right + (double(word + spaces) + spare) * character <= rightEnd;
+    return above.right + (double(word + spaces) + spare) * character <= rightEnd + 1;
 }
 
 bool holdsSmallLetter(const QString& text)
