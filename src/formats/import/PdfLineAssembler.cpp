@@ -641,6 +641,17 @@ bool opensOutlineParagraph(const pdfLine& line, const Assembly& assembly)
     return offIndent || parenthetical;
 }
 
+// Where the program sets a speech's parentheticals inline, one that the line above closed at its end, or
+// one that opens the line under a sentence's end, parts the speech's paragraphs.
+bool partsAtParenthetical(const pdfLine& line, const Assembly& assembly)
+{
+    const auto& above = assembly.above;
+    if (!assembly.inlineParentheticals || !above || !above->inSpeech || std::abs(line.x - above->line.x) > 1)
+        return false;
+    return assembly.parentheticalLeft == PdfInlineParentheticals::Left::closed ||
+           (PdfInlineParentheticals::opensWithParenthetical(line.text) && endsSentence(above->line.text));
+}
+
 // The break the layout shows before a line: none, a paragraph's, or its writer's within a speech's or a
 // paragraph's lines, a line under the line above (LineAbove::writersBreak).
 enum class LayoutBreak
@@ -664,7 +675,7 @@ LayoutBreak breakBefore(const pdfLine& line, bool furniture, const PagePass& pas
     const bool breaks =
         startsLeft || widerGap || afterSentence ||
         (!furniture && (startsRightAfterSentence(line, assembly) || followsDashAtFoot(line, assembly) ||
-                        opensOutlineParagraph(line, assembly)));
+                        opensOutlineParagraph(line, assembly) || partsAtParenthetical(line, assembly)));
     return breaks ? LayoutBreak::paragraph : LayoutBreak::none;
 }
 
@@ -733,12 +744,24 @@ qsizetype wordsAfterParenthetical(const QString& text)
     return holdsLetter(text.mid(close + 2)) ? close + 2 : 0;
 }
 
+// Writes the pieces of a speech's line that its parentheticals set inline part, each a paragraph, and gives
+// back the last.
+QString writeSpeechPieces(const QString& text, bool opensParagraph, Assembly& assembly)
+{
+    const bool goesOn = assembly.parentheticalLeft == PdfInlineParentheticals::Left::open;
+    const PdfInlineParentheticals::Pieces pieces = PdfInlineParentheticals::cut(text, goesOn, opensParagraph);
+    assembly.parentheticalLeft = pieces.left;
+    for (qsizetype k = 0; k + 1 < pieces.texts.size(); ++k)
+        assembly.resultText += QStringLiteral("  ") + pieces.texts.at(k) + paragraphEnd + paragraphEnd;
+    return pieces.texts.isEmpty() ? text : pieces.texts.constLast();
+}
+
 // Writes the line's text after the text so far, or joined to the body line above, and gives back its output
 // line's text and where that starts. A program may set the parenthetical a paragraph of a speech opens with
 // inline before its words: where the line opens one (opensSpeechParagraph), it is written as a paragraph of
-// its own, as one over the speech is.
-std::pair<QString, qsizetype> writeText(const pdfLine& line, Join join, bool opensSpeechParagraph,
-                                        Assembly& assembly)
+// its own, as one over the speech is, and so are the ones inside a speech that program sets.
+std::pair<QString, qsizetype> writeText(const pdfLine& line, Join join, bool inSpeech,
+                                        bool opensSpeechParagraph, Assembly& assembly)
 {
     if (join != Join::none) {
         const PdfLineAssembler::LineAbove& above = *assembly.above;
@@ -747,10 +770,14 @@ std::pair<QString, qsizetype> writeText(const pdfLine& line, Join join, bool ope
         return {writtenAs, above.writtenAt};
     }
     QString text = line.text;
-    if (const qsizetype words = opensSpeechParagraph ? wordsAfterParenthetical(text) : 0; words > 0) {
+    const qsizetype words = opensSpeechParagraph ? wordsAfterParenthetical(text) : 0;
+    if (words > 0) {
         assembly.resultText += QStringLiteral("  ") + text.left(words - 1) + paragraphEnd + paragraphEnd;
+        assembly.inlineParentheticals = true;
         text = text.mid(words);
     }
+    if (inSpeech && assembly.inlineParentheticals)
+        text = writeSpeechPieces(text, opensSpeechParagraph && words == 0, assembly);
     const qsizetype writtenAt = assembly.resultText.size() + 2;
     assembly.resultText += QStringLiteral("  ") + text + paragraphEnd;
     return {text, writtenAt};
@@ -792,7 +819,9 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
     if (breaks)
         assembly.resultText += paragraphEnd;
     const bool opensSpeechParagraph = inSpeech && (breaks || opensSpeech(line, joined, assembly));
-    const auto [writtenAs, writtenAt] = writeText(line, join, opensSpeechParagraph, assembly);
+    if (!furniture && !inSpeech)
+        assembly.parentheticalLeft = PdfInlineParentheticals::Left::nothing;
+    const auto [writtenAs, writtenAt] = writeText(line, join, inSpeech, opensSpeechParagraph, assembly);
     assembly.lastLineText = line.text;
     rememberAbove(line, writtenAs, writtenAt, breaks, furniture, setIn, pass, assembly);
     if (!furniture) {
