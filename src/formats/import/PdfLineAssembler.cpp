@@ -652,6 +652,20 @@ bool partsAtParenthetical(const pdfLine& line, const Assembly& assembly)
            (PdfInlineParentheticals::opensWithParenthetical(line.text) && endsSentence(above->line.text));
 }
 
+// Overleaf no gap tells where the paragraph at the foot of the page before ended: a line that starts right
+// of the foot's indent, past the character a sentence's second space or a bracket's hang sets a wrapped
+// line right, opens a paragraph of its own, as an element at another indent does. A parenthetical stands
+// right of its speech's lines with no blank line above it, overleaf as on one page.
+bool startsRightOverleaf(const pdfLine& line, const Assembly& assembly)
+{
+    const auto& foot = assembly.above;
+    if (!foot || !foot->onPageBefore || foot->line.column != 0 || line.column != 0 || line.right <= line.x ||
+        line.text.isEmpty() || line.text.startsWith(u'('))
+        return false;
+    const double character = double(line.right - line.x) / double(line.text.size());
+    return line.x - foot->line.x > 1.5 * character;
+}
+
 // The break the layout shows before a line: none, a paragraph's, or its writer's within a speech's or a
 // paragraph's lines, a line under the line above (LineAbove::writersBreak).
 enum class LayoutBreak
@@ -675,7 +689,8 @@ LayoutBreak breakBefore(const pdfLine& line, bool furniture, const PagePass& pas
     const bool breaks =
         startsLeft || widerGap || afterSentence ||
         (!furniture && (startsRightAfterSentence(line, assembly) || followsDashAtFoot(line, assembly) ||
-                        opensOutlineParagraph(line, assembly) || partsAtParenthetical(line, assembly)));
+                        opensOutlineParagraph(line, assembly) || partsAtParenthetical(line, assembly) ||
+                        startsRightOverleaf(line, assembly)));
     return breaks ? LayoutBreak::paragraph : LayoutBreak::none;
 }
 
