@@ -109,31 +109,62 @@ std::optional<int> sharedRightEnd(QList<int> ends, double pitch)
     return std::nullopt;
 }
 
-// The page's margin at each indent: the one its lines there share, else the widest line's; a line there
-// more than a hung mark wider shows that two short lines ended at one place by chance. One speech's
-// wrap width is every speech's, and a page of verse may show none or one its short lines share by
-// chance: a margin shared on a page of the body before widens the page's.
+// The marks a line ends with that a wrap may hang past its margin, as some programs hang a sentence's stop
+// and its closing quote: a letter never stands past it.
+int hangingMarksOf(const QString& text)
+{
+    static const QString marks = QStringLiteral(".,;:!?)]\"'\u201D\u2019");
+    int count = 0;
+    for (qsizetype k = text.size() - 1; k >= 0 && marks.contains(text.at(k)); --k)
+        ++count;
+    return count;
+}
+
+// The right ends of the lines of one indent, the widest mean character among them, and the widest line's
+// end with the marks it may hang past the margin.
+struct IndentEnds
+{
+    QList<int> ends;
+    double pitch = 0;
+    int widest = 0;
+    int widestMarks = 0;
+};
+
+// The widest line ends past the margin the others share by more than the marks it ends with could hang
+// (half a character spared for the rounding of positions, and never more than two marks): two short lines
+// ended at one place by chance.
+bool passesMargin(const IndentEnds& indent, int shared)
+{
+    const double hung = std::min(indent.widestMarks + 0.5, 2.0);
+    return indent.widest - shared > hung * indent.pitch;
+}
+
+// The page's margin at each indent: the one its lines there share, else the widest line's; one that the
+// widest line passes is no margin. One speech's wrap width is every speech's, and a page of verse may show
+// none or one its short lines share by chance: a margin shared on a page of the body before widens the
+// page's.
 RightEnds measureRightEnds(const QList<pdfLine>& lines, Assembly& assembly)
 {
-    QHash<int, QList<int>> endsAt;
-    // The widest mean character of the lines at each indent.
-    QHash<int, double> pitches;
+    QHash<int, IndentEnds> indents;
     for (const pdfLine& line : lines) {
         if (line.right <= line.x || line.text.isEmpty() || isPageMark(line.text) || line.column != 0)
             continue;
-        endsAt[line.x] << endBeforeHangingDash(line);
-        double& pitch = pitches[line.x];
-        pitch = std::max(pitch, double(line.right - line.x) / double(line.text.size()));
+        IndentEnds& indent = indents[line.x];
+        const int end = endBeforeHangingDash(line);
+        indent.ends << end;
+        indent.pitch = std::max(indent.pitch, double(line.right - line.x) / double(line.text.size()));
+        if (end > indent.widest) {
+            indent.widest = end;
+            indent.widestMarks = hangingMarksOf(line.text);
+        }
     }
     RightEnds ends;
-    for (auto at = endsAt.cbegin(); at != endsAt.cend(); ++at) {
-        const double pitch = pitches.value(at.key());
-        const int widest = *std::max_element(at.value().cbegin(), at.value().cend());
-        std::optional<int> shared = sharedRightEnd(at.value(), pitch);
-        if (shared && widest - *shared > 2 * pitch)
+    for (auto at = indents.cbegin(); at != indents.cend(); ++at) {
+        std::optional<int> shared = sharedRightEnd(at->ends, at->pitch);
+        if (shared && passesMargin(*at, *shared))
             shared.reset();
         int& before = assembly.rightEnds[at.key()];
-        ends[at.key()] = std::max(shared.value_or(widest), before);
+        ends[at.key()] = std::max(shared.value_or(at->widest), before);
         if (shared && !assembly.titlePage)
             before = std::max(before, *shared);
     }
@@ -211,8 +242,9 @@ bool opensScene(const QString& line)
 
 // The next line's first word would have fitted on the line above, so the wrap did not move it there: the
 // writer broke the line. The word is measured by the next line's mean character width, with the space
-// before it, and a character to spare for the rounding of positions, the wrap's whole widths and a line
-// drawn a little narrower. A writer breaks a line where a clause ends (a song's lines, each a paragraph),
+// before it, and a character to spare for the wrap's whole widths and a line drawn a little narrower; the
+// line's end and the margin are each rounded to a whole unit, so the word may end a unit past the margin
+// and still have fitted. A writer breaks a line where a clause ends (a song's lines, each a paragraph),
 // and a scene heading is a clause of its own: there half a character is spared, so that a word that would
 // have fitted with one to spare still ends the paragraph. Where the writer types two spaces after a
 // sentence, two stand before a word after a stop and before a capital, which may open a sentence the
@@ -225,7 +257,7 @@ bool firstWordFits(const pdfLine& above, const pdfLine& next, int rightEnd, bool
     const int spaces = twoSpacedSentences && sentenceMayEnd ? 2 : 1;
     const double spare = endsClause(above.text) || opensScene(above.text) ? 0.5 : 1.0;
     const double character = double(next.right - next.x) / double(next.text.size());
-    return above.right + (double(word + spaces) + spare) * character <= rightEnd;
+    return above.right + (double(word + spaces) + spare) * character <= rightEnd + 1;
 }
 
 bool holdsSmallLetter(const QString& text)
@@ -686,6 +718,31 @@ bool opensOutlineParagraph(const pdfLine& line, const PagePass& pass, const Asse
     return offIndent || parenthetical;
 }
 
+// Where the program sets a speech's parentheticals inline, one that the line above closed at its end, or
+// one that opens the line under a sentence's end, parts the speech's paragraphs.
+bool partsAtParenthetical(const pdfLine& line, const Assembly& assembly)
+{
+    const auto& above = assembly.above;
+    if (!assembly.inlineParentheticals || !above || !above->inSpeech || std::abs(line.x - above->line.x) > 1)
+        return false;
+    return assembly.parentheticalLeft == PdfInlineParentheticals::Left::closed ||
+           (PdfInlineParentheticals::opensWithParenthetical(line.text) && endsSentence(above->line.text));
+}
+
+// Overleaf no gap tells where the paragraph at the foot of the page before ended: a line that starts right
+// of the foot's indent, past the character a sentence's second space or a bracket's hang sets a wrapped
+// line right, opens a paragraph of its own, as an element at another indent does. A parenthetical stands
+// right of its speech's lines with no blank line above it, overleaf as on one page.
+bool startsRightOverleaf(const pdfLine& line, const Assembly& assembly)
+{
+    const auto& foot = assembly.above;
+    if (!foot || !foot->onPageBefore || foot->line.column != 0 || line.column != 0 || line.right <= line.x ||
+        line.text.isEmpty() || line.text.startsWith(u'('))
+        return false;
+    const double character = double(line.right - line.x) / double(line.text.size());
+    return line.x - foot->line.x > 1.5 * character;
+}
+
 // The break the layout shows before a line: none, a paragraph's, or its writer's within a speech's or a
 // paragraph's lines, a line under the line above (LineAbove::writersBreak).
 enum class LayoutBreak
@@ -712,7 +769,8 @@ LayoutBreak breakBefore(const pdfLine& line, bool furniture, const PagePass& pas
     const bool breaks =
         startsLeft || widerGap || afterSentence || cueAtTop ||
         (!furniture && (startsRightAfterSentence(line, assembly) || followsDashAtFoot(line, assembly) ||
-                        opensOutlineParagraph(line, pass, assembly)));
+                        opensOutlineParagraph(line, pass, assembly) || partsAtParenthetical(line, assembly) ||
+                        startsRightOverleaf(line, assembly)));
     return breaks ? LayoutBreak::paragraph : LayoutBreak::none;
 }
 
@@ -781,12 +839,24 @@ qsizetype wordsAfterParenthetical(const QString& text)
     return holdsLetter(text.mid(close + 2)) ? close + 2 : 0;
 }
 
+// Writes the pieces of a speech's line that its parentheticals set inline part, each a paragraph, and gives
+// back the last.
+QString writeSpeechPieces(const QString& text, bool opensParagraph, Assembly& assembly)
+{
+    const bool goesOn = assembly.parentheticalLeft == PdfInlineParentheticals::Left::open;
+    const PdfInlineParentheticals::Pieces pieces = PdfInlineParentheticals::cut(text, goesOn, opensParagraph);
+    assembly.parentheticalLeft = pieces.left;
+    for (qsizetype k = 0; k + 1 < pieces.texts.size(); ++k)
+        assembly.resultText += QStringLiteral("  ") + pieces.texts.at(k) + paragraphEnd + paragraphEnd;
+    return pieces.texts.isEmpty() ? text : pieces.texts.constLast();
+}
+
 // Writes the line's text after the text so far, or joined to the body line above, and gives back its output
 // line's text and where that starts. A program may set the parenthetical a paragraph of a speech opens with
 // inline before its words: where the line opens one (opensSpeechParagraph), it is written as a paragraph of
-// its own, as one over the speech is.
-std::pair<QString, qsizetype> writeText(const pdfLine& line, Join join, bool opensSpeechParagraph,
-                                        Assembly& assembly)
+// its own, as one over the speech is, and so are the ones inside a speech that program sets.
+std::pair<QString, qsizetype> writeText(const pdfLine& line, Join join, bool inSpeech,
+                                        bool opensSpeechParagraph, Assembly& assembly)
 {
     if (join != Join::none) {
         const PdfLineAssembler::LineAbove& above = *assembly.above;
@@ -795,10 +865,14 @@ std::pair<QString, qsizetype> writeText(const pdfLine& line, Join join, bool ope
         return {writtenAs, above.writtenAt};
     }
     QString text = line.text;
-    if (const qsizetype words = opensSpeechParagraph ? wordsAfterParenthetical(text) : 0; words > 0) {
+    const qsizetype words = opensSpeechParagraph ? wordsAfterParenthetical(text) : 0;
+    if (words > 0) {
         assembly.resultText += QStringLiteral("  ") + text.left(words - 1) + paragraphEnd + paragraphEnd;
+        assembly.inlineParentheticals = true;
         text = text.mid(words);
     }
+    if (inSpeech && assembly.inlineParentheticals)
+        text = writeSpeechPieces(text, opensSpeechParagraph && words == 0, assembly);
     const qsizetype writtenAt = assembly.resultText.size() + 2;
     assembly.resultText += QStringLiteral("  ") + text + paragraphEnd;
     return {text, writtenAt};
@@ -840,7 +914,9 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
     if (breaks)
         assembly.resultText += paragraphEnd;
     const bool opensSpeechParagraph = inSpeech && (breaks || opensSpeech(line, joined, assembly));
-    const auto [writtenAs, writtenAt] = writeText(line, join, opensSpeechParagraph, assembly);
+    if (!furniture && !inSpeech)
+        assembly.parentheticalLeft = PdfInlineParentheticals::Left::nothing;
+    const auto [writtenAs, writtenAt] = writeText(line, join, inSpeech, opensSpeechParagraph, assembly);
     assembly.lastLineText = line.text;
     rememberAbove(line, writtenAs, writtenAt, breaks, furniture, setIn, pass, assembly);
     if (!furniture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/import/PdfHeaderBand.h"
+#include "formats/import/PdfInlineParentheticals.h"
 #include "formats/import/PdfLine.h"
 #include "formats/import/PdfMarkSpacing.h"
 
@@ -121,6 +122,11 @@ struct Assembly
     QHash<int, int> rightEnds;
     // How the writer sets marks between words, on the pages so far and the one being assembled.
     PdfMarkSpacing markSpacing;
+    // A speech opened with a parenthetical set inline before its words: the program sets the ones inside
+    // a speech inline too.
+    bool inlineParentheticals = false;
+    // What the speech's line written last left of a parenthetical set inline.
+    PdfInlineParentheticals::Left parentheticalLeft = PdfInlineParentheticals::Left::nothing;
 };
 
 // The line written between two paragraphs where the second stands at the indent of the first, right of

@@ -282,13 +282,13 @@ TEST(PdfTextExtractor, leavesOutTheHeaderBand)
          "  Blue Draft 7.\r\r  INT. ONE\r  a\r\r  Two\r  b\r  Three\r  c\r"},
         {{nullptr, "Blue Draft 2.", "Blue Draft 2."},
          756,
-         "  INT. ONE\r  a\r  Blue Draft 2.\r\r  Two\r  b\r  Blue Draft 2.\r\r  Three\r  c\r"},
+         "  INT. ONE\r  a\r\r  Blue Draft 2.\r\r  Two\r  b\r\r  Blue Draft 2.\r\r  Three\r  c\r"},
         {{nullptr, "Blue Draft 2.", "Blue Draft 3."},
          744,
-         "  INT. ONE\r  a\r  Blue Draft 2.\r\r  Two\r  b\r  Blue Draft 3.\r\r  Three\r  c\r"},
+         "  INT. ONE\r  a\r\r  Blue Draft 2.\r\r  Two\r  b\r\r  Blue Draft 3.\r\r  Three\r  c\r"},
         {{nullptr, "INT. ROOM 2 - DAY", "INT. ROOM 3 - DAY"},
          756,
-         "  INT. ONE\r  a\r  INT. ROOM 2 - DAY\r\r  Two\r  b\r  INT. ROOM 3 - DAY\r\r  Three\r  c\r"},
+         "  INT. ONE\r  a\r\r  INT. ROOM 2 - DAY\r\r  Two\r  b\r\r  INT. ROOM 3 - DAY\r\r  Three\r  c\r"},
     };
     const char* bodies[][2] = {{"INT. ONE", "a"}, {"Two", "b"}, {"Three", "c"}};
     for (const BandCase& c : cases) {
