@@ -7,6 +7,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 using CanvasFieldGlobals::getBoolean;
@@ -172,6 +173,24 @@ void appendEmptyFirstParagraph(QString& out, const charProps& openingBreak, cons
         out += empty;
 }
 
+// Each record from first to last, the field's store a settled run at a time: a step's style fills the
+// records between its entries, most of a million characters in a full script's join.
+template <class Visit> void forEachRecord(std::vector<charProps>& records, int first, int last, Visit visit)
+{
+    for (int k = first; k <= last; ++k)
+        visit(records[static_cast<std::size_t>(k)]);
+}
+
+template <class Visit> void forEachRecord(CharPropsStore& records, int first, int last, Visit visit)
+{
+    for (int k = first; k <= last;) {
+        const std::span<charProps> run = records.settledRun(k, last);
+        for (charProps& record : run)
+            visit(record);
+        k += static_cast<int>(run.size());
+    }
+}
+
 void keepEmptyFirstParagraph(charProps& holder, const FlagRow& row)
 {
     row.paragraphTo(holder);
@@ -188,9 +207,10 @@ template <class Records> void applyStyleRuns(Records& records, QStringView style
     int previous = scope.fillLead ? first - 1 : 0;
     bool openingRead = false;
     const auto fill = [&](int from, int to) {
-        for (int k = std::max(from, 1); k <= std::min(to, last); ++k)
-            if (!running.matches(records[k]))
-                running.applyTo(records[k]);
+        forEachRecord(records, std::max(from, 1), std::min(to, last), [&running](charProps& record) {
+            if (!running.matches(record))
+                running.applyTo(record);
+        });
     };
     forEachStyleRecord(style, [&](int position, QStringView flags) {
         if (position < first || position > last)

@@ -7,6 +7,8 @@
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
 
+#include <span>
+
 namespace {
 
 const QString notFound = QString(QChar(0));
@@ -41,6 +43,20 @@ StepRange stepRange(const CharPropsStore& props, int bound, int step)
     return {first, next - 2};
 }
 
+// The records a step's text has just made take its number a run at a time: the full script is joined step
+// by step from a million characters of them.
+void numberMadeRecords(CanvasField& f, int first, int step)
+{
+    RecordEdits records(f);
+    const int last = f.propsBound();
+    for (int k = first; k <= last;) {
+        const std::span<charProps> run = records.madeRun(k, last);
+        for (charProps& record : run)
+            record.stepNumber = step;
+        k += static_cast<int>(run.size());
+    }
+}
+
 } // namespace
 
 void FieldSteps::setStepTextAndStyle(const QString& text, const QString& style, int step, int stepCount,
@@ -62,8 +78,7 @@ void FieldSteps::setStepTextAndStyle(const QString& text, const QString& style, 
         f.SelStart = first + static_cast<int>(appended.size());
         f.buildCharProps(appended, QStringLiteral("add"));
         f.applyStepStyle(style, first, f.textLength());
-        for (int k = first; k <= f.propsBound(); ++k)
-            RecordEdits(f)[k].stepNumber = step;
+        numberMadeRecords(f, first, step);
         if (step != stepCount)
             return;
         f.stepsEdited = Dictionary<QVariant>();
