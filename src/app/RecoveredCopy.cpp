@@ -185,6 +185,33 @@ QStringList openedCopies(const List& list)
     return opened;
 }
 
+// The saved project the copy is told against: the one its entry names, else the one of the copy's project
+// name beside the copy or the latest among the recent projects, for a copy found in its folder or an
+// entry an older program renumbered without it; empty when there is none, as for a project that had no
+// file.
+QString savedProject(const FolderItem& copy, const Entry& entry)
+{
+    if (!entry.saved.isEmpty() && FolderItem::fromSaveInfo(entry.saved).Name() == entry.project)
+        return entry.saved;
+    if (!entry.project.endsWith(projectSuffix, Qt::CaseInsensitive))
+        return {};
+    if (const FolderItem beside = copy.Parent().Child(entry.project); beside.Exists())
+        return beside.SaveInfo();
+    for (const RecentMenuItem* recent : std::as_const(Methods::Recents))
+        if (FolderItem::fromSaveInfo(recent->SaveInfo).Name() == entry.project)
+            return recent->SaveInfo;
+    return {};
+}
+
+// The project a copy found in its folder was made of: the file of its name beside it or among the recent
+// projects, else a project that had no file, which goes by the name without the extension.
+QString projectOfFoundCopy(const FolderItem& copy)
+{
+    const QString name = copyPattern().match(QFileInfo(copy.AbsolutePath()).completeBaseName()).captured(1);
+    const Entry asSaved{copy.SaveInfo(), name + projectSuffix, {}, {}};
+    return savedProject(copy, asSaved).isEmpty() ? name : asSaved.project;
+}
+
 // The copies in their folders that the list lacks, whatever their age: a shutdown that could not write
 // the list left them out. Oldest first, as the list keeps them.
 QList<Entry> unlistedCopies(const List& list)
@@ -206,11 +233,10 @@ QList<Entry> unlistedCopies(const List& list)
         return std::pair(timeMade(a), a.fileName()) < std::pair(timeMade(b), b.fileName());
     });
     QList<Entry> entries;
-    for (const QFileInfo& file : std::as_const(found))
-        entries.append({FolderItem(file.absoluteFilePath()).SaveInfo(),
-                        copyPattern().match(file.completeBaseName()).captured(1) + projectSuffix,
-                        {},
-                        {}});
+    for (const QFileInfo& file : std::as_const(found)) {
+        const FolderItem copy(file.absoluteFilePath());
+        entries.append({copy.SaveInfo(), projectOfFoundCopy(copy), {}, {}});
+    }
     return entries;
 }
 
@@ -277,21 +303,6 @@ void sayNotKept(const Entry& entry)
 QString wordsText(int words)
 {
     return words == 1 ? QStringLiteral("1 word") : QString::number(words) + QStringLiteral(" words");
-}
-
-// The saved project the copy is told against: the one its entry names, else the one of the copy's project
-// name beside the copy or the latest among the recent projects, for a copy found in its folder or an
-// entry an older program renumbered without it; empty when there is none.
-QString savedProject(const FolderItem& copy, const Entry& entry)
-{
-    if (!entry.saved.isEmpty() && FolderItem::fromSaveInfo(entry.saved).Name() == entry.project)
-        return entry.saved;
-    if (const FolderItem beside = copy.Parent().Child(entry.project); beside.Exists())
-        return beside.SaveInfo();
-    for (const RecentMenuItem* recent : std::as_const(Methods::Recents))
-        if (FolderItem::fromSaveInfo(recent->SaveInfo).Name() == entry.project)
-            return recent->SaveInfo;
-    return {};
 }
 
 // How the copy's words stand against the saved project's; nothing when the project's file is unknown.

@@ -11,8 +11,9 @@ class FolderItem;
 // there to be asked (a shutdown), and the offer to open them at the next starts.
 namespace RecoveredCopy {
 
-// The name of the copy made at that time of the project file of that name ("Draft.slp"); a copy's own
-// name gives the project's back, so that a recovered copy recovered again is not named twice over.
+// The name of the copy made at that time of the project file of that name ("Draft.slp"), or of a project
+// without a file that goes by it ("Untitled Project"); a copy's own name gives the project's back, so that
+// a recovered copy recovered again is not named twice over.
 QString copyName(const QString& projectName, const QDateTime& madeAt);
 // Writes the project as a file of its own, which no other shutdown replaces, into the first folder that
 // takes it: the backups' folder, the project's own folder, the program's data folder. The next start is

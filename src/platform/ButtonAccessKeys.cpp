@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 ButtonAccessKeys::ButtonAccessKeys(QObject* parent) : FailureGuarded(parent) {}
 
 void ButtonAccessKeys::install()
@@ -24,6 +26,8 @@ void ButtonAccessKeys::install()
 // moment the writer can read it, and so the moment its window's keys are looked at again.
 bool ButtonAccessKeys::guardedEventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ShortcutOverride)
+        giveBeforeAccessKey(watched, static_cast<const QKeyEvent&>(*event));
     if (event->type() == QEvent::Shortcut)
         return pressAtOnce(watched, *event);
     if (event->type() != QEvent::Show && event->type() != QEvent::Paint)
@@ -36,6 +40,21 @@ bool ButtonAccessKeys::guardedEventFilter(QObject* watched, QEvent* event)
     else if (event->type() == QEvent::Paint && Mnemonics::captionsChanged(*widget))
         giveAgainLater(*widget->window());
     return false;
+}
+
+// The keys typed right after a caption was set reach the window before its paint: Next renamed "&Print" on
+// a wizard's last page would share its key with "&Preview" until then, and the access key would only move
+// the focus. The window's keys are given again before the key is looked up.
+void ButtonAccessKeys::giveBeforeAccessKey(QObject* watched, const QKeyEvent& key)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !key.modifiers().testFlag(Qt::AltModifier))
+        return;
+    QWidget& window = *widget->window();
+    const QList<QWidget*> controls = window.findChildren<QWidget*>();
+    if (std::any_of(controls.cbegin(), controls.cend(),
+                    [](const QWidget* control) { return Mnemonics::captionsChanged(*control); }))
+        Mnemonics::give(window);
 }
 
 // A key two controls share still moves the focus between them, as Qt does.

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 
+class QKeyEvent;
 class QWidget;
 
 // Gives the buttons, check boxes, radio buttons, titled groups and tabs of every window an access key of
@@ -24,6 +25,7 @@ protected:
     bool guardedEventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static void giveBeforeAccessKey(QObject* watched, const QKeyEvent& key);
     static bool pressAtOnce(QObject* watched, const QEvent& event);
     void giveAgainLater(QWidget& window);
     void giveAgain();

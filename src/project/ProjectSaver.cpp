@@ -378,12 +378,12 @@ void ProjectSaver::KeepUnsavedWork()
 void ProjectSaver::writeRecoveredCopy()
 {
     mWindow.SaveData();
+    // A project without a file is named as it goes by, with no extension: no such file was ever written.
     const QString name = mWindow.Document
                              ? mWindow.Document.Name()
-                             : UtilityModule::ValidateFileName((Methods::ProjectTitle.isEmpty()
-                                                                    ? QStringLiteral("Untitled Project")
-                                                                    : Methods::ProjectTitle) +
-                                                               projectSuffix);
+                             : UtilityModule::ValidateFileName(Methods::ProjectTitle.isEmpty()
+                                                                   ? QStringLiteral("Untitled Project")
+                                                                   : Methods::ProjectTitle);
     RecoveredCopy::keep(encodedProject(), mWindow.Document, name);
     Methods::ProjectModified = false;
 }

@@ -60,7 +60,7 @@ InstantCase caseOf(const QString& home)
 
 QString projectName(const InstantCase& c)
 {
-    return c.titled ? QStringLiteral("Draft.slp") : QStringLiteral("Untitled Project.slp");
+    return c.titled ? QStringLiteral("Draft.slp") : QStringLiteral("Untitled Project");
 }
 
 // The words the copy of that stage types and never saves.

@@ -5,6 +5,7 @@
 #include "app/MethodsMessages.h"
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsState.h"
+#include "app/MethodsStatus.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
 #include "controls/KillerToolBar.h"
@@ -347,6 +348,9 @@ bool rebuildWindow(OutlineWindow& window)
     window.stepFields().ACIcon->update();
     window.stepFields().StepCanvas->update();
     Methods::setProxyIcon(true);
+    // The parse rebuilt the bar before the new steps were selected, and the page shown may be the one
+    // shown before, so no page change rebuilds it: it would go on with the old project's texts.
+    Methods::ShowStatusBar(true);
     return !noSteps;
 }
 
