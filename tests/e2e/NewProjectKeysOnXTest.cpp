@@ -68,7 +68,8 @@ TEST(DialogsOnX, newOverASavedProjectLeavesTheKeysInTheFirstStep)
 {
     if (!underAnXServer())
         GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver_dialogs test)";
-    WriterSession::run<NewOverASavedProjectSession>("DialogsOnX.newOverASavedProjectLeavesTheKeysInTheFirstStep");
+    WriterSession::run<NewOverASavedProjectSession>(
+        "DialogsOnX.newOverASavedProjectLeavesTheKeysInTheFirstStep");
 }
 
 // Run by the e2e_xserver_bare test, under an X server without a window manager.
