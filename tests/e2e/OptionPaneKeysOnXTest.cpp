@@ -4,9 +4,11 @@
 #include "controls/PreferencePane.h"
 #include "controls/PreferencePaneItem.h"
 #include "dialogs/import/ImportWindow.h"
+#include "dialogs/output/ExportWindow.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QRadioButton>
 
 namespace {
 
@@ -60,9 +62,52 @@ protected:
     WritersKeyboard mKeyboard;
 };
 
+// The export's kind chosen by Alt and its key, then Tab, Down and Space: Tab goes on to the kind's file
+// formats, and the first Down moves from the format chosen to the next.
+class ExportFormatByKeysSession : public WriterSession
+{
+protected:
+    void beforeStart() override { ASSERT_TRUE(mKeyboard.works()) << "the X server takes no test keys"; }
+
+    void play() override
+    {
+        answerModal(
+            QStringLiteral("the export wizard"),
+            [](QWidget& modal) { return qobject_cast<ExportWindow*>(&modal) != nullptr; },
+            [this](QWidget& modal) {
+                auto& wizard = static_cast<ExportWindow&>(modal);
+                PreferencePane& formats = *wizard.formatCanvas;
+                ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &wizard; }));
+                mKeyboard.chord({KeySymbol::Alt, 's'});
+                ASSERT_TRUE(waitUntil([&] { return wizard.ScriptRadioButton->isChecked(); }));
+                mKeyboard.chord({KeySymbol::Tab});
+                EXPECT_TRUE(waitUntil([&] { return QApplication::focusWidget() == &formats; }))
+                    << "Tab from the kind went elsewhere";
+                mKeyboard.chord({KeySymbol::Down});
+                mKeyboard.chord({xcb_keysym_t(' ')});
+                EXPECT_TRUE(waitUntil([&] { return formats.Sections.front()->Items.at(1)->isOn(); }))
+                    << "Down and Space never chose Rich Text";
+                mKeyboard.chord({KeySymbol::Escape});
+                EXPECT_TRUE(waitUntil([&] { return !wizard.isVisible(); }));
+            });
+        ASSERT_TRUE(choose(QStringLiteral("FileExport")));
+        ASSERT_TRUE(waitUntil([this] { return modalsAnswered(); }));
+        settle();
+    }
+
+    WritersKeyboard mKeyboard;
+};
+
 } // namespace
 
 // Run by the e2e_xserver_dialogs test, under an X server with a window manager.
+TEST(DialogsOnX, theExportFormatFollowsTheKindByKeys)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver_dialogs test)";
+    WriterSession::run<ExportFormatByKeysSession>("DialogsOnX.theExportFormatFollowsTheKindByKeys");
+}
+
 TEST(DialogsOnX, theImportKindFollowsTheSameKeysByEveryPath)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
