@@ -136,6 +136,9 @@ void NewFile(OutlineWindow& window)
         window.setFonts(QString());
         window.TabsPanel->setCurrentIndex(0);
         window.ListPanel->setCurrentIndex(0);
+        // The resets leave the keyboard on whichever field took it last, which may stand on a page now
+        // hidden: the writer types on into the new project's first step, as after Open.
+        window.focusMainField();
         window.commandSurface().updateStyleTB(window.stepFields().TitleField);
         window.resetFieldsData();
         Methods::ProjectModified = false;

@@ -199,6 +199,8 @@ void ImportWindow::upgradeCanvas_Open()
         upgradeCanvas->AddSection(std::make_unique<PreferencePaneSection>(
             QStringLiteral("import"), QStringLiteral("Import As..."), upgradeCanvas->width(), specs));
         upgradeCanvas->openSection(0, true);
+        // The keys start at the chosen kind, however the writer comes to the list: the first Down moves on.
+        upgradeCanvas->focusChosenItem();
     });
 }
 

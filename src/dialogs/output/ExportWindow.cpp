@@ -45,6 +45,9 @@ ExportWindow::ExportWindow() : OutputWizard(true)
     formatCanvas->setGeometry(6, 14, 375, 314);
     pagePanel->insertWidget(0, page);
     pagePanel->setCurrentIndex(0);
+    // Made after the wizard's buttons, the pane would come last in the Tab order; it follows the kinds, as
+    // every other page's control does, so that Tab from a kind just chosen goes to its formats.
+    setTabOrder(TasksRadioButton, formatCanvas);
 }
 
 ExportWindow::~ExportWindow()
