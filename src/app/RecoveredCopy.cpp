@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace RecoveredCopy {
 namespace {
@@ -229,8 +230,10 @@ QList<Entry> unlistedCopies(const List& list)
                 found << file;
             }
         }
+    // Names tell the second; copies made within one second are told apart by when their files were written.
     std::sort(found.begin(), found.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        return std::pair(timeMade(a), a.fileName()) < std::pair(timeMade(b), b.fileName());
+        return std::tuple(timeMade(a), a.lastModified(), a.fileName()) <
+               std::tuple(timeMade(b), b.lastModified(), b.fileName());
     });
     QList<Entry> entries;
     for (const QFileInfo& file : std::as_const(found)) {
