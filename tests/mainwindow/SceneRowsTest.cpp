@@ -112,6 +112,11 @@ TEST(SceneRows, keptRowsEqualAWholeScanAfterEveryEdit)
          [](CanvasFieldModel& f) {
              insertText(f, positionOf(f, "d1") + 2, "\rINT. P\rp\rEXT. Q", 3, {Heading, Action, Heading});
          }},
+        {"a heading cut low down, then a letter typed above it, before one scan",
+         [](CanvasFieldModel& f) {
+             removeText(f, positionOf(f, "EXT. Q") - 1, 7);
+             insertText(f, positionOf(f, "a1") + 1, "y", 1, {});
+         }},
         {"the first paragraph made an action", [](CanvasFieldModel& f) { setElement(f, 1, Action); }},
         {"the first paragraph made a heading again", [](CanvasFieldModel& f) { setElement(f, 1, Heading); }},
         {"the last paragraph emptied", [](CanvasFieldModel& f) { removeText(f, f.textLength() - 1, 2); }},
