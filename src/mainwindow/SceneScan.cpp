@@ -136,6 +136,8 @@ QList<Row> Scanner::run()
 QList<Row> Scanner::rerun(const QList<Row>& before, qsizetype paragraph, qsizetype first, qsizetype end,
                           qsizetype delta)
 {
+    // An edit changes a few rows: the rows are about as many as before.
+    mRows.reserve(before.size() + 1);
     const int restart = quietBreakFrom(paragraph);
     if (restart > 0 && restart < first)
         resumeAt(restart, before);
