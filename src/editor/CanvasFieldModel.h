@@ -124,6 +124,9 @@ public:
     // The text's paragraphs, brought up to the records' last changes: where each starts, its length, step and
     // format, and the record that keeps it. Every accessor of a paragraph's format finds the paragraph here.
     const ParagraphTable& paragraphs() const;
+    // What the edits changed in the paragraphs since this was last asked, for the scene list, which
+    // rescans only there: taken once, by that one reader.
+    ParagraphEdits takeParagraphEdits() const;
     // The paragraph fields of the paragraph a caret at `caret` stands in, off the record that keeps them.
     const charProps& paragraphFormatAt(int caret) const { return props[paragraphRecordAt(caret)]; }
     // Gives the paragraph a caret at `caret` stands in the paragraph fields of format.

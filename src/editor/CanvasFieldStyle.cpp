@@ -62,6 +62,12 @@ const ParagraphTable& CanvasFieldModel::paragraphs() const
     return mParagraphs;
 }
 
+ParagraphEdits CanvasFieldModel::takeParagraphEdits() const
+{
+    paragraphs();
+    return mParagraphs.takeEdits();
+}
+
 int CanvasFieldModel::paragraphRecordAt(int caret) const
 {
     return propsBound() < 1 ? 0 : paragraphs().at(caret).formatRecord;

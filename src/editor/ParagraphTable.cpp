@@ -24,6 +24,7 @@ void ParagraphTable::update(const CharPropsStore& records, int textLength, const
 {
     if (records.size() < 2 || isEmpty()) {
         *this = ParagraphTable(records, textLength, opening);
+        mEdits.noteWhole();
         return;
     }
     const int lowest = lowestBreak(opening);
@@ -31,9 +32,12 @@ void ParagraphTable::update(const CharPropsStore& records, int textLength, const
     mLowestBreak = lowest;
     if (!changes.isEmpty())
         splice(records, spanOf(changes), textLength);
-    if (openingChanged || changes.firstWritten())
+    if (openingChanged || changes.firstWritten()) {
         takeFirstBreak(records, textLength);
-    takeOpening(records, opening);
+        mEdits.noteOpening();
+    }
+    if (takeOpening(records, opening))
+        mEdits.noteOpening();
     measure(size() - 1, size() - 1, textLength);
 }
 
@@ -157,6 +161,8 @@ void ParagraphTable::splice(const CharPropsStore& records, const Span& changed, 
     Paragraph& touched = mParagraphs[static_cast<std::size_t>(before)];
     touched.step = stepOf(records, touched.start);
     measure(before, before + inserted, textLength);
+    mEdits.noteParagraphs(before, removedEnd - before, inserted + 1);
+    mEdits.notePositions(first, formerEnd, end);
 }
 
 // Whether record 1 opens a paragraph turns on the text's first character, which no record holds; written in
@@ -167,6 +173,8 @@ void ParagraphTable::takeFirstBreak(const CharPropsStore& records, int textLengt
     const bool listed = size() > 1 && startAt(1) == 2;
     const bool opens = mLowestBreak == 1 && records.owingShift(1).isLineBreak;
     const auto second = mParagraphs.begin() + 1;
+    if (listed != opens)
+        mEdits.noteParagraphs(1, listed ? 1 : 0, opens ? 1 : 0);
     if (listed && opens) {
         second->step = stepOf(records, 2);
         second->format = records.owingShift(1).sharedFormats();
@@ -184,12 +192,14 @@ void ParagraphTable::takeFirstBreak(const CharPropsStore& records, int textLengt
     measure(0, 1, textLength);
 }
 
-void ParagraphTable::takeOpening(const CharPropsStore& records, const TextOpening& opening)
+bool ParagraphTable::takeOpening(const CharPropsStore& records, const TextOpening& opening)
 {
     Paragraph& opened = mParagraphs.front();
+    const Paragraph was = opened;
     opened.formatRecord = opening.firstFormatRecord();
     opened.format = records.owingShift(opened.formatRecord).sharedFormats();
     opened.step = stepOf(records, 1);
+    return opened != was;
 }
 
 void ParagraphTable::measure(qsizetype first, qsizetype last, int textLength)

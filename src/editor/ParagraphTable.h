@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/CharFormats.h"
+#include "editor/ParagraphEdits.h"
 
 #include <QtGlobal>
 
+#include <utility>
 #include <vector>
 
 class CharPropsStore;
@@ -35,9 +37,12 @@ public:
     // The table made afresh; empty while the store holds no record of a text.
     ParagraphTable(const CharPropsStore& records, int textLength, const TextOpening& opening);
 
-    // Brings the table to the records after the changes the store noted since the table last knew them.
+    // Brings the table to the records after the changes the store noted since the table last knew them,
+    // and adds what that changed in the paragraphs to the report its reader takes.
     void update(const CharPropsStore& records, int textLength, const TextOpening& opening,
                 const RecordChanges& changes);
+    // What the updates changed since the report was last taken; whole for a table made afresh.
+    ParagraphEdits takeEdits() { return std::exchange(mEdits, ParagraphEdits()); }
 
     bool isEmpty() const { return mParagraphs.empty(); }
     qsizetype size() const { return static_cast<qsizetype>(mParagraphs.size()); }
@@ -71,7 +76,8 @@ private:
     // and moves the later ones by delta.
     void splice(const CharPropsStore& records, const Span& changed, int textLength);
     void takeFirstBreak(const CharPropsStore& records, int textLength);
-    void takeOpening(const CharPropsStore& records, const TextOpening& opening);
+    // Whether the first paragraph's format or step changed.
+    bool takeOpening(const CharPropsStore& records, const TextOpening& opening);
     // The lengths of the paragraphs from index first up to last, the last paragraph's up to the text's end.
     void measure(qsizetype first, qsizetype last, int textLength);
 
@@ -89,4 +95,5 @@ private:
     qsizetype mOwedFrom = 0;
     int mOwed = 0;
     int mLowestBreak = 2;
+    ParagraphEdits mEdits;
 };

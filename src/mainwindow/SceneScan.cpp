@@ -2,6 +2,7 @@
 
 #include "app/UnicodeStuff.h"
 #include "editor/CanvasFieldModel.h"
+#include "editor/ParagraphEdits.h"
 
 #include <algorithm>
 #include <cstring>
@@ -54,8 +55,20 @@ public:
     Scanner(const CanvasFieldModel& field, bool scriptMode, const std::function<QString(int)>& stepTitle);
 
     QList<Row> run();
+    // The rows from the rows before an edit that changed the records from position first on, up to end,
+    // the records after it delta places further on, and first the paragraph of index paragraph.
+    QList<Row> rerun(const QList<Row>& before, qsizetype paragraph, qsizetype first, qsizetype end,
+                     qsizetype delta);
 
 private:
+    // A break a scan visits with no heading open and no row begun at it: the rows after it follow from the
+    // records from the character before it on and from how many scenes came before.
+    bool isQuietBreak(int position) const;
+    // The break that opens the paragraph of that index, when it is the last quiet break at or before it.
+    int quietBreakFrom(qsizetype paragraph) const;
+    void resumeAt(int position, const QList<Row>& before);
+    // The rows before, from position on, where they stood delta places lower, their scenes renumbered.
+    void takeRowsFrom(const QList<Row>& before, qsizetype delta);
     void collectEmptiedFirstParagraph();
     void scanScriptPosition();
     void scanStepPosition();
@@ -88,6 +101,8 @@ private:
     const std::function<QString(int)>& mStepTitle;
     QList<Row> mRows;
     int mPosition = 1;
+    // A rerun stops at the first quiet break from here on.
+    int mStopFrom;
     bool mDone = false;
     bool mCollecting = false;
     int mHeadingStart = 0;
@@ -102,12 +117,12 @@ private:
 Scanner::Scanner(const CanvasFieldModel& field, bool scriptMode, const std::function<QString(int)>& stepTitle)
     : mField(field), mText(field.Text()),
       mSize(std::max(std::min(field.propsBound(), field.textLength()), 0)), mScriptMode(scriptMode),
-      mStepTitle(stepTitle)
+      mStepTitle(stepTitle), mStopFrom(mSize + 1)
 {}
 
 QList<Row> Scanner::run()
 {
-    if (mScriptMode)
+    if (mScriptMode && mPosition == 1)
         collectEmptiedFirstParagraph();
     while (!mDone && mPosition <= mSize) {
         if (mScriptMode)
@@ -116,6 +131,71 @@ QList<Row> Scanner::run()
             scanStepPosition();
     }
     return mRows;
+}
+
+QList<Row> Scanner::rerun(const QList<Row>& before, qsizetype paragraph, qsizetype first, qsizetype end,
+                          qsizetype delta)
+{
+    // An edit changes a few rows: the rows are about as many as before.
+    mRows.reserve(before.size() + 1);
+    const int restart = quietBreakFrom(paragraph);
+    if (restart > 0 && restart < first)
+        resumeAt(restart, before);
+    mStopFrom = static_cast<int>(std::min<qsizetype>(end + 1, mSize + 1));
+    if (mScriptMode && mPosition == 1)
+        collectEmptiedFirstParagraph();
+    while (!mDone && mPosition <= mSize) {
+        if (mPosition >= mStopFrom && isQuietBreak(mPosition)) {
+            takeRowsFrom(before, delta);
+            break;
+        }
+        scanScriptPosition();
+    }
+    return mRows;
+}
+
+bool Scanner::isQuietBreak(int position) const
+{
+    return !mCollecting && position >= 2 && position <= mSize && recordAt(position).isLineBreak &&
+           charAt(position) == paragraphBreak && charAt(position - 1) != paragraphBreak;
+}
+
+// The paragraph before the break holds a character and is not a heading, so no heading is open there.
+int Scanner::quietBreakFrom(qsizetype paragraph) const
+{
+    const ParagraphTable& paragraphs = mField.paragraphs();
+    for (qsizetype k = std::min(paragraph, paragraphs.size() - 1); k >= 2; --k) {
+        const ParagraphTable::Paragraph above = paragraphs[k - 1];
+        if (above.length >= 1 && above.element() != sceneHeading)
+            return paragraphs[k].start - 1;
+    }
+    return 0;
+}
+
+void Scanner::resumeAt(int position, const QList<Row>& before)
+{
+    mPosition = position;
+    for (const Row& row : before) {
+        if (row.start >= position)
+            break;
+        mRows.append(row);
+        mSceneCounter = row.scene > 0 ? row.scene : mSceneCounter;
+    }
+}
+
+void Scanner::takeRowsFrom(const QList<Row>& before, qsizetype delta)
+{
+    int formerCounter = 0;
+    qsizetype k = 0;
+    for (; k < before.size() && before[k].start < mPosition - delta; ++k)
+        formerCounter = before[k].scene > 0 ? before[k].scene : formerCounter;
+    const int renumber = mSceneCounter - formerCounter;
+    for (; k < before.size(); ++k) {
+        Row row = before[k];
+        row.start += static_cast<int>(delta);
+        row.scene += row.scene > 0 ? renumber : 0;
+        mRows.append(row);
+    }
 }
 
 // An emptied first paragraph is formatted by the record before the text, and record 1 heads the paragraph
@@ -149,7 +229,7 @@ void Scanner::skipParagraph()
     // With no heading open, the breaks that collect nothing are passed over without a visit: a break of
     // another element than a heading, neither the first position nor the last, whose next character does
     // not begin a step. Most of a script's paragraphs are such.
-    while (mScriptMode && !mCollecting && next >= 1 && next + 2 <= mSize) {
+    while (mScriptMode && !mCollecting && next >= 1 && next + 2 <= mSize && next + 1 < mStopFrom) {
         const charProps& record = recordAt(static_cast<int>(next) + 1);
         if (!record.isLineBreak || record.element() == sceneHeading ||
             stepAt(static_cast<int>(next) + 2) > record.stepNumber)
@@ -251,6 +331,20 @@ void Scanner::scanStepPosition()
 QList<Row> scan(const CanvasFieldModel& field, bool scriptMode, const std::function<QString(int)>& stepTitle)
 {
     return Scanner(field, scriptMode, stepTitle).run();
+}
+
+QList<Row> rescan(const CanvasFieldModel& field, const QList<Row>& rows, const ParagraphEdits& edits)
+{
+    const std::function<QString(int)> noTitle;
+    QList<Row> rescanned = rows;
+    if (edits.changesRange())
+        rescanned = Scanner(field, true, noTitle)
+                        .rerun(rescanned, edits.firstParagraph(), edits.firstPosition(), edits.endPosition(),
+                               edits.positionDelta());
+    // The records that open the text: record 0 and record 1, which formats the paragraph at 2 as well.
+    if (edits.touchesOpening())
+        rescanned = Scanner(field, true, noTitle).rerun(rescanned, 0, 1, 2, 0);
+    return rescanned;
 }
 
 int rowAtCaret(const QList<Row>& rows, int caret)

@@ -5,8 +5,12 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/StepRow.h"
 #include "mainwindow/characters/ScriptParagraphs.h"
+#include "mainwindow/script/SceneListPanel.h"
+#include "mainwindow/script/ScriptPage.h"
 #include "mainwindow/steps/StepFields.h"
+#include "platform/Listbox.h"
 #include "support/ParagraphChecks.h"
+#include "support/SceneChecks.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
 
@@ -149,6 +153,10 @@ void CrossViewSession::expectModel(const CrossViewModel& model, const QString& w
     EXPECT_EQ(scriptField().FullContentMode, model.fullScript);
     EXPECT_EQ(scriptField().paragraphs(), ParagraphChecks::madeAfresh(scriptField()))
         << "the paragraphs the field keeps and those its records hold";
+    const auto stepTitle = [this](int step) { return window().OutlineList->Cell(step - 1, 1); };
+    EXPECT_EQ(window().scriptPage().sceneListPanel().scanScenes(),
+              SceneScan::scan(scriptField(), scriptField().ScriptFormat, stepTitle))
+        << "the scene rows the list keeps from the field's edits and those of a whole scan";
 }
 
 // --- pages, views and windows ---

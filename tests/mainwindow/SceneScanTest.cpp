@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "editor/CanvasFieldModel.h"
 #include "editor/RecordEdits.h"
+#include "support/SceneChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -73,16 +74,6 @@ QString title(int step)
 }
 
 } // namespace
-
-namespace SceneScan {
-
-void PrintTo(const Row& row, std::ostream* out)
-{
-    *out << "{\"" << row.heading.toStdString() << "\", " << row.start << ", " << row.step << ", " << row.scene
-         << "}";
-}
-
-} // namespace SceneScan
 
 TEST(SceneScan, rowsOfTheScriptByItsParagraphs)
 {

@@ -38,14 +38,6 @@ template <class F> bool succeeds(F&& work)
     }
 }
 
-// The scan of the script field into the job; a scan that fails gives a failed job.
-void scanInto(SceneListJob& job, const CanvasField& field, const Listbox* steps)
-{
-    job.caret = field.SelStart;
-    const auto stepTitle = [steps](int step) { return steps->Cell(step - 1, 1); };
-    job.failed = !succeeds([&] { job.rows = SceneScan::scan(field, field.ScriptFormat, stepTitle); });
-}
-
 } // namespace
 
 SceneListPanel::SceneListPanel(OutlineWindow& window, ScriptPage& page)
@@ -87,11 +79,25 @@ SceneListPanel::~SceneListPanel()
         Methods::updatingScenes = false;
 }
 
+const QList<SceneScan::Row>& SceneListPanel::scanScenes()
+{
+    const CanvasField& field = *mPage.ScriptField;
+    const Listbox* const steps = w.OutlineList;
+    const auto stepTitle = [steps](int step) { return steps->Cell(step - 1, 1); };
+    return mSceneRows.scan(field, field.ScriptFormat, stepTitle);
+}
+
+void SceneListPanel::scanInto(SceneListJob& job)
+{
+    job.caret = mPage.ScriptField->SelStart;
+    job.failed = !succeeds([&] { job.rows = scanScenes(); });
+}
+
 void SceneListPanel::updateSceneList(int caretTarget, bool fromBackground)
 {
     Methods::updatingScenes = true;
     SceneListJob job(caretTarget, fromBackground);
-    scanInto(job, *mPage.ScriptField, w.OutlineList);
+    scanInto(job);
     finishSceneList(job);
 }
 
@@ -136,7 +142,7 @@ void SceneListPanel::SceneListThread_Run()
             if (job->cancelled)
                 return;
             mSceneJob.reset();
-            scanInto(*job, *mPage.ScriptField, w.OutlineList);
+            scanInto(*job);
             finishSceneList(*job);
             dragReorderScenes = false;
         });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/SceneRows.h"
 #include "mainwindow/SceneScan.h"
 
 #include <QObject>
@@ -48,6 +49,8 @@ public:
     // Drops a rebuild under way on the scene-list thread and asks for the list again: what the script
     // field holds must reach the steps now, not wait for a list of scenes that the change makes stale.
     void dropRunningRebuild();
+    // The script field's scene rows, scanned again where the field's edits since the last scan reach.
+    const QList<SceneScan::Row>& scanScenes();
     // The deferred refill of the list for the cards page.
     void updateSceneListCards();
     // The numbers column shown while the script numbers its scenes.
@@ -98,12 +101,15 @@ private:
     static QString sceneNumberCell(const SceneScan::Row& row, bool scriptFormat);
     // Answers whether there was a rebuild to drop.
     bool dropRebuild();
+    // The scan of the script field into the job; a scan that fails gives a failed job.
+    void scanInto(SceneListJob& job);
 
     OutlineWindow& w;
     ScriptPage& mPage;
     // The rebuild under way on the scene-list thread, and the text whose rebuild failed last.
     std::shared_ptr<SceneListJob> mSceneJob;
     std::optional<QString> mFailedSceneText;
+    SceneRows mSceneRows;
     // The rows the list shows, as the last rebuild wrote them, and the Script Mode they were written in.
     QList<SceneScan::Row> mShownRows;
     bool mShownScriptFormat = false;
