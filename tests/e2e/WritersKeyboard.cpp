@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <ranges>
+#include <iterator>
 
 namespace {
 
@@ -107,8 +107,8 @@ void WritersKeyboard::chord(std::initializer_list<xcb_keysym_t> keys) const
 {
     for (const xcb_keysym_t symbol : keys)
         fake(XCB_KEY_PRESS, keyOf(symbol).code);
-    for (const xcb_keysym_t symbol : std::ranges::reverse_view(keys))
-        fake(XCB_KEY_RELEASE, keyOf(symbol).code);
+    for (auto symbol = std::rbegin(keys); symbol != std::rend(keys); ++symbol)
+        fake(XCB_KEY_RELEASE, keyOf(*symbol).code);
     flush();
 }
 
