@@ -4,6 +4,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldModel.h"
 #include "editor/ElementTable.h"
+#include "editor/SmartPageBreak.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>
@@ -1326,7 +1327,6 @@ void LineWrapper::pageFitTest()
 void LineWrapper::smartBreak()
 {
     const int b = paragraphBreakAt;
-    const int a = anchor;
     const int s = sentenceMark;
     const int d = lastSmartBreak;
     smartBreakLine = lineNumber;
@@ -1334,8 +1334,15 @@ void LineWrapper::smartBreak()
     // there, that paragraph opens page 1 and has no page to move to: a restart at its first character would
     // open a line after that character alone, one the line table has no start for.
     const bool paragraphCanMove = codeAt(b) == returnCode;
-    int restart = 0;
-    if (s - 1 > 0 && (a == 0 || a < s) && lineOf(b) + 1 < lineOf(s) && s - 1 > d) {
+    const SmartPageBreak::Choice choice = SmartPageBreak::choose(
+        {paragraphCanMove ? b : 0, lineOf(b), anchor, s}, [this](int position) { return lineOf(position); },
+        [d](int restart) { return restart > d; });
+    int restart = choice.restart;
+    switch (choice.move) {
+    case SmartPageBreak::Move::None:
+        smartBreakTaken = false;
+        return;
+    case SmartPageBreak::Move::SentenceSplit: {
         // A mark still on its full stop (or a space) opens the new line after it, so the pass goes on from
         // there: going on from the mark would give the full stop the new line's number, though the line
         // above holds it.
@@ -1345,15 +1352,12 @@ void LineWrapper::smartBreak()
         lineNumber = lineOf(restart) + 1;
         setLineStart(lineNumber, opensAfterMark ? s + 1 : s);
         smartBreakLine = lineNumber;
-    } else if (a >= 1 && a > d) {
-        restart = a;
-        lineNumber = lineOf(a) + 1;
-    } else if (paragraphCanMove && (a == 0 || (a > 0 && a < s)) && b > d) {
-        restart = b;
-        lineNumber = lineOf(b) + 1;
-    } else {
-        smartBreakTaken = false;
-        return;
+        break;
+    }
+    case SmartPageBreak::Move::WithKeepWith:
+    case SmartPageBreak::Move::WholeParagraph:
+        lineNumber = lineOf(restart) + 1;
+        break;
     }
     smartBreakTaken = true;
     restartAt(restart);

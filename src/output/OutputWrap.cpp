@@ -4,6 +4,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CapitalsText.h"
 #include "editor/ElementTable.h"
+#include "editor/SmartPageBreak.h"
 #include "output/GatheredText.h"
 #include "output/OutputHost.h"
 #include "output/WidthTables.h"
@@ -323,35 +324,22 @@ void OutputWrap::breakPage()
 
 bool OutputWrap::smartBreak()
 {
-    const int P = paraCarrier;
-    const int S = sentenceStart;
-    const int K = keepWith;
     const int G = lastSmartBreak;
-    const auto laterSentenceLine = [&] { return lineOf(P) + 1 < lineOf(S); };
+    const SmartPageBreak::Choice choice = SmartPageBreak::choose(
+        {paraCarrier, lineOf(paraCarrier), keepWith, sentenceStart},
+        [this](int position) { return lineOf(position); }, [G](int restart) { return restart != G; });
     // A target moved to before would repeat that move, so the page breaks at the line instead. So it does
     // for a target ahead of the walk: the sentence start and carriers are not set back by a move, and a
     // page lower than one line fills again before the walk has laid them out anew, their lines unknown.
-    const auto takeable = [&](int target) {
-        return target != G && target <= pos && !smartBreakTargets.contains(target) &&
-               lineOf(target) + 1 < out.nLines.size();
-    };
-    const auto moveTo = [&](int target, bool split) {
-        if (!takeable(target))
-            return false;
-        split ? splitAt(S) : resumeAt(target);
-        return true;
-    };
-    if (P > 0 && S <= P && K == 0 && P != G)
-        return moveTo(P, false);
-    if (S > 1 && K == 0 && S - 1 != G && laterSentenceLine())
-        return moveTo(S - 1, true);
-    if (S > 1 && K > 0 && K < S && S - 1 != G && laterSentenceLine())
-        return moveTo(S - 1, true);
-    if (K > 0 && K != G)
-        return moveTo(K, false);
-    if (P > 0 && (K == 0 || (K > 0 && K < S)) && P != G)
-        return moveTo(P, false);
-    return false;
+    const int target = choice.restart;
+    if (choice.move == SmartPageBreak::Move::None || target > pos || smartBreakTargets.contains(target) ||
+        lineOf(target) + 1 >= out.nLines.size())
+        return false;
+    if (choice.move == SmartPageBreak::Move::SentenceSplit)
+        splitAt(sentenceStart);
+    else
+        resumeAt(target);
+    return true;
 }
 
 void OutputWrap::resumeAt(int carrier)
