@@ -1,6 +1,7 @@
 #include "text/TextSearch.h"
 
 #include "app/UtilityModule.h"
+#include "text/ReplacementStyle.h"
 #include "text/SpellingCodes.h"
 
 namespace TextSearch {
@@ -9,36 +10,6 @@ namespace {
 bool isSplit(QChar c)
 {
     return UtilityModule::isWordSplit(QString(c));
-}
-
-// Where a replacement lands: every record copies the occurrence's first character style.
-charProps replacementRecord(const charProps& first)
-{
-    charProps record;
-    record.bold = first.bold;
-    record.italic = first.italic;
-    record.underline = first.underline;
-    record.textcolor = first.textcolor;
-    record.strikeout = first.strikeout;
-    record.hasStyle = first.hasStyle;
-    record.setLM(QStringLiteral("0.00"));
-    record.setRM(QStringLiteral("0.00"));
-    return record;
-}
-
-void takeCharacterStyle(charProps& record, const charProps& from)
-{
-    if (record.isLineBreak)
-        return;
-    record.bold = from.bold;
-    record.italic = from.italic;
-    record.underline = from.underline;
-    record.textcolor = from.textcolor;
-    record.strikeout = from.strikeout;
-    record.hasStyle = from.hasStyle;
-    record.isLineBreak = false;
-    record.setLM(from.LM());
-    record.setRM(from.RM());
 }
 
 charProps paragraphStart(const charProps& format)
@@ -124,10 +95,11 @@ int replaceIn(QString& text, std::vector<charProps>& records, const Matcher& mat
         copied = at + L;
         // The occurrence's first record in the array as it now stands.
         const qsizetype p = at + 1 + shift;
-        const charProps style = replacementRecord(p < qsizetype(records.size()) ? records[p] : charProps());
+        const charProps style =
+            ReplacementStyle::of(p < qsizetype(records.size()) ? records[p] : charProps());
         for (qsizetype m = p; m < p + std::min(L, R); ++m)
             if (m < qsizetype(records.size()))
-                takeCharacterStyle(records[m], style);
+                ReplacementStyle::give(records[m], style);
         if (R > L) {
             const qsizetype insertAt = std::min(p + L, qsizetype(records.size()));
             records.insert(records.begin() + insertAt, R - L, style);

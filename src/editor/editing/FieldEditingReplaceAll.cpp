@@ -17,6 +17,7 @@
 #include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
+#include "text/ReplacementStyle.h"
 #include "undo/UndoStack.h"
 
 #include <vector>
@@ -79,47 +80,15 @@ bool isBoundary(const QString& text, qsizetype at)
     return at < 0 || at >= text.size() || UtilityModule::isWordSplit(QString(text.at(at)));
 }
 
-// The records a replacement's characters take from its occurrence's first character.
-charProps replacementTemplate(const charProps& first)
-{
-    charProps t;
-    t.bold = first.bold;
-    t.italic = first.italic;
-    t.underline = first.underline;
-    t.textcolor = first.textcolor;
-    t.strikeout = first.strikeout;
-    t.hasStyle = first.hasStyle;
-    t.stepNumber = first.stepNumber;
-    t.setLM(QStringLiteral("0.00"));
-    t.setRM(QStringLiteral("0.00"));
-    return t;
-}
-
-void takeTemplate(charProps& record, const charProps& t)
-{
-    if (record.isLineBreak)
-        return;
-    record.bold = t.bold;
-    record.italic = t.italic;
-    record.underline = t.underline;
-    record.textcolor = t.textcolor;
-    record.strikeout = t.strikeout;
-    record.hasStyle = t.hasStyle;
-    record.isLineBreak = t.isLineBreak;
-    record.setLM(t.LM());
-    record.setRM(t.RM());
-    record.stepNumber = t.stepNumber;
-}
-
 // The records of a match at position at (F characters) made the replacement's (R characters), each
 // taking the format of the match's first character.
 void replaceMatchRecords(RecordEdits props, int at, qsizetype F, qsizetype R)
 {
     const qsizetype bound = props.size() - 1;
-    const charProps t = at <= bound ? replacementTemplate(props.record(at)) : charProps();
+    const charProps t = at <= bound ? ReplacementStyle::of(props.record(at)) : charProps();
     const qsizetype reused = std::min(F, R);
     for (qsizetype k = 0; k < reused && at + k <= bound; ++k)
-        takeTemplate(props.madeRecord(at + k), t);
+        ReplacementStyle::give(props.madeRecord(at + k), t);
     if (R > F)
         props.insert(std::min<qsizetype>(at + F, props.size()), QList<charProps>(R - F, t));
     else if (R < F && at + R < props.size())
