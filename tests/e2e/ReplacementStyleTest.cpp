@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-// A replacement's characters all take one style, in the full script and step by step, at a paragraph's
-// start and inside one, whether Replace or Replace All makes it.
+// Every character of a replacement takes one style, in the full script and step by step, at a paragraph's
+// start and inside one: Replace All its occurrence's, Replace the typing style where the occurrence stands.
 namespace {
 
 const QString typed = QStringLiteral("Qz marks the qz spot.");
