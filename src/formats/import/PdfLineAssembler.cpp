@@ -2,6 +2,7 @@
 
 #include "formats/import/ContinuedCue.h"
 #include "formats/import/PdfDualDialogue.h"
+#include "formats/import/PdfGluedCue.h"
 #include "formats/import/PdfLineComparer.h"
 #include "formats/import/ScreenplayLineClassifier.h"
 #include "formats/import/ScriptLineCleanup.h"
@@ -878,6 +879,22 @@ std::pair<QString, qsizetype> writeText(const pdfLine& line, Join join, bool inS
     return {text, writtenAt};
 }
 
+// A cue printed as action with its speech glued on after it (PdfGluedCue) is written as a cue stands over
+// its speech, apart from the paragraph above; the line goes on with the speech. An outline's text has no
+// types, so a blank line parts the two.
+QString writtenApartFromGluedCue(const QString& text, bool breaks, Assembly& assembly)
+{
+    const qsizetype cue = PdfGluedCue::lengthIn(text);
+    if (cue == 0)
+        return text;
+    if (!breaks)
+        assembly.resultText += paragraphEnd;
+    assembly.resultText += QStringLiteral("  ") + text.left(cue).trimmed() + paragraphEnd;
+    if (assembly.importOutline)
+        assembly.resultText += paragraphEnd;
+    return text.mid(cue);
+}
+
 // titleLine: a later line of a title page, which is a paragraph of its own.
 void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& assembly)
 {
@@ -916,7 +933,10 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
     const bool opensSpeechParagraph = inSpeech && (breaks || opensSpeech(line, joined, assembly));
     if (!furniture && !inSpeech)
         assembly.parentheticalLeft = PdfInlineParentheticals::Left::nothing;
-    const auto [writtenAs, writtenAt] = writeText(line, join, inSpeech, opensSpeechParagraph, assembly);
+    pdfLine written = line;
+    if (join == Join::none && !furniture && !titleLine)
+        written.text = writtenApartFromGluedCue(line.text, breaks, assembly);
+    const auto [writtenAs, writtenAt] = writeText(written, join, inSpeech, opensSpeechParagraph, assembly);
     assembly.lastLineText = line.text;
     rememberAbove(line, writtenAs, writtenAt, breaks, furniture, setIn, pass, assembly);
     if (!furniture) {
