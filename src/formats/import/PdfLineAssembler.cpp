@@ -2,7 +2,6 @@
 
 #include "formats/import/ContinuedCue.h"
 #include "formats/import/PdfDualDialogue.h"
-#include "formats/import/PdfGluedCue.h"
 #include "formats/import/PdfLineComparer.h"
 #include "formats/import/ScreenplayLineClassifier.h"
 #include "formats/import/ScriptLineCleanup.h"
@@ -879,12 +878,12 @@ std::pair<QString, qsizetype> writeText(const pdfLine& line, Join join, bool inS
     return {text, writtenAt};
 }
 
-// A cue printed as action with its speech glued on after it (PdfGluedCue) is written as a cue stands over
+// A cue printed as action with its speech glued on after it (PdfGluedCues) is written as a cue stands over
 // its speech, apart from the paragraph above; the line goes on with the speech. An outline's text has no
 // types, so a blank line parts the two.
 QString writtenApartFromGluedCue(const QString& text, bool breaks, Assembly& assembly)
 {
-    const qsizetype cue = PdfGluedCue::lengthIn(text);
+    const qsizetype cue = assembly.gluedCues.cueIn(text);
     if (cue == 0)
         return text;
     if (!breaks)

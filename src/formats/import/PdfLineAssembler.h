@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/import/PdfGluedCues.h"
 #include "formats/import/PdfHeaderBand.h"
 #include "formats/import/PdfInlineParentheticals.h"
 #include "formats/import/PdfLine.h"
@@ -127,6 +128,8 @@ struct Assembly
     bool inlineParentheticals = false;
     // What the speech's line written last left of a parenthetical set inline.
     PdfInlineParentheticals::Left parentheticalLeft = PdfInlineParentheticals::Left::nothing;
+    // The cues the program printed as action with their speeches glued on, found so far.
+    PdfGluedCues gluedCues;
 };
 
 // The line written between two paragraphs where the second stands at the indent of the first, right of

@@ -956,7 +956,7 @@ TEST_F(ImportRunTest, typesACueGluedToItsSpeechAsACueOverItsSpeech)
                           "/pdf-import/cues-printed-as-action-with-their-speech-glued-on.pdf"),
            "PDF");
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(elementsOf(*window->OutlineList).toStdString(), "SACDCDCDAACDA");
+    EXPECT_EQ(elementsOf(*window->OutlineList).toStdString(), "SACDCDCDAACDCDA");
 }
 
 // Each PDF of the guard folder, our own and other programs' layouts of a fault once read wrong, comes
