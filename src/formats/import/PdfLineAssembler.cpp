@@ -503,6 +503,33 @@ bool sentenceFitsBelow(const PdfLineAssembler::LineAbove& foot, const QString& s
     return true;
 }
 
+// A sentence ends inside the text, before a word that opens with a capital; a title's stop ("Dr.", "Mrs.")
+// ends none.
+bool endsSentenceInside(const QString& text)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype k = 1; k < words.size(); ++k) {
+        const QString& before = words.at(k - 1);
+        const qsizetype letters =
+            std::count_if(before.cbegin(), before.cend(), [](QChar c) { return c.isLetter(); });
+        if (endsWithMark(before, QStringLiteral(".!?")) && (letters > 3 || !before.contains(u'.')) &&
+            words.at(k).front().isUpper())
+            return true;
+    }
+    return false;
+}
+
+// The line goes on overleaf with the line at the page's foot before, which broke off its sentence after
+// ending another inside it: the program breaks a page where its lines run out, not after the sentence it
+// could have ended the page with, so a sentence's end at a page's foot is no sign that the page moved the
+// next sentence whole.
+bool goesOnPastSentenceOverleaf(const pdfLine& line, bool breaks, bool furniture, const Assembly& assembly)
+{
+    const auto& foot = assembly.above;
+    return !breaks && !furniture && foot && foot->onPageBefore && foot->line.column == 0 &&
+           line.column == 0 && !endsClause(foot->line.text) && endsSentenceInside(foot->line.text);
+}
+
 // A page break may split a paragraph between two of its sentences, as "(MORE)" does after any line of a
 // speech and smart breaks do where two lines or more of it stand on the page: the room at the page's foot
 // then says nothing, unless the sentence the page goes on with would have fitted there, which no smart
@@ -514,7 +541,8 @@ bool maySplitBetweenSentences(const pdfLine& line, int rightEnd, const PagePass&
     const PdfLineAssembler::LineAbove& foot = *assembly.above;
     return foot.onPageBefore && endsSentence(foot.writtenAs) &&
            ((pass.speechGoesOn && !foot.keepsIndent) ||
-            (!foot.opensParagraph && !sentenceFitsBelow(foot, pass.opening, line, rightEnd, assembly)));
+            (!foot.opensParagraph && !assembly.breaksWhereLinesRunOut &&
+             !sentenceFitsBelow(foot, pass.opening, line, rightEnd, assembly)));
 }
 
 // A paragraph that has wrapped shows its own width, which may be narrower than the margin a longer line
@@ -915,6 +943,8 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
                                         : breakBefore(line, furniture, pass, assembly);
     const bool layoutBreaks = layoutBreak != LayoutBreak::none;
     const bool breaks = titleLine || paragraphEnds || opensColumn || opensStep || layoutBreaks;
+    if (goesOnPastSentenceOverleaf(line, breaks, furniture, assembly))
+        assembly.breaksWhereLinesRunOut = true;
     const Join join = breaks || furniture ? Join::none
                       : line.goesOnTitle  ? Join::title
                                           : joinOf(line, pass, assembly);

@@ -130,6 +130,9 @@ struct Assembly
     PdfInlineParentheticals::Left parentheticalLeft = PdfInlineParentheticals::Left::nothing;
     // The cues the program printed as action with their speeches glued on, found so far.
     PdfGluedCues gluedCues;
+    // A page broke off a sentence at its foot after another sentence ended on that line: the program
+    // breaks its pages where the lines run out, never between sentences by choice.
+    bool breaksWhereLinesRunOut = false;
 };
 
 // The line written between two paragraphs where the second stands at the indent of the first, right of
