@@ -394,6 +394,16 @@ bool wrapsParenthetical(const pdfLine& line, const pdfLine& above)
 // its own, and otherwise goes on with its paragraph as it stands; another line of capitals above is a cue
 // or transition of its own. An outline's lines of capitals are its step titles, and a scene heading opens
 // a scene: neither goes on with the text above it, but for the rest of a title the wrap cut.
+// An outline's text reads a line that opens with a digit or holds no small letter as a step's title: where
+// the wrap set one at the indent of a line of the text that leaves its sentence open ("His brother is" over
+// "12, and taller", "all motion" over "FREEZES."), it goes on with that line.
+bool goesOnOutlineSentence(const pdfLine& line, const std::optional<PdfLineAssembler::LineAbove>& above)
+{
+    const QString text = line.text.trimmed();
+    return !text.isEmpty() && (text.front().isDigit() || !holdsSmallLetter(text)) &&
+           wrapReadable(line, above) && holdsSmallLetter(above->line.text) && !endsSentence(above->line.text);
+}
+
 Join joinOf(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
 {
     const auto& above = assembly.above;
@@ -409,6 +419,8 @@ Join joinOf(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
                    : Join::none;
     if (continuesHeading(*above, line))
         return Join::heading;
+    if (assembly.importOutline && goesOnOutlineSentence(line, above))
+        return Join::sentence;
     if (assembly.importOutline && !breaksWord(above->line.text, line.text))
         return continuesTitle(*above, line) ? Join::title : Join::none;
     if (std::abs(line.x - above->line.x) > 1 && !hangsUnderBracket(line, above->line))
