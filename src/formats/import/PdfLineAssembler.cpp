@@ -383,17 +383,6 @@ bool wrapsParenthetical(const pdfLine& line, const pdfLine& above)
     return hangsUnderBracket(line, above) && above.text.count(u'(') > above.text.count(u')');
 }
 
-// How a line that goes on with the paragraph joins the body line just above it, where the wrap moved its
-// first word down (where it would have fitted, the paragraph ended above). A hyphen at the same indent broke
-// a word ("twenty-" over "two"), and so does one over a line of unknown width, and so do two marks the wrap
-// set apart ("him," over "."), and marks the writer sets tight to the word after them ("ivvu..." over
-// "appudu"), at the indent or where a parenthetical's wrapped lines hang. A line without small letters, or
-// one opening with a bracket, goes on with a sentence the line above left open, since on its own it would
-// read as a cue, a shot or a parenthetical; a line of capitals goes on with a scene heading above it, which
-// the wrap cut; a line with small letters joins a line of capitals above it, which would read as a shot on
-// its own, and otherwise goes on with its paragraph as it stands; another line of capitals above is a cue
-// or transition of its own. An outline's lines of capitals are its step titles, and a scene heading opens
-// a scene: neither goes on with the text above it, but for the rest of a title the wrap cut.
 // An outline's text reads a line that opens with a digit or holds no small letter as a step's title: where
 // the wrap set one at the indent of a line of the text that leaves its sentence open ("His brother is" over
 // "12, and taller", "all motion" over "FREEZES."), it goes on with that line.
@@ -404,6 +393,18 @@ bool goesOnOutlineSentence(const pdfLine& line, const std::optional<PdfLineAssem
            wrapReadable(line, above) && holdsSmallLetter(above->line.text) && !endsSentence(above->line.text);
 }
 
+// How a line that goes on with the paragraph joins the body line just above it, where the wrap moved its
+// first word down (where it would have fitted, the paragraph ended above). A hyphen at the same indent broke
+// a word ("twenty-" over "two"), and so does one over a line of unknown width, and so do two marks the wrap
+// set apart ("him," over "."), and marks the writer sets tight to the word after them ("ivvu..." over
+// "appudu"), at the indent or where a parenthetical's wrapped lines hang. A line without small letters, or
+// one opening with a bracket, goes on with a sentence the line above left open, since on its own it would
+// read as a cue, a shot or a parenthetical; a line of capitals goes on with a scene heading above it, which
+// the wrap cut; a line with small letters joins a line of capitals above it, which would read as a shot on
+// its own, and otherwise goes on with its paragraph as it stands; another line of capitals above is a cue
+// or transition of its own. An outline's lines of capitals are its step titles, and a scene heading opens
+// a scene: neither goes on with the text above it, but for the rest of a title the wrap cut and a line of
+// the text's sentence that would read as a title (goesOnOutlineSentence).
 Join joinOf(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
 {
     const auto& above = assembly.above;
