@@ -9,6 +9,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -172,6 +173,73 @@ void setOnOneHeight(QList<Placed>& line)
         placed.run.y = height;
 }
 
+qsizetype leadingUnderscores(const QString& text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && text.at(n) == u'_')
+        ++n;
+    return n;
+}
+
+double characterWidthOf(const PdfRun& run)
+{
+    return run.width / double(std::max<qsizetype>(run.text.size(), 1));
+}
+
+// Where a run's letters stand, right of the underscores it opens with; empty for a run of them alone.
+std::pair<double, double> lettersOf(const PdfRun& run)
+{
+    return {run.x + double(leadingUnderscores(run.text)) * characterWidthOf(run), run.x + run.width};
+}
+
+// The run opens with a row of "_" drawn over the letters of another run on its baseline by half a
+// character or more: a word underlined as a typewriter does it, the row struck after the word.
+bool opensWithUnderline(const Placed& row, const QList<Placed>& line)
+{
+    const PdfRun& run = row.run;
+    const double end = run.x + double(leadingUnderscores(run.text)) * characterWidthOf(run);
+    if (end <= run.x)
+        return false;
+    return std::any_of(line.cbegin(), line.cend(), [&](const Placed& other) {
+        const auto [left, right] = lettersOf(other.run);
+        return &other != &row && std::min(end, right) - std::max(run.x, left) >= characterWidthOf(run) / 2;
+    });
+}
+
+// The reader's word spaces hold between runs as it gave them, and the row glued to the letters came after
+// the word before them: where those letters stand a word space or more right of it, the space is theirs.
+bool standsASpaceRight(const PdfRun& run, const QList<Placed>& line)
+{
+    double before = -1;
+    for (const Placed& other : line) {
+        if (const double end = lettersOf(other.run).second; &other.run != &run && end <= run.x + 0.5)
+            before = std::max(before, end);
+    }
+    return run.spaceWidth > 0 && before >= 0 && run.x - before >= 0.8 * run.spaceWidth;
+}
+
+// A row of "_" struck over words is no text of theirs, though the reader glues it to the word drawn on
+// after it ("____FISH"): the row is left out, and the run with it where nothing else is left of it.
+void leaveOutUnderlines(QList<Placed>& line)
+{
+    QList<qsizetype> underlined;
+    for (qsizetype k = 0; k < line.size(); ++k)
+        if (opensWithUnderline(line.at(k), line))
+            underlined.append(k);
+    for (auto k = underlined.crbegin(); k != underlined.crend(); ++k) {
+        PdfRun& run = line[*k].run;
+        const qsizetype row = leadingUnderscores(run.text);
+        const double shift = double(row) * characterWidthOf(run);
+        run.text.remove(0, row);
+        run.x += shift;
+        run.width -= shift;
+        if (run.text.trimmed().isEmpty())
+            line.removeAt(*k);
+        else if (standsASpaceRight(run, line))
+            run.text.prepend(u' ');
+    }
+}
+
 bool overprints(const Placed& drawn, const Placed& again)
 {
     return !again.run.text.trimmed().isEmpty() && again.run.text == drawn.run.text &&
@@ -275,7 +343,8 @@ QList<PdfRun> ordered(const QList<PdfRun>& runs)
     QList<QList<Placed>> raw = baselines(runs);
     setRaisedOnTheirLines(raw);
     QList<QList<Placed>> lines;
-    for (const QList<Placed>& baseline : raw) {
+    for (QList<Placed>& baseline : raw) {
+        leaveOutUnderlines(baseline);
         lines.append(leftToRight(baseline));
         setOnOneHeight(lines.last());
     }

@@ -10,10 +10,10 @@
 // font's size of its first word's, stand together where the first of them stood, from left to right, all
 // at the baseline's one height; a raised run of smaller text, a superscript, stands with the baseline it
 // sits just above. Only a word drawn again over the same text at the same place, a shadow or a bold
-// overprint, is left out. A scene number's printed column, a number in the margin left of where the page's
-// lines start or set off from the line by a gap far wider than a word space, and the same number again at
-// the line's end: the word after each column begins with the three spaces by which the line clean-up
-// knows it.
+// overprint, and a row of "_" struck over words to underline them are left out. A scene number's printed
+// column, a number in the margin left of where the page's lines start or set off from the line by a gap
+// far wider than a word space, and the same number again at the line's end: the word after each column
+// begins with the three spaces by which the line clean-up knows it.
 namespace PdfBaselines {
 
 QList<PdfRun> ordered(const QList<PdfRun>& runs);

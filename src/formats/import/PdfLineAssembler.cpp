@@ -383,6 +383,16 @@ bool wrapsParenthetical(const pdfLine& line, const pdfLine& above)
     return hangsUnderBracket(line, above) && above.text.count(u'(') > above.text.count(u')');
 }
 
+// An outline's text reads a line that opens with a digit or holds no small letter as a step's title: where
+// the wrap set one at the indent of a line of the text that leaves its sentence open ("His brother is" over
+// "12, and taller", "all motion" over "FREEZES."), it goes on with that line.
+bool goesOnOutlineSentence(const pdfLine& line, const std::optional<PdfLineAssembler::LineAbove>& above)
+{
+    const QString text = line.text.trimmed();
+    return !text.isEmpty() && (text.front().isDigit() || !holdsSmallLetter(text)) &&
+           wrapReadable(line, above) && holdsSmallLetter(above->line.text) && !endsSentence(above->line.text);
+}
+
 // How a line that goes on with the paragraph joins the body line just above it, where the wrap moved its
 // first word down (where it would have fitted, the paragraph ended above). A hyphen at the same indent broke
 // a word ("twenty-" over "two"), and so does one over a line of unknown width, and so do two marks the wrap
@@ -393,7 +403,8 @@ bool wrapsParenthetical(const pdfLine& line, const pdfLine& above)
 // the wrap cut; a line with small letters joins a line of capitals above it, which would read as a shot on
 // its own, and otherwise goes on with its paragraph as it stands; another line of capitals above is a cue
 // or transition of its own. An outline's lines of capitals are its step titles, and a scene heading opens
-// a scene: neither goes on with the text above it, but for the rest of a title the wrap cut.
+// a scene: neither goes on with the text above it, but for the rest of a title the wrap cut and a line of
+// the text's sentence that would read as a title (goesOnOutlineSentence).
 Join joinOf(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
 {
     const auto& above = assembly.above;
@@ -409,6 +420,8 @@ Join joinOf(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
                    : Join::none;
     if (continuesHeading(*above, line))
         return Join::heading;
+    if (assembly.importOutline && goesOnOutlineSentence(line, above))
+        return Join::sentence;
     if (assembly.importOutline && !breaksWord(above->line.text, line.text))
         return continuesTitle(*above, line) ? Join::title : Join::none;
     if (std::abs(line.x - above->line.x) > 1 && !hangsUnderBracket(line, above->line))
@@ -503,6 +516,33 @@ bool sentenceFitsBelow(const PdfLineAssembler::LineAbove& foot, const QString& s
     return true;
 }
 
+// A sentence ends inside the text, before a word that opens with a capital; a title's stop ("Dr.", "Mrs.")
+// ends none.
+bool endsSentenceInside(const QString& text)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype k = 1; k < words.size(); ++k) {
+        const QString& before = words.at(k - 1);
+        const qsizetype letters =
+            std::count_if(before.cbegin(), before.cend(), [](QChar c) { return c.isLetter(); });
+        if (endsWithMark(before, QStringLiteral(".!?")) && (letters > 3 || !before.contains(u'.')) &&
+            words.at(k).front().isUpper())
+            return true;
+    }
+    return false;
+}
+
+// The line goes on overleaf with the line at the page's foot before, which broke off its sentence after
+// ending another inside it: the program breaks a page where its lines run out, not after the sentence it
+// could have ended the page with, so a sentence's end at a page's foot is no sign that the page moved the
+// next sentence whole.
+bool goesOnPastSentenceOverleaf(const pdfLine& line, bool breaks, bool furniture, const Assembly& assembly)
+{
+    const auto& foot = assembly.above;
+    return !breaks && !furniture && foot && foot->onPageBefore && foot->line.column == 0 &&
+           line.column == 0 && !endsClause(foot->line.text) && endsSentenceInside(foot->line.text);
+}
+
 // A page break may split a paragraph between two of its sentences, as "(MORE)" does after any line of a
 // speech and smart breaks do where two lines or more of it stand on the page: the room at the page's foot
 // then says nothing, unless the sentence the page goes on with would have fitted there, which no smart
@@ -514,7 +554,8 @@ bool maySplitBetweenSentences(const pdfLine& line, int rightEnd, const PagePass&
     const PdfLineAssembler::LineAbove& foot = *assembly.above;
     return foot.onPageBefore && endsSentence(foot.writtenAs) &&
            ((pass.speechGoesOn && !foot.keepsIndent) ||
-            (!foot.opensParagraph && !sentenceFitsBelow(foot, pass.opening, line, rightEnd, assembly)));
+            (!foot.opensParagraph && !assembly.breaksWhereLinesRunOut &&
+             !sentenceFitsBelow(foot, pass.opening, line, rightEnd, assembly)));
 }
 
 // A paragraph that has wrapped shows its own width, which may be narrower than the margin a longer line
@@ -878,6 +919,22 @@ std::pair<QString, qsizetype> writeText(const pdfLine& line, Join join, bool inS
     return {text, writtenAt};
 }
 
+// A cue printed as action with its speech glued on after it (PdfGluedCues) is written as a cue stands over
+// its speech, apart from the paragraph above; the line goes on with the speech. An outline's text has no
+// types, so a blank line parts the two.
+QString writtenApartFromGluedCue(const QString& text, bool breaks, Assembly& assembly)
+{
+    const qsizetype cue = assembly.gluedCues.cueIn(text);
+    if (cue == 0)
+        return text;
+    if (!breaks)
+        assembly.resultText += paragraphEnd;
+    assembly.resultText += QStringLiteral("  ") + text.left(cue).trimmed() + paragraphEnd;
+    if (assembly.importOutline)
+        assembly.resultText += paragraphEnd;
+    return text.mid(cue);
+}
+
 // titleLine: a later line of a title page, which is a paragraph of its own.
 void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& assembly)
 {
@@ -899,6 +956,8 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
                                         : breakBefore(line, furniture, pass, assembly);
     const bool layoutBreaks = layoutBreak != LayoutBreak::none;
     const bool breaks = titleLine || paragraphEnds || opensColumn || opensStep || layoutBreaks;
+    if (goesOnPastSentenceOverleaf(line, breaks, furniture, assembly))
+        assembly.breaksWhereLinesRunOut = true;
     const Join join = breaks || furniture ? Join::none
                       : line.goesOnTitle  ? Join::title
                                           : joinOf(line, pass, assembly);
@@ -916,7 +975,10 @@ void writeLine(const pdfLine& line, bool titleLine, PagePass& pass, Assembly& as
     const bool opensSpeechParagraph = inSpeech && (breaks || opensSpeech(line, joined, assembly));
     if (!furniture && !inSpeech)
         assembly.parentheticalLeft = PdfInlineParentheticals::Left::nothing;
-    const auto [writtenAs, writtenAt] = writeText(line, join, inSpeech, opensSpeechParagraph, assembly);
+    pdfLine written = line;
+    if (join == Join::none && !furniture && !titleLine)
+        written.text = writtenApartFromGluedCue(line.text, breaks, assembly);
+    const auto [writtenAs, writtenAt] = writeText(written, join, inSpeech, opensSpeechParagraph, assembly);
     assembly.lastLineText = line.text;
     rememberAbove(line, writtenAs, writtenAt, breaks, furniture, setIn, pass, assembly);
     if (!furniture) {

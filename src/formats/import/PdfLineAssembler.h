@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/import/PdfGluedCues.h"
 #include "formats/import/PdfHeaderBand.h"
 #include "formats/import/PdfInlineParentheticals.h"
 #include "formats/import/PdfLine.h"
@@ -17,9 +18,11 @@
 // than the line above, a line at the indent of the body line above whose first word would have fitted in the
 // room left on that line (on this page, or at the foot of the page before where that line is its paragraph's
 // only one there, leaves its sentence open or has room below it for the sentence the page goes on with, which
-// no page break moves), or, on a page without a measured spacing, the same indent under a line ending with a
+// no page break moves, or where the program is seen breaking its pages wherever the lines run out), or, on a
+// page without a measured spacing, the same indent under a line ending with a
 // full stop; on a title page, every line, and after its last. The columns of speeches set side by side are
-// read one after the other. A word the wrap broke after its hyphen, between two marks ("him," over ".") or
+// read one after the other, and a cue printed as action with its speech glued on after it stands over that
+// speech. A word the wrap broke after its hyphen, between two marks ("him," over ".") or
 // after marks the writer sets tight to the word after them ("ivvu..." over "appudu") is joined again, and so
 // is a line of capitals, or one opening with a bracket, that goes on with a sentence left open on the line
 // above it at the same indent, or a line that goes on with a scene heading or an outline's step title the
@@ -127,6 +130,11 @@ struct Assembly
     bool inlineParentheticals = false;
     // What the speech's line written last left of a parenthetical set inline.
     PdfInlineParentheticals::Left parentheticalLeft = PdfInlineParentheticals::Left::nothing;
+    // The cues the program printed as action with their speeches glued on, found so far.
+    PdfGluedCues gluedCues;
+    // A page broke off a sentence at its foot after another sentence ended on that line: the program
+    // breaks its pages where the lines run out, never between sentences by choice.
+    bool breaksWhereLinesRunOut = false;
 };
 
 // The line written between two paragraphs where the second stands at the indent of the first, right of

@@ -948,6 +948,17 @@ TEST_F(ImportRunTest, typesEachParagraphOfASpeechAtItsIndentAsDialogue)
     }
 }
 
+// A cue another program printed as action, its speech drawn on after it with no space between, is typed
+// as a cue over its speech, as the page's reader sees one, and so is one at the top of a page.
+TEST_F(ImportRunTest, typesACueGluedToItsSpeechAsACueOverItsSpeech)
+{
+    import(QStringLiteral(STORYLOOM_TEST_DATA
+                          "/pdf-import/cues-printed-as-action-with-their-speech-glued-on.pdf"),
+           "PDF");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(elementsOf(*window->OutlineList).toStdString(), "SACDCDCDAACDCDA");
+}
+
 // Each PDF of the guard folder, our own and other programs' layouts of a fault once read wrong, comes
 // back as the text beside it holds its paragraphs: one a line, a blank line between steps. One whose name
 // opens with "outline-" is imported as an outline, each step's title the first line of its own. A mend of
