@@ -7,12 +7,8 @@
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
-#include "editor/FieldViewport.h"
-#include "editor/render/FieldPageBands.h"
-#include "editor/render/FieldRenderer.h"
 #include "mainwindow/OutlinePages.h"
 #include "output/RTFModuleScanner.h"
-#include "support/PdfText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -190,55 +186,6 @@ protected:
         expectFinalDraftAsViewed(viewed);
         expectRichTextAsViewed(viewed);
     }
-
-    // The words of the line that holds the scene's continued label, each once, in order.
-    QStringList labelWords(const QStringList& lines) const
-    {
-        const QString label = scriptField().pageSettings().STopLabel;
-        for (const QString& line : lines)
-            if (line.contains(label))
-                return distinctWords(line);
-        return {};
-    }
-
-    // The labels the view draws at the top of page 2, as labelWords reads a page.
-    QStringList viewedSecondPageTop()
-    {
-        CanvasField& field = scriptField();
-        const int line = static_cast<int>(field.PageAtLine.indexOf(2));
-        EXPECT_GT(line, 1) << "the script fills no second page";
-        QString drawn;
-        for (const FieldPageBands::PageLabel& label : field.renderer().pageBands().pageTopLabels(
-                 field.viewport().getWidth(), 0, field.nLines.value(line), line))
-            drawn += label.text + QLatin1Char(' ');
-        return labelWords({drawn});
-    }
-
-    static QStringList distinctWords(const QString& line)
-    {
-        QStringList words = line.split(u' ', Qt::SkipEmptyParts);
-        words.sort();
-        words.removeDuplicates();
-        return words;
-    }
-
-    // Page 2's scene label and number, printed and exported, against the view's.
-    void expectSecondPageTopsAsViewed(const QStringList& viewed)
-    {
-        const QString printed = printedScript();
-        const QString exported = exportScript(QStringLiteral("pdf"), QStringLiteral("pdf"),
-                                              {QStringLiteral("content"), QStringLiteral("scenenumbering")});
-        for (const QString& path : {printed, exported}) {
-            const PdfText pdf(path);
-            // After the title page; the script's page 2 opens with its page number.
-            int page = 1;
-            while (page < pdf.pageCount() && pdf.pageLines(page).value(0) != QLatin1String("2."))
-                ++page;
-            const QStringList top = pdf.pageLines(page).mid(0, 3);
-            ASSERT_EQ(top.value(0), QStringLiteral("2.")) << path.toStdString() << " has no page 2";
-            EXPECT_EQ(labelWords(top), viewed) << path.toStdString() << "\n" << top.join(u'\n').toStdString();
-        }
-    }
 };
 
 } // namespace
@@ -268,9 +215,9 @@ WRITER_SCENARIO_OF(FirstParagraphOutputSession, FirstParagraphOutput,
     press(Qt::Key_Down);
     pasteALongAction();
     ASSERT_TRUE(scriptField().opensWithEmptiedParagraph());
-    const QStringList viewed = viewedSecondPageTop();
+    const QStringList viewed = viewedPageTop(2);
     ASSERT_GE(viewed.size(), 2) << "the view draws no numbered label on page 2";
-    expectSecondPageTopsAsViewed(viewed);
+    expectPageTopsAsViewed(2, viewed);
 }
 
 // Below the emptied first heading, a heading whose scene runs over a page without a full stop, which takes
@@ -291,8 +238,8 @@ WRITER_SCENARIO_OF(FirstParagraphOutputSession, FirstParagraphOutput,
     pasteALongAction(QStringLiteral("fog and rain and "));
     ASSERT_EQ(paragraphs(scriptField()).value(1).element, ElementTable::SceneHeading);
     ASSERT_EQ(scriptField().PageAtLine.indexOf(2), 2) << "the heading stays on page 1";
-    ASSERT_EQ(viewedSecondPageTop(), QStringList());
-    expectSecondPageTopsAsViewed({});
+    ASSERT_EQ(viewedPageTop(2), QStringList());
+    expectPageTopsAsViewed(2, {});
 }
 
 // Step 2's heading cut in the full script leaves an empty heading that the script numbers as it numbers an

@@ -4,6 +4,8 @@
 #include "dialogs/output/PrintWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
+#include "editor/FieldViewport.h"
+#include "editor/render/FieldPageBands.h"
 #include "editor/render/FieldRenderer.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/script/SceneListPanel.h"
@@ -105,6 +107,57 @@ QList<NumberedScenesSession::Scene> NumberedScenesSession::listedScenes() const
     for (int row = 0; row < list.ListCount(); ++row)
         scenes.append({list.Cell(row, 1), list.Cell(row, 2)});
     return scenes;
+}
+
+namespace {
+
+QStringList distinctWords(const QString& line)
+{
+    QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+    words.sort();
+    words.removeDuplicates();
+    return words;
+}
+
+} // namespace
+
+QStringList NumberedScenesSession::labelWords(const QStringList& lines) const
+{
+    const QString label = scriptField().pageSettings().STopLabel;
+    for (const QString& line : lines)
+        if (line.contains(label))
+            return distinctWords(line);
+    return {};
+}
+
+QStringList NumberedScenesSession::viewedPageTop(int page) const
+{
+    CanvasField& field = scriptField();
+    const int line = static_cast<int>(field.PageAtLine.indexOf(page));
+    EXPECT_GT(line, 1) << "the script fills no page " << page;
+    QString drawn;
+    for (const FieldPageBands::PageLabel& label : field.renderer().pageBands().pageTopLabels(
+             field.viewport().getWidth(), 0, field.nLines.value(line), line))
+        drawn += label.text + QLatin1Char(' ');
+    return labelWords({drawn});
+}
+
+void NumberedScenesSession::expectPageTopsAsViewed(int page, const QStringList& viewed)
+{
+    const QString printed = printedScript();
+    const QString exported = exportScript(QStringLiteral("pdf"), QStringLiteral("pdf"),
+                                          {QStringLiteral("content"), QStringLiteral("scenenumbering")});
+    const QString pageNumber = QString::number(page) + QLatin1Char('.');
+    for (const QString& path : {printed, exported}) {
+        const PdfText pdf(path);
+        // After the title page; the script's pages open with their page numbers.
+        int at = 1;
+        while (at < pdf.pageCount() && pdf.pageLines(at).value(0) != pageNumber)
+            ++at;
+        const QStringList top = pdf.pageLines(at).mid(0, 3);
+        ASSERT_EQ(top.value(0), pageNumber) << path.toStdString() << " has no page " << page;
+        EXPECT_EQ(labelWords(top), viewed) << path.toStdString() << "\n" << top.join(u'\n').toStdString();
+    }
 }
 
 void NumberedScenesSession::printScript(const QString& pdf)

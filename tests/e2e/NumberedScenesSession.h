@@ -30,6 +30,13 @@ protected:
     // Every row of the scene list.
     QList<Scene> listedScenes() const;
 
+    // The words of the line that holds the scene's continued label, each once, in order.
+    QStringList labelWords(const QStringList& lines) const;
+    // The labels the view draws at the top of the page, as labelWords reads a page.
+    QStringList viewedPageTop(int page) const;
+    // The page's scene label and number, printed and exported, against the view's.
+    void expectPageTopsAsViewed(int page, const QStringList& viewed);
+
     // File > Print of the script with its scene numbers, the print dialog answered with a PDF file.
     void printScript(const QString& pdf);
     // The script printed to a PDF file of its own, its path.

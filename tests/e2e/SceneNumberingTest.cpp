@@ -237,3 +237,26 @@ WRITER_SCENARIO_OF(SceneNumberingSession, SceneNumbering, aStepsHeadingsAreNumbe
     SCOPED_TRACE("the full script");
     expectEverywhereNumberedAsCounted();
 }
+
+// A scene of step 2 run onto the next page by a long action: that page's continued label carries the
+// scene's number, beside the script, printed and exported alike.
+WRITER_SCENARIO_OF(SceneNumberingSession, SceneNumbering, aLaterScenesContinuedPageTopCarriesItsNumber)
+{
+    openNumbered(true);
+    const QString stepsHeading = ProjectView::fullScriptSteps(scriptField()).value(1).section(u'\r', 0, 0);
+    QString number;
+    for (const Scene& scene : countedScenes())
+        if (scene.value(1) == stepsHeading)
+            number = scene.value(0);
+    ASSERT_FALSE(number.isEmpty()) << "step 2 opens with no heading";
+
+    toStartOfStep(2);
+    press(Qt::Key_Down);
+    toEndOfParagraph();
+    pasteALongAction();
+    CanvasField& field = scriptField();
+    const int page = field.PageAtLine.value(field.getLine(field.SelStart));
+    const QStringList viewed = viewedPageTop(page);
+    EXPECT_TRUE(viewed.contains(number)) << "page " << page << ": " << viewed.join(u' ').toStdString();
+    expectPageTopsAsViewed(page, viewed);
+}
