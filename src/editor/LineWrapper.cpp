@@ -4,6 +4,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldModel.h"
 #include "editor/ElementTable.h"
+#include "editor/SceneIndex.h"
 #include "editor/SmartPageBreak.h"
 #include "platform/NumberText.h"
 
@@ -1560,7 +1561,7 @@ void LineWrapper::rebuildSceneNumbers()
         return;
     const int bound = static_cast<int>(m.nLines.size()) - 1;
     const int count = m.FullContentMode ? bound - 2 : bound - 1;
-    int last = 0;
+    SceneIndex scenes(m.textOpening().opensWithSharedBreak());
     int lastReturn = 0;
     int scanned = 1;
     for (int j = 1; j <= count; ++j) {
@@ -1572,12 +1573,10 @@ void LineWrapper::rebuildSceneNumbers()
         // An emptied first paragraph is line 1 alone, on the record before the text: a heading there is
         // numbered as an empty heading lower down is, and the break after it heads the next paragraph.
         const int record = m.lineFormatRecord(m.nLines[j], h);
-        if (record <= m.propsBound() && m.props[record].element() == ElementTable::SceneHeading &&
-            (last < record || j == 1 || (j == 2 && codeAt(1) == returnCode))) {
-            m.sceneNumbers.append(record);
-            last = record;
-        }
+        scenes.noteLine(record,
+                        record <= m.propsBound() && m.props[record].element() == ElementTable::SceneHeading);
     }
+    m.sceneNumbers = scenes.records();
 }
 
 // ---- helpers ----

@@ -1,6 +1,7 @@
 #include "output/ExportModule.h"
 
 #include "editor/CanvasField.h"
+#include "editor/SceneIndex.h"
 #include "output/OutputHost.h"
 #include "output/OutputMetrics.h"
 #include "platform/FailureTrail.h"
@@ -16,7 +17,7 @@ int getLastBreak(const ExportJob& run, int position)
 int getSceneNumber(const ExportJob& run, int position)
 {
     return withTrail("ExportModule.getSceneNumber",
-                     [&] { return OutputMetrics::sceneNumber(run.sceneNumbers, position); });
+                     [&] { return SceneIndex::numberOf(run.sceneNumbers, position); });
 }
 
 int getLM(const ExportJob& run, int position, bool script)

@@ -3,6 +3,8 @@
 #include "app/MethodsDisplay.h"
 #include "app/UtilityModule.h"
 #include "editor/CapitalsText.h"
+#include "editor/ElementTable.h"
+#include "editor/SceneIndex.h"
 #include "output/ExportModule.h"
 #include "output/GatheredText.h"
 #include "output/XMLStringGenerator.h"
@@ -47,6 +49,7 @@ void FdxParagraphWriter::walk(const QString& text, const QList<charProps>& props
 {
     const int end = std::min(static_cast<int>(text.size()), static_cast<int>(props.size()) - 1);
     previous = {};
+    scenes = SceneIndex(GatheredText::opensWithSharedBreak(text, props));
     for (int position = 1; position <= end; ++position) {
         const QChar character = text.at(position - 1);
         if (runOpen && continuesPair(text, position)) {
@@ -57,8 +60,10 @@ void FdxParagraphWriter::walk(const QString& text, const QList<charProps>& props
         // A text that opens with a return opens with an empty line, formatted by the return's record unless
         // the line is a paragraph an edit emptied, which keeps its own: the return itself starts the second
         // line.
-        if (record.isLineBreak && position == 1 && character == paragraphBreak)
-            openParagraph(GatheredText::opensWithEmptiedParagraph(text, props) ? props[0] : record);
+        if (record.isLineBreak && position == 1 && character == paragraphBreak) {
+            const int opening = GatheredText::opensWithEmptiedParagraph(text, props) ? 0 : position;
+            openParagraph(opening, props[opening]);
+        }
         if (record.isLineBreak)
             startParagraph(position, record);
         // A paragraph's break character after the first counts as plain black, and so does the run before.
@@ -85,7 +90,7 @@ void FdxParagraphWriter::startParagraph(int position, const charProps& record)
         finishRun();
     if (paragraphOpened)
         closeParagraph();
-    openParagraph(record);
+    openParagraph(position, record);
 }
 
 // An empty line keeps an empty run: a Paragraph without any Text is passed over by some readers.
@@ -98,7 +103,7 @@ void FdxParagraphWriter::closeParagraph()
     xs.Close(true);
 }
 
-void FdxParagraphWriter::openParagraph(const charProps& record)
+void FdxParagraphWriter::openParagraph(int position, const charProps& record)
 {
     xs.Open(u"Paragraph", true);
     element = record.element();
@@ -109,8 +114,9 @@ void FdxParagraphWriter::openParagraph(const charProps& record)
         writeFormat(xs, ownFormat(record, format));
     if (kind == Kind::TitlePage)
         return;
-    if (sceneNumbers && element == 1)
-        xs.Attribute(u"Number", QString::number(sceneCounter++), true);
+    const int scene = scenes.noteLine(position, element == ElementTable::SceneHeading);
+    if (sceneNumbers && scene > 0)
+        xs.Attribute(u"Number", QString::number(scene), true);
     xs.Attribute(u"Type", UtilityModule::GetElementAsString(element), true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/charProps.h"
+#include "editor/SceneIndex.h"
 #include "output/FinalDraftContext.h"
 
 #include <QHash>
@@ -68,7 +69,8 @@ public:
 
 private:
     void startParagraph(int position, const charProps& record);
-    void openParagraph(const charProps& record);
+    // The paragraph formatted by the record at position, 0 for an emptied first paragraph's.
+    void openParagraph(int position, const charProps& record);
     void closeParagraph();
     bool hasOwnFormat(const charProps& record, const FdxElementFormat& element) const;
     Format ownFormat(const charProps& record, const FdxElementFormat& element);
@@ -82,7 +84,7 @@ private:
     QString font;
     int size;
     bool sceneNumbers;
-    int sceneCounter = 1;
+    SceneIndex scenes{false};
     int element = 0;
     bool paragraphOpened = false;
     bool paragraphHasRun = false;

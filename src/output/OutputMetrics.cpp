@@ -61,12 +61,6 @@ int lastBreak(const GatheredText& gathered, int position)
     return 1;
 }
 
-int sceneNumber(const QList<int>& sceneNumbers, int position)
-{
-    // Element 0 stands for no scene, so that an emptied first heading, recorded at record 0, is scene 1.
-    return std::max<int>(0, static_cast<int>(sceneNumbers.indexOf(position, 1)));
-}
-
 int margin(const GatheredText& gathered, int position, Side side, bool script, int pageMargin)
 {
     if (position < gathered.textOpening().firstFormatRecord() || position > gathered.upperBound())

@@ -4,6 +4,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CapitalsText.h"
 #include "editor/ElementTable.h"
+#include "editor/SceneIndex.h"
 #include "editor/SmartPageBreak.h"
 #include "output/GatheredText.h"
 #include "output/OutputHost.h"
@@ -380,19 +381,14 @@ void OutputWrap::endRun()
 
 void OutputWrap::numberScenes()
 {
-    // Below every record, record 0 included.
-    int lastSceneCarrier = -1;
-    const bool sharedOpening = GatheredText::opensWithSharedBreak(in.text, in.props);
+    SceneIndex scenes(GatheredText::opensWithSharedBreak(in.text, in.props));
     const bool emptiedOpening = GatheredText::opensWithEmptiedParagraph(in.text, in.props);
     for (int k = 1; k <= out.lines; ++k) {
         const int before = out.nLines.at(k) - 1;
         const qsizetype found = before >= 1 ? in.text.lastIndexOf(QChar(carriageReturn), before - 1) : -1;
         // An emptied first paragraph is line 1 alone, on record 0: numbered as any heading is.
         const int q = k == 1 && emptiedOpening ? 0 : found >= 0 ? static_cast<int>(found) + 1 : 1;
-        // The script view numbers a text opening with a return the same way, so the printed numbers match.
-        if (record(q).element() == 1 && (lastSceneCarrier < q || (k == 2 && sharedOpening))) {
-            out.sceneNumbers.append(q);
-            lastSceneCarrier = q;
-        }
+        scenes.noteLine(q, record(q).element() == ElementTable::SceneHeading);
     }
+    out.sceneNumbers = scenes.records();
 }

@@ -1,6 +1,7 @@
 #include "output/PDFModule.h"
 
 #include "editor/CanvasField.h"
+#include "editor/SceneIndex.h"
 #include "output/ExportModule.h"
 #include "output/OutputHost.h"
 #include "output/OutputMetrics.h"
@@ -11,7 +12,7 @@ namespace PDFModule {
 int getSceneNumber(PdfJob& run, int position)
 {
     return withTrail("PDFModule.getSceneNumber",
-                     [&] { return OutputMetrics::sceneNumber(run.sceneNumbers, position); });
+                     [&] { return SceneIndex::numberOf(run.sceneNumbers, position); });
 }
 
 int getlsValue(PdfJob& run, int position, bool forTitlePage)

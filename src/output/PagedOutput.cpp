@@ -1,5 +1,6 @@
 #include "output/PagedOutput.h"
 
+#include "editor/SceneIndex.h"
 #include "output/OutputMetrics.h"
 #include "platform/RuntimeException.h"
 
@@ -89,7 +90,7 @@ PagedOutput::ContinuedScene PagedOutput::continuedScene(const GatheredText& gath
     // A shared break at record 1 heads line 1 and line 2 and is numbered for each.
     scene.number = line == 2 && gathered.opensWithSharedBreak()
                        ? 2
-                       : OutputMetrics::sceneNumber(sceneNumbers, scene.heading);
+                       : SceneIndex::numberOf(sceneNumbers, scene.heading);
     return scene;
 }
 

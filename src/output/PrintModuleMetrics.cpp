@@ -1,6 +1,7 @@
 #include "output/PrintModule.h"
 
 #include "editor/CanvasField.h"
+#include "editor/SceneIndex.h"
 #include "output/OutputHost.h"
 #include "output/OutputMetrics.h"
 #include "platform/FailureTrail.h"
@@ -28,7 +29,7 @@ int getLastBreak(const PrintRun& run, int position)
 int getSceneNumber(const PrintRun& run, int position)
 {
     return withTrail("PrintModule.getSceneNumber",
-                     [&] { return OutputMetrics::sceneNumber(run.sceneNumbers, position); });
+                     [&] { return SceneIndex::numberOf(run.sceneNumbers, position); });
 }
 
 int getLM(const PrintRun& run, int position, bool script)

@@ -1,36 +1,18 @@
 #include "HtmlPage.h"
-#include "PrintDaySession.h"
+#include "NumberedScenesSession.h"
 #include "ProjectView.h"
 
 #include "app/App.h"
 #include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
-#include "dialogs/output/OutputWizard.h"
-#include "dialogs/output/PrintWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
-#include "editor/FieldViewport.h"
-#include "editor/render/FieldPageBands.h"
-#include "editor/render/FieldRenderer.h"
 #include "mainwindow/OutlinePages.h"
-#include "mainwindow/OutlineWindow.h"
-#include "mainwindow/script/SceneListPanel.h"
-#include "mainwindow/script/ScriptPage.h"
-#include "output/PrintPage.h"
-#include "output/PrintRun.h"
 #include "output/RTFModuleScanner.h"
-#include "platform/Listbox.h"
-#include "platform/XmlDocument.h"
-#include "support/PdfText.h"
-#include "support/ScriptedOutputDesktop.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QProcess>
-#include <QPushButton>
-#include <QRadioButton>
 
 // The full script's first heading emptied by a cut is printed and exported as the view shows it: an empty
 // Scene Heading numbered 1, the paragraph below in its own element, the next heading numbered 2.
@@ -38,67 +20,6 @@ namespace {
 
 using ProjectView::Paragraph;
 using ProjectView::paragraphs;
-
-// A scene as a page shows it: its number and its heading, empty for an emptied one.
-using Scene = QStringList;
-
-// The scenes of the lines in their order: a line led by a scene number, the heading after it, the number
-// it repeats at its end left off; an emptied heading is its number alone.
-QList<Scene> numberedLines(const QStringList& lines)
-{
-    QList<Scene> scenes;
-    for (const QString& line : lines) {
-        QStringList words = line.simplified().split(u' ', Qt::SkipEmptyParts);
-        bool number = false;
-        if (words.isEmpty() || (words.first().toInt(&number), !number))
-            continue;
-        const QString scene = words.takeFirst();
-        if (!words.isEmpty() && words.last() == scene)
-            words.removeLast();
-        const QString heading = words.join(u' ');
-        if (heading.isEmpty() || heading.startsWith(QLatin1String("INT")) ||
-            heading.startsWith(QLatin1String("EXT")))
-            scenes.append({scene, heading});
-    }
-    return scenes;
-}
-
-QStringList pdfLines(const QString& path)
-{
-    const PdfText pdf(path);
-    EXPECT_TRUE(pdf.isValid()) << path.toStdString();
-    QStringList lines;
-    for (int page = 1; page <= pdf.pageCount(); ++page)
-        lines << pdf.pageLines(page);
-    return lines;
-}
-
-// A Final Draft paragraph as its reader sees it, once xmllint has found the file well-formed: type, scene
-// number ("" for none) and text.
-QList<QStringList> fdxParagraphs(const QString& path)
-{
-    EXPECT_EQ(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path}), 0)
-        << path.toStdString();
-    QFile file(path);
-    XmlDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.read(file))
-        return {{QStringLiteral("not read: ") + document.errorString()}};
-    const XmlNode* content = nullptr;
-    for (const XmlNode* node = document.documentElement()->firstChild(); node; node = node->nextSibling())
-        if (node->isElement() && node->name() == QLatin1String("Content"))
-            content = node;
-    QList<QStringList> found;
-    for (const XmlNode* p = content ? content->firstChild() : nullptr; p; p = p->nextSibling()) {
-        if (!p->isElement() || p->name() != QLatin1String("Paragraph"))
-            continue;
-        QString text;
-        for (const XmlNode* run = p->firstChild(); run; run = run->nextSibling())
-            for (const XmlNode* t = run->firstChild(); t; t = t->nextSibling())
-                text += t->isText() ? t->value() : QString();
-        found.append({p->attribute(QStringLiteral("Type")), p->attribute(QStringLiteral("Number")), text});
-    }
-    return found;
-}
 
 // The paragraphs of an RTF file's last section as a word processor takes them from the writer's controls
 // outside the groups: each paragraph's capitals and indents in force where it ends, as written, and its
@@ -138,7 +59,7 @@ QList<QStringList> rtfParagraphs(const QString& path)
     return found;
 }
 
-class FirstParagraphOutputSession : public PrintDaySession
+class FirstParagraphOutputSession : public NumberedScenesSession
 {
 protected:
     // The full script's first heading cut, leaving its empty line: the scene list's first two rows.
@@ -176,75 +97,7 @@ protected:
         return drawnScenes();
     }
 
-    // Each heading the script draws a scene number beside, with that number.
-    QList<Scene> drawnScenes()
-    {
-        const CanvasField& field = scriptField();
-        QList<Scene> scenes;
-        for (int line = 1; line <= field.lines; ++line) {
-            if (const int number = field.renderer().sceneNumberBeside(line); number > 0) {
-                const QString words = field.Text().mid(field.nLines.value(line) - 1);
-                scenes.append({QString::number(number), words.left(words.indexOf(u'\r'))});
-            }
-        }
-        return scenes;
-    }
-
-    // Every row of the scene list.
-    QList<Scene> listedScenes()
-    {
-        const Listbox& list = *window().scriptPage().sceneListPanel().SceneList;
-        QList<Scene> scenes;
-        for (int row = 0; row < list.ListCount(); ++row)
-            scenes.append({list.Cell(row, 1), list.Cell(row, 2)});
-        return scenes;
-    }
-
     QList<Scene> viewScenes() { return listedScenes().mid(0, 2); }
-
-    // File > Print of the script with its scene numbers, the print dialog answered with a PDF file.
-    void printScript(const QString& pdf)
-    {
-        const ScopedOutputDesktop desktop;
-        desktop->printerPage = [pdf] { return printerPageWriting(pdf); };
-        answerModal(
-            QStringLiteral("the print wizard"),
-            [](QWidget& modal) { return qobject_cast<PrintWindow*>(&modal) != nullptr; },
-            [this, pdf](QWidget& modal) {
-                auto& wizard = static_cast<PrintWindow&>(modal);
-                click(*wizard.ScriptRadioButton);
-                for (int page = 0; page < 6 && wizard.NextButton->text() != QLatin1String("&Print"); ++page)
-                    click(*wizard.NextButton);
-                for (const char* key : {"content", "scenenumbering"})
-                    tickOption(*wizard.optionsCanvas, QLatin1String(key));
-                click(*wizard.NextButton);
-                EXPECT_TRUE(waitUntil([&] { return !wizard.job->doPrint && QFile::exists(pdf); }));
-                click(*wizard.ClosePushButton);
-            });
-        EXPECT_TRUE(choose(QStringLiteral("FilePrint")));
-        EXPECT_TRUE(waitUntil([] { return !PrintWindow::exists(); }));
-        settle();
-        EXPECT_TRUE(modalsAnswered());
-    }
-
-    // The script printed to a PDF file of its own, its path.
-    QString printedScript()
-    {
-        const QString printed = QDir(documents()).filePath(QStringLiteral("Printed%1.pdf").arg(++files));
-        printScript(printed);
-        return printed;
-    }
-
-    // The script exported in the format, the options ticked, into a folder of its own.
-    QString exportScript(const QString& format, const QString& extension, const QStringList& ticks)
-    {
-        const QString folder = QDir(documents()).filePath(format + QString::number(++files));
-        QDir().mkpath(folder);
-        const QString file = QDir(folder).filePath(QStringLiteral("Script.") + extension);
-        const Told told = exportTicking(&OutputWizard::ScriptRadioButton, format, file, ticks);
-        EXPECT_EQ(told.title, QStringLiteral("File Export Successful.")) << told.text.toStdString();
-        return file;
-    }
 
     struct NumberedOutput
     {
@@ -286,13 +139,10 @@ protected:
         };
         for (const NumberedOutput& output : numberedOutputs())
             EXPECT_EQ(withWords(output.scenes), withWords(viewed)) << output.name;
-        const QString heading = UtilityModule::GetElementAsString(ElementTable::SceneHeading);
-        QList<Scene> written;
-        for (const QStringList& p : fdxParagraphs(exportScript(QStringLiteral("fdx"), QStringLiteral("fdx"),
-                                                               {QStringLiteral("scenenumbering")})))
-            if (p.value(0) == heading)
-                written.append({p.value(1), p.value(2)});
-        EXPECT_EQ(written, viewed) << "FDX";
+        EXPECT_EQ(fdxScenes(exportScript(QStringLiteral("fdx"), QStringLiteral("fdx"),
+                                         {QStringLiteral("scenenumbering")})),
+                  viewed)
+            << "FDX";
     }
 
     // The Final Draft file's first paragraphs: the emptied heading, numbered, then the view's second
@@ -336,58 +186,6 @@ protected:
         expectFinalDraftAsViewed(viewed);
         expectRichTextAsViewed(viewed);
     }
-
-    // The words of the line that holds the scene's continued label, each once, in order.
-    QStringList labelWords(const QStringList& lines) const
-    {
-        const QString label = scriptField().pageSettings().STopLabel;
-        for (const QString& line : lines)
-            if (line.contains(label))
-                return distinctWords(line);
-        return {};
-    }
-
-    // The labels the view draws at the top of page 2, as labelWords reads a page.
-    QStringList viewedSecondPageTop()
-    {
-        CanvasField& field = scriptField();
-        const int line = static_cast<int>(field.PageAtLine.indexOf(2));
-        EXPECT_GT(line, 1) << "the script fills no second page";
-        QString drawn;
-        for (const FieldPageBands::PageLabel& label : field.renderer().pageBands().pageTopLabels(
-                 field.viewport().getWidth(), 0, field.nLines.value(line), line))
-            drawn += label.text + QLatin1Char(' ');
-        return labelWords({drawn});
-    }
-
-    static QStringList distinctWords(const QString& line)
-    {
-        QStringList words = line.split(u' ', Qt::SkipEmptyParts);
-        words.sort();
-        words.removeDuplicates();
-        return words;
-    }
-
-    // Page 2's scene label and number, printed and exported, against the view's.
-    void expectSecondPageTopsAsViewed(const QStringList& viewed)
-    {
-        const QString printed = printedScript();
-        const QString exported = exportScript(QStringLiteral("pdf"), QStringLiteral("pdf"),
-                                              {QStringLiteral("content"), QStringLiteral("scenenumbering")});
-        for (const QString& path : {printed, exported}) {
-            const PdfText pdf(path);
-            // After the title page; the script's page 2 opens with its page number.
-            int page = 1;
-            while (page < pdf.pageCount() && pdf.pageLines(page).value(0) != QLatin1String("2."))
-                ++page;
-            const QStringList top = pdf.pageLines(page).mid(0, 3);
-            ASSERT_EQ(top.value(0), QStringLiteral("2.")) << path.toStdString() << " has no page 2";
-            EXPECT_EQ(labelWords(top), viewed) << path.toStdString() << "\n" << top.join(u'\n').toStdString();
-        }
-    }
-
-    // Each file goes to a name of its own.
-    int files = 0;
 };
 
 } // namespace
@@ -417,9 +215,9 @@ WRITER_SCENARIO_OF(FirstParagraphOutputSession, FirstParagraphOutput,
     press(Qt::Key_Down);
     pasteALongAction();
     ASSERT_TRUE(scriptField().opensWithEmptiedParagraph());
-    const QStringList viewed = viewedSecondPageTop();
+    const QStringList viewed = viewedPageTop(2);
     ASSERT_GE(viewed.size(), 2) << "the view draws no numbered label on page 2";
-    expectSecondPageTopsAsViewed(viewed);
+    expectPageTopsAsViewed(2, viewed);
 }
 
 // Below the emptied first heading, a heading whose scene runs over a page without a full stop, which takes
@@ -440,8 +238,8 @@ WRITER_SCENARIO_OF(FirstParagraphOutputSession, FirstParagraphOutput,
     pasteALongAction(QStringLiteral("fog and rain and "));
     ASSERT_EQ(paragraphs(scriptField()).value(1).element, ElementTable::SceneHeading);
     ASSERT_EQ(scriptField().PageAtLine.indexOf(2), 2) << "the heading stays on page 1";
-    ASSERT_EQ(viewedSecondPageTop(), QStringList());
-    expectSecondPageTopsAsViewed({});
+    ASSERT_EQ(viewedPageTop(2), QStringList());
+    expectPageTopsAsViewed(2, {});
 }
 
 // Step 2's heading cut in the full script leaves an empty heading that the script numbers as it numbers an

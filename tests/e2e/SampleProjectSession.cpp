@@ -57,6 +57,22 @@ CanvasField& SampleProjectSession::scriptField() const
     return *window().scriptPage().ScriptField;
 }
 
+void SampleProjectSession::caretToTop()
+{
+    click(scriptField(), QPoint(scriptField().width() / 2, 10));
+    press(Qt::Key_Home, Qt::ControlModifier);
+}
+
+void SampleProjectSession::toStartOfStep(int step)
+{
+    CanvasField& field = scriptField();
+    caretToTop();
+    for (int line = 0; line < 200 && field.getStepNumber(field.SelStart) < step; ++line)
+        press(Qt::Key_Down);
+    press(Qt::Key_Home);
+    ASSERT_EQ(field.getStepNumber(field.SelStart), step);
+}
+
 void SampleProjectSession::chooseView(bool fullScript)
 {
     choose(fullScript ? QStringLiteral("ScriptViewFullScript") : QStringLiteral("ScriptViewStepByStep"));

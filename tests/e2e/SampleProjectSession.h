@@ -17,6 +17,10 @@ protected:
     // Help > Sample Project, then the page in front.
     void openSample(int page);
     CanvasField& scriptField() const;
+    // A click into the script, then the caret to its start.
+    void caretToTop();
+    // The caret at the start of the step's first line of the full script, moved there by the arrows.
+    void toStartOfStep(int step);
     // Options > Script View > Full Script or Step By Step, and the view shown once it is done.
     void chooseView(bool fullScript);
     // Saved under a new name in the documents folder and opened again, the full script shown.

@@ -17,22 +17,6 @@ void StepSession::clickStep(int row)
     settle();
 }
 
-void StepSession::caretToTop()
-{
-    click(scriptField(), QPoint(scriptField().width() / 2, 10));
-    press(Qt::Key_Home, Qt::ControlModifier);
-}
-
-void StepSession::toStartOfStep(int step)
-{
-    CanvasField& field = scriptField();
-    caretToTop();
-    for (int line = 0; line < 200 && field.getStepNumber(field.SelStart) < step; ++line)
-        press(Qt::Key_Down);
-    press(Qt::Key_Home);
-    ASSERT_EQ(field.getStepNumber(field.SelStart), step);
-}
-
 void StepSession::toStepOnesFirstLine(bool fullScript)
 {
     chooseView(fullScript);

@@ -12,10 +12,6 @@ class StepSession : public SampleProjectSession
 protected:
     // The step's row clicked on the outline page, then the script page shown.
     void clickStep(int row);
-    // A click into the script, then the caret to its start.
-    void caretToTop();
-    // The caret at the start of the step's first line of the full script, moved there by the arrows.
-    void toStartOfStep(int step);
     // The caret at the start of step 1, the field showing the view asked for.
     void toStepOnesFirstLine(bool fullScript);
     // Shift+End and Edit > Cut.

@@ -6,6 +6,7 @@
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/SceneIndex.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/Graphics.h"
@@ -473,8 +474,7 @@ void FieldRenderer::stretchSpace(Picture& pic, int x, int y, int w, double gap)
 
 int FieldRenderer::getSceneNumber(int position) const
 {
-    const qsizetype index = mModel.sceneNumbers.indexOf(position, 1);
-    return index < 1 ? 0 : static_cast<int>(index);
+    return SceneIndex::numberOf(mModel.sceneNumbers, position);
 }
 
 int FieldRenderer::sceneNumberBeside(int line) const
