@@ -292,6 +292,15 @@ bool goesOnFromCapitals(const PdfLineAssembler::LineAbove& above, const QString&
            !opensScene(above.writtenAs) && holdsSmallLetter(line);
 }
 
+// A speech's next sentence set in capitals, as a shout is ("GUARD!"), on the line the wrap moved it to under
+// a line of the speech: on its own it would read as a cue, but a cue ends no sentence, and it stands over
+// its speech, not under one of the speech's lines at their indent.
+bool speechGoesOnInCapitals(const PdfLineAssembler::LineAbove& above, const QString& line)
+{
+    return above.inSpeech && holdsSmallLetter(above.line.text) && holdsLetter(line) &&
+           !holdsSmallLetter(line) && endsWithMark(line, QStringLiteral(".!?")) && !opensScene(line);
+}
+
 enum class Join
 {
     none,
@@ -430,7 +439,7 @@ Join joinOf(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
         return Join::brokenWord;
     if (widthsKnown(above->line, line) &&
         (endsOpenSentence(above->line.text, line.text) || goesOnFromCapitals(*above, line.text) ||
-         goesOnInCapitals(line, pass, assembly)))
+         goesOnInCapitals(line, pass, assembly) || speechGoesOnInCapitals(*above, line.text)))
         return Join::sentence;
     return Join::none;
 }

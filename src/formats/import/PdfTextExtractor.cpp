@@ -4,6 +4,7 @@
 #include "formats/import/ImportTarget.h"
 #include "formats/import/PdfBaselines.h"
 #include "formats/import/PdfDualDialogue.h"
+#include "formats/import/PdfTitleBlocks.h"
 #include "formats/import/PopplerRunSource.h"
 #include "formats/import/ScreenplayLineClassifier.h"
 #include "formats/import/ScriptLineCleanup.h"
@@ -223,22 +224,55 @@ QString PdfTextExtractor::extract(const PdfRunSource& source)
 void PdfTextExtractor::readPage(const PdfPage& read, int page, int pages)
 {
     progress.advanceProgress();
-    pageLines.clear();
     QList<PdfRun> runs = PdfBaselines::ordered(read.runs);
     PdfDualDialogue::markColumns(runs, read.width / 2);
-    for (const PdfRun& run : runs)
-        placeRun(run);
-    if (!lineBuffer.isEmpty())
-        closeLine(pendingX, pendingY);
+    placeRuns(runs);
     if (pageLines.isEmpty())
         return;
-    assembly.titlePage = page == 1 && pages > 1 && isTitlePage(read.width);
+    assembly.titlePage =
+        page == 1 && pages > 1 && (isTitlePage(read.width) || readsAsTitleBlocks(runs, read.width));
     assembly.page = page;
     const PdfLineAssembler::PageEnd end = PdfLineAssembler::assemblePageLines(pageLines, assembly);
     baselineY = end.previousY;
     pendingX = end.lastX;
     pendingY = end.lastY;
     lineStartX = 0;
+}
+
+void PdfTextExtractor::placeRuns(const QList<PdfRun>& runs)
+{
+    pageLines.clear();
+    for (const PdfRun& run : runs)
+        placeRun(run);
+    if (!lineBuffer.isEmpty())
+        closeLine(pendingX, pendingY);
+}
+
+// The first page's lines read again with its blocks set side by side apart (PdfTitleBlocks), from the
+// extraction's first state, as the page was read: kept where they are a title page's, else read again as
+// they were.
+bool PdfTextExtractor::readsAsTitleBlocks(const QList<PdfRun>& runs, double pageWidth)
+{
+    QList<PdfRun> blocks = runs;
+    if (!PdfTitleBlocks::markColumns(blocks, pageWidth / 2))
+        return false;
+    startLinesAfresh();
+    placeRuns(blocks);
+    if (isTitlePage(pageWidth))
+        return true;
+    startLinesAfresh();
+    placeRuns(runs);
+    return false;
+}
+
+void PdfTextExtractor::startLinesAfresh()
+{
+    lineBuffer.clear();
+    lineStartX = lastRunX = lastRunWidth = baselineY = pendingX = pendingY = 0;
+    lineColumn = 0;
+    lineHeight = 0;
+    lineBold = true;
+    markY.reset();
 }
 
 void PdfTextExtractor::placeRun(const PdfRun& run)

@@ -19,7 +19,8 @@ struct PdfRun;
 // column of speeches set side by side a line of its own), leaves out a word drawn again over itself, and
 // hands each page's lines to the line assembly, the first page as a title page when it holds no scene
 // heading of the script that follows it, no line at a cue's or a speech's indent and no paragraph of the
-// body wrapped on it, and its words in blocks centred or set right, with the header band
+// body wrapped on it, and its words in blocks centred or set right (two blocks side by side on shared
+// baselines read one after the other), with the header band
 // the pages share, and whether the writer types two spaces after a sentence. The result is the page
 // text, or "<NOT A PDF>" for a file that cannot be parsed, "<PASSWORD REQUIRED>" for a locked one, or
 // "<EXTRACTION NOT ALLOWED>".
@@ -40,7 +41,10 @@ public:
 
 private:
     void readPage(const PdfPage& read, int page, int pages);
+    void placeRuns(const QList<PdfRun>& runs);
     bool isTitlePage(double pageWidth) const;
+    bool readsAsTitleBlocks(const QList<PdfRun>& runs, double pageWidth);
+    void startLinesAfresh();
     void placeRun(const PdfRun& run);
     void noteSentenceGap(int gap, double spaceWidth);
     bool joinsMark(const QString& text, bool spaced, int y);
