@@ -223,7 +223,7 @@ void openInTheFullScriptToTheFirstPageDrawn(benchmark::State& state)
     for (auto _ : state)
         state.counters["first_page_ms"] = timedOpenToTheFirstPage(window, file);
     state.counters["characters"] = window.scriptPage().ScriptField->textLength();
-    state.SetLabel("target at 600 pages: under 700 M instructions");
+    state.SetLabel("target at 600 pages: under 450 M instructions");
 }
 BENCHMARK(openInTheFullScriptToTheFirstPageDrawn)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 

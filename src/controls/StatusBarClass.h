@@ -131,8 +131,10 @@ private:
     void showOnScreen(bool immediately);
     // The fill's width in pixels for the value.
     int progressFillWidth() const;
-    void drawProgress(int fillWidth);
+    struct ProgressShown;
+    void drawProgress(const ProgressShown& progress);
     Picture& progressBackground();
+    Picture& progressFill();
     // The empty bar's bands and borders, on g (inside its clip, where it has one).
     void drawBackground(Graphics& g) const;
     void drawTexts(Picture& background);
@@ -190,6 +192,7 @@ private:
     std::unique_ptr<Picture> mProgressBackground;
     QSize mProgressBackgroundSize;
     bool mProgressBackgroundPurple = false;
+    std::unique_ptr<Picture> mProgressFill;
     std::optional<TextsShown> mShownTexts;
     // The cache key of the bar's pixels when the texts were drawn.
     qint64 mShownTextsPixels = 0;

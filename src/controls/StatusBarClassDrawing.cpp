@@ -185,7 +185,7 @@ void StatusBarClass::updateCanvas()
         if (!ProgressActive && drawOnlyWhatChanged())
             return;
         if (ProgressActive) {
-            drawProgress(progress.fillWidth);
+            drawProgress(progress);
             mShownProgress = progress;
             showOnScreen(true); // long operations run without painting in between
             return;
@@ -211,17 +211,20 @@ int StatusBarClass::progressFillWidth() const
 }
 
 // The empty bar goes onto the screen and the fill over it, as the fill over the empty bar would go there.
-void StatusBarClass::drawProgress(int fillWidth)
+// The fill is the same in every column, so a fill that has grown over what the screen shows draws only
+// the columns it gained: a long run draws the bar hundreds of times.
+void StatusBarClass::drawProgress(const ProgressShown& progress)
 {
     Graphics& g = controlGraphics();
-    g.DrawPicture(progressBackground(), 0, 0);
-    if (fillWidth > 0) {
-        Picture& pattern = requirePicture(QStringLiteral("progresspattern3"));
-        Picture fill(fillWidth, height());
-        fill.graphics().DrawPicture(pattern, 0, 0, fillWidth, height(), 0, 0, pattern.Width(),
-                                    pattern.Height());
-        g.DrawPicture(fill, 0, 0);
-    }
+    const bool grown = mShownProgress && mShownProgress->size == progress.size &&
+                       mShownProgress->changeColor == progress.changeColor &&
+                       mShownProgress->fillWidth <= progress.fillWidth;
+    const int from = grown ? mShownProgress->fillWidth : 0;
+    if (!grown)
+        g.DrawPicture(progressBackground(), 0, 0);
+    const int gained = progress.fillWidth - from;
+    if (gained > 0)
+        g.DrawPicture(progressFill(), from, 0, gained, height(), from, 0, gained, height());
 }
 
 // A long run draws the bar at every step of its fill; the empty bar is the same at each, until the bar's
@@ -236,6 +239,18 @@ Picture& StatusBarClass::progressBackground()
         mProgressBackgroundPurple = changeColor;
     }
     return *mProgressBackground;
+}
+
+// The whole bar filled, the pattern stretched over it as over any fill, which shows part of it.
+Picture& StatusBarClass::progressFill()
+{
+    if (!mProgressFill || mProgressFill->Width() != width() || mProgressFill->Height() != height()) {
+        Picture& pattern = requirePicture(QStringLiteral("progresspattern3"));
+        mProgressFill = std::make_unique<Picture>(width(), height());
+        mProgressFill->graphics().DrawPicture(pattern, 0, 0, width(), height(), 0, 0, pattern.Width(),
+                                              pattern.Height());
+    }
+    return *mProgressFill;
 }
 
 bool StatusBarClass::drawOnlyWhatChanged()

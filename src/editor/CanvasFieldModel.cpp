@@ -322,12 +322,13 @@ void CanvasFieldModel::placeMadeRecords(int insertionPoint, int insertedLength, 
     }
 }
 
-void CanvasFieldModel::addInsertedRecords(const QString& inserted, int insertionPoint,
-                                          const ParagraphFormat& format, int step)
+bool CanvasFieldModel::typingIsStyled() const
 {
-    const int insertedLength = static_cast<int>(inserted.size());
-    const bool typingStyled = SelBold || SelItalic || SelUnderline || SelStrikeOut || SelColor != TextColor;
-    // The three records a new character can get, made once: a paste makes a whole script's records here.
+    return SelBold || SelItalic || SelUnderline || SelStrikeOut || SelColor != TextColor;
+}
+
+std::pair<charProps, charProps> CanvasFieldModel::madeRecords(const ParagraphFormat& format, int step) const
+{
     charProps breakRecord;
     format.applyTo(breakRecord);
     applyPlainStyle(breakRecord);
@@ -343,8 +344,28 @@ void CanvasFieldModel::addInsertedRecords(const QString& inserted, int insertion
         applyPlainStyle(textRecord);
     } else {
         applyTypingStyle(textRecord);
-        textRecord.hasStyle = typingStyled;
+        textRecord.hasStyle = typingIsStyled();
     }
+    return {breakRecord, textRecord};
+}
+
+std::optional<CharacterStyle> CanvasFieldModel::madeRecordsStyle() const
+{
+    const auto [breakRecord, textRecord] = madeRecords(ParagraphFormat(), 0);
+    CharacterStyle style;
+    style.takeFrom(breakRecord);
+    if (!style.matches(textRecord))
+        return std::nullopt;
+    return style;
+}
+
+void CanvasFieldModel::addInsertedRecords(const QString& inserted, int insertionPoint,
+                                          const ParagraphFormat& format, int step)
+{
+    const int insertedLength = static_cast<int>(inserted.size());
+    const bool typingStyled = typingIsStyled();
+    // The three records a new character can get, made once: a paste makes a whole script's records here.
+    const auto [breakRecord, textRecord] = madeRecords(format, step);
     // The first record always holds a paragraph format: a styled first character keeps its style.
     charProps firstRecord = textRecord;
     firstRecord.setSharedFormats(breakRecord.sharedFormats());

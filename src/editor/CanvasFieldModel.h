@@ -2,6 +2,7 @@
 
 #include "app/charProps.h"
 #include "editor/CharPropsStore.h"
+#include "editor/CharacterStyle.h"
 #include "editor/ElementMargins.h"
 #include "editor/ParagraphTable.h"
 #include "editor/TextOpening.h"
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 struct ParagraphFormat;
 
@@ -49,6 +51,8 @@ public:
     Dictionary<QVariant> stepsEdited;
 
     void createProps(int useTypingStyle);
+    // Room for the records of a text of that many characters, before it is loaded a piece at a time.
+    void reserveRecords(int characters) { mProps.reserve(characters + 1); }
     // The field's default character style, or the typing style, on a record (hasStyle untouched).
     void applyPlainStyle(charProps& record) const;
     void applyTypingStyle(charProps& record) const;
@@ -84,8 +88,12 @@ public:
     QString getStyle() const;
     // Applies the records of a style string to the characters of the current text.
     void applyStyleString(const QString& style);
-    // Applies a step's style string, positions counted in the whole text, to the characters first to last.
+    // Applies a step's style string, positions counted in the whole text, to the characters first to last,
+    // whose records buildCharProps has just made.
     void applyStepStyle(const QString& style, int first, int last);
+    // The character style of every record buildCharProps makes now, breaks and characters alike; none
+    // while typing is styled, which gives characters a style of their own.
+    std::optional<CharacterStyle> madeRecordsStyle() const;
     // Whether the text's first paragraph is empty, its first character a break.
     bool opensWithBreak() const;
     // How the text opens: whether with a first paragraph emptied by an edit, whose format the record before
@@ -336,7 +344,8 @@ protected:
     // The open typing record that takes the records of inserted text, or null; the control's undo
     // recording keeps it.
     virtual ChangeAction* typingRecord() const { return nullptr; }
-    void applyStyleRecords(const QString& style, int first, int last, bool fillLead);
+    void applyStyleRecords(const QString& style, int first, int last, bool fillLead,
+                           std::optional<CharacterStyle> held = std::nullopt);
 
 private:
     friend class LineWrapper;
@@ -362,6 +371,9 @@ private:
     bool opensNewEmptyParagraph(const QString& inserted, int insertionPoint) const;
     void addInsertedRecords(const QString& inserted, int insertionPoint, const ParagraphFormat& format,
                             int step);
+    bool typingIsStyled() const;
+    // The records a new break and a new character get from the format and the typing style.
+    std::pair<charProps, charProps> madeRecords(const ParagraphFormat& format, int step) const;
     template <typename MadeAt>
     void placeMadeRecords(int insertionPoint, int insertedLength, bool replaceOrAppend, const MadeAt& madeAt);
     // A key took one character; at position 1, the record before the text keeps the paragraph left empty

@@ -104,18 +104,20 @@ void CanvasFieldModel::applyStyleString(const QString& style)
 
 void CanvasFieldModel::applyStepStyle(const QString& style, int first, int last)
 {
-    applyStyleRecords(style, first, last, false);
+    applyStyleRecords(style, first, last, false, madeRecordsStyle());
 }
 
 // A whole text's style runs its first style back to position 1; a step's characters before its first
 // record keep what their insertion gave them. Paragraph fields on a character that carries no paragraph
 // would be written by getStyle and ignored by the next load, so the string would change on its first
 // reload: they go onto breaks only.
-void CanvasFieldModel::applyStyleRecords(const QString& style, int first, int last, bool fillLead)
+void CanvasFieldModel::applyStyleRecords(const QString& style, int first, int last, bool fillLead,
+                                         std::optional<CharacterStyle> held)
 {
     applyStyleRuns(mProps, style,
                    {.first = first,
                     .last = last,
                     .fillLead = fillLead,
+                    .held = held,
                     .opensWithBreak = first == 1 && opensWithBreak()});
 }

@@ -125,6 +125,14 @@ public:
     void removeAt(qsizetype at) { remove(at, 1); }
     // Drops records from the end, or appends new ones.
     void resize(qsizetype count);
+    // Room for count records in all, so that a text loaded a piece at a time up to that size moves no
+    // record: each growth on the way copies every record again, and the full script's join grows a
+    // million records a step at a time.
+    void reserve(qsizetype count)
+    {
+        if (count > size())
+            ensureGap(count - size());
+    }
 
 private:
     qsizetype gapLength() const { return mGapEnd - mGapStart; }

@@ -12,6 +12,8 @@ struct CharacterStyle
     ColorValue colour = 0;
     bool hasStyle = false;
 
+    bool operator==(const CharacterStyle&) const = default;
+
     bool matches(const charProps& r) const
     {
         return r.bold == bold && r.italic == italic && r.underline == underline && r.strikeout == strikeout &&

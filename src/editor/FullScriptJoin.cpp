@@ -29,31 +29,36 @@ QString breakFlags(QChar alignment, QChar element, QChar spaceBefore, QChar line
 const QString plainGeneral = breakFlags(digit(ElementTable::General), digit(ElementTable::General), u'0',
                                         u'0', defaultIndent, defaultIndent);
 
-// A stored script's records; one without a readable whole record at position 1 starts with a plain
-// General paragraph, so that every step the loader gets begins with a record.
-QList<StyleRecord> storedRecords(const QString& style)
+// A stored step's records as the loader takes them: none for an empty step, which holds no character;
+// else its opening record and the records after it, read where they lie in the stored string. A script
+// without a readable whole record at position 1 opens with a plain General paragraph put in front of its
+// records, so that every step the loader gets begins with a record.
+struct StepRecords
 {
-    QList<StyleRecord> records = readStyleRecords(style);
-    if (records.isEmpty() || records.first().position != 1 || records.first().flags.size() < flagCount)
-        records.prepend({1, plainGeneral});
-    return records;
-}
+    bool any = false;
+    QString openingFlags;
+    QStringView rest;
+};
 
-// A step's records as the loader takes them; none for an empty step, which holds no character.
-QList<StyleRecord> recordsOf(const StoredStep& step)
+StepRecords recordsOf(const StoredStep& step)
 {
-    return step.text.isEmpty() ? QList<StyleRecord>() : storedRecords(step.style);
+    if (step.text.isEmpty())
+        return {};
+    const std::optional<LeadingStyleRecord> first = firstStyleRecord(step.style);
+    if (!first || first->position != 1 || first->flags.size() < flagCount)
+        return {true, plainGeneral, step.style};
+    return {true, first->flags.toString(), QStringView(step.style).sliced(first->restFrom)};
 }
 
 // The end marker in front of a step, from that step's records: the format of its first paragraph, or of a
 // Scene Heading when the step is empty.
-QString markerBefore(const QList<StyleRecord>& records, const HeadingFormat& heading)
+QString markerBefore(const StepRecords& records, const HeadingFormat& heading)
 {
-    if (records.isEmpty())
+    if (!records.any)
         return breakFlags(digit(heading.alignment), digit(ElementTable::SceneHeading),
                           digit(heading.spaceBefore), digit(heading.lineSpacing), defaultIndent,
                           defaultIndent);
-    const QString& first = records.first().flags;
+    const QString& first = records.openingFlags;
     return breakFlags(first[12], first[13], first[17], first[18], first.mid(19, 4), first.mid(23, 4));
 }
 
@@ -66,24 +71,25 @@ QList<StepLoad> join(const QList<StoredStep>& steps, const HeadingFormat& headin
     loads.reserve(steps.size());
     int before = 0;
     QString marker = markerBefore({}, heading);
-    QList<StyleRecord> records = steps.isEmpty() ? QList<StyleRecord>() : recordsOf(steps.first());
+    StepRecords records = steps.isEmpty() ? StepRecords() : recordsOf(steps.first());
     for (qsizetype k = 0; k < steps.size(); ++k) {
         const StoredStep& step = steps[k];
-        QList<StyleRecord> next = k + 1 < steps.size() ? recordsOf(steps[k + 1]) : QList<StyleRecord>();
+        StepRecords next = k + 1 < steps.size() ? recordsOf(steps[k + 1]) : StepRecords();
         StepLoad load;
         load.text = step.text + QChar(13);
-        if (!records.isEmpty()) {
+        if (records.any) {
             // After the first step, a first paragraph takes its format from the marker in front of it.
             if (k > 0 && step.text.front() != QChar(13))
-                records.first().flags[breakPlace - 1] = u'0';
-            load.style.reserve(step.style.size() + marker.size() + 16);
-            for (const StyleRecord& record : records)
-                load.style += writeStyleRecord({record.position + before, record.flags});
+                records.openingFlags[breakPlace - 1] = u'0';
+            // Moved positions take a few more digits a record.
+            load.style.reserve(step.style.size() * 5 / 4 + marker.size() + 32);
+            appendStyleRecord(load.style, 1 + before, records.openingFlags);
+            appendMovedStyleRecords(load.style, records.rest, before);
         }
         if (k + 1 < steps.size())
             marker = markerBefore(next, heading);
         before += static_cast<int>(load.text.size());
-        load.style += writeStyleRecord({before, marker});
+        appendStyleRecord(load.style, before, marker);
         loads.append(load);
         records = std::move(next);
     }

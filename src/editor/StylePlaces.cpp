@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 using CanvasFieldGlobals::getBoolean;
@@ -42,13 +43,10 @@ std::optional<int> positionOf(QStringView digits)
     return static_cast<int>(value);
 }
 
-// Calls visit(position, flags) for each readable record in the order written, the flags a view of the
-// style string: a step's style runs to millions of records, which are read where they lie rather than
-// copied into a list of texts.
-template <class Visit> void forEachStyleRecord(QStringView style, Visit visit)
+// The first readable record from from on, and where the string goes on after it.
+std::optional<LeadingStyleRecord> nextStyleRecord(QStringView style, qsizetype from)
 {
-    qsizetype start = 0;
-    while (start < style.size()) {
+    for (qsizetype start = from; start < style.size();) {
         qsizetype end = style.indexOf(recordEnd, start);
         if (end < 0)
             end = style.size();
@@ -58,8 +56,19 @@ template <class Visit> void forEachStyleRecord(QStringView style, Visit visit)
         if (bar < 0)
             continue;
         if (const std::optional<int> position = positionOf(chunk.first(bar)))
-            visit(*position, chunk.sliced(bar + 1));
+            return LeadingStyleRecord{*position, chunk.sliced(bar + 1), start};
     }
+    return std::nullopt;
+}
+
+// Calls visit(position, flags) for each readable record in the order written, the flags a view of the
+// style string: a step's style runs to millions of records, which are read where they lie rather than
+// copied into a list of texts.
+template <class Visit> void forEachStyleRecord(QStringView style, Visit visit)
+{
+    for (std::optional<LeadingStyleRecord> record = nextStyleRecord(style, 0); record;
+         record = nextStyleRecord(style, record->restFrom))
+        visit(record->position, record->flags);
 }
 
 } // namespace
@@ -84,7 +93,42 @@ QList<StyleRecord> readStyleRecords(QStringView style)
 
 QString writeStyleRecord(const StyleRecord& record)
 {
-    return QString::number(record.position) + positionEnd + record.flags + recordEnd;
+    QString out;
+    appendStyleRecord(out, record.position, record.flags);
+    return out;
+}
+
+// Written in place at the string's end, as a joined script writes a million of them.
+void appendStyleRecord(QString& out, qint64 position, QStringView flags)
+{
+    char16_t digits[20];
+    int count = 0;
+    quint64 magnitude = position < 0 ? 0 - static_cast<quint64>(position) : static_cast<quint64>(position);
+    do {
+        digits[count++] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    const qsizetype start = out.size();
+    out.resize(start + (position < 0) + count + 1 + flags.size() + 1);
+    QChar* at = out.data() + start;
+    if (position < 0)
+        *at++ = u'-';
+    while (count > 0)
+        *at++ = QChar(digits[--count]);
+    *at++ = positionEnd;
+    at = std::copy(flags.begin(), flags.end(), at);
+    *at = recordEnd;
+}
+
+std::optional<LeadingStyleRecord> firstStyleRecord(QStringView style)
+{
+    return nextStyleRecord(style, 0);
+}
+
+void appendMovedStyleRecords(QString& out, QStringView style, qint64 shift)
+{
+    forEachStyleRecord(
+        style, [&](int position, QStringView flags) { appendStyleRecord(out, position + shift, flags); });
 }
 
 const StyleRecord* emptiedOpeningRecord(QStringView text, const QList<StyleRecord>& records)
@@ -191,9 +235,57 @@ template <class Visit> void forEachRecord(CharPropsStore& records, int first, in
     }
 }
 
-void keepEmptyFirstParagraph(charProps& holder, const FlagRow& row)
+// What a flag row says: its break place, its character places and the combination of shared formats its
+// paragraph places make, whatever a record held before.
+struct FlagReading
 {
-    row.paragraphTo(holder);
+    bool breakRecord = false;
+    CharacterStyle style;
+    CharFormats::Index paragraph = 0;
+};
+
+FlagReading readFlags(QStringView flags)
+{
+    const FlagRow row(flags);
+    FlagReading reading{row.flagAt(15), row.style(), 0};
+    if (reading.breakRecord) {
+        charProps paragraph;
+        row.paragraphTo(paragraph);
+        reading.paragraph = paragraph.sharedFormats();
+    }
+    return reading;
+}
+
+struct RowHash
+{
+    using is_transparent = void;
+    size_t operator()(QStringView row) const { return qHash(row); }
+};
+
+struct RowEqual
+{
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const { return a == b; }
+};
+
+// Each row read once for the program, as the shared formats are kept: a script's paragraphs of one element
+// and its runs of one style share a few rows among a million records, and the full script's join reads
+// every step's. Rows from damaged files can be of any kind, so the memory is bounded.
+FlagReading readingOf(QStringView flags)
+{
+    static std::unordered_map<QString, FlagReading, RowHash, RowEqual> known;
+    if (const auto found = known.find(flags); found != known.end())
+        return found->second;
+    if (known.size() >= 4096)
+        known.clear();
+    const FlagReading reading = readFlags(flags);
+    known.emplace(flags.toString(), reading);
+    return reading;
+}
+
+void keepEmptyFirstParagraph(charProps& holder, const FlagReading& reading)
+{
+    holder.setSharedFormats(reading.paragraph);
     holder.isLineBreak = true;
 }
 
@@ -207,6 +299,8 @@ template <class Records> void applyStyleRuns(Records& records, QStringView style
     int previous = scope.fillLead ? first - 1 : 0;
     bool openingRead = false;
     const auto fill = [&](int from, int to) {
+        if (scope.held && running == *scope.held)
+            return;
         forEachRecord(records, std::max(from, 1), std::min(to, last), [&running](charProps& record) {
             if (!running.matches(record))
                 running.applyTo(record);
@@ -215,21 +309,19 @@ template <class Records> void applyStyleRuns(Records& records, QStringView style
     forEachStyleRecord(style, [&](int position, QStringView flags) {
         if (position < first || position > last)
             return;
-        const FlagRow row(flags);
+        const FlagReading row = readingOf(flags);
         if ((previous > 0 || scope.fillLead) && previous + 1 < position)
             fill(previous + 1, position - 1);
         previous = position;
-        const bool breakRecord = row.flagAt(15);
-        const CharacterStyle written = row.style();
-        if (!breakRecord || position == 1)
-            running = written;
+        if (!row.breakRecord || position == 1)
+            running = row.style;
         charProps& target = records[position];
-        if (!breakRecord) {
+        if (!row.breakRecord) {
             running.applyTo(target);
         } else {
-            written.applyTo(target);
+            row.style.applyTo(target);
             if (target.isLineBreak || !scope.paragraphsOnBreaksOnly)
-                row.paragraphTo(target);
+                target.setSharedFormats(row.paragraph);
             if (position == 1 && scope.opensWithBreak && !std::exchange(openingRead, true))
                 keepEmptyFirstParagraph(records[0], row);
         }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // An indent as a style string's four-character place holds it: padded with spaces, never wider.
 QString indentPlace(const QString& indent);
 
@@ -22,6 +24,20 @@ struct StyleRecord
 QList<StyleRecord> readStyleRecords(QStringView style);
 // A record written back in the style string's form: position, "|", the flag row and "¬".
 QString writeStyleRecord(const StyleRecord& record);
+void appendStyleRecord(QString& out, qint64 position, QStringView flags);
+
+// A style string's first readable record, its flags a view of the string, and where the records after it
+// begin in the string.
+struct LeadingStyleRecord
+{
+    int position = 0;
+    QStringView flags;
+    qsizetype restFrom = 0;
+};
+std::optional<LeadingStyleRecord> firstStyleRecord(QStringView style);
+// Appends the readable records of style in the order written, each position moved on by shift: a joined
+// script's styles are its steps' records moved to where each step stands, read and written where they lie.
+void appendMovedStyleRecords(QString& out, QStringView style, qint64 shift);
 // A text whose first paragraph an edit emptied keeps that paragraph's format as a record at position 1
 // before the break's own: the first of two records there, in a text that opens with a break. Null for
 // every other text, whose record at 1 is its first paragraph's or its opening break's alone.
@@ -63,6 +79,9 @@ struct StyleRunScope
     bool fillLead = true;
     // Reading: paragraph places go onto break records only.
     bool paragraphsOnBreaksOnly = true;
+    // Reading: the character style every record in the scope holds already (records just made): a run of
+    // it between two records is left as it is, unread.
+    std::optional<CharacterStyle> held = std::nullopt;
     // Writing: a step's stored form, whose first record is always a break with its first paragraph's format.
     bool stepForm = false;
     // The text's first character is a break, so that its first paragraph is empty: that paragraph's format

@@ -55,6 +55,14 @@ void copyRecords(const CanvasField& field, QList<charProps>& copies)
         appendFormatCopy(copies, field.props[k]);
 }
 
+int joinedLength(const QList<FullScriptJoin::StepLoad>& loads)
+{
+    int length = 0;
+    for (const FullScriptJoin::StepLoad& load : loads)
+        length += static_cast<int>(load.text.size());
+    return length;
+}
+
 // Holds off the painting of some widgets for a scope, each painted whole once it ends.
 class PaintingHeld
 {
@@ -243,6 +251,7 @@ int ScriptPage::joinStepsIntoScript(int caret, bool caretInStep)
                                                 field.getSpaceBefore(ElementTable::SceneHeading),
                                                 field.getLineSpacing(ElementTable::SceneHeading)};
     const QList<FullScriptJoin::StepLoad> loads = FullScriptJoin::join(steps, heading);
+    field.reserveRecords(joinedLength(loads));
     Methods::ShowStatusBar(false);
     w.StatusBar->setMaximum(count - 1);
     // The progress display repaints at every step; the pages, emptied at the first step and
