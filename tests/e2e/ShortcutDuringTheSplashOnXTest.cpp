@@ -4,7 +4,9 @@
 #include "app/SavePrompt.h"
 #include "app/SplashWindow.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/script/ScriptPage.h"
 #include "mainwindow/steps/StepFields.h"
 
 #include <QDir>
@@ -13,13 +15,23 @@
 
 namespace {
 
+// Where the draft was left: an empty project's step title, or the script of its second step in the Full
+// Script view.
+enum class Draft
+{
+    emptyTitle,
+    secondStepsScript,
+};
+
 // The writer starts the program again on the draft it opens by itself and types while the splash shows:
 // "Sev", Save by its keys, "en". The save takes the letters typed before it and the letters after it land
 // behind them, as they would have with the main window standing; the draft reopened holds what was saved.
 class ShortcutDuringTheSplashSession : public WriterSession
 {
 public:
-    explicit ShortcutDuringTheSplashSession(bool windowManaged) : mWindowManaged(windowManaged) {}
+    ShortcutDuringTheSplashSession(bool windowManaged, Draft draft)
+        : mWindowManaged(windowManaged), mDraft(draft)
+    {}
 
 protected:
     bool desktopFocusesNewWindows() const override { return mWindowManaged || stage() != 2; }
@@ -45,6 +57,8 @@ protected:
     {
         switch (stage()) {
         case 1:
+            if (mDraft == Draft::secondStepsScript)
+                writeTwoSteps();
             saveAs(QDir(documents()).filePath(QStringLiteral("Draft.slp")));
             quit();
             EXPECT_TRUE(playNextStage());
@@ -53,7 +67,9 @@ protected:
             typeDuringTheSplash();
             break;
         default:
-            EXPECT_EQ(typedInto().Text(), QStringLiteral("Sev")) << "the draft reopened";
+            EXPECT_TRUE(typedInto().Text().contains(typedAfter() + QStringLiteral("Sev")) &&
+                        !typedInto().Text().contains(QStringLiteral("Seven")))
+                << "the draft reopened holds \"" << typedInto().Text().toStdString() << '"';
             break;
         }
     }
@@ -66,7 +82,7 @@ private:
             return !SplashWindow::exists() || SplashWindow::instance().closedForGood();
         })) << "the splash stayed up";
         CanvasField& field = typedInto();
-        EXPECT_TRUE(waitUntil([&] { return field.Text() == QStringLiteral("Seven"); }))
+        EXPECT_TRUE(waitUntil([&] { return field.Text().contains(typedAfter() + QStringLiteral("Seven")); }))
             << "the field holds \"" << field.Text().toStdString() << '"';
         EXPECT_TRUE(modifiedMark()) << "the letters after the save left the draft unchanged";
         answerSavePrompt(SavePrompt::DontSave);
@@ -74,7 +90,29 @@ private:
         EXPECT_TRUE(playNextStage());
     }
 
-    CanvasField& typedInto() const { return *window().stepFields().TitleField; }
+    void writeTwoSteps()
+    {
+        showPage(OutlinePages::script);
+        type(QStringLiteral("INT. BARN - DAY"));
+        answerTipOfTheDay();
+        hold(Qt::Key_K, Qt::ControlModifier);
+        type(QStringLiteral("INT. LOFT - NIGHT"));
+        press(Qt::Key_Return);
+        ASSERT_TRUE(choose(QStringLiteral("ScriptViewFullScript")));
+        settle();
+    }
+
+    // What the letters typed during the splash follow in their field.
+    QString typedAfter() const
+    {
+        return mDraft == Draft::emptyTitle ? QString() : QStringLiteral("INT. LOFT - NIGHT\r");
+    }
+
+    CanvasField& typedInto() const
+    {
+        return mDraft == Draft::emptyTitle ? *window().stepFields().TitleField
+                                           : *window().scriptPage().ScriptField;
+    }
 
     void quit()
     {
@@ -83,6 +121,7 @@ private:
     }
 
     const bool mWindowManaged;
+    const Draft mDraft;
     WritersKeyboard mKeyboard;
     bool mTypedIntoSplash = false;
 };
@@ -92,16 +131,10 @@ bool underAnXServer()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
-class WithAWindowManager : public ShortcutDuringTheSplashSession
+template <bool windowManaged, Draft draft> class Session : public ShortcutDuringTheSplashSession
 {
 public:
-    WithAWindowManager() : ShortcutDuringTheSplashSession(true) {}
-};
-
-class WithoutAWindowManager : public ShortcutDuringTheSplashSession
-{
-public:
-    WithoutAWindowManager() : ShortcutDuringTheSplashSession(false) {}
+    Session() : ShortcutDuringTheSplashSession(windowManaged, draft) {}
 };
 
 } // namespace
@@ -111,7 +144,16 @@ TEST(FirstKeysOnX, aShortcutTypedDuringTheSplashActsInOrder)
 {
     if (!underAnXServer())
         GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver test)";
-    WriterSession::run<WithAWindowManager>("FirstKeysOnX.aShortcutTypedDuringTheSplashActsInOrder");
+    WriterSession::run<Session<true, Draft::emptyTitle>>(
+        "FirstKeysOnX.aShortcutTypedDuringTheSplashActsInOrder");
+}
+
+TEST(FirstKeysOnX, aShortcutTypedDuringTheSplashActsInOrderInTheFullScript)
+{
+    if (!underAnXServer())
+        GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver test)";
+    WriterSession::run<Session<true, Draft::secondStepsScript>>(
+        "FirstKeysOnX.aShortcutTypedDuringTheSplashActsInOrderInTheFullScript");
 }
 
 // Run by the e2e_xserver_bare test, under an X server without a window manager.
@@ -119,6 +161,14 @@ TEST(KeysWithoutWindowManager, aShortcutTypedDuringTheSplashActsInOrder)
 {
     if (!underAnXServer())
         GTEST_SKIP() << "needs an X server without a window manager (the e2e_xserver_bare test)";
-    WriterSession::run<WithoutAWindowManager>(
+    WriterSession::run<Session<false, Draft::emptyTitle>>(
         "KeysWithoutWindowManager.aShortcutTypedDuringTheSplashActsInOrder");
+}
+
+TEST(KeysWithoutWindowManager, aShortcutTypedDuringTheSplashActsInOrderInTheFullScript)
+{
+    if (!underAnXServer())
+        GTEST_SKIP() << "needs an X server without a window manager (the e2e_xserver_bare test)";
+    WriterSession::run<Session<false, Draft::secondStepsScript>>(
+        "KeysWithoutWindowManager.aShortcutTypedDuringTheSplashActsInOrderInTheFullScript");
 }
