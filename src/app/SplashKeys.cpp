@@ -75,4 +75,6 @@ void SplashKeys::handOverOnceAControlHasTheKeyboard()
     mGiven = true;
     for (const std::unique_ptr<QKeyEvent>& key : std::exchange(mKeys, {}))
         mReplay->add(*key);
+    if (!mReplay->giving())
+        qApp->removeEventFilter(this);
 }
