@@ -7,8 +7,7 @@
 #include <QWindow>
 
 SplashKeys::SplashKeys(QWidget& main, std::vector<std::unique_ptr<QKeyEvent>> keys)
-    : FailureGuarded(&main), mMain(main), mKeys(std::move(keys)),
-      mReplay(new KeyReplay(this, [this] { return mMain.focusWidget(); }))
+    : FailureGuarded(&main), mMain(main), mKeys(std::move(keys)), mReplay(new KeyReplay(main))
 {
     qApp->installEventFilter(this);
 }

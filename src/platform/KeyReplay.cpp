@@ -5,9 +5,7 @@
 
 #include <utility>
 
-KeyReplay::KeyReplay(QObject* parent, std::function<QWidget*()> receiver)
-    : FailureGuarded(parent), mReceiver(std::move(receiver))
-{}
+KeyReplay::KeyReplay(QWidget& window) : FailureGuarded(&window), mWindow(window) {}
 
 void KeyReplay::add(const QKeyEvent& key)
 {
@@ -29,7 +27,7 @@ void KeyReplay::giveNext()
         return;
     const std::unique_ptr<QKeyEvent> key = std::move(mKeys.front());
     mKeys.pop_front();
-    if (QWidget* receiver = mReceiver()) {
+    if (QWidget* receiver = mWindow.focusWidget()) {
         QKeyEvent own(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
                       key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(),
                       key->count(), key->device());

@@ -5,21 +5,21 @@
 #include <QKeyEvent>
 
 #include <deque>
-#include <functional>
 #include <memory>
 
 class QWidget;
 
-// Keys held back from the writer's control for a while, given to it in the order they came. Each is given
+// Keys held back from a window's controls for a while, given to the control that has its keyboard in the
+// order they came. Each is given
 // as the program's own key, not the desktop's: Qt looks only such a key up among its window's shortcuts on
 // its way to the control, so a shortcut among them acts. Each has a turn of the event loop of its own, as a
 // person's keys do, so the command a shortcut queues runs after the keys before it and before the keys after.
 class KeyReplay : public FailureGuarded<QObject>
 {
 public:
-    // The receiver is asked again at each key's turn, so a Tab among them moves the rest on; a key that
-    // finds none is dropped, as it was going nowhere.
-    KeyReplay(QObject* parent, std::function<QWidget*()> receiver);
+    // The control is looked for again at each key's turn, so a Tab among them moves the rest on; a key that
+    // finds none is dropped, as it was going nowhere. A child of the window.
+    explicit KeyReplay(QWidget& window);
 
     // Given after the keys still waiting.
     void add(const QKeyEvent& key);
@@ -30,7 +30,7 @@ private:
     void queueTurn();
     void giveNext();
 
-    std::function<QWidget*()> mReceiver;
+    QWidget& mWindow;
     std::deque<std::unique_ptr<QKeyEvent>> mKeys;
     bool mTurnQueued = false;
 };
