@@ -1,11 +1,13 @@
 #include "app/SplashKeys.h"
 
-#include <QCoreApplication>
+#include "platform/KeyReplay.h"
+
+#include <QApplication>
 #include <QWidget>
 #include <QWindow>
 
 SplashKeys::SplashKeys(QWidget& main, std::vector<std::unique_ptr<QKeyEvent>> keys)
-    : FailureGuarded(&main), mMain(main), mKeys(std::move(keys))
+    : FailureGuarded(&main), mMain(main), mKeys(std::move(keys)), mReplay(new KeyReplay(main))
 {
     qApp->installEventFilter(this);
 }
@@ -13,25 +15,29 @@ SplashKeys::SplashKeys(QWidget& main, std::vector<std::unique_ptr<QKeyEvent>> ke
 void SplashKeys::add(const QKeyEvent& key)
 {
     if (mGiven)
-        give(key);
+        mReplay->add(key);
     else
         mKeys.emplace_back(key.clone());
 }
 
-// The window's activation puts its keyboard on a control; the held keys follow once that is done. A key
-// the desktop gives the window first waits for them.
+// The held keys go to a control of the window once the window is active and one has its keyboard: while
+// the window lays itself out as it shows, it holds the keyboard itself. A key the desktop gives the window
+// before them, or while they are given, waits behind them.
 bool SplashKeys::guardedEventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
-        if (isMainWindows(*watched))
-            handOver();
+        // The keys given on are the program's own, not the desktop's.
+        if (event->spontaneous() && isMainWindows(*watched))
+            return holdsBack(static_cast<QKeyEvent&>(*event));
         break;
     case QEvent::WindowActivate:
-        if (watched == &mMain)
-            QMetaObject::invokeMethod(this, &SplashKeys::handOver, Qt::QueuedConnection);
+    case QEvent::FocusIn:
+        if (isMainWindows(*watched))
+            QMetaObject::invokeMethod(this, &SplashKeys::handOverOnceAControlHasTheKeyboard,
+                                      Qt::QueuedConnection);
         break;
     default:
         break;
@@ -46,18 +52,28 @@ bool SplashKeys::isMainWindows(const QObject& watched) const
     return watched.isWidgetType() && static_cast<const QWidget&>(watched).window() == &mMain;
 }
 
-void SplashKeys::handOver()
+// A shortcut waits with its key, which follows its override: the shortcut acts in the key's turn.
+bool SplashKeys::holdsBack(QKeyEvent& key)
 {
-    if (std::exchange(mGiven, true))
-        return;
-    qApp->removeEventFilter(this);
-    for (const std::unique_ptr<QKeyEvent>& key : std::exchange(mKeys, {}))
-        give(*key);
+    if (mGiven ? !mReplay->giving() : mKeys.empty()) {
+        if (mGiven)
+            qApp->removeEventFilter(this);
+        return false;
+    }
+    if (key.type() != QEvent::ShortcutOverride)
+        add(key);
+    key.accept();
+    return true;
 }
 
-// Each key goes to the control that has the keyboard as it comes, so a Tab among them moves the rest on.
-void SplashKeys::give(const QKeyEvent& key)
+void SplashKeys::handOverOnceAControlHasTheKeyboard()
 {
-    const std::unique_ptr<QKeyEvent> copy(key.clone());
-    QCoreApplication::sendEvent(mMain.focusWidget() ? mMain.focusWidget() : &mMain, copy.get());
+    const QWidget* control = mMain.focusWidget();
+    if (mGiven || QApplication::activeWindow() != &mMain || !control || control == &mMain)
+        return;
+    mGiven = true;
+    for (const std::unique_ptr<QKeyEvent>& key : std::exchange(mKeys, {}))
+        mReplay->add(*key);
+    if (!mReplay->giving())
+        qApp->removeEventFilter(this);
 }

@@ -7,11 +7,12 @@
 #include <memory>
 #include <vector>
 
+class KeyReplay;
 class QWidget;
 
 // The keys the writer typed before the main window could take them, while the splash showed. They reach
 // the control that has the main window's keyboard, in order, once the window has the keyboard, and before
-// any key the desktop gives the main window itself.
+// any key the desktop gives the main window itself; a shortcut among them acts in its turn.
 class SplashKeys : public FailureGuarded<QObject>
 {
 public:
@@ -25,10 +26,11 @@ protected:
 
 private:
     bool isMainWindows(const QObject& watched) const;
-    void handOver();
-    void give(const QKeyEvent& key);
+    bool holdsBack(QKeyEvent& key);
+    void handOverOnceAControlHasTheKeyboard();
 
     QWidget& mMain;
     std::vector<std::unique_ptr<QKeyEvent>> mKeys;
+    KeyReplay* mReplay;
     bool mGiven = false;
 };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/FailureGuarded.h"
+
+#include <QKeyEvent>
+
+#include <deque>
+#include <memory>
+
+class QWidget;
+
+// Keys held back from a window's controls for a while, given to the control that has its keyboard in the
+// order they came. Each is given
+// as the program's own key, not the desktop's: Qt looks only such a key up among its window's shortcuts on
+// its way to the control, so a shortcut among them acts. Each has a turn of the event loop of its own, as a
+// person's keys do, so the command a shortcut queues runs after the keys before it and before the keys after.
+class KeyReplay : public FailureGuarded<QObject>
+{
+public:
+    // The control is looked for again at each key's turn, so a Tab among them moves the rest on; a key that
+    // finds none is dropped, as it was going nowhere. A child of the window.
+    explicit KeyReplay(QWidget& window);
+
+    // Given after the keys still waiting.
+    void add(const QKeyEvent& key);
+    // Keys still wait for their turn: a key the desktop gives meanwhile belongs behind them.
+    bool giving() const { return !mKeys.empty(); }
+
+private:
+    void queueTurn();
+    void giveNext();
+
+    QWidget& mWindow;
+    std::deque<std::unique_ptr<QKeyEvent>> mKeys;
+    bool mTurnQueued = false;
+};
