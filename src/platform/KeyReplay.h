@@ -10,10 +10,10 @@
 class QWidget;
 
 // Keys held back from a window's controls for a while, given to the control that has its keyboard in the
-// order they came. Each is given
-// as the program's own key, not the desktop's: Qt looks only such a key up among its window's shortcuts on
-// its way to the control, so a shortcut among them acts. Each has a turn of the event loop of its own, as a
-// person's keys do, so the command a shortcut queues runs after the keys before it and before the keys after.
+// order they came. Each is given as the program's own key, not the desktop's: Qt looks only such a key up
+// among its window's shortcuts on its way to the control, so a shortcut among them acts. Each has a turn of
+// the event loop of its own, as a person's keys do, so the command a shortcut queues runs after the keys
+// before it and before the keys after.
 class KeyReplay : public FailureGuarded<QObject>
 {
 public:
