@@ -71,7 +71,7 @@ WRITER_SCENARIO_OF(ReturnMarksSession, ReturnMarksRedraw, theFieldShowsAfterARet
         SCOPED_TRACE(fullScript ? "full script" : "step by step");
         type(QStringLiteral("The light of the stret"));
         ASSERT_TRUE(waitUntil([&] { return field().myTypingTimer->resting(); }));
-        // The caret leaving the word shows its mark, which its own render after the key draws.
+        // The caret leaving the word shows its mark, with no whole drawing of an edit in that key.
         press(Qt::Key_Home);
         expectShownAsDrawnAnew("the caret out of a misspelt word");
         press(Qt::Key_End);

@@ -52,8 +52,8 @@ public:
     // A render inside a key whose edit the key's SetPic shows by a whole redraw: the text picture is drawn
     // now, and that redraw only shows it. Outside a key, a render as any other.
     void renderEditForWholeRedraw();
-    // A render for the spelling marks once the caret is placed after an edit. The key's edit drawn whole
-    // shows them already: the marks a caret hides are all shown while a render follows the caret.
+    // The render that shows the spelling marks once the caret is placed, none hidden at the caret. A key's
+    // edit drawn whole shows them so already: nothing between that drawing and the caret marks a word.
     void renderMarksAfterCaret();
     // Whether the line's picture must be drawn again to stand in `room` pixels: the line height and the
     // spacing this pass puts above the line.
