@@ -211,7 +211,7 @@ void FieldCaret::finishCaretPlacement(const QString& lineText)
     lenOnCurrentline = static_cast<int>(lineText.size());
     const FieldUndo& undo = f.undo();
     if (f.spelling().liveSpell && f.spelling().updateSpell && !undo.undoCall && !undo.formatCall)
-        f.renderer().renderText(true);
+        f.renderer().renderMarksAfterCaret();
 }
 
 void FieldCaret::setCaret()

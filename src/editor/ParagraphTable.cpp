@@ -150,9 +150,7 @@ void ParagraphTable::splice(const CharPropsStore& records, const Span& changed, 
     oweFrom(removedEnd);
     const std::vector<Paragraph> found =
         afterBreaks(records, std::max<qsizetype>(first, mLowestBreak), std::min(end, records.size()));
-    const auto placed =
-        mParagraphs.erase(mParagraphs.begin() + removedFirst, mParagraphs.begin() + removedEnd);
-    mParagraphs.insert(placed, found.begin(), found.end());
+    replaceParagraphs(removedFirst, removedEnd, found);
     const auto inserted = static_cast<qsizetype>(found.size());
     mOwedFrom = removedFirst + inserted;
     mOwed += static_cast<int>(delta);
@@ -163,6 +161,20 @@ void ParagraphTable::splice(const CharPropsStore& records, const Span& changed, 
     measure(before, before + inserted, textLength);
     mEdits.noteParagraphs(before, removedEnd - before, inserted + 1);
     mEdits.notePositions(first, formerEnd, end);
+}
+
+// The paragraphs found take the places of those removed first: a key's edit mostly finds as many as it
+// removed, or one more, and the long tail after them then moves once, or not at all, rather than twice.
+void ParagraphTable::replaceParagraphs(qsizetype removedFirst, qsizetype removedEnd,
+                                       const std::vector<Paragraph>& found)
+{
+    const auto common = std::min<qsizetype>(removedEnd - removedFirst, static_cast<qsizetype>(found.size()));
+    const auto place = mParagraphs.begin() + removedFirst;
+    std::copy(found.begin(), found.begin() + common, place);
+    if (common < static_cast<qsizetype>(found.size()))
+        mParagraphs.insert(place + common, found.begin() + common, found.end());
+    else
+        mParagraphs.erase(place + common, mParagraphs.begin() + removedEnd);
 }
 
 // Whether record 1 opens a paragraph turns on the text's first character, which no record holds; written in

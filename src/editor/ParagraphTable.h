@@ -75,6 +75,8 @@ private:
     // Replaces the paragraphs after the breaks that stood in the span by those after the breaks now in it,
     // and moves the later ones by delta.
     void splice(const CharPropsStore& records, const Span& changed, int textLength);
+    // The paragraphs removedFirst up to removedEnd replaced by those found.
+    void replaceParagraphs(qsizetype removedFirst, qsizetype removedEnd, const std::vector<Paragraph>& found);
     void takeFirstBreak(const CharPropsStore& records, int textLength);
     // Whether the first paragraph's format or step changed.
     bool takeOpening(const CharPropsStore& records, const TextOpening& opening);

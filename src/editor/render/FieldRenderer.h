@@ -52,6 +52,9 @@ public:
     // A render inside a key whose edit the key's SetPic shows by a whole redraw: the text picture is drawn
     // now, and that redraw only shows it. Outside a key, a render as any other.
     void renderEditForWholeRedraw();
+    // The render that shows the spelling marks once the caret is placed, none hidden at the caret. A key's
+    // edit drawn whole shows them so already: nothing between that drawing and the caret marks a word.
+    void renderMarksAfterCaret();
     // Whether the line's picture must be drawn again to stand in `room` pixels: the line height and the
     // spacing this pass puts above the line.
     bool doRender(int line, int position, int room);

@@ -344,6 +344,12 @@ void FieldRenderer::renderEditForWholeRedraw()
     wholeTextDrawnForKey = true;
 }
 
+void FieldRenderer::renderMarksAfterCaret()
+{
+    if (!wholeTextDrawnForKey)
+        renderText(true);
+}
+
 // The pictures the typing pass drew, each with its room's top in the text picture and its line, or the
 // caret line's picture in the cache when the pass drew none.
 QList<FieldRenderer::TypedLine> FieldRenderer::typedLines() const
