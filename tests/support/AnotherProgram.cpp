@@ -3,6 +3,7 @@
 
 #include <poll.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,6 +23,16 @@ bool AnotherProgram::activate() const
 {
     xcb_map_window(mServer.get(), mWindow);
     return waitFor([this] { return hasProperty(mWindow, "WM_STATE"); }) && activate(mWindow);
+}
+
+void AnotherProgram::place(int16_t x, int16_t y, uint16_t width, uint16_t height) const
+{
+    const std::array<uint32_t, 4> frame{uint32_t(x), uint32_t(y), width, height};
+    xcb_configure_window(mServer.get(), mWindow,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         frame.data());
+    xcb_flush(mServer.get());
 }
 
 bool AnotherProgram::activate(xcb_window_t window) const

@@ -19,6 +19,10 @@ public:
 
     // Maps its window and has the window manager activate it.
     bool activate() const;
+    // Its window moves to that place of the screen, over a window of ours shown beneath it, as a writer's
+    // terminal stands over part of the desktop. Once the window is mapped, the window manager moves it in
+    // its turn, before it answers what it is asked next.
+    void place(int16_t x, int16_t y, uint16_t width, uint16_t height) const;
     // Asks the window manager to activate a window, as a pager does for the writer's click on it: the
     // window manager gives way to no program's own request over it.
     bool activate(xcb_window_t window) const;
