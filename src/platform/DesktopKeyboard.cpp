@@ -199,7 +199,8 @@ bool asksToActivate(const QByteArray& eventType, const void* event, const QWindo
 }
 
 // The server tells only the program's own windows of their focus. A focus that moves within a window, or
-// follows the pointer into it, or comes with a grab that ends soon, is no choice of the writer's.
+// follows the pointer into it, or comes with a grab that ends soon, is no choice of the writer's. The news
+// may be older than the writer's move to the other program: the server's focus at this moment settles it.
 bool givesAnotherWindowTheKeyboard(const QByteArray& eventType, const void* event, const QWindow& window)
 {
     const auto* focusIn =
@@ -208,8 +209,12 @@ bool givesAnotherWindowTheKeyboard(const QByteArray& eventType, const void* even
         return false;
     const bool lasting =
         focusIn->mode == XCB_NOTIFY_MODE_NORMAL || focusIn->mode == XCB_NOTIFY_MODE_WHILE_GRABBED;
-    return lasting && focusIn->detail != XCB_NOTIFY_DETAIL_INFERIOR &&
-           focusIn->detail != XCB_NOTIFY_DETAIL_POINTER;
+    if (!lasting || focusIn->detail == XCB_NOTIFY_DETAIL_INFERIOR ||
+        focusIn->detail == XCB_NOTIFY_DETAIL_POINTER)
+        return false;
+    xcb_connection_t& server = *xServer();
+    const std::optional<xcb_window_t> focus = inputFocus(server);
+    return focus && holderOf(server, *focus) == Holder::program;
 }
 
 } // namespace DesktopKeyboard

@@ -82,8 +82,8 @@ bool acceptsFocus(const QWidget& window)
     return !window.windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
 }
 
-// The platform's word that it asked the desktop to activate no window, for one that refused the focus,
-// while this object lives.
+// The platform's warnings, while this object lives, that it asked the desktop to activate no window because
+// the window refused the focus.
 class RefusedActivations
 {
 public:
@@ -166,16 +166,15 @@ protected:
 };
 
 // "File Export Successful." comes up while the writer is in the other program, whose window stands over
-// it; the writer then clicks the main window where the wizard leaves it in sight. The box comes above the
-// wizard with the keys, Return answers it, and Escape then closes the wizard and leaves the keys with the
-// main window.
+// the wizard; the writer clicks the main window where the wizard leaves it in sight, as the box comes up,
+// before the program has painted it. The box comes above the wizard with the keys, Return answers it, and
+// Escape then closes the wizard and leaves the keys with the main window.
 class HeldBackBoxClickedSession : public WizardKeysSession
 {
 protected:
     void play() override;
 
-    // The writer types on in the other program while the box shows, and it comes over the box: the box has
-    // stood a while, out of sight, before the click.
+    // The writer works on in the other program while the box shows, and that program comes over the box.
     bool mWentOnInTheOtherProgram = false;
 
 private:
@@ -184,6 +183,7 @@ private:
     void goOnInTheOtherProgram();
 };
 
+// The same click once the box has stood a while and the other program has come over it.
 class BoxClickedAfterTheOtherProgramSession : public HeldBackBoxClickedSession
 {
 public:
