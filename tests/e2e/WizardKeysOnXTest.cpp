@@ -273,8 +273,13 @@ void HeldBackBoxClickedSession::play()
                     ASSERT_TRUE(mOther.keepsTheKeyboard(programsServer())) << "the box was not held back";
                     const RefusedActivations refused;
                     mKeyboard.clickAt(spot.x(), spot.y());
-                    EXPECT_TRUE(waitUntil([&] { return keysGoTo(box) && serverSendsKeysTo(box); }))
-                        << "the box never had the keys";
+                    // The click asks the desktop to activate the main window too, which the box answers in
+                    // its turn: the keys are the box's once the window manager has done both.
+                    const auto boxHasTheKeys = [&] {
+                        return mOther.windowManagerCaughtUp(programsServer()) && keysGoTo(box) &&
+                               serverSendsKeysTo(box);
+                    };
+                    EXPECT_TRUE(waitUntil(boxHasTheKeys)) << "the box never had the keys";
                     EXPECT_TRUE(acceptsFocus(box));
                     EXPECT_TRUE(standsAbove(box, ExportWindow::instance()));
                     EXPECT_EQ(refused.count(), 0) << "the box turned away the keyboard the click gave us";

@@ -47,7 +47,7 @@ void AnotherProgram::askToActivate(xcb_window_t window) const
     xcb_flush(mServer.get());
 }
 
-testing::AssertionResult AnotherProgram::keepsTheKeyboard(xcb_connection_t& program) const
+bool AnotherProgram::windowManagerCaughtUp(xcb_connection_t& program) const
 {
     // What the program asked has reached the server before this program asks anything.
     owned(xcb_get_input_focus_reply(&program, xcb_get_input_focus(&program), nullptr));
@@ -58,6 +58,12 @@ testing::AssertionResult AnotherProgram::keepsTheKeyboard(xcb_connection_t& prog
     send(probe, "_NET_REQUEST_FRAME_EXTENTS", 0);
     const bool answered = waitFor([&] { return hasProperty(probe, "_NET_FRAME_EXTENTS"); });
     xcb_destroy_window(mServer.get(), probe);
+    return answered;
+}
+
+testing::AssertionResult AnotherProgram::keepsTheKeyboard(xcb_connection_t& program) const
+{
+    const bool answered = windowManagerCaughtUp(program);
     const auto focus =
         owned(xcb_get_input_focus_reply(mServer.get(), xcb_get_input_focus(mServer.get()), nullptr));
     if (!answered || !focus)

@@ -31,6 +31,8 @@ public:
     // Has the keyboard once the window manager has done all it was asked before now, by the program too: it
     // answers in the order it is asked, here for the frame of a window it does not manage.
     testing::AssertionResult keepsTheKeyboard(xcb_connection_t& program) const;
+    // The window manager has done all it was asked before now, by the program too.
+    bool windowManagerCaughtUp(xcb_connection_t& program) const;
 
     // From now on its window notes each time the keyboard comes to it.
     void watchTheKeyboard();
