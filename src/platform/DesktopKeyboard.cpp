@@ -175,16 +175,46 @@ void askForAttention(QWindow& window)
     xcb_flush(server);
 }
 
+namespace {
+
+// The X event, where the platform's native event is one of that type.
+const xcb_generic_event_t* xEventOf(const QByteArray& eventType, const void* event, uint8_t type)
+{
+    if (!xServer() || eventType != "xcb_generic_event_t")
+        return nullptr;
+    const auto* generic = static_cast<const xcb_generic_event_t*>(event);
+    return (generic->response_type & 0x7f) == type ? generic : nullptr;
+}
+
+} // namespace
+
 bool asksToActivate(const QByteArray& eventType, const void* event, const QWindow& window)
 {
     xcb_connection_t* server = xServer();
-    if (!server || eventType != "xcb_generic_event_t")
-        return false;
-    const auto* generic = static_cast<const xcb_generic_event_t*>(event);
-    if ((generic->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+    const xcb_generic_event_t* generic = xEventOf(eventType, event, XCB_CLIENT_MESSAGE);
+    if (!generic)
         return false;
     const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(generic);
     return message->window == window.winId() && message->type == atom(*server, "_NET_ACTIVE_WINDOW");
+}
+
+// The server tells only the program's own windows of their focus. A focus that moves within a window, or
+// follows the pointer into it, or comes with a grab that ends soon, is no choice of the writer's. The news
+// may be older than the writer's move to the other program: the server's focus at this moment settles it.
+bool givesAnotherWindowTheKeyboard(const QByteArray& eventType, const void* event, const QWindow& window)
+{
+    const auto* focusIn =
+        reinterpret_cast<const xcb_focus_in_event_t*>(xEventOf(eventType, event, XCB_FOCUS_IN));
+    if (!focusIn || focusIn->event == window.winId())
+        return false;
+    const bool lasting =
+        focusIn->mode == XCB_NOTIFY_MODE_NORMAL || focusIn->mode == XCB_NOTIFY_MODE_WHILE_GRABBED;
+    if (!lasting || focusIn->detail == XCB_NOTIFY_DETAIL_INFERIOR ||
+        focusIn->detail == XCB_NOTIFY_DETAIL_POINTER)
+        return false;
+    xcb_connection_t& server = *xServer();
+    const std::optional<xcb_window_t> focus = inputFocus(server);
+    return focus && holderOf(server, *focus) == Holder::program;
 }
 
 } // namespace DesktopKeyboard

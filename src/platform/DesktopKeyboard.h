@@ -51,4 +51,8 @@ void askForAttention(QWindow& window);
 // the keyboard.
 bool asksToActivate(const QByteArray& eventType, const void* event, const QWindow& window);
 
+// Whether a native event of the platform tells that the desktop gave the keyboard to a window of the
+// program other than the one named: the writer came to the program, by a click or the desktop's switcher.
+bool givesAnotherWindowTheKeyboard(const QByteArray& eventType, const void* event, const QWindow& window);
+
 } // namespace DesktopKeyboard

@@ -39,10 +39,16 @@ bool HeldBackWindow::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+// The platform hands the keyboard the desktop gives a window that a modal one blocks on to that modal
+// window, as the event is taken, so the held-back window accepts focus before the platform looks.
 bool HeldBackWindow::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
     const QWindow* shown = window().windowHandle();
-    return shown && DesktopKeyboard::asksToActivate(eventType, message, *shown);
+    if (!shown)
+        return false;
+    if (!mStands && DesktopKeyboard::givesAnotherWindowTheKeyboard(eventType, message, *shown))
+        writerCame();
+    return DesktopKeyboard::asksToActivate(eventType, message, *shown);
 }
 
 QWidget& HeldBackWindow::window() const
@@ -57,6 +63,13 @@ void HeldBackWindow::stands()
     QWindow& shown = *window().windowHandle();
     DesktopKeyboard::markShownWithoutInput(shown);
     DesktopKeyboard::askForAttention(shown);
+}
+
+// The writer is here before the window stood: it needs no attention, and may take the keyboard at once.
+void HeldBackWindow::writerCame()
+{
+    mStands = true;
+    acceptsFocus();
 }
 
 void HeldBackWindow::acceptsFocus()

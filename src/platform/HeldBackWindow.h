@@ -36,6 +36,7 @@ private:
 
     QWidget& window() const;
     void stands();
+    void writerCame();
     void acceptsFocus();
     void release();
 

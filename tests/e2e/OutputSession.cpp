@@ -53,6 +53,15 @@ int itemRow(const PreferencePane& pane, const QString& name)
 
 } // namespace
 
+void OutputSession::chooseFormat(ExportWindow& wizard, const QString& format)
+{
+    const int row = itemRow(*wizard.formatCanvas, format);
+    ASSERT_GE(row, 0) << "the wizard offers no format " << format.toStdString();
+    click(*wizard.formatCanvas,
+          QPoint(120, PreferencePaneSection::headerHeight + row * itemHeight + itemHeight / 2));
+    ASSERT_TRUE(wizard.formatCanvas->Sections.front()->Items.at(size_t(row))->isOn());
+}
+
 // A list that starts with nothing ticked (the characters) gets its first row ticked first.
 void OutputSession::nextPage(OutputWizard& wizard)
 {
@@ -79,11 +88,7 @@ OutputSession::Told OutputSession::exportThroughWizard(QRadioButton* OutputWizar
     answerModal(QStringLiteral("the export wizard"), isExportWizard, [&, kind](QWidget& modal) {
         auto& wizard = static_cast<ExportWindow&>(modal);
         click(*(wizard.*kind));
-        const int row = itemRow(*wizard.formatCanvas, format);
-        ASSERT_GE(row, 0) << "the wizard offers no format " << format.toStdString();
-        click(*wizard.formatCanvas,
-              QPoint(120, PreferencePaneSection::headerHeight + row * itemHeight + itemHeight / 2));
-        ASSERT_TRUE(wizard.formatCanvas->Sections.front()->Items.at(size_t(row))->isOn());
+        chooseFormat(wizard, format);
         const auto next = [&] {
             if (onEachPage)
                 onEachPage(wizard);

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class ExportWindow;
 class Listbox;
 class OutputWizard;
 class QRadioButton;
@@ -42,6 +43,8 @@ protected:
     static constexpr int pdfRow = 2;
     static constexpr int finalDraftRow = 3;
 
+    // The format's item clicked on the wizard's first page.
+    void chooseFormat(ExportWindow& wizard, const QString& format);
     // Next, as the writer clicks it on the wizard's page.
     void nextPage(OutputWizard& wizard);
     // A click on the check box of the wizard list's row, scrolled into view first.

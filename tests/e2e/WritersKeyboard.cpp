@@ -71,13 +71,15 @@ WritersKeyboard::Key WritersKeyboard::keyOf(xcb_keysym_t symbol) const
     return {};
 }
 
-void WritersKeyboard::fake(uint8_t type, xcb_keycode_t code) const
+void WritersKeyboard::fake(uint8_t type, uint8_t detail, int16_t x, int16_t y) const
 {
     FakeInput request;
     request.major = mOpcode;
     request.type = type;
-    request.detail = code;
+    request.detail = detail;
     request.root = mRoot;
+    request.rootX = x;
+    request.rootY = y;
     // The library writes into the two places before the request's own.
     std::array<iovec, 3> parts{};
     parts[2] = {&request, sizeof request};
@@ -116,4 +118,13 @@ void WritersKeyboard::chord(std::initializer_list<xcb_keysym_t> keys) const
 void WritersKeyboard::flush() const
 {
     owned(xcb_get_input_focus_reply(mServer.get(), xcb_get_input_focus(mServer.get()), nullptr));
+}
+
+// A motion's detail 0 puts the pointer at the point itself, not that far from where it was.
+void WritersKeyboard::clickAt(int x, int y) const
+{
+    fake(XCB_MOTION_NOTIFY, 0, int16_t(x), int16_t(y));
+    fake(XCB_BUTTON_PRESS, XCB_BUTTON_INDEX_1);
+    fake(XCB_BUTTON_RELEASE, XCB_BUTTON_INDEX_1);
+    flush();
 }

@@ -25,6 +25,9 @@ public:
     void chord(std::initializer_list<xcb_keysym_t> keys) const;
     // Everything pressed so far has reached the server.
     void flush() const;
+    // The writer's mouse, through the same extension: the pointer moved to the point of the screen and the
+    // left button clicked there.
+    void clickAt(int x, int y) const;
 
 private:
     struct Key
@@ -33,7 +36,7 @@ private:
         bool shifted = false;
     };
     Key keyOf(xcb_keysym_t symbol) const;
-    void fake(uint8_t type, xcb_keycode_t code) const;
+    void fake(uint8_t type, uint8_t detail, int16_t x = 0, int16_t y = 0) const;
     void click(const Key& key) const;
 
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> mServer;

@@ -3,6 +3,7 @@
 
 #include <poll.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -24,6 +25,16 @@ bool AnotherProgram::activate() const
     return waitFor([this] { return hasProperty(mWindow, "WM_STATE"); }) && activate(mWindow);
 }
 
+void AnotherProgram::place(int16_t x, int16_t y, uint16_t width, uint16_t height) const
+{
+    const std::array<uint32_t, 4> frame{uint32_t(x), uint32_t(y), width, height};
+    xcb_configure_window(mServer.get(), mWindow,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         frame.data());
+    xcb_flush(mServer.get());
+}
+
 bool AnotherProgram::activate(xcb_window_t window) const
 {
     askToActivate(window);
@@ -36,7 +47,7 @@ void AnotherProgram::askToActivate(xcb_window_t window) const
     xcb_flush(mServer.get());
 }
 
-testing::AssertionResult AnotherProgram::keepsTheKeyboard(xcb_connection_t& program) const
+bool AnotherProgram::windowManagerCaughtUp(xcb_connection_t& program) const
 {
     // What the program asked has reached the server before this program asks anything.
     owned(xcb_get_input_focus_reply(&program, xcb_get_input_focus(&program), nullptr));
@@ -47,6 +58,12 @@ testing::AssertionResult AnotherProgram::keepsTheKeyboard(xcb_connection_t& prog
     send(probe, "_NET_REQUEST_FRAME_EXTENTS", 0);
     const bool answered = waitFor([&] { return hasProperty(probe, "_NET_FRAME_EXTENTS"); });
     xcb_destroy_window(mServer.get(), probe);
+    return answered;
+}
+
+testing::AssertionResult AnotherProgram::keepsTheKeyboard(xcb_connection_t& program) const
+{
+    const bool answered = windowManagerCaughtUp(program);
     const auto focus =
         owned(xcb_get_input_focus_reply(mServer.get(), xcb_get_input_focus(mServer.get()), nullptr));
     if (!answered || !focus)

@@ -19,6 +19,10 @@ public:
 
     // Maps its window and has the window manager activate it.
     bool activate() const;
+    // Its window moves to that place of the screen, over a window of ours shown beneath it, as a writer's
+    // terminal stands over part of the desktop. Once the window is mapped, the window manager moves it in
+    // its turn, before it answers what it is asked next.
+    void place(int16_t x, int16_t y, uint16_t width, uint16_t height) const;
     // Asks the window manager to activate a window, as a pager does for the writer's click on it: the
     // window manager gives way to no program's own request over it.
     bool activate(xcb_window_t window) const;
@@ -27,6 +31,8 @@ public:
     // Has the keyboard once the window manager has done all it was asked before now, by the program too: it
     // answers in the order it is asked, here for the frame of a window it does not manage.
     testing::AssertionResult keepsTheKeyboard(xcb_connection_t& program) const;
+    // The window manager has done all it was asked before now, by the program too.
+    bool windowManagerCaughtUp(xcb_connection_t& program) const;
 
     // From now on its window notes each time the keyboard comes to it.
     void watchTheKeyboard();
