@@ -136,13 +136,13 @@ bool Confirm(const QString& key)
     });
 }
 
-void runQuestion(QMessageBox& dialog)
+void runQuestion(QMessageBox& dialog, DesktopKeyboard::Opening opening)
 {
     if (const auto& runner = confirmRunner()) {
         runner(dialog);
         return;
     }
-    DesktopKeyboard::readyToShow(dialog);
+    DesktopKeyboard::readyToShow(dialog, opening);
     dialog.exec();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DesktopKeyboard.h"
+
 #include <QString>
 
 #include <functional>
@@ -21,7 +23,7 @@ bool Confirm(const QString& key);
 // How the question dialog is run; tests replace it so that nothing blocks (empty puts exec() back).
 void setConfirmRunner(std::function<void(QMessageBox&)> runner);
 // Runs another question box the way Confirm runs its own, through the same replaceable runner.
-void runQuestion(QMessageBox& dialog);
+void runQuestion(QMessageBox& dialog, DesktopKeyboard::Opening opening = DesktopKeyboard::Opening::byItself);
 
 // Shows the save prompt with the question, centred on the main window, and returns its answer:
 // 0 Save, 1 Don't Save, 2 Cancel.

@@ -128,9 +128,9 @@ void takeInTheDesktopsNews()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
 }
 
-bool readyToShow(QWidget& window)
+bool readyToShow(QWidget& window, Opening opening)
 {
-    if (programHasTheKeyboard())
+    if (opening == Opening::forTheWriter || programHasTheKeyboard())
         return true;
     HeldBackWindow::holdBackNextShow(window, xServer() ? HeldBackWindow::Mapping::activatesModalWindows
                                                        : HeldBackWindow::Mapping::leavesTheKeyboard);

@@ -31,10 +31,20 @@ bool answersAtOnce();
 // call the event loop makes, never inside a key, mouse, paint or timer handler.
 void takeInTheDesktopsNews();
 
-// Readies a window for its next show, asked as it opens. While another program has the keyboard the
-// window is shown without taking it and asks for the writer's attention the desktop's way; it takes keys
-// once the writer comes to it. True when the program has the keyboard, which the window may take.
-bool readyToShow(QWidget& window);
+// Why a window opens: by itself (a timer's tick, the end of a long job, the start), or as the answer to the
+// writer's own gesture in one of the program's windows.
+enum class Opening
+{
+    byItself,
+    forTheWriter,
+};
+
+// Readies a window for its next show, asked as it opens. A window that opens by itself while another
+// program has the keyboard is shown without taking it and asks for the writer's attention the desktop's
+// way; it takes keys once the writer comes to it. A window for the writer takes the keyboard whatever the
+// desktop did with it since the gesture: a closing chooser may have left it to another program's window.
+// True when the window may take the keyboard.
+bool readyToShow(QWidget& window, Opening opening = Opening::byItself);
 
 // Tells the desktop that the window, already shown, came up without the writer's input, so that it is not
 // taken for one the writer opened: the platform stamps the time of its own activation request on a modal

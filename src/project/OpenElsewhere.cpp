@@ -8,7 +8,8 @@
 namespace OpenElsewhere {
 
 int ask(QWidget& window, const FolderItem& file, const ProjectFileLock::Holder& holder,
-        const QString& question, const QList<Answer>& answers, int defaultAnswer)
+        const QString& question, const QList<Answer>& answers, int defaultAnswer,
+        DesktopKeyboard::Opening opening)
 {
     const QString where = holder.host.isEmpty()
                               ? QStringLiteral("\" is already open in another copy of Storyloom (process ")
@@ -25,7 +26,7 @@ int ask(QWidget& window, const FolderItem& file, const ProjectFileLock::Holder& 
         buttons << box.addButton(answer.text, answer.role);
     box.setDefaultButton(buttons.value(defaultAnswer));
     box.setEscapeButton(buttons.last());
-    Methods::runQuestion(box);
+    Methods::runQuestion(box, opening);
     const qsizetype chosen = buttons.indexOf(box.clickedButton());
     return chosen < 0 ? int(buttons.size()) - 1 : int(chosen);
 }

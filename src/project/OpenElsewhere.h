@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DesktopKeyboard.h"
 #include "project/ProjectFileLock.h"
 
 #include <QList>
@@ -21,6 +22,7 @@ struct Answer
 
 // The index of the answer chosen; the last answer, which Escape gives, when the question was closed.
 int ask(QWidget& window, const FolderItem& file, const ProjectFileLock::Holder& holder,
-        const QString& question, const QList<Answer>& answers, int defaultAnswer);
+        const QString& question, const QList<Answer>& answers, int defaultAnswer,
+        DesktopKeyboard::Opening opening);
 
 } // namespace OpenElsewhere

@@ -56,9 +56,19 @@ void refuse(const ProjectCodec::RefusalMessage& message, OutlineWindow& window)
     Methods::showMsgBox(message.title, message.title, message.text, 1, QStringLiteral("&OK"), &window, false);
 }
 
+// An open through the chooser is the writer's own gesture in the window; the opens of start-up and of a
+// file handed over by another copy come by themselves.
+DesktopKeyboard::Opening openingFor(const QString& source)
+{
+    const bool chosen = source.compare(QLatin1String("Menu"), Qt::CaseInsensitive) == 0 ||
+                        source.compare(QLatin1String("Toolbar"), Qt::CaseInsensitive) == 0;
+    return chosen ? DesktopKeyboard::Opening::forTheWriter : DesktopKeyboard::Opening::byItself;
+}
+
 // Another running copy has the file open, where its changes and these would meet: the writer chooses
 // before anything is read. Nothing when the open stops here; otherwise how the file is to be held.
-std::optional<ProjectFileLock::Hold> howToHold(const FolderItem& file, OutlineWindow& window)
+std::optional<ProjectFileLock::Hold> howToHold(const FolderItem& file, OutlineWindow& window,
+                                               const QString& source)
 {
     using ProjectFileLock::Hold;
     const ProjectFileLock::Holder holder = ProjectFileLock::heldElsewhere(file);
@@ -69,7 +79,7 @@ std::optional<ProjectFileLock::Hold> howToHold(const FolderItem& file, OutlineWi
                                           {{QStringLiteral("Open &Read-Only"), QMessageBox::AcceptRole},
                                            {QStringLiteral("Open &Anyway"), QMessageBox::DestructiveRole},
                                            {QStringLiteral("&Cancel"), QMessageBox::RejectRole}},
-                                          0);
+                                          0, openingFor(source));
     if (answer == 1)
         return Hold::TakeOver;
     if (answer == 0)
@@ -155,7 +165,7 @@ void Methods::OpenOutline(const FolderItem& file, const QString& source)
         OutlineWindow& window = OutlineWindow::instance();
         {
             const FlagGuard processing(Methods::ProcessingData, true);
-            const std::optional<ProjectFileLock::Hold> how = howToHold(file, window);
+            const std::optional<ProjectFileLock::Hold> how = howToHold(file, window, source);
             if (!how)
                 return;
             prepare(window);

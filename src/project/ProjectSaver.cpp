@@ -293,7 +293,7 @@ bool ProjectSaver::askReplaceOpenElsewhere(const FolderItem& file, const Project
     return OpenElsewhere::ask(mWindow, file, holder, QStringLiteral("Replace it anyway, or cancel?"),
                               {{QStringLiteral("&Replace Anyway"), QMessageBox::DestructiveRole},
                                {QStringLiteral("&Cancel"), QMessageBox::RejectRole}},
-                              1) == 0;
+                              1, DesktopKeyboard::Opening::forTheWriter) == 0;
 }
 
 // The auto-save writes the project's own file or nothing, and never asks: the writer may be typing on.

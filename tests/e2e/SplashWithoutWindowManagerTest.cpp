@@ -5,38 +5,17 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/steps/StepFields.h"
+#include "support/BareDesktopProgram.h"
 
 #include <QGuiApplication>
 #include <QTest>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
 namespace {
 
-// A program of the writer's on a desktop without a window manager: it maps its window and takes the
-// keyboard itself, as such programs do.
-class BareDesktopProgram
-{
-public:
-    BareDesktopProgram() : mServer(xcb_connect(nullptr, nullptr), &xcb_disconnect)
-    {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(mServer.get())).data->root;
-        mWindow = xcb_generate_id(mServer.get());
-        xcb_create_window(mServer.get(), XCB_COPY_FROM_PARENT, mWindow, root, 0, 0, 200, 100, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-        xcb_map_window(mServer.get(), mWindow);
-        xcb_set_input_focus(mServer.get(), XCB_INPUT_FOCUS_PARENT, mWindow, XCB_CURRENT_TIME);
-        free(xcb_get_input_focus_reply(mServer.get(), xcb_get_input_focus(mServer.get()), nullptr));
-    }
-
-private:
-    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> mServer;
-    xcb_window_t mWindow = XCB_NONE;
-};
-
-// The writer starts the program from that program and types at once, while the splash still shows, and
-// on once the main window stands. Nobody but the program itself can move the keyboard to its main window.
+// The writer starts the program from a program of theirs on a desktop without a window manager and types
+// at once, while the splash still shows, and on once the main window stands. Nobody but the program itself
+// can move the keyboard to its main window.
 // The first start only leaves the preferences behind: its getting-started window is the writer's to close,
 // by a click into the main window.
 class BareDesktopStartSession : public WriterSession

@@ -138,7 +138,7 @@ FolderItem ScriptedChoosers::chooseOpenFile(QWidget* parent, const FolderItem&)
             ADD_FAILURE() << "an open dialog nobody expected opened";
         return {};
     }
-    showDesktopDialog(parent, QStringLiteral("Open Project"));
+    showDesktopDialog(parent, QStringLiteral("Open Project"), std::exchange(whileOpenDialogOpen, {}));
     FolderItem answer = openAnswers.front();
     openAnswers.pop_front();
     return answer;

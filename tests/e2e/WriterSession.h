@@ -40,6 +40,8 @@ public:
     std::deque<bool> replaceAnswers;
     // Runs while the next save dialog is up, in front of the window, before it is answered.
     std::function<void()> whileSaveDialogOpen;
+    // Runs while the next open dialog is up, as whileSaveDialogOpen does for a save dialog.
+    std::function<void()> whileOpenDialogOpen;
     // A dialog without an answer waiting is cancelled and noted here, instead of failing the scenario.
     bool cancelUnexpected = false;
     QStringList cancelled;

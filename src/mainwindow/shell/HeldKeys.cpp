@@ -1,27 +1,62 @@
 #include "mainwindow/shell/HeldKeys.h"
 
 #include "platform/FailureBoundary.h"
+#include "platform/KeyReplay.h"
 #include "platform/WindowTimer.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QWidget>
 
 #include <utility>
 
+namespace {
+
+bool isKey(const QEvent& event)
+{
+    return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
+}
+
+} // namespace
+
 HeldKeys::HeldKeys(QWidget& window, WindowTimer& resized)
-    : FailureGuarded(&window), mWindow(window), mResized(resized)
+    : FailureGuarded(&window), mWindow(window), mResized(resized), mReplay(new KeyReplay(window))
 {
     window.installEventFilter(this);
     connect(&resized, &QTimer::timeout, this, FailureBoundary::slot(this, &HeldKeys::giveBack));
 }
 
+// A shortcut's key is held with the others: its override is taken here, so that the key itself follows.
 bool HeldKeys::guardedEventFilter(QObject* watched, QEvent* event)
 {
-    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) ||
-        QApplication::focusWidget() != &mWindow || mResized.mode() != WindowTimer::Mode::Single)
+    if (watched != &mWindow || !resizing())
+        return waitsBehindTheGiven(*watched, *event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    if (!isKey(*event))
         return false;
     mKeys.emplace_back(static_cast<QKeyEvent*>(event)->clone());
+    return true;
+}
+
+bool HeldKeys::resizing() const
+{
+    return QApplication::focusWidget() == &mWindow && mResized.mode() == WindowTimer::Mode::Single;
+}
+
+bool HeldKeys::waitsBehindTheGiven(const QObject& watched, QEvent& event)
+{
+    if ((!isKey(event) && event.type() != QEvent::ShortcutOverride) || !event.spontaneous() ||
+        !watched.isWidgetType() || static_cast<const QWidget&>(watched).window() != &mWindow)
+        return false;
+    if (!mReplay->giving()) {
+        qApp->removeEventFilter(this);
+        return false;
+    }
+    if (isKey(event))
+        mReplay->add(static_cast<const QKeyEvent&>(event));
+    event.accept();
     return true;
 }
 
@@ -29,11 +64,9 @@ void HeldKeys::giveBack()
 {
     const std::vector<std::unique_ptr<QKeyEvent>> keys = std::exchange(mKeys, {});
     QWidget* focus = QApplication::focusWidget();
-    const QPointer<QWidget> target(focus && mWindow.isAncestorOf(focus) ? focus : nullptr);
-    for (const auto& key : keys) {
-        // A key may close or move what it was given to.
-        if (!target)
-            return;
-        QCoreApplication::sendEvent(target, key.get());
-    }
+    if (keys.empty() || !focus || !mWindow.isAncestorOf(focus))
+        return;
+    for (const auto& key : keys)
+        mReplay->add(*key);
+    qApp->installEventFilter(this);
 }
