@@ -18,3 +18,8 @@ int SceneIndex::numberOf(const QList<int>& records, int record)
 {
     return std::max<int>(0, static_cast<int>(records.indexOf(record, 1)));
 }
+
+int SceneIndex::numberOfLine(const QList<int>& records, int record, int line, bool sharedOpening)
+{
+    return line == 2 && sharedOpening ? 2 : numberOf(records, record);
+}

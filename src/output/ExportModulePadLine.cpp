@@ -1,6 +1,7 @@
 #include "output/ExportModule.h"
 
 #include "app/UtilityModule.h"
+#include "editor/SceneIndex.h"
 #include "platform/FailureTrail.h"
 
 #include <cmath>
@@ -31,11 +32,8 @@ int sceneNumberOf(const ExportJob& run, int lineNumber, int lineStart, int lastB
         (lineStart == 1 && lastBreak <= 1) || (lineStart > 1 && lastBreak == lineStart - 1);
     if (!firstLine)
         return 0;
-    // A text that opens with an empty paragraph has its first heading on line 2, numbered as the script
-    // view numbers it.
-    if (lineNumber == 2 && run.gathered.opensWithSharedBreak())
-        return 2;
-    return getSceneNumber(run, lastBreak);
+    return SceneIndex::numberOfLine(run.sceneNumbers, lastBreak, lineNumber,
+                                    run.gathered.opensWithSharedBreak());
 }
 
 // The width in pixels of the line's characters up to its trailing blanks, each in its own style.

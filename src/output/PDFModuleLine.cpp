@@ -1,6 +1,7 @@
 #include "output/ExportModule.h"
 #include "output/PDFModule.h"
 
+#include "editor/SceneIndex.h"
 #include "platform/FailureTrail.h"
 
 #include <QColor>
@@ -45,9 +46,8 @@ int sceneNumberOf(PdfJob& run, int linePos, int breakPos, int lineIndex)
     if (!run.scriptMode || !run.job.exportSceneNumbers || record(run, breakPos).element() != sceneHeading ||
         !firstLineOfParagraph(linePos, breakPos))
         return 0;
-    if (lineIndex == 2 && run.job.gathered.opensWithSharedBreak())
-        return 2;
-    return getSceneNumber(run, breakPos);
+    return SceneIndex::numberOfLine(run.sceneNumbers, breakPos, lineIndex,
+                                    run.job.gathered.opensWithSharedBreak());
 }
 
 bool isContinuationLine(const PdfJob& run, int lineIndex, int breakPos)

@@ -87,10 +87,8 @@ PagedOutput::ContinuedScene PagedOutput::continuedScene(const GatheredText& gath
         return scene;
     }
     scene.count = page - pageOf(PageAtLine, TextOpening::headingLine(gathered.props, scene.heading));
-    // A shared break at record 1 heads line 1 and line 2 and is numbered for each.
-    scene.number = line == 2 && gathered.opensWithSharedBreak()
-                       ? 2
-                       : SceneIndex::numberOf(sceneNumbers, scene.heading);
+    scene.number =
+        SceneIndex::numberOfLine(sceneNumbers, scene.heading, line, gathered.opensWithSharedBreak());
     return scene;
 }
 

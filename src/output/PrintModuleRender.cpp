@@ -1,5 +1,6 @@
 #include "output/PrintModule.h"
 
+#include "editor/SceneIndex.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
@@ -147,9 +148,8 @@ int sceneNumberOf(const Line& line)
     const bool firstLine = line.start == 1 ? line.carrierPos <= 1 : line.carrierPos == line.start - 1;
     if (!line.run.scriptMode || !line.run.printSceneNumbers || line.carrier.element() != 1 || !firstLine)
         return 0;
-    if (line.number == 2 && line.run.gathered.opensWithSharedBreak())
-        return 2;
-    return getSceneNumber(line.run, line.carrierPos);
+    return SceneIndex::numberOfLine(line.run.sceneNumbers, line.carrierPos, line.number,
+                                    line.run.gathered.opensWithSharedBreak());
 }
 
 void drawSceneNumbers(const Line& line)

@@ -55,3 +55,25 @@ TEST(SceneIndex, numberOfARecordIsItsPlaceAfterTheZeroForNoScene)
     EXPECT_EQ(SceneIndex::numberOf(records, 13), 0) << "not a heading's record";
     EXPECT_EQ(SceneIndex::numberOf({0}, 0), 0) << "nothing numbered";
 }
+
+// A heading's first line, the line counted from 1: a shared opening's record numbers its line 1 and its
+// line 2 as two scenes, and no later line.
+TEST(SceneIndex, numberOfLineGivesASharedOpeningsSecondLineTheSecondScene)
+{
+    const QList<int> shared{0, 1, 1, 30};
+    const QList<int> plain{0, 1, 30};
+    struct Case
+    {
+        const QList<int>& records;
+        int record, line;
+        bool sharedOpening;
+        int number;
+    };
+    const Case cases[] = {
+        {shared, 1, 1, true, 1}, {shared, 1, 2, true, 2},  {shared, 30, 3, true, 3},
+        {plain, 1, 1, false, 1}, {plain, 30, 2, false, 2}, {plain, 5, 2, false, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SceneIndex::numberOfLine(c.records, c.record, c.line, c.sharedOpening), c.number)
+            << "record " << c.record << ", line " << c.line;
+}

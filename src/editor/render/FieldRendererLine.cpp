@@ -235,11 +235,12 @@ int FieldRenderer::lineSceneNumber(const LineLayout& layout) const
         (start == 1 && paragraphBreakAt == 1) || (start > 1 && start == paragraphBreakAt + 1);
     if (!opensParagraph)
         return 0;
-    // A text opening with a break whose record formats line 1 as well numbers its first two lines 1 and 2;
-    // an emptied first paragraph has a record of its own, numbered by the table like any heading.
-    if (layout.line == 2 && mModel.textOpening().opensWithSharedBreak())
-        return !mModel.FullContentMode || mModel.textLength() > 1 ? 2 : 0;
-    return getSceneNumber(layout.formatRecord);
+    // An emptied first paragraph has a record of its own, numbered by the index like any heading; in the
+    // full content a text of a bare break heads no second scene.
+    const bool sharedOpening = mModel.textOpening().opensWithSharedBreak();
+    if (layout.line == 2 && sharedOpening && mModel.FullContentMode && mModel.textLength() <= 1)
+        return 0;
+    return SceneIndex::numberOfLine(mModel.sceneNumbers, layout.formatRecord, layout.line, sharedOpening);
 }
 
 void FieldRenderer::drawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw)

@@ -36,6 +36,31 @@ bool FieldScenes::isSceneHeadingBreak(int position) const
            f.props[position].element() == ElementTable::SceneHeading;
 }
 
+// The paragraph table names every break, so the walks visit a script's paragraphs, not its characters.
+int FieldScenes::headingBreakBefore(int before, int lowest) const
+{
+    const ParagraphTable& paragraphs = mField.paragraphs();
+    for (qsizetype k = paragraphs.isEmpty() ? -1 : paragraphs.indexAt(before); k >= 0; --k) {
+        const int record = paragraphs[k].formatRecord;
+        if (record >= lowest && record < before && isSceneHeadingBreak(record))
+            return record;
+    }
+    return 0;
+}
+
+int FieldScenes::headingBreakFrom(int from, int to) const
+{
+    const ParagraphTable& paragraphs = mField.paragraphs();
+    for (qsizetype k = paragraphs.isEmpty() ? 0 : paragraphs.indexAt(from); k < paragraphs.size(); ++k) {
+        const int record = paragraphs[k].formatRecord;
+        if (record > to)
+            break;
+        if (record >= from && isSceneHeadingBreak(record))
+            return record;
+    }
+    return 0;
+}
+
 int FieldScenes::clampedScenePosition(int position) const
 {
     return std::clamp(position == 0 ? mField.SelStart : position, 1, mField.propsBound() + 1);
@@ -44,10 +69,8 @@ int FieldScenes::clampedScenePosition(int position) const
 int FieldScenes::getPreviousSceneStart(int position) const
 {
     return withTrail("CanvasField.getPreviousSceneStart", [&] {
-        for (int n = clampedScenePosition(position) - 1; n >= 1; --n)
-            if (isSceneHeadingBreak(n))
-                return n == 1 ? 1 : n + 1;
-        return 1;
+        const int n = headingBreakBefore(clampedScenePosition(position), 1);
+        return n <= 1 ? 1 : n + 1;
     });
 }
 
@@ -57,10 +80,8 @@ int FieldScenes::getNextSceneStart(int position) const
         const CanvasField& f = mField;
         const int from = std::max(position == 0 ? f.SelStart : position, 0) + 1;
         const int end = std::min(f.textLength(), f.propsBound());
-        for (int a = from; a <= end; ++a)
-            if (isSceneHeadingBreak(a))
-                return a == f.textLength() ? f.textLength() : a + 1;
-        return f.textLength();
+        const int a = headingBreakFrom(from, end);
+        return a == 0 || a == f.textLength() ? f.textLength() : a + 1;
     });
 }
 
@@ -84,10 +105,8 @@ int FieldScenes::sceneStartBefore(int from) const
 {
     const CanvasField& f = mField;
     // A heading's break opens the scene after it.
-    const int lowestBreak = f.textOpening().lowestBreak();
-    for (int n = from - 1; n >= lowestBreak; --n)
-        if (isSceneHeadingBreak(n))
-            return n + 1;
+    if (const int n = headingBreakBefore(from, f.textOpening().lowestBreak()); n > 0)
+        return n + 1;
     return f.paragraphElementAt(1) == ElementTable::SceneHeading ? 1 : 0;
 }
 
@@ -106,13 +125,12 @@ void FieldScenes::selectScene(int position, bool quiet)
         // Record 1 is the first paragraph's own heading unless an edit emptied that paragraph: then it is the
         // break that ends it, which may close the scene.
         const bool firstHeadingOnRecordOne = start == 1 && !f.opensWithEmptiedParagraph();
-        for (int m = firstHeadingOnRecordOne && from == 1 && bound >= 2 ? 2 : from; m <= bound; ++m) {
-            if (!isSceneHeadingBreak(m))
-                continue;
+        if (const int m =
+                headingBreakFrom(firstHeadingOnRecordOne && from == 1 && bound >= 2 ? 2 : from, bound);
+            m > 0) {
             // Deleting a scene that ends at its step's marker must leave the marker standing.
             pulledBack = !quiet && m + 1 <= bound && f.props[m].stepNumber < f.props[m + 1].stepNumber;
             end = pulledBack ? m - 1 : m;
-            break;
         }
         if (end == f.textLength())
             --end;

@@ -44,6 +44,10 @@ private:
         bool opensWithEmptiedHeading = false;
     };
     bool isSceneHeadingBreak(int position) const;
+    // The last break from lowest up to before `before` that heads a Scene Heading paragraph, 0 for none.
+    int headingBreakBefore(int before, int lowest) const;
+    // The first break from `from` up to `to` that heads a Scene Heading paragraph, 0 for none.
+    int headingBreakFrom(int from, int to) const;
     // Where the scene a caret at `from` stands in begins: after the nearest heading break above it, or
     // at 1 when the text opens with a heading; 0 before the first scene.
     int sceneStartBefore(int from) const;
