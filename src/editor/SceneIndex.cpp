@@ -19,7 +19,7 @@ int SceneIndex::numberOf(const QList<int>& records, int record)
     return std::max<int>(0, static_cast<int>(records.indexOf(record, 1)));
 }
 
-int SceneIndex::numberOfLine(const QList<int>& records, int record, int line, bool sharedOpening)
+int SceneIndex::numberOfLine(int recordsNumber, int line, bool sharedOpening)
 {
-    return line == 2 && sharedOpening ? 2 : numberOf(records, record);
+    return line == 2 && sharedOpening ? 2 : recordsNumber;
 }

@@ -23,9 +23,9 @@ public:
     // The number of the scene whose heading the record formats, 0 for none.
     static int numberOf(const QList<int>& records, int record);
 
-    // The number of the scene a heading's first line opens, the line counted from 1: line 2 of a shared
-    // opening is scene 2, though its record numbers line 1 as scene 1.
-    static int numberOfLine(const QList<int>& records, int record, int line, bool sharedOpening);
+    // The number of the scene a heading's first line opens, given the number its record has, the line
+    // counted from 1: line 2 of a shared opening is scene 2, though its record numbers line 1 as scene 1.
+    static int numberOfLine(int recordsNumber, int line, bool sharedOpening);
 
 private:
     QList<int> mRecords{0};

@@ -32,7 +32,7 @@ int sceneNumberOf(const ExportJob& run, int lineNumber, int lineStart, int lastB
         (lineStart == 1 && lastBreak <= 1) || (lineStart > 1 && lastBreak == lineStart - 1);
     if (!firstLine)
         return 0;
-    return SceneIndex::numberOfLine(run.sceneNumbers, lastBreak, lineNumber,
+    return SceneIndex::numberOfLine(getSceneNumber(run, lastBreak), lineNumber,
                                     run.gathered.opensWithSharedBreak());
 }
 

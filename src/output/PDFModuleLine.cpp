@@ -46,7 +46,7 @@ int sceneNumberOf(PdfJob& run, int linePos, int breakPos, int lineIndex)
     if (!run.scriptMode || !run.job.exportSceneNumbers || record(run, breakPos).element() != sceneHeading ||
         !firstLineOfParagraph(linePos, breakPos))
         return 0;
-    return SceneIndex::numberOfLine(run.sceneNumbers, breakPos, lineIndex,
+    return SceneIndex::numberOfLine(getSceneNumber(run, breakPos), lineIndex,
                                     run.job.gathered.opensWithSharedBreak());
 }
 

@@ -87,8 +87,8 @@ PagedOutput::ContinuedScene PagedOutput::continuedScene(const GatheredText& gath
         return scene;
     }
     scene.count = page - pageOf(PageAtLine, TextOpening::headingLine(gathered.props, scene.heading));
-    scene.number =
-        SceneIndex::numberOfLine(sceneNumbers, scene.heading, line, gathered.opensWithSharedBreak());
+    scene.number = SceneIndex::numberOfLine(SceneIndex::numberOf(sceneNumbers, scene.heading), line,
+                                            gathered.opensWithSharedBreak());
     return scene;
 }
 

@@ -148,7 +148,7 @@ int sceneNumberOf(const Line& line)
     const bool firstLine = line.start == 1 ? line.carrierPos <= 1 : line.carrierPos == line.start - 1;
     if (!line.run.scriptMode || !line.run.printSceneNumbers || line.carrier.element() != 1 || !firstLine)
         return 0;
-    return SceneIndex::numberOfLine(line.run.sceneNumbers, line.carrierPos, line.number,
+    return SceneIndex::numberOfLine(getSceneNumber(line.run, line.carrierPos), line.number,
                                     line.run.gathered.opensWithSharedBreak());
 }
 

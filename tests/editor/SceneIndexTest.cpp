@@ -74,6 +74,8 @@ TEST(SceneIndex, numberOfLineGivesASharedOpeningsSecondLineTheSecondScene)
         {plain, 1, 1, false, 1}, {plain, 30, 2, false, 2}, {plain, 5, 2, false, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SceneIndex::numberOfLine(c.records, c.record, c.line, c.sharedOpening), c.number)
+        EXPECT_EQ(
+            SceneIndex::numberOfLine(SceneIndex::numberOf(c.records, c.record), c.line, c.sharedOpening),
+            c.number)
             << "record " << c.record << ", line " << c.line;
 }

@@ -240,7 +240,7 @@ int FieldRenderer::lineSceneNumber(const LineLayout& layout) const
     const bool sharedOpening = mModel.textOpening().opensWithSharedBreak();
     if (layout.line == 2 && sharedOpening && mModel.FullContentMode && mModel.textLength() <= 1)
         return 0;
-    return SceneIndex::numberOfLine(mModel.sceneNumbers, layout.formatRecord, layout.line, sharedOpening);
+    return SceneIndex::numberOfLine(getSceneNumber(layout.formatRecord), layout.line, sharedOpening);
 }
 
 void FieldRenderer::drawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw)
