@@ -195,8 +195,9 @@ EMPTIED_LINE_SCENARIO(aParagraphPastedIntoTheEmptiedFirstLineLandsAlikeAtEverySt
         const Paragraph copied = copyTheFirst(pasted.copied);
         const QList<Paragraph> landed = atEveryPlace(
             pasted.line, [this](const Place&) { ASSERT_TRUE(choose(QStringLiteral("EditPaste"))); });
-        if (pasted.line == Action && pasted.copied == Dialogue)
+        if (pasted.line == Action && pasted.copied == Dialogue) {
             EXPECT_EQ(landed.value(1), copied);
+        }
     }
 }
 
