@@ -5,6 +5,7 @@
 #include "app/MethodsDisplay.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/ParagraphTable.h"
 #include "editor/autocomplete/ACMatch.h"
 #include "platform/FailureTrail.h"
 
@@ -129,10 +130,7 @@ int FieldCompletion::caretParagraphStart() const
 {
     // A caret at the text's start stands in its first paragraph, an empty one before an opening break
     // included: the break is where the paragraph after it begins.
-    if (mField.SelStart <= 1)
-        return 1;
-    const int b = mField.getLastBreak(mField.SelStart - 1);
-    return b > 1 || (b == 1 && mField.charAt(1) == paragraphBreak) ? b + 1 : b;
+    return mField.paragraphs().isEmpty() ? 1 : mField.paragraphs().at(mField.SelStart).start;
 }
 
 int FieldCompletion::returnElement(const QString& key) const

@@ -4,6 +4,7 @@
 #include "app/UnicodeStuff.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/ParagraphTable.h"
 #include "editor/autocomplete/ACMatch.h"
 #include "platform/FailureTrail.h"
 
@@ -67,19 +68,13 @@ void FieldCompletion::addAC()
         const CanvasField& f = mField;
         if (!f.ScriptFormat && (f.Multiline || !f.SlugFormat))
             return;
-        // Right after a paragraph was ended the caret stands behind the new break: the search starts
-        // before it, to reach the break of the finished paragraph.
+        // Right after a paragraph was ended the caret stands behind the new break: the finished paragraph
+        // is the one that break ends.
         const int a = f.SelStart > 1 ? f.SelStart - 1 : f.SelStart;
-        int found = 0;
-        for (int k = std::min(a == 1 ? 1 : a - 1, f.propsBound()); k >= 1; --k) {
-            if (f.props[k].isLineBreak) {
-                found = k;
-                break;
-            }
-        }
-        const int element = found > 0 ? f.props[found].element() : -1;
-        const QString paragraph =
-            found > 0 ? f.mText.mid(found - 1, f.SelStart - found) : f.mText.left(f.SelStart - 1);
+        const bool none = f.paragraphs().isEmpty();
+        const int element = none ? -1 : f.paragraphElementAt(a);
+        const int start = none ? 1 : f.paragraphs().at(a).start;
+        const QString paragraph = f.mText.mid(start - 1, f.SelStart - start);
         const QString finished = UnicodeStuff::Upper(paragraph.trimmed());
         if ((element == SceneHeading || f.SlugFormat) && ACSlug)
             learnHeading(finished);

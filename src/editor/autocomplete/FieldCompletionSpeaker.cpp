@@ -3,6 +3,7 @@
 #include "app/CanvasFieldGlobals.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/ParagraphTable.h"
 #include "editor/autocomplete/ACMatch.h"
 #include "platform/FailureTrail.h"
 
@@ -15,17 +16,23 @@ namespace {
 
 constexpr int Character = 3;
 
-// The name of the cue before the latest one, walking back from a position; empty when there is none.
+// The name of the cue before the latest one, walking back from a position; empty when there is none. A
+// record that formats two paragraphs, a break shared at the text's start, is one cue, the second's.
 QString speakerBeforeLast(const CanvasField& field, int from)
 {
+    const ParagraphTable& paragraphs = field.paragraphs();
     int cues = 0;
-    for (int k = std::min(from, field.propsBound()); k >= 1; --k) {
-        if (!field.props[k].isLineBreak || field.props[k].element() != Character || ++cues < 2)
+    int counted = -1;
+    for (qsizetype index = paragraphs.isEmpty() ? -1 : paragraphs.indexAt(from + 1); index >= 0; --index) {
+        const ParagraphTable::Paragraph paragraph = paragraphs[index];
+        if (paragraph.formatRecord < 1 || paragraph.formatRecord == counted)
             continue;
-        // A first paragraph without a leading break has its format on its first character.
-        int p = k == 1 && field.charAt(1) != paragraphBreak ? 1 : k + 1;
+        counted = paragraph.formatRecord;
+        if (!field.props[counted].isLineBreak || paragraph.element() != Character || ++cues < 2)
+            continue;
         QString cue;
-        for (; p <= field.textLength() && field.charAt(p) != paragraphBreak && field.charAt(p) != u'('; ++p)
+        for (int p = paragraph.start;
+             p <= field.textLength() && field.charAt(p) != paragraphBreak && field.charAt(p) != u'('; ++p)
             cue += field.charAt(p);
         return cue.trimmed();
     }

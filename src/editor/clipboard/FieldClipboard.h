@@ -47,7 +47,7 @@ private:
     struct CopyAddition;
     void copySelection();
     CopyAddition copyAddition(const QString& selected, int selectionEnd);
-    int cueBreakBefore(int firstBreak) const;
+    qsizetype cueBefore(qsizetype first) const;
     void addCue(CopyAddition& added, bool beginsWithBreak) const;
     void appendAddedRecords(const CopyAddition& added) const;
     void appendSelectedRecords(const CopyAddition& added, int selectionEnd) const;

@@ -7,8 +7,11 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CapitalsText.h"
 #include "editor/CharacterStyle.h"
+#include "editor/ParagraphTable.h"
 #include "platform/FailureTrail.h"
 #include "platform/SystemClipboard.h"
+
+#include <optional>
 
 namespace {
 
@@ -24,14 +27,14 @@ bool isSpeechElement(int element)
 
 } // namespace
 
-// What a screenplay copy puts in front of the selection and where its parts come from.
+// What a screenplay copy puts in front of the selection and where its parts come from: the paragraph the
+// copy begins in and the cue of the speech it begins in, with the paragraph after that cue.
 struct FieldClipboard::CopyAddition
 {
     QString text;
-    int firstBreak = 1;
-    int cueBreak = 0; // 0: no cue
-    int cueStart = 0;
-    int cueLength = 0;
+    ParagraphTable::Paragraph first;
+    std::optional<ParagraphTable::Paragraph> cue;
+    CharFormats::Index afterCue = 0;
     bool droppedLeadingSpace = false;
     bool droppedTrailingSpace = false;
 };
@@ -90,17 +93,22 @@ FieldClipboard::CopyAddition FieldClipboard::copyAddition(const QString& selecte
     CopyAddition added;
     const bool beginsWithBreak = selected.startsWith(paragraphEnd);
     const bool endsWithBreak = selected.endsWith(paragraphEnd);
-    added.firstBreak = beginsWithBreak ? mField.SelStart : mField.getLastBreak(mField.SelStart - 1);
-    const int lastBreak = endsWithBreak && mField.SelLength >= 2 ? mField.getLastBreak(selectionEnd - 1)
-                                                                 : mField.getLastBreak(selectionEnd);
-    const int firstElement = mField.props[added.firstBreak].element();
-    const int lastElement = mField.props[lastBreak].element();
+    // A selection that begins with a break begins in the paragraph after it; one that ends with a break
+    // (the break alone aside) ends in the paragraph before it.
+    const ParagraphTable& paragraphs = mField.paragraphs();
+    const qsizetype firstIndex = paragraphs.indexAt(mField.SelStart + (beginsWithBreak ? 1 : 0));
+    added.first = paragraphs[firstIndex];
+    const int firstElement = added.first.element();
+    const int lastElement =
+        paragraphs.at(endsWithBreak && mField.SelLength >= 2 ? selectionEnd : selectionEnd + 1).element();
     const QString open = UtilityModule::convertText(QStringLiteral("("));
     const QString close = UtilityModule::convertText(QStringLiteral(")"));
 
-    if (isSpeechElement(firstElement) && added.firstBreak > 1 && selected != QString(paragraphEnd)) {
-        added.cueBreak = cueBreakBefore(added.firstBreak);
-        if (added.cueBreak > 0) {
+    if (isSpeechElement(firstElement) && added.first.formatRecord > 1 && selected != QString(paragraphEnd)) {
+        const qsizetype cue = cueBefore(firstIndex);
+        if (cue >= 0) {
+            added.cue = paragraphs[cue];
+            added.afterCue = paragraphs[cue + 1].format;
             addCue(added, beginsWithBreak);
         } else if (firstElement == parentheticalElement && selected.startsWith(open)) {
             added.text = paragraphEnd;
@@ -129,29 +137,24 @@ FieldClipboard::CopyAddition FieldClipboard::copyAddition(const QString& selecte
     return added;
 }
 
-// Walks back over the speech to its cue; any other paragraph, or the text's first, ends it (0: no cue).
-int FieldClipboard::cueBreakBefore(int firstBreak) const
+// Walks back over the speech to its cue; any other paragraph, or the one record 1 formats, ends it (-1: no
+// cue). An emptied first paragraph before that one is no cue: it has no name to copy.
+qsizetype FieldClipboard::cueBefore(qsizetype first) const
 {
-    int current = firstBreak;
-    while (current > 1) {
-        const int previous = mField.getLastBreak(current - 1);
-        const int element = mField.props[previous].element();
-        if (element == characterElement)
-            return previous;
-        if (!isSpeechElement(element) || previous == 1)
+    const ParagraphTable& paragraphs = mField.paragraphs();
+    for (qsizetype index = first; index > 0 && paragraphs[index].formatRecord > 1; --index) {
+        const ParagraphTable::Paragraph previous = paragraphs[index - 1];
+        if (previous.element() == characterElement)
+            return index - 1;
+        if (!isSpeechElement(previous.element()) || previous.formatRecord == 1)
             break;
-        current = previous;
     }
-    return 0;
+    return -1;
 }
 
 void FieldClipboard::addCue(CopyAddition& added, bool beginsWithBreak) const
 {
-    added.cueStart = (added.cueBreak == 1 && mField.charAt(1) != paragraphEnd) ? 1 : added.cueBreak + 1;
-    const qsizetype next = mField.mText.indexOf(paragraphEnd, added.cueStart - 1);
-    const int cueEnd = next < 0 ? mField.textLength() : static_cast<int>(next);
-    added.cueLength = std::max(0, cueEnd - added.cueStart + 1);
-    added.text = paragraphEnd + mField.mText.mid(added.cueStart - 1, added.cueLength);
+    added.text = paragraphEnd + mField.mText.mid(added.cue->start - 1, added.cue->length);
     if (!beginsWithBreak)
         added.text += paragraphEnd;
     CanvasFieldGlobals::clipAddedCharacter = true;
@@ -169,21 +172,19 @@ void FieldClipboard::appendAddedRecords(const CopyAddition& added) const
         if (c == paragraphEnd) {
             record.isLineBreak = true;
             const bool beforeFinalBracket = k == addition.size() - 2 && clipAddedLeftBracket;
-            FieldElements::copyParagraphFormat(
-                record, mField.props[(last || beforeFinalBracket || added.cueBreak == 0) ? added.firstBreak
-                                                                                         : added.cueBreak]);
+            record.setSharedFormats((last || beforeFinalBracket || !added.cue) ? added.first.format
+                                                                               : added.cue->format);
         } else if (last && clipAddedLeftBracket) {
-            if (added.cueBreak > 0) {
-                const charProps& closing =
-                    mField.props[std::min(added.cueStart + added.cueLength, mField.propsBound())];
-                CharacterStyle::copy(record, closing);
-                record.setElement(closing.element());
+            if (added.cue) {
+                const int closing = std::min(added.cue->start + added.cue->length, mField.propsBound());
+                CharacterStyle::copy(record, mField.props[closing]);
+                record.setElement(CharFormats::at(added.afterCue).element);
             } else {
-                CharacterStyle::copy(record, mField.props[added.firstBreak]);
-                FieldElements::copyParagraphFormat(record, mField.props[added.firstBreak]);
+                CharacterStyle::copy(record, mField.props[added.first.formatRecord]);
+                record.setSharedFormats(added.first.format);
             }
         } else {
-            const charProps& letter = mField.props[added.cueStart + static_cast<int>(k) - 1];
+            const charProps& letter = mField.props[added.cue->start + static_cast<int>(k) - 1];
             CharacterStyle::copy(record, letter);
             record.setElement(letter.element());
         }
@@ -198,18 +199,21 @@ void FieldClipboard::appendSelectedRecords(const CopyAddition& added, int select
     const int from = mField.SelStart + (added.droppedLeadingSpace ? 1 : 0);
     const int through = std::min(selectionEnd - (added.droppedTrailingSpace ? 1 : 0), mField.propsBound());
     clipProps.reserve(clipProps.size() + std::max(0, through - from + 1) + 1);
+    const ParagraphTable& paragraphs = mField.paragraphs();
     for (int i = from; i <= through; ++i) {
         charProps& record = clipProps.emplaceBack();
         const charProps& source = mField.props[i];
         CharacterStyle::copy(record, source);
-        record.setAlignment(source.alignment());
-        record.setElement(source.element());
-        record.setLM(source.LM());
-        record.setRM(source.RM());
         if (mField.charAt(i) == paragraphEnd) {
             record.isLineBreak = true;
-            record.setSpacebefore(source.spacebefore());
-            record.setLinespacing(source.linespacing());
+            record.setSharedFormats(paragraphs.at(i + 1).format);
+        } else {
+            // A character's copy keeps the paragraph fields its record carries, which the paste lays on
+            // the pasted characters.
+            record.setAlignment(source.alignment());
+            record.setElement(source.element());
+            record.setLM(source.LM());
+            record.setRM(source.RM());
         }
     }
 }

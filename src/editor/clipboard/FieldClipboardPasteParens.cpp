@@ -2,6 +2,7 @@
 
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/ParagraphTable.h"
 #include "editor/clipboard/PasteState.h"
 
 namespace {
@@ -102,11 +103,11 @@ bool FieldClipboard::selectionCutsAddedText()
     if (!mField.TextSelected)
         return true;
     if (mField.SelText.startsWith(paragraphEnd))
-        return mField.props[mField.SelStart].element() != characterElement;
+        return mField.paragraphElementAt(mField.SelStart + 1) != characterElement;
     if (mField.SelStart - 1 <= 0)
         return false;
     if (breakRecordAt(mField.SelStart - 1) &&
-        mField.props[mField.SelStart - 1].element() == characterElement) {
+        mField.paragraphElementAt(mField.SelStart) == characterElement) {
         mField.caret().moveCaretBy(-1);
         mField.SelText.prepend(paragraphEnd);
         ++mField.SelLength;
@@ -238,7 +239,7 @@ void FieldClipboard::fitBreakAfterSpeech(PasteState& state, int length)
         (mField.SelStart == 1 || mField.charAt(mField.SelStart - 1) == paragraphEnd)) {
         state.appendBreak = true;
     } else if (mField.SelStart <= length && breakRecordAt(mField.SelStart) &&
-               mField.props[mField.SelStart].element() != state.pasteLastElement &&
+               mField.paragraphElementAt(mField.SelStart + 1) != state.pasteLastElement &&
                inDialogueBlock(startElement) && !inDialogueBlock(state.pasteLastElement)) {
         state.appendBreak = true;
         state.dialogueBlockBreak = true;
@@ -262,7 +263,7 @@ void FieldClipboard::repeatCueAndSplitParenthetical(PasteState& state)
             const bool atParagraphEnd =
                 mField.SelStart <= length && mField.props[mField.SelStart].isLineBreak;
             if (atParagraphEnd && inSpeech(startElement)) {
-                if (inSpeech(mField.props[mField.SelStart].element())) {
+                if (inSpeech(mField.paragraphElementAt(mField.SelStart + 1))) {
                     addSpeaker = true;
                 } else if (state.appendBreak) {
                     text.chop(1);
@@ -290,24 +291,24 @@ void FieldClipboard::appendSpeakerCue(PasteState& state)
                 ? mField.SelStart + mField.SelLength - 1
                 : (startElement == characterElement && state.dialogueBlockBreak ? mField.SelStart
                                                                                 : state.startBreak - 1);
-    // Back over the speech to its Character paragraph; each paragraph is left at its break.
-    for (;;) {
-        const int speakerBreak = mField.getLastBreak(p);
-        const int element = mField.props[speakerBreak].element();
-        if (element == characterElement) {
-            state.speakerText = speakerBreak == 1 ? withoutLeadingWhiteSpace(mField.Text().left(p))
-                                                  : mField.Text().mid(speakerBreak, p - speakerBreak);
+    // Back over the speech to its Character paragraph, the first paragraph read up to p, the others whole.
+    const ParagraphTable& paragraphs = mField.paragraphs();
+    for (qsizetype index = paragraphs.indexAt(p + 1); index >= 0; --index) {
+        const ParagraphTable::Paragraph speaker = paragraphs[index];
+        if (speaker.element() == characterElement) {
+            const QString words = mField.Text().mid(speaker.start - 1, p - speaker.start + 1);
+            state.speakerText = speaker.formatRecord <= 1 ? withoutLeadingWhiteSpace(words) : words;
             if (!state.dialogueBlockBreak)
                 state.speakerText += paragraphEnd;
             if (!state.speakerText.isEmpty()) {
                 text += state.speakerText;
-                state.speakerProps = PasteState::paragraphRecord(mField.props[speakerBreak], false);
+                state.speakerProps = PasteState::paragraphRecord(speaker.format, false);
             }
             break;
         }
-        if (!inSpeech(element) || speakerBreak <= 1)
+        if (!inSpeech(speaker.element()) || speaker.formatRecord <= 1)
             break;
-        p = speakerBreak - 1;
+        p = speaker.start - 2;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CharacterStyle.h"
+#include "editor/ParagraphTable.h"
 #include "editor/RecordEdits.h"
 #include "editor/clipboard/PasteState.h"
 #include "platform/FailureTrail.h"
@@ -133,7 +134,8 @@ void FieldClipboard::trimSelectionBreak(PasteState& state)
         return;
     const int lastElement = mField.paragraphElementAt(mField.SelStart + mField.SelLength);
     if (lastElement == parentheticalElement ||
-        (lastElement == dialogueElement && clampedRecord(mField.SelStart).element() == dialogueElement)) {
+        (lastElement == dialogueElement &&
+         mField.paragraphElementAt(mField.SelStart + 1) == dialogueElement)) {
         const auto giveUpFirst = [&] {
             --mField.SelLength;
             ++mField.SelStart;
@@ -214,13 +216,13 @@ void FieldClipboard::takeInBreakAfter(PasteState& state)
     const bool nextParagraphFits = mField.paragraphElementAt(mField.SelStart) != state.pasteFirstElement &&
                                    mField.SelStart + 1 <= mField.EditableTextLength() &&
                                    mField.charAt(mField.SelStart) == paragraphEnd &&
-                                   mField.props[mField.SelStart].element() == state.pasteFirstElement;
+                                   mField.paragraphElementAt(mField.SelStart + 1) == state.pasteFirstElement;
     if (nextParagraphFits) {
         if (!(mField.FullContentMode && mField.isStepEnd(mField.SelStart)))
             mField.caret().moveCaretBy(1);
     } else if (mField.SelStart <= mField.EditableTextLength() &&
                mField.charAt(mField.SelStart) == paragraphEnd &&
-               mField.props[mField.SelStart].element() == state.pasteLastElement) {
+               mField.paragraphElementAt(mField.SelStart + 1) == state.pasteLastElement) {
         mField.SelLength = 1;
         mField.SelText = QString(paragraphEnd);
         mField.TextSelected = true;
@@ -413,7 +415,7 @@ void FieldClipboard::takeStepTail(PasteState& state)
         state.stepTailText += state.openParen;
     }
     state.stepTailProps =
-        PasteState::paragraphRecord(mField.paragraphFormatAt(mField.SelStart + mField.SelLength), true);
+        PasteState::paragraphRecord(mField.paragraphs().at(mField.SelStart + mField.SelLength).format, true);
 }
 
 namespace {
@@ -485,8 +487,7 @@ void FieldClipboard::applyPastedFormats(PasteState& state)
         }
         const int p = j + static_cast<int>(state.speakerText.size());
         if (p <= mField.propsBound())
-            (state.savedTextSelected ? state.end : state.start)
-                .applyTo(edits.paragraphRecord(p));
+            (state.savedTextSelected ? state.end : state.start).applyTo(edits.paragraphRecord(p));
     }
     if (state.closeParenPrepended)
         plainStyle(state.savedSelStart);
@@ -513,17 +514,22 @@ void FieldClipboard::finishPaste(PasteState& state)
         edits[1].isLineBreak = true;
         // Record 1 formats a paragraph whether or not an emptied first one comes before it: it is the
         // record that must carry margins.
-        if (mField.props[1].LM().isEmpty() || mField.props[1].RM().isEmpty()) {
+        const ParagraphTable& paragraphs = mField.paragraphs();
+        const CharFormats::Entry& first =
+            CharFormats::at(paragraphs[paragraphs[0].formatRecord == 1 ? 0 : 1].format);
+        if (first.LM.isEmpty() || first.RM.isEmpty()) {
             edits.paragraphRecord(1).setLM(noIndent);
             edits.paragraphRecord(1).setRM(noIndent);
         }
         if (mField.PageView && !mField.Multiline)
             edits.paragraphRecord(1).setAlignment(0);
     }
-    if (mField.editing().addafter && mField.SelStart - 1 <= mField.EditableTextLength() && mField.SelStart - 2 >= 1 &&
-        !mField.props[mField.SelStart - 2].underline && mField.props[mField.SelStart - 1].underline)
+    if (mField.editing().addafter && mField.SelStart - 1 <= mField.EditableTextLength() &&
+        mField.SelStart - 2 >= 1 && !mField.props[mField.SelStart - 2].underline &&
+        mField.props[mField.SelStart - 1].underline)
         plainSmartSpace(edits[mField.SelStart - 1], mField.TextColor);
-    if (mField.editing().addbefore && state.savedSelStart >= 1 && mField.propsBound() >= state.savedSelStart + 1 &&
+    if (mField.editing().addbefore && state.savedSelStart >= 1 &&
+        mField.propsBound() >= state.savedSelStart + 1 &&
         mField.charAt(state.savedSelStart) == QLatin1Char(' ') &&
         mField.props[state.savedSelStart].underline && !mField.props[state.savedSelStart + 1].underline)
         plainSmartSpace(edits[state.savedSelStart], mField.TextColor);

@@ -13,18 +13,14 @@
 // The working values one styled paste hands from phase to phase; they die with the paste.
 struct PasteState
 {
-    // A fresh record holding only the paragraph format of another, its element too when asked.
-    static charProps paragraphRecord(const charProps& source, bool withElement)
+    // A fresh record holding only a paragraph's format, its element too when asked.
+    static charProps paragraphRecord(CharFormats::Index format, bool withElement)
     {
-        charProps format;
-        if (withElement)
-            format.setElement(source.element());
-        format.setAlignment(source.alignment());
-        format.setSpacebefore(source.spacebefore());
-        format.setLinespacing(source.linespacing());
-        format.setLM(source.LM());
-        format.setRM(source.RM());
-        return format;
+        charProps record;
+        record.setSharedFormats(format);
+        if (!withElement)
+            record.setElement(0);
+        return record;
     }
 
     // Cuts characters (as many as there are at most) from the front of the pasted text.
