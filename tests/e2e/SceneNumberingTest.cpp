@@ -122,6 +122,16 @@ protected:
         settle();
     }
 
+    // Typed into the emptied heading line: a heading, then another right below it.
+    void twoHeadingsInARow()
+    {
+        type(QStringLiteral("EXT. YARD - DAY"));
+        press(Qt::Key_Return);
+        chooseHeading();
+        type(QStringLiteral("INT. SHED - DAY"));
+        settle();
+    }
+
     void cutTheLine()
     {
         press(Qt::Key_Home);
@@ -155,14 +165,7 @@ WRITER_SCENARIO_OF(SceneNumberingSession, SceneNumbering, stepOnesHeadingsAreNum
              headingBelow(QStringLiteral("INT. HALL - NIGHT"));
          }},
         {"that heading's words cut", [this] { cutTheLine(); }},
-        {"a heading right below another",
-         [this] {
-             type(QStringLiteral("EXT. YARD - DAY"));
-             press(Qt::Key_Return);
-             chooseHeading();
-             type(QStringLiteral("INT. SHED - DAY"));
-             settle();
-         }},
+        {"a heading right below another", [this] { twoHeadingsInARow(); }},
         {"the first heading cut",
          [this] {
              caretToTop();
@@ -216,14 +219,7 @@ WRITER_SCENARIO_OF(SceneNumberingSession, SceneNumbering, aStepsHeadingsAreNumbe
              headingBelow(QStringLiteral("INT. HALL - NIGHT"));
          }},
         {"that heading's words cut", [this] { cutTheLine(); }},
-        {"a heading right below another",
-         [this] {
-             type(QStringLiteral("EXT. YARD - DAY"));
-             press(Qt::Key_Return);
-             chooseHeading();
-             type(QStringLiteral("INT. SHED - DAY"));
-             settle();
-         }},
+        {"a heading right below another", [this] { twoHeadingsInARow(); }},
         {"its first heading cut",
          [this] {
              caretToTop();
