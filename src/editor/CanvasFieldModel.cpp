@@ -365,7 +365,9 @@ void CanvasFieldModel::addInsertedRecords(const QString& inserted, int insertion
     const int insertedLength = static_cast<int>(inserted.size());
     const bool typingStyled = typingIsStyled();
     // The three records a new character can get, made once: a paste makes a whole script's records here.
-    const auto [breakRecord, textRecord] = madeRecords(format, step);
+    const std::pair<charProps, charProps> made = madeRecords(format, step);
+    const charProps& breakRecord = made.first;
+    const charProps& textRecord = made.second;
     // The first record always holds a paragraph format: a styled first character keeps its style.
     charProps firstRecord = textRecord;
     firstRecord.setSharedFormats(breakRecord.sharedFormats());
