@@ -254,6 +254,24 @@ std::vector<int> pageEndBreaks(const CanvasField& field, std::size_t count)
     return ends;
 }
 
+// The end of an action paragraph from the middle of the field on whose line stands five lines or more
+// from its page's top and foot, where a key leaves the caret on its page: the first action end from the
+// middle may close a page.
+int midPageActionEnd(CanvasField& field)
+{
+    const int before = field.SelStart;
+    for (int nth = 0; nth < 100; ++nth) {
+        const int end = ScriptFixture::paragraphEndFromMiddle(field, ElementTable::Action, nth);
+        field.updateCharPos(end, false);
+        const int page = field.PageAtLine.value(field.currentline);
+        if (field.PageAtLine.value(field.currentline - 5) == page &&
+            field.PageAtLine.value(field.currentline + 5) == page)
+            return end;
+    }
+    field.updateCharPos(before, false);
+    return before;
+}
+
 // A Return at the end of a page's last line in the full script, each taken back by an untimed Backspace:
 // only the Returns that carried the caret onto the next page count (onto_next_page of them). Under
 // callgrind (--toggle-collect='*timedKey*') the count over the calls of timedKey gives a Return's.
@@ -405,12 +423,14 @@ void timeKeysAfterAPause(benchmark::State& state, const KeysWindow& shown, const
     state.SetLabel("target p99 < 1 ms of thread CPU at 600 pages");
 }
 
-// A Return at the end of an action paragraph in the middle of a page of the full script.
+// A Return at the end of an action paragraph in the middle of a page of the full script, counted when the
+// caret stayed on its page.
 void returnAfterAPause(benchmark::State& state)
 {
     KeysWindow shown(static_cast<int>(state.range(0)), View::fullScript, Prefs::asTheStartUp);
-    const int end = shown.field().SelStart;
-    timeKeysAfterAPause(state, shown, {end}, QString(QChar(13)), backspace(), [](int) { return true; });
+    CanvasField& field = shown.field();
+    timeKeysAfterAPause(state, shown, {midPageActionEnd(field)}, QString(QChar(13)), backspace(),
+                        [&field](int page) { return field.PageAtLine.value(field.currentline) == page; });
 }
 
 // A Return at the end of a page's last line, counted when it carried the caret onto the next page.
@@ -426,8 +446,8 @@ void returnAfterAPauseOntoTheNextPage(benchmark::State& state)
 void letterAfterAPause(benchmark::State& state)
 {
     KeysWindow shown(static_cast<int>(state.range(0)), View::fullScript, Prefs::asTheStartUp);
-    const int end = shown.field().SelStart;
-    timeKeysAfterAPause(state, shown, {end}, QStringLiteral("x"), backspace(), [](int) { return true; });
+    timeKeysAfterAPause(state, shown, {midPageActionEnd(shown.field())}, QStringLiteral("x"), backspace(),
+                        [](int) { return true; });
 }
 
 // Out of line so that callgrind can count the idle seconds alone.
