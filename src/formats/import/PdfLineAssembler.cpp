@@ -402,6 +402,13 @@ bool goesOnOutlineSentence(const pdfLine& line, const std::optional<PdfLineAssem
            wrapReadable(line, above) && holdsSmallLetter(above->line.text) && !endsSentence(above->line.text);
 }
 
+// The wrap broke a word the line goes on with: after its hyphen, between two of its marks, or after marks
+// the writer sets tight to the word after them.
+bool goesOnWithBrokenWord(const pdfLine& above, const pdfLine& line, const Assembly& assembly)
+{
+    return breaksWord(above.text, line.text) || assembly.markSpacing.setsTight(above.text, line.text);
+}
+
 // How a line that goes on with the paragraph joins the body line just above it, where the wrap moved its
 // first word down (where it would have fitted, the paragraph ended above). A hyphen at the same indent broke
 // a word ("twenty-" over "two"), and so does one over a line of unknown width, and so do two marks the wrap
@@ -422,9 +429,7 @@ Join joinOf(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
     // A page's marks stand between the halves of a word broken at its foot. Our page break may fall after
     // any stop, as it does between sentences, so the room left on the foot's line tells nothing there.
     if (!above->lastWritten)
-        return std::abs(line.x - above->line.x) <= 1 &&
-                       (breaksWord(above->line.text, line.text) ||
-                        assembly.markSpacing.setsTight(above->line.text, line.text))
+        return std::abs(line.x - above->line.x) <= 1 && goesOnWithBrokenWord(above->line, line, assembly)
                    ? Join::brokenWord
                    : Join::none;
     if (continuesHeading(*above, line))
@@ -639,6 +644,19 @@ bool goesOnInCapitals(const pdfLine& line, const PagePass& pass, const Assembly&
            !opensScene(line.text) && wrapEndAbove(line, pass, assembly) > above.line.right;
 }
 
+// The page before ended a sentence at its foot with lines free below it, where the sentence this page goes
+// on with would have fitted: the wrap would have gone on there, and a page break moves only a sentence that
+// does not fit, so the paragraph ended there though the next word did not fit beside the foot. "(MORE)"
+// may split a speech after any of its lines.
+bool leftRoomForOpeningSentence(const pdfLine& line, int rightEnd, const PagePass& pass,
+                                const Assembly& assembly)
+{
+    const PdfLineAssembler::LineAbove& foot = *assembly.above;
+    return foot.onPageBefore && !pass.speechGoesOn && endsSentence(foot.writtenAs) &&
+           !goesOnWithBrokenWord(foot.line, line, assembly) &&
+           sentenceFitsBelow(foot, pass.opening, line, rightEnd, assembly);
+}
+
 // The wrap sets a word on the line while it fits: where the next line's first word would have fitted in
 // the room left on the body line above, that line ended its paragraph.
 bool firstWordWouldHaveFitted(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
@@ -647,8 +665,9 @@ bool firstWordWouldHaveFitted(const pdfLine& line, const PagePass& pass, const A
         return false;
     const pdfLine& above = assembly.above->line;
     const int rightEnd = wrapEndAbove(line, pass, assembly);
-    return !maySplitBetweenSentences(line, rightEnd, pass, assembly) &&
-           firstWordFits(above, line, rightEnd, assembly.twoSpacedSentences);
+    if (!firstWordFits(above, line, rightEnd, assembly.twoSpacedSentences))
+        return leftRoomForOpeningSentence(line, rightEnd, pass, assembly);
+    return !maySplitBetweenSentences(line, rightEnd, pass, assembly);
 }
 
 // A dash at the foot of the page before broke its sentence off, not a word: a line of capitals at its
