@@ -18,11 +18,12 @@
 // than the line above, a line at the indent of the body line above whose first word would have fitted in the
 // room left on that line (on this page, or at the foot of the page before where that line is its paragraph's
 // only one there, leaves its sentence open or has room below it for the sentence the page goes on with, which
-// no page break moves, or where the program is seen breaking its pages wherever the lines run out), or, on a
-// page without a measured spacing, the same indent under a line ending with a
-// full stop; on a title page, every line, and after its last. The columns of speeches set side by side are
-// read one after the other, and a cue printed as action with its speech glued on after it stands over that
-// speech. A word the wrap broke after its hyphen, between two marks ("him," over ".") or
+// no page break moves, or where the program is seen breaking its pages wherever the lines run out), a line
+// at the top of a page whose sentence would have fitted on the lines left free under the sentence the page
+// before ended its foot with, or, on a page without a measured spacing, the same indent under a line ending
+// with a full stop; on a title page, every line, and after its last. The columns of speeches set side by side
+// are read one after the other, and a cue printed as action with its speech glued on after it stands over
+// that speech. A word the wrap broke after its hyphen, between two marks ("him," over ".") or
 // after marks the writer sets tight to the word after them ("ivvu..." over "appudu") is joined again, and so
 // is a line of capitals, or one opening with a bracket, that goes on with a sentence left open on the line
 // above it at the same indent, or a line that goes on with a scene heading or an outline's step title the
