@@ -544,9 +544,11 @@ QString FieldElements::getCharacterName(int fromPos, charProps& speakerFormat, i
 {
     const CanvasField& f = mField;
     return withTrail("CanvasField.getCharacterName", [&] {
+        // A break stands for the paragraph after it, record 1 for the first paragraph as well: the table
+        // finds the paragraph that starts after b.
         int b = f.getLastBreak(fromPos);
         for (;;) {
-            const int element = b <= f.propsBound() ? f.props[b].element() : -1;
+            const int element = b <= f.propsBound() ? f.paragraphElementAt(b + 1) : -1;
             if (element == Character)
                 break;
             if ((element != Parenthetical && element != Dialogue) || b == 1)
@@ -558,7 +560,7 @@ QString FieldElements::getCharacterName(int fromPos, charProps& speakerFormat, i
         const int end = nameEnd > 0 ? nameEnd : fromPos;
         const QString name = f.mText.mid(k, std::max(end - k, 0));
         if (!name.isEmpty()) {
-            const charProps& head = f.props[std::max(k, 1)];
+            const charProps& head = f.paragraphFormatAt(b + 1);
             speakerFormat.setAlignment(head.alignment());
             speakerFormat.setSpacebefore(head.spacebefore());
             speakerFormat.setLinespacing(head.linespacing());
