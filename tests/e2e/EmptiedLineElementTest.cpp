@@ -27,11 +27,8 @@ protected:
         activate(window());
     }
 
-    // The place's first line emptied by the keys and given General, selected with the Action paragraph
-    // below it by Shift+Down and Shift+Right up to that one's break, and given the element; undo and redo
-    // checked and everything undone. Answers the paragraphs that stand in place of the two, the lower
-    // one's words written "W".
-    QList<Paragraph> givenToTheSelection(const FirstLinePlace& place, int element)
+    // The place's first line emptied by the keys and given General; answers its index in paragraphs().
+    int emptyTheFirstLine(const FirstLinePlace& place)
     {
         toFirstLine(place);
         const int index = paragraphAtCaret();
@@ -39,6 +36,16 @@ protected:
         press(Qt::Key_Delete);
         settle();
         chooseInTheBox(General);
+        return index;
+    }
+
+    // The place's first line emptied and given General, selected with the Action paragraph
+    // below it by Shift+Down and Shift+Right up to that one's break, and given the element; undo and redo
+    // checked and everything undone. Answers the paragraphs that stand in place of the two, the lower
+    // one's words written "W".
+    QList<Paragraph> givenToTheSelection(const FirstLinePlace& place, int element)
+    {
+        const int index = emptyTheFirstLine(place);
         const QList<Paragraph> emptied = paragraphs(scriptField());
         EXPECT_EQ(emptied.value(index + 1).element, Action) << "the sample's step opens otherwise";
         const QString words = emptied.value(index + 1).text;
@@ -51,6 +58,41 @@ protected:
         QList<Paragraph> landed = given.mid(index, given.size() - emptied.size() + 2);
         for (Paragraph& paragraph : landed)
             paragraph.text.replace(words, QStringLiteral("W"));
+        return landed;
+    }
+
+    // The place's first line emptied and given General, and the words of the first Dialogue
+    // paragraph below it dragged into it; undo and redo checked and everything undone. Answers the
+    // paragraphs that stand above the one that followed the emptied line, the dragged words written "D".
+    // Where the speech was, the text's end may follow it or another paragraph: that place is not compared.
+    QList<Paragraph> speechDraggedIn(const FirstLinePlace& place)
+    {
+        const int index = emptyTheFirstLine(place);
+        CanvasField& field = scriptField();
+        const int emptiedLine = field.SelStart;
+        const QList<Paragraph> emptied = paragraphs(field);
+        qsizetype speech = index + 1;
+        while (speech < emptied.size() && emptied[speech].element != Dialogue)
+            ++speech;
+        EXPECT_LT(speech, emptied.size()) << "no speech follows";
+        if (speech >= emptied.size())
+            return {};
+        const QString words = emptied[speech].text;
+        const int start = static_cast<int>(field.Text().indexOf(words, emptiedLine - 1)) + 1;
+        dragText(field, start, static_cast<int>(words.size()), emptiedLine);
+        const QList<Paragraph> dragged = paragraphs(field);
+        expectUndoneAndRedone(emptied, dragged);
+        undoAll();
+        const qsizetype grown = dragged.size() - emptied.size();
+        EXPECT_EQ(dragged.mid(speech + 1 + grown), emptied.mid(speech + 1)) << "a later paragraph changed";
+        // What lands in the emptied line's place stands above the paragraph that followed it.
+        const QString below = emptied.value(index + 1).text;
+        qsizetype end = index;
+        while (end < dragged.size() && dragged[end].text != below)
+            ++end;
+        QList<Paragraph> landed = dragged.mid(index, end - index);
+        for (Paragraph& paragraph : landed)
+            paragraph.text.replace(words, QStringLiteral("D"));
         return landed;
     }
 };
@@ -79,6 +121,22 @@ EMPTIED_LINE_ELEMENT_SCENARIO(aSelectionFromTheEmptiedLineTakesTheElementAlikeAt
         if (element == Action)
             EXPECT_EQ(seen.first(), (QList<Paragraph>{{Action, QString()}, {Action, QStringLiteral("W")}}));
     }
+}
+
+// A speech's words dragged into the emptied line land alike at every place.
+EMPTIED_LINE_ELEMENT_SCENARIO(aSpeechDraggedIntoTheEmptiedLineLandsAlikeAtEveryStep)
+{
+    openSample(OutlinePages::outline);
+    QList<QList<Paragraph>> seen;
+    for (const FirstLinePlace& place : firstLinePlaces) {
+        SCOPED_TRACE(place.name);
+        seen.append(speechDraggedIn(place));
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+    for (qsizetype k = 1; k < seen.size(); ++k)
+        EXPECT_EQ(seen[k], seen.first())
+            << firstLinePlaces[k].name << ", against " << firstLinePlaces[0].name;
 }
 
 } // namespace
