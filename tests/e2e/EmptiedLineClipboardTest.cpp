@@ -1,4 +1,4 @@
-#include "StepSession.h"
+#include "FirstLineSession.h"
 
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -20,21 +20,7 @@ using namespace ElementTable;
 using ProjectView::Paragraph;
 using ProjectView::paragraphs;
 
-struct Place
-{
-    const char* name;
-    bool fullScript;
-    int step;
-};
-
-const Place places[] = {
-    {"step 1, Step By Step", false, 0},
-    {"step 3, Step By Step", false, 2},
-    {"step 1, Full Script", true, 0},
-    {"step 3, Full Script", true, 2},
-};
-
-class EmptiedLineSession : public StepSession
+class EmptiedLineSession : public FirstLineSession
 {
 protected:
     // The names a cue may take come in a list of their own.
@@ -42,10 +28,10 @@ protected:
 
     // The gesture in the emptied first line of each place, given the element first, its edits undone after:
     // the paragraphs that took the line's place, the same at every place.
-    QList<Paragraph> atEveryPlace(int element, const std::function<void(const Place&)>& gesture)
+    QList<Paragraph> atEveryPlace(int element, const std::function<void(const FirstLinePlace&)>& gesture)
     {
         QList<QList<Paragraph>> seen;
-        for (const Place& place : places) {
+        for (const FirstLinePlace& place : firstLinePlaces) {
             SCOPED_TRACE(place.name);
             toFirstLine(place);
             seen.append(inTheEmptiedLine(element, [&] { gesture(place); }));
@@ -54,38 +40,9 @@ protected:
                 return {};
         }
         for (qsizetype k = 1; k < seen.size(); ++k)
-            EXPECT_EQ(seen[k], seen.first()) << places[k].name << ", against " << places[0].name;
+            EXPECT_EQ(seen[k], seen.first())
+                << firstLinePlaces[k].name << ", against " << firstLinePlaces[0].name;
         return seen.first();
-    }
-
-    void toFirstLine(const Place& place)
-    {
-        chooseView(place.fullScript);
-        if (place.fullScript) {
-            toStartOfStep(place.step + 1);
-        } else {
-            clickStep(place.step);
-            caretToTop();
-        }
-    }
-
-    // The index in paragraphs() of the paragraph the caret stands in.
-    int paragraphAtCaret() const
-    {
-        const CanvasField& field = scriptField();
-        return static_cast<int>(field.Text().left(field.SelStart - 1).count(QLatin1Char('\r')));
-    }
-
-    // The caret's paragraph selected by Shift+Right up to its break.
-    void selectTheParagraphsWords()
-    {
-        const CanvasField& field = scriptField();
-        const auto beforeBreak = [&field] {
-            const int end = field.SelStart + field.SelLength;
-            return end <= field.textLength() && field.charAt(end) != QLatin1Char('\r');
-        };
-        for (int k = 0; k < 400 && beforeBreak(); ++k)
-            press(Qt::Key_Right, Qt::ShiftModifier);
     }
 
     // The first paragraph of an element after the caret's, selected from its start by the keys and
@@ -154,7 +111,7 @@ protected:
 EMPTIED_LINE_SCENARIO(aFirstLineCutAndPastedBackIsWhole)
 {
     openSample(OutlinePages::outline);
-    for (const Place& place : places) {
+    for (const FirstLinePlace& place : firstLinePlaces) {
         SCOPED_TRACE(place.name);
         toFirstLine(place);
         const QList<Paragraph> original = paragraphs(scriptField());
@@ -191,10 +148,10 @@ EMPTIED_LINE_SCENARIO(aParagraphPastedIntoTheEmptiedFirstLineLandsAlikeAtEverySt
     openSample(OutlinePages::outline);
     for (const PastedCase& pasted : pastedCases) {
         SCOPED_TRACE(pasted.name);
-        toFirstLine(places[0]);
+        toFirstLine(firstLinePlaces[0]);
         const Paragraph copied = copyTheFirst(pasted.copied);
         const QList<Paragraph> landed = atEveryPlace(
-            pasted.line, [this](const Place&) { ASSERT_TRUE(choose(QStringLiteral("EditPaste"))); });
+            pasted.line, [this](const FirstLinePlace&) { ASSERT_TRUE(choose(QStringLiteral("EditPaste"))); });
         if (pasted.line == Action && pasted.copied == Dialogue) {
             EXPECT_EQ(landed.value(1), copied);
         }
@@ -207,7 +164,7 @@ EMPTIED_LINE_SCENARIO(aCueCompletedInTheEmptiedFirstLineTakesTheName)
 {
     const Paragraph cue{Character, QStringLiteral("ZQUINN")};
     openSample(OutlinePages::outline);
-    toFirstLine(places[0]);
+    toFirstLine(firstLinePlaces[0]);
     press(Qt::Key_End, Qt::ControlModifier);
     press(Qt::Key_Return);
     chooseElement(Character);
@@ -217,7 +174,7 @@ EMPTIED_LINE_SCENARIO(aCueCompletedInTheEmptiedFirstLineTakesTheName)
     press(Qt::Key_Return);
     settle();
     undoAll();
-    const QList<Paragraph> completed = atEveryPlace(Character, [&](const Place&) {
+    const QList<Paragraph> completed = atEveryPlace(Character, [&](const FirstLinePlace&) {
         type(cue.text.left(3));
         settle();
         ASSERT_TRUE(CanvasFieldGlobals::ACOpen) << "the cue offered no names";

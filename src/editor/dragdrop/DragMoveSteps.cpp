@@ -71,12 +71,8 @@ void placeDrop(CanvasField& f, int position)
 
 void giveParagraphFormat(charProps& record, int element, const charProps& format)
 {
+    record.setSharedFormats(format.sharedFormats());
     record.setElement(element);
-    record.setAlignment(format.alignment());
-    record.setLM(format.LM());
-    record.setRM(format.RM());
-    record.setLinespacing(format.linespacing());
-    record.setSpacebefore(format.spacebefore());
 }
 
 charProps fixedParagraphFormat(int element, int spaceBefore)
@@ -252,11 +248,7 @@ void moveDropBack(CanvasField& f, DragMove& move)
         move.trailingBreakDropped = true;
     }
     move.savedDropElement = move.dropElement;
-    move.savedDropProps.setAlignment(move.dropProps.alignment());
-    move.savedDropProps.setLM(move.dropProps.LM());
-    move.savedDropProps.setRM(move.dropProps.RM());
-    move.savedDropProps.setLinespacing(move.dropProps.linespacing());
-    move.savedDropProps.setSpacebefore(move.dropProps.spacebefore());
+    giveParagraphFormat(move.savedDropProps, move.savedDropProps.element(), move.dropProps);
     move.dropElement =
         f.scenes().dragTextSetBreakProps(QStringLiteral("lastElement"), move.dropProps, f.SelStart - 2);
 }

@@ -11,6 +11,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
 #include "editor/FieldWindowHost.h"
+#include "editor/ParagraphTable.h"
 #include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
 #include "platform/NumberText.h"
@@ -81,12 +82,7 @@ charProps FieldElements::elementFormat(int element) const
 
 void FieldElements::copyParagraphFormat(charProps& record, const charProps& format)
 {
-    record.setElement(format.element());
-    record.setAlignment(format.alignment());
-    record.setSpacebefore(format.spacebefore());
-    record.setLinespacing(format.linespacing());
-    record.setLM(format.LM());
-    record.setRM(format.RM());
+    record.setSharedFormats(format.sharedFormats());
 }
 
 // A break (or the text's edge) on both sides of the caret, or of a selection's start.
@@ -115,7 +111,7 @@ void FieldElements::setElement(int element)
         }
         const int first = elementBreakBefore();
         const int last = f.TextSelected ? f.SelStart + f.SelLength - 1 : first;
-        if (!f.mText.isEmpty() && elementChangeHandled(element, first, last))
+        if (!f.mText.isEmpty() && elementChangeHandled(element, last))
             return;
         writeElementFormats(element, first, last);
         if (!f.mText.isEmpty())
@@ -157,21 +153,32 @@ bool FieldElements::writesElementAt(int j, int last) const
     return mField.props[j].isLineBreak && (!mField.TextSelected || j < last);
 }
 
+// Whether every paragraph whose format setElement writes for the selection has the element already. The
+// table names each paragraph's record, so a selection that opens in an emptied first paragraph counts the
+// record before the text that keeps it.
+bool FieldElements::selectionHasElement(int element, int last) const
+{
+    const ParagraphTable& table = mField.paragraphs();
+    for (qsizetype k = table.indexAt(mField.SelStart); k < table.size(); ++k) {
+        const ParagraphTable::Paragraph paragraph = table[k];
+        if (paragraph.formatRecord > last)
+            break;
+        if (writesElementAt(paragraph.formatRecord, last) && paragraph.element() != element)
+            return false;
+    }
+    return true;
+}
+
 // True when the element is there already or the change is a Parenthetical's brackets, which
 // addParenthetical and removeParenthetical make.
-bool FieldElements::elementChangeHandled(int element, int first, int last)
+bool FieldElements::elementChangeHandled(int element, int last)
 {
     CanvasField& f = mField;
     const int cur = getCurrentElement();
-    if (element != Parenthetical) {
-        // A selection changes nothing only when every paragraph it touches has the element already.
-        bool unchanged = cur == element;
-        for (int j = std::max(first, 1); f.TextSelected && unchanged && j <= last; ++j)
-            unchanged = !writesElementAt(j, last) || f.props[j].element() == element;
-        if (unchanged) {
-            f.setFocus();
-            return true;
-        }
+    if (element != Parenthetical && cur == element &&
+        (!f.TextSelected || selectionHasElement(element, last))) {
+        f.setFocus();
+        return true;
     }
     const bool startsInParenthetical = f.TextSelected && getPreviousElement() == Parenthetical;
     if (cur != Parenthetical && element != Parenthetical && !startsInParenthetical)
@@ -537,9 +544,11 @@ QString FieldElements::getCharacterName(int fromPos, charProps& speakerFormat, i
 {
     const CanvasField& f = mField;
     return withTrail("CanvasField.getCharacterName", [&] {
+        // A break stands for the paragraph after it, record 1 for the first paragraph as well: the table
+        // finds the paragraph that starts after b.
         int b = f.getLastBreak(fromPos);
         for (;;) {
-            const int element = b <= f.propsBound() ? f.props[b].element() : -1;
+            const int element = b <= f.propsBound() ? f.paragraphElementAt(b + 1) : -1;
             if (element == Character)
                 break;
             if ((element != Parenthetical && element != Dialogue) || b == 1)
@@ -551,7 +560,7 @@ QString FieldElements::getCharacterName(int fromPos, charProps& speakerFormat, i
         const int end = nameEnd > 0 ? nameEnd : fromPos;
         const QString name = f.mText.mid(k, std::max(end - k, 0));
         if (!name.isEmpty()) {
-            const charProps& head = f.props[std::max(k, 1)];
+            const charProps& head = f.paragraphFormatAt(b + 1);
             speakerFormat.setAlignment(head.alignment());
             speakerFormat.setSpacebefore(head.spacebefore());
             speakerFormat.setLinespacing(head.linespacing());

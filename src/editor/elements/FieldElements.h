@@ -62,7 +62,8 @@ private:
     bool caretInEmptyFirstStep() const;
     std::pair<int, int> caretParagraphBreaks() const;
     bool writesElementAt(int j, int last) const;
-    bool elementChangeHandled(int element, int first, int last);
+    bool selectionHasElement(int element, int last) const;
+    bool elementChangeHandled(int element, int last);
     void writeElementFormats(int element, int first, int last);
     void showElementChange(int element);
     void setEmptyFieldElement(int element, int alignment);
