@@ -10,7 +10,6 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
-#include "editor/FieldWindowHost.h"
 #include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
 #include "platform/NumberText.h"
@@ -32,11 +31,6 @@ const QString noIndent = QStringLiteral("0.00");
 bool isEmptyLine(const QString& line)
 {
     return line.isEmpty() || line == returnText;
-}
-
-void postSceneListUpdate()
-{
-    FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
 }
 
 } // namespace
@@ -256,8 +250,6 @@ void FieldElements::showElementChange(int element)
         f.viewport().keepACAtCaret();
     Q_EMIT f.FieldModified();
     f.SetPic();
-    if (f.FullContentMode)
-        postSceneListUpdate();
 }
 
 // An empty field: the first character typed starts a paragraph of the element.
@@ -467,8 +459,6 @@ void FieldElements::showNewElement(int newElement, bool parentheses)
         f.viewport().keepACAtCaret();
     f.SetPic();
     f.completion().addAC();
-    if (f.FullContentMode)
-        postSceneListUpdate();
 }
 
 void FieldElements::offerElementChooser()
