@@ -45,6 +45,15 @@ protected:
                 QString::number(row.start)};
     }
 
+    QList<QStringList> shownRows() const
+    {
+        QList<QStringList> shown;
+        const Listbox& list = sceneList();
+        for (int row = 0; row < list.ListCount(); ++row)
+            shown << QStringList{list.Cell(row, 1), list.Cell(row, 2), list.Cell(row, 3), list.Cell(row, 4)};
+        return shown;
+    }
+
     void expectRowsOfAWholeScan()
     {
         const CanvasField& field = scriptField();
@@ -54,12 +63,8 @@ protected:
         QList<QStringList> expected;
         for (const SceneScan::Row& row : scanned)
             expected << cells(row);
-        QList<QStringList> shown;
-        const Listbox& list = sceneList();
-        for (int row = 0; row < list.ListCount(); ++row)
-            shown << QStringList{list.Cell(row, 1), list.Cell(row, 2), list.Cell(row, 3), list.Cell(row, 4)};
-        EXPECT_EQ(shown, expected) << "the scene list's rows";
-        EXPECT_EQ(list.ListIndex(), SceneScan::rowAtCaret(scanned, field.SelStart)) << "the caret's row";
+        EXPECT_EQ(shownRows(), expected) << "the scene list's rows";
+        EXPECT_EQ(sceneList().ListIndex(), SceneScan::rowAtCaret(scanned, field.SelStart)) << "the caret's row";
     }
 
     void playAndCheck(const std::vector<Gesture>& gestures)
@@ -179,10 +184,13 @@ WRITER_SCENARIO_OF(SceneListFollowsSession, SceneListFollowsEdits, inTheFullScri
     playAndCheck(gestures);
 }
 
-// Step by step the list waits for the full script; shown again, it lists what the steps now hold.
+// Step by step the list keeps the full script's rows, not the shown step's; once the full script is shown
+// again, it lists what the steps now hold.
 WRITER_SCENARIO_OF(SceneListFollowsSession, SceneListFollowsEdits, stepByStepOnceTheFullScriptIsShown)
 {
     openSample(OutlinePages::script);
+    chooseView(true);
+    const QList<QStringList> fullScriptRows = shownRows();
     chooseView(false);
     showPage(OutlinePages::outline);
     clickRow(*window().OutlineList, 2);
@@ -194,6 +202,7 @@ WRITER_SCENARIO_OF(SceneListFollowsSession, SceneListFollowsEdits, stepByStepOnc
     chooseAndComeBack(SceneHeading);
     type(QStringLiteral("EXT. DOCK - NIGHT"));
     settle();
+    EXPECT_EQ(shownRows(), fullScriptRows) << "the step's own text listed as the script";
     chooseView(true);
     playAndCheck({{"the full script shown", [] {}},
           {"the new heading's line cut", [this] {

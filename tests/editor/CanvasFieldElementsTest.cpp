@@ -333,7 +333,7 @@ TEST(CanvasFieldElements, anEmptyFieldTakesTheElementsTypingFormat)
     EXPECT_EQ(host.field->props[1].element(), Parenthetical);
 }
 
-TEST(CanvasFieldElements, scriptModeMarksStepsEditedAndAsksForTheSceneListOnce)
+TEST(CanvasFieldElements, scriptModeMarksStepsEditedAndTellsOfTheChangedParagraphs)
 {
     const PostedActions posted;
     ScriptFieldHost host([](CanvasField& f) { f.FullContentMode = true; });

@@ -229,7 +229,7 @@ TEST(ReplaceAll, aReadOnlyFieldChangesNothingAndReportsNothing)
     EXPECT_TRUE(reports.seen.isEmpty());
 }
 
-TEST(ReplaceAll, theSceneListIsRebuiltOnlyForTheFullScript)
+TEST(ReplaceAll, aReplacementTellsOfTheChangedParagraphsInEitherView)
 {
     const Reports reports;
     const PostedActions posted;
