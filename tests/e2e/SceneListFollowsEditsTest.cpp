@@ -41,8 +41,8 @@ protected:
     // A row as the list shows it: number, heading, step and start.
     static QStringList cells(const SceneScan::Row& row)
     {
-        return {row.scene > 0 ? QString::number(row.scene) : QString(), row.heading, QString::number(row.step),
-                QString::number(row.start)};
+        return {row.scene > 0 ? QString::number(row.scene) : QString(), row.heading,
+                QString::number(row.step), QString::number(row.start)};
     }
 
     QList<QStringList> shownRows() const
@@ -64,7 +64,8 @@ protected:
         for (const SceneScan::Row& row : scanned)
             expected << cells(row);
         EXPECT_EQ(shownRows(), expected) << "the scene list's rows";
-        EXPECT_EQ(sceneList().ListIndex(), SceneScan::rowAtCaret(scanned, field.SelStart)) << "the caret's row";
+        EXPECT_EQ(sceneList().ListIndex(), SceneScan::rowAtCaret(scanned, field.SelStart))
+            << "the caret's row";
     }
 
     void playAndCheck(const std::vector<Gesture>& gestures)
@@ -141,11 +142,13 @@ WRITER_SCENARIO_OF(SceneListFollowsSession, SceneListFollowsEdits, inTheFullScri
         {"pasted back", [this] { ASSERT_TRUE(choose(QStringLiteral("EditPaste"))); }},
         {"the paste undone", [this] { ASSERT_TRUE(choose(QStringLiteral("EditUndo"))); }},
         {"and redone", [this] { ASSERT_TRUE(choose(QStringLiteral("EditRedo"))); }},
-        {"step 3's speech made a parenthetical", [this] {
+        {"step 3's speech made a parenthetical",
+         [this] {
              toParagraphOf(3, Dialogue);
              chooseAndComeBack(Parenthetical);
          }},
-        {"a new cue and its speech typed after it", [this] {
+        {"a new cue and its speech typed after it",
+         [this] {
              press(Qt::Key_End);
              press(Qt::Key_Return);
              chooseAndComeBack(Character);
@@ -154,7 +157,8 @@ WRITER_SCENARIO_OF(SceneListFollowsSession, SceneListFollowsEdits, inTheFullScri
              type(QStringLiteral("Go."));
              press(Qt::Key_Return);
          }},
-        {"that cue completed on the next line", [this] {
+        {"that cue completed on the next line",
+         [this] {
              chooseAndComeBack(Character);
              type(QStringLiteral("ZQU"));
              settle();
@@ -162,7 +166,8 @@ WRITER_SCENARIO_OF(SceneListFollowsSession, SceneListFollowsEdits, inTheFullScri
              press(Qt::Key_Return);
              ASSERT_EQ(scriptField().Text().count(QStringLiteral("\rZQUINN\r")), 2);
          }},
-        {"step 3's transition made a heading", [this] {
+        {"step 3's transition made a heading",
+         [this] {
              toParagraphOf(3, Transition);
              chooseAndComeBack(SceneHeading);
              ASSERT_EQ(scriptField().paragraphElementAt(scriptField().SelStart), SceneHeading);
@@ -177,7 +182,8 @@ WRITER_SCENARIO_OF(SceneListFollowsSession, SceneListFollowsEdits, inTheFullScri
              ASSERT_GT(from, 0);
              ASSERT_GT(to, from);
              dragText(field, from, 7, to);
-             ASSERT_GT(field.Text().indexOf(QStringLiteral("CUT TO:")), field.Text().indexOf(QStringLiteral("LAMP")));
+             ASSERT_GT(field.Text().indexOf(QStringLiteral("CUT TO:")),
+                       field.Text().indexOf(QStringLiteral("LAMP")));
          }},
         {"step 4's scene moved up by the list", [this] { moveStepsSceneUp(4); }},
     };
@@ -204,10 +210,9 @@ WRITER_SCENARIO_OF(SceneListFollowsSession, SceneListFollowsEdits, stepByStepOnc
     settle();
     EXPECT_EQ(shownRows(), fullScriptRows) << "the step's own text listed as the script";
     chooseView(true);
-    playAndCheck({{"the full script shown", [] {}},
-          {"the new heading's line cut", [this] {
-               toParagraphOf(3, Action);
-               press(Qt::Key_Up);
-               cutTheLine();
-           }}});
+    playAndCheck({{"the full script shown", [] {}}, {"the new heading's line cut", [this] {
+                                                         toParagraphOf(3, Action);
+                                                         press(Qt::Key_Up);
+                                                         cutTheLine();
+                                                     }}});
 }

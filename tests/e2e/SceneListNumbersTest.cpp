@@ -68,7 +68,8 @@ protected:
     {
         toStartOfStep(step);
         CanvasField& field = scriptField();
-        for (int line = 0; line < 200 && field.getStepNumber(field.SelStart + field.SelLength) <= step; ++line)
+        for (int line = 0; line < 200 && field.getStepNumber(field.SelStart + field.SelLength) <= step;
+             ++line)
             press(Qt::Key_Down, Qt::ShiftModifier);
         press(Qt::Key_Home, Qt::ShiftModifier);
         ASSERT_TRUE(choose(QStringLiteral("EditCut")));
@@ -103,7 +104,8 @@ WRITER_SCENARIO_OF(SceneListNumbersSession, SceneListNumbers, aStepsEmptyLineIsN
              cutStepWhole(4);
              chooseElement(ElementTable::Action);
          }},
-        {"step 2's empty line a heading again", [this] {
+        {"step 2's empty line a heading again",
+         [this] {
              toStartOfStep(2);
              chooseElement(ElementTable::SceneHeading);
          }},
