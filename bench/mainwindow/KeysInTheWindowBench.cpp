@@ -94,8 +94,8 @@ struct KeysWindow
         return panel.SceneListTimer->isActive() || panel.SceneListThread->isRunning();
     }
 
-    // Whether the field's typing timer still owes the keys a tick: its deferred render, which asks for
-    // the scene list's rebuild in its turn, or the wrap and spelling it finishes.
+    // Whether the field's typing timer still owes the keys a tick: its deferred render, or the wrap and
+    // spelling it finishes.
     bool typingTimerPending() const
     {
         const typingTimer* timer = field().myTypingTimer;
@@ -346,7 +346,7 @@ void pressInTheWindow(const KeysWindow& shown, const QString& key)
 
 // A letter typed at the end of a paragraph of the element in the full script and taken back by a
 // Backspace, each through the window as a real key goes, then the pause in which the window catches up:
-// the typing timer's deferred render and the scene list's rebuild it asks for, in processor time. Under
+// the typing timer's deferred render and the scene list's rebuild the key asked for, in processor time. Under
 // callgrind (--toggle-collect='*timedPause*') the count over the row's 20 pauses gives a pause's.
 void timePausesAfterLetters(benchmark::State& state, int element)
 {

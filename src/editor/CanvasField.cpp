@@ -307,6 +307,9 @@ void CanvasField::linesLaidOut(const QString& movedBy)
         mSpelling.deferLine(currentline);
     else
         mSpelling.markView(false);
+    // Every edit lays its text out again, so its owner learns here that there are paragraphs to read anew.
+    if (hasParagraphEdits())
+        Q_EMIT ParagraphsChange();
 }
 
 QString CanvasField::getPageInfo() const
@@ -406,8 +409,6 @@ void CanvasField::afterWholeRedraw()
         mEditPass.selChangeUpdate = false;
         Q_EMIT SelChange();
     }
-    if (FullContentMode && !Methods::noSceneChange)
-        FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
 }
 
 int CanvasField::watermarkHeightLimit() const

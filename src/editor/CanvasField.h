@@ -217,8 +217,7 @@ public:
     // anew take their spelling marks before they are drawn, but for a typed character inside a word: its
     // line waits for the typing timer's free tick.
     void linesLaidOut(const QString& movedBy) override;
-    // What follows a whole redraw outside the pictures: the ruler, the selection's and the scene list's
-    // owners told.
+    // What follows a whole redraw outside the pictures: the ruler, and the selection's owners told.
     void afterWholeRedraw();
     // The watermark's height on the text picture at most.
     int watermarkHeightLimit() const;
@@ -310,6 +309,8 @@ Q_SIGNALS:
     void ChangeField();
     void TextChange();
     void SelChange();
+    // After a layout that follows an edit of the paragraphs whose report is not yet taken.
+    void ParagraphsChange();
     void FieldModified();
     // At the end of every replay of an undo record.
     void UndoAction();

@@ -135,6 +135,8 @@ public:
     // What the edits changed in the paragraphs since this was last asked, for the scene list, which
     // rescans only there: taken once, by that one reader.
     ParagraphEdits takeParagraphEdits() const;
+    // Whether the paragraphs changed since their edits were last taken.
+    bool hasParagraphEdits() const;
     // The paragraph fields of the paragraph a caret at `caret` stands in, off the record that keeps them.
     const charProps& paragraphFormatAt(int caret) const { return props[paragraphRecordAt(caret)]; }
     // Gives the paragraph a caret at `caret` stands in the paragraph fields of format.

@@ -68,6 +68,11 @@ ParagraphEdits CanvasFieldModel::takeParagraphEdits() const
     return mParagraphs.takeEdits();
 }
 
+bool CanvasFieldModel::hasParagraphEdits() const
+{
+    return !paragraphs().pendingEdits().isEmpty();
+}
+
 int CanvasFieldModel::paragraphRecordAt(int caret) const
 {
     return propsBound() < 1 ? 0 : paragraphs().at(caret).formatRecord;

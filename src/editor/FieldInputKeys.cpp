@@ -8,7 +8,6 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/EditorKeyCodes.h"
 #include "editor/FieldInput.h"
-#include "editor/FieldWindowHost.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 
@@ -336,12 +335,9 @@ void FieldInput::dispatchKey(const QString& key)
     }
     if (!f.editing().ValidInput(key))
         return;
-    if (f.FullContentMode && f.isStepEnd(f.SelStart)) {
-        // The scene list leaves the caret alone until its next rebuild, so the typing asks for one: while
-        // the flag is set no redraw does, and the list would answer neither Go To nor a click on a row.
+    // The scene list leaves the caret alone until the rebuild the typed paragraph asks for.
+    if (f.FullContentMode && f.isStepEnd(f.SelStart))
         Methods::noSceneChange = true;
-        FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
-    }
     const bool hadSelection = f.TextSelected;
     f.scenes().steps().saveStepMarkers(nullptr);
     f.addText(key);

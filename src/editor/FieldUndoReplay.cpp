@@ -83,11 +83,9 @@ void FieldUndo::finishReplay(const ReplayFrame& frame)
         f.laststrikeout = f.SelStrikeOut;
     }
     Methods::updatingScenes = false;
-    if (f.FullContentMode) {
-        const bool cards = frame.sceneModeChange || frame.sceneCardChange;
-        FieldWindowHost::current().postDeferredAction(cards ? QStringLiteral("UpdateSceneListCards")
-                                                            : QStringLiteral("updateSceneList"));
-    }
+    // The scene list follows the replayed paragraphs by itself; the cards are filled again only on request.
+    if (f.FullContentMode && (frame.sceneModeChange || frame.sceneCardChange))
+        FieldWindowHost::current().postDeferredAction(QStringLiteral("UpdateSceneListCards"));
     Q_EMIT f.SelChange();
     MainWindowServices& mainWindow = MainWindowServices::current();
     if (mainWindow.isMainWindow(f.window()))

@@ -15,7 +15,7 @@ public:
     static constexpr const char* interfaceName = "FieldWindowHost";
     virtual ~FieldWindowHost() = default;
 
-    // Posts a deferred action by name ("updateSceneList") to the main window, which runs it on a later
+    // Posts a deferred action by name ("UpdateSceneListCards") to the main window, which runs it on a later
     // turn.
     virtual void postDeferredAction(const QString& action) = 0;
     // The main window's first step-question field; the fourth field sizes its watermark by it.

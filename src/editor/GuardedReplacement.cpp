@@ -458,8 +458,6 @@ void GuardedReplacement::announce()
     if (typing)
         return;
     f.completion().showACCharacters();
-    if (f.FullContentMode && App::instance().hasMainWindowHost())
-        App::instance().mainWindowHost().runGlitchTimer(QStringLiteral("updateSceneList"));
 }
 
 // Puts back what the selection held over everything inserted since, and records nothing.

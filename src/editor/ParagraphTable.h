@@ -43,6 +43,7 @@ public:
                 const RecordChanges& changes);
     // What the updates changed since the report was last taken; whole for a table made afresh.
     ParagraphEdits takeEdits() { return std::exchange(mEdits, ParagraphEdits()); }
+    const ParagraphEdits& pendingEdits() const { return mEdits; }
 
     bool isEmpty() const { return mParagraphs.empty(); }
     qsizetype size() const { return static_cast<qsizetype>(mParagraphs.size()); }

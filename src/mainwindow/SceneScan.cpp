@@ -3,6 +3,7 @@
 #include "app/UnicodeStuff.h"
 #include "editor/CanvasFieldModel.h"
 #include "editor/ParagraphEdits.h"
+#include "editor/SceneIndex.h"
 
 #include <algorithm>
 #include <cstring>
@@ -85,6 +86,11 @@ private:
     // Rows are collected in text order, each at most one position past the position visited.
     bool startsRow(int position) const { return !mRows.isEmpty() && mRows.back().start == position; }
     void collect(const QString& heading, int start, int step, int scene);
+    // The number of the scene a row opens whose paragraph the record formats, by the rule the view numbers
+    // its lines with; 0 for none.
+    int numberScene(int record, bool heading);
+    // The row of a step's start at its break, for the empty paragraph the break before it formats.
+    int numberEmptyParagraphAt(int position);
     void closeHeading();
     // Moves on to the next paragraph break after the position, or ends the scan.
     void skipParagraph();
@@ -106,8 +112,12 @@ private:
     bool mDone = false;
     bool mCollecting = false;
     int mHeadingStart = 0;
+    int mHeadingRecord = 0;
     int mStep = 0;
     int mSceneCounter = 0;
+    // A resumed scan numbers on from the scenes before its restart, whose records all lie below it.
+    int mScenesBefore = 0;
+    SceneIndex mScenes;
     // The heading's characters so far, gathered apart and made a text once the heading closes.
     std::vector<QChar> mHeading;
 };
@@ -117,7 +127,7 @@ private:
 Scanner::Scanner(const CanvasFieldModel& field, bool scriptMode, const std::function<QString(int)>& stepTitle)
     : mField(field), mText(field.Text()),
       mSize(std::max(std::min(field.propsBound(), field.textLength()), 0)), mScriptMode(scriptMode),
-      mStepTitle(stepTitle), mStopFrom(mSize + 1)
+      mStepTitle(stepTitle), mStopFrom(mSize + 1), mScenes(field.textOpening().opensWithSharedBreak())
 {}
 
 QList<Row> Scanner::run()
@@ -181,6 +191,8 @@ void Scanner::resumeAt(int position, const QList<Row>& before)
         mRows.append(row);
         mSceneCounter = row.scene > 0 ? row.scene : mSceneCounter;
     }
+    mScenesBefore = mSceneCounter;
+    mScenes = SceneIndex(false);
 }
 
 void Scanner::takeRowsFrom(const QList<Row>& before, qsizetype delta)
@@ -206,7 +218,7 @@ void Scanner::collectEmptiedFirstParagraph()
     if (mSize < 1 || !mField.opensWithEmptiedParagraph())
         return;
     mStep = stepAt(1);
-    collect(QString(), 1, mStep, mField.paragraphElementAt(1) == sceneHeading ? ++mSceneCounter : 0);
+    collect(QString(), 1, mStep, numberScene(0, mField.paragraphElementAt(1) == sceneHeading));
 }
 
 void Scanner::collect(const QString& heading, int start, int step, int scene)
@@ -214,11 +226,28 @@ void Scanner::collect(const QString& heading, int start, int step, int scene)
     mRows.append({heading, start, step, scene});
 }
 
+int Scanner::numberScene(int record, bool heading)
+{
+    const int number = mScenes.noteLine(record, heading);
+    if (number == 0)
+        return 0;
+    mSceneCounter = mScenesBefore + number;
+    return mSceneCounter;
+}
+
+// A step without script is its break alone, and the paragraph its row stands for is the empty one that
+// the break before it formats: a scene when that break is a heading's.
+int Scanner::numberEmptyParagraphAt(int position)
+{
+    const int record = position >= 2 ? position - 1 : 1;
+    const charProps& format = recordAt(record);
+    return numberScene(record, format.isLineBreak && format.element() == sceneHeading);
+}
+
 void Scanner::closeHeading()
 {
-    ++mSceneCounter;
     collect(QString(mHeading.data(), static_cast<qsizetype>(mHeading.size())), mHeadingStart, mStep,
-            mSceneCounter);
+            numberScene(mHeadingRecord, true));
     mCollecting = false;
     mHeading.clear();
 }
@@ -254,12 +283,11 @@ void Scanner::scanScriptPosition()
         if (isCR) {
             if (mCollecting)
                 closeHeading();
-            if (isWholeStep(p) && !startsRow(p)) {
-                ++mSceneCounter;
-                collect(QString(), p, mStep, mSceneCounter);
-            }
+            if (isWholeStep(p) && !startsRow(p))
+                collect(QString(), p, mStep, numberEmptyParagraphAt(p));
             if (p < n) {
                 mHeadingStart = p + 1;
+                mHeadingRecord = p;
                 if (!recordAt(p + 1).isLineBreak) {
                     if (stepAt(p + 1) > mStep)
                         ++mStep;
@@ -275,6 +303,7 @@ void Scanner::scanScriptPosition()
             }
         } else {
             mHeadingStart = p;
+            mHeadingRecord = p;
             mCollecting = true;
         }
     } else if (record.isLineBreak) {
@@ -283,11 +312,8 @@ void Scanner::scanScriptPosition()
         mStep = record.stepNumber;
         const bool stepStart =
             (p == 1 || stepAt(p - 1) < stepAt(p)) && (p == 1 || p == n || stepAt(p + 1) > stepAt(p));
-        if (stepStart && !startsRow(p)) {
-            const bool afterHeading =
-                p >= 2 && recordAt(p - 1).isLineBreak && recordAt(p - 1).element() == sceneHeading;
-            collect(QString(), p, mStep, afterHeading ? ++mSceneCounter : 0);
-        }
+        if (stepStart && !startsRow(p))
+            collect(QString(), p, mStep, p >= 2 ? numberEmptyParagraphAt(p) : 0);
         // A step that begins with another element.
         if (p < n && stepAt(p + 1) > mStep)
             collect(QString(), p + 1, mStep + 1, 0);

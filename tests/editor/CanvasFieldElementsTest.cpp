@@ -333,7 +333,7 @@ TEST(CanvasFieldElements, anEmptyFieldTakesTheElementsTypingFormat)
     EXPECT_EQ(host.field->props[1].element(), Parenthetical);
 }
 
-TEST(CanvasFieldElements, scriptModeMarksStepsEditedAndAsksForTheSceneListOnce)
+TEST(CanvasFieldElements, scriptModeMarksStepsEditedAndTellsOfTheChangedParagraphs)
 {
     const PostedActions posted;
     ScriptFieldHost host([](CanvasField& f) { f.FullContentMode = true; });
@@ -341,8 +341,10 @@ TEST(CanvasFieldElements, scriptModeMarksStepsEditedAndAsksForTheSceneListOnce)
     for (int p = 1; p <= host.field->propsBound(); ++p)
         RecordEdits(*host.field)[p].stepNumber = p <= 4 ? 1 : 2;
     host.field->stepsEdited.Clear();
+    const QSignalSpy told(host.field, &CanvasField::ParagraphsChange);
     host.field->setElement(Character);
-    EXPECT_EQ(posted.names, QStringList{QStringLiteral("updateSceneList")});
+    EXPECT_FALSE(told.isEmpty()) << "the scene list's owner told of the changed paragraphs";
+    EXPECT_TRUE(posted.names.isEmpty());
     EXPECT_TRUE(host.field->stepsEdited.HasKey(QStringLiteral("1")));
     EXPECT_TRUE(host.field->stepsEdited.HasKey(QStringLiteral("2")));
 }

@@ -3,6 +3,7 @@
 #include "editor/RecordEdits.h"
 #include "support/StandInFieldWindow.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -227,6 +228,7 @@ TEST(CanvasFieldParentheticals, aStepOpeningParentheticalKeepsItsMarker)
     for (int p = 1; p <= host.field->propsBound(); ++p)
         RecordEdits(*host.field)[p].stepNumber = p <= 3 ? 1 : 2;
     const QList<charProps> before = recordCopies(*host.field);
+    const QSignalSpy told(host.field, &CanvasField::ParagraphsChange);
     host.field->setElement(Parenthetical);
     EXPECT_EQ(host.text(), QStringLiteral("Hi|(beat)|"));
     EXPECT_EQ(host.field->props[3].stepNumber, 1);
@@ -236,7 +238,8 @@ TEST(CanvasFieldParentheticals, aStepOpeningParentheticalKeepsItsMarker)
     ASSERT_TRUE(action && action->posBeforeOldProps && action->posBeforeNewProps);
     EXPECT_EQ(action->posBeforeOldProps->element(), Dialogue);
     EXPECT_EQ(action->posBeforeNewProps->element(), Parenthetical);
-    EXPECT_EQ(posted->names, QStringList{QStringLiteral("updateSceneList")});
+    EXPECT_FALSE(told.isEmpty()) << "the scene list's owner told of the changed paragraphs";
+    EXPECT_TRUE(posted->names.isEmpty());
     posted.reset();
     expectUndoRestores(host, QStringLiteral("Hi|beat|"), before, QStringLiteral("Hi|(beat)|"),
                        recordCopies(*host.field));

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace ElementTable;
@@ -137,7 +138,7 @@ TEST(CanvasFieldPasteFullScript, aPasteOverAStepEndKeepsTheMarkerAndAsksForTheSc
         // "a|INT" across the end of step 1.
         f.setSelection(12, 5, false);
         f.editPass().updateTyping = false;
-        PostedActions posted;
+        const QSignalSpy told(&f, &CanvasField::ParagraphsChange);
         f.Paste();
 
         EXPECT_EQ(host.text(), c.after);
@@ -145,8 +146,7 @@ TEST(CanvasFieldPasteFullScript, aPasteOverAStepEndKeepsTheMarkerAndAsksForTheSc
         const int markerAt = static_cast<int>(f.Text().indexOf(QStringLiteral(". B")));
         EXPECT_EQ(host.stepEnds(), (QList<int>{markerAt, f.propsBound()}));
         EXPECT_TRUE(host.consistent());
-        // The scene list follows at once, or with the redraw the paste leaves due.
-        EXPECT_TRUE(posted.names.contains(QStringLiteral("updateSceneList")) || f.editPass().updateTyping);
+        EXPECT_FALSE(told.isEmpty()) << "the scene list's owner told of the changed paragraphs";
         const QString after = f.Text();
         const QList<charProps> recordsAfter = recordCopies(f);
 

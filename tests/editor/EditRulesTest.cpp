@@ -5,6 +5,7 @@
 #include "editor/RecordEdits.h"
 #include "platform/FlagGuard.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
@@ -366,6 +367,7 @@ TEST(EditRulesSteps, aDeletionAcrossStepsKeepsEveryMarker)
     };
     loadScript(host, script, 10, 13);
     const auto before = RecordSnapshot::of(*host.field);
+    const QSignalSpy told(host.field, &CanvasField::ParagraphsChange);
     host.key(Qt::Key_Backspace);
     CanvasField& f = *host.field;
     EXPECT_EQ(f.Text(), para("INT. A|Tw|JOHN| all|End|"));
@@ -375,16 +377,16 @@ TEST(EditRulesSteps, aDeletionAcrossStepsKeepsEveryMarker)
     EXPECT_EQ(f.props[15].stepNumber, 3);
     EXPECT_FALSE(f.scenes().steps().hasStepEndMarkers());
     EXPECT_TRUE(host.consistent());
-    EXPECT_EQ(mainWindow->actions.count(QStringLiteral("updateSceneList")), 1);
+    EXPECT_FALSE(told.isEmpty()) << "the scene list's owner told of the changed paragraphs";
+    EXPECT_TRUE(mainWindow->actions.isEmpty());
 
     host.uMgr().Undo();
     EXPECT_EQ(RecordSnapshot::of(f), before);
 
-    // Typing over a selection posts no scene-list rebuild.
     loadScript(host, script, 10, 13);
     host.type(QStringLiteral("x"));
     EXPECT_EQ(stepEnds(f), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(mainWindow->actions.count(QStringLiteral("updateSceneList")), 1);
+    EXPECT_TRUE(mainWindow->actions.isEmpty());
     App::instance().setMainWindowHost(nullptr);
 }
 

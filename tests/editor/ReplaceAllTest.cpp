@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -228,7 +229,7 @@ TEST(ReplaceAll, aReadOnlyFieldChangesNothingAndReportsNothing)
     EXPECT_TRUE(reports.seen.isEmpty());
 }
 
-TEST(ReplaceAll, theSceneListIsRebuiltOnlyForTheFullScript)
+TEST(ReplaceAll, aReplacementTellsOfTheChangedParagraphsInEitherView)
 {
     const Reports reports;
     const PostedActions posted;
@@ -236,11 +237,14 @@ TEST(ReplaceAll, theSceneListIsRebuiltOnlyForTheFullScript)
         TypingFieldHost host;
         host.load(QStringLiteral("cat"), 1);
         host.field->FullContentMode = fullScript;
+        const QSignalSpy told(host.field, &CanvasField::ParagraphsChange);
         host.field->replaceAll(QStringLiteral("cat"), QStringLiteral("dog"), false, false,
                                QStringLiteral("Find"));
         EXPECT_TRUE(host.field->saveAllSteps);
+        // Whether the list stands for this text is its owner's to know.
+        EXPECT_FALSE(told.isEmpty()) << "the scene list's owner told of the changed paragraphs";
     }
-    EXPECT_EQ(posted.names, QStringList{QStringLiteral("updateSceneList")});
+    EXPECT_TRUE(posted.names.isEmpty());
 }
 
 TEST(ReplaceAll, getReplaceRecasesLikeTheSelection)

@@ -8,6 +8,7 @@
 #include "support/StandInFieldWindow.h"
 #include "undo/UndoStack.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -132,6 +133,7 @@ TEST(SceneMoves, lastSceneToTheTopAndBackByUndo)
     host.uMgr().Reset();
     PostedActions posted;
     const QList<charProps> before = recordCopies(f);
+    const QSignalSpy told(&f, &CanvasField::ParagraphsChange);
     f.moveScene(27, 1, 1);
     EXPECT_EQ(shown(f), "INT. C|Act c|INT. A|Act a|INT. B|Act b||");
     EXPECT_EQ(stepNumbers(f).mid(24, 16), (QList<int>{1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3}));
@@ -142,7 +144,8 @@ TEST(SceneMoves, lastSceneToTheTopAndBackByUndo)
     EXPECT_TRUE(f.TextSelected);
     EXPECT_FALSE(f.DragInsert || f.pasting || Methods::updatingScenes ||
                  f.scenes().steps().hasStepEndMarkers());
-    EXPECT_EQ(posted.names, QStringList{"updateSceneList"});
+    EXPECT_FALSE(told.isEmpty()) << "the scene list's owner told of the changed paragraphs";
+    EXPECT_TRUE(posted.names.isEmpty());
     EXPECT_EQ(host.undoText(), "Move Scene");
     const QString after = f.Text();
     const QList<charProps> afterRecords = recordCopies(f);

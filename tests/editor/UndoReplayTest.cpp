@@ -267,7 +267,7 @@ TEST(UndoReplay, theTailPostsByMenuTextAndMode)
         h.type(QStringLiteral("x"));
     };
     const Case cases[] = {
-        {"typing in the full script", true, typeInFirstScene, {"updateSceneList"}},
+        {"typing in the full script", true, typeInFirstScene, {}},
         {"a deleted scene card",
          true,
          [](ScriptFieldHost& h) {
@@ -283,7 +283,7 @@ TEST(UndoReplay, theTailPostsByMenuTextAndMode)
         {"a scene moved on the script page",
          true,
          [](ScriptFieldHost& h) { h.field->moveScene(27, 1, 1); },
-         {"updateSceneList"}},
+         {}},
         {"step view", false, typeInFirstScene, {}},
     };
     for (const auto& c : cases) {

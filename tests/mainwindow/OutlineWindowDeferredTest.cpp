@@ -76,7 +76,7 @@ TEST_F(DeferredActions, theLastPostWinsAndRunsAfterThePosterReturned)
 TEST_F(DeferredActions, theSceneListPostArmsItsOwnTimerAndKeepsThePendingAction)
 {
     window->runGlitchTimer(QStringLiteral("NewFile"));
-    window->runGlitchTimer(QStringLiteral("updateSceneList"));
+    window->scriptPage().sceneListPanel().requestRebuild();
     EXPECT_EQ(window->scriptPage().sceneListPanel().SceneListTimer->mode(), WindowTimer::Mode::Single);
     EXPECT_EQ(window->scriptPage().sceneListPanel().SceneListTimer->Period(), 75);
     EXPECT_EQ(window->deferredActions().GlitchAction, QStringLiteral("NewFile"));

@@ -32,7 +32,7 @@ protected:
         ScriptViewFixture::TearDown();
     }
 
-    void request() { window->runGlitchTimer(QStringLiteral("updateSceneList")); }
+    void request() { window->scriptPage().sceneListPanel().requestRebuild(); }
 
     // No rebuild is asked for, waiting or running.
     bool idle() const

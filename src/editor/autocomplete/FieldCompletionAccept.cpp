@@ -5,7 +5,6 @@
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
-#include "editor/FieldWindowHost.h"
 #include "editor/RecordEdits.h"
 #include "editor/autocomplete/ACMatch.h"
 #include "platform/FailureTrail.h"
@@ -88,8 +87,6 @@ void FieldCompletion::insertACText(const QString& text, int breakElement, bool s
         if (UndoStack* stack = f.undo().undoStack())
             stack->Record(action, QString());
     }
-    if (sceneList && f.FullContentMode)
-        FieldWindowHost::current().postDeferredAction(u"updateSceneList"_s);
 }
 
 void FieldCompletion::enterAC()

@@ -7,7 +7,6 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldTimer.h"
 #include "editor/CapitalsText.h"
-#include "editor/FieldWindowHost.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/SystemClipboard.h"
@@ -126,6 +125,4 @@ void FieldClipboard::pasteText(const QString& cleaned)
     if (mField.ScriptFormat)
         mField.editing().fitInsertBreaks(text);
     mField.editing().insertPlain(text, QStringLiteral("Paste"), entry);
-    if (mField.FullContentMode)
-        FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
 }

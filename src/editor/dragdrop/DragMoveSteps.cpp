@@ -8,7 +8,6 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
 #include "editor/FieldUndo.h"
-#include "editor/FieldWindowHost.h"
 #include "editor/RecordEdits.h"
 #include "platform/FlagGuard.h"
 #include "platform/RuntimeException.h"
@@ -951,8 +950,6 @@ void closingNotices(CanvasField& f)
 {
     Q_EMIT f.TextChange();
     Methods::updatingScenes = false;
-    if (f.FullContentMode)
-        FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
 }
 
 void rollBack(CanvasField& f, const DragMove& move)

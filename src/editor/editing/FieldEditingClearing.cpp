@@ -190,11 +190,10 @@ void FieldEditing::clearSelected(const QString& action)
             stack->Record(record, QString());
     }
     mField.completion().showACCharacters();
-    if (mField.FullContentMode && App::instance().hasMainWindowHost()) {
-        const bool cards = action.compare(QLatin1String("Delete Scene Card"), Qt::CaseInsensitive) == 0;
-        App::instance().mainWindowHost().runGlitchTimer(cards ? QStringLiteral("UpdateSceneListCards")
-                                                              : QStringLiteral("updateSceneList"));
-    }
+    // The scene list follows the deleted paragraphs by itself; the cards are filled again only on request.
+    if (mField.FullContentMode && App::instance().hasMainWindowHost() &&
+        action.compare(QLatin1String("Delete Scene Card"), Qt::CaseInsensitive) == 0)
+        App::instance().mainWindowHost().runGlitchTimer(QStringLiteral("UpdateSceneListCards"));
 }
 
 bool FieldEditing::ControlDelete(const QString& key)

@@ -13,7 +13,6 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CaseRules.h"
-#include "editor/FieldWindowHost.h"
 #include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -310,8 +309,6 @@ void FieldEditing::reportReplaceAll(const QString& findText, const QString& repl
         report(parent, source, QStringLiteral("Replace All Complete."),
                QLatin1Char('"') + findText + QStringLiteral("\" was replaced by \"") + replacement +
                    QStringLiteral("\" ") + timesText(count));
-        if (mField.FullContentMode)
-            FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
     } else {
         report(parent, source, QStringLiteral("Replace All Failed."),
                QStringLiteral("The text \"") + findText + QStringLiteral("\" could not be found."));

@@ -10,7 +10,6 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
-#include "editor/FieldWindowHost.h"
 #include "editor/ParagraphTable.h"
 #include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
@@ -33,11 +32,6 @@ const QString noIndent = QStringLiteral("0.00");
 bool isEmptyLine(const QString& line)
 {
     return line.isEmpty() || line == returnText;
-}
-
-void postSceneListUpdate()
-{
-    FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
 }
 
 } // namespace
@@ -263,8 +257,6 @@ void FieldElements::showElementChange(int element)
         f.viewport().keepACAtCaret();
     Q_EMIT f.FieldModified();
     f.SetPic();
-    if (f.FullContentMode)
-        postSceneListUpdate();
 }
 
 // An empty field: the first character typed starts a paragraph of the element.
@@ -474,8 +466,6 @@ void FieldElements::showNewElement(int newElement, bool parentheses)
         f.viewport().keepACAtCaret();
     f.SetPic();
     f.completion().addAC();
-    if (f.FullContentMode)
-        postSceneListUpdate();
 }
 
 void FieldElements::offerElementChooser()

@@ -5,7 +5,6 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
-#include "editor/FieldWindowHost.h"
 #include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -169,8 +168,6 @@ void FieldElements::leaveElementChange()
     mField.renderer().drawCaretPic();
     if (CanvasFieldGlobals::ACOpen || CanvasFieldGlobals::autoCompleting)
         CanvasFieldGlobals::ACOff();
-    if (mField.FullContentMode)
-        FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
 }
 
 // The range of paragraphs, from the break in front of it, becomes one Parenthetical in parentheses.

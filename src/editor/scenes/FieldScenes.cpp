@@ -310,9 +310,9 @@ void FieldScenes::placeScene(int targetPos, int page)
     }
     Q_EMIT f.TextChange();
     Methods::updatingScenes = false;
-    if (f.FullContentMode)
-        FieldWindowHost::current().postDeferredAction(page == 1 ? QStringLiteral("updateSceneList")
-                                                                : QStringLiteral("UpdateSceneListCards"));
+    // The scene list follows the moved paragraphs by itself; the cards are filled again only on request.
+    if (f.FullContentMode && page != 1)
+        FieldWindowHost::current().postDeferredAction(QStringLiteral("UpdateSceneListCards"));
 }
 
 // The moved text joins the paragraphs at its new place with exactly one break at each side.

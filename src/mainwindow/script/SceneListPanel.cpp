@@ -101,6 +101,12 @@ void SceneListPanel::updateSceneList(int caretTarget, bool fromBackground)
     finishSceneList(job);
 }
 
+void SceneListPanel::requestRebuild()
+{
+    SceneListTimer->setPeriod(75);
+    SceneListTimer->setMode(WindowTimer::Mode::Single);
+}
+
 void SceneListPanel::SceneListTimer_Action()
 {
     SceneListThread->Priority = 1;
@@ -109,13 +115,13 @@ void SceneListPanel::SceneListTimer_Action()
         return;
     }
     dropRebuild();
-    w.runGlitchTimer(QStringLiteral("updateSceneList"));
+    requestRebuild();
 }
 
 void SceneListPanel::dropRunningRebuild()
 {
     if (dropRebuild())
-        w.runGlitchTimer(QStringLiteral("updateSceneList"));
+        requestRebuild();
 }
 
 bool SceneListPanel::dropRebuild()
@@ -208,7 +214,7 @@ void SceneListPanel::finishSceneList(SceneListJob& job)
     } else if (const QString text = mPage.ScriptField->Text(); mFailedSceneText != text) {
         // Retried once for the same text; a text that keeps failing waits for the next request.
         mFailedSceneText = text;
-        w.runGlitchTimer(QStringLiteral("updateSceneList"));
+        requestRebuild();
     }
     withTrail("OutlineWindow.updateSceneList", [&] {
         lastSceneListUpdateTextCount = mPage.ScriptField->textLength();

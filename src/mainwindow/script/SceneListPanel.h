@@ -43,6 +43,8 @@ public:
     WindowTimer* SceneListTimer = nullptr;
 
     // --- the rebuild (SceneListPanel.cpp) ---
+    // A rebuild 75 ms from now, so that a burst of requests while the writer types makes one.
+    void requestRebuild();
     void updateSceneList(int caretTarget, bool fromBackground);
     void SceneListTimer_Action();
     void SceneListThread_Run();

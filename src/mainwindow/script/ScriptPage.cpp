@@ -168,6 +168,7 @@ void ScriptPage::bindScriptFieldEvents()
     };
     on(&CanvasField::SelChange, &ScriptPage::ScriptField_SelChange);
     on(&CanvasField::TextChange, &ScriptPage::ScriptField_TextChange);
+    on(&CanvasField::ParagraphsChange, &ScriptPage::ScriptField_ParagraphsChange);
     on(&CanvasField::FieldModified, &ScriptPage::ScriptField_FieldModified);
     on(&CanvasField::LostFocus, &ScriptPage::ScriptField_LostFocus);
     on(&CanvasField::GotFocus, &ScriptPage::ScriptField_GotFocus);

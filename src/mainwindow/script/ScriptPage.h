@@ -81,6 +81,8 @@ public:
     void ScriptField_SelChange();
     void ScriptField_TextChange();
     void ScriptField_FieldModified();
+    // The scene list stands for the full script only: step by step it waits for the script to be joined.
+    void ScriptField_ParagraphsChange();
     void ScriptField_LostFocus();
     void ScriptField_GotFocus();
     void ScriptField_UpdateField(const QString& what);

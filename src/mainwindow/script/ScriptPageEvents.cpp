@@ -86,6 +86,12 @@ void ScriptPage::ScriptField_TextChange()
     w.stepFields().markTextChanged(ScriptField);
 }
 
+void ScriptPage::ScriptField_ParagraphsChange()
+{
+    if (ScriptField->FullContentMode)
+        mSceneListPanel->requestRebuild();
+}
+
 void ScriptPage::ScriptField_FieldModified()
 {
     Methods::ProjectModified = true;

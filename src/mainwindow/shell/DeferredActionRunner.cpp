@@ -64,11 +64,6 @@ DeferredActionRunner::DeferredActionRunner(OutlineWindow& window) : QObject(&win
 
 void DeferredActionRunner::runGlitchTimer(const QString& action)
 {
-    if (action == QLatin1String("updateSceneList")) {
-        mWindow.scriptPage().sceneListPanel().SceneListTimer->setPeriod(75);
-        mWindow.scriptPage().sceneListPanel().SceneListTimer->setMode(WindowTimer::Mode::Single);
-        return;
-    }
     GlitchAction = action;
     GlitchTimer->setPeriod(1);
     GlitchTimer->setMode(WindowTimer::Mode::Single);

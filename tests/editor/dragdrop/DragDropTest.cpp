@@ -575,14 +575,15 @@ TEST(DragDrop, fullScriptMovesKeepEveryStepMarker)
         ASSERT_EQ(f.Text(), para("aa|bbbb|cccc|dd|ee|zz|"));
         host.uMgr().Reset();
         const QList<charProps> before = recordsOf(f);
-        const PostedActions posted([](const QString& action) {
-            return QStringLiteral("%1 while updating %2").arg(action).arg(Methods::updatingScenes);
-        });
+        const PostedActions posted;
+        const QSignalSpy told(&f, &CanvasField::ParagraphsChange);
         move(f, c.start, c.length, c.drop);
         EXPECT_EQ(f.Text(), c.expected);
         EXPECT_EQ(stepEnds(f), c.ends);
         EXPECT_EQ(f.SelText, c.selected);
-        EXPECT_EQ(posted.names, QStringList{QStringLiteral("updateSceneList while updating 0")});
+        EXPECT_FALSE(told.isEmpty()) << "the scene list's owner told of the changed paragraphs";
+        EXPECT_TRUE(posted.names.isEmpty());
+        EXPECT_FALSE(Methods::updatingScenes);
         const QList<int> steps = FullScriptFixture::stepNumbers(f);
         EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end())) << "every character in its step's run";
         expectWellFormed(f);
