@@ -224,7 +224,13 @@ private:
     void placePartlyVisibleLine(RenderPass& pass);
     void drawFirstPageTop(RenderPass& pass);
     void drawPageGap(RenderPass& pass, int pageBottomY);
-    QString drawPageTurn(RenderPass& pass, int line, int pageBottomY, int nextPageTop);
+    // What a page turn shows, and the first row it draws in.
+    struct PageTurn
+    {
+        QString content;
+        int top = 0;
+    };
+    PageTurn drawPageTurn(RenderPass& pass, int line, int pageBottomY, int nextPageTop);
     bool canDrawOverTextPicture(int pictureWidth) const;
     // A stroke of a pass that draws the text picture whole waits for paintStrokes; any other goes in now.
     void paintText(RenderPass& pass, std::function<void()> stroke);

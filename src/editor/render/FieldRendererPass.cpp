@@ -422,7 +422,7 @@ void FieldRenderer::placePageEndLine(RenderPass& pass)
     picture->Transparent = true;
     pass.stepMarkerDrawn = drawStepMarker(pass);
     const int nextPageTop = pageBottomY + mField.options().BorderOffset + 3;
-    QString turn;
+    PageTurn turn;
     if (pass.fullRedraw) {
         drawLineInto(pass, line, picture, top);
         turn = drawPageTurn(pass, line, pageBottomY, nextPageTop);
@@ -430,13 +430,17 @@ void FieldRenderer::placePageEndLine(RenderPass& pass)
     yOffset.insert(line, band(line, pass.bandTopY, pageBottomY + pass.lineDescent));
     pass.bandTopY = pageBottomY + pass.lineDescent;
     pass.passY = nextPageTop + pass.topMarginPx - mField.Lineheight + mField.ascent;
+    // The turn's rows start where it draws, not at the page's last line: a Return above it that only
+    // changes which line ends the page leaves the foot, the gap and the next page's head as they were.
+    const int turnTop = std::max(top, turn.top);
     if (pass.fullRedraw)
-        textpicRows.addDecoration({top, pass.passY + pass.lineDescent - top}, turn);
+        textpicRows.addDecoration({turnTop, pass.passY + pass.lineDescent - turnTop}, turn.content);
 }
 
 // The foot of the page that ends at `line` and the head of the next, with the gap between them; returns
 // what they show.
-QString FieldRenderer::drawPageTurn(RenderPass& pass, int line, int pageBottomY, int nextPageTop)
+FieldRenderer::PageTurn FieldRenderer::drawPageTurn(RenderPass& pass, int line, int pageBottomY,
+                                                    int nextPageTop)
 {
     const int W = textpic->Width();
     const QList<FieldPageBands::PageLabel> bottom =
@@ -454,14 +458,22 @@ QString FieldRenderer::drawPageTurn(RenderPass& pass, int line, int pageBottomY,
         mPageBands.drawLabels(*textpic, top);
         mPageBands.drawHeader(*textpic, next, headerY);
     });
-    return QStringLiteral("turn %1 %2 %3 %4 %5 %6 ")
-               .arg(page)
-               .arg(next)
-               .arg(mModel.Pages)
-               .arg(pageBottomY)
-               .arg(footerY)
-               .arg(headerY) +
-           FieldPageBands::labelsKey(bottom) + FieldPageBands::labelsKey(top);
+    // A label's baseline or the footer's top, with room above for a line of the field's ink and for the
+    // footer's own text.
+    int highest = std::min(pageBottomY, footerY);
+    for (const FieldPageBands::PageLabel& label : bottom)
+        if (!label.text.isEmpty())
+            highest = std::min(highest, label.y);
+    const int reach = mField.Lineheight + mField.inkMargins.above + mPageBands.fOffset;
+    return {QStringLiteral("turn %1 %2 %3 %4 %5 %6 ")
+                    .arg(page)
+                    .arg(next)
+                    .arg(mModel.Pages)
+                    .arg(pageBottomY)
+                    .arg(footerY)
+                    .arg(headerY) +
+                FieldPageBands::labelsKey(bottom) + FieldPageBands::labelsKey(top),
+            highest - reach};
 }
 
 void FieldRenderer::placePartlyVisibleLine(RenderPass& pass)
