@@ -135,7 +135,11 @@ UserGuideDesktop& userGuideDesktop()
                     tellGuideNotOpened(path);
             });
         },
-        showMsgBox,
+        [](const QString& windowTitle, const QString& heading, const QString& explanation, int iconKind,
+           const QString& button1Caption, QWidget* parent, bool showSecondButton) {
+            return showMsgBox(windowTitle, heading, explanation, iconKind, button1Caption, parent,
+                              showSecondButton);
+        },
     };
     return desktop;
 }

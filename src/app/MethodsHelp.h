@@ -28,7 +28,9 @@ struct UserGuideDesktop
 {
     // Opens a document with the desktop's default application for it, brought to the front.
     std::function<void(const FolderItem&)> openDocument;
-    std::function<decltype(showMsgBox)> showMessage;
+    std::function<bool(const QString& windowTitle, const QString& heading, const QString& explanation,
+                       int iconKind, const QString& button1Caption, QWidget* parent, bool showSecondButton)>
+        showMessage;
 };
 UserGuideDesktop& userGuideDesktop();
 

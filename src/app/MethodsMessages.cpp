@@ -96,7 +96,8 @@ std::function<void(QMessageBox&)>& confirmRunner()
 } // namespace
 
 bool showMsgBox(const QString& windowTitle, const QString& heading, const QString& explanation, int iconKind,
-                const QString& button1Caption, QWidget* parent, bool showSecondButton)
+                const QString& button1Caption, QWidget* parent, bool showSecondButton,
+                DesktopKeyboard::Opening opening)
 {
     MsgWindow& box = MsgWindow::instance();
     try {
@@ -107,7 +108,7 @@ bool showMsgBox(const QString& windowTitle, const QString& heading, const QStrin
         if (const auto icon = iconName(iconKind))
             box.icon = *icon;
         box.Button2->setVisible(showSecondButton);
-        box.ShowModalWithin(parent);
+        box.ShowModalWithin(parent, opening);
     } catch (...) {
         box.Close();
         throw;

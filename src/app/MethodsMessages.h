@@ -13,9 +13,11 @@ namespace Methods {
 
 // The program-wide message box: fills the message window and shows it modally within the parent.
 // Icon kinds: 0 "Note", 1 "Caution", 2 "Stop"; any other kind leaves the box without an icon.
-// Returns True once the window has closed, whichever button closed it.
+// Returns True once the window has closed, whichever button closed it. A message that answers the writer's
+// own gesture (a chooser, a menu command) opens forTheWriter, with the keyboard.
 bool showMsgBox(const QString& windowTitle, const QString& heading, const QString& explanation, int iconKind,
-                const QString& button1Caption, QWidget* parent, bool showSecondButton);
+                const QString& button1Caption, QWidget* parent, bool showSecondButton,
+                DesktopKeyboard::Opening opening = DesktopKeyboard::Opening::byItself);
 
 // Asks the yes/no question named by the key ("SpellCheck", "SpellCheckStart", "DeleteScene"); True only
 // when the user pressed "Yes".

@@ -109,8 +109,9 @@ void MsgWindow::reject()
     Button2_Action();
 }
 
-void MsgWindow::ShowModalWithin(QWidget* parent)
+void MsgWindow::ShowModalWithin(QWidget* parent, DesktopKeyboard::Opening opening)
 {
+    mOpening = opening;
     AutoCompleteHost::current().ACOff();
     if (growsToFit)
         growToFitExplanation();
@@ -141,7 +142,7 @@ void MsgWindow::setModalRunner(ModalRunner runner)
 MsgWindow::ModalRunner& MsgWindow::modalRunner()
 {
     static const ModalRunner shown = [](MsgWindow& window) {
-        DesktopKeyboard::readyToShow(window);
+        DesktopKeyboard::readyToShow(window, window.mOpening);
         window.exec();
     };
     static ModalRunner runner = shown;

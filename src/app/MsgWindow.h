@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DesktopKeyboard.h"
 #include "platform/FailureGuarded.h"
 
 #include <QDialog>
@@ -23,9 +24,11 @@ public:
     // The open message box, or a fresh one when none is open.
     static MsgWindow& instance();
 
-    // Shows the window modally over the parent and returns once a button has hidden it. Tests replace
-    // the runner so that nothing blocks.
-    void ShowModalWithin(QWidget* parent);
+    // Shows the window modally over the parent and returns once a button has hidden it; one opening by
+    // itself is held back while another program has the keyboard. Tests replace the runner so that nothing
+    // blocks.
+    void ShowModalWithin(QWidget* parent,
+                         DesktopKeyboard::Opening opening = DesktopKeyboard::Opening::byItself);
     using ModalRunner = std::function<void(MsgWindow&)>;
     static void setModalRunner(ModalRunner runner);
 
@@ -61,4 +64,6 @@ protected:
 private:
     static ModalRunner& modalRunner();
     void growToFitExplanation();
+
+    DesktopKeyboard::Opening mOpening = DesktopKeyboard::Opening::byItself;
 };

@@ -22,7 +22,7 @@ void SplashKeys::add(const QKeyEvent& key)
 
 // The held keys go to a control of the window once the window is active and one has its keyboard: while
 // the window lays itself out as it shows, it holds the keyboard itself. A key the desktop gives the window
-// before them, or while they are given, waits behind them.
+// before them waits behind them; the replay holds back those that come while they are given.
 bool SplashKeys::guardedEventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -55,11 +55,8 @@ bool SplashKeys::isMainWindows(const QObject& watched) const
 // A shortcut waits with its key, which follows its override: the shortcut acts in the key's turn.
 bool SplashKeys::holdsBack(QKeyEvent& key)
 {
-    if (mGiven ? !mReplay->giving() : mKeys.empty()) {
-        if (mGiven)
-            qApp->removeEventFilter(this);
+    if (mKeys.empty())
         return false;
-    }
     if (key.type() != QEvent::ShortcutOverride)
         add(key);
     key.accept();
@@ -72,8 +69,7 @@ void SplashKeys::handOverOnceAControlHasTheKeyboard()
     if (mGiven || QApplication::activeWindow() != &mMain || !control || control == &mMain)
         return;
     mGiven = true;
+    qApp->removeEventFilter(this);
     for (const std::unique_ptr<QKeyEvent>& key : std::exchange(mKeys, {}))
         mReplay->add(*key);
-    if (!mReplay->giving())
-        qApp->removeEventFilter(this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DesktopKeyboard.h"
 #include "platform/FolderItem.h"
 #include "platform/SystemInformation.h"
 #include "platform/TextEncoding.h"
@@ -96,10 +97,12 @@ QString GetSystemInformation(const SystemInformation::Facts& facts);
 bool macTargetOS();
 bool winTargetOS();
 
-// The one-button note message within the parent window.
-void DisplayMessage(const QString& title, const QString& message, QWidget* parent);
+// The one-button note message within the parent window, opening as showMsgBox says.
+void DisplayMessage(const QString& title, const QString& message, QWidget* parent,
+                    DesktopKeyboard::Opening opening = DesktopKeyboard::Opening::byItself);
 // The same message with the caution icon, for what failed or was refused.
-void DisplayFailure(const QString& title, const QString& message, QWidget* parent);
+void DisplayFailure(const QString& title, const QString& message, QWidget* parent,
+                    DesktopKeyboard::Opening opening = DesktopKeyboard::Opening::byItself);
 void BringToFront(QWidget* window);
 bool isMinimized(QWidget* window);
 // The window's modified mark follows Methods::ProjectModified.

@@ -40,16 +40,20 @@ bool winTargetOS()
     return withTrail("UtilityModule.winTargetOS", [] { return false; });
 }
 
-void DisplayMessage(const QString& title, const QString& message, QWidget* parent)
+void DisplayMessage(const QString& title, const QString& message, QWidget* parent,
+                    DesktopKeyboard::Opening opening)
 {
-    withTrail("Utilities.DisplayMessage",
-              [&] { Methods::showMsgBox(title, title, message, 0, QStringLiteral("&OK"), parent, false); });
+    withTrail("Utilities.DisplayMessage", [&] {
+        Methods::showMsgBox(title, title, message, 0, QStringLiteral("&OK"), parent, false, opening);
+    });
 }
 
-void DisplayFailure(const QString& title, const QString& message, QWidget* parent)
+void DisplayFailure(const QString& title, const QString& message, QWidget* parent,
+                    DesktopKeyboard::Opening opening)
 {
-    withTrail("Utilities.DisplayFailure",
-              [&] { Methods::showMsgBox(title, title, message, 1, QStringLiteral("&OK"), parent, false); });
+    withTrail("Utilities.DisplayFailure", [&] {
+        Methods::showMsgBox(title, title, message, 1, QStringLiteral("&OK"), parent, false, opening);
+    });
 }
 
 void BringToFront(QWidget* window)

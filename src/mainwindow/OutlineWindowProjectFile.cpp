@@ -48,7 +48,8 @@ void OutlineWindow::OpenFile(const QString& saveInfo, const QString& tag)
         const FlagGuard processing(Methods::ProcessingData, true);
         SaveData();
         FolderItem file;
-        if (tag.compare(QLatin1String("Recent"), Qt::CaseInsensitive) != 0) {
+        const bool chosen = tag.compare(QLatin1String("Recent"), Qt::CaseInsensitive) != 0;
+        if (chosen) {
             const FolderItem folder = FolderItem::fromSaveInfo(
                 App::instance().prefs().GetString(QStringLiteral("SaveToDirectory")));
             file = ProjectChoosers::current().chooseOpenFile(this, folder);
@@ -59,7 +60,9 @@ void OutlineWindow::OpenFile(const QString& saveInfo, const QString& tag)
             return;
         if (!file.Exists()) {
             UtilityModule::DisplayFailure(QStringLiteral("Can't Open File."),
-                                          QStringLiteral("The file path no longer exists."), this);
+                                          QStringLiteral("The file path no longer exists."), this,
+                                          chosen ? DesktopKeyboard::Opening::forTheWriter
+                                                 : DesktopKeyboard::Opening::byItself);
             return;
         }
         Methods::FiletoLoad = file;

@@ -13,7 +13,8 @@ class QWidget;
 // order they came. Each is given as the program's own key, not the desktop's: Qt looks only such a key up
 // among its window's shortcuts on its way to the control, so a shortcut among them acts. Each has a turn of
 // the event loop of its own, as a person's keys do, so the command a shortcut queues runs after the keys
-// before it and before the keys after.
+// before it and before the keys after. While keys wait for their turn, a key the desktop gives the window
+// meanwhile waits behind them, and so does a shortcut typed then.
 class KeyReplay : public FailureGuarded<QObject>
 {
 public:
@@ -23,10 +24,12 @@ public:
 
     // Given after the keys still waiting.
     void add(const QKeyEvent& key);
-    // Keys still wait for their turn: a key the desktop gives meanwhile belongs behind them.
-    bool giving() const { return !mKeys.empty(); }
+
+protected:
+    bool guardedEventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool isTheWindows(const QObject& watched) const;
     void queueTurn();
     void giveNext();
 

@@ -71,7 +71,8 @@ void PrefsWindow::DefaultTemplateButton_Action()
             return;
         if (Methods::loadTemplate(chosen.AbsolutePath()) == QLatin1String("!INVALID!")) {
             UtilityModule::DisplayMessage(QStringLiteral("Error: Invalid Template File."),
-                                          QStringLiteral("Please select another file."), this);
+                                          QStringLiteral("Please select another file."), this,
+                                          DesktopKeyboard::Opening::forTheWriter);
             return;
         }
         replacePath(DefaultTemplateField, chosen.AbsolutePath());

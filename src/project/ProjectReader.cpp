@@ -51,11 +51,6 @@ std::variant<QByteArray, ProjectCodec::RefusalMessage> fileBytes(const FolderIte
     return stream.readAll();
 }
 
-void refuse(const ProjectCodec::RefusalMessage& message, OutlineWindow& window)
-{
-    Methods::showMsgBox(message.title, message.title, message.text, 1, QStringLiteral("&OK"), &window, false);
-}
-
 // An open through the chooser is the writer's own gesture in the window; the opens of start-up and of a
 // file handed over by another copy come by themselves.
 DesktopKeyboard::Opening openingFor(const QString& source)
@@ -63,6 +58,12 @@ DesktopKeyboard::Opening openingFor(const QString& source)
     const bool chosen = source.compare(QLatin1String("Menu"), Qt::CaseInsensitive) == 0 ||
                         source.compare(QLatin1String("Toolbar"), Qt::CaseInsensitive) == 0;
     return chosen ? DesktopKeyboard::Opening::forTheWriter : DesktopKeyboard::Opening::byItself;
+}
+
+void refuse(const ProjectCodec::RefusalMessage& message, OutlineWindow& window, const QString& source)
+{
+    Methods::showMsgBox(message.title, message.title, message.text, 1, QStringLiteral("&OK"), &window, false,
+                        openingFor(source));
 }
 
 // Another running copy has the file open, where its changes and these would meet: the writer chooses
@@ -172,13 +173,13 @@ void Methods::OpenOutline(const FolderItem& file, const QString& source)
             const ProjectCodec::Version running = ProjectCodec::Version::running();
             const auto bytes = fileBytes(file);
             if (const auto* unreadable = std::get_if<ProjectCodec::RefusalMessage>(&bytes)) {
-                refuse(*unreadable, window);
+                refuse(*unreadable, window, source);
                 return;
             }
             const ProjectCodec::Decoded decoded =
                 ProjectCodec::decode(std::get<QByteArray>(bytes), running, ProjectCodec::password());
             if (decoded.refusal != ProjectCodec::Refusal::None) {
-                refuse(ProjectCodec::refusalMessage(decoded.refusal, running), window);
+                refuse(ProjectCodec::refusalMessage(decoded.refusal, running), window, source);
                 return;
             }
             ProjectReader reader(window, source);

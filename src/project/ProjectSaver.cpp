@@ -169,26 +169,32 @@ QStringList ProjectSaver::bodySections() const
     };
 }
 
+// Every failure said in a box answers the writer's own save or the chooser the writer just closed (the
+// auto-save of a file already named says its failures in the status line), so the box takes the keyboard
+// even where the desktop gave it elsewhere as the chooser closed.
+void ProjectSaver::sayFailure(const QString& title, const QString& explanation)
+{
+    UtilityModule::DisplayFailure(title, explanation, &mWindow, DesktopKeyboard::Opening::forTheWriter);
+}
+
 void ProjectSaver::cannotSave(const QString& reason, Request request)
 {
     const QString explanation = QStringLiteral("Please try again or choose another location to save to.");
-    UtilityModule::DisplayFailure(request == Request::AutoSaveNew
-                                      ? QStringLiteral("The auto-save could not save the file.")
-                                      : QStringLiteral("There was an error saving the file."),
-                                  reason.isEmpty() ? explanation : explanation + u'\n' + reason, &mWindow);
+    sayFailure(request == Request::AutoSaveNew ? QStringLiteral("The auto-save could not save the file.")
+                                               : QStringLiteral("There was an error saving the file."),
+               reason.isEmpty() ? explanation : explanation + u'\n' + reason);
 }
 
 // The backup comes before the old file is replaced, so it is kept first; without it the save stops,
 // and the writer learns where and why, and how to go on.
 void ProjectSaver::cannotBackUp(const QString& reason)
 {
-    UtilityModule::DisplayFailure(
-        QStringLiteral("The project was not saved."),
-        QStringLiteral("Its backup copy could not be written to the folder \"") +
-            QDir::toNativeSeparators(Methods::BackupFolder.AbsolutePath()) + QStringLiteral("\": ") + reason +
-            QStringLiteral(". Make room there, choose another Auto-Backup Directory or turn Auto-Backup off "
-                           "in the preferences, then save again."),
-        &mWindow);
+    sayFailure(QStringLiteral("The project was not saved."),
+               QStringLiteral("Its backup copy could not be written to the folder \"") +
+                   QDir::toNativeSeparators(Methods::BackupFolder.AbsolutePath()) + QStringLiteral("\": ") +
+                   reason +
+                   QStringLiteral(". Make room there, choose another Auto-Backup Directory or turn Auto-Backup "
+                                  "off in the preferences, then save again."));
 }
 
 // A save the writer asked for says why the project's own file will not do before the dialog offers
@@ -196,9 +202,8 @@ void ProjectSaver::cannotBackUp(const QString& reason)
 // below the one-line heading, where a long one wraps.
 void ProjectSaver::cannotSaveThere(const FolderItem& file)
 {
-    UtilityModule::DisplayFailure(QStringLiteral("\"") + file.Name() +
-                                      QStringLiteral("\" cannot be saved there."),
-                                  refusal(file) + QStringLiteral(". Choose another place."), &mWindow);
+    sayFailure(QStringLiteral("\"") + file.Name() + QStringLiteral("\" cannot be saved there."),
+               refusal(file) + QStringLiteral(". Choose another place."));
 }
 
 // Said in the status line, where it takes no keys from the writer, who may be typing on; the last

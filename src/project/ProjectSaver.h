@@ -97,6 +97,7 @@ private:
     void autoSaveFailed(const QString& reason, const QString& next = QStringLiteral(
                                                    "Your changes are kept here and saved at the next try."));
     void writeRecoveredCopy();
+    void sayFailure(const QString& title, const QString& explanation);
     // The reason, where the system gave one, is the explanation's last line.
     void cannotSave(const QString& reason, Request request);
     void cannotBackUp(const QString& reason);

@@ -194,7 +194,8 @@ void loadTemplate(OutlineWindow& window)
     const QString structure = window.upperLayers().dialogs().loadTemplate(path);
     if (structure == QLatin1String("!INVALID!") || structure.isEmpty()) {
         UtilityModule::DisplayMessage(QStringLiteral("Error: Invalid Template File."),
-                                      QStringLiteral("Please select another file."), &window);
+                                      QStringLiteral("Please select another file."), &window,
+                                      DesktopKeyboard::Opening::forTheWriter);
         return;
     }
     if (!Methods::PVUserView)

@@ -29,7 +29,7 @@ HeldKeys::HeldKeys(QWidget& window, WindowTimer& resized)
 bool HeldKeys::guardedEventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &mWindow || !resizing())
-        return waitsBehindTheGiven(*watched, *event);
+        return false;
     if (event->type() == QEvent::ShortcutOverride) {
         event->accept();
         return true;
@@ -45,21 +45,6 @@ bool HeldKeys::resizing() const
     return QApplication::focusWidget() == &mWindow && mResized.mode() == WindowTimer::Mode::Single;
 }
 
-bool HeldKeys::waitsBehindTheGiven(const QObject& watched, QEvent& event)
-{
-    if ((!isKey(event) && event.type() != QEvent::ShortcutOverride) || !event.spontaneous() ||
-        !watched.isWidgetType() || static_cast<const QWidget&>(watched).window() != &mWindow)
-        return false;
-    if (!mReplay->giving()) {
-        qApp->removeEventFilter(this);
-        return false;
-    }
-    if (isKey(event))
-        mReplay->add(static_cast<const QKeyEvent&>(event));
-    event.accept();
-    return true;
-}
-
 void HeldKeys::giveBack()
 {
     const std::vector<std::unique_ptr<QKeyEvent>> keys = std::exchange(mKeys, {});
@@ -68,5 +53,4 @@ void HeldKeys::giveBack()
         return;
     for (const auto& key : keys)
         mReplay->add(*key);
-    qApp->installEventFilter(this);
 }

@@ -29,9 +29,6 @@ protected:
 
 private:
     bool resizing() const;
-    // A key the desktop gives one of the window's controls while the held keys are being given waits
-    // behind them.
-    bool waitsBehindTheGiven(const QObject& watched, QEvent& event);
     // Gives every held key to the control of the window that has the keyboard, each in a turn of its own;
     // with none they are dropped, as they were going nowhere.
     void giveBack();

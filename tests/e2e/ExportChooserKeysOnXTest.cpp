@@ -1,0 +1,104 @@
+#include "OutputSession.h"
+#include "WritersKeyboard.h"
+
+#include "app/App.h"
+#include "app/PrefContainer.h"
+#include "dialogs/output/ExportWindow.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+#include "support/AnotherProgram.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+// The export wizard and the desktop's own save chooser it opens, each closed by Escape, beside another
+// program on a desktop with a window manager: the keys then belong to the main window.
+
+namespace {
+
+bool isExportWizard(QWidget& modal)
+{
+    return qobject_cast<ExportWindow*>(&modal) != nullptr;
+}
+
+bool isChooser(QWidget& modal)
+{
+    return qobject_cast<QFileDialog*>(&modal) != nullptr;
+}
+
+// The writer presses Escape on the chooser and, once it has gone, Escape on the wizard.
+class ExportChooserEscapedSession : public OutputSession
+{
+protected:
+    // The program is started from the other program, as from a terminal.
+    void beforeStart() override
+    {
+        ASSERT_TRUE(mKeyboard.works()) << "the X server takes no test keys";
+        ASSERT_TRUE(mOther.activate()) << "the window manager never activated the other program";
+    }
+
+    static bool keysGoTo(const QWidget& window)
+    {
+        return window.isVisible() && QApplication::activeWindow() == &window;
+    }
+
+    void escapeFrom(QWidget& window, const char* what)
+    {
+        EXPECT_TRUE(waitUntil([&] { return keysGoTo(window); })) << what << " came without the keys";
+        mKeyboard.chord({KeySymbol::Escape});
+        EXPECT_TRUE(waitUntil([&] { return !window.isVisible(); })) << "Escape never reached " << what;
+    }
+
+    void play() override
+    {
+        openSample(OutlinePages::script);
+        App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
+        answerModal(QStringLiteral("the export wizard, to its Export"), isExportWizard, [this](QWidget& modal) {
+            auto& wizard = static_cast<ExportWindow&>(modal);
+            click(*wizard.ScriptRadioButton);
+            chooseFormat(wizard, QStringLiteral("html"));
+            while (wizard.NextButton->text() == QLatin1String("&Next"))
+                nextPage(wizard);
+            ASSERT_EQ(wizard.NextButton->text(), QStringLiteral("&Export"));
+            // By its access key, so that the chooser opens from the event loop, not within this answer.
+            mKeyboard.chord({KeySymbol::Alt, 'e'});
+        });
+        answerModal(QStringLiteral("the desktop's save chooser, closed by Escape"), isChooser,
+                    [this](QWidget& chooser) { escapeFrom(chooser, "the chooser"); });
+        answerModal(QStringLiteral("the export wizard, closed by Escape"), isExportWizard,
+                    [this](QWidget& wizard) {
+                        mOther.watchTheKeyboard();
+                        escapeFrom(wizard, "the wizard");
+                    });
+        ASSERT_TRUE(choose(QStringLiteral("FileExport")));
+        ASSERT_TRUE(waitUntil([this] { return modalsAnswered() && !ExportWindow::exists(); }));
+        EXPECT_TRUE(waitUntil([this] { return keysGoTo(window()); }))
+            << "the main window never had the keys back";
+        auto* field = qobject_cast<CanvasField*>(focused());
+        ASSERT_NE(field, nullptr) << "no field has the keyboard";
+        const QString before = field->Text();
+        mKeyboard.type(QStringLiteral("Q"));
+        EXPECT_TRUE(waitUntil([&] { return field->Text().size() == before.size() + 1; }))
+            << "the writer's letter never reached the field";
+        EXPECT_FALSE(mOther.hadTheKeyboardBack()) << "the keys went to the other program";
+    }
+
+    WritersKeyboard mKeyboard;
+    AnotherProgram mOther;
+};
+
+} // namespace
+
+// Run by the e2e_xserver_dialogs test, under an X server with a window manager.
+TEST(DialogsOnX, theKeysStayWithTheMainWindowAfterTheExportChooserAndTheWizardEscaped)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver_dialogs test)";
+    WriterSession::run<ExportChooserEscapedSession>(
+        "DialogsOnX.theKeysStayWithTheMainWindowAfterTheExportChooserAndTheWizardEscaped");
+}
