@@ -68,6 +68,43 @@ bool demandsAttention(const QWidget& window)
     return std::find(first, last, atom("_NET_WM_STATE_DEMANDS_ATTENTION")) != last;
 }
 
+// The requests for the writer's attention the program sends the window manager, seen as a pager sees them.
+// A window manager may grant one or not: some leave the mark off a window that stands in full view.
+class AttentionRequests
+{
+public:
+    AttentionRequests() : mServer(xcb_connect(nullptr, nullptr), &xcb_disconnect)
+    {
+        const uint32_t rootEvents = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(mServer.get(), root(), XCB_CW_EVENT_MASK, &rootEvents);
+        owned(xcb_get_input_focus_reply(mServer.get(), xcb_get_input_focus(mServer.get()), nullptr));
+    }
+
+    // Of all the program sent so far.
+    bool madeFor(const QWidget& window)
+    {
+        owned(xcb_get_input_focus_reply(&programsServer(), xcb_get_input_focus(&programsServer()), nullptr));
+        owned(xcb_get_input_focus_reply(mServer.get(), xcb_get_input_focus(mServer.get()), nullptr));
+        const xcb_atom_t state = internAtom(*mServer, "_NET_WM_STATE");
+        const xcb_atom_t attention = internAtom(*mServer, "_NET_WM_STATE_DEMANDS_ATTENTION");
+        constexpr uint32_t add = 1;
+        while (const auto event = owned(xcb_poll_for_queued_event(mServer.get()))) {
+            if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+                continue;
+            const auto& request = reinterpret_cast<const xcb_client_message_event_t&>(*event);
+            mAsked |= request.window == window.winId() && request.type == state &&
+                      request.data.data32[0] == add && request.data.data32[1] == attention;
+        }
+        return mAsked;
+    }
+
+private:
+    xcb_window_t root() const { return xcb_setup_roots_iterator(xcb_get_setup(mServer.get())).data->root; }
+
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> mServer;
+    bool mAsked = false;
+};
+
 // The windows of ours the desktop gave the keyboard to, by their class, as the program hears of it.
 class KeyboardTakers
 {
@@ -95,14 +132,15 @@ private:
 // The window opened by itself while the other program has the keyboard: once it stands and the program's
 // housekeeping has run a few turns, the other program still has the keys, and then the writer's choice of
 // the window (a click on it or the desktop's switcher) gives them to it.
-void heldBackUntilChosen(QWidget& window, const AnotherProgram& other, const KeyboardTakers& takers)
+void heldBackUntilChosen(QWidget& window, const AnotherProgram& other, const KeyboardTakers& takers,
+                         AttentionRequests& requests)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QSignalSpy ticks(OutlineWindow::instance().KeyboardTimer, &QTimer::timeout);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.size() >= 3; })) << "the housekeeping timer stopped";
     EXPECT_TRUE(other.keepsTheKeyboard(programsServer())) << ", with " << window.windowTitle().toStdString();
     EXPECT_FALSE(takers.took(window)) << "taken by: " << takers.all().toStdString();
-    EXPECT_TRUE(demandsAttention(window)) << "the window never asked for the writer's attention";
+    EXPECT_TRUE(requests.madeFor(window)) << "the window never asked for the writer's attention";
     ASSERT_TRUE(other.activate(window.winId()));
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << "the window the writer chose never had the keys";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !demandsAttention(window); }))
@@ -127,11 +165,12 @@ protected:
         ASSERT_TRUE(w.AutoSaveTimer->isActive());
         ASSERT_TRUE(mOther.activate());
         const KeyboardTakers takers;
+        AttentionRequests requests;
         answerModal(
             QStringLiteral("the auto-save question, chosen and answered with Escape"),
             [](QWidget& modal) { return qobject_cast<AutoSaveWindow*>(&modal) != nullptr; },
             [&](QWidget& question) {
-                heldBackUntilChosen(question, mOther, takers);
+                heldBackUntilChosen(question, mOther, takers, requests);
                 QTest::keyClick(&question, Qt::Key_Escape);
             });
         pause(3 * 60);
@@ -159,6 +198,7 @@ protected:
             return target;
         };
         const KeyboardTakers takers;
+        AttentionRequests requests;
         answerModal(
             QStringLiteral("the export wizard, a script export"),
             [](QWidget& modal) { return qobject_cast<ExportWindow*>(&modal) != nullptr; },
@@ -173,7 +213,7 @@ protected:
             QStringLiteral("\"File Export Successful.\", chosen and answered with Return"),
             [](QWidget& modal) { return qobject_cast<MsgWindow*>(&modal) != nullptr; },
             [&](QWidget& box) {
-                heldBackUntilChosen(box, mOther, takers);
+                heldBackUntilChosen(box, mOther, takers, requests);
                 QTest::keyClick(&box, Qt::Key_Return);
             });
         answerModal(
@@ -238,7 +278,7 @@ protected:
             EXPECT_TRUE(mOther.activate());
         });
         answerTheOffer([this](QWidget& offer) {
-            heldBackUntilChosen(offer, mOther, mTakers);
+            heldBackUntilChosen(offer, mOther, mTakers, mRequests);
             EXPECT_FALSE(mTakers.took(OutlineWindow::instance()))
                 << "taken by: " << mTakers.all().toStdString();
             QTest::keyClick(&offer, Qt::Key_Escape);
@@ -256,6 +296,7 @@ protected:
 private:
     AnotherProgram mOther;
     KeyboardTakers mTakers;
+    AttentionRequests mRequests;
     bool mLeftDuringTheSplash = false;
 };
 
