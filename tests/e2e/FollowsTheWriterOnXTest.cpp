@@ -1,5 +1,6 @@
 #include "WriterSession.h"
 #include "WritersKeyboard.h"
+#include "XServerRuns.h"
 
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
@@ -133,17 +134,6 @@ protected:
         EXPECT_EQ(window().stepFields().TitleField->Text(), QStringLiteral("Copy A's words."));
     }
 };
-
-template <class Session> class WithoutWindowManager : public Session
-{
-protected:
-    bool underAWindowManager() const override { return false; }
-};
-
-bool underAnXServer()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
 
 } // namespace
 

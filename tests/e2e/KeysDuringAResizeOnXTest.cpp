@@ -1,5 +1,6 @@
 #include "WriterSession.h"
 #include "WritersKeyboard.h"
+#include "XServerRuns.h"
 
 #include "app/SavePrompt.h"
 #include "editor/CanvasField.h"
@@ -82,11 +83,6 @@ private:
 
     WritersKeyboard mKeyboard;
 };
-
-bool underAnXServer()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "WriterSession.h"
 #include "WritersKeyboard.h"
+#include "XServerRuns.h"
 
 #include "app/MsgWindow.h"
 #include "editor/CanvasField.h"
@@ -145,17 +146,6 @@ protected:
 private:
     std::optional<ReadOnlyMount> mReadOnly;
 };
-
-template <class Session> class WithoutWindowManager : public Session
-{
-protected:
-    bool underAWindowManager() const override { return false; }
-};
-
-bool underAnXServer()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
 
 } // namespace
 

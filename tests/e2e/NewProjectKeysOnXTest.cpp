@@ -1,5 +1,6 @@
 #include "WriterSession.h"
 #include "WritersKeyboard.h"
+#include "XServerRuns.h"
 
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
@@ -11,11 +12,6 @@
 #include <QGuiApplication>
 
 namespace {
-
-bool underAnXServer()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
 
 // A saved project, nothing changed since, and File > New by its key: no question comes, and the letters
 // typed next start the new project's first step, as they do after Open.

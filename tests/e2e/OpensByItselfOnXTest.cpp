@@ -1,6 +1,7 @@
 #include "OutputSession.h"
 #include "WriterSession.h"
 #include "WritersKeyboard.h"
+#include "XServerRuns.h"
 
 #include "app/App.h"
 #include "app/MsgWindow.h"
@@ -145,11 +146,6 @@ void heldBackUntilChosen(QWidget& window, const AnotherProgram& other, const Key
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << "the window the writer chose never had the keys";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !demandsAttention(window); }))
         << "the window still asks for attention once the writer came";
-}
-
-bool underAnXServer()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 // The writer types a scene heading into the untitled project and goes to the other program; Auto-Save's

@@ -1,5 +1,6 @@
 #include "WriterSession.h"
 #include "WritersKeyboard.h"
+#include "XServerRuns.h"
 
 #include "app/SavePrompt.h"
 #include "app/SplashWindow.h"
@@ -125,11 +126,6 @@ private:
     WritersKeyboard mKeyboard;
     bool mTypedIntoSplash = false;
 };
-
-bool underAnXServer()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
 
 template <bool windowManaged, Draft draft> class Session : public ShortcutDuringTheSplashSession
 {
