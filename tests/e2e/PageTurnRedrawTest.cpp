@@ -1,50 +1,17 @@
-#include "WriterSession.h"
+#include "ScriptRedrawSession.h"
 
 #include "app/App.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
-#include "editor/render/FieldRenderer.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
-#include "platform/Picture.h"
-
-#include <QImage>
 
 namespace {
 
 // A writer at the foot of a full page, where a Return or a Backspace changes which line ends it.
-class PageTurnSession : public WriterSession
+class PageTurnSession : public ScriptRedrawSession
 {
 protected:
-    CanvasField& field() { return *window().scriptPage().ScriptField; }
-
-    // The field as the keys left it, and as it draws itself from nothing in the same state.
-    void expectShownAsDrawnAnew(const char* after)
-    {
-        SCOPED_TRACE(after);
-        FieldRenderer& renderer = field().renderer();
-        const QImage shown = renderer.screenImage().copy();
-        renderer.textpic.reset();
-        renderer.spareLinePictures.clear();
-        field().editPass().updateBackground = true;
-        field().updatePic(true);
-        EXPECT_EQ(shown, renderer.screenImage()) << "the script field";
-    }
-
-    // Action paragraphs, each ended by a Return, until a Return carries the caret onto the next page.
-    void typeOntoTheNextPage(const QString& paragraph)
-    {
-        const CanvasField& script = field();
-        for (int k = 0; k < 200; ++k) {
-            type(paragraph);
-            const int page = script.PageAtLine.value(script.currentline);
-            press(Qt::Key_Return);
-            if (script.PageAtLine.value(script.currentline) != page)
-                return;
-        }
-        FAIL() << "no Return reached the next page";
-    }
-
     // A heading in the first step, then a step of its own after it in the field, as the outline's Add
     // button makes it; its first use brings up the tip of the day, which the writer closes.
     void writeInASecondStep()

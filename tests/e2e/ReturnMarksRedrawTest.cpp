@@ -1,52 +1,19 @@
-#include "WriterSession.h"
+#include "ScriptRedrawSession.h"
 
 #include "app/MethodsShellState.h"
 #include "editor/CanvasField.h"
 #include "editor/FieldTimer.h"
-#include "editor/render/FieldRenderer.h"
 #include "editor/typingTimer.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
-#include "platform/Picture.h"
-
-#include <QImage>
 
 namespace {
 
 // A writer in the program with the dictionary the build made, live spelling on as it comes.
-class ReturnMarksSession : public WriterSession
+class ReturnMarksSession : public ScriptRedrawSession
 {
 protected:
     bool usesBuiltResources() const override { return true; }
-
-    CanvasField& field() { return *window().scriptPage().ScriptField; }
-
-    // The field as the keys left it, and as it draws itself from nothing in the same state.
-    void expectShownAsDrawnAnew(const char* after)
-    {
-        SCOPED_TRACE(after);
-        FieldRenderer& renderer = field().renderer();
-        const QImage shown = renderer.screenImage().copy();
-        renderer.textpic.reset();
-        renderer.spareLinePictures.clear();
-        field().editPass().updateBackground = true;
-        field().updatePic(true);
-        EXPECT_EQ(shown, renderer.screenImage()) << "the script field";
-    }
-
-    // Misspelt paragraphs, each ended by a Return, until a Return carries the caret onto the next page.
-    void typeOntoTheNextPage()
-    {
-        const CanvasField& script = field();
-        for (int k = 0; k < 200; ++k) {
-            type(QStringLiteral("Rain on teh wndow."));
-            const int page = script.PageAtLine.value(script.currentline);
-            press(Qt::Key_Return);
-            if (script.PageAtLine.value(script.currentline) != page)
-                return;
-        }
-        FAIL() << "no Return reached the next page";
-    }
 };
 
 } // namespace
@@ -79,7 +46,7 @@ WRITER_SCENARIO_OF(ReturnMarksSession, ReturnMarksRedraw, theFieldShowsAfterARet
         const int stret = static_cast<int>(field().Text().lastIndexOf(QStringLiteral("stret"))) + 1;
         ASSERT_TRUE(field().props[stret].misSpelled) << "the Return left the word unmarked";
         expectShownAsDrawnAnew("a Return after a misspelt word");
-        typeOntoTheNextPage();
+        typeOntoTheNextPage(QStringLiteral("Rain on teh wndow."));
         expectShownAsDrawnAnew("a Return onto the next page");
     }
 }

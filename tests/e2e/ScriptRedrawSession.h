@@ -1,0 +1,46 @@
+#pragma once
+
+#include "WriterSession.h"
+
+#include "editor/CanvasField.h"
+#include "editor/render/FieldRenderer.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/Picture.h"
+
+#include <QImage>
+
+// A writer in the script field whose keys draw only what they change: after each, the field must show what
+// it draws from nothing in the same state.
+class ScriptRedrawSession : public WriterSession
+{
+protected:
+    CanvasField& field() { return *window().scriptPage().ScriptField; }
+
+    // The field as the keys left it, and as it draws itself from nothing in the same state.
+    void expectShownAsDrawnAnew(const char* after)
+    {
+        SCOPED_TRACE(after);
+        FieldRenderer& renderer = field().renderer();
+        const QImage shown = renderer.screenImage().copy();
+        renderer.textpic.reset();
+        renderer.spareLinePictures.clear();
+        field().editPass().updateBackground = true;
+        field().updatePic(true);
+        EXPECT_EQ(shown, renderer.screenImage()) << "the script field";
+    }
+
+    // The paragraph typed and ended by a Return, again and again, until a Return carries the caret onto the
+    // next page.
+    void typeOntoTheNextPage(const QString& paragraph)
+    {
+        const CanvasField& script = field();
+        for (int k = 0; k < 200; ++k) {
+            type(paragraph);
+            const int page = script.PageAtLine.value(script.currentline);
+            press(Qt::Key_Return);
+            if (script.PageAtLine.value(script.currentline) != page)
+                return;
+        }
+        FAIL() << "no Return reached the next page";
+    }
+};
