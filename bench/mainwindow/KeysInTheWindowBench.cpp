@@ -454,6 +454,8 @@ void timeKeysAfterAPause(benchmark::State& state, const KeysWindow& shown, const
     state.counters["median_cpu_ms"] = ScriptFixture::percentile(milliseconds, 0.5);
     state.counters["p99_cpu_ms"] = ScriptFixture::percentile(milliseconds, 0.99);
     state.counters["keys"] = static_cast<double>(milliseconds.size());
+    // The page count once the last key taken back is laid out to the end of the script.
+    shown.waitOutThePause();
     state.counters["pages"] = field.Pages;
     state.SetLabel("target p99 < 1 ms of thread CPU at 600 pages");
 }
