@@ -61,7 +61,10 @@ struct KeysWindow
     KeysWindow(int pages, View view, Prefs prefs = Prefs::plainFields) : window(OutlineFixture::mainWindow())
     {
         Methods::Controls = true;
-        window.resize(1000, 800);
+        // The start-up keeps the size the window was built with (a fresh preferences file stores no
+        // other): a field narrower than its page, with the scroll bars a writer's keys repaint.
+        if (prefs == Prefs::plainFields)
+            window.resize(1000, 800);
         window.show();
         if (prefs == Prefs::asTheStartUp)
             takeTheStartUpFieldSettings();
