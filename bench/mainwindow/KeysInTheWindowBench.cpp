@@ -5,6 +5,8 @@
 #include "editor/ElementTable.h"
 #include "editor/typingTimer.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/ProjectFileHost.h"
+#include "mainwindow/UpperLayers.h"
 #include "mainwindow/script/SceneListPanel.h"
 #include "platform/GuiThread.h"
 #include "platform/ImplicitInstance.h"
@@ -44,8 +46,9 @@ enum class View
     fullScript,
 };
 
-// Whether the window's fields take the preferences as the start-up gives them (live spelling on), or
-// keep the plain fields of the rows that time the keys alone.
+// Whether the window's fields take the preferences as the start-up gives them (live spelling on, the
+// script's page margins and smart page breaks), or keep the plain fields of the rows that time the keys
+// alone.
 enum class Prefs
 {
     plainFields,
@@ -58,10 +61,13 @@ struct KeysWindow
     KeysWindow(int pages, View view, Prefs prefs = Prefs::plainFields) : window(OutlineFixture::mainWindow())
     {
         Methods::Controls = true;
-        window.resize(1000, 800);
+        // The start-up keeps the size the window was built with (a fresh preferences file stores no
+        // other): a field narrower than its page, with the scroll bars a writer's keys repaint.
+        if (prefs == Prefs::plainFields)
+            window.resize(1000, 800);
         window.show();
         if (prefs == Prefs::asTheStartUp)
-            window.setFieldPrefs();
+            takeTheStartUpFieldSettings();
         OutlineFixture::fill(window, OutlineFixture::outline(pages));
         window.TabsPanel->setCurrentIndex(1);
         window.setFieldsData(true, true);
@@ -78,6 +84,14 @@ struct KeysWindow
         waitOutThePause();
     }
     ~KeysWindow() { ImplicitInstance<OutlineWindow>::release(); }
+
+    // The start-up's own steps for the fields, before any project is opened: without them the script
+    // field keeps the margins and page breaks it was built with and paginates the script otherwise.
+    void takeTheStartUpFieldSettings() const
+    {
+        window.setFieldPrefs();
+        window.upperLayers().projectFile().setScriptField();
+    }
 
     static void settle()
     {
@@ -254,6 +268,28 @@ std::vector<int> pageEndBreaks(const CanvasField& field, std::size_t count)
     return ends;
 }
 
+// Of the page-end breaks from the middle of the field on, the first count where a Return does carry the
+// caret onto the next page, each tried and taken back after the pause that lays out the rest of the
+// script: with smart page breaks most pages end above their foot (the next speech kept whole, the
+// continued lines), and a Return on such a page's last line stays on its page.
+std::vector<int> breaksOntoTheNextPage(const KeysWindow& shown, std::size_t count)
+{
+    CanvasField& field = shown.field();
+    std::vector<int> carrying;
+    for (const int end : pageEndBreaks(field, 20 * count)) {
+        if (carrying.size() == count)
+            break;
+        field.updateCharPos(end, false);
+        const int page = field.PageAtLine.value(field.currentline);
+        press(field, QString(QChar(13)));
+        if (field.PageAtLine.value(field.currentline) != page)
+            carrying.push_back(end);
+        press(field, backspace());
+        shown.waitOutThePause();
+    }
+    return carrying;
+}
+
 // The end of an action paragraph from the middle of the field on whose line stands five lines or more
 // from its page's top and foot, where a key leaves the caret on its page: the first action end from the
 // middle may close a page.
@@ -323,6 +359,7 @@ void timePauses(benchmark::State& state, const KeysWindow& shown,
     state.counters["median_ms"] = ScriptFixture::percentile(milliseconds, 0.5);
     state.counters["p99_ms"] = ScriptFixture::percentile(milliseconds, 0.99);
     state.counters["rebuilds"] = rebuilds;
+    state.counters["pages"] = shown.field().Pages;
 }
 
 void sceneListAfterAPause(benchmark::State& state)
@@ -420,6 +457,9 @@ void timeKeysAfterAPause(benchmark::State& state, const KeysWindow& shown, const
     state.counters["median_cpu_ms"] = ScriptFixture::percentile(milliseconds, 0.5);
     state.counters["p99_cpu_ms"] = ScriptFixture::percentile(milliseconds, 0.99);
     state.counters["keys"] = static_cast<double>(milliseconds.size());
+    // The page count once the last key taken back is laid out to the end of the script.
+    shown.waitOutThePause();
+    state.counters["pages"] = field.Pages;
     state.SetLabel("target p99 < 1 ms of thread CPU at 600 pages");
 }
 
@@ -438,7 +478,7 @@ void returnAfterAPauseOntoTheNextPage(benchmark::State& state)
 {
     KeysWindow shown(static_cast<int>(state.range(0)), View::fullScript, Prefs::asTheStartUp);
     CanvasField& field = shown.field();
-    timeKeysAfterAPause(state, shown, pageEndBreaks(field, 100), QString(QChar(13)), backspace(),
+    timeKeysAfterAPause(state, shown, breaksOntoTheNextPage(shown, 20), QString(QChar(13)), backspace(),
                         [&field](int page) { return field.PageAtLine.value(field.currentline) != page; });
 }
 
