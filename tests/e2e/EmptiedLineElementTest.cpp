@@ -53,8 +53,9 @@ protected:
 
     // The place's first line emptied and given General, then selected with the Action paragraph below it by
     // Shift+Down and Shift+Right up to that one's break and given each element in turn, the caret taken
-    // back to the line by Up and Home for the next; undo and redo of the last checked and everything undone.
-    // Answers the paragraphs that stand in place of the two, the lower one's words written "W".
+    // back to the line by Up and Home for the next; undo and redo of the last checked, the full script
+    // shown anew from the steps, and everything undone. Answers the paragraphs that stand in place of the
+    // two, the lower one's words written "W".
     QList<Paragraph> givenToTheSelection(const FirstLinePlace& place, const QList<int>& elements)
     {
         const int index = emptyTheFirstLine(place);
@@ -73,6 +74,8 @@ protected:
         }
         const QList<Paragraph> given = paragraphs(scriptField());
         expectProjectUndoneAndRedone(before, ProjectView::content(window()));
+        if (place.fullScript)
+            EXPECT_EQ(fullScriptFromTheSteps(), given) << "the steps keep another script";
         undoAll();
         QList<Paragraph> landed = given.mid(index, given.size() - emptied.size() + 2);
         for (Paragraph& paragraph : landed)
