@@ -15,6 +15,19 @@ using namespace ElementTable;
 using ProjectView::Paragraph;
 using ProjectView::paragraphs;
 
+// What an element given to a selection leaves: the paragraphs and the caret's paragraph.
+struct Landing
+{
+    QList<Paragraph> paragraphs;
+    int caretParagraph = 0;
+    bool operator==(const Landing&) const = default;
+};
+
+void PrintTo(const Landing& landing, std::ostream* out)
+{
+    *out << ::testing::PrintToString(landing.paragraphs) << ", the caret in paragraph " << landing.caretParagraph;
+}
+
 class EmptiedLineElementSession : public FirstLineSession
 {
 protected:
@@ -55,8 +68,8 @@ protected:
     // Shift+Down and Shift+Right up to that one's break and given each element in turn, the caret taken
     // back to the line by Up and Home for the next; undo and redo of the last checked, the full script
     // shown anew from the steps, and everything undone. Answers the paragraphs that stand in place of the
-    // two, the lower one's words written "W".
-    QList<Paragraph> givenToTheSelection(const FirstLinePlace& place, const QList<int>& elements)
+    // two, the lower one's words written "W", and the caret's paragraph counted from the emptied line.
+    Landing givenToTheSelection(const FirstLinePlace& place, const QList<int>& elements)
     {
         const int index = emptyTheFirstLine(place);
         const QList<Paragraph> emptied = paragraphs(scriptField());
@@ -73,12 +86,13 @@ protected:
             chooseInTheBox(element);
         }
         const QList<Paragraph> given = paragraphs(scriptField());
+        const int caretParagraph = paragraphAtCaret() - index;
         expectProjectUndoneAndRedone(before, ProjectView::content(window()));
         if (place.fullScript)
             EXPECT_EQ(fullScriptFromTheSteps(), given) << "the steps keep another script";
         undoAll();
-        QList<Paragraph> landed = given.mid(index, given.size() - emptied.size() + 2);
-        for (Paragraph& paragraph : landed)
+        Landing landed{given.mid(index, given.size() - emptied.size() + 2), caretParagraph};
+        for (Paragraph& paragraph : landed.paragraphs)
             paragraph.text.replace(words, QStringLiteral("W"));
         return landed;
     }
@@ -131,7 +145,7 @@ EMPTIED_LINE_ELEMENT_SCENARIO(aSelectionFromTheEmptiedLineTakesTheElementAlikeAt
     openSample(OutlinePages::outline);
     for (const QList<int>& elements : givings) {
         SCOPED_TRACE(::testing::PrintToString(elements));
-        QList<QList<Paragraph>> seen;
+        QList<Landing> seen;
         for (const FirstLinePlace& place : firstLinePlaces) {
             SCOPED_TRACE(place.name);
             seen.append(givenToTheSelection(place, elements));
@@ -143,7 +157,7 @@ EMPTIED_LINE_ELEMENT_SCENARIO(aSelectionFromTheEmptiedLineTakesTheElementAlikeAt
                 << firstLinePlaces[k].name << ", against " << firstLinePlaces[0].name;
         const int last = elements.last();
         const QString lower = last == Parenthetical ? QStringLiteral("(W)") : QStringLiteral("W");
-        EXPECT_EQ(seen.first(), (QList<Paragraph>{{last, QString()}, {last, lower}}));
+        EXPECT_EQ(seen.first().paragraphs, (QList<Paragraph>{{last, QString()}, {last, lower}}));
     }
 }
 

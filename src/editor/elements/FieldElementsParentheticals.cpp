@@ -335,7 +335,10 @@ void FieldElements::removeParenthetical(int newElement, int startBreak, int endB
                 action->newStyle.append(f.undo().formatCopy(p));
         }
         f.scenes().steps().addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
-        const int p = target - (openRemoved ? 1 : 0) - droppedBefore(inner, target - pos);
+        // The caret moves left by each bracket taken off in front of it; an opening parenthesis behind it,
+        // as behind a selection from the break before it, leaves it where it was.
+        const bool openedBefore = openRemoved && pos + openingAt < target;
+        const int p = target - (openedBefore ? 1 : 0) - droppedBefore(inner, target - pos);
         if (p >= 1 && p <= f.textLength() + 1)
             f.SelStart = p;
         else if (target >= 1 && target <= f.textLength() + 1)
