@@ -25,7 +25,8 @@ struct Landing
 
 void PrintTo(const Landing& landing, std::ostream* out)
 {
-    *out << ::testing::PrintToString(landing.paragraphs) << ", the caret in paragraph " << landing.caretParagraph;
+    *out << ::testing::PrintToString(landing.paragraphs) << ", the caret in paragraph "
+         << landing.caretParagraph;
 }
 
 class EmptiedLineElementSession : public FirstLineSession
@@ -141,7 +142,8 @@ protected:
 // next element.
 EMPTIED_LINE_ELEMENT_SCENARIO(aSelectionFromTheEmptiedLineTakesTheElementAlikeAtEveryStep)
 {
-    const QList<int> givings[] = {{Action}, {Character}, {Dialogue}, {Parenthetical}, {Parenthetical, Action}};
+    const QList<int> givings[] = {
+        {Action}, {Character}, {Dialogue}, {Parenthetical}, {Parenthetical, Action}};
     openSample(OutlinePages::outline);
     for (const QList<int>& elements : givings) {
         SCOPED_TRACE(::testing::PrintToString(elements));
