@@ -63,11 +63,13 @@ TEST(TextSplice, splicesAsQStringEdits)
 }
 
 // A key near the start of a long text moves what stands before it, not the long rest after it: once the
-// text has room before its start, the characters after the caret stay where they lie.
+// text has room before its start, the characters after the caret stay where they lie, through typing, a
+// selection deleted, and the edits undone and done again.
 TEST(TextSplice, keysNearALongTextsStartLeaveTheRestInPlace)
 {
-    QString model =
-        para(QStringLiteral("INT. HOUSE - DAY|") + QStringLiteral("Rain beats on the glass. ").repeated(400));
+    const QString loaded =
+        para(QStringLiteral("INT. HOUSE - DAY|") + QStringLiteral("Rain beats on the glass. ").repeated(100));
+    QString model = loaded;
     TypingFieldHost host;
     host.load(model, 6);
     const auto lastCharacter = [&host] {
@@ -99,4 +101,23 @@ TEST(TextSplice, keysNearALongTextsStartLeaveTheRestInPlace)
         EXPECT_EQ(lastCharacter(), rest);
         EXPECT_TRUE(host.consistent());
     }
+
+    host.field->setSelection(3, 4, false);
+    host.key(Qt::Key_Delete);
+    model.remove(2, 4);
+    ASSERT_EQ(host.field->Text(), model);
+    EXPECT_EQ(lastCharacter(), rest);
+
+    const QString done = model;
+    while (host.uMgr().HasUndo()) {
+        host.uMgr().Undo();
+        EXPECT_EQ(lastCharacter(), rest);
+    }
+    EXPECT_EQ(host.field->Text(), loaded);
+    while (host.uMgr().HasRedo()) {
+        host.uMgr().Redo();
+        EXPECT_EQ(lastCharacter(), rest);
+    }
+    EXPECT_EQ(host.field->Text(), done);
+    EXPECT_TRUE(host.consistent());
 }

@@ -271,7 +271,7 @@ bool FieldEditing::smartRemoval()
                    !CanvasFieldModel::isBreak(after);
     }
     mField.SelText = mField.mText.mid(mField.SelStart - 1, mField.SelLength);
-    mField.mText.remove(mField.SelStart - 1, mField.SelLength);
+    TextSplice::remove(mField.mText, mField.SelStart - 1, mField.SelLength);
     return space.has_value();
 }
 
