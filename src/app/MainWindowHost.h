@@ -55,6 +55,9 @@ public:
 
     // Start-up steps run cooperatively on the GUI thread; Methods::startingUp is True until they end.
     virtual void startUpThread() = 0;
+    // The project the start-up chose to open is posted and has not been opened yet; a window that opens
+    // nothing by itself has none.
+    virtual bool startUpOpenPending() const { return false; }
     virtual void runGlitchTimer(const QString& action) = 0;
     virtual void OpenFile(const QString& saveInfo, const QString& tag) = 0;
     virtual void SaveData() = 0;

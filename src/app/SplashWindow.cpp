@@ -244,9 +244,11 @@ QRect SplashWindow::mainWindowBounds(const QString& settings, const QList<QRect>
     return bounds;
 }
 
+// The project the start-up posted opens on a timer of its own: the window stands only once it has, or the
+// keys typed meanwhile would reach the untitled project it replaces.
 void SplashWindow::startUpTimer_Action()
 {
-    if (Methods::startingUp)
+    if (Methods::startingUp || App::instance().mainWindowHost().startUpOpenPending())
         return;
     startUpTimer->stop();
     QList<QRect> screens;

@@ -9,6 +9,7 @@
 #include "mainwindow/ProjectFileHost.h"
 #include "mainwindow/characters/CharacterPanel.h"
 #include "mainwindow/powerview/PowerViewStructure.h"
+#include "mainwindow/shell/DeferredActionRunner.h"
 #include "platform/ImplicitInstance.h"
 #include "undo/UndoableListbox.h"
 
@@ -34,6 +35,12 @@ bool OutlineWindowHost::exists() const
 void OutlineWindowHost::startUpThread()
 {
     main().startUpThread_Run();
+}
+bool OutlineWindowHost::startUpOpenPending() const
+{
+    const DeferredActionRunner& deferred = main().deferredActions();
+    return deferred.isPending(QLatin1StringView("OpenLastProject")) ||
+           deferred.isPending(QLatin1StringView("OpenClickedFile"));
 }
 void OutlineWindowHost::runGlitchTimer(const QString& action)
 {

@@ -11,6 +11,7 @@ public:
     FolderItem document() const override;
 
     void startUpThread() override;
+    bool startUpOpenPending() const override;
     void runGlitchTimer(const QString& action) override;
     void OpenFile(const QString& saveInfo, const QString& tag) override;
     void SaveData() override;
