@@ -12,6 +12,9 @@ STORYLOOM_PACKAGES=(
     wamerican wordnet-base qpdf poppler-utils
     desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl
     xvfb openbox
+    # A desktop environment's window manager for the X tests, with the property reader that sees it take
+    # the screen.
+    metacity x11-utils
 )
 # The sanitizer and fuzz builds' compiler and runtimes; llvm brings the symbolizer that names the functions
 # and lines in their reports.

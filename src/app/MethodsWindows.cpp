@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 
@@ -72,6 +73,18 @@ std::function<void(QWidget&)>& modalRunner()
     return runner;
 }
 
+// A dialog of no parent window belongs to the main window, as the desktop sees it. Taken for the whole
+// program's, a window manager may give the keyboard to another program's window as the dialog closes, or
+// none of ours for a click on the main window beneath it.
+void belongsToMainWindow(QWidget& window)
+{
+    const QWidget* main = App::instance().mainWindowIfOpen();
+    if (!main || main == &window || window.parentWidget() || !main->windowHandle())
+        return;
+    window.winId();
+    window.windowHandle()->setTransientParent(main->windowHandle());
+}
+
 void showModally(QWidget& window)
 {
     if (const auto& runner = modalRunner()) {
@@ -80,6 +93,7 @@ void showModally(QWidget& window)
     }
     // Qt takes a new modality only while the window is hidden.
     window.hide();
+    belongsToMainWindow(window);
     const Qt::WindowModality previous = window.windowModality();
     window.setWindowModality(Qt::ApplicationModal);
     QPointer<QWidget> alive(&window);

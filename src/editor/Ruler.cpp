@@ -177,12 +177,17 @@ void Ruler::fitScrollbar()
         AutoScroll = false;
         return;
     }
+    // The bar is the field's: its range is the field's picture, or the two ranges would take turns at
+    // every render and the bar be drawn again after every key.
+    if (myCanvas) {
+        myCanvas->renderer().fitHorizontalScrollbar();
+        return;
+    }
     const int inset = BorderOffset < 1 ? 0 : 2 * BorderOffset + 3;
     myScrollbar->setSingleStep(20);
     myScrollbar->setPageStep(rulerWidth);
-    // A scale narrower than the control has nothing to scroll. A maximum below 0 would pull the bar's
-    // minimum down with it, and the field's own maximum of 0 would then open that range again at every
-    // render: a bar that offered to scroll, and was drawn again, after every key.
+    // A scale narrower than the control has nothing to scroll; a maximum below 0 would pull the bar's
+    // minimum down with it.
     myScrollbar->setMaximum(std::max(whole(rulerWidth * static_cast<double>(zoom) + inset - width()), 0));
 }
 
@@ -246,8 +251,7 @@ void Ruler::drawMarkers(Graphics& g)
 void Ruler::renderRuler()
 {
     withTrail("ruler.renderRuler", [&] {
-        // The field sets the scroll bar's range at every render too; the ruler's range is set again, as
-        // before the scale was kept, and the offset it clamps is read after it.
+        // The offset is read after the range that clamps it.
         fitScrollbar();
         if (ruler && controlPic && mShown == shownState() && controlPic->image().cacheKey() == mShownPixels)
             return;

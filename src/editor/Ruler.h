@@ -116,7 +116,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // The scroll bar under the ruler scrolls the scale's length past the control's width.
+    // The scroll bar under the ruler: a bound field's range, else the scale past the control's width.
     void fitScrollbar();
     void drawScale(Graphics& g, int height);
     void drawMarkers(Graphics& g);

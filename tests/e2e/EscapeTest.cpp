@@ -24,7 +24,7 @@ namespace {
 void pressEscapeIn(QWidget& shown)
 {
     shown.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+    ASSERT_TRUE(QTest::qWaitFor([&shown] { return shown.isActiveWindow(); }));
     QWidget* target = shown.focusWidget() ? shown.focusWidget() : &shown;
     QTest::keyClick(target, Qt::Key_Escape);
 }
@@ -33,7 +33,7 @@ void pressEscapeIn(QWidget& shown)
 void openList(QComboBox& box)
 {
     box.window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(box.window()));
+    ASSERT_TRUE(QTest::qWaitFor([&box] { return box.window()->isActiveWindow(); }));
     QTest::mouseClick(&box, Qt::LeftButton);
     ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list did not open";
 }
@@ -133,7 +133,7 @@ WRITER_SCENARIO(Escape, cancelsTheAutoCompleteListsWithRows)
         [](QWidget& modal) {
             auto& lists = static_cast<ACWindow&>(modal);
             lists.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&lists));
+            ASSERT_TRUE(QTest::qWaitFor([&lists] { return lists.isActiveWindow(); }));
             QTest::keyClicks(lists.CharacterField, QStringLiteral("BEN"));
             QTest::mouseClick(lists.AddButton, Qt::LeftButton);
             ASSERT_GT(lists.CharacterList->ListCount(), 0);

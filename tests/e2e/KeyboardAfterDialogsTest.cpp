@@ -31,7 +31,7 @@ WRITER_SCENARIO(KeyboardAfterDialogs, theTipOfTheDayOpensOnNext)
         [](QWidget& modal) {
             auto& tips = static_cast<TipWindow&>(modal);
             tips.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&tips));
+            ASSERT_TRUE(QTest::qWaitFor([&tips] { return tips.isActiveWindow(); }));
             EXPECT_EQ(QApplication::focusWidget(), tips.nextButton);
             const QString shown = tips.tipInfo->text();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -112,7 +112,8 @@ namespace {
 void pressEscapeIn(QWidget& window)
 {
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << "the window never had the keyboard";
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return window.isActiveWindow(); }))
+        << "the window never had the keyboard";
     QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
     QTest::keyClick(target, Qt::Key_Escape);
 }
@@ -229,7 +230,7 @@ WRITER_SCENARIO(KeyboardAfterDialogs, aWindowClosingByItselfLeavesTheKeyboardWit
             QStringLiteral("Page Setup"), [](QWidget& modal) { return qobject_cast<LayoutWindow*>(&modal); },
             [&](QWidget& modal) {
                 modal.activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&modal));
+                ASSERT_TRUE(QTest::qWaitFor([&modal] { return modal.isActiveWindow(); }));
                 if (c.newsHeldBack)
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 otherProgram.show();

@@ -225,7 +225,8 @@ void walkEveryPage(QWidget& window, QTabWidget& tabs, const QString& where)
 void walkTheWindow(QWidget& window, const QString& what)
 {
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << what.toStdString() << " never had the keyboard";
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return window.isActiveWindow(); }))
+        << what.toStdString() << " never had the keyboard";
     const QList<QTabWidget*> tabs = window.findChildren<QTabWidget*>();
     if (tabs.isEmpty())
         expectEveryStopReached(window, what);
@@ -297,7 +298,9 @@ void expectReturnPressesTheDefault(QWidget& window, const QString& what, bool as
 {
     QPushButton* defaultButton = defaultButtonOf(window);
     window.activateWindow();
-    QWidget* control = QTest::qWaitForWindowActive(&window) ? controlLeavingReturn(window) : nullptr;
+    QWidget* control = QTest::qWaitFor([&window] { return window.isActiveWindow(); })
+                           ? controlLeavingReturn(window)
+                           : nullptr;
     if (!defaultButton || !control) {
         ADD_FAILURE() << what.toStdString() << ": no default button, or every control takes Return itself";
         window.close();
@@ -332,7 +335,7 @@ void expectReturnPressesTheFocusedButton(QWidget& window, const QString& what)
     const QPointer<QWidget> open(&window);
     window.activateWindow();
     if (cancel != buttons.end() && defaultButton && defaultButton != *cancel &&
-        QTest::qWaitForWindowActive(&window)) {
+        QTest::qWaitFor([&window] { return window.isActiveWindow(); })) {
         const int bound = static_cast<int>(reachableStops(window).size()) + 1;
         for (int press = 0; press < bound && QApplication::focusWidget() != *cancel; ++press)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -557,7 +560,7 @@ WRITER_SCENARIO_OF(OutputWizardSession, KeyboardReach, accessKeysStayTheirOwnThr
 {
     inEveryOutputWizard([](OutputWizard& wizard) {
         wizard.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+        ASSERT_TRUE(QTest::qWaitFor([&wizard] { return wizard.isActiveWindow(); }));
         for (;;) {
             const QString step = wizard.indexArray.value(wizard.index);
             expectAccessKeysOfTheirOwn(wizard, step);
@@ -782,7 +785,7 @@ namespace {
 void walkPreferencesByKeys(PrefsWindow& prefs)
 {
     prefs.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&prefs));
+    ASSERT_TRUE(QTest::qWaitFor([&prefs] { return prefs.isActiveWindow(); }));
     ASSERT_TRUE(tabTo(prefs, *prefs.PrefsListbox)) << "Tab never reaches the page list";
     for (int page = 1; page < prefs.PrefsPanel->count(); ++page) {
         QTest::keyClick(prefs.PrefsListbox, Qt::Key_Down);
@@ -830,7 +833,8 @@ void tickARowByKeys(OutputWizard& wizard, Listbox& list, const QString& where)
     QTest::keyClick(&list, Qt::Key_Space);
     QList<bool> expected = before;
     expected[row] = !expected[row];
-    EXPECT_EQ(OutputWizard::rowChecks(list), expected) << where.toStdString() << ": Space never ticked the row";
+    EXPECT_EQ(OutputWizard::rowChecks(list), expected)
+        << where.toStdString() << ": Space never ticked the row";
 }
 
 // Every menu of the spotlight page reached by Tab and moved by Down.
@@ -870,8 +874,7 @@ void chooseOnTheStepByKeys(OutputWizard& wizard, const QString& where)
         if (wizard.checkAllCheckbox->isVisible())
             checkAllByKeys(wizard, *list, where);
         tickARowByKeys(wizard, *list, where);
-    }
-    else if (wizard.spotlightPage->isVisible())
+    } else if (wizard.spotlightPage->isVisible())
         chooseInEverySpotlightMenuByKeys(wizard, where);
     if (wizard.optionsCanvas->isVisible()) {
         ASSERT_TRUE(tabTo(wizard, *wizard.optionsCanvas)) << where.toStdString() << ": Tab never reaches it";

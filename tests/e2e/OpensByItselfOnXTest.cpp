@@ -143,7 +143,8 @@ void heldBackUntilChosen(QWidget& window, const AnotherProgram& other, const Key
     EXPECT_FALSE(takers.took(window)) << "taken by: " << takers.all().toStdString();
     EXPECT_TRUE(requests.madeFor(window)) << "the window never asked for the writer's attention";
     ASSERT_TRUE(other.activate(window.winId()));
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << "the window the writer chose never had the keys";
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isActiveWindow(); }))
+        << "the window the writer chose never had the keys";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !demandsAttention(window); }))
         << "the window still asks for attention once the writer came";
 }
@@ -309,7 +310,8 @@ protected:
             return;
         ASSERT_TRUE(mKeyboard.works()) << "the X server takes no test keys";
         answerTheOffer([this](QWidget& offer) {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&offer)) << "the offer never had the keyboard";
+            ASSERT_TRUE(QTest::qWaitFor([&offer] { return offer.isActiveWindow(); }))
+                << "the offer never had the keyboard";
             mKeyboard.chord({KeySymbol::Alt, xcb_keysym_t('n')});
             EXPECT_TRUE(waitUntil([&offer] { return !offer.isVisible(); })) << "Alt+N left the offer open";
         });

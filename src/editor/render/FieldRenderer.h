@@ -79,6 +79,9 @@ public:
     // The selection after a move, drawn with the back buffer in one go.
     void renderMovedSelection();
     int setOffsets(int pictureWidth);
+    // The horizontal bar scrolls the text picture past the control, a page with its border and shadow;
+    // the ruler over the field fits the bar by this too, so the two never take turns at its range.
+    void fitHorizontalScrollbar();
     void createBGPic(bool redrawBorder);
     // A text or selection picture into the back buffer as the view shows it (a page or the plain text),
     // with the caret or without, and onto the screen.

@@ -769,25 +769,30 @@ QList<charProps> FieldRenderer::recordsFrom(int first, int last)
     return records;
 }
 
+void FieldRenderer::fitHorizontalScrollbar()
+{
+    const QPointer<HorizontalScrollBar> bar = mField.viewport().myHorizontalScrollbar();
+    if (!textpic || !bar)
+        return;
+    const QSignalBlocker quiet(bar.data());
+    bar->setSingleStep(20);
+    bar->setPageStep(std::max(mField.mViewport.getWidth(), 1));
+    if (mModel.PageView && mModel.PrintWrap) {
+        bar->setMaximum(
+            std::max(textpic->Width() + 2 * mField.options().BorderOffset + 3 - mField.width(), 0));
+    } else if (mModel.PrintWrap) {
+        bar->setMaximum(std::max(textpic->Width() - mField.width(), 0));
+    } else {
+        bar->setValue(0);
+        bar->setMaximum(0);
+    }
+}
+
 void FieldRenderer::setScrollRanges(const RenderPass& pass)
 {
     if (!textpic)
         return;
-    if (mField.viewport().myHorizontalScrollbar()) {
-        const QSignalBlocker quiet(mField.viewport().myHorizontalScrollbar().data());
-        mField.viewport().myHorizontalScrollbar()->setSingleStep(20);
-        mField.viewport().myHorizontalScrollbar()->setPageStep(std::max(mField.mViewport.getWidth(), 1));
-        if (mModel.PageView && mModel.PrintWrap) {
-            mField.viewport().myHorizontalScrollbar()->setMaximum(
-                std::max(textpic->Width() + 2 * mField.options().BorderOffset + 3 - mField.width(), 0));
-        } else if (mModel.PrintWrap) {
-            mField.viewport().myHorizontalScrollbar()->setMaximum(
-                std::max(textpic->Width() - mField.width(), 0));
-        } else {
-            mField.viewport().myHorizontalScrollbar()->setValue(0);
-            mField.viewport().myHorizontalScrollbar()->setMaximum(0);
-        }
-    }
+    fitHorizontalScrollbar();
     if (mField.viewport().myVerticalScrollbar()) {
         // The range changes while this pass is still placing the view: a clamp must not start a second
         // pass from inside this one. A swallowed clamp is settled after the pass.
