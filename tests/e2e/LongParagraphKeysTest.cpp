@@ -1,5 +1,5 @@
-#include "LaidOutAnew.h"
 #include "SentenceBreaksSession.h"
+#include "support/LaidOutAnew.h"
 #include "support/LayoutChecks.h"
 #include "support/WalkSeeds.h"
 
