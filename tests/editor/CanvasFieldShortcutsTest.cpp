@@ -278,8 +278,8 @@ std::vector<std::uint64_t> elementKeyLayouts(bool smartBreaks)
         field.input().Event_KeyDown(key);
         KeyboardState::instance().clear();
         CanvasFieldGlobals::ACOff();
-        const std::string named = "key " + std::to_string(k) + " (" + (control ? "Ctrl+" : "") +
-                                  (kind == 0 ? "Return" : kind == 1 ? "Tab" : key.toStdString()) + ")";
+        const std::string pressed = kind == 0 ? "Return" : kind == 1 ? "Tab" : "Ctrl+" + key.toStdString();
+        const std::string named = "key " + std::to_string(k) + " (" + pressed + ")";
         record(named);
         if (k % 3 == 2) {
             shown.window.uMgr->Undo();

@@ -281,7 +281,8 @@ std::string linesApart(const Layout& typed, const Layout& whole)
     while (line < longest && at(typed.lineStarts, line) == at(whole.lineStarts, line) &&
            at(typed.pageAtLine, line) == at(whole.pageAtLine, line))
         ++line;
-    return QStringLiteral("line %1 starts at %2 on page %3, in a whole wrap at %4 on page %5 (%6 and %7 pages)")
+    return QStringLiteral("line %1 starts at %2 on page %3, in a whole wrap at %4 on page %5 "
+                          "(%6 and %7 pages)")
         .arg(line)
         .arg(at(typed.lineStarts, line))
         .arg(at(typed.pageAtLine, line))
