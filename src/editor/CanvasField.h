@@ -89,15 +89,12 @@ public:
     int getLeftMargin() const { return mViewport.getLeftMargin(); }
     int getRightMargin() const { return mViewport.getRightMargin(); }
     void verticalScroll(int delta) { mViewport.verticalScroll(delta); }
-    void horizontalScroll(int delta) { mViewport.horizontalScroll(delta); }
-    void resetScroll() { mViewport.resetScroll(); }
     void Resize() { mViewport.Resize(); }
     void setView(const QString& view) { mViewport.setView(view); }
     void setZoom(float zoom) { mViewport.setZoom(zoom); }
     void setSize(int size) { mViewport.setSize(size); }
     using QWidget::setFont;
     void setFont(const QString& name) { mViewport.setFont(name); }
-    void setPadding(int padding) { mViewport.setPadding(padding); }
     void setMargin(double left, double right, double top, double bottom, bool redraw)
     {
         mViewport.setMargin(left, right, top, bottom, redraw);
@@ -110,7 +107,6 @@ public:
     void SetPic() { mRenderer.SetPic(); }
     void drawTextPic() { mRenderer.drawTextPic(); }
     void updatePic(bool all) { mRenderer.updatePic(all); }
-    void createBGPic(bool redrawBorder) { mRenderer.createBGPic(redrawBorder); }
     // --- width look-ups ---
     double getStringWidth(int position, bool caps) { return mRenderer.getStringWidth(position, caps); }
 

@@ -3,6 +3,7 @@
 #include "controls/KeyboardState.h"
 #include "editor/CanvasField.h"
 #include "editor/RecordEdits.h"
+#include "editor/TextSplice.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/RuntimeException.h"
@@ -336,11 +337,11 @@ void FieldUndo::replaceRange(int position, int length, const QString& text, cons
     f.SelText.clear();
     if (text.isEmpty()) {
         if (length > 0) {
-            f.mText.remove(position - 1, length);
+            TextSplice::remove(f.mText, position - 1, length);
             f.buildCharProps(QString(), QStringLiteral("delete"));
         }
     } else {
-        f.mText.replace(position - 1, length, text);
+        TextSplice::replace(f.mText, position - 1, length, text);
         f.SelStart += static_cast<int>(text.size());
         f.buildCharProps(text, QStringLiteral("add"));
         for (int k = 0; k < text.size() && k < formats.size(); ++k)

@@ -18,6 +18,7 @@ class FormatSnapshot;
 class StyleAction;
 class UndoStack;
 class UndoableAction;
+struct ParagraphFormatChange;
 
 // A field's undo recording: the records that typing and deleting keep open while keys extend them, the
 // copies of a character's fields that undo keeps, the entries on the window's history, and the replay of
@@ -106,6 +107,9 @@ private:
     void replayModeChange(const ChangeAction& record, ReplayFrame& frame);
     int putBackOldText(int p, const QString& newText, const QString& oldText,
                        const QList<charProps>& oldStyle, bool breaks);
+    // The paragraph formats a change wrote in front of its text, given back through the paragraphs that
+    // hold them, the last written first.
+    void putBackParagraphFormats(const QList<ParagraphFormatChange>& changes);
     QList<charProps> replacedFormats(const ChangeAction& record) const;
     void selectReplayedChange(const ChangeAction& record, const QString& oldText);
     void showReplayedChange(const ReplayFrame& frame);

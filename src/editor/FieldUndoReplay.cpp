@@ -152,6 +152,7 @@ void FieldUndo::replayChange(const ChangeAction& record, ReplayFrame& frame)
     }
     if (const int after = p + length(oldText); record.posAfterOldProps && after <= f.propsBound())
         restoreKeptFields(RecordEdits(f).restoredRecord(after), *record.posAfterOldProps, false, true);
+    putBackParagraphFormats(record.paragraphFormats);
     rewrapAfterReplay(firstLine, std::max(p + n, p + length(oldText) - 1), frame);
     selectReplayedChange(record, oldText);
     if (f.FullContentMode && f.textLength() > 0 && f.textLength() < f.SelStart)
@@ -189,6 +190,17 @@ int FieldUndo::putBackOldText(int p, const QString& newText, const QString& oldT
         f.saveStepChanges(p + k, notedStep);
     }
     return n;
+}
+
+void FieldUndo::putBackParagraphFormats(const QList<ParagraphFormatChange>& changes)
+{
+    CanvasField& f = mField;
+    for (auto change = changes.crbegin(); change != changes.crend(); ++change) {
+        charProps format;
+        format.setSharedFormats(change->before);
+        f.setParagraphFormatAt(change->caret, format);
+        f.saveParagraphChanges(f.paragraphRecordAt(change->caret));
+    }
 }
 
 // The formats of the text the replay takes out, for the reverse change to put back. A typing entry

@@ -406,7 +406,7 @@ void Ruler::savePic()
 {
     withTrail("ruler.savePic", [&] {
         if (myCanvas && !myCanvas->renderer().bgPic)
-            myCanvas->createBGPic(false);
+            myCanvas->renderer().createBGPic(false);
     });
 }
 

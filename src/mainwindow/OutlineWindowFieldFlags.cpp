@@ -40,7 +40,7 @@ void OutlineWindow::setFieldFocus()
         QWidget* control = focusControl(ActiveField);
         (control ? control : mStepFields->TitleField)->setFocus();
         if (CanvasField* working = CanvasFieldGlobals::WorkingCanvasField)
-            working->resetScroll();
+            working->viewport().resetScroll();
     });
 }
 

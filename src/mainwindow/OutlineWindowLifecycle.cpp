@@ -335,7 +335,7 @@ bool OutlineWindow::Event_MouseWheel(int, int, int deltaX, int deltaY)
             if (field->viewport().myVerticalScrollbar() && deltaY != 0)
                 field->verticalScroll(deltaY);
             if (field->viewport().myHorizontalScrollbar() && deltaX != 0)
-                field->horizontalScroll(deltaX);
+                field->viewport().horizontalScroll(deltaX);
         } else if (TabsPanel->currentIndex() == 7 && mPowerViewPanel->PVCanvas->myScrollbar) {
             mPowerViewPanel->PVCanvas->myScrollbar->setValue(mPowerViewPanel->PVCanvas->myScrollbar->value() +
                                                              deltaY);

@@ -164,7 +164,7 @@ void PreviewWindow::createToolbarControls()
     GotoField->TextFont = QStringLiteral("Arial");
     GotoField->TextSize = 0;
     GotoField->options().CenterVertical = true;
-    GotoField->setPadding(10);
+    GotoField->viewport().setPadding(10);
     FieldPageSettings& page = GotoField->pageSettings();
     page.borderTop = page.borderBottom = page.borderLeft = page.borderRight = true;
     GotoField->AllowSelection = true;

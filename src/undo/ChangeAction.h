@@ -2,6 +2,7 @@
 
 #include "app/charProps.h"
 #include "undo/FormatCopy.h"
+#include "undo/ParagraphFormatChange.h"
 #include "undo/UndoableAction.h"
 
 #include <QList>
@@ -64,6 +65,8 @@ public:
         reverse->posAfterNewProps = posAfterOldProps;
         reverse->leadOldProps = leadNewProps;
         reverse->leadNewProps = leadOldProps;
+        for (const ParagraphFormatChange& change : paragraphFormats)
+            reverse->paragraphFormats.prepend(change.reversed());
         return reverse;
     }
 
@@ -99,4 +102,6 @@ public:
     // keeps: that record before and after the change, where a replay took it.
     std::optional<charProps> leadOldProps;
     std::optional<charProps> leadNewProps;
+    // The paragraph formats the change wrote in front of its text, in the order it wrote them.
+    QList<ParagraphFormatChange> paragraphFormats;
 };

@@ -15,6 +15,20 @@ using namespace ElementTable;
 using ProjectView::Paragraph;
 using ProjectView::paragraphs;
 
+// What an element given to a selection leaves: the paragraphs and the caret's paragraph.
+struct Landing
+{
+    QList<Paragraph> paragraphs;
+    int caretParagraph = 0;
+    bool operator==(const Landing&) const = default;
+};
+
+void PrintTo(const Landing& landing, std::ostream* out)
+{
+    *out << ::testing::PrintToString(landing.paragraphs) << ", the caret in paragraph "
+         << landing.caretParagraph;
+}
+
 class EmptiedLineElementSession : public FirstLineSession
 {
 protected:
@@ -39,24 +53,47 @@ protected:
         return index;
     }
 
-    // The place's first line emptied and given General, selected with the Action paragraph
-    // below it by Shift+Down and Shift+Right up to that one's break, and given the element; undo and redo
-    // checked and everything undone. Answers the paragraphs that stand in place of the two, the lower
-    // one's words written "W".
-    QList<Paragraph> givenToTheSelection(const FirstLinePlace& place, int element)
+    // Undo gives back the project as it was before the last command, the records' formats included, and
+    // redo the project it left.
+    void expectProjectUndoneAndRedone(const QStringList& before, const QStringList& after)
+    {
+        undo();
+        settle();
+        EXPECT_EQ(ProjectView::content(window()), before);
+        redo();
+        settle();
+        EXPECT_EQ(ProjectView::content(window()), after);
+    }
+
+    // The place's first line emptied and given General, then selected with the Action paragraph below it by
+    // Shift+Down and Shift+Right up to that one's break and given each element in turn, the caret taken
+    // back to the line by Up and Home for the next; undo and redo of the last checked, the full script
+    // shown anew from the steps, and everything undone. Answers the paragraphs that stand in place of the
+    // two, the lower one's words written "W", and the caret's paragraph counted from the emptied line.
+    Landing givenToTheSelection(const FirstLinePlace& place, const QList<int>& elements)
     {
         const int index = emptyTheFirstLine(place);
         const QList<Paragraph> emptied = paragraphs(scriptField());
         EXPECT_EQ(emptied.value(index + 1).element, Action) << "the sample's step opens otherwise";
         const QString words = emptied.value(index + 1).text;
-        press(Qt::Key_Down, Qt::ShiftModifier);
-        selectTheParagraphsWords();
-        chooseInTheBox(element);
+        QStringList before;
+        for (const int element : elements) {
+            while (paragraphAtCaret() > index)
+                press(Qt::Key_Up);
+            press(Qt::Key_Home);
+            before = ProjectView::content(window());
+            press(Qt::Key_Down, Qt::ShiftModifier);
+            selectTheParagraphsWords();
+            chooseInTheBox(element);
+        }
         const QList<Paragraph> given = paragraphs(scriptField());
-        expectUndoneAndRedone(emptied, given);
+        const int caretParagraph = paragraphAtCaret() - index;
+        expectProjectUndoneAndRedone(before, ProjectView::content(window()));
+        if (place.fullScript)
+            EXPECT_EQ(fullScriptFromTheSteps(), given) << "the steps keep another script";
         undoAll();
-        QList<Paragraph> landed = given.mid(index, given.size() - emptied.size() + 2);
-        for (Paragraph& paragraph : landed)
+        Landing landed{given.mid(index, given.size() - emptied.size() + 2), caretParagraph};
+        for (Paragraph& paragraph : landed.paragraphs)
             paragraph.text.replace(words, QStringLiteral("W"));
         return landed;
     }
@@ -100,26 +137,29 @@ protected:
 #define EMPTIED_LINE_ELEMENT_SCENARIO(name)                                                                  \
     WRITER_SCENARIO_OF(EmptiedLineElementSession, EmptiedLineElement, name)
 
-// Each element given to the selection lands alike at every place; Action, the lower paragraph's own, goes
-// to both paragraphs.
+// Each element given to the selection goes to both paragraphs alike at every place; a Parenthetical's
+// brackets go around the lower one's words, the emptied line staying empty, and come off again with the
+// next element.
 EMPTIED_LINE_ELEMENT_SCENARIO(aSelectionFromTheEmptiedLineTakesTheElementAlikeAtEveryStep)
 {
-    const int elements[] = {Action, Character, Dialogue};
+    const QList<int> givings[] = {
+        {Action}, {Character}, {Dialogue}, {Parenthetical}, {Parenthetical, Action}};
     openSample(OutlinePages::outline);
-    for (const int element : elements) {
-        SCOPED_TRACE(element);
-        QList<QList<Paragraph>> seen;
+    for (const QList<int>& elements : givings) {
+        SCOPED_TRACE(::testing::PrintToString(elements));
+        QList<Landing> seen;
         for (const FirstLinePlace& place : firstLinePlaces) {
             SCOPED_TRACE(place.name);
-            seen.append(givenToTheSelection(place, element));
+            seen.append(givenToTheSelection(place, elements));
             if (::testing::Test::HasFatalFailure())
                 return;
         }
         for (qsizetype k = 1; k < seen.size(); ++k)
             EXPECT_EQ(seen[k], seen.first())
                 << firstLinePlaces[k].name << ", against " << firstLinePlaces[0].name;
-        if (element == Action)
-            EXPECT_EQ(seen.first(), (QList<Paragraph>{{Action, QString()}, {Action, QStringLiteral("W")}}));
+        const int last = elements.last();
+        const QString lower = last == Parenthetical ? QStringLiteral("(W)") : QStringLiteral("W");
+        EXPECT_EQ(seen.first().paragraphs, (QList<Paragraph>{{last, QString()}, {last, lower}}));
     }
 }
 

@@ -1,20 +1,15 @@
-#include "WriterSession.h"
-#include "WritersKeyboard.h"
+#include "AnotherProgramAtTheChooserSession.h"
 #include "XServerRuns.h"
 
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/steps/StepFields.h"
-#include "support/AnotherProgram.h"
-#include "support/BareDesktopProgram.h"
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTest>
-
-#include <optional>
 
 // A question that follows the writer's own gesture in our window has the keyboard, whatever the desktop
 // did with it meanwhile: here the window manager hands it to another program's window as the chooser
@@ -36,7 +31,7 @@ bool isAlreadyOpenQuestion(QWidget& modal)
 
 // The first copy saves the draft and keeps it open while the second, started untitled, reaches the draft
 // through a chooser; the writer answers the question that follows by a real Return, its default answer.
-class AfterTheChooserSession : public WriterSession
+class AfterTheChooserSession : public AnotherProgramAtTheChooserSession
 {
 protected:
     QString draft() const { return documents() + QStringLiteral("/Draft.slp"); }
@@ -45,7 +40,6 @@ protected:
     virtual void reachTheDraft(std::function<void()> asTheChooserCloses) = 0;
     // The second copy's state once the question's default answer was taken.
     virtual void checkTheDefaultAnswer(const QByteArray& draftBefore) = 0;
-    virtual bool underAWindowManager() const { return true; }
 
     void beforeStart() override
     {
@@ -70,36 +64,14 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return modalsAnswered(); }));
         const QByteArray before = bytesOf(draft());
         answerModal(QStringLiteral("\"Project Already Open\" after the chooser, answered by Return"),
-                    isAlreadyOpenQuestion, [this](QWidget& question) { answerByReturn(question); });
+                    isAlreadyOpenQuestion, [this](QWidget& question) {
+                        answerByReturn(question, *static_cast<QMessageBox&>(question).escapeButton());
+                    });
         reachTheDraft([this] { giveTheKeyboardAway(); });
         ASSERT_TRUE(waitUntil([this] { return modalsAnswered(); })) << "no question came";
         settle();
         checkTheDefaultAnswer(before);
     }
-
-private:
-    void giveTheKeyboardAway()
-    {
-        if (underAWindowManager())
-            EXPECT_TRUE(mOther.activate());
-        else
-            mBareOther.emplace();
-    }
-
-    void answerByReturn(QWidget& question)
-    {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&question));
-        mKeyboard.chord({KeySymbol::Return});
-        mKeyboard.flush();
-        EXPECT_TRUE(waitUntil([&question] { return !question.isVisible(); }))
-            << "the writer's Return went elsewhere and left the question open";
-        if (question.isVisible())
-            QTest::mouseClick(static_cast<QMessageBox&>(question).escapeButton(), Qt::LeftButton);
-    }
-
-    AnotherProgram mOther;
-    std::optional<BareDesktopProgram> mBareOther;
-    WritersKeyboard mKeyboard;
 };
 
 // Save As onto the draft: Return cancels, and the first copy's file stays as it was.
@@ -140,31 +112,23 @@ protected:
 // Run by the e2e_xserver_dialogs test, under an X server with a window manager.
 TEST(DialogsOnX, theQuestionAfterSaveAsHasTheKeyboard)
 {
-    if (!underAnXServer())
-        GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver_dialogs test)";
-    WriterSession::run<SaveAsOntoTheDraftSession>("DialogsOnX.theQuestionAfterSaveAsHasTheKeyboard");
+    playUnderAnXServer<SaveAsOntoTheDraftSession>("with a window manager (the e2e_xserver_dialogs test)");
 }
 
 TEST(DialogsOnX, theQuestionAfterOpenHasTheKeyboard)
 {
-    if (!underAnXServer())
-        GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver_dialogs test)";
-    WriterSession::run<OpenTheDraftSession>("DialogsOnX.theQuestionAfterOpenHasTheKeyboard");
+    playUnderAnXServer<OpenTheDraftSession>("with a window manager (the e2e_xserver_dialogs test)");
 }
 
 // Run by the e2e_xserver_bare test, under an X server without a window manager.
 TEST(KeysWithoutWindowManager, reachTheQuestionAfterSaveAs)
 {
-    if (!underAnXServer())
-        GTEST_SKIP() << "needs an X server without a window manager (the e2e_xserver_bare test)";
-    WriterSession::run<WithoutWindowManager<SaveAsOntoTheDraftSession>>(
-        "KeysWithoutWindowManager.reachTheQuestionAfterSaveAs");
+    playUnderAnXServer<WithoutWindowManager<SaveAsOntoTheDraftSession>>(
+        "without a window manager (the e2e_xserver_bare test)");
 }
 
 TEST(KeysWithoutWindowManager, reachTheQuestionAfterOpen)
 {
-    if (!underAnXServer())
-        GTEST_SKIP() << "needs an X server without a window manager (the e2e_xserver_bare test)";
-    WriterSession::run<WithoutWindowManager<OpenTheDraftSession>>(
-        "KeysWithoutWindowManager.reachTheQuestionAfterOpen");
+    playUnderAnXServer<WithoutWindowManager<OpenTheDraftSession>>(
+        "without a window manager (the e2e_xserver_bare test)");
 }

@@ -89,16 +89,12 @@ private:
 // Run by the e2e_xserver test, under an X server with a window manager.
 TEST(FirstKeysOnX, aShortcutTypedDuringAResizeActsInOrder)
 {
-    if (!underAnXServer())
-        GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver test)";
-    WriterSession::run<KeysDuringAResizeSession<View::stepByStep>>(
-        "FirstKeysOnX.aShortcutTypedDuringAResizeActsInOrder");
+    playUnderAnXServer<KeysDuringAResizeSession<View::stepByStep>>(
+        "with a window manager (the e2e_xserver test)");
 }
 
 TEST(FirstKeysOnX, aShortcutTypedDuringAResizeActsInOrderInTheFullScript)
 {
-    if (!underAnXServer())
-        GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver test)";
-    WriterSession::run<KeysDuringAResizeSession<View::fullScript>>(
-        "FirstKeysOnX.aShortcutTypedDuringAResizeActsInOrderInTheFullScript");
+    playUnderAnXServer<KeysDuringAResizeSession<View::fullScript>>(
+        "with a window manager (the e2e_xserver test)");
 }

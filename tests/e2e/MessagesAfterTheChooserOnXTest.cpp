@@ -1,13 +1,10 @@
-#include "WriterSession.h"
-#include "WritersKeyboard.h"
+#include "AnotherProgramAtTheChooserSession.h"
 #include "XServerRuns.h"
 
 #include "app/MsgWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/steps/StepFields.h"
-#include "support/AnotherProgram.h"
-#include "support/BareDesktopProgram.h"
 #include "support/ReadOnlyMount.h"
 
 #include <QDir>
@@ -31,24 +28,23 @@ constexpr auto words = "Words kept open.";
 
 // The writer has typed into an untitled project and reaches a file through a chooser; what happens to the
 // file while the chooser is up, or where it lies, makes the program say why it cannot go on.
-class MessageAfterTheChooserSession : public WriterSession
+class MessageAfterTheChooserSession : public AnotherProgramAtTheChooserSession
 {
 protected:
     // The gesture through the chooser, with what the desktop does as the chooser closes; the message is
     // expected in its turn among the windows the gesture opens.
     virtual void reachTheFile(const std::function<void()>& asTheChooserCloses) = 0;
-    virtual bool underAWindowManager() const { return true; }
-
     QString inDocuments(const QString& name) const { return QDir(documents()).filePath(name); }
 
     void expectTheMessage(const QString& title)
     {
-        answerModal(QStringLiteral("\"%1\" after the chooser, answered by Return").arg(title),
-                    [title](QWidget& modal) {
-                        auto* box = qobject_cast<MsgWindow*>(&modal);
-                        return box && box->windowTitle() == title;
-                    },
-                    [this](QWidget& box) { answerByReturn(static_cast<MsgWindow&>(box)); });
+        answerModal(
+            QStringLiteral("\"%1\" after the chooser, answered by Return").arg(title),
+            [title](QWidget& modal) {
+                auto* box = qobject_cast<MsgWindow*>(&modal);
+                return box && box->windowTitle() == title;
+            },
+            [this](QWidget& box) { answerByReturn(box, *static_cast<MsgWindow&>(box).Button1); });
     }
 
     void play() override
@@ -64,30 +60,6 @@ protected:
         EXPECT_EQ(window().stepFields().TitleField->Text(), QLatin1String(words));
         EXPECT_FALSE(windowTitle().contains(QStringLiteral(".slp"))) << windowTitle().toStdString();
     }
-
-private:
-    void giveTheKeyboardAway()
-    {
-        if (underAWindowManager())
-            EXPECT_TRUE(mOther.activate());
-        else
-            mBareOther.emplace();
-    }
-
-    void answerByReturn(MsgWindow& box)
-    {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-        mKeyboard.chord({KeySymbol::Return});
-        mKeyboard.flush();
-        EXPECT_TRUE(waitUntil([&box] { return !box.isVisible(); }))
-            << "the writer's Return went elsewhere and left the message open";
-        if (box.isVisible())
-            QTest::mouseClick(box.Button1, Qt::LeftButton);
-    }
-
-    AnotherProgram mOther;
-    std::optional<BareDesktopProgram> mBareOther;
-    WritersKeyboard mKeyboard;
 };
 
 // File > Open of a file that holds no project.
@@ -152,40 +124,29 @@ private:
 // Run by the e2e_xserver_dialogs test, under an X server with a window manager.
 TEST(DialogsOnX, theMessageAfterOpeningADamagedFileHasTheKeyboard)
 {
-    if (!underAnXServer())
-        GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver_dialogs test)";
-    WriterSession::run<OpenADamagedFileSession>("DialogsOnX.theMessageAfterOpeningADamagedFileHasTheKeyboard");
+    playUnderAnXServer<OpenADamagedFileSession>("with a window manager (the e2e_xserver_dialogs test)");
 }
 
 TEST(DialogsOnX, theMessageAfterOpeningAFileGoneMeanwhileHasTheKeyboard)
 {
-    if (!underAnXServer())
-        GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver_dialogs test)";
-    WriterSession::run<OpenAFileGoneMeanwhileSession>(
-        "DialogsOnX.theMessageAfterOpeningAFileGoneMeanwhileHasTheKeyboard");
+    playUnderAnXServer<OpenAFileGoneMeanwhileSession>("with a window manager (the e2e_xserver_dialogs test)");
 }
 
 TEST(DialogsOnX, theFailureAfterSaveAsIntoAReadOnlyFolderHasTheKeyboard)
 {
-    if (!underAnXServer())
-        GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver_dialogs test)";
-    WriterSession::run<SaveAsIntoAReadOnlyFolderSession>(
-        "DialogsOnX.theFailureAfterSaveAsIntoAReadOnlyFolderHasTheKeyboard");
+    playUnderAnXServer<SaveAsIntoAReadOnlyFolderSession>(
+        "with a window manager (the e2e_xserver_dialogs test)");
 }
 
 // Run by the e2e_xserver_bare test, under an X server without a window manager.
 TEST(KeysWithoutWindowManager, reachTheMessageAfterOpeningADamagedFile)
 {
-    if (!underAnXServer())
-        GTEST_SKIP() << "needs an X server without a window manager (the e2e_xserver_bare test)";
-    WriterSession::run<WithoutWindowManager<OpenADamagedFileSession>>(
-        "KeysWithoutWindowManager.reachTheMessageAfterOpeningADamagedFile");
+    playUnderAnXServer<WithoutWindowManager<OpenADamagedFileSession>>(
+        "without a window manager (the e2e_xserver_bare test)");
 }
 
 TEST(KeysWithoutWindowManager, reachTheFailureAfterSaveAsIntoAReadOnlyFolder)
 {
-    if (!underAnXServer())
-        GTEST_SKIP() << "needs an X server without a window manager (the e2e_xserver_bare test)";
-    WriterSession::run<WithoutWindowManager<SaveAsIntoAReadOnlyFolderSession>>(
-        "KeysWithoutWindowManager.reachTheFailureAfterSaveAsIntoAReadOnlyFolder");
+    playUnderAnXServer<WithoutWindowManager<SaveAsIntoAReadOnlyFolderSession>>(
+        "without a window manager (the e2e_xserver_bare test)");
 }

@@ -62,17 +62,11 @@ protected:
 // Run by the e2e_xserver_dialogs test, under an X server with a window manager.
 TEST(DialogsOnX, newOverASavedProjectLeavesTheKeysInTheFirstStep)
 {
-    if (!underAnXServer())
-        GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver_dialogs test)";
-    WriterSession::run<NewOverASavedProjectSession>(
-        "DialogsOnX.newOverASavedProjectLeavesTheKeysInTheFirstStep");
+    playUnderAnXServer<NewOverASavedProjectSession>("with a window manager (the e2e_xserver_dialogs test)");
 }
 
 // Run by the e2e_xserver_bare test, under an X server without a window manager.
 TEST(KeysWithoutWindowManager, newOverASavedProjectLeavesTheKeysInTheFirstStep)
 {
-    if (!underAnXServer())
-        GTEST_SKIP() << "needs an X server without a window manager (the e2e_xserver_bare test)";
-    WriterSession::run<NewOverASavedProjectSession>(
-        "KeysWithoutWindowManager.newOverASavedProjectLeavesTheKeysInTheFirstStep");
+    playUnderAnXServer<NewOverASavedProjectSession>("without a window manager (the e2e_xserver_bare test)");
 }

@@ -341,31 +341,22 @@ private:
 // Run by the e2e_xserver test, under an X server with a window manager.
 TEST(OpensByItselfOnX, theAutoSaveQuestionOfAnUntitledProject)
 {
-    if (!underAnXServer())
-        GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver test)";
-    WriterSession::run<AutoSaveQuestionSession>("OpensByItselfOnX.theAutoSaveQuestionOfAnUntitledProject");
+    playUnderAnXServer<AutoSaveQuestionSession>("with a window manager (the e2e_xserver test)");
 }
 
 TEST(OpensByItselfOnX, theMessageAtTheEndOfAnExport)
 {
-    if (!underAnXServer())
-        GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver test)";
-    WriterSession::run<ExportMessageSession>("OpensByItselfOnX.theMessageAtTheEndOfAnExport");
+    playUnderAnXServer<ExportMessageSession>("with a window manager (the e2e_xserver test)");
 }
 
 TEST(OpensByItselfOnX, theStartLeftForAnotherProgramDuringTheSplash)
 {
-    if (!underAnXServer())
-        GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver test)";
-    WriterSession::run<StartLeftForAnotherProgramSession>(
-        "OpensByItselfOnX.theStartLeftForAnotherProgramDuringTheSplash");
+    playUnderAnXServer<StartLeftForAnotherProgramSession>("with a window manager (the e2e_xserver test)");
 }
 
 // Run by the e2e_xserver_bare test, under an X server without a window manager.
 TEST(KeysWithoutWindowManager, reachTheMainWindowOnceTheOfferIsAnswered)
 {
-    if (!underAnXServer())
-        GTEST_SKIP() << "needs an X server without a window manager (the e2e_xserver_bare test)";
-    WriterSession::run<OfferWithoutWindowManagerSession>(
-        "KeysWithoutWindowManager.reachTheMainWindowOnceTheOfferIsAnswered");
+    playUnderAnXServer<OfferWithoutWindowManagerSession>(
+        "without a window manager (the e2e_xserver_bare test)");
 }

@@ -235,9 +235,9 @@ TEST(CanvasFieldParentheticals, aStepOpeningParentheticalKeepsItsMarker)
     EXPECT_EQ(host.field->props[3].element(), Parenthetical);
     EXPECT_EQ(host.field->props[4].stepNumber, 2);
     const auto action = lastChange(host);
-    ASSERT_TRUE(action && action->posBeforeOldProps && action->posBeforeNewProps);
-    EXPECT_EQ(action->posBeforeOldProps->element(), Dialogue);
-    EXPECT_EQ(action->posBeforeNewProps->element(), Parenthetical);
+    ASSERT_TRUE(action && action->paragraphFormats.size() == 1);
+    EXPECT_EQ(CharFormats::at(action->paragraphFormats.first().before).element, Dialogue);
+    EXPECT_EQ(CharFormats::at(action->paragraphFormats.first().after).element, Parenthetical);
     EXPECT_FALSE(told.isEmpty()) << "the scene list's owner told of the changed paragraphs";
     EXPECT_TRUE(posted->names.isEmpty());
     posted.reset();

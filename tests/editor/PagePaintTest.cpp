@@ -713,7 +713,7 @@ TEST(CanvasFieldPagePaint, aMovedWordAndItsUndoPaintWhatADrawingFromScratchPaint
         EXPECT_EQ(movedAlong, drawnFromScratch(f)) << "after moves along the line";
         // Along the top line of a field without padding, whose highlight reaches under the plain view's
         // inset shadow.
-        f.setPadding(0);
+        f.viewport().setPadding(0);
         ASSERT_EQ(f.firstline, 1);
         f.setSelection(6, 4, false); // "ROOM"
         f.currentline = 1;

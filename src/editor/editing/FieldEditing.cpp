@@ -154,7 +154,7 @@ std::optional<bool> FieldEditing::placeText(const QString& text)
     const int at = std::clamp(p - 1, 0, mField.textLength());
     const FlagGuard overtypeGuard(mField.OverType, overwrite);
     if (mField.DragInsert) {
-        mField.mText.replace(at, removed, s);
+        TextSplice::replace(mField.mText, at, removed, s);
         mField.buildCharProps(s, QStringLiteral("add"));
         return std::nullopt;
     }
@@ -170,7 +170,7 @@ std::optional<bool> FieldEditing::placeText(const QString& text)
         !mField.TextSelected && s == returnKey && mField.Multiline &&
         ((mField.charPos == 1 && before == paragraphBreak) || mField.charPos > mField.caret().lenOnCurrentline ||
          (mField.charPos == mField.caret().lenOnCurrentline && atCaret == paragraphBreak));
-    mField.mText.replace(at, removed, s);
+    TextSplice::replace(mField.mText, at, removed, s);
     mField.SelStart += static_cast<int>(s.size());
     mField.buildCharProps(s, QStringLiteral("add"));
     underlineAddedSpaces(s);
@@ -271,7 +271,7 @@ bool FieldEditing::smartRemoval()
                    !CanvasFieldModel::isBreak(after);
     }
     mField.SelText = mField.mText.mid(mField.SelStart - 1, mField.SelLength);
-    mField.mText.remove(mField.SelStart - 1, mField.SelLength);
+    TextSplice::remove(mField.mText, mField.SelStart - 1, mField.SelLength);
     return space.has_value();
 }
 

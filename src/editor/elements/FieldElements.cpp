@@ -125,13 +125,15 @@ int FieldElements::elementBreakBefore() const
 }
 
 // The breaks around the paragraph of the caret or the selection's start, as the brackets' edits take them:
-// an emptied first paragraph ends at the break that opens the text, its characters none.
+// an emptied first paragraph ends at the break that opens the text, its characters none, and a selection
+// from it runs on from that break to the break after the selection.
 std::pair<int, int> FieldElements::caretParagraphBreaks() const
 {
     const int record = mField.paragraphRecordAt(mField.SelStart);
-    if (record == 0)
+    if (record == 0 && !mField.TextSelected)
         return {1, 1};
-    return {record, mField.getNextBreak(record)};
+    const int startBreak = std::max(record, 1);
+    return {startBreak, mField.getNextBreak(startBreak)};
 }
 
 // The full script's empty first step shows its line in the format of its marker, which formats the next

@@ -51,7 +51,10 @@ private:
     void offerElementChooser();
     // The undo record of an element change, or none where the field keeps no undo.
     std::shared_ptr<ChangeAction> beginElementChange();
-    int passStepEnd(const std::shared_ptr<ChangeAction>& action, int startBreak, int element);
+    int passFormatInFront(const std::shared_ptr<ChangeAction>& action, int startBreak, int element);
+    // The paragraph a caret at `caret` stands in takes the element's format; the undo record carries the
+    // change.
+    void giveParagraphElement(const std::shared_ptr<ChangeAction>& action, int caret, int element);
     // Records the change with the caret it started from, re-wraps from there and shows the caret.
     void recordElementChange(const std::shared_ptr<ChangeAction>& action, int entryCaret,
                              int oldSelectionEnd);

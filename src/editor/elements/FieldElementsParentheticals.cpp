@@ -130,20 +130,28 @@ std::shared_ptr<ChangeAction> FieldElements::beginElementChange()
     return action;
 }
 
-// A step's end in front of the range takes the element but stays where it is, so the range starts after it.
-int FieldElements::passStepEnd(const std::shared_ptr<ChangeAction>& action, int startBreak, int element)
+// The paragraph the range opens in may keep its format on a record in front of the range: a step's end
+// marker, which stays where it is, the range then starting after it, or the record before the text, which
+// keeps the emptied first paragraph that a selection from it leaves empty. That paragraph takes the
+// element there.
+int FieldElements::passFormatInFront(const std::shared_ptr<ChangeAction>& action, int startBreak, int element)
 {
     CanvasField& f = mField;
+    if (f.TextSelected && f.paragraphRecordAt(f.SelStart) < startBreak)
+        giveParagraphElement(action, f.SelStart, element);
     if (!f.FullContentMode || !f.isStepEnd(startBreak) || startBreak + 1 > f.EditableTextLength())
         return startBreak;
-    if (action) {
-        action->posBeforeOldProps = f.undo().formatCopy(startBreak);
-        charProps changed = f.undo().formatCopy(startBreak);
-        giveElementFormat(changed, element);
-        action->posBeforeNewProps = changed;
-    }
-    giveElementFormat(RecordEdits(f).paragraphRecord(startBreak), element);
+    giveParagraphElement(action, startBreak + 1, element);
     return startBreak + 1;
+}
+
+void FieldElements::giveParagraphElement(const std::shared_ptr<ChangeAction>& action, int caret, int element)
+{
+    CanvasField& f = mField;
+    const CharFormats::Index before = f.paragraphFormatAt(caret).sharedFormats();
+    f.setParagraphFormatAt(caret, elementFormat(element));
+    if (action)
+        action->paragraphFormats.append({caret, before, f.paragraphFormatAt(caret).sharedFormats()});
 }
 
 void FieldElements::recordElementChange(const std::shared_ptr<ChangeAction>& action, int entryCaret,
@@ -195,7 +203,7 @@ void FieldElements::addParenthetical(int startBreak, int endBreak)
                 hadSelection = true;
                 oldSelectionEnd = f.SelStart + f.SelLength - 1;
             }
-            startBreak = passStepEnd(action, startBreak, ElementTable::Parenthetical);
+            startBreak = passFormatInFront(action, startBreak, ElementTable::Parenthetical);
             f.caret().takeRange(startBreak, endBreak - startBreak);
             rangeEnd = f.SelStart + f.SelLength - 1;
             const bool leadingBreak = f.SelText.startsWith(paragraphBreak);
@@ -270,7 +278,7 @@ void FieldElements::removeParenthetical(int newElement, int startBreak, int endB
             target = f.SelStart - 1;
         const bool hadSelection = f.TextSelected;
         const int oldSelectionEnd = f.TextSelected ? f.SelStart + f.SelLength - 1 : 0;
-        startBreak = passStepEnd(action, startBreak, newElement);
+        startBreak = passFormatInFront(action, startBreak, newElement);
         f.caret().takeRange(startBreak, endBreak - startBreak);
         const bool leadingBreak = f.SelText.startsWith(paragraphBreak);
         Trimmed bounds = trimmedBounds(f.SelText);
@@ -327,7 +335,10 @@ void FieldElements::removeParenthetical(int newElement, int startBreak, int endB
                 action->newStyle.append(f.undo().formatCopy(p));
         }
         f.scenes().steps().addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
-        const int p = target - (openRemoved ? 1 : 0) - droppedBefore(inner, target - pos);
+        // The caret moves left by each bracket taken off in front of it; an opening parenthesis behind it,
+        // as behind a selection from the break before it, leaves it where it was.
+        const bool openedBefore = openRemoved && pos + openingAt < target;
+        const int p = target - (openedBefore ? 1 : 0) - droppedBefore(inner, target - pos);
         if (p >= 1 && p <= f.textLength() + 1)
             f.SelStart = p;
         else if (target >= 1 && target <= f.textLength() + 1)

@@ -204,6 +204,8 @@ struct PagePass
     QHash<int, int> columnEnds;
     // The page's body opens with a cue over its speech (opensWithCue).
     bool opensWithCue = false;
+    // The page's body opens with a paragraph of one line (opensWithLineApart).
+    bool opensWithLineApart = false;
 
     int rightEndAt(int x) const { return rightEndOf(rightEnds, x); }
     // The margin the line wraps at: its column's, or the page's at its indent.
@@ -479,6 +481,17 @@ bool opensWithCue(const QList<pdfLine>& body)
     return below != nullptr && std::abs(below->x - first->x) > 1 && standsALineUnder(*first, *below);
 }
 
+// No line of the page's body stands a line under its first body line: that line is a paragraph of its own.
+bool opensWithLineApart(const QList<pdfLine>& body)
+{
+    const auto first =
+        std::find_if(body.cbegin(), body.cend(), [](const pdfLine& line) { return !isPageMark(line.text); });
+    if (first == body.cend())
+        return false;
+    const pdfLine* below = bodyLineBeside(body, first - body.cbegin(), 1);
+    return below == nullptr || !standsALineUnder(*first, *below);
+}
+
 // The words a page's body opens with, up to and with the first word that holds a stop, along the lines
 // at its first line's indent that follow it at the page's spacing. A page break that split a paragraph
 // between its sentences moved the sentence that would not fit on the page before, and the wrap counts a
@@ -503,6 +516,15 @@ QString openingSentence(const QList<pdfLine>& body, int spacing)
     return words.join(u' ');
 }
 
+// The lines left free under the foot of a page down to a lower line, at the foot's page's spacing; none
+// where either is not known.
+int freeLinesBelow(const PdfLineAssembler::LineAbove& foot, int lowerY)
+{
+    if (foot.spacing <= 0 || lowerY == 0)
+        return 0;
+    return (foot.line.y - lowerY) / foot.spacing;
+}
+
 // The sentence, set word by word as the wrap sets it, fits in the room left on the foot's line and on
 // the free lines below it, down to the lowest body line the pages have shown; each line up to the wrap
 // width less a character to spare, the character the next line's mean.
@@ -513,7 +535,7 @@ bool sentenceFitsBelow(const PdfLineAssembler::LineAbove& foot, const QString& s
         return false;
     const double character = double(next.right - next.x) / double(next.text.size());
     const double width = rightEnd - character;
-    int freeLines = (foot.line.y - assembly.lowestY) / foot.spacing;
+    int freeLines = freeLinesBelow(foot, assembly.lowestY);
     double end = foot.line.right;
     int spaces = assembly.twoSpacedSentences && endsSentence(foot.line.text) ? 2 : 1;
     for (const QString& word : sentence.split(u' ', Qt::SkipEmptyParts)) {
@@ -657,6 +679,20 @@ bool leftRoomForOpeningSentence(const pdfLine& line, int rightEnd, const PagePas
            sentenceFitsBelow(foot, pass.opening, line, rightEnd, assembly);
 }
 
+// The page before ended its foot a line or more above the body's lowest line, which the feet of two pages
+// show, leaving its sentence open, and this page opens with a paragraph of one line: a page break sets a
+// paragraph's lines down to the lowest line, or moves two of them overleaf so that its last line does not
+// stand there alone, and splits it elsewhere only between its sentences, so the paragraph ended at the foot
+// though the next word did not fit beside it ("...a ribbon tied to" over a free line, "THE KEY TO THE
+// CITY." overleaf). "(MORE)" may split a speech after any of its lines.
+bool leftLineFreeUnderOpenSentence(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
+{
+    const PdfLineAssembler::LineAbove& foot = *assembly.above;
+    return foot.onPageBefore && !pass.speechGoesOn && pass.opensWithLineApart &&
+           !endsSentence(foot.writtenAs) && !goesOnWithBrokenWord(foot.line, line, assembly) &&
+           freeLinesBelow(foot, assembly.sharedFootY) > 0;
+}
+
 // The wrap sets a word on the line while it fits: where the next line's first word would have fitted in
 // the room left on the body line above, that line ended its paragraph.
 bool firstWordWouldHaveFitted(const pdfLine& line, const PagePass& pass, const Assembly& assembly)
@@ -666,7 +702,8 @@ bool firstWordWouldHaveFitted(const pdfLine& line, const PagePass& pass, const A
     const pdfLine& above = assembly.above->line;
     const int rightEnd = wrapEndAbove(line, pass, assembly);
     if (!firstWordFits(above, line, rightEnd, assembly.twoSpacedSentences))
-        return leftRoomForOpeningSentence(line, rightEnd, pass, assembly);
+        return leftRoomForOpeningSentence(line, rightEnd, pass, assembly) ||
+               leftLineFreeUnderOpenSentence(line, pass, assembly);
     return !maySplitBetweenSentences(line, rightEnd, pass, assembly);
 }
 
@@ -1348,6 +1385,19 @@ void noteBodyLeft(const QList<pdfLine>& body, Assembly& assembly)
     assembly.bodyLeft = leftMarginOf(body, assembly);
 }
 
+// The body's lowest line is the lowest that the feet of two pages stand on, within a unit for the rounding
+// of positions: one page may end its body anywhere above it, or set one line of its own lower.
+void noteFoot(int footY, Assembly& assembly)
+{
+    if (footY == 0)
+        return;
+    const bool shared = assembly.feet.contains(footY - 1) || assembly.feet.contains(footY) ||
+                        assembly.feet.contains(footY + 1);
+    if (shared && (assembly.sharedFootY == 0 || footY < assembly.sharedFootY))
+        assembly.sharedFootY = footY;
+    assembly.feet.insert(footY);
+}
+
 // The foot of the page before is the title noted last.
 bool titleAtFoot(const Assembly& assembly)
 {
@@ -1545,8 +1595,11 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
     PagePass pass{spacing, std::move(rightEnds), openingSentence(body, spacing), speechGoesOn, 0, 0,
                   measureColumnEnds(body)};
     pass.opensWithCue = opensWithCue(body);
+    pass.opensWithLineApart = opensWithLineApart(body);
     for (qsizetype k = 0; k < body.size(); ++k)
         writeLine(body.at(k), assembly.titlePage && k > 0, pass, assembly);
+    if (!assembly.titlePage)
+        noteFoot(pass.previousY, assembly);
     if (assembly.titlePage || stepNumberLast)
         assembly.paragraphEnds = true;
     return {pass.previousY, pageLines.last().x, pageLines.last().y};

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -20,18 +21,19 @@
 // only one there, leaves its sentence open or has room below it for the sentence the page goes on with, which
 // no page break moves, or where the program is seen breaking its pages wherever the lines run out), a line
 // at the top of a page whose sentence would have fitted on the lines left free under the sentence the page
-// before ended its foot with, or, on a page without a measured spacing, the same indent under a line ending
-// with a full stop; on a title page, every line, and after its last. The columns of speeches set side by side
-// are read one after the other, and a cue printed as action with its speech glued on after it stands over
-// that speech. A word the wrap broke after its hyphen, between two marks ("him," over ".") or
-// after marks the writer sets tight to the word after them ("ivvu..." over "appudu") is joined again, and so
-// is a line of capitals, or one opening with a bracket, that goes on with a sentence left open on the line
-// above it at the same indent, or a line that goes on with a scene heading or an outline's step title the
-// wrap cut, a line under it on the same page. Page furniture is written but moves no measure; the header
-// band, and a continued cue among the first three lines of a page that goes on with the speech "(MORE)" ended
-// on the page before, are left out, and so is a number alone where page numbers stand, at the top or the
-// bottom of the page apart from its body or at the top right beside its first line off that line's
-// baseline, or where a step's number stands, over its step's first line. A
+// before ended its foot with, a paragraph of one line at the top of a page whose foot before left its
+// sentence open above the body's lowest line that two pages' feet show, or, on a page without a measured
+// spacing, the same indent under a line ending with a full stop; on a title page, every line, and after its
+// last. The columns of speeches set side by side are read one after the other, and a cue printed as action
+// with its speech glued on after it stands over that speech. A word the wrap broke after its hyphen, between
+// two marks ("him," over ".") or after marks the writer sets tight to the word after them ("ivvu..." over
+// "appudu") is joined again, and so is a line of capitals, or one opening with a bracket, that goes on with
+// a sentence left open on the line above it at the same indent, or a line that goes on with a scene heading
+// or an outline's step title the wrap cut, a line under it on the same page. Page furniture is written but
+// moves no measure; the header band, and a continued cue among the first three lines of a page that goes on
+// with the speech "(MORE)" ended on the page before, are left out, and so is a number alone where page
+// numbers stand, at the top or the bottom of the page apart from its body or at the top right beside its
+// first line off that line's baseline, or where a step's number stands, over its step's first line. A
 // script's line of the next step's number and its title, apart from the lines around it, is noted as that
 // step's title, and so is each paragraph an outline sets apart as a title (a blank line above and below it at
 // the left margin), its wrapped lines joined. A paragraph that keeps the indent of the one above right of the
@@ -119,6 +121,10 @@ struct Assembly
     // The y of the lowest body line of the pages so far, a title page's aside: the body reaches at least
     // that low on every page. 0 before the first.
     int lowestY = 0;
+    // The y of each page's last body line so far, a title page's aside, and the lowest that two of them
+    // share: the body's lowest line, 0 before two pages showed it.
+    QSet<int> feet;
+    int sharedFootY = 0;
     // The smallest x of the body lines of the pages so far that open with no digit (a scene number may
     // stand left of a heading), a title page's aside: the body's left margin. 0 before the first.
     int bodyLeft = 0;
