@@ -820,6 +820,11 @@ void LineWrapper::markSentenceLine(int lineEnd)
     }
 }
 
+inline bool LineWrapper::followsPast() const
+{
+    return p < length && nextRecord->lineStart && p >= stopPosition && p >= furthest;
+}
+
 void LineWrapper::paragraphBreak()
 {
     refitting = false;
@@ -845,11 +850,6 @@ void LineWrapper::paragraphBreak()
         paragraphBreakAt = p;
     }
     newParagraphWidths(*record);
-}
-
-inline bool LineWrapper::followsPast() const
-{
-    return p < length && nextRecord->lineStart && p >= stopPosition && p >= furthest;
 }
 
 void LineWrapper::lineEndByWidth()
