@@ -504,14 +504,19 @@ bool LineWrapper::firstForcedRelease()
 // element's alone would give a paragraph with its own indents lines of another width from here to its end.
 void LineWrapper::beginRefit()
 {
-    if (ElementTable::isElement(currentElement))
-        takeElementWidths(currentElement);
-    takeParagraphWidths(paragraphBreakAt, recordedLineStart);
+    takeLineWidths(recordedLineStart);
     capitals = measuresInCapitals(currentElement);
     refitting = true;
     measuring = true;
     breakPosition = 0;
     lineWidth = 0;
+}
+
+void LineWrapper::takeLineWidths(int lineStart)
+{
+    if (ElementTable::isElement(currentElement))
+        takeElementWidths(currentElement);
+    takeParagraphWidths(paragraphBreakAt, lineStart);
 }
 
 bool LineWrapper::pageStartCheck()
@@ -815,6 +820,11 @@ void LineWrapper::markSentenceLine(int lineEnd)
     }
 }
 
+inline bool LineWrapper::followsPast() const
+{
+    return p < length && nextRecord->lineStart && p >= stopPosition && p >= furthest;
+}
+
 void LineWrapper::paragraphBreak()
 {
     refitting = false;
@@ -830,7 +840,7 @@ void LineWrapper::paragraphBreak()
     lineHeight = lineHeightOf(record->linespacing());
     y += lineHeight + baseLineHeight * record->spacebefore();
     lineStartPending = true;
-    if (p < length && nextRecord->lineStart && p >= stopPosition && !record->forceBreak)
+    if (followsPast() && !record->forceBreak)
         measuring = false;
     else if (p < length)
         nextRecord->lineStart = true;
@@ -858,7 +868,7 @@ void LineWrapper::lineEndByWidth()
             resumeAt(p + 1, readTo);
     } else {
         recordLine(lineNumber, p + 1);
-        if (p < length && nextRecord->lineStart && p >= stopPosition && !refitting && !record->forceBreak)
+        if (followsPast() && !refitting && !record->forceBreak)
             measuring = false;
         else if (p < length)
             nextRecord->lineStart = true;
@@ -941,7 +951,15 @@ int LineWrapper::measuredEndOf(int lineStart)
 void LineWrapper::smartBreakPastFollowedLine()
 {
     const int end = p;
+    // Following keeps no widths: the line is measured to those a whole wrap fits it to.
+    takeLineWidths(m.nLines[lineNumber - 1]);
     const int readTo = measuredEndOf(m.nLines[lineNumber - 1]);
+    // Nothing was read past a line that ends where the width does, nor past one a sentence split ended
+    // short of it.
+    if (readTo <= end) {
+        smartBreak();
+        return;
+    }
     const int numberedTo = std::min(readTo + 1, m.propsBound());
     std::vector<int> oldNumbers;
     for (int k = end + 1; k <= numberedTo; ++k)
@@ -1279,9 +1297,8 @@ bool LineWrapper::followsAsRecorded(std::span<const charProps> line, int lineSta
 
 bool LineWrapper::secondForcedRelease()
 {
-    if (secondReleaseDone || lineOf(recordedLineStart) != lineNumber || recordedLineStart + 1 > length)
+    if (lineOf(recordedLineStart) != lineNumber || recordedLineStart + 1 > length)
         return false;
-    secondReleaseDone = true;
     record->forceBreak = false;
     nextRecord->lineStart = false;
     nextRecord->setID(noPageMark);
@@ -1315,7 +1332,7 @@ void LineWrapper::pageFitTest()
     if (pageBottom >= y)
         return;
     if (takesSmartBreaks()) {
-        if (!measuring && p < resumedUntil)
+        if (!measuring && codeAt(p) != returnCode)
             smartBreakPastFollowedLine();
         else
             smartBreak();

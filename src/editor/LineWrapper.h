@@ -72,6 +72,9 @@ private:
     void loadAt(int p);
     bool firstForcedRelease();
     void beginRefit();
+    // The widths a whole wrap fits the line from that start to: its element's, its paragraph's own indents
+    // and a Parenthetical's narrowing below its first line.
+    void takeLineWidths(int lineStart);
     bool pageStartCheck();
     // The old page whose first character a page's first character was, 0 when none: the page of the same
     // number, or one the edit moved to another number, found by the record's old line when it is known.
@@ -100,6 +103,10 @@ private:
     // A laid-out record takes the paragraph's element and alignment.
     void giveParagraphFormat(charProps& laidOut);
     void paragraphBreak();
+    // Whether the old lines may be followed from the line that opens after the position: it opens an old
+    // line past the key, and nothing of this pass lies past it. A smart break takes the pass back over
+    // records it measured and left, the start of the line after a width break among them unmarked.
+    bool followsPast() const;
     // The sentence mark, standing just past a line's end, takes the next line's number ahead.
     void markSentenceLine(int lineEnd);
     void lineEndByWidth();
@@ -111,8 +118,9 @@ private:
     // The last position a measured line ending at a break read past its end: the line measured again from
     // its start to the first character that does not fit.
     int measuredEndOf(int lineStart);
-    // A page of the resumed paragraph ends on a followed line: the sentence mark and the line numbers take
-    // what measuring that line would have left them, past its end, for the smart break to read.
+    // A page ends on a followed line that a width break ended: the sentence mark and the line numbers take
+    // what measuring that line would have left them, past its end, for the smart break to read. A sentence
+    // that opens the next line counts with the line above there, as it does in a whole wrap.
     void smartBreakPastFollowedLine();
     void measureLineAgain();
     // The old line whose start lies at a position, moved by the edit, 0 when none.
@@ -175,6 +183,9 @@ private:
     // Owes the records first to last a shift of their line numbers, paid with what the walks before owe.
     void oweLineShift(int first, int last, int delta);
     void payOwedLineShift();
+    // A sentence split's mark met while following: the mark goes and the line is fitted again from its start,
+    // at every such mark of the pass. One an earlier pass left where this pass ends no page would otherwise
+    // end its line short of the width, though a whole wrap reads no mark.
     bool secondForcedRelease();
     void endFollowedLine();
     void pageFitTest();
@@ -281,7 +292,6 @@ private:
     bool pageJustStarted = false;
     bool pageStartMatched = false;
     int unchangedFromLine = 0;
-    bool secondReleaseDone = false;
     bool stoppedEarly = false;
     // Two page starts matched, the second where the pass had read past it: the pass stops at the first
     // followed line past what it read.

@@ -1,4 +1,5 @@
-#include "WriterSession.h"
+#include "SentenceBreaksSession.h"
+#include "support/LaidOutAnew.h"
 #include "support/LayoutChecks.h"
 #include "support/WalkSeeds.h"
 
@@ -6,124 +7,24 @@
 #include "editor/ElementTable.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
-#include "platform/Listbox.h"
-#include "prefs/PrefsWindow.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
-#include <QPushButton>
 #include <QStringList>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <random>
 #include <string>
 #include <utility>
 
+using namespace LaidOutAnewCheck;
+
 namespace {
-
-// What the writer sees of the layout: where each line starts, the page it is on and the lines that open
-// pages.
-struct Layout
-{
-    QList<int> lineStarts;
-    QList<int> pageAtLine;
-    int pages = 0;
-    QList<int> pageStartLines;
-    bool operator==(const Layout&) const = default;
-};
-
-Layout layoutOf(const CanvasFieldModel& field)
-{
-    Layout layout{field.nLines, field.PageAtLine, field.Pages, {}};
-    for (int line = 2; line < field.PageAtLine.size(); ++line)
-        if (field.PageAtLine[line] > field.PageAtLine[line - 1])
-            layout.pageStartLines << line;
-    return layout;
-}
-
-// The script field's text and formats in a model of their own, laid out from nothing on the field's page,
-// widths and element table. A whole wrap of the field itself would read again the forced breaks and page
-// identities that the passes of the keys left on its records; here no record holds any.
-class LaidOutAnew : public CanvasFieldModel
-{
-public:
-    explicit LaidOutAnew(const CanvasField& field)
-        : header(field.getHeaderOffset(false)), footer(field.getFooterOffset(false)),
-          width(field.controlWidth())
-    {
-        LayoutChecks::takeTextUnlaidOut(*this, field);
-        elementDict = field.elementDict;
-        WrapregWidths = field.WrapregWidths;
-        WrapboldWidths = field.WrapboldWidths;
-        WrapitalicWidths = field.WrapitalicWidths;
-        WrapbiuWidths = field.WrapbiuWidths;
-        bracketWidth = field.bracketWidth;
-        wrapTextHeight = field.wrapTextHeight;
-        wrapCapitalHWidth = field.wrapCapitalHWidth;
-        measureWideCharacter = field.measureWideCharacter;
-        measureStyledTable = field.measureStyledTable;
-        Multiline = field.Multiline;
-        ScriptFormat = field.ScriptFormat;
-        FullContentMode = field.FullContentMode;
-        SmartBreaks = field.SmartBreaks;
-        sceneNumberLeft = field.sceneNumberLeft;
-        sceneNumberRight = field.sceneNumberRight;
-        PageView = field.PageView;
-        PrintWrap = field.PrintWrap;
-        PageWidth = field.PageWidth;
-        PageHeight = field.PageHeight;
-        LeftMargin = field.LeftMargin;
-        RightMargin = field.RightMargin;
-        TopMargin = field.TopMargin;
-        BottomMargin = field.BottomMargin;
-        Padding = field.Padding;
-        MinWrapWidth = field.MinWrapWidth;
-        Zoom = field.Zoom;
-        SelStart = field.SelStart;
-        wrapText(QString(), false, textLength());
-    }
-
-    // Only the unzoomed bands count: this model is laid out, never drawn.
-    int getHeaderOffset(bool) const override { return header; }
-    int getFooterOffset(bool) const override { return footer; }
-    int controlWidth() const override { return width; }
-
-private:
-    const int header;
-    const int footer;
-    const int width;
-};
-
-// Where the two layouts part, as a reader of the failure looks for it on the page.
-std::string firstDifference(const CanvasFieldModel& field, const Layout& typed, const Layout& anew)
-{
-    const auto at = [](const QList<int>& table, int k) { return k < table.size() ? table[k] : -1; };
-    const int longest = static_cast<int>(std::max(typed.lineStarts.size(), anew.lineStarts.size()));
-    int line = 1;
-    while (line < longest && at(typed.lineStarts, line) == at(anew.lineStarts, line) &&
-           at(typed.pageAtLine, line) == at(anew.pageAtLine, line))
-        ++line;
-    const QString shown = field.Text().mid(std::max(at(anew.lineStarts, line), 1) - 1, 70);
-    return QStringLiteral("line %1 starts at %2 on page %3 after the key, at %4 on page %5 laid out anew "
-                          "(%6 and %7 pages); laid out anew it reads \"%8\"")
-        .arg(line)
-        .arg(at(typed.lineStarts, line))
-        .arg(at(typed.pageAtLine, line))
-        .arg(at(anew.lineStarts, line))
-        .arg(at(anew.pageAtLine, line))
-        .arg(typed.pages)
-        .arg(anew.pages)
-        .arg(QString(shown).replace(QChar(paragraphBreak), QStringLiteral("[Return]")))
-        .toStdString();
-}
 
 // The writer's long scene, pasted from a plain screenplay text: a heading, an action paragraph and a speech
 // of many pages each, and a short answer after it, so that a pass that measures the speech to its end goes
 // on past it.
-class LongParagraphSession : public WriterSession
+class LongParagraphSession : public SentenceBreaksSession
 {
 public:
     // The seeds the scene is drawn from, one a stage.
@@ -140,40 +41,6 @@ private:
         QApplication::clipboard()->setText(text);
         ASSERT_TRUE(choose(QStringLiteral("EditPaste")));
         settle();
-    }
-
-    // Options > Preferences, the Script Options page, "Break Dialogue & Action at Sentences" clicked when it
-    // stands otherwise, OK.
-    void setSmartBreaks(bool on)
-    {
-        answerModal(
-            QStringLiteral("the preferences, sentence breaks ") +
-                (on ? QStringLiteral("on") : QStringLiteral("off")),
-            [](QWidget& modal) { return qobject_cast<PrefsWindow*>(&modal) != nullptr; },
-            [this, on](QWidget& modal) {
-                auto& dialog = static_cast<PrefsWindow&>(modal);
-                Listbox& pages = *dialog.PrefsListbox;
-                int row = 0;
-                while (row < pages.ListCount() && pages.Cell(row, 0) != QLatin1String("Script Options"))
-                    ++row;
-                clickRow(pages, row);
-                QCheckBox& box = *dialog.SmartBreaksCheckbox;
-                ASSERT_TRUE(waitUntil([&box] { return box.isVisible(); }))
-                    << "the Script Options page never showed";
-                if (box.isChecked() != on) {
-                    // A check box takes a click on its square.
-                    QStyleOptionButton option;
-                    option.initFrom(&box);
-                    click(box,
-                          box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box).center());
-                }
-                EXPECT_EQ(box.isChecked(), on);
-                click(*dialog.OKButton);
-            });
-        ASSERT_TRUE(choose(QStringLiteral("OptionsPreferences")));
-        ASSERT_TRUE(waitUntil([this] { return modalsAnswered() && !PrefsWindow::isOpen(); }));
-        settle();
-        ASSERT_EQ(script().SmartBreaks, on);
     }
 
     // The caret walked to a position with the arrow keys and Home.

@@ -1,6 +1,7 @@
 #include "RandomLayouts.h"
 #include "ScriptFieldHost.h"
 #include "ScriptFixture.h"
+#include "support/LaidOutAnew.h"
 
 #include "controls/KeyboardState.h"
 #include "undo/UndoStack.h"
@@ -204,8 +205,8 @@ namespace {
 
 // The digests of the long script's layout and view after each key below, plain and smart breaks, as they
 // were when an element key laid its new paragraph out twice: in the element it was typed in, then in its
-// own; with smart breaks, since a pass stops only at page starts it has not laid out before. Taken again
-// when Courier's lines came to 12 pixels, from the same keys laid out once.
+// own. Taken again when Courier's lines came to 12 pixels, from the same keys laid out once; with smart
+// breaks, where each key's lines and pages are those of the same text laid out anew.
 const std::vector<std::vector<std::uint64_t>> recordedElementKeys = {
     {
         0x0893a9247349d979ULL, 0xfd29cb2125861890ULL, 0xa45a4613edadf87cULL, 0xfd2e392128861890ULL,
@@ -220,21 +221,22 @@ const std::vector<std::vector<std::uint64_t>> recordedElementKeys = {
         0x0d018502e23c6c8dULL, 0x3b4a6dbd65dee05eULL, 0x0d1d1202e23c6c8dULL, 0x3b4a6dbd65dee05eULL,
     },
     {
-        0xfc892f9247a9609fULL, 0xfafcb29e4724883eULL, 0x75648daf7a027ee7ULL, 0x55aa775af20a2bcbULL,
-        0xf9e035a95e748f1bULL, 0xc1be4298b9fdb71fULL, 0x246921bfbae7c008ULL, 0x2bda960e0030c5ccULL,
-        0x52c02f2c00d5c5b6ULL, 0x2bda960e0030c5ccULL, 0xf10f1ce24049dd6dULL, 0x7b1ccb89c7b2b313ULL,
-        0x8047d87f059648c6ULL, 0x10bacc2f724f40e6ULL, 0x8047d87f059648c6ULL, 0x644c3fd125fe759eULL,
-        0xbb7b932bde086c38ULL, 0xcda11b19ec16dc96ULL, 0xbb717e2bde086c38ULL, 0xcda11b19ec16dc96ULL,
-        0x4f69e7373cc75044ULL, 0x86a96fefc999a08dULL, 0xf4921d9afe70d7dcULL, 0x86a702efc999a08dULL,
-        0xf4921d9afe70d7dcULL, 0x370994489f7f8597ULL, 0xc9480e8fd00a47c8ULL, 0xdb909770d8869a68ULL,
-        0xc94f088fd00a47c8ULL, 0xdb909770d8869a68ULL, 0x565c2a988539e120ULL, 0xb18926fd29962b93ULL,
-        0x3dd2725c0fa3d968ULL, 0xbc313480e4cfc304ULL, 0x3dd2725c0fa3d968ULL, 0x4ad5270e42386509ULL,
-        0xe7769ef2ce25cfd3ULL, 0x5bd2ef283792c872ULL, 0xe771e2f2ce25cfd3ULL, 0x5bd2ef283792c872ULL,
+        0xfc892f9247a9609fULL, 0x7e6e9af4fdbf8987ULL, 0xa1f23251c98d83f7ULL, 0x7e716ff4f0cf8987ULL,
+        0xa1f2cb51c4fd83f7ULL, 0xe9259b091239a3fbULL, 0xe74f89a0035edfb1ULL, 0xcad18e0b2198b02fULL,
+        0xe7481aa0035edfb1ULL, 0x22fc01b57b421d35ULL, 0x3d9294c0a3e18235ULL, 0xec143e0387d85766ULL,
+        0xb0c691c77ac430a0ULL, 0xec0a840387d85766ULL, 0xb0c691c77ac430a0ULL, 0xfd3c786f5e432f22ULL,
+        0x2b3bf0538c8fa439ULL, 0xb22ccbf3c81ebaeeULL, 0x2b311d538c8fa439ULL, 0xb22ccbf3c81ebaeeULL,
+        0x475c29b66b1160afULL, 0xfe0d01c5f0a600baULL, 0x1d41d25e55287407ULL, 0xfe036cc5f0a600baULL,
+        0x1d41d25e55287407ULL, 0x7e65f60c83378b39ULL, 0xcfd580863d72749dULL, 0xc25d84ea9bf43e6cULL,
+        0xcfd286863d72749dULL, 0xc25d84ea9bf43e6cULL, 0x6efe52b8d65d1991ULL, 0xae2fdf1cdf5399d0ULL,
+        0xb12b67149e1d39c5ULL, 0xae33fb1cdf5399d0ULL, 0xb12b67149e1d39c5ULL, 0x26236773bc380fe1ULL,
+        0xa42f606cc54f5beeULL, 0xf0918bd14817aa87ULL, 0xa428146cc54f5beeULL, 0xf0918bd14817aa87ULL,
     },
 };
 
 // Element keys (Ctrl+digit, Return, Tab) at random places of the long script, some over a selection,
-// with an Undo and a Redo after some of them; the digest of the layout after each.
+// with an Undo and a Redo after some of them; the digest of the layout after each, whose lines and pages
+// are those of the same text laid out anew.
 std::vector<std::uint64_t> elementKeyLayouts(bool smartBreaks)
 {
     ScriptFixture::FieldWindow shown;
@@ -251,7 +253,11 @@ std::vector<std::uint64_t> elementKeyLayouts(bool smartBreaks)
     std::vector<std::uint64_t> digests;
     // The view's first line and the page count the scroll check compares with, beside the layout: the next
     // key's or the Undo's scroll reads them.
-    const auto record = [&] {
+    const auto record = [&](const std::string& key) {
+        using namespace LaidOutAnewCheck;
+        const Layout typed = layoutOf(field);
+        const Layout anew = layoutOf(LaidOutAnew(field));
+        EXPECT_TRUE(typed == anew) << key << ": " << firstDifference(field, typed, anew);
         const std::uint64_t layout = RandomLayouts::digest(RandomLayouts::capture(field));
         const auto view = std::uint64_t(field.firstline) << 40 | std::uint64_t(field.lastPageCount) << 20;
         digests.push_back(layout ^ view);
@@ -272,12 +278,14 @@ std::vector<std::uint64_t> elementKeyLayouts(bool smartBreaks)
         field.input().Event_KeyDown(key);
         KeyboardState::instance().clear();
         CanvasFieldGlobals::ACOff();
-        record();
+        const std::string pressed = kind == 0 ? "Return" : kind == 1 ? "Tab" : "Ctrl+" + key.toStdString();
+        const std::string named = "key " + std::to_string(k) + " (" + pressed + ")";
+        record(named);
         if (k % 3 == 2) {
             shown.window.uMgr->Undo();
-            record();
+            record("the Undo of " + named);
             shown.window.uMgr->Redo();
-            record();
+            record("the Redo of " + named);
         }
     }
     return digests;

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 using namespace RandomLayouts;
@@ -69,6 +71,36 @@ namespace {
 
 using Key = void (*)(CanvasFieldModel&, std::mt19937&, WrapStart);
 
+struct NamedKey
+{
+    const char* name;
+    Key press;
+};
+
+// The walks' keys, a key at a page end drawn twice as often as the others.
+const NamedKey walkKeys[] = {
+    {"an edit", randomEdit},
+    {"a key at a page end", keyAtAPageEnd},
+    {"a removal", randomRemoval},
+    {"a key at a page end", keyAtAPageEnd},
+};
+
+// Presses a key drawn at random, answering its name for a failure to give.
+std::string pressAKey(CanvasFieldModel& field, std::mt19937& random, int k, WrapStart start)
+{
+    const NamedKey& key = walkKeys[random() % std::size(walkKeys)];
+    key.press(field, random, start);
+    return "key " + std::to_string(k) + " (" + key.name + ")";
+}
+
+// The lines and pages after a key are those of a whole wrap of the same text, which reads none of the
+// marks that earlier passes left on the records.
+void expectLinesOfAWholeWrap(const CanvasFieldModel& field, const std::string& afterKey)
+{
+    const std::string apart = linesApart(capture(field), capture(*wholeWrapOf(field)));
+    ASSERT_TRUE(apart.empty()) << "after " << afterKey << ": " << apart;
+}
+
 // Which records carry a page's identity is the pass's own bookkeeping, which a whole wrap starts afresh.
 Layout laidOutPlaces(const CanvasFieldModel& field)
 {
@@ -82,18 +114,17 @@ Layout laidOutPlaces(const CanvasFieldModel& field)
 void expectEveryKeyLaysOutAsAWholeWrap(CanvasFieldModel& field, std::mt19937& random, int keys,
                                        WrapStart start)
 {
-    const std::vector<Key> kinds{randomEdit, keyAtAPageEnd, randomRemoval, keyAtAPageEnd};
     for (int k = 0; k < keys; ++k) {
-        kinds[random() % kinds.size()](field, random, start);
-        ASSERT_TRUE(laidOutPlaces(field) == laidOutPlaces(*wholeWrapOf(field))) << "after key " << k;
+        const std::string key = pressAKey(field, random, k, start);
+        ASSERT_TRUE(laidOutPlaces(field) == laidOutPlaces(*wholeWrapOf(field))) << "after " << key;
     }
 }
 
 } // namespace
 
-// Plain page breaks: a smart break's forced-break marks outlive the wrap that set them, so a script with
-// smart breaks is laid out from its history and is held to its recorded layouts above. A wrap from the
-// edited line's page lays out what one from higher up does.
+// Plain page breaks, every record too: a smart break's forced-break marks outlive the wrap that set them, so
+// with smart breaks only the lines and pages are a whole wrap's (below). A wrap from the edited line's page
+// lays out what one from higher up does.
 TEST(LineWrapperProperty, everyKeyLaysOutAsAWholeWrapDoes)
 {
     for (const WrapStart start : {WrapStart::aboveTheCaret, WrapStart::atTheEditedLine}) {
@@ -108,37 +139,37 @@ TEST(LineWrapperProperty, everyKeyLaysOutAsAWholeWrapDoes)
 }
 
 // Smart breaks: the tables of the whole wrap after the load, and of every key's wrap after it, hold
-// together, for seeds past those recorded above too.
+// together, and each key's lines and pages are a whole wrap's, for seeds past those recorded above too.
 TEST(LineWrapperProperty, smartBreaksKeepEveryLayoutSound)
 {
-    const std::vector<Key> kinds{randomEdit, keyAtAPageEnd, randomRemoval, keyAtAPageEnd};
     for (const unsigned seed : wrapSeeds(firstSeed, 24)) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         std::mt19937 random(seed);
         const auto field = randomScript(random, true);
         ASSERT_NO_FATAL_FAILURE(LayoutChecks::expectLayoutInvariants(*field)) << "after the load";
         for (int k = 0; k < 8; ++k) {
-            kinds[random() % kinds.size()](*field, random, WrapStart::aboveTheCaret);
-            ASSERT_NO_FATAL_FAILURE(LayoutChecks::expectLayoutInvariants(*field)) << "after key " << k;
+            const std::string key = pressAKey(*field, random, k, WrapStart::aboveTheCaret);
+            ASSERT_NO_FATAL_FAILURE(LayoutChecks::expectLayoutInvariants(*field)) << "after " << key;
+            ASSERT_NO_FATAL_FAILURE(expectLinesOfAWholeWrap(*field, key));
         }
     }
 }
 
 namespace {
 
-// The digests of a screenplay with smart breaks after each of its keys, as the line breaker laid them out
-// once a pass stopped only at page starts it had not laid out before.
+// The digests of a screenplay with smart breaks after each of its keys: every record's place and mark beside
+// the lines and pages, which the test holds to a whole wrap's as well.
 const std::vector<std::uint64_t> recordedSmartKeys = {
-    0xc8404ef78155816cULL, 0xba8122e69ebd8fb2ULL, 0x59dc146639ee3385ULL, 0x21b76be7636a9598ULL,
-    0xaf1032e079f74fc2ULL, 0x48e6d86ef2b98ba9ULL, 0x2ebf877bf157d2b8ULL, 0x39cf1784e1a2b544ULL,
-    0x03c37b609416c66dULL, 0x2b440630bceea481ULL, 0x84010fccb9a2a063ULL, 0x58cf28a63d707920ULL,
-    0x2901274e86e9d939ULL, 0x3a6b18a289fe61dbULL, 0x9f46acb2c61e6191ULL, 0x1b86bb7c1047bf46ULL,
-    0x62a6c67cc47644e8ULL, 0x7be033ad91ff744bULL, 0x2db9e8bbce5647adULL, 0x661c11c7f2c949acULL,
-    0x91d368857c71864eULL, 0x6dfdbc69bf90b96dULL, 0xd48acfc8296f97b4ULL, 0x64b0377cd4397925ULL,
-    0x603cb3443e8073d3ULL, 0x83f773f39f669b8cULL, 0x492b75a70760b357ULL, 0x739397143d378edcULL,
-    0xa15262f0ee410770ULL, 0x9b58d1daf2dc5f08ULL, 0xad62d4814d8061e0ULL, 0xa47976bd0a7f8be6ULL,
-    0x23d2f6e0e3f23482ULL, 0x0c47a418f63d3287ULL, 0x1e85cf3b571283faULL, 0xe21838e3b3c9718eULL,
-    0x4b6e5bf7861c8a8dULL, 0xad5e2808cc246c47ULL, 0xae4f2ed6bd19bed3ULL, 0x56ec2601ea22c001ULL,
+    0xc8404ef78155816cULL, 0xba8122e69ebd8fb2ULL, 0x1873ce60eb32ca6fULL, 0xaa2e52faaf7489faULL,
+    0x3d40597d61399e00ULL, 0xfeab1d797aa7b62dULL, 0xee5d4c4017cda6caULL, 0x78b4a80c752f46f5ULL,
+    0x984febba262df867ULL, 0x51b1670e1ce3c9bbULL, 0x39d42de908bc1644ULL, 0xa156918cdc0fe8c1ULL,
+    0xcb58c615fbefa427ULL, 0xc53dbbbc32240792ULL, 0x496458778cc869deULL, 0xc30c515379407090ULL,
+    0xed9105f7bf1cda43ULL, 0xf4412cfb1792d9e5ULL, 0xdd371d2d9ab0b7e4ULL, 0xcbc4390c8528d7f8ULL,
+    0x1695a3bf560a8b5eULL, 0x7f86b49cad52160cULL, 0xd19c0aa400ab41a2ULL, 0xfdf21145c4241aa3ULL,
+    0x1a951a91fdb8fbb9ULL, 0x8cbeaea3344a75a6ULL, 0x0ded957a8bb877acULL, 0xf14eaa63e0a0d710ULL,
+    0xe769b2ff6877b124ULL, 0xb93d9dc849799e29ULL, 0x3f1347943c4c9851ULL, 0xd04b6ddf281c405fULL,
+    0x0602a69aaaacbb00ULL, 0x87f066951612b186ULL, 0x0a35170ed6750eaaULL, 0x2bd936f06b7e90f9ULL,
+    0xee97d56ab3ff785dULL, 0xb863cd04f1ae7ad1ULL, 0x68fa5ec56126b37aULL, 0xc2df85c3807af376ULL,
 };
 
 } // namespace
@@ -147,10 +178,10 @@ TEST(LineWrapperProperty, keysInASmartBreakScreenplayKeepTheirRecordedLayouts)
 {
     std::mt19937 random(firstSeed + 1);
     const auto field = screenplay(random, 40, 400, true);
-    const std::vector<Key> kinds{randomEdit, keyAtAPageEnd, randomRemoval, keyAtAPageEnd};
     std::vector<std::uint64_t> digests;
-    for (std::size_t k = 0; k < recordedSmartKeys.size(); ++k) {
-        kinds[random() % kinds.size()](*field, random, WrapStart::aboveTheCaret);
+    for (int k = 0; k < static_cast<int>(recordedSmartKeys.size()); ++k) {
+        const std::string key = pressAKey(*field, random, k, WrapStart::aboveTheCaret);
+        ASSERT_NO_FATAL_FAILURE(expectLinesOfAWholeWrap(*field, key));
         digests.push_back(digest(capture(*field)));
     }
     EXPECT_EQ(digests, recordedSmartKeys);
@@ -174,11 +205,11 @@ void pageEndKey(CanvasFieldModel& field, std::mt19937& random)
     typeIn(field, field.nLines[lastLine + 1] - 1, QStringLiteral("e"));
 }
 
-// With smart breaks a page's end in the tail depends on whether the pass that laid it out followed its
-// lines or measured them, so a key's layout is not a whole wrap's: each seed's walk is held to the layouts
-// recorded for it, folded into one digest.
+// With smart breaks the records keep marks of the passes that laid them out, which a whole wrap never reads:
+// beside its lines and pages, held to a whole wrap's, each seed's walk is held to the layouts recorded for
+// it, folded into one digest.
 const std::vector<std::uint64_t> recordedPageEndWalks = {
-    0xe485f477b4512bf5ULL, 0xbe53eca1e28ea72aULL, 0x8ab6c202974d37feULL,
+    0xc5e0104f3013e50aULL, 0x5fed239d19483b14ULL, 0xc3617eb835cd7c51ULL,
 };
 
 std::uint64_t folded(std::uint64_t walk, std::uint64_t layout)
@@ -191,7 +222,8 @@ std::uint64_t folded(std::uint64_t walk, std::uint64_t layout)
 // Returns, backspaces and a few letters at page ends of screenplays of many short pages. With plain breaks
 // every line start and page break after each key is where a whole wrap of the same text puts it: the tail
 // that the key's line pushed across every later page break is paged again to the last page. With smart
-// breaks the tables hold together after each key and the fixed seeds lay out as recorded.
+// breaks so are the lines and pages, the tables hold together after each key and the fixed seeds lay out
+// as recorded.
 TEST(LineWrapperProperty, keysAtPageEndsPageTheWholeTailAgain)
 {
     constexpr unsigned walkSeed = firstSeed + 100;
@@ -208,6 +240,7 @@ TEST(LineWrapperProperty, keysAtPageEndsPageTheWholeTailAgain)
                 const Layout layout = capture(*field);
                 if (smartBreaks) {
                     ASSERT_NO_FATAL_FAILURE(LayoutChecks::expectLayoutInvariants(*field)) << "after key " << k;
+                    ASSERT_NO_FATAL_FAILURE(expectLinesOfAWholeWrap(*field, "key " + std::to_string(k)));
                     walk = folded(walk, digest(layout));
                     continue;
                 }

@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace RandomLayouts {
 
 using LayoutChecks::words;
@@ -266,6 +268,29 @@ Layout capture(const CanvasFieldModel& field)
             {r.linenum, r.lineStart, r.forceBreak, startsAPage, r.element(), r.alignment()});
     }
     return layout;
+}
+
+std::string linesApart(const Layout& typed, const Layout& whole)
+{
+    if (typed.lineStarts == whole.lineStarts && typed.pageAtLine == whole.pageAtLine &&
+        typed.pages == whole.pages)
+        return {};
+    const auto at = [](const QList<int>& table, int k) { return k < table.size() ? table[k] : -1; };
+    const int longest = static_cast<int>(std::max(typed.lineStarts.size(), whole.lineStarts.size()));
+    int line = 1;
+    while (line < longest && at(typed.lineStarts, line) == at(whole.lineStarts, line) &&
+           at(typed.pageAtLine, line) == at(whole.pageAtLine, line))
+        ++line;
+    return QStringLiteral("line %1 starts at %2 on page %3, in a whole wrap at %4 on page %5 "
+                          "(%6 and %7 pages)")
+        .arg(line)
+        .arg(at(typed.lineStarts, line))
+        .arg(at(typed.pageAtLine, line))
+        .arg(at(whole.lineStarts, line))
+        .arg(at(whole.pageAtLine, line))
+        .arg(typed.pages)
+        .arg(whole.pages)
+        .toStdString();
 }
 
 std::uint64_t digest(const Layout& layout)

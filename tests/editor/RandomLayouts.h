@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 // Random scripts and the layouts the line breaker gives them, for checks that a change to the wrap keeps
@@ -89,6 +90,10 @@ struct Layout
 };
 
 Layout capture(const CanvasFieldModel& field);
+
+// Where a key's lines and pages part from a whole wrap's, as a reader of the failure looks for it: the first
+// line whose start or page differs, with the page counts; empty where they agree.
+std::string linesApart(const Layout& typed, const Layout& whole);
 
 // A digest of every value of a layout (FNV-1a), for layouts recorded once and checked against later.
 std::uint64_t digest(const Layout& layout);
