@@ -23,11 +23,10 @@ Holder keyboardHolder();
 // The desktop has the program's keyboard with one of the program's own windows, not with another program.
 bool programHasTheKeyboard();
 
-// The platform hears of the keyboard only as the X server moves it. Where the server already sends the keys
-// to the window while the platform still takes another window of ours for the focused one (the window manager
-// gave the window the keyboard while a modal dialog over it stood, and the platform passed it on to the dialog
-// unheard of by the server), no move is left to tell it, and an activation asked for the window changes
-// nothing the server would report. Tells the platform what the server would have.
+// The platform hears of the keyboard only as the X server moves it. A window manager may give the keyboard
+// to a window that a modal dialog blocks while the platform passes it on to the dialog in its own reckoning
+// alone; once the dialog closes, the server already sends the keys to the window, so an activation asked for
+// it moves nothing and the platform is never told. Tells the platform what the server would have told it.
 void platformHearsTheKeysGoTo(QWindow& window);
 
 // keyboardHolder() is the desktop's own answer at the moment of asking, with no news of it left to let in.

@@ -58,8 +58,7 @@ mkfifo "$logs/display" "$logs/ready"
 
 # Xvfb names its display once it takes connections. It is kept from resetting each time its last client
 # leaves: a client that connects while it resets is turned away ("unable to open display"), as the watch for
-# the window manager below was on a loaded machine when the first of the starting programs' connections
-# closed before it connected.
+# the window manager below now and then was on a loaded machine.
 exec {display}<>"$logs/display"
 Xvfb -displayfd "$display" -noreset -nolisten tcp -screen 0 1024x768x24 >"$logs/Xvfb.log" 2>&1 &
 xserver=$!
