@@ -12,9 +12,9 @@ STORYLOOM_PACKAGES=(
     wamerican wordnet-base qpdf poppler-utils
     desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl
     xvfb openbox
-    # A desktop environment's window manager for the X tests, with the property reader that sees it take
-    # the screen.
-    metacity x11-utils
+    # Two desktop environments' window managers for the X tests, with the property reader that sees one take
+    # the screen; xfwm4 reads its settings over a session bus of its own.
+    metacity x11-utils xfwm4 dbus-daemon
 )
 # The sanitizer and fuzz builds' compiler and runtimes; llvm brings the symbolizer that names the functions
 # and lines in their reports.

@@ -123,6 +123,27 @@ bool answersAtOnce()
     return xServer() != nullptr;
 }
 
+void platformHearsTheKeysGoTo(QWindow& window)
+{
+    xcb_connection_t* server = xServer();
+    if (!server || QGuiApplication::focusWindow() == &window || inputFocus(*server) != window.winId())
+        return;
+    // The server sends an event of 32 bytes whatever its type.
+    union
+    {
+        xcb_focus_in_event_t focusIn;
+        char wire[32];
+    } event{};
+    event.focusIn.response_type = XCB_FOCUS_IN;
+    event.focusIn.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    event.focusIn.event = window.winId();
+    event.focusIn.mode = XCB_NOTIFY_MODE_NORMAL;
+    // With no event mask the server hands the event to the window's maker alone: the window manager, which
+    // knows where the keyboard is, hears nothing.
+    xcb_send_event(server, 0, window.winId(), XCB_EVENT_MASK_NO_EVENT, event.wire);
+    xcb_flush(server);
+}
+
 void takeInTheDesktopsNews()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);

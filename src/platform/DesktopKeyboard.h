@@ -23,6 +23,12 @@ Holder keyboardHolder();
 // The desktop has the program's keyboard with one of the program's own windows, not with another program.
 bool programHasTheKeyboard();
 
+// The platform hears of the keyboard only as the X server moves it. A window manager may give the keyboard
+// to a window that a modal dialog blocks while the platform passes it on to the dialog in its own reckoning
+// alone; once the dialog closes, the server already sends the keys to the window, so an activation asked for
+// it moves nothing and the platform is never told. Tells the platform what the server would have told it.
+void platformHearsTheKeysGoTo(QWindow& window);
+
 // keyboardHolder() is the desktop's own answer at the moment of asking, with no news of it left to let in.
 bool answersAtOnce();
 

@@ -196,5 +196,6 @@ void KeyboardHandBack::handBack(QWidget& opener)
         return;
     owner->raise();
     owner->activateWindow();
+    DesktopKeyboard::platformHearsTheKeysGoTo(*owner->windowHandle());
     opener.setFocus(Qt::ActiveWindowFocusReason);
 }

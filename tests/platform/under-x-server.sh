@@ -56,9 +56,11 @@ for program in "${programs[@]}"; do
 done
 mkfifo "$logs/display" "$logs/ready"
 
-# Xvfb names its display once it takes connections.
+# Xvfb names its display once it takes connections. It is kept from resetting each time its last client
+# leaves: a client that connects while it resets is turned away ("unable to open display"), as the watch for
+# the window manager below now and then was on a loaded machine.
 exec {display}<>"$logs/display"
-Xvfb -displayfd "$display" -nolisten tcp -screen 0 1024x768x24 >"$logs/Xvfb.log" 2>&1 &
+Xvfb -displayfd "$display" -noreset -nolisten tcp -screen 0 1024x768x24 >"$logs/Xvfb.log" 2>&1 &
 xserver=$!
 ready_line Xvfb "$xserver" "$display"
 export DISPLAY=":$ready_said"
