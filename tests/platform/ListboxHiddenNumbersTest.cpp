@@ -33,7 +33,10 @@ TEST(ListboxHiddenNumbers, readAsCellsAndGoWithTheirRows)
 {
     const RowChange changes[] = {
         {"as written", [](Listbox&) {}, {"a=0", "b=11", "c=12", "d=13"}},
-        {"a row inserted above", [](Listbox& list) { list.InsertRow(1, QStringList{"x", "5"}); },
+        {"a row inserted above",
+         [](Listbox& list) {
+             list.InsertRow(1, QStringList{"x", "5"});
+         },
          {"a=0", "x=5", "b=11", "c=12", "d=13"}},
         {"a row removed above", [](Listbox& list) { list.RemoveRow(1); }, {"a=0", "c=12", "d=13"}},
         {"the last row dragged to the top",
@@ -42,7 +45,8 @@ TEST(ListboxHiddenNumbers, readAsCellsAndGoWithTheirRows)
              list.dropSelectedRowAt(0);
          },
          {"d=13", "a=0", "b=11", "c=12"}},
-        {"a text written over a number", [](Listbox& list) { list.setCell(2, hiddenColumn, "7"); },
+        {"a text written over a number",
+         [](Listbox& list) { list.setCell(2, hiddenColumn, "7"); },
          {"a=0", "b=11", "c=7", "d=13"}},
         {"a number written over that text",
          [](Listbox& list) {
