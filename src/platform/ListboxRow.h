@@ -6,8 +6,8 @@
 #include <vector>
 
 // A row of a Listbox. The numbers of its hidden cells are kept beside the item's data, where writing one
-// is a store that no model or view hears of: a list of a thousand scenes moves every start below a typed
-// letter, after every pause. The cell reads as its number; a text written into it replaces the number.
+// is a store that no model or view hears of: an owner may write such a cell in every row of a long list
+// after each change. The cell reads as its number; a text written into it replaces the number.
 class ListboxRow : public QTreeWidgetItem
 {
 public:
@@ -16,7 +16,7 @@ public:
     QVariant data(int column, int role) const override;
     void setData(int column, int role, const QVariant& value) override;
 
-    // Inline: a list of scenes stores a start in every row below a typed letter.
+    // Inline: it runs once a row for a whole column.
     void setHiddenNumber(int column, int number)
     {
         for (auto& [cell, held] : mHiddenNumbers) {

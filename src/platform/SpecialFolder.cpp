@@ -21,8 +21,8 @@ QString standardPath(QStandardPaths::StandardLocation location)
 }
 
 // The desktop's configuration folder comes from the environment alone (XDG_CONFIG_HOME, else ~/.config),
-// which the program never changes while it runs, so it is read once: the keyboard tick asks for it ten
-// times a second.
+// which the program never changes while it runs, so it is read once: it is asked for many times a
+// second.
 QString configFolder()
 {
     static const QString folder = standardPath(QStandardPaths::GenericConfigLocation);
