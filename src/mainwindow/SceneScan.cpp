@@ -68,8 +68,9 @@ private:
     // The break that opens the paragraph of that index, when it is the last quiet break at or before it.
     int quietBreakFrom(qsizetype paragraph) const;
     void resumeAt(int position, const QList<Row>& before);
-    // The rows before, from position on, where they stood delta places lower, their scenes renumbered.
-    void takeRowsFrom(const QList<Row>& before, qsizetype delta);
+    // The rows so far, then the rows before from position on, where they stood delta places lower, their
+    // scenes renumbered.
+    QList<Row> takeRowsFrom(const QList<Row>& before, qsizetype delta);
     void collectEmptiedFirstParagraph();
     void scanScriptPosition();
     void scanStepPosition();
@@ -155,10 +156,8 @@ QList<Row> Scanner::rerun(const QList<Row>& before, qsizetype paragraph, qsizety
     if (mScriptMode && mPosition == 1)
         collectEmptiedFirstParagraph();
     while (!mDone && mPosition <= mSize) {
-        if (mPosition >= mStopFrom && isQuietBreak(mPosition)) {
-            takeRowsFrom(before, delta);
-            break;
-        }
+        if (mPosition >= mStopFrom && isQuietBreak(mPosition))
+            return takeRowsFrom(before, delta);
         scanScriptPosition();
     }
     return mRows;
@@ -195,19 +194,25 @@ void Scanner::resumeAt(int position, const QList<Row>& before)
     mScenes = SceneIndex(false);
 }
 
-void Scanner::takeRowsFrom(const QList<Row>& before, qsizetype delta)
+QList<Row> Scanner::takeRowsFrom(const QList<Row>& before, qsizetype delta)
 {
     int formerCounter = 0;
     qsizetype k = 0;
     for (; k < before.size() && before[k].start < mPosition - delta; ++k)
         formerCounter = before[k].scene > 0 ? before[k].scene : formerCounter;
     const int renumber = mSceneCounter - formerCounter;
+    // Almost every edit rewrites the records that open the text, and mostly no row changes there: the rows
+    // before are kept whole, not copied row by row.
+    if (delta == 0 && renumber == 0 &&
+        std::equal(mRows.cbegin(), mRows.cend(), before.cbegin(), before.cbegin() + k))
+        return before;
     for (; k < before.size(); ++k) {
         Row row = before[k];
         row.start += static_cast<int>(delta);
         row.scene += row.scene > 0 ? renumber : 0;
         mRows.append(row);
     }
+    return mRows;
 }
 
 // An emptied first paragraph is formatted by the record before the text, and record 1 heads the paragraph

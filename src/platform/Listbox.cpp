@@ -5,6 +5,7 @@
 #include "platform/FailureBoundary.h"
 #include "platform/FlagGuard.h"
 #include "platform/FontFamilies.h"
+#include "platform/ListboxRow.h"
 #include "platform/RuntimeException.h"
 #include "platform/TextRows.h"
 
@@ -280,9 +281,10 @@ void Listbox::setListIndex(int row)
     setCurrentItem(item);
 }
 
+// Every row of the list is made here, so every item is a ListboxRow.
 QTreeWidgetItem* Listbox::newRow(const QStringList& cells)
 {
-    auto item = std::make_unique<QTreeWidgetItem>(cells);
+    auto item = std::make_unique<ListboxRow>(cells);
     item->setFlags(rowFlags);
     for (int column = 0; column < columnCount(); ++column)
         if (ColumnType(column) == TypeCheckbox)
@@ -429,12 +431,20 @@ void Listbox::setCell(int row, int column, const QString& text)
     item.setText(column, text);
 }
 
-void Listbox::setHiddenNumber(int row, int column, int number)
+void Listbox::setHiddenNumbers(int column, int first, std::span<const int> numbers)
 {
-    QTreeWidgetItem& item = requireObject(rowItem(row), "Listbox.Cell");
+    const std::vector<QTreeWidgetItem*>& rows = visibleRows();
+    if (first < 0 || first + std::ssize(numbers) > std::ssize(rows))
+        throw RuntimeException::outOfBounds(QStringLiteral("Listbox.Cell %1").arg(first));
+    const bool hidden = isColumnHidden(column);
     const FlagGuard code(mCodeChange, true);
-    const QSignalBlocker unseen(isColumnHidden(column) ? model() : nullptr);
-    item.setData(column, Qt::DisplayRole, number);
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        QTreeWidgetItem* item = rows[static_cast<std::size_t>(first) + k];
+        if (hidden)
+            static_cast<ListboxRow*>(item)->setHiddenNumber(column, numbers[k]);
+        else
+            item->setData(column, Qt::DisplayRole, numbers[k]);
+    }
 }
 
 bool Listbox::CellCheck(int row, int column) const
@@ -804,6 +814,9 @@ void Listbox::resizeEvent(QResizeEvent* event)
 void Listbox::setColumnWidths(const QString& widths)
 {
     mColumnWidths = widths;
+    mWidthEntries = widths.split(QLatin1Char(','));
+    for (QString& entry : mWidthEntries)
+        entry = entry.trimmed();
     applyColumnWidths();
 }
 
@@ -822,8 +835,7 @@ QList<int> Listbox::columnWidths() const
 
 QString Listbox::widthEntry(int column) const
 {
-    const QStringList entries = mColumnWidths.split(QLatin1Char(','));
-    return column < entries.size() ? entries.at(column).trimmed() : QStringLiteral("*");
+    return column < mWidthEntries.size() ? mWidthEntries.at(column) : QStringLiteral("*");
 }
 
 bool Listbox::isStarColumn(int column) const

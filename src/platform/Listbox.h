@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 struct DragItem;
@@ -57,9 +58,10 @@ public:
 
     QString Cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
-    // Writes a number into a cell of a hidden column without telling the view, so that no row is laid out
-    // or drawn again: for a cell that no painting reads. The cell reads as the number's decimal text.
-    void setHiddenNumber(int row, int column, int number);
+    // Writes numbers into the cells of a hidden column, the first into row first and each next one into
+    // the row below. Each is a store that its row keeps beside the row's data: no model or view hears of
+    // it, so no row is laid out or drawn again. A cell reads as its number's decimal text.
+    void setHiddenNumbers(int column, int first, std::span<const int> numbers);
     bool CellCheck(int row, int column) const;
     void setCellCheck(int row, int column, bool checked);
     int CellType(int row, int column) const;
@@ -232,6 +234,8 @@ private:
     void updateRow(const QTreeWidgetItem& item);
 
     QString mColumnWidths;
+    // Its entries, trimmed: every fit of the columns reads each entry several times.
+    QStringList mWidthEntries;
     QString mTextFont = QStringLiteral("System");
     int mTextSize = 0;
     int mDefaultRowHeight = 0;

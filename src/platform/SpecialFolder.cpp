@@ -20,6 +20,15 @@ QString standardPath(QStandardPaths::StandardLocation location)
     return paths.isEmpty() ? QString() : QDir::cleanPath(paths.first());
 }
 
+// The desktop's configuration folder comes from the environment alone (XDG_CONFIG_HOME, else ~/.config),
+// which the program never changes while it runs, so it is read once: it is asked for many times a
+// second.
+QString configFolder()
+{
+    static const QString folder = standardPath(QStandardPaths::GenericConfigLocation);
+    return folder;
+}
+
 QString applicationFolder()
 {
     const QString dir = QCoreApplication::applicationDirPath();
@@ -45,7 +54,7 @@ QString path(Kind kind)
         return *it;
     switch (kind) {
     case Kind::Preferences:
-        return standardPath(QStandardPaths::GenericConfigLocation);
+        return configFolder();
     case Kind::ApplicationData:
         return standardPath(QStandardPaths::GenericDataLocation);
     case Kind::Documents:

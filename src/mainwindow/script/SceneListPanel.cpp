@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QStackedWidget>
 
+#include <span>
+
 // The list of the full script's scenes: rebuilt from the script field 75 ms after the last request, in
 // slices between events, then filled in one pass; the caret's scene is selected.
 
@@ -255,6 +257,11 @@ SceneListPanel::ShownChange SceneListPanel::showRows(const QList<SceneScan::Row>
     for (qsizetype k = first + std::max<qsizetype>(added, 0); k < rows.size(); ++k)
         if (rewriteRow(static_cast<int>(k), shown, k - added, rows, k, scriptFormat))
             change.rows.push_back(static_cast<int>(k));
+    // A letter moves every start below it, and no painting reads a start: they are stored in one pass,
+    // with no redraw.
+    const std::span<const int> starts(sceneStarts);
+    SceneList->setHiddenNumbers(startColumn, static_cast<int>(first),
+                                starts.subspan(static_cast<std::size_t>(first)));
     return change;
 }
 
@@ -274,9 +281,6 @@ bool SceneListPanel::rewriteRow(int listRow, const QList<SceneScan::Row>& before
         write(2, row.heading);
     if (old.step != row.step)
         write(3, QString::number(row.step));
-    // No painting reads a start: a start that moved is written without a redraw.
-    if (old.start != row.start)
-        SceneList->setHiddenNumber(listRow, startColumn, row.start);
     const bool wasFirst = opensStep(before, was);
     const bool isFirst = opensStep(after, is);
     if (wasFirst != isFirst || (isFirst && old.step != row.step))

@@ -87,13 +87,13 @@ private:
         bool everyRow = false;
         std::vector<int> rows;
     };
-    // Brings the list's rows to the scan's, writing only the rows and cells that differ, and tells which
-    // rows show otherwise (a start position shows nowhere).
+    // Brings the list's rows to the scan's, writing only the rows and cells that differ and the starts from
+    // the first row that differs on, and tells which rows show otherwise (a start position shows nowhere).
     ShownChange showRows(const QList<SceneScan::Row>& rows, bool scriptFormat);
     // The numbers column's width for the script's numbering; true when a width changed.
     bool fitSceneNumberColumn(bool numbered);
-    // Writes the cells of a list row that shows rows[was] of before and is to show rows[is] of after; true
-    // when a cell that shows changed.
+    // Writes the cells but the start of a list row that shows rows[was] of before and is to show rows[is]
+    // of after; true when a cell that shows changed.
     bool rewriteRow(int listRow, const QList<SceneScan::Row>& before, qsizetype was,
                     const QList<SceneScan::Row>& after, qsizetype is, bool scriptFormat);
     // A row's six cells as the list shows them: the scene number (with Script Mode), the heading, the
