@@ -19,6 +19,7 @@
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/ImplicitInstance.h"
+#include "platform/KeyboardHandOver.h"
 #include "platform/Picture.h"
 #include "platform/RuntimeException.h"
 #include "undo/DialogEditActions.h"
@@ -553,8 +554,11 @@ void PreviewWindow::showEvent(QShowEvent* event)
     withTrail("PreviewWindow.Open", [&] {
         if (run && run->printWizard)
             run->printWizard->hide();
-        if (App::instance().hasMainWindowHost() && App::instance().mainWindowHost().exists())
-            App::instance().mainWindowHost().window().hide();
+        if (App::instance().hasMainWindowHost() && App::instance().mainWindowHost().exists()) {
+            QMainWindow& main = App::instance().mainWindowHost().window();
+            mMainFocus = main.focusWidget();
+            main.hide();
+        }
     });
 }
 
@@ -567,12 +571,25 @@ void PreviewWindow::closeEvent(QCloseEvent* event)
         return;
     withTrail("PreviewWindow.Close", [&] {
         mResizedTimer->stop();
-        if (App::instance().hasMainWindowHost()) {
-            // The main window stands again before the preview goes: with no window of ours left, the
-            // desktop would give the keyboard to another program, and the wizard would find it there.
-            App::instance().mainWindowHost().window().show();
-            App::instance().mainWindowHost().runGlitchTimer(QStringLiteral("PrintPreview"));
+        if (!App::instance().hasMainWindowHost()) {
+            releaseLater(this);
+            return;
         }
-        releaseLater(this);
+        // The main window stands again before the preview goes, and the preview stays until the main
+        // window can take the keyboard: with no window of ours left, the desktop would give the keyboard to
+        // another program, and the wizard would find it there. The wizard comes back once the preview has
+        // gone, so that it opens over the main window's field, not over the preview.
+        QMainWindow& main = App::instance().mainWindowHost().window();
+        if (mMainFocus)
+            mMainFocus->setFocus();
+        main.show();
+        const auto backToTheWizard = [this] {
+            App::instance().mainWindowHost().runGlitchTimer(QStringLiteral("PrintPreview"));
+            releaseLater(this);
+        };
+        if (KeyboardHandOver::letsGoAtOnce(*this, main, backToTheWizard))
+            backToTheWizard();
+        else
+            event->ignore();
     });
 }

@@ -8,6 +8,13 @@
 
 KeyReplay::KeyReplay(QWidget& window) : FailureGuarded(&window), mWindow(window) {}
 
+KeyReplay& KeyReplay::of(QWidget& window)
+{
+    if (auto* replay = window.findChild<KeyReplay*>(QString(), Qt::FindDirectChildrenOnly))
+        return *replay;
+    return *new KeyReplay(window);
+}
+
 // The desktop's keys are watched only while some wait: then the filter is the application's, ahead of every
 // control's own.
 void KeyReplay::add(const QKeyEvent& key)

@@ -17,10 +17,14 @@ class QWidget;
 // meanwhile waits behind them, and so does a shortcut typed then.
 class KeyReplay : public FailureGuarded<QObject>
 {
+    Q_OBJECT
+
 public:
     // The control is looked for again at each key's turn, so a Tab among them moves the rest on; a key that
     // finds none is dropped, as it was going nowhere. A child of the window.
     explicit KeyReplay(QWidget& window);
+    // The window's replay, made with the window's first keys: keys given for one window wait in one line.
+    static KeyReplay& of(QWidget& window);
 
     // Given after the keys still waiting.
     void add(const QKeyEvent& key);

@@ -1,6 +1,7 @@
 #include "platform/KeyboardHandBack.h"
 
 #include "platform/DesktopKeyboard.h"
+#include "platform/KeyboardWindows.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -11,21 +12,6 @@
 using DesktopKeyboard::programHasTheKeyboard;
 
 namespace {
-
-// The windows a person opens and closes: menus, tool tips and completion pop-ups come and go without
-// taking the keyboard.
-bool takesTheKeyboard(const QWidget& window)
-{
-    switch (window.windowType()) {
-    case Qt::Window:
-    case Qt::Dialog:
-    case Qt::Sheet:
-    case Qt::Tool:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // The keyboard is lost when no shown window has it, or the opener's own window without any of its
 // controls.
@@ -79,7 +65,7 @@ bool KeyboardHandBack::guardedEventFilter(QObject* watched, QEvent* event)
     if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous() || !watched->isWidgetType())
         return false;
     auto& window = static_cast<QWidget&>(*watched);
-    if (!window.isWindow() || !takesTheKeyboard(window))
+    if (!window.isWindow() || !takesTheKeyboard(window.windowType()))
         return false;
     if (type == QEvent::Show)
         windowShown(window);

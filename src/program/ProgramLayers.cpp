@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindowLayer.h"
 #include "mainwindow/UpperLayers.h"
 #include "platform/ButtonAccessKeys.h"
+#include "platform/ClosedWindowKeys.h"
 #include "platform/KeyboardHandBack.h"
 #include "prefs/PrefsLayer.h"
 #include "project/ProjectLayer.h"
@@ -19,4 +20,5 @@ void ProgramLayers::install()
     UpperLayers::requireAll();
     ButtonAccessKeys::install();
     KeyboardHandBack::install();
+    ClosedWindowKeys::install();
 }

@@ -116,6 +116,7 @@ const QSet<QString> givenByTheMaker = {
     QStringLiteral("output/SpotlightCollector.h:lineHeight"),
     QStringLiteral("platform/AfterModalWindows.h:mPending"),
     QStringLiteral("platform/FolderWatch.h:mChanged"),
+    QStringLiteral("platform/KeyboardHandOver.h:mHidden"),
     QStringLiteral("output/SpotlightCollector.h:lineWritten"),
     QStringLiteral("output/SpotlightCollector.h:progressStart"),
     QStringLiteral("output/SpotlightCollector.h:progressStep"),

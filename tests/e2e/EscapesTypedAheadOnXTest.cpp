@@ -1,0 +1,129 @@
+#include "OutputSession.h"
+#include "WritersKeyboard.h"
+#include "XServerRuns.h"
+
+#include "app/App.h"
+#include "app/PrefContainer.h"
+#include "dialogs/output/ExportWindow.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+#include "support/AnotherProgram.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+// The writer types ahead of the program: two Escapes at once on the export's chooser, the second before
+// the program has taken in the first. The first closes the chooser, the second the wizard the chooser
+// goes back to; the keys then belong to the main window.
+
+namespace {
+
+bool isExportWizard(QWidget& modal)
+{
+    return qobject_cast<ExportWindow*>(&modal) != nullptr;
+}
+
+bool isChooser(QWidget& modal)
+{
+    return qobject_cast<QFileDialog*>(&modal) != nullptr;
+}
+
+bool keysGoTo(const QWidget& window)
+{
+    return window.isVisible() && QApplication::activeWindow() == &window;
+}
+
+class TwoEscapesOnTheChooserSession : public OutputSession
+{
+protected:
+    virtual bool underAWindowManager() const { return true; }
+
+    // The program is started from the other program, as from a terminal.
+    void beforeStart() override
+    {
+        ASSERT_TRUE(mKeyboard.works()) << "the X server takes no test keys";
+        if (underAWindowManager()) {
+            ASSERT_TRUE(mOther.activate()) << "the window manager never activated the other program";
+        }
+    }
+
+    void play() override
+    {
+        openSample(OutlinePages::script);
+        App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
+        answerModal(QStringLiteral("the export wizard, to its Export"), isExportWizard,
+                    [this](QWidget& wizard) { exportFrom(static_cast<ExportWindow&>(wizard)); });
+        answerModal(QStringLiteral("the desktop's save chooser, left by two Escapes"), isChooser,
+                    [this](QWidget& chooser) { escapeTwiceFrom(chooser); });
+        ASSERT_TRUE(choose(QStringLiteral("FileExport")));
+        ASSERT_TRUE(waitUntil([this] { return modalsAnswered() && !ExportWindow::exists(); }));
+        EXPECT_TRUE(waitUntil([this] { return keysGoTo(window()); }))
+            << "the main window never had the keys back";
+        auto* field = qobject_cast<CanvasField*>(focused());
+        ASSERT_NE(field, nullptr) << "no field has the keyboard";
+        const QString before = field->Text();
+        mKeyboard.type(QStringLiteral("Q"));
+        EXPECT_TRUE(waitUntil([&] { return field->Text().size() == before.size() + 1; }))
+            << "the writer's letter never reached the field";
+        if (underAWindowManager()) {
+            EXPECT_FALSE(mOther.hadTheKeyboardBack()) << "the keys went to the other program";
+        }
+    }
+
+private:
+    void exportFrom(ExportWindow& wizard)
+    {
+        mWizard = &wizard;
+        click(*wizard.ScriptRadioButton);
+        chooseFormat(wizard, QStringLiteral("html"));
+        while (wizard.NextButton->text() == QLatin1String("&Next"))
+            nextPage(wizard);
+        ASSERT_EQ(wizard.NextButton->text(), QStringLiteral("&Export"));
+        // By its access key, so that the chooser opens from the event loop, not within this answer.
+        mKeyboard.chord({KeySymbol::Alt, 'e'});
+    }
+
+    // Both Escapes reach the X server before the program reads either.
+    void escapeTwiceFrom(QWidget& chooser)
+    {
+        ASSERT_TRUE(waitUntil([&] { return keysGoTo(chooser); })) << "the chooser came without the keys";
+        if (underAWindowManager())
+            mOther.watchTheKeyboard();
+        mKeyboard.chord({KeySymbol::Escape});
+        mKeyboard.chord({KeySymbol::Escape});
+        EXPECT_TRUE(waitUntil([&] { return !chooser.isVisible(); }))
+            << "the first Escape left the chooser open";
+        EXPECT_TRUE(waitUntil([this] { return !mWizard || !mWizard->isVisible(); }))
+            << "the second Escape never reached the wizard";
+        if (mWizard && mWizard->isVisible())
+            mWizard->close();
+    }
+
+    WritersKeyboard mKeyboard;
+    AnotherProgram mOther;
+    QPointer<QWidget> mWizard;
+};
+
+} // namespace
+
+// Run by the e2e_xserver_dialogs test, under an X server with a window manager.
+TEST(DialogsOnX, aSecondEscapeTypedAheadOnTheExportChooserClosesTheWizard)
+{
+    if (!underAnXServer())
+        GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver_dialogs test)";
+    WriterSession::run<TwoEscapesOnTheChooserSession>(
+        "DialogsOnX.aSecondEscapeTypedAheadOnTheExportChooserClosesTheWizard");
+}
+
+// Run by the e2e_xserver_bare test, under an X server without a window manager.
+TEST(KeysWithoutWindowManager, aSecondEscapeTypedAheadOnTheExportChooserClosesTheWizard)
+{
+    if (!underAnXServer())
+        GTEST_SKIP() << "needs an X server without a window manager (the e2e_xserver_bare test)";
+    WriterSession::run<WithoutWindowManager<TwoEscapesOnTheChooserSession>>(
+        "KeysWithoutWindowManager.aSecondEscapeTypedAheadOnTheExportChooserClosesTheWizard");
+}
