@@ -150,6 +150,10 @@ void SceneListPanel::SceneListThread_Run()
             if (job->cancelled)
                 return;
             mSceneJob.reset();
+            // A rebuild of the window's own since this one was asked for (a project opened, a view shown)
+            // lowers the flag: the row this one selects is still the list's, not the writer's choice of a
+            // scene to go to.
+            Methods::updatingScenes = true;
             scanInto(*job);
             finishSceneList(*job);
             dragReorderScenes = false;
