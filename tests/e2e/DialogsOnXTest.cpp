@@ -1,3 +1,4 @@
+#include "BesideAnotherProgram.h"
 #include "WriterSession.h"
 #include "WritersKeyboard.h"
 
@@ -19,24 +20,7 @@ namespace {
 
 // The writer works in the program beside another program, by keys on a real desktop: the window manager
 // routes each key to the window it has given the keyboard.
-class DesktopKeysSession : public WriterSession
-{
-protected:
-    void beforeStart() override
-    {
-        ASSERT_TRUE(mKeyboard.works()) << "the X server takes no test keys";
-        ASSERT_TRUE(mOther.activate()) << "the window manager never activated the other program";
-    }
-
-    // The window of ours that the desktop has given the keyboard, once the program has heard of it.
-    static bool keysGoTo(const QWidget& window)
-    {
-        return window.isVisible() && QApplication::activeWindow() == &window;
-    }
-
-    WritersKeyboard mKeyboard;
-    AnotherProgram mOther;
-};
+using DesktopKeysSession = BesideAnotherProgram<WriterSession>;
 
 bool isPrintWizard(QWidget& modal)
 {

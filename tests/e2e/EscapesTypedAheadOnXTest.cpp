@@ -1,3 +1,4 @@
+#include "BesideAnotherProgram.h"
 #include "OutputSession.h"
 #include "WritersKeyboard.h"
 #include "XServerRuns.h"
@@ -32,25 +33,9 @@ bool isChooser(QWidget& modal)
     return qobject_cast<QFileDialog*>(&modal) != nullptr;
 }
 
-bool keysGoTo(const QWidget& window)
-{
-    return window.isVisible() && QApplication::activeWindow() == &window;
-}
-
-class TwoEscapesOnTheChooserSession : public OutputSession
+class TwoEscapesOnTheChooserSession : public BesideAnotherProgram<OutputSession>
 {
 protected:
-    virtual bool underAWindowManager() const { return true; }
-
-    // The program is started from the other program, as from a terminal.
-    void beforeStart() override
-    {
-        ASSERT_TRUE(mKeyboard.works()) << "the X server takes no test keys";
-        if (underAWindowManager()) {
-            ASSERT_TRUE(mOther.activate()) << "the window manager never activated the other program";
-        }
-    }
-
     void play() override
     {
         openSample(OutlinePages::script);
@@ -61,17 +46,7 @@ protected:
                     [this](QWidget& chooser) { escapeTwiceFrom(chooser); });
         ASSERT_TRUE(choose(QStringLiteral("FileExport")));
         ASSERT_TRUE(waitUntil([this] { return modalsAnswered() && !ExportWindow::exists(); }));
-        EXPECT_TRUE(waitUntil([this] { return keysGoTo(window()); }))
-            << "the main window never had the keys back";
-        auto* field = qobject_cast<CanvasField*>(focused());
-        ASSERT_NE(field, nullptr) << "no field has the keyboard";
-        const QString before = field->Text();
-        mKeyboard.type(QStringLiteral("Q"));
-        EXPECT_TRUE(waitUntil([&] { return field->Text().size() == before.size() + 1; }))
-            << "the writer's letter never reached the field";
-        if (underAWindowManager()) {
-            EXPECT_FALSE(mOther.hadTheKeyboardBack()) << "the keys went to the other program";
-        }
+        expectTheMainWindowHearsTheWriter();
     }
 
 private:
@@ -103,8 +78,6 @@ private:
             mWizard->close();
     }
 
-    WritersKeyboard mKeyboard;
-    AnotherProgram mOther;
     QPointer<QWidget> mWizard;
 };
 

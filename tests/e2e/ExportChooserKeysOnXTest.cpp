@@ -1,3 +1,4 @@
+#include "BesideAnotherProgram.h"
 #include "OutputSession.h"
 #include "WritersKeyboard.h"
 
@@ -32,21 +33,9 @@ bool isChooser(QWidget& modal)
 }
 
 // The writer presses Escape on the chooser and, once it has gone, Escape on the wizard.
-class ExportChooserEscapedSession : public OutputSession
+class ExportChooserEscapedSession : public BesideAnotherProgram<OutputSession>
 {
 protected:
-    // The program is started from the other program, as from a terminal.
-    void beforeStart() override
-    {
-        ASSERT_TRUE(mKeyboard.works()) << "the X server takes no test keys";
-        ASSERT_TRUE(mOther.activate()) << "the window manager never activated the other program";
-    }
-
-    static bool keysGoTo(const QWidget& window)
-    {
-        return window.isVisible() && QApplication::activeWindow() == &window;
-    }
-
     void escapeFrom(QWidget& window, const char* what)
     {
         EXPECT_TRUE(waitUntil([&] { return keysGoTo(window); })) << what << " came without the keys";
@@ -77,19 +66,8 @@ protected:
                     });
         ASSERT_TRUE(choose(QStringLiteral("FileExport")));
         ASSERT_TRUE(waitUntil([this] { return modalsAnswered() && !ExportWindow::exists(); }));
-        EXPECT_TRUE(waitUntil([this] { return keysGoTo(window()); }))
-            << "the main window never had the keys back";
-        auto* field = qobject_cast<CanvasField*>(focused());
-        ASSERT_NE(field, nullptr) << "no field has the keyboard";
-        const QString before = field->Text();
-        mKeyboard.type(QStringLiteral("Q"));
-        EXPECT_TRUE(waitUntil([&] { return field->Text().size() == before.size() + 1; }))
-            << "the writer's letter never reached the field";
-        EXPECT_FALSE(mOther.hadTheKeyboardBack()) << "the keys went to the other program";
+        expectTheMainWindowHearsTheWriter();
     }
-
-    WritersKeyboard mKeyboard;
-    AnotherProgram mOther;
 };
 
 } // namespace

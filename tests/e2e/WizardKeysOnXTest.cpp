@@ -1,3 +1,4 @@
+#include "BesideAnotherProgram.h"
 #include "OutputSession.h"
 #include "WritersKeyboard.h"
 
@@ -135,22 +136,9 @@ bool isMessage(QWidget& modal)
 
 // The writer works by keys and the mouse beside another program: the window manager routes each key to
 // the window it has given the keyboard.
-class WizardKeysSession : public OutputSession
+class WizardKeysSession : public BesideAnotherProgram<OutputSession>
 {
 protected:
-    // The program is started from the other program, as from a terminal.
-    void beforeStart() override
-    {
-        ASSERT_TRUE(mKeyboard.works()) << "the X server takes no test keys";
-        ASSERT_TRUE(mOther.activate()) << "the window manager never activated the other program";
-    }
-
-    // The window of ours that the desktop has given the keyboard, once the program has heard of it.
-    static bool keysGoTo(const QWidget& window)
-    {
-        return window.isVisible() && QApplication::activeWindow() == &window;
-    }
-
     // The export wizard's pages walked with the kind and the format chosen, up to its Export.
     void walkToExport(ExportWindow& wizard, const QString& format)
     {
@@ -160,9 +148,6 @@ protected:
             nextPage(wizard);
         ASSERT_EQ(wizard.NextButton->text(), QStringLiteral("&Export"));
     }
-
-    WritersKeyboard mKeyboard;
-    AnotherProgram mOther;
 };
 
 // "File Export Successful." comes up while the writer is in the other program, whose window stands over
