@@ -101,13 +101,8 @@ WRITER_SCENARIO_OF(HorizontalScrollSession, HorizontalScrollRange, keysKeepTheRa
     Ruler& ruler = *window().scriptPage().ScriptRuler;
     ASSERT_GT(ruler.height(), 0) << "the ruler is hidden at start";
     for (const bool fullScript : {false, true}) {
-        if (fullScript) {
-            ASSERT_TRUE(choose(QStringLiteral("ScriptViewFullScript")));
-            settle();
-            ASSERT_TRUE(field().FullContentMode);
-            ASSERT_TRUE(waitUntil([&] { return field().sluglineTimer()->Mode() == 0; }))
-                << "the heading's highlight never ended";
-        }
+        if (fullScript)
+            ASSERT_NO_FATAL_FAILURE(showTheFullScript());
         SCOPED_TRACE(fullScript ? "full script" : "step by step");
         click(field());
         press(Qt::Key_End, Qt::ControlModifier);

@@ -28,13 +28,8 @@ WRITER_SCENARIO_OF(ReturnMarksSession, ReturnMarksRedraw, theFieldShowsAfterARet
     type(QStringLiteral("INT. HALL - DAY"));
     press(Qt::Key_Return);
     for (const bool fullScript : {false, true}) {
-        if (fullScript) {
-            ASSERT_TRUE(choose(QStringLiteral("ScriptViewFullScript")));
-            settle();
-            ASSERT_TRUE(field().FullContentMode);
-            ASSERT_TRUE(waitUntil([&] { return field().sluglineTimer()->Mode() == 0; }))
-                << "the heading's highlight never ended";
-        }
+        if (fullScript)
+            ASSERT_NO_FATAL_FAILURE(showTheFullScript());
         SCOPED_TRACE(fullScript ? "full script" : "step by step");
         type(QStringLiteral("The light of the stret"));
         ASSERT_TRUE(waitUntil([&] { return field().myTypingTimer->resting(); }));

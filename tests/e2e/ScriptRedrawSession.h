@@ -3,6 +3,7 @@
 #include "WriterSession.h"
 
 #include "editor/CanvasField.h"
+#include "editor/FieldTimer.h"
 #include "editor/render/FieldRenderer.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Picture.h"
@@ -15,6 +16,17 @@ class ScriptRedrawSession : public WriterSession
 {
 protected:
     CanvasField& field() { return *window().scriptPage().ScriptField; }
+
+    // The Full Script shown, once the heading highlight the switch plays has ended: until then the field
+    // shows the heading lit, not what it draws from nothing.
+    void showTheFullScript()
+    {
+        ASSERT_TRUE(choose(QStringLiteral("ScriptViewFullScript")));
+        settle();
+        ASSERT_TRUE(field().FullContentMode);
+        ASSERT_TRUE(waitUntil([this] { return field().sluglineTimer()->Mode() == 0; }))
+            << "the heading's highlight never ended";
+    }
 
     // The field as the keys left it, and as it draws itself from nothing in the same state.
     void expectShownAsDrawnAnew(const char* after)
