@@ -12,7 +12,6 @@
 #include "support/AnotherProgram.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,16 +21,6 @@
 // goes back to; the keys then belong to the main window.
 
 namespace {
-
-bool isExportWizard(QWidget& modal)
-{
-    return qobject_cast<ExportWindow*>(&modal) != nullptr;
-}
-
-bool isChooser(QWidget& modal)
-{
-    return qobject_cast<QFileDialog*>(&modal) != nullptr;
-}
 
 class TwoEscapesOnTheChooserSession : public BesideAnotherProgram<OutputSession>
 {

@@ -11,7 +11,6 @@
 #include "support/AnotherProgram.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,16 +20,6 @@
 // program on a desktop with a window manager: the keys then belong to the main window.
 
 namespace {
-
-bool isExportWizard(QWidget& modal)
-{
-    return qobject_cast<ExportWindow*>(&modal) != nullptr;
-}
-
-bool isChooser(QWidget& modal)
-{
-    return qobject_cast<QFileDialog*>(&modal) != nullptr;
-}
 
 // The writer presses Escape on the chooser and, once it has gone, Escape on the wizard.
 class ExportChooserEscapedSession : public BesideAnotherProgram<OutputSession>

@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,11 +29,6 @@ constexpr int itemHeight = 50;
 constexpr int checkBoxX = 12;
 // No kind has more pages than this before its output runs.
 constexpr int mostPages = 6;
-
-bool isExportWizard(QWidget& modal)
-{
-    return qobject_cast<ExportWindow*>(&modal) != nullptr;
-}
 
 bool isImportDialog(QWidget& modal)
 {
@@ -52,6 +48,16 @@ int itemRow(const PreferencePane& pane, const QString& name)
 }
 
 } // namespace
+
+bool OutputSession::isExportWizard(QWidget& modal)
+{
+    return qobject_cast<ExportWindow*>(&modal) != nullptr;
+}
+
+bool OutputSession::isChooser(QWidget& modal)
+{
+    return qobject_cast<QFileDialog*>(&modal) != nullptr;
+}
 
 void OutputSession::chooseFormat(ExportWindow& wizard, const QString& format)
 {

@@ -17,6 +17,11 @@ class QRadioButton;
 class OutputSession : public SampleProjectSession
 {
 protected:
+    // The windows an output opens, as the modal watch meets them.
+    static bool isExportWizard(QWidget& modal);
+    // The desktop's file chooser.
+    static bool isChooser(QWidget& modal);
+
     // What a message box told the writer.
     struct Told
     {

@@ -119,11 +119,6 @@ private:
     }
 };
 
-bool isExportWizard(QWidget& modal)
-{
-    return qobject_cast<ExportWindow*>(&modal) != nullptr;
-}
-
 bool isPrintWizard(QWidget& modal)
 {
     return qobject_cast<PrintWindow*>(&modal) != nullptr;
