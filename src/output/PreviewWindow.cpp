@@ -547,18 +547,18 @@ void PreviewWindow::Event_Resized()
     });
 }
 
-// The preview stands in for both while it is open.
+// The preview stands in for both while it is open. The wizard, which has the keyboard, stays until the
+// preview can take it: gone first, it would leave the desktop only another program's window or the main
+// window, hidden here, to give the keyboard to, and the platform moves a hidden window's focus to its next
+// control when the window is activated.
 void PreviewWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     withTrail("PreviewWindow.Open", [&] {
-        if (run && run->printWizard)
+        if (App::instance().hasMainWindowHost() && App::instance().mainWindowHost().exists())
+            App::instance().mainWindowHost().window().hide();
+        if (run && run->printWizard && KeyboardHandOver::letsGoAtOnce(*run->printWizard, *this, [] {}))
             run->printWizard->hide();
-        if (App::instance().hasMainWindowHost() && App::instance().mainWindowHost().exists()) {
-            QMainWindow& main = App::instance().mainWindowHost().window();
-            mMainFocus = main.focusWidget();
-            main.hide();
-        }
     });
 }
 
@@ -580,8 +580,6 @@ void PreviewWindow::closeEvent(QCloseEvent* event)
         // another program, and the wizard would find it there. The wizard comes back once the preview has
         // gone, so that it opens over the main window's field, not over the preview.
         QMainWindow& main = App::instance().mainWindowHost().window();
-        if (mMainFocus)
-            mMainFocus->setFocus();
         main.show();
         const auto backToTheWizard = [this] {
             App::instance().mainWindowHost().runGlitchTimer(QStringLiteral("PrintPreview"));

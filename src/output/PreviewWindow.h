@@ -3,7 +3,6 @@
 #include "platform/FailureGuarded.h"
 
 #include <QImage>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -151,9 +150,6 @@ private:
 
     bool mUpdating = false;
     bool mClosed = false;
-    // The main window's control that had its keyboard as the preview hid it: the caret comes back there,
-    // wherever the job's work in the hidden window left the window's focus.
-    QPointer<QWidget> mMainFocus;
     int mWheelRest = 0;
     // The fit zooms follow the window once its size has rested this long.
     QTimer* mResizedTimer = nullptr;
