@@ -42,11 +42,7 @@ private:
     void exportFrom(ExportWindow& wizard)
     {
         mWizard = &wizard;
-        click(*wizard.ScriptRadioButton);
-        chooseFormat(wizard, QStringLiteral("html"));
-        while (wizard.NextButton->text() == QLatin1String("&Next"))
-            nextPage(wizard);
-        ASSERT_EQ(wizard.NextButton->text(), QStringLiteral("&Export"));
+        walkToExport(wizard, QStringLiteral("html"));
         // By its access key, so that the chooser opens from the event loop, not within this answer.
         mKeyboard.chord({KeySymbol::Alt, 'e'});
     }

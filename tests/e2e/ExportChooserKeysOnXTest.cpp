@@ -38,11 +38,7 @@ protected:
         App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
         answerModal(QStringLiteral("the export wizard, to its Export"), isExportWizard, [this](QWidget& modal) {
             auto& wizard = static_cast<ExportWindow&>(modal);
-            click(*wizard.ScriptRadioButton);
-            chooseFormat(wizard, QStringLiteral("html"));
-            while (wizard.NextButton->text() == QLatin1String("&Next"))
-                nextPage(wizard);
-            ASSERT_EQ(wizard.NextButton->text(), QStringLiteral("&Export"));
+            walkToExport(wizard, QStringLiteral("html"));
             // By its access key, so that the chooser opens from the event loop, not within this answer.
             mKeyboard.chord({KeySymbol::Alt, 'e'});
         });

@@ -77,6 +77,15 @@ void OutputSession::nextPage(OutputWizard& wizard)
     click(*wizard.NextButton);
 }
 
+void OutputSession::walkToExport(ExportWindow& wizard, const QString& format)
+{
+    click(*wizard.ScriptRadioButton);
+    chooseFormat(wizard, format);
+    while (wizard.NextButton->text() == QLatin1String("&Next"))
+        nextPage(wizard);
+    ASSERT_EQ(wizard.NextButton->text(), QStringLiteral("&Export"));
+}
+
 void OutputSession::clickCheckBox(Listbox& list, int row)
 {
     list.scrollToItem(list.topLevelItem(row));

@@ -52,6 +52,8 @@ protected:
     void chooseFormat(ExportWindow& wizard, const QString& format);
     // Next, as the writer clicks it on the wizard's page.
     void nextPage(OutputWizard& wizard);
+    // The script's pages walked with the format chosen, up to the wizard's Export.
+    void walkToExport(ExportWindow& wizard, const QString& format);
     // A click on the check box of the wizard list's row, scrolled into view first.
     void clickCheckBox(Listbox& list, int row);
 

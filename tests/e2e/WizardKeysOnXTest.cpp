@@ -131,19 +131,7 @@ bool isMessage(QWidget& modal)
 
 // The writer works by keys and the mouse beside another program: the window manager routes each key to
 // the window it has given the keyboard.
-class WizardKeysSession : public BesideAnotherProgram<OutputSession>
-{
-protected:
-    // The export wizard's pages walked with the kind and the format chosen, up to its Export.
-    void walkToExport(ExportWindow& wizard, const QString& format)
-    {
-        click(*wizard.ScriptRadioButton);
-        chooseFormat(wizard, format);
-        while (wizard.NextButton->text() == QLatin1String("&Next"))
-            nextPage(wizard);
-        ASSERT_EQ(wizard.NextButton->text(), QStringLiteral("&Export"));
-    }
-};
+using WizardKeysSession = BesideAnotherProgram<OutputSession>;
 
 // "File Export Successful." comes up while the writer is in the other program, whose window stands over
 // the wizard; the writer clicks the main window where the wizard leaves it in sight, as the box comes up,
