@@ -10,6 +10,7 @@
 #include "platform/FlagGuard.h"
 #include "platform/Mnemonics.h"
 
+#include <QActionEvent>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -477,12 +478,17 @@ bool MenuBar1::firesShortcut(const QKeyEvent& key) const
         mShortcuts.emplace();
         for (const QAction* item : allItems())
             if (!item->shortcut().isEmpty())
-                mShortcuts->append(item->shortcut());
+                mShortcuts->insert(item, item->shortcut());
     }
     const QKeySequence pressed(key.keyCombination());
     return std::any_of(mShortcuts->cbegin(), mShortcuts->cend(), [&](const QKeySequence& shortcut) {
         return shortcut.matches(pressed) == QKeySequence::ExactMatch;
     });
+}
+
+bool MenuBar1::shortcutChanged(const QAction& item) const
+{
+    return mShortcuts && mShortcuts->value(&item) != item.shortcut();
 }
 
 bool MenuBar1::guardedEventFilter(QObject* watched, QEvent* event)
@@ -492,7 +498,8 @@ bool MenuBar1::guardedEventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved)
         mFoundItems.clear();
     if (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved ||
-        event->type() == QEvent::ActionChanged)
+        (event->type() == QEvent::ActionChanged &&
+         shortcutChanged(*static_cast<const QActionEvent&>(*event).action())))
         mShortcuts.reset();
     // A shortcut is matched after this override event, so the pass settles the items before it fires.
     if (event->type() == QEvent::ShortcutOverride && firesShortcut(static_cast<const QKeyEvent&>(*event)))

@@ -64,6 +64,7 @@ private:
 
     void giveKeyboardBack();
     bool firesShortcut(const QKeyEvent& key) const;
+    bool shortcutChanged(const QAction& item) const;
     QList<QAction*> allItems() const;
     bool reachable(const QAction& item) const;
     void enableTitles();
@@ -74,8 +75,9 @@ private:
     // The items found so far, by name, until an item is added to or taken from any menu. An enabling pass
     // looks up every item by name, at every key that records an undo step.
     mutable QHash<QString, QPointer<QAction>> mFoundItems;
-    // The items' shortcuts, asked at every key, until an item is added, taken or changed anywhere.
-    mutable std::optional<QList<QKeySequence>> mShortcuts;
+    // The items' shortcuts, asked at every key, until an item is added or taken anywhere or an item's
+    // shortcut changes: an enabling pass at every key that records an undo step changes items, not keys.
+    mutable std::optional<QHash<const QAction*, QKeySequence>> mShortcuts;
     QPointer<QObject> mTableOwner;
     std::function<bool(const QString&)> mHandles;
 };

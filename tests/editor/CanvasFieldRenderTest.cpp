@@ -448,13 +448,13 @@ TEST(CanvasFieldRender, cacheKeepsUnchangedLines)
         {"nothing changed", [](CanvasField&) {}, {}},
         {"one character recoloured", [](CanvasField& c) { RecordEdits(c)[5].textcolor = 0xFF0000; }, {2}},
         {"a letter's case", [](CanvasField& c) { c.setTextValue(QStringLiteral("one\rTwo\rthree")); }, {2}},
-        // The paragraph's format sits on the break that ends the line above, which is a character of it.
+        // The paragraph's format sits on the break that ends the line above, which that line does not draw.
         {"line spacing of the last paragraph",
          [](CanvasField& c) {
              for (int i = 8; i <= c.propsBound(); ++i)
                  RecordEdits(c).paragraphRecord(i).setLinespacing(1);
          },
-         {2, 3}},
+         {3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

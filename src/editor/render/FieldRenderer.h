@@ -244,6 +244,11 @@ private:
     void afterLine(RenderPass& pass);
     void renderCompletion(RenderPass& pass);
     bool lineIsStale(int line, int start, int room) const;
+    // The cached picture of the line that shows it as this pass draws it, in whatever room; null when the
+    // line must be drawn again.
+    const lineProps* pictureShowing(int line, int start) const;
+    // A line's picture for the room, drawn, or copied from a cached one that shows the line in another.
+    std::shared_ptr<Picture> redrawnLinePicture(int line, int start, int room, int baseline);
     // Moves each cached line picture to the line that now begins with its text, where an edit gave the
     // line another number; the reuse test still decides on every picture.
     void followMovedLines();

@@ -52,6 +52,16 @@ bool drawsAlike(const charProps& cached, const charProps& now)
             cached.element() == now.element());
 }
 
+// The characters of a line whose records its picture shows. The break closing a line of text draws
+// nothing, and its record formats the paragraph after it: a Return at a paragraph's end gives the line
+// above a new closing record and leaves its picture as it was. An empty paragraph's break is kept, as its
+// record is all the line has.
+int drawnCharacters(const QString& text)
+{
+    const auto size = static_cast<int>(text.size());
+    return size > 1 && text.back() == paragraphBreak ? size - 1 : size;
+}
+
 } // namespace
 
 // The working values the three stages of a render pass hand on to each other.
@@ -335,9 +345,8 @@ void FieldRenderer::drawLineAbove(RenderPass& pass)
     pass.passLineYs.append(top);
     std::shared_ptr<Picture> picture;
     if (doRender(above, pass.passLineStart, mField.Lineheight + extras)) {
-        createLinePic(picture, mField.Lineheight + extras);
-        drawLine(*picture, pass.passLineStart, above, mField.inkMargins.above + mField.ascent + extras, false,
-                 true);
+        picture = redrawnLinePicture(above, pass.passLineStart, mField.Lineheight + extras,
+                                     mField.inkMargins.above + mField.ascent + extras);
     } else if (mField.editPass().updateSceneNumbers) {
         picture = oldLineProps.value(above)->linePic;
         drawLine(*picture, pass.passLineStart, above, mField.inkMargins.above + mField.ascent + extras, false,
@@ -510,8 +519,7 @@ std::shared_ptr<Picture> FieldRenderer::makeLinePicture(RenderPass& pass, bool s
     // A picture kept from a line that an edit moved on the screen must be put in its new place.
     bool moved = false;
     if (lineRedrawn) {
-        createLinePic(picture, mField.Lineheight + bands);
-        drawLine(*picture, pass.passLineStart, line, baseline, false, true);
+        picture = redrawnLinePicture(line, pass.passLineStart, mField.Lineheight + bands, baseline);
     } else {
         const std::shared_ptr<lineProps> cached = oldLineProps.value(line);
         picture = cached->linePic;
@@ -854,33 +862,57 @@ bool FieldRenderer::doRender(int line, int start, int room)
 
 bool FieldRenderer::lineIsStale(int line, int start, int room) const
 {
+    // The text stands at the foot of its room, and a kept picture goes in at the top of the room this pass
+    // gives the line: a picture kept with another room would show the text above or below its place.
+    const lineProps* cached = pictureShowing(line, start);
+    return !cached || lineRoom(*cached->linePic) != room;
+}
+
+const lineProps* FieldRenderer::pictureShowing(int line, int start) const
+{
     const bool emptyStep = mModel.FullContentMode && mModel.isEmptyStep(start);
     if (emptyStep)
-        return true;
+        return nullptr;
     const std::shared_ptr<lineProps> C = oldLineProps.value(line);
     if (!C || !C->linePic || mField.editPass().Redraw || !mModel.Multiline)
-        return true;
+        return nullptr;
     // A changed text, the usual reason, is told before the paragraph is looked for.
     const QString text = textOnline.value(line);
     if (C->text != text)
-        return true;
-    // The text stands at the foot of its room, and a kept picture goes in at the top of the room this pass
-    // gives the line: a picture kept with another room would show the text above or below its place.
-    if (lineRoom(*C->linePic) != room)
-        return true;
+        return nullptr;
     const int paragraph = mModel.lineFormatRecord(start, mModel.getLastBreak(start));
     const charProps& P = mModel.props[std::clamp(paragraph, 0, mModel.propsBound())];
     if (mModel.FullContentMode && C->emptyStep != emptyStep)
-        return true;
+        return nullptr;
     const bool suggesting = CanvasFieldGlobals::autoCompleting;
     if ((C->AC && !suggesting) || (suggesting && line == mModel.currentline))
-        return true;
+        return nullptr;
     if (C->lsValue != P.linespacing() || C->sbValue != P.spacebefore() || P.LM() != C->LM || P.RM() != C->RM)
-        return true;
-    for (int i = 0; i < text.size(); ++i) {
+        return nullptr;
+    const int drawn = drawnCharacters(text);
+    for (int i = 0; i < drawn; ++i) {
         const charProps& F = mModel.props[std::clamp(start + i, 0, mModel.propsBound())];
         if (!drawsAlike(C->props.at(i), F))
-            return true;
+            return nullptr;
     }
-    return mField.spelling().pictureOutdated(*C, start);
+    return mField.spelling().pictureOutdated(*C, start) ? nullptr : C.get();
+}
+
+// Nothing is drawn in a line's room above its text, so the line drawn in another room is the same picture
+// with white rows added or taken at its top: a line that a Return moved to or from a page's top is copied,
+// not drawn. The heading gone to and scene numbers drawn again are drawn on the line as it is drawn.
+std::shared_ptr<Picture> FieldRenderer::redrawnLinePicture(int line, int start, int room, int baseline)
+{
+    std::shared_ptr<Picture> picture;
+    createLinePic(picture, room);
+    const lineProps* cached = pictureShowing(line, start);
+    const bool copied = cached && cached->linePic->Width() == picture->Width() &&
+                        !mField.editPass().updateSceneNumbers && start != mHeadingAnimation.slugStartPos;
+    if (copied) {
+        picture->graphics().DrawPicture(*cached->linePic, 0, room - lineRoom(*cached->linePic));
+        xOffset.insert(line, cached->XOffset);
+    } else {
+        drawLine(*picture, start, line, baseline, false, true);
+    }
+    return picture;
 }
