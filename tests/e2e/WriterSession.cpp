@@ -53,10 +53,22 @@ constexpr int processBoundMs = 300'000;
 // What the program waits on takes milliseconds; the bound only ends a wait for something that never comes.
 constexpr int waitBoundMs = 30'000;
 
+// Set once a modal window is closed over the scenario's head: one nobody expected, or one whose answer
+// failed and left it open.
 bool& unexpectedModalOpened()
 {
     static bool opened = false;
     return opened;
+}
+
+// The checks of the running test that have failed so far.
+int failedChecks()
+{
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    int failed = 0;
+    for (int part = 0; part < result.total_part_count(); ++part)
+        failed += result.GetTestPartResult(part).failed() ? 1 : 0;
+    return failed;
 }
 
 QStringList& escapedFailures()
@@ -559,8 +571,8 @@ QString WriterSession::redo()
 
 // --- waiting ---
 
-// Once a window nobody expected has failed the scenario, what it waits for will not come: the scenario
-// runs on to its end at once instead of spending a bound on every wait.
+// Once a modal window has been closed over the scenario's head, what it waits for will not come: the
+// scenario runs on to its end at once instead of spending a bound on every wait.
 bool WriterSession::waitUntil(const std::function<bool()>& condition)
 {
     if (unexpectedModalOpened())
@@ -778,7 +790,15 @@ void WriterSession::answerOpenModal()
     if (!mModals.empty() && mModals.front().matches(*modal)) {
         const ModalAnswer expected = mModals.front();
         mModals.pop_front();
+        const int failedBefore = failedChecks();
+        const QPointer<QWidget> answered(modal);
         expected.answer(*modal);
+        if (failedChecks() > failedBefore && answered && answered->isVisible()) {
+            ADD_FAILURE() << "the answer to " << expected.what.toStdString() << " failed and left "
+                          << describeModal(*answered).toStdString() << " open: it is closed";
+            unexpectedModalOpened() = true;
+            closeUnexpected(*answered);
+        }
         return;
     }
     if (mModals.empty() && mEveryModal) {
