@@ -55,10 +55,10 @@ constexpr int waitBoundMs = 30'000;
 
 // Set once a modal window is closed over the scenario's head: one nobody expected, or one whose answer
 // failed and left it open.
-bool& unexpectedModalOpened()
+bool& modalClosedOverTheScenario()
 {
-    static bool opened = false;
-    return opened;
+    static bool closed = false;
+    return closed;
 }
 
 // The checks of the running test that have failed so far.
@@ -575,7 +575,7 @@ QString WriterSession::redo()
 // scenario runs on to its end at once instead of spending a bound on every wait.
 bool WriterSession::waitUntil(const std::function<bool()>& condition)
 {
-    if (unexpectedModalOpened())
+    if (modalClosedOverTheScenario())
         return condition();
     return QTest::qWaitFor(condition, waitBoundMs);
 }
@@ -796,7 +796,7 @@ void WriterSession::answerOpenModal()
         if (failedChecks() > failedBefore && answered && answered->isVisible()) {
             ADD_FAILURE() << "the answer to " << expected.what.toStdString() << " failed and left "
                           << describeModal(*answered).toStdString() << " open: it is closed";
-            unexpectedModalOpened() = true;
+            modalClosedOverTheScenario() = true;
             closeUnexpected(*answered);
         }
         return;
@@ -807,7 +807,7 @@ void WriterSession::answerOpenModal()
     }
     ADD_FAILURE() << "a modal window nobody expected opened: " << describeModal(*modal).toStdString()
                   << (mModals.empty() ? std::string() : "; expected " + mModals.front().what.toStdString());
-    unexpectedModalOpened() = true;
+    modalClosedOverTheScenario() = true;
     closeUnexpected(*modal);
 }
 
