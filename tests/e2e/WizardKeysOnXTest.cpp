@@ -230,6 +230,9 @@ void HeldBackBoxClickedSession::play()
     };
     answerModal(QStringLiteral("the export wizard, an HTML export"), isExportWizard, [this](QWidget& modal) {
         auto& wizard = static_cast<ExportWindow&>(modal);
+        // The writer walks the wizard once it has the keys: a click before that asks the desktop again for
+        // the wizard's activation, which may then come after the other program's and take its keyboard.
+        ASSERT_TRUE(waitUntil([&] { return keysGoTo(wizard); })) << "the wizard came without the keys";
         walkToExport(wizard, QStringLiteral("html"));
         nextPage(wizard);
     });

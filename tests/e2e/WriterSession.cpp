@@ -53,10 +53,22 @@ constexpr int processBoundMs = 300'000;
 // What the program waits on takes milliseconds; the bound only ends a wait for something that never comes.
 constexpr int waitBoundMs = 30'000;
 
-bool& unexpectedModalOpened()
+// Set once a modal window is closed over the scenario's head: one nobody expected, or one whose answer
+// failed and left it open.
+bool& modalClosedOverTheScenario()
 {
-    static bool opened = false;
-    return opened;
+    static bool closed = false;
+    return closed;
+}
+
+// The checks of the running test that have failed so far.
+int failedChecks()
+{
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    int failed = 0;
+    for (int part = 0; part < result.total_part_count(); ++part)
+        failed += result.GetTestPartResult(part).failed() ? 1 : 0;
+    return failed;
 }
 
 QStringList& escapedFailures()
@@ -559,11 +571,11 @@ QString WriterSession::redo()
 
 // --- waiting ---
 
-// Once a window nobody expected has failed the scenario, what it waits for will not come: the scenario
-// runs on to its end at once instead of spending a bound on every wait.
+// Once a modal window has been closed over the scenario's head, what it waits for will not come: the
+// scenario runs on to its end at once instead of spending a bound on every wait.
 bool WriterSession::waitUntil(const std::function<bool()>& condition)
 {
-    if (unexpectedModalOpened())
+    if (modalClosedOverTheScenario())
         return condition();
     return QTest::qWaitFor(condition, waitBoundMs);
 }
@@ -778,7 +790,15 @@ void WriterSession::answerOpenModal()
     if (!mModals.empty() && mModals.front().matches(*modal)) {
         const ModalAnswer expected = mModals.front();
         mModals.pop_front();
+        const int failedBefore = failedChecks();
+        const QPointer<QWidget> answered(modal);
         expected.answer(*modal);
+        if (failedChecks() > failedBefore && answered && answered->isVisible()) {
+            ADD_FAILURE() << "the answer to " << expected.what.toStdString() << " failed and left "
+                          << describeModal(*answered).toStdString() << " open: it is closed";
+            modalClosedOverTheScenario() = true;
+            closeUnexpected(*answered);
+        }
         return;
     }
     if (mModals.empty() && mEveryModal) {
@@ -787,7 +807,7 @@ void WriterSession::answerOpenModal()
     }
     ADD_FAILURE() << "a modal window nobody expected opened: " << describeModal(*modal).toStdString()
                   << (mModals.empty() ? std::string() : "; expected " + mModals.front().what.toStdString());
-    unexpectedModalOpened() = true;
+    modalClosedOverTheScenario() = true;
     closeUnexpected(*modal);
 }
 
