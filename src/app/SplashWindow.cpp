@@ -209,6 +209,7 @@ void SplashWindow::SplashTimer_Action()
         startAnimation();
         // Raised before the steps start, so that no poll can find start-up finished too early.
         Methods::startingUp = true;
+        mFirstRun = Methods::PreferenceFile.isNull() || !Methods::PreferenceFile.Exists();
         App::instance().mainWindowHost().startUpThread();
         startUpTimer->start();
     });
@@ -269,10 +270,10 @@ void SplashWindow::startUpTimer_Action()
     host.updateToolbarsFromTitle();
     host.focusTitleForNewProject();
     mHandedTo = new SplashKeys(main, std::exchange(mHeldKeys, {}));
-    if (!Methods::PreferenceFile.isNull() && Methods::PreferenceFile.Exists())
-        Methods::checkUpdate();
-    else
+    if (mFirstRun)
         host.runGlitchTimer(QStringLiteral("GettingStarted"));
+    else
+        Methods::checkUpdate();
     Methods::ApplicationLaunched = true;
     // Asked once the window stands, not inside this timer's action.
     QMetaObject::invokeMethod(
