@@ -249,7 +249,7 @@ QRect SplashWindow::mainWindowBounds(const QString& settings, const QList<QRect>
 // keys typed meanwhile would reach the untitled project it replaces.
 void SplashWindow::startUpTimer_Action()
 {
-    if (Methods::startingUp || App::instance().mainWindowHost().startUpOpenPending())
+    if (waitsForTheStartUpsOpen())
         return;
     startUpTimer->stop();
     QList<QRect> screens;
@@ -279,6 +279,19 @@ void SplashWindow::startUpTimer_Action()
     QMetaObject::invokeMethod(
         qApp, [] { App::instance().offerRecoveredCopies(); }, Qt::QueuedConnection);
     closeOnceTheKeyboardLeaves();
+}
+
+// A file the desktop hands over once the start-up has chosen what to open is opened before the window
+// stands, as one handed over before.
+bool SplashWindow::waitsForTheStartUpsOpen()
+{
+    MainWindowHost& host = App::instance().mainWindowHost();
+    if (Methods::startingUp || host.startUpOpenPending())
+        return true;
+    if (!Methods::ClickedFile)
+        return false;
+    host.runGlitchTimer(QStringLiteral("OpenClickedFile"));
+    return true;
 }
 
 // A window manager hands the keyboard of a window that goes back to the window it came from: the splash gone

@@ -65,6 +65,7 @@ private:
     void showPicture(const QImage& picture);
     QImage basePicture();
     void takeKey(const QKeyEvent& key);
+    bool waitsForTheStartUpsOpen();
     void closeOnceTheKeyboardLeaves();
     void passTheKeyboardOn();
 

@@ -25,6 +25,9 @@ enum class HandedOver
     // Named on the command line, before the start-up begins; the splash's poll comes before the start-up's
     // opening has had its turn, as on a machine busy just then.
     onTheCommandLine,
+    // By a second copy whose call is read once the start-up has chosen what to open and before the window
+    // stands.
+    onceTheStartUpChoseItsOpen,
     // By a real second copy started as the start-up begins, its call read whenever it comes.
     byASecondCopy,
 };
@@ -116,6 +119,9 @@ private:
             return;
         }
         window().startUpThread->finish();
+        // As the program's channel hands over the second copy's call.
+        if (mHandedOver == HandedOver::onceTheStartUpChoseItsOpen)
+            App::instance().Event_OpenDocument(FolderItem(draft()));
         splash.startUpTimer_Action();
     }
 
@@ -154,6 +160,18 @@ TEST(HandedOverAtStartUp, onTheCommandLineAtAFirstStartTheDraftOpensUnderTheTour
         "HandedOverAtStartUp.onTheCommandLineAtAFirstStartTheDraftOpensUnderTheTour");
 }
 
+TEST(HandedOverAtStartUp, onceTheStartUpChoseItsOpenAtAFirstStartTheDraftOpensUnderTheTour)
+{
+    WriterSession::run<Session<HandedOver::onceTheStartUpChoseItsOpen, Start::first>>(
+        "HandedOverAtStartUp.onceTheStartUpChoseItsOpenAtAFirstStartTheDraftOpensUnderTheTour");
+}
+
+TEST(HandedOverAtStartUp, onceTheStartUpChoseItsOpenAtALaterStartTheDraftOpensInPlaceOfTheLastProject)
+{
+    WriterSession::run<Session<HandedOver::onceTheStartUpChoseItsOpen, Start::later>>(
+        "HandedOverAtStartUp.onceTheStartUpChoseItsOpenAtALaterStartTheDraftOpensInPlaceOfTheLastProject");
+}
+
 TEST(HandedOverAtStartUp, byASecondCopyAtAFirstStartTheDraftOpensUnderTheTour)
 {
     WriterSession::run<Session<HandedOver::byASecondCopy, Start::first>>(
@@ -167,9 +185,21 @@ TEST(FirstKeysOnX, aDraftHandedOverOnTheCommandLineAtAFirstStartOpensUnderTheTou
         "with a window manager (e2e_xserver)");
 }
 
+TEST(FirstKeysOnX, aDraftHandedOverOnceTheStartUpChoseItsOpenAtAFirstStartOpensUnderTheTour)
+{
+    playUnderAnXServer<Session<HandedOver::onceTheStartUpChoseItsOpen, Start::first>>(
+        "with a window manager (e2e_xserver)");
+}
+
 // Run by the e2e_xserver_bare test, under an X server without a window manager.
 TEST(KeysWithoutWindowManager, aDraftHandedOverOnTheCommandLineAtAFirstStartOpensUnderTheTour)
 {
     playUnderAnXServer<Session<HandedOver::onTheCommandLine, Start::first>>(
+        "without a window manager (e2e_xserver_bare)");
+}
+
+TEST(KeysWithoutWindowManager, aDraftHandedOverOnceTheStartUpChoseItsOpenAtAFirstStartOpensUnderTheTour)
+{
+    playUnderAnXServer<Session<HandedOver::onceTheStartUpChoseItsOpen, Start::first>>(
         "without a window manager (e2e_xserver_bare)");
 }
