@@ -209,6 +209,7 @@ void SplashWindow::SplashTimer_Action()
         startAnimation();
         // Raised before the steps start, so that no poll can find start-up finished too early.
         Methods::startingUp = true;
+        mFirstRun = Methods::PreferenceFile.isNull() || !Methods::PreferenceFile.Exists();
         App::instance().mainWindowHost().startUpThread();
         startUpTimer->start();
     });
@@ -248,7 +249,7 @@ QRect SplashWindow::mainWindowBounds(const QString& settings, const QList<QRect>
 // keys typed meanwhile would reach the untitled project it replaces.
 void SplashWindow::startUpTimer_Action()
 {
-    if (Methods::startingUp || App::instance().mainWindowHost().startUpOpenPending())
+    if (waitsForTheStartUpsOpen())
         return;
     startUpTimer->stop();
     QList<QRect> screens;
@@ -269,15 +270,28 @@ void SplashWindow::startUpTimer_Action()
     host.updateToolbarsFromTitle();
     host.focusTitleForNewProject();
     mHandedTo = new SplashKeys(main, std::exchange(mHeldKeys, {}));
-    if (!Methods::PreferenceFile.isNull() && Methods::PreferenceFile.Exists())
-        Methods::checkUpdate();
-    else
+    if (mFirstRun)
         host.runGlitchTimer(QStringLiteral("GettingStarted"));
+    else
+        Methods::checkUpdate();
     Methods::ApplicationLaunched = true;
     // Asked once the window stands, not inside this timer's action.
     QMetaObject::invokeMethod(
         qApp, [] { App::instance().offerRecoveredCopies(); }, Qt::QueuedConnection);
     closeOnceTheKeyboardLeaves();
+}
+
+// A file the desktop hands over once the start-up has chosen what to open is opened before the window
+// stands, as one handed over before.
+bool SplashWindow::waitsForTheStartUpsOpen()
+{
+    MainWindowHost& host = App::instance().mainWindowHost();
+    if (Methods::startingUp || host.startUpOpenPending())
+        return true;
+    if (!Methods::ClickedFile)
+        return false;
+    host.runGlitchTimer(QStringLiteral("OpenClickedFile"));
+    return true;
 }
 
 // A window manager hands the keyboard of a window that goes back to the window it came from: the splash gone

@@ -65,10 +65,14 @@ private:
     void showPicture(const QImage& picture);
     QImage basePicture();
     void takeKey(const QKeyEvent& key);
+    bool waitsForTheStartUpsOpen();
     void closeOnceTheKeyboardLeaves();
     void passTheKeyboardOn();
 
     bool mClosed = false;
+    // No preferences were stored here before this start; read before the start-up opens a project, which
+    // stores them.
+    bool mFirstRun = false;
     // The keys typed while start-up runs, in order, until the main window stands and they pass to it.
     std::vector<std::unique_ptr<QKeyEvent>> mHeldKeys;
     QPointer<SplashKeys> mHandedTo;

@@ -1,8 +1,8 @@
 #include "ProjectView.h"
+#include "SecondCopy.h"
 #include "WriterSession.h"
 
 #include "app/App.h"
-#include "app/MethodsFolders.h"
 #include "app/MethodsState.h"
 #include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QProcess>
 #include <QTest>
 
 #include <algorithm>
@@ -299,38 +298,6 @@ WRITER_SCENARIO_OF(ReadOnlySession, TwoCopies, aProjectOpenInAnotherCopyOpensRea
     settle();
     EXPECT_FALSE(QFile::exists(mark())) << "the mark outlived the open project";
 }
-
-namespace {
-
-// The desktop's double-click on the file: a second copy of the program, the built one, started with the
-// file, over preferences and runtime folders of its own in the scenario's folder. Its way to the first
-// copy is where the program looks for it in the runtime folder, which leads to the first copy's channel.
-bool doubleClickOpens(const QString& home, const QString& file)
-{
-    const QDir folder(home);
-    const QString runtime = folder.filePath(QStringLiteral("runtime"));
-    if (!QDir().mkpath(runtime) ||
-        !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
-        !QFile::link(App::singleInstanceName(), QDir(runtime).filePath(Methods::programFolderName())))
-        return false;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        environment.insert(QLatin1String(variable), folder.filePath(QStringLiteral("second copy")));
-    QProcess second;
-    second.setProcessEnvironment(environment);
-    second.setProcessChannelMode(QProcess::ForwardedChannels);
-    second.start(QStringLiteral(STORYLOOM_PROGRAM), {file});
-    // The first copy answers the second one's call on its own event loop while the second runs.
-    const bool ended = QTest::qWaitFor([&second] { return second.state() == QProcess::NotRunning; }, 60'000);
-    if (!ended)
-        second.kill();
-    second.waitForFinished();
-    return ended && second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0;
-}
-
-} // namespace
 
 // A double-click on the file of the project the window shows, with unsaved words in it: a second copy of
 // the program hands the file over the program's own channel and ends, and the first raises its window,

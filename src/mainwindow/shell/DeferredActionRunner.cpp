@@ -322,10 +322,11 @@ void DeferredActionRunner::autoSaveNow()
         mWindow.AutoSaveTimer->setMode(WindowTimer::Mode::Multiple);
 }
 
+// The file is taken as it opens: one the desktop hands over later is left for an open of its own.
 void DeferredActionRunner::openClickedFile()
 {
-    if (Methods::ClickedFile)
-        mWindow.upperLayers().projectFile().openOutline(Methods::ClickedFile, QStringLiteral("ClickedFile"));
+    if (const FolderItem file = std::exchange(Methods::ClickedFile, {}))
+        mWindow.upperLayers().projectFile().openOutline(file, QStringLiteral("ClickedFile"));
 }
 
 void DeferredActionRunner::openLastProject()
