@@ -65,8 +65,6 @@ public:
     // as stored. wholeRecords gives them all, for a snapshot.
     const charProps& wholeRecord(int record) const { return mProps[record]; }
     const CharPropsStore& wholeRecords() const { return mProps; }
-    // The records, to read, for the callers not yet moved to the readers above.
-    const CharPropsStore& props = mProps;
     bool linebreak = false;
     bool noNewProps = false;
     bool saveAllSteps = false;
@@ -376,6 +374,8 @@ private:
     friend class RecordEdits;
 
     CharPropsStore mProps;
+    // The records as the model's own functions and its friends read them, whole.
+    const CharPropsStore& props = mProps;
     // Kept from the changes mProps notes, when a reader asks: a cache of the records, no state of its own.
     mutable ParagraphTable mParagraphs;
 
