@@ -139,8 +139,8 @@ int paragraphEndFromMiddle(const CanvasFieldModel& field, int element, int nth)
 {
     std::vector<int> ends;
     for (int p = field.textLength() / 2; p <= field.textLength(); ++p) {
-        if (field.charAt(p) != QChar(13) || p + 1 > field.propsBound() || !field.props[p].isLineBreak ||
-            field.props[p].element() != element)
+        if (field.charAt(p) != QChar(13) || p + 1 > field.propsBound() ||
+            !field.characterFields(p).isLineBreak || field.wholeRecord(p).element() != element)
             continue;
         int end = p + 1;
         while (end <= field.textLength() && field.charAt(end) != QChar(13))

@@ -115,7 +115,7 @@ void speakerGuessOverTheWholeScript(benchmark::State& state)
 {
     CompletingWindow shown(false);
     for (int p = 1; p <= shown.field->propsBound(); ++p) {
-        if (shown.field->props[p].element() == Character)
+        if (shown.field->wholeRecord(p).element() == Character)
             RecordEdits(*shown.field).paragraphRecord(p).setElement(2);
     }
     shown.field->updateCharPos(shown.field->textLength(), false);

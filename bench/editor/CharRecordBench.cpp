@@ -20,7 +20,8 @@ void BM_RecordBytesPerCharacter(benchmark::State& state)
         shown.field->Event_Open();
         shown.field->setTextAndStyle(script.text, script.style);
         const auto characters = static_cast<double>(shown.field->textLength());
-        const auto records = static_cast<double>(shown.field->props.size() * qsizetype(sizeof(charProps)));
+        const auto records =
+            static_cast<double>((shown.field->propsBound() + 1) * qsizetype(sizeof(charProps)));
         const double text = characters * static_cast<double>(sizeof(QChar));
         const auto shared = static_cast<double>(CharFormats::bytes());
         state.counters["characters"] = characters;

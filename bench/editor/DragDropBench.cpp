@@ -41,7 +41,7 @@ struct FullScript : ScriptFixture::FieldWindow
     int stepStart(int step) const
     {
         for (int p = 1; p <= field->propsBound(); ++p)
-            if (field->props[p].stepNumber == step)
+            if (field->characterFields(p).stepNumber == step)
                 return p;
         return 1;
     }

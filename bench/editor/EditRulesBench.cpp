@@ -70,8 +70,8 @@ struct FullScriptWindow
         stepStarts = {0, 1};
         for (int k = 1; k <= field->propsBound(); ++k) {
             RecordEdits(*field)[k].stepNumber = step;
-            if (k > 1 && field->props[k].isLineBreak && field->props[k].element() == SceneHeading &&
-                k < field->propsBound()) {
+            if (k > 1 && field->characterFields(k).isLineBreak &&
+                field->wholeRecord(k).element() == SceneHeading && k < field->propsBound()) {
                 ++step;
                 stepStarts.push_back(k + 1);
             }
@@ -113,7 +113,7 @@ void letterOverCharacterIntoDialogue(benchmark::State& state)
     CanvasField& f = *shown.field;
     int cue = 0;
     for (int k = f.textLength() / 2; k <= f.propsBound() && cue == 0; ++k)
-        if (f.props[k].isLineBreak && f.props[k].element() == Character)
+        if (f.characterFields(k).isLineBreak && f.wholeRecord(k).element() == Character)
             cue = k;
     std::vector<double> samples;
     for (auto _ : state) {

@@ -87,7 +87,7 @@ static_assert(std::is_trivially_copyable_v<charProps>);
 Q_DECLARE_TYPEINFO(charProps, Q_PRIMITIVE_TYPE);
 
 // The width table a character is measured with: 0 regular, 1 bold, 2 italic, 3 bold italic underlined.
-inline int widthTableStyle(const charProps& record)
+inline int widthTableStyle(const CharacterFields& record)
 {
     if (record.bold && record.italic && record.underline)
         return 3;

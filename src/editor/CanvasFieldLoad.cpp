@@ -12,7 +12,7 @@ void CanvasField::setTextAndStyle(const QString& text, const QString& style)
         resetForData();
         mText = UtilityModule::convertText(text);
         if (mText.isEmpty()) {
-            RecordEdits(*this).paragraphRecord(1).setAlignment(getAlignment(props[1].element()));
+            RecordEdits(*this).paragraphRecord(1).setAlignment(getAlignment(paragraphFormatOn(1).element));
             RecordEdits(*this).paragraphRecord(1).setLM(QStringLiteral("0.00"));
             RecordEdits(*this).paragraphRecord(1).setRM(QStringLiteral("0.00"));
             ForcesetStyle = true;

@@ -41,10 +41,30 @@ public:
     QString Text() const { return mText; }
     // Writes the text without touching the records; editing operations then call buildCharProps.
     void setTextValue(const QString& text) { mText = text; }
-    // The records, to read: a write through props does not compile. A paragraph's fields are set through
-    // setParagraphFormatAt and the operations beside it, and the classes that own edits change the records
-    // through RecordEdits.
-    const CharPropsStore& props = mProps;
+    // A record's character fields, to read. A paragraph's format is read through paragraphFormatAt, the
+    // paragraph table or paragraphFormatOn, set through setParagraphFormatAt and the operations beside it,
+    // and the classes that own edits change the records through RecordEdits.
+    const CharacterFields& characterFields(int record) const { return mProps[record]; }
+    // The same with the line number as it lies, possibly owing its block's shift, for walks that read no
+    // line number and so leave the blocks they pass unpaid.
+    const CharacterFields& characterFieldsOwingShift(int record) const { return mProps.owingShift(record); }
+    // The first paragraph break from first up to last, last + 1 when none.
+    int firstBreakFrom(int first, int last) const
+    {
+        return static_cast<int>(
+            mProps.firstMatching(first, last, [](const charProps& record) { return record.isLineBreak; }));
+    }
+    // The paragraph format kept on a record that formats a paragraph (the paragraph table's formatRecord, or
+    // the break a walk stands on for the paragraph after it), for walks that hold the record already.
+    const CharFormats::Entry& paragraphFormatOn(int record) const
+    {
+        return CharFormats::at(mProps.owingShift(record).sharedFormats());
+    }
+    // A record whole, its paragraph fields included, where a copy kept whole is the point (an undo snapshot,
+    // the clipboard's records, a step's stored form, another field's records) and for checks of the records
+    // as stored. wholeRecords gives them all, for a snapshot.
+    const charProps& wholeRecord(int record) const { return mProps[record]; }
+    const CharPropsStore& wholeRecords() const { return mProps; }
     bool linebreak = false;
     bool noNewProps = false;
     bool saveAllSteps = false;
@@ -296,8 +316,8 @@ public:
     int getStartWrap() const;
     int pageStartOf(int line) const;
 
-    // Upper bound of props (the number of records).
-    int propsBound() const { return static_cast<int>(props.size()) - 1; }
+    // Upper bound of the records (their number less one).
+    int propsBound() const { return static_cast<int>(mProps.size()) - 1; }
     int textLength() const { return static_cast<int>(mText.size()); }
     // The character at a 1-based position, or a null character outside the text.
     QChar charAt(int position) const
@@ -354,6 +374,8 @@ private:
     friend class RecordEdits;
 
     CharPropsStore mProps;
+    // The records as the model's own functions and its friends read them, whole.
+    const CharPropsStore& props = mProps;
     // Kept from the changes mProps notes, when a reader asks: a cache of the records, no state of its own.
     mutable ParagraphTable mParagraphs;
 

@@ -292,7 +292,7 @@ void CanvasField::setEmptyRanges()
         mViewport.myHorizontalScrollbar()->setRange(0, 0);
         mViewport.myHorizontalScrollbar()->setValue(0);
     }
-    RecordEdits(*this).paragraphRecord(1).setAlignment(getAlignment(props[1].element()));
+    RecordEdits(*this).paragraphRecord(1).setAlignment(getAlignment(paragraphFormatOn(1).element));
     RecordEdits(*this).paragraphRecord(1).setLM(QStringLiteral("0.00"));
     RecordEdits(*this).paragraphRecord(1).setRM(QStringLiteral("0.00"));
     mInput.oldXPos = mViewport.getLM(1);

@@ -14,12 +14,12 @@ struct CharacterStyle
 
     bool operator==(const CharacterStyle&) const = default;
 
-    bool matches(const charProps& r) const
+    bool matches(const CharacterFields& r) const
     {
         return r.bold == bold && r.italic == italic && r.underline == underline && r.strikeout == strikeout &&
                r.textcolor == colour && r.hasStyle == hasStyle;
     }
-    void takeFrom(const charProps& r)
+    void takeFrom(const CharacterFields& r)
     {
         bold = r.bold;
         italic = r.italic;
@@ -29,13 +29,13 @@ struct CharacterStyle
         hasStyle = r.hasStyle;
     }
     // One record's character fields onto another's, its paragraph fields untouched.
-    static void copy(charProps& target, const charProps& source)
+    static void copy(CharacterFields& target, const CharacterFields& source)
     {
         CharacterStyle style;
         style.takeFrom(source);
         style.applyTo(target);
     }
-    void applyTo(charProps& r) const
+    void applyTo(CharacterFields& r) const
     {
         r.bold = bold;
         r.italic = italic;

@@ -84,15 +84,16 @@ FieldCaret::CaretMargins FieldCaret::caretMargins(int brk) const
         margins.caps = !f.Multiline && f.SlugFormat;
         return margins;
     }
-    const charProps head = brk >= 1 && brk <= f.propsBound() ? f.props[brk] : charProps();
+    const bool hasHead = brk >= 1 && brk <= f.propsBound();
+    const CharFormats::Entry& head = hasHead ? f.paragraphFormatOn(brk) : CharFormats::at(0);
     margins.caps = f.renderer().showsCapitals(brk);
     const int bracket = static_cast<int>(f.bracketWidth * f.viewport().zoomratio);
-    const bool firstLine = head.linenum + 1 == f.currentline;
-    if (head.element() == 4 && !firstLine && (head.alignment() == 0 || head.alignment() == 3)) {
+    const bool firstLine = (hasHead ? f.characterFields(brk).linenum : 0) + 1 == f.currentline;
+    if (head.element == 4 && !firstLine && (head.alignment == 0 || head.alignment == 3)) {
         margins.slack = bracket;
-        if (head.alignment() == 3)
+        if (head.alignment == 3)
             margins.left += margins.slack;
-    } else if (head.element() == 4 && firstLine && head.alignment() == 3) {
+    } else if (head.element == 4 && firstLine && head.alignment == 3) {
         margins.right -= bracket;
     }
     return margins;

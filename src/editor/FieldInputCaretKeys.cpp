@@ -37,8 +37,8 @@ FieldInput::LineGeometry FieldInput::lineGeometry(int line) const
         f.propsBound());
     geometry.capitals = f.renderer().showsCapitals(brk);
     geometry.margin = f.viewport().getLM(brk);
-    const charProps& P = f.props[brk];
-    if (f.ScriptFormat && P.element() == 4 && P.linenum + 1 != line && geometry.alignment == 3)
+    if (f.ScriptFormat && f.paragraphFormatOn(brk).element == 4 &&
+        f.characterFields(brk).linenum + 1 != line && geometry.alignment == 3)
         geometry.margin = truncated(geometry.margin + f.bracketWidth * double(f.viewport().zoomratio));
     geometry.stretched = geometry.alignment == 3 && !geometry.text.endsWith(paragraphBreak) && line < f.lines;
     return geometry;
@@ -309,7 +309,8 @@ void FieldInput::selectText(bool paragraph)
             f.SelStart = i + 1;
             bool withBreak = paragraph && j <= length && f.charAt(j) == paragraphBreak;
             if (withBreak && f.FullContentMode)
-                withBreak = j + 1 < length && f.props[j].stepNumber == f.props[j + 1].stepNumber;
+                withBreak =
+                    j + 1 < length && f.characterFields(j).stepNumber == f.characterFields(j + 1).stepNumber;
             f.SelLength = j - f.SelStart + (withBreak ? 1 : 0);
             f.SelText = f.mText.mid(f.SelStart - 1, f.SelLength);
         }

@@ -143,7 +143,7 @@ bool FieldInput::Event_KeyDown(const QString& deliveredKey)
             key = key.toUpper();
         f.mSpelling.updateSpell = isKey(key, ' ') || isKey(key, ReturnKey) ||
                                   (f.editing().navigationKey(key) && f.SelStart >= 1 &&
-                                   f.SelStart <= f.propsBound() && !f.props[f.SelStart].misSpelled);
+                                   f.SelStart <= f.propsBound() && !f.characterFields(f.SelStart).misSpelled);
 
         if (f.ScriptFormat && handled) {
             if (keyboard.shift()) {

@@ -115,7 +115,7 @@ QString FieldInput::getElementInfo() const
         const bool lineStart = !f.TextSelected && f.charPos == 1;
         const bool insideText = !f.TextSelected && !lineStart && f.SelStart >= 1 &&
                                 f.SelStart <= f.propsBound() && f.SelStart <= f.textLength() &&
-                                !f.props[f.SelStart].isLineBreak;
+                                !f.characterFields(f.SelStart).isLineBreak;
         QString tabPart;
         QString returnPart;
         // Tab on an empty paragraph cycles its element; that answer stands whatever else holds.

@@ -64,7 +64,8 @@ void FieldRulerLink::updateRuler(int position)
         viewport.zoomratio = 1.0F;
         const auto restoreRatio = qScopeGuard([&] { viewport.zoomratio = shownRatio; });
         const bool hasRecord = mField.holdsParagraphFormat(position);
-        const charProps record = hasRecord ? mField.props[position] : charProps();
+        const CharFormats::Entry& format =
+            hasRecord ? mField.paragraphFormatOn(position) : CharFormats::at(0);
         const auto indent = [&](const QString& own, bool left) {
             const double inches = NumberText::val(own);
             if (inches > 0)
@@ -73,8 +74,8 @@ void FieldRulerLink::updateRuler(int position)
                 return left ? mField.viewport().getLM(position) : mField.viewport().getRM(position);
             return left ? mField.LeftMargin : mField.RightMargin;
         };
-        const int left = indent(record.LM(), true);
-        const int right = mRuler->rulerWidth - indent(record.RM(), false);
+        const int left = indent(format.LM, true);
+        const int right = mRuler->rulerWidth - indent(format.RM, false);
         // A key that only moves the caret into a paragraph of other margins may draw no whole text after
         // it: markers that move are drawn at once.
         const bool moved = left != mRuler->LeftPos || right != mRuler->RightPos;

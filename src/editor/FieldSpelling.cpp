@@ -52,7 +52,7 @@ bool FieldSpelling::checkSpelling(const QString& text, int start)
         const int bound = mField.propsBound();
         for (int p = std::max(start, 1); p < start + text.size() && p <= bound; ++p) {
             const int length = lengths[static_cast<std::size_t>(p - start)];
-            const charProps& now = std::as_const(props)[p];
+            const CharacterFields& now = std::as_const(props)[p];
             if (now.misSpelled == (length > 0) && (length == 0 || now.wordLength == length))
                 continue;
             changed = true;
@@ -68,7 +68,7 @@ bool FieldSpelling::caretInWord(int position) const
 {
     if (position < 1 || position > mField.propsBound())
         return false;
-    const int length = mField.props[position].wordLength;
+    const int length = mField.characterFields(position).wordLength;
     return position <= mField.SelStart && mField.SelStart <= position + length;
 }
 
@@ -84,7 +84,7 @@ int FieldSpelling::hiddenMarkIn(int start, int length) const
         return 0;
     bool previousMarked = false;
     for (int p = start; p < start + length; ++p) {
-        const bool marked = mField.props[std::clamp(p, 0, mField.propsBound())].misSpelled;
+        const bool marked = mField.characterFields(std::clamp(p, 0, mField.propsBound())).misSpelled;
         if (marked && !previousMarked && hidesMarkAt(p))
             return p;
         previousMarked = marked;
@@ -97,7 +97,7 @@ bool FieldSpelling::marksMoved(const lineProps& cached, int start) const
     const int count = static_cast<int>(cached.props.size());
     for (int i = 0; i < count; ++i) {
         const charProps& drawn = cached.props.at(i);
-        const charProps& now = mField.props[std::clamp(start + i, 0, mField.propsBound())];
+        const CharacterFields& now = mField.characterFields(std::clamp(start + i, 0, mField.propsBound()));
         if (drawn.misSpelled != now.misSpelled || (now.misSpelled && drawn.wordLength != now.wordLength))
             return true;
     }
@@ -239,7 +239,7 @@ void FieldSpelling::spellUpdate()
             if (n == 0 || P > mField.propsBound())
                 continue;
             const bool accepted = SpellingModule::gotWord(words.Word());
-            const bool marked = mField.props[P].misSpelled;
+            const bool marked = mField.characterFields(P).misSpelled;
             if (accepted && marked)
                 setMark(RecordEdits(mField), P, n, false, 0);
             else if (!accepted && !marked)

@@ -62,7 +62,7 @@ charProps FieldUndo::formatCopy(int position) const
     charProps copy;
     // Position 0 is the record before the text, which formats an emptied first paragraph.
     if (position >= 0 && position <= mField.propsBound())
-        applyFormat(copy, mField.props[position]);
+        applyFormat(copy, mField.wholeRecord(position));
     return copy;
 }
 
@@ -214,14 +214,14 @@ std::shared_ptr<ChangeAction> FieldUndo::textChange(int position, const QString&
                                                     const QString& newText) const
 {
     auto record = std::make_shared<ChangeAction>(&mField, position, oldText, newText);
-    record->leadOldProps = mField.props[0];
+    record->leadOldProps = mField.wholeRecord(0);
     return record;
 }
 
 std::shared_ptr<ChangeAction> FieldUndo::textChange() const
 {
     auto record = std::make_shared<ChangeAction>(&mField);
-    record->leadOldProps = mField.props[0];
+    record->leadOldProps = mField.wholeRecord(0);
     return record;
 }
 

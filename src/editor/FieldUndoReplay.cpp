@@ -138,7 +138,7 @@ void FieldUndo::replayChange(const ChangeAction& record, ReplayFrame& frame)
     const std::shared_ptr<ChangeAction> reverse = record.inverse(f.TextSelected, replacedFormats(record));
     // The replay of this change's reverse gives back the record before the text as it stands now.
     if (p == 1)
-        reverse->leadOldProps = f.props[0];
+        reverse->leadOldProps = f.wholeRecord(0);
     FireModifiedEvent(reverse, QString());
 
     const int firstLine = f.getLine(std::min(p, std::max(f.textLength(), 1)));

@@ -120,14 +120,15 @@ void FieldUndo::replayFormat(const FormatAction& record, ReplayFrame& frame)
     const int last = caretOnly ? record.firstBreak : f.SelStart + f.SelLength - 1;
     // At the caret the popup may stay when the paragraph keeps its element; a record without copies or
     // with its break beyond the text keeps it closed.
-    const bool keepPopup = caretOnly && !record.oldStyle.isEmpty() && record.firstBreak >= 1 &&
-                           record.firstBreak <= f.propsBound() &&
-                           f.props[record.firstBreak].element() == record.oldStyle.first().element();
+    const bool keepPopup =
+        caretOnly && !record.oldStyle.isEmpty() && record.firstBreak >= 1 &&
+        record.firstBreak <= f.propsBound() &&
+        f.paragraphFormatOn(record.firstBreak).element == record.oldStyle.first().element();
     qsizetype i = 0;
     // A first break of 0 is the record before the text, which formats an emptied first paragraph.
     for (int j = std::max(record.firstBreak, 0);
          j <= last && j <= f.propsBound() && i < record.oldStyle.size(); ++j) {
-        if (!f.props[j].isLineBreak)
+        if (!f.characterFields(j).isLineBreak)
             continue;
         restoreKeptFields(RecordEdits(f).restoredRecord(j), record.oldStyle[i++], true, false);
         f.saveParagraphChanges(j);

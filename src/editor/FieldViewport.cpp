@@ -121,15 +121,16 @@ int FieldViewport::getlsValue(int position) const
     return withTrail("CanvasField.getlsValue", [&] {
         if (position < 1 || position > mField.propsBound())
             return 0;
-        return spacingOf(mField.props[mField.getLastBreak(position)]);
+        return spacingOf(mField.getLastBreak(position));
     });
 }
 
-int FieldViewport::spacingOf(const charProps& paragraph) const
+int FieldViewport::spacingOf(int record) const
 {
-    if (!paragraph.isLineBreak || paragraph.linespacing() == 0)
+    const float spacing = mField.paragraphFormatOn(record).linespacing;
+    if (!mField.characterFields(record).isLineBreak || spacing == 0)
         return 0;
-    if (paragraph.linespacing() == 1.0F)
+    if (spacing == 1.0F)
         return NumberText::toInt32(mField.Lineheight * 0.5);
     return mField.Lineheight;
 }
@@ -145,12 +146,12 @@ int FieldViewport::lineSpacingAt(int lineStart) const
 {
     if (lineStart != 1)
         return getlsValue(lineStart - 1);
-    return mField.propsBound() >= 1 ? spacingOf(mField.props[openingRecord(1)]) : 0;
+    return mField.propsBound() >= 1 ? spacingOf(openingRecord(1)) : 0;
 }
 
 int FieldViewport::spaceBeforeAt(int lineStart) const
 {
-    return mField.props[openingRecord(lineStart)].spacebefore() * mField.Lineheight;
+    return mField.paragraphFormatOn(openingRecord(lineStart)).spacebefore * mField.Lineheight;
 }
 
 int FieldViewport::getPageBreak(int line) const
@@ -188,12 +189,12 @@ int FieldViewport::indentPixels(int position, bool left) const
 {
     if (!mField.holdsParagraphFormat(position))
         return 0;
-    const charProps& r = mField.props[position];
-    QString inches = left ? r.LM() : r.RM();
+    const CharFormats::Entry& format = mField.paragraphFormatOn(position);
+    QString inches = left ? format.LM : format.RM;
     if (inches == QLatin1String("0.00")) {
         if (!mField.ScriptFormat)
             return left ? getLeftMargin() : getRightMargin();
-        inches = left ? mField.getElementLM(r.element()) : mField.getElementRM(r.element());
+        inches = left ? mField.getElementLM(format.element) : mField.getElementRM(format.element);
     }
     return NumberText::toInt32(marginInches(inches) * CanvasFieldGlobals::screenDPI *
                                static_cast<double>(zoomratio));
@@ -265,7 +266,7 @@ FieldViewport::ScreenMeasure FieldViewport::measureScreen(int top)
             ++measure.blankSlots;
         const int p = d - 1;
         const bool opensParagraph = (p > 1 || (p == 1 && mField.charAt(1) == paragraphBreak)) &&
-                                    p <= mField.propsBound() && mField.props[p].isLineBreak;
+                                    p <= mField.propsBound() && mField.characterFields(p).isLineBreak;
         const bool spaceApplies = mField.PrintWrap ? j < mField.lines && n <= pageBound &&
                                                          mField.PageAtLine[j] == mField.PageAtLine[n]
                                                    : j <= mField.lines;

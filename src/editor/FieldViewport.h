@@ -160,7 +160,8 @@ private:
     int screenReach(int first, int last) const;
     void refreshLineMetrics();
     int sideMargin(int margin) const;
-    int spacingOf(const charProps& paragraph) const;
+    // The line spacing in pixels of the paragraph the record formats, 0 for a record that is no break.
+    int spacingOf(int record) const;
     int openingRecord(int lineStart) const;
     int indentPixels(int position, bool left) const;
     // The inches of a margin text. A script has a few margin texts and every line drawn reads two: each

@@ -58,8 +58,8 @@ bool GuardedReplacement::decideContinuation()
     const int last = f.SelStart + f.SelLength - 1;
     if (startElement != Parenthetical)
         continuationElement = endElement;
-    else if (last <= f.textLength() && last <= f.propsBound() && f.props[last].isLineBreak)
-        continuationElement = f.props[last].element();
+    else if (last <= f.textLength() && last <= f.propsBound() && f.characterFields(last).isLineBreak)
+        continuationElement = f.paragraphFormatOn(last).element;
     else if (typing && last == f.textLength())
         continuationElement = endElement;
     else if (endElement != Parenthetical)
@@ -242,12 +242,12 @@ void GuardedReplacement::repeatCue()
         (!spansSteps && inSpeech(startElement)) || endsEditableText())
         return;
     int s = last;
-    if (s <= f.propsBound() && f.props[s].isLineBreak && last - 1 >= 1)
+    if (s <= f.propsBound() && f.characterFields(s).isLineBreak && last - 1 >= 1)
         s = last - 1;
     int h = 0;
     for (;;) {
         h = f.getLastBreak(s);
-        const int element = h <= f.propsBound() ? f.props[h].element() : 0;
+        const int element = h <= f.propsBound() ? f.paragraphFormatOn(h).element : 0;
         if (element == Character)
             break;
         if ((element != Parenthetical && element != Dialogue) || h == 1)
@@ -265,7 +265,7 @@ void GuardedReplacement::repeatCue()
     else
         cueText = CR + name + CR;
     charProps format;
-    FieldElements::copyParagraphFormat(format, f.props[h]);
+    FieldElements::copyParagraphFormat(format, f.wholeRecord(h));
     cueFormat = format;
     if (typing) {
         if (replacementText.endsWith(open))

@@ -260,7 +260,8 @@ void LineWrapper::startTables()
     // A deferred wrap still owes the old layout past an early stop: it is not what measuring would give.
     // Nor does the old layout hold past a page break forced on the paragraph's closing return: measuring
     // releases the break there and lays the page after it out afresh.
-    const bool forcedAtTheEnd = stopPosition >= 1 && stopPosition <= last && m.props[stopPosition].forceBreak;
+    const bool forcedAtTheEnd =
+        stopPosition >= 1 && stopPosition <= last && m.characterFields(stopPosition).forceBreak;
     mayResumeInParagraph = std::exchange(m.typedWithinParagraph, false) && incremental &&
                            m.updateWrapPos == 0 && !forcedAtTheEnd;
 }
@@ -270,12 +271,12 @@ void LineWrapper::startTables()
 void LineWrapper::startParagraph()
 {
     const int h = startPosition > 1 ? m.getLastBreak(startPosition - 1) : 1;
-    if (h > m.propsBound() || !m.props[h].isLineBreak)
+    if (h > m.propsBound() || !m.characterFields(h).isLineBreak)
         return;
-    const charProps& head = m.props[h];
-    lineHeight = lineHeightOf(head.linespacing());
-    currentElement = head.element();
-    currentAlignment = head.alignment();
+    const CharFormats::Entry& head = m.paragraphFormatOn(h);
+    lineHeight = lineHeightOf(head.linespacing);
+    currentElement = head.element;
+    currentAlignment = head.alignment;
     paragraphBreakAt = h;
     capitals = measuresInCapitals(currentElement);
 }
@@ -316,7 +317,7 @@ void LineWrapper::startKeepWith()
     const int startBreak = paragraphBreakAt;
     paragraphBreakAt = 1;
     for (const int breakAt : above.breaks) {
-        updateAnchors(breakAt, m.props[breakAt].element());
+        updateAnchors(breakAt, m.paragraphFormatOn(breakAt).element);
         paragraphBreakAt = breakAt;
     }
     paragraphBreakAt = startBreak;
@@ -333,7 +334,7 @@ LineWrapper::KeepWithBreaks LineWrapper::keepWithBreaksAbove(int position) const
     for (int end = position; end >= 1;) {
         const auto [h, endsSentence] = end == position ? ownParagraphAbove(position) : paragraphAbove(end);
         // The first paragraph, which no return opens, is measured as General.
-        const int element = h >= 1 ? m.props[h].element() : ElementTable::General;
+        const int element = h >= 1 ? m.paragraphFormatOn(h).element : ElementTable::General;
         if (anchorBreaks == 0 && endsSentence && marksSentencesIn(element))
             above.sentenceEnded = true;
         if (h < 1)
@@ -391,14 +392,14 @@ void LineWrapper::computeWidths()
     }
 
     const int h = paragraphBreakAt;
-    const charProps& head = m.props[std::min(h, m.propsBound())];
+    const CharFormats::Entry& head = m.paragraphFormatOn(std::min(h, m.propsBound()));
     if (m.ScriptFormat) {
         const ElementMargins::Pixels& margins = m.elementMargins.of(m);
         elementWidth = margins.width;
         elementLeft = margins.left;
         elementRight = margins.right;
-        if (ElementTable::isElement(head.element())) {
-            takeElementWidths(head.element());
+        if (ElementTable::isElement(head.element)) {
+            takeElementWidths(head.element);
         } else {
             availableWidth = m.PageWidth;
             leftIndent = 0;
@@ -416,8 +417,8 @@ void LineWrapper::computeWidths()
 // narrowed width: what a whole wrap fits the line at a position to.
 void LineWrapper::takeParagraphWidths(int breakAt, int position)
 {
-    const charProps& head = m.props[std::min(breakAt, m.propsBound())];
-    if (head.LM() != noIndent || head.RM() != noIndent)
+    const CharFormats::Entry& head = m.paragraphFormatOn(std::min(breakAt, m.propsBound()));
+    if (head.LM != noIndent || head.RM != noIndent)
         takeOwnIndents(head);
     if (m.ScriptFormat && currentElement == ElementTable::Parenthetical &&
         position > firstOfParagraph(breakAt))
@@ -436,12 +437,12 @@ void LineWrapper::takeElementWidths(int element)
     rightIndent = elementRight[element];
 }
 
-void LineWrapper::takeOwnIndents(const charProps& breakRecord)
+void LineWrapper::takeOwnIndents(const CharFormats::Entry& format)
 {
-    if (breakRecord.LM() != noIndent)
-        leftIndent = inchesToPixels(breakRecord.LM());
-    if (breakRecord.RM() != noIndent)
-        rightIndent = inchesToPixels(breakRecord.RM());
+    if (format.LM != noIndent)
+        leftIndent = inchesToPixels(format.LM);
+    if (format.RM != noIndent)
+        rightIndent = inchesToPixels(format.RM);
     availableWidth = baseWidth - leftIndent - rightIndent;
 }
 
@@ -656,13 +657,13 @@ void LineWrapper::markSentence(int position, int at, int after)
 
 // An ASCII character in its style's table, the width of nearly every character of a script, is read
 // here; any other goes the whole way.
-inline double LineWrapper::width(int position, const charProps& r)
+inline double LineWrapper::width(int position, const CharacterFields& r)
 {
     return widthOf(position, codeAt(position), r, widthTables, capitals);
 }
 
-inline double LineWrapper::widthOf(int position, int code, const charProps& r, const WidthTables& tables,
-                                   bool inCapitals)
+inline double LineWrapper::widthOf(int position, int code, const CharacterFields& r,
+                                   const WidthTables& tables, bool inCapitals)
 {
     if (code < 128) {
         const int shown = inCapitals && code >= 'a' && code <= 'z' ? code - ('a' - 'A') : code;
@@ -792,7 +793,7 @@ template <bool marksSentences, bool inCapitals> void LineWrapper::measureRestOfL
                 breakAt = k;
             if (measured == 0)
                 measured = widthOf(k, at, *r, tables, inCapitals);
-            const charProps& next = r + 1 != run.end() ? *(r + 1) : m.props[k + 1];
+            const CharacterFields& next = r + 1 != run.end() ? *(r + 1) : m.characterFields(k + 1);
             const double added = widthOf(k + 1, after, next, tables, inCapitals);
             if (endsLine(measured, added, available, after)) {
                 stopped = true;
@@ -935,8 +936,8 @@ int LineWrapper::measuredEndOf(int lineStart)
         if (codeAt(k) == returnCode)
             return k - 1;
         if (measured == 0)
-            measured = width(k, m.props[k]);
-        const double added = width(k + 1, m.props[k + 1]);
+            measured = width(k, m.characterFields(k));
+        const double added = width(k + 1, m.characterFields(k + 1));
         if (m.Multiline && endsLine(measured, added, availableWidth, codeAt(k + 1)))
             return k;
         measured += added;
@@ -963,7 +964,7 @@ void LineWrapper::smartBreakPastFollowedLine()
     const int numberedTo = std::min(readTo + 1, m.propsBound());
     std::vector<int> oldNumbers;
     for (int k = end + 1; k <= numberedTo; ++k)
-        oldNumbers.push_back(m.props[k].linenum);
+        oldNumbers.push_back(m.characterFields(k).linenum);
     const bool marksSentences = marksSentencesIn(currentElement);
     for (int k = end + 1; k <= readTo; ++k) {
         if (marksSentences)
@@ -1095,7 +1096,7 @@ bool LineWrapper::takesLinesFromTable() const
     if (refitting || next <= furthest || next >= length || next == sentenceLineWrittenAt ||
         (lineStart != next && lineStart != p))
         return false;
-    const int oldLine = m.props[next].linenum;
+    const int oldLine = m.characterFields(next).linenum;
     return oldLine >= 1 && oldLine + 1 < oldStarts.size() && oldStarts[oldLine] + shift == lineStart;
 }
 
@@ -1108,7 +1109,7 @@ template <bool smartBreaks> void LineWrapper::followLinesFromTable()
 {
     const int first = p + 1;
     const int firstLine = lineNumber;
-    const int delta = firstLine - m.props[first].linenum;
+    const int delta = firstLine - m.characterFields(first).linenum;
     // The walk reads records from the one before a line's end, a one-character line's from the position
     // laid out last, up to the one after it, on that position's side of the gap: the run ends before
     // the text's last position.
@@ -1304,8 +1305,8 @@ bool LineWrapper::secondForcedRelease()
     nextRecord->setID(noPageMark);
     const int q = recordedLineStart;
     payOwedLineShift();
-    currentElement = m.props[q].element();
-    currentAlignment = m.props[q].alignment();
+    currentElement = m.paragraphFormatOn(q).element;
+    currentAlignment = m.paragraphFormatOn(q).alignment;
     beginRefit();
     loadAt(q);
     p = q - 1;
@@ -1385,20 +1386,15 @@ void LineWrapper::restartAt(int restart)
 {
     lastSmartBreak = restart;
     const int h = paragraphBreakOf(restart);
-    const charProps& head = m.props[h];
-    currentElement = head.element();
-    currentAlignment = head.alignment();
-    lineHeight = lineHeightOf(head.linespacing());
+    const CharFormats::Entry& head = m.paragraphFormatOn(h);
+    currentElement = head.element;
+    currentAlignment = head.alignment;
+    lineHeight = lineHeightOf(head.linespacing);
     m.mProps.layoutRecord(restart).forceBreak = true;
     if (ElementTable::isElement(currentElement))
         takeElementWidths(currentElement);
-    if (head.LM() != noIndent || head.RM() != noIndent) {
-        if (head.LM() != noIndent)
-            leftIndent = inchesToPixels(head.LM());
-        if (head.RM() != noIndent)
-            rightIndent = inchesToPixels(head.RM());
-        availableWidth = baseWidth - leftIndent - rightIndent;
-    }
+    if (head.LM != noIndent || head.RM != noIndent)
+        takeOwnIndents(head);
     measuring = true;
     p = restart;
     // The pass goes on with a new line in the restarted paragraph.
@@ -1415,7 +1411,7 @@ void LineWrapper::restartAt(int restart)
 int LineWrapper::paragraphBreakOf(int position) const
 {
     if (position >= paragraphBreakAt && paragraphBreakAt <= m.propsBound() &&
-        m.props[paragraphBreakAt].isLineBreak)
+        m.characterFields(paragraphBreakAt).isLineBreak)
         return paragraphBreakAt;
     return m.getLastBreak(position);
 }
@@ -1456,7 +1452,7 @@ void LineWrapper::updateAnchors(int breakAt, int element)
         if (cueBreak == b)
             anchor = cueBreak;
         else if (b >= 1 && b <= m.propsBound() &&
-                 m.props.owingShift(b).element() == ElementTable::Parenthetical && cueParenthetical)
+                 m.paragraphFormatOn(b).element == ElementTable::Parenthetical && cueParenthetical)
             anchor = cueBreak;
         else
             anchor = 0;
@@ -1477,7 +1473,7 @@ void LineWrapper::newParagraphWidths(const charProps& breakRecord)
         availableWidth = baseWidth - defaultLeft - defaultRight;
     }
     if (breakRecord.LM() != noIndent || breakRecord.RM() != noIndent)
-        takeOwnIndents(breakRecord);
+        takeOwnIndents(CharFormats::at(breakRecord.sharedFormats()));
     else if (!m.ScriptFormat && !m.PrintWrap)
         availableWidth = savedWidth;
 }
@@ -1590,8 +1586,8 @@ void LineWrapper::rebuildSceneNumbers()
         // An emptied first paragraph is line 1 alone, on the record before the text: a heading there is
         // numbered as an empty heading lower down is, and the break after it heads the next paragraph.
         const int record = m.lineFormatRecord(m.nLines[j], h);
-        scenes.noteLine(record,
-                        record <= m.propsBound() && m.props[record].element() == ElementTable::SceneHeading);
+        scenes.noteLine(record, record <= m.propsBound() &&
+                                    m.paragraphFormatOn(record).element == ElementTable::SceneHeading);
     }
     m.sceneNumbers = scenes.records();
 }
@@ -1640,7 +1636,7 @@ void LineWrapper::setPageStartID(int page, PageMark id)
     setOrAppend(m.PageStartID, page, id);
 }
 
-double LineWrapper::measuredWidth(int position, const charProps& r)
+double LineWrapper::measuredWidth(int position, const CharacterFields& r)
 {
     const QChar c(static_cast<char16_t>(codeAt(position)));
     if (c.isLowSurrogate())
@@ -1674,7 +1670,7 @@ int LineWrapper::lineOf(int position) const
 {
     if (position < 1 || position > m.propsBound())
         return 0;
-    const int recorded = m.props[position].linenum;
+    const int recorded = m.characterFields(position).linenum;
     return position >= owedLines.from && position <= owedLines.to ? recorded + owedLines.delta : recorded;
 }
 

@@ -62,7 +62,7 @@ private:
     // The same for the paragraph the pass starts in.
     ParagraphAbove ownParagraphAbove(int position) const;
     void takeElementWidths(int element);
-    void takeOwnIndents(const charProps& breakRecord);
+    void takeOwnIndents(const CharFormats::Entry& format);
     void takeParagraphWidths(int breakAt, int position);
     // The first position of the paragraph that a break opens: 1 for a first paragraph that no return opens.
     int firstOfParagraph(int breakAt) const;
@@ -206,11 +206,11 @@ private:
     // Lines first to last as the old table's lines delta before them hold them, moved by the text's shift,
     // all on the current page.
     void recordLinesFromTable(int firstLine, int lastLine, int delta);
-    double width(int position, const charProps& record);
+    double width(int position, const CharacterFields& record);
     // The width of the character code at a position, from the tables given, in capitals when told.
-    double widthOf(int position, int code, const charProps& record, const WidthTables& tables,
+    double widthOf(int position, int code, const CharacterFields& record, const WidthTables& tables,
                    bool inCapitals);
-    double measuredWidth(int position, const charProps& record);
+    double measuredWidth(int position, const CharacterFields& record);
     // The character code at a position, 0 outside the text. Read straight from the text's characters,
     // which no pass changes: the pass reads each position several times.
     int codeAt(int position) const

@@ -6,10 +6,10 @@
 
 // The one way to change a field's records outside the model: insert, remove and replace them, shift their
 // line numbers and write a record's character fields in place. It serves the classes that own edits
-// (editing, clipboard, elements, scenes, load and undo); every other caller reads the model's props. A
-// paragraph's fields are not written through a record's index: the format of the paragraph at a caret is
-// set through setParagraphFormatAt, which knows the record an emptied first paragraph keeps it on, and
-// the few edits that hold the record of a paragraph already, or put back a record's copy, say so by name.
+// (editing, clipboard, elements, scenes, load and undo); every other caller reads the model's records through
+// its readers. A paragraph's fields are not written through a record's index: the format of the paragraph at
+// a caret is set through setParagraphFormatAt, which knows the record an emptied first paragraph keeps it on,
+// and the few edits that hold the record of a paragraph already, or put back a record's copy, say so by name.
 class RecordEdits
 {
 public:
@@ -17,7 +17,7 @@ public:
 
     qsizetype size() const { return mStore.size(); }
     CharacterFields& operator[](qsizetype index) { return mStore[index]; }
-    const charProps& operator[](qsizetype index) const { return mStore[index]; }
+    const CharacterFields& operator[](qsizetype index) const { return mStore[index]; }
     // The whole record of a paragraph the edit found by its own bounds, to give it its element, margins or
     // spacing: a break it placed or searched for, paragraphRecordAt's answer, or record 1, whose paragraph
     // follows an emptied first one while the record before the text keeps that one's format.

@@ -75,7 +75,9 @@ private:
     void scanScriptPosition();
     void scanStepPosition();
     // Line numbers are not read: the records are taken as they lie, their owed line shifts unpaid.
-    const charProps& recordAt(int position) const { return mField.props.owingShift(position); }
+    const CharacterFields& recordAt(int position) const { return mField.characterFieldsOwingShift(position); }
+    // The element of the paragraph a break, or record 1, formats.
+    int elementOn(int record) const { return mField.paragraphFormatOn(record).element; }
     int stepAt(int position) const { return recordAt(position).stepNumber; }
     // The position is a step's one character: the break that stands for a step without script.
     bool isWholeStep(int position) const
@@ -245,8 +247,7 @@ int Scanner::numberScene(int record, bool heading)
 int Scanner::numberEmptyParagraphAt(int position)
 {
     const int record = position >= 2 ? position - 1 : 1;
-    const charProps& format = recordAt(record);
-    return numberScene(record, format.isLineBreak && format.element() == sceneHeading);
+    return numberScene(record, recordAt(record).isLineBreak && elementOn(record) == sceneHeading);
 }
 
 void Scanner::closeHeading()
@@ -264,8 +265,8 @@ void Scanner::skipParagraph()
     // another element than a heading, neither the first position nor the last, whose next character does
     // not begin a step. Most of a script's paragraphs are such.
     while (mScriptMode && !mCollecting && next >= 1 && next + 2 <= mSize && next + 1 < mStopFrom) {
-        const charProps& record = recordAt(static_cast<int>(next) + 1);
-        if (!record.isLineBreak || record.element() == sceneHeading ||
+        const CharacterFields& record = recordAt(static_cast<int>(next) + 1);
+        if (!record.isLineBreak || elementOn(static_cast<int>(next) + 1) == sceneHeading ||
             stepAt(static_cast<int>(next) + 2) > record.stepNumber)
             break;
         mStep = record.stepNumber;
@@ -281,9 +282,9 @@ void Scanner::scanScriptPosition()
 {
     const int p = mPosition;
     const int n = mSize;
-    const charProps& record = recordAt(p);
+    const CharacterFields& record = recordAt(p);
     const bool isCR = charAt(p) == paragraphBreak;
-    if (record.isLineBreak && record.element() == sceneHeading) {
+    if (record.isLineBreak && elementOn(p) == sceneHeading) {
         mStep = record.stepNumber;
         if (isCR) {
             if (mCollecting)
@@ -333,8 +334,7 @@ void Scanner::scanScriptPosition()
 
 void Scanner::passOverText()
 {
-    const auto mark =
-        mField.props.firstMatching(mPosition, mSize, [](const charProps& r) { return r.isLineBreak; });
+    const int mark = mField.firstBreakFrom(mPosition, mSize);
     if (mCollecting) {
         for (int position = mPosition; position < mark; ++position) {
             if (const QChar c = charAt(position); c != paragraphBreak)

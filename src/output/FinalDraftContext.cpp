@@ -27,8 +27,8 @@ FinalDraftContext FinalDraftContext::fromFields(const CanvasFieldModel& script,
     if (titlePage) {
         context.titlePageText = titlePage->Text();
         context.titlePageProps.clear();
-        for (qsizetype index = 0; index < titlePage->props.size(); ++index)
-            context.titlePageProps.append(titlePage->props[index]);
+        for (int index = 0; index <= titlePage->propsBound(); ++index)
+            context.titlePageProps.append(titlePage->wholeRecord(index));
     }
     return context;
 }

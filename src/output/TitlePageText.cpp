@@ -30,7 +30,7 @@ void snapshot(const CanvasFieldModel& field, QString& titleData, QList<charProps
     const int count = field.propsBound();
     TPProps.reserve(count + 1);
     for (int i = 1; i <= count; ++i)
-        TPProps.append(copyOfFormat(field.props[i]));
+        TPProps.append(copyOfFormat(field.wholeRecord(i)));
     TPCount = count;
 }
 

@@ -301,7 +301,7 @@ protected:
     {
         Lines lines{script->nLines, script->PageAtLine, script->Pages, {}};
         for (int p = 1; p <= script->textLength(); ++p)
-            lines.lineOfRecord << script->props[p].linenum;
+            lines.lineOfRecord << script->characterFields(p).linenum;
         return lines;
     }
 

@@ -214,7 +214,7 @@ TEST_F(HeaderFooterCommit, aPlaceholderIsMeasuredInTheTypingStyleAtTheCaret)
     for (const bool bold : {false, true}) {
         field->setTextAndStyle(QString(20, QLatin1Char('m')),
                                bold ? QStringLiteral("1|10000000000000110000.000.00¬") : QString());
-        ASSERT_EQ(field->props[20].bold, bold);
+        ASSERT_EQ(field->characterFields(20).bold, bold);
         field->DeselectText();
         field->updateCharPos(21, false);
         // Room for the placeholder set regular, not for it set bold.

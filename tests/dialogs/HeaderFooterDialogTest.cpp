@@ -99,13 +99,13 @@ TEST_F(HeaderFooterDialog, opensOnTheFirstRunSettings)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Headers & Footers"));
     EXPECT_EQ(w.HFTabPanel->currentIndex(), HFWindow::scriptTab);
     EXPECT_EQ(w.ScriptHField->Text(), QStringLiteral("<Page>."));
-    EXPECT_EQ(w.ScriptHField->props[1].alignment(), 2);
-    EXPECT_FALSE(w.ScriptHField->props[1].bold);
+    EXPECT_EQ(w.ScriptHField->wholeRecord(1).alignment(), 2);
+    EXPECT_FALSE(w.ScriptHField->characterFields(1).bold);
     EXPECT_EQ(w.ScriptHField->TextFont, window->scriptPage().ScriptField->TextFont);
     EXPECT_EQ(w.OutlineHField->Text(), QStringLiteral("<Title> by <Author> ") + QChar(0xA9) +
                                            QStringLiteral(" <Current Date> <Copyright>"));
-    EXPECT_TRUE(w.OutlineHField->props[1].bold);
-    EXPECT_TRUE(w.OutlineHField->props[1].underline);
+    EXPECT_TRUE(w.OutlineHField->characterFields(1).bold);
+    EXPECT_TRUE(w.OutlineHField->characterFields(1).underline);
     EXPECT_EQ(w.OutlineHField->TextFont, window->stepFields().TitleField->TextFont);
     EXPECT_EQ(w.NotesHField->TextFont, window->stepFields().NotesField->TextFont);
     for (const HFWindow::Group& group : w.groups()) {
@@ -272,18 +272,18 @@ TEST_F(HeaderFooterDialog, aRulerReleaseSetsTheIndentAndStoresTheMarginAtOnce)
     EXPECT_EQ(ruler->myCanvas, w.ScriptHField);
     EXPECT_EQ(w.ScriptHField->myRuler(), ruler);
     Q_EMIT ruler->MovedRightTab(540, 594);
-    EXPECT_EQ(w.ScriptHField->props[1].RM(), QStringLiteral("1.00"));
+    EXPECT_EQ(w.ScriptHField->wholeRecord(1).RM(), QStringLiteral("1.00"));
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptHRM")), 72);
     Q_EMIT ruler->MovedLeftTab(108, 90);
-    EXPECT_EQ(w.ScriptHField->props[1].LM(), QStringLiteral("1.50"));
+    EXPECT_EQ(w.ScriptHField->wholeRecord(1).LM(), QStringLiteral("1.50"));
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptHLM")), 108);
     Q_EMIT w.ScriptFRuler->MovedRightTab(594, 540);
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptFRM")), 18);
 
     w.EditUndo();
     w.EditUndo();
-    EXPECT_EQ(w.ScriptHField->props[1].RM(), QStringLiteral("1.00"));
-    EXPECT_NE(w.ScriptHField->props[1].LM(), QStringLiteral("1.50"));
+    EXPECT_EQ(w.ScriptHField->wholeRecord(1).RM(), QStringLiteral("1.00"));
+    EXPECT_NE(w.ScriptHField->wholeRecord(1).LM(), QStringLiteral("1.50"));
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptHLM")), 108);
     w.CancelButton->click();
     settle();
@@ -389,7 +389,7 @@ TEST_F(HeaderFooterDialog, aStyleOrSizeThatOverflowsLowersTheSize)
     field->setSelection(1, field->textLength(), true);
     QTest::keyClick(field, Qt::Key_B, Qt::ControlModifier);
     settle();
-    EXPECT_TRUE(field->props[1].bold);
+    EXPECT_TRUE(field->characterFields(1).bold);
     EXPECT_LT(field->TextSize, 12);
     EXPECT_TRUE(w.checkWidth(field, QString(), false));
     EXPECT_EQ(boxes, QStringList{QStringLiteral(

@@ -203,11 +203,12 @@ TEST_F(SpellCheckThesaurus, theTabShowsTheStyledEntryOfTheReplacement)
     ASSERT_EQ(info.Text(), "1. big adj :  large\rSynonyms: large, great");
     // Each run styles one character more than its length: the blank after the part of speech too.
     for (int p : {1, 10, 11})
-        EXPECT_TRUE(info.props[p].bold) << p;
-    EXPECT_FALSE(info.props[12].bold);
-    EXPECT_TRUE(info.props[8].italic && info.props[11].italic && !info.props[7].italic);
+        EXPECT_TRUE(info.characterFields(p).bold) << p;
+    EXPECT_FALSE(info.characterFields(12).bold);
+    EXPECT_TRUE(info.characterFields(8).italic && info.characterFields(11).italic &&
+                !info.characterFields(7).italic);
     const int synonyms = int(info.Text().indexOf("Synonyms:")) + 1;
-    EXPECT_EQ(info.props[synonyms].textcolor, ColorValue((185 << 16) | 92));
+    EXPECT_EQ(info.characterFields(synonyms).textcolor, ColorValue((185 << 16) | 92));
     EXPECT_TRUE(messages.isEmpty());
 }
 

@@ -107,9 +107,9 @@ QList<CrossViewModel::Step> CrossViewSession::seenInFullScript(QList<Step> steps
     const QString text = field.Text();
     qsizetype position = 1;
     while (position <= text.size()) {
-        const int number = field.props[position].stepNumber;
+        const int number = field.characterFields(position).stepNumber;
         qsizetype end = position;
-        while (end + 1 <= text.size() && field.props[end + 1].stepNumber == number)
+        while (end + 1 <= text.size() && field.characterFields(end + 1).stepNumber == number)
             ++end;
         const QString run = text.mid(position - 1, end - position);
         const QList<int> elements =

@@ -32,7 +32,7 @@ protected:
         EXPECT_EQ(QApplication::focusWidget(), &field);
         ASSERT_TRUE(choose(QStringLiteral("LineSpacing3")));
         settle();
-        const charProps& line = field.props[field.paragraphRecordAt(caret)];
+        const charProps& line = field.wholeRecord(field.paragraphRecordAt(caret));
         EXPECT_EQ(line.element(), element);
         EXPECT_EQ(line.linespacing(), 2.0F);
         const QString before = field.Text();

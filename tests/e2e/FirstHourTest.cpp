@@ -49,7 +49,7 @@ QStringList readLines(const QString& path)
 bool boldFrom(const CanvasField& field, int first, int length)
 {
     for (int position = first; position < first + length; ++position)
-        if (!field.props[position].bold)
+        if (!field.characterFields(position).bold)
             return false;
     return true;
 }
@@ -92,7 +92,7 @@ WRITER_SCENARIO(FirstHour, aNewProjectIsWrittenSavedAndFoundAgainFromTheRecentFi
     press(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
     clickButton(*w.commandSurface().topToolbar, QStringLiteral("bold"));
     EXPECT_TRUE(boldFrom(*w.stepFields().SceneField, 14, 8));
-    EXPECT_FALSE(w.stepFields().SceneField->props[1].bold);
+    EXPECT_FALSE(w.stepFields().SceneField->characterFields(1).bold);
 
     // Step 2, added from the keyboard; the first step added in a run brings the tip of the day.
     answerTipOfTheDay();

@@ -644,8 +644,7 @@ FIRST_PARAGRAPH_SCENARIO(aLineSpacingGivenToAnEmptiedFirstParagraphIsItsOwn)
     const CanvasField& field = scriptField();
     // The carets before and after the break that opens the step: in the emptied paragraph and the speech.
     const auto spacings = [&field] {
-        return std::pair{field.props[field.paragraphRecordAt(1)].linespacing(),
-                         field.props[field.paragraphRecordAt(2)].linespacing()};
+        return std::pair{field.paragraphFormatAt(1).linespacing(), field.paragraphFormatAt(2).linespacing()};
     };
     const auto [single, speech] = spacings();
     caretToTop();
@@ -676,7 +675,7 @@ FIRST_PARAGRAPH_SCENARIO(aLetterTypedIntoAnEmptiedFirstParagraphKeepsItsSpacing)
         type(QStringLiteral("X"));
         settle();
         const CanvasField& field = scriptField();
-        const charProps& line = field.props[field.paragraphRecordAt(1)];
+        const charProps& line = field.wholeRecord(field.paragraphRecordAt(1));
         EXPECT_EQ(line.element(), Transition);
         EXPECT_EQ(line.linespacing(), 2.0F);
         EXPECT_EQ(line.spacebefore(), 2);

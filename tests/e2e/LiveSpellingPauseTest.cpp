@@ -18,7 +18,7 @@ protected:
     static bool marked(const CanvasField& field, const QString& word)
     {
         const int at = static_cast<int>(field.Text().indexOf(word)) + 1;
-        return at > 0 && field.props[at].misSpelled;
+        return at > 0 && field.characterFields(at).misSpelled;
     }
 };
 

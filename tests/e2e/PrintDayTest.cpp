@@ -127,7 +127,7 @@ public:
             const QString shown = printable(text.mid(start - 1, s.nLines.at(line + 1) - start));
             const int carrier = s.getLastBreak(start);
             const bool opens = start == 1 || start == carrier + 1;
-            const int element = s.props[std::clamp(carrier, 0, s.propsBound())].element();
+            const int element = s.wholeRecord(std::clamp(carrier, 0, s.propsBound())).element();
             if (opens && element == 3)
                 cue = shown;
             if (!shown.isEmpty()) {
@@ -169,7 +169,7 @@ private:
 
     int elementAt(int position) const
     {
-        return s.props[std::clamp(s.getLastBreak(position), 0, s.propsBound())].element();
+        return s.wholeRecord(std::clamp(s.getLastBreak(position), 0, s.propsBound())).element();
     }
 
     bool inSpeech(int position) const
@@ -187,9 +187,11 @@ private:
         QStringList words;
         if (s.pageSettings().showSTop && s.renderer().pageBands().renderContinued(line)) {
             int heading = p;
-            while (heading >= 1 && !(s.props[heading].isLineBreak && s.props[heading].element() == 1))
+            while (heading >= 1 &&
+                   !(s.characterFields(heading).isLineBreak && s.wholeRecord(heading).element() == 1))
                 --heading;
-            const int count = heading >= 1 ? page - s.PageAtLine.at(s.props[heading].linenum) : page;
+            const int count =
+                heading >= 1 ? page - s.PageAtLine.at(s.characterFields(heading).linenum) : page;
             words << wordsOf(s.pageSettings().STopLabel);
             if (s.pageSettings().numberContinueds && count >= 2)
                 words << QStringLiteral("(%1)").arg(count);

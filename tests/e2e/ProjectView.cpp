@@ -22,7 +22,7 @@ QStringList fullScriptSteps(const CanvasField& field)
     QStringList steps;
     const QString text = field.Text();
     for (int position = 1; position <= text.size(); ++position) {
-        const int step = field.props[position].stepNumber;
+        const int step = field.characterFields(position).stepNumber;
         while (steps.size() < step)
             steps << QString();
         if (step >= 1)
@@ -42,8 +42,8 @@ QList<Paragraph> paragraphs(const CanvasField& field)
     if (text.startsWith(QLatin1Char('\r')))
         found.append(Paragraph{field.paragraphElementAt(1), QString()});
     for (int position = 1; position <= text.size(); ++position) {
-        if ((position == 1 && found.isEmpty()) || field.props[position].isLineBreak)
-            found.append(Paragraph{field.props[position].element(), QString()});
+        if ((position == 1 && found.isEmpty()) || field.characterFields(position).isLineBreak)
+            found.append(Paragraph{field.wholeRecord(position).element(), QString()});
         if (text.at(position - 1) != QLatin1Char('\r'))
             found.last().text += text.at(position - 1);
     }

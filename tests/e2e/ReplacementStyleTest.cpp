@@ -19,7 +19,7 @@ QStringList stylesOf(const CanvasField& field, int from, int length)
 {
     QStringList styles;
     for (int p = from; p < from + length; ++p) {
-        const charProps& c = field.props[p];
+        const charProps& c = field.wholeRecord(p);
         QString style;
         if (c.bold)
             style += u'B';

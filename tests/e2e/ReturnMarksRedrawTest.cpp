@@ -39,7 +39,7 @@ WRITER_SCENARIO_OF(ReturnMarksSession, ReturnMarksRedraw, theFieldShowsAfterARet
         press(Qt::Key_End);
         press(Qt::Key_Return);
         const int stret = static_cast<int>(field().Text().lastIndexOf(QStringLiteral("stret"))) + 1;
-        ASSERT_TRUE(field().props[stret].misSpelled) << "the Return left the word unmarked";
+        ASSERT_TRUE(field().characterFields(stret).misSpelled) << "the Return left the word unmarked";
         expectShownAsDrawnAnew("a Return after a misspelt word");
         typeOntoTheNextPage(QStringLiteral("Rain on teh wndow."));
         expectShownAsDrawnAnew("a Return onto the next page");

@@ -87,7 +87,7 @@ SeenStep seen(const CanvasField& field)
     const QString text = field.Text();
     bool capitals = false;
     for (int position = 1; position <= text.size(); ++position) {
-        const auto& props = field.props[position];
+        const auto& props = field.wholeRecord(position);
         if (position == 1 || props.isLineBreak) {
             capitals = field.renderer().showsCapitals(position);
             step.append(SeenParagraph{props.element(), {}});

@@ -45,7 +45,7 @@ WRITER_SCENARIO(UndoAcross, everyActionGoesBackAndComesAgainThroughTheEditMenu)
         << "the deletion takes its space";
     EXPECT_EQ(paragraphs.at(2), (ProjectView::Paragraph{3, QStringLiteral("BEN")}));
     EXPECT_EQ(paragraphs.at(3).text, QStringLiteral("BEN"));
-    EXPECT_TRUE(w.scriptPage().ScriptField->props[w.scriptPage().ScriptField->textLength()].italic)
+    EXPECT_TRUE(w.scriptPage().ScriptField->characterFields(w.scriptPage().ScriptField->textLength()).italic)
         << "the paste keeps the copy's style";
     // A paragraph setting from the Format menu.
     choose(QStringLiteral("LineSpacing3"));

@@ -298,7 +298,7 @@ TEST(CanvasFieldCaret, aCaretMoveLoadsTheTypingStyleAndTellsTheOwner)
     host.type(QStringLiteral("x"));
     EXPECT_EQ(selChanges.count(), 2);
     EXPECT_FALSE(host.field->editPass().selChangeUpdate);
-    EXPECT_TRUE(host.field->props[3].bold);
+    EXPECT_TRUE(host.field->characterFields(3).bold);
 }
 
 TEST(CanvasFieldCaret, capitalsAndTheRightIndentBoundTheCaret)

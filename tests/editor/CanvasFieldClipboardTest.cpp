@@ -432,7 +432,7 @@ TEST(CanvasFieldPasteStyled, theCopyComesBackWithItsStylesAsOneEntry)
     host.field->Paste();
     EXPECT_EQ(host.field->Text(), QStringLiteral("bold plain bold"));
     for (int k = 12; k <= 15; ++k)
-        EXPECT_TRUE(host.field->props[k].bold) << k;
+        EXPECT_TRUE(host.field->characterFields(k).bold) << k;
     EXPECT_FALSE(host.field->pasting);
     EXPECT_TRUE(host.consistent());
     const auto record = host.currentEntry();
@@ -446,7 +446,7 @@ TEST(CanvasFieldPasteStyled, theCopyComesBackWithItsStylesAsOneEntry)
     EXPECT_EQ(host.field->Text(), QStringLiteral("bold plain"));
     host.uMgr().Redo();
     EXPECT_EQ(host.field->Text(), QStringLiteral("bold plain bold"));
-    EXPECT_TRUE(host.field->props[15].bold);
+    EXPECT_TRUE(host.field->characterFields(15).bold);
 }
 
 TEST(CanvasFieldPasteStyled, aCaseDifferenceOrACutGoesPlain)
@@ -474,7 +474,7 @@ TEST(CanvasFieldPasteStyled, aCaseDifferenceOrACutGoesPlain)
         host.field->updateCharPos(11, false);
         host.field->Paste();
         EXPECT_EQ(host.field->Text(), c.after);
-        EXPECT_FALSE(host.field->props[11].bold);
+        EXPECT_FALSE(host.field->characterFields(11).bold);
     }
 }
 
@@ -498,13 +498,13 @@ TEST(CanvasFieldPasteStyled, aSingleLineFieldZeroesTheParagraphFormat)
     host.field->Paste();
     ASSERT_EQ(host.field->Text(), QStringLiteral("abxy"));
     for (int k = 3; k <= 4; ++k) {
-        EXPECT_EQ(host.field->props[k].alignment(), 0);
-        EXPECT_EQ(host.field->props[k].LM(), QStringLiteral("0.00"));
-        EXPECT_EQ(host.field->props[k].spacebefore(), 0);
-        EXPECT_TRUE(host.field->props[k].italic);
+        EXPECT_EQ(host.field->wholeRecord(k).alignment(), 0);
+        EXPECT_EQ(host.field->wholeRecord(k).LM(), QStringLiteral("0.00"));
+        EXPECT_EQ(host.field->wholeRecord(k).spacebefore(), 0);
+        EXPECT_TRUE(host.field->characterFields(k).italic);
     }
-    EXPECT_TRUE(host.field->props[1].isLineBreak);
-    EXPECT_EQ(host.field->props[1].LM(), QStringLiteral("0.00"));
+    EXPECT_TRUE(host.field->characterFields(1).isLineBreak);
+    EXPECT_EQ(host.field->wholeRecord(1).LM(), QStringLiteral("0.00"));
 }
 
 TEST(CanvasFieldPasteStyled, retainFormatOffLeavesTheCopysAdditionsBehind)
@@ -545,9 +545,9 @@ TEST(CanvasFieldPasteStyled, aLeadingBreakAtTheTextStartGivesItsFormatToTheFirst
     host.field->Paste();
     // The heading fragment splits the Action line it lands at the start of.
     EXPECT_TRUE(host.field->Text().startsWith(para(QStringLiteral("IN|ACTION|"))));
-    EXPECT_EQ(host.field->props[1].element(), 1);
-    EXPECT_TRUE(host.field->props[1].isLineBreak);
-    EXPECT_EQ(host.field->props[3].element(), 2);
+    EXPECT_EQ(host.field->wholeRecord(1).element(), 1);
+    EXPECT_TRUE(host.field->characterFields(1).isLineBreak);
+    EXPECT_EQ(host.field->wholeRecord(3).element(), 2);
     host.uMgr().Undo();
     EXPECT_EQ(host.field->Text(), screenplay);
 }
@@ -720,7 +720,7 @@ TEST(CanvasFieldPasteStyled, fitsTheCopyToTheDialogueBlockItLandsIn)
         EXPECT_EQ(host.field->Text(), para(c.after));
         EXPECT_EQ(host.field->SelStart, c.caretAfter);
         for (const auto& [position, element] : c.elements)
-            EXPECT_EQ(host.field->props[position].element(), element) << "at " << position;
+            EXPECT_EQ(host.field->wholeRecord(position).element(), element) << "at " << position;
         EXPECT_TRUE(host.consistent());
         host.uMgr().Undo();
         EXPECT_EQ(host.field->Text(), sixParagraphs);
@@ -747,7 +747,7 @@ TEST(CanvasFieldPasteStyled, dialogueAtTheNextCueKeepsItsOwnCue)
     EXPECT_EQ(host.field->Text(), para(QStringLiteral("ACTION|JOHN|Hello world|JOHN|world|BEN|Yes.")));
     EXPECT_EQ(host.field->SelStart, 35);
     for (const auto& [position, element] : {std::pair{24, 3}, {29, 5}, {35, 3}})
-        EXPECT_EQ(host.field->props[position].element(), element) << "at " << position;
+        EXPECT_EQ(host.field->wholeRecord(position).element(), element) << "at " << position;
     EXPECT_TRUE(host.consistent());
     host.uMgr().Undo();
     EXPECT_EQ(host.field->Text(), twoSpeeches);
@@ -847,7 +847,7 @@ TEST(CanvasFieldPasteScript, pastesTheParagraphsAsOneEntryAndAgainStyled)
     EXPECT_EQ(host->field->Text(), pasted);
     EXPECT_EQ(host->field->SelStart, 38);
     for (const auto& [position, element] : {std::pair{4, 1}, {15, 3}, {20, 5}, {32, 5}})
-        EXPECT_EQ(host->field->props[position].element(), element) << "at " << position;
+        EXPECT_EQ(host->field->wholeRecord(position).element(), element) << "at " << position;
     EXPECT_TRUE(host->consistent());
     EXPECT_TRUE(Methods::Controls);
     EXPECT_FALSE(host->field->pasting);
@@ -858,7 +858,7 @@ TEST(CanvasFieldPasteScript, pastesTheParagraphsAsOneEntryAndAgainStyled)
     host->field->updateCharPos(4, false);
     host->field->Paste();
     EXPECT_EQ(host->field->Text(), pasted);
-    EXPECT_EQ(host->field->props[15].element(), 3);
+    EXPECT_EQ(host->field->wholeRecord(15).element(), 3);
 }
 
 TEST(CanvasFieldPasteScript, aFailureGivesTheCommandsBack)

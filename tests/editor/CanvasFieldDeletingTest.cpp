@@ -59,8 +59,8 @@ TEST(CanvasFieldDeleting, aJoinKeepsTheUpperParagraphsFormat)
     host.key(Qt::Key_Backspace);
     EXPECT_EQ(host.field->Text(), QStringLiteral("abcd"));
     for (int k = 1; k <= 4; ++k)
-        EXPECT_NE(host.field->props[k].alignment(), 2) << k;
-    EXPECT_EQ(host.field->props[1].alignment(), 1);
+        EXPECT_NE(host.field->wholeRecord(k).alignment(), 2) << k;
+    EXPECT_EQ(host.field->wholeRecord(1).alignment(), 1);
 }
 
 TEST(CanvasFieldDeleting, aRunOfBackspacesIsOneDeleteEntry)

@@ -422,7 +422,7 @@ TEST(CanvasFieldMouse, aParentheticalsContinuationLineHangs)
     ASSERT_GE(f.lines, 3);
     ASSERT_GT(f.bracketWidth, 0);
     const int last = f.lines;
-    ASSERT_NE(f.props[1].linenum + 1, last) << "the last line continues the paragraph";
+    ASSERT_NE(f.characterFields(1).linenum + 1, last) << "the last line continues the paragraph";
     const int hang = int(f.bracketWidth * f.viewport().zoomratio);
     const int left = f.viewport().getLM(1) + hang;
     f.input().Event_MouseDown(left + SelectionTestWindow::glyph + 6, w.rowOf(last));

@@ -40,9 +40,9 @@ TEST(CanvasFieldParentheticals, addingWrapsTheParagraphAndUndoesAsOne)
     EXPECT_EQ(host.text(), QStringLiteral("X|(abcd)|Y"));
     EXPECT_EQ(host.field->SelStart, 5);
     EXPECT_FALSE(host.field->TextSelected);
-    EXPECT_EQ(host.field->props[2].element(), Parenthetical);
-    EXPECT_EQ(host.field->props[2].LM(), QStringLiteral("0.00"));
-    EXPECT_EQ(host.field->props[9].element(), Action);
+    EXPECT_EQ(host.field->wholeRecord(2).element(), Parenthetical);
+    EXPECT_EQ(host.field->wholeRecord(2).LM(), QStringLiteral("0.00"));
+    EXPECT_EQ(host.field->wholeRecord(9).element(), Action);
     const auto action = lastChange(host);
     ASSERT_TRUE(action);
     EXPECT_EQ(action->menuText, QStringLiteral("Element Change"));
@@ -93,10 +93,10 @@ TEST(CanvasFieldParentheticals, trimmedBlanksGoAndEachLetterKeepsItsOwnStyle)
     host.script(QStringLiteral("X|  abcd  |Y"), {Action, Dialogue, Action}, 6);
     RecordEdits(*host.field)[6].bold = RecordEdits(*host.field)[6].hasStyle = true;   // "b"
     RecordEdits(*host.field)[8].italic = RecordEdits(*host.field)[8].hasStyle = true; // "d"
-    const charProps nextBreak = host.field->props[11];
+    const charProps nextBreak = host.field->wholeRecord(11);
     host.field->formatting().elements().addParenthetical(2, 11);
     EXPECT_EQ(host.text(), QStringLiteral("X|(abcd)|Y"));
-    const auto& p = host.field->props;
+    const auto& p = host.field->wholeRecords();
     EXPECT_FALSE(p[4].bold);  // a
     EXPECT_TRUE(p[5].bold);   // b
     EXPECT_FALSE(p[6].bold);  // c
@@ -110,10 +110,10 @@ TEST(CanvasFieldParentheticals, trimmedBlanksGoAndEachLetterKeepsItsOwnStyle)
     RecordEdits(*host.field)[5].bold = RecordEdits(*host.field)[5].hasStyle = true; // "a"
     host.field->formatting().elements().removeParenthetical(Dialogue, 2, 8);
     EXPECT_EQ(host.text(), QStringLiteral("X|ab|Y"));
-    EXPECT_TRUE(host.field->props[3].bold);
-    EXPECT_FALSE(host.field->props[4].bold);
-    EXPECT_EQ(host.field->props[2].element(), Dialogue);
-    EXPECT_EQ(host.field->props[5].element(), Action);
+    EXPECT_TRUE(host.field->characterFields(3).bold);
+    EXPECT_FALSE(host.field->characterFields(4).bold);
+    EXPECT_EQ(host.field->wholeRecord(2).element(), Dialogue);
+    EXPECT_EQ(host.field->wholeRecord(5).element(), Action);
 }
 
 TEST(CanvasFieldParentheticals, threeSelectedParagraphsTakeOnePair)
@@ -178,8 +178,8 @@ TEST(CanvasFieldParentheticals, removingTakesTheOuterPairOff)
     host.field->formatting().elements().removeParenthetical(Dialogue, 2, 9);
     EXPECT_EQ(host.text(), QStringLiteral("X|abcd|Y"));
     EXPECT_EQ(host.field->SelStart, 4);
-    EXPECT_EQ(host.field->props[2].element(), Dialogue);
-    EXPECT_TRUE(host.field->props[2].underline); // the break takes the former "("'s style
+    EXPECT_EQ(host.field->wholeRecord(2).element(), Dialogue);
+    EXPECT_TRUE(host.field->characterFields(2).underline); // the break takes the former "("'s style
     const auto action = lastChange(host);
     ASSERT_TRUE(action);
     EXPECT_EQ(action->oldContents.toString(), para(QStringLiteral("|(abcd)")));
@@ -214,7 +214,7 @@ TEST(CanvasFieldParentheticals, removingTakesTheOuterPairOff)
                                                                 host.field->getNextBreak(startBreak));
         EXPECT_EQ(host.text(), c.after);
         EXPECT_EQ(host.field->SelStart, c.caretAfter);
-        EXPECT_EQ(host.field->props[c.after.isEmpty() ? 1 : host.paragraphHeads().last()].element(),
+        EXPECT_EQ(host.field->wholeRecord(c.after.isEmpty() ? 1 : host.paragraphHeads().last()).element(),
                   Dialogue);
     }
 }
@@ -231,9 +231,9 @@ TEST(CanvasFieldParentheticals, aStepOpeningParentheticalKeepsItsMarker)
     const QSignalSpy told(host.field, &CanvasField::ParagraphsChange);
     host.field->setElement(Parenthetical);
     EXPECT_EQ(host.text(), QStringLiteral("Hi|(beat)|"));
-    EXPECT_EQ(host.field->props[3].stepNumber, 1);
-    EXPECT_EQ(host.field->props[3].element(), Parenthetical);
-    EXPECT_EQ(host.field->props[4].stepNumber, 2);
+    EXPECT_EQ(host.field->characterFields(3).stepNumber, 1);
+    EXPECT_EQ(host.field->wholeRecord(3).element(), Parenthetical);
+    EXPECT_EQ(host.field->characterFields(4).stepNumber, 2);
     const auto action = lastChange(host);
     ASSERT_TRUE(action && action->paragraphFormats.size() == 1);
     EXPECT_EQ(CharFormats::at(action->paragraphFormats.first().before).element, Dialogue);

@@ -95,7 +95,7 @@ TEST(CanvasFieldPasteFullScript, atAStepsFirstPositionTheStepEndTakesTheCopysLea
         EXPECT_EQ(host.elements(), (QList<int>{SceneHeading, Action, Action, Action, Action}));
         EXPECT_EQ(f.SelStart, 19);
         EXPECT_EQ(host.stepEnds(), (QList<int>{13, 25}));
-        EXPECT_EQ(f.props[16].stepNumber, 2);
+        EXPECT_EQ(f.characterFields(16).stepNumber, 2);
         EXPECT_TRUE(host.consistent());
         const QList<charProps> recordsAfter = recordCopies(f);
 

@@ -126,7 +126,7 @@ TEST(CanvasFieldWidths, lookUpsFollowStyleCapitalsAndBounds)
         SCOPED_TRACE(c.position);
         EXPECT_EQ(f.getStringWidth(c.position, c.caps), c.width);
     }
-    RecordEdits(f).replace(1, f.props[4]);
+    RecordEdits(f).replace(1, f.wholeRecord(4));
     EXPECT_EQ(f.getStringWidth(1, true), 20) << "a lower-case letter in capitals takes its capital's width";
     f.Styled = false;
     EXPECT_EQ(f.getStringWidth(2, false), 10) << "styles a plain field does not keep measure regular";
@@ -488,7 +488,7 @@ TEST(CanvasFieldRender, theCacheKeepsEachLineItsParagraphsFormat)
     w.load(text, [](CanvasField& f) {
         int paragraph = 0;
         for (int p = 1; p <= f.propsBound(); ++p) {
-            if (!f.props[p].isLineBreak)
+            if (!f.characterFields(p).isLineBreak)
                 continue;
             RecordEdits(f).paragraphRecord(p).setSpacebefore(paragraph % 2);
             RecordEdits(f).paragraphRecord(p).setLinespacing(paragraph % 3 == 0 ? 0 : 1);
@@ -505,7 +505,7 @@ TEST(CanvasFieldRender, theCacheKeepsEachLineItsParagraphsFormat)
         ASSERT_EQ(f.firstline, top);
         ASSERT_FALSE(f.renderer().oldLineProps.isEmpty());
         for (auto it = f.renderer().oldLineProps.cbegin(); it != f.renderer().oldLineProps.cend(); ++it) {
-            const charProps& P = f.props[f.getLastBreak(f.nLines.value(it.key()))];
+            const charProps& P = f.wholeRecord(f.getLastBreak(f.nLines.value(it.key())));
             EXPECT_EQ(it.value()->sbValue, P.spacebefore()) << "line " << it.key();
             EXPECT_EQ(it.value()->lsValue, NumberText::toInt32(P.linespacing())) << "line " << it.key();
             EXPECT_EQ(it.value()->LM, P.LM()) << "line " << it.key();

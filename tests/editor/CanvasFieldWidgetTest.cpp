@@ -128,9 +128,9 @@ TEST(CanvasFieldSetup, menusAndElements)
         f.Multiline = f.ScriptFormat = true;
         f.DefaultElement = ElementTable::Action;
     });
-    EXPECT_EQ(action.field->props[1].element(), ElementTable::Action);
+    EXPECT_EQ(action.field->wholeRecord(1).element(), ElementTable::Action);
     const FieldWindow heading([](CanvasField& f) { f.Multiline = f.ScriptFormat = true; });
-    EXPECT_EQ(heading.field->props[1].element(), ElementTable::SceneHeading);
+    EXPECT_EQ(heading.field->wholeRecord(1).element(), ElementTable::SceneHeading);
 }
 
 TEST(CanvasFieldLoad, styledLoadAndReset)
@@ -142,8 +142,8 @@ TEST(CanvasFieldLoad, styledLoadAndReset)
     EXPECT_EQ(field.SelStart, 6);
     EXPECT_EQ(field.SelLength, 0);
     EXPECT_EQ(field.currentline, 2);
-    EXPECT_TRUE(field.props[2].bold);
-    EXPECT_TRUE(field.props[5].bold);
+    EXPECT_TRUE(field.characterFields(2).bold);
+    EXPECT_TRUE(field.characterFields(5).bold);
     EXPECT_FALSE(field.editPass().dataChange);
     EXPECT_EQ(field.getStyle().left(2), QStringLiteral("1|"));
 

@@ -16,35 +16,47 @@ QString breaksOf(const CanvasFieldModel& field)
 {
     QString pattern;
     for (int i = 1; i <= field.propsBound(); ++i)
-        pattern += field.props[i].isLineBreak ? QLatin1Char('1') : QLatin1Char('0');
+        pattern += field.characterFields(i).isLineBreak ? QLatin1Char('1') : QLatin1Char('0');
     return pattern;
 }
 
-// Outside the classes that own edits the records are read, never written: a paragraph's element goes
-// through setParagraphFormatAt, which knows the record an emptied first paragraph keeps its format on.
+// Outside the classes that own edits the records are read, never written, and a record read by its index
+// gives its character fields alone: a paragraph's format is read through the paragraph, and a record whole
+// only by the reader that says it is for a copy.
 template <typename Field>
-concept readsRecords = requires(const Field& field)
+concept readsCharacterFields = requires(const Field& field)
 {
-    field.props[1].element();
+    field.characterFields(1).bold;
+};
+template <typename Field>
+concept readsParagraphFieldsOffARecord = requires(const Field& field)
+{
+    field.characterFields(1).element();
+};
+template <typename Field>
+concept reachesTheStore = requires(const Field& field)
+{
+    field.props;
 };
 template <typename Field>
 concept writesParagraphFields = requires(Field& field)
 {
-    field.props[1].setElement(1);
+    field.wholeRecord(1).setElement(1);
 };
 template <typename Field>
 concept writesCharacterFields = requires(Field& field)
 {
-    field.props[1].bold = true;
+    field.characterFields(1).bold = true;
 };
 template <typename Field>
 concept changesRecords = requires(Field& field)
 {
-    field.props.removeAt(1);
+    field.wholeRecords().remove(1, 1);
 };
 template <typename Field>
-constexpr bool readsOnly = readsRecords<Field> && !writesParagraphFields<Field> &&
-                           !writesCharacterFields<Field> && !changesRecords<Field>;
+constexpr bool readsOnly =
+    readsCharacterFields<Field> && !readsParagraphFieldsOffARecord<Field> && !reachesTheStore<Field> &&
+    !writesParagraphFields<Field> && !writesCharacterFields<Field> && !changesRecords<Field>;
 static_assert(readsOnly<CanvasFieldModel> && readsOnly<CanvasField>);
 
 // The classes that own edits write a record's character fields where it stands; its paragraph fields, and
@@ -115,7 +127,7 @@ TEST(CharProps, emptyFieldRecord)
         SCOPED_TRACE(script);
         const auto field = makeModel(script);
         ASSERT_EQ(field->propsBound(), 1);
-        const charProps& r = field->props[1];
+        const charProps& r = field->wholeRecord(1);
         EXPECT_TRUE(r.isLineBreak);
         EXPECT_EQ(r.linenum, 1);
         EXPECT_EQ(r.stepNumber, 1);
@@ -179,7 +191,7 @@ TEST(CharProps, buildCharPropsKeepsRecordsParallel)
         c.edit(*field);
         EXPECT_EQ(breaksOf(*field), c.breaks);
         EXPECT_EQ(field->propsBound(), std::max<int>(field->textLength(), 1));
-        const charProps& r = field->props[c.checked];
+        const charProps& r = field->wholeRecord(c.checked);
         EXPECT_EQ(r.element(), c.element);
         EXPECT_EQ(r.spacebefore(), c.spaceBefore);
         EXPECT_EQ(r.linespacing(), c.lineSpacing);
@@ -194,13 +206,13 @@ TEST(CharProps, typingStyleAndSideEffects)
     insertAt(*field, 1, QStringLiteral("abc"));
     // With a typing style the first record still holds the paragraph, in the typing style.
     EXPECT_EQ(breaksOf(*field), QStringLiteral("100"));
-    EXPECT_TRUE(field->props[1].bold);
-    EXPECT_TRUE(field->props[1].hasStyle);
-    EXPECT_TRUE(field->props[3].bold);
+    EXPECT_TRUE(field->characterFields(1).bold);
+    EXPECT_TRUE(field->characterFields(1).hasStyle);
+    EXPECT_TRUE(field->characterFields(3).bold);
 
     insertAt(*field, 4, QStringLiteral("\r"));
     EXPECT_TRUE(field->linebreak);
-    EXPECT_FALSE(field->props[4].bold) << "a paragraph break takes the plain style";
+    EXPECT_FALSE(field->characterFields(4).bold) << "a paragraph break takes the plain style";
 
     field->TextSelected = true;
     field->SelStart = 1;
@@ -217,8 +229,8 @@ TEST(CharProps, scriptDeleteOfFirstCharacterKeepsFollowingElement)
     setParagraph(*field, 2, ElementTable::Dialogue);
     RecordEdits(*field).paragraphRecord(1).setAlignment(1);
     deleteAt(*field, 1, 1);
-    EXPECT_EQ(field->props[1].element(), ElementTable::Dialogue);
-    EXPECT_EQ(field->props[1].alignment(), 1);
+    EXPECT_EQ(field->wholeRecord(1).element(), ElementTable::Dialogue);
+    EXPECT_EQ(field->wholeRecord(1).alignment(), 1);
     EXPECT_TRUE(field->ForcesetStyle);
 }
 

@@ -27,8 +27,8 @@ std::uint64_t digestOf(const QString& text)
 std::uint64_t recordsDigest(const CanvasFieldModel& field)
 {
     QString all = field.getStyle();
-    for (qsizetype k = 1; k < field.props.size(); ++k) {
-        const charProps& r = field.props[k];
+    for (qsizetype k = 1; k < field.propsBound() + 1; ++k) {
+        const charProps& r = field.wholeRecord(k);
         all += r.LM() + QLatin1Char('|') + r.RM() + QLatin1Char(r.ID() == noPageMark ? '-' : '+') +
                QLatin1Char(r.LM().isNull() ? 'n' : 'e');
     }

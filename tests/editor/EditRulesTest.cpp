@@ -66,7 +66,7 @@ std::vector<int> stepEnds(const CanvasField& f)
     std::vector<int> ends;
     for (int k = 1; k <= f.propsBound(); ++k)
         if (f.isStepEnd(k))
-            ends.push_back(f.props[k].stepNumber);
+            ends.push_back(f.characterFields(k).stepNumber);
     return ends;
 }
 
@@ -79,7 +79,8 @@ struct RecordSnapshot
     {
         RecordSnapshot s{f.Text(), {}};
         for (int k = 1; k <= f.propsBound(); ++k)
-            s.formats.emplace_back(f.props[k].isLineBreak ? f.props[k].element() : -1, f.props[k].stepNumber);
+            s.formats.emplace_back(f.characterFields(k).isLineBreak ? f.wholeRecord(k).element() : -1,
+                                   f.characterFields(k).stepNumber);
         return s;
     }
     bool operator==(const RecordSnapshot&) const = default;
@@ -107,9 +108,9 @@ TEST(EditRulesEntry, characterIntoDialogueIsTakenOverByBothGuards)
         const QString seam = typing ? QStringLiteral("JOx") : QStringLiteral("JO");
         EXPECT_EQ(f.Text(), para("Rain falls on|" + seam + "|lo there|"));
         const int breakAt = 15 + static_cast<int>(seam.size());
-        EXPECT_EQ(f.props[breakAt].element(), Dialogue);
+        EXPECT_EQ(f.wholeRecord(breakAt).element(), Dialogue);
         if (!typing) {
-            EXPECT_EQ(f.props[breakAt].LM(), QStringLiteral("0.00"));
+            EXPECT_EQ(f.wholeRecord(breakAt).LM(), QStringLiteral("0.00"));
         }
         EXPECT_EQ(f.SelStart, typing ? 18 : 17);
         EXPECT_TRUE(host.consistent());
@@ -248,7 +249,7 @@ TEST(EditRulesWithoutSelection, protectedBreaksAndEmptyParagraphs)
         EXPECT_EQ(host.field->Text(), para(c.after));
         EXPECT_EQ(host.field->SelStart, c.caretAfter);
         if (QString(c.name).contains(QStringLiteral("goes"))) {
-            EXPECT_EQ(host.field->props[3].element(), Action) << "the neighbour keeps its element";
+            EXPECT_EQ(host.field->wholeRecord(3).element(), Action) << "the neighbour keeps its element";
         }
     }
 }
@@ -267,7 +268,7 @@ TEST(EditRulesWithoutSelection, anEmptyFirstParagraphOfAStepGoesWithItsMarkerKep
     host.key(Qt::Key_Backspace);
     EXPECT_FALSE(f.editing().callDeleteAllowed);
     EXPECT_EQ(f.Text(), para("ab|cd|"));
-    EXPECT_EQ(f.props[3].element(), Action);
+    EXPECT_EQ(f.wholeRecord(3).element(), Action);
     EXPECT_EQ(stepEnds(f), (std::vector<int>{1, 2}));
 }
 
@@ -339,12 +340,12 @@ TEST(EditRulesCue, aCutSpeechRepeatsItsSpeaker)
         EXPECT_EQ(f.Text(), para(c.after));
         const int cueBreak = c.typing ? 11 : 10;
         if (c.retain) {
-            EXPECT_EQ(f.props[cueBreak].element(), Character);
-            EXPECT_EQ(f.props[cueBreak].alignment(), 1);
-            EXPECT_EQ(f.props[cueBreak].LM(), QStringLiteral("3.50"));
-            EXPECT_EQ(f.props[cueBreak + 5].element(), Dialogue);
+            EXPECT_EQ(f.wholeRecord(cueBreak).element(), Character);
+            EXPECT_EQ(f.wholeRecord(cueBreak).alignment(), 1);
+            EXPECT_EQ(f.wholeRecord(cueBreak).LM(), QStringLiteral("3.50"));
+            EXPECT_EQ(f.wholeRecord(cueBreak + 5).element(), Dialogue);
         } else {
-            EXPECT_EQ(f.props[cueBreak].element(), Dialogue);
+            EXPECT_EQ(f.wholeRecord(cueBreak).element(), Dialogue);
         }
         host.uMgr().Undo();
         EXPECT_EQ(RecordSnapshot::of(f), before);
@@ -372,9 +373,9 @@ TEST(EditRulesSteps, aDeletionAcrossStepsKeepsEveryMarker)
     CanvasField& f = *host.field;
     EXPECT_EQ(f.Text(), para("INT. A|Tw|JOHN| all|End|"));
     EXPECT_EQ(stepEnds(f), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(f.props[10].element(), Character) << "the re-inserted marker opens the repeated cue";
-    EXPECT_EQ(f.props[15].element(), Dialogue);
-    EXPECT_EQ(f.props[15].stepNumber, 3);
+    EXPECT_EQ(f.wholeRecord(10).element(), Character) << "the re-inserted marker opens the repeated cue";
+    EXPECT_EQ(f.wholeRecord(15).element(), Dialogue);
+    EXPECT_EQ(f.characterFields(15).stepNumber, 3);
     EXPECT_FALSE(f.scenes().steps().hasStepEndMarkers());
     EXPECT_TRUE(host.consistent());
     EXPECT_FALSE(told.isEmpty()) << "the scene list's owner told of the changed paragraphs";
@@ -481,7 +482,7 @@ TEST(EditRulesReplacement, anInsertionOverANarrowedSelectionUndoesExactly)
     const auto before = RecordSnapshot::of(f);
     f.Insert(QStringLiteral("zz"), QString(), false);
     EXPECT_EQ(f.Text(), para("JOHN|(zz)|o|"));
-    EXPECT_EQ(f.props[10].element(), Dialogue);
+    EXPECT_EQ(f.wholeRecord(10).element(), Dialogue);
     const auto entry = host.currentEntry();
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->menuText, QStringLiteral("Insert"));

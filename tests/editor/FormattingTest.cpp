@@ -30,7 +30,7 @@ struct StyledHost : TypingFieldHost
     void bold(int position, bool on = true)
     {
         RecordEdits(f())[position].bold = on;
-        RecordEdits(f())[position].hasStyle = on || f().props[position].textcolor != f().TextColor;
+        RecordEdits(f())[position].hasStyle = on || f().characterFields(position).textcolor != f().TextColor;
     }
 
     void select(int start, int length)
@@ -52,7 +52,7 @@ QList<charProps> records(const CanvasField& f)
 {
     QList<charProps> all;
     for (int k = 1; k <= f.propsBound(); ++k)
-        all.append(formatCopyOf(f.props[k]));
+        all.append(formatCopyOf(f.wholeRecord(k)));
     return all;
 }
 
@@ -162,7 +162,7 @@ TEST(CheckStyle, keepsWhatEveryStyledCharacterShares)
     EXPECT_EQ(f.SelColor, f.TextColor);
 
     // A plain styled record at 1 does not count; the next styled one decides.
-    RecordEdits(f).replace(1, f.props[2]);
+    RecordEdits(f).replace(1, f.wholeRecord(2));
     RecordEdits(f)[1].bold = false;
     RecordEdits(f)[1].isLineBreak = true;
     RecordEdits(f)[2].italic = true;
@@ -199,24 +199,24 @@ TEST(StyleFrame, setsOneValueOverTheSelectionAndUndoesByName)
     QSignalSpy modified(host.field, &CanvasField::FieldModified);
     host.f().ToggleSelectionBold();
     for (int k = 1; k <= 3; ++k)
-        EXPECT_TRUE(host.f().props[k].bold) << k;
+        EXPECT_TRUE(host.f().characterFields(k).bold) << k;
     EXPECT_TRUE(host.f().SelBold);
     EXPECT_EQ(host.entryText(), QStringLiteral("Bold"));
     EXPECT_EQ(modified.count(), 1);
 
     host.f().ToggleSelectionBold();
     for (int k = 1; k <= 3; ++k)
-        EXPECT_FALSE(host.f().props[k].bold) << k;
+        EXPECT_FALSE(host.f().characterFields(k).bold) << k;
 
     host.uMgr().Undo();
     for (int k = 1; k <= 3; ++k)
-        EXPECT_TRUE(host.f().props[k].bold) << k;
+        EXPECT_TRUE(host.f().characterFields(k).bold) << k;
     EXPECT_EQ(host.f().SelStart, 1);
     EXPECT_EQ(host.f().SelLength, 3);
     EXPECT_EQ(host.entryText(), QStringLiteral("Bold"));
     host.uMgr().Undo();
-    EXPECT_FALSE(host.f().props[1].bold);
-    EXPECT_TRUE(host.f().props[2].bold);
+    EXPECT_FALSE(host.f().characterFields(1).bold);
+    EXPECT_TRUE(host.f().characterFields(2).bold);
 }
 
 TEST(StyleFrame, membersLeaveBreaksAfterOneAloneAndKeepTheStyleRule)
@@ -244,11 +244,11 @@ TEST(StyleFrame, membersLeaveBreaksAfterOneAloneAndKeepTheStyleRule)
         m.run(host.f());
         EXPECT_EQ(host.entryText(), QLatin1String(m.name));
         for (int k : {1, 2, 4, 5}) {
-            EXPECT_TRUE(m.changed(host.f().props[k])) << m.name << k;
-            EXPECT_TRUE(host.f().props[k].hasStyle) << m.name << k;
+            EXPECT_TRUE(m.changed(host.f().wholeRecord(k))) << m.name << k;
+            EXPECT_TRUE(host.f().characterFields(k).hasStyle) << m.name << k;
         }
-        EXPECT_FALSE(m.changed(host.f().props[3])) << m.name;
-        EXPECT_FALSE(host.f().props[3].hasStyle) << m.name;
+        EXPECT_FALSE(m.changed(host.f().wholeRecord(3))) << m.name;
+        EXPECT_FALSE(host.f().characterFields(3).hasStyle) << m.name;
         auto style = std::dynamic_pointer_cast<StyleAction>(host.uMgr().actions.back());
         ASSERT_TRUE(style);
         EXPECT_EQ(style->oldStyle.size(), 5);
@@ -264,8 +264,8 @@ TEST(StyleFrame, aBoldRedCharacterUnboldedKeepsItsStyle)
     host.bold(2);
     host.select(1, 2);
     host.f().ToggleSelectionBold();
-    EXPECT_TRUE(host.f().props[1].hasStyle);
-    EXPECT_FALSE(host.f().props[2].hasStyle);
+    EXPECT_TRUE(host.f().characterFields(1).hasStyle);
+    EXPECT_FALSE(host.f().characterFields(2).hasStyle);
 }
 
 TEST(StyleFrame, withoutASelectionOnlyTheTypingStyleChanges)
@@ -277,7 +277,7 @@ TEST(StyleFrame, withoutASelectionOnlyTheTypingStyleChanges)
     EXPECT_TRUE(host.f().SelItalic);
     EXPECT_EQ(host.entries(), 0);
     EXPECT_EQ(modified.count(), 1);
-    EXPECT_FALSE(host.f().props[1].italic);
+    EXPECT_FALSE(host.f().characterFields(1).italic);
 }
 
 TEST(StyleFrame, anEmptyFieldKeepsTheNewValueInTheSavedStyle)
@@ -306,11 +306,11 @@ TEST(StyleFrame, refusedCommandsChangeNothing)
     host.f().ReadOnly = false;
     host.f().Styled = false;
     host.f().ToggleSelectionBold();
-    EXPECT_FALSE(host.f().props[1].bold);
+    EXPECT_FALSE(host.f().characterFields(1).bold);
     EXPECT_FALSE(host.f().SelBold);
     EXPECT_EQ(host.entries(), 0);
     host.f().SetSelColor(red); // colour needs no Styled
-    EXPECT_EQ(host.f().props[1].textcolor, red);
+    EXPECT_EQ(host.f().characterFields(1).textcolor, red);
 }
 
 TEST(PlainText, clearsEveryRecordAndRecordsEvenWithoutASelection)
@@ -322,7 +322,7 @@ TEST(PlainText, clearsEveryRecordAndRecordsEvenWithoutASelection)
     host.select(1, 4);
     host.f().formatting().PlainText();
     for (int k = 1; k <= 4; ++k)
-        EXPECT_FALSE(host.f().props[k].hasStyle || host.f().props[k].bold) << k;
+        EXPECT_FALSE(host.f().characterFields(k).hasStyle || host.f().characterFields(k).bold) << k;
     EXPECT_EQ(host.entryText(), QStringLiteral("Plain Text"));
 
     host.f().DeselectText();
@@ -473,8 +473,8 @@ TEST(CaseFrame, selectAllThenUppercaseLeavesTheCaretColumnAtTheStart)
     host.f().formatting().Uppercase();
     EXPECT_EQ(host.f().Text(), para(QStringLiteral("ONE|TWO|THREE")));
     EXPECT_EQ(host.f().charPos, 1);
-    EXPECT_TRUE(host.f().props[4].isLineBreak);
-    EXPECT_TRUE(host.f().props[8].isLineBreak);
+    EXPECT_TRUE(host.f().characterFields(4).isLineBreak);
+    EXPECT_TRUE(host.f().characterFields(8).isLineBreak);
     EXPECT_TRUE(host.f().SelBold); // from the record at 1, where the range starts again
 }
 
@@ -497,9 +497,9 @@ TEST(CaseFrame, aLongerFormTakesItsSourcesFormatAndUndoesExactly)
     host.select(1, 1);
     host.f().ToggleCase();
     EXPECT_EQ(host.f().Text(), QStringLiteral("FIx"));
-    EXPECT_TRUE(host.f().props[1].bold && host.f().props[2].bold);
-    EXPECT_TRUE(host.f().props[1].isLineBreak);
-    EXPECT_FALSE(host.f().props[2].isLineBreak);
+    EXPECT_TRUE(host.f().characterFields(1).bold && host.f().characterFields(2).bold);
+    EXPECT_TRUE(host.f().characterFields(1).isLineBreak);
+    EXPECT_FALSE(host.f().characterFields(2).isLineBreak);
     EXPECT_EQ(host.f().SelLength, 2);
     const QList<charProps> after = records(host.f());
     host.uMgr().Undo();
@@ -519,23 +519,23 @@ TEST(ParagraphFrame, aSelectionEndingOnABreakSkipsItForAlignmentAndIndents)
     CanvasField& f = host.f();
     host.select(1, 6); // through the second break
     f.setAlignment(1);
-    EXPECT_EQ(f.props[1].alignment(), 1);
-    EXPECT_EQ(f.props[3].alignment(), 1);
-    EXPECT_EQ(f.props[6].alignment(), 0);
+    EXPECT_EQ(f.wholeRecord(1).alignment(), 1);
+    EXPECT_EQ(f.wholeRecord(3).alignment(), 1);
+    EXPECT_EQ(f.wholeRecord(6).alignment(), 0);
     EXPECT_EQ(host.entryText(), QStringLiteral("Alignment Change"));
     f.setLineSpacing(2);
-    EXPECT_EQ(f.props[6].linespacing(), 2.0F);
+    EXPECT_EQ(f.wholeRecord(6).linespacing(), 2.0F);
     EXPECT_EQ(host.entryText(), QStringLiteral("Line Spacing"));
     f.setLM(100.0F / 72.0F);
-    EXPECT_EQ(f.props[3].LM(), QStringLiteral("1.39"));
-    EXPECT_TRUE(f.props[6].LM().isEmpty() || f.props[6].LM() == QStringLiteral("0.00"));
+    EXPECT_EQ(f.wholeRecord(3).LM(), QStringLiteral("1.39"));
+    EXPECT_TRUE(f.wholeRecord(6).LM().isEmpty() || f.wholeRecord(6).LM() == QStringLiteral("0.00"));
     EXPECT_EQ(f.SelStart, 1);
     EXPECT_EQ(f.SelLength, 6);
 
     host.uMgr().Undo();
-    EXPECT_NE(f.props[3].LM(), QStringLiteral("1.39"));
+    EXPECT_NE(f.wholeRecord(3).LM(), QStringLiteral("1.39"));
     host.uMgr().Undo();
-    EXPECT_EQ(f.props[6].linespacing(), 0.0F);
+    EXPECT_EQ(f.wholeRecord(6).linespacing(), 0.0F);
 }
 
 TEST(ParagraphFrame, theCaretsParagraphAloneAndEqualValuesDoNothing)
@@ -545,15 +545,15 @@ TEST(ParagraphFrame, theCaretsParagraphAloneAndEqualValuesDoNothing)
     CanvasField& f = host.f();
     QSignalSpy modified(host.field, &CanvasField::FieldModified);
     f.setSpaceBefore(1);
-    EXPECT_EQ(f.props[3].spacebefore(), 1);
-    EXPECT_EQ(f.props[1].spacebefore(), 0);
-    EXPECT_EQ(f.props[6].spacebefore(), 0);
+    EXPECT_EQ(f.wholeRecord(3).spacebefore(), 1);
+    EXPECT_EQ(f.wholeRecord(1).spacebefore(), 0);
+    EXPECT_EQ(f.wholeRecord(6).spacebefore(), 0);
     EXPECT_EQ(f.SelSpaceBefore, 1);
     EXPECT_EQ(modified.count(), 1);
     const int count = host.entries();
     f.setSpaceBefore(1);
     f.setRM((612.0F - 540.0F) / 72.0F);
-    EXPECT_EQ(f.props[3].RM(), QStringLiteral("1.00"));
+    EXPECT_EQ(f.wholeRecord(3).RM(), QStringLiteral("1.00"));
     f.setRM(1.0F);
     EXPECT_EQ(host.entries(), count + 1);
     f.setLM(1.5F);
@@ -569,7 +569,7 @@ TEST(ParagraphFrame, indentValuesAreClampedAndRounded)
         StyledHost host;
         host.load(QStringLiteral("ab"), 1);
         host.f().setLM(value);
-        EXPECT_EQ(host.f().props[1].LM(), text) << value;
+        EXPECT_EQ(host.f().wholeRecord(1).LM(), text) << value;
     }
 }
 
@@ -578,10 +578,10 @@ TEST(ParagraphFrame, anEmptyFieldsIndentUndoesToo)
     StyledHost host;
     host.load(QString(), 1);
     host.f().setLM(1.0F);
-    EXPECT_EQ(host.f().props[1].LM(), QStringLiteral("1.00"));
+    EXPECT_EQ(host.f().wholeRecord(1).LM(), QStringLiteral("1.00"));
     EXPECT_EQ(host.entryText(), QStringLiteral("Paragraph Indent"));
     host.uMgr().Undo();
-    EXPECT_NE(host.f().props[1].LM(), QStringLiteral("1.00"));
+    EXPECT_NE(host.f().wholeRecord(1).LM(), QStringLiteral("1.00"));
 }
 
 TEST(ParagraphFrame, aSingleLineFieldRefuses)
@@ -591,7 +591,7 @@ TEST(ParagraphFrame, aSingleLineFieldRefuses)
     host.f().Multiline = false;
     host.f().setAlignment(2);
     host.f().setLineSpacing(1);
-    EXPECT_EQ(host.f().props[1].alignment(), 0);
+    EXPECT_EQ(host.f().wholeRecord(1).alignment(), 0);
     EXPECT_EQ(host.entries(), 0);
 }
 
@@ -621,9 +621,9 @@ TEST(FormattingProperty, undoingEverythingRestoresEveryRecord)
         host.select(start, 1 + static_cast<int>(random.bounded(length - start + 1)));
         commands[static_cast<int>(random.bounded(commands.size()))]();
         ASSERT_EQ(f.propsBound(), f.textLength());
-        ASSERT_TRUE(f.props[1].isLineBreak);
+        ASSERT_TRUE(f.characterFields(1).isLineBreak);
         for (int i = 2; i <= f.textLength(); ++i)
-            ASSERT_EQ(f.props[i].isLineBreak, f.Text().at(i - 1) == QChar(13)) << round << " " << i;
+            ASSERT_EQ(f.characterFields(i).isLineBreak, f.Text().at(i - 1) == QChar(13)) << round << " " << i;
     }
     const QString textN = f.Text();
     const QList<charProps> recordsN = records(f);
@@ -645,7 +645,7 @@ void recaseThroughAddText(CanvasField& f, const std::function<CaseMapping(const 
     const int length = f.SelLength;
     QList<charProps> sources;
     for (int i = start; i < start + length; ++i)
-        sources.append(formatCopyOf(f.props[i]));
+        sources.append(formatCopyOf(f.wholeRecord(i)));
     {
         const FlagGuard keepPicture(f.editPass().dataChange, true);
         const FlagGuard quietInsert(f.editPass().noRenderAction, true);
@@ -663,8 +663,8 @@ void expectSameRecordsAndLayout(const CanvasField& a, const CanvasField& b, int 
     ASSERT_EQ(a.Text(), b.Text()) << round;
     ASSERT_EQ(a.propsBound(), b.propsBound()) << round;
     for (int k = 1; k <= a.propsBound(); ++k) {
-        const charProps& x = a.props[k];
-        const charProps& y = b.props[k];
+        const charProps& x = a.wholeRecord(k);
+        const charProps& y = b.wholeRecord(k);
         ASSERT_TRUE(x.bold == y.bold && x.italic == y.italic && x.underline == y.underline &&
                     x.textcolor == y.textcolor && x.hasStyle == y.hasStyle &&
                     x.isLineBreak == y.isLineBreak && x.alignment() == y.alignment() &&
@@ -798,7 +798,7 @@ TEST(StyleFrame, controlBReachesTheFieldFromTheKeyboard)
     host.load(QStringLiteral("abc"), 1, 3);
     QSignalSpy changes(host.field, &CanvasField::SelChange);
     host.key(Qt::Key_B, Qt::ControlModifier);
-    EXPECT_TRUE(host.f().props[2].bold);
+    EXPECT_TRUE(host.f().characterFields(2).bold);
     EXPECT_EQ(host.entryText(), QStringLiteral("Bold"));
     EXPECT_GE(changes.count(), 1);
 }

@@ -34,7 +34,7 @@ inline QList<int> stepNumbers(const CanvasField& field)
 {
     QList<int> numbers;
     for (int p = 1; p <= field.propsBound(); ++p)
-        numbers << field.props[p].stepNumber;
+        numbers << field.characterFields(p).stepNumber;
     return numbers;
 }
 

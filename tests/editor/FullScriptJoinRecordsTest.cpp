@@ -104,7 +104,7 @@ TEST(FullScriptJoinRecords, aFieldOfItsOwnStyleTakesEachStoredRun)
     const QList<Shown> expected{{false, false}, {false, false}, {true, false},  {true, false},
                                 {false, false}, {true, false},  {false, false}, {false, false}};
     for (int p = 1; p <= static_cast<int>(expected.size()); ++p) {
-        const Shown shown{f.props[p].bold, f.props[p].hasStyle};
+        const Shown shown{f.characterFields(p).bold, f.characterFields(p).hasStyle};
         EXPECT_TRUE(shown == expected[p - 1])
             << "character " << p << " bold " << shown.bold << " hasStyle " << shown.hasStyle;
     }

@@ -142,8 +142,8 @@ TEST(FullScriptLoad, recordsOutsideTheStepAreSkippedAndNothingIsLeftUntagged)
     f.setStepTextAndStyle(para("cd|"), record(2, 2, true, false) + record(99, 2) + record(6, 1), 2, 2, 0);
     EXPECT_EQ(f.Text(), para("ab|cd|"));
     EXPECT_EQ(stepNumbers(f), (QList<int>{1, 1, 1, 2, 2, 2}));
-    EXPECT_TRUE(f.props[1].bold && f.props[2].bold);
-    EXPECT_FALSE(f.props[4].bold || f.props[5].bold);
+    EXPECT_TRUE(f.characterFields(1).bold && f.characterFields(2).bold);
+    EXPECT_FALSE(f.characterFields(4).bold || f.characterFields(5).bold);
     EXPECT_FALSE(f.editPass().dataChange);
     EXPECT_EQ(f.SelStart, 0);
     EXPECT_EQ(changes.count(), 1);

@@ -85,7 +85,7 @@ std::unique_ptr<CanvasFieldModel> freshLayoutOf(const CanvasFieldModel& field)
     fresh->LeftMargin = fresh->RightMargin = fresh->TopMargin = fresh->BottomMargin = 72;
     fresh->SmartBreaks = field.SmartBreaks;
     fresh->setTextValue(field.Text());
-    RecordEdits(*fresh).assign(field.props);
+    RecordEdits(*fresh).assign(field.wholeRecords());
     fullWrap(*fresh);
     return fresh;
 }
@@ -120,8 +120,8 @@ void expectKeyLaysOutAsAWholeWrap(CanvasFieldModel& field, int at, const QString
 void expectSameRecords(const CanvasFieldModel& field, const CanvasFieldModel& fresh)
 {
     for (int p = 1; p <= field.textLength(); ++p) {
-        const charProps& kept = field.props[p];
-        const charProps& laidOut = fresh.props[p];
+        const charProps& kept = field.wholeRecord(p);
+        const charProps& laidOut = fresh.wholeRecord(p);
         ASSERT_EQ(kept.linenum, laidOut.linenum) << "position " << p;
         ASSERT_EQ(kept.lineStart, laidOut.lineStart) << "position " << p;
         ASSERT_EQ(kept.element(), laidOut.element()) << "position " << p;

@@ -40,8 +40,8 @@ QString marks(const CanvasField& field)
 {
     QString result;
     for (int p = 1; p <= field.textLength(); ++p)
-        result +=
-            field.props[p].misSpelled ? QString::number(field.props[p].wordLength) : QStringLiteral(".");
+        result += field.characterFields(p).misSpelled ? QString::number(field.characterFields(p).wordLength)
+                                                      : QStringLiteral(".");
     return result;
 }
 
@@ -99,7 +99,7 @@ TEST(LiveSpelling, spellUpdateFlipsOnlyChangedVerdicts)
     spelling.engine->words.remove(QStringLiteral("sat"));
     host.field->spellUpdate();
     EXPECT_EQ(marks(*host.field), QStringLiteral("........333"));
-    EXPECT_EQ(host.field->props[1].wordLength, 0);
+    EXPECT_EQ(host.field->characterFields(1).wordLength, 0);
     // The screen follows: the mark under the first word goes, one under the last comes.
     const QList<int> after = markedColumns(*host.field);
     ASSERT_FALSE(before.isEmpty());
@@ -143,9 +143,9 @@ TEST(LiveSpelling, aLineScrolledIntoViewShowsItsMarks)
     paragraphs[40] = QStringLiteral("teh cat");
     host.load(paragraphs.join(QChar(13)), 1);
     const int word = static_cast<int>(f.Text().indexOf(QStringLiteral("teh"))) + 1;
-    EXPECT_FALSE(f.props[word].misSpelled) << "out of view";
+    EXPECT_FALSE(f.characterFields(word).misSpelled) << "out of view";
     f.viewport().myVerticalScrollbar()->setValue(f.getLine(word) - 5);
-    EXPECT_TRUE(f.props[word].misSpelled);
+    EXPECT_TRUE(f.characterFields(word).misSpelled);
     EXPECT_FALSE(markedColumns(f).isEmpty());
 }
 
@@ -153,7 +153,7 @@ QByteArray recordBytes(const CanvasField& field)
 {
     QByteArray bytes;
     for (int p = 0; p <= field.propsBound(); ++p)
-        bytes.append(reinterpret_cast<const char*>(&field.props[p]), sizeof(charProps));
+        bytes.append(reinterpret_cast<const char*>(&field.wholeRecord(p)), sizeof(charProps));
     return bytes;
 }
 

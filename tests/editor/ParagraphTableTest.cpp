@@ -42,7 +42,7 @@ void expectParagraphs(const CanvasField& field, const QList<Expected>& expected)
         EXPECT_EQ(table[k].length, e.length);
         EXPECT_EQ(table[k].step, e.step);
         EXPECT_EQ(table[k].formatRecord, e.formatRecord);
-        EXPECT_EQ(table[k].format, field.props[e.formatRecord].sharedFormats());
+        EXPECT_EQ(table[k].format, field.wholeRecord(e.formatRecord).sharedFormats());
         if (e.element != unnamed)
             EXPECT_EQ(table[k].element(), e.element);
     }
@@ -123,7 +123,7 @@ TEST(ParagraphTable, splicedFromTheNotedChangesEqualsATableMadeAfresh)
     const auto syncText = [&field] {
         QString text;
         for (int k = 1; k <= field->propsBound(); ++k)
-            text += field->props[k].isLineBreak && k > 1 ? QChar(13) : QChar('x');
+            text += field->characterFields(k).isLineBreak && k > 1 ? QChar(13) : QChar('x');
         if (field->propsBound() >= 1 && field->charAt(1) == QChar(13))
             text[0] = QChar(13);
         field->setTextValue(text);
@@ -146,7 +146,7 @@ TEST(ParagraphTable, splicedFromTheNotedChangesEqualsATableMadeAfresh)
                     edits.remove(at, std::min(1 + pick(4), bound - at + 1));
                 break;
             case 2:
-                edits[at].isLineBreak = !field->props[at].isLineBreak;
+                edits[at].isLineBreak = !field->characterFields(at).isLineBreak;
                 break;
             default:
                 edits.paragraphRecord(at).setElement(pick(6));

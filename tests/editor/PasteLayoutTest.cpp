@@ -112,7 +112,7 @@ Layout layoutOf(const CanvasField& f)
 {
     Layout layout{f.nLines, f.PageAtLine, f.Pages, {}};
     for (int p = 1; p <= f.propsBound(); ++p) {
-        const charProps& r = f.props[p];
+        const charProps& r = f.wholeRecord(p);
         layout.places.append({r.linenum, r.lineStart, r.forceBreak, r.element(), r.alignment()});
     }
     return layout;

@@ -262,7 +262,7 @@ Layout capture(const CanvasFieldModel& field)
     Layout layout{field.nLines, field.PageAtLine, field.Pages, field.blanklines, {}};
     const QSet<PageMark> pageStarts(field.PageStartID.begin() + 1, field.PageStartID.end());
     for (int p = 1; p <= field.textLength(); ++p) {
-        const charProps& r = field.props[p];
+        const charProps& r = field.wholeRecord(p);
         const bool startsAPage = r.ID() != noPageMark && pageStarts.contains(r.ID());
         layout.records.push_back(
             {r.linenum, r.lineStart, r.forceBreak, startsAPage, r.element(), r.alignment()});

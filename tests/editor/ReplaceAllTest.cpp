@@ -103,10 +103,10 @@ TEST(ReplaceAll, longerReplacementsTakeTheFirstCharactersStyle)
                            QStringLiteral("Find"));
     ASSERT_EQ(host.field->Text(), QStringLiteral("kitten dog"));
     for (int p = 2; p <= 6; ++p) {
-        EXPECT_TRUE(host.field->props[p].bold) << p;
-        EXPECT_EQ(host.field->props[p].textcolor, 0xFF0000u) << p;
+        EXPECT_TRUE(host.field->characterFields(p).bold) << p;
+        EXPECT_EQ(host.field->characterFields(p).textcolor, 0xFF0000u) << p;
     }
-    EXPECT_FALSE(host.field->props[7].bold);
+    EXPECT_FALSE(host.field->characterFields(7).bold);
     EXPECT_EQ(host.field->SelStart, 7);
 }
 
@@ -140,14 +140,15 @@ TEST(ReplaceAll, everyRecordFollowsItsOccurrenceAndTheEntryKeepsBothSides)
         host.field->replaceAll(QStringLiteral("AB"), QString::fromUtf8(c.replacement), false, true,
                                QStringLiteral("Find"));
         ASSERT_EQ(host.field->Text(), QString::fromUtf8(c.text));
-        EXPECT_EQ(coloursOf(host.field->props, 1, host.field->props.size()), c.colours) << c.replacement;
+        EXPECT_EQ(coloursOf(host.field->wholeRecords(), 1, host.field->propsBound() + 1), c.colours)
+            << c.replacement;
         const auto entry = host.currentEntry();
         ASSERT_TRUE(entry);
         EXPECT_EQ(coloursOf(entry->oldStyle, 0, entry->oldStyle.size()),
                   QList<ColorValue>({1, 2, 3, 4, 5, 6}));
         EXPECT_EQ(coloursOf(entry->newStyle, 0, entry->newStyle.size()), c.colours);
         host.uMgr().Undo();
-        EXPECT_EQ(coloursOf(host.field->props, 1, host.field->props.size()),
+        EXPECT_EQ(coloursOf(host.field->wholeRecords(), 1, host.field->propsBound() + 1),
                   QList<ColorValue>({1, 2, 3, 4, 5, 6}));
     }
 }
@@ -162,7 +163,7 @@ TEST(ReplaceAll, anEmptyReplacementAtTheStartRepairsTheFirstParagraphRecord)
     RecordEdits(*host.field)[4].bold = true;
     host.field->replaceAll(QStringLiteral("ab "), QString(), false, false, QStringLiteral("Find"));
     ASSERT_EQ(host.field->Text(), QStringLiteral("cd"));
-    const charProps& first = host.field->props[1];
+    const charProps& first = host.field->wholeRecord(1);
     EXPECT_TRUE(first.isLineBreak);
     EXPECT_EQ(first.alignment(), 2);
     EXPECT_EQ(first.spacebefore(), 12);
@@ -209,12 +210,12 @@ TEST(ReplaceAll, undoAndRedoBringBackTextStylesAndCarets)
     host.uMgr().Undo();
     EXPECT_EQ(host.field->Text(), QStringLiteral("cat cat"));
     EXPECT_EQ(host.field->SelStart, 2);
-    EXPECT_TRUE(host.field->props[5].italic);
-    EXPECT_FALSE(host.field->props[4].italic);
+    EXPECT_TRUE(host.field->characterFields(5).italic);
+    EXPECT_FALSE(host.field->characterFields(4).italic);
     host.uMgr().Redo();
     EXPECT_EQ(host.field->Text(), QStringLiteral("dogs dogs"));
     EXPECT_EQ(host.field->SelStart, 10);
-    EXPECT_TRUE(host.field->props[6].italic);
+    EXPECT_TRUE(host.field->characterFields(6).italic);
     EXPECT_TRUE(host.consistent());
 }
 

@@ -137,8 +137,8 @@ TEST(SceneMoves, lastSceneToTheTopAndBackByUndo)
     f.moveScene(27, 1, 1);
     EXPECT_EQ(shown(f), "INT. C|Act c|INT. A|Act a|INT. B|Act b||");
     EXPECT_EQ(stepNumbers(f).mid(24, 16), (QList<int>{1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3}));
-    EXPECT_TRUE(f.props[1].isLineBreak);
-    EXPECT_EQ(f.props[1].element(), 1);
+    EXPECT_TRUE(f.characterFields(1).isLineBreak);
+    EXPECT_EQ(f.wholeRecord(1).element(), 1);
     EXPECT_EQ(f.SelStart, 1);
     EXPECT_EQ(f.SelLength, 13);
     EXPECT_TRUE(f.TextSelected);
@@ -167,10 +167,10 @@ TEST(SceneMoves, firstSceneToTheEndLeavesItsMarkerBehind)
     f.moveScene(1, f.textLength(), 8);
     EXPECT_EQ(shown(f), "|INT. B|Act b|INT. C|Act c|INT. A|Act a|");
     EXPECT_TRUE(f.isEmptyStep(1));
-    EXPECT_EQ(f.props[1].element(), 1);
-    EXPECT_FALSE(f.props[28].isLineBreak);
-    EXPECT_EQ(f.props[27].element(), 1);
-    EXPECT_EQ(f.props[35].element(), 2);
+    EXPECT_EQ(f.wholeRecord(1).element(), 1);
+    EXPECT_FALSE(f.characterFields(28).isLineBreak);
+    EXPECT_EQ(f.wholeRecord(27).element(), 1);
+    EXPECT_EQ(f.wholeRecord(35).element(), 2);
     EXPECT_EQ(f.SelText, para("|INT. A|Act a"));
     EXPECT_EQ(host.undoText(), "Move Scene Card");
     EXPECT_EQ(posted.names, QStringList{"UpdateSceneListCards"});

@@ -87,7 +87,7 @@ struct ScriptFieldHost : TypingFieldHost
     {
         QList<int> found;
         for (int head : paragraphHeads())
-            found << field->props[head].element();
+            found << field->wholeRecord(head).element();
         return found;
     }
 
@@ -108,7 +108,7 @@ inline QList<charProps> recordCopies(const CanvasField& field)
     QList<charProps> copies;
     for (int p = 1; p <= field.propsBound(); ++p) {
         charProps copy;
-        FieldUndo::applyFormat(copy, field.props[p]);
+        FieldUndo::applyFormat(copy, field.wholeRecord(p));
         copies << copy;
     }
     return copies;

@@ -112,7 +112,7 @@ TEST(StepMarkersAdd, deletionFromStepOneIntoStepThreeLeavesBothMarkers)
     EXPECT_EQ(f.Text(), para("a||cc|dd|ee|zz|"));
     EXPECT_EQ(stepNumbers(f).mid(0, 6), (QList<int>{1, 1, 2, 3, 3, 3}));
     EXPECT_TRUE(f.isEmptyStep(3));
-    expectHeadingMarker(f, f.props[2], 1);
+    expectHeadingMarker(f, f.wholeRecord(2), 1);
     EXPECT_EQ(f.SelStart, 2);
     EXPECT_EQ(action->newContents.toString(), QString(2, QChar(13)));
     EXPECT_EQ(action->newStyle.size(), 2);
@@ -139,9 +139,9 @@ TEST(StepMarkersAdd, textBehindTheMarkersJoinsTheFollowingStep)
     f.scenes().steps().addStepMarkers(action, false, false, para("x|y"), 0, 2, &format);
     EXPECT_EQ(f.Text(), para("aa|bbbb|cccc|dd|ee|||x|yzz|"));
     EXPECT_EQ(stepNumbers(f).mid(19, 5), (QList<int>{3, 4, 5, 5, 5}));
-    EXPECT_EQ(f.props[23].element(), 5);
-    EXPECT_EQ(f.props[23].LM(), "2.00");
-    EXPECT_NE(f.props[21].LM(), "2.00");
+    EXPECT_EQ(f.wholeRecord(23).element(), 5);
+    EXPECT_EQ(f.wholeRecord(23).LM(), "2.00");
+    EXPECT_NE(f.wholeRecord(21).LM(), "2.00");
     EXPECT_EQ(action->newContents.toString(), para("||x|y"));
     EXPECT_EQ(action->newStyle.size(), 5);
     EXPECT_EQ(f.SelStart, 25);
@@ -196,7 +196,7 @@ namespace {
         return ::testing::AssertionFailure() << "no final marker";
     int step = 1;
     for (int p = 1; p <= f.propsBound(); ++p) {
-        const int n = f.props[p].stepNumber;
+        const int n = f.characterFields(p).stepNumber;
         if (n != step && n != step + 1)
             return ::testing::AssertionFailure() << "step " << n << " at " << p << " after " << step;
         if (n == step + 1 && !f.isStepEnd(p - 1))

@@ -66,17 +66,17 @@ TEST(StyleString, roundTripRestoresStylesAndCarriers)
     EXPECT_EQ(copy->getStyle(), style);
     for (int i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
-        const charProps& a = original->props[i];
-        const charProps& b = copy->props[i];
+        const charProps& a = original->wholeRecord(i);
+        const charProps& b = copy->wholeRecord(i);
         EXPECT_EQ(b.bold, a.bold);
         EXPECT_EQ(b.italic, a.italic);
         EXPECT_EQ(b.textcolor, a.textcolor);
         EXPECT_EQ(b.hasStyle, a.hasStyle);
     }
-    EXPECT_EQ(copy->props[3].alignment(), 2);
-    EXPECT_EQ(copy->props[3].LM(), QStringLiteral("1.50"));
-    EXPECT_EQ(copy->props[3].RM(), QString());
-    EXPECT_EQ(copy->props[3].linespacing(), 2.0F);
+    EXPECT_EQ(copy->wholeRecord(3).alignment(), 2);
+    EXPECT_EQ(copy->wholeRecord(3).LM(), QStringLiteral("1.50"));
+    EXPECT_EQ(copy->wholeRecord(3).RM(), QString());
+    EXPECT_EQ(copy->wholeRecord(3).linespacing(), 2.0F);
 }
 
 TEST(StyleString, writerKeepsEveryPlaceAtItsWidth)
@@ -92,8 +92,8 @@ TEST(StyleString, writerKeepsEveryPlaceAtItsWidth)
     load(*copy, field->Text());
     copy->applyStyleString(style);
     // "0" is no indent in inches with two decimals, so it reads as "0.00", no indent of its own.
-    EXPECT_EQ(copy->props[1].LM(), QStringLiteral("0.00"));
-    EXPECT_EQ(copy->props[1].spacebefore(), 9);
+    EXPECT_EQ(copy->wholeRecord(1).LM(), QStringLiteral("0.00"));
+    EXPECT_EQ(copy->wholeRecord(1).spacebefore(), 9);
 }
 
 TEST(StyleString, colourCodec)
@@ -149,7 +149,7 @@ TEST(StyleString, readerRules)
         field->applyStyleString(c.style);
         QString bold;
         for (int i = 1; i <= 8; ++i)
-            bold += field->props[i].bold ? QLatin1Char('1') : QLatin1Char('0');
+            bold += field->characterFields(i).bold ? QLatin1Char('1') : QLatin1Char('0');
         EXPECT_EQ(bold, c.bold);
         EXPECT_EQ(field->propsBound(), 8);
     }
@@ -160,14 +160,14 @@ TEST(StyleString, breakRecordAppliesParagraphOnlyToItsCharacter)
     const auto field = makeModel(true);
     load(*field, QStringLiteral("ab\rcd"));
     field->applyStyleString(QStringLiteral("3|00000000000025100211.250.50\u00AC"));
-    const charProps& head = field->props[3];
+    const charProps& head = field->wholeRecord(3);
     EXPECT_EQ(head.alignment(), 2);
     EXPECT_EQ(head.element(), 5);
     EXPECT_EQ(head.spacebefore(), 2);
     EXPECT_EQ(head.linespacing(), 1.0F);
     EXPECT_EQ(head.LM(), QStringLiteral("1.25"));
     EXPECT_EQ(head.RM(), QStringLiteral("0.50"));
-    EXPECT_NE(field->props[4].LM(), QStringLiteral("1.25"));
+    EXPECT_NE(field->wholeRecord(4).LM(), QStringLiteral("1.25"));
 }
 
 TEST(StyleString, emptyTextWritesNothing)
@@ -191,8 +191,8 @@ TEST(StyleString, indentsOtherThanInchesWithTwoDecimalsReadAsNoIndentOfTheirOwn)
         load(*field, QStringLiteral("ab"));
         field->applyStyleString(QStringLiteral("1|0000000000000210000") + place +
                                 QStringLiteral("0.50\u00AC"));
-        EXPECT_EQ(field->props[1].LM(), indent);
-        EXPECT_EQ(field->props[1].RM(), QStringLiteral("0.50"));
+        EXPECT_EQ(field->wholeRecord(1).LM(), indent);
+        EXPECT_EQ(field->wholeRecord(1).RM(), QStringLiteral("0.50"));
     }
 }
 

@@ -67,10 +67,10 @@ void makeBold(CanvasField& f, int pos, int count, const QString& menuText = QStr
 {
     QList<charProps> before, after;
     for (int k = 0; k < count; ++k) {
-        before << f.props[pos + k];
+        before << f.wholeRecord(pos + k);
         RecordEdits(f)[pos + k].bold = true;
         RecordEdits(f)[pos + k].hasStyle = true;
-        after << f.props[pos + k];
+        after << f.wholeRecord(pos + k);
     }
     f.FireModifiedEvent(std::make_shared<StyleAction>(&f, pos, before, after), menuText);
 }
@@ -242,7 +242,7 @@ TEST(UndoReplay, boldTypingComesBackBoldOnRedo)
     host.script(QStringLiteral("Hello"), {Action}, 6);
     f.SelBold = true;
     host.type(QStringLiteral(" you"));
-    ASSERT_TRUE(f.props[7].bold);
+    ASSERT_TRUE(f.characterFields(7).bold);
     // An entry that keeps no format per typed character takes them from the text it takes out.
     host.currentEntry()->newStyle.clear();
     const QList<charProps> typed = recordCopies(f);
@@ -398,7 +398,7 @@ TEST(UndoReplay, anUndoneSceneMoveLeavesEveryRecordAsBeforeTheMove)
         const FieldState before = stateOf(f);
         QList<charProps> laidOut;
         for (int p = 0; p <= f.propsBound(); ++p)
-            laidOut << f.props[p];
+            laidOut << f.wholeRecord(p);
         const int lines = f.lines;
         const int pages = f.Pages;
 
@@ -416,7 +416,7 @@ TEST(UndoReplay, anUndoneSceneMoveLeavesEveryRecordAsBeforeTheMove)
         ASSERT_EQ(f.propsBound(), laidOut.size() - 1);
         for (int p = 1; p <= f.propsBound(); ++p) {
             SCOPED_TRACE(p);
-            const charProps& r = f.props[p];
+            const charProps& r = f.wholeRecord(p);
             EXPECT_EQ(r.linenum, laidOut[p].linenum);
             EXPECT_EQ(r.lineStart, laidOut[p].lineStart);
             EXPECT_EQ(r.forceBreak, laidOut[p].forceBreak);
@@ -561,7 +561,7 @@ namespace {
 bool breaksOnlyAtReturns(const CanvasField& f)
 {
     for (int p = 2; p <= f.textLength(); ++p)
-        if (f.props[p].isLineBreak && f.charAt(p) != QChar(13))
+        if (f.characterFields(p).isLineBreak && f.charAt(p) != QChar(13))
             return false;
     return true;
 }

@@ -95,7 +95,7 @@ TEST(FieldWidthTables, boldTypingBreaksAtTheBoldWidths)
         field.SelBold = bold;
         for (int k = 0; k < 150; ++k)
             host.key(Qt::Key_W, Qt::NoModifier, QStringLiteral("W"));
-        EXPECT_EQ(field.props[1].bold, bold);
+        EXPECT_EQ(field.characterFields(1).bold, bold);
         return field.nLines;
     };
     const QList<int> given = lineStartsOfTyping(true, true);

@@ -55,7 +55,7 @@ TEST(LineFitting, breaksLinesAtTheRightCharacters)
         EXPECT_EQ(field->Pages, 1);
         for (int k = 1; k <= field->lines; ++k) {
             for (int p = field->nLines[k]; p < field->nLines[k + 1]; ++p)
-                ASSERT_EQ(field->props[p].linenum, k) << "position " << p;
+                ASSERT_EQ(field->characterFields(p).linenum, k) << "position " << p;
         }
     }
 }
@@ -64,9 +64,9 @@ TEST(LineFitting, emptyParagraphLineIsARecordedLineStart)
 {
     const auto field = plainField(100);
     load(*field, QStringLiteral("ab\r\rcd"));
-    EXPECT_TRUE(field->props[4].lineStart);
-    EXPECT_FALSE(field->props[3].lineStart);
-    EXPECT_TRUE(field->props[5].lineStart);
+    EXPECT_TRUE(field->characterFields(4).lineStart);
+    EXPECT_FALSE(field->characterFields(3).lineStart);
+    EXPECT_TRUE(field->characterFields(5).lineStart);
 }
 
 TEST(LineFitting, singleLineFieldBreaksOnlyAtReturns)

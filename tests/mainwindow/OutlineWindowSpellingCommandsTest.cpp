@@ -102,12 +102,12 @@ TEST_F(SpellingCommands, aDictionaryThatArrivesAfterTheTextWasShownMarksItsWords
     CanvasField& notes = *window->stepFields().NotesField;
     notes.setText(QStringLiteral("CAT DOGG"), false);
     const QImage unmarked = notes.renderer().screenImage().copy();
-    ASSERT_FALSE(notes.props[5].misSpelled);
+    ASSERT_FALSE(notes.characterFields(5).misSpelled);
 
     window->spellThread_Run();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window->projectFind().loadingDictionary; }, 5000));
-    EXPECT_TRUE(notes.props[5].misSpelled);
-    EXPECT_FALSE(notes.props[1].misSpelled);
+    EXPECT_TRUE(notes.characterFields(5).misSpelled);
+    EXPECT_FALSE(notes.characterFields(1).misSpelled);
     const QImage marked = notes.renderer().screenImage().copy();
     EXPECT_NE(marked, unmarked);
     notes.refreshField(true);

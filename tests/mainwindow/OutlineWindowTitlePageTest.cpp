@@ -38,9 +38,9 @@ TEST_F(TitlePage, theDefaultIsThePlaceholderCoverPage)
     EXPECT_EQ(text.at(69), QChar(0xA9));
     QList<int> breaks;
     for (int k = 1; k <= page->textLength(); ++k)
-        if (page->props[k].isLineBreak) {
+        if (page->characterFields(k).isLineBreak) {
             breaks << k;
-            EXPECT_EQ(page->props[k].alignment(), k <= 87 ? 1 : 0) << "break " << k;
+            EXPECT_EQ(page->wholeRecord(k).alignment(), k <= 87 ? 1 : 0) << "break " << k;
         }
     QList<int> expected{1, 2, 3, 4, 5, 6, 20, 21, 24, 25};
     for (int k = 40; k <= 61; ++k)

@@ -91,7 +91,7 @@ protected:
     {
         QList<int> steps;
         for (int k = 1; k <= script->textLength(); ++k)
-            steps << script->props[k].stepNumber;
+            steps << script->characterFields(k).stepNumber;
         return steps;
     }
 

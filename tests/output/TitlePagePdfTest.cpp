@@ -247,7 +247,7 @@ QString randomTitle(QRandomGenerator& random)
 // Styles and paragraph formats at random on the field's records.
 void shuffleFormats(CanvasField& field, QRandomGenerator& random)
 {
-    for (qsizetype k = 1; k < field.props.size(); ++k) {
+    for (qsizetype k = 1; k < field.propsBound() + 1; ++k) {
         charProps& record = RecordEdits(field).paragraphRecord(k);
         record.bold = random.bounded(5) == 0;
         record.italic = random.bounded(7) == 0;

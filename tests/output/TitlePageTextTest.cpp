@@ -51,7 +51,7 @@ TEST(TitlePageText, theSnapshotTakesFreshFormatsAndABlankFirstRecord)
     EXPECT_EQ(copy.stepNumber, 0);
 
     TPProps[1].bold = true;
-    EXPECT_FALSE(field.props[1].bold) << "the field's records are only read";
+    EXPECT_FALSE(field.characterFields(1).bold) << "the field's records are only read";
 }
 
 TEST(TitlePageText, anEmptyFieldGivesOnlyTheBlankRecord)

@@ -46,9 +46,9 @@ inline void clearLayoutMarks(CharacterFields& record)
 inline void takeTextUnlaidOut(CanvasFieldModel& to, const CanvasFieldModel& from)
 {
     to.setTextValue(from.Text());
-    RecordEdits(to).resize(from.props.size());
+    RecordEdits(to).resize(from.propsBound() + 1);
     for (int p = 0; p <= from.propsBound(); ++p) {
-        charProps record = from.props[p];
+        charProps record = from.wholeRecord(p);
         clearLayoutMarks(record);
         RecordEdits(to).replace(p, record);
     }
@@ -68,7 +68,7 @@ inline void expectLayoutInvariants(const CanvasFieldModel& field)
         ASSERT_LE(field.PageAtLine[k], previousPage + 1) << "line " << k << " leaves a page empty";
         ASSERT_LE(field.PageAtLine[k], field.Pages);
         for (int p = field.nLines[k]; p < field.nLines[k + 1]; ++p)
-            ASSERT_EQ(field.props[p].linenum, k) << "position " << p;
+            ASSERT_EQ(field.characterFields(p).linenum, k) << "position " << p;
     }
 }
 

@@ -18,7 +18,7 @@ namespace ParagraphChecks {
 // The table of a field's paragraphs made afresh from its records, for the one the field keeps to equal.
 inline ParagraphTable madeAfresh(const CanvasFieldModel& field)
 {
-    return ParagraphTable(field.props, field.textLength(), field.textOpening());
+    return ParagraphTable(field.wholeRecords(), field.textLength(), field.textOpening());
 }
 
 } // namespace ParagraphChecks

@@ -59,13 +59,13 @@ QList<charProps> records(const CanvasField& field)
     QList<charProps> copies;
     copies.reserve(field.textLength());
     for (int k = 1; k <= field.textLength() && k <= field.propsBound(); ++k)
-        copies.append(field.props[k]);
+        copies.append(field.wholeRecord(k));
     return copies;
 }
 
 int firstAlignment(const CanvasField& field)
 {
-    return field.textLength() > 0 && field.propsBound() >= 1 ? field.props[1].alignment()
+    return field.textLength() > 0 && field.propsBound() >= 1 ? field.paragraphFormatOn(1).alignment
                                                              : field.DefaultAlignment;
 }
 

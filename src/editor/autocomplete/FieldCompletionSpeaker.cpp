@@ -28,7 +28,7 @@ QString speakerBeforeLast(const CanvasField& field, int from)
         if (paragraph.formatRecord < 1 || paragraph.formatRecord == counted)
             continue;
         counted = paragraph.formatRecord;
-        if (!field.props[counted].isLineBreak || paragraph.element() != Character || ++cues < 2)
+        if (!field.characterFields(counted).isLineBreak || paragraph.element() != Character || ++cues < 2)
             continue;
         QString cue;
         for (int p = paragraph.start;

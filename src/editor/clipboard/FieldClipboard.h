@@ -3,6 +3,7 @@
 #include <QString>
 
 class CanvasField;
+struct CharacterFields;
 struct charProps;
 struct PasteState;
 
@@ -73,7 +74,7 @@ private:
     void finishPaste(PasteState& state);
     void showPastedText(const PasteState& state, bool endsInBracket);
     // The steps of the paste phases.
-    const charProps& clampedRecord(int position) const;
+    const CharacterFields& clampedRecord(int position) const;
     void resetSelectionLines();
     void trimSelectionBreak(PasteState& state);
     void takeInBreakBefore(PasteState& state);

@@ -177,14 +177,14 @@ void FieldClipboard::appendAddedRecords(const CopyAddition& added) const
         } else if (last && clipAddedLeftBracket) {
             if (added.cue) {
                 const int closing = std::min(added.cue->start + added.cue->length, mField.propsBound());
-                CharacterStyle::copy(record, mField.props[closing]);
+                CharacterStyle::copy(record, mField.characterFields(closing));
                 record.setElement(CharFormats::at(added.afterCue).element);
             } else {
-                CharacterStyle::copy(record, mField.props[added.first.formatRecord]);
+                CharacterStyle::copy(record, mField.characterFields(added.first.formatRecord));
                 record.setSharedFormats(added.first.format);
             }
         } else {
-            const charProps& letter = mField.props[added.cue->start + static_cast<int>(k) - 1];
+            const charProps& letter = mField.wholeRecord(added.cue->start + static_cast<int>(k) - 1);
             CharacterStyle::copy(record, letter);
             record.setElement(letter.element());
         }
@@ -202,7 +202,7 @@ void FieldClipboard::appendSelectedRecords(const CopyAddition& added, int select
     const ParagraphTable& paragraphs = mField.paragraphs();
     for (int i = from; i <= through; ++i) {
         charProps& record = clipProps.emplaceBack();
-        const charProps& source = mField.props[i];
+        const charProps& source = mField.wholeRecord(i);
         CharacterStyle::copy(record, source);
         if (mField.charAt(i) == paragraphEnd) {
             record.isLineBreak = true;

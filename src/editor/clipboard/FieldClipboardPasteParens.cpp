@@ -36,7 +36,7 @@ QString withoutLeadingWhiteSpace(const QString& text)
 // that character is one.
 bool FieldClipboard::breakRecordAt(int position) const
 {
-    return position >= 1 && position <= mField.propsBound() && mField.props[position].isLineBreak &&
+    return position >= 1 && position <= mField.propsBound() && mField.characterFields(position).isLineBreak &&
            mField.charAt(position) == paragraphEnd;
 }
 
@@ -131,7 +131,7 @@ void FieldClipboard::cutAddedSpeech(PasteState& state, bool insideParenthetical,
     if (clipAddedLeftBracket) {
         if (insideParenthetical) {
             if (first == parentheticalElement && mField.SelStart - 1 > 1 &&
-                !mField.props[mField.SelStart - 1].isLineBreak)
+                !mField.characterFields(mField.SelStart - 1).isLineBreak)
                 state.cutFront(added);
             else
                 state.cutFront(state.clipStart == 1 ? added - 2 : added - 1);
@@ -204,15 +204,16 @@ void FieldClipboard::dropDoubledBrackets(PasteState& state, int length, bool ins
 
     const bool oneStep = !mField.multiStepSelection() || state.end.element != parentheticalElement;
     const bool lineGoesOn = mField.TextSelected || mField.SelStart == 2 ||
-                            (mField.SelStart > 2 && !mField.props[mField.SelStart - 1].isLineBreak);
+                            (mField.SelStart > 2 && !mField.characterFields(mField.SelStart - 1).isLineBreak);
     if (clipAddedRightBracket && mField.SelStart <= length) {
         const bool inParenthetical =
             mField.TextSelected
                 ? state.end.element == parentheticalElement && mField.SelStart + mField.SelLength <= length &&
                       mField.charAt(mField.SelStart + mField.SelLength) != paragraphEnd
                 : insideParenthetical;
-        const bool notAtLineStart = mField.TextSelected || (mField.SelStart - 1 > 1 &&
-                                                            !mField.props[mField.SelStart - 1].isLineBreak);
+        const bool notAtLineStart =
+            mField.TextSelected ||
+            (mField.SelStart - 1 > 1 && !mField.characterFields(mField.SelStart - 1).isLineBreak);
         if (inParenthetical && notAtLineStart && oneStep)
             text.chop(1);
     }
@@ -261,7 +262,7 @@ void FieldClipboard::repeatCueAndSplitParenthetical(PasteState& state)
         if (!mField.TextSelected &&
             (inSpeech(startElement) || (startElement == characterElement && state.dialogueBlockBreak))) {
             const bool atParagraphEnd =
-                mField.SelStart <= length && mField.props[mField.SelStart].isLineBreak;
+                mField.SelStart <= length && mField.characterFields(mField.SelStart).isLineBreak;
             if (atParagraphEnd && inSpeech(startElement)) {
                 if (inSpeech(mField.paragraphElementAt(mField.SelStart + 1))) {
                     addSpeaker = true;

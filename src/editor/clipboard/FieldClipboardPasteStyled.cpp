@@ -40,7 +40,7 @@ void appendFormatCopies(QList<charProps>& copies, CanvasField& field, int from, 
     copies.resize(first + std::max(count, 0));
     const int last = std::min(from + count - 1, field.propsBound());
     for (int p = std::max(from, 1); p <= last;) {
-        const std::span<const charProps> run = field.props.settledRun(p, last);
+        const std::span<const charProps> run = field.wholeRecords().settledRun(p, last);
         charProps* copy = copies.data() + first + (p - from);
         for (const charProps& record : run) {
             *copy = record;
@@ -81,9 +81,9 @@ void FieldClipboard::PasteStyled(const QString& text)
     });
 }
 
-const charProps& FieldClipboard::clampedRecord(int position) const
+const CharacterFields& FieldClipboard::clampedRecord(int position) const
 {
-    return mField.props[std::clamp(position, 0, mField.propsBound())];
+    return mField.characterFields(std::clamp(position, 0, mField.propsBound()));
 }
 
 void FieldClipboard::resetSelectionLines()
@@ -525,13 +525,14 @@ void FieldClipboard::finishPaste(PasteState& state)
             edits.paragraphRecord(1).setAlignment(0);
     }
     if (mField.editing().addafter && mField.SelStart - 1 <= mField.EditableTextLength() &&
-        mField.SelStart - 2 >= 1 && !mField.props[mField.SelStart - 2].underline &&
-        mField.props[mField.SelStart - 1].underline)
+        mField.SelStart - 2 >= 1 && !mField.characterFields(mField.SelStart - 2).underline &&
+        mField.characterFields(mField.SelStart - 1).underline)
         plainSmartSpace(edits[mField.SelStart - 1], mField.TextColor);
     if (mField.editing().addbefore && state.savedSelStart >= 1 &&
         mField.propsBound() >= state.savedSelStart + 1 &&
         mField.charAt(state.savedSelStart) == QLatin1Char(' ') &&
-        mField.props[state.savedSelStart].underline && !mField.props[state.savedSelStart + 1].underline)
+        mField.characterFields(state.savedSelStart).underline &&
+        !mField.characterFields(state.savedSelStart + 1).underline)
         plainSmartSpace(edits[state.savedSelStart], mField.TextColor);
 
     const bool endsInBracket =
@@ -575,8 +576,8 @@ void FieldClipboard::finishPaste(PasteState& state)
 void FieldClipboard::showPastedText(const PasteState& state, bool endsInBracket)
 {
     if (mField.SelStart - 1 >= 1 && mField.SelStart - 1 <= mField.propsBound() &&
-        mField.props[mField.SelStart - 1].hasStyle) {
-        const charProps& before = mField.props[mField.SelStart - 1];
+        mField.characterFields(mField.SelStart - 1).hasStyle) {
+        const CharacterFields& before = mField.characterFields(mField.SelStart - 1);
         mField.SelBold = mField.lastbold = before.bold;
         mField.SelUnderline = mField.lastunderline = before.underline;
         mField.SelItalic = mField.lastitalic = before.italic;

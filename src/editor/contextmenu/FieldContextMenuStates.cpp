@@ -127,7 +127,7 @@ bool FieldContextMenu::showsPlainText() const
     if (!f.TextSelected)
         return !f.SelBold && !f.SelItalic && !f.SelUnderline && f.SelColor == f.TextColor;
     for (int k = f.SelStart; k < f.SelStart + f.SelLength && k <= f.propsBound(); ++k) {
-        if (k >= 1 && f.props[k].hasStyle)
+        if (k >= 1 && f.characterFields(k).hasStyle)
             return false;
     }
     return true;

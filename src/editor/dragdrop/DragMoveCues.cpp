@@ -53,8 +53,7 @@ QString twoAt(const CanvasField& f, int position)
 // A break at the position opening a parenthetical or a dialogue paragraph.
 bool opensSpeech(CanvasField& f, int position)
 {
-    const charProps& record = recordAt(f, position);
-    return record.isLineBreak && isSpeech(record.element());
+    return recordAt(f, position).isLineBreak && isSpeech(formatOn(f, position).element);
 }
 
 // The last position before the next break after the given one, or 0 when no break follows up to the end
@@ -241,7 +240,7 @@ void fitDropPoint(CanvasField& f, DragMove& move)
         return;
     // The paragraph above the one the drop opens; a drop at the text's start has none, and reads its own.
     const int before = drop < 2 ? 1 : f.paragraphRecordAt(drop - 1);
-    if (dropElement == Character || !isCueOrSpeech(recordAt(f, before).element())) {
+    if (dropElement == Character || !isCueOrSpeech(formatOn(f, before).element)) {
         move.cueAddedBefore = true;
         dragged.prepend(move.characterCue);
     }
@@ -280,7 +279,7 @@ void noteOldPlace(CanvasField& f, DragMove& move)
     } else if (limit < next && s >= 2) {
         followingBreak = f.paragraphRecordAt(s);
     }
-    giveParagraphFormat(move.followingProps, recordAt(f, followingBreak));
+    giveParagraphFormat(move.followingProps, wholeRecordAt(f, followingBreak));
 }
 
 void decideCueReturn(CanvasField& f, DragMove& move)

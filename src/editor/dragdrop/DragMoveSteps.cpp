@@ -45,7 +45,7 @@ void restoreRecords(CanvasField& f, const FormatSnapshot& snapshot)
 }
 
 // The typing style of a record, as the next typed character takes it.
-void takeTypingStyle(CanvasField& f, const charProps& record)
+void takeTypingStyle(CanvasField& f, const CharacterFields& record)
 {
     f.SelBold = record.bold;
     f.SelUnderline = record.underline;
@@ -103,9 +103,19 @@ CharacterFields& characterAt(CanvasField& f, int position)
 
 } // namespace
 
-const charProps& recordAt(const CanvasField& f, int position)
+const CharacterFields& recordAt(const CanvasField& f, int position)
 {
-    return f.props[checkedPosition(f, position)];
+    return f.characterFields(checkedPosition(f, position));
+}
+
+const CharFormats::Entry& formatOn(const CanvasField& f, int position)
+{
+    return f.paragraphFormatOn(checkedPosition(f, position));
+}
+
+const charProps& wholeRecordAt(const CanvasField& f, int position)
+{
+    return f.wholeRecord(checkedPosition(f, position));
 }
 
 charProps& paragraphRecordOf(CanvasField& f, int position)
@@ -119,8 +129,8 @@ void beginMove(CanvasField& f, DragMove& move)
     f.editPass().DragRemoveBefore = f.editPass().DragRemoveAfter = f.editing().NoSpaceAfter = false;
     CanvasFieldGlobals::breakLeft = CanvasFieldGlobals::breakRight = false;
     move.smartReplace = f.SmartReplace;
-    move.before = {f.Text(), FieldUndo::snapshotOf(f.props), f.SelStart, f.originalselstart, f.SelLength,
-                   f.SelText};
+    move.before = {f.Text(), FieldUndo::snapshotOf(f.wholeRecords()), f.SelStart, f.originalselstart,
+                   f.SelLength, f.SelText};
 }
 
 bool landsOutsideRange(const CanvasField& f)
@@ -142,8 +152,8 @@ void refuseDrop(CanvasField& f, int lastStyledPosition)
 {
     f.DeselectText();
     if (f.charPos == 1 && f.SelStart >= 1 && f.SelStart <= lastStyledPosition &&
-        f.SelStart <= f.propsBound() && f.props[f.SelStart].hasStyle)
-        takeTypingStyle(f, f.props[f.SelStart]);
+        f.SelStart <= f.propsBound() && f.characterFields(f.SelStart).hasStyle)
+        takeTypingStyle(f, f.characterFields(f.SelStart));
 }
 
 void refuseSettledDrop(CanvasField& f, const DragMove& move)
@@ -163,7 +173,7 @@ bool settleBreaks(CanvasField& f, DragMove& move)
         if (d + 1 == f.originalselstart) {
             f.DeselectText();
             if (d - 1 >= 1 && d - 1 <= f.EditableTextLength() && recordAt(f, d - 1).hasStyle)
-                takeTypingStyle(f, f.props[d - 1]);
+                takeTypingStyle(f, f.characterFields(d - 1));
             return false;
         }
         placeDrop(f, d + 1);
@@ -234,7 +244,7 @@ void moveDropBack(CanvasField& f, DragMove& move)
         move.firstSelectionElement == move.dropElement)
         return;
     move.dropBreakPos = f.paragraphRecordAt(drop - 1);
-    const int before = recordAt(f, move.dropBreakPos).element();
+    const int before = f.paragraphFormatAt(drop - 1).element();
     const bool suits = move.firstSelectionElement == parentheticalElement
                            ? before == characterElement || before == dialogueElement
                            : before == move.firstSelectionElement;
@@ -269,7 +279,7 @@ void addLeadingBreak(CanvasField& f, DragMove& move)
     if (f.FullContentMode && f.isStepEnd(drop) &&
         (first != move.dropElement || first == parentheticalElement)) {
         move.dropBreakPos = f.paragraphRecordAt(drop);
-        add = first == parentheticalElement || recordAt(f, move.dropBreakPos).element() != first;
+        add = first == parentheticalElement || f.paragraphFormatAt(drop).element() != first;
     } else if (first != move.dropElement) {
         add = true;
     } else {
@@ -315,7 +325,7 @@ bool takeBreakAfter(CanvasField& f, DragMove& move, bool& taken)
     f.caret().setCaret();
     f.DeselectText();
     if (f.charPos == 1 && caret <= limit && recordAt(f, caret).hasStyle)
-        takeTypingStyle(f, f.props[caret]);
+        takeTypingStyle(f, f.characterFields(caret));
     return false;
 }
 
@@ -419,13 +429,13 @@ void startUndoRecord(CanvasField& f, DragMove& move)
 void captureDraggedFormats(CanvasField& f, DragMove& move)
 {
     f.DragInsert = true;
-    const charProps& first = recordAt(f, 1);
-    move.firstAlignment = first.alignment();
-    move.firstElement = first.element();
+    const CharFormats::Entry& first = formatOn(f, 1);
+    move.firstAlignment = first.alignment;
+    move.firstElement = first.element;
     const int end = f.originalselstart + f.SelLength;
     move.draggedProps.reserve(f.SelLength);
     for (int i = f.originalselstart; i < end; ++i)
-        move.draggedProps.append(formatCopyOf(recordAt(f, i)));
+        move.draggedProps.append(formatCopyOf(wholeRecordAt(f, i)));
     f.SelStart = f.originalselstart;
     f.pasting = true;
 }
@@ -542,7 +552,7 @@ void keepApart(CanvasField& f, DragMove& move)
     const int after = s + f.SelLength;
     const bool twoElements =
         !move.sameSelectionElements ||
-        (f.charAt(last) == paragraphBreak && recordAt(f, last).element() != move.firstSelectionElement);
+        (f.charAt(last) == paragraphBreak && formatOn(f, last).element != move.firstSelectionElement);
     const bool apart = twoElements && s >= 2 && f.charAt(s - 1) != paragraphBreak &&
                        after <= f.EditableTextLength() && f.charAt(after) != paragraphBreak;
     if (apart) {
@@ -942,7 +952,7 @@ void recordUndo(CanvasField& f, DragMove& move)
     action.newContents = f.Text();
     action.newpos = f.SelStart;
     action.newlength = f.SelLength;
-    action.newStyle = FieldUndo::snapshotOf(f.props);
+    action.newStyle = FieldUndo::snapshotOf(f.wholeRecords());
     requireObject(f.undo().undoStack(), "UndoWindow.uMgr").Record(move.dragAction, QString());
 }
 

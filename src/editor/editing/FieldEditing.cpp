@@ -375,7 +375,7 @@ QString FieldEditing::autoCapitalize(const QString& key)
         }
         const bool paragraphStart =
             s == 1 || (s - 1 > 1 && s - 1 <= mField.textLength() && s - 1 <= mField.propsBound() &&
-                       mField.props[s - 1].isLineBreak);
+                       mField.characterFields(s - 1).isLineBreak);
         QString result = key;
         if (paragraphStart) {
             if (autoCapitalizePos >= 0 || (autoCapitalizePos == -1 && key.toLower() != autoCapitalizeChar)) {

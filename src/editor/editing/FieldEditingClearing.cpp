@@ -181,7 +181,7 @@ void FieldEditing::clearSelected(const QString& action)
             addText(QStringLiteral(" "));
             if (record) {
                 record->newContents = QString(record->newContents.toString() + QLatin1Char(' '));
-                record->newStyle.append(spaceCopy(mField.props[mField.SelStart - 1]));
+                record->newStyle.append(spaceCopy(mField.wholeRecord(mField.SelStart - 1)));
             }
         }
         mField.scenes().steps().addStepMarkers(record, true, false, QString(), 0, 0, nullptr);

@@ -102,7 +102,8 @@ void FieldEditing::fitInsertBreaks(QString& text)
 {
     const auto breakAt = [&](int position) { return mField.charAt(position) == paragraphBreak; };
     const auto recordIsBreak = [&](int position) {
-        return position >= 1 && position <= mField.propsBound() && mField.props[position].isLineBreak;
+        return position >= 1 && position <= mField.propsBound() &&
+               mField.characterFields(position).isLineBreak;
     };
     const bool begins = text.startsWith(paragraphBreak);
     const bool ends = text.endsWith(paragraphBreak);

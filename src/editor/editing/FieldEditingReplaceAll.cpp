@@ -271,7 +271,7 @@ std::shared_ptr<ChangeAction> FieldEditing::beginReplaceAll(const QString& oldTe
         return nullptr;
     auto action = mField.undo().textChange(1, oldText, QString());
     action->menuText = QStringLiteral("Replace All");
-    action->oldStyle = formatCopies(mField.props);
+    action->oldStyle = formatCopies(mField.wholeRecords());
     action->newStartPos = mField.SelStart;
     return action;
 }
@@ -279,7 +279,7 @@ std::shared_ptr<ChangeAction> FieldEditing::beginReplaceAll(const QString& oldTe
 void FieldEditing::recordReplaceAll(const std::shared_ptr<ChangeAction>& action, const QString& newText)
 {
     action->newContents = newText;
-    action->newStyle = formatCopies(mField.props);
+    action->newStyle = formatCopies(mField.wholeRecords());
     action->oldStartPos = mField.SelStart;
     mField.undo().undoStack()->Record(action, QString());
 }

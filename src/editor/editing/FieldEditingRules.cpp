@@ -34,8 +34,8 @@ int selectionEndElement(const CanvasField& field, int startElement)
 {
     const int last = std::min(field.SelStart + field.SelLength - 1, field.propsBound());
     for (int k = last; k >= field.SelStart && k >= 1; --k) {
-        if (field.props[k].isLineBreak) {
-            const int element = field.props[k].element();
+        if (field.characterFields(k).isLineBreak) {
+            const int element = field.paragraphFormatOn(k).element;
             return element == 0 ? startElement : element;
         }
     }
@@ -123,7 +123,7 @@ bool FieldEditing::selectsParentheticalWithBreakInFront() const
 {
     return mField.SelLength >= 2 && mField.charAt(mField.SelStart) == paragraphBreak &&
            mField.SelStart <= mField.propsBound() &&
-           mField.props[mField.SelStart].element() == Parenthetical &&
+           mField.paragraphFormatOn(mField.SelStart).element == Parenthetical &&
            mField.SelText.indexOf(paragraphBreak, 1) < 0 &&
            mField.charAt(mField.SelStart + mField.SelLength) == paragraphBreak;
 }
@@ -151,7 +151,8 @@ bool FieldEditing::keepNeighboursApart(bool callerEdits, bool grewOverParagraphE
 void FieldEditing::widenOverEmptySteps()
 {
     const auto stepOf = [&](int position) {
-        return position >= 1 && position <= mField.propsBound() ? mField.props[position].stepNumber : -1;
+        return position >= 1 && position <= mField.propsBound() ? mField.characterFields(position).stepNumber
+                                                                : -1;
     };
     int next = mField.SelStart + mField.SelLength;
     if (mField.SelStart > 1 && mField.isEmptyStep(mField.SelStart - 1) &&
@@ -190,7 +191,7 @@ bool FieldEditing::deleteAllowed(const QString& key, const QString& actionName)
         // The break grown over opens the paragraph after the cut, which keeps its own element, General too:
         // read as the start's, the cut would take that break and hand the paragraph the cut line's element.
         edit.endElement = grown && next <= mField.propsBound()
-                              ? mField.props[next].element()
+                              ? mField.paragraphFormatOn(next).element
                               : selectionEndElement(mField, edit.startElement);
         edit.spansSteps = mField.multiStepSelection();
         const int end = edit.endElement;
@@ -217,7 +218,7 @@ FieldEditing::BreakPair FieldEditing::breaksBefore(int position) const
     for (int k = std::min(position, mField.textLength()); k >= 1; --k) {
         if (mField.charAt(k) != paragraphBreak)
             continue;
-        const int element = k <= mField.propsBound() ? mField.props[k].element() : 0;
+        const int element = k <= mField.propsBound() ? mField.paragraphFormatOn(k).element : 0;
         if (found.nearPosition == 0) {
             found.nearPosition = k;
             found.nearElement = element;
@@ -274,8 +275,9 @@ bool FieldEditing::deleteWithoutSelection(const QString& key)
         for (int k = mField.SelStart; k <= mField.textLength() && nextBreak == 0; ++k)
             if (mField.charAt(k) == paragraphBreak)
                 nextBreak = k;
-        const int nextElement =
-            nextBreak >= 1 && nextBreak <= mField.propsBound() ? mField.props[nextBreak].element() : 0;
+        const int nextElement = nextBreak >= 1 && nextBreak <= mField.propsBound()
+                                    ? mField.paragraphFormatOn(nextBreak).element
+                                    : 0;
         return !(nextBreak != 0 && nextElement != b.nearElement && nextBreak != b.nearPosition + 1 &&
                  mField.SelStart == nextBreak);
     }

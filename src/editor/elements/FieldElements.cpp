@@ -146,7 +146,7 @@ bool FieldElements::caretInEmptyFirstStep() const
 // Whether setElement writes the element into the break record at j, the selection's last one aside.
 bool FieldElements::writesElementAt(int j, int last) const
 {
-    return mField.props[j].isLineBreak && (!mField.TextSelected || j < last);
+    return mField.characterFields(j).isLineBreak && (!mField.TextSelected || j < last);
 }
 
 // Whether every paragraph whose format setElement writes for the selection has the element already. The
@@ -314,7 +314,7 @@ void FieldElements::changeElement(const QString& key)
         const bool isReturn = key == returnText;
         const bool atLineStart = f.charPos == 1;
         const bool inside =
-            f.SelStart >= 1 && f.SelStart <= f.propsBound() && !f.props[f.SelStart].isLineBreak;
+            f.SelStart >= 1 && f.SelStart <= f.propsBound() && !f.characterFields(f.SelStart).isLineBreak;
         QString undoText = QStringLiteral("Element Change");
         const int newElement = elementAfterKey(key, cur, atLineStart, inside, undoText);
 

@@ -248,7 +248,7 @@ void FieldElements::addParenthetical(int startBreak, int endBreak)
         if (hadSelection) {
             const charProps format = elementFormat(ElementTable::Parenthetical);
             for (int p = pos; p <= std::min(rangeEnd, newEnd); ++p)
-                if (f.props[p].isLineBreak)
+                if (f.characterFields(p).isLineBreak)
                     copyParagraphFormat(RecordEdits(f).paragraphRecord(p), format);
         } else {
             giveElementFormat(RecordEdits(f).paragraphRecord(startBreak), ElementTable::Parenthetical);
@@ -326,7 +326,7 @@ void FieldElements::removeParenthetical(int newElement, int startBreak, int endB
         } else {
             const charProps format = elementFormat(newElement);
             for (int p = pos; p <= newEnd; ++p)
-                if (f.props[p].isLineBreak)
+                if (f.characterFields(p).isLineBreak)
                     copyParagraphFormat(RecordEdits(f).paragraphRecord(p), format);
         }
         if (action) {

@@ -13,7 +13,7 @@
 
 FieldFormatting::FieldFormatting(CanvasField& field) : mField(field) {}
 
-void FieldFormatting::loadStyleFrom(const charProps& record)
+void FieldFormatting::loadStyleFrom(const CharacterFields& record)
 {
     CanvasField& f = mField;
     f.SelBold = record.bold;
@@ -46,8 +46,8 @@ void FieldFormatting::loadTypingStyle(int position)
     if (f.charPos > 1) {
         // Inside a display line: the character before the caret, never the template record below 1.
         const int before = std::clamp(position - 1, 1, std::max(bound, 1));
-        if (before <= bound && f.props[before].hasStyle)
-            loadStyleFrom(f.props[before]);
+        if (before <= bound && f.characterFields(before).hasStyle)
+            loadStyleFrom(f.characterFields(before));
         else
             loadDefaultStyle();
         return;
@@ -56,12 +56,12 @@ void FieldFormatting::loadTypingStyle(int position)
         // At a line start the character after the caret decides; an empty paragraph looks back past
         // its run of breaks to the last character before them.
         int k = position;
-        if (!f.props[k].hasStyle) {
-            while (k > 1 && f.props[k].isLineBreak)
+        if (!f.characterFields(k).hasStyle) {
+            while (k > 1 && f.characterFields(k).isLineBreak)
                 --k;
         }
-        if (f.props[k].hasStyle)
-            loadStyleFrom(f.props[k]);
+        if (f.characterFields(k).hasStyle)
+            loadStyleFrom(f.characterFields(k));
         else
             loadDefaultStyle();
         return;
@@ -86,7 +86,7 @@ bool FieldFormatting::loadParagraphFormat(int position)
     };
     const auto before = loaded();
     mParagraphRecord = f.paragraphRecordAt(position);
-    const charProps& format = f.props[mParagraphRecord];
+    const charProps& format = f.paragraphFormatAt(position);
     f.SelAlignment = format.alignment();
     f.SelElement = format.element();
     f.SelSpaceBefore = format.spacebefore();
@@ -173,7 +173,7 @@ void FieldFormatting::checkStyle()
             return;
         bool found = false;
         for (int i = first; i <= last; ++i) {
-            const charProps& r = f.props[i];
+            const CharacterFields& r = f.characterFields(i);
             if (!r.hasStyle) {
                 if (i == 1 || !r.isLineBreak) {
                     f.SelBold = f.SelItalic = f.SelUnderline = false;

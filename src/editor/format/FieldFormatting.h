@@ -64,7 +64,7 @@ public:
 
 private:
     void loadTypingStyle(int position);
-    void loadStyleFrom(const charProps& record);
+    void loadStyleFrom(const CharacterFields& record);
     void loadDefaultStyle();
     // The format of the caret's paragraph into SelAlignment ... SelRM and the ruler; tells whether it is
     // another paragraph, or another format, than the one loaded last.

@@ -80,8 +80,8 @@ void FieldFormatting::recaseInPlace(int start, const QString& text)
     } else if (f.FullContentMode) {
         int lastStep = -1;
         for (int k = start; k <= last; ++k) {
-            if (f.props[k].stepNumber != lastStep) {
-                lastStep = f.props[k].stepNumber;
+            if (f.characterFields(k).stepNumber != lastStep) {
+                lastStep = f.characterFields(k).stepNumber;
                 f.saveStepChanges(k);
             }
         }

@@ -52,7 +52,7 @@ int FieldFormatting::formatParagraphs(const QString& menuText, bool skipFinalBre
         return copy;
     };
     for (int j = firstBreak; j <= last; ++j) {
-        if (!f.props[j].isLineBreak || (skipFinalBreak && f.TextSelected && j == last))
+        if (!f.characterFields(j).isLineBreak || (skipFinalBreak && f.TextSelected && j == last))
             continue;
         if (f.FullContentMode)
             f.saveParagraphChanges(j);

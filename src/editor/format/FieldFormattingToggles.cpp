@@ -29,11 +29,11 @@ void FieldFormatting::restyleSelection(int last, const QString& menuText, bool a
         if (f.FullContentMode)
             f.saveStepChanges(i, notedStep);
         if (f.Undoable)
-            action->oldStyle.append(f.props[i]);
-        if (allRecords || i == 1 || !f.props[i].isLineBreak)
+            action->oldStyle.append(f.wholeRecord(i));
+        if (allRecords || i == 1 || !f.characterFields(i).isLineBreak)
             change(RecordEdits(f)[i]);
         if (f.Undoable)
-            action->newStyle.append(f.props[i]);
+            action->newStyle.append(f.wholeRecord(i));
     }
     if (f.Undoable && (last >= first || recordEmpty))
         f.FireModifiedEvent(action, menuText);

@@ -127,7 +127,7 @@ void FieldHeadingAnimation::buildSlugFrames(int sceneStart)
     int p = sceneStart;
     const int editable = mField.EditableTextLength();
     for (int i = 0; i < sluglineText.size() && p <= editable; ++i, ++p) {
-        const charProps& c = mModel.props[std::clamp(p, 1, mModel.propsBound())];
+        const CharacterFields& c = mModel.characterFields(std::clamp(p, 1, mModel.propsBound()));
         g.Bold = mModel.Styled ? c.bold : mModel.Bold;
         g.Underline = mModel.Styled ? c.underline : mModel.Underline;
         g.Italic = mModel.Styled ? c.italic : mModel.Italic;

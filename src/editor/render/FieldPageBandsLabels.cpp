@@ -23,15 +23,15 @@ namespace {
 
 bool isSceneBreak(const CanvasFieldModel& field, int position)
 {
-    return position >= 1 && position <= field.propsBound() && field.props[position].isLineBreak &&
-           field.props[position].element() == 1;
+    return position >= 1 && position <= field.propsBound() && field.characterFields(position).isLineBreak &&
+           field.paragraphFormatOn(position).element == 1;
 }
 
 // The nearest paragraph break of the element at or before the position; 0 when there is none.
 int breakBefore(const CanvasFieldModel& field, int position, int element)
 {
     for (int k = std::min(position, field.propsBound()); k >= 1; --k) {
-        if (field.props[k].isLineBreak && field.props[k].element() == element)
+        if (field.characterFields(k).isLineBreak && field.paragraphFormatOn(k).element == element)
             return k;
     }
     return 0;
@@ -40,7 +40,7 @@ int breakBefore(const CanvasFieldModel& field, int position, int element)
 int headingRecordBefore(const CanvasFieldModel& field, int position)
 {
     return field.textOpening().headingRecordBefore(breakBefore(field, position, ElementTable::SceneHeading),
-                                                   field.props);
+                                                   field.wholeRecords());
 }
 
 } // namespace
@@ -79,7 +79,7 @@ QList<FieldPageBands::PageLabel> FieldPageBands::pageTopLabels(int pageWidth, in
     if (settings.showSTop && renderContinued(line))
         sceneTopLabels(labels, pageWidth, topY, p, page);
     const int brk = mModel.lineFormatRecord(lineStart, mModel.getLastBreak(p));
-    const int element = mModel.props[std::clamp(brk, 0, mModel.propsBound())].element();
+    const int element = mModel.paragraphFormatOn(std::clamp(brk, 0, mModel.propsBound())).element;
     if (!mModel.SmartBreaks || !settings.showDTop || (element != 4 && element != 5))
         return labels;
     const int speaker = breakBefore(mModel, p, 3);
@@ -104,7 +104,7 @@ void FieldPageBands::sceneTopLabels(QList<PageLabel>& labels, int pageWidth, int
     const int heading = settings.numberContinueds || numbers ? headingRecordBefore(mModel, p) : -1;
     QString text = settings.STopLabel;
     if (settings.numberContinueds) {
-        const int headingLine = TextOpening::headingLine(mModel.props, heading);
+        const int headingLine = TextOpening::headingLine(mModel.wholeRecords(), heading);
         const int count = heading >= 0 ? page - mModel.PageAtLine.value(headingLine) : page;
         if (count >= 2)
             text += QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
@@ -151,7 +151,7 @@ QList<FieldPageBands::PageLabel> FieldPageBands::pageBottomLabels(int pageWidth,
         return labels;
     const int brk = mModel.lineFormatRecord(nextLineStart,
                                             mModel.getLastBreak(nextLineStart == 1 ? 1 : nextLineStart - 1));
-    const int element = mModel.props[std::clamp(brk, 0, mModel.propsBound())].element();
+    const int element = mModel.paragraphFormatOn(std::clamp(brk, 0, mModel.propsBound())).element;
     if (mModel.SmartBreaks && settings.showDBottom && (element == 4 || element == 5))
         labels.append({settings.DBottomLabel, elementMargin(3, false), baselineY + f.Lineheight});
     if (!settings.showSBottom || !renderContinued(nextLine))

@@ -171,8 +171,10 @@ FieldRenderer::LineLayout FieldRenderer::layoutLine(int start, int line, const Q
 {
     LineLayout layout = placeLine(start, line);
     layout.text = text;
-    const charProps& P = mModel.props[std::clamp(layout.formatRecord, 0, mModel.propsBound())];
-    layout.alignment = P.alignment();
+    const int formatRecord = std::clamp(layout.formatRecord, 0, mModel.propsBound());
+    const CharFormats::Entry& P = mModel.paragraphFormatOn(formatRecord);
+    const int paragraphLine = mModel.characterFields(formatRecord).linenum;
+    layout.alignment = P.alignment;
     layout.width = mField.mViewport.getWidth();
     const int L = mField.viewport().getLM(layout.formatRecord);
     const int R = mField.viewport().getRM(layout.formatRecord);
@@ -208,14 +210,14 @@ FieldRenderer::LineLayout FieldRenderer::layoutLine(int start, int line, const Q
         layout.x0 = L;
         break;
     }
-    const bool parenthetical = mModel.ScriptFormat && P.element() == 4;
+    const bool parenthetical = mModel.ScriptFormat && P.element == 4;
     const bool continuation =
-        line != P.linenum + 1 || (P.linenum == 1 && line == 2 && layout.paragraphBreak == 1);
+        line != paragraphLine + 1 || (paragraphLine == 1 && line == 2 && layout.paragraphBreak == 1);
     if (parenthetical && line > 1 && continuation && (layout.alignment == 0 || layout.alignment == 3))
         layout.x0 += hang;
     if (layout.alignment == 3) {
         const bool stretched = !text.endsWith(paragraphBreak) && line < mModel.lines;
-        const int available = W + (parenthetical && line == P.linenum + 1 ? hang : 0);
+        const int available = W + (parenthetical && line == paragraphLine + 1 ? hang : 0);
         // A line without a space has nothing to widen: it draws like a left-aligned one.
         layout.gap = stretched && spaces > 0 ? (available - nonSpaceWidth) / spaces : 0;
         layout.trimmedWidth = stretched ? nonSpaceWidth : 0;
@@ -227,7 +229,7 @@ int FieldRenderer::lineSceneNumber(const LineLayout& layout) const
 {
     if (!mModel.ScriptFormat || !(mModel.sceneNumberLeft || mModel.sceneNumberRight))
         return 0;
-    if (mModel.props[std::clamp(layout.formatRecord, 0, mModel.propsBound())].element() != 1)
+    if (mModel.paragraphFormatOn(std::clamp(layout.formatRecord, 0, mModel.propsBound())).element != 1)
         return 0;
     const int start = layout.start;
     const int paragraphBreakAt = layout.paragraphBreak;
@@ -289,7 +291,8 @@ bool FieldRenderer::drawEmptyStepBand(Graphics& g, int start, int y, int picture
     g.Bold = true;
     g.TextFont = Methods::DisplayTextFont;
     g.TextSize = mField.mViewport.zoomratio * 10.0;
-    const QString label = QStringLiteral("Step ") + QString::number(mModel.props[start].stepNumber) +
+    const QString label = QStringLiteral("Step ") +
+                          QString::number(mModel.characterFields(start).stepNumber) +
                           QStringLiteral(" has no script");
     const int x = truncated(tw / 2 - g.StringWidth(label) / 2 + lm);
     g.DrawString(label, x, mField.mViewport.zoomratio > 1 ? y + truncated(mField.mViewport.zoomratio) : y);
@@ -379,7 +382,7 @@ void FieldRenderer::drawCharacters(Graphics& g, Picture& pic, const LineLayout& 
     int runX = 0;
     GlyphBatch glyphs(g, y, layout.text.size());
     for (int p = layout.start; p <= last; ++p) {
-        const charProps& K = mModel.props[std::clamp(p, 0, mModel.propsBound())];
+        const CharacterFields& K = mModel.characterFields(std::clamp(p, 0, mModel.propsBound()));
         if (mField.spelling().liveSpell && K.misSpelled && !runOpen) {
             runOpen = true;
             runPosition = p;
@@ -454,7 +457,7 @@ void FieldRenderer::drawCharacters(Graphics& g, Picture& pic, const LineLayout& 
         g.ForeColor = CanvasFieldGlobals::ACColor;
         g.DrawString(CanvasFieldGlobals::ACText, x, y);
         const int lastChar = count > 0 ? last : 1;
-        if (mModel.Styled && lastChar <= mModel.propsBound() && mModel.props[lastChar].strikeout) {
+        if (mModel.Styled && lastChar <= mModel.propsBound() && mModel.characterFields(lastChar).strikeout) {
             g.PenHeight = strikePen;
             g.DrawLine(truncated(x), strikeRow, truncated(x + g.StringWidth(CanvasFieldGlobals::ACText)),
                        strikeRow);

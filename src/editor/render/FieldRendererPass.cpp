@@ -286,7 +286,7 @@ std::unique_ptr<Picture> FieldRenderer::makeStrip(int width, const QColor& colou
 bool FieldRenderer::opensParagraphAt(int breakPosition, int lastPropIndex) const
 {
     return (breakPosition > 1 || (breakPosition == 1 && mModel.charAt(1) == paragraphBreak)) &&
-           lastPropIndex >= breakPosition && mModel.props[breakPosition].isLineBreak;
+           lastPropIndex >= breakPosition && mModel.characterFields(breakPosition).isLineBreak;
 }
 
 bool FieldRenderer::isFirstLineOfPage(int line, int lastPageAtLineIndex) const
@@ -310,7 +310,7 @@ void FieldRenderer::spaceAboveFirstLine(RenderPass& pass)
         !mModel.PrintWrap || mModel.PageAtLine.value(line - 1) == mModel.PageAtLine.value(line);
     const bool opens = mModel.getLine(b) == line - 1 && (b > 1 || mModel.charAt(1) == paragraphBreak);
     if (opens && samePage)
-        pass.passSpaceBefore = mModel.props[b].spacebefore() * mField.Lineheight;
+        pass.passSpaceBefore = mModel.paragraphFormatOn(b).spacebefore * mField.Lineheight;
     const bool aboveShows =
         mModel.PrintWrap ? mModel.PageAtLine.value(line - 1) == mModel.PageAtLine.value(line) : line > 1;
     if (!aboveShows || pass.passSpaceBefore != 0 || pass.passLineSpacing != 0) {
@@ -331,7 +331,7 @@ void FieldRenderer::drawLineAbove(RenderPass& pass)
         const bool opens = b2 > 1 || mModel.charAt(1) == paragraphBreak;
         if (opens &&
             (!mModel.PrintWrap || mModel.PageAtLine.value(line - 2) == mModel.PageAtLine.value(line)))
-            aboveSpaceBefore = mModel.props[b2].spacebefore() * mField.Lineheight;
+            aboveSpaceBefore = mModel.paragraphFormatOn(b2).spacebefore * mField.Lineheight;
         aboveSpacing = mField.mViewport.getlsValue(b2);
     }
     mField.mViewport.firstLineVisible = true;
@@ -748,13 +748,12 @@ void FieldRenderer::storeLineCache(const RenderPass& pass)
         pos += static_cast<int>(text.size());
         // Under the pass's walk scope: the lines' breaks are found walking on from the first line's.
         const int lineStart = mModel.nLines.value(line);
-        const charProps& P = mModel.props[std::clamp(
-            mModel.lineFormatRecord(lineStart, mModel.getLastBreak(lineStart)), 0, mModel.propsBound())];
+        const CharFormats::Entry& P = mModel.paragraphFormatOn(std::clamp(
+            mModel.lineFormatRecord(lineStart, mModel.getLastBreak(lineStart)), 0, mModel.propsBound()));
         const bool AC = CanvasFieldGlobals::autoCompleting && line == mModel.currentline;
-        auto entry =
-            std::make_shared<lineProps>(text, pass.passLinePictures.value(k), std::move(records),
-                                        xOffset.value(line), truncated(P.linespacing()), P.spacebefore(),
-                                        P.LM(), P.RM(), AC, pass.passLineYs.value(k), emptyStep);
+        auto entry = std::make_shared<lineProps>(text, pass.passLinePictures.value(k), std::move(records),
+                                                 xOffset.value(line), truncated(P.linespacing), P.spacebefore,
+                                                 P.LM, P.RM, AC, pass.passLineYs.value(k), emptyStep);
         entry->start = start;
         entry->startFromEnd = mModel.textLength() - start;
         if (const int hidden = mField.spelling().hiddenMarkIn(start, static_cast<int>(text.size())))
@@ -770,7 +769,7 @@ QList<charProps> FieldRenderer::recordsFrom(int first, int last)
     QList<charProps> records(std::max(last - first + 1, 0));
     charProps* copy = records.data();
     for (int p = first; p <= last;) {
-        const std::span<const charProps> run = mModel.props.settledRun(p, last);
+        const std::span<const charProps> run = mModel.wholeRecords().settledRun(p, last);
         copy = std::copy(run.begin(), run.end(), copy);
         p += static_cast<int>(run.size());
     }
@@ -881,17 +880,17 @@ const lineProps* FieldRenderer::pictureShowing(int line, int start) const
     if (C->text != text)
         return nullptr;
     const int paragraph = mModel.lineFormatRecord(start, mModel.getLastBreak(start));
-    const charProps& P = mModel.props[std::clamp(paragraph, 0, mModel.propsBound())];
+    const CharFormats::Entry& P = mModel.paragraphFormatOn(std::clamp(paragraph, 0, mModel.propsBound()));
     if (mModel.FullContentMode && C->emptyStep != emptyStep)
         return nullptr;
     const bool suggesting = CanvasFieldGlobals::autoCompleting;
     if ((C->AC && !suggesting) || (suggesting && line == mModel.currentline))
         return nullptr;
-    if (C->lsValue != P.linespacing() || C->sbValue != P.spacebefore() || P.LM() != C->LM || P.RM() != C->RM)
+    if (C->lsValue != P.linespacing || C->sbValue != P.spacebefore || P.LM != C->LM || P.RM != C->RM)
         return nullptr;
     const int drawn = drawnCharacters(text);
     for (int i = 0; i < drawn; ++i) {
-        const charProps& F = mModel.props[std::clamp(start + i, 0, mModel.propsBound())];
+        const charProps& F = mModel.wholeRecord(std::clamp(start + i, 0, mModel.propsBound()));
         if (!drawsAlike(C->props.at(i), F))
             return nullptr;
     }

@@ -496,7 +496,7 @@ void FieldRenderer::placeSelectedLine(Picture& target, QPoint at, Picture& pictu
     const int descent = mField.Lineheight - mField.ascent;
     const int bands = lineRoom(picture) - mField.Lineheight;
     const int opening = start - 1 >= 1 && start - 1 <= mModel.propsBound()
-                            ? mModel.props[start - 1].spacebefore() * mField.Lineheight
+                            ? mModel.paragraphFormatOn(start - 1).spacebefore * mField.Lineheight
                             : 0;
     const int s = std::clamp(opening, 0, std::max(bands, 0));
     const int baseline = top + lineRoom(picture) - descent;

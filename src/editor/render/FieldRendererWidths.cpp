@@ -15,7 +15,7 @@ bool FieldRenderer::showsCapitals(int breakPosition) const
         return true;
     if (!mModel.ScriptFormat || breakPosition < 0 || breakPosition > mModel.propsBound())
         return false;
-    const int element = mModel.props[breakPosition].element();
+    const int element = mModel.paragraphFormatOn(breakPosition).element;
     return ElementTable::showsCapitals(element);
 }
 
@@ -26,7 +26,7 @@ double FieldRenderer::getStringWidth(int position, bool caps)
             return 0.0;
         const bool display = mModel.Multiline || mModel.SlugFormat;
         // A style the field does not keep is drawn regular, so it is measured regular too.
-        const int style = mModel.Styled ? widthTableStyle(mModel.props[position]) : 0;
+        const int style = mModel.Styled ? widthTableStyle(mModel.characterFields(position)) : 0;
         const QList<double>& table = display ? displayWidths(style) : mModel.wrapWidths(style);
         // Before the fonts are set there is nothing to measure with; a render pass must not set them.
         if (table.size() <= 1)

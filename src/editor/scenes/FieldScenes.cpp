@@ -32,8 +32,8 @@ FieldScenes::FieldScenes(CanvasField& field) : mField(field) {}
 bool FieldScenes::isSceneHeadingBreak(int position) const
 {
     const CanvasField& f = mField;
-    return position >= 1 && position <= f.propsBound() && f.props[position].isLineBreak &&
-           f.props[position].element() == ElementTable::SceneHeading;
+    return position >= 1 && position <= f.propsBound() && f.characterFields(position).isLineBreak &&
+           f.paragraphFormatOn(position).element == ElementTable::SceneHeading;
 }
 
 // The paragraph table names every break, so the walks visit a script's paragraphs, not its characters.
@@ -129,7 +129,8 @@ void FieldScenes::selectScene(int position, bool quiet)
                 headingBreakFrom(firstHeadingOnRecordOne && from == 1 && bound >= 2 ? 2 : from, bound);
             m > 0) {
             // Deleting a scene that ends at its step's marker must leave the marker standing.
-            pulledBack = !quiet && m + 1 <= bound && f.props[m].stepNumber < f.props[m + 1].stepNumber;
+            pulledBack = !quiet && m + 1 <= bound &&
+                         f.characterFields(m).stepNumber < f.characterFields(m + 1).stepNumber;
             end = pulledBack ? m - 1 : m;
         }
         if (end == f.textLength())
@@ -139,7 +140,7 @@ void FieldScenes::selectScene(int position, bool quiet)
         if (start < 1 || end < start || end > bound || (f.isEmptyStep(start) && start + 1 >= end))
             return;
         if (pulledBack && start - 1 >= 1 && f.charAt(start - 1) == paragraphBreak &&
-            f.props[start - 1].stepNumber == f.props[end].stepNumber)
+            f.characterFields(start - 1).stepNumber == f.characterFields(end).stepNumber)
             --start;
         f.SelStart = start;
         f.currentline = f.getLine(start);
@@ -186,8 +187,8 @@ int FieldScenes::dragTextSetBreakProps(const QString& key, charProps& record, in
         }
         if (at < 0 || at > f.propsBound())
             throw RuntimeException::nilObject(QStringLiteral("props(%1)").arg(at));
-        FieldElements::copyParagraphFormat(record, f.props[at]);
-        return f.props[at].element();
+        FieldElements::copyParagraphFormat(record, f.wholeRecord(at));
+        return f.paragraphFormatOn(at).element;
     });
 }
 
@@ -244,7 +245,7 @@ void FieldScenes::placeScene(int targetPos, int page)
         action = std::make_shared<DragAction>(&f, f.SelStart, targetPos, f.mText, QString());
         action->oldlength = f.SelLength;
         action->menuText = page == 1 ? QStringLiteral("Move Scene") : QStringLiteral("Move Scene Card");
-        action->oldstyle = FieldUndo::snapshotOf(f.props);
+        action->oldstyle = FieldUndo::snapshotOf(f.wholeRecords());
     }
     {
         const FlagGuard dragging(f.DragInsert, true);
@@ -257,7 +258,7 @@ void FieldScenes::placeScene(int targetPos, int page)
         QList<charProps> moved;
         moved.reserve(f.SelLength);
         for (int k = f.SelStart; k < f.SelStart + f.SelLength; ++k)
-            moved.append(f.props[k]);
+            moved.append(f.wholeRecord(k));
         const bool movingDown = f.originalselstart < targetPos;
         const bool opensWithEmptiedHeading = f.openingAt(f.originalselstart).opensWithEmptiedParagraph();
         int restoredMarkers = 0;
@@ -304,7 +305,7 @@ void FieldScenes::placeScene(int targetPos, int page)
         action->newContents = f.mText;
         action->newpos = f.SelStart;
         action->newlength = f.SelLength;
-        action->newStyle = FieldUndo::snapshotOf(f.props);
+        action->newStyle = FieldUndo::snapshotOf(f.wholeRecords());
         if (UndoStack* stack = f.mUndo.undoStack())
             stack->Record(action, QString());
     }
@@ -341,7 +342,7 @@ FieldScenes::SceneEdges FieldScenes::fitSceneEdges(bool opensWithEmptiedHeading)
         --f.SelLength;
         edges.leadingDropped = true;
     } else if (f.SelStart > 1 && !leadsWithOpeningBreak &&
-               ((f.SelStart - 1 <= f.propsBound() && !f.props[f.SelStart - 1].isLineBreak) ||
+               ((f.SelStart - 1 <= f.propsBound() && !f.characterFields(f.SelStart - 1).isLineBreak) ||
                 (f.SelStart == 2 && f.charAt(1) != paragraphBreak))) {
         f.SelText.prepend(paragraphBreak);
         edges.leadingAdded = true;
@@ -373,7 +374,7 @@ void FieldScenes::repairSceneBreaks(const SceneEdges& edges, const charProps& he
     // Break flags left on characters that no longer open a paragraph.
     const int after = f.SelStart + f.SelLength;
     if (f.SelStart == 1 && after <= editable && f.charAt(after) != paragraphBreak &&
-        f.props[after].isLineBreak)
+        f.characterFields(after).isLineBreak)
         edits[after].isLineBreak = false;
     if (f.SelStart > 1 && f.SelStart <= f.propsBound() && f.charAt(f.SelStart) != paragraphBreak)
         edits[f.SelStart].isLineBreak = false;

@@ -38,7 +38,7 @@ charProps continuingMarker(const CanvasField& field, const charProps* format, in
         marker.setRM(format->RM());
         return marker;
     }
-    FieldUndo::applyFormat(marker, field.props[breakPosition]);
+    FieldUndo::applyFormat(marker, field.wholeRecord(breakPosition));
     return marker;
 }
 
@@ -86,8 +86,8 @@ void FieldSteps::saveStepMarkers(const charProps* format)
             charProps marker = k == lastStepEnd && endsInsideText ? continuingMarker(f, format, breakPosition)
                                                                   : headingMarker(f);
             if (k != lastStepEnd || !endsInsideText || format)
-                marker.isLineBreak = f.props[k].isLineBreak;
-            marker.stepNumber = f.props[k].stepNumber;
+                marker.isLineBreak = f.characterFields(k).isLineBreak;
+            marker.stepNumber = f.characterFields(k).stepNumber;
             stepBreakProps.append(marker);
             stepBreakText.append(paragraphBreak);
         }
@@ -140,7 +140,7 @@ void FieldSteps::addStepMarkers(std::shared_ptr<ChangeAction>& action, bool care
                     source = f.SelStart + f.SelLength > f.propsBound() ? f.SelStart + f.SelLength - 1
                                                                        : f.SelStart + f.SelLength;
                 if (source >= 1 && source <= f.propsBound())
-                    afterStep = f.props[source].stepNumber;
+                    afterStep = f.characterFields(source).stepNumber;
             }
             const int insertionPoint = f.SelStart;
             // A selection still standing is replaced: what it held counts against the growth of the text.

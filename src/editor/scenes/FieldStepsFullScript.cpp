@@ -20,13 +20,13 @@ struct StepRange
 };
 
 // Step numbers ascend along the text, so a step's run is found by halving, never by a walk from the start.
-int firstWithStepAtLeast(const CharPropsStore& props, int bound, int step)
+int firstWithStepAtLeast(const CanvasFieldModel& field, int bound, int step)
 {
     int low = 1;
     int high = bound + 1;
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        if (props[middle].stepNumber < step)
+        if (field.characterFields(middle).stepNumber < step)
             low = middle + 1;
         else
             high = middle;
@@ -34,12 +34,12 @@ int firstWithStepAtLeast(const CharPropsStore& props, int bound, int step)
     return low;
 }
 
-StepRange stepRange(const CharPropsStore& props, int bound, int step)
+StepRange stepRange(const CanvasFieldModel& field, int bound, int step)
 {
-    const int first = firstWithStepAtLeast(props, bound, step);
-    if (first > bound || props[first].stepNumber != step)
+    const int first = firstWithStepAtLeast(field, bound, step);
+    if (first > bound || field.characterFields(first).stepNumber != step)
         return {};
-    const int next = firstWithStepAtLeast(props, bound, step + 1);
+    const int next = firstWithStepAtLeast(field, bound, step + 1);
     return {first, next - 2};
 }
 
@@ -94,7 +94,7 @@ void FieldSteps::setStepTextAndStyle(const QString& text, const QString& style, 
 QString FieldSteps::getStepText(int step) const
 {
     return withTrail("CanvasField.getStepText", [&] {
-        const StepRange range = stepRange(mField.props, mField.propsBound(), step);
+        const StepRange range = stepRange(mField, mField.propsBound(), step);
         if (range.first == 0)
             return notFound;
         if (range.last < range.first)
@@ -106,7 +106,7 @@ QString FieldSteps::getStepText(int step) const
 QString FieldSteps::getStepStyle(int step) const
 {
     return withTrail("CanvasField.getStepStyle", [&] {
-        const StepRange range = stepRange(mField.props, mField.propsBound(), step);
+        const StepRange range = stepRange(mField, mField.propsBound(), step);
         if (range.first == 0)
             return notFound;
         // An empty step is written as its marker alone, but an empty first step as nothing at all.
@@ -136,7 +136,7 @@ void FieldSteps::restoreStepMode(const QString& text, const QString& style, int 
             action->newStartPos = f.SelStart;
             action->oldStyle.reserve(f.propsBound());
             for (int k = 1; k <= f.propsBound(); ++k)
-                FieldUndo::applyFormat(action->oldStyle.emplace_back(), f.props[k]);
+                FieldUndo::applyFormat(action->oldStyle.emplace_back(), f.wholeRecord(k));
         }
         f.setTextAndStyle(text, style);
         if (!action)

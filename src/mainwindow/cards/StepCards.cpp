@@ -42,8 +42,8 @@ public:
     {
         const CanvasField& script = *mWindow.scriptPage().ScriptField;
         const auto markAt = [&script](int position) {
-            const charProps& record = script.props[position];
-            return CardForm::Mark{record.isLineBreak, int(record.element())};
+            return CardForm::Mark{script.characterFields(position).isLineBreak,
+                                  int(script.paragraphFormatOn(position).element)};
         };
         return CardForm::sceneContent(script.Text(), markAt, script.propsBound(),
                                       script.paragraphElementAt(1), start, end);

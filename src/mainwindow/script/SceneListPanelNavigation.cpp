@@ -154,7 +154,7 @@ void SceneListPanel::setSceneIndex()
             return;
         int pos = field.SelStart;
         // A caret just before a break lies in the paragraph the break ends.
-        if (pos >= 2 && pos <= field.propsBound() && field.props[pos].isLineBreak)
+        if (pos >= 2 && pos <= field.propsBound() && field.characterFields(pos).isLineBreak)
             --pos;
         // The last row whose start is at most the caret; row 0 when the caret lies before them all.
         const auto after = std::upper_bound(sceneStarts.begin(), sceneStarts.end(), pos);

@@ -52,7 +52,7 @@ void copyRecords(const CanvasField& field, QList<charProps>& copies)
 {
     copies.reserve(field.textLength());
     for (int k = 1; k <= std::min(field.textLength(), field.propsBound()); ++k)
-        appendFormatCopy(copies, field.props[k]);
+        appendFormatCopy(copies, field.wholeRecord(k));
 }
 
 int joinedLength(const QList<FullScriptJoin::StepLoad>& loads)
@@ -91,7 +91,7 @@ private:
 int firstOfStep(const CanvasField& field, int step)
 {
     for (int k = 1; k <= field.propsBound(); ++k)
-        if (field.props[k].stepNumber == step)
+        if (field.characterFields(k).stepNumber == step)
             return k;
     return 0;
 }

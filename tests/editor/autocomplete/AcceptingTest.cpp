@@ -13,7 +13,7 @@ TEST_F(AutoCompleteTest, returnCompletesACueAndStartsItsDialogueAsOneEdit)
     host->key(Qt::Key_Return, Qt::NoModifier, returnKey);
     EXPECT_EQ(host->text(), u"JOHN|"_qs);
     EXPECT_EQ(host->elements(), (QList<int>{Character, Dialogue}));
-    const charProps& dialogue = host->field->props[5];
+    const charProps& dialogue = host->field->wholeRecord(5);
     EXPECT_EQ(dialogue.alignment(), host->field->getAlignment(Dialogue));
     EXPECT_EQ(dialogue.spacebefore(), host->field->getSpaceBefore(Dialogue));
     EXPECT_EQ(host->field->SelStart, 6);
@@ -84,13 +84,13 @@ TEST_F(AutoCompleteTest, anAcceptedLocationIsLaidOutOnce)
     const QList<int> pages = f.PageAtLine;
     QList<int> lineNumbers;
     for (int p = 1; p <= f.textLength(); ++p)
-        lineNumbers << f.props[p].linenum;
+        lineNumbers << f.characterFields(p).linenum;
     f.Pages = 0;
     f.wrapText(QString(), false, f.textLength());
     EXPECT_EQ(f.nLines, starts);
     EXPECT_EQ(f.PageAtLine, pages);
     for (int p = 1; p <= f.textLength(); ++p)
-        ASSERT_EQ(f.props[p].linenum, lineNumbers[p - 1]) << "position " << p;
+        ASSERT_EQ(f.characterFields(p).linenum, lineNumbers[p - 1]) << "position " << p;
 }
 
 // An accept redraws the line it completes over the unchanged pictures of the lines around it; the page and

@@ -342,7 +342,7 @@ TEST(ContextMenu, everyChoiceIsReportedAfterItsCommandAndOnlyBuiltInItemsRunComm
     bool boldWhenReported = false;
     QObject::connect(host.field, &CanvasField::MenuAction, [&](const QString& item) {
         if (item == u"Bold"_qs)
-            boldWhenReported = host.field->props[1].bold;
+            boldWhenReported = host.field->characterFields(1).bold;
     });
     EXPECT_EQ(choose(u"Bold"_qs, u"Style"_qs).last(2), (QStringList{"Bold", "SelChange"}));
     EXPECT_TRUE(boldWhenReported);

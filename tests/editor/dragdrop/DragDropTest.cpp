@@ -45,7 +45,7 @@ QList<charProps> recordsOf(const CanvasField& f)
 {
     QList<charProps> records;
     for (int k = 1; k <= f.propsBound(); ++k)
-        records << formatCopyOf(f.props[k]);
+        records << formatCopyOf(f.wholeRecord(k));
     return records;
 }
 
@@ -81,9 +81,9 @@ std::shared_ptr<DragAction> lastDrag(TypingFieldHost& host)
 void expectWellFormed(const CanvasField& f)
 {
     ASSERT_EQ(f.propsBound(), std::max<qsizetype>(f.Text().size(), 1));
-    EXPECT_TRUE(f.props[1].isLineBreak);
+    EXPECT_TRUE(f.characterFields(1).isLineBreak);
     for (int k = 2; k <= f.Text().size(); ++k)
-        EXPECT_EQ(f.props[k].isLineBreak, f.Text().at(k - 1) == QChar(13)) << "record " << k;
+        EXPECT_EQ(f.characterFields(k).isLineBreak, f.Text().at(k - 1) == QChar(13)) << "record " << k;
     EXPECT_EQ(f.SelText, f.Text().mid(f.SelStart - 1, f.SelLength));
     EXPECT_FALSE(f.DragInsert);
     EXPECT_FALSE(f.pasting);
@@ -124,7 +124,8 @@ TEST(DragDrop, plainMoveIsOneUndoableEntry)
     EXPECT_EQ(f.SelStart, 11);
     EXPECT_EQ(f.SelLength, 3);
     for (int k = 1; k <= 13; ++k)
-        EXPECT_EQ(f.props[k].bold, k >= 11) << "bold travels with the word, nothing else is bold: " << k;
+        EXPECT_EQ(f.characterFields(k).bold, k >= 11)
+            << "bold travels with the word, nothing else is bold: " << k;
     expectWellFormed(f);
     ASSERT_EQ(entriesOf(host), 1);
     const auto entry = lastDrag(host);
@@ -221,8 +222,8 @@ TEST(DragDrop, underlinedWordBetweenUnderlinedWordsUnderlinesItsAddedSpace)
         RecordEdits(f)[k].underline = RecordEdits(f)[k].hasStyle = true;
     move(f, 1, 2, 6);
     ASSERT_EQ(f.Text(), QStringLiteral("bb aa cc"));
-    EXPECT_TRUE(f.props[3].underline) << "the space added before the word";
-    EXPECT_TRUE(f.props[6].underline) << "the space added after it";
+    EXPECT_TRUE(f.characterFields(3).underline) << "the space added before the word";
+    EXPECT_TRUE(f.characterFields(6).underline) << "the space added after it";
 }
 
 TEST(DragDrop, refusedDropsChangeNothing)
@@ -995,7 +996,8 @@ void loadScript(TypingFieldHost& host, const QString& text, const QList<std::pai
     CanvasField& f = *host.field;
     host.load(text, 1);
     for (const auto& [position, element] : elements)
-        for (int k = position; k <= f.propsBound() && (k == position || !f.props[k].isLineBreak); ++k)
+        for (int k = position; k <= f.propsBound() && (k == position || !f.characterFields(k).isLineBreak);
+             ++k)
             RecordEdits(f).paragraphRecord(k).setElement(element);
 }
 
@@ -1009,8 +1011,8 @@ QList<std::pair<int, int>> elementsOf(const CanvasField& f)
 {
     QList<std::pair<int, int>> breaks;
     for (int k = 1; k <= f.propsBound(); ++k)
-        if (f.props[k].isLineBreak)
-            breaks << std::pair{k, f.props[k].element()};
+        if (f.characterFields(k).isLineBreak)
+            breaks << std::pair{k, f.wholeRecord(k).element()};
     return breaks;
 }
 

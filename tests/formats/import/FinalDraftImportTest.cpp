@@ -655,7 +655,7 @@ TEST_F(FinalDraftImportTest, blankTitlePageParagraphsAreEmptyLinesWithOrWithoutA
               QStringLiteral("<SUCCESS>"));
     CanvasField& page = *window->titlePagePanel().TPField;
     EXPECT_EQ(page.Text(), QStringLiteral("\r\r\rMY STORY"));
-    EXPECT_EQ(page.props[4].alignment(), 1);
+    EXPECT_EQ(page.wholeRecord(4).alignment(), 1);
 }
 
 TEST_F(FinalDraftImportTest, importsAScriptThroughTheImportAction)
@@ -833,8 +833,9 @@ TEST_F(FinalDraftImportTest, readsBackRandomScriptsOfTheProgramsOwnWriter)
         window->titlePagePanel().TPField->setTextAndStyle(titlePage.text, titlePage.style);
         QStringList titleStyles;
         for (int k = 1; k <= titlePage.text.size(); ++k)
-            titleStyles << QString::number(window->titlePagePanel().TPField->props[k].bold) +
-                               QString::number(window->titlePagePanel().TPField->props[k].textcolor);
+            titleStyles << QString::number(window->titlePagePanel().TPField->characterFields(k).bold) +
+                               QString::number(
+                                   window->titlePagePanel().TPField->characterFields(k).textcolor);
 
         job.gathered.clear();
         job.gathered.options = {};
@@ -890,8 +891,9 @@ TEST_F(FinalDraftImportTest, readsBackRandomScriptsOfTheProgramsOwnWriter)
         EXPECT_EQ(window->titlePagePanel().TPField->Text(), titlePage.text);
         QStringList titleStylesBack;
         for (int k = 1; k <= window->titlePagePanel().TPField->Text().size(); ++k)
-            titleStylesBack << QString::number(window->titlePagePanel().TPField->props[k].bold) +
-                                   QString::number(window->titlePagePanel().TPField->props[k].textcolor);
+            titleStylesBack << QString::number(window->titlePagePanel().TPField->characterFields(k).bold) +
+                                   QString::number(
+                                       window->titlePagePanel().TPField->characterFields(k).textcolor);
         EXPECT_EQ(titleStylesBack, titleStyles);
 
         EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHeader")), QStringLiteral("Page <Page>."));
