@@ -47,10 +47,15 @@ SceneSplice SceneSplice::replacing(const QList<Row>& before, qsizetype first, qs
 
 Row SceneSplice::shifted(Row row) const
 {
+    shift(row);
+    return row;
+}
+
+void SceneSplice::shift(Row& row) const
+{
     row.start += mStartDelta;
     if (row.scene > 0)
         row.scene += mSceneDelta;
-    return row;
 }
 
 void SceneSplice::apply(QList<Row>& rows, std::span<const Row> made) const
@@ -66,8 +71,9 @@ void SceneSplice::apply(QList<Row>& rows, std::span<const Row> made) const
     }
     if (mStartDelta == 0 && mSceneDelta == 0)
         return;
+    // In place: the rows after an edit are most of a long script's.
     for (auto row = rows.begin() + mFirst + mInserted; row != rows.end(); ++row)
-        *row = shifted(std::move(*row));
+        shift(*row);
 }
 
 // The later splice's rows are counted among this one's: both hold from where the first of them begins,

@@ -32,16 +32,16 @@ public:
     // How many rows there were before, of count after.
     qsizetype formerCount(qsizetype count) const { return count - mInserted + mRemoved; }
 
-    // A row after the splice, from the row that stood there before.
-    SceneScan::Row shifted(SceneScan::Row row) const;
     // Splices rows, made being the rows inserted.
     void apply(QList<SceneScan::Row>& rows, std::span<const SceneScan::Row> made) const;
     // This splice followed by the later one.
     void fold(const SceneSplice& later);
 
-    bool operator==(const SceneSplice&) const = default;
-
 private:
+    // A row after the splice, from the row that stood there before.
+    SceneScan::Row shifted(SceneScan::Row row) const;
+    void shift(SceneScan::Row& row) const;
+
     bool mWhole = false;
     qsizetype mFirst = 0;
     qsizetype mRemoved = 0;
