@@ -53,7 +53,8 @@ inline QChar capital(QChar c)
 // The index of the first row that starts at or after the position: rows stand in text order.
 qsizetype firstRowFrom(const QList<Row>& rows, qsizetype position)
 {
-    return std::partition_point(rows.cbegin(), rows.cend(), [position](const Row& row) { return row.start < position; }) -
+    return std::partition_point(rows.cbegin(), rows.cend(),
+                                [position](const Row& row) { return row.start < position; }) -
            rows.cbegin();
 }
 
@@ -165,7 +166,8 @@ QList<Row> Scanner::run()
     return mRows;
 }
 
-SceneSplice Scanner::rerun(QList<Row>& rows, qsizetype paragraph, qsizetype first, qsizetype end, qsizetype delta)
+SceneSplice Scanner::rerun(QList<Row>& rows, qsizetype paragraph, qsizetype first, qsizetype end,
+                           qsizetype delta)
 {
     const int restart = quietBreakFrom(paragraph);
     if (restart > 0 && restart < first)

@@ -37,7 +37,8 @@ SceneSplice SceneSplice::replacing(const QList<Row>& before, qsizetype first, qs
     inserted -= same;
     qsizetype kept = 0;
     while (kept < removed && kept < inserted &&
-           made[static_cast<std::size_t>(same + inserted - 1 - kept)] == splice.shifted(before[formerEnd - 1 - kept]))
+           made[static_cast<std::size_t>(same + inserted - 1 - kept)] ==
+               splice.shifted(before[formerEnd - 1 - kept]))
         ++kept;
     splice.mFirst = first + same;
     splice.mRemoved = removed - kept;

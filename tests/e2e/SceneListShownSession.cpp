@@ -2,8 +2,8 @@
 
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
-#include "mainwindow/SceneScan.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/SceneScan.h"
 #include "mainwindow/script/SceneListPanel.h"
 #include "mainwindow/script/ScriptPage.h"
 #include "platform/Listbox.h"

@@ -42,7 +42,8 @@ protected:
             for (int line = 0; line < 200 && field.SelStart + field.SelLength < end; ++line)
                 press(Qt::Key_Down, Qt::ShiftModifier);
             press(Qt::Key_Home, Qt::ShiftModifier);
-            ASSERT_EQ(field.SelStart + field.SelLength, end) << "the selection ends where the next scene starts";
+            ASSERT_EQ(field.SelStart + field.SelLength, end)
+                << "the selection ends where the next scene starts";
         }
         ASSERT_TRUE(choose(QStringLiteral("EditCut")));
     }
@@ -88,7 +89,8 @@ WRITER_SCENARIO_OF(SceneListSpliceSession, SceneListSplice, rowsAtTheEndsCutWhol
         {"the numbers shown", [this] { toggleNumbers(); }},
         {"a heading typed in the last step",
          [this] { addHeadingAfterStepsFirstLine(5, QStringLiteral("EXT. PIER - DAWN")); }},
-        {"a heading typed at the script's end", [this] { addHeadingAtTheEnd(QStringLiteral("EXT. END - NIGHT")); }},
+        {"a heading typed at the script's end",
+         [this] { addHeadingAtTheEnd(QStringLiteral("EXT. END - NIGHT")); }},
         {"a letter in the last heading", [this] { type(QStringLiteral("S")); }},
         {"the last scene cut whole", [this] { cutTheCaretsScene(); }},
         {"step 1's first scene cut whole", [this] { cutStepsScene(1); }},
@@ -114,7 +116,8 @@ WRITER_SCENARIO_OF(SceneListSpliceSession, SceneListSplice, rowsAtTheEndsCutWhol
     press(Qt::Key_Return);
     chooseAndComeBack(ElementTable::SceneHeading);
     playAndCheck({
-        {"step by step, a heading typed at step 1's top, then the full script shown", [this] { chooseView(true); }},
+        {"step by step, a heading typed at step 1's top, then the full script shown",
+         [this] { chooseView(true); }},
         {"step 2's scene cut whole", [this] { cutStepsScene(2); }},
         {"the cut undone", [this] { undo(); }},
     });

@@ -22,7 +22,8 @@ const Rows bAndCCut{{"A", 1, 1, 1}, {"D", 10, 1, 2}, {"E", 20, 2, 3}};
 // A letter typed in heading D, after the cut.
 const Rows aLetterInD{{"A", 1, 1, 1}, {"DY", 10, 1, 2}, {"E", 21, 2, 3}};
 // An unnumbered row for a step opening with another element, in place of scene E.
-const Rows aStepWithoutAHeading{{"A", 1, 1, 1}, {"B", 10, 1, 2}, {"C", 20, 1, 3}, {"D", 30, 1, 4}, {"", 40, 2, 0}};
+const Rows aStepWithoutAHeading{
+    {"A", 1, 1, 1}, {"B", 10, 1, 2}, {"C", 20, 1, 3}, {"D", 30, 1, 4}, {"", 40, 2, 0}};
 
 } // namespace
 

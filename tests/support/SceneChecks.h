@@ -25,7 +25,8 @@ inline QList<Row> splicedRows(const QList<Row>& before, const SceneSplice& splic
         return {};
     QList<Row> rows = before;
     const std::span<const Row> all(after.constData(), static_cast<std::size_t>(after.size()));
-    splice.apply(rows, all.subspan(static_cast<std::size_t>(splice.first()), static_cast<std::size_t>(splice.inserted())));
+    splice.apply(rows, all.subspan(static_cast<std::size_t>(splice.first()),
+                                   static_cast<std::size_t>(splice.inserted())));
     return rows;
 }
 

@@ -26,7 +26,7 @@
 
 namespace {
 
-// A row's cells: the icon column draws the step of a step's first row.
+// A row's cells. Column 0 holds no text: it draws the step of a step's first row while the icons show.
 constexpr int numberColumn = 1;
 constexpr int headingColumn = 2;
 constexpr int stepColumn = 3;
@@ -211,9 +211,7 @@ void SceneListPanel::finishSceneList(SceneListJob& job)
             select();
         }
         // A pause draws again only the rows it changed, all of them when a column's width changed.
-        const bool numbered =
-            scriptFormat && (mPage.ScriptField->sceneNumberLeft || mPage.ScriptField->sceneNumberRight);
-        if (fitSceneNumberColumn(numbered) || shown.everyRow) {
+        if (fitSceneNumberColumn(numbersShown(scriptFormat)) || shown.everyRow) {
             SceneList->InvalidateCell(-1, -1);
         } else {
             for (const int changed : shown.rows)
@@ -262,11 +260,14 @@ SceneListPanel::ShownChange SceneListPanel::spliceRows(const QList<SceneScan::Ro
                                                        const SceneSplice& splice, bool scriptFormat)
 {
     ShownChange change;
+    // The step cells are hidden, and so are the numbers while the script numbers no scene.
+    const int shownColumns = 1 << headingColumn | (numbersShown(scriptFormat) ? 1 << numberColumn : 0) |
+                             (w.IconsVisible ? 1 << stepOpeningColumn : 0);
     const qsizetype first = splice.first();
     const qsizetype end = first + splice.inserted();
     const qsizetype rewritten = first + std::min(splice.removed(), splice.inserted());
     for (qsizetype k = first; k < rewritten; ++k) {
-        if (rewriteRow(rows, k, scriptFormat))
+        if ((rewriteRow(rows, k, scriptFormat) & shownColumns) != 0)
             change.rows.push_back(static_cast<int>(k));
     }
     for (qsizetype k = rewritten; k < end; ++k)
@@ -275,13 +276,14 @@ SceneListPanel::ShownChange SceneListPanel::spliceRows(const QList<SceneScan::Ro
         SceneList->RemoveRow(static_cast<int>(end));
     // Rows added or taken away move every row below them on the screen.
     change.everyRow = splice.inserted() != splice.removed();
-    if (end < rows.size() && rewriteRow(rows, end, scriptFormat))
+    if (end < rows.size() && (rewriteRow(rows, end, scriptFormat) & shownColumns) != 0)
         change.rows.push_back(static_cast<int>(end));
     for (qsizetype k = end + 1; splice.sceneDelta() != 0 && k < rows.size(); ++k) {
-        if (rows[k].scene > 0) {
-            SceneList->setCell(static_cast<int>(k), numberColumn, sceneNumberCell(rows[k], scriptFormat));
+        if (rows[k].scene == 0)
+            continue;
+        SceneList->setCell(static_cast<int>(k), numberColumn, sceneNumberCell(rows[k], scriptFormat));
+        if ((shownColumns & 1 << numberColumn) != 0)
             change.rows.push_back(static_cast<int>(k));
-        }
     }
     const bool laterStartsMoved = splice.startDelta() != 0 || change.everyRow;
     storeStarts(rows, first, laterStartsMoved ? rows.size() : end);
@@ -296,23 +298,28 @@ void SceneListPanel::storeStarts(const QList<SceneScan::Row>& rows, qsizetype fi
     for (qsizetype k = first; k < end; ++k)
         sceneStarts[static_cast<std::size_t>(k)] = rows[k].start;
     const std::span<const int> starts(sceneStarts);
-    SceneList->setHiddenNumbers(startColumn, static_cast<int>(first),
-                                starts.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(end - first)));
+    SceneList->setHiddenNumbers(
+        startColumn, static_cast<int>(first),
+        starts.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(end - first)));
 }
 
-bool SceneListPanel::rewriteRow(const QList<SceneScan::Row>& rows, qsizetype index, bool scriptFormat)
+int SceneListPanel::rewriteRow(const QList<SceneScan::Row>& rows, qsizetype index, bool scriptFormat)
 {
     const int row = static_cast<int>(index);
     const QStringList cells = sceneCells(rows, index, scriptFormat);
-    bool shown = false;
+    int written = 0;
     for (const int column : {numberColumn, headingColumn, stepColumn, stepOpeningColumn}) {
         if (SceneList->Cell(row, column) == cells[column])
             continue;
         SceneList->setCell(row, column, cells[column]);
-        // The step cells are hidden, but a step's first row draws its step in the icon column.
-        shown = shown || column != stepColumn;
+        written |= 1 << column;
     }
-    return shown;
+    return written;
+}
+
+bool SceneListPanel::numbersShown(bool scriptFormat) const
+{
+    return scriptFormat && (mPage.ScriptField->sceneNumberLeft || mPage.ScriptField->sceneNumberRight);
 }
 
 bool SceneListPanel::opensStep(const QList<SceneScan::Row>& rows, qsizetype index)

@@ -98,9 +98,11 @@ private:
     void storeStarts(const QList<SceneScan::Row>& rows, qsizetype first, qsizetype end);
     // The numbers column's width for the script's numbering; true when a width changed.
     bool fitSceneNumberColumn(bool numbered);
-    // Writes the cells but the start of the list's row index where they differ from rows[index]; true when
-    // a cell that shows changed.
-    bool rewriteRow(const QList<SceneScan::Row>& rows, qsizetype index, bool scriptFormat);
+    // Writes the cells but the start of the list's row index where they differ from rows[index]; answers the
+    // columns written, a bit each.
+    int rewriteRow(const QList<SceneScan::Row>& rows, qsizetype index, bool scriptFormat);
+    // Whether the numbers column shows: while the script numbers its scenes.
+    bool numbersShown(bool scriptFormat) const;
     // A row's six cells as the list shows them: the scene number (with Script Mode), the heading, the
     // step, the start, and the step again on the first row of each step.
     static QStringList sceneCells(const QList<SceneScan::Row>& rows, qsizetype index, bool scriptFormat);
