@@ -7,13 +7,18 @@ const QList<SceneScan::Row>& SceneRows::scan(const CanvasFieldModel& field, bool
 {
     const ParagraphEdits edits = field.takeParagraphEdits();
     const bool kept = &field == mField && scriptMode && mScriptMode && !edits.isWhole();
-    // The field and mode are taken only once the scan has come through: a scan that throws leaves the
-    // next to scan whole.
+    // The field, mode and splice are taken only once the scan has come through: a scan that throws, with
+    // the rows spliced part of the way, leaves the next to scan whole and its reader to read every row.
     mField = nullptr;
-    if (!kept)
-        mRows = SceneScan::scan(field, scriptMode, stepTitle);
-    else if (!edits.isEmpty())
-        mRows = SceneScan::rescan(field, mRows, edits);
+    SceneSplice splice = std::exchange(mSplice, SceneSplice::whole());
+    if (!kept) {
+        QList<SceneScan::Row> rows = SceneScan::scan(field, scriptMode, stepTitle);
+        splice.fold(SceneSplice::between(mRows, rows));
+        mRows = std::move(rows);
+    } else if (!edits.isEmpty()) {
+        splice.fold(SceneScan::rescan(field, mRows, edits));
+    }
+    mSplice = splice;
     mField = &field;
     mScriptMode = scriptMode;
     return mRows;

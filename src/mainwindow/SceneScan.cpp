@@ -4,9 +4,11 @@
 #include "editor/CanvasFieldModel.h"
 #include "editor/ParagraphEdits.h"
 #include "editor/SceneIndex.h"
+#include "mainwindow/SceneSplice.h"
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace SceneScan {
@@ -48,6 +50,24 @@ inline QChar capital(QChar c)
     return capitalBeyondAscii(c);
 }
 
+// The index of the first row that starts at or after the position: rows stand in text order.
+qsizetype firstRowFrom(const QList<Row>& rows, qsizetype position)
+{
+    return std::partition_point(rows.cbegin(), rows.cend(),
+                                [position](const Row& row) { return row.start < position; }) -
+           rows.cbegin();
+}
+
+// The number of the last numbered scene among the rows before index end; 0 for none.
+int lastSceneBefore(const QList<Row>& rows, qsizetype end)
+{
+    for (qsizetype k = end - 1; k >= 0; --k) {
+        if (rows[k].scene > 0)
+            return rows[k].scene;
+    }
+    return 0;
+}
+
 // A scan over the field's text and records as they are: a scan runs whole, with no event between its
 // reads, so the field cannot change under it.
 class Scanner
@@ -56,10 +76,10 @@ public:
     Scanner(const CanvasFieldModel& field, bool scriptMode, const std::function<QString(int)>& stepTitle);
 
     QList<Row> run();
-    // The rows from the rows before an edit that changed the records from position first on, up to end,
-    // the records after it delta places further on, and first the paragraph of index paragraph.
-    QList<Row> rerun(const QList<Row>& before, qsizetype paragraph, qsizetype first, qsizetype end,
-                     qsizetype delta);
+    // Brings the rows before an edit that changed the records from position first on, up to end, the
+    // records after it delta places further on, and first the paragraph of index paragraph, to the rows
+    // after it, and tells how.
+    SceneSplice rerun(QList<Row>& rows, qsizetype paragraph, qsizetype first, qsizetype end, qsizetype delta);
 
 private:
     // A break a scan visits with no heading open and no row begun at it: the rows after it follow from the
@@ -68,9 +88,9 @@ private:
     // The break that opens the paragraph of that index, when it is the last quiet break at or before it.
     int quietBreakFrom(qsizetype paragraph) const;
     void resumeAt(int position, const QList<Row>& before);
-    // The rows so far, then the rows before from position on, where they stood delta places lower, their
-    // scenes renumbered.
-    QList<Row> takeRowsFrom(const QList<Row>& before, qsizetype delta);
+    // The rows scanned in the place of the rows from the restart up to index formerEnd; those after them
+    // stood delta places lower, their scenes renumbered.
+    SceneSplice spliceInto(QList<Row>& rows, qsizetype formerEnd, qsizetype delta) const;
     void collectEmptiedFirstParagraph();
     void scanScriptPosition();
     void scanStepPosition();
@@ -108,7 +128,9 @@ private:
     const int mSize;
     const bool mScriptMode;
     const std::function<QString(int)>& mStepTitle;
+    // A rerun's rows are those it scans again, from index mKept of the rows before on.
     QList<Row> mRows;
+    qsizetype mKept = 0;
     int mPosition = 1;
     // A rerun stops at the first quiet break from here on.
     int mStopFrom;
@@ -146,23 +168,21 @@ QList<Row> Scanner::run()
     return mRows;
 }
 
-QList<Row> Scanner::rerun(const QList<Row>& before, qsizetype paragraph, qsizetype first, qsizetype end,
-                          qsizetype delta)
+SceneSplice Scanner::rerun(QList<Row>& rows, qsizetype paragraph, qsizetype first, qsizetype end,
+                           qsizetype delta)
 {
-    // An edit changes a few rows: the rows are about as many as before.
-    mRows.reserve(before.size() + 1);
     const int restart = quietBreakFrom(paragraph);
     if (restart > 0 && restart < first)
-        resumeAt(restart, before);
+        resumeAt(restart, rows);
     mStopFrom = static_cast<int>(std::min<qsizetype>(end + 1, mSize + 1));
     if (mScriptMode && mPosition == 1)
         collectEmptiedFirstParagraph();
     while (!mDone && mPosition <= mSize) {
         if (mPosition >= mStopFrom && isQuietBreak(mPosition))
-            return takeRowsFrom(before, delta);
+            return spliceInto(rows, firstRowFrom(rows, mPosition - delta), delta);
         scanScriptPosition();
     }
-    return mRows;
+    return spliceInto(rows, rows.size(), delta);
 }
 
 bool Scanner::isQuietBreak(int position) const
@@ -186,35 +206,21 @@ int Scanner::quietBreakFrom(qsizetype paragraph) const
 void Scanner::resumeAt(int position, const QList<Row>& before)
 {
     mPosition = position;
-    for (const Row& row : before) {
-        if (row.start >= position)
-            break;
-        mRows.append(row);
-        mSceneCounter = row.scene > 0 ? row.scene : mSceneCounter;
-    }
+    mKept = firstRowFrom(before, position);
+    mSceneCounter = lastSceneBefore(before, mKept);
     mScenesBefore = mSceneCounter;
     mScenes = SceneIndex(false);
 }
 
-QList<Row> Scanner::takeRowsFrom(const QList<Row>& before, qsizetype delta)
+SceneSplice Scanner::spliceInto(QList<Row>& rows, qsizetype formerEnd, qsizetype delta) const
 {
-    int formerCounter = 0;
-    qsizetype k = 0;
-    for (; k < before.size() && before[k].start < mPosition - delta; ++k)
-        formerCounter = before[k].scene > 0 ? before[k].scene : formerCounter;
-    const int renumber = mSceneCounter - formerCounter;
-    // Almost every edit rewrites the records that open the text, and mostly no row changes there: the rows
-    // before are kept whole, not copied row by row.
-    if (delta == 0 && renumber == 0 &&
-        std::equal(mRows.cbegin(), mRows.cend(), before.cbegin(), before.cbegin() + k))
-        return before;
-    for (; k < before.size(); ++k) {
-        Row row = before[k];
-        row.start += static_cast<int>(delta);
-        row.scene += row.scene > 0 ? renumber : 0;
-        mRows.append(row);
-    }
-    return mRows;
+    const int renumber = mSceneCounter - lastSceneBefore(rows, formerEnd);
+    const SceneSplice splice =
+        SceneSplice::replacing(rows, mKept, formerEnd, mRows, static_cast<int>(delta), renumber);
+    const std::span<const Row> scanned(mRows.constData(), static_cast<std::size_t>(mRows.size()));
+    splice.apply(rows, scanned.subspan(static_cast<std::size_t>(splice.first() - mKept),
+                                       static_cast<std::size_t>(splice.inserted())));
+    return splice;
 }
 
 // An emptied first paragraph is formatted by the record before the text, and record 1 heads the paragraph
@@ -364,26 +370,23 @@ QList<Row> scan(const CanvasFieldModel& field, bool scriptMode, const std::funct
     return Scanner(field, scriptMode, stepTitle).run();
 }
 
-QList<Row> rescan(const CanvasFieldModel& field, const QList<Row>& rows, const ParagraphEdits& edits)
+SceneSplice rescan(const CanvasFieldModel& field, QList<Row>& rows, const ParagraphEdits& edits)
 {
     const std::function<QString(int)> noTitle;
-    QList<Row> rescanned = rows;
+    SceneSplice splice;
     if (edits.changesRange())
-        rescanned = Scanner(field, true, noTitle)
-                        .rerun(rescanned, edits.firstParagraph(), edits.firstPosition(), edits.endPosition(),
-                               edits.positionDelta());
+        splice = Scanner(field, true, noTitle)
+                     .rerun(rows, edits.firstParagraph(), edits.firstPosition(), edits.endPosition(),
+                            edits.positionDelta());
     // The records that open the text: record 0 and record 1, which formats the paragraph at 2 as well.
     if (edits.touchesOpening())
-        rescanned = Scanner(field, true, noTitle).rerun(rescanned, 0, 1, 2, 0);
-    return rescanned;
+        splice.fold(Scanner(field, true, noTitle).rerun(rows, 0, 1, 2, 0));
+    return splice;
 }
 
 int rowAtCaret(const QList<Row>& rows, int caret)
 {
-    int found = -1;
-    for (qsizetype k = 0; k < rows.size() && rows[k].start <= caret; ++k)
-        found = static_cast<int>(k);
-    return found;
+    return static_cast<int>(firstRowFrom(rows, qsizetype{caret} + 1)) - 1;
 }
 
 } // namespace SceneScan

@@ -7,6 +7,7 @@
 
 class CanvasFieldModel;
 class ParagraphEdits;
+class SceneSplice;
 
 // The scenes of a script: one row per scene heading, or per step that begins with another element, in
 // text order. The scan reads the field's text and three fields of its records, and only where it visits:
@@ -28,10 +29,11 @@ struct Row
 // Script Mode.
 QList<Row> scan(const CanvasFieldModel& field, bool scriptMode, const std::function<QString(int)>& stepTitle);
 
-// The rows of the field's text in Script Mode, from the rows of its text before the edits: scanned again
-// from the last paragraph before the edits that no heading runs into, up to where the scan and the rows
-// agree again, past the edits. The rows equal those of a whole scan. edits neither whole nor empty.
-QList<Row> rescan(const CanvasFieldModel& field, const QList<Row>& rows, const ParagraphEdits& edits);
+// Brings the rows of the field's text before the edits, in Script Mode, to the rows of its text now, and
+// tells how: scanned again from the last paragraph before the edits that no heading runs into, up to where
+// the scan and the rows agree again, past the edits, and spliced in. The rows then equal those of a whole
+// scan. edits neither whole nor empty.
+SceneSplice rescan(const CanvasFieldModel& field, QList<Row>& rows, const ParagraphEdits& edits);
 
 // The row holding a caret: the last row whose start is at most the caret; -1 when the caret lies before
 // the first row.

@@ -86,7 +86,7 @@ void fill(CanvasFieldModel& field)
 } // namespace
 
 // A walk of edits, each kept on top of the last: after every one the kept rows are those a whole scan finds,
-// scene numbers and starts after the edit included.
+// scene numbers and starts after the edit included, and the splice they tell leads to them.
 TEST(SceneRows, keptRowsEqualAWholeScanAfterEveryEdit)
 {
     struct Edit
@@ -130,11 +130,17 @@ TEST(SceneRows, keptRowsEqualAWholeScanAfterEveryEdit)
     CanvasFieldModel field;
     fill(field);
     SceneRows kept;
-    ASSERT_EQ(kept.scan(field, true, title), SceneScan::scan(field, true, title));
+    QList<SceneScan::Row> before = kept.scan(field, true, title);
+    ASSERT_EQ(before, SceneScan::scan(field, true, title));
+    kept.takeSplice();
     for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.name);
         edit.apply(field);
-        EXPECT_EQ(kept.scan(field, true, title), SceneScan::scan(field, true, title));
+        const QList<SceneScan::Row> rows = kept.scan(field, true, title);
+        EXPECT_EQ(rows, SceneScan::scan(field, true, title));
+        // How the rows changed, as the scene list reads it.
+        EXPECT_EQ(SceneScan::splicedRows(before, kept.takeSplice(), rows), rows);
+        before = rows;
     }
 }
 

@@ -26,8 +26,13 @@
 
 namespace {
 
-// The column of a row's start position.
+// A row's cells. Column 0 holds no text: it draws the step of a step's first row while the icons show.
+constexpr int numberColumn = 1;
+constexpr int headingColumn = 2;
+constexpr int stepColumn = 3;
 constexpr int startColumn = 4;
+// The step again, on the first row of each step only.
+constexpr int stepOpeningColumn = 5;
 
 // Why a rebuild failed is not reported: it is retried, and the rows stay until then.
 template <class F> bool succeeds(F&& work)
@@ -206,9 +211,7 @@ void SceneListPanel::finishSceneList(SceneListJob& job)
             select();
         }
         // A pause draws again only the rows it changed, all of them when a column's width changed.
-        const bool numbered =
-            scriptFormat && (mPage.ScriptField->sceneNumberLeft || mPage.ScriptField->sceneNumberRight);
-        if (fitSceneNumberColumn(numbered) || shown.everyRow) {
+        if (fitSceneNumberColumn(numbersShown(scriptFormat)) || shown.everyRow) {
             SceneList->InvalidateCell(-1, -1);
         } else {
             for (const int changed : shown.rows)
@@ -232,64 +235,91 @@ void SceneListPanel::finishSceneList(SceneListJob& job)
 
 SceneListPanel::ShownChange SceneListPanel::showRows(const QList<SceneScan::Row>& rows, bool scriptFormat)
 {
-    sceneStarts.clear();
-    sceneStarts.reserve(static_cast<std::size_t>(rows.size()));
-    for (const SceneScan::Row& row : rows)
-        sceneStarts.push_back(row.start);
-    // Only this panel writes the list's rows, so the rows it wrote last are the rows the list shows; a
+    const SceneSplice splice = mSceneRows.takeSplice();
+    // Only this panel writes the list's rows, so the rows it wrote last are those the splice starts from; a
     // count that differs all the same is filled afresh.
-    ShownChange change;
-    if (scriptFormat != mShownScriptFormat || SceneList->ListCount() != mShownRows.size()) {
-        SceneList->DeleteAllRows();
-        mShownRows.clear();
-        change.everyRow = true;
-    }
-    const QList<SceneScan::Row> shown = std::exchange(mShownRows, rows);
+    const bool spliced = !splice.isWhole() && mShownScriptFormat == scriptFormat &&
+                         SceneList->ListCount() == splice.formerCount(rows.size());
+    // A fill that fails part of the way leaves the next to fill afresh.
+    mShownScriptFormat.reset();
+    ShownChange change = spliced ? spliceRows(rows, splice, scriptFormat) : fillAfresh(rows, scriptFormat);
     mShownScriptFormat = scriptFormat;
-    // The rows up to the first that differs stay; rows the scan found more or fewer of are added or taken
-    // away there; below them only the cells that differ are written, mostly the start positions.
-    qsizetype first = 0;
-    while (first < shown.size() && first < rows.size() && shown[first] == rows[first])
-        ++first;
-    const qsizetype added = rows.size() - shown.size();
-    for (qsizetype k = 0; k < added; ++k)
-        SceneList->InsertRow(static_cast<int>(first + k), sceneCells(rows, first + k, scriptFormat));
-    for (qsizetype k = 0; k < -added; ++k)
-        SceneList->RemoveRow(static_cast<int>(first));
-    // Rows added or taken away move every row below them on the screen.
-    change.everyRow = change.everyRow || added != 0;
-    for (qsizetype k = first + std::max<qsizetype>(added, 0); k < rows.size(); ++k)
-        if (rewriteRow(static_cast<int>(k), shown, k - added, rows, k, scriptFormat))
-            change.rows.push_back(static_cast<int>(k));
-    // A letter moves every start below it, and no painting reads a start: they are stored in one pass,
-    // with no redraw.
-    const std::span<const int> starts(sceneStarts);
-    SceneList->setHiddenNumbers(startColumn, static_cast<int>(first),
-                                starts.subspan(static_cast<std::size_t>(first)));
     return change;
 }
 
-bool SceneListPanel::rewriteRow(int listRow, const QList<SceneScan::Row>& before, qsizetype was,
-                                const QList<SceneScan::Row>& after, qsizetype is, bool scriptFormat)
+SceneListPanel::ShownChange SceneListPanel::fillAfresh(const QList<SceneScan::Row>& rows, bool scriptFormat)
 {
-    const SceneScan::Row& old = before[was];
-    const SceneScan::Row& row = after[is];
-    bool seen = false;
-    const auto write = [&](int column, const QString& text) {
-        SceneList->setCell(listRow, column, text);
-        seen = true;
-    };
-    if (old.scene != row.scene)
-        write(1, sceneNumberCell(row, scriptFormat));
-    if (old.heading != row.heading)
-        write(2, row.heading);
-    if (old.step != row.step)
-        write(3, QString::number(row.step));
-    const bool wasFirst = opensStep(before, was);
-    const bool isFirst = opensStep(after, is);
-    if (wasFirst != isFirst || (isFirst && old.step != row.step))
-        write(5, isFirst ? QString::number(row.step) : QString());
-    return seen;
+    SceneList->DeleteAllRows();
+    for (qsizetype k = 0; k < rows.size(); ++k)
+        SceneList->InsertRow(static_cast<int>(k), sceneCells(rows, k, scriptFormat));
+    storeStarts(rows, 0, rows.size());
+    return {.everyRow = true, .rows = {}};
+}
+
+SceneListPanel::ShownChange SceneListPanel::spliceRows(const QList<SceneScan::Row>& rows,
+                                                       const SceneSplice& splice, bool scriptFormat)
+{
+    ShownChange change;
+    // The step cells are hidden, and so are the numbers while the script numbers no scene.
+    const int shownColumns = 1 << headingColumn | (numbersShown(scriptFormat) ? 1 << numberColumn : 0) |
+                             (w.IconsVisible ? 1 << stepOpeningColumn : 0);
+    const qsizetype first = splice.first();
+    const qsizetype end = first + splice.inserted();
+    const qsizetype rewritten = first + std::min(splice.removed(), splice.inserted());
+    for (qsizetype k = first; k < rewritten; ++k) {
+        if ((rewriteRow(rows, k, scriptFormat) & shownColumns) != 0)
+            change.rows.push_back(static_cast<int>(k));
+    }
+    for (qsizetype k = rewritten; k < end; ++k)
+        SceneList->InsertRow(static_cast<int>(k), sceneCells(rows, k, scriptFormat));
+    for (qsizetype k = splice.inserted(); k < splice.removed(); ++k)
+        SceneList->RemoveRow(static_cast<int>(end));
+    // Rows added or taken away move every row below them on the screen.
+    change.everyRow = splice.inserted() != splice.removed();
+    if (end < rows.size() && (rewriteRow(rows, end, scriptFormat) & shownColumns) != 0)
+        change.rows.push_back(static_cast<int>(end));
+    for (qsizetype k = end + 1; splice.sceneDelta() != 0 && k < rows.size(); ++k) {
+        if (rows[k].scene == 0)
+            continue;
+        SceneList->setCell(static_cast<int>(k), numberColumn, sceneNumberCell(rows[k], scriptFormat));
+        if ((shownColumns & 1 << numberColumn) != 0)
+            change.rows.push_back(static_cast<int>(k));
+    }
+    const bool laterStartsMoved = splice.startDelta() != 0 || change.everyRow;
+    storeStarts(rows, first, laterStartsMoved ? rows.size() : end);
+    return change;
+}
+
+// A letter moves every start below it, and no painting reads a start: they are stored in one pass, with no
+// redraw.
+void SceneListPanel::storeStarts(const QList<SceneScan::Row>& rows, qsizetype first, qsizetype end)
+{
+    sceneStarts.resize(static_cast<std::size_t>(rows.size()));
+    for (qsizetype k = first; k < end; ++k)
+        sceneStarts[static_cast<std::size_t>(k)] = rows[k].start;
+    const std::span<const int> starts(sceneStarts);
+    SceneList->setHiddenNumbers(
+        startColumn, static_cast<int>(first),
+        starts.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(end - first)));
+}
+
+int SceneListPanel::rewriteRow(const QList<SceneScan::Row>& rows, qsizetype index, bool scriptFormat)
+{
+    const int row = static_cast<int>(index);
+    const QStringList cells = sceneCells(rows, index, scriptFormat);
+    int written = 0;
+    for (const int column : {numberColumn, headingColumn, stepColumn, stepOpeningColumn}) {
+        if (SceneList->Cell(row, column) == cells[column])
+            continue;
+        SceneList->setCell(row, column, cells[column]);
+        written |= 1 << column;
+    }
+    return written;
+}
+
+bool SceneListPanel::numbersShown(bool scriptFormat) const
+{
+    return scriptFormat && (mPage.ScriptField->sceneNumberLeft || mPage.ScriptField->sceneNumberRight);
 }
 
 bool SceneListPanel::opensStep(const QList<SceneScan::Row>& rows, qsizetype index)
@@ -306,12 +336,12 @@ QStringList SceneListPanel::sceneCells(const QList<SceneScan::Row>& rows, qsizet
 {
     const SceneScan::Row& row = rows[index];
     QStringList cells(6);
-    cells[1] = sceneNumberCell(row, scriptFormat);
-    cells[2] = row.heading;
-    cells[3] = QString::number(row.step);
+    cells[numberColumn] = sceneNumberCell(row, scriptFormat);
+    cells[headingColumn] = row.heading;
+    cells[stepColumn] = QString::number(row.step);
     cells[startColumn] = QString::number(row.start);
     if (opensStep(rows, index))
-        cells[5] = cells[3];
+        cells[stepOpeningColumn] = cells[stepColumn];
     return cells;
 }
 

@@ -87,15 +87,22 @@ private:
         bool everyRow = false;
         std::vector<int> rows;
     };
-    // Brings the list's rows to the scan's, writing only the rows and cells that differ and the starts from
-    // the first row that differs on, and tells which rows show otherwise (a start position shows nowhere).
+    // Brings the list's rows to the scan's by the scan's splice, or fills them afresh, and tells which rows
+    // show otherwise (a start position shows nowhere).
     ShownChange showRows(const QList<SceneScan::Row>& rows, bool scriptFormat);
+    ShownChange fillAfresh(const QList<SceneScan::Row>& rows, bool scriptFormat);
+    // Inserts and removes the rows the splice does, writes the rows it made anew and the row below them,
+    // whose step cell follows the row above it, and the scene numbers it moved.
+    ShownChange spliceRows(const QList<SceneScan::Row>& rows, const SceneSplice& splice, bool scriptFormat);
+    // The starts of the rows from first up to end, kept and stored in the list's hidden column.
+    void storeStarts(const QList<SceneScan::Row>& rows, qsizetype first, qsizetype end);
     // The numbers column's width for the script's numbering; true when a width changed.
     bool fitSceneNumberColumn(bool numbered);
-    // Writes the cells but the start of a list row that shows rows[was] of before and is to show rows[is]
-    // of after; true when a cell that shows changed.
-    bool rewriteRow(int listRow, const QList<SceneScan::Row>& before, qsizetype was,
-                    const QList<SceneScan::Row>& after, qsizetype is, bool scriptFormat);
+    // Writes the cells but the start of the list's row index where they differ from rows[index]; answers the
+    // columns written, a bit each.
+    int rewriteRow(const QList<SceneScan::Row>& rows, qsizetype index, bool scriptFormat);
+    // Whether the numbers column shows: while the script numbers its scenes.
+    bool numbersShown(bool scriptFormat) const;
     // A row's six cells as the list shows them: the scene number (with Script Mode), the heading, the
     // step, the start, and the step again on the first row of each step.
     static QStringList sceneCells(const QList<SceneScan::Row>& rows, qsizetype index, bool scriptFormat);
@@ -112,7 +119,7 @@ private:
     std::shared_ptr<SceneListJob> mSceneJob;
     std::optional<QString> mFailedSceneText;
     SceneRows mSceneRows;
-    // The rows the list shows, as the last rebuild wrote them, and the Script Mode they were written in.
-    QList<SceneScan::Row> mShownRows;
-    bool mShownScriptFormat = false;
+    // The Script Mode of the rows the list shows, as the last rebuild wrote them; none while no rebuild has
+    // written them whole.
+    std::optional<bool> mShownScriptFormat;
 };
