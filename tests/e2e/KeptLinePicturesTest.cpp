@@ -3,11 +3,7 @@
 #include "app/App.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
-#include "editor/render/FieldRenderer.h"
-#include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
-
-#include <QImage>
 
 namespace {
 
@@ -16,39 +12,14 @@ namespace {
 class KeptLinePicturesSession : public ScriptRedrawSession
 {
 protected:
-    void expectEveryLineAsDrawnAnew(const char* after)
-    {
-        SCOPED_TRACE(after);
-        FieldRenderer& renderer = field().renderer();
-        const QImage shown = renderer.screenImage().copy();
-        renderer.textpic.reset();
-        renderer.spareLinePictures.clear();
-        renderer.oldLineProps.clear();
-        field().editPass().updateBackground = true;
-        field().updatePic(true);
-        EXPECT_EQ(shown, renderer.screenImage()) << "the script field";
-    }
-
-    // Smart page breaks, as a first start has them, and a second step written after the first, as the
-    // outline's Add button makes it.
-    void writeInASecondStep()
+    // Smart page breaks, as a first start has them, then a second step written after the first.
+    void writeInASecondStepWithSmartBreaks()
     {
         App::instance().prefs().PutBoolean(QStringLiteral("SmartBreaks"), true);
         ASSERT_TRUE(choose(QStringLiteral("FileNew")));
         settle();
         ASSERT_TRUE(field().SmartBreaks);
-        showPage(OutlinePages::script);
-        type(QStringLiteral("INT. HALL - DAY"));
-        press(Qt::Key_Return);
-        type(QStringLiteral("Rain."));
-        showPage(OutlinePages::outline);
-        answerTipOfTheDay();
-        clickButton(*window().bottomToolbar, QStringLiteral("add"));
-        settle();
-        ASSERT_TRUE(waitUntil([this] { return modalsAnswered(); })) << "no tip of the day";
-        showPage(OutlinePages::script);
-        type(QStringLiteral("EXT. QUAY - NIGHT"));
-        press(Qt::Key_Return);
+        ScriptRedrawSession::writeInASecondStep();
     }
 
     // Returns and what follows them at a paragraph's end, where the line above keeps its picture though
@@ -57,14 +28,14 @@ protected:
     {
         press(Qt::Key_End);
         press(Qt::Key_Return);
-        expectEveryLineAsDrawnAnew("a Return at a paragraph's end");
+        expectShownAsDrawnAnew("a Return at a paragraph's end", Kept::nothing);
         press(Qt::Key_Tab);
-        expectEveryLineAsDrawnAnew("the new paragraph's element changed");
+        expectShownAsDrawnAnew("the new paragraph's element changed", Kept::nothing);
         type(QStringLiteral("MAYA"));
-        expectEveryLineAsDrawnAnew("a name in the new paragraph");
+        expectShownAsDrawnAnew("a name in the new paragraph", Kept::nothing);
         for (int k = 0; k < 5; ++k)
             press(Qt::Key_Backspace);
-        expectEveryLineAsDrawnAnew("a Backspace joining the paragraphs again");
+        expectShownAsDrawnAnew("a Backspace joining the paragraphs again", Kept::nothing);
     }
 
     // A Return at the end of a line a few lines above the page's foot, which moves the page's last lines
@@ -83,9 +54,9 @@ protected:
             press(Qt::Key_Return);
             ASSERT_EQ(script.PageAtLine.value(script.getLine(footStart + 1)), page + 1)
                 << "the page's last line stayed on its page";
-            expectEveryLineAsDrawnAnew("a Return above the page's foot");
+            expectShownAsDrawnAnew("a Return above the page's foot", Kept::nothing);
             press(Qt::Key_Backspace);
-            expectEveryLineAsDrawnAnew("a Backspace above the page's foot");
+            expectShownAsDrawnAnew("a Backspace above the page's foot", Kept::nothing);
             press(Qt::Key_Down);
             press(Qt::Key_Down);
         }
@@ -99,7 +70,7 @@ protected:
 // drawn anew.
 WRITER_SCENARIO_OF(KeptLinePicturesSession, KeptLinePictures, aReturnShowsWhatEveryLineDrawnAnewShows)
 {
-    ASSERT_NO_FATAL_FAILURE(writeInASecondStep());
+    ASSERT_NO_FATAL_FAILURE(writeInASecondStepWithSmartBreaks());
     for (const bool fullScript : {false, true}) {
         if (fullScript)
             ASSERT_NO_FATAL_FAILURE(showTheFullScript());

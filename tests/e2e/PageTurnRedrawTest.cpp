@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
-#include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 
 namespace {
@@ -12,25 +11,6 @@ namespace {
 class PageTurnSession : public ScriptRedrawSession
 {
 protected:
-    // A heading in the first step, then a step of its own after it in the field, as the outline's Add
-    // button makes it; its first use brings up the tip of the day, which the writer closes.
-    void writeInASecondStep()
-    {
-        showPage(OutlinePages::script);
-        type(QStringLiteral("INT. HALL - DAY"));
-        press(Qt::Key_Return);
-        type(QStringLiteral("Rain."));
-        showPage(OutlinePages::outline);
-        answerTipOfTheDay();
-        clickButton(*window().bottomToolbar, QStringLiteral("add"));
-        settle();
-        ASSERT_TRUE(waitUntil([this] { return modalsAnswered(); })) << "no tip of the day";
-        showPage(OutlinePages::script);
-        ASSERT_FALSE(field().Text().contains(QStringLiteral("Rain."))) << "the field shows the first step";
-        type(QStringLiteral("EXT. QUAY - NIGHT"));
-        press(Qt::Key_Return);
-    }
-
     // Up from the next page's top into the foot of the page above, with the page turn in view.
     void goUpToTheFootOfThePage(int lines)
     {
