@@ -7,9 +7,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 
-// A paragraph copied with its format and pasted at the very start of a step's first line, whose break
-// the paste drops: the line it lands in takes the copied paragraph's format, at step 1 and at a later
-// step, step by step and in the full script, and undo and redo give back the whole project as it stood.
+// A paragraph copied with its format and pasted at the very start of a step's first line, which drops the
+// break the copy opens with: at step 1 and at a later step, step by step and in the full script, undo and
+// redo give back the whole project as it stood before and after the paste.
 namespace {
 
 using namespace ElementTable;
@@ -20,7 +20,8 @@ std::string linesThatDiffer(const QStringList& expected, const QStringList& seen
     std::string out;
     for (qsizetype k = 0; k < std::max(expected.size(), seen.size()); ++k)
         if (expected.value(k) != seen.value(k))
-            out += "\n  expected " + expected.value(k).toStdString() + "\n  seen     " + seen.value(k).toStdString();
+            out += "\n  expected " + expected.value(k).toStdString() + "\n  seen     " +
+                   seen.value(k).toStdString();
     return out;
 }
 
