@@ -230,8 +230,9 @@ void FieldUndo::keepStepEndBeforeStart(ChangeAction& record) const
     const int marker = record.pos - 1;
     if (!mField.FullContentMode || marker < 1 || !mField.isStepEnd(marker))
         return;
-    record.posBeforeOldProps = formatCopy(marker);
-    record.posBeforeNewProps = record.posBeforeOldProps;
+    // The paragraph after the marker starts at the change's place whichever way the change is replayed.
+    const CharFormats::Index format = mField.paragraphFormatAt(record.pos).sharedFormats();
+    record.paragraphFormats.append({record.pos, format, format});
 }
 
 void FieldUndo::noteFollowerOfStart(ChangeAction& record) const
@@ -292,8 +293,7 @@ void FieldUndo::resaveUndo()
         }
         auto copy = std::make_shared<ChangeAction>(
             &mField, entry->pos, QVariant(entry->oldContents.toString()), QVariant(newText), entry->oldStyle,
-            newFormats, entry->isSelected, entry->oldStartPos, entry->newStartPos, std::nullopt,
-            std::nullopt);
+            newFormats, entry->isSelected, entry->oldStartPos, entry->newStartPos);
         copy->menuText = entry->menuText;
         copy->leadOldProps = entry->leadOldProps;
         stack->actions[stack->index] = copy;

@@ -64,8 +64,10 @@ public:
     std::shared_ptr<ChangeAction> textChange() const;
     // A change that begins right after a step's end marker changes the paragraph that marker formats, and
     // the steps shown anew from their stored form may give the marker another format before the change is
-    // undone (a marker in front of an emptied step takes a Scene Heading's): the marker's fields, which the
-    // change itself leaves as they are, kept on the change's record for either way of its replay.
+    // undone (a marker in front of an emptied step takes a Scene Heading's): the marker's paragraph format,
+    // which the change itself leaves as it is, kept on the change's record for either way of its replay.
+    // Its character fields are the project's nowhere: the stored steps keep none of them, and the steps
+    // shown anew write every marker as plain text.
     void keepStepEndBeforeStart(ChangeAction& record) const;
     // Takes a key the field refused back out of the typing record, or the record off the history when
     // the key opened it.

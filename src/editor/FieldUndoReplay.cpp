@@ -146,10 +146,6 @@ void FieldUndo::replayChange(const ChangeAction& record, ReplayFrame& frame)
     const int n = putBackOldText(p, newText, oldText, record.oldStyle, false);
     if (p == 1 && record.leadOldProps)
         RecordEdits(f).replace(0, *record.leadOldProps);
-    if (f.FullContentMode && p - 1 >= 1 && p - 1 <= f.propsBound() && record.posBeforeOldProps) {
-        restoreKeptFields(RecordEdits(f).restoredRecord(p - 1), *record.posBeforeOldProps, false, false);
-        f.saveStepChanges(p - 1);
-    }
     if (const int after = p + length(oldText); record.posAfterOldProps && after <= f.propsBound())
         restoreKeptFields(RecordEdits(f).restoredRecord(after), *record.posAfterOldProps, false, true);
     putBackParagraphFormats(record.paragraphFormats);

@@ -28,12 +28,10 @@ public:
     // A text change in full, as the replay builds its reverse: every format taken as a fresh copy.
     ChangeAction(UndoProvider* sender, int position, const QVariant& oldValue, const QVariant& newValue,
                  const QList<charProps>& oldFormats, const QList<charProps>& newFormats, bool selected,
-                 int oldStart, int newStart, const std::optional<charProps>& beforeOld,
-                 const std::optional<charProps>& beforeNew)
+                 int oldStart, int newStart)
         : UndoableAction(sender), oldContents(oldValue), newContents(newValue), pos(position),
           isSelected(selected), oldStyle(formatCopiesOf(oldFormats)), newStyle(formatCopiesOf(newFormats)),
-          oldStartPos(oldStart), newStartPos(newStart), posBeforeOldProps(formatCopyOf(beforeOld)),
-          posBeforeNewProps(formatCopyOf(beforeNew))
+          oldStartPos(oldStart), newStartPos(newStart)
     {}
     // The selection of a control on a page panel: the row, the panel and the page it showed.
     ChangeAction(UndoProvider* sender, int position, QStackedWidget* pagePanel, int page)
@@ -59,8 +57,6 @@ public:
         reverse->isSelected = selected;
         reverse->oldStartPos = newStartPos;
         reverse->newStartPos = oldStartPos;
-        reverse->posBeforeOldProps = posBeforeNewProps;
-        reverse->posBeforeNewProps = posBeforeOldProps;
         reverse->posAfterOldProps = posAfterNewProps;
         reverse->posAfterNewProps = posAfterOldProps;
         reverse->leadOldProps = leadNewProps;
@@ -90,10 +86,6 @@ public:
     int oldStartPos = 0;
     // The caret the undo takes back to (the caret before the change); 0 leaves it after the text.
     int newStartPos = 0;
-    // A change that begins right after a step's end marker also reformats that marker: its paragraph
-    // fields before and after the change.
-    std::optional<charProps> posBeforeOldProps;
-    std::optional<charProps> posBeforeNewProps;
     // A deletion from the text's start hands its paragraph format on to the character after it: that
     // character's fields before and after the change.
     std::optional<charProps> posAfterOldProps;

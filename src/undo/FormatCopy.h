@@ -4,8 +4,6 @@
 
 #include <QList>
 
-#include <optional>
-
 // Gives the layout and spelling fields of a record the values a new record starts with, leaving its
 // fourteen format fields: a whole record copied and cleared so is its format copy, made at the cost of
 // one copy rather than a field-by-field write over a new record.
@@ -42,9 +40,4 @@ inline QList<charProps> formatCopiesOf(const QList<charProps>& records)
     for (const charProps& record : records)
         appendFormatCopy(copies, record);
     return copies;
-}
-
-inline std::optional<charProps> formatCopyOf(const std::optional<charProps>& record)
-{
-    return record ? std::optional<charProps>(formatCopyOf(*record)) : std::nullopt;
 }

@@ -45,29 +45,6 @@ protected:
         return seen.first();
     }
 
-    // The first paragraph of an element after the caret's, selected from its start by the keys and
-    // copied: a speech copied whole brings its cue along.
-    Paragraph copyTheFirst(int element)
-    {
-        const CanvasField& field = scriptField();
-        const QList<Paragraph> all = paragraphs(field);
-        qsizetype at = paragraphAtCaret() + 1;
-        while (at < all.size() && (all[at].element != element || all[at].text.isEmpty()))
-            ++at;
-        EXPECT_LT(at, all.size()) << "no paragraph of element " << element;
-        if (at >= all.size())
-            return {};
-        for (int line = 0; line < 400 && paragraphAtCaret() < at; ++line)
-            press(Qt::Key_Down);
-        press(Qt::Key_Home);
-        EXPECT_EQ(paragraphAtCaret(), at) << "the caret is not at the copied paragraph";
-        for (int k = 0; k < 400 && field.SelLength < all[at].text.size(); ++k)
-            press(Qt::Key_Right, Qt::ShiftModifier);
-        EXPECT_EQ(field.SelText, all[at].text);
-        EXPECT_TRUE(choose(QStringLiteral("EditCopy")));
-        return all[at];
-    }
-
     // The paragraphs that stand where paragraph index stood, the others expected as they were.
     static QList<Paragraph> inPlaceOf(const QList<Paragraph>& before, qsizetype index,
                                       const QList<Paragraph>& after)

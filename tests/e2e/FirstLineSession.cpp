@@ -2,6 +2,9 @@
 
 #include "editor/CanvasField.h"
 
+using ProjectView::Paragraph;
+using ProjectView::paragraphs;
+
 void FirstLineSession::toFirstLine(const FirstLinePlace& place)
 {
     chooseView(place.fullScript);
@@ -28,4 +31,25 @@ void FirstLineSession::selectTheParagraphsWords()
     };
     for (int k = 0; k < 400 && beforeBreak(); ++k)
         press(Qt::Key_Right, Qt::ShiftModifier);
+}
+
+Paragraph FirstLineSession::copyTheFirst(int element)
+{
+    const CanvasField& field = scriptField();
+    const QList<Paragraph> all = paragraphs(field);
+    qsizetype at = paragraphAtCaret() + 1;
+    while (at < all.size() && (all[at].element != element || all[at].text.isEmpty()))
+        ++at;
+    EXPECT_LT(at, all.size()) << "no paragraph of element " << element;
+    if (at >= all.size())
+        return {};
+    for (int line = 0; line < 400 && paragraphAtCaret() < at; ++line)
+        press(Qt::Key_Down);
+    press(Qt::Key_Home);
+    EXPECT_EQ(paragraphAtCaret(), at) << "the caret is not at the copied paragraph";
+    for (int k = 0; k < 400 && field.SelLength < all[at].text.size(); ++k)
+        press(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(field.SelText, all[at].text);
+    EXPECT_TRUE(choose(QStringLiteral("EditCopy")));
+    return all[at];
 }

@@ -28,4 +28,7 @@ protected:
     int paragraphAtCaret() const;
     // The caret's paragraph selected by Shift+Right up to its break.
     void selectTheParagraphsWords();
+    // The first paragraph of an element after the caret's, selected from its start by the keys and
+    // copied: a speech copied whole brings its cue along.
+    ProjectView::Paragraph copyTheFirst(int element);
 };

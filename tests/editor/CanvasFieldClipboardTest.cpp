@@ -373,8 +373,6 @@ TEST(CanvasFieldResaveUndo, theTypingEntryBecomesARecordOfItsOwn)
     EXPECT_EQ(saved->newStyle.size(), 2);
     EXPECT_TRUE(saved->isSelected);
     EXPECT_EQ(saved->oldStartPos, 7);
-    EXPECT_FALSE(saved->posBeforeOldProps.has_value());
-    EXPECT_FALSE(saved->posBeforeNewProps.has_value());
     EXPECT_EQ(host.uMgr().dirty, dirty);
     open->newContents = QStringLiteral("abc");
     EXPECT_EQ(saved->newContents.toString(), QStringLiteral("ab"));

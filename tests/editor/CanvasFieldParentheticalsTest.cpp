@@ -53,7 +53,7 @@ TEST(CanvasFieldParentheticals, addingWrapsTheParagraphAndUndoesAsOne)
     EXPECT_EQ(action->oldStartPos, 5);
     EXPECT_EQ(action->oldStyle.size(), 5);
     EXPECT_EQ(action->newStyle.size(), 7);
-    EXPECT_FALSE(action->posBeforeOldProps.has_value());
+    EXPECT_TRUE(action->paragraphFormats.isEmpty());
     expectUndoRestores(host, QStringLiteral("X|abcd|Y"), before, QStringLiteral("X|(abcd)|Y"),
                        recordCopies(*host.field));
     EXPECT_EQ(host.field->SelStart, 5);

@@ -58,11 +58,6 @@ QString fieldsOf(const QList<charProps>& records)
     return out;
 }
 
-QString fieldsOf(const std::optional<charProps>& record)
-{
-    return record ? fieldsOf(*record) : QStringLiteral("nil");
-}
-
 QString fieldsOf(const FormatSnapshot& snapshot)
 {
     QString out;
@@ -71,12 +66,19 @@ QString fieldsOf(const FormatSnapshot& snapshot)
     return out;
 }
 
+QString fieldsOf(const QList<ParagraphFormatChange>& changes)
+{
+    QString out;
+    for (const ParagraphFormatChange& c : changes)
+        out += QStringLiteral("[%1 %2>%3]").arg(c.caret).arg(c.before).arg(c.after);
+    return out;
+}
+
 QStringList fieldsOf(const ChangeAction& a)
 {
     return {a.oldContents.toString(),       a.newContents.toString(),       QString::number(a.pos),
             fieldsOf(a.oldStyle),           fieldsOf(a.newStyle),           QString::number(a.isSelected),
-            QString::number(a.newStartPos), QString::number(a.oldStartPos), fieldsOf(a.posBeforeOldProps),
-            fieldsOf(a.posBeforeNewProps)};
+            QString::number(a.newStartPos), QString::number(a.oldStartPos), fieldsOf(a.paragraphFormats)};
 }
 
 QStringList fieldsOf(const DragAction& a)
@@ -175,7 +177,7 @@ TEST(EditorRecords, aSnapshotKeepsTheFourteenFormatFieldsOnANewRecord)
     const QList<charProps> after = records({3});
     Field field;
     const ChangeAction change(&field, 4, QStringLiteral("ab"), QStringLiteral("c"), before, after, false, 0,
-                              0, everyField(5), std::nullopt);
+                              0);
     const StyleAction style(&field, 4, before, after);
     const FormatAction format(&field, 4, 2, before, after);
     const ElementAction element(&field, 4, QStringLiteral("ab"), QStringLiteral("c"), before, after, 0);
@@ -187,15 +189,12 @@ TEST(EditorRecords, aSnapshotKeepsTheFourteenFormatFieldsOnANewRecord)
         EXPECT_EQ(fieldsOf(*kept), fieldsOf(snapshots({3})));
     EXPECT_EQ(fieldsOf(style.oldStyle), fieldsOf(snapshots({1, 2})));
     EXPECT_EQ(fieldsOf(style.newStyle), fieldsOf(snapshots({3})));
-    EXPECT_EQ(fieldsOf(change.posBeforeOldProps), fieldsOf(snapshotOf(5)));
-    EXPECT_FALSE(change.posBeforeNewProps);
 }
 
 TEST(EditorRecords, theChangeConstructorsSetTheirFields)
 {
     Field field;
-    const ChangeAction full(&field, 12, QStringLiteral("old"), QStringLiteral("new"), {}, {}, true, 7, 3,
-                            std::nullopt, std::nullopt);
+    const ChangeAction full(&field, 12, QStringLiteral("old"), QStringLiteral("new"), {}, {}, true, 7, 3);
     EXPECT_EQ(full.sender, &field);
     EXPECT_EQ(full.pos, 12);
     EXPECT_EQ(full.oldContents.toString(), QStringLiteral("old"));
@@ -204,7 +203,7 @@ TEST(EditorRecords, theChangeConstructorsSetTheirFields)
     EXPECT_EQ(full.oldStartPos, 7);
     EXPECT_EQ(full.newStartPos, 3);
     EXPECT_TRUE(full.oldStyle.isEmpty() && full.newStyle.isEmpty());
-    EXPECT_FALSE(full.posBeforeOldProps || full.posBeforeNewProps);
+    EXPECT_TRUE(full.paragraphFormats.isEmpty());
     EXPECT_EQ(full.ClassName(), QStringLiteral("ChangeAction"));
 
     QStackedWidget panel;
@@ -253,8 +252,10 @@ TEST(EditorRecords, theInverseOfTheInverseIsTheRecord)
     const Case cases[] = {
         {"text change",
          [&] {
-             const ChangeAction r(&field, 4, QStringLiteral("ab"), QStringLiteral("xyz"), records({1, 2}),
-                                  records({3, 4, 5}), true, 7, 3, everyField(6), everyField(7));
+             ChangeAction r(&field, 4, QStringLiteral("ab"), QStringLiteral("xyz"), records({1, 2}),
+                            records({3, 4, 5}), true, 7, 3);
+             // Two formats written in front of the text, replayed the other way in the reverse.
+             r.paragraphFormats = {{4, 1, 2}, {9, 3, 3}};
              const auto inverse = r.inverse(false);
              return std::array<QStringList, 3>{fieldsOf(r), fieldsOf(*inverse),
                                                fieldsOf(*inverse->inverse(true))};

@@ -95,6 +95,7 @@ private:
     void countPastedRange(PasteState& state);
     void addPastedText(const QString& text);
     void settlePastedSpaces(PasteState& state);
+    void formatLeadingBreak(PasteState& state);
 
     CanvasField& mField;
 };

@@ -492,19 +492,27 @@ void FieldClipboard::applyPastedFormats(PasteState& state)
     if (state.closeParenPrepended)
         plainStyle(state.savedSelStart);
 
-    if (state.leadingBreakPos > 0 && state.retainFormat && state.leadingBreakPos <= mField.propsBound()) {
-        const bool keepsBreakFormats = mField.Undoable && mField.FullContentMode && state.undoAction;
-        if (keepsBreakFormats)
-            state.undoAction->posBeforeOldProps = mField.undo().formatCopy(state.leadingBreakPos);
-        state.clipBreak.applyTo(edits.paragraphRecord(state.leadingBreakPos));
-        if (keepsBreakFormats)
-            state.undoAction->posBeforeNewProps = mField.undo().formatCopy(state.leadingBreakPos);
-    }
+    if (state.leadingBreakPos > 0 && state.retainFormat && state.leadingBreakPos <= mField.propsBound())
+        formatLeadingBreak(state);
 
     const int appliedSpan = state.lastClipIndex - state.firstClipIndex;
     const int p = mField.SelStart - appliedSpan - 1;
     if (p >= 1 && p <= mField.propsBound() && mField.charAt(p) != paragraphEnd)
         edits[p].isLineBreak = false;
+}
+
+// The break that stands in for the dropped leading one takes the copied paragraph's format. A step's end
+// marker stands in front of the pasted text, outside what the record replaces, so the record carries the
+// marker's change; record 1, where the paste opens the text, is the pasted text's own first record.
+void FieldClipboard::formatLeadingBreak(PasteState& state)
+{
+    ChangeAction* record = state.undoAction.get();
+    const bool inFront = record && state.leadingBreakPos == record->pos - 1;
+    const CharFormats::Index before = inFront ? mField.paragraphFormatAt(record->pos).sharedFormats() : 0;
+    state.clipBreak.applyTo(RecordEdits(mField).paragraphRecord(state.leadingBreakPos));
+    if (inFront)
+        record->paragraphFormats.append(
+            {record->pos, before, mField.paragraphFormatAt(record->pos).sharedFormats()});
 }
 
 void FieldClipboard::finishPaste(PasteState& state)
