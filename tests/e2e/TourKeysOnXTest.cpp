@@ -2,6 +2,7 @@
 #include "WritersKeyboard.h"
 #include "XServerRuns.h"
 
+#include "dialogs/tips/TipWindow.h"
 #include "dialogs/tour/GettingStartedWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
@@ -54,7 +55,23 @@ protected:
         ASSERT_TRUE(waitUntil([] { return GettingStartedWindow::isOpen(); })) << "Help opened no tour";
         closeTheTourByKeys();
         writerReachesTheMainWindow();
+        // So does the tip of the day, a modal window of its own.
+        answerModal(
+            QStringLiteral("the tip of the day"),
+            [](QWidget& modal) { return qobject_cast<TipWindow*>(&modal) != nullptr; },
+            [this](QWidget& tip) {
+                ASSERT_TRUE(waitUntil([&tip] { return tip.isActiveWindow(); }))
+                    << "the tip never had the keyboard";
+                pressClosing();
+                EXPECT_TRUE(waitUntil([&tip] { return !tip.isVisible(); })) << "the keys left the tip open";
+            });
+        ASSERT_TRUE(choose(QStringLiteral("HelpTipOfTheDay")));
+        ASSERT_TRUE(waitUntil([this] { return modalsAnswered(); })) << "Help opened no tip";
+        writerReachesTheMainWindow();
     }
+
+    // The tips come with the program's resources.
+    bool usesBuiltResources() const override { return true; }
 
 private:
     void closeTheTourByKeys()
