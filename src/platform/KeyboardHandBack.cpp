@@ -44,7 +44,8 @@ bool isWritersInput(const QEvent& event)
     }
 }
 
-// A window of its own, with no window it belongs to, stands over the program's other document window.
+// A window that belongs to no other (a tour, a tip) stands over the program's document window, as a window
+// manager sees it.
 QWidget* documentWindowBeside(const QWidget& window)
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -146,7 +147,7 @@ void KeyboardHandBack::windowHidden(QWidget& window)
 }
 
 // The window keeps its opener for its next showing. An opener gone meanwhile (the splash a start-up
-// question or the first start's tour opened over) leaves the keyboard to the window the closing one stands
+// question or a window of its own opened over) leaves the keyboard to the window the closing one stands
 // over, as a window manager gives it; without one, nothing else would.
 QWidget* KeyboardHandBack::heirOf(const QWidget& window) const
 {
