@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 using DesktopKeyboard::programHasTheKeyboard;
 
 namespace {
@@ -30,6 +32,8 @@ QWidget* shownOrNull(QWidget* control)
 bool isWritersInput(const QEvent& event)
 {
     switch (event.type()) {
+    // A key that answers a shortcut (Escape closing a window) reaches the program as this alone.
+    case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::MouseButtonPress:
@@ -38,6 +42,18 @@ bool isWritersInput(const QEvent& event)
     default:
         return false;
     }
+}
+
+// A window that belongs to no other (a tour, a tip) stands over the program's document window, as a window
+// manager sees it.
+QWidget* documentWindowBeside(const QWidget& window)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto beside = std::find_if(windows.cbegin(), windows.cend(), [&window](const QWidget* other) {
+        return other != &window && other->windowType() == Qt::Window && other->isVisible() &&
+               !other->isMinimized();
+    });
+    return beside != windows.cend() ? *beside : nullptr;
 }
 
 } // namespace
@@ -131,13 +147,14 @@ void KeyboardHandBack::windowHidden(QWidget& window)
 }
 
 // The window keeps its opener for its next showing. An opener gone meanwhile (the splash a start-up
-// question opened over) leaves the keyboard to the window the closing one stands over, as a window manager
-// gives it; without one, nothing else would.
+// question or a window of its own opened over) leaves the keyboard to the window the closing one stands
+// over, as a window manager gives it; without one, nothing else would.
 QWidget* KeyboardHandBack::heirOf(const QWidget& window) const
 {
     if (QWidget* opener = shownOrNull(mOpeners.value(&window)))
         return opener;
-    QWidget* owner = window.parentWidget() ? shownOrNull(window.parentWidget()->window()) : nullptr;
+    QWidget* owner = window.parentWidget() ? shownOrNull(window.parentWidget()->window())
+                                           : documentWindowBeside(window);
     if (!owner)
         return nullptr;
     QWidget* control = shownOrNull(owner->focusWidget());
