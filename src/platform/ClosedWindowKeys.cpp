@@ -19,20 +19,32 @@ bool isClosedWindowOfOurs(const QObject& watched)
     return !window.isVisible() && takesTheKeyboard(window.type());
 }
 
+// Cleared when the application that owns it goes.
+QPointer<ClosedWindowKeys>& installed()
+{
+    static QPointer<ClosedWindowKeys> keys;
+    return keys;
+}
+
 } // namespace
 
 ClosedWindowKeys::ClosedWindowKeys(QObject* parent) : FailureGuarded(parent) {}
 
 void ClosedWindowKeys::install()
 {
-    // Cleared when the application that owns it goes.
-    static QPointer<ClosedWindowKeys> installed;
-    if (installed)
+    QPointer<ClosedWindowKeys>& keys = installed();
+    if (keys)
         return;
-    installed = new ClosedWindowKeys(qApp);
-    qApp->installEventFilter(installed);
-    connect(qApp, &QGuiApplication::focusWindowChanged, installed,
-            [](const QWindow* now) { installed->focusWindowChanged(now); });
+    keys = new ClosedWindowKeys(qApp);
+    qApp->installEventFilter(keys);
+    connect(qApp, &QGuiApplication::focusWindowChanged, keys,
+            [](const QWindow* now) { installed()->focusWindowChanged(now); });
+}
+
+void ClosedWindowKeys::takeOver(const QKeyEvent& key)
+{
+    if (installed())
+        installed()->hold(key);
 }
 
 // The window is the first to hear of the desktop's key, ahead of its controls. The release of the key that

@@ -19,6 +19,8 @@ class ClosedWindowKeys : public FailureGuarded<QObject>
 public:
     // Watches every window of the application from now on.
     static void install();
+    // A key the program held for a window that has closed since, taken as the desktop's key for it.
+    static void takeOver(const QKeyEvent& key);
 
     explicit ClosedWindowKeys(QObject* parent);
 

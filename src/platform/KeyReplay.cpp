@@ -1,5 +1,7 @@
 #include "platform/KeyReplay.h"
 
+#include "platform/ClosedWindowKeys.h"
+
 #include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
@@ -29,6 +31,10 @@ void KeyReplay::add(const QKeyEvent& key)
 // given here are the program's own, not the desktop's, and pass.
 bool KeyReplay::guardedEventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == &mWindow && event->type() == QEvent::Hide && !event->spontaneous()) {
+        passOn();
+        return false;
+    }
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if ((!key && event->type() != QEvent::ShortcutOverride) || !event->spontaneous() || !isTheWindows(*watched))
         return FailureGuarded::guardedEventFilter(watched, event);
@@ -43,6 +49,13 @@ bool KeyReplay::isTheWindows(const QObject& watched) const
     if (watched.isWindowType())
         return &watched == mWindow.windowHandle();
     return watched.isWidgetType() && static_cast<const QWidget&>(watched).window() == &mWindow;
+}
+
+void KeyReplay::passOn()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+    for (const std::unique_ptr<QKeyEvent>& key : std::exchange(mKeys, {}))
+        ClosedWindowKeys::takeOver(*key);
 }
 
 void KeyReplay::queueTurn()

@@ -14,7 +14,8 @@ class QWidget;
 // among its window's shortcuts on its way to the control, so a shortcut among them acts. Each has a turn of
 // the event loop of its own, as a person's keys do, so the command a shortcut queues runs after the keys
 // before it and before the keys after. While keys wait for their turn, a key the desktop gives the window
-// meanwhile waits behind them, and so does a shortcut typed then.
+// meanwhile waits behind them, and so does a shortcut typed then. A key that closes the window leaves the
+// keys behind it to the window that follows, as the desktop's keys for a closed window are.
 class KeyReplay : public FailureGuarded<QObject>
 {
     Q_OBJECT
@@ -34,6 +35,8 @@ protected:
 
 private:
     bool isTheWindows(const QObject& watched) const;
+    // The window closed while keys waited: they were typed for the window that follows it.
+    void passOn();
     void queueTurn();
     void giveNext();
 

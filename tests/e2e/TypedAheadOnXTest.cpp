@@ -1,0 +1,76 @@
+#include "RecoveredDraftSession.h"
+#include "WritersKeyboard.h"
+#include "XServerRuns.h"
+
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlineWindow.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+// The writer types ahead of the program: keys typed behind the one that closes a window reach the window
+// that follows it.
+
+namespace {
+
+// The writer knows both start-up questions and answers them in one go, as soon as the first stands with
+// the keyboard: Alt+A opens the project marked open elsewhere, Alt+O, typed before the second question has
+// shown, opens the recovered copy, and the letters after it land in the copy's script.
+class StartUpQuestionsTypedAheadSession : public RecoveredDraftSession
+{
+protected:
+    void beforeStart() override
+    {
+        if (stage() == 1)
+            return;
+        ASSERT_TRUE(mKeyboard.works()) << "the X server takes no test keys";
+        answerEveryModal([](QWidget&) {});
+        mFirstQuestion.setInterval(0);
+        QObject::connect(&mFirstQuestion, &QTimer::timeout, [this] { answerBothOnceTheFirstHasTheKeys(); });
+        mFirstQuestion.start();
+    }
+
+    void play() override
+    {
+        if (stage() == 1) {
+            leaveTheWordsInARecoveredCopy();
+            EXPECT_TRUE(playNextStage());
+            return;
+        }
+        ASSERT_TRUE(waitUntil([this] { return mTyped; })) << "the first question never had the keyboard";
+        CanvasField& script = *window().scriptPage().ScriptField;
+        EXPECT_TRUE(waitUntil([&script] {
+            return !QApplication::activeModalWidget() && script.Text().endsWith(QStringLiteral("He waits.xy"));
+        })) << "the window shows "
+            << windowTitle().toStdString() << ", its script \"" << script.Text().toStdString() << '"';
+        EXPECT_TRUE(windowTitle().startsWith(QStringLiteral("Storyloom - Recovered Draft 20")))
+            << windowTitle().toStdString();
+    }
+
+private:
+    void answerBothOnceTheFirstHasTheKeys()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow());
+        if (!box || !box->isVisible() || box->windowTitle() != QLatin1String("Project Already Open"))
+            return;
+        mFirstQuestion.stop();
+        mKeyboard.chord({KeySymbol::Alt, 'a'});
+        mKeyboard.chord({KeySymbol::Alt, 'o'});
+        mKeyboard.type(QStringLiteral("xy"));
+        mKeyboard.flush();
+        mTyped = true;
+    }
+
+    WritersKeyboard mKeyboard;
+    QTimer mFirstQuestion;
+    bool mTyped = false;
+};
+
+} // namespace
+
+// Run by the e2e_xserver_bare test, under an X server without a window manager.
+TEST(KeysWithoutWindowManager, bothStartUpQuestionsAnsweredByKeysTypedAhead)
+{
+    playUnderAnXServer<StartUpQuestionsTypedAheadSession>("without a window manager (e2e_xserver_bare)");
+}
