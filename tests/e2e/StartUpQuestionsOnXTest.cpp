@@ -1,38 +1,20 @@
-#include "RecoveredDraftSession.h"
-#include "WritersKeyboard.h"
+#include "StartUpQuestionsByKeysSession.h"
 
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMessageBox>
-#include <QTimer>
 
 namespace {
 
-// Both start-up questions answered by real keys, each once the desktop gives it the keyboard: Alt+A opens
-// the project marked open elsewhere, Alt+O then opens the recovered copy, and the letters typed next land
-// in the copy's script.
-class StartUpQuestionsByKeysSession : public RecoveredDraftSession
+// Each question answered once the desktop gives it the keyboard: Alt+A opens the project marked open
+// elsewhere, Alt+O then opens the recovered copy, and the letters typed next land in the copy's script.
+class EachQuestionByKeysSession : public StartUpQuestionsByKeysSession
 {
 protected:
-    void beforeStart() override
+    void answer(QMessageBox& box) override
     {
-        if (stage() == 1)
-            return;
-        ASSERT_TRUE(mKeyboard.works()) << "the X server takes no test keys";
-        answerEveryModal([](QWidget&) {});
-        mAnswers.setInterval(0);
-        QObject::connect(&mAnswers, &QTimer::timeout, [this] { answerTheQuestionWithTheKeys(); });
-        mAnswers.start();
-    }
-
-    void answerTheQuestionWithTheKeys()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow());
-        if (!box || !box->isVisible())
-            return;
         const struct
         {
             const char* title;
@@ -41,7 +23,7 @@ protected:
         } questions[] = {{"Project Already Open", "open anyway", 'a'},
                          {"Recovered Changes", "open the copy", 'o'}};
         for (const auto& question : questions) {
-            if (box->windowTitle() != QLatin1String(question.title) ||
+            if (box.windowTitle() != QLatin1String(question.title) ||
                 answered.contains(QLatin1String(question.answer)))
                 continue;
             answered << QLatin1String(question.answer);
@@ -49,13 +31,8 @@ protected:
         }
     }
 
-    void play() override
+    void expectTheCopyOpen() override
     {
-        if (stage() == 1) {
-            leaveTheWordsInARecoveredCopy();
-            EXPECT_TRUE(playNextStage());
-            return;
-        }
         EXPECT_TRUE(waitUntil([this] {
             return answered.size() == 2 && !QApplication::activeModalWidget() &&
                    QApplication::activeWindow() == &window();
@@ -72,11 +49,8 @@ protected:
             << script.Text().toStdString();
     }
 
-    QStringList answered;
-
 private:
-    WritersKeyboard mKeyboard;
-    QTimer mAnswers;
+    QStringList answered;
 };
 
 } // namespace
@@ -86,5 +60,5 @@ TEST(DialogsOnX, bothStartUpQuestionsAnsweredByKeys)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X server with a window manager (the e2e_xserver_dialogs test)";
-    WriterSession::run<StartUpQuestionsByKeysSession>("DialogsOnX.bothStartUpQuestionsAnsweredByKeys");
+    WriterSession::run<EachQuestionByKeysSession>("DialogsOnX.bothStartUpQuestionsAnsweredByKeys");
 }

@@ -1,13 +1,10 @@
-#include "RecoveredDraftSession.h"
-#include "WritersKeyboard.h"
+#include "StartUpQuestionsByKeysSession.h"
 #include "XServerRuns.h"
 
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 
 // The writer types ahead of the program: keys typed behind the one that closes a window reach the window
 // that follows it.
@@ -17,27 +14,11 @@ namespace {
 // The writer knows both start-up questions and answers them in one go, as soon as the first stands with
 // the keyboard: Alt+A opens the project marked open elsewhere, Alt+O, typed before the second question has
 // shown, opens the recovered copy, and the letters after it land in the copy's script.
-class StartUpQuestionsTypedAheadSession : public RecoveredDraftSession
+class StartUpQuestionsTypedAheadSession : public StartUpQuestionsByKeysSession
 {
 protected:
-    void beforeStart() override
+    void expectTheCopyOpen() override
     {
-        if (stage() == 1)
-            return;
-        ASSERT_TRUE(mKeyboard.works()) << "the X server takes no test keys";
-        answerEveryModal([](QWidget&) {});
-        mFirstQuestion.setInterval(0);
-        QObject::connect(&mFirstQuestion, &QTimer::timeout, [this] { answerBothOnceTheFirstHasTheKeys(); });
-        mFirstQuestion.start();
-    }
-
-    void play() override
-    {
-        if (stage() == 1) {
-            leaveTheWordsInARecoveredCopy();
-            EXPECT_TRUE(playNextStage());
-            return;
-        }
         ASSERT_TRUE(waitUntil([this] { return mTyped; })) << "the first question never had the keyboard";
         CanvasField& script = *window().scriptPage().ScriptField;
         EXPECT_TRUE(waitUntil([&script] {
@@ -48,13 +29,11 @@ protected:
             << windowTitle().toStdString();
     }
 
-private:
-    void answerBothOnceTheFirstHasTheKeys()
+    void answer(QMessageBox& box) override
     {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow());
-        if (!box || !box->isVisible() || box->windowTitle() != QLatin1String("Project Already Open"))
+        if (box.windowTitle() != QLatin1String("Project Already Open"))
             return;
-        mFirstQuestion.stop();
+        mAnswers.stop();
         mKeyboard.chord({KeySymbol::Alt, 'a'});
         mKeyboard.chord({KeySymbol::Alt, 'o'});
         mKeyboard.type(QStringLiteral("xy"));
@@ -62,8 +41,7 @@ private:
         mTyped = true;
     }
 
-    WritersKeyboard mKeyboard;
-    QTimer mFirstQuestion;
+private:
     bool mTyped = false;
 };
 
