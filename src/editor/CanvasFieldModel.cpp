@@ -97,8 +97,7 @@ void CanvasFieldModel::createProps(int useTypingStyle)
                               SelStrikeOut || SelColor != TextColor;
         }
         mProps[1] = record;
-        // No emptied first paragraph yet, whose format the record before the text would hold.
-        mProps[0] = charProps{};
+        setEmptiedFirstParagraph({});
     });
 }
 
@@ -175,7 +174,7 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
         // The record before the text keeps an emptied first paragraph only while a break opens the text:
         // left behind once words fill that paragraph, it would format the one a later key empties.
         if (!opensWithBreak())
-            mProps[0] = charProps{};
+            setEmptiedFirstParagraph({});
     });
 }
 
@@ -204,11 +203,12 @@ ParagraphFormat CanvasFieldModel::governingFormat(int insertionPoint, int entryB
     const bool selectionRead = TextSelected && !SelText.isEmpty();
     const bool replacesFirstWords = selectionRead && !CanvasFieldModel::isBreak(SelText.front());
     const bool replacesOpeningBreak = selectionRead && SelText.front() == paragraphBreak;
+    const EmptiedFirstParagraph kept = emptiedFirstParagraph();
     const bool intoEmptyFirst =
-        i == 1 && insertionPoint == 1 && props[0].isLineBreak && !replacesFirstWords &&
+        i == 1 && insertionPoint == 1 && kept.kept && !replacesFirstWords &&
         insertionPoint + insertedLength <= textLength() && charAt(insertionPoint) != paragraphBreak &&
         (replacesOpeningBreak || charAt(insertionPoint + insertedLength) == paragraphBreak);
-    return intoEmptyFirst ? ParagraphFormat::of(props[0]) : formatOf(props[i]);
+    return intoEmptyFirst ? ParagraphFormat::of(CharFormats::at(kept.format)) : formatOf(props[i]);
 }
 
 ParagraphFormat CanvasFieldModel::formatOf(const charProps& paragraph) const
@@ -285,12 +285,10 @@ bool CanvasFieldModel::opensNewEmptyParagraph(const QString& inserted, int inser
 
 void CanvasFieldModel::keepEmptiedFirstParagraph(const charProps& first)
 {
-    if (FullContentMode && isStepEnd(1)) {
-        mProps[0] = charProps{};
-        return;
-    }
-    FieldElements::copyParagraphFormat(mProps[0], first);
-    mProps[0].isLineBreak = true;
+    if (FullContentMode && isStepEnd(1))
+        setEmptiedFirstParagraph({});
+    else
+        setEmptiedFirstParagraph({.kept = true, .format = first.sharedFormats()});
 }
 
 template <typename MadeAt>

@@ -8,6 +8,7 @@
 #include "editor/TextOpening.h"
 #include "platform/Dictionary.h"
 #include "undo/ChangeAction.h"
+#include "undo/EmptiedFirstParagraph.h"
 #include "undo/UndoProvider.h"
 
 #include <QHash>
@@ -148,6 +149,10 @@ public:
     // record before the text keeps that format, as no break is left to. A first step of the full script
     // emptied whole is its marker alone, which keeps no other paragraph.
     void keepEmptiedFirstParagraph(const charProps& first);
+    // The emptied first paragraph the text keeps, as the record before the text holds it: the one state of
+    // the text's opening that no character's record carries.
+    EmptiedFirstParagraph emptiedFirstParagraph() const;
+    void setEmptiedFirstParagraph(const EmptiedFirstParagraph& kept);
     int paragraphElementAt(int caret) const;
     // The text's paragraphs, brought up to the records' last changes: where each starts, its length, step and
     // format, and the record that keeps it. Every accessor of a paragraph's format finds the paragraph here.

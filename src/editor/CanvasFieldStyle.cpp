@@ -20,8 +20,10 @@ bool CanvasFieldModel::opensWithBreak() const
 
 TextOpening CanvasFieldModel::textOpening() const
 {
-    const bool lineOfItsOwn = !(FullContentMode && isStepEnd(1)) || props[0].element() != props[1].element();
-    return {opensWithBreak(), props[0].isLineBreak && lineOfItsOwn};
+    const EmptiedFirstParagraph kept = emptiedFirstParagraph();
+    const bool lineOfItsOwn =
+        !(FullContentMode && isStepEnd(1)) || CharFormats::at(kept.format).element != props[1].element();
+    return {opensWithBreak(), kept.kept && lineOfItsOwn};
 }
 
 TextOpening CanvasFieldModel::openingAt(int first) const
@@ -45,10 +47,25 @@ bool CanvasFieldModel::inEmptyFirstStep(int caret) const
 
 void CanvasFieldModel::keepEmptyFirstStepsLine()
 {
-    if (opensWithEmptiedParagraph())
-        return;
-    FieldElements::copyParagraphFormat(mProps[0], props[1]);
-    mProps[0].isLineBreak = true;
+    if (!opensWithEmptiedParagraph())
+        setEmptiedFirstParagraph({.kept = true, .format = props[1].sharedFormats()});
+}
+
+EmptiedFirstParagraph CanvasFieldModel::emptiedFirstParagraph() const
+{
+    const charProps& before = props[0];
+    return {.kept = before.isLineBreak, .format = before.isLineBreak ? before.sharedFormats() : 0};
+}
+
+// The record before the text holds nothing else: no character stands there.
+void CanvasFieldModel::setEmptiedFirstParagraph(const EmptiedFirstParagraph& kept)
+{
+    charProps before;
+    if (kept.kept) {
+        before.setSharedFormats(kept.format);
+        before.isLineBreak = true;
+    }
+    mProps[0] = before;
 }
 
 int CanvasFieldModel::lineFormatRecord(int lineStart, int paragraphBreak) const

@@ -214,14 +214,14 @@ std::shared_ptr<ChangeAction> FieldUndo::textChange(int position, const QString&
                                                     const QString& newText) const
 {
     auto record = std::make_shared<ChangeAction>(&mField, position, oldText, newText);
-    record->leadOldProps = mField.wholeRecord(0);
+    record->firstParagraphBefore = mField.emptiedFirstParagraph();
     return record;
 }
 
 std::shared_ptr<ChangeAction> FieldUndo::textChange() const
 {
     auto record = std::make_shared<ChangeAction>(&mField);
-    record->leadOldProps = mField.wholeRecord(0);
+    record->firstParagraphBefore = mField.emptiedFirstParagraph();
     return record;
 }
 
@@ -295,7 +295,7 @@ void FieldUndo::resaveUndo()
             &mField, entry->pos, QVariant(entry->oldContents.toString()), QVariant(newText), entry->oldStyle,
             newFormats, entry->isSelected, entry->oldStartPos, entry->newStartPos);
         copy->menuText = entry->menuText;
-        copy->leadOldProps = entry->leadOldProps;
+        copy->firstParagraphBefore = entry->firstParagraphBefore;
         stack->actions[stack->index] = copy;
     });
 }

@@ -136,16 +136,16 @@ void FieldUndo::replayChange(const ChangeAction& record, ReplayFrame& frame)
         frame.sceneCardChange = true;
 
     const std::shared_ptr<ChangeAction> reverse = record.inverse(f.TextSelected, replacedFormats(record));
-    // The replay of this change's reverse gives back the record before the text as it stands now.
+    // The replay of this change's reverse gives back the text's opening as it stands now.
     if (p == 1)
-        reverse->leadOldProps = f.wholeRecord(0);
+        reverse->firstParagraphBefore = f.emptiedFirstParagraph();
     FireModifiedEvent(reverse, QString());
 
     const int firstLine = f.getLine(std::min(p, std::max(f.textLength(), 1)));
     const FlagGuard keepPicture(f.editPass().dataChange, true);
     const int n = putBackOldText(p, newText, oldText, record.oldStyle, false);
-    if (p == 1 && record.leadOldProps)
-        RecordEdits(f).replace(0, *record.leadOldProps);
+    if (p == 1 && record.firstParagraphBefore)
+        f.setEmptiedFirstParagraph(*record.firstParagraphBefore);
     if (const int after = p + length(oldText); record.posAfterOldProps && after <= f.propsBound())
         restoreKeptFields(RecordEdits(f).restoredRecord(after), *record.posAfterOldProps, false, true);
     putBackParagraphFormats(record.paragraphFormats);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/charProps.h"
+#include "undo/EmptiedFirstParagraph.h"
 #include "undo/FormatCopy.h"
 #include "undo/ParagraphFormatChange.h"
 #include "undo/UndoableAction.h"
@@ -59,8 +60,8 @@ public:
         reverse->newStartPos = oldStartPos;
         reverse->posAfterOldProps = posAfterNewProps;
         reverse->posAfterNewProps = posAfterOldProps;
-        reverse->leadOldProps = leadNewProps;
-        reverse->leadNewProps = leadOldProps;
+        reverse->firstParagraphBefore = firstParagraphAfter;
+        reverse->firstParagraphAfter = firstParagraphBefore;
         for (const ParagraphFormatChange& change : paragraphFormats)
             reverse->paragraphFormats.prepend(change.reversed());
         return reverse;
@@ -90,10 +91,10 @@ public:
     // character's fields before and after the change.
     std::optional<charProps> posAfterOldProps;
     std::optional<charProps> posAfterNewProps;
-    // A change at the text's start can empty its first paragraph, whose format the record before the text
-    // keeps: that record before and after the change, where a replay took it.
-    std::optional<charProps> leadOldProps;
-    std::optional<charProps> leadNewProps;
+    // A change at the text's start can empty its first paragraph or fill it again: the emptied first
+    // paragraph the text kept before and after the change, where a replay took it.
+    std::optional<EmptiedFirstParagraph> firstParagraphBefore;
+    std::optional<EmptiedFirstParagraph> firstParagraphAfter;
     // The paragraph formats the change wrote in front of its text, in the order it wrote them.
     QList<ParagraphFormatChange> paragraphFormats;
 };

@@ -1,6 +1,10 @@
 #include "FirstLineSession.h"
 
 #include "editor/CanvasField.h"
+#include "mainwindow/OutlineWindow.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
 
 using ProjectView::Paragraph;
 using ProjectView::paragraphs;
@@ -52,4 +56,24 @@ Paragraph FirstLineSession::copyTheFirst(int element)
     EXPECT_EQ(field.SelText, all[at].text);
     EXPECT_TRUE(choose(QStringLiteral("EditCopy")));
     return all[at];
+}
+
+QStringList FirstLineSession::storedContent()
+{
+    click(*window().ElementMenu);
+    press(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    activate(window());
+    settle();
+    return ProjectView::content(window());
+}
+
+std::string linesThatDiffer(const QStringList& expected, const QStringList& seen)
+{
+    std::string out;
+    for (qsizetype k = 0; k < std::max(expected.size(), seen.size()); ++k)
+        if (expected.value(k) != seen.value(k))
+            out += "\n  expected " + expected.value(k).toStdString() + "\n  seen     " +
+                   seen.value(k).toStdString();
+    return out;
 }

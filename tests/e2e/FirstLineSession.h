@@ -31,4 +31,10 @@ protected:
     // The first paragraph of an element after the caret's, selected from its start by the keys and
     // copied: a speech copied whole brings its cue along.
     ProjectView::Paragraph copyTheFirst(int element);
+    // The project once the field has stored the script into its step: the writer opens the element list
+    // and closes it again, the keys going back to the window.
+    QStringList storedContent();
 };
+
+// The lines where two views of the project part, for a failure's message: the whole lists run long.
+std::string linesThatDiffer(const QStringList& expected, const QStringList& seen);

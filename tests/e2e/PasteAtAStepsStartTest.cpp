@@ -2,10 +2,6 @@
 
 #include "editor/ElementTable.h"
 #include "mainwindow/OutlinePages.h"
-#include "mainwindow/OutlineWindow.h"
-
-#include <QComboBox>
-#include <QCoreApplication>
 
 // A paragraph copied with its format and pasted at the very start of a step's first line, which drops the
 // break the copy opens with: at step 1 and at a later step, step by step and in the full script, undo and
@@ -14,32 +10,9 @@ namespace {
 
 using namespace ElementTable;
 
-// The lines where two views of the project part, for a failure's message: the whole lists run long.
-std::string linesThatDiffer(const QStringList& expected, const QStringList& seen)
-{
-    std::string out;
-    for (qsizetype k = 0; k < std::max(expected.size(), seen.size()); ++k)
-        if (expected.value(k) != seen.value(k))
-            out += "\n  expected " + expected.value(k).toStdString() + "\n  seen     " +
-                   seen.value(k).toStdString();
-    return out;
-}
-
 class PasteAtAStepsStartSession : public FirstLineSession
 {
 protected:
-    // The project once the field has stored the script into its step: the writer opens the element list
-    // and closes it again, the keys going back to the window.
-    QStringList storedContent()
-    {
-        click(*window().ElementMenu);
-        press(Qt::Key_Escape);
-        QCoreApplication::processEvents();
-        activate(window());
-        settle();
-        return ProjectView::content(window());
-    }
-
     // Pasted at the start of the place's first line, as written or emptied by Delete, then undone and
     // redone: the project after each against the project before and after the paste.
     void pasteUndoneAndRedone(const FirstLinePlace& place, bool emptied)
