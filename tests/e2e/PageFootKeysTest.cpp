@@ -73,6 +73,7 @@ private:
     CanvasField& script() const { return *window().scriptPage().ScriptField; }
 
     void showView(bool fullScript, int stepRow);
+    // From the line the caret is on, as the writer goes down the script from one page's edge to the next.
     void caretToLineEnd(int line);
     // A letter, a Backspace, a Return and a Backspace at the end of a line, each key checked.
     void keysAt(int line);
@@ -98,10 +99,8 @@ void PageFootKeysSession::showView(bool fullScript, int stepRow)
 void PageFootKeysSession::caretToLineEnd(int line)
 {
     CanvasField& field = script();
-    const bool fromTheTop = line < field.lines / 2;
-    press(fromTheTop ? Qt::Key_Home : Qt::Key_End, Qt::ControlModifier);
     for (int k = 0; field.currentline != line && k < 5'000; ++k)
-        press(fromTheTop ? Qt::Key_Down : Qt::Key_Up);
+        press(field.currentline < line ? Qt::Key_Down : Qt::Key_Up);
     ASSERT_EQ(field.currentline, line);
     press(Qt::Key_End);
 }
