@@ -5,6 +5,7 @@
 #include "editor/CanvasFieldModel.h"
 #include "editor/ElementTable.h"
 #include "editor/SceneIndex.h"
+#include "editor/SentenceMark.h"
 #include "editor/SmartPageBreak.h"
 #include "platform/NumberText.h"
 
@@ -633,26 +634,11 @@ inline bool endsLine(double lineWidth, double addedWidth, double available, int 
            !QChar::isLowSurrogate(after);
 }
 
-// Moves the sentence mark past a position's character, on a walk's own copy of the marks.
-inline void markSentenceOf(int& sentenceMark, int& periodMark, int position, int at, int after)
-{
-    if (at == fullStopCode) {
-        sentenceMark = position;
-        periodMark = position;
-    } else if (periodMark >= 1 && at != spaceCode) {
-        sentenceMark = position;
-        periodMark = 0;
-    } else if (periodMark >= 1 && at == spaceCode && after != spaceCode) {
-        sentenceMark = position + 1;
-        periodMark = 0;
-    }
-}
-
 } // namespace
 
 void LineWrapper::markSentence(int position, int at, int after)
 {
-    markSentenceOf(sentenceMark, periodMark, position, at, after);
+    SentenceMark::markOne(sentenceMark, periodMark, position, at, after);
 }
 
 // An ASCII character in its style's table, the width of nearly every character of a script, is read
@@ -788,7 +774,7 @@ template <bool marksSentences, bool inCapitals> void LineWrapper::measureRestOfL
             if (r->lineStart)
                 lineStartAt = k;
             if constexpr (marksSentences)
-                markSentenceOf(sentenceAt, periodAt, k, at, after);
+                SentenceMark::markOne(sentenceAt, periodAt, k, at, after);
             if (inBreakSet(at) && !((after == '"' || after == '\'') && inQuoteSet(at)))
                 breakAt = k;
             if (measured == 0)
@@ -1270,29 +1256,43 @@ inline void LineWrapper::prefetchLineEnd(std::intptr_t origin, int oldStart)
 
 // A record that follows a line needs nothing but the paragraph's element and alignment; smart breaks
 // leave marks inside old lines, and a line is taken from the table only where they have none and its
-// records already hold what following would give them. The same walk moves the sentence mark over the
-// line's characters when the paragraph marks sentences: a line costs one pass over its records. A run of
-// records holds one combination of formats, which is asked for its element and alignment once.
+// records already hold what following would give them: a line costs one pass over its records. A run of
+// records holds one combination of formats, which is asked for its element and alignment once. When the
+// paragraph marks sentences the mark moves over the line's text from its last full stop on.
 bool LineWrapper::followsAsRecorded(std::span<const charProps> line, int lineStart, bool marksSentences,
                                     SentenceMarks& marks) const
 {
-    bool formatsMatched = false;
+    const auto followedLook = [this](const charProps& r) {
+        return r.element() == currentElement && r.alignment() == currentAlignment;
+    };
+    // Up to the first record that is not a break there is no combination to compare with.
     CharFormats::Index matched = 0;
-    for (std::size_t j = 0; j < line.size(); ++j) {
+    std::size_t j = 0;
+    for (; j < line.size(); ++j) {
         const charProps& r = line[j];
         if (r.forceBreak || (j > 0 && r.lineStart))
             return false;
-        if (!r.isLineBreak && !(formatsMatched && r.sharedFormats() == matched)) {
-            if (r.element() != currentElement || r.alignment() != currentAlignment)
+        if (!r.isLineBreak) {
+            if (!followedLook(r))
                 return false;
-            formatsMatched = true;
             matched = r.sharedFormats();
-        }
-        if (marksSentences) {
-            const int k = lineStart + static_cast<int>(j);
-            markSentenceOf(marks.sentence, marks.period, k, text[k - 1].unicode(), text[k].unicode());
+            ++j;
+            break;
         }
     }
+    for (; j < line.size(); ++j) {
+        const charProps& r = line[j];
+        if (r.forceBreak || r.lineStart)
+            return false;
+        if (r.sharedFormats() != matched && !r.isLineBreak) {
+            if (!followedLook(r))
+                return false;
+            matched = r.sharedFormats();
+        }
+    }
+    if (marksSentences && !line.empty())
+        SentenceMark::markRun(marks.sentence, marks.period, text, lineStart,
+                              lineStart + static_cast<int>(line.size()) - 1);
     return true;
 }
 
