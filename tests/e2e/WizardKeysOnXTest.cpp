@@ -242,6 +242,11 @@ void HeldBackBoxClickedSession::play()
                     if (mWentOnInTheOtherProgram)
                         goOnInTheOtherProgram();
                     ASSERT_TRUE(mOther.keepsTheKeyboard(programsServer())) << "the box was not held back";
+                    // The news that the other program took the keyboard during the export reaches the program
+                    // only now, and it asks to activate the box then, which the box rightly refuses. A
+                    // writer's click comes once that news is in.
+                    ASSERT_TRUE(waitUntil([] { return QGuiApplication::focusWindow() == nullptr; }))
+                        << "the program never heard that the other program has the keyboard";
                     const RefusedActivations refused;
                     mKeyboard.clickAt(spot.x(), spot.y());
                     // The click asks the desktop to activate the main window too, which the box answers in
@@ -260,8 +265,13 @@ void HeldBackBoxClickedSession::play()
                 });
     answerModal(
         QStringLiteral("the export wizard, closed by Escape"), isExportWizard, [this](QWidget& wizard) {
-            EXPECT_TRUE(waitUntil([&] { return keysGoTo(wizard); }))
-                << "the wizard came back without the keys";
+            // The program hears its own request for the wizard's activation as the activation itself. The
+            // writer's Escape waits for the desktop to have done it, and to have answered the box's going
+            // first: a window manager may give the keyboard to the other program then, and late.
+            EXPECT_TRUE(waitUntil([&] {
+                return mOther.windowManagerCaughtUp(programsServer()) && keysGoTo(wizard) &&
+                       serverSendsKeysTo(wizard);
+            })) << "the wizard came back without the keys";
             mOther.watchTheKeyboard();
             mKeyboard.chord({KeySymbol::Escape});
             EXPECT_TRUE(waitUntil([&] { return !wizard.isVisible(); })) << "Escape never reached the wizard";

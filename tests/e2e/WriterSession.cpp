@@ -1,4 +1,5 @@
 #include "WriterSession.h"
+#include "ScenarioTime.h"
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
@@ -48,7 +49,8 @@ const char* const scenarioVariable = "STORYLOOM_WRITER_SCENARIO";
 const char* const stageVariable = "STORYLOOM_WRITER_STAGE";
 const char* const homeVariable = "STORYLOOM_WRITER_HOME";
 
-// Long enough for a slow machine under the sanitizers; the scenarios finish in seconds.
+// Long enough for a slow machine under the sanitizers, within what the test's time limit leaves; the
+// scenarios finish in seconds.
 constexpr int processBoundMs = 300'000;
 // What the program waits on takes milliseconds; the bound only ends a wait for something that never comes.
 constexpr int waitBoundMs = 30'000;
@@ -206,6 +208,10 @@ WriterSession::ScenarioRun WriterSession::runScenarioProcess(const QString& test
     environment.insert(QLatin1String(stageVariable), QString::number(stage));
     environment.insert(QLatin1String(homeVariable),
                        home.isEmpty() ? TestEnvironment::makeFolder(QStringLiteral("writer")) : home);
+    const int bound = ScenarioTime::boundMs(boundMs);
+    if (bound <= 0)
+        return {false, false, QStringLiteral("no time was left for it within the test's time limit")};
+    ScenarioTime::giveBound(environment, bound);
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     // On the platform this test program was given, which the sandbox's own choice would override.
@@ -213,12 +219,14 @@ WriterSession::ScenarioRun WriterSession::runScenarioProcess(const QString& test
                   {QStringLiteral("--gtest_filter=") + testName, QStringLiteral("--gtest_brief=1"),
                    QStringLiteral("-platform"), QGuiApplication::platformName()});
     ScenarioRun run;
-    run.finished = process.waitForFinished(boundMs);
+    run.finished = process.waitForFinished(bound);
     if (!run.finished) {
         process.kill();
         process.waitForFinished();
     }
     run.output = QString::fromUtf8(process.readAll());
+    if (!run.finished)
+        run.output += QStringLiteral("\n(killed at its bound of %1 s)").arg(bound / 1000.0, 0, 'f', 1);
     run.passed = run.finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     return run;
 }
@@ -429,7 +437,7 @@ void WriterSession::hold(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QSignalSpy tick(window().KeyboardTimer, &QTimer::timeout);
     pause(30);
     QTest::keyPress(target, key, modifiers);
-    EXPECT_TRUE(tick.wait(waitBoundMs)) << "the window's keyboard timer stopped";
+    EXPECT_TRUE(tick.wait(ScenarioTime::waitMs(waitBoundMs))) << "the window's keyboard timer stopped";
     QTest::keyRelease(focused() ? focused() : &window(), key, modifiers);
     settle();
     lookBeforeTheKeys();
@@ -572,12 +580,18 @@ QString WriterSession::redo()
 // --- waiting ---
 
 // Once a modal window has been closed over the scenario's head, what it waits for will not come: the
-// scenario runs on to its end at once instead of spending a bound on every wait.
+// scenario runs on to its end at once instead of spending a bound on every wait. So it does once its time
+// is over, and the failed wait's own check then says what it waited for.
 bool WriterSession::waitUntil(const std::function<bool()>& condition)
 {
-    if (modalClosedOverTheScenario())
+    const int waitMs = ScenarioTime::waitMs(waitBoundMs);
+    if (modalClosedOverTheScenario() || waitMs == 0)
         return condition();
-    return QTest::qWaitFor(condition, waitBoundMs);
+    if (QTest::qWaitFor(condition, waitMs))
+        return true;
+    if (ScenarioTime::waitMs(waitBoundMs) == 0)
+        ADD_FAILURE() << "the scenario's time ran out while it waited; it runs on to its end without waiting";
+    return false;
 }
 
 void WriterSession::settle()
@@ -600,7 +614,7 @@ void WriterSession::settle()
 bool WriterSession::modifiedMark()
 {
     QSignalSpy tick(window().KeyboardTimer, &QTimer::timeout);
-    EXPECT_TRUE(tick.wait(waitBoundMs)) << "the window's housekeeping timer stopped";
+    EXPECT_TRUE(tick.wait(ScenarioTime::waitMs(waitBoundMs))) << "the window's housekeeping timer stopped";
     return window().isWindowModified();
 }
 

@@ -112,5 +112,9 @@ exec {display}<&-
 if [ -n "${ASAN_OPTIONS:-}" ]; then
     export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 fi
+# A test's time limit runs from the start of this script: what the server's start took is spent.
+if [ -n "${STORYLOOM_TEST_SECONDS:-}" ]; then
+    export STORYLOOM_TEST_SECONDS=$((STORYLOOM_TEST_SECONDS - SECONDS))
+fi
 # The platform is named on the command line: the test programs set the offscreen one for themselves.
 "$@" -platform xcb
