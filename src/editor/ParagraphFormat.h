@@ -14,12 +14,12 @@ struct ParagraphFormat
     QString LM;
     QString RM;
 
-    static ParagraphFormat of(const charProps& record)
+    static ParagraphFormat of(const CharFormats::Entry& format)
     {
-        return {record.element(),     record.alignment(),
-                record.spacebefore(), static_cast<int>(record.linespacing()),
-                record.LM(),          record.RM()};
+        return {format.element, format.alignment, format.spacebefore, static_cast<int>(format.linespacing),
+                format.LM,      format.RM};
     }
+    static ParagraphFormat of(const charProps& record) { return of(CharFormats::at(record.sharedFormats())); }
 
     charProps record() const
     {
