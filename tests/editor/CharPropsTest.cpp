@@ -60,7 +60,8 @@ constexpr bool readsOnly =
 static_assert(readsOnly<CanvasFieldModel> && readsOnly<CanvasField>);
 
 // A paragraph's format, read through the paragraph, is the table's entry: its paragraph fields alone, to
-// read; no character field comes with it, and a format is given through the setter, not written in place.
+// read; no character field comes with it, and a format is given through the setter as the table keeps it,
+// neither written in place nor taken off a record.
 template <typename Field>
 concept readsParagraphFormats = requires(const Field& field)
 {
@@ -78,8 +79,13 @@ concept writesAFormatInPlace = requires(Field& field)
     field.paragraphFormatAt(1).element = 1;
 };
 template <typename Field>
-constexpr bool readsFormatsOnly =
-    readsParagraphFormats<Field> && !readsCharacterFieldsOffAFormat<Field> && !writesAFormatInPlace<Field>;
+concept setsAFormatFromARecord = requires(Field& field, const charProps& record)
+{
+    field.setParagraphFormatAt(1, record);
+};
+template <typename Field>
+constexpr bool readsFormatsOnly = readsParagraphFormats<Field> && !readsCharacterFieldsOffAFormat<Field> &&
+                                  !writesAFormatInPlace<Field> && !setsAFormatFromARecord<Field>;
 static_assert(readsFormatsOnly<CanvasFieldModel> && readsFormatsOnly<CanvasField>);
 
 // The classes that own edits write a record's character fields where it stands; its paragraph fields, and
