@@ -259,7 +259,7 @@ std::optional<charProps> CanvasFieldModel::removeSelectedRecords(int insertionPo
     // Read before the records follow the text, which then opened with a character.
     const bool fromFirstParagraph =
         insertionPoint == 1 && count > 0 && !SelText.isEmpty() && SelText.front() != paragraphBreak;
-    const charProps first = paragraphFormatAt(1);
+    const charProps first = props[paragraphRecordAt(1)];
     mProps.remove(insertionPoint, count);
     if (!fromFirstParagraph)
         return std::nullopt;
@@ -422,7 +422,7 @@ void CanvasFieldModel::removeDeletedRecord(int insertionPoint, const ParagraphFo
 // into the emptied one, which keeps its own.
 charProps CanvasFieldModel::openingLeftByKey(bool forwardDelete) const
 {
-    return forwardDelete ? props[1] : paragraphFormatAt(1);
+    return forwardDelete ? props[1] : props[paragraphRecordAt(1)];
 }
 
 int CanvasFieldModel::getLastBreak(int position) const

@@ -162,10 +162,22 @@ public:
     ParagraphEdits takeParagraphEdits() const;
     // Whether the paragraphs changed since their edits were last taken.
     bool hasParagraphEdits() const;
-    // The paragraph fields of the paragraph a caret at `caret` stands in, off the record that keeps them.
-    const charProps& paragraphFormatAt(int caret) const { return props[paragraphRecordAt(caret)]; }
-    // Gives the paragraph a caret at `caret` stands in the paragraph fields of format.
-    void setParagraphFormatAt(int caret, const charProps& format);
+    // The paragraph format of the paragraph a caret at `caret` stands in, as the paragraph table keeps it
+    // (the record before the text's while the field has no record of a text), and the number the format is
+    // kept under, to copy it onto a record or into an undo record.
+    const CharFormats::Entry& paragraphFormatAt(int caret) const
+    {
+        return CharFormats::at(paragraphFormatIndexAt(caret));
+    }
+    CharFormats::Index paragraphFormatIndexAt(int caret) const;
+    // The same for the paragraph a record formats (paragraphRecordAt's answer, a break, record 1 before a
+    // first paragraph's characters): the one a caret just after that record stands in.
+    CharFormats::Index paragraphFormatIndexOf(int formatRecord) const
+    {
+        return paragraphFormatIndexAt(formatRecord + 1);
+    }
+    // Gives the paragraph a caret at `caret` stands in the paragraph format kept under format.
+    void setParagraphFormatAt(int caret, CharFormats::Index format);
     // The records of the characters first to last, positions counted from first. In a step's stored form
     // the first record is always a paragraph-break record, with the format of the step's first paragraph.
     // emptyFirstParagraph: the run opens with a break, its empty first paragraph formatted by the record

@@ -108,9 +108,14 @@ int CanvasFieldModel::paragraphElementAt(int caret) const
     return props[paragraph.formatRecord].isLineBreak ? paragraph.element() : 0;
 }
 
-void CanvasFieldModel::setParagraphFormatAt(int caret, const charProps& format)
+CharFormats::Index CanvasFieldModel::paragraphFormatIndexAt(int caret) const
 {
-    FieldElements::copyParagraphFormat(mProps[paragraphRecordAt(caret)], format);
+    return propsBound() < 1 ? props[0].sharedFormats() : paragraphs().at(caret).format;
+}
+
+void CanvasFieldModel::setParagraphFormatAt(int caret, CharFormats::Index format)
+{
+    mProps[paragraphRecordAt(caret)].setSharedFormats(format);
 }
 
 QString CanvasFieldModel::styleRecords(int first, int last, bool stepForm, bool emptyFirstParagraph) const

@@ -156,9 +156,9 @@ double FieldCaret::alignedCaretX(double x, bool emptyLine, bool plainLine, doubl
     const bool atTextStart = f.currentline == 1 && f.charPos == 1;
     const bool afterBreak = f.charAt(f.SelStart - 1) == paragraphBreak;
     if (atTextStart)
-        alignment = f.paragraphFormatAt(1).alignment();
+        alignment = f.paragraphFormatAt(1).alignment;
     else if (f.currentline >= 2 && !plainLine && afterBreak)
-        alignment = f.paragraphFormatAt(f.SelStart).alignment();
+        alignment = f.paragraphFormatAt(f.SelStart).alignment;
     else
         alignment = parseOffset(f.renderer().xOffset.value(f.currentline - 1)).alignment;
     const double centred =
@@ -178,7 +178,7 @@ void FieldCaret::placeCaretInEmptyText(const CaretMargins& margins, int width)
     FieldViewport& view = f.viewport();
     const double left = margins.left;
     const double right = margins.right;
-    switch (f.paragraphFormatAt(1).alignment()) {
+    switch (f.paragraphFormatAt(1).alignment) {
     case 0:
     case 3:
         view.XPos = static_cast<int>(left);

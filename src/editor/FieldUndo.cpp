@@ -231,7 +231,7 @@ void FieldUndo::keepStepEndBeforeStart(ChangeAction& record) const
     if (!mField.FullContentMode || marker < 1 || !mField.isStepEnd(marker))
         return;
     // The paragraph after the marker starts at the change's place whichever way the change is replayed.
-    const CharFormats::Index format = mField.paragraphFormatAt(record.pos).sharedFormats();
+    const CharFormats::Index format = mField.paragraphFormatIndexAt(record.pos);
     record.paragraphFormats.append({record.pos, format, format});
 }
 

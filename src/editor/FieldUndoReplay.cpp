@@ -192,9 +192,7 @@ void FieldUndo::putBackParagraphFormats(const QList<ParagraphFormatChange>& chan
 {
     CanvasField& f = mField;
     for (auto change = changes.crbegin(); change != changes.crend(); ++change) {
-        charProps format;
-        format.setSharedFormats(change->before);
-        f.setParagraphFormatAt(change->caret, format);
+        f.setParagraphFormatAt(change->caret, change->before);
         f.saveParagraphChanges(f.paragraphRecordAt(change->caret));
     }
 }

@@ -265,7 +265,7 @@ void GuardedReplacement::repeatCue()
     else
         cueText = CR + name + CR;
     charProps format;
-    FieldElements::copyParagraphFormat(format, f.wholeRecord(h));
+    FieldElements::copyParagraphFormat(format, f.paragraphFormatIndexAt(k + 1));
     cueFormat = format;
     if (typing) {
         if (replacementText.endsWith(open))
@@ -312,9 +312,8 @@ void GuardedReplacement::splitAroundMarkers()
         afterMarkerText = replacementText.mid(1);
         replacementText.clear();
     }
-    const charProps& source = f.paragraphFormatAt(f.SelStart + f.SelLength);
     charProps format;
-    FieldElements::copyParagraphFormat(format, source);
+    FieldElements::copyParagraphFormat(format, f.paragraphFormatIndexAt(f.SelStart + f.SelLength));
     endBreakFormat = format;
 }
 

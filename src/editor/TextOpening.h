@@ -39,18 +39,21 @@ public:
 
     // The record of the scene heading a position stands in, from the nearest heading break at or before
     // it that the caller's store found (0 for none): that break, else record 0 of the store while it keeps
-    // an emptied first heading; -1 when there is neither.
-    template <typename Records> int headingRecordBefore(int nearestHeadingBreak, const Records& records) const
+    // an emptied first heading; -1 when there is neither. openingElement() is the caller's element of the
+    // emptied first paragraph, asked only while there is one.
+    template <typename OpeningElement>
+    int headingRecordBefore(int nearestHeadingBreak, OpeningElement openingElement) const
     {
         if (nearestHeadingBreak > 0)
             return nearestHeadingBreak;
-        return opensWithEmptiedParagraph() && records[0].element() == ElementTable::SceneHeading ? 0 : -1;
+        return opensWithEmptiedParagraph() && openingElement() == ElementTable::SceneHeading ? 0 : -1;
     }
     // The line a continued scene's pages are counted from, for a record headingRecordBefore found: the
-    // heading break's line, or line 1 for record 0, which has no line of its own.
-    template <typename Records> static int headingLine(const Records& records, int heading)
+    // heading break's line (lineOf(k), the caller's lookup), or line 1 for record 0, which has no line of its
+    // own.
+    template <typename LineOf> static int headingLine(int heading, LineOf lineOf)
     {
-        return heading > 0 ? records[heading].linenum : 1;
+        return heading > 0 ? lineOf(heading) : 1;
     }
     // Whether the line that starts at lineStart opens a scene, so that a page starting there continues
     // none: a heading's break stands at its first character, or just before it as a break that opens the

@@ -32,7 +32,8 @@ int headingBreakBefore(const GatheredText& gathered, int position)
 
 int headingRecordBefore(const GatheredText& gathered, int position)
 {
-    return gathered.textOpening().headingRecordBefore(headingBreakBefore(gathered, position), gathered.props);
+    return gathered.textOpening().headingRecordBefore(headingBreakBefore(gathered, position),
+                                                      [&gathered] { return gathered.props[0].element(); });
 }
 
 int pageOf(const QList<int>& pageAtLine, int line)
@@ -86,7 +87,9 @@ PagedOutput::ContinuedScene PagedOutput::continuedScene(const GatheredText& gath
         scene.count = page;
         return scene;
     }
-    scene.count = page - pageOf(PageAtLine, TextOpening::headingLine(gathered.props, scene.heading));
+    const int headingLine =
+        TextOpening::headingLine(scene.heading, [&gathered](int k) { return gathered.props[k].linenum; });
+    scene.count = page - pageOf(PageAtLine, headingLine);
     scene.number = SceneIndex::numberOfLine(SceneIndex::numberOf(sceneNumbers, scene.heading), line,
                                             gathered.opensWithSharedBreak());
     return scene;

@@ -644,7 +644,7 @@ FIRST_PARAGRAPH_SCENARIO(aLineSpacingGivenToAnEmptiedFirstParagraphIsItsOwn)
     const CanvasField& field = scriptField();
     // The carets before and after the break that opens the step: in the emptied paragraph and the speech.
     const auto spacings = [&field] {
-        return std::pair{field.paragraphFormatAt(1).linespacing(), field.paragraphFormatAt(2).linespacing()};
+        return std::pair{field.paragraphFormatAt(1).linespacing, field.paragraphFormatAt(2).linespacing};
     };
     const auto [single, speech] = spacings();
     caretToTop();

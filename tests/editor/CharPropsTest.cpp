@@ -59,6 +59,35 @@ constexpr bool readsOnly =
     !writesParagraphFields<Field> && !writesCharacterFields<Field> && !changesRecords<Field>;
 static_assert(readsOnly<CanvasFieldModel> && readsOnly<CanvasField>);
 
+// A paragraph's format, read through the paragraph, is the table's entry: its paragraph fields alone, to
+// read; no character field comes with it, and a format is given through the setter as the table keeps it,
+// neither written in place nor taken off a record.
+template <typename Field>
+concept readsParagraphFormats = requires(const Field& field)
+{
+    field.paragraphFormatAt(1).element;
+    field.paragraphFormatAt(1).LM;
+};
+template <typename Field>
+concept readsCharacterFieldsOffAFormat = requires(const Field& field)
+{
+    field.paragraphFormatAt(1).bold;
+};
+template <typename Field>
+concept writesAFormatInPlace = requires(Field& field)
+{
+    field.paragraphFormatAt(1).element = 1;
+};
+template <typename Field>
+concept setsAFormatFromARecord = requires(Field& field, const charProps& record)
+{
+    field.setParagraphFormatAt(1, record);
+};
+template <typename Field>
+constexpr bool readsFormatsOnly = readsParagraphFormats<Field> && !readsCharacterFieldsOffAFormat<Field> &&
+                                  !writesAFormatInPlace<Field> && !setsAFormatFromARecord<Field>;
+static_assert(readsFormatsOnly<CanvasFieldModel> && readsFormatsOnly<CanvasField>);
+
 // The classes that own edits write a record's character fields where it stands; its paragraph fields, and
 // a whole record that carries them, are not one index away from any of them.
 template <typename Edits>

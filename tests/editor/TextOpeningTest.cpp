@@ -60,6 +60,7 @@ TEST(TextOpening, theRecordBeforeTheTextFormatsOnlyAnEmptiedFirstParagraph)
         EXPECT_EQ(c.opening.lowestBreak(), c.lowestBreak);
         EXPECT_EQ(c.opening.opensScene(2, headingBreakAt), c.lineTwoOpensScene);
         EXPECT_FALSE(c.opening.opensScene(9, headingBreakAt));
-        EXPECT_EQ(c.opening.headingRecordBefore(0, records), c.headingBeforeTheText);
+        EXPECT_EQ(c.opening.headingRecordBefore(0, [&records] { return records[0].element(); }),
+                  c.headingBeforeTheText);
     }
 }

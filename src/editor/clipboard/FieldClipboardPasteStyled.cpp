@@ -508,11 +508,10 @@ void FieldClipboard::formatLeadingBreak(PasteState& state)
 {
     ChangeAction* record = state.undoAction.get();
     const bool inFront = record && state.leadingBreakPos == record->pos - 1;
-    const CharFormats::Index before = inFront ? mField.paragraphFormatAt(record->pos).sharedFormats() : 0;
+    const CharFormats::Index before = inFront ? mField.paragraphFormatIndexAt(record->pos) : 0;
     state.clipBreak.applyTo(RecordEdits(mField).paragraphRecord(state.leadingBreakPos));
     if (inFront)
-        record->paragraphFormats.append(
-            {record->pos, before, mField.paragraphFormatAt(record->pos).sharedFormats()});
+        record->paragraphFormats.append({record->pos, before, mField.paragraphFormatIndexAt(record->pos)});
 }
 
 void FieldClipboard::finishPaste(PasteState& state)

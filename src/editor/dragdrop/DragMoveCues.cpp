@@ -279,7 +279,7 @@ void noteOldPlace(CanvasField& f, DragMove& move)
     } else if (limit < next && s >= 2) {
         followingBreak = f.paragraphRecordAt(s);
     }
-    giveParagraphFormat(move.followingProps, wholeRecordAt(f, followingBreak));
+    move.followingProps.setSharedFormats(f.paragraphFormatIndexOf(followingBreak));
 }
 
 void decideCueReturn(CanvasField& f, DragMove& move)

@@ -244,7 +244,7 @@ void moveDropBack(CanvasField& f, DragMove& move)
         move.firstSelectionElement == move.dropElement)
         return;
     move.dropBreakPos = f.paragraphRecordAt(drop - 1);
-    const int before = f.paragraphFormatAt(drop - 1).element();
+    const int before = f.paragraphFormatAt(drop - 1).element;
     const bool suits = move.firstSelectionElement == parentheticalElement
                            ? before == characterElement || before == dialogueElement
                            : before == move.firstSelectionElement;
@@ -279,7 +279,7 @@ void addLeadingBreak(CanvasField& f, DragMove& move)
     if (f.FullContentMode && f.isStepEnd(drop) &&
         (first != move.dropElement || first == parentheticalElement)) {
         move.dropBreakPos = f.paragraphRecordAt(drop);
-        add = first == parentheticalElement || f.paragraphFormatAt(drop).element() != first;
+        add = first == parentheticalElement || f.paragraphFormatAt(drop).element != first;
     } else if (first != move.dropElement) {
         add = true;
     } else {

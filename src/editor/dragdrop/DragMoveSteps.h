@@ -12,7 +12,7 @@ namespace DragMoveSteps {
 // The record of a character, or a nil-object failure where the position has none.
 const CharacterFields& recordAt(const CanvasField& f, int position);
 // With the same check: the paragraph format a record that formats a paragraph keeps, and the record whole,
-// for a copy of its format.
+// for the dragged text's copy of its records.
 const CharFormats::Entry& formatOn(const CanvasField& f, int position);
 const charProps& wholeRecordAt(const CanvasField& f, int position);
 // The same record whole, for the paragraph fields of the paragraph it formats.

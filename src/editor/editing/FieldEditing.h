@@ -119,7 +119,7 @@ private:
     // once the text is replaced.
     std::shared_ptr<ChangeAction> beginReplaceAll(const QString& oldText) const;
     void recordReplaceAll(const std::shared_ptr<ChangeAction>& action, const QString& newText);
-    void keepFirstParagraphFormat(const charProps& firstFormat, bool firstRecordRemoved);
+    void keepFirstParagraphFormat(CharFormats::Index firstFormat, bool firstRecordRemoved);
     void showReplacedText();
     void reportReplaceAll(const QString& findText, const QString& replacement, const QString& source,
                           int count, QWidget* callerWindow);

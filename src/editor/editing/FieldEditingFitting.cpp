@@ -87,7 +87,7 @@ int FieldEditing::getXOffset(int pos)
         double lineWidth = 0;
         for (int k = 0; k < text.size(); ++k)
             lineWidth += mField.getStringWidth(first + k, caps);
-        switch (mField.paragraphFormatAt(pos).alignment()) {
+        switch (mField.paragraphFormatAt(pos).alignment) {
         case 1:
             return mField.PrintWrap
                        ? NumberText::toInt32(LM + (mField.viewport().getWidth() - LM - RM - lineWidth) / 2.0)

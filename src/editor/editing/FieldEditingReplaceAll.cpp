@@ -95,15 +95,10 @@ void replaceMatchRecords(RecordEdits props, int at, qsizetype F, qsizetype R)
 }
 
 // The first paragraph's record rebuilt after an empty replacement removed the text's first record.
-charProps firstParagraphRecord(const charProps& format)
+charProps firstParagraphRecord(CharFormats::Index format)
 {
     charProps record;
-    record.setAlignment(format.alignment());
-    record.setElement(format.element());
-    record.setSpacebefore(format.spacebefore());
-    record.setLinespacing(format.linespacing());
-    record.setLM(format.LM());
-    record.setRM(format.RM());
+    record.setSharedFormats(format);
     record.isLineBreak = true;
     record.linenum = 1;
     record.stepNumber = 1;
@@ -197,7 +192,8 @@ void FieldEditing::replaceAll(const QString& findText, const QString& replacemen
 
         const QString oldText = mField.Text();
         const std::shared_ptr<ChangeAction> record = beginReplaceAll(oldText);
-        const charProps firstFormat = mField.propsBound() >= 1 ? mField.paragraphFormatAt(1) : charProps();
+        const CharFormats::Index firstFormat =
+            mField.propsBound() >= 1 ? mField.paragraphFormatIndexAt(1) : 0;
         const qsizetype F = findText.size();
         const qsizetype R = replacement.size();
 
@@ -255,12 +251,12 @@ void FieldEditing::replaceAll(const QString& findText, const QString& replacemen
 // An empty replacement of the text's first characters took their records: the first paragraph's format
 // goes back onto record 1, or, where a break now opens the text and its record formats the paragraph
 // after it, onto the record that keeps an emptied first paragraph.
-void FieldEditing::keepFirstParagraphFormat(const charProps& firstFormat, bool firstRecordRemoved)
+void FieldEditing::keepFirstParagraphFormat(CharFormats::Index firstFormat, bool firstRecordRemoved)
 {
     if (mField.propsBound() < 1)
         RecordEdits(mField).append(firstParagraphRecord(firstFormat));
     else if (firstRecordRemoved && mField.opensWithBreak())
-        mField.keepEmptiedFirstParagraph(firstFormat);
+        mField.keepEmptiedFirstParagraph(firstParagraphRecord(firstFormat));
     else if (firstRecordRemoved && mField.textLength() > 0)
         RecordEdits(mField).replace(1, firstParagraphRecord(firstFormat));
 }

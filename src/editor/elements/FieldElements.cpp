@@ -76,7 +76,12 @@ charProps FieldElements::elementFormat(int element) const
 
 void FieldElements::copyParagraphFormat(charProps& record, const charProps& format)
 {
-    record.setSharedFormats(format.sharedFormats());
+    copyParagraphFormat(record, format.sharedFormats());
+}
+
+void FieldElements::copyParagraphFormat(charProps& record, CharFormats::Index format)
+{
+    record.setSharedFormats(format);
 }
 
 // A break (or the text's edge) on both sides of the caret, or of a selection's start.
@@ -265,7 +270,7 @@ void FieldElements::showElementChange(int element)
 void FieldElements::setEmptyFieldElement(int element, int alignment)
 {
     CanvasField& f = mField;
-    const int held = f.propsBound() >= 1 ? f.paragraphFormatAt(1).alignment() : 0;
+    const int held = f.propsBound() >= 1 ? f.paragraphFormatAt(1).alignment : 0;
     const int width = f.viewport().getWidth();
     if (held == 0 || held == 3)
         f.viewport().XPos = NumberText::toInt32(val(f.getElementLM(element)) * CanvasFieldGlobals::screenDPI *
@@ -552,12 +557,12 @@ QString FieldElements::getCharacterName(int fromPos, charProps& speakerFormat, i
         const int end = nameEnd > 0 ? nameEnd : fromPos;
         const QString name = f.mText.mid(k, std::max(end - k, 0));
         if (!name.isEmpty()) {
-            const charProps& head = f.paragraphFormatAt(b + 1);
-            speakerFormat.setAlignment(head.alignment());
-            speakerFormat.setSpacebefore(head.spacebefore());
-            speakerFormat.setLinespacing(head.linespacing());
-            speakerFormat.setLM(head.LM());
-            speakerFormat.setRM(head.RM());
+            const CharFormats::Entry& head = f.paragraphFormatAt(b + 1);
+            speakerFormat.setAlignment(head.alignment);
+            speakerFormat.setSpacebefore(head.spacebefore);
+            speakerFormat.setLinespacing(head.linespacing);
+            speakerFormat.setLM(head.LM);
+            speakerFormat.setRM(head.RM);
         }
         return name;
     });

@@ -28,7 +28,9 @@ public:
     void chooseElement(int row);
     // The speaker of the speech holding a position; the Character paragraph's format goes to speakerFormat.
     QString getCharacterName(int fromPos, charProps& speakerFormat, int nameEnd) const;
+    // A record takes a paragraph format whole: another record's, or one the paragraph table keeps.
     static void copyParagraphFormat(charProps& record, const charProps& format);
+    static void copyParagraphFormat(charProps& record, CharFormats::Index format);
     // Whether a break (or the text's edge) lies on both sides of the caret.
     bool caretParagraphEmpty() const;
 

@@ -148,10 +148,10 @@ int FieldElements::passFormatInFront(const std::shared_ptr<ChangeAction>& action
 void FieldElements::giveParagraphElement(const std::shared_ptr<ChangeAction>& action, int caret, int element)
 {
     CanvasField& f = mField;
-    const CharFormats::Index before = f.paragraphFormatAt(caret).sharedFormats();
-    f.setParagraphFormatAt(caret, elementFormat(element));
+    const CharFormats::Index before = f.paragraphFormatIndexAt(caret);
+    f.setParagraphFormatAt(caret, elementFormat(element).sharedFormats());
     if (action)
-        action->paragraphFormats.append({caret, before, f.paragraphFormatAt(caret).sharedFormats()});
+        action->paragraphFormats.append({caret, before, f.paragraphFormatIndexAt(caret)});
 }
 
 void FieldElements::recordElementChange(const std::shared_ptr<ChangeAction>& action, int entryCaret,
@@ -322,7 +322,7 @@ void FieldElements::removeParenthetical(int newElement, int startBreak, int endB
             // A range without its break begins at the paragraph's first character (the text's, or the one
             // after a step's end): one further on is the next paragraph's once the brackets leave it empty.
             f.setParagraphFormatAt(leadingBreak ? startBreak + 1 : std::max(startBreak, 1),
-                                   elementFormat(newElement));
+                                   elementFormat(newElement).sharedFormats());
         } else {
             const charProps format = elementFormat(newElement);
             for (int p = pos; p <= newEnd; ++p)

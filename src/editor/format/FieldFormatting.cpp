@@ -86,13 +86,13 @@ bool FieldFormatting::loadParagraphFormat(int position)
     };
     const auto before = loaded();
     mParagraphRecord = f.paragraphRecordAt(position);
-    const charProps& format = f.paragraphFormatAt(position);
-    f.SelAlignment = format.alignment();
-    f.SelElement = format.element();
-    f.SelSpaceBefore = format.spacebefore();
-    f.SelLineSpacing = static_cast<int>(format.linespacing());
-    f.SelLM = format.LM();
-    f.SelRM = format.RM();
+    const CharFormats::Entry& format = f.paragraphFormatAt(position);
+    f.SelAlignment = format.alignment;
+    f.SelElement = format.element;
+    f.SelSpaceBefore = format.spacebefore;
+    f.SelLineSpacing = static_cast<int>(format.linespacing);
+    f.SelLM = format.LM;
+    f.SelRM = format.RM;
     f.viewport().rulerLink().updateRuler(mParagraphRecord);
     return loaded() != before;
 }

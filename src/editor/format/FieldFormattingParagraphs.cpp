@@ -25,6 +25,15 @@ QString indentText(float inches)
     return QString::number(std::round(clamped * 100.0) / 100.0, 'f', 2);
 }
 
+// A field without text keeps its paragraph format for the text to come, written as a break's is.
+void writeEmptyFieldFormat(CanvasField& f, const std::function<void(charProps&)>& write)
+{
+    charProps format;
+    format.setSharedFormats(f.paragraphFormatIndexAt(1));
+    write(format);
+    f.setParagraphFormatAt(1, format.sharedFormats());
+}
+
 } // namespace
 
 bool FieldFormatting::formatsParagraphs() const
@@ -104,12 +113,12 @@ void FieldFormatting::setAlignment(int alignment)
                 }
                 Q_EMIT f.FieldModified();
             } else {
-                charProps first = f.paragraphFormatAt(1);
-                if (first.LM().isEmpty())
-                    first.setLM(QStringLiteral("0.00"));
-                if (first.RM().isEmpty())
-                    first.setRM(QStringLiteral("0.00"));
-                f.setParagraphFormatAt(1, first);
+                writeEmptyFieldFormat(f, [](charProps& first) {
+                    if (first.LM().isEmpty())
+                        first.setLM(QStringLiteral("0.00"));
+                    if (first.RM().isEmpty())
+                        first.setRM(QStringLiteral("0.00"));
+                });
                 f.caret().setCaret();
             }
             f.SetPic();
@@ -175,9 +184,7 @@ void FieldFormatting::setIndent(const char* trail, void (charProps::*setSide)(co
                 showReformatted(firstBreak);
                 Q_EMIT f.FieldModified();
             } else {
-                charProps first = f.paragraphFormatAt(1);
-                (first.*setSide)(text);
-                f.setParagraphFormatAt(1, first);
+                writeEmptyFieldFormat(f, [&](charProps& first) { (first.*setSide)(text); });
                 f.caret().setCaret();
             }
             f.SetPic();

@@ -40,7 +40,7 @@ int breakBefore(const CanvasFieldModel& field, int position, int element)
 int headingRecordBefore(const CanvasFieldModel& field, int position)
 {
     return field.textOpening().headingRecordBefore(breakBefore(field, position, ElementTable::SceneHeading),
-                                                   field.wholeRecords());
+                                                   [&field] { return field.paragraphFormatAt(1).element; });
 }
 
 } // namespace
@@ -104,7 +104,8 @@ void FieldPageBands::sceneTopLabels(QList<PageLabel>& labels, int pageWidth, int
     const int heading = settings.numberContinueds || numbers ? headingRecordBefore(mModel, p) : -1;
     QString text = settings.STopLabel;
     if (settings.numberContinueds) {
-        const int headingLine = TextOpening::headingLine(mModel.wholeRecords(), heading);
+        const int headingLine =
+            TextOpening::headingLine(heading, [this](int k) { return mModel.characterFields(k).linenum; });
         const int count = heading >= 0 ? page - mModel.PageAtLine.value(headingLine) : page;
         if (count >= 2)
             text += QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');

@@ -187,8 +187,12 @@ int FieldScenes::dragTextSetBreakProps(const QString& key, charProps& record, in
         }
         if (at < 0 || at > f.propsBound())
             throw RuntimeException::nilObject(QStringLiteral("props(%1)").arg(at));
-        FieldElements::copyParagraphFormat(record, f.wholeRecord(at));
-        return f.paragraphFormatOn(at).element;
+        // No kind of break chosen leaves the record before the text, read as it stands when it keeps no
+        // paragraph's format.
+        const CharFormats::Index format =
+            f.holdsParagraphFormat(at) ? f.paragraphFormatIndexOf(at) : f.wholeRecord(at).sharedFormats();
+        FieldElements::copyParagraphFormat(record, format);
+        return CharFormats::at(format).element;
     });
 }
 
