@@ -39,6 +39,7 @@ void ClosedWindowKeys::install()
     qApp->installEventFilter(keys);
     connect(qApp, &QGuiApplication::focusWindowChanged, keys,
             [](const QWindow* now) { installed()->focusWindowChanged(now); });
+    connect(qApp, &QApplication::focusChanged, keys, [] { installed()->giveToAControl(); });
 }
 
 void ClosedWindowKeys::takeOver(const QKeyEvent& key)
@@ -65,25 +66,28 @@ bool ClosedWindowKeys::guardedEventFilter(QObject* watched, QEvent* event)
 void ClosedWindowKeys::hold(const QKeyEvent& key)
 {
     mKeys.emplace_back(key.clone());
-    const QWindow* focus = QGuiApplication::focusWindow();
-    if (focus && focus->isVisible())
-        giveTo(*focus);
+    giveToAControl();
 }
 
 void ClosedWindowKeys::focusWindowChanged(const QWindow* now)
 {
-    if (mKeys.empty() || (now && !now->isVisible()))
-        return;
     if (now)
-        giveTo(*now);
+        giveToAControl();
     else
         mKeys.clear();
 }
 
-void ClosedWindowKeys::giveTo(const QWindow& window)
+// A window that holds the keyboard itself takes no key for a control: the splash, which a window manager
+// may give the keyboard for a moment between two questions, or a window laying itself out as it shows.
+// The keys wait for a control of the next.
+void ClosedWindowKeys::giveToAControl()
 {
     QWidget* active = QApplication::activeWindow();
-    if (!active || active->windowHandle() != &window)
+    if (mKeys.empty() || !active || !active->isVisible() ||
+        active->windowHandle() != QGuiApplication::focusWindow())
+        return;
+    const QWidget* control = active->focusWidget();
+    if (!control || control == active)
         return;
     KeyReplay& replay = KeyReplay::of(*active);
     for (const std::unique_ptr<QKeyEvent>& key : std::exchange(mKeys, {}))

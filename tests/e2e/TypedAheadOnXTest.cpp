@@ -5,6 +5,7 @@
 #include "mainwindow/OutlineWindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 // The writer types ahead of the program: keys typed behind the one that closes a window reach the window
 // that follows it.
@@ -27,22 +28,38 @@ protected:
             << windowTitle().toStdString() << ", its script \"" << script.Text().toStdString() << '"';
         EXPECT_TRUE(windowTitle().startsWith(QStringLiteral("Storyloom - Recovered Draft 20")))
             << windowTitle().toStdString();
+        mAnswers.stop();
     }
 
     void answer(QMessageBox& box) override
     {
-        if (box.windowTitle() != QLatin1String("Project Already Open"))
+        if (!mTyped) {
+            if (box.windowTitle() == QLatin1String("Project Already Open"))
+                typeAhead();
             return;
-        mAnswers.stop();
+        }
+        // A question the keys never reached would hold the start-up, and the checks behind it, for good.
+        constexpr int unansweredBoundMs = 10'000;
+        if (mTypedAt.hasExpired(unansweredBoundMs)) {
+            ADD_FAILURE() << '"' << box.windowTitle().toStdString()
+                          << "\" still stands after the keys typed ahead";
+            box.reject();
+        }
+    }
+
+private:
+    void typeAhead()
+    {
         mKeyboard.chord({KeySymbol::Alt, 'a'});
         mKeyboard.chord({KeySymbol::Alt, 'o'});
         mKeyboard.type(QStringLiteral("xy"));
         mKeyboard.flush();
         mTyped = true;
+        mTypedAt.start();
     }
 
-private:
     bool mTyped = false;
+    QElapsedTimer mTypedAt;
 };
 
 } // namespace
@@ -51,4 +68,11 @@ private:
 TEST(KeysWithoutWindowManager, bothStartUpQuestionsAnsweredByKeysTypedAhead)
 {
     playUnderAnXServer<StartUpQuestionsTypedAheadSession>("without a window manager (e2e_xserver_bare)");
+}
+
+// Run by the e2e_xserver_dialogs test, under an X server with a window manager, which gives the keyboard to
+// another window of ours between the two questions.
+TEST(DialogsOnX, bothStartUpQuestionsAnsweredByKeysTypedAhead)
+{
+    playUnderAnXServer<StartUpQuestionsTypedAheadSession>("with a window manager (e2e_xserver_dialogs)");
 }
