@@ -14,6 +14,7 @@
 #include "output/PreviewCanvasPicture.h"
 #include "output/PreviewScrollGeometry.h"
 #include "output/PrintModule.h"
+#include "platform/ClosedWindowKeys.h"
 #include "platform/DetachControls.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
@@ -578,7 +579,9 @@ void PreviewWindow::closeEvent(QCloseEvent* event)
         // The main window stands again before the preview goes, and the preview stays until the main
         // window can take the keyboard: with no window of ours left, the desktop would give the keyboard to
         // another program, and the wizard would find it there. The wizard comes back once the preview has
-        // gone, so that it opens over the main window's field, not over the preview.
+        // gone, so that it opens over the main window's field, not over the preview; the keys typed behind
+        // the close are the wizard's.
+        ClosedWindowKeys::holdForTheQueuedCommand();
         QMainWindow& main = App::instance().mainWindowHost().window();
         main.show();
         const auto backToTheWizard = [this] {

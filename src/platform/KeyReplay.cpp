@@ -1,6 +1,7 @@
 #include "platform/KeyReplay.h"
 
 #include "platform/ClosedWindowKeys.h"
+#include "platform/KeyboardWindows.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -64,12 +65,17 @@ void KeyReplay::queueTurn()
         QMetaObject::invokeMethod(this, &KeyReplay::giveNext, Qt::QueuedConnection);
 }
 
-// The next turn is queued once the key is given, behind whatever the key queued: a shortcut's command.
+// The next turn is queued once the key is given, behind whatever the key queued: a shortcut's command. A
+// modal window that command opened takes the keys after it.
 void KeyReplay::giveNext()
 {
     mTurnQueued = false;
     if (mKeys.empty())
         return;
+    if (aModalWindowBlocks(mWindow)) {
+        passOn();
+        return;
+    }
     const std::unique_ptr<QKeyEvent> key = std::move(mKeys.front());
     mKeys.pop_front();
     if (mKeys.empty())

@@ -15,7 +15,8 @@ class QWidget;
 // the event loop of its own, as a person's keys do, so the command a shortcut queues runs after the keys
 // before it and before the keys after. While keys wait for their turn, a key the desktop gives the window
 // meanwhile waits behind them, and so does a shortcut typed then. A key that closes the window leaves the
-// keys behind it to the window that follows, as the desktop's keys for a closed window are.
+// keys behind it to the window that follows, as the desktop's keys for a closed window are, and so does a
+// key that opens a modal window over it.
 class KeyReplay : public FailureGuarded<QObject>
 {
     Q_OBJECT
@@ -35,7 +36,8 @@ protected:
 
 private:
     bool isTheWindows(const QObject& watched) const;
-    // The window closed while keys waited: they were typed for the window that follows it.
+    // The window closed, or a modal window came over it, while keys waited: they were typed for the window
+    // that follows it.
     void passOn();
     void queueTurn();
     void giveNext();

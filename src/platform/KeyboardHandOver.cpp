@@ -1,5 +1,7 @@
 #include "platform/KeyboardHandOver.h"
 
+#include "platform/ClosedWindowKeys.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -25,11 +27,18 @@ bool KeyboardHandOver::letsGoAtOnce(QWidget& leaving, QWidget& successor, std::f
 KeyboardHandOver::KeyboardHandOver(QWidget& leaving, QWidget& successor, std::function<void()> hidden)
     : FailureGuarded(&leaving), mLeaving(leaving), mSuccessor(&successor), mHidden(std::move(hidden))
 {
+    ClosedWindowKeys::hold();
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, FailureBoundary::slot([this] {
                 if (!hasTheKeyboard(mLeaving))
                     hideLeaving();
             }));
+}
+
+// Gone after the leaving window, whose hiding may queue the successor's own work for the keys to wait for.
+KeyboardHandOver::~KeyboardHandOver()
+{
+    ClosedWindowKeys::release();
 }
 
 bool KeyboardHandOver::guardedEventFilter(QObject* watched, QEvent* event)

@@ -12,10 +12,13 @@ class QWindow;
 // Gone first, it would leave the desktop no window of ours to give the keyboard to: a window manager then
 // gives it to another program's window until ours is mapped, and the writer's keys go there meanwhile.
 // The window goes once the keyboard has left it, or once the successor is on the screen and has asked for
-// the keyboard: no desktop has to move the keyboard for it to go.
+// the keyboard: no desktop has to move the keyboard for it to go. The keys typed meanwhile, still sent to
+// the leaving window, were typed for the window the writer goes to: they wait until the hand-over is done.
 class KeyboardHandOver : public FailureGuarded<QObject>
 {
 public:
+    ~KeyboardHandOver() override;
+
     // True when the leaving window may go at once: it has not the keyboard, or the successor, shown before
     // the call, cannot take it (it is minimised) or is on the screen already and has asked for it. Otherwise
     // the leaving window is hidden later, and `hidden` runs then.

@@ -9,6 +9,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/commands/OutlineWindowMenuCommands.h"
 #include "platform/CommandRouter.h"
+#include "platform/MenuCommand.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoMenuItems.h"
 
@@ -62,16 +63,16 @@ void CommandSurface::AddMenuHandlers()
         });
     // Queued: the windows and prompts a command opens must not run inside the key or mouse handler that
     // chose the item.
-    for (auto entry = mMenuHandlers.cbegin(); entry != mMenuHandlers.cend(); ++entry) {
-        QAction& item = requireObject(bar.findItem(entry.key()), "MenuBar1 item");
-        connect(
-            &item, &QAction::triggered, this, [this, name = entry.key()] { runMenuHandler(name); },
-            Qt::QueuedConnection);
-    }
+    const auto runWhenChosen = [this](QAction& item, std::function<void()> command) {
+        connect(&item, &QAction::triggered, this,
+                [this, command = std::move(command)] { MenuCommand::runAfterClose(*this, command); });
+    };
+    for (auto entry = mMenuHandlers.cbegin(); entry != mMenuHandlers.cend(); ++entry)
+        runWhenChosen(requireObject(bar.findItem(entry.key()), "MenuBar1 item"),
+                      [this, name = entry.key()] { runMenuHandler(name); });
     for (const char* command : fieldCommands)
-        connect(
-            &requireObject(bar.findItem(QLatin1String(command)), "MenuBar1 item"), &QAction::triggered, this,
-            [name = QLatin1String(command)] { CommandRouter::dispatch(name); }, Qt::QueuedConnection);
+        runWhenChosen(requireObject(bar.findItem(QLatin1String(command)), "MenuBar1 item"),
+                      [name = QLatin1String(command)] { CommandRouter::dispatch(name); });
     bar.setHandlerTable(this, [this](const QString& name) { return hasMenuHandler(name); });
     bindFieldMenuCommands();
 }

@@ -18,6 +18,7 @@
 #include "mainwindow/PreferencesHost.h"
 #include "mainwindow/ProjectFileHost.h"
 #include "output/ExportModule.h"
+#include "platform/ClosedWindowKeys.h"
 #include "platform/FailureTrail.h"
 #include "platform/WindowTimer.h"
 
@@ -62,8 +63,19 @@ struct DeferredActionRunner::Entry
 
 DeferredActionRunner::DeferredActionRunner(OutlineWindow& window) : QObject(&window), mWindow(window) {}
 
+DeferredActionRunner::~DeferredActionRunner()
+{
+    if (mHoldsKeys)
+        ClosedWindowKeys::release();
+}
+
+// The action of a command the writer's keys wait for is the command's own doing: they wait for it too.
 void DeferredActionRunner::runGlitchTimer(const QString& action)
 {
+    if (!mHoldsKeys && ClosedWindowKeys::holds()) {
+        ClosedWindowKeys::hold();
+        mHoldsKeys = true;
+    }
     GlitchAction = action;
     GlitchTimer->setPeriod(1);
     GlitchTimer->setMode(WindowTimer::Mode::Single);
@@ -173,8 +185,13 @@ QStringList DeferredActionRunner::deferredActionNames()
     return names;
 }
 
+// The keys waiting for the action wait on while it runs, until it has opened its window or is done.
 void DeferredActionRunner::GlitchTimer_Action()
 {
+    if (std::exchange(mHoldsKeys, false)) {
+        ClosedWindowKeys::holdForTheQueuedCommand();
+        ClosedWindowKeys::release();
+    }
     const Entry* found = find(GlitchAction);
     if (!found)
         return;

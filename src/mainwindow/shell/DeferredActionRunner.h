@@ -22,6 +22,7 @@ class DeferredActionRunner : public QObject
 
 public:
     explicit DeferredActionRunner(OutlineWindow& window);
+    ~DeferredActionRunner() override;
 
     // Posts a deferred action; a second post before it runs replaces the first.
     void runGlitchTimer(const QString& action);
@@ -75,4 +76,6 @@ private:
     void openLastProject();
 
     OutlineWindow& mWindow;
+    // The writer's keys wait for the posted action: a command they wait for posted it.
+    bool mHoldsKeys = false;
 };
