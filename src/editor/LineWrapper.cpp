@@ -709,6 +709,7 @@ inline void LineWrapper::takeMeasured(charProps& measured, double addedWidth, in
     measured.linenum = line;
     giveParagraphFormat(measured, given, look);
     measured.lineStart = startPending;
+    measured.forceBreak = false;
     startPending = false;
 }
 
@@ -878,6 +879,7 @@ void LineWrapper::lineEndByWidth()
     breakPosition = 0;
     y += lineHeight;
     lineStartPending = true;
+    record->forceBreak = false;
     if (m.ScriptFormat && currentElement == ElementTable::Parenthetical)
         availableWidth = elementWidth[ElementTable::Parenthetical] - m.bracketWidth;
 }
