@@ -695,6 +695,7 @@ inline void LineWrapper::takeMeasured(charProps& measured, double addedWidth, in
     measured.linenum = line;
     giveParagraphFormat(measured, given, look);
     measured.lineStart = startPending;
+    measured.forceBreak = false;
     startPending = false;
 }
 
@@ -864,6 +865,7 @@ void LineWrapper::lineEndByWidth()
     breakPosition = 0;
     y += lineHeight;
     lineStartPending = true;
+    record->forceBreak = false;
     if (m.ScriptFormat && currentElement == ElementTable::Parenthetical)
         availableWidth = elementWidth[ElementTable::Parenthetical] - m.bracketWidth;
 }

@@ -109,6 +109,8 @@ private:
     bool followsPast() const;
     // The sentence mark, standing just past a line's end, takes the next line's number ahead.
     void markSentenceLine(int lineEnd);
+    // A forced break an earlier pass left on the record the width ends the line at keeps the pass measuring
+    // past it, and goes, as takeMeasured's does.
     void lineEndByWidth();
     // Whether the line opening at a position inside the edited paragraph, past the key, is an old line that
     // the lines after it follow from: the old layout from there on is what measuring would give again.
@@ -346,7 +348,10 @@ private:
     // A laid-out record takes the paragraph's element and alignment, the combination kept in a walk's copy.
     void giveParagraphFormat(charProps& laidOut, GivenFormat& given, ParagraphLook look) const;
     // The measured position takes the line, the paragraph's element and alignment, and its successor's
-    // width, into the state of the walk that measures it: the pass's own, or a tight loop's copy.
+    // width, into the state of the walk that measures it: the pass's own, or a tight loop's copy. A record
+    // measured holds a forced break only where a smart break of this pass puts one, as in a whole wrap: a
+    // mark an earlier pass left there would be released by the next pass that follows the line, and laying
+    // the same text out again would not give the same records.
     void takeMeasured(charProps& measured, double addedWidth, int line, double& width, bool& startPending,
                       GivenFormat& given, ParagraphLook look) const;
     // Combination 0 has every number 0: given element 0 and alignment 0 it stays 0.

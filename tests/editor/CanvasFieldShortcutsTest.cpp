@@ -206,7 +206,8 @@ namespace {
 // The digests of the long script's layout and view after each key below, plain and smart breaks, as they
 // were when an element key laid its new paragraph out twice: in the element it was typed in, then in its
 // own. Taken again when Courier's lines came to 12 pixels, from the same keys laid out once; with smart
-// breaks, where each key's lines and pages are those of the same text laid out anew.
+// breaks, where each key's lines and pages are those of the same text laid out anew; those with smart
+// breaks taken again once a measured record no longer kept a forced break an earlier pass had left on it.
 const std::vector<std::vector<std::uint64_t>> recordedElementKeys = {
     {
         0x0893a9247349d979ULL, 0xfd29cb2125861890ULL, 0xa45a4613edadf87cULL, 0xfd2e392128861890ULL,
@@ -223,14 +224,14 @@ const std::vector<std::vector<std::uint64_t>> recordedElementKeys = {
     {
         0xfc892f9247a9609fULL, 0x7e6e9af4fdbf8987ULL, 0xa1f23251c98d83f7ULL, 0x7e716ff4f0cf8987ULL,
         0xa1f2cb51c4fd83f7ULL, 0xe9259b091239a3fbULL, 0xe74f89a0035edfb1ULL, 0xcad18e0b2198b02fULL,
-        0xe7481aa0035edfb1ULL, 0x22fc01b57b421d35ULL, 0x3d9294c0a3e18235ULL, 0xec143e0387d85766ULL,
-        0xb0c691c77ac430a0ULL, 0xec0a840387d85766ULL, 0xb0c691c77ac430a0ULL, 0xfd3c786f5e432f22ULL,
-        0x2b3bf0538c8fa439ULL, 0xb22ccbf3c81ebaeeULL, 0x2b311d538c8fa439ULL, 0xb22ccbf3c81ebaeeULL,
-        0x475c29b66b1160afULL, 0xfe0d01c5f0a600baULL, 0x1d41d25e55287407ULL, 0xfe036cc5f0a600baULL,
-        0x1d41d25e55287407ULL, 0x7e65f60c83378b39ULL, 0xcfd580863d72749dULL, 0xc25d84ea9bf43e6cULL,
-        0xcfd286863d72749dULL, 0xc25d84ea9bf43e6cULL, 0x6efe52b8d65d1991ULL, 0xae2fdf1cdf5399d0ULL,
-        0xb12b67149e1d39c5ULL, 0xae33fb1cdf5399d0ULL, 0xb12b67149e1d39c5ULL, 0x26236773bc380fe1ULL,
-        0xa42f606cc54f5beeULL, 0xf0918bd14817aa87ULL, 0xa428146cc54f5beeULL, 0xf0918bd14817aa87ULL,
+        0xe7481aa0035edfb1ULL, 0xcad18e0b2198b02fULL, 0x7f498dd5c190785fULL, 0xac0d7965c1924642ULL,
+        0x5d4b981b27ad7820ULL, 0xac13c365c1924642ULL, 0x5d4b981b27ad7820ULL, 0x6acafd29241eccc6ULL,
+        0x9ed6fc1e6173dbc9ULL, 0xd711d98e231d352aULL, 0x9edc111e6173dbc9ULL, 0xd711d98e231d352aULL,
+        0xf7593890be76816fULL, 0xcdb5368be8fe8faeULL, 0x8e9204e03bb92097ULL, 0xcdbb5b8be8fe8faeULL,
+        0x8e9204e03bb92097ULL, 0xab0568d1a6eed151ULL, 0xe1a24f8fd363ce71ULL, 0x86aa0f7928ff387cULL,
+        0xe1a5498fd363ce71ULL, 0x86aa0f7928ff387cULL, 0xf1f58b3f8d432c19ULL, 0x54f9b3cef6f79936ULL,
+        0xa3460678de09962fULL, 0x54e597cef6f79936ULL, 0xa3460678de09962fULL, 0x054ecec70f67c63fULL,
+        0xb93234bb4b481564ULL, 0xeb55c2e3362d5f6dULL, 0xb93540bb4b481564ULL, 0xeb55c2e3362d5f6dULL,
     },
 };
 

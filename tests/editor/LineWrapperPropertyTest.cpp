@@ -22,16 +22,17 @@ constexpr int editsPerScript = 3;
 
 // The digests of the layouts of the scripts from seeds firstSeed on, smart breaks off and on, after the
 // load and after each edit, as the line breaker laid them out once a smart break no longer moved a first
-// paragraph that no return opens, nor went back to the page a pass starts on or above it.
+// paragraph that no return opens, nor went back to the page a pass starts on or above it; those with smart
+// breaks taken again once a measured record no longer kept a forced break an earlier pass had left on it.
 const std::vector<std::vector<std::uint64_t>> recorded = {
     {0xc40e5b38dba167ebULL, 0x6b10fd0e1e95e04aULL, 0xcee6a102f1d28325ULL, 0xecdbf0187e9012e7ULL},
-    {0xd5d542f46b0ada88ULL, 0xb64e5fe7204cfeacULL, 0x4f5913ea05c90fe7ULL, 0x071a8415476e19a9ULL},
+    {0xd5d542f46b0ada88ULL, 0xb64e5fe7204cfeacULL, 0x1e7e6b5faa688211ULL, 0x76f47280d90ebacbULL},
     {0x272eb03be0123694ULL, 0x64b2514a691ffa03ULL, 0xf02628776247dcbcULL, 0xecdffd596a7901b9ULL},
     {0xaba0a338d049586dULL, 0xddce465fcbf429eeULL, 0x80f3a652f1eaea40ULL, 0x6f89042925969a5aULL},
     {0x00b6816f8bf9a9d1ULL, 0x7e9ddf78f1fe45bbULL, 0xae6b512e19ae2850ULL, 0x917ef1ca90ca0972ULL},
-    {0x5a75c1b272b32a2fULL, 0xeda768584f6e70ceULL, 0x5b73e44507184d3eULL, 0x2f8d647211731c53ULL},
+    {0x5a75c1b272b32a2fULL, 0xe05f90d4904d4a66ULL, 0x670470b84528dc62ULL, 0xfffc5aca5f0d1033ULL},
     {0xed7c9ca527cd8bf2ULL, 0x5bb493ea72cc0e82ULL, 0x090a11f568231669ULL, 0xbf5763a3c0ac8a35ULL},
-    {0xc49d82779043461aULL, 0x80226c652a7016c4ULL, 0xa3a1298148fc937bULL, 0x71eada0441b6060cULL},
+    {0xc49d82779043461aULL, 0x0414ebfe906757b4ULL, 0x31869e400263fdcbULL, 0x15dc73c585c4499aULL},
     {0x15c711fd78aac10eULL, 0xd85b0c66bca077f3ULL, 0x9923983646c376edULL, 0xdc357be978d32286ULL},
     {0xf336f5b679bd3410ULL, 0x170a41db697786f5ULL, 0x2d897099e4e9f6a9ULL, 0x924a526a326552efULL},
     {0xf47c7c5e6cfb6af5ULL, 0xf97bf98193bc3bb2ULL, 0xcbb07099418a8111ULL, 0x444a094596137ee0ULL},
@@ -39,7 +40,7 @@ const std::vector<std::vector<std::uint64_t>> recorded = {
     {0x3913314fb4b1258eULL, 0xc1bdd4cd4dcd9796ULL, 0xad724751776272e5ULL, 0xc8d61ca3816936a4ULL},
     {0x0b32f34e95858a3dULL, 0xe33ceedcf1250165ULL, 0xa28e8d8480811defULL, 0x56a586a56711ce6eULL},
     {0x8d4696c3c4bbf03aULL, 0x499163a7aed5618eULL, 0xe81fe031deca1141ULL, 0xbd785707886a41f0ULL},
-    {0xaebd9a8de61ee10bULL, 0x642117c89f95e513ULL, 0x85b58898c05bfb45ULL, 0x5fee35e8c6c316abULL},
+    {0xaebd9a8de61ee10bULL, 0xba991b2a19ea21d3ULL, 0x9e6b0febd81bf675ULL, 0x88f167635b35595bULL},
 };
 
 std::vector<std::uint64_t> layoutsOf(unsigned seed, bool smartBreaks)
@@ -158,18 +159,19 @@ TEST(LineWrapperProperty, smartBreaksKeepEveryLayoutSound)
 namespace {
 
 // The digests of a screenplay with smart breaks after each of its keys: every record's place and mark beside
-// the lines and pages, which the test holds to a whole wrap's as well.
+// the lines and pages, which the test holds to a whole wrap's as well. Taken again once a measured record
+// no longer kept a forced break an earlier pass had left on it.
 const std::vector<std::uint64_t> recordedSmartKeys = {
-    0xc8404ef78155816cULL, 0xba8122e69ebd8fb2ULL, 0x1873ce60eb32ca6fULL, 0xaa2e52faaf7489faULL,
-    0x3d40597d61399e00ULL, 0xfeab1d797aa7b62dULL, 0xee5d4c4017cda6caULL, 0x78b4a80c752f46f5ULL,
-    0x984febba262df867ULL, 0x51b1670e1ce3c9bbULL, 0x39d42de908bc1644ULL, 0xa156918cdc0fe8c1ULL,
-    0xcb58c615fbefa427ULL, 0xc53dbbbc32240792ULL, 0x496458778cc869deULL, 0xc30c515379407090ULL,
-    0xed9105f7bf1cda43ULL, 0xf4412cfb1792d9e5ULL, 0xdd371d2d9ab0b7e4ULL, 0xcbc4390c8528d7f8ULL,
-    0x1695a3bf560a8b5eULL, 0x7f86b49cad52160cULL, 0xd19c0aa400ab41a2ULL, 0xfdf21145c4241aa3ULL,
-    0x1a951a91fdb8fbb9ULL, 0x8cbeaea3344a75a6ULL, 0x0ded957a8bb877acULL, 0xf14eaa63e0a0d710ULL,
-    0xe769b2ff6877b124ULL, 0xb93d9dc849799e29ULL, 0x3f1347943c4c9851ULL, 0xd04b6ddf281c405fULL,
-    0x0602a69aaaacbb00ULL, 0x87f066951612b186ULL, 0x0a35170ed6750eaaULL, 0x2bd936f06b7e90f9ULL,
-    0xee97d56ab3ff785dULL, 0xb863cd04f1ae7ad1ULL, 0x68fa5ec56126b37aULL, 0xc2df85c3807af376ULL,
+    0xc8404ef78155816cULL, 0xbe3b9ca47793e468ULL, 0x774ce4230893f171ULL, 0xa63a520df9fa9b14ULL,
+    0x0826e48423f6b3beULL, 0xe84155e4f17c0a73ULL, 0xc7d53b058b035814ULL, 0x2c9d75556aea079bULL,
+    0xf8f9fe26ac93f151ULL, 0x1e7f3de5d8bb7085ULL, 0xdc904b68cd05297cULL, 0x3fdba2ec4eee9ca3ULL,
+    0x9d5ac46ef8df4345ULL, 0x55cf23f0009e9510ULL, 0x99acdcaee7591e3cULL, 0x612ea06041e59cacULL,
+    0x1088454a84988fc7ULL, 0x3bdbf5c8cf66207dULL, 0xe660f84aa37a7738ULL, 0x4937d875371795a0ULL,
+    0x50c7aee262f27f46ULL, 0x9ae48a55aa601bf0ULL, 0x380b1f4b97885ce6ULL, 0x75295e7cd317b63fULL,
+    0x899adb45030e3d2dULL, 0xfdc1a2aa6f8f874eULL, 0x34eb5e93b18f312cULL, 0x723d3cb80066b4e0ULL,
+    0xfaeba84e7e3deec0ULL, 0xb3427f772403b19dULL, 0x1922d3925e864185ULL, 0xf2ca9d574a6cdadbULL,
+    0x37a6066b2fd8e3acULL, 0x66e5b95b8e36cc16ULL, 0xdc9dee3a2df76006ULL, 0xa0084d2ec25cd205ULL,
+    0x6445060173ceca4dULL, 0xe6aa14ed0b352af3ULL, 0x04ce57e9d56fc996ULL, 0x1e19aa6c2f959ddcULL,
 };
 
 } // namespace
@@ -207,9 +209,10 @@ void pageEndKey(CanvasFieldModel& field, std::mt19937& random)
 
 // With smart breaks the records keep marks of the passes that laid them out, which a whole wrap never reads:
 // beside its lines and pages, held to a whole wrap's, each seed's walk is held to the layouts recorded for
-// it, folded into one digest.
+// it, folded into one digest (taken again once a measured record no longer kept a forced break an earlier
+// pass had left on it).
 const std::vector<std::uint64_t> recordedPageEndWalks = {
-    0xc5e0104f3013e50aULL, 0x5fed239d19483b14ULL, 0xc3617eb835cd7c51ULL,
+    0x5036901e95dae628ULL, 0x0a445c3a4b2904f2ULL, 0x562d47d8ac8d1ebdULL,
 };
 
 std::uint64_t folded(std::uint64_t walk, std::uint64_t layout)

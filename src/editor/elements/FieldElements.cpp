@@ -417,11 +417,12 @@ void FieldElements::insertElementBreak(int newElement, const QString& undoText, 
         action->menuText = undoText;
     }
     // Forced smart breaks outlive the layout that placed them, so with smart breaks the new paragraph is
-    // laid out in the element it was typed in before its own, as pages have always been made. Plain
-    // breaks come out the same from one layout in its own element, from the page of the line above
-    // it; the scroll check is left the new page count, as the first of the two layouts left it.
-    const bool laidOutTwice = f.ScriptFormat && f.SmartBreaks;
-    if (laidOutTwice) {
+    // laid out in the format of the paragraph it was typed in before its own, as pages have always been
+    // made; where its own element formats it alike, a layout again over the same text would change
+    // nothing. Plain breaks come out the same from one layout in its own element, from the page of the
+    // line above it. The scroll check is left the new page count, as the layout as typed left it.
+    const bool laidOutAsTyped = f.ScriptFormat && f.SmartBreaks;
+    if (laidOutAsTyped) {
         f.editPass().noRenderAction = true;
         f.addText(inserted);
     } else {
@@ -430,8 +431,7 @@ void FieldElements::insertElementBreak(int newElement, const QString& undoText, 
     const int bp = f.SelStart - static_cast<int>(inserted.size());
     if (action && parentheses)
         action->newPos = f.SelStart - 1;
-    if (bp >= 1 && bp <= f.propsBound())
-        giveElementFormat(RecordEdits(f).paragraphRecord(bp), newElement);
+    const bool reformatted = bp >= 1 && bp <= f.propsBound() && takesElementFormat(bp, newElement);
     if (action) {
         for (int k = 0; k < inserted.size(); ++k)
             action->newStyle.append(f.undo().formatCopy(bp + k));
@@ -439,13 +439,22 @@ void FieldElements::insertElementBreak(int newElement, const QString& undoText, 
             stack->Record(action, QString());
     }
 
-    if (laidOutTwice) {
+    if (laidOutAsTyped && reformatted) {
         f.currentline = f.getLine(bp);
         f.wrapText(QString(), false, 0);
-    } else {
-        f.wrapAfterLine(f.getLine(bp - 1));
-        f.lastPageCount = f.Pages;
+        return;
     }
+    if (!laidOutAsTyped)
+        f.wrapAfterLine(f.getLine(bp - 1));
+    f.lastPageCount = f.Pages;
+}
+
+bool FieldElements::takesElementFormat(int breakAt, int element)
+{
+    charProps& opening = RecordEdits(mField).paragraphRecord(breakAt);
+    const CharFormats::Index typedIn = opening.sharedFormats();
+    giveElementFormat(opening, element);
+    return opening.sharedFormats() != typedIn;
 }
 
 void FieldElements::showNewElement(int newElement, bool parentheses)
