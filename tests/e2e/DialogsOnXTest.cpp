@@ -8,6 +8,7 @@
 #include "mainwindow/steps/StepFields.h"
 #include "output/PreviewWindow.h"
 #include "support/AnotherProgram.h"
+#include "support/ProgramsServer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,7 +49,9 @@ TEST(DialogsOnX, theMainWindowHearsAgainAfterThePrintPreview)
 void PrintPreviewKeysSession::play()
 {
     CanvasField& title = *window().stepFields().TitleField;
-    ASSERT_TRUE(waitUntil([&] { return keysGoTo(window()) && focused() == &title; }));
+    // The writer types once the desktop has given the window the keyboard, not once the program asked.
+    ASSERT_TRUE(
+        waitUntil([&] { return keysGoTo(window()) && serverSendsKeysTo(window()) && focused() == &title; }));
     mKeyboard.type(QStringLiteral("Hall"));
     ASSERT_TRUE(waitUntil([&] { return title.Text() == QStringLiteral("Hall"); }));
 
@@ -61,7 +64,8 @@ void PrintPreviewKeysSession::play()
     });
     mKeyboard.chord({KeySymbol::Control, 'p'});
     ASSERT_TRUE(waitUntil([this] { return modalsAnswered() && PreviewWindow::exists(); }));
-    ASSERT_TRUE(waitUntil([] { return keysGoTo(PreviewWindow::instance()); }));
+    ASSERT_TRUE(waitUntil(
+        [] { return keysGoTo(PreviewWindow::instance()) && serverSendsKeysTo(PreviewWindow::instance()); }));
 
     // The wizard's modal loop runs below the scenario's steps: the writer answers it from inside.
     answerModal(QStringLiteral("the wizard after the preview"), isPrintWizard, [this](QWidget& wizard) {

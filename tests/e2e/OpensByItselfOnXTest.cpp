@@ -16,6 +16,7 @@
 #include "project/AutoSaveWindow.h"
 #include "support/AnotherProgram.h"
 #include "support/ScriptedOutputDesktop.h"
+#include "support/ProgramsServer.h"
 #include "support/XReplies.h"
 
 #include <QApplication>
@@ -44,11 +45,6 @@
 // keyboard comes back to the main window once such a window is answered.
 
 namespace {
-
-xcb_connection_t& programsServer()
-{
-    return *qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
 
 xcb_atom_t atom(const char* name)
 {

@@ -14,6 +14,7 @@
 #include "output/PreviewWindow.h"
 #include "support/AnotherProgram.h"
 #include "support/ScriptedOutputDesktop.h"
+#include "support/ProgramsServer.h"
 #include "support/XReplies.h"
 
 #include <QApplication>
@@ -35,11 +36,6 @@
 // program, on a desktop with a window manager.
 
 namespace {
-
-xcb_connection_t& programsServer()
-{
-    return *qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
 
 // The window manager's stacking of the windows it manages, from the bottom up.
 std::vector<xcb_window_t> stacking()
@@ -68,14 +64,6 @@ testing::AssertionResult standsAbove(const QWidget& upper, const QWidget& lower)
         return testing::AssertionFailure()
                << upper.windowTitle().toStdString() << " is beneath " << lower.windowTitle().toStdString();
     return testing::AssertionSuccess();
-}
-
-// The X server sends the keys to the window, whatever the program has heard so far.
-bool serverSendsKeysTo(const QWidget& window)
-{
-    xcb_connection_t& server = programsServer();
-    const auto focus = owned(xcb_get_input_focus_reply(&server, xcb_get_input_focus(&server), nullptr));
-    return focus && focus->focus == window.winId();
 }
 
 bool acceptsFocus(const QWidget& window)

@@ -1,5 +1,6 @@
 #include "platform/DesktopKeyboard.h"
 #include "support/AnotherProgram.h"
+#include "support/ProgramsServer.h"
 #include "support/XReplies.h"
 
 #include <QDialog>
@@ -20,11 +21,6 @@
 #include <vector>
 
 namespace {
-
-xcb_connection_t& programsServer()
-{
-    return *qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
 
 xcb_atom_t atom(const char* name)
 {
