@@ -1,68 +1,15 @@
-#include "OutlineFixture.h"
-#include "WriterSession.h"
+#include "SmartBreakScriptSession.h"
 #include "support/LaidOutAnew.h"
 
 #include "editor/CanvasField.h"
-#include "mainwindow/OutlinePages.h"
-#include "mainwindow/OutlineWindow.h"
-#include "mainwindow/script/ScriptPage.h"
-#include "undo/UndoableListbox.h"
 
 #include <QList>
 
 #include <string>
-#include <vector>
 
 using namespace LaidOutAnewCheck;
 
 namespace {
-
-// What a layout leaves on the records beside its lines and pages: the forced smart breaks, and the pages
-// whose first record holds the page's identity. The identities themselves are new for every pass that lays
-// a page start out, so only where they stand is compared.
-struct RecordMarks
-{
-    std::vector<int> lines;
-    std::vector<bool> lineStarts;
-    QList<int> forced;
-    QList<int> identifiedPages;
-    bool operator==(const RecordMarks&) const = default;
-};
-
-RecordMarks marksOf(const CanvasFieldModel& field)
-{
-    RecordMarks marks;
-    const int last = std::min(field.textLength(), field.propsBound());
-    for (int p = 1; p <= last; ++p) {
-        const CharacterFields& record = field.characterFields(p);
-        marks.lines.push_back(record.linenum);
-        marks.lineStarts.push_back(record.lineStart);
-        if (record.forceBreak)
-            marks.forced << p;
-    }
-    for (int line = 2; line < field.PageAtLine.size(); ++line) {
-        const int page = field.PageAtLine[line];
-        if (page == field.PageAtLine[line - 1] || field.nLines[line] > last)
-            continue;
-        const PageMark id = field.characterFields(field.nLines[line]).ID();
-        if (id != noPageMark && id == field.PageStartID.value(page))
-            marks.identifiedPages << page;
-    }
-    return marks;
-}
-
-std::string marksApart(const RecordMarks& typed, const RecordMarks& other)
-{
-    if (typed.forced != other.forced) {
-        for (qsizetype k = 0; k < std::max(typed.forced.size(), other.forced.size()); ++k)
-            if (typed.forced.value(k, -1) != other.forced.value(k, -1))
-                return "forced breaks part at " + std::to_string(typed.forced.value(k, -1)) + " against " +
-                       std::to_string(other.forced.value(k, -1));
-    }
-    if (typed.identifiedPages != other.identifiedPages)
-        return "the pages holding their identity on their first record differ";
-    return "the records' lines or line starts differ";
-}
 
 // An element key as the writer gives it, at a place relative to a paragraph's end.
 struct ElementKey
@@ -76,37 +23,18 @@ struct ElementKey
 // The thirty-page fixture in four steps, some fifty pages with smart breaks in the full script: every
 // element key that opens a paragraph lays it out as the same text laid out anew, and a second layout of it
 // from the same start, as the key once made, changes nothing.
-class ElementBreakLayoutsSession : public WriterSession
+class ElementBreakLayoutsSession : public SmartBreakScriptSession
 {
 protected:
-    void showView(bool fullScript);
     // The key at every paragraph end from the position on (less its offset), each followed by an Undo.
     void sweep(const ElementKey& key, int from);
     // Where the script's last quarter starts.
     int lastQuarterStart() const;
-    void expectLaidOutAsAnew(const std::string& after);
 
 private:
-    CanvasField& script() const { return *window().scriptPage().ScriptField; }
     void caretTo(int position);
     void expectLaidOutOnce(const std::string& after);
 };
-
-void ElementBreakLayoutsSession::showView(bool fullScript)
-{
-    OutlineFixture::fill(window(), OutlineFixture::makeOutline(ScriptFixture::script(30), 4));
-    settle();
-    ASSERT_TRUE(
-        choose(fullScript ? QStringLiteral("ScriptViewFullScript") : QStringLiteral("ScriptViewStepByStep")));
-    settle();
-    showPage(OutlinePages::outline);
-    clickRow(*window().OutlineList, 3);
-    showPage(OutlinePages::script);
-    settle();
-    ASSERT_EQ(script().FullContentMode, fullScript);
-    ASSERT_TRUE(script().SmartBreaks);
-    ASSERT_GE(script().Pages, 10) << "a key's pass pages a tail of several pages";
-}
 
 int ElementBreakLayoutsSession::lastQuarterStart() const
 {
@@ -164,29 +92,16 @@ void ElementBreakLayoutsSession::expectLaidOutOnce(const std::string& after)
 {
     CanvasField& field = script();
     const Layout typed = layoutOf(field);
-    const RecordMarks typedMarks = marksOf(field);
+    const RecordMarks typedMarks = recordMarksOf(field);
     const int caretLine = field.currentline;
     field.currentline = field.getLine(field.paragraphRecordAt(field.SelStart));
     field.wrapText(QString(), false, 0);
     field.currentline = caretLine;
     const Layout again = layoutOf(field);
     ASSERT_TRUE(typed == again) << after << ", laid out again: " << firstDifference(field, typed, again);
-    const RecordMarks againMarks = marksOf(field);
-    ASSERT_TRUE(typedMarks == againMarks) << after << ", laid out again: " << marksApart(typedMarks, againMarks);
-}
-
-// Once the pause's deferred wrap has run, as the writer sees the pages after it.
-void ElementBreakLayoutsSession::expectLaidOutAsAnew(const std::string& after)
-{
-    CanvasField& field = script();
-    ASSERT_TRUE(waitUntil([&field] { return field.updateWrapPos == 0; })) << "the deferred wrap never ran";
-    const LaidOutAnew anew(field);
-    const Layout typed = layoutOf(field);
-    const Layout fresh = layoutOf(anew);
-    ASSERT_TRUE(typed == fresh) << after << ": " << firstDifference(field, typed, fresh);
-    const RecordMarks typedMarks = marksOf(field);
-    const RecordMarks freshMarks = marksOf(anew);
-    ASSERT_TRUE(typedMarks == freshMarks) << after << ", laid out anew: " << marksApart(typedMarks, freshMarks);
+    const RecordMarks againMarks = recordMarksOf(field);
+    ASSERT_TRUE(typedMarks == againMarks)
+        << after << ", laid out again: " << marksApart(typedMarks, againMarks);
 }
 
 constexpr ElementKey plainReturn{"a Return at a paragraph's end", Qt::Key_Return, Qt::NoModifier, 0};
@@ -205,6 +120,7 @@ constexpr ElementKey newElements[] = {
 
 WRITER_SCENARIO_OF(ElementBreakLayoutsSession, ElementBreakLayouts, keysInTheLastStepOnItsOwn)
 {
+    fillTheFixture();
     ASSERT_NO_FATAL_FAILURE(showView(false));
     ASSERT_NO_FATAL_FAILURE(expectLaidOutAsAnew("the view's own layout"));
     ASSERT_NO_FATAL_FAILURE(sweep(plainReturn, 1));
@@ -216,6 +132,7 @@ WRITER_SCENARIO_OF(ElementBreakLayoutsSession, ElementBreakLayouts, keysInTheLas
 
 WRITER_SCENARIO_OF(ElementBreakLayoutsSession, ElementBreakLayouts, returnsInTheFullScriptsLastQuarter)
 {
+    fillTheFixture();
     ASSERT_NO_FATAL_FAILURE(showView(true));
     ASSERT_NO_FATAL_FAILURE(expectLaidOutAsAnew("the view's own layout"));
     ASSERT_NO_FATAL_FAILURE(sweep(plainReturn, lastQuarterStart()));
