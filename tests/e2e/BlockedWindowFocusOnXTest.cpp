@@ -96,7 +96,8 @@ void BlockedWindowLeftSession::comeBackByAClickOnTheMainWindow(QWidget& wizard)
 
 } // namespace
 
-// Run by the e2e_xserver_dialogs and e2e_xserver_metacity tests, under an X server with a window manager.
+// Run by the e2e_xserver_dialogs, e2e_xserver_metacity and e2e_xserver_xfwm4 tests, under an X server with a
+// window manager.
 TEST(DialogsOnX, theKeysStayWithTheOtherProgramTheWriterWentToFromABlockedMainWindow)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
