@@ -219,19 +219,36 @@ bool asksToActivate(const QByteArray& eventType, const void* event, const QWindo
     return message->window == window.winId() && message->type == atom(*server, "_NET_ACTIVE_WINDOW");
 }
 
-// The server tells only the program's own windows of their focus. A focus that moves within a window, or
-// follows the pointer into it, or comes with a grab that ends soon, is no choice of the writer's. The news
-// may be older than the writer's move to the other program: the server's focus at this moment settles it.
+// The server tells only the program's own windows of their focus. A grab that ends soon is no choice of the
+// writer's, nor is a focus that moves within a window or follows the pointer into it.
+std::optional<FocusChange> focusChangeOf(const QByteArray& eventType, const void* event)
+{
+    const auto* generic = xEventOf(eventType, event, XCB_FOCUS_IN);
+    const bool gained = generic != nullptr;
+    if (!gained)
+        generic = xEventOf(eventType, event, XCB_FOCUS_OUT);
+    if (!generic)
+        return std::nullopt;
+    // A focus-out event has the focus-in event's layout.
+    const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(generic);
+    const bool lasting =
+        focus->mode == XCB_NOTIFY_MODE_NORMAL || focus->mode == XCB_NOTIFY_MODE_WHILE_GRABBED;
+    if (!lasting || focus->detail == XCB_NOTIFY_DETAIL_INFERIOR || focus->detail == XCB_NOTIFY_DETAIL_POINTER)
+        return std::nullopt;
+    return FocusChange{focus->event, gained};
+}
+
+void readdressFocusLoss(void* event, const QWindow& window)
+{
+    static_cast<xcb_focus_out_event_t*>(event)->event = xcb_window_t(window.winId());
+}
+
+// The news may be older than the writer's move to the other program: the server's focus at this moment
+// settles it.
 bool givesAnotherWindowTheKeyboard(const QByteArray& eventType, const void* event, const QWindow& window)
 {
-    const auto* focusIn =
-        reinterpret_cast<const xcb_focus_in_event_t*>(xEventOf(eventType, event, XCB_FOCUS_IN));
-    if (!focusIn || focusIn->event == window.winId())
-        return false;
-    const bool lasting =
-        focusIn->mode == XCB_NOTIFY_MODE_NORMAL || focusIn->mode == XCB_NOTIFY_MODE_WHILE_GRABBED;
-    if (!lasting || focusIn->detail == XCB_NOTIFY_DETAIL_INFERIOR ||
-        focusIn->detail == XCB_NOTIFY_DETAIL_POINTER)
+    const std::optional<FocusChange> change = focusChangeOf(eventType, event);
+    if (!change || !change->gained || change->window == window.winId())
         return false;
     xcb_connection_t& server = *xServer();
     const std::optional<xcb_window_t> focus = inputFocus(server);

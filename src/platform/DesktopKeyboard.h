@@ -1,5 +1,9 @@
 #pragma once
 
+#include <qwindowdefs.h>
+
+#include <optional>
+
 class QByteArray;
 class QWidget;
 class QWindow;
@@ -70,5 +74,18 @@ bool asksToActivate(const QByteArray& eventType, const void* event, const QWindo
 // Whether a native event of the platform tells that the desktop gave the keyboard to a window of the
 // program other than the one named: the writer came to the program, by a click or the desktop's switcher.
 bool givesAnotherWindowTheKeyboard(const QByteArray& eventType, const void* event, const QWindow& window);
+
+// The keyboard came to a window of the program or left it, as a native event of the platform tells it, by the
+// desktop's choice: not a move within the window, one that follows the pointer, or a grab's.
+struct FocusChange
+{
+    WId window;
+    bool gained;
+};
+std::optional<FocusChange> focusChangeOf(const QByteArray& eventType, const void* event);
+
+// Has the platform take a native event that tells a window of the program it lost the keyboard as the news
+// that the given window lost it.
+void readdressFocusLoss(void* event, const QWindow& window);
 
 } // namespace DesktopKeyboard

@@ -4,6 +4,7 @@
 #include "formats/import/ImportModule.h"
 #include "mainwindow/MainWindowLayer.h"
 #include "mainwindow/UpperLayers.h"
+#include "platform/BlockedWindowFocus.h"
 #include "platform/ButtonAccessKeys.h"
 #include "platform/ClosedWindowKeys.h"
 #include "platform/KeyboardHandBack.h"
@@ -20,5 +21,6 @@ void ProgramLayers::install()
     UpperLayers::requireAll();
     ButtonAccessKeys::install();
     KeyboardHandBack::install();
+    BlockedWindowFocus::install();
     ClosedWindowKeys::install();
 }
