@@ -85,7 +85,7 @@ struct GatheredText
     // The output's one reader of a paragraph's format: the entry kept on a record that formats a paragraph
     // (a break, for the paragraph after it, or the record that formats the first), from the run's records
     // or from any other list of them (the header and footer's, the title page's). A walk that stands on a
-    // break reads it once for the paragraph; the fields a record holds for any other character mean nothing.
+    // break reads it once for the paragraph.
     static const CharFormats::Entry& paragraphFormatOn(const charProps& formatRecord)
     {
         return CharFormats::at(formatRecord.sharedFormats());
