@@ -2,6 +2,7 @@
 
 #include "app/UtilityModule.h"
 #include "editor/SceneIndex.h"
+#include "output/GatheredText.h"
 #include "platform/FailureTrail.h"
 
 #include <cmath>
@@ -26,7 +27,7 @@ bool isTrailingBlank(QChar c)
 int sceneNumberOf(const ExportJob& run, int lineNumber, int lineStart, int lastBreak)
 {
     if (!run.gathered.isScript() || !run.exportSceneNumbers ||
-        run.gathered.props.at(lastBreak).element() != sceneHeading)
+        run.gathered.paragraphFormatOn(lastBreak).element != sceneHeading)
         return 0;
     const bool firstLine =
         (lineStart == 1 && lastBreak <= 1) || (lineStart > 1 && lastBreak == lineStart - 1);
@@ -52,21 +53,22 @@ int textWidth(ExportJob& run, const QString& line, int lineStart, bool capitals)
 int startX(ExportJob& run, const QString& line, int lineNumber, int lineStart, int lastBreak)
 {
     const charProps& record = run.gathered.props.at(lastBreak);
-    const int element = record.element();
+    const CharFormats::Entry& format = GatheredText::paragraphFormatOn(record);
+    const int element = format.element;
     const bool capitals =
         element == sceneHeading || element == character || element == transition || element == shot;
     const int lm = getLM(run, lastBreak, true);
     int x = lm;
-    if (record.alignment() == 1)
+    if (format.alignment == 1)
         x = static_cast<int>(
             (run.pageWidth - lm - getRM(run, lastBreak, true) - textWidth(run, line, lineStart, capitals)) /
                 2.0 +
             lm);
-    else if (record.alignment() == 2)
+    else if (format.alignment == 2)
         x = run.pageWidth - getRM(run, lastBreak, true) - textWidth(run, line, lineStart, capitals);
     // The later lines of a parenthetical stand under the text after its opening bracket.
     const bool continues = record.linenum + 1 != lineNumber || (lineNumber == 2 && lastBreak == 1);
-    const bool leftAligned = record.alignment() == 0 || record.alignment() == 3;
+    const bool leftAligned = format.alignment == 0 || format.alignment == 3;
     if (lineNumber >= 2 && continues && element == parenthetical && leftAligned)
         x += run.bracketWidth;
     return x;

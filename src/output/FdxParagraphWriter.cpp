@@ -106,12 +106,13 @@ void FdxParagraphWriter::closeParagraph()
 void FdxParagraphWriter::openParagraph(int position, const charProps& record)
 {
     xs.Open(u"Paragraph", true);
-    element = record.element();
+    const CharFormats::Entry& own = GatheredText::paragraphFormatOn(record);
+    element = own.element;
     paragraphOpened = true;
     paragraphHasRun = false;
     const FdxElementFormat format = context.element(kind == Kind::Script ? element : 0);
-    if (hasOwnFormat(record, format))
-        writeFormat(xs, ownFormat(record, format));
+    if (hasOwnFormat(own, format))
+        writeFormat(xs, ownFormat(own, format));
     if (kind == Kind::TitlePage)
         return;
     const int scene = scenes.noteLine(position, element == ElementTable::SceneHeading);
@@ -123,21 +124,20 @@ void FdxParagraphWriter::openParagraph(int position, const charProps& record)
 // A script paragraph measures its alignment against left and the rest against its element; a title page
 // paragraph measures alignment, space before and spacing against the General element, so a paragraph
 // the importer would fill from General carries its own values whenever they differ.
-bool FdxParagraphWriter::hasOwnFormat(const charProps& record, const FdxElementFormat& element) const
+bool FdxParagraphWriter::hasOwnFormat(const CharFormats::Entry& own, const FdxElementFormat& element) const
 {
     const int plainAlignment = kind == Kind::Script ? 0 : element.alignment;
-    return record.alignment() != plainAlignment || record.LM() != noMargin || record.RM() != noMargin ||
-           record.spacebefore() != element.spaceBefore ||
-           record.linespacing() != static_cast<float>(element.lineSpacing);
+    return own.alignment != plainAlignment || own.LM != noMargin || own.RM != noMargin ||
+           own.spacebefore != element.spaceBefore ||
+           own.linespacing != static_cast<float>(element.lineSpacing);
 }
 
-FdxParagraphWriter::Format FdxParagraphWriter::ownFormat(const charProps& record,
+FdxParagraphWriter::Format FdxParagraphWriter::ownFormat(const CharFormats::Entry& own,
                                                          const FdxElementFormat& element)
 {
-    return {UtilityModule::GetAlignmentFromNumber(record.alignment()),
-            record.LM() != noMargin ? record.LM() : element.LM,
-            rightIndent(record.RM() != noMargin ? record.RM() : element.RM),
-            QString::number(record.spacebefore() * 12), spacingText(record.linespacing())};
+    return {UtilityModule::GetAlignmentFromNumber(own.alignment), own.LM != noMargin ? own.LM : element.LM,
+            rightIndent(own.RM != noMargin ? own.RM : element.RM), QString::number(own.spacebefore * 12),
+            spacingText(own.linespacing)};
 }
 
 QString FdxParagraphWriter::rightIndent(const QString& rightMargin)

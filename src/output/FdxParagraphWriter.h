@@ -72,8 +72,8 @@ private:
     // The paragraph formatted by the record at position, 0 for an emptied first paragraph's.
     void openParagraph(int position, const charProps& record);
     void closeParagraph();
-    bool hasOwnFormat(const charProps& record, const FdxElementFormat& element) const;
-    Format ownFormat(const charProps& record, const FdxElementFormat& element);
+    bool hasOwnFormat(const CharFormats::Entry& own, const FdxElementFormat& element) const;
+    Format ownFormat(const CharFormats::Entry& own, const FdxElementFormat& element);
     QString rightIndent(const QString& rightMargin);
     void writeCharacter(QChar character, const RunStyle& style);
     void finishRun();

@@ -6,6 +6,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "output/ExportModule.h"
 #include "output/FdxParagraphWriter.h"
+#include "output/GatheredText.h"
 #include "output/HeaderFooterRecords.h"
 #include "platform/NumberText.h"
 
@@ -100,12 +101,11 @@ struct HeaderWalk
     }
 };
 
-FdxParagraphWriter::Format headerFormat(const charProps& first, const FinalDraftContext& context)
+FdxParagraphWriter::Format headerFormat(const CharFormats::Entry& own, const FinalDraftContext& context)
 {
     const FdxElementFormat general = context.element(0);
-    const QString& rightMargin = first.RM() != noMargin ? first.RM() : general.RM;
-    return {UtilityModule::GetAlignmentFromNumber(first.alignment()),
-            first.LM() != noMargin ? first.LM() : general.LM,
+    const QString& rightMargin = own.RM != noMargin ? own.RM : general.RM;
+    return {UtilityModule::GetAlignmentFromNumber(own.alignment), own.LM != noMargin ? own.LM : general.LM,
             QLatin1Char('-') + NumberText::Format(val(rightMargin), u"0.00"), QStringLiteral("0"),
             QStringLiteral("1")};
 }
@@ -136,7 +136,8 @@ void createHeaderFooter(FDXRun& run, bool isHeader, const FinalDraftContext& con
             walk.startTag();
         if (record.isLineBreak) {
             xs.Open(u"Paragraph", true);
-            FdxParagraphWriter::writeFormat(xs, headerFormat(record, context));
+            FdxParagraphWriter::writeFormat(xs,
+                                            headerFormat(GatheredText::paragraphFormatOn(record), context));
             walk.paragraphOpened = true;
         }
         if (position == 1 || !walk.inTag) {

@@ -95,11 +95,11 @@ LineEnd lineEnd(const HTMLRun& run, int endPos, bool lastLine, bool screenplay, 
     const bool recorded = endPos >= 1 && endPos <= run.propsCount;
     const bool isBreak = recorded && gathered.props.at(endPos).isLineBreak;
     LineEnd end;
-    end.beforeCue = screenplay && isBreak && isCue(gathered.props.at(endPos).element());
+    end.beforeCue = screenplay && isBreak && isCue(gathered.paragraphFormatOn(endPos).element);
     if (lastLine) {
         carriedSpacing = 0;
     } else if (isBreak && (endPos > 1 || gathered.text.startsWith(paragraphBreak))) {
-        end.blanks = gathered.props.at(endPos).spacebefore();
+        end.blanks = gathered.paragraphFormatOn(endPos).spacebefore;
         carriedSpacing = ExportModule::getlsValue(run.job, endPos);
     }
     return end;
@@ -181,7 +181,7 @@ void buildHTML(HTMLRun& run, const QString& title)
             QString line = gathered.text.mid(lineStart - 1, nextStart - lineStart);
             const int lastBreak =
                 gathered.lineFormatRecord(lineStart, ExportModule::getLastBreak(run.job, lineStart));
-            if (screenplay && capitalised(gathered.props.at(lastBreak).element()))
+            if (screenplay && capitalised(gathered.paragraphFormatOn(lastBreak).element))
                 line = CapitalsText::keepingLength(line);
             const LineEnd end = lineEnd(run, nextStart - 1, i == run.job.lines, screenplay, carriedSpacing);
             advanceProgress(run, static_cast<int>(line.size()));

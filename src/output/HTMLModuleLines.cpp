@@ -1,6 +1,7 @@
 #include "output/HTMLModule.h"
 
 #include "output/ExportModule.h"
+#include "output/GatheredText.h"
 #include "platform/FailureTrail.h"
 
 namespace HTMLModule {
@@ -237,7 +238,7 @@ bool startsParagraph(const LineWalk& walk, QChar first, qsizetype j)
 
 // The paragraph's tags, before the tags of its first character's style: the paragraph before closes with
 // every character tag it held open.
-void paragraphStart(const LineWalk& walk, const charProps& r)
+void paragraphStart(const LineWalk& walk, const CharFormats::Entry& format)
 {
     HTMLRun& run = walk.run;
     const auto& gathered = run.job.gathered;
@@ -251,7 +252,7 @@ void paragraphStart(const LineWalk& walk, const charProps& r)
         (!isHeading(run, walk.lineStart) && (gathered.option("titlecontent") || gathered.option("content")));
     if (opens) {
         put(run, u"<p align=\"");
-        put(run, alignmentWord(r.alignment()));
+        put(run, alignmentWord(format.alignment));
         put(run, u"\"");
         if (run.showPVBlock && isContentStart(run, walk.pos))
             put(run, u" style=\"padding-top: 18px;\"");
@@ -302,7 +303,7 @@ void textCharacter(LineWalk& walk, QStringView c, qsizetype j, bool lastOfLine)
     if (run.showPVBlock)
         blocks(walk, first, lastOfLine);
     if (paragraphStarts)
-        paragraphStart(walk, r);
+        paragraphStart(walk, GatheredText::paragraphFormatOn(r));
     // A break that starts a paragraph writes nothing to style: its paragraph's first character opens
     // what it needs.
     if (!run.renderPowerView && !(paragraphStarts && first == paragraphBreak))

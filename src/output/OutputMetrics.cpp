@@ -2,6 +2,7 @@
 
 #include "app/CanvasFieldGlobals.h"
 #include "editor/CanvasField.h"
+#include "output/GatheredText.h"
 #include "output/OutputHost.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
@@ -65,16 +66,16 @@ int margin(const GatheredText& gathered, int position, Side side, bool script, i
 {
     if (position < gathered.textOpening().firstFormatRecord() || position > gathered.upperBound())
         return 0;
-    const charProps& record = gathered.props.at(position);
-    const QString& own = side == Side::Left ? record.LM() : record.RM();
+    const CharFormats::Entry& format = gathered.paragraphFormatOn(position);
+    const QString& own = side == Side::Left ? format.LM : format.RM;
     if (own != QLatin1String("0.00"))
         return inchesToPixels(own);
     if (!script)
         return pageMargin;
-    if (!knownElement(record.element()))
+    if (!knownElement(format.element))
         return 0;
-    return heldMargins ? heldMargins->pixels(record.element(), side)
-                       : elementMarginPixels(record.element(), side);
+    return heldMargins ? heldMargins->pixels(format.element, side)
+                       : elementMarginPixels(format.element, side);
 }
 
 ElementMarginsHeld::ElementMarginsHeld() : mOuter(heldMargins)
@@ -103,9 +104,10 @@ int leading(const QList<charProps>& records, int bound, int position, int lineHe
         const charProps& record = requireObject(p < records.size() ? &records.at(p) : nullptr, "record");
         if (!record.isLineBreak)
             continue;
-        if (record.linespacing() == 0)
+        const float spacing = GatheredText::paragraphFormatOn(record).linespacing;
+        if (spacing == 0)
             return 0;
-        return record.linespacing() == 1 ? lineHeight / 2 : lineHeight;
+        return spacing == 1 ? lineHeight / 2 : lineHeight;
     }
     return 0;
 }

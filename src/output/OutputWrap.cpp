@@ -96,12 +96,12 @@ void OutputWrap::readElementMargins()
 
 void OutputWrap::formatParagraph(int carrier, Variant variant)
 {
-    const charProps& c = record(carrier);
-    paraElement = c.element();
-    paraAlignment = c.alignment();
-    if (c.linespacing() == 0)
+    const CharFormats::Entry& c = formatOn(carrier);
+    paraElement = c.element;
+    paraAlignment = c.alignment;
+    if (c.linespacing == 0)
         lineAdvance = in.lineHeight;
-    else if (c.linespacing() == 1)
+    else if (c.linespacing == 1)
         lineAdvance = NumberText::toInt32(in.lineHeight * 1.5);
     else
         lineAdvance = in.lineHeight * 2;
@@ -120,11 +120,11 @@ void OutputWrap::formatParagraph(int carrier, Variant variant)
             lineWidth = marginBase - paraLM - paraRM;
     }
     // An own margin is any text but "0.00" ("0" and "" count as set), measured from the page's edge.
-    if (c.LM() != unsetMargin || c.RM() != unsetMargin) {
-        if (c.LM() != unsetMargin)
-            paraLM = NumberText::toInt32(inches(c.LM()));
-        if (c.RM() != unsetMargin)
-            paraRM = NumberText::toInt32(inches(c.RM()));
+    if (c.LM != unsetMargin || c.RM != unsetMargin) {
+        if (c.LM != unsetMargin)
+            paraLM = NumberText::toInt32(inches(c.LM));
+        if (c.RM != unsetMargin)
+            paraRM = NumberText::toInt32(inches(c.RM));
         lineWidth = marginBase - paraLM - paraRM;
     }
 }
@@ -143,6 +143,11 @@ charProps& OutputWrap::record(int position)
     return in.props[position];
 }
 
+const CharFormats::Entry& OutputWrap::formatOn(int position)
+{
+    return GatheredText::paragraphFormatOn(record(position));
+}
+
 int OutputWrap::lineOf(int position)
 {
     return record(position).linenum;
@@ -158,7 +163,7 @@ void OutputWrap::step()
     if (isBreakCandidate(c))
         lastBreak = pos;
     if (pos == 1 || c == carriageReturn)
-        measureUpper = ElementTable::showsCapitals(record(pos).element());
+        measureUpper = ElementTable::showsCapitals(formatOn(pos).element);
     if (runWidth == 0)
         runWidth = width(pos);
     nextWidth = last ? 0 : width(pos + 1);
@@ -248,7 +253,7 @@ void OutputWrap::endParagraph()
     lastBreak = 0;
     ++lineNo;
     recordLine(lineNo, pos + 1);
-    lineBottom += lineAdvance + record(pos).spacebefore() * in.lineHeight;
+    lineBottom += lineAdvance + formatOn(pos).spacebefore * in.lineHeight;
     if (in.scriptMode)
         keepWithBookkeeping();
 }
@@ -274,7 +279,7 @@ void OutputWrap::keepWithBookkeeping()
         break;
     case 5: {
         const bool afterCue =
-            cueCarrier == paraCarrier || (record(paraCarrier).element() == parenthetical && parenAfterCue);
+            cueCarrier == paraCarrier || (formatOn(paraCarrier).element == parenthetical && parenAfterCue);
         keepWith = afterCue ? cueCarrier : 0;
         break;
     }
@@ -314,7 +319,7 @@ void OutputWrap::breakPage()
         const int carrier = in.lastBreak(pos);
         formatParagraph(carrier, Variant::SmartBreak);
         // The lines laid out again are drawn in the capitals of the paragraph they belong to.
-        measureUpper = ElementTable::showsCapitals(record(carrier).element());
+        measureUpper = ElementTable::showsCapitals(formatOn(carrier).element);
     }
     ++out.Pages;
     lineBottom = textTop + in.lineHeight;
@@ -388,7 +393,7 @@ void OutputWrap::numberScenes()
         const qsizetype found = before >= 1 ? in.text.lastIndexOf(QChar(carriageReturn), before - 1) : -1;
         // An emptied first paragraph is line 1 alone, on record 0: numbered as any heading is.
         const int q = k == 1 && emptiedOpening ? 0 : found >= 0 ? static_cast<int>(found) + 1 : 1;
-        scenes.noteLine(q, record(q).element() == ElementTable::SceneHeading);
+        scenes.noteLine(q, formatOn(q).element == ElementTable::SceneHeading);
     }
     out.sceneNumbers = scenes.records();
 }

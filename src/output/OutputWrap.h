@@ -97,6 +97,8 @@ private:
 
     char16_t code(int position) const;
     charProps& record(int position);
+    // The paragraph format kept on the record at position, a break or the record that formats the first.
+    const CharFormats::Entry& formatOn(int position);
     int lineOf(int position);
 
     Inputs in;

@@ -1,4 +1,5 @@
 #include "output/ExportModule.h"
+#include "output/GatheredText.h"
 #include "output/PDFModule.h"
 
 #include "editor/SceneIndex.h"
@@ -43,7 +44,8 @@ bool firstLineOfParagraph(int linePos, int breakPos)
 
 int sceneNumberOf(PdfJob& run, int linePos, int breakPos, int lineIndex)
 {
-    if (!run.scriptMode || !run.job.exportSceneNumbers || record(run, breakPos).element() != sceneHeading ||
+    if (!run.scriptMode || !run.job.exportSceneNumbers ||
+        GatheredText::paragraphFormatOn(record(run, breakPos)).element != sceneHeading ||
         !firstLineOfParagraph(linePos, breakPos))
         return 0;
     return SceneIndex::numberOfLine(getSceneNumber(run, breakPos), lineIndex,
@@ -185,8 +187,9 @@ void justify(PdfJob& run, Line& line, const QString& lineText, int breakPos, int
         return;
     const charProps& paragraph = record(run, breakPos);
     const qsizetype gaps = line.text.split(QLatin1Char(' ')).size() - 1;
-    const bool bracketed =
-        run.scriptMode && paragraph.element() == parenthetical && lineIndex == paragraph.linenum + 1;
+    const bool bracketed = run.scriptMode &&
+                           GatheredText::paragraphFormatOn(paragraph).element == parenthetical &&
+                           lineIndex == paragraph.linenum + 1;
     const double target = textWidth + (bracketed ? run.bracketWidth : 0);
     line.w = widthOf(run, line.linePos, line.text.size(), line.upper, true);
     // A line without a space has nothing to stretch.
@@ -212,8 +215,8 @@ void renderLine(PdfJob& run, const QString& lineText, int linePos, int lineY, in
             return;
         const bool placeholder = run.job.useCustomFont && lineText.contains(QChar(0));
         const int sceneNumber = sceneNumberOf(run, linePos, breakPos, lineIndex);
-        const charProps& paragraph = record(run, breakPos);
-        const int element = paragraph.element();
+        const CharFormats::Entry& paragraph = GatheredText::paragraphFormatOn(record(run, breakPos));
+        const int element = paragraph.element;
         Line line{trimmedEnd(lineText), linePos, lineY};
         line.upper = run.scriptMode && (element == sceneHeading || element == character ||
                                         element == transition || element == shot);
@@ -226,10 +229,10 @@ void renderLine(PdfJob& run, const QString& lineText, int linePos, int lineY, in
         const int rm = ExportModule::getRM(run.job, breakPos, run.scriptMode);
         const int textWidth = run.pageWidth - (lm + rm);
         line.w = widthOf(run, linePos, line.text.size(), line.upper, false);
-        line.x = paragraph.alignment() == centred        ? lm + (textWidth - line.w) / 2
-                 : paragraph.alignment() == rightAligned ? run.pageWidth - rm - line.w
-                                                         : lm;
-        line.justify = paragraph.alignment() == justified;
+        line.x = paragraph.alignment == centred        ? lm + (textWidth - line.w) / 2
+                 : paragraph.alignment == rightAligned ? run.pageWidth - rm - line.w
+                                                       : lm;
+        line.justify = paragraph.alignment == justified;
         if (run.renderPowerView) {
             run.pdfDoc->SetFillColor(run.PVColor);
             // The band reaches from 4 above the line's top, an ascent above its baseline, to 4 below it.
@@ -239,7 +242,7 @@ void renderLine(PdfJob& run, const QString& lineText, int linePos, int lineY, in
         if (line.justify)
             justify(run, line, lineText, breakPos, lineIndex, textWidth);
         if (run.scriptMode && lineIndex > 1 && isContinuationLine(run, lineIndex, breakPos) &&
-            element == parenthetical && (paragraph.alignment() == 0 || paragraph.alignment() == justified))
+            element == parenthetical && (paragraph.alignment == 0 || paragraph.alignment == justified))
             line.x += run.bracketWidth;
         if (sceneNumber > 0)
             drawSceneNumber(run, line, sceneNumber, lm, rm);

@@ -28,7 +28,7 @@ const charProps& record(const PdfJob& run, int position)
 bool isBreakOf(PdfJob& run, int position, int element)
 {
     return position >= 1 && position <= run.propsCount && record(run, position).isLineBreak &&
-           record(run, position).element() == element;
+           run.job.gathered.paragraphFormatOn(position).element == element;
 }
 
 // An element's margin from the script field's element table, in whole page units.
@@ -57,7 +57,7 @@ int breakAtPageStart(const PdfJob& run, int p)
 
 bool inSpeech(const PdfJob& run, int breakPos)
 {
-    const int element = record(run, breakPos).element();
+    const int element = run.job.gathered.paragraphFormatOn(breakPos).element;
     return element == parenthetical || element == dialogue;
 }
 

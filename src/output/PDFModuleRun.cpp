@@ -41,7 +41,7 @@ QString bookmarkTitle(QString line)
 
 bool drawnInCapitals(PdfJob& run, int breakPos)
 {
-    const int element = run.job.gathered.props.at(breakPos).element();
+    const int element = run.job.gathered.paragraphFormatOn(breakPos).element;
     return run.scriptMode &&
            (element == sceneHeading || element == character || element == transition || element == shot);
 }
@@ -94,7 +94,7 @@ void drawLines(PdfJob& run)
         const int b = e - 1;
         const bool paragraphEnds = isParagraphBreak(run, b);
         const int spaceBefore = i < run.lines && !lastOfPage && paragraphEnds
-                                    ? run.job.gathered.props.at(b).spacebefore() * run.lineheight
+                                    ? run.job.gathered.paragraphFormatOn(b).spacebefore * run.lineheight
                                     : 0;
         if (i < run.lines && paragraphEnds)
             spacingExtra = getlsValue(run, b, false);

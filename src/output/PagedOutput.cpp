@@ -1,6 +1,7 @@
 #include "output/PagedOutput.h"
 
 #include "editor/SceneIndex.h"
+#include "output/GatheredText.h"
 #include "output/OutputMetrics.h"
 #include "platform/RuntimeException.h"
 
@@ -18,7 +19,7 @@ const charProps& recordAt(const GatheredText& gathered, int position)
 bool isHeadingBreak(const GatheredText& gathered, int position)
 {
     const charProps& record = recordAt(gathered, position);
-    return record.isLineBreak && record.element() == sceneHeading;
+    return record.isLineBreak && GatheredText::paragraphFormatOn(record).element == sceneHeading;
 }
 
 // The nearest heading break at or before position; 0 when there is none.
@@ -32,8 +33,9 @@ int headingBreakBefore(const GatheredText& gathered, int position)
 
 int headingRecordBefore(const GatheredText& gathered, int position)
 {
-    return gathered.textOpening().headingRecordBefore(headingBreakBefore(gathered, position),
-                                                      [&gathered] { return gathered.props[0].element(); });
+    return gathered.textOpening().headingRecordBefore(headingBreakBefore(gathered, position), [&gathered] {
+        return gathered.paragraphFormatOn(0).element;
+    });
 }
 
 int pageOf(const QList<int>& pageAtLine, int line)

@@ -51,14 +51,14 @@ struct Spacing
         const GatheredText& g = run.gathered;
         const int p = next - 1;
         if (next == 1) {
-            count = g.props.at(1).spacebefore();
+            count = g.paragraphFormatOn(1).spacebefore;
             value = ExportModule::getlsValue(run, 1);
             return;
         }
         const bool newParagraph =
             (p >= 2 || (p == 1 && g.text.startsWith(CR))) && p <= g.upperBound() && g.props.at(p).isLineBreak;
         if (newParagraph) {
-            count = g.props.at(p).spacebefore();
+            count = g.paragraphFormatOn(p).spacebefore;
             value = ExportModule::getlsValue(run, p);
         } else {
             count = 0;
@@ -106,7 +106,7 @@ QString reportLines(ExportJob& run, bool layout, bool capitals, Progress progres
         QString line = g.text.mid(start - 1, next - start);
         line.remove(CR);
         const int brk = g.lineFormatRecord(start, ExportModule::getLastBreak(run, start));
-        if (capitals && isCapitalsElement(g.props.at(brk).element()))
+        if (capitals && isCapitalsElement(g.paragraphFormatOn(brk).element))
             line = CapitalsText::keepingLength(line);
         if (progress == Progress::perLine)
             Methods::updateProgressBar(static_cast<int>(line.size()));

@@ -3,6 +3,7 @@
 #include "app/CanvasFieldGlobals.h"
 #include "editor/CanvasField.h"
 #include "editor/CapitalsText.h"
+#include "output/GatheredText.h"
 #include "output/OutputHost.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
@@ -31,10 +32,14 @@ const charProps& recordAt(const PrintRun& run, int position)
     return run.gathered.props.at(position);
 }
 
+int elementOfBreak(const PrintRun& run, int breakPosition)
+{
+    return GatheredText::paragraphFormatOn(recordAt(run, breakPosition)).element;
+}
+
 bool isBreakOf(const PrintRun& run, int position, int element)
 {
-    const charProps& record = recordAt(run, position);
-    return record.isLineBreak && record.element() == element;
+    return recordAt(run, position).isLineBreak && elementOfBreak(run, position) == element;
 }
 
 int pageOfLine(const PrintRun& run, int line)
@@ -159,7 +164,7 @@ void renderPageBottom(PrintRun& run, double y, int nextStart, int nextLine)
         if (!run.scriptMode)
             return;
         const CanvasField& script = OutputHost::scriptField();
-        const int element = recordAt(run, getLastBreak(run, nextStart == 1 ? 1 : nextStart - 1)).element();
+        const int element = elementOfBreak(run, getLastBreak(run, nextStart == 1 ? 1 : nextStart - 1));
         const FieldPageSettings& scriptPage = script.pageSettings();
         if (run.smartBreaks && scriptPage.showDBottom && inSpeech(element))
             graphics.DrawString(scriptPage.DBottomLabel, characterLeft(run), toInt32(y));
@@ -182,7 +187,7 @@ void renderPageTop(PrintRun& run, int start, int line, double y)
         if (script.pageSettings().showSTop && renderContinued(run, line))
             drawSceneTop(run, lastBefore, line);
         if (run.smartBreaks && script.pageSettings().showDTop &&
-            inSpeech(recordAt(run, getLastBreak(run, lastBefore)).element()))
+            inSpeech(elementOfBreak(run, getLastBreak(run, lastBefore))))
             drawRepeatedCue(run, lastBefore, y);
     });
 }

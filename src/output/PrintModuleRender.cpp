@@ -1,6 +1,7 @@
 #include "output/PrintModule.h"
 
 #include "editor/SceneIndex.h"
+#include "output/GatheredText.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
@@ -62,6 +63,8 @@ struct Line
     int start;
     double y;
     const charProps& carrier;
+    // The paragraph format the carrier keeps for the line.
+    const CharFormats::Entry& format;
     int carrierPos;
     int number;
     double P = 0;
@@ -111,7 +114,7 @@ void startPowerView(PrintRun& run, int start)
 
 double startX(const Line& line)
 {
-    switch (line.carrier.alignment()) {
+    switch (line.format.alignment) {
     case 1:
         return line.L + (line.P - line.L - line.R - line.width) / 2;
     case 2:
@@ -130,7 +133,7 @@ double justifiedGap(const Line& line)
     if (lastOfParagraph || line.number >= line.run.lines || innerSpaces == 0)
         return line.run.spaceWidth;
     double target = line.P - (line.L + line.R);
-    if (line.run.scriptMode && line.carrier.element() == parenthetical &&
+    if (line.run.scriptMode && line.format.element == parenthetical &&
         line.number == line.carrier.linenum + 1)
         target += line.run.bracketWidth;
     return (target - line.inkWidth(true)) / innerSpaces;
@@ -146,7 +149,7 @@ bool isContinuationLine(const Line& line)
 int sceneNumberOf(const Line& line)
 {
     const bool firstLine = line.start == 1 ? line.carrierPos <= 1 : line.carrierPos == line.start - 1;
-    if (!line.run.scriptMode || !line.run.printSceneNumbers || line.carrier.element() != 1 || !firstLine)
+    if (!line.run.scriptMode || !line.run.printSceneNumbers || line.format.element != 1 || !firstLine)
         return 0;
     return SceneIndex::numberOfLine(getSceneNumber(line.run, line.carrierPos), line.number,
                                     line.run.gathered.opensWithSharedBreak());
@@ -276,16 +279,18 @@ void renderLine(PrintRun& run, const QString& text, int lineStart, double y, int
     withTrail("PrintModule.renderLine", [&] {
         if (carrier < 0 || carrier >= run.gathered.props.size())
             throw RuntimeException::outOfBounds(QStringLiteral("carrier %1").arg(carrier));
-        Line line{run, text, lineStart, y, run.gathered.props.at(carrier), carrier, lineNumber};
+        const charProps& carrierRecord = run.gathered.props.at(carrier);
+        const CharFormats::Entry& format = GatheredText::paragraphFormatOn(carrierRecord);
+        Line line{run, text, lineStart, y, carrierRecord, format, carrier, lineNumber};
         line.P = run.pageWidth * run.widthZoomRatio;
         line.L = getLM(run, carrier, run.scriptMode);
         line.R = getRM(run, carrier, run.scriptMode);
-        line.capitals = run.scriptMode && showsCapitals(line.carrier.element());
+        line.capitals = run.scriptMode && showsCapitals(line.format.element);
         line.dotMarker = run.useCustomFont && text.contains(QChar(nul));
         line.bulleted = text.startsWith(bullet);
         line.n = trimmedLength(text);
         startPowerView(run, lineStart);
-        const bool isJustified = line.carrier.alignment() == justified;
+        const bool isJustified = line.format.alignment == justified;
         line.plain = !isJustified &&
                      (!run.styledLineIndex.contains(lineNumber) || run.renderPowerView || line.bulleted);
         line.width = line.plain ? page(run).StringWidth(text.left(line.n)) : line.inkWidth(false);
@@ -293,7 +298,7 @@ void renderLine(PrintRun& run, const QString& text, int lineStart, double y, int
         line.justifiedMode = isJustified;
         line.gap = isJustified ? justifiedGap(line) : run.spaceWidth;
         if (run.scriptMode && lineNumber > 1 && isContinuationLine(line) &&
-            line.carrier.element() == parenthetical && (line.carrier.alignment() == 0 || isJustified))
+            line.format.element == parenthetical && (line.format.alignment == 0 || isJustified))
             line.x += run.bracketWidth;
         drawSceneNumbers(line);
         if (line.plain)

@@ -117,7 +117,7 @@ private:
         const int t = mRun.nLines.at(J + 1);
         const int carrier = mRun.gathered.lineFormatRecord(s, getLastBreak(mRun, s));
         QString text = mRun.gathered.text.mid(s - 1, t - s);
-        if (mRun.scriptMode && showsCapitals(mRun.gathered.props.at(carrier).element()))
+        if (mRun.scriptMode && showsCapitals(mRun.gathered.paragraphFormatOn(carrier).element))
             text = CapitalsText::keepingLength(text);
         advanceProgress(mRun, static_cast<int>(text.size()));
         if (!mRun.printPreview && mPage < mFirst)
@@ -151,7 +151,7 @@ private:
     {
         const bool paragraph = J < mRun.lines && opensParagraph(mRun, t);
         mSpaceBefore =
-            paragraph && !mPending ? mRun.gathered.props.at(t - 1).spacebefore() * mRun.lineHeight : 0;
+            paragraph && !mPending ? mRun.gathered.paragraphFormatOn(t - 1).spacebefore * mRun.lineHeight : 0;
         if (J == mRun.lines)
             mLeading = 0;
         else if (paragraph)

@@ -2,6 +2,7 @@
 
 #include "editor/CanvasField.h"
 #include "output/ExportModule.h"
+#include "output/GatheredText.h"
 #include "output/OutputHost.h"
 #include "output/RtfRunWords.h"
 #include "platform/FailureTrail.h"
@@ -55,7 +56,7 @@ public:
     {
         // The paragraph before the opening break, which has no break of its own to say its format.
         if (mRun.job.gathered.opensWithEmptiedParagraph())
-            addFormatWords(recordOf(0));
+            addFormatWords(GatheredText::paragraphFormatOn(recordOf(0)));
         for (qsizetype i = 0; i < mText.size();) {
             const charProps& record = recordOf(i + 1);
             if (record.isLineBreak || i == 0)
@@ -85,25 +86,25 @@ private:
             mWords += mBulletOpen ? QLatin1String("\\par\\b0") : QLatin1String("\\par");
             mBulletOpen = false;
         }
-        addFormatWords(record);
+        addFormatWords(GatheredText::paragraphFormatOn(record));
     }
 
-    void addFormatWords(const charProps& record)
+    void addFormatWords(const CharFormats::Entry& format)
     {
         if (mRun.scriptMode)
-            addScriptWords(record);
-        RtfRunWords::addAlignment(mWords, record.alignment());
-        mRuns.addSpacing(mWords, record);
+            addScriptWords(format);
+        RtfRunWords::addAlignment(mWords, format.alignment);
+        mRuns.addSpacing(mWords, format);
     }
 
-    void addScriptWords(const charProps& record)
+    void addScriptWords(const CharFormats::Entry& format)
     {
-        const int element = record.element();
+        const int element = format.element;
         const bool capitals = element == 1 || element == 3 || element == 6 || element == 7;
         mWords += capitals ? QLatin1String("\\caps") : QLatin1String("\\caps0");
         const std::size_t slot = ElementMargins::slot(element);
-        const QString& left = record.LM() == QLatin1String("0.00") ? mMargins.left[slot] : record.LM();
-        const QString& right = record.RM() == QLatin1String("0.00") ? mMargins.right[slot] : record.RM();
+        const QString& left = format.LM == QLatin1String("0.00") ? mMargins.left[slot] : format.LM;
+        const QString& right = format.RM == QLatin1String("0.00") ? mMargins.right[slot] : format.RM;
         mWords += QLatin1String("\\li") + QString::number(RtfRunWords::indent(left, mRun.LeftMargin));
         mWords += QLatin1String("\\ri") + QString::number(RtfRunWords::indent(right, mRun.RightMargin));
     }

@@ -1,6 +1,7 @@
 #include "output/RTFModule.h"
 
 #include "output/ExportModule.h"
+#include "output/GatheredText.h"
 #include "output/RtfRunWords.h"
 #include "platform/FailureTrail.h"
 
@@ -18,14 +19,15 @@ int textIndent(const QString& margin, int pageMargin)
 void addParagraphWords(QString& words, const charProps& record, bool noParagraphBreaks, const RTFRun& run,
                        RtfRunWords& runs)
 {
+    const CharFormats::Entry& format = GatheredText::paragraphFormatOn(record);
     if (!noParagraphBreaks) {
         if (record.isLineBreak)
             words += QLatin1String("\\par");
-        words += QLatin1String("\\li") + QString::number(textIndent(record.LM(), run.LeftMargin));
-        words += QLatin1String("\\ri") + QString::number(textIndent(record.RM(), run.RightMargin));
+        words += QLatin1String("\\li") + QString::number(textIndent(format.LM, run.LeftMargin));
+        words += QLatin1String("\\ri") + QString::number(textIndent(format.RM, run.RightMargin));
     }
-    RtfRunWords::addAlignment(words, record.alignment());
-    runs.addSpacing(words, record);
+    RtfRunWords::addAlignment(words, format.alignment);
+    runs.addSpacing(words, format);
 }
 
 // The page-number field a header or footer carries passes through as a control word; every other

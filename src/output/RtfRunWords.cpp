@@ -21,17 +21,17 @@ void RtfRunWords::addAlignment(QString& words, int alignment)
         words += QLatin1String(alignments[alignment]);
 }
 
-void RtfRunWords::addSpacing(QString& words, const charProps& record)
+void RtfRunWords::addSpacing(QString& words, const CharFormats::Entry& format)
 {
-    const int lineSpacing = static_cast<int>(record.linespacing());
+    const int lineSpacing = static_cast<int>(format.linespacing);
     if (lineSpacing >= 0 && lineSpacing <= 2)
         mSpacing = mBodySize * (20 + 10 * lineSpacing);
     words += QLatin1String("\\sl") + QString::number(mSpacing);
-    if (record.spacebefore() == 0)
+    if (format.spacebefore == 0)
         mSpacing = 0;
-    else if (record.spacebefore() == 1)
+    else if (format.spacebefore == 1)
         mSpacing = mBodySize * 20;
-    else if (record.spacebefore() == 2)
+    else if (format.spacebefore == 2)
         mSpacing = mBodySize * 30;
     words += QLatin1String("\\sb") + QString::number(mSpacing);
 }

@@ -20,7 +20,7 @@ public:
 
     static void addAlignment(QString& words, int alignment);
     // "\sl" and "\sb". A spacing code without a meaning of its own repeats the number written last.
-    void addSpacing(QString& words, const charProps& record);
+    void addSpacing(QString& words, const CharFormats::Entry& format);
     // Colour, bold, italic, underline and strike-out where they differ from the format written last; a
     // colour met for the first time joins the document's colour table.
     void addRun(QString& words, const charProps& record);

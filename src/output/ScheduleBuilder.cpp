@@ -2,6 +2,7 @@
 
 #include "app/MethodsDisplay.h"
 #include "editor/CapitalsText.h"
+#include "output/GatheredText.h"
 
 #include <QtEndian>
 
@@ -111,12 +112,14 @@ void ScheduleBuilder::visit(int position)
     const char16_t c = mLayout.text.at(position - 1).unicode();
     if (record.isLineBreak)
         startParagraph(position);
-    if ((record.element() == sceneHeading || record.element() == character) && c != CR)
+    // Collected by the element its own record holds, which a gathered text sets only on the breaks and
+    // record 1: every other record keeps the blank format's.
+    const int ownElement = GatheredText::paragraphFormatOn(record).element;
+    if ((ownElement == sceneHeading || ownElement == character) && c != CR)
         mCollected += QChar(c);
     if (record.linenum > mLastCountedLine) {
         const bool firstLineOfParagraph = mLastBreak > 1 && position == mLastBreak + 1;
-        const int extra =
-            firstLineOfParagraph ? mLayout.props.at(mLastBreak).spacebefore() * mLayout.lineHeight : 0;
+        const int extra = firstLineOfParagraph ? mSpaceBeforeInForce * mLayout.lineHeight : 0;
         mSceneHeight += mLineInForce + extra;
         mLastCountedLine = record.linenum;
     }
@@ -126,10 +129,10 @@ void ScheduleBuilder::visit(int position)
 
 void ScheduleBuilder::startParagraph(int position)
 {
-    const charProps& record = mLayout.props.at(position);
+    const CharFormats::Entry& format = GatheredText::paragraphFormatOn(mLayout.props.at(position));
     flushHeading();
     flushCue();
-    if (record.element() == sceneHeading) {
+    if (format.element == sceneHeading) {
         if (mScene > 0)
             closeScene();
         mSceneHeight = mLayout.lineHeight;
@@ -137,9 +140,10 @@ void ScheduleBuilder::startParagraph(int position)
         ++mScene;
         mHeadingPending = true;
     } else {
-        mCuePending = record.element() == character;
+        mCuePending = format.element == character;
     }
-    mLineInForce = lineHeightInForce(record);
+    mLineInForce = lineHeightInForce(format);
+    mSpaceBeforeInForce = format.spacebefore;
     mLastBreak = position;
 }
 
@@ -215,11 +219,11 @@ int ScheduleBuilder::pageOfHeading(int position) const
     return mLayout.pageAtLine.value(mLayout.props.at(first).linenum, 0);
 }
 
-int ScheduleBuilder::lineHeightInForce(const charProps& record) const
+int ScheduleBuilder::lineHeightInForce(const CharFormats::Entry& format) const
 {
-    if (record.linespacing() == 0)
+    if (format.linespacing == 0)
         return mLayout.lineHeight;
-    if (record.linespacing() == 1)
+    if (format.linespacing == 1)
         return static_cast<int>(mLayout.lineHeight * 1.5);
     return mLayout.lineHeight * 2;
 }

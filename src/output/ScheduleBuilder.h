@@ -42,7 +42,7 @@ private:
     void appendCast();
     void appendLength();
     int pageOfHeading(int position) const;
-    int lineHeightInForce(const charProps& record) const;
+    int lineHeightInForce(const CharFormats::Entry& format) const;
 
     const Layout& mLayout;
     QByteArray mOut;
@@ -52,6 +52,8 @@ private:
     int mScenePage = 0;
     int mSceneHeight = 0;
     int mLineInForce = 0;
+    // The blank lines before the paragraph of mLastBreak.
+    int mSpaceBeforeInForce = 0;
     int mLastBreak = 0;
     int mLastCountedLine = 0;
     bool mHeadingPending = false;

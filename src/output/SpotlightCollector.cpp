@@ -2,6 +2,7 @@
 
 #include "app/UnicodeStuff.h"
 #include "app/UtilityModule.h"
+#include "output/GatheredText.h"
 #include "output/SpotlightText.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -17,6 +18,12 @@ constexpr int sceneHeading = 1;
 constexpr int character = 3;
 constexpr int parenthetical = 4;
 constexpr int dialogue = 5;
+
+// The element of the paragraph a break record opens; no element's number for any other record.
+int breakElement(const charProps& record)
+{
+    return record.isLineBreak ? GatheredText::paragraphFormatOn(record).element : -1;
+}
 
 } // namespace
 
@@ -133,10 +140,10 @@ void SpotlightCollector::listCues(Step& step)
 {
     const QString& script = step.script;
     for (int k = 1; k <= step.last; ++k) {
-        const charProps& record = mProps[k];
-        if (k == 1 || (record.isLineBreak && record.element() == sceneHeading))
+        const int element = breakElement(mProps[k]);
+        if (k == 1 || element == sceneHeading)
             ++step.sceneInStep;
-        if (!record.isLineBreak || record.element() != character)
+        if (element != character)
             continue;
         const int from = k - 1;
         const qsizetype lineEnd = script.indexOf(paragraphBreak, k);
@@ -166,11 +173,11 @@ void SpotlightCollector::walkBlocks(Step& step)
                 break;
         }
         step.resume = 0;
-        const charProps& record = mProps[k];
         if (!step.cues.isEmpty()) {
-            if (k == 1 || (record.isLineBreak && record.element() == sceneHeading))
+            const int element = breakElement(mProps[k]);
+            if (k == 1 || element == sceneHeading)
                 ++step.sceneInStep;
-            if (record.isLineBreak && record.element() == character)
+            if (element == character)
                 ++step.cueIndex;
         }
         if ((k == 1 || mProps[k - 1].isLineBreak) &&
@@ -193,8 +200,10 @@ void SpotlightCollector::walkBlocks(Step& step)
 bool SpotlightCollector::plainCue(Step& step, int k)
 {
     const int after = k + static_cast<int>(mSpeaker.size());
-    if (after > step.last || !mProps[after].isLineBreak ||
-        (mProps[after].element() != parenthetical && mProps[after].element() != dialogue))
+    if (after > step.last)
+        return false;
+    const int element = breakElement(mProps[after]);
+    if (element != parenthetical && element != dialogue)
         return false;
     if (mMode == SpotlightFilters::Extensions::VoiceOverOnly)
         return false;
@@ -204,7 +213,7 @@ bool SpotlightCollector::plainCue(Step& step, int k)
     });
     if (match) {
         step.inBlock = true;
-        step.inParenthetical = mProps[after].element() == parenthetical;
+        step.inParenthetical = element == parenthetical;
         step.resume = after + 1;
     }
     return true;
@@ -251,7 +260,7 @@ void SpotlightCollector::extensionCue(Step& step, int k)
     }
     if (take) {
         step.inBlock = true;
-        step.inParenthetical = mProps[step.resume].element() == parenthetical;
+        step.inParenthetical = breakElement(mProps[step.resume]) == parenthetical;
     }
 }
 
@@ -259,12 +268,13 @@ void SpotlightCollector::extensionCue(Step& step, int k)
 void SpotlightCollector::gather(Step& step, int k)
 {
     const charProps& record = mProps[k];
-    if (record.isLineBreak && (record.element() == dialogue || record.element() == parenthetical)) {
+    const int element = breakElement(record);
+    if (element == dialogue || element == parenthetical) {
         if (!step.separatorPending) {
             step.speech += QLatin1Char(' ');
             step.separatorPending = true;
         }
-        step.inParenthetical = record.element() == parenthetical;
+        step.inParenthetical = element == parenthetical;
     } else if (record.isLineBreak) {
         endBlock(step);
         step.inParenthetical = false;

@@ -2,6 +2,7 @@
 
 #include "app/CanvasFieldGlobals.h"
 #include "editor/CanvasField.h"
+#include "output/GatheredText.h"
 #include "output/OutputHost.h"
 #include "output/OutputMetrics.h"
 #include "output/TitlePageText.h"
@@ -69,14 +70,14 @@ int TitlePageLayout::getLastTPBreak(int position) const
 TitlePageLayout::PlacedLine TitlePageLayout::placeLine(const QString& text, int breakPos,
                                                        const Frame& frame) const
 {
-    const charProps& paragraph = TPProps.at(breakPos);
+    const CharFormats::Entry& paragraph = GatheredText::paragraphFormatOn(TPProps.at(breakPos));
     PlacedLine placed;
     placed.trimmed = TitlePageWrap::withoutTrailingSpace(text);
-    placed.left = indent(paragraph.LM(), frame.leftMargin, frame.zoom);
-    placed.right = indent(paragraph.RM(), frame.rightMargin, frame.zoom);
+    placed.left = indent(paragraph.LM, frame.leftMargin, frame.zoom);
+    placed.right = indent(paragraph.RM, frame.rightMargin, frame.zoom);
     placed.pageRight = frame.pageRight;
     placed.usable = frame.pageRight - placed.left - placed.right;
-    placed.alignment = paragraph.alignment();
+    placed.alignment = paragraph.alignment;
     placed.justified = placed.alignment == justified;
     return placed;
 }
@@ -112,7 +113,9 @@ void TitlePageLayout::renderTitlePage(const Walk& walk, const TitlePageWrap::Res
             const bool paragraphNext = w < lines && opensParagraph(p);
             const bool pageEnds = w < lines && wrap.PageAtLine.at(w) < wrap.PageAtLine.at(w + 1);
             const int spaceBefore =
-                paragraphNext && !pageEnds ? TPProps.at(p).spacebefore() * walk.lineHeight : 0;
+                paragraphNext && !pageEnds
+                    ? GatheredText::paragraphFormatOn(TPProps.at(p)).spacebefore * walk.lineHeight
+                    : 0;
             if (paragraphNext)
                 leading = OutputMetrics::leading(TPProps, TPCount, p, walk.lineHeight);
             if (pageEnds) {

@@ -1,5 +1,6 @@
 #include "output/TitlePageWrap.h"
 
+#include "output/GatheredText.h"
 #include "output/WidthTables.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeException.h"
@@ -70,15 +71,15 @@ bool TitlePageWrap::isBreakOpportunity(int position) const
 
 void TitlePageWrap::takeParagraphFormat(int position)
 {
-    const charProps& carrier = record(position);
-    if (carrier.linespacing() == 0)
+    const CharFormats::Entry& carrier = GatheredText::paragraphFormatOn(record(position));
+    if (carrier.linespacing == 0)
         lineAdvance = in.lineHeight;
-    else if (carrier.linespacing() == 1.0f)
+    else if (carrier.linespacing == 1.0f)
         lineAdvance = in.lineHeight * 3 / 2;
     else
         lineAdvance = in.lineHeight * 2;
-    availableWidth = in.pageWidth - indent(carrier.LM(), in.fieldLeftMargin, in.dpi) -
-                     indent(carrier.RM(), in.fieldRightMargin, in.dpi);
+    availableWidth = in.pageWidth - indent(carrier.LM, in.fieldLeftMargin, in.dpi) -
+                     indent(carrier.RM, in.fieldRightMargin, in.dpi);
 }
 
 void TitlePageWrap::run()
@@ -158,7 +159,7 @@ void TitlePageWrap::endParagraph()
     markStyled();
     startLine(i + 1);
     takeParagraphFormat(i);
-    lineBottom += lineAdvance + record(i).spacebefore() * in.lineHeight;
+    lineBottom += lineAdvance + GatheredText::paragraphFormatOn(record(i)).spacebefore * in.lineHeight;
 }
 
 // The characters after the last break are measured again on the new line; a word wider than the line,
