@@ -1,5 +1,7 @@
 #include "ScriptFixture.h"
 
+#include "../tests/support/StoredFormat.h"
+
 #include "app/CanvasFieldGlobals.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldModel.h"
@@ -140,7 +142,7 @@ int paragraphEndFromMiddle(const CanvasFieldModel& field, int element, int nth)
     std::vector<int> ends;
     for (int p = field.textLength() / 2; p <= field.textLength(); ++p) {
         if (field.charAt(p) != QChar(13) || p + 1 > field.propsBound() ||
-            !field.characterFields(p).isLineBreak || field.wholeRecord(p).element() != element)
+            !field.characterFields(p).isLineBreak || storedFormat(field.wholeRecord(p)).element != element)
             continue;
         int end = p + 1;
         while (end <= field.textLength() && field.charAt(end) != QChar(13))

@@ -1,6 +1,7 @@
 #include "ScriptFixture.h"
 
 #include "../../tests/app/FakeMainWindow.h"
+#include "../../tests/support/StoredFormat.h"
 
 #include "app/CanvasFieldGlobals.h"
 #include "editor/CanvasField.h"
@@ -115,7 +116,7 @@ void speakerGuessOverTheWholeScript(benchmark::State& state)
 {
     CompletingWindow shown(false);
     for (int p = 1; p <= shown.field->propsBound(); ++p) {
-        if (shown.field->wholeRecord(p).element() == Character)
+        if (storedFormat(shown.field->wholeRecord(p)).element == Character)
             RecordEdits(*shown.field).paragraphRecord(p).setElement(2);
     }
     shown.field->updateCharPos(shown.field->textLength(), false);

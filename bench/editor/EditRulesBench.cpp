@@ -1,5 +1,7 @@
 #include "ScriptFixture.h"
 
+#include "../../tests/support/StoredFormat.h"
+
 #include "app/App.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
@@ -71,7 +73,7 @@ struct FullScriptWindow
         for (int k = 1; k <= field->propsBound(); ++k) {
             RecordEdits(*field)[k].stepNumber = step;
             if (k > 1 && field->characterFields(k).isLineBreak &&
-                field->wholeRecord(k).element() == SceneHeading && k < field->propsBound()) {
+                storedFormat(field->wholeRecord(k)).element == SceneHeading && k < field->propsBound()) {
                 ++step;
                 stepStarts.push_back(k + 1);
             }
@@ -113,7 +115,7 @@ void letterOverCharacterIntoDialogue(benchmark::State& state)
     CanvasField& f = *shown.field;
     int cue = 0;
     for (int k = f.textLength() / 2; k <= f.propsBound() && cue == 0; ++k)
-        if (f.characterFields(k).isLineBreak && f.wholeRecord(k).element() == Character)
+        if (f.characterFields(k).isLineBreak && storedFormat(f.wholeRecord(k)).element == Character)
             cue = k;
     std::vector<double> samples;
     for (auto _ : state) {

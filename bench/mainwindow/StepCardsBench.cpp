@@ -1,5 +1,7 @@
 #include "OutlineFixture.h"
 
+#include "../../tests/support/StoredFormat.h"
+
 #include "app/App.h"
 #include "app/MethodsState.h"
 #include "controls/DragCanvas.h"
@@ -143,7 +145,7 @@ void BM_SceneContentEveryScene(benchmark::State& state)
     script.setTextAndStyle(fixture.text, fixture.style);
     std::vector<int> starts;
     for (int k = 1; k <= script.propsBound(); ++k)
-        if (script.characterFields(k).isLineBreak && script.wholeRecord(k).element() == 1)
+        if (script.characterFields(k).isLineBreak && storedFormat(script.wholeRecord(k)).element == 1)
             starts.push_back(k);
     const int length = int(script.Text().size());
     for (auto _ : state) {

@@ -1,4 +1,7 @@
 #include "GatheredOutline.h"
+
+#include "../../tests/support/StoredFormat.h"
+
 #include "editor/ElementTable.h"
 #include "output/PDFModule.h"
 #include "platform/Picture.h"
@@ -51,7 +54,7 @@ void BM_ExportWidthOfEveryCharacter(benchmark::State& state)
         for (int position = 1; position <= gathered.upperBound(); ++position) {
             const charProps& record = gathered.props.at(position);
             if (record.isLineBreak)
-                capitals = ElementTable::showsCapitals(record.element());
+                capitals = ElementTable::showsCapitals(storedFormat(record).element);
             sum += ExportModule::getStringWidth(GatheredOutline::exportRun, position, capitals);
         }
         benchmark::DoNotOptimize(sum);

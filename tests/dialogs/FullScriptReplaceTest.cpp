@@ -7,6 +7,7 @@
 #include "dialogs/spelling/ThesWindow.h"
 #include "editor/ElementTable.h"
 #include "mainwindow/OutlinePages.h"
+#include "support/StoredFormat.h"
 #include "text/Thesaurus.h"
 
 #include <QTest>
@@ -290,7 +291,7 @@ protected:
             QList<int> elements;
             for (qsizetype p = 1; p < qsizetype(window->styleProps.size()); ++p)
                 if (window->styleProps[p].isLineBreak)
-                    elements << window->styleProps[p].element();
+                    elements << storedFormat(window->styleProps[p]).element;
             moment.texts << text;
             moment.elements << elements;
         }

@@ -3,6 +3,7 @@
 #include "dialogs/headerfooter/FirstPageField.h"
 #include "dialogs/headerfooter/HFWindow.h"
 #include "editor/Ruler.h"
+#include "support/StoredFormat.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -99,7 +100,7 @@ TEST_F(HeaderFooterDialog, opensOnTheFirstRunSettings)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Headers & Footers"));
     EXPECT_EQ(w.HFTabPanel->currentIndex(), HFWindow::scriptTab);
     EXPECT_EQ(w.ScriptHField->Text(), QStringLiteral("<Page>."));
-    EXPECT_EQ(w.ScriptHField->wholeRecord(1).alignment(), 2);
+    EXPECT_EQ(storedFormat(w.ScriptHField->wholeRecord(1)).alignment, 2);
     EXPECT_FALSE(w.ScriptHField->characterFields(1).bold);
     EXPECT_EQ(w.ScriptHField->TextFont, window->scriptPage().ScriptField->TextFont);
     EXPECT_EQ(w.OutlineHField->Text(), QStringLiteral("<Title> by <Author> ") + QChar(0xA9) +
@@ -272,18 +273,18 @@ TEST_F(HeaderFooterDialog, aRulerReleaseSetsTheIndentAndStoresTheMarginAtOnce)
     EXPECT_EQ(ruler->myCanvas, w.ScriptHField);
     EXPECT_EQ(w.ScriptHField->myRuler(), ruler);
     Q_EMIT ruler->MovedRightTab(540, 594);
-    EXPECT_EQ(w.ScriptHField->wholeRecord(1).RM(), QStringLiteral("1.00"));
+    EXPECT_EQ(storedFormat(w.ScriptHField->wholeRecord(1)).RM, QStringLiteral("1.00"));
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptHRM")), 72);
     Q_EMIT ruler->MovedLeftTab(108, 90);
-    EXPECT_EQ(w.ScriptHField->wholeRecord(1).LM(), QStringLiteral("1.50"));
+    EXPECT_EQ(storedFormat(w.ScriptHField->wholeRecord(1)).LM, QStringLiteral("1.50"));
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptHLM")), 108);
     Q_EMIT w.ScriptFRuler->MovedRightTab(594, 540);
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptFRM")), 18);
 
     w.EditUndo();
     w.EditUndo();
-    EXPECT_EQ(w.ScriptHField->wholeRecord(1).RM(), QStringLiteral("1.00"));
-    EXPECT_NE(w.ScriptHField->wholeRecord(1).LM(), QStringLiteral("1.50"));
+    EXPECT_EQ(storedFormat(w.ScriptHField->wholeRecord(1)).RM, QStringLiteral("1.00"));
+    EXPECT_NE(storedFormat(w.ScriptHField->wholeRecord(1)).LM, QStringLiteral("1.50"));
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptHLM")), 108);
     w.CancelButton->click();
     settle();

@@ -14,6 +14,7 @@
 #include "output/SpotlightPicture.h"
 #include "platform/FlagGuard.h"
 #include "platform/Picture.h"
+#include "support/StoredFormat.h"
 #include "undo/UndoableListbox.h"
 
 #include <QComboBox>
@@ -148,7 +149,7 @@ TEST_F(PrintSpotlightPreview, EachStepReplacesTheRecordsAndAnEmptyScriptKeepsThe
     settle();
     ASSERT_EQ(page.scriptProps.size(), 1u);
     EXPECT_FALSE(page.scriptProps[0].isLineBreak);
-    EXPECT_EQ(page.scriptProps[0].element(), 0);
+    EXPECT_EQ(storedFormat(page.scriptProps[0]).element, 0);
 
     // A step read last leaves its own records alone: one per character after the placeholder, breaks
     // where its paragraphs start, with their elements.
@@ -163,7 +164,7 @@ TEST_F(PrintSpotlightPreview, EachStepReplacesTheRecordsAndAnEmptyScriptKeepsThe
     for (std::size_t i = 0; i < page.scriptProps.size(); ++i) {
         if (page.scriptProps[i].isLineBreak) {
             breaks << int(i);
-            elements << page.scriptProps[i].element();
+            elements << storedFormat(page.scriptProps[i]).element;
         }
     }
     EXPECT_EQ(breaks, (QList<int>{1, 5}));

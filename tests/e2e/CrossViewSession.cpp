@@ -11,6 +11,7 @@
 #include "platform/Listbox.h"
 #include "support/ParagraphChecks.h"
 #include "support/SceneChecks.h"
+#include "support/StoredFormat.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
 
@@ -29,7 +30,7 @@ int emptyFirstParagraphElement(const QString& style)
             continue;
         charProps paragraph;
         FlagRow(record.flags).paragraphTo(paragraph);
-        return paragraph.element();
+        return storedFormat(paragraph).element;
     }
     return -1;
 }

@@ -32,9 +32,9 @@ protected:
         EXPECT_EQ(QApplication::focusWidget(), &field);
         ASSERT_TRUE(choose(QStringLiteral("LineSpacing3")));
         settle();
-        const charProps& line = field.wholeRecord(field.paragraphRecordAt(caret));
-        EXPECT_EQ(line.element(), element);
-        EXPECT_EQ(line.linespacing(), 2.0F);
+        const CharFormats::Entry& line = field.paragraphFormatAt(caret);
+        EXPECT_EQ(line.element, element);
+        EXPECT_EQ(line.linespacing, 2.0F);
         const QString before = field.Text();
         type(QStringLiteral("Z"));
         settle();

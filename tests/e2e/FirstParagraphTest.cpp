@@ -675,10 +675,10 @@ FIRST_PARAGRAPH_SCENARIO(aLetterTypedIntoAnEmptiedFirstParagraphKeepsItsSpacing)
         type(QStringLiteral("X"));
         settle();
         const CanvasField& field = scriptField();
-        const charProps& line = field.wholeRecord(field.paragraphRecordAt(1));
-        EXPECT_EQ(line.element(), Transition);
-        EXPECT_EQ(line.linespacing(), 2.0F);
-        EXPECT_EQ(line.spacebefore(), 2);
+        const CharFormats::Entry& line = field.paragraphFormatAt(1);
+        EXPECT_EQ(line.element, Transition);
+        EXPECT_EQ(line.linespacing, 2.0F);
+        EXPECT_EQ(line.spacebefore, 2);
     });
 }
 

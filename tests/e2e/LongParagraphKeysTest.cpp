@@ -1,6 +1,7 @@
 #include "SentenceBreaksSession.h"
 #include "support/LaidOutAnew.h"
 #include "support/LayoutChecks.h"
+#include "support/StoredFormat.h"
 #include "support/WalkSeeds.h"
 
 #include "editor/CanvasField.h"
@@ -94,7 +95,8 @@ private:
         for (int first = 1; first <= field.textLength();) {
             const int next = static_cast<int>(text.indexOf(QChar(paragraphBreak), first - 1)) + 1;
             const int last = next >= 1 ? next - 1 : field.textLength();
-            if (last - first >= 10'000 && field.wholeRecord(first > 1 ? first - 1 : 1).element() == element)
+            if (last - first >= 10'000 &&
+                storedFormat(field.wholeRecord(first > 1 ? first - 1 : 1)).element == element)
                 found.append({first, last});
             first = last + 2;
         }

@@ -15,6 +15,7 @@
 #include "output/PrintPage.h"
 #include "support/PdfText.h"
 #include "support/ScriptedOutputDesktop.h"
+#include "support/StoredFormat.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -69,7 +70,7 @@ QList<QStringList> wrappedBodyLines(const PrintRun& run)
         const int start = run.nLines.at(line);
         const int carrier = getLastBreak(run, start);
         QString text = run.gathered.text.mid(start - 1, run.nLines.at(line + 1) - start);
-        const int element = run.gathered.props.at(carrier).element();
+        const int element = storedFormat(run.gathered.props.at(carrier)).element;
         if (run.scriptMode && (element == 1 || element == 3 || element == 6 || element == 7))
             text = CapitalsText::keepingLength(text);
         const int page = run.PageAtLine.at(line) - 1;
@@ -127,7 +128,7 @@ public:
             const QString shown = printable(text.mid(start - 1, s.nLines.at(line + 1) - start));
             const int carrier = s.getLastBreak(start);
             const bool opens = start == 1 || start == carrier + 1;
-            const int element = s.wholeRecord(std::clamp(carrier, 0, s.propsBound())).element();
+            const int element = storedFormat(s.wholeRecord(std::clamp(carrier, 0, s.propsBound()))).element;
             if (opens && element == 3)
                 cue = shown;
             if (!shown.isEmpty()) {
@@ -169,7 +170,7 @@ private:
 
     int elementAt(int position) const
     {
-        return s.wholeRecord(std::clamp(s.getLastBreak(position), 0, s.propsBound())).element();
+        return storedFormat(s.wholeRecord(std::clamp(s.getLastBreak(position), 0, s.propsBound()))).element;
     }
 
     bool inSpeech(int position) const
@@ -187,8 +188,8 @@ private:
         QStringList words;
         if (s.pageSettings().showSTop && s.renderer().pageBands().renderContinued(line)) {
             int heading = p;
-            while (heading >= 1 &&
-                   !(s.characterFields(heading).isLineBreak && s.wholeRecord(heading).element() == 1))
+            while (heading >= 1 && !(s.characterFields(heading).isLineBreak &&
+                                     storedFormat(s.wholeRecord(heading)).element == 1))
                 --heading;
             const int count =
                 heading >= 1 ? page - s.PageAtLine.at(s.characterFields(heading).linenum) : page;

@@ -3,6 +3,7 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/StepRow.h"
+#include "support/StoredFormat.h"
 #include "undo/UndoableListbox.h"
 
 #include <QStackedWidget>
@@ -43,7 +44,7 @@ QList<Paragraph> paragraphs(const CanvasField& field)
         found.append(Paragraph{field.paragraphElementAt(1), QString()});
     for (int position = 1; position <= text.size(); ++position) {
         if ((position == 1 && found.isEmpty()) || field.characterFields(position).isLineBreak)
-            found.append(Paragraph{field.wholeRecord(position).element(), QString()});
+            found.append(Paragraph{storedFormat(field.wholeRecord(position)).element, QString()});
         if (text.at(position - 1) != QLatin1Char('\r'))
             found.last().text += text.at(position - 1);
     }

@@ -10,6 +10,7 @@
 #include "editor/CapitalsText.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "support/StoredFormat.h"
 #include "undo/UndoableListbox.h"
 
 #include <QDir>
@@ -90,7 +91,7 @@ SeenStep seen(const CanvasField& field)
         const auto& props = field.wholeRecord(position);
         if (position == 1 || props.isLineBreak) {
             capitals = field.renderer().showsCapitals(position);
-            step.append(SeenParagraph{props.element(), {}});
+            step.append(SeenParagraph{storedFormat(props).element, {}});
         }
         const QChar c =
             capitals ? CapitalsText::keepingLength(text.at(position - 1)).at(0) : text.at(position - 1);

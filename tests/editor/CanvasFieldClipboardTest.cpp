@@ -11,6 +11,7 @@
 #include "editor/ScriptLineContext.h"
 #include "platform/SystemClipboard.h"
 #include "support/StandInLineClassifier.h"
+#include "support/StoredFormat.h"
 #include "undo/FormatAction.h"
 
 #include <QClipboard>
@@ -83,12 +84,12 @@ TEST(CanvasFieldCopy, buildsTheEditorClipboardFromTheSelection)
         if (c.cue) {
             // The break in front of the cue carries the cue's paragraph, the last added break the
             // selection's first paragraph.
-            EXPECT_EQ(clipProps[0].element(), 3);
+            EXPECT_EQ(storedFormat(clipProps[0]).element, 3);
             const int lastBreak = static_cast<int>(clipAddedText.lastIndexOf(QChar(13)));
             EXPECT_TRUE(clipProps[lastBreak].isLineBreak);
         }
         if (c.right) {
-            EXPECT_EQ(clipProps.last().element(), 4);
+            EXPECT_EQ(storedFormat(clipProps.last()).element, 4);
             EXPECT_FALSE(clipProps.last().isLineBreak);
             EXPECT_FALSE(clipProps.last().hasStyle);
         }
@@ -106,8 +107,8 @@ TEST(CanvasFieldCopy, theAddedBreakCarriesTheParagraphFormat)
     host.field->Copy();
     ASSERT_EQ(CanvasFieldGlobals::clipProps.size(), 4);
     EXPECT_TRUE(CanvasFieldGlobals::clipProps[0].isLineBreak);
-    EXPECT_EQ(CanvasFieldGlobals::clipProps[0].element(), 2);
-    EXPECT_EQ(CanvasFieldGlobals::clipProps[0].spacebefore(), 1);
+    EXPECT_EQ(storedFormat(CanvasFieldGlobals::clipProps[0]).element, 2);
+    EXPECT_EQ(storedFormat(CanvasFieldGlobals::clipProps[0]).spacebefore, 1);
     EXPECT_EQ(CanvasFieldGlobals::clipProps[0].stepNumber, 0);
 }
 
@@ -496,13 +497,13 @@ TEST(CanvasFieldPasteStyled, aSingleLineFieldZeroesTheParagraphFormat)
     host.field->Paste();
     ASSERT_EQ(host.field->Text(), QStringLiteral("abxy"));
     for (int k = 3; k <= 4; ++k) {
-        EXPECT_EQ(host.field->wholeRecord(k).alignment(), 0);
-        EXPECT_EQ(host.field->wholeRecord(k).LM(), QStringLiteral("0.00"));
-        EXPECT_EQ(host.field->wholeRecord(k).spacebefore(), 0);
+        EXPECT_EQ(storedFormat(host.field->wholeRecord(k)).alignment, 0);
+        EXPECT_EQ(storedFormat(host.field->wholeRecord(k)).LM, QStringLiteral("0.00"));
+        EXPECT_EQ(storedFormat(host.field->wholeRecord(k)).spacebefore, 0);
         EXPECT_TRUE(host.field->characterFields(k).italic);
     }
     EXPECT_TRUE(host.field->characterFields(1).isLineBreak);
-    EXPECT_EQ(host.field->wholeRecord(1).LM(), QStringLiteral("0.00"));
+    EXPECT_EQ(storedFormat(host.field->wholeRecord(1)).LM, QStringLiteral("0.00"));
 }
 
 TEST(CanvasFieldPasteStyled, retainFormatOffLeavesTheCopysAdditionsBehind)
@@ -543,9 +544,9 @@ TEST(CanvasFieldPasteStyled, aLeadingBreakAtTheTextStartGivesItsFormatToTheFirst
     host.field->Paste();
     // The heading fragment splits the Action line it lands at the start of.
     EXPECT_TRUE(host.field->Text().startsWith(para(QStringLiteral("IN|ACTION|"))));
-    EXPECT_EQ(host.field->wholeRecord(1).element(), 1);
+    EXPECT_EQ(storedFormat(host.field->wholeRecord(1)).element, 1);
     EXPECT_TRUE(host.field->characterFields(1).isLineBreak);
-    EXPECT_EQ(host.field->wholeRecord(3).element(), 2);
+    EXPECT_EQ(storedFormat(host.field->wholeRecord(3)).element, 2);
     host.uMgr().Undo();
     EXPECT_EQ(host.field->Text(), screenplay);
 }
@@ -718,7 +719,7 @@ TEST(CanvasFieldPasteStyled, fitsTheCopyToTheDialogueBlockItLandsIn)
         EXPECT_EQ(host.field->Text(), para(c.after));
         EXPECT_EQ(host.field->SelStart, c.caretAfter);
         for (const auto& [position, element] : c.elements)
-            EXPECT_EQ(host.field->wholeRecord(position).element(), element) << "at " << position;
+            EXPECT_EQ(storedFormat(host.field->wholeRecord(position)).element, element) << "at " << position;
         EXPECT_TRUE(host.consistent());
         host.uMgr().Undo();
         EXPECT_EQ(host.field->Text(), sixParagraphs);
@@ -745,7 +746,7 @@ TEST(CanvasFieldPasteStyled, dialogueAtTheNextCueKeepsItsOwnCue)
     EXPECT_EQ(host.field->Text(), para(QStringLiteral("ACTION|JOHN|Hello world|JOHN|world|BEN|Yes.")));
     EXPECT_EQ(host.field->SelStart, 35);
     for (const auto& [position, element] : {std::pair{24, 3}, {29, 5}, {35, 3}})
-        EXPECT_EQ(host.field->wholeRecord(position).element(), element) << "at " << position;
+        EXPECT_EQ(storedFormat(host.field->wholeRecord(position)).element, element) << "at " << position;
     EXPECT_TRUE(host.consistent());
     host.uMgr().Undo();
     EXPECT_EQ(host.field->Text(), twoSpeeches);
@@ -813,16 +814,16 @@ TEST(CanvasFieldPasteScript, buildsTheEditorClipboardFromClassifiedLines)
     for (const auto& [index, element] : breaks) {
         SCOPED_TRACE(index);
         EXPECT_TRUE(clipProps[index].isLineBreak);
-        EXPECT_EQ(clipProps[index].element(), element);
-        EXPECT_EQ(clipProps[index].alignment(), host->field->getAlignment(element));
-        EXPECT_EQ(clipProps[index].spacebefore(), host->field->getSpaceBefore(element));
-        EXPECT_EQ(clipProps[index].LM(), QStringLiteral("0.00"));
+        EXPECT_EQ(storedFormat(clipProps[index]).element, element);
+        EXPECT_EQ(storedFormat(clipProps[index]).alignment, host->field->getAlignment(element));
+        EXPECT_EQ(storedFormat(clipProps[index]).spacebefore, host->field->getSpaceBefore(element));
+        EXPECT_EQ(storedFormat(clipProps[index]).LM, QStringLiteral("0.00"));
     }
     for (const int index : {1, 12, 22, 33}) {
         SCOPED_TRACE(index);
         EXPECT_FALSE(clipProps[index].isLineBreak);
-        EXPECT_EQ(clipProps[index].element(), 2);
-        EXPECT_EQ(clipProps[index].spacebefore(), 0);
+        EXPECT_EQ(storedFormat(clipProps[index]).element, 2);
+        EXPECT_EQ(storedFormat(clipProps[index]).spacebefore, 0);
         EXPECT_FALSE(clipProps[index].hasStyle);
     }
     EXPECT_EQ(ScriptLineContext::shared().lastElement, 5);
@@ -830,8 +831,8 @@ TEST(CanvasFieldPasteScript, buildsTheEditorClipboardFromClassifiedLines)
     host->field->clipboard().parseText(QStringLiteral("Page 1\rPage 2"));
     EXPECT_EQ(clipText, QStringLiteral("\r"));
     ASSERT_EQ(clipProps.size(), 1);
-    EXPECT_EQ(clipProps[0].element(), 0);
-    EXPECT_TRUE(clipProps[0].LM().isEmpty());
+    EXPECT_EQ(storedFormat(clipProps[0]).element, 0);
+    EXPECT_TRUE(storedFormat(clipProps[0]).LM.isEmpty());
 }
 
 TEST(CanvasFieldPasteScript, pastesTheParagraphsAsOneEntryAndAgainStyled)
@@ -845,7 +846,7 @@ TEST(CanvasFieldPasteScript, pastesTheParagraphsAsOneEntryAndAgainStyled)
     EXPECT_EQ(host->field->Text(), pasted);
     EXPECT_EQ(host->field->SelStart, 38);
     for (const auto& [position, element] : {std::pair{4, 1}, {15, 3}, {20, 5}, {32, 5}})
-        EXPECT_EQ(host->field->wholeRecord(position).element(), element) << "at " << position;
+        EXPECT_EQ(storedFormat(host->field->wholeRecord(position)).element, element) << "at " << position;
     EXPECT_TRUE(host->consistent());
     EXPECT_TRUE(Methods::Controls);
     EXPECT_FALSE(host->field->pasting);
@@ -856,7 +857,7 @@ TEST(CanvasFieldPasteScript, pastesTheParagraphsAsOneEntryAndAgainStyled)
     host->field->updateCharPos(4, false);
     host->field->Paste();
     EXPECT_EQ(host->field->Text(), pasted);
-    EXPECT_EQ(host->field->wholeRecord(15).element(), 3);
+    EXPECT_EQ(storedFormat(host->field->wholeRecord(15)).element, 3);
 }
 
 TEST(CanvasFieldPasteScript, aFailureGivesTheCommandsBack)

@@ -2,6 +2,7 @@
 #include "TypingFieldHost.h"
 
 #include "editor/RecordEdits.h"
+#include "support/StoredFormat.h"
 #include "undo/ChangeAction.h"
 
 #include <gtest/gtest.h>
@@ -59,8 +60,8 @@ TEST(CanvasFieldDeleting, aJoinKeepsTheUpperParagraphsFormat)
     host.key(Qt::Key_Backspace);
     EXPECT_EQ(host.field->Text(), QStringLiteral("abcd"));
     for (int k = 1; k <= 4; ++k)
-        EXPECT_NE(host.field->wholeRecord(k).alignment(), 2) << k;
-    EXPECT_EQ(host.field->wholeRecord(1).alignment(), 1);
+        EXPECT_NE(storedFormat(host.field->wholeRecord(k)).alignment, 2) << k;
+    EXPECT_EQ(storedFormat(host.field->wholeRecord(1)).alignment, 1);
 }
 
 TEST(CanvasFieldDeleting, aRunOfBackspacesIsOneDeleteEntry)

@@ -5,6 +5,7 @@
 #include "editor/RecordEdits.h"
 #include "editor/Ruler.h"
 #include "support/StandInFieldWindow.h"
+#include "support/StoredFormat.h"
 #include "undo/ElementAction.h"
 
 #include <QPointer>
@@ -61,14 +62,14 @@ TEST(CanvasFieldElements, returnTabAndNumbersOnEveryElement)
                 text += QStringLiteral("()");
             EXPECT_EQ(host.text(), text);
             const int newBreak = static_cast<int>(text.indexOf(QLatin1Char('|'))) + 1;
-            const charProps& made = host.field->wholeRecord(newBreak);
-            EXPECT_EQ(made.element(), expected);
-            EXPECT_EQ(made.alignment(), host.field->getAlignment(expected));
-            EXPECT_EQ(made.spacebefore(), host.field->getSpaceBefore(expected));
-            EXPECT_EQ(made.LM(), QStringLiteral("0.00"));
-            EXPECT_EQ(made.RM(), QStringLiteral("0.00"));
+            const CharFormats::Entry& made = storedFormat(host.field->wholeRecord(newBreak));
+            EXPECT_EQ(made.element, expected);
+            EXPECT_EQ(made.alignment, host.field->getAlignment(expected));
+            EXPECT_EQ(made.spacebefore, host.field->getSpaceBefore(expected));
+            EXPECT_EQ(made.LM, QStringLiteral("0.00"));
+            EXPECT_EQ(made.RM, QStringLiteral("0.00"));
             if (newBreak > 1) {
-                EXPECT_EQ(host.field->wholeRecord(1).LM(), QStringLiteral("1.00"));
+                EXPECT_EQ(storedFormat(host.field->wholeRecord(1)).LM, QStringLiteral("1.00"));
             }
             EXPECT_EQ(host.undoText(), split ? QStringLiteral("Typing") : QStringLiteral("Element Change"));
             EXPECT_EQ(host.field->SelStart, parentheses ? newBreak + 2 : newBreak + 1);
@@ -77,7 +78,7 @@ TEST(CanvasFieldElements, returnTabAndNumbersOnEveryElement)
             host.uMgr().Undo();
             EXPECT_EQ(host.text(), QStringLiteral("ABCD"));
             EXPECT_EQ(host.elements(), QList<int>{element});
-            EXPECT_EQ(host.field->wholeRecord(1).LM(), QStringLiteral("1.00"));
+            EXPECT_EQ(storedFormat(host.field->wholeRecord(1)).LM, QStringLiteral("1.00"));
         }
     }
 }
@@ -98,7 +99,7 @@ TEST(CanvasFieldElements, tabAfterDialogueOpensAParentheticalWithTheCaretBetween
     host.uMgr().Redo();
     EXPECT_EQ(host.text(), QStringLiteral("JOHN|Hello|()"));
     EXPECT_EQ(host.field->SelStart, 13);
-    EXPECT_EQ(host.field->wholeRecord(11).element(), Parenthetical);
+    EXPECT_EQ(storedFormat(host.field->wholeRecord(11)).element, Parenthetical);
 }
 
 TEST(CanvasFieldElements, anEmptyParagraphInsertsNothing)
@@ -161,7 +162,7 @@ TEST(CanvasFieldElements, anEmptyScriptOpensTheChooserAndAClickChooses)
     chooser->complete(Action);
     EXPECT_FALSE(CanvasFieldGlobals::ACOpen);
     EXPECT_EQ(host.field->SelElement, Action);
-    EXPECT_EQ(host.field->wholeRecord(1).element(), Action);
+    EXPECT_EQ(storedFormat(host.field->wholeRecord(1)).element, Action);
 }
 
 TEST(CanvasFieldElements, tabCyclesAnEmptyParagraph)
@@ -320,8 +321,8 @@ TEST(CanvasFieldElements, anEmptyFieldTakesTheElementsTypingFormat)
     host.field->setElement(Transition);
     EXPECT_EQ(ruler->LeftPos, int(host.field->getElementLM(Transition).toDouble() * 72))
         << "the ruler shows the new element's indent";
-    EXPECT_EQ(host.field->wholeRecord(1).element(), Transition);
-    EXPECT_EQ(host.field->wholeRecord(1).alignment(), host.field->getAlignment(Transition));
+    EXPECT_EQ(storedFormat(host.field->wholeRecord(1)).element, Transition);
+    EXPECT_EQ(storedFormat(host.field->wholeRecord(1)).alignment, host.field->getAlignment(Transition));
     EXPECT_EQ(host.field->SelElement, Transition);
     EXPECT_EQ(host.field->SelLM, host.field->getElementLM(Transition));
     EXPECT_EQ(host.field->SelRM, host.field->getElementRM(Transition));
@@ -330,7 +331,7 @@ TEST(CanvasFieldElements, anEmptyFieldTakesTheElementsTypingFormat)
     host.field->setElement(Parenthetical);
     EXPECT_EQ(host.text(), QStringLiteral("()"));
     EXPECT_EQ(host.field->SelStart, 2);
-    EXPECT_EQ(host.field->wholeRecord(1).element(), Parenthetical);
+    EXPECT_EQ(storedFormat(host.field->wholeRecord(1)).element, Parenthetical);
 }
 
 TEST(CanvasFieldElements, scriptModeMarksStepsEditedAndTellsOfTheChangedParagraphs)
@@ -358,13 +359,13 @@ TEST(CanvasFieldElements, theSpeakerOfALine)
     charProps format;
     format.bold = true;
     EXPECT_EQ(host.field->formatting().elements().getCharacterName(27, format, 0), QStringLiteral("JOHN"));
-    EXPECT_EQ(format.LM(), QStringLiteral("3.50"));
+    EXPECT_EQ(storedFormat(format).LM, QStringLiteral("3.50"));
     EXPECT_TRUE(format.bold);
     EXPECT_EQ(host.field->formatting().elements().getCharacterName(3, format, 0), QStringLiteral("JOH"));
     EXPECT_EQ(host.field->formatting().elements().getCharacterName(1, format, 4), QStringLiteral("JOHN"));
     charProps untouched;
     EXPECT_EQ(host.field->formatting().elements().getCharacterName(32, untouched, 0), QString());
-    EXPECT_EQ(untouched.LM(), QString());
+    EXPECT_EQ(storedFormat(untouched).LM, QString());
 
     host.script(QStringLiteral("Walks in.|Hello"), {Action, Dialogue}, 1);
     EXPECT_EQ(host.field->formatting().elements().getCharacterName(12, untouched, 0), QString());
@@ -376,7 +377,7 @@ TEST(CanvasFieldElements, aWriterStartsASpeechWithKeysAndUndoesItStepByStep)
     host.script(QString(), {}, 1);
     host.key(Qt::Key_Tab, Qt::NoModifier, tabKey); // Scene Heading -> Action
     host.key(Qt::Key_Tab, Qt::NoModifier, tabKey); // Action -> Character
-    EXPECT_EQ(host.field->wholeRecord(1).element(), Character);
+    EXPECT_EQ(storedFormat(host.field->wholeRecord(1)).element, Character);
     host.type(QStringLiteral("JOHN"));
     host.key(Qt::Key_Return, Qt::NoModifier, returnKey);
     EXPECT_EQ(host.text(), QStringLiteral("JOHN|"));

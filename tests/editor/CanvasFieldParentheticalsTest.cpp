@@ -2,6 +2,7 @@
 
 #include "editor/RecordEdits.h"
 #include "support/StandInFieldWindow.h"
+#include "support/StoredFormat.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -40,9 +41,9 @@ TEST(CanvasFieldParentheticals, addingWrapsTheParagraphAndUndoesAsOne)
     EXPECT_EQ(host.text(), QStringLiteral("X|(abcd)|Y"));
     EXPECT_EQ(host.field->SelStart, 5);
     EXPECT_FALSE(host.field->TextSelected);
-    EXPECT_EQ(host.field->wholeRecord(2).element(), Parenthetical);
-    EXPECT_EQ(host.field->wholeRecord(2).LM(), QStringLiteral("0.00"));
-    EXPECT_EQ(host.field->wholeRecord(9).element(), Action);
+    EXPECT_EQ(storedFormat(host.field->wholeRecord(2)).element, Parenthetical);
+    EXPECT_EQ(storedFormat(host.field->wholeRecord(2)).LM, QStringLiteral("0.00"));
+    EXPECT_EQ(storedFormat(host.field->wholeRecord(9)).element, Action);
     const auto action = lastChange(host);
     ASSERT_TRUE(action);
     EXPECT_EQ(action->menuText, QStringLiteral("Element Change"));
@@ -102,8 +103,8 @@ TEST(CanvasFieldParentheticals, trimmedBlanksGoAndEachLetterKeepsItsOwnStyle)
     EXPECT_FALSE(p[6].bold);  // c
     EXPECT_TRUE(p[7].italic); // d
     EXPECT_FALSE(p[8].bold || p[8].italic);
-    EXPECT_EQ(p[9].element(), nextBreak.element());
-    EXPECT_EQ(p[9].alignment(), nextBreak.alignment());
+    EXPECT_EQ(storedFormat(p[9]).element, storedFormat(nextBreak).element);
+    EXPECT_EQ(storedFormat(p[9]).alignment, storedFormat(nextBreak).alignment);
 
     // Taking them off keeps each letter's own style too, whatever blanks go with them.
     host.script(QStringLiteral("X| (ab)|Y"), {Action, Parenthetical, Action}, 1);
@@ -112,8 +113,8 @@ TEST(CanvasFieldParentheticals, trimmedBlanksGoAndEachLetterKeepsItsOwnStyle)
     EXPECT_EQ(host.text(), QStringLiteral("X|ab|Y"));
     EXPECT_TRUE(host.field->characterFields(3).bold);
     EXPECT_FALSE(host.field->characterFields(4).bold);
-    EXPECT_EQ(host.field->wholeRecord(2).element(), Dialogue);
-    EXPECT_EQ(host.field->wholeRecord(5).element(), Action);
+    EXPECT_EQ(storedFormat(host.field->wholeRecord(2)).element, Dialogue);
+    EXPECT_EQ(storedFormat(host.field->wholeRecord(5)).element, Action);
 }
 
 TEST(CanvasFieldParentheticals, threeSelectedParagraphsTakeOnePair)
@@ -178,7 +179,7 @@ TEST(CanvasFieldParentheticals, removingTakesTheOuterPairOff)
     host.field->formatting().elements().removeParenthetical(Dialogue, 2, 9);
     EXPECT_EQ(host.text(), QStringLiteral("X|abcd|Y"));
     EXPECT_EQ(host.field->SelStart, 4);
-    EXPECT_EQ(host.field->wholeRecord(2).element(), Dialogue);
+    EXPECT_EQ(storedFormat(host.field->wholeRecord(2)).element, Dialogue);
     EXPECT_TRUE(host.field->characterFields(2).underline); // the break takes the former "("'s style
     const auto action = lastChange(host);
     ASSERT_TRUE(action);
@@ -214,8 +215,8 @@ TEST(CanvasFieldParentheticals, removingTakesTheOuterPairOff)
                                                                 host.field->getNextBreak(startBreak));
         EXPECT_EQ(host.text(), c.after);
         EXPECT_EQ(host.field->SelStart, c.caretAfter);
-        EXPECT_EQ(host.field->wholeRecord(c.after.isEmpty() ? 1 : host.paragraphHeads().last()).element(),
-                  Dialogue);
+        const int head = c.after.isEmpty() ? 1 : host.paragraphHeads().last();
+        EXPECT_EQ(storedFormat(host.field->wholeRecord(head)).element, Dialogue);
     }
 }
 
@@ -232,7 +233,7 @@ TEST(CanvasFieldParentheticals, aStepOpeningParentheticalKeepsItsMarker)
     host.field->setElement(Parenthetical);
     EXPECT_EQ(host.text(), QStringLiteral("Hi|(beat)|"));
     EXPECT_EQ(host.field->characterFields(3).stepNumber, 1);
-    EXPECT_EQ(host.field->wholeRecord(3).element(), Parenthetical);
+    EXPECT_EQ(storedFormat(host.field->wholeRecord(3)).element, Parenthetical);
     EXPECT_EQ(host.field->characterFields(4).stepNumber, 2);
     const auto action = lastChange(host);
     ASSERT_TRUE(action && action->paragraphFormats.size() == 1);

@@ -10,6 +10,7 @@
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
 #include "support/InkedRows.h"
+#include "support/StoredFormat.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -505,10 +506,11 @@ TEST(CanvasFieldRender, theCacheKeepsEachLineItsParagraphsFormat)
         ASSERT_EQ(f.firstline, top);
         ASSERT_FALSE(f.renderer().oldLineProps.isEmpty());
         for (auto it = f.renderer().oldLineProps.cbegin(); it != f.renderer().oldLineProps.cend(); ++it) {
-            const charProps& P = f.wholeRecord(f.getLastBreak(f.nLines.value(it.key())));
-            EXPECT_EQ(it.value()->sbValue, P.spacebefore()) << "line " << it.key();
-            EXPECT_EQ(it.value()->lsValue, NumberText::toInt32(P.linespacing())) << "line " << it.key();
-            EXPECT_EQ(it.value()->LM, P.LM()) << "line " << it.key();
+            const CharFormats::Entry& P =
+                storedFormat(f.wholeRecord(f.getLastBreak(f.nLines.value(it.key()))));
+            EXPECT_EQ(it.value()->sbValue, P.spacebefore) << "line " << it.key();
+            EXPECT_EQ(it.value()->lsValue, NumberText::toInt32(P.linespacing)) << "line " << it.key();
+            EXPECT_EQ(it.value()->LM, P.LM) << "line " << it.key();
         }
     }
 }

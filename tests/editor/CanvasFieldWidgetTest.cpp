@@ -8,6 +8,7 @@
 #include "editor/HorizontalScrollBar.h"
 #include "editor/VerticalScrollbar.h"
 #include "editor/typingTimer.h"
+#include "support/StoredFormat.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -128,9 +129,9 @@ TEST(CanvasFieldSetup, menusAndElements)
         f.Multiline = f.ScriptFormat = true;
         f.DefaultElement = ElementTable::Action;
     });
-    EXPECT_EQ(action.field->wholeRecord(1).element(), ElementTable::Action);
+    EXPECT_EQ(storedFormat(action.field->wholeRecord(1)).element, ElementTable::Action);
     const FieldWindow heading([](CanvasField& f) { f.Multiline = f.ScriptFormat = true; });
-    EXPECT_EQ(heading.field->wholeRecord(1).element(), ElementTable::SceneHeading);
+    EXPECT_EQ(storedFormat(heading.field->wholeRecord(1)).element, ElementTable::SceneHeading);
 }
 
 TEST(CanvasFieldLoad, styledLoadAndReset)

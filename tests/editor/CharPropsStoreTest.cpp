@@ -1,5 +1,7 @@
 #include "editor/CharPropsStore.h"
 
+#include "support/StoredFormat.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -68,7 +70,7 @@ TEST(CharPropsStore, matchesAPlainArrayUnderRandomEdits)
     }
     for (qsizetype i = 0; i < reference.size(); ++i) {
         ASSERT_EQ(store[i].stepNumber, reference[i].stepNumber);
-        ASSERT_EQ(store[i].LM(), reference[i].LM());
+        ASSERT_EQ(storedFormat(store[i]).LM, storedFormat(reference[i]).LM);
         ASSERT_EQ(store[i].linenum, reference[i].linenum) << i;
     }
 }

@@ -3,6 +3,7 @@
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
 #include "editor/RecordEdits.h"
+#include "support/StoredFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -160,9 +161,9 @@ TEST(CharProps, emptyFieldRecord)
         EXPECT_TRUE(r.isLineBreak);
         EXPECT_EQ(r.linenum, 1);
         EXPECT_EQ(r.stepNumber, 1);
-        EXPECT_EQ(r.LM(), QStringLiteral("0.00"));
-        EXPECT_EQ(r.RM(), QStringLiteral("0.00"));
-        EXPECT_EQ(r.element(), script ? ElementTable::SceneHeading : ElementTable::General);
+        EXPECT_EQ(storedFormat(r).LM, QStringLiteral("0.00"));
+        EXPECT_EQ(storedFormat(r).RM, QStringLiteral("0.00"));
+        EXPECT_EQ(storedFormat(r).element, script ? ElementTable::SceneHeading : ElementTable::General);
     }
 }
 
@@ -221,10 +222,10 @@ TEST(CharProps, buildCharPropsKeepsRecordsParallel)
         EXPECT_EQ(breaksOf(*field), c.breaks);
         EXPECT_EQ(field->propsBound(), std::max<int>(field->textLength(), 1));
         const charProps& r = field->wholeRecord(c.checked);
-        EXPECT_EQ(r.element(), c.element);
-        EXPECT_EQ(r.spacebefore(), c.spaceBefore);
-        EXPECT_EQ(r.linespacing(), c.lineSpacing);
-        EXPECT_EQ(r.LM(), c.lm);
+        EXPECT_EQ(storedFormat(r).element, c.element);
+        EXPECT_EQ(storedFormat(r).spacebefore, c.spaceBefore);
+        EXPECT_EQ(storedFormat(r).linespacing, c.lineSpacing);
+        EXPECT_EQ(storedFormat(r).LM, c.lm);
     }
 }
 
@@ -258,8 +259,8 @@ TEST(CharProps, scriptDeleteOfFirstCharacterKeepsFollowingElement)
     setParagraph(*field, 2, ElementTable::Dialogue);
     RecordEdits(*field).paragraphRecord(1).setAlignment(1);
     deleteAt(*field, 1, 1);
-    EXPECT_EQ(field->wholeRecord(1).element(), ElementTable::Dialogue);
-    EXPECT_EQ(field->wholeRecord(1).alignment(), 1);
+    EXPECT_EQ(storedFormat(field->wholeRecord(1)).element, ElementTable::Dialogue);
+    EXPECT_EQ(storedFormat(field->wholeRecord(1)).alignment, 1);
     EXPECT_TRUE(field->ForcesetStyle);
 }
 

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/CharFormats.h"
 #include "editor/CanvasField.h"
+#include "support/StoredFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,9 @@ std::uint64_t recordsDigest(const CanvasFieldModel& field)
     QString all = field.getStyle();
     for (qsizetype k = 1; k < field.propsBound() + 1; ++k) {
         const charProps& r = field.wholeRecord(k);
-        all += r.LM() + QLatin1Char('|') + r.RM() + QLatin1Char(r.ID() == noPageMark ? '-' : '+') +
-               QLatin1Char(r.LM().isNull() ? 'n' : 'e');
+        all += storedFormat(r).LM + QLatin1Char('|') + storedFormat(r).RM +
+               QLatin1Char(r.ID() == noPageMark ? '-' : '+') +
+               QLatin1Char(storedFormat(r).LM.isNull() ? 'n' : 'e');
     }
     return digestOf(all);
 }

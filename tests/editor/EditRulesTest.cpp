@@ -4,6 +4,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/RecordEdits.h"
 #include "platform/FlagGuard.h"
+#include "support/StoredFormat.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -79,7 +80,8 @@ struct RecordSnapshot
     {
         RecordSnapshot s{f.Text(), {}};
         for (int k = 1; k <= f.propsBound(); ++k)
-            s.formats.emplace_back(f.characterFields(k).isLineBreak ? f.wholeRecord(k).element() : -1,
+            s.formats.emplace_back(f.characterFields(k).isLineBreak ? storedFormat(f.wholeRecord(k)).element
+                                                                    : -1,
                                    f.characterFields(k).stepNumber);
         return s;
     }
@@ -108,9 +110,9 @@ TEST(EditRulesEntry, characterIntoDialogueIsTakenOverByBothGuards)
         const QString seam = typing ? QStringLiteral("JOx") : QStringLiteral("JO");
         EXPECT_EQ(f.Text(), para("Rain falls on|" + seam + "|lo there|"));
         const int breakAt = 15 + static_cast<int>(seam.size());
-        EXPECT_EQ(f.wholeRecord(breakAt).element(), Dialogue);
+        EXPECT_EQ(storedFormat(f.wholeRecord(breakAt)).element, Dialogue);
         if (!typing) {
-            EXPECT_EQ(f.wholeRecord(breakAt).LM(), QStringLiteral("0.00"));
+            EXPECT_EQ(storedFormat(f.wholeRecord(breakAt)).LM, QStringLiteral("0.00"));
         }
         EXPECT_EQ(f.SelStart, typing ? 18 : 17);
         EXPECT_TRUE(host.consistent());
@@ -249,7 +251,8 @@ TEST(EditRulesWithoutSelection, protectedBreaksAndEmptyParagraphs)
         EXPECT_EQ(host.field->Text(), para(c.after));
         EXPECT_EQ(host.field->SelStart, c.caretAfter);
         if (QString(c.name).contains(QStringLiteral("goes"))) {
-            EXPECT_EQ(host.field->wholeRecord(3).element(), Action) << "the neighbour keeps its element";
+            EXPECT_EQ(storedFormat(host.field->wholeRecord(3)).element, Action)
+                << "the neighbour keeps its element";
         }
     }
 }
@@ -268,7 +271,7 @@ TEST(EditRulesWithoutSelection, anEmptyFirstParagraphOfAStepGoesWithItsMarkerKep
     host.key(Qt::Key_Backspace);
     EXPECT_FALSE(f.editing().callDeleteAllowed);
     EXPECT_EQ(f.Text(), para("ab|cd|"));
-    EXPECT_EQ(f.wholeRecord(3).element(), Action);
+    EXPECT_EQ(storedFormat(f.wholeRecord(3)).element, Action);
     EXPECT_EQ(stepEnds(f), (std::vector<int>{1, 2}));
 }
 
@@ -340,12 +343,12 @@ TEST(EditRulesCue, aCutSpeechRepeatsItsSpeaker)
         EXPECT_EQ(f.Text(), para(c.after));
         const int cueBreak = c.typing ? 11 : 10;
         if (c.retain) {
-            EXPECT_EQ(f.wholeRecord(cueBreak).element(), Character);
-            EXPECT_EQ(f.wholeRecord(cueBreak).alignment(), 1);
-            EXPECT_EQ(f.wholeRecord(cueBreak).LM(), QStringLiteral("3.50"));
-            EXPECT_EQ(f.wholeRecord(cueBreak + 5).element(), Dialogue);
+            EXPECT_EQ(storedFormat(f.wholeRecord(cueBreak)).element, Character);
+            EXPECT_EQ(storedFormat(f.wholeRecord(cueBreak)).alignment, 1);
+            EXPECT_EQ(storedFormat(f.wholeRecord(cueBreak)).LM, QStringLiteral("3.50"));
+            EXPECT_EQ(storedFormat(f.wholeRecord(cueBreak + 5)).element, Dialogue);
         } else {
-            EXPECT_EQ(f.wholeRecord(cueBreak).element(), Dialogue);
+            EXPECT_EQ(storedFormat(f.wholeRecord(cueBreak)).element, Dialogue);
         }
         host.uMgr().Undo();
         EXPECT_EQ(RecordSnapshot::of(f), before);
@@ -373,8 +376,9 @@ TEST(EditRulesSteps, aDeletionAcrossStepsKeepsEveryMarker)
     CanvasField& f = *host.field;
     EXPECT_EQ(f.Text(), para("INT. A|Tw|JOHN| all|End|"));
     EXPECT_EQ(stepEnds(f), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(f.wholeRecord(10).element(), Character) << "the re-inserted marker opens the repeated cue";
-    EXPECT_EQ(f.wholeRecord(15).element(), Dialogue);
+    EXPECT_EQ(storedFormat(f.wholeRecord(10)).element, Character)
+        << "the re-inserted marker opens the repeated cue";
+    EXPECT_EQ(storedFormat(f.wholeRecord(15)).element, Dialogue);
     EXPECT_EQ(f.characterFields(15).stepNumber, 3);
     EXPECT_FALSE(f.scenes().steps().hasStepEndMarkers());
     EXPECT_TRUE(host.consistent());
@@ -482,7 +486,7 @@ TEST(EditRulesReplacement, anInsertionOverANarrowedSelectionUndoesExactly)
     const auto before = RecordSnapshot::of(f);
     f.Insert(QStringLiteral("zz"), QString(), false);
     EXPECT_EQ(f.Text(), para("JOHN|(zz)|o|"));
-    EXPECT_EQ(f.wholeRecord(10).element(), Dialogue);
+    EXPECT_EQ(storedFormat(f.wholeRecord(10)).element, Dialogue);
     const auto entry = host.currentEntry();
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->menuText, QStringLiteral("Insert"));

@@ -6,6 +6,7 @@
 #include "editor/RecordEdits.h"
 #include "platform/FlagGuard.h"
 #include "platform/RuntimeException.h"
+#include "support/StoredFormat.h"
 #include "undo/FormatAction.h"
 #include "undo/StyleAction.h"
 #include "undo/UndoStack.h"
@@ -63,11 +64,9 @@ bool sameFormats(const QList<charProps>& a, const QList<charProps>& b)
     for (qsizetype k = 0; k < a.size(); ++k) {
         const charProps& x = a[k];
         const charProps& y = b[k];
-        if (x.alignment() != y.alignment() || x.element() != y.element() || x.bold != y.bold ||
-            x.italic != y.italic || x.underline != y.underline || x.textcolor != y.textcolor ||
-            x.strikeout != y.strikeout || x.hasStyle != y.hasStyle || x.isLineBreak != y.isLineBreak ||
-            x.spacebefore() != y.spacebefore() || x.linespacing() != y.linespacing() || x.LM() != y.LM() ||
-            x.RM() != y.RM() || x.stepNumber != y.stepNumber)
+        if (!sameStoredFormat(x, y) || x.bold != y.bold || x.italic != y.italic ||
+            x.underline != y.underline || x.textcolor != y.textcolor || x.strikeout != y.strikeout ||
+            x.hasStyle != y.hasStyle || x.isLineBreak != y.isLineBreak || x.stepNumber != y.stepNumber)
             return false;
     }
     return true;
@@ -519,23 +518,24 @@ TEST(ParagraphFrame, aSelectionEndingOnABreakSkipsItForAlignmentAndIndents)
     CanvasField& f = host.f();
     host.select(1, 6); // through the second break
     f.setAlignment(1);
-    EXPECT_EQ(f.wholeRecord(1).alignment(), 1);
-    EXPECT_EQ(f.wholeRecord(3).alignment(), 1);
-    EXPECT_EQ(f.wholeRecord(6).alignment(), 0);
+    EXPECT_EQ(storedFormat(f.wholeRecord(1)).alignment, 1);
+    EXPECT_EQ(storedFormat(f.wholeRecord(3)).alignment, 1);
+    EXPECT_EQ(storedFormat(f.wholeRecord(6)).alignment, 0);
     EXPECT_EQ(host.entryText(), QStringLiteral("Alignment Change"));
     f.setLineSpacing(2);
-    EXPECT_EQ(f.wholeRecord(6).linespacing(), 2.0F);
+    EXPECT_EQ(storedFormat(f.wholeRecord(6)).linespacing, 2.0F);
     EXPECT_EQ(host.entryText(), QStringLiteral("Line Spacing"));
     f.setLM(100.0F / 72.0F);
-    EXPECT_EQ(f.wholeRecord(3).LM(), QStringLiteral("1.39"));
-    EXPECT_TRUE(f.wholeRecord(6).LM().isEmpty() || f.wholeRecord(6).LM() == QStringLiteral("0.00"));
+    EXPECT_EQ(storedFormat(f.wholeRecord(3)).LM, QStringLiteral("1.39"));
+    EXPECT_TRUE(storedFormat(f.wholeRecord(6)).LM.isEmpty() ||
+                storedFormat(f.wholeRecord(6)).LM == QStringLiteral("0.00"));
     EXPECT_EQ(f.SelStart, 1);
     EXPECT_EQ(f.SelLength, 6);
 
     host.uMgr().Undo();
-    EXPECT_NE(f.wholeRecord(3).LM(), QStringLiteral("1.39"));
+    EXPECT_NE(storedFormat(f.wholeRecord(3)).LM, QStringLiteral("1.39"));
     host.uMgr().Undo();
-    EXPECT_EQ(f.wholeRecord(6).linespacing(), 0.0F);
+    EXPECT_EQ(storedFormat(f.wholeRecord(6)).linespacing, 0.0F);
 }
 
 TEST(ParagraphFrame, theCaretsParagraphAloneAndEqualValuesDoNothing)
@@ -545,15 +545,15 @@ TEST(ParagraphFrame, theCaretsParagraphAloneAndEqualValuesDoNothing)
     CanvasField& f = host.f();
     QSignalSpy modified(host.field, &CanvasField::FieldModified);
     f.setSpaceBefore(1);
-    EXPECT_EQ(f.wholeRecord(3).spacebefore(), 1);
-    EXPECT_EQ(f.wholeRecord(1).spacebefore(), 0);
-    EXPECT_EQ(f.wholeRecord(6).spacebefore(), 0);
+    EXPECT_EQ(storedFormat(f.wholeRecord(3)).spacebefore, 1);
+    EXPECT_EQ(storedFormat(f.wholeRecord(1)).spacebefore, 0);
+    EXPECT_EQ(storedFormat(f.wholeRecord(6)).spacebefore, 0);
     EXPECT_EQ(f.SelSpaceBefore, 1);
     EXPECT_EQ(modified.count(), 1);
     const int count = host.entries();
     f.setSpaceBefore(1);
     f.setRM((612.0F - 540.0F) / 72.0F);
-    EXPECT_EQ(f.wholeRecord(3).RM(), QStringLiteral("1.00"));
+    EXPECT_EQ(storedFormat(f.wholeRecord(3)).RM, QStringLiteral("1.00"));
     f.setRM(1.0F);
     EXPECT_EQ(host.entries(), count + 1);
     f.setLM(1.5F);
@@ -569,7 +569,7 @@ TEST(ParagraphFrame, indentValuesAreClampedAndRounded)
         StyledHost host;
         host.load(QStringLiteral("ab"), 1);
         host.f().setLM(value);
-        EXPECT_EQ(host.f().wholeRecord(1).LM(), text) << value;
+        EXPECT_EQ(storedFormat(host.f().wholeRecord(1)).LM, text) << value;
     }
 }
 
@@ -578,10 +578,10 @@ TEST(ParagraphFrame, anEmptyFieldsIndentUndoesToo)
     StyledHost host;
     host.load(QString(), 1);
     host.f().setLM(1.0F);
-    EXPECT_EQ(host.f().wholeRecord(1).LM(), QStringLiteral("1.00"));
+    EXPECT_EQ(storedFormat(host.f().wholeRecord(1)).LM, QStringLiteral("1.00"));
     EXPECT_EQ(host.entryText(), QStringLiteral("Paragraph Indent"));
     host.uMgr().Undo();
-    EXPECT_NE(host.f().wholeRecord(1).LM(), QStringLiteral("1.00"));
+    EXPECT_NE(storedFormat(host.f().wholeRecord(1)).LM, QStringLiteral("1.00"));
 }
 
 TEST(ParagraphFrame, aSingleLineFieldRefuses)
@@ -591,7 +591,7 @@ TEST(ParagraphFrame, aSingleLineFieldRefuses)
     host.f().Multiline = false;
     host.f().setAlignment(2);
     host.f().setLineSpacing(1);
-    EXPECT_EQ(host.f().wholeRecord(1).alignment(), 0);
+    EXPECT_EQ(storedFormat(host.f().wholeRecord(1)).alignment, 0);
     EXPECT_EQ(host.entries(), 0);
 }
 
@@ -667,10 +667,8 @@ void expectSameRecordsAndLayout(const CanvasField& a, const CanvasField& b, int 
         const charProps& y = b.wholeRecord(k);
         ASSERT_TRUE(x.bold == y.bold && x.italic == y.italic && x.underline == y.underline &&
                     x.textcolor == y.textcolor && x.hasStyle == y.hasStyle &&
-                    x.isLineBreak == y.isLineBreak && x.alignment() == y.alignment() &&
-                    x.element() == y.element() && x.linenum == y.linenum &&
-                    x.linespacing() == y.linespacing() && x.strikeout == y.strikeout && x.LM() == y.LM() &&
-                    x.RM() == y.RM() && x.spacebefore() == y.spacebefore() && x.lineStart == y.lineStart &&
+                    x.isLineBreak == y.isLineBreak && sameStoredFormat(x, y) && x.linenum == y.linenum &&
+                    x.strikeout == y.strikeout && x.lineStart == y.lineStart &&
                     x.forceBreak == y.forceBreak && x.ID() == y.ID() && x.misSpelled == y.misSpelled &&
                     x.wordLength == y.wordLength && x.stepNumber == y.stepNumber)
             << round << " record " << k;

@@ -3,6 +3,7 @@
 #include "editor/ElementTable.h"
 #include "editor/RecordEdits.h"
 #include "support/LayoutChecks.h"
+#include "support/StoredFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -124,8 +125,8 @@ void expectSameRecords(const CanvasFieldModel& field, const CanvasFieldModel& fr
         const charProps& laidOut = fresh.wholeRecord(p);
         ASSERT_EQ(kept.linenum, laidOut.linenum) << "position " << p;
         ASSERT_EQ(kept.lineStart, laidOut.lineStart) << "position " << p;
-        ASSERT_EQ(kept.element(), laidOut.element()) << "position " << p;
-        ASSERT_EQ(kept.alignment(), laidOut.alignment()) << "position " << p;
+        ASSERT_EQ(storedFormat(kept).element, storedFormat(laidOut).element) << "position " << p;
+        ASSERT_EQ(storedFormat(kept).alignment, storedFormat(laidOut).alignment) << "position " << p;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "editor/RecordEdits.h"
 #include "editor/VerticalScrollbar.h"
 #include "platform/Picture.h"
+#include "support/StoredFormat.h"
 
 #include <QPaintEvent>
 #include <QRegion>
@@ -320,7 +321,8 @@ struct PageViewScript : ScriptFieldHost
         int step = 1;
         for (int p = 1; p <= field->propsBound(); ++p) {
             RecordEdits(*field)[p].stepNumber = step;
-            if (p > 1 && field->characterFields(p).isLineBreak && field->wholeRecord(p).element() == 1)
+            if (p > 1 && field->characterFields(p).isLineBreak &&
+                storedFormat(field->wholeRecord(p)).element == 1)
                 ++step;
         }
         field->renderer().renderText(true);
@@ -330,7 +332,8 @@ struct PageViewScript : ScriptFieldHost
     int paragraphOf(int element, int from) const
     {
         for (int p = from; p <= field->textLength(); ++p)
-            if (field->characterFields(p).isLineBreak && field->wholeRecord(p).element() == element)
+            if (field->characterFields(p).isLineBreak &&
+                storedFormat(field->wholeRecord(p)).element == element)
                 return p + 1;
         return 1;
     }
@@ -364,7 +367,7 @@ TEST(CanvasFieldPagePaint, keysRedrawTheirRowsAndPaintWhatAFullRedrawPaints)
     ASSERT_GE(f.Pages, 3);
     int speech = 0;
     for (int p = f.textLength() / 3; p <= f.textLength() && speech == 0; ++p)
-        if (f.characterFields(p).isLineBreak && f.wholeRecord(p).element() == 4)
+        if (f.characterFields(p).isLineBreak && storedFormat(f.wholeRecord(p)).element == 4)
             speech = p + 5;
     f.updateCharPos(speech, false);
     w.fullRedraw();
@@ -406,7 +409,7 @@ TEST(CanvasFieldPagePaint, aTypedKeyPaintsWhatAFullRedrawPaints)
         CanvasField& f = *w.field;
         int speech = 0;
         for (int p = f.textLength() * 2 / 3; p <= f.textLength() && speech == 0; ++p)
-            if (f.characterFields(p).isLineBreak && f.wholeRecord(p).element() == 4)
+            if (f.characterFields(p).isLineBreak && storedFormat(f.wholeRecord(p)).element == 4)
                 speech = p + 5;
         f.updateCharPos(scrolled ? 1 : speech, false);
         w.fullRedraw();
@@ -870,7 +873,7 @@ TEST(CanvasFieldPagePaint, aKeyBelowTheFirstLineLeavesItsPicture)
         PageViewScript w(view);
         CanvasField& f = *w.field;
         w.script(QStringLiteral("INT. ROOM - DAY|Someone walks in.|ANNA|Hello there."), {1, 2, 3, 4}, 1);
-        ASSERT_NE(f.wholeRecord(1).linespacing(), 0.0F);
+        ASSERT_NE(storedFormat(f.wholeRecord(1)).linespacing, 0.0F);
         f.updateCharPos(f.nLines.value(3) + 2, false);
         w.fullRedraw();
         const std::shared_ptr<Picture> first = f.renderer().oldLineProps.value(1)->linePic;

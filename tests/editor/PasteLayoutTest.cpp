@@ -3,6 +3,7 @@
 #include "editor/CanvasFieldModel.h"
 #include "editor/RecordEdits.h"
 #include "editor/ScreenplayParagraphs.h"
+#include "support/StoredFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,8 @@ Layout layoutOf(const CanvasField& f)
     Layout layout{f.nLines, f.PageAtLine, f.Pages, {}};
     for (int p = 1; p <= f.propsBound(); ++p) {
         const charProps& r = f.wholeRecord(p);
-        layout.places.append({r.linenum, r.lineStart, r.forceBreak, r.element(), r.alignment()});
+        layout.places.append(
+            {r.linenum, r.lineStart, r.forceBreak, storedFormat(r).element, storedFormat(r).alignment});
     }
     return layout;
 }

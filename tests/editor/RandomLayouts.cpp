@@ -3,6 +3,7 @@
 #include "EditorTestSupport.h"
 #include "editor/RecordEdits.h"
 #include "support/LayoutChecks.h"
+#include "support/StoredFormat.h"
 
 #include "editor/ElementTable.h"
 
@@ -264,8 +265,8 @@ Layout capture(const CanvasFieldModel& field)
     for (int p = 1; p <= field.textLength(); ++p) {
         const charProps& r = field.wholeRecord(p);
         const bool startsAPage = r.ID() != noPageMark && pageStarts.contains(r.ID());
-        layout.records.push_back(
-            {r.linenum, r.lineStart, r.forceBreak, startsAPage, r.element(), r.alignment()});
+        layout.records.push_back({r.linenum, r.lineStart, r.forceBreak, startsAPage, storedFormat(r).element,
+                                  storedFormat(r).alignment});
     }
     return layout;
 }

@@ -5,6 +5,7 @@
 #include "editor/RecordEdits.h"
 #include "editor/TypingFieldHost.h"
 #include "support/StandInFieldWindow.h"
+#include "support/StoredFormat.h"
 #include "undo/UndoStack.h"
 
 #include <QLabel>
@@ -165,8 +166,8 @@ TEST(ReplaceAll, anEmptyReplacementAtTheStartRepairsTheFirstParagraphRecord)
     ASSERT_EQ(host.field->Text(), QStringLiteral("cd"));
     const charProps& first = host.field->wholeRecord(1);
     EXPECT_TRUE(first.isLineBreak);
-    EXPECT_EQ(first.alignment(), 2);
-    EXPECT_EQ(first.spacebefore(), 12);
+    EXPECT_EQ(storedFormat(first).alignment, 2);
+    EXPECT_EQ(storedFormat(first).spacebefore, 12);
     EXPECT_FALSE(first.bold);
     EXPECT_EQ(first.textcolor, 0u);
 

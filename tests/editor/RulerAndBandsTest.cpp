@@ -6,6 +6,7 @@
 #include "editor/Ruler.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "support/StoredFormat.h"
 
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -233,13 +234,13 @@ TEST(HeaderFooter, bandRecordsFromStyleStrings)
     f.setHTextAndStyle(QStringLiteral("<Page>."), QStringLiteral("1|00000000000021100000.000.00\u00ac"));
     FieldPageSettings& page = f.pageSettings();
     ASSERT_EQ(page.HeaderProps.size(), 7);
-    EXPECT_EQ(page.HeaderProps[0].alignment(), 2);
-    EXPECT_EQ(page.HeaderProps[0].element(), 1);
+    EXPECT_EQ(storedFormat(page.HeaderProps[0]).alignment, 2);
+    EXPECT_EQ(storedFormat(page.HeaderProps[0]).element, 1);
     for (int k = 0; k < 7; ++k) {
         EXPECT_EQ(page.HeaderProps[k].isLineBreak, k == 0);
         EXPECT_FALSE(page.HeaderProps[k].bold);
         if (k > 0) {
-            EXPECT_EQ(page.HeaderProps[k].alignment(), 0);
+            EXPECT_EQ(storedFormat(page.HeaderProps[k]).alignment, 0);
         }
     }
     f.setFTextAndStyle(

@@ -6,6 +6,7 @@
 #include "app/MsgWindow.h"
 #include "editor/EditorLayer.h"
 #include "support/StandInFieldWindow.h"
+#include "support/StoredFormat.h"
 #include "undo/UndoStack.h"
 
 #include <QSignalSpy>
@@ -138,7 +139,7 @@ TEST(SceneMoves, lastSceneToTheTopAndBackByUndo)
     EXPECT_EQ(shown(f), "INT. C|Act c|INT. A|Act a|INT. B|Act b||");
     EXPECT_EQ(stepNumbers(f).mid(24, 16), (QList<int>{1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3}));
     EXPECT_TRUE(f.characterFields(1).isLineBreak);
-    EXPECT_EQ(f.wholeRecord(1).element(), 1);
+    EXPECT_EQ(storedFormat(f.wholeRecord(1)).element, 1);
     EXPECT_EQ(f.SelStart, 1);
     EXPECT_EQ(f.SelLength, 13);
     EXPECT_TRUE(f.TextSelected);
@@ -167,10 +168,10 @@ TEST(SceneMoves, firstSceneToTheEndLeavesItsMarkerBehind)
     f.moveScene(1, f.textLength(), 8);
     EXPECT_EQ(shown(f), "|INT. B|Act b|INT. C|Act c|INT. A|Act a|");
     EXPECT_TRUE(f.isEmptyStep(1));
-    EXPECT_EQ(f.wholeRecord(1).element(), 1);
+    EXPECT_EQ(storedFormat(f.wholeRecord(1)).element, 1);
     EXPECT_FALSE(f.characterFields(28).isLineBreak);
-    EXPECT_EQ(f.wholeRecord(27).element(), 1);
-    EXPECT_EQ(f.wholeRecord(35).element(), 2);
+    EXPECT_EQ(storedFormat(f.wholeRecord(27)).element, 1);
+    EXPECT_EQ(storedFormat(f.wholeRecord(35)).element, 2);
     EXPECT_EQ(f.SelText, para("|INT. A|Act a"));
     EXPECT_EQ(host.undoText(), "Move Scene Card");
     EXPECT_EQ(posted.names, QStringList{"UpdateSceneListCards"});
@@ -203,7 +204,7 @@ TEST(SceneMoves, breakFormatByPositionOrSelectionKey)
               1);
     charProps format;
     EXPECT_EQ(f.scenes().dragTextSetBreakProps(QString(), format, 15), 3);
-    EXPECT_EQ(format.LM(), "3.50");
+    EXPECT_EQ(storedFormat(format).LM, "3.50");
     f.setSelection(9, 10, false); // from "ct a" into "Hi."
     f.originalselstart = 9;
     const QList<std::pair<QString, int>> keys{
@@ -211,6 +212,6 @@ TEST(SceneMoves, breakFormatByPositionOrSelectionKey)
     for (const auto& [key, element] : keys) {
         charProps byKey;
         EXPECT_EQ(f.scenes().dragTextSetBreakProps(key, byKey, 0), element) << key.toStdString();
-        EXPECT_EQ(byKey.element(), element);
+        EXPECT_EQ(storedFormat(byKey).element, element);
     }
 }

@@ -7,6 +7,7 @@
 #include "editor/ElementTable.h"
 #include "editor/RecordEdits.h"
 #include "platform/Picture.h"
+#include "support/StoredFormat.h"
 
 #include <QImage>
 #include <QList>
@@ -87,7 +88,7 @@ struct ScriptFieldHost : TypingFieldHost
     {
         QList<int> found;
         for (int head : paragraphHeads())
-            found << field->wholeRecord(head).element();
+            found << storedFormat(field->wholeRecord(head)).element;
         return found;
     }
 
@@ -122,11 +123,9 @@ inline bool sameRecords(const QList<charProps>& a, const QList<charProps>& b)
     for (qsizetype k = 0; k < a.size(); ++k) {
         const charProps& x = a[k];
         const charProps& y = b[k];
-        if (x.alignment() != y.alignment() || x.element() != y.element() || x.bold != y.bold ||
-            x.italic != y.italic || x.underline != y.underline || x.textcolor != y.textcolor ||
-            x.strikeout != y.strikeout || x.hasStyle != y.hasStyle || x.isLineBreak != y.isLineBreak ||
-            x.spacebefore() != y.spacebefore() || x.linespacing() != y.linespacing() || x.LM() != y.LM() ||
-            x.RM() != y.RM() || x.stepNumber != y.stepNumber) {
+        if (!sameStoredFormat(x, y) || x.bold != y.bold || x.italic != y.italic ||
+            x.underline != y.underline || x.textcolor != y.textcolor || x.strikeout != y.strikeout ||
+            x.hasStyle != y.hasStyle || x.isLineBreak != y.isLineBreak || x.stepNumber != y.stepNumber) {
             return false;
         }
     }

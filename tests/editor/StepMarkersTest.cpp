@@ -2,6 +2,8 @@
 #include "FullScriptFixture.h"
 #include "ScriptFieldHost.h"
 
+#include "support/StoredFormat.h"
+
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
@@ -25,11 +27,11 @@ void fiveSteps(CanvasField& f)
 
 void expectHeadingMarker(const CanvasField& f, const charProps& r, int step)
 {
-    EXPECT_EQ(r.element(), 1);
-    EXPECT_EQ(r.alignment(), f.getAlignment(1));
-    EXPECT_EQ(r.spacebefore(), f.getSpaceBefore(1));
-    EXPECT_EQ(r.LM(), "0.00");
-    EXPECT_EQ(r.RM(), "0.00");
+    EXPECT_EQ(storedFormat(r).element, 1);
+    EXPECT_EQ(storedFormat(r).alignment, f.getAlignment(1));
+    EXPECT_EQ(storedFormat(r).spacebefore, f.getSpaceBefore(1));
+    EXPECT_EQ(storedFormat(r).LM, "0.00");
+    EXPECT_EQ(storedFormat(r).RM, "0.00");
     EXPECT_FALSE(r.bold || r.hasStyle);
     EXPECT_EQ(r.textcolor, 0u);
     EXPECT_TRUE(r.isLineBreak);
@@ -50,9 +52,9 @@ TEST(StepMarkersSave, selectionFromStepTwoIntoStepFour)
     expectHeadingMarker(f, f.scenes().steps().stepBreakProps[0], 2);
     // The trailing marker opens what is left of the paragraph in which the selection ends.
     const charProps& trailing = f.scenes().steps().stepBreakProps[1];
-    EXPECT_EQ(trailing.element(), 5);
-    EXPECT_EQ(trailing.LM(), "1.25");
-    EXPECT_EQ(trailing.RM(), "0.50");
+    EXPECT_EQ(storedFormat(trailing).element, 5);
+    EXPECT_EQ(storedFormat(trailing).LM, "1.25");
+    EXPECT_EQ(storedFormat(trailing).RM, "0.50");
     EXPECT_EQ(trailing.stepNumber, 3);
 
     charProps cue;
@@ -65,11 +67,11 @@ TEST(StepMarkersSave, selectionFromStepTwoIntoStepFour)
     f.scenes().steps().saveStepMarkers(&cue);
     ASSERT_EQ(f.scenes().steps().stepBreakProps.size(), 2);
     const charProps& speaker = f.scenes().steps().stepBreakProps[1];
-    EXPECT_EQ(speaker.element(), 3);
-    EXPECT_EQ(speaker.alignment(), 2);
-    EXPECT_EQ(speaker.spacebefore(), 1);
-    EXPECT_EQ(speaker.linespacing(), 1.0F);
-    EXPECT_EQ(speaker.LM(), "3.50");
+    EXPECT_EQ(storedFormat(speaker).element, 3);
+    EXPECT_EQ(storedFormat(speaker).alignment, 2);
+    EXPECT_EQ(storedFormat(speaker).spacebefore, 1);
+    EXPECT_EQ(storedFormat(speaker).linespacing, 1.0F);
+    EXPECT_EQ(storedFormat(speaker).LM, "3.50");
     EXPECT_FALSE(speaker.bold);
     EXPECT_TRUE(speaker.isLineBreak);
     EXPECT_EQ(speaker.stepNumber, 3);
@@ -139,9 +141,9 @@ TEST(StepMarkersAdd, textBehindTheMarkersJoinsTheFollowingStep)
     f.scenes().steps().addStepMarkers(action, false, false, para("x|y"), 0, 2, &format);
     EXPECT_EQ(f.Text(), para("aa|bbbb|cccc|dd|ee|||x|yzz|"));
     EXPECT_EQ(stepNumbers(f).mid(19, 5), (QList<int>{3, 4, 5, 5, 5}));
-    EXPECT_EQ(f.wholeRecord(23).element(), 5);
-    EXPECT_EQ(f.wholeRecord(23).LM(), "2.00");
-    EXPECT_NE(f.wholeRecord(21).LM(), "2.00");
+    EXPECT_EQ(storedFormat(f.wholeRecord(23)).element, 5);
+    EXPECT_EQ(storedFormat(f.wholeRecord(23)).LM, "2.00");
+    EXPECT_NE(storedFormat(f.wholeRecord(21)).LM, "2.00");
     EXPECT_EQ(action->newContents.toString(), para("||x|y"));
     EXPECT_EQ(action->newStyle.size(), 5);
     EXPECT_EQ(f.SelStart, 25);

@@ -3,6 +3,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
 #include "editor/RecordEdits.h"
+#include "support/StoredFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -73,10 +74,10 @@ TEST(StyleString, roundTripRestoresStylesAndCarriers)
         EXPECT_EQ(b.textcolor, a.textcolor);
         EXPECT_EQ(b.hasStyle, a.hasStyle);
     }
-    EXPECT_EQ(copy->wholeRecord(3).alignment(), 2);
-    EXPECT_EQ(copy->wholeRecord(3).LM(), QStringLiteral("1.50"));
-    EXPECT_EQ(copy->wholeRecord(3).RM(), QString());
-    EXPECT_EQ(copy->wholeRecord(3).linespacing(), 2.0F);
+    EXPECT_EQ(storedFormat(copy->wholeRecord(3)).alignment, 2);
+    EXPECT_EQ(storedFormat(copy->wholeRecord(3)).LM, QStringLiteral("1.50"));
+    EXPECT_EQ(storedFormat(copy->wholeRecord(3)).RM, QString());
+    EXPECT_EQ(storedFormat(copy->wholeRecord(3)).linespacing, 2.0F);
 }
 
 TEST(StyleString, writerKeepsEveryPlaceAtItsWidth)
@@ -92,8 +93,8 @@ TEST(StyleString, writerKeepsEveryPlaceAtItsWidth)
     load(*copy, field->Text());
     copy->applyStyleString(style);
     // "0" is no indent in inches with two decimals, so it reads as "0.00", no indent of its own.
-    EXPECT_EQ(copy->wholeRecord(1).LM(), QStringLiteral("0.00"));
-    EXPECT_EQ(copy->wholeRecord(1).spacebefore(), 9);
+    EXPECT_EQ(storedFormat(copy->wholeRecord(1)).LM, QStringLiteral("0.00"));
+    EXPECT_EQ(storedFormat(copy->wholeRecord(1)).spacebefore, 9);
 }
 
 TEST(StyleString, colourCodec)
@@ -160,14 +161,14 @@ TEST(StyleString, breakRecordAppliesParagraphOnlyToItsCharacter)
     const auto field = makeModel(true);
     load(*field, QStringLiteral("ab\rcd"));
     field->applyStyleString(QStringLiteral("3|00000000000025100211.250.50\u00AC"));
-    const charProps& head = field->wholeRecord(3);
-    EXPECT_EQ(head.alignment(), 2);
-    EXPECT_EQ(head.element(), 5);
-    EXPECT_EQ(head.spacebefore(), 2);
-    EXPECT_EQ(head.linespacing(), 1.0F);
-    EXPECT_EQ(head.LM(), QStringLiteral("1.25"));
-    EXPECT_EQ(head.RM(), QStringLiteral("0.50"));
-    EXPECT_NE(field->wholeRecord(4).LM(), QStringLiteral("1.25"));
+    const CharFormats::Entry& head = storedFormat(field->wholeRecord(3));
+    EXPECT_EQ(head.alignment, 2);
+    EXPECT_EQ(head.element, 5);
+    EXPECT_EQ(head.spacebefore, 2);
+    EXPECT_EQ(head.linespacing, 1.0F);
+    EXPECT_EQ(head.LM, QStringLiteral("1.25"));
+    EXPECT_EQ(head.RM, QStringLiteral("0.50"));
+    EXPECT_NE(storedFormat(field->wholeRecord(4)).LM, QStringLiteral("1.25"));
 }
 
 TEST(StyleString, emptyTextWritesNothing)
@@ -191,8 +192,8 @@ TEST(StyleString, indentsOtherThanInchesWithTwoDecimalsReadAsNoIndentOfTheirOwn)
         load(*field, QStringLiteral("ab"));
         field->applyStyleString(QStringLiteral("1|0000000000000210000") + place +
                                 QStringLiteral("0.50\u00AC"));
-        EXPECT_EQ(field->wholeRecord(1).LM(), indent);
-        EXPECT_EQ(field->wholeRecord(1).RM(), QStringLiteral("0.50"));
+        EXPECT_EQ(storedFormat(field->wholeRecord(1)).LM, indent);
+        EXPECT_EQ(storedFormat(field->wholeRecord(1)).RM, QStringLiteral("0.50"));
     }
 }
 

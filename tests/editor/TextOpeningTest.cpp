@@ -1,5 +1,6 @@
 #include "editor/TextOpening.h"
 #include "editor/ElementTable.h"
+#include "support/StoredFormat.h"
 
 #include "app/charProps.h"
 
@@ -52,7 +53,7 @@ TEST(TextOpening, theRecordBeforeTheTextFormatsOnlyAnEmptiedFirstParagraph)
         SCOPED_TRACE(c.name);
         const QList<charProps> records = openingRecords(c.beforeText);
         const auto headingBreakAt = [&records](int k) {
-            return records[k].isLineBreak && records[k].element() == ElementTable::SceneHeading;
+            return records[k].isLineBreak && storedFormat(records[k]).element == ElementTable::SceneHeading;
         };
         EXPECT_EQ(c.opening.lineFormatRecord(1, 1), c.lineOneRecord);
         EXPECT_EQ(c.opening.firstFormatRecord(), c.lineOneRecord);
@@ -60,7 +61,7 @@ TEST(TextOpening, theRecordBeforeTheTextFormatsOnlyAnEmptiedFirstParagraph)
         EXPECT_EQ(c.opening.lowestBreak(), c.lowestBreak);
         EXPECT_EQ(c.opening.opensScene(2, headingBreakAt), c.lineTwoOpensScene);
         EXPECT_FALSE(c.opening.opensScene(9, headingBreakAt));
-        EXPECT_EQ(c.opening.headingRecordBefore(0, [&records] { return records[0].element(); }),
+        EXPECT_EQ(c.opening.headingRecordBefore(0, [&records] { return storedFormat(records[0]).element; }),
                   c.headingBeforeTheText);
     }
 }

@@ -3,6 +3,7 @@
 #include "../output/HtmlDocument.h"
 #include "app/MsgWindow.h"
 #include "support/PdfText.h"
+#include "support/StoredFormat.h"
 
 #include "app/Methods.h"
 #include "app/MethodsOutlineState.h"
@@ -832,7 +833,8 @@ TEST_F(ExportWriters, RandomScriptsReadBackLineForLine)
             const int start = run->nLines.at(i);
             QString line = run->gathered.text.mid(start - 1, run->nLines.at(i + 1) - start);
             line.remove(CR);
-            const int element = run->gathered.props.at(ExportModule::getLastBreak(*run, start)).element();
+            const int element =
+                storedFormat(run->gathered.props.at(ExportModule::getLastBreak(*run, start))).element;
             wrapped << (inCapitals(element) ? CapitalsText::keepingLength(line) : line);
         }
         QStringList written;

@@ -4,6 +4,7 @@
 #include "controls/pTabClass.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/VerticalScrollbar.h"
+#include "support/StoredFormat.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -74,10 +75,10 @@ TEST_F(ScriptModes, enteringJoinsTheWorkedExampleAsOneUndoEntry)
     EXPECT_EQ(stepNumbers(), expectedSteps);
     const charProps& end1 = script->wholeRecord(11);
     EXPECT_TRUE(end1.isLineBreak);
-    EXPECT_EQ(end1.element(), 2);
+    EXPECT_EQ(storedFormat(end1).element, 2);
     EXPECT_FALSE(script->characterFields(12).isLineBreak);
     EXPECT_TRUE(script->characterFields(21).isLineBreak);
-    EXPECT_EQ(script->wholeRecord(21).element(), 2);
+    EXPECT_EQ(storedFormat(script->wholeRecord(21)).element, 2);
     EXPECT_EQ(undoNames(), QStringList{"Script Mode Change"});
     EXPECT_TRUE(script->FullContentMode);
     EXPECT_TRUE(window->stepCardsPanel().CardCanvas->SceneMode);
@@ -277,13 +278,14 @@ TEST_F(ScriptModes, oneStepAndAnEmptyMiddleStepJoinWithTheirStepEnds)
     makeSteps({{"Bob runs.", 2}}, 0);
     switchMode(true);
     EXPECT_EQ(script->Text(), "Bob runs.\r");
-    EXPECT_EQ(script->wholeRecord(10).element(), 1); // the Scene Heading's values after the last step
-    EXPECT_EQ(script->wholeRecord(10).alignment(), script->getAlignment(1));
+    // the Scene Heading's values after the last step
+    EXPECT_EQ(storedFormat(script->wholeRecord(10)).element, 1);
+    EXPECT_EQ(storedFormat(script->wholeRecord(10)).alignment, script->getAlignment(1));
 
     makeSteps({{"INT. ONE", 1}, {"", 1}, {"\rLate.", 2}}, 0);
     switchMode(true);
     EXPECT_EQ(script->Text(), "INT. ONE\r\r\rLate.\r");
     EXPECT_EQ(stepNumbers(), QList<int>({1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 3, 3, 3, 3, 3, 3}));
-    EXPECT_EQ(script->wholeRecord(9).element(), 1);       // before the empty step: a Scene Heading
-    EXPECT_TRUE(script->characterFields(11).isLineBreak); // a step opening with a break keeps its flag
+    EXPECT_EQ(storedFormat(script->wholeRecord(9)).element, 1); // before the empty step: a Scene Heading
+    EXPECT_TRUE(script->characterFields(11).isLineBreak);       // a step opening with a break keeps its flag
 }

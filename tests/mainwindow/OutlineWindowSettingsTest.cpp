@@ -3,6 +3,7 @@
 #include "editor/CanvasField.h"
 #include "editor/Ruler.h"
 #include "mainwindow/OutlineWindow.h"
+#include "support/StoredFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -133,5 +134,5 @@ TEST(OutlineWindowSettings, theScriptPageShowsItsRulerAndThePreferenceBands)
     EXPECT_TRUE(page.ShowHeader);
     EXPECT_EQ(page.Header, QStringLiteral("<Page>."));
     ASSERT_EQ(page.HeaderProps.size(), 7);
-    EXPECT_EQ(page.HeaderProps[0].alignment(), 2);
+    EXPECT_EQ(storedFormat(page.HeaderProps[0]).alignment, 2);
 }

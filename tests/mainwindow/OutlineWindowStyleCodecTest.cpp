@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include "support/StoredFormat.h"
+
 #include <QRandomGenerator>
 
 namespace {
@@ -34,15 +36,15 @@ TEST_F(StyleCodec, readsPlainRecordsWithBreaksAtTheTextsOwnBreaks)
 {
     window->setProps(QString(), styleRecord(1, boldBreak));
     ASSERT_EQ(window->styleProps.size(), 1U);
-    EXPECT_TRUE(at(0).LM().isEmpty());
+    EXPECT_TRUE(storedFormat(at(0)).LM.isEmpty());
     EXPECT_EQ(window->getStyle(), QString());
 
     window->setProps(QStringLiteral("abc"), QString());
     ASSERT_EQ(window->styleProps.size(), 4U);
     EXPECT_TRUE(at(1).isLineBreak);
     EXPECT_FALSE(at(2).isLineBreak);
-    EXPECT_EQ(at(3).LM(), QStringLiteral("0.00"));
-    EXPECT_EQ(at(3).RM(), QStringLiteral("0.00"));
+    EXPECT_EQ(storedFormat(at(3)).LM, QStringLiteral("0.00"));
+    EXPECT_EQ(storedFormat(at(3)).RM, QStringLiteral("0.00"));
     EXPECT_EQ(window->getStyle(), QStringLiteral("1|00000000000000100000.000.00\u00AC"));
 
     // Both breaks are written whatever their formats.
@@ -85,12 +87,12 @@ TEST_F(StyleCodec, aBreakRecordOffTheTextsBreaksCarriesItsParagraphButStaysNoBre
     window->setProps(QStringLiteral("abcdef"), styleRecord(1, plainBreak) + styleRecord(3, paragraph));
     const charProps& third = at(3);
     EXPECT_FALSE(third.isLineBreak);
-    EXPECT_EQ(third.alignment(), 2);
-    EXPECT_EQ(third.element(), 3);
-    EXPECT_EQ(third.spacebefore(), 1);
-    EXPECT_EQ(third.linespacing(), 2.0F);
-    EXPECT_EQ(third.LM(), QStringLiteral("1.50"));
-    EXPECT_EQ(third.RM(), QStringLiteral("0.75"));
+    EXPECT_EQ(storedFormat(third).alignment, 2);
+    EXPECT_EQ(storedFormat(third).element, 3);
+    EXPECT_EQ(storedFormat(third).spacebefore, 1);
+    EXPECT_EQ(storedFormat(third).linespacing, 2.0F);
+    EXPECT_EQ(storedFormat(third).LM, QStringLiteral("1.50"));
+    EXPECT_EQ(storedFormat(third).RM, QStringLiteral("0.75"));
     // Its character format matches the run, so it is not written again.
     EXPECT_EQ(window->getStyle(), styleRecord(1, plainBreak));
 }
@@ -161,8 +163,10 @@ TEST_F(StyleCodec, aWrittenStyleReadsBackAndIsWrittenAgainUnchanged)
             const charProps& b = at(k);
             ASSERT_TRUE(a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
                         a.strikeout == b.strikeout && a.hasStyle == b.hasStyle &&
-                        a.textcolor == b.textcolor && a.alignment() == b.alignment() &&
-                        a.element() == b.element() && a.LM() == b.LM() && a.RM() == b.RM())
+                        a.textcolor == b.textcolor &&
+                        storedFormat(a).alignment == storedFormat(b).alignment &&
+                        storedFormat(a).element == storedFormat(b).element &&
+                        storedFormat(a).LM == storedFormat(b).LM && storedFormat(a).RM == storedFormat(b).RM)
                 << k;
         }
     }

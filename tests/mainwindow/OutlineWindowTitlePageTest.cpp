@@ -3,6 +3,7 @@
 #include "app/MsgWindow.h"
 #include "editor/Ruler.h"
 #include "mainwindow/powerview/SmartSearch.h"
+#include "support/StoredFormat.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_F(TitlePage, theDefaultIsThePlaceholderCoverPage)
     for (int k = 1; k <= page->textLength(); ++k)
         if (page->characterFields(k).isLineBreak) {
             breaks << k;
-            EXPECT_EQ(page->wholeRecord(k).alignment(), k <= 87 ? 1 : 0) << "break " << k;
+            EXPECT_EQ(storedFormat(page->wholeRecord(k)).alignment, k <= 87 ? 1 : 0) << "break " << k;
         }
     QList<int> expected{1, 2, 3, 4, 5, 6, 20, 21, 24, 25};
     for (int k = 40; k <= 61; ++k)

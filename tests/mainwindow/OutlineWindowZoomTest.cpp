@@ -2,6 +2,7 @@
 
 #include "editor/Ruler.h"
 #include "platform/NumberText.h"
+#include "support/StoredFormat.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -189,7 +190,7 @@ TEST_F(Zoom, theElementMenuSetsTheScriptsElementOnly)
     makeSteps({{"Bob runs.", 2}}, 0);
     window->ActiveField = 1;
     chooseElement(5);
-    EXPECT_EQ(script->wholeRecord(1).element(), 2);
+    EXPECT_EQ(storedFormat(script->wholeRecord(1)).element, 2);
     window->ActiveField = 3;
     script->updateCharPos(3, false);
     chooseElement(1);

@@ -11,6 +11,7 @@
 #include "platform/RuntimeException.h"
 #include "support/PdfText.h"
 #include "support/ScriptedOutputDesktop.h"
+#include "support/StoredFormat.h"
 #include "undo/UndoableListbox.h"
 
 #include <QPrinter>
@@ -191,11 +192,14 @@ TEST_F(ReportGather, headingsAndTitleBreaksCarryTheirFixedFormats)
     const charProps& firstBreak = g.props[18];
     const charProps& secondBreak = g.props[19];
     EXPECT_TRUE(firstBreak.isLineBreak && secondBreak.isLineBreak);
-    EXPECT_EQ(std::pair(firstBreak.alignment(), firstBreak.linespacing()), std::pair(0, 0.0f));
-    EXPECT_EQ(std::pair(secondBreak.alignment(), secondBreak.linespacing()), std::pair(2, 1.0f))
+    EXPECT_EQ(std::pair(storedFormat(firstBreak).alignment, storedFormat(firstBreak).linespacing),
+              std::pair(0, 0.0f));
+    EXPECT_EQ(std::pair(storedFormat(secondBreak).alignment, storedFormat(secondBreak).linespacing),
+              std::pair(2, 1.0f))
         << "the break before the information takes its first paragraph's format";
     const qsizetype two = g.text.indexOf(QLatin1String("Two")) + 1;
-    EXPECT_EQ(g.props[two + 4].alignment(), 0) << "an information style too short gives plain places";
+    EXPECT_EQ(storedFormat(g.props[two + 4]).alignment, 0)
+        << "an information style too short gives plain places";
 }
 
 TEST_F(ReportGather, upperCaseAndLabelsKeepTheTitlesRecords)

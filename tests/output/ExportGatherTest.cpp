@@ -4,6 +4,7 @@
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
 #include "platform/RuntimeException.h"
+#include "support/StoredFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,13 @@ const QString white = QStringLiteral("255255255");
 // The paragraph places of a gathered record: element, alignment, space before, spacing, LM, RM.
 QString paragraph(const charProps& r)
 {
+    const CharFormats::Entry& format = storedFormat(r);
     return QStringLiteral("%1 %2 %3 %4 %5 %6")
-        .arg(r.element())
-        .arg(r.alignment())
-        .arg(r.spacebefore())
-        .arg(static_cast<int>(r.linespacing()))
-        .arg(r.LM(), r.RM());
+        .arg(format.element)
+        .arg(format.alignment)
+        .arg(format.spacebefore)
+        .arg(static_cast<int>(format.linespacing))
+        .arg(format.LM, format.RM);
 }
 
 const QString neutral = QStringLiteral("0 0 0 0 0.00 0.00");

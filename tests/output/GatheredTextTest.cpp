@@ -1,5 +1,6 @@
 #include "output/ExportModule.h"
 #include "output/PrintModule.h"
+#include "support/StoredFormat.h"
 
 #include "editor/StylePlaces.h"
 #include "platform/RuntimeException.h"
@@ -72,13 +73,13 @@ TEST_F(Gathered, TheBreakCarriesItsParagraphAndTheStyleRunsOverIt)
         EXPECT_TRUE(brk.isLineBreak);
         EXPECT_FALSE(brk.bold);
         EXPECT_EQ(brk.textcolor, 0u);
-        EXPECT_EQ(brk.element(), 2);
-        EXPECT_EQ(brk.spacebefore(), 1);
-        EXPECT_EQ(brk.linespacing(), 2.0f);
-        EXPECT_EQ(brk.LM(), QStringLiteral("1.50"));
-        EXPECT_EQ(brk.RM(), QStringLiteral("0.75"));
-        EXPECT_EQ(props[4].element(), 0);
-        EXPECT_EQ(props[4].LM(), QStringLiteral("0.00"));
+        EXPECT_EQ(storedFormat(brk).element, 2);
+        EXPECT_EQ(storedFormat(brk).spacebefore, 1);
+        EXPECT_EQ(storedFormat(brk).linespacing, 2.0f);
+        EXPECT_EQ(storedFormat(brk).LM, QStringLiteral("1.50"));
+        EXPECT_EQ(storedFormat(brk).RM, QStringLiteral("0.75"));
+        EXPECT_EQ(storedFormat(props[4]).element, 0);
+        EXPECT_EQ(storedFormat(props[4]).LM, QStringLiteral("0.00"));
     }
 }
 
@@ -121,9 +122,9 @@ TEST_F(Gathered, ANonBreakRecordKeepsTheDefaultParagraph)
     GatheredText gathered;
     gathered.setProps(QStringLiteral("abc"), record(2, "100", 5, 1, 1, QStringLiteral("2.00")));
     EXPECT_TRUE(gathered.props[2].bold);
-    EXPECT_EQ(gathered.props[2].element(), 0);
-    EXPECT_EQ(gathered.props[2].spacebefore(), 0);
-    EXPECT_EQ(gathered.props[2].LM(), QStringLiteral("0.00"));
+    EXPECT_EQ(storedFormat(gathered.props[2]).element, 0);
+    EXPECT_EQ(storedFormat(gathered.props[2]).spacebefore, 0);
+    EXPECT_EQ(storedFormat(gathered.props[2]).LM, QStringLiteral("0.00"));
     EXPECT_FALSE(gathered.props[2].isLineBreak);
 }
 
@@ -137,7 +138,7 @@ TEST_F(Gathered, TheFirstCharacterBecomesABreakKeepingItsStyle)
     const charProps& first = gathered.props[1];
     EXPECT_TRUE(first.isLineBreak);
     EXPECT_TRUE(first.bold && first.italic);
-    EXPECT_EQ(first.element(), 3);
+    EXPECT_EQ(storedFormat(first).element, 3);
     EXPECT_FALSE(gathered.props[3].isLineBreak);
     EXPECT_EQ(gathered.text, QStringLiteral("Hiyo"));
 }
@@ -168,12 +169,12 @@ TEST_F(Gathered, AnEmptiedOpeningKeepsItsOwnFormatBeforeTheText)
         gathered.setProps(c.before, QString());
         gathered.setProps(piece, c.style);
         const int opening = static_cast<int>(c.before.size()) + 1;
-        EXPECT_EQ(gathered.props[opening].element(), 2);
+        EXPECT_EQ(storedFormat(gathered.props[opening]).element, 2);
         EXPECT_EQ(gathered.opensWithEmptiedParagraph(), c.kept);
         EXPECT_EQ(gathered.lineFormatRecord(1, 1), c.kept ? 0 : 1);
         EXPECT_EQ(gathered.lineFormatRecord(2, 1), 1);
-        EXPECT_EQ(gathered.props[0].element(), c.kept ? 1 : 0);
-        EXPECT_EQ(gathered.props[0].linespacing(), c.kept ? 1.0f : 0.0f);
+        EXPECT_EQ(storedFormat(gathered.props[0]).element, c.kept ? 1 : 0);
+        EXPECT_EQ(storedFormat(gathered.props[0]).linespacing, c.kept ? 1.0f : 0.0f);
         gathered.clear();
         EXPECT_FALSE(gathered.props[0].isLineBreak);
     }

@@ -1,6 +1,7 @@
 #include "output/OutputWrap.h"
 #include "editor/RecordEdits.h"
 #include "output/WidthTables.h"
+#include "support/StoredFormat.h"
 
 #include "PrintGatherHost.h"
 #include "app/CanvasFieldGlobals.h"
@@ -182,7 +183,8 @@ TEST_F(OutputWrapTest, CharactersMeasureInTheirStyleAndTheirParagraphsCapitals)
     EXPECT_EQ(nLines, QList<int>({0, 1, 2, 4, 7, 10, 12}));
     for (int position = 1; position <= text.size(); ++position) {
         if (text.at(position - 1) != CR) {
-            EXPECT_EQ(props[position].element(), props[position < 4 ? 1 : position < 7 ? 3 : 6].element());
+            const int carrier = position < 4 ? 1 : position < 7 ? 3 : 6;
+            EXPECT_EQ(storedFormat(props[position]).element, storedFormat(props[carrier]).element);
         }
     }
 }
@@ -483,7 +485,8 @@ QList<int> scriptViewSceneNumbers(const QString& text, const QList<charProps>& c
     field.buildCharProps(text, QStringLiteral("add"));
     for (int position = 1; position <= text.size(); ++position)
         if (carriers.at(position).isLineBreak)
-            RecordEdits(field).paragraphRecord(position).setElement(carriers.at(position).element());
+            RecordEdits(field).paragraphRecord(position).setElement(
+                storedFormat(carriers.at(position)).element);
     field.sceneNumberLeft = true;
     field.Pages = 0;
     field.wrapText(QString(), false, field.textLength());

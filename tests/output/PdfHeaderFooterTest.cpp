@@ -4,6 +4,7 @@
 #include "app/PrefContainer.h"
 #include "output/ExportModule.h"
 #include "output/PDFModule.h"
+#include "support/StoredFormat.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -141,15 +142,15 @@ TEST_F(PdfHeaderFooter, StyleStringsBecomeOneRecordPerCharacter)
         EXPECT_EQ(r.textcolor, 0u);
     }
     EXPECT_TRUE(pdfRun.band.HFProps.at(1).isLineBreak);
-    EXPECT_EQ(pdfRun.band.HFProps.at(1).alignment(), 0);
+    EXPECT_EQ(storedFormat(pdfRun.band.HFProps.at(1)).alignment, 0);
 
     pdfRun.band.setHFProps(QStringLiteral("0123456789"), record(3, true) + record(4, false, 1));
     EXPECT_FALSE(pdfRun.band.HFProps.at(2).bold);
     EXPECT_TRUE(pdfRun.band.HFProps.at(3).bold);
     EXPECT_FALSE(pdfRun.band.HFProps.at(10).bold);
     // Only a record at the line's start sets its alignment.
-    EXPECT_EQ(pdfRun.band.HFProps.at(1).alignment(), 0);
-    EXPECT_EQ(pdfRun.band.HFProps.at(1).LM(), QStringLiteral("0.00"));
+    EXPECT_EQ(storedFormat(pdfRun.band.HFProps.at(1)).alignment, 0);
+    EXPECT_EQ(storedFormat(pdfRun.band.HFProps.at(1)).LM, QStringLiteral("0.00"));
 }
 
 TEST_F(PdfHeaderFooter, EveryBodyPageCarriesItsHeaderAndFooterLines)

@@ -1,5 +1,6 @@
 #include "output/ExportModule.h"
 #include "output/PrintModule.h"
+#include "support/StoredFormat.h"
 
 #include "GatherFixture.h"
 #include "app/PrefContainer.h"
@@ -15,12 +16,13 @@ const QString white = QStringLiteral("255255255");
 // The paragraph places of a gathered record, as one text: element, alignment, space before, spacing, LM.
 QString paragraph(const charProps& r)
 {
+    const CharFormats::Entry& format = storedFormat(r);
     return QStringLiteral("%1 %2 %3 %4 %5")
-        .arg(r.element())
-        .arg(r.alignment())
-        .arg(r.spacebefore())
-        .arg(static_cast<int>(r.linespacing()))
-        .arg(r.LM());
+        .arg(format.element)
+        .arg(format.alignment)
+        .arg(format.spacebefore)
+        .arg(static_cast<int>(format.linespacing))
+        .arg(format.LM);
 }
 
 // The run the gathering reads its ticks from, as the print wizard would make it.
@@ -134,7 +136,7 @@ TEST_F(PrintGather, TheNextTextIsLookedForInUntickedRowsToo)
     addStep(QStringLiteral("three"), QStringLiteral("C"), storedStyle(0, 2, 0, 0));
     run("Script", {QStringLiteral("content")});
     EXPECT_EQ(gathered().text, QStringLiteral("A") + B + QStringLiteral("C"));
-    EXPECT_EQ(gathered().props[2].element(), 3);
+    EXPECT_EQ(storedFormat(gathered().props[2]).element, 3);
 }
 
 // Rows 3 and 5 ticked; row 4 unticked, empty, opening a block: no heading is printed for it, yet row 3's

@@ -1,6 +1,7 @@
 #include "output/ExportModule.h"
 #include "output/PDFModule.h"
 #include "output/PrintModule.h"
+#include "support/StoredFormat.h"
 
 #include "PrintGatherHost.h"
 #include "platform/Graphics.h"
@@ -119,8 +120,8 @@ TEST_F(PrintPdfWrapTest, ThePdfWrapEqualsThePrintWrap)
             const charProps& printed = run.gathered.props.at(position);
             const charProps& pdf = job.gathered.props.at(position);
             ASSERT_EQ(pdf.linenum, printed.linenum) << position;
-            ASSERT_EQ(pdf.element(), printed.element()) << position;
-            ASSERT_EQ(pdf.alignment(), printed.alignment()) << position;
+            ASSERT_EQ(storedFormat(pdf).element, storedFormat(printed).element) << position;
+            ASSERT_EQ(storedFormat(pdf).alignment, storedFormat(printed).alignment) << position;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "output/RTFModule.h"
 
 #include "output/ExportJob.h"
+#include "support/StoredFormat.h"
 
 #include "platform/RuntimeException.h"
 
@@ -46,7 +47,7 @@ QString describe(const charProps& r)
     out += r.italic ? u'i' : u'-';
     out += r.textcolor == red ? u'r' : u'-';
     out += r.isLineBreak ? u'L' : u'-';
-    return out + QString::number(r.alignment()) + r.LM();
+    return out + QString::number(storedFormat(r).alignment) + storedFormat(r).LM;
 }
 
 QStringList describeAll(const QList<charProps>& props)
@@ -127,7 +128,7 @@ TEST(RTFModuleSetProps, appendsAfterWhatTheArrayHoldsAndTakesTheCallersBreaksAnd
     EXPECT_EQ(describe(props[2]), QStringLiteral("----00.00")) << "a leading record of its own";
     EXPECT_EQ(describe(props[3]), QStringLiteral("b-r-21.50"));
     EXPECT_EQ(describe(props[4]), QStringLiteral("b-rL00.00"));
-    EXPECT_EQ(props[5].RM(), QStringLiteral("0.00"));
+    EXPECT_EQ(storedFormat(props[5]).RM, QStringLiteral("0.00"));
 
     props[5].bold = false;
     EXPECT_TRUE(props[3].bold) << "every character owns its record";

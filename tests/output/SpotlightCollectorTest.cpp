@@ -1,6 +1,7 @@
 #include "SpotlightScript.h"
 
 #include "platform/RuntimeException.h"
+#include "support/StoredFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ TEST(SpotlightStyleRunsTest, DecodesBreaksAndElementsOnly)
         for (int i = 0; i < c.size; ++i) {
             if (props[i].isLineBreak) {
                 breaks << i;
-                elements << props[i].element();
+                elements << storedFormat(props[i]).element;
             }
         }
         EXPECT_EQ(breaks, c.breaks) << c.name;

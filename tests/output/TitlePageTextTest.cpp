@@ -2,6 +2,7 @@
 
 #include "editor/CanvasFieldModel.h"
 #include "editor/RecordEdits.h"
+#include "support/StoredFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +38,13 @@ TEST(TitlePageText, theSnapshotTakesFreshFormatsAndABlankFirstRecord)
     ASSERT_EQ(TPCount, 2);
     ASSERT_EQ(TPProps.size(), 3);
     EXPECT_FALSE(TPProps.at(0).bold) << "element 0 is blank, not the field's template";
-    EXPECT_EQ(TPProps.at(0).element(), 0);
+    EXPECT_EQ(storedFormat(TPProps.at(0)).element, 0);
     const charProps& copy = TPProps.at(2);
     EXPECT_TRUE(copy.italic);
-    EXPECT_EQ(copy.LM(), QStringLiteral("0.00"));
-    EXPECT_EQ(copy.RM(), QStringLiteral("1.25"));
-    EXPECT_EQ(copy.linespacing(), 1.0f);
-    EXPECT_EQ(copy.spacebefore(), 2);
+    EXPECT_EQ(storedFormat(copy).LM, QStringLiteral("0.00"));
+    EXPECT_EQ(storedFormat(copy).RM, QStringLiteral("1.25"));
+    EXPECT_EQ(storedFormat(copy).linespacing, 1.0f);
+    EXPECT_EQ(storedFormat(copy).spacebefore, 2);
     EXPECT_EQ(copy.linenum, 0);
     EXPECT_FALSE(copy.lineStart || copy.forceBreak || copy.misSpelled);
     EXPECT_EQ(copy.ID(), noPageMark);

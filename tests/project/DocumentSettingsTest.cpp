@@ -2,6 +2,7 @@
 
 #include "editor/CanvasField.h"
 #include "project/MethodsDocumentSettings.h"
+#include "support/StoredFormat.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(DocumentSettings, headerResetWithTheGateOnGivesTheDefaultsAndOffTheStored
     EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("OutlineShowHeader")));
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptHFirstPage")), 1);
     EXPECT_EQ(page.Header, QStringLiteral("<Page>."));
-    EXPECT_EQ(page.HeaderProps.value(0).alignment(), 2);
+    EXPECT_EQ(storedFormat(page.HeaderProps.value(0)).alignment, 2);
     EXPECT_EQ(page.Footer, QString());
     EXPECT_EQ(page.HAlignment, 2);
     EXPECT_EQ(page.FAlignment, 0);

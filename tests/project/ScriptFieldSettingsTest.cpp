@@ -4,6 +4,7 @@
 #include "editor/CanvasField.h"
 #include "editor/Ruler.h"
 #include "project/ScriptFieldSettings.h"
+#include "support/StoredFormat.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ TEST_F(ScriptFieldSettingsTest, aFirstRunGivesALetterPageWithItsMarginsAndNoScen
     EXPECT_EQ(window->referencePanel().RefSceneField->PageWidth, 612);
     EXPECT_EQ(window->titlePagePanel().TPField->PageHeight, 792);
     EXPECT_EQ(script.elementDict.Value(QStringLiteral("ShotSK")).toInt(), 7);
-    EXPECT_EQ(script.wholeRecord(1).element(), 1) << "an empty screenplay starts with a scene heading";
+    EXPECT_EQ(storedFormat(script.wholeRecord(1)).element, 1)
+        << "an empty screenplay starts with a scene heading";
 }
 
 TEST_F(ScriptFieldSettingsTest, anA4PageOnAllThreeFields)
@@ -81,7 +83,8 @@ TEST_F(ScriptFieldSettingsTest, withTheGatesOffTheStoredSettingsReachTheField)
     EXPECT_FALSE(window->titlePagePanel().TPField->PrintWrap) << "page view on changes nothing";
     EXPECT_TRUE(script.sceneNumberRight);
     EXPECT_FLOAT_EQ(scriptPage.sceneNumberRM, 79.2F);
-    EXPECT_EQ(script.wholeRecord(1).element(), 0) << "without screenplay formatting the paragraph is General";
+    EXPECT_EQ(storedFormat(script.wholeRecord(1)).element, 0)
+        << "without screenplay formatting the paragraph is General";
 }
 
 TEST_F(ScriptFieldSettingsTest, viewPreferencesHideTheRulersAndStartTheFullScript)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/GatheredText.h"
+#include "support/StoredFormat.h"
 
 #include <QCryptographicHash>
 
@@ -11,7 +12,8 @@
 inline std::string fingerprint(const GatheredText& gathered)
 {
     QString out = gathered.text + u'\n';
-    for (const charProps& r : gathered.props)
+    for (const charProps& r : gathered.props) {
+        const CharFormats::Entry& format = storedFormat(r);
         out += QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 ")
                    .arg(r.bold)
                    .arg(r.italic)
@@ -19,14 +21,14 @@ inline std::string fingerprint(const GatheredText& gathered)
                    .arg(r.textcolor)
                    .arg(r.hasStyle)
                    .arg(r.isLineBreak)
-                   .arg(r.alignment())
-                   .arg(r.element())
+                   .arg(format.alignment)
+                   .arg(format.element)
                    .arg(r.linenum) +
                QStringLiteral("%1 %2 [%3] [%4] %5 %6 %7 [%8] %9 ")
-                   .arg(r.linespacing())
+                   .arg(format.linespacing)
                    .arg(r.strikeout)
-                   .arg(r.LM(), r.RM())
-                   .arg(r.spacebefore())
+                   .arg(format.LM, format.RM)
+                   .arg(format.spacebefore)
                    .arg(r.lineStart)
                    .arg(r.forceBreak)
                    .arg(r.ID() == noPageMark ? QString() : QString::number(r.ID()))
@@ -36,7 +38,8 @@ inline std::string fingerprint(const GatheredText& gathered)
                QStringLiteral("%1 0 %2 %3 %4\n")
                    .arg(r.wordLength)
                    .arg(r.stepNumber)
-                   .arg(r.LM().isNull())
-                   .arg(r.RM().isNull());
+                   .arg(format.LM.isNull())
+                   .arg(format.RM.isNull());
+    }
     return QCryptographicHash::hash(out.toUtf8(), QCryptographicHash::Sha1).toHex().toStdString();
 }

@@ -1,5 +1,7 @@
 #include "text/TextSearch.h"
 
+#include "support/StoredFormat.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -127,7 +129,7 @@ TEST(TextSearch, aBreakInsideAnOccurrenceKeepsItsRecord)
                                false, records);
     EXPECT_EQ(r.text, QStringLiteral("axyzd"));
     EXPECT_TRUE(r.records[3].isLineBreak);
-    EXPECT_EQ(r.records[3].element(), 5);
+    EXPECT_EQ(storedFormat(r.records[3]).element, 5);
 }
 
 TEST(TextSearch, removingTheFirstCharacterMakesThePlainFirstParagraph)
@@ -147,11 +149,11 @@ TEST(TextSearch, removingTheFirstCharacterMakesThePlainFirstParagraph)
     ASSERT_EQ(r.records.size(), 5u);
     const charProps& first = r.records[1];
     EXPECT_TRUE(first.isLineBreak);
-    EXPECT_EQ(first.element(), 2);
-    EXPECT_EQ(first.alignment(), 1);
-    EXPECT_EQ(first.spacebefore(), 1);
-    EXPECT_EQ(first.linespacing(), 2.0f);
-    EXPECT_EQ(first.LM(), QStringLiteral("1.50"));
+    EXPECT_EQ(storedFormat(first).element, 2);
+    EXPECT_EQ(storedFormat(first).alignment, 1);
+    EXPECT_EQ(storedFormat(first).spacebefore, 1);
+    EXPECT_EQ(storedFormat(first).linespacing, 2.0f);
+    EXPECT_EQ(storedFormat(first).LM, QStringLiteral("1.50"));
     EXPECT_EQ(first.linenum, 1);
     EXPECT_FALSE(first.bold);
     EXPECT_FALSE(first.italic);

@@ -1,5 +1,6 @@
 #include "QStringPrinting.h"
 
+#include "support/StoredFormat.h"
 #include "undo/ChangeAction.h"
 #include "undo/DragAction.h"
 #include "undo/ElementAction.h"
@@ -28,6 +29,7 @@ struct Field : UndoProvider
 // Every one of the record's fields, so that two records compare whole.
 QString fieldsOf(const charProps& r)
 {
+    const CharFormats::Entry& format = storedFormat(r);
     return QStringLiteral("[%1%2%3 %4 %5%6 a%7 e%8 n%9 s%10 %11 %12/%13 b%14 %15%16 '%17' %18 w%19 #%20]")
         .arg(r.bold)
         .arg(r.italic)
@@ -35,13 +37,13 @@ QString fieldsOf(const charProps& r)
         .arg(r.textcolor)
         .arg(r.hasStyle)
         .arg(r.isLineBreak)
-        .arg(r.alignment())
-        .arg(r.element())
+        .arg(format.alignment)
+        .arg(format.element)
         .arg(r.linenum)
-        .arg(r.linespacing())
+        .arg(format.linespacing)
         .arg(r.strikeout)
-        .arg(r.LM(), r.RM())
-        .arg(r.spacebefore())
+        .arg(format.LM, format.RM)
+        .arg(format.spacebefore)
         .arg(r.lineStart)
         .arg(r.forceBreak)
         .arg(r.ID())

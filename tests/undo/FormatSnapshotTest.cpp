@@ -1,5 +1,7 @@
 #include "undo/FormatSnapshot.h"
 
+#include "support/StoredFormat.h"
+
 #include <gtest/gtest.h>
 
 TEST(FormatSnapshot, keepsTheFourteenFieldsOfEveryRecord)
@@ -27,19 +29,19 @@ TEST(FormatSnapshot, keepsTheFourteenFieldsOfEveryRecord)
     EXPECT_TRUE(a.bold && a.underline && a.isLineBreak);
     EXPECT_FALSE(a.italic || a.strikeout || a.hasStyle);
     EXPECT_EQ(a.textcolor, 0x123456u);
-    EXPECT_EQ(a.alignment(), 2);
-    EXPECT_EQ(a.element(), 7);
-    EXPECT_EQ(a.spacebefore(), 3);
-    EXPECT_EQ(a.linespacing(), 1.5F);
-    EXPECT_EQ(a.LM(), "1.25");
-    EXPECT_EQ(a.RM(), "0.50");
+    EXPECT_EQ(storedFormat(a).alignment, 2);
+    EXPECT_EQ(storedFormat(a).element, 7);
+    EXPECT_EQ(storedFormat(a).spacebefore, 3);
+    EXPECT_EQ(storedFormat(a).linespacing, 1.5F);
+    EXPECT_EQ(storedFormat(a).LM, "1.25");
+    EXPECT_EQ(storedFormat(a).RM, "0.50");
     EXPECT_EQ(a.stepNumber, 300);
     EXPECT_EQ(a.ID(), noPageMark);
     const charProps b = snapshot.at(1);
     EXPECT_TRUE(b.italic && b.strikeout && b.hasStyle);
     EXPECT_FALSE(b.bold || b.isLineBreak);
-    EXPECT_EQ(b.LM(), "0.50");
-    EXPECT_EQ(b.RM(), "1.25");
+    EXPECT_EQ(storedFormat(b).LM, "0.50");
+    EXPECT_EQ(storedFormat(b).RM, "1.25");
 }
 
 // A record written over in place ends up as the new record at() makes, whatever it held before.
@@ -65,7 +67,7 @@ TEST(FormatSnapshot, aRecordRestoredInPlaceIsTheRecordAtMakes)
     target.wordLength = 6;
     target.setID(8);
     target.setLM("9.00");
-    target.setRM(made.RM()); // sharing the snapshot's own text
+    target.setRM(storedFormat(made).RM); // sharing the snapshot's own text
     snapshot.restore(0, target);
     EXPECT_EQ(target.bold, made.bold);
     EXPECT_EQ(target.italic, made.italic);
@@ -74,12 +76,12 @@ TEST(FormatSnapshot, aRecordRestoredInPlaceIsTheRecordAtMakes)
     EXPECT_EQ(target.hasStyle, made.hasStyle);
     EXPECT_EQ(target.isLineBreak, made.isLineBreak);
     EXPECT_EQ(target.textcolor, made.textcolor);
-    EXPECT_EQ(target.alignment(), made.alignment());
-    EXPECT_EQ(target.element(), made.element());
-    EXPECT_EQ(target.spacebefore(), made.spacebefore());
-    EXPECT_EQ(target.linespacing(), made.linespacing());
-    EXPECT_EQ(target.LM(), made.LM());
-    EXPECT_EQ(target.RM(), made.RM());
+    EXPECT_EQ(storedFormat(target).alignment, storedFormat(made).alignment);
+    EXPECT_EQ(storedFormat(target).element, storedFormat(made).element);
+    EXPECT_EQ(storedFormat(target).spacebefore, storedFormat(made).spacebefore);
+    EXPECT_EQ(storedFormat(target).linespacing, storedFormat(made).linespacing);
+    EXPECT_EQ(storedFormat(target).LM, storedFormat(made).LM);
+    EXPECT_EQ(storedFormat(target).RM, storedFormat(made).RM);
     EXPECT_EQ(target.stepNumber, made.stepNumber);
     EXPECT_EQ(target.linenum, made.linenum);
     EXPECT_EQ(target.lineStart, made.lineStart);
@@ -111,9 +113,9 @@ TEST(FormatSnapshot, everyRecordKeepsItsOwnMargins)
     }
     for (int k = 0; k < margins.size(); ++k) {
         SCOPED_TRACE(k);
-        const charProps restored = snapshot.at(k);
-        EXPECT_EQ(restored.LM(), margins[k].first);
-        EXPECT_EQ(restored.RM(), margins[k].second);
+        const CharFormats::Entry& restored = storedFormat(snapshot.at(k));
+        EXPECT_EQ(restored.LM, margins[k].first);
+        EXPECT_EQ(restored.RM, margins[k].second);
     }
 }
 
@@ -134,11 +136,11 @@ TEST(FormatSnapshot, keepsWideFieldsAndManyMargins)
     }
     for (const int k : {0, 1, 65'535, 65'536, 65'537, marginCount - 1}) {
         SCOPED_TRACE(k);
-        const charProps restored = snapshot.at(k);
-        EXPECT_EQ(restored.LM(), QString::number(k));
-        EXPECT_EQ(restored.RM(), QString::number(marginCount - k));
-        EXPECT_EQ(restored.alignment(), k % 2 == 0 ? 70'000 + k : -1);
-        EXPECT_EQ(restored.element(), -70'000 - k);
-        EXPECT_EQ(restored.spacebefore(), 1 << 20);
+        const CharFormats::Entry& restored = storedFormat(snapshot.at(k));
+        EXPECT_EQ(restored.LM, QString::number(k));
+        EXPECT_EQ(restored.RM, QString::number(marginCount - k));
+        EXPECT_EQ(restored.alignment, k % 2 == 0 ? 70'000 + k : -1);
+        EXPECT_EQ(restored.element, -70'000 - k);
+        EXPECT_EQ(restored.spacebefore, 1 << 20);
     }
 }

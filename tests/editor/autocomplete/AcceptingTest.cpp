@@ -1,5 +1,7 @@
 #include "AutoCompleteFixture.h"
 
+#include "support/StoredFormat.h"
+
 using namespace AC;
 using namespace CanvasFieldGlobals;
 
@@ -14,8 +16,8 @@ TEST_F(AutoCompleteTest, returnCompletesACueAndStartsItsDialogueAsOneEdit)
     EXPECT_EQ(host->text(), u"JOHN|"_qs);
     EXPECT_EQ(host->elements(), (QList<int>{Character, Dialogue}));
     const charProps& dialogue = host->field->wholeRecord(5);
-    EXPECT_EQ(dialogue.alignment(), host->field->getAlignment(Dialogue));
-    EXPECT_EQ(dialogue.spacebefore(), host->field->getSpaceBefore(Dialogue));
+    EXPECT_EQ(storedFormat(dialogue).alignment, host->field->getAlignment(Dialogue));
+    EXPECT_EQ(storedFormat(dialogue).spacebefore, host->field->getSpaceBefore(Dialogue));
     EXPECT_EQ(host->field->SelStart, 6);
     EXPECT_EQ(ACCharacters, (QStringList{"JOHN", "JOE"}));
     EXPECT_EQ(host->undoCount(), before + 1);

@@ -11,6 +11,7 @@
 #include "platform/RuntimeException.h"
 #include "platform/SystemClipboard.h"
 #include "support/StandInFieldWindow.h"
+#include "support/StoredFormat.h"
 #include "support/WalkSeeds.h"
 #include "undo/DragAction.h"
 #include "undo/FormatCopy.h"
@@ -51,11 +52,9 @@ QList<charProps> recordsOf(const CanvasField& f)
 
 bool sameFormats(const charProps& a, const charProps& b)
 {
-    return a.alignment() == b.alignment() && a.element() == b.element() && a.bold == b.bold &&
-           a.italic == b.italic && a.underline == b.underline && a.textcolor == b.textcolor &&
-           a.strikeout == b.strikeout && a.hasStyle == b.hasStyle && a.isLineBreak == b.isLineBreak &&
-           a.spacebefore() == b.spacebefore() && a.linespacing() == b.linespacing() && a.LM() == b.LM() &&
-           a.RM() == b.RM() && a.stepNumber == b.stepNumber;
+    return sameStoredFormat(a, b) && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
+           a.textcolor == b.textcolor && a.strikeout == b.strikeout && a.hasStyle == b.hasStyle &&
+           a.isLineBreak == b.isLineBreak && a.stepNumber == b.stepNumber;
 }
 
 void expectSameRecords(const QList<charProps>& a, const QList<charProps>& b)
@@ -684,12 +683,12 @@ TEST(DragDrop, breakPropertiesOfTheDragPlaces)
         charProps target;
         EXPECT_EQ(f.scenes().dragTextSetBreakProps(QString::fromLatin1(c.kind), target, c.position),
                   c.element);
-        EXPECT_EQ(target.element(), c.element);
+        EXPECT_EQ(storedFormat(target).element, c.element);
     }
     charProps target;
     f.SelStart = 6;
     f.scenes().dragTextSetBreakProps(QStringLiteral("lastElement"), target, 0);
-    EXPECT_EQ(target.LM(), QStringLiteral("1.25"));
+    EXPECT_EQ(storedFormat(target).LM, QStringLiteral("1.25"));
 }
 
 // Paragraphs of one element: "ab|cd|ef|gh" with Action, Dialogue, Dialogue, Parenthetical.
@@ -1012,7 +1011,7 @@ QList<std::pair<int, int>> elementsOf(const CanvasField& f)
     QList<std::pair<int, int>> breaks;
     for (int k = 1; k <= f.propsBound(); ++k)
         if (f.characterFields(k).isLineBreak)
-            breaks << std::pair{k, f.wholeRecord(k).element()};
+            breaks << std::pair{k, storedFormat(f.wholeRecord(k)).element};
     return breaks;
 }
 

@@ -18,6 +18,7 @@
 #include "project/MethodsSections.h"
 #include "project/ProjectLayer.h"
 #include "project/ProjectSaver.h"
+#include "support/StoredFormat.h"
 #include "undo/UndoableListbox.h"
 
 #include <QFile>
@@ -606,7 +607,7 @@ QList<int> lineElements(const QString& text, const QString& style)
     QList<int> elements;
     for (int k = 1; k <= text.size(); ++k) {
         if (k == 1 || text.at(k - 1) == QChar(13))
-            elements << reader.props[k].element();
+            elements << storedFormat(reader.props[k]).element;
     }
     return elements;
 }
@@ -655,7 +656,7 @@ TEST_F(FinalDraftImportTest, blankTitlePageParagraphsAreEmptyLinesWithOrWithoutA
               QStringLiteral("<SUCCESS>"));
     CanvasField& page = *window->titlePagePanel().TPField;
     EXPECT_EQ(page.Text(), QStringLiteral("\r\r\rMY STORY"));
-    EXPECT_EQ(page.wholeRecord(4).alignment(), 1);
+    EXPECT_EQ(storedFormat(page.wholeRecord(4)).alignment, 1);
 }
 
 TEST_F(FinalDraftImportTest, importsAScriptThroughTheImportAction)
@@ -811,13 +812,15 @@ QStringList decoded(const StyledText& styled)
                    .arg(record.underline)
                    .arg(record.strikeout)
                    .arg(record.textcolor);
-        if (paragraphStart)
+        if (paragraphStart) {
+            const CharFormats::Entry& format = storedFormat(record);
             out.last() += QStringLiteral(" e%1 a%2 sb%3 ls%4 %5 %6")
-                              .arg(record.element())
-                              .arg(record.alignment())
-                              .arg(record.spacebefore())
-                              .arg(record.linespacing())
-                              .arg(record.LM(), record.RM());
+                              .arg(format.element)
+                              .arg(format.alignment)
+                              .arg(format.spacebefore)
+                              .arg(format.linespacing)
+                              .arg(format.LM, format.RM);
+        }
     }
     return out;
 }

@@ -14,6 +14,7 @@
 #include "project/ProjectCodec.h"
 #include "project/ProjectLayer.h"
 #include "project/ProjectSaver.h"
+#include "support/StoredFormat.h"
 #include "support/TestEnvironment.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
@@ -895,7 +896,7 @@ QString elementsOf(const UndoableListbox& steps)
         for (const StyleRecord& record : readStyleRecords(steps.Cell(row, 7))) {
             charProps paragraph;
             FlagRow(record.flags).paragraphTo(paragraph);
-            letters += ElementTable::letter(paragraph.element());
+            letters += ElementTable::letter(storedFormat(paragraph).element);
         }
         read << letters;
     }
