@@ -634,6 +634,13 @@ inline bool endsLine(double lineWidth, double addedWidth, double available, int 
            !QChar::isLowSurrogate(after);
 }
 
+// The paragraph format a record the pass holds keeps: a break's for the paragraph after it, a laid-out
+// record's as the last pass gave it. Read off the record in hand: the measuring loops look no position up.
+inline const CharFormats::Entry& formatKeptOn(const charProps& record)
+{
+    return CharFormats::at(record.sharedFormats());
+}
+
 } // namespace
 
 void LineWrapper::markSentence(int position, int at, int after)
@@ -704,7 +711,7 @@ void LineWrapper::measure()
     if (inBreakSet(code) && !((nextCode == '"' || nextCode == '\'') && inQuoteSet(code)))
         breakPosition = p;
     if (m.ScriptFormat && (p == 1 || code == returnCode))
-        capitals = measuresInCapitals(m.paragraphFormatOn(p).element);
+        capitals = measuresInCapitals(formatKeptOn(*record).element);
     if (lineWidth == 0)
         lineWidth = width(p, *record);
     nextWidth = p == length ? 0 : width(p + 1, *nextRecord);
@@ -818,7 +825,7 @@ void LineWrapper::paragraphBreak()
     refitting = false;
     record->lineStart = p == 1 || codeAt(p - 1) == returnCode;
     record->linenum = lineNumber;
-    const CharFormats::Entry& format = m.paragraphFormatOn(p);
+    const CharFormats::Entry& format = formatKeptOn(*record);
     currentElement = format.element;
     currentAlignment = format.alignment;
     lineWidth = 0;
@@ -880,7 +887,7 @@ bool LineWrapper::resumesAt(int lineStart) const
     if (!mayResumeInParagraph || refitting || record->forceBreak || readTo <= furthest ||
         lineStart <= keyPosition + 1 || readTo + 1 >= stopPosition)
         return false;
-    const CharFormats::Entry& unread = CharFormats::at(nextRecord->sharedFormats());
+    const CharFormats::Entry& unread = formatKeptOn(*nextRecord);
     return unread.element == currentElement && unread.alignment == currentAlignment &&
            oldLineStartingAt(lineStart) != 0;
 }
@@ -1267,7 +1274,7 @@ bool LineWrapper::followsAsRecorded(std::span<const charProps> line, int lineSta
                                     SentenceMarks& marks) const
 {
     const auto followedLook = [this](const charProps& r) {
-        const CharFormats::Entry& given = CharFormats::at(r.sharedFormats());
+        const CharFormats::Entry& given = formatKeptOn(r);
         return given.element == currentElement && given.alignment == currentAlignment;
     };
     // Up to the first record that is not a break there is no combination to compare with.
@@ -1469,7 +1476,7 @@ void LineWrapper::updateAnchors(int breakAt, int element)
 
 void LineWrapper::newParagraphWidths(const charProps& breakRecord)
 {
-    const CharFormats::Entry& format = CharFormats::at(breakRecord.sharedFormats());
+    const CharFormats::Entry& format = formatKeptOn(breakRecord);
     if (m.ScriptFormat) {
         if (ElementTable::isElement(format.element))
             takeElementWidths(format.element);
