@@ -634,6 +634,13 @@ inline bool endsLine(double lineWidth, double addedWidth, double available, int 
            !QChar::isLowSurrogate(after);
 }
 
+// The paragraph format a record the pass holds keeps: a break's for the paragraph after it, a laid-out
+// record's as the last pass gave it. Read off the record in hand: the measuring loops look no position up.
+inline const CharFormats::Entry& formatKeptOn(const charProps& record)
+{
+    return CharFormats::at(record.sharedFormats());
+}
+
 } // namespace
 
 void LineWrapper::markSentence(int position, int at, int after)
@@ -704,7 +711,7 @@ void LineWrapper::measure()
     if (inBreakSet(code) && !((nextCode == '"' || nextCode == '\'') && inQuoteSet(code)))
         breakPosition = p;
     if (m.ScriptFormat && (p == 1 || code == returnCode))
-        capitals = measuresInCapitals(record->element());
+        capitals = measuresInCapitals(formatKeptOn(*record).element);
     if (lineWidth == 0)
         lineWidth = width(p, *record);
     nextWidth = p == length ? 0 : width(p + 1, *nextRecord);
@@ -818,15 +825,16 @@ void LineWrapper::paragraphBreak()
     refitting = false;
     record->lineStart = p == 1 || codeAt(p - 1) == returnCode;
     record->linenum = lineNumber;
-    currentElement = record->element();
-    currentAlignment = record->alignment();
+    const CharFormats::Entry& format = formatKeptOn(*record);
+    currentElement = format.element;
+    currentAlignment = format.alignment;
     lineWidth = 0;
     breakPosition = 0;
     ++lineNumber;
     markSentenceLine(p);
     recordLine(lineNumber, p + 1);
-    lineHeight = lineHeightOf(record->linespacing());
-    y += lineHeight + baseLineHeight * record->spacebefore();
+    lineHeight = lineHeightOf(format.linespacing);
+    y += lineHeight + baseLineHeight * format.spacebefore;
     lineStartPending = true;
     if (followsPast() && !record->forceBreak)
         measuring = false;
@@ -834,7 +842,7 @@ void LineWrapper::paragraphBreak()
         nextRecord->lineStart = true;
     record->forceBreak = false;
     if (m.ScriptFormat) {
-        updateAnchors(p, record->element());
+        updateAnchors(p, format.element);
         paragraphBreakAt = p;
     }
     newParagraphWidths(*record);
@@ -879,8 +887,8 @@ bool LineWrapper::resumesAt(int lineStart) const
     if (!mayResumeInParagraph || refitting || record->forceBreak || readTo <= furthest ||
         lineStart <= keyPosition + 1 || readTo + 1 >= stopPosition)
         return false;
-    const charProps& unread = *nextRecord;
-    return unread.element() == currentElement && unread.alignment() == currentAlignment &&
+    const CharFormats::Entry& unread = formatKeptOn(*nextRecord);
+    return unread.element == currentElement && unread.alignment == currentAlignment &&
            oldLineStartingAt(lineStart) != 0;
 }
 
@@ -1005,12 +1013,13 @@ inline const LineWrapper::BreakLook& LineWrapper::breakLookOf(const charProps& b
     BreakLook& look = breakLooks[formats % breakLooks.size()];
     if (look.known && look.formats == formats) [[likely]]
         return look;
+    const CharFormats::Entry& format = CharFormats::at(formats);
     look.formats = formats;
     look.known = true;
-    look.element = breakRecord.element();
-    look.alignment = breakRecord.alignment();
-    look.lineHeight = lineHeightOf(breakRecord.linespacing());
-    look.spaceBefore = baseLineHeight * breakRecord.spacebefore();
+    look.element = format.element;
+    look.alignment = format.alignment;
+    look.lineHeight = lineHeightOf(format.linespacing);
+    look.spaceBefore = baseLineHeight * format.spacebefore;
     look.capitals = measuresInCapitals(look.element);
     return look;
 }
@@ -1265,7 +1274,8 @@ bool LineWrapper::followsAsRecorded(std::span<const charProps> line, int lineSta
                                     SentenceMarks& marks) const
 {
     const auto followedLook = [this](const charProps& r) {
-        return r.element() == currentElement && r.alignment() == currentAlignment;
+        const CharFormats::Entry& given = formatKeptOn(r);
+        return given.element == currentElement && given.alignment == currentAlignment;
     };
     // Up to the first record that is not a break there is no combination to compare with.
     CharFormats::Index matched = 0;
@@ -1466,16 +1476,17 @@ void LineWrapper::updateAnchors(int breakAt, int element)
 
 void LineWrapper::newParagraphWidths(const charProps& breakRecord)
 {
+    const CharFormats::Entry& format = formatKeptOn(breakRecord);
     if (m.ScriptFormat) {
-        if (ElementTable::isElement(breakRecord.element()))
-            takeElementWidths(breakRecord.element());
+        if (ElementTable::isElement(format.element))
+            takeElementWidths(format.element);
     } else {
         leftIndent = defaultLeft;
         rightIndent = defaultRight;
         availableWidth = baseWidth - defaultLeft - defaultRight;
     }
-    if (breakRecord.LM() != noIndent || breakRecord.RM() != noIndent)
-        takeOwnIndents(CharFormats::at(breakRecord.sharedFormats()));
+    if (format.LM != noIndent || format.RM != noIndent)
+        takeOwnIndents(format);
     else if (!m.ScriptFormat && !m.PrintWrap)
         availableWidth = savedWidth;
 }

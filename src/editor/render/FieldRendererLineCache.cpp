@@ -20,14 +20,9 @@ void FieldRenderer::checkLineCache(const QString& editKind)
         if (!cached.props.isEmpty() && !cached.props.last().isLineBreak) {
             const charProps& last = cached.props.last();
             charProps lineEnd;
-            lineEnd.setAlignment(last.alignment());
-            lineEnd.setElement(last.element());
+            lineEnd.setSharedFormats(last.sharedFormats());
             mModel.applyPlainStyle(lineEnd);
             lineEnd.isLineBreak = true;
-            lineEnd.setSpacebefore(last.spacebefore());
-            lineEnd.setLinespacing(last.linespacing());
-            lineEnd.setLM(last.LM());
-            lineEnd.setRM(last.RM());
             cached.props.append(lineEnd);
             cached.text += QChar(13);
         }

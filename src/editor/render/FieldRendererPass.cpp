@@ -38,6 +38,15 @@ QString band(int line, int top, int bottom)
            QString::number(bottom);
 }
 
+// Two paragraph combinations the pool keeps apart by a null or an empty margin text, or by a float's
+// bits, still draw alike.
+bool formatsDrawAlike(const CharFormats::Entry& cached, const CharFormats::Entry& now)
+{
+    return cached.spacebefore == now.spacebefore && cached.linespacing == now.linespacing &&
+           cached.LM == now.LM && cached.RM == now.RM && cached.alignment == now.alignment &&
+           cached.element == now.element;
+}
+
 // Whether a cached record and the record now at its place draw the same characters. Records that share
 // their paragraph combination agree on every paragraph field, which a line's records nearly always do:
 // the pool is read only when the combinations differ, and two can still hold equal values.
@@ -47,9 +56,7 @@ bool drawsAlike(const charProps& cached, const charProps& now)
         cached.strikeout != now.strikeout || cached.textcolor != now.textcolor)
         return false;
     return cached.sharedFormats() == now.sharedFormats() ||
-           (cached.spacebefore() == now.spacebefore() && cached.linespacing() == now.linespacing() &&
-            cached.LM() == now.LM() && cached.RM() == now.RM() && cached.alignment() == now.alignment() &&
-            cached.element() == now.element());
+           formatsDrawAlike(CharFormats::at(cached.sharedFormats()), CharFormats::at(now.sharedFormats()));
 }
 
 // The characters of a line whose records its picture shows. The break closing a line of text draws
