@@ -2,21 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
-static_assert(QTypeInfo<charProps>::isRelocatable);
+static_assert(std::is_trivially_copyable_v<charProps>);
 
-// Moves count records as bytes, which a relocatable record allows, and leaves new records in the slots
-// they vacate: a new record is all zero bytes (null texts included). A scene move carries the gap across
-// the whole script twice, and a record moved member by member cost several times its bytes.
-void relocate(charProps* from, charProps* to, qsizetype count)
+// Moves count records as bytes. The slots they vacate join the gap and keep what they held: a gap slot is
+// written whole before it holds a record again, so clearing it would only touch the memory a second time,
+// and a Return after a jump across the script moves tens of thousands of records.
+void relocate(const charProps* from, charProps* to, qsizetype count)
 {
     std::memmove(static_cast<void*>(to), static_cast<const void*>(from), sizeof(charProps) * count);
-    charProps* const vacatedFirst = from < to ? from : std::max(from, to + count);
-    charProps* const vacatedEnd = from < to ? std::min(from + count, to) : from + count;
-    if (vacatedFirst < vacatedEnd)
-        std::memset(static_cast<void*>(vacatedFirst), 0, sizeof(charProps) * (vacatedEnd - vacatedFirst));
 }
 
 } // namespace
@@ -41,16 +38,12 @@ void CharPropsStore::remove(qsizetype at, qsizetype count)
     if (count <= 0)
         return;
     mChanges.noteRemoved(at, count);
-    // The removed records join the gap from whichever side moves fewer records; emptied so they hold no
-    // text.
-    const auto data = mData.begin();
+    // The removed records join the gap from whichever side moves fewer records.
     if (at + count <= mGapStart) {
         moveGap(at + count);
-        std::fill(data + at, data + at + count, charProps());
         mGapStart = at;
     } else {
         moveGap(at);
-        std::fill(data + mGapEnd, data + mGapEnd + count, charProps());
         mGapEnd += count;
     }
 }
@@ -73,7 +66,6 @@ void CharPropsStore::resize(qsizetype count)
         insertMade(current, count - current, [](qsizetype) { return charProps(); });
 }
 
-// The gap's slots hold new records only (null texts), so records moved over them overwrite nothing.
 // Only the blocks the moved records leave and enter pay their owed shifts: the gap between them may be
 // an eighth of the script, and Replace All moves it a short way at every hit.
 void CharPropsStore::moveGap(qsizetype to)

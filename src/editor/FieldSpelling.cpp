@@ -97,7 +97,9 @@ bool FieldSpelling::marksMoved(const lineProps& cached, int start) const
     const int count = static_cast<int>(cached.props.size());
     for (int i = 0; i < count; ++i) {
         const charProps& drawn = cached.props.at(i);
-        const CharacterFields& now = mField.characterFields(std::clamp(start + i, 0, mField.propsBound()));
+        // Marks only: the line numbers a read would pay into the records are not needed.
+        const CharacterFields& now =
+            mField.characterFieldsOwingShift(std::clamp(start + i, 0, mField.propsBound()));
         if (drawn.misSpelled != now.misSpelled || (now.misSpelled && drawn.wordLength != now.wordLength))
             return true;
     }
