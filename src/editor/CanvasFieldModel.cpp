@@ -142,7 +142,7 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
         const int step =
             insertionPoint >= 1 && insertionPoint <= entryBound ? props[insertionPoint].stepNumber : 1;
         if (ScriptFormat && deleting && SelStart == 1 && charAt(1) == paragraphBreak && textLength() > 1 &&
-            entryBound >= 2 && props[1].element() != props[2].element())
+            entryBound >= 2 && paragraphFormatOn(1).element != paragraphFormatOn(2).element)
             takeSecondParagraphFormat(format);
 
         std::optional<charProps> emptiedFirst;
@@ -208,28 +208,30 @@ ParagraphFormat CanvasFieldModel::governingFormat(int insertionPoint, int entryB
         i == 1 && insertionPoint == 1 && kept.kept && !replacesFirstWords &&
         insertionPoint + insertedLength <= textLength() && charAt(insertionPoint) != paragraphBreak &&
         (replacesOpeningBreak || charAt(insertionPoint + insertedLength) == paragraphBreak);
-    return intoEmptyFirst ? ParagraphFormat::of(CharFormats::at(kept.format)) : formatOf(props[i]);
+    return intoEmptyFirst ? ParagraphFormat::of(CharFormats::at(kept.format))
+                          : formatOf(paragraphFormatOn(i));
 }
 
-ParagraphFormat CanvasFieldModel::formatOf(const charProps& paragraph) const
+ParagraphFormat CanvasFieldModel::formatOf(const CharFormats::Entry& paragraph) const
 {
     ParagraphFormat format;
-    format.alignment = paragraph.alignment();
-    format.element = paragraph.element();
+    format.alignment = paragraph.alignment;
+    format.element = paragraph.element;
     format.spaceBefore = getSpaceBefore(format.element);
     format.lineSpacing = getLineSpacing(format.element);
-    format.LM = TextSelected ? noIndent : inheritedIndent(paragraph.LM());
-    format.RM = TextSelected ? noIndent : inheritedIndent(paragraph.RM());
+    format.LM = TextSelected ? noIndent : inheritedIndent(paragraph.LM);
+    format.RM = TextSelected ? noIndent : inheritedIndent(paragraph.RM);
     return format;
 }
 
 void CanvasFieldModel::takeSecondParagraphFormat(ParagraphFormat& format)
 {
-    format.element = props[2].element();
+    const CharFormats::Entry& second = paragraphFormatOn(2);
+    format.element = second.element;
     format.spaceBefore = getSpaceBefore(format.element);
     format.lineSpacing = getLineSpacing(format.element);
-    format.LM = inheritedIndent(props[2].LM());
-    format.RM = inheritedIndent(props[2].RM());
+    format.LM = inheritedIndent(second.LM);
+    format.RM = inheritedIndent(second.RM);
     ForcesetStyle = true;
 }
 

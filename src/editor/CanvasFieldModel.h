@@ -403,7 +403,7 @@ private:
     void layOut(int editPosition, int firstLine);
     // The steps of buildCharProps.
     ParagraphFormat governingFormat(int insertionPoint, int entryBound, int insertedLength) const;
-    ParagraphFormat formatOf(const charProps& paragraph) const;
+    ParagraphFormat formatOf(const CharFormats::Entry& paragraph) const;
     void takeSecondParagraphFormat(ParagraphFormat& format);
     // The format of the first paragraph when the removal leaves it empty, for the record before the text.
     // removalOnly: nothing is put in the selection's place, so a first paragraph that keeps some of its

@@ -21,8 +21,8 @@ bool CanvasFieldModel::opensWithBreak() const
 TextOpening CanvasFieldModel::textOpening() const
 {
     const EmptiedFirstParagraph kept = emptiedFirstParagraph();
-    const bool lineOfItsOwn =
-        !(FullContentMode && isStepEnd(1)) || CharFormats::at(kept.format).element != props[1].element();
+    const bool lineOfItsOwn = !(FullContentMode && isStepEnd(1)) ||
+                              CharFormats::at(kept.format).element != paragraphFormatOn(1).element;
     return {opensWithBreak(), kept.kept && lineOfItsOwn};
 }
 

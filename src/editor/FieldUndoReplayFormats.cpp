@@ -8,6 +8,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CharPropsStore.h"
 #include "editor/ElementTable.h"
+#include "editor/ParagraphFormat.h"
 #include "editor/RecordEdits.h"
 #include "platform/Listbox.h"
 #include "undo/DragAction.h"
@@ -120,10 +121,10 @@ void FieldUndo::replayFormat(const FormatAction& record, ReplayFrame& frame)
     const int last = caretOnly ? record.firstBreak : f.SelStart + f.SelLength - 1;
     // At the caret the popup may stay when the paragraph keeps its element; a record without copies or
     // with its break beyond the text keeps it closed.
-    const bool keepPopup =
-        caretOnly && !record.oldStyle.isEmpty() && record.firstBreak >= 1 &&
-        record.firstBreak <= f.propsBound() &&
-        f.paragraphFormatOn(record.firstBreak).element == record.oldStyle.first().element();
+    const bool keepPopup = caretOnly && !record.oldStyle.isEmpty() && record.firstBreak >= 1 &&
+                           record.firstBreak <= f.propsBound() &&
+                           f.paragraphFormatOn(record.firstBreak).element ==
+                               ParagraphFormat::of(record.oldStyle.first()).element;
     qsizetype i = 0;
     // A first break of 0 is the record before the text, which formats an emptied first paragraph.
     for (int j = std::max(record.firstBreak, 0);

@@ -190,16 +190,16 @@ void FlagRow::paragraphTo(charProps& target) const
     target.setRM(indentAt(24));
 }
 
-void appendStyleRecord(QString& out, int position, const charProps& record, const charProps& paragraph,
-                       bool breakFlag)
+void appendStyleRecord(QString& out, int position, const CharacterFields& record,
+                       const CharFormats::Entry& paragraph, bool breakFlag)
 {
     out += QString::number(position) + positionEnd + digit(getBooleanValue(record.bold)) +
            digit(getBooleanValue(record.italic)) + digit(getBooleanValue(record.underline)) +
-           CanvasFieldGlobals::getColorValue(record.textcolor) + digit(paragraph.alignment()) +
-           digit(paragraph.element()) + digit(getBooleanValue(breakFlag)) +
+           CanvasFieldGlobals::getColorValue(record.textcolor) + digit(paragraph.alignment) +
+           digit(paragraph.element) + digit(getBooleanValue(breakFlag)) +
            digit(getBooleanValue(record.hasStyle)) + digit(getBooleanValue(record.strikeout)) +
-           digit(paragraph.spacebefore()) + digit(static_cast<int>(paragraph.linespacing())) +
-           indentPlace(paragraph.LM()) + indentPlace(paragraph.RM()) + recordEnd;
+           digit(paragraph.spacebefore) + digit(static_cast<int>(paragraph.linespacing)) +
+           indentPlace(paragraph.LM) + indentPlace(paragraph.RM) + recordEnd;
 }
 
 namespace {
@@ -210,9 +210,9 @@ namespace {
 void appendEmptyFirstParagraph(QString& out, const charProps& openingBreak, const charProps& paragraph)
 {
     QString own;
-    appendStyleRecord(own, 1, openingBreak, openingBreak, true);
+    appendStyleRecord(own, 1, openingBreak, CharFormats::at(openingBreak.sharedFormats()), true);
     QString empty;
-    appendStyleRecord(empty, 1, openingBreak, paragraph, true);
+    appendStyleRecord(empty, 1, openingBreak, CharFormats::at(paragraph.sharedFormats()), true);
     if (empty != own)
         out += empty;
 }
@@ -347,7 +347,8 @@ template <class Records> QString writeStyleRuns(const Records& records, const St
         const bool formatBefore = scope.stepForm && relative == 1 && i > 1 && records[i - 1].isLineBreak;
         if (relative == 1 && scope.opensWithBreak && records[i - 1].isLineBreak)
             appendEmptyFirstParagraph(out, r, records[i - 1]);
-        appendStyleRecord(out, relative, r, formatBefore && !r.isLineBreak ? records[i - 1] : r,
+        const charProps& paragraph = formatBefore && !r.isLineBreak ? records[i - 1] : r;
+        appendStyleRecord(out, relative, r, CharFormats::at(paragraph.sharedFormats()),
                           r.isLineBreak || (scope.stepForm && relative == 1));
     }
     return out;

@@ -66,8 +66,8 @@ private:
 // Appends one record: the character places from record, the paragraph places from paragraph, the break
 // place from breakFlag. A one-digit place keeps its width (values outside 0 to 9 are clamped), indents
 // their four places.
-void appendStyleRecord(QString& out, int position, const charProps& record, const charProps& paragraph,
-                       bool breakFlag);
+void appendStyleRecord(QString& out, int position, const CharacterFields& record,
+                       const CharFormats::Entry& paragraph, bool breakFlag);
 
 // Which records a style string is read into or written from, in an array indexed as the text (1-based).
 struct StyleRunScope

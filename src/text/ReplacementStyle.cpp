@@ -1,6 +1,16 @@
 #include "text/ReplacementStyle.h"
 
 namespace ReplacementStyle {
+namespace {
+
+// A replacement's characters keep no indents of their own.
+const QString& noIndent()
+{
+    static const QString inches = QStringLiteral("0.00");
+    return inches;
+}
+
+} // namespace
 
 charProps of(const charProps& first)
 {
@@ -12,8 +22,8 @@ charProps of(const charProps& first)
     style.strikeout = first.strikeout;
     style.hasStyle = first.hasStyle;
     style.stepNumber = first.stepNumber;
-    style.setLM(QStringLiteral("0.00"));
-    style.setRM(QStringLiteral("0.00"));
+    style.setLM(noIndent());
+    style.setRM(noIndent());
     return style;
 }
 
@@ -28,8 +38,8 @@ void give(charProps& record, const charProps& style)
     record.strikeout = style.strikeout;
     record.hasStyle = style.hasStyle;
     record.isLineBreak = false;
-    record.setLM(style.LM());
-    record.setRM(style.RM());
+    record.setLM(noIndent());
+    record.setRM(noIndent());
     record.stepNumber = style.stepNumber;
 }
 

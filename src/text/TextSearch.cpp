@@ -12,15 +12,12 @@ bool isSplit(QChar c)
     return UtilityModule::isWordSplit(QString(c));
 }
 
-charProps paragraphStart(const charProps& format)
+// The first paragraph's format, its line spacing a whole number.
+charProps paragraphStart(CharFormats::Index format)
 {
     charProps record;
-    record.setAlignment(format.alignment());
-    record.setElement(format.element());
-    record.setSpacebefore(format.spacebefore());
-    record.setLinespacing(float(int(format.linespacing())));
-    record.setLM(format.LM());
-    record.setRM(format.RM());
+    record.setSharedFormats(
+        CharFormats::withLinespacing(format, float(int(CharFormats::at(format).linespacing))));
     record.isLineBreak = true;
     record.linenum = 1;
     return record;
@@ -80,8 +77,8 @@ int replaceIn(QString& text, std::vector<charProps>& records, const Matcher& mat
     qsizetype at = matcher.indexIn(text, haystack, 0);
     if (at < 0)
         return 0;
-    const std::optional<charProps> firstFormat =
-        records.size() > 1 ? std::optional<charProps>(records[1]) : std::nullopt;
+    const std::optional<CharFormats::Index> firstFormat =
+        records.size() > 1 ? std::optional(records[1].sharedFormats()) : std::nullopt;
     QString rebuilt;
     rebuilt.reserve(text.size());
     qsizetype copied = 0;
@@ -120,7 +117,7 @@ int replaceIn(QString& text, std::vector<charProps>& records, const Matcher& mat
         else if (firstRemoved)
             records[1] = paragraphStart(*firstFormat);
     } else if (!text.isEmpty() && records.size() < 2) {
-        records.push_back(paragraphStart(charProps()));
+        records.push_back(paragraphStart(charProps().sharedFormats()));
     }
     return count;
 }

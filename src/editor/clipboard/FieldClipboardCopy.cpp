@@ -186,7 +186,7 @@ void FieldClipboard::appendAddedRecords(const CopyAddition& added) const
         } else {
             const charProps& letter = mField.wholeRecord(added.cue->start + static_cast<int>(k) - 1);
             CharacterStyle::copy(record, letter);
-            record.setElement(letter.element());
+            record.setElement(clipFormat(letter).element);
         }
         clipProps.append(record);
     }
@@ -210,10 +210,11 @@ void FieldClipboard::appendSelectedRecords(const CopyAddition& added, int select
         } else {
             // A character's copy keeps the paragraph fields its record carries, which the paste lays on
             // the pasted characters.
-            record.setAlignment(source.alignment());
-            record.setElement(source.element());
-            record.setLM(source.LM());
-            record.setRM(source.RM());
+            const CharFormats::Entry& carried = clipFormat(source);
+            record.setAlignment(carried.alignment);
+            record.setElement(carried.element);
+            record.setLM(carried.LM);
+            record.setRM(carried.RM);
         }
     }
 }

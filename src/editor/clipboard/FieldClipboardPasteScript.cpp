@@ -147,8 +147,9 @@ charProps FieldClipboard::parsedRecord(bool isBreak, int element) const
     r.setLM(defaultMargin);
     r.setRM(defaultMargin);
     r.isLineBreak = isBreak;
-    r.setElement(isBreak ? element : actionElement);
-    r.setAlignment(mField.getAlignment(r.element()));
+    const int recordElement = isBreak ? element : actionElement;
+    r.setElement(recordElement);
+    r.setAlignment(mField.getAlignment(recordElement));
     r.setSpacebefore(isBreak ? mField.getSpaceBefore(element) : 0);
     r.setLinespacing(isBreak ? static_cast<float>(mField.getLineSpacing(element)) : 0.0F);
     return r;

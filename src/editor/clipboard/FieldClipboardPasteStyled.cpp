@@ -99,8 +99,8 @@ void FieldClipboard::fitPasteToParagraphs(PasteState& state)
     const int firstIndex = clipAddedCharacter ? static_cast<int>(clipAddedText.size()) : 0;
     if (!clipProps.isEmpty()) {
         state.pasteFirstElement =
-            clipProps[std::min(firstIndex, static_cast<int>(clipProps.size()) - 1)].element();
-        state.pasteLastElement = clipProps.last().element();
+            clipFormat(clipProps[std::min(firstIndex, static_cast<int>(clipProps.size()) - 1)]).element;
+        state.pasteLastElement = clipFormat(clipProps.last()).element;
     }
 
     trimSelectionBreak(state);
@@ -197,7 +197,7 @@ void FieldClipboard::fitPasteEnds(PasteState& state)
          mField.charAt(mField.SelStart) == paragraphEnd)) {
         state.pasteText.chop(1);
         if (clipProps.size() > 1)
-            state.pasteLastElement = clipProps[clipProps.size() - 2].element();
+            state.pasteLastElement = clipFormat(clipProps[clipProps.size() - 2]).element;
     }
 
     // Step 5: the leading cut.
@@ -429,7 +429,7 @@ void takeClipFormat(charProps& r, const charProps& c, bool firstOfClip, int posi
     const bool takesElement = (!firstOfClip || r.isLineBreak) && paragraphRule;
     if (singleLine) {
         if (takesElement)
-            r.setElement(c.element());
+            r.setElement(CanvasFieldGlobals::clipFormat(c).element);
         r.setAlignment(0);
         r.setSpacebefore(0);
         r.setLinespacing(0);
@@ -437,9 +437,10 @@ void takeClipFormat(charProps& r, const charProps& c, bool firstOfClip, int posi
         r.setRM(noIndent);
     } else if (paragraphRule) {
         // The copy's paragraph format in one step, the record's own element kept where the rule keeps it.
-        const int element = takesElement ? c.element() : r.element();
-        r.setSharedFormats(c.sharedFormats());
-        r.setElement(element);
+        const CharFormats::Index copied = c.sharedFormats();
+        r.setSharedFormats(
+            takesElement ? copied
+                         : CharFormats::withElement(copied, CharFormats::at(r.sharedFormats()).element));
     }
     CharacterStyle::copy(r, c);
     r.isLineBreak = position == 1 || c.isLineBreak;

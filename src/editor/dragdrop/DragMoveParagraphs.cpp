@@ -62,8 +62,7 @@ void formatOldPlace(CanvasField& f, const DragMove& move)
         position += static_cast<int>(move.cueText.size());
     if (f.editing().removebefore)
         --position;
-    giveParagraphFormat(paragraphRecordOf(f, f.getLastBreak(position)), move.followingProps.element(),
-                        move.followingProps);
+    giveParagraphFormat(paragraphRecordOf(f, f.getLastBreak(position)), move.followingProps);
 }
 
 // A parenthetical moved to the very end leaves an empty speech paragraph behind it.

@@ -257,7 +257,7 @@ void moveDropBack(CanvasField& f, DragMove& move)
         move.trailingBreakDropped = true;
     }
     move.savedDropElement = move.dropElement;
-    giveParagraphFormat(move.savedDropProps, move.savedDropProps.element(), move.dropProps);
+    giveParagraphFormat(move.savedDropProps, formatKeptIn(move.savedDropProps).element, move.dropProps);
     move.dropElement =
         f.scenes().dragTextSetBreakProps(QStringLiteral("lastElement"), move.dropProps, f.SelStart - 2);
 }
@@ -529,7 +529,8 @@ void chooseCue(CanvasField& f, DragMove& move)
         cue += paragraphBreak;
     if (cue.startsWith(paragraphBreak) && opensParagraph)
         cue.remove(0, 1);
-    if (!cue.startsWith(paragraphBreak) && move.followingProps.element() != ElementTable::Character) {
+    if (!cue.startsWith(paragraphBreak) &&
+        formatKeptIn(move.followingProps).element != ElementTable::Character) {
         if (s >= 2 && !opensParagraph) {
             cue.prepend(paragraphBreak);
             move.cueBreakWritten = true;
@@ -890,9 +891,10 @@ void markEdgeBreaks(CanvasField& f, DragMove& move)
         characterAt(f, s + 1).isLineBreak = false;
     charProps& first = paragraphRecordOf(f, 1);
     if (!first.isLineBreak) {
+        const int element = f.paragraphFormatOn(1).element;
         first.isLineBreak = true;
-        first.setSpacebefore(f.getSpaceBefore(first.element()));
-        first.setLinespacing(static_cast<float>(f.getLineSpacing(first.element())));
+        first.setSpacebefore(f.getSpaceBefore(element));
+        first.setLinespacing(static_cast<float>(f.getLineSpacing(element)));
         first.setLM(QStringLiteral("0.00"));
         first.setRM(QStringLiteral("0.00"));
         first.stepNumber = 1;

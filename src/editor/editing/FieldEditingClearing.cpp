@@ -34,9 +34,10 @@ namespace {
 // The record of a space that undo keeps: the character fields without the paragraph spacing and indents.
 charProps spaceCopy(const charProps& source)
 {
+    const CharFormats::Entry& carried = CharFormats::at(source.sharedFormats());
     charProps copy;
-    copy.setAlignment(source.alignment());
-    copy.setElement(source.element());
+    copy.setAlignment(carried.alignment);
+    copy.setElement(carried.element);
     copy.bold = source.bold;
     copy.italic = source.italic;
     copy.underline = source.underline;

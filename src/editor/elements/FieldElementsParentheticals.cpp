@@ -20,20 +20,18 @@ namespace {
 constexpr QChar openParen(u'(');
 constexpr QChar closeParen(u')');
 
-// The eleven fields a character of the new text takes over from the record of the character it was.
+// The eleven fields a character of the new text takes over from the record of the character it was: its
+// styles and every paragraph field its record carries but the element, which the new text's record keeps.
 void carryStyle(charProps& target, const charProps& former)
 {
-    target.setAlignment(former.alignment());
+    target.setSharedFormats(
+        CharFormats::withElement(former.sharedFormats(), CharFormats::at(target.sharedFormats()).element));
     target.bold = former.bold;
     target.underline = former.underline;
     target.italic = former.italic;
     target.textcolor = former.textcolor;
     target.strikeout = former.strikeout;
     target.hasStyle = former.hasStyle;
-    target.setSpacebefore(former.spacebefore());
-    target.setLinespacing(former.linespacing());
-    target.setLM(former.LM());
-    target.setRM(former.RM());
 }
 
 // Where the text of a range stands once the white space (codes up to 32) around it is trimmed.

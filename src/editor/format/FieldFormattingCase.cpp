@@ -37,14 +37,8 @@ QList<charProps> formatsOfPieces(const QList<charProps>& sources, const QString&
             for (int k = 0; k < length; ++k) {
                 charProps piece = sources.at(at);
                 if (k > 0) {
-                    const charProps fresh;
                     piece.isLineBreak = false;
-                    piece.setAlignment(fresh.alignment());
-                    piece.setElement(fresh.element());
-                    piece.setSpacebefore(fresh.spacebefore());
-                    piece.setLinespacing(fresh.linespacing());
-                    piece.setLM(fresh.LM());
-                    piece.setRM(fresh.RM());
+                    piece.setSharedFormats(charProps().sharedFormats());
                 }
                 formats.append(piece);
             }

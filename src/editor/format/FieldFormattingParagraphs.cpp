@@ -113,10 +113,11 @@ void FieldFormatting::setAlignment(int alignment)
                 }
                 Q_EMIT f.FieldModified();
             } else {
-                writeEmptyFieldFormat(f, [](charProps& first) {
-                    if (first.LM().isEmpty())
+                writeEmptyFieldFormat(f, [&f](charProps& first) {
+                    const CharFormats::Entry& format = f.paragraphFormatAt(1);
+                    if (format.LM.isEmpty())
                         first.setLM(QStringLiteral("0.00"));
-                    if (first.RM().isEmpty())
+                    if (format.RM.isEmpty())
                         first.setRM(QStringLiteral("0.00"));
                 });
                 f.caret().setCaret();

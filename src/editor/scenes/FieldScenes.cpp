@@ -388,9 +388,10 @@ void FieldScenes::repairSceneBreaks(const SceneEdges& edges, const charProps& he
     // The text's first paragraph always has its format on character 1.
     charProps& head = edits.paragraphRecord(1);
     if (!head.isLineBreak) {
+        const int element = f.paragraphFormatOn(1).element;
         head.isLineBreak = true;
-        head.setSpacebefore(f.getSpaceBefore(head.element()));
-        head.setLinespacing(static_cast<float>(f.getLineSpacing(head.element())));
+        head.setSpacebefore(f.getSpaceBefore(element));
+        head.setLinespacing(static_cast<float>(f.getLineSpacing(element)));
         head.setLM(QStringLiteral("0.00"));
         head.setRM(QStringLiteral("0.00"));
         head.stepNumber = 1;

@@ -30,12 +30,7 @@ charProps continuingMarker(const CanvasField& field, const charProps* format, in
 {
     charProps marker;
     if (format) {
-        marker.setElement(Character);
-        marker.setAlignment(format->alignment());
-        marker.setSpacebefore(format->spacebefore());
-        marker.setLinespacing(format->linespacing());
-        marker.setLM(format->LM());
-        marker.setRM(format->RM());
+        marker.setSharedFormats(CharFormats::withElement(format->sharedFormats(), Character));
         return marker;
     }
     FieldUndo::applyFormat(marker, field.wholeRecord(breakPosition));
