@@ -56,13 +56,8 @@ public:
 // only on a paragraph's break record (isLineBreak).
 struct charProps : CharacterFields
 {
-    // The paragraph fields (margins in inches, as text), kept once for the whole program.
-    const QString& LM() const { return formats().LM; }
-    const QString& RM() const { return formats().RM; }
-    float linespacing() const { return formats().linespacing; }
-    std::int32_t alignment() const { return formats().alignment; }
-    std::int32_t element() const { return formats().element; }
-    std::int32_t spacebefore() const { return formats().spacebefore; }
+    // The paragraph fields (margins in inches, as text), kept once for the whole program. They are read as
+    // a paragraph's entry, from the paragraph table or the break a walk stands on, never off a record.
     void setLM(const QString& text) { mFormats = CharFormats::withLM(mFormats, text); }
     void setRM(const QString& text) { mFormats = CharFormats::withRM(mFormats, text); }
     void setLinespacing(float spacing) { mFormats = CharFormats::withLinespacing(mFormats, spacing); }
@@ -74,8 +69,6 @@ struct charProps : CharacterFields
     void setSharedFormats(CharFormats::Index formats) { mFormats = formats; }
 
 private:
-    const CharFormats::Entry& formats() const { return CharFormats::at(mFormats); }
-
     CharFormats::Index mFormats = 0;
 };
 
