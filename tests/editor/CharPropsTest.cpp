@@ -34,6 +34,12 @@ concept readsParagraphFieldsOffARecord = requires(const Field& field)
 {
     field.characterFields(1).element();
 };
+// Not even a record copied whole reads out its paragraph's fields: the copy keeps them for the copy.
+template <typename Field>
+concept readsParagraphFieldsOffAWholeRecord = requires(const Field& field)
+{
+    field.wholeRecord(1).element();
+};
 template <typename Field>
 concept reachesTheStore = requires(const Field& field)
 {
@@ -56,7 +62,8 @@ concept changesRecords = requires(Field& field)
 };
 template <typename Field>
 constexpr bool readsOnly =
-    readsCharacterFields<Field> && !readsParagraphFieldsOffARecord<Field> && !reachesTheStore<Field> &&
+    readsCharacterFields<Field> && !readsParagraphFieldsOffARecord<Field> &&
+    !readsParagraphFieldsOffAWholeRecord<Field> && !reachesTheStore<Field> &&
     !writesParagraphFields<Field> && !writesCharacterFields<Field> && !changesRecords<Field>;
 static_assert(readsOnly<CanvasFieldModel> && readsOnly<CanvasField>);
 
