@@ -431,15 +431,16 @@ void FieldElements::insertElementBreak(int newElement, const QString& undoText, 
     layOutNewParagraph(bp);
 }
 
-// With smart breaks the pass starts where a typed key's does, from the page fifty lines up: a new
-// paragraph's element can move the smart breaks above it (a heading keeps with what follows). Plain breaks
-// move only from the line above it on. The scroll check is left the new page count, as it was left
-// wherever the element kept the format the paragraph was typed in.
+// With smart breaks the pass starts where a typed key's does, from the page fifty lines up from the line
+// the break was typed on (the break itself holds no line yet): a new paragraph's element can move the smart
+// breaks above it (a heading keeps with what follows). Plain breaks move only from the line above it on.
+// The scroll check is left the new page count, as it was left wherever the element kept the format the
+// paragraph was typed in.
 void FieldElements::layOutNewParagraph(int breakAt)
 {
     CanvasField& f = mField;
     if (f.ScriptFormat && f.SmartBreaks) {
-        f.currentline = f.getLine(breakAt);
+        f.currentline = f.getLine(breakAt - 1);
         f.wrapText(QString(), false, 0);
     } else {
         f.wrapAfterLine(f.getLine(breakAt - 1));
