@@ -1528,6 +1528,10 @@ void LineWrapper::finishTables()
     const int linesNow = static_cast<int>(m.nLines.size()) - 2;
     if (m.PageAtLine.size() - 1 > linesNow)
         m.PageAtLine.resize(linesNow + 1);
+    // A page that the empty line after a closing return opens has no record to hold an identity. Left
+    // with an earlier start's, it would name a record that no longer opens it.
+    if (pageJustStarted)
+        setPageStartID(m.Pages, pageStartPlaceholder);
     if (m.Pages < m.PageStartID.size() - 1)
         m.PageStartID.resize(m.Pages + 1);
     m.lines = linesNow;

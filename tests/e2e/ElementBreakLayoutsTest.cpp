@@ -110,10 +110,14 @@ constexpr ElementKey returnsInside[] = {
     {"a Return thirty characters before a paragraph's end", Qt::Key_Return, Qt::NoModifier, 30},
 };
 // Tab after an Action opens a Character, after a Character a Parenthetical in its brackets; Return after a
-// Character opens its Dialogue.
+// Character opens its Dialogue. A heading keeps with what follows it, and a Transition and a Parenthetical
+// inside a line are formatted unlike any paragraph they are typed after.
 constexpr ElementKey newElements[] = {
     {"a Tab at a paragraph's end", Qt::Key_Tab, Qt::NoModifier, 0},
     {"Ctrl+3 at a paragraph's end", Qt::Key_3, Qt::ControlModifier, 0},
+    {"Ctrl+1 at a paragraph's end", Qt::Key_1, Qt::ControlModifier, 0},
+    {"Ctrl+4 at a paragraph's end", Qt::Key_4, Qt::ControlModifier, 0},
+    {"Ctrl+6 at a paragraph's end", Qt::Key_6, Qt::ControlModifier, 0},
 };
 
 } // namespace

@@ -404,7 +404,7 @@ void FieldElements::moveCaretToParagraphEnd(bool isReturn)
 }
 
 // The new paragraph's break (with "()" for a Parenthetical inside a line) at the caret, recorded and
-// laid out.
+// laid out in its own element's format.
 void FieldElements::insertElementBreak(int newElement, const QString& undoText, bool parentheses)
 {
     CanvasField& f = mField;
@@ -416,45 +416,36 @@ void FieldElements::insertElementBreak(int newElement, const QString& undoText, 
         action = std::make_shared<ElementAction>(&mField, f.SelStart, QString(), inserted);
         action->menuText = undoText;
     }
-    // Forced smart breaks outlive the layout that placed them, so with smart breaks the new paragraph is
-    // laid out in the format of the paragraph it was typed in before its own, as pages have always been
-    // made; where its own element formats it alike, a layout again over the same text would change
-    // nothing. Plain breaks come out the same from one layout in its own element, from the page of the
-    // line above it. The scroll check is left the new page count, as the layout as typed left it.
-    const bool laidOutAsTyped = f.ScriptFormat && f.SmartBreaks;
-    if (laidOutAsTyped) {
-        f.editPass().noRenderAction = true;
-        f.addText(inserted);
-    } else {
-        f.editing().addTextUnlaid(inserted);
-    }
+    f.editing().addTextUnlaid(inserted);
     const int bp = f.SelStart - static_cast<int>(inserted.size());
     if (action && parentheses)
         action->newPos = f.SelStart - 1;
-    const bool reformatted = bp >= 1 && bp <= f.propsBound() && takesElementFormat(bp, newElement);
+    if (bp >= 1 && bp <= f.propsBound())
+        giveElementFormat(RecordEdits(mField).paragraphRecord(bp), newElement);
     if (action) {
         for (int k = 0; k < inserted.size(); ++k)
             action->newStyle.append(f.undo().formatCopy(bp + k));
         if (UndoStack* stack = f.undo().undoStack())
             stack->Record(action, QString());
     }
-
-    if (laidOutAsTyped && reformatted) {
-        f.currentline = f.getLine(bp);
-        f.wrapText(QString(), false, 0);
-        return;
-    }
-    if (!laidOutAsTyped)
-        f.wrapAfterLine(f.getLine(bp - 1));
-    f.lastPageCount = f.Pages;
+    layOutNewParagraph(bp);
 }
 
-bool FieldElements::takesElementFormat(int breakAt, int element)
+// With smart breaks the pass starts where a typed key's does, from the page fifty lines up from the line
+// the break was typed on (the break itself holds no line yet): a new paragraph's element can move the smart
+// breaks above it (a heading keeps with what follows). Plain breaks move only from the line above it on.
+// The scroll check is left the new page count, as it was left wherever the element kept the format the
+// paragraph was typed in.
+void FieldElements::layOutNewParagraph(int breakAt)
 {
-    charProps& opening = RecordEdits(mField).paragraphRecord(breakAt);
-    const CharFormats::Index typedIn = opening.sharedFormats();
-    giveElementFormat(opening, element);
-    return opening.sharedFormats() != typedIn;
+    CanvasField& f = mField;
+    if (f.ScriptFormat && f.SmartBreaks) {
+        f.currentline = f.getLine(breakAt - 1);
+        f.wrapText(QString(), false, 0);
+    } else {
+        f.wrapAfterLine(f.getLine(breakAt - 1));
+    }
+    f.lastPageCount = f.Pages;
 }
 
 void FieldElements::showNewElement(int newElement, bool parentheses)

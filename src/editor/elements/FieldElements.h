@@ -76,9 +76,7 @@ private:
     int elementAfterKey(const QString& key, int cur, bool atLineStart, bool inside, QString& undoText) const;
     void moveCaretToParagraphEnd(bool isReturn);
     void insertElementBreak(int newElement, const QString& undoText, bool parentheses);
-    // The paragraph that the break at breakAt opens takes the element's format; answers whether that
-    // changed the format its record held.
-    bool takesElementFormat(int breakAt, int element);
+    void layOutNewParagraph(int breakAt);
     void showNewElement(int newElement, bool parentheses);
 
     CanvasField& mField;
