@@ -145,7 +145,7 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
             entryBound >= 2 && paragraphFormatOn(1).element != paragraphFormatOn(2).element)
             takeSecondParagraphFormat(format);
 
-        std::optional<charProps> emptiedFirst;
+        std::optional<CharFormats::Index> emptiedFirst;
         if (TextSelected)
             emptiedFirst = removeSelectedRecords(insertionPoint, entryBound, deleting);
         else if (FullContentMode)
@@ -154,7 +154,7 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
         if (mode == QLatin1String("add")) {
             addInsertedRecords(inserted, insertionPoint, format, step);
             if (opensNewEmptyParagraph(inserted, insertionPoint))
-                keepEmptiedFirstParagraph(format.record());
+                keepEmptiedFirstParagraph(format.record().sharedFormats());
         }
         // Kept once the replacement's records stand: before, the record after the selection is read as
         // the first step's marker opening the text, which keeps no emptied paragraph.
@@ -171,8 +171,8 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
             mProps[1].stepNumber = 1;
         }
         mProps[1].isLineBreak = true;
-        // The record before the text keeps an emptied first paragraph only while a break opens the text:
-        // left behind once words fill that paragraph, it would format the one a later key empties.
+        // The text keeps an emptied first paragraph only while a break opens it: left behind once words fill
+        // that paragraph, its format would go to the one a later key empties.
         if (!opensWithBreak())
             setEmptiedFirstParagraph({});
     });
@@ -235,8 +235,8 @@ void CanvasFieldModel::takeSecondParagraphFormat(ParagraphFormat& format)
     ForcesetStyle = true;
 }
 
-std::optional<charProps> CanvasFieldModel::removeSelectedRecords(int insertionPoint, int entryBound,
-                                                                 bool removalOnly)
+std::optional<CharFormats::Index> CanvasFieldModel::removeSelectedRecords(int insertionPoint, int entryBound,
+                                                                          bool removalOnly)
 {
     if (insertionPoint == 1 && SelLength == entryBound) {
         mProps.resize(2);
@@ -261,7 +261,7 @@ std::optional<charProps> CanvasFieldModel::removeSelectedRecords(int insertionPo
     // Read before the records follow the text, which then opened with a character.
     const bool fromFirstParagraph =
         insertionPoint == 1 && count > 0 && !SelText.isEmpty() && SelText.front() != paragraphBreak;
-    const charProps first = props[paragraphRecordAt(1)];
+    const CharFormats::Index first = paragraphFormatIndexAt(1);
     mProps.remove(insertionPoint, count);
     if (!fromFirstParagraph)
         return std::nullopt;
@@ -285,12 +285,12 @@ bool CanvasFieldModel::opensNewEmptyParagraph(const QString& inserted, int inser
            after <= textLength() && charAt(after) != paragraphBreak;
 }
 
-void CanvasFieldModel::keepEmptiedFirstParagraph(const charProps& first)
+void CanvasFieldModel::keepEmptiedFirstParagraph(CharFormats::Index format)
 {
     if (FullContentMode && isStepEnd(1))
         setEmptiedFirstParagraph({});
     else
-        setEmptiedFirstParagraph({.kept = true, .format = first.sharedFormats()});
+        setEmptiedFirstParagraph({.kept = true, .format = format});
 }
 
 template <typename MadeAt>
@@ -401,7 +401,7 @@ void CanvasFieldModel::addInsertedRecords(const QString& inserted, int insertion
 void CanvasFieldModel::removeDeletedRecord(int insertionPoint, const ParagraphFormat& format,
                                            bool forwardDelete)
 {
-    const charProps opening = openingLeftByKey(forwardDelete);
+    const CharFormats::Index opening = openingLeftByKey(forwardDelete);
     if (insertionPoint >= 1 && insertionPoint <= propsBound())
         mProps.removeAt(insertionPoint);
     if (propsBound() >= 1 && insertionPoint == 1) {
@@ -417,14 +417,14 @@ void CanvasFieldModel::removeDeletedRecord(int insertionPoint, const ParagraphFo
 }
 
 // Read while the key's text is in but the records are those before it, so a break at position 1 is the
-// new text's, and the record before the text holds a format only if the text opened with an emptied
-// paragraph before the key. A key that empties the first paragraph leaves it the format it had. In a first
+// new text's, and the text keeps an emptied paragraph's format only if it opened with that paragraph
+// before the key. A key that empties the first paragraph leaves it the format it had. In a first
 // paragraph that was empty already, Delete takes that paragraph away, as Delete in any empty line takes the
 // break before it, and the empty line below keeps the format its break gave it; Backspace joins that line
 // into the emptied one, which keeps its own.
-charProps CanvasFieldModel::openingLeftByKey(bool forwardDelete) const
+CharFormats::Index CanvasFieldModel::openingLeftByKey(bool forwardDelete) const
 {
-    return forwardDelete ? props[1] : props[paragraphRecordAt(1)];
+    return forwardDelete ? props[1].sharedFormats() : paragraphFormatIndexAt(1);
 }
 
 int CanvasFieldModel::getLastBreak(int position) const

@@ -56,14 +56,23 @@ public:
             mProps.firstMatching(first, last, [](const charProps& record) { return record.isLineBreak; }));
     }
     // The paragraph format kept on a record that formats a paragraph (the paragraph table's formatRecord, or
-    // the break a walk stands on for the paragraph after it), for walks that hold the record already.
+    // the break a walk stands on for the paragraph after it), for walks that hold the record already. Record
+    // 0, before the text, answers the emptied first paragraph's.
     const CharFormats::Entry& paragraphFormatOn(int record) const
     {
-        return CharFormats::at(mProps.owingShift(record).sharedFormats());
+        return CharFormats::at(record == 0 ? mEmptiedFirst.format
+                                           : mProps.owingShift(record).sharedFormats());
+    }
+    // Whether the record formats the paragraph after it: a break, or record 0 while the text keeps an
+    // emptied first paragraph.
+    bool isParagraphBreak(int record) const
+    {
+        return record == 0 ? mEmptiedFirst.kept : mProps.owingShift(record).isLineBreak;
     }
     // A record whole, its paragraph fields included, where a copy kept whole is the point (an undo snapshot,
     // the clipboard's records, a step's stored form, another field's records) and for checks of the records
-    // as stored. wholeRecords gives them all, for a snapshot.
+    // as stored. wholeRecords gives them all, for a snapshot; its record 0 is a placeholder, the emptied
+    // first paragraph kept beside it (emptiedFirstParagraph).
     const charProps& wholeRecord(int record) const { return mProps[record]; }
     const CharPropsStore& wholeRecords() const { return mProps; }
     bool linebreak = false;
@@ -117,11 +126,10 @@ public:
     std::optional<CharacterStyle> madeRecordsStyle() const;
     // Whether the text's first paragraph is empty, its first character a break.
     bool opensWithBreak() const;
-    // How the text opens: whether with a first paragraph emptied by an edit, whose format the record before
-    // the text keeps. An empty first step of the full script is its end marker alone, its line in the
-    // marker's format, until an element given to the line puts one of its own on the record before the
-    // text: that record formats the line while its element differs from the marker's, which a record the
-    // edits that emptied the step left there carries.
+    // How the text opens: whether with a first paragraph emptied by an edit, which keeps a format of its
+    // own. An empty first step of the full script is its end marker alone, its line in the marker's format,
+    // until an element given to the line gives it one of its own: that format lays out the line while its
+    // element differs from the marker's, which a format the edits that emptied the step left kept carries.
     TextOpening textOpening() const;
     // How the script from `first` on opens where a text of its own begins there: the field's text at 1,
     // and in the full script a step's script after the marker that ends the step before, the marker then
@@ -130,8 +138,8 @@ public:
     TextOpening openingAt(int first) const;
     // The caret stands in the full script's first step, and that step is empty.
     bool inEmptyFirstStep(int caret) const;
-    // The empty first step's line takes a record of its own before the text, in the format the line shows,
-    // so that an element given to it leaves the next step's first paragraph, which the marker formats, alone.
+    // The empty first step's line takes a format of its own, the one the line shows, so that an element
+    // given to it leaves the next step's first paragraph, which the marker formats, alone.
     void keepEmptyFirstStepsLine();
     bool opensWithEmptiedParagraph() const;
     // The record whose paragraph fields lay out the line that starts at lineStart: the paragraph's break
@@ -142,15 +150,15 @@ public:
     // the text's first paragraph, and record 0 (the record before the text) for a first paragraph emptied
     // by an edit, whose record 1 is the break that formats the paragraph after it.
     int paragraphRecordAt(int caret) const;
-    // Whether the record formats a paragraph: a record of the text, or the record before it while that
-    // keeps an emptied first paragraph.
+    // Whether the record formats a paragraph: a record of the text, or record 0 while the text keeps an
+    // emptied first paragraph.
     bool holdsParagraphFormat(int record) const;
-    // The text's first paragraph lost all its characters to an edit, the format it had on `first`: the
-    // record before the text keeps that format, as no break is left to. A first step of the full script
-    // emptied whole is its marker alone, which keeps no other paragraph.
-    void keepEmptiedFirstParagraph(const charProps& first);
-    // The emptied first paragraph the text keeps, as the record before the text holds it: the one state of
-    // the text's opening that no character's record carries.
+    // The text's first paragraph lost all its characters to an edit, the format it had: the text keeps that
+    // format, as no break is left to. A first step of the full script emptied whole is its marker alone,
+    // which keeps no other paragraph.
+    void keepEmptiedFirstParagraph(CharFormats::Index format);
+    // The emptied first paragraph the text keeps: the one state of the text's opening that no character's
+    // record carries, kept beside the records.
     EmptiedFirstParagraph emptiedFirstParagraph() const;
     void setEmptiedFirstParagraph(const EmptiedFirstParagraph& kept);
     int paragraphElementAt(int caret) const;
@@ -163,7 +171,7 @@ public:
     // Whether the paragraphs changed since their edits were last taken.
     bool hasParagraphEdits() const;
     // The paragraph format of the paragraph a caret at `caret` stands in, as the paragraph table keeps it
-    // (the record before the text's while the field has no record of a text), and the number the format is
+    // (the emptied first paragraph's while the field has no record of a text), and the number the format is
     // kept under, to copy it onto a record or into an undo record.
     const CharFormats::Entry& paragraphFormatAt(int caret) const
     {
@@ -393,6 +401,9 @@ private:
     CharPropsStore mProps;
     // The records as the model's own functions and its friends read them, whole.
     const CharPropsStore& props = mProps;
+    // The emptied first paragraph the text keeps, which record 0 only stands for; while the field has no
+    // record of a text, its format alone, the one the paragraph format accessors answer and write.
+    EmptiedFirstParagraph mEmptiedFirst;
     // Kept from the changes mProps notes, when a reader asks: a cache of the records, no state of its own.
     mutable ParagraphTable mParagraphs;
 
@@ -405,10 +416,11 @@ private:
     ParagraphFormat governingFormat(int insertionPoint, int entryBound, int insertedLength) const;
     ParagraphFormat formatOf(const CharFormats::Entry& paragraph) const;
     void takeSecondParagraphFormat(ParagraphFormat& format);
-    // The format of the first paragraph when the removal leaves it empty, for the record before the text.
-    // removalOnly: nothing is put in the selection's place, so a first paragraph that keeps some of its
-    // characters keeps its format on the one that comes to record 1.
-    std::optional<charProps> removeSelectedRecords(int insertionPoint, int entryBound, bool removalOnly);
+    // The format of the first paragraph when the removal leaves it empty, for the text to keep. removalOnly:
+    // nothing is put in the selection's place, so a first paragraph that keeps some of its characters keeps
+    // its format on the one that comes to record 1.
+    std::optional<CharFormats::Index> removeSelectedRecords(int insertionPoint, int entryBound,
+                                                            bool removalOnly);
     bool opensNewEmptyParagraph(const QString& inserted, int insertionPoint) const;
     void addInsertedRecords(const QString& inserted, int insertionPoint, const ParagraphFormat& format,
                             int step);
@@ -417,10 +429,15 @@ private:
     std::pair<charProps, charProps> madeRecords(const ParagraphFormat& format, int step) const;
     template <typename MadeAt>
     void placeMadeRecords(int insertionPoint, int insertedLength, bool replaceOrAppend, const MadeAt& madeAt);
-    // A key took one character; at position 1, the record before the text keeps the paragraph left empty
-    // there, whose format openingLeftByKey reads.
+    // A key took one character; at position 1, the text keeps the paragraph left empty there, whose format
+    // openingLeftByKey reads.
     void removeDeletedRecord(int insertionPoint, const ParagraphFormat& format, bool forwardDelete);
-    charProps openingLeftByKey(bool forwardDelete) const;
+    CharFormats::Index openingLeftByKey(bool forwardDelete) const;
+
+    // The format of a run's empty first paragraph that the run from first on finds before it: the text's
+    // emptied first paragraph's, or that of the step's end marker before a step's run; none where no such
+    // paragraph is kept.
+    std::optional<CharFormats::Index> openingFormatBefore(int first) const;
 
     mutable QHash<quint64, double> wideWidths;
 

@@ -23,7 +23,7 @@ TextOpening CanvasFieldModel::textOpening() const
     const EmptiedFirstParagraph kept = emptiedFirstParagraph();
     const bool lineOfItsOwn = !(FullContentMode && isStepEnd(1)) ||
                               CharFormats::at(kept.format).element != paragraphFormatOn(1).element;
-    return {opensWithBreak(), kept.kept && lineOfItsOwn};
+    return {opensWithBreak(), kept.kept && lineOfItsOwn, 0, kept.format};
 }
 
 TextOpening CanvasFieldModel::openingAt(int first) const
@@ -32,7 +32,8 @@ TextOpening CanvasFieldModel::openingAt(int first) const
         return textOpening();
     const int marker = first - 1;
     const bool stepBegins = FullContentMode && isStepEnd(marker);
-    return {stepBegins && charAt(first) == paragraphBreak, stepBegins && !isStepEnd(first), marker};
+    return {stepBegins && charAt(first) == paragraphBreak, stepBegins && !isStepEnd(first), marker,
+            props[marker].sharedFormats()};
 }
 
 bool CanvasFieldModel::opensWithEmptiedParagraph() const
@@ -53,19 +54,12 @@ void CanvasFieldModel::keepEmptyFirstStepsLine()
 
 EmptiedFirstParagraph CanvasFieldModel::emptiedFirstParagraph() const
 {
-    const charProps& before = props[0];
-    return {.kept = before.isLineBreak, .format = before.isLineBreak ? before.sharedFormats() : 0};
+    return mEmptiedFirst.kept ? mEmptiedFirst : EmptiedFirstParagraph{};
 }
 
-// The record before the text holds nothing else: no character stands there.
 void CanvasFieldModel::setEmptiedFirstParagraph(const EmptiedFirstParagraph& kept)
 {
-    charProps before;
-    if (kept.kept) {
-        before.setSharedFormats(kept.format);
-        before.isLineBreak = true;
-    }
-    mProps[0] = before;
+    mEmptiedFirst = kept.kept ? kept : EmptiedFirstParagraph{};
 }
 
 int CanvasFieldModel::lineFormatRecord(int lineStart, int paragraphBreak) const
@@ -105,23 +99,37 @@ int CanvasFieldModel::paragraphElementAt(int caret) const
     if (propsBound() < 1)
         return 0;
     const ParagraphTable::Paragraph paragraph = paragraphs().at(caret);
-    return props[paragraph.formatRecord].isLineBreak ? paragraph.element() : 0;
+    return isParagraphBreak(paragraph.formatRecord) ? paragraph.element() : 0;
 }
 
 CharFormats::Index CanvasFieldModel::paragraphFormatIndexAt(int caret) const
 {
-    return propsBound() < 1 ? props[0].sharedFormats() : paragraphs().at(caret).format;
+    return propsBound() < 1 ? mEmptiedFirst.format : paragraphs().at(caret).format;
 }
 
 void CanvasFieldModel::setParagraphFormatAt(int caret, CharFormats::Index format)
 {
-    mProps[paragraphRecordAt(caret)].setSharedFormats(format);
+    if (const int record = paragraphRecordAt(caret); record > 0)
+        mProps[record].setSharedFormats(format);
+    else
+        mEmptiedFirst.format = format;
 }
 
 QString CanvasFieldModel::styleRecords(int first, int last, bool stepForm, bool emptyFirstParagraph) const
 {
     return writeStyleRuns(
-        props, {.first = first, .last = last, .stepForm = stepForm, .opensWithBreak = emptyFirstParagraph});
+        props, {.first = first,
+                .last = last,
+                .stepForm = stepForm,
+                .emptyFirstParagraph = emptyFirstParagraph ? openingFormatBefore(first) : std::nullopt});
+}
+
+std::optional<CharFormats::Index> CanvasFieldModel::openingFormatBefore(int first) const
+{
+    if (first <= 1)
+        return mEmptiedFirst.kept ? std::optional(mEmptiedFirst.format) : std::nullopt;
+    const charProps& before = props[first - 1];
+    return before.isLineBreak ? std::optional(before.sharedFormats()) : std::nullopt;
 }
 
 void CanvasFieldModel::applyStyleString(const QString& style)
@@ -141,10 +149,13 @@ void CanvasFieldModel::applyStepStyle(const QString& style, int first, int last)
 void CanvasFieldModel::applyStyleRecords(const QString& style, int first, int last, bool fillLead,
                                          std::optional<CharacterStyle> held)
 {
-    applyStyleRuns(mProps, style,
-                   {.first = first,
-                    .last = last,
-                    .fillLead = fillLead,
-                    .held = held,
-                    .opensWithBreak = first == 1 && opensWithBreak()});
+    const std::optional<CharFormats::Index> emptyFirstParagraph =
+        applyStyleRuns(mProps, style,
+                       {.first = first,
+                        .last = last,
+                        .fillLead = fillLead,
+                        .held = held,
+                        .opensWithBreak = first == 1 && opensWithBreak()});
+    if (emptyFirstParagraph)
+        setEmptiedFirstParagraph({.kept = true, .format = *emptyFirstParagraph});
 }

@@ -60,8 +60,10 @@ void FieldUndo::restoreKeptFields(charProps& target, const charProps& copy, bool
 charProps FieldUndo::formatCopy(int position) const
 {
     charProps copy;
-    // Position 0 is the record before the text, which formats an emptied first paragraph.
-    if (position >= 0 && position <= mField.propsBound())
+    // Position 0 is the record before the text, which stands for an emptied first paragraph.
+    if (position == 0)
+        applyFormat(copy, mField.emptiedFirstParagraph().record());
+    else if (position > 0 && position <= mField.propsBound())
         applyFormat(copy, mField.wholeRecord(position));
     return copy;
 }

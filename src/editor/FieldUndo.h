@@ -8,7 +8,7 @@
 #include <memory>
 
 class CanvasField;
-class CharPropsStore;
+class CanvasFieldModel;
 class ChangeAction;
 class DragAction;
 class ElementAction;
@@ -18,6 +18,7 @@ class FormatSnapshot;
 class StyleAction;
 class UndoStack;
 class UndoableAction;
+struct EmptiedFirstParagraph;
 struct ParagraphFormatChange;
 
 // A field's undo recording: the records that typing and deleting keep open while keys extend them, the
@@ -32,9 +33,11 @@ public:
     static void applyFormat(charProps& target, const charProps& copy);
     // The same, keeping the target's own break flag or step number where asked.
     static void restoreKeptFields(charProps& target, const charProps& copy, bool lineBreak, bool step);
-    // Every record, index for index, the record before the text included: it keeps an emptied first
-    // paragraph's format, which a whole-state undo gives back with the rest.
-    static FormatSnapshot snapshotOf(const CharPropsStore& props);
+    // Every record, index for index, and at index 0 the emptied first paragraph in its record form, which a
+    // whole-state undo gives back with the rest.
+    static FormatSnapshot snapshotOf(const CanvasFieldModel& field);
+    // The emptied first paragraph a snapshot keeps.
+    static EmptiedFirstParagraph openingOf(const FormatSnapshot& snapshot);
     // The fields undo keeps of the record at a position; a default record outside the records.
     charProps formatCopy(int position) const;
     // The window history the field records on; null outside an undo window or when not undoable.
@@ -54,8 +57,8 @@ public:
     // the format the follower now holds, for Redo.
     void keepHandedOnFormat(ChangeAction& record, const charProps& followerBefore) const;
     // Every record of a change to the field's text is made here, before the change. Beside the formats of
-    // its characters it keeps the record before the text as the change found it: a change at the text's
-    // start can fill or empty the first paragraph, whose format that record keeps while the paragraph is
+    // its characters it keeps the emptied first paragraph as the change found it: a change at the text's
+    // start can fill or empty the first paragraph, whose format the text keeps apart while the paragraph is
     // empty, and the steps shown anew from their stored form before the undo keep it only while it is. A
     // replay reads it for a change at the start alone, so a record may take it before its place is known.
     std::shared_ptr<ChangeAction> textChange(int position, const QString& oldText,

@@ -53,13 +53,20 @@ void FieldUndo::replayDrag(const DragAction& record, ReplayFrame& frame)
         frame.sceneCardChange = true;
 }
 
-FormatSnapshot FieldUndo::snapshotOf(const CharPropsStore& props)
+FormatSnapshot FieldUndo::snapshotOf(const CanvasFieldModel& field)
 {
+    const CharPropsStore& props = field.wholeRecords();
     FormatSnapshot snapshot;
     snapshot.reserve(props.size());
-    for (qsizetype k = 0; k < props.size(); ++k)
+    snapshot.append(field.emptiedFirstParagraph().record());
+    for (qsizetype k = 1; k < props.size(); ++k)
         snapshot.append(props[k]);
     return snapshot;
+}
+
+EmptiedFirstParagraph FieldUndo::openingOf(const FormatSnapshot& snapshot)
+{
+    return snapshot.isEmpty() ? EmptiedFirstParagraph() : EmptiedFirstParagraph::of(snapshot.at(0));
 }
 
 // Every record from the snapshot. The records are overwritten where they stand (a scene move changes the
@@ -67,10 +74,11 @@ FormatSnapshot FieldUndo::snapshotOf(const CharPropsStore& props)
 // and the old one's release on top of the records themselves.
 void FieldUndo::restoreAllRecords(const FormatSnapshot& snapshot)
 {
+    mField.setEmptiedFirstParagraph(openingOf(snapshot));
     RecordEdits props(mField);
     const qsizetype count = std::max<qsizetype>(snapshot.size(), 2);
     props.resize(count);
-    for (qsizetype k = 0; k < count; ++k) {
+    for (qsizetype k = 1; k < count; ++k) {
         // Indexing settles the line-number shift a record's block still owes before it is overwritten.
         charProps& target = props.restoredRecord(k);
         if (k < snapshot.size())
@@ -126,12 +134,14 @@ void FieldUndo::replayFormat(const FormatAction& record, ReplayFrame& frame)
                            f.paragraphFormatOn(record.firstBreak).element ==
                                ParagraphFormat::of(record.oldStyle.first()).element;
     qsizetype i = 0;
-    // A first break of 0 is the record before the text, which formats an emptied first paragraph.
+    // A first break of 0 is the record before the text, which stands for an emptied first paragraph.
     for (int j = std::max(record.firstBreak, 0);
          j <= last && j <= f.propsBound() && i < record.oldStyle.size(); ++j) {
-        if (!f.characterFields(j).isLineBreak)
+        if (!f.isParagraphBreak(j))
             continue;
-        restoreKeptFields(RecordEdits(f).restoredRecord(j), record.oldStyle[i++], true, false);
+        const charProps& copy = record.oldStyle[i++];
+        RecordEdits(f).changeParagraphRecord(
+            j, [&copy](charProps& target) { restoreKeptFields(target, copy, true, false); });
         f.saveParagraphChanges(j);
     }
     rewrapAfterReplay(f.getLine(std::max(record.firstBreak, 1)), caretOnly ? 0 : last, frame);

@@ -128,15 +128,15 @@ int FieldViewport::getlsValue(int position) const
 int FieldViewport::spacingOf(int record) const
 {
     const float spacing = mField.paragraphFormatOn(record).linespacing;
-    if (!mField.characterFields(record).isLineBreak || spacing == 0)
+    if (!mField.isParagraphBreak(record) || spacing == 0)
         return 0;
     if (spacing == 1.0F)
         return NumberText::toInt32(mField.Lineheight * 0.5);
     return mField.Lineheight;
 }
 
-// The text's first line is formatted by record 1, or by the record before the text while that keeps an
-// emptied first paragraph: record 1 is then the break that formats the paragraph below.
+// The text's first line is formatted by record 1, or by record 0 while the text keeps an emptied first
+// paragraph: record 1 is then the break that formats the paragraph below.
 int FieldViewport::openingRecord(int lineStart) const
 {
     return mField.lineFormatRecord(lineStart, lineStart > 1 ? lineStart - 1 : 1);

@@ -209,7 +209,9 @@ bool ParagraphTable::takeOpening(const CharPropsStore& records, const TextOpenin
     Paragraph& opened = mParagraphs.front();
     const Paragraph was = opened;
     opened.formatRecord = opening.firstFormatRecord();
-    opened.format = records.owingShift(opened.formatRecord).sharedFormats();
+    opened.format = opening.opensWithEmptiedParagraph()
+                        ? opening.emptiedParagraphFormat()
+                        : records.owingShift(opened.formatRecord).sharedFormats();
     opened.step = stepOf(records, 1);
     return opened != was;
 }

@@ -16,7 +16,8 @@ class TextOpening;
 // after every break (a break at 1 as well, once the text opens with one), an empty paragraph included with
 // a length of 0. Each is known by where it starts, how many characters it has before the break that ends
 // it, its step and its paragraph format, which the record formatRecord keeps: the break before it, or for
-// the first paragraph the record the text's opening names. Kept from the records by splicing in what a
+// the first paragraph record 1, or while the text opens with an emptied first paragraph the opening's own
+// format, its formatRecord the record before the text. Kept from the records by splicing in what a
 // store noted as changed, it equals at every update the table made afresh from the same records.
 class ParagraphTable
 {

@@ -8,20 +8,32 @@
 // line numbers and write a record's character fields in place. It serves the classes that own edits
 // (editing, clipboard, elements, scenes, load and undo); every other caller reads the model's records through
 // its readers. A paragraph's fields are not written through a record's index: the format of the paragraph at
-// a caret is set through setParagraphFormatAt, which knows the record an emptied first paragraph keeps it on,
-// and the few edits that hold the record of a paragraph already, or put back a record's copy, say so by name.
+// a caret is set through setParagraphFormatAt, which knows where an emptied first paragraph keeps it, and the
+// few edits that hold the record of a paragraph already, or put back a record's copy, say so by name.
 class RecordEdits
 {
 public:
-    explicit RecordEdits(CanvasFieldModel& field) : mStore(field.mProps) {}
+    explicit RecordEdits(CanvasFieldModel& field) : mField(field), mStore(field.mProps) {}
 
     qsizetype size() const { return mStore.size(); }
     CharacterFields& operator[](qsizetype index) { return mStore[index]; }
     const CharacterFields& operator[](qsizetype index) const { return mStore[index]; }
     // The whole record of a paragraph the edit found by its own bounds, to give it its element, margins or
-    // spacing: a break it placed or searched for, paragraphRecordAt's answer, or record 1, whose paragraph
-    // follows an emptied first one while the record before the text keeps that one's format.
+    // spacing: a break it placed or searched for, or record 1, whose paragraph follows an emptied first one
+    // while the text keeps that one's format apart. One that may be 0 goes through changeParagraphRecord.
     charProps& paragraphRecord(qsizetype index) { return mStore[index]; }
+    // The same for a record that may be 0 (an edit of every paragraph's record from the caret's, a format
+    // put back there): change(record) changes it whole. Record 0 stands for the text's emptied first
+    // paragraph, kept beside the records: it comes to change in its record form, and whether it is kept and
+    // its format go back from there.
+    template <typename Change> void changeParagraphRecord(qsizetype index, const Change& change)
+    {
+        if (index != 0)
+            return change(mStore[index]);
+        charProps opening = mField.emptiedFirstParagraph().record();
+        change(opening);
+        mField.setEmptiedFirstParagraph(EmptiedFirstParagraph::of(opening));
+    }
     // The whole record at index, to take back the copy of its fields kept before an edit (undo's replay, a
     // moved scene's records, a case change's replaced text): the copy carries its paragraph fields.
     charProps& restoredRecord(qsizetype index) { return mStore[index]; }
@@ -51,5 +63,6 @@ public:
     }
 
 private:
+    CanvasFieldModel& mField;
     CharPropsStore& mStore;
 };

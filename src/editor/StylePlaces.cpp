@@ -207,12 +207,12 @@ namespace {
 // A text or step that opens with a break has an empty first paragraph, whose format is not the break's
 // own: it goes first, as a second record at position 1 that readers of the first record take for the
 // first paragraph and the break's own record then overwrites. Written only where the two differ.
-void appendEmptyFirstParagraph(QString& out, const charProps& openingBreak, const charProps& paragraph)
+void appendEmptyFirstParagraph(QString& out, const charProps& openingBreak, CharFormats::Index format)
 {
     QString own;
     appendStyleRecord(own, 1, openingBreak, CharFormats::at(openingBreak.sharedFormats()), true);
     QString empty;
-    appendStyleRecord(empty, 1, openingBreak, CharFormats::at(paragraph.sharedFormats()), true);
+    appendStyleRecord(empty, 1, openingBreak, CharFormats::at(format), true);
     if (empty != own)
         out += empty;
 }
@@ -283,21 +283,17 @@ FlagReading readingOf(QStringView flags)
     return reading;
 }
 
-void keepEmptyFirstParagraph(charProps& holder, const FlagReading& reading)
-{
-    holder.setSharedFormats(reading.paragraph);
-    holder.isLineBreak = true;
-}
-
 } // namespace
 
-template <class Records> void applyStyleRuns(Records& records, QStringView style, const StyleRunScope& scope)
+template <class Records>
+std::optional<CharFormats::Index> applyStyleRuns(Records& records, QStringView style,
+                                                 const StyleRunScope& scope)
 {
     const int first = scope.first;
     const int last = std::min(scope.last, static_cast<int>(records.size()) - 1);
     CharacterStyle running;
     int previous = scope.fillLead ? first - 1 : 0;
-    bool openingRead = false;
+    std::optional<CharFormats::Index> emptyFirstParagraph;
     const auto fill = [&](int from, int to) {
         if (scope.held && running == *scope.held)
             return;
@@ -322,12 +318,13 @@ template <class Records> void applyStyleRuns(Records& records, QStringView style
             row.style.applyTo(target);
             if (target.isLineBreak || !scope.paragraphsOnBreaksOnly)
                 target.setSharedFormats(row.paragraph);
-            if (position == 1 && scope.opensWithBreak && !std::exchange(openingRead, true))
-                keepEmptyFirstParagraph(records[0], row);
+            if (position == 1 && scope.opensWithBreak && !emptyFirstParagraph)
+                emptyFirstParagraph = row.paragraph;
         }
     });
     if (previous >= first && previous < last)
         fill(previous + 1, last);
+    return emptyFirstParagraph;
 }
 
 template <class Records> QString writeStyleRuns(const Records& records, const StyleRunScope& scope)
@@ -342,11 +339,10 @@ template <class Records> QString writeStyleRuns(const Records& records, const St
             continue;
         if (!r.isLineBreak || relative == 1)
             running.takeFrom(r);
-        // A step's first paragraph keeps its format on the end marker of the step before it, a text's
-        // empty first paragraph on the record before its first character.
+        // A step's first paragraph keeps its format on the end marker of the step before it.
         const bool formatBefore = scope.stepForm && relative == 1 && i > 1 && records[i - 1].isLineBreak;
-        if (relative == 1 && scope.opensWithBreak && records[i - 1].isLineBreak)
-            appendEmptyFirstParagraph(out, r, records[i - 1]);
+        if (relative == 1 && scope.emptyFirstParagraph)
+            appendEmptyFirstParagraph(out, r, *scope.emptyFirstParagraph);
         const charProps& paragraph = formatBefore && !r.isLineBreak ? records[i - 1] : r;
         appendStyleRecord(out, relative, r, CharFormats::at(paragraph.sharedFormats()),
                           r.isLineBreak || (scope.stepForm && relative == 1));
@@ -355,7 +351,8 @@ template <class Records> QString writeStyleRuns(const Records& records, const St
 }
 
 // The field's gap-buffered store and a plain array of records (the main window's scratch array).
-template void applyStyleRuns(CharPropsStore&, QStringView, const StyleRunScope&);
-template void applyStyleRuns(std::vector<charProps>&, QStringView, const StyleRunScope&);
+template std::optional<CharFormats::Index> applyStyleRuns(CharPropsStore&, QStringView, const StyleRunScope&);
+template std::optional<CharFormats::Index> applyStyleRuns(std::vector<charProps>&, QStringView,
+                                                          const StyleRunScope&);
 template QString writeStyleRuns(const CharPropsStore&, const StyleRunScope&);
 template QString writeStyleRuns(const std::vector<charProps>&, const StyleRunScope&);

@@ -84,18 +84,24 @@ struct StyleRunScope
     std::optional<CharacterStyle> held = std::nullopt;
     // Writing: a step's stored form, whose first record is always a break with its first paragraph's format.
     bool stepForm = false;
-    // The text's first character is a break, so that its first paragraph is empty: that paragraph's format
-    // is held by the record before first (a step's end marker, or the record before a whole text, marked
-    // as a break once read). It is the first record at position 1, written before the break's own where
-    // the two differ.
+    // Reading: the text's first character is a break, so that its first paragraph is empty: that
+    // paragraph's format is the first record at position 1, which the break's own record after it then
+    // overwrites, and applyStyleRuns answers it.
     bool opensWithBreak = false;
+    // Writing: the format of the run's empty first paragraph, where its first character is a break and the
+    // paragraph keeps one (on a step's end marker before the run, or a whole text's emptied first paragraph).
+    // It is the first record at position 1, written before the break's own where the two differ.
+    std::optional<CharFormats::Index> emptyFirstParagraph = std::nullopt;
 };
 
 // The run rule shared by every holder of per-character records (a field's store, a window's scratch
 // array): between two records the characters take the running style, a break record formats its own
 // character without changing it. Records outside the scope are skipped whole. It does not yield: list rows
-// read stored styles while they paint.
-template <class Records> void applyStyleRuns(Records& records, QStringView style, const StyleRunScope& scope);
+// read stored styles while they paint. Answers the format of the text's empty first paragraph where the
+// scope opens with a break and the string has a record at position 1, for the caller to keep.
+template <class Records>
+std::optional<CharFormats::Index> applyStyleRuns(Records& records, QStringView style,
+                                                 const StyleRunScope& scope);
 // The emission rule: a record for every break and every change of the running style, positions counted
 // from scope.first.
 template <class Records> QString writeStyleRuns(const Records& records, const StyleRunScope& scope);

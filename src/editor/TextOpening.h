@@ -1,13 +1,15 @@
 #pragma once
 
+#include "app/CharFormats.h"
 #include "editor/ElementTable.h"
 
 // How a text held one record per character (record k for character k, counted from 1) opens, and the
 // rules over its first paragraph's records that the editor's field and the output's gathered text share,
-// each over its own store. Record 0 stands before the text and formats nothing, except once an edit
-// empties the first paragraph: the text then opens with a break whose record formats the paragraph after
-// it, and record 0 keeps the emptied paragraph's format. A text that opens with a break and keeps no such
-// record opens with a shared break, whose record formats the first line as well as the second.
+// each over its own store. Record 0 stands before the text and formats nothing of its own. Once an edit
+// empties the first paragraph, the text opens with a break whose record formats the paragraph after it, and
+// the emptied paragraph keeps a format of its own, which the lookups below name by record 0. A text that
+// opens with a break and keeps no such paragraph opens with a shared break, whose record formats the first
+// line as well as the second.
 //
 // A step's script inside the full script opens in the same way, the marker that ends the step before
 // standing where record 0 stands before the whole text: the records of the first paragraph's rules then
@@ -15,14 +17,17 @@
 class TextOpening
 {
 public:
-    // opensWithBreak: the text's first character is a paragraph break. keptBefore: the record before the
-    // text keeps a paragraph's format. before: that record, 0 for a store's whole text.
-    TextOpening(bool opensWithBreak, bool keptBefore, int before = 0)
-        : mOpensWithBreak(opensWithBreak), mKeptBefore(keptBefore), mBefore(before)
+    // opensWithBreak: the text's first character is a paragraph break. keptBefore: the text keeps the
+    // format of its emptied first paragraph, keptFormat. before: the record before the text, 0 for a store's
+    // whole text, a step's end marker for the step after it, which then holds that format.
+    TextOpening(bool opensWithBreak, bool keptBefore, int before = 0, CharFormats::Index keptFormat = 0)
+        : mOpensWithBreak(opensWithBreak), mKeptBefore(keptBefore), mBefore(before), mKeptFormat(keptFormat)
     {}
 
     bool opensWithEmptiedParagraph() const { return mOpensWithBreak && mKeptBefore; }
     bool opensWithSharedBreak() const { return mOpensWithBreak && !mKeptBefore; }
+    // The format of the emptied first paragraph, asked only while the text opens with one.
+    CharFormats::Index emptiedParagraphFormat() const { return mKeptFormat; }
 
     // The record whose paragraph fields lay out the line that starts at lineStart: the paragraph's break
     // the caller found for it, or for the text's emptied first paragraph the record before the text.
@@ -68,4 +73,5 @@ private:
     bool mOpensWithBreak;
     bool mKeptBefore;
     int mBefore;
+    CharFormats::Index mKeptFormat;
 };

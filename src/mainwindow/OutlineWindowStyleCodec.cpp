@@ -22,12 +22,18 @@ void OutlineWindow::setProps(const QString& text, const QString& style)
         if (length == 0)
             return;
         // A break record gives its paragraph fields to its character even where the text has no break;
-        // the array's readers take paragraph fields only at the text's own breaks.
-        applyStyleRuns(styleProps, style,
-                       {.first = 1,
-                        .last = length,
-                        .paragraphsOnBreaksOnly = false,
-                        .opensWithBreak = text.front() == paragraphBreak});
+        // the array's readers take paragraph fields only at the text's own breaks. The record before the
+        // text keeps an emptied first paragraph's format, marked as a break.
+        const std::optional<CharFormats::Index> emptyFirstParagraph =
+            applyStyleRuns(styleProps, style,
+                           {.first = 1,
+                            .last = length,
+                            .paragraphsOnBreaksOnly = false,
+                            .opensWithBreak = text.front() == paragraphBreak});
+        if (emptyFirstParagraph) {
+            styleProps.front().setSharedFormats(*emptyFirstParagraph);
+            styleProps.front().isLineBreak = true;
+        }
     });
 }
 
@@ -35,8 +41,11 @@ QString OutlineWindow::getStyle() const
 {
     return withTrail("OutlineWindow.getStyle", [&] {
         // The record before the text is marked when the text read in opened with a break.
+        const charProps& before = styleProps.front();
         return writeStyleRuns(styleProps, {.first = 1,
                                            .last = static_cast<int>(styleProps.size()) - 1,
-                                           .opensWithBreak = styleProps.front().isLineBreak});
+                                           .emptyFirstParagraph = before.isLineBreak
+                                                                      ? std::optional(before.sharedFormats())
+                                                                      : std::nullopt});
     });
 }

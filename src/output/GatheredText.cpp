@@ -92,7 +92,8 @@ void decodeStyle(charProps* added, int n, const QList<StyleRecord>& records)
 
 TextOpening GatheredText::textOpening(const QString& text, const QList<charProps>& props)
 {
-    return {text.startsWith(paragraphBreak), !props.isEmpty() && props.first().isLineBreak};
+    const bool kept = !props.isEmpty() && props.first().isLineBreak;
+    return {text.startsWith(paragraphBreak), kept, 0, kept ? props.first().sharedFormats() : 0};
 }
 
 void GatheredText::clear()

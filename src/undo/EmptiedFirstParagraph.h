@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CharFormats.h"
+#include "app/charProps.h"
 
 // The first paragraph an edit emptied at a text's start, which no break of its own formats: whether the
 // text keeps one (its first character a break that formats the paragraph after it), and its format then.
@@ -10,6 +10,22 @@ struct EmptiedFirstParagraph
 {
     bool kept = false;
     CharFormats::Index format = 0;
+
+    // The form of a record before the text, where a whole record is kept or changed (an undo snapshot of
+    // every record, an edit of the paragraphs' records from the first): a break in the format, or a plain
+    // record for none.
+    charProps record() const
+    {
+        charProps before;
+        before.isLineBreak = kept;
+        before.setSharedFormats(kept ? format : 0);
+        return before;
+    }
+    static EmptiedFirstParagraph of(const charProps& before)
+    {
+        return before.isLineBreak ? EmptiedFirstParagraph{true, before.sharedFormats()}
+                                  : EmptiedFirstParagraph{};
+    }
 
     bool operator==(const EmptiedFirstParagraph&) const = default;
 };

@@ -3,8 +3,8 @@
 #include "app/CharFormats.h"
 
 // A paragraph format that a text change wrote outside the text it replaced, on the record that formats the
-// paragraph in front of it (a step's end marker, or the record before the text that keeps an emptied first
-// paragraph). The paragraph is known by a caret inside it, which the change leaves where it was, so either
+// paragraph in front of it (a step's end marker, or the text's emptied first paragraph, which record 0 stands
+// for). The paragraph is known by a caret inside it, which the change leaves where it was, so either
 // way of the replay finds the paragraph, and its record, as the change found them.
 struct ParagraphFormatChange
 {

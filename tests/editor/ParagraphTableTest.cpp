@@ -42,7 +42,8 @@ void expectParagraphs(const CanvasField& field, const QList<Expected>& expected)
         EXPECT_EQ(table[k].length, e.length);
         EXPECT_EQ(table[k].step, e.step);
         EXPECT_EQ(table[k].formatRecord, e.formatRecord);
-        EXPECT_EQ(table[k].format, field.wholeRecord(e.formatRecord).sharedFormats());
+        EXPECT_EQ(table[k].format, e.formatRecord == 0 ? field.emptiedFirstParagraph().format
+                                                       : field.wholeRecord(e.formatRecord).sharedFormats());
         if (e.element != unnamed)
             EXPECT_EQ(table[k].element(), e.element);
     }
@@ -57,9 +58,9 @@ void selectAndBackspace(ScriptFieldHost& host, int start, int length)
 
 } // namespace
 
-// One entry a paragraph, the first included: an emptied one is an entry of length 0 whose format the record
-// before its text keeps, the record before the whole text for the first paragraph, a step's marker for a
-// later step's first.
+// One entry a paragraph, the first included: an emptied one is an entry of length 0 whose format is kept
+// before its text, beside the records for the whole text's first paragraph, on a step's marker for a later
+// step's first.
 TEST(ParagraphTable, holdsEveryParagraphWithItsStartLengthStepAndFormat)
 {
     struct Case
@@ -154,12 +155,14 @@ TEST(ParagraphTable, splicedFromTheNotedChangesEqualsATableMadeAfresh)
             edits.paragraphRecord(1).isLineBreak = true;
         }
         syncText();
-        // The text opens with a break now and then, its emptied paragraph kept before it or not.
+        // The text opens with a break now and then, its emptied paragraph kept in a format of its own or not.
         if (pick(8) == 0) {
             QString text = field->Text();
             text[0] = text[0] == QChar(13) ? QChar('x') : QChar(13);
             field->setTextValue(text);
-            RecordEdits(*field).restoredRecord(0).isLineBreak = pick(2) == 0;
+            charProps emptied;
+            emptied.setElement(pick(6));
+            field->setEmptiedFirstParagraph({.kept = pick(2) == 0, .format = emptied.sharedFormats()});
         }
         SCOPED_TRACE(round);
         EXPECT_EQ(field->paragraphs(), madeAfresh(*field));

@@ -179,7 +179,7 @@ TEST(SceneScan, anEmptiedFirstParagraphIsARowOfItsOwnElement)
         fill(field, QList<Paragraph>{{1, c.emptied, ""}} + c.below);
         charProps format;
         format.setElement(c.emptied);
-        field.keepEmptiedFirstParagraph(format);
+        field.keepEmptiedFirstParagraph(format.sharedFormats());
         ASSERT_TRUE(field.opensWithEmptiedParagraph());
         EXPECT_EQ(SceneScan::scan(field, true, title), c.rows);
     }

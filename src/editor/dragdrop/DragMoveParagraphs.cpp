@@ -2,6 +2,7 @@
 
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
+#include "editor/RecordEdits.h"
 
 namespace DragMoveSteps {
 
@@ -92,7 +93,8 @@ void formatFirstParagraph(CanvasField& f, DragMove& move)
         move.firstBreakPos = position;
     } else if (move.keepFormat && !move.leadingBreakAdded) {
         move.firstSelectionBreak = f.paragraphRecordAt(position);
-        giveFirstFormat(paragraphRecordOf(f, move.firstSelectionBreak), move);
+        RecordEdits(f).changeParagraphRecord(move.firstSelectionBreak,
+                                             [&move](charProps& record) { giveFirstFormat(record, move); });
         move.firstBreakPos = move.firstSelectionBreak;
     }
     move.breakPos = f.SelStart + f.SelLength - 1 - int(move.openParenAfter) + int(move.closeParenAdded);

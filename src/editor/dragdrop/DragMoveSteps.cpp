@@ -34,14 +34,15 @@ bool isBreakAt(const CanvasField& f, int position)
     return CanvasFieldModel::isBreak(f.charAt(position));
 }
 
-// The records of a snapshot back in the field.
+// The records of a snapshot back in the field, and from its entry 0 the emptied first paragraph.
 void restoreRecords(CanvasField& f, const FormatSnapshot& snapshot)
 {
     CharPropsStore restored;
     restored.resize(std::max<qsizetype>(snapshot.size(), 2));
-    for (qsizetype k = 0; k < snapshot.size(); ++k)
+    for (qsizetype k = 1; k < snapshot.size(); ++k)
         restored[k] = snapshot.at(k);
     RecordEdits(f).assign(std::move(restored));
+    f.setEmptiedFirstParagraph(FieldUndo::openingOf(snapshot));
 }
 
 // The typing style of a record, as the next typed character takes it.
@@ -129,8 +130,8 @@ void beginMove(CanvasField& f, DragMove& move)
     f.editPass().DragRemoveBefore = f.editPass().DragRemoveAfter = f.editing().NoSpaceAfter = false;
     CanvasFieldGlobals::breakLeft = CanvasFieldGlobals::breakRight = false;
     move.smartReplace = f.SmartReplace;
-    move.before = {f.Text(), FieldUndo::snapshotOf(f.wholeRecords()), f.SelStart, f.originalselstart,
-                   f.SelLength, f.SelText};
+    move.before = {f.Text(), FieldUndo::snapshotOf(f), f.SelStart, f.originalselstart, f.SelLength,
+                   f.SelText};
 }
 
 bool landsOutsideRange(const CanvasField& f)
@@ -954,7 +955,7 @@ void recordUndo(CanvasField& f, DragMove& move)
     action.newContents = f.Text();
     action.newpos = f.SelStart;
     action.newlength = f.SelLength;
-    action.newStyle = FieldUndo::snapshotOf(f.wholeRecords());
+    action.newStyle = FieldUndo::snapshotOf(f);
     requireObject(f.undo().undoStack(), "UndoWindow.uMgr").Record(move.dragAction, QString());
 }
 

@@ -256,7 +256,7 @@ void FieldEditing::keepFirstParagraphFormat(CharFormats::Index firstFormat, bool
     if (mField.propsBound() < 1)
         RecordEdits(mField).append(firstParagraphRecord(firstFormat));
     else if (firstRecordRemoved && mField.opensWithBreak())
-        mField.keepEmptiedFirstParagraph(firstParagraphRecord(firstFormat));
+        mField.keepEmptiedFirstParagraph(firstParagraphRecord(firstFormat).sharedFormats());
     else if (firstRecordRemoved && mField.textLength() > 0)
         RecordEdits(mField).replace(1, firstParagraphRecord(firstFormat));
 }

@@ -123,7 +123,7 @@ void FieldElements::setElement(int element)
 }
 
 // The record that formats the paragraph of the caret or of the selection's start; in the full script's
-// empty first step, the record before the text, which keepEmptyFirstStepsLine gives the line.
+// empty first step, record 0, which stands for the format keepEmptyFirstStepsLine gives the line.
 int FieldElements::elementBreakBefore() const
 {
     return caretInEmptyFirstStep() ? 0 : mField.paragraphRecordAt(mField.SelStart);
@@ -151,12 +151,12 @@ bool FieldElements::caretInEmptyFirstStep() const
 // Whether setElement writes the element into the break record at j, the selection's last one aside.
 bool FieldElements::writesElementAt(int j, int last) const
 {
-    return mField.characterFields(j).isLineBreak && (!mField.TextSelected || j < last);
+    return mField.isParagraphBreak(j) && (!mField.TextSelected || j < last);
 }
 
 // Whether every paragraph whose format setElement writes for the selection has the element already. The
-// table names each paragraph's record, so a selection that opens in an emptied first paragraph counts the
-// record before the text that keeps it.
+// table names each paragraph's record, so a selection that opens in an emptied first paragraph counts record
+// 0, which stands for it.
 bool FieldElements::selectionHasElement(int element, int last) const
 {
     const ParagraphTable& table = mField.paragraphs();
@@ -228,7 +228,8 @@ void FieldElements::writeElementFormats(int element, int first, int last)
             f.saveParagraphChanges(j);
         if (action)
             action->oldStyle.append(f.undo().formatCopy(j));
-        copyParagraphFormat(RecordEdits(f).paragraphRecord(j), format);
+        RecordEdits(f).changeParagraphRecord(
+            j, [&format](charProps& record) { copyParagraphFormat(record, format); });
         if (action)
             action->newStyle.append(f.undo().formatCopy(j));
     }

@@ -61,13 +61,13 @@ int FieldFormatting::formatParagraphs(const QString& menuText, bool skipFinalBre
         return copy;
     };
     for (int j = firstBreak; j <= last; ++j) {
-        if (!f.characterFields(j).isLineBreak || (skipFinalBreak && f.TextSelected && j == last))
+        if (!f.isParagraphBreak(j) || (skipFinalBreak && f.TextSelected && j == last))
             continue;
         if (f.FullContentMode)
             f.saveParagraphChanges(j);
         if (action)
             action->oldStyle.append(snapshot(j));
-        write(RecordEdits(f).paragraphRecord(j));
+        RecordEdits(f).changeParagraphRecord(j, write);
         if (action)
             action->newStyle.append(snapshot(j));
     }

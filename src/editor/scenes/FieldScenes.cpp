@@ -187,10 +187,10 @@ int FieldScenes::dragTextSetBreakProps(const QString& key, charProps& record, in
         }
         if (at < 0 || at > f.propsBound())
             throw RuntimeException::nilObject(QStringLiteral("props(%1)").arg(at));
-        // No kind of break chosen leaves the record before the text, read as it stands when it keeps no
-        // paragraph's format.
+        // No kind of break chosen leaves the record before the text where it formats no line: the emptied
+        // first paragraph's format is read as the text keeps it.
         const CharFormats::Index format =
-            f.holdsParagraphFormat(at) ? f.paragraphFormatIndexOf(at) : f.wholeRecord(at).sharedFormats();
+            f.holdsParagraphFormat(at) ? f.paragraphFormatIndexOf(at) : f.emptiedFirstParagraph().format;
         FieldElements::copyParagraphFormat(record, format);
         return CharFormats::at(format).element;
     });
@@ -249,7 +249,7 @@ void FieldScenes::placeScene(int targetPos, int page)
         action = std::make_shared<DragAction>(&f, f.SelStart, targetPos, f.mText, QString());
         action->oldlength = f.SelLength;
         action->menuText = page == 1 ? QStringLiteral("Move Scene") : QStringLiteral("Move Scene Card");
-        action->oldstyle = FieldUndo::snapshotOf(f.wholeRecords());
+        action->oldstyle = FieldUndo::snapshotOf(f);
     }
     {
         const FlagGuard dragging(f.DragInsert, true);
@@ -309,7 +309,7 @@ void FieldScenes::placeScene(int targetPos, int page)
         action->newContents = f.mText;
         action->newpos = f.SelStart;
         action->newlength = f.SelLength;
-        action->newStyle = FieldUndo::snapshotOf(f.wholeRecords());
+        action->newStyle = FieldUndo::snapshotOf(f);
         if (UndoStack* stack = f.mUndo.undoStack())
             stack->Record(action, QString());
     }
@@ -402,7 +402,7 @@ void FieldScenes::repairSceneBreaks(const SceneEdges& edges, const charProps& he
                                              : f.getLastBreak(f.SelStart - 1);
     if (f.SelStart == 1 && edges.opensWithEmptiedHeading) {
         // The moved text's emptied heading now opens the text, its line kept before the text's first break.
-        f.keepEmptiedFirstParagraph(headingFormat);
+        f.keepEmptiedFirstParagraph(headingFormat.sharedFormats());
     } else {
         edits[opening].isLineBreak = true;
         FieldElements::copyParagraphFormat(edits.paragraphRecord(opening), headingFormat);

@@ -657,7 +657,9 @@ TEST(DragDrop, breakPropertiesOfTheDragPlaces)
     RecordEdits(f).paragraphRecord(3).setElement(2);
     RecordEdits(f).paragraphRecord(6).setElement(5);
     RecordEdits(f).paragraphRecord(6).setLM(QStringLiteral("1.25"));
-    RecordEdits(f).paragraphRecord(0).setElement(7);
+    charProps emptied;
+    emptied.setElement(7);
+    f.setEmptiedFirstParagraph({.kept = true, .format = emptied.sharedFormats()});
     struct Case
     {
         const char* name;
@@ -672,7 +674,7 @@ TEST(DragDrop, breakPropertiesOfTheDragPlaces)
         {"a lone break reads itself", "lastSelection", 6, 1, 1, 0, 5},
         {"the caret on a break reads the paragraph it opens", "lastElement", 1, 1, 6, 0, 5},
         {"a position chooses whatever the kind", "lastSelection", 6, 1, 1, 5, 2},
-        {"another kind reads record 0", "other", 1, 1, 1, 0, 7},
+        {"another kind reads the emptied first paragraph", "other", 1, 1, 1, 0, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
