@@ -778,12 +778,11 @@ template <bool marksSentences, bool inCapitals> void LineWrapper::measureRestOfL
     double measured = lineWidth;
     int breakAt = breakPosition;
     int lineStartAt = recordedLineStart;
-    int sentenceAt = sentenceMark;
-    int periodAt = periodMark;
     bool startPending = lineStartPending;
     GivenFormat given = givenFormat;
     int k = p + 1;
     bool stopped = false;
+    bool endsAtWidth = false;
     while (k < last - 1 && !stopped) {
         const std::span<charProps> run = m.mProps.layoutRun(k, last - 2);
         for (auto r = run.begin(); r != run.end(); ++r, ++k) {
@@ -795,8 +794,6 @@ template <bool marksSentences, bool inCapitals> void LineWrapper::measureRestOfL
             }
             if (r->lineStart)
                 lineStartAt = k;
-            if constexpr (marksSentences)
-                SentenceMark::markOne(sentenceAt, periodAt, k, at, after);
             if (inBreakSet(at) && !((after == '"' || after == '\'') && inQuoteSet(at)))
                 breakAt = k;
             if (measured == 0)
@@ -805,16 +802,19 @@ template <bool marksSentences, bool inCapitals> void LineWrapper::measureRestOfL
             const double added = widthOf(k + 1, after, next, tables, inCapitals);
             if (endsLine(measured, added, available, after)) {
                 stopped = true;
+                endsAtWidth = true;
                 break;
             }
             takeMeasured(*r, added, line, measured, startPending, given, look);
         }
     }
+    // The sentence mark moves over the characters walked, to the one whose successor ends the line, from
+    // their last full stop on: it is read only once the walk is over.
+    if constexpr (marksSentences)
+        SentenceMark::markRun(sentenceMark, periodMark, characters, p + 1, endsAtWidth ? k : k - 1);
     lineWidth = measured;
     breakPosition = breakAt;
     recordedLineStart = lineStartAt;
-    sentenceMark = sentenceAt;
-    periodMark = periodAt;
     lineStartPending = startPending;
     givenFormat = given;
     p = k - 1;
