@@ -282,7 +282,8 @@ int LineWrapper::firstPositionTouched(int typedFrom) const
     const int opening = paragraphAbove(keyBreak - 1).opening;
     if (opening < 1 || opening > m.propsBound())
         return 0;
-    const bool elementWidths = !m.ScriptFormat || ElementTable::isElement(m.paragraphFormatOn(opening).element);
+    const bool elementWidths =
+        !m.ScriptFormat || ElementTable::isElement(m.paragraphFormatOn(opening).element);
     return elementWidths ? opening + 1 : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <random>
@@ -25,12 +26,15 @@ struct ScriptKind
 // Small pages, so that the fifty lines a typed key's wrap starts above the caret hold several page ends.
 const ScriptKind scriptKinds[] = {
     {"a screenplay with smart breaks",
-     [](std::mt19937& random) { return screenplay(random, 6, 300 + static_cast<int>(random() % 300), true); }},
-    {"a screenplay with plain breaks",
-     [](std::mt19937& random) { return screenplay(random, 6, 300 + static_cast<int>(random() % 300), false); }},
-    {"paragraphs of every element, spacing and indent", [](std::mt19937& random) {
-         return randomScript(random, true);
+     [](std::mt19937& random) {
+         return screenplay(random, 6, 300 + static_cast<int>(random() % 300), true);
      }},
+    {"a screenplay with plain breaks",
+     [](std::mt19937& random) {
+         return screenplay(random, 6, 300 + static_cast<int>(random() % 300), false);
+     }},
+    {"paragraphs of every element, spacing and indent",
+     [](std::mt19937& random) { return randomScript(random, true); }},
 };
 
 // Anywhere in the text, or on a page's last line or the next page's first, where the line a key adds or
