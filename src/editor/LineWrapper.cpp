@@ -265,6 +265,26 @@ void LineWrapper::startTables()
         stopPosition >= 1 && stopPosition <= last && m.characterFields(stopPosition).forceBreak;
     mayResumeInParagraph = std::exchange(m.typedWithinParagraph, false) && incremental &&
                            m.updateWrapPos == 0 && !forcedAtTheEnd;
+    const int typedFrom = std::exchange(m.typedFrom, 0);
+    touchedFrom = incremental ? firstPositionTouched(typedFrom) : 0;
+}
+
+// A typed key's text changes nothing before the paragraph it was placed in, whose break the paragraph
+// above reads; and only a layout that owes nothing is what measuring would give again. Following keeps no
+// widths, so the paragraph the pass measures from takes its element's, which one of no element would not.
+int LineWrapper::firstPositionTouched(int typedFrom) const
+{
+    if (typedFrom <= 1 || m.updateWrapPos != 0)
+        return 0;
+    const int keyBreak = m.getLastBreak(std::min(typedFrom - 1, length));
+    if (keyBreak <= 1 || codeAt(keyBreak) != returnCode)
+        return 0;
+    const int opening = paragraphAbove(keyBreak - 1).opening;
+    if (opening < 1 || opening > m.propsBound())
+        return 0;
+    const bool elementWidths =
+        !m.ScriptFormat || ElementTable::isElement(m.paragraphFormatOn(opening).element);
+    return elementWidths ? opening + 1 : 0;
 }
 
 // The pass takes the paragraph state of the paragraph that holds its first line, so that an incremental
@@ -463,6 +483,8 @@ void LineWrapper::loadAt(int position)
 bool LineWrapper::layOutPosition()
 {
     loadAt(p);
+    if (!measuring && p == touchedFrom)
+        measureFromTouched();
     if (stopPending && stopsAtFollowedLine())
         return false;
     if (!measuring && p <= resumedUntil && record->forceBreak)
@@ -764,12 +786,11 @@ template <bool marksSentences, bool inCapitals> void LineWrapper::measureRestOfL
     double measured = lineWidth;
     int breakAt = breakPosition;
     int lineStartAt = recordedLineStart;
-    int sentenceAt = sentenceMark;
-    int periodAt = periodMark;
     bool startPending = lineStartPending;
     GivenFormat given = givenFormat;
     int k = p + 1;
     bool stopped = false;
+    bool endsAtWidth = false;
     while (k < last - 1 && !stopped) {
         const std::span<charProps> run = m.mProps.layoutRun(k, last - 2);
         for (auto r = run.begin(); r != run.end(); ++r, ++k) {
@@ -781,8 +802,6 @@ template <bool marksSentences, bool inCapitals> void LineWrapper::measureRestOfL
             }
             if (r->lineStart)
                 lineStartAt = k;
-            if constexpr (marksSentences)
-                SentenceMark::markOne(sentenceAt, periodAt, k, at, after);
             if (inBreakSet(at) && !((after == '"' || after == '\'') && inQuoteSet(at)))
                 breakAt = k;
             if (measured == 0)
@@ -791,16 +810,19 @@ template <bool marksSentences, bool inCapitals> void LineWrapper::measureRestOfL
             const double added = widthOf(k + 1, after, next, tables, inCapitals);
             if (endsLine(measured, added, available, after)) {
                 stopped = true;
+                endsAtWidth = true;
                 break;
             }
             takeMeasured(*r, added, line, measured, startPending, given, look);
         }
     }
+    // The sentence mark moves over the characters walked, to the one whose successor ends the line, from
+    // their last full stop on: it is read only once the walk is over.
+    if constexpr (marksSentences)
+        SentenceMark::markRun(sentenceMark, periodMark, characters, p + 1, endsAtWidth ? k : k - 1);
     lineWidth = measured;
     breakPosition = breakAt;
     recordedLineStart = lineStartAt;
-    sentenceMark = sentenceAt;
-    periodMark = periodAt;
     lineStartPending = startPending;
     givenFormat = given;
     p = k - 1;
@@ -820,6 +842,22 @@ inline bool LineWrapper::followsPast() const
     return p < length && nextRecord->lineStart && p >= stopPosition && p >= furthest;
 }
 
+inline bool LineWrapper::followsAbove() const
+{
+    return p + 1 < touchedFrom && nextRecord->lineStart && p >= furthest && !refitting;
+}
+
+// The position opens a paragraph, whose break the pass has followed: measuring takes up the state the
+// break leaves it, as paragraphBreak does.
+void LineWrapper::measureFromTouched()
+{
+    measuring = true;
+    lineWidth = 0;
+    breakPosition = 0;
+    lineStartPending = true;
+    newParagraphWidths(m.mProps.layoutRecord(p - 1));
+}
+
 void LineWrapper::paragraphBreak()
 {
     refitting = false;
@@ -836,7 +874,7 @@ void LineWrapper::paragraphBreak()
     lineHeight = lineHeightOf(format.linespacing);
     y += lineHeight + baseLineHeight * format.spacebefore;
     lineStartPending = true;
-    if (followsPast() && !record->forceBreak)
+    if ((followsPast() || followsAbove()) && !record->forceBreak)
         measuring = false;
     else if (p < length)
         nextRecord->lineStart = true;
@@ -864,7 +902,7 @@ void LineWrapper::lineEndByWidth()
             resumeAt(p + 1, readTo);
     } else {
         recordLine(lineNumber, p + 1);
-        if (followsPast() && !refitting && !record->forceBreak)
+        if ((followsPast() || followsAbove()) && !refitting && !record->forceBreak)
             measuring = false;
         else if (p < length)
             nextRecord->lineStart = true;
@@ -1094,7 +1132,7 @@ bool LineWrapper::takesLinesFromTable() const
         (lineStart != next && lineStart != p))
         return false;
     const int oldLine = m.characterFields(next).linenum;
-    return oldLine >= 1 && oldLine + 1 < oldStarts.size() && oldStarts[oldLine] + shift == lineStart;
+    return oldLine >= 1 && oldLine + 1 < oldStarts.size() && oldStarts[oldLine] + tableShift() == lineStart;
 }
 
 // Re-paginates the lines that follow from the old line table, a line at a time, with the heights a
@@ -1109,13 +1147,16 @@ template <bool smartBreaks> void LineWrapper::followLinesFromTable()
     const int delta = firstLine - m.characterFields(first).linenum;
     // The walk reads records from the one before a line's end, a one-character line's from the position
     // laid out last, up to the one after it, on that position's side of the gap: the run ends before
-    // the text's last position.
+    // the text's last position, or above what the key touched the position it touched first: no line
+    // taken there reads a record past it.
     const int runFirst = p;
-    const std::span<const charProps> records = m.props.owingRun(runFirst, std::min(length, m.propsBound()));
+    const int runLast = std::min(length, m.propsBound());
+    const std::span<const charProps> records =
+        m.props.owingRun(runFirst, p < touchedFrom ? std::min(runLast, touchedFrom) : runLast);
     // The walk reads records by their offset in the run: an old line's start, less one and moved by the
     // text's shift, is the offset of the line end before it. An offset below the run's end has a record
     // after it.
-    const int toLineEnd = shift - 1 - runFirst;
+    const int toLineEnd = tableShift() - 1 - runFirst;
     const int runEnd = static_cast<int>(records.size()) - 1;
     // The walk's state is kept in locals, written back where a smart break's anchors or sentence mark
     // read it: the tables it reads could otherwise stand for any of the pass's members, which would be
@@ -1204,7 +1245,7 @@ template <bool smartBreaks> inline void LineWrapper::takeWalkedLines(const Table
     // line did.
     if (walk.taken >= 1)
         recordedLineStart =
-            walk.taken == 1 ? walk.openedAt : oldStarts[walk.endsFrom + walk.taken - 2] + shift;
+            walk.taken == 1 ? walk.openedAt : oldStarts[walk.endsFrom + walk.taken - 2] + tableShift();
     y = walk.y;
     lineNumber = walk.firstLine + walk.taken;
     recordLinesFromTable(walk.firstLine + 1, lineNumber, walk.delta);
@@ -1628,9 +1669,10 @@ void LineWrapper::recordLinesFromTable(int firstLine, int lastLine, int delta)
     oldStarts.keep(lastLine);
     oldPages.keep(firstLine);
     oldPages.keep(lastLine);
-    growTo(m.nLines, lastLine, oldStarts[firstLine - delta] + shift);
+    const int moved = tableShift();
+    growTo(m.nLines, lastLine, oldStarts[firstLine - delta] + moved);
     growTo(m.PageAtLine, lastLine, m.Pages);
-    oldStarts.copyTo(m.nLines.data() + firstLine, firstLine - delta, lastLine - firstLine + 1, shift);
+    oldStarts.copyTo(m.nLines.data() + firstLine, firstLine - delta, lastLine - firstLine + 1, moved);
     int* const pages = m.PageAtLine.data();
     std::fill(pages + firstLine, pages + lastLine + 1, m.Pages);
 }
@@ -1695,3 +1737,4 @@ inline bool LineWrapper::measuresInCapitals(int element) const
 {
     return m.ScriptFormat && ElementTable::showsCapitals(element);
 }
+

@@ -61,6 +61,9 @@ private:
     ParagraphAbove paragraphAbove(int end) const;
     // The same for the paragraph the pass starts in.
     ParagraphAbove ownParagraphAbove(int position) const;
+    // The first position a key that placed its text at a position can have changed the layout at: the
+    // paragraph before the one it went into, whose last line reads the break that heads it (0: none known).
+    int firstPositionTouched(int typedFrom) const;
     void takeElementWidths(int element);
     void takeOwnIndents(const CharFormats::Entry& format);
     void takeParagraphWidths(int breakAt, int position);
@@ -107,6 +110,11 @@ private:
     // line past the key, and nothing of this pass lies past it. A smart break takes the pass back over
     // records it measured and left, the start of the line after a width break among them unmarked.
     bool followsPast() const;
+    // Whether the old lines may be followed again from the line that opens after the position, above
+    // anything the key touched: measuring from the same state would lay them out as they are.
+    bool followsAbove() const;
+    // The pass reaches the first position the key touched, following, and measures from there.
+    void measureFromTouched();
     // The sentence mark, standing just past a line's end, takes the next line's number ahead.
     void markSentenceLine(int lineEnd);
     // A forced break an earlier pass left on the record the width ends the line at keeps the pass measuring
@@ -208,6 +216,8 @@ private:
     // Lines first to last as the old table's lines delta before them hold them, moved by the text's shift,
     // all on the current page.
     void recordLinesFromTable(int firstLine, int lastLine, int delta);
+    // The shift of the old line table's starts at the pass's position: none above what the key touched.
+    int tableShift() const { return p < touchedFrom ? 0 : shift; }
     double width(int position, const CharacterFields& record);
     // The width of the character code at a position, from the tables given, in capitals when told.
     double widthOf(int position, int code, const CharacterFields& record, const WidthTables& tables,
@@ -248,6 +258,9 @@ private:
     int currentElement = 0;
     int currentAlignment = 0;
     int stopPosition = 0;
+    // Lines before this position lie above anything the key touched and are followed from the old table,
+    // which measuring them would give again (0: the pass measures from its start).
+    int touchedFrom = 0;
     // The key's own position.
     int keyPosition = 0;
     // A typed key that kept its paragraph's format and extent lets the pass follow old lines inside it.

@@ -6,6 +6,7 @@
 #include "support/StoredFormat.h"
 
 #include "editor/ElementTable.h"
+#include "platform/FlagGuard.h"
 
 #include <QSet>
 #include <QStringList>
@@ -97,7 +98,9 @@ void afterTheKey(CanvasFieldModel& field, const QString& editKind, WrapStart sta
 
 } // namespace
 
-void typeIn(CanvasFieldModel& field, int at, const QString& inserted, WrapStart start)
+namespace {
+
+void placeText(CanvasFieldModel& field, int at, const QString& inserted)
 {
     field.TextSelected = false;
     field.SelLength = 0;
@@ -108,7 +111,22 @@ void typeIn(CanvasFieldModel& field, int at, const QString& inserted, WrapStart 
     field.setTextValue(text);
     field.SelStart = at + static_cast<int>(inserted.size());
     field.buildCharProps(inserted, QStringLiteral("add"));
+}
+
+} // namespace
+
+void typeIn(CanvasFieldModel& field, int at, const QString& inserted, WrapStart start)
+{
+    placeText(field, at, inserted);
+    // The typing's own wrap knows where the text went, as it does in the field; an element key's does not.
+    const FlagGuard typedAt(field.typedFrom, start == WrapStart::aboveTheCaret ? at : 0);
     afterTheKey(field, QStringLiteral("add"), start);
+}
+
+void typeInUnplaced(CanvasFieldModel& field, int at, const QString& inserted)
+{
+    placeText(field, at, inserted);
+    afterTheKey(field, QStringLiteral("add"), WrapStart::aboveTheCaret);
 }
 
 void takeBack(CanvasFieldModel& field, int at, int count, WrapStart start)

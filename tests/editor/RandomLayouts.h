@@ -50,6 +50,10 @@ enum class WrapStart
 void typeIn(CanvasFieldModel& field, int at, const QString& inserted,
             WrapStart start = WrapStart::aboveTheCaret);
 
+// The same text typed, laid out by a wrap that is not told where it went: the wrap a key's text takes when
+// other code than the typing placed it, which measures every line from the wrap's start.
+void typeInUnplaced(CanvasFieldModel& field, int at, const QString& inserted);
+
 // The count characters before a position taken back, as Backspace over a selection of them does, and the
 // wrap the key gives it.
 void takeBack(CanvasFieldModel& field, int at, int count, WrapStart start = WrapStart::aboveTheCaret);

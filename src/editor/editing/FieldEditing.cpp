@@ -83,11 +83,13 @@ void FieldEditing::addText(const QString& text)
 {
     withTrail("CanvasField.addText", [&] {
         const bool withinParagraph = !mField.TextSelected && !text.contains(paragraphBreak);
+        const int placedAt = mField.SelStart;
         const std::optional<bool> returnAtEdge = placeText(text);
         if (!returnAtEdge)
             return;
         {
             const FlagGuard typed(mField.typedWithinParagraph, withinParagraph);
+            const FlagGuard typedAt(mField.typedFrom, placedAt);
             layOutAndShowPlacedText(*returnAtEdge);
         }
         Q_EMIT mField.TextChange();
