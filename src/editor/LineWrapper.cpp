@@ -1737,4 +1737,3 @@ inline bool LineWrapper::measuresInCapitals(int element) const
 {
     return m.ScriptFormat && ElementTable::showsCapitals(element);
 }
-

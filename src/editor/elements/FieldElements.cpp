@@ -13,6 +13,7 @@
 #include "editor/ParagraphTable.h"
 #include "editor/RecordEdits.h"
 #include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
 #include "platform/NumberText.h"
 #include "undo/ElementAction.h"
 #include "undo/FormatAction.h"
@@ -436,12 +437,13 @@ void FieldElements::insertElementBreak(int newElement, const QString& undoText, 
 // the break was typed on (the break itself holds no line yet): a new paragraph's element can move the smart
 // breaks above it (a heading keeps with what follows). Plain breaks move only from the line above it on.
 // The scroll check is left the new page count, as it was left wherever the element kept the format the
-// paragraph was typed in.
+// paragraph was typed in. Nothing before the break changed, so the lines above it hold as laid out.
 void FieldElements::layOutNewParagraph(int breakAt)
 {
     CanvasField& f = mField;
     if (f.ScriptFormat && f.SmartBreaks) {
         f.currentline = f.getLine(breakAt - 1);
+        const FlagGuard typedAt(f.typedFrom, breakAt);
         f.wrapText(QString(), false, 0);
     } else {
         f.wrapAfterLine(f.getLine(breakAt - 1));
