@@ -19,10 +19,10 @@
 // shows, the typed scenes among them.
 namespace {
 
-using ProjectView::Paragraph;
 using ElementTable::Character;
 using ElementTable::Dialogue;
 using ElementTable::SceneHeading;
+using ProjectView::Paragraph;
 
 struct SceneEntry
 {
