@@ -112,10 +112,7 @@ void ScheduleBuilder::visit(int position)
     const char16_t c = mLayout.text.at(position - 1).unicode();
     if (record.isLineBreak)
         startParagraph(position);
-    // Collected by the element its own record holds, which a gathered text sets only on the breaks and
-    // record 1: every other record keeps the blank format's.
-    const int ownElement = GatheredText::paragraphFormatOn(record).element;
-    if ((ownElement == sceneHeading || ownElement == character) && c != CR)
+    if ((mElementInForce == sceneHeading || mElementInForce == character) && c != CR)
         mCollected += QChar(c);
     if (record.linenum > mLastCountedLine) {
         const bool firstLineOfParagraph = mLastBreak > 1 && position == mLastBreak + 1;
@@ -142,6 +139,7 @@ void ScheduleBuilder::startParagraph(int position)
     } else {
         mCuePending = format.element == character;
     }
+    mElementInForce = format.element;
     mLineInForce = lineHeightInForce(format);
     mSpaceBeforeInForce = format.spacebefore;
     mLastBreak = position;

@@ -16,7 +16,8 @@ public:
     struct Layout
     {
         const QString& text;
-        // One record per character from 1, each with the laid-out line that holds it.
+        // One record per character from 1, each with the laid-out line that holds it. A paragraph's format
+        // is read only from the record that formats it: its break, or record 1 for the first.
         const QList<charProps>& props;
         int propsCount = 0;
         // The page of each laid-out line, from line 1.
@@ -51,6 +52,8 @@ private:
     int mScene = 0;
     int mScenePage = 0;
     int mSceneHeight = 0;
+    // The element of the paragraph of mLastBreak, which collects its characters into a heading or a cue.
+    int mElementInForce = 0;
     int mLineInForce = 0;
     // The blank lines before the paragraph of mLastBreak.
     int mSpaceBeforeInForce = 0;

@@ -20,8 +20,9 @@ struct Paragraph
     int spaceBefore = 0;
 };
 
-// A script laid out as the pagination leaves it: the break record in front of each paragraph carries its
-// format and the number of the line it closes, every character the line that holds it.
+// A laid-out script whose paragraph formats stand only where the gatherer puts them: on the break record
+// in front of each paragraph and on record 1 for the first. A break holds the number of the line it
+// closes, every character the line that holds it.
 struct LaidOut
 {
     QString text;
@@ -55,10 +56,12 @@ struct LaidOut
     static charProps record(const Paragraph& p, int line, bool isBreak)
     {
         charProps r;
-        r.setElement(p.element);
         r.linenum = line;
         r.isLineBreak = isBreak;
-        r.setSpacebefore(p.spaceBefore);
+        if (isBreak) {
+            r.setElement(p.element);
+            r.setSpacebefore(p.spaceBefore);
+        }
         return r;
     }
 
