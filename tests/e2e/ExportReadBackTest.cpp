@@ -13,6 +13,7 @@
 #include "platform/FolderItem.h"
 #include "platform/Listbox.h"
 #include "support/PdfText.h"
+#include "support/ScheduleFileRecords.h"
 #include "undo/UndoableListbox.h"
 
 #include <QDir>
@@ -314,51 +315,37 @@ protected:
     // scene's heading, cast and length records under its number, and the end mark closing the file.
     static void expectScheduleLayout(const QByteArray& bytes)
     {
-        ASSERT_TRUE(bytes.startsWith("SSI*"));
-        qsizetype at = 4;
-        const auto number = [&bytes, &at](int width) {
-            quint32 value = 0;
-            for (int k = 0; k < width; ++k)
-                value = value << 8 | static_cast<quint8>(bytes.at(at++));
-            return value;
-        };
+        const ScheduleFile file = readScheduleFile(bytes);
+        ASSERT_TRUE(file.opensWithMagic);
+        ASSERT_FALSE(file.records.isEmpty());
+        EXPECT_EQ(file.read, bytes.size()) << "the file goes on after its end mark, or a record overruns it";
+        const ScheduleFileRecord& endMark = file.records.last();
+        EXPECT_EQ(endMark.tag, ScheduleFileRecord::endTag);
+        EXPECT_EQ(endMark.length, 0u);
         quint32 scenes = 0;
-        bool header = true;
-        while (at + 6 <= bytes.size()) {
-            const quint32 tag = number(2);
-            const quint32 length = number(4);
-            if (tag == 0x7FFF) {
-                EXPECT_EQ(length, 0u);
-                break;
-            }
-            ASSERT_EQ(tag, 0x23u);
-            ASSERT_GE(length, 4u);
-            ASSERT_LE(at + qsizetype(length), bytes.size());
-            const quint32 type = number(2);
-            const quint32 scene = number(2);
-            const QByteArray payload = bytes.mid(at, length - 4);
-            at += length - 4;
-            if (std::exchange(header, false)) {
-                EXPECT_EQ(type, 0u);
-                EXPECT_EQ(length, 0xE2u);
-                EXPECT_EQ(payload.count('\0'), 21);
+        for (qsizetype k = 0; k + 1 < file.records.size(); ++k) {
+            const ScheduleFileRecord& record = file.records[k];
+            ASSERT_EQ(record.tag, 0x23u);
+            if (k == 0) {
+                EXPECT_EQ(record.type, 0u);
+                EXPECT_EQ(record.length, 0xE2u);
+                EXPECT_EQ(record.payload.count('\0'), 21);
                 continue;
             }
-            if (type == 1)
+            if (record.type == 1)
                 ++scenes;
-            EXPECT_EQ(scene, scenes);
-            if (type == 1) {
-                EXPECT_EQ(payload.count('\t'), 2);
-                EXPECT_TRUE(payload.endsWith('\0'));
-            } else if (type == 2) {
-                EXPECT_TRUE(payload.startsWith(QByteArray(2, '\0')));
+            EXPECT_EQ(record.scene, scenes);
+            if (record.type == 1) {
+                EXPECT_EQ(record.payload.count('\t'), 2);
+                EXPECT_TRUE(record.payload.endsWith('\0'));
+            } else if (record.type == 2) {
+                EXPECT_TRUE(record.payload.startsWith(QByteArray(2, '\0')));
             } else {
-                ASSERT_EQ(type, 3u);
-                ASSERT_EQ(payload.size(), 4);
-                EXPECT_LT(static_cast<quint8>(payload.at(3)), 8);
+                ASSERT_EQ(record.type, 3u);
+                ASSERT_EQ(record.payload.size(), 4);
+                EXPECT_LT(static_cast<quint8>(record.payload.at(3)), 8);
             }
         }
-        EXPECT_EQ(at, bytes.size()) << "the file goes on after its end mark";
         EXPECT_GT(scenes, 0u);
     }
 

@@ -6,6 +6,7 @@
 #include "editor/ElementTable.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "support/ScheduleFileRecords.h"
 #include "undo/UndoableListbox.h"
 
 #include <QDir>
@@ -42,33 +43,20 @@ void PrintTo(const SceneEntry& scene, std::ostream* out)
 // and length records follow under its number.
 QList<SceneEntry> scheduledScenes(const QByteArray& bytes)
 {
+    const ScheduleFile file = readScheduleFile(bytes);
+    EXPECT_TRUE(file.opensWithMagic);
     QList<SceneEntry> scenes;
-    EXPECT_TRUE(bytes.startsWith("SSI*"));
-    qsizetype at = 4;
-    const auto number = [&bytes, &at](int width) {
-        quint32 value = 0;
-        for (int k = 0; k < width; ++k)
-            value = value << 8 | static_cast<quint8>(bytes.at(at++));
-        return value;
-    };
-    while (at + 6 <= bytes.size()) {
-        const quint32 tag = number(2);
-        const quint32 length = number(4);
-        if (tag == 0x7FFF || length < 4 || at + qsizetype(length) > bytes.size())
-            break;
-        const quint32 type = number(2);
-        const int scene = static_cast<int>(number(2));
-        const QByteArray payload = bytes.mid(at, length - 4);
-        at += length - 4;
-        if (type == 1) {
-            const QList<QByteArray> fields = payload.chopped(1).split('\t');
-            EXPECT_EQ(fields.size(), 3) << payload.toStdString();
+    for (const ScheduleFileRecord& record : file.records) {
+        const int scene = static_cast<int>(record.scene);
+        if (record.type == 1) {
+            const QList<QByteArray> fields = record.payload.chopped(1).split('\t');
+            EXPECT_EQ(fields.size(), 3) << record.payload.toStdString();
             EXPECT_EQ(fields.value(1).toInt(), scene) << "the heading's number is its record's";
             EXPECT_GT(fields.value(0).toInt(), 0) << "the heading's page";
             scenes.append({scene, QString::fromUtf8(fields.value(2)), {}});
-        } else if (type == 2 && !scenes.isEmpty()) {
+        } else if (record.type == 2 && !scenes.isEmpty()) {
             EXPECT_EQ(scene, scenes.last().number) << "a cast member of another scene";
-            scenes.last().cast.append(QString::fromUtf8(payload.mid(2)));
+            scenes.last().cast.append(QString::fromUtf8(record.payload.mid(2)));
         }
     }
     return scenes;
