@@ -395,6 +395,8 @@ TEST(CanvasFieldPagePaint, keysRedrawTheirRowsAndPaintWhatAFullRedrawPaints)
         }
     }
     const QImage fast = f.renderer().screenImage().copy();
+    EXPECT_EQ(f.grab().toImage().convertToFormat(fast.format()), fast)
+        << "the control paints its back buffer";
     EXPECT_EQ(fast, w.fullRedraw());
 }
 

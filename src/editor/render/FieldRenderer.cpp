@@ -22,8 +22,13 @@ void FieldRenderer::paint(QPainter& painter, const QRegion& exposed)
     // of a few rows still walks every row of it.
     if (backShown && bgPic) {
         const QImage& back = bgPic->image();
+        // An opaque back buffer replaces what the control held: its rows are copied, not blended pixel
+        // by pixel over the same rows.
+        if (bgPic->opaque())
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
         for (const QRect& rect : exposed)
             painter.drawImage(rect.topLeft(), back, rect);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         unpainted -= back.rect();
     }
     paintBackground(painter, unpainted);
