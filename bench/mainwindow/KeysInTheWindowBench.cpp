@@ -490,6 +490,19 @@ void letterAfterAPause(benchmark::State& state)
                         [](int) { return true; });
 }
 
+// A letter typed untimed at the end of an action paragraph in the middle of a page of the full script, then
+// taken back by a Backspace after the pause, the key a writer types about as often as a letter.
+void backspaceAfterAPause(benchmark::State& state)
+{
+    KeysWindow shown(static_cast<int>(state.range(0)), View::fullScript, Prefs::asTheStartUp);
+    CanvasField& field = shown.field();
+    field.updateCharPos(midPageActionEnd(field), false);
+    press(field, QStringLiteral("x"));
+    shown.waitOutThePause();
+    timeKeysAfterAPause(state, shown, {field.SelStart}, backspace(), QStringLiteral("x"),
+                        [](int) { return true; });
+}
+
 // Out of line so that callgrind can count the idle seconds alone.
 [[gnu::noinline]] double timedIdle(int seconds)
 {
@@ -536,6 +549,7 @@ BENCHMARK(sceneListAfterALetter)->Arg(15)->Arg(150)->Arg(600)->Iterations(1)->Un
 BENCHMARK(returnAfterAPause)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(returnAfterAPauseOntoTheNextPage)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(letterAfterAPause)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(backspaceAfterAPause)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(returnOntoTheNextPage)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(idleWindow)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 

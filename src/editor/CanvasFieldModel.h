@@ -317,8 +317,9 @@ public:
     // paragraph it went into keeps its format and its extent, so that past the key its old lines hold again
     // from the first line that ends where an old line ended.
     bool typedWithinParagraph = false;
-    // Held while a typed key's text is laid out: the position it placed its text at, or took a selection away
-    // from. The text and records before it are as the last layout left them.
+    // Held while a key's edit is laid out: the position a typed key placed its text at or took a selection
+    // away from, or Backspace or Delete took text away from. The text and records before it are as the last
+    // layout left them.
     int typedFrom = 0;
 
     void wrapText(const QString& editKind, bool cacheCheck, int editPosition);

@@ -269,9 +269,10 @@ void LineWrapper::startTables()
     touchedFrom = incremental ? firstPositionTouched(typedFrom) : 0;
 }
 
-// A typed key's text changes nothing before the paragraph it was placed in, whose break the paragraph
-// above reads; and only a layout that owes nothing is what measuring would give again. Following keeps no
-// widths, so the paragraph the pass measures from takes its element's, which one of no element would not.
+// A key's edit, text typed or taken away, changes nothing before the paragraph it was made in, whose break
+// the paragraph above reads; and only a layout that owes nothing is what measuring would give again.
+// Following keeps no widths, so the paragraph the pass measures from takes its element's, which one of no
+// element would not.
 int LineWrapper::firstPositionTouched(int typedFrom) const
 {
     if (typedFrom <= 1 || m.updateWrapPos != 0)

@@ -61,8 +61,8 @@ private:
     ParagraphAbove paragraphAbove(int end) const;
     // The same for the paragraph the pass starts in.
     ParagraphAbove ownParagraphAbove(int position) const;
-    // The first position a key that placed its text at a position can have changed the layout at: the
-    // paragraph before the one it went into, whose last line reads the break that heads it (0: none known).
+    // The first position a key that placed or took away text at a position can have changed the layout at:
+    // the paragraph before the one it edited, whose last line reads the break that heads it (0: none known).
     int firstPositionTouched(int typedFrom) const;
     void takeElementWidths(int element);
     void takeOwnIndents(const CharFormats::Entry& format);

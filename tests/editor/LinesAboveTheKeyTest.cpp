@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -67,32 +68,111 @@ QString keyText(std::mt19937& random)
     }
 }
 
+// A paragraph's start (just after a return) or its end (on the return that closes it), where Backspace and
+// Delete join it to its neighbour or take its edge letter.
+int paragraphEdge(const CanvasFieldModel& field, std::mt19937& random)
+{
+    const QString text = field.Text();
+    if (text.isEmpty())
+        return 1;
+    const auto from = static_cast<qsizetype>(random() % static_cast<unsigned>(text.size()));
+    const qsizetype found = text.indexOf(QChar(13), from);
+    const int breakAt =
+        found < 0 ? static_cast<int>(text.lastIndexOf(QChar(13))) + 1 : static_cast<int>(found) + 1;
+    if (breakAt < 1)
+        return 1;
+    return random() % 2 == 0 ? breakAt + 1 : breakAt;
+}
+
+// The caret a removal starts from: anywhere or on a page's edge, at a paragraph's edge, or at the text's
+// start.
+int removalCaret(const CanvasFieldModel& field, std::mt19937& random)
+{
+    switch (random() % 4) {
+    case 0:
+        return 1 + static_cast<int>(random() % 2);
+    case 1:
+        return paragraphEdge(field, random);
+    default:
+        return keyPlace(field, random);
+    }
+}
+
+// What a key does: text typed at a position, or the characters from a position taken away by Backspace or
+// Delete, a selection of them across breaks now and then.
+struct Key
+{
+    std::optional<RemovalKey> removal;
+    int at = 1;
+    int count = 0;
+    QString text;
+
+    std::string name() const
+    {
+        if (!removal)
+            return "typed at " + std::to_string(at) + " (" + text.toStdString() + ")";
+        return std::string(*removal == RemovalKey::backspace ? "Backspace" : "Delete") + " of " +
+               std::to_string(count) + " from " + std::to_string(at);
+    }
+};
+
+// Typing and removal drawn as often, so that the text keeps its length about where it began.
+std::optional<Key> drawKey(const CanvasFieldModel& field, std::mt19937& random)
+{
+    if (random() % 2 == 0) {
+        const int at = keyPlace(field, random);
+        return Key{std::nullopt, at, 0, keyText(random)};
+    }
+    const RemovalKey removal = random() % 2 == 0 ? RemovalKey::backspace : RemovalKey::forwardDelete;
+    const int caret = removalCaret(field, random);
+    const int wanted = random() % 3 == 0 ? 2 + static_cast<int>(random() % 80) : 1;
+    const int room = removal == RemovalKey::backspace ? caret - 1 : field.textLength() - caret + 1;
+    const int count = std::min(wanted, room);
+    if (count < 1)
+        return std::nullopt;
+    return Key{removal, removal == RemovalKey::backspace ? caret - count : caret, count, {}};
+}
+
+// The key in a field whose wrap is told where it went, or in one whose wrap is not.
+void press(CanvasFieldModel& field, const Key& key, bool told)
+{
+    if (key.removal && told)
+        takeAway(field, key.at, key.count, *key.removal);
+    else if (key.removal)
+        takeAwayUnplaced(field, key.at, key.count, *key.removal);
+    else if (told)
+        typeIn(field, key.at, key.text);
+    else
+        typeInUnplaced(field, key.at, key.text);
+}
+
 } // namespace
 
-// The lines above a typed key's paragraph are taken from the old layout rather than measured again: each
-// key leaves the field as the same key does in a field whose wrap measures from its start (every line,
-// page, record and mark, and which records start pages), and the lines and pages of a whole wrap.
-TEST(LinesAboveTheKey, typedKeysLayOutAsMeasuringFromTheWrapsStartDoes)
+// The lines above a key's paragraph are taken from the old layout rather than measured again, whether the
+// key put text in or took it away: each key leaves the field as the same key does in a field whose wrap
+// measures from its start (every line, page, record and mark, and which records start pages), and the lines
+// and pages of a whole wrap.
+TEST(LinesAboveTheKey, keysLayOutAsMeasuringFromTheWrapsStartDoes)
 {
     for (const ScriptKind& kind : scriptKinds) {
         for (const unsigned seed : wrapSeeds(firstSeed, 12)) {
             SCOPED_TRACE(testing::Message() << kind.name << ", seed " << seed);
             std::mt19937 scriptRandom(seed);
-            const auto typed = kind.make(scriptRandom);
+            const auto told = kind.make(scriptRandom);
             std::mt19937 sameScript(seed);
             const auto measured = kind.make(sameScript);
             std::mt19937 random(seed);
             for (int k = 0; k < keysPerScript; ++k) {
-                const int at = keyPlace(*typed, random);
-                const QString text = keyText(random);
-                typeIn(*typed, at, text);
-                typeInUnplaced(*measured, at, text);
-                const std::string key = "key " + std::to_string(k) + " at " + std::to_string(at) + " (" +
-                                        text.toStdString() + ")";
-                ASSERT_TRUE(capture(*typed) == capture(*measured))
-                    << "after " << key << ": " << linesApart(capture(*typed), capture(*measured));
-                const std::string apart = linesApart(capture(*typed), capture(*wholeWrapOf(*typed)));
-                ASSERT_TRUE(apart.empty()) << "after " << key << ": " << apart;
+                const std::optional<Key> key = drawKey(*told, random);
+                if (!key)
+                    continue;
+                press(*told, *key, true);
+                press(*measured, *key, false);
+                const std::string named = "key " + std::to_string(k) + ", " + key->name();
+                ASSERT_TRUE(capture(*told) == capture(*measured))
+                    << "after " << named << ": " << linesApart(capture(*told), capture(*measured));
+                const std::string apart = linesApart(capture(*told), capture(*wholeWrapOf(*told)));
+                ASSERT_TRUE(apart.empty()) << "after " << named << ": " << apart;
             }
         }
     }

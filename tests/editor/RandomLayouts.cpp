@@ -113,6 +113,24 @@ void placeText(CanvasFieldModel& field, int at, const QString& inserted)
     field.buildCharProps(inserted, QStringLiteral("add"));
 }
 
+// The characters and their records gone, as the key's own removal leaves them before its wrap.
+void removeText(CanvasFieldModel& field, int from, int count, RemovalKey key)
+{
+    const bool selection = count > 1;
+    field.TextSelected = selection;
+    field.SelLength = selection ? count : 0;
+    field.SelStart = from;
+    field.SelText = selection ? field.Text().mid(from - 1, count) : QString();
+    field.currentline = field.getLine(from);
+    QString text = field.Text();
+    text.remove(from - 1, count);
+    field.setTextValue(text);
+    field.buildCharProps(QString(), QStringLiteral("delete"), key == RemovalKey::forwardDelete);
+    field.TextSelected = false;
+    field.SelLength = 0;
+    field.SelText.clear();
+}
+
 } // namespace
 
 void typeIn(CanvasFieldModel& field, int at, const QString& inserted, WrapStart start)
@@ -129,20 +147,23 @@ void typeInUnplaced(CanvasFieldModel& field, int at, const QString& inserted)
     afterTheKey(field, QStringLiteral("add"), WrapStart::aboveTheCaret);
 }
 
+void takeAway(CanvasFieldModel& field, int from, int count, RemovalKey key, WrapStart start)
+{
+    removeText(field, from, count, key);
+    // Backspace and Delete say where they took their text away, as typing says where it put its own.
+    const FlagGuard removedAt(field.typedFrom, start == WrapStart::aboveTheCaret ? from : 0);
+    afterTheKey(field, QStringLiteral("delete"), start);
+}
+
+void takeAwayUnplaced(CanvasFieldModel& field, int from, int count, RemovalKey key)
+{
+    removeText(field, from, count, key);
+    afterTheKey(field, QStringLiteral("delete"), WrapStart::aboveTheCaret);
+}
+
 void takeBack(CanvasFieldModel& field, int at, int count, WrapStart start)
 {
-    const int first = at - count;
-    field.TextSelected = count > 1;
-    field.SelLength = count > 1 ? count : 0;
-    field.SelStart = first;
-    field.currentline = field.getLine(first);
-    QString text = field.Text();
-    text.remove(first - 1, count);
-    field.setTextValue(text);
-    field.buildCharProps(QString(), QStringLiteral("delete"));
-    field.TextSelected = false;
-    field.SelLength = 0;
-    afterTheKey(field, QStringLiteral("delete"), start);
+    takeAway(field, at - count, count, RemovalKey::backspace, start);
 }
 
 std::unique_ptr<CanvasFieldModel> oneLineParagraphs(int count, int pageHeight, bool smartBreaks)

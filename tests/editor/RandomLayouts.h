@@ -54,6 +54,23 @@ void typeIn(CanvasFieldModel& field, int at, const QString& inserted,
 // other code than the typing placed it, which measures every line from the wrap's start.
 void typeInUnplaced(CanvasFieldModel& field, int at, const QString& inserted);
 
+// The key that takes text away: Backspace, whose caret stands after the text, or Delete, whose caret stands
+// before it.
+enum class RemovalKey
+{
+    backspace,
+    forwardDelete
+};
+
+// The count characters from a position taken away by the key, over a selection of them when more than one,
+// and the wrap the key gives it.
+void takeAway(CanvasFieldModel& field, int from, int count, RemovalKey key,
+              WrapStart start = WrapStart::aboveTheCaret);
+
+// The same characters taken away, laid out by a wrap that is not told where they were: the wrap a removal
+// takes when other code than the key made it, which measures every line from the wrap's start.
+void takeAwayUnplaced(CanvasFieldModel& field, int from, int count, RemovalKey key);
+
 // The count characters before a position taken back, as Backspace over a selection of them does, and the
 // wrap the key gives it.
 void takeBack(CanvasFieldModel& field, int at, int count, WrapStart start = WrapStart::aboveTheCaret);

@@ -197,6 +197,14 @@ void FieldEditing::underlineAddedSpaces(const QString& inserted)
         continueUnderline(mField.SelStart - static_cast<int>(inserted.size()), clip.first());
 }
 
+// The text and records before the caret are as the last layout left them: the wrap follows the lines
+// above the caret's paragraph rather than measuring them again.
+void FieldEditing::layOutRemoval(const QString& editKind, bool cacheCheck)
+{
+    const FlagGuard removedAt(mField.typedFrom, mField.SelStart);
+    mField.wrapText(editKind, cacheCheck, 0);
+}
+
 void FieldEditing::finishRemoval(bool hadSelection, const QString& autoCompleteWord)
 {
     mField.currentline = mField.getLine(mField.SelStart);
@@ -240,10 +248,9 @@ void FieldEditing::Backspace()
         const bool emptyParagraph = !hadSelection && mField.charPos == 1 &&
                                     removedCharacter == paragraphBreak &&
                                     (beforeThat == paragraphBreak || after == paragraphBreak);
-        if (emptyParagraph && mField.Multiline)
-            mField.wrapText(QStringLiteral("backspace"), true, 0);
-        else
-            mField.wrapText(QStringLiteral("delete"), false, 0);
+        const bool joinsEmptyParagraph = emptyParagraph && mField.Multiline;
+        layOutRemoval(joinsEmptyParagraph ? QStringLiteral("backspace") : QStringLiteral("delete"),
+                      joinsEmptyParagraph);
         finishRemoval(hadSelection, QStringLiteral("backspace"));
     });
 }
@@ -312,7 +319,7 @@ void FieldEditing::Delete()
         const bool emptyParagraph = !hadSelection && removedCharacter == paragraphBreak &&
                                     ((mField.charPos == 1 && mField.textLength() > 1) ||
                                      (mField.charPos > 1 && following == paragraphBreak));
-        mField.wrapText(QStringLiteral("delete"), emptyParagraph && mField.Multiline, 0);
+        layOutRemoval(QStringLiteral("delete"), emptyParagraph && mField.Multiline);
         finishRemoval(hadSelection, QStringLiteral("delete"));
     });
 }

@@ -91,6 +91,8 @@ private:
     std::optional<bool> placeText(const QString& text);
     void layOutAndShowPlacedText(bool returnAtEdge);
     void underlineAddedSpaces(const QString& inserted);
+    // The wrap after Backspace or Delete took text away at the caret.
+    void layOutRemoval(const QString& editKind, bool cacheCheck);
     void finishRemoval(bool hadSelection, const QString& autoCompleteWord);
     bool smartRemoval();
     void insertPrepared(QString text, const QString& actionName);
