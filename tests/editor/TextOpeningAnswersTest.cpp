@@ -107,7 +107,7 @@ QString stepAnswers(const CanvasField& f, int first)
 // step openings of the full script) over every way a text or a step can open. The lines read
 // start:record:element, "o" when the line opens a scene, then the number beside it; the scenes read
 // position=heading record:selected start+length.
-TEST(TextOpeningAnswers, everyReaderAnswersAsItDid)
+TEST(TextOpeningAnswers, eachReaderOverEachOpening)
 {
     struct Case
     {

@@ -105,7 +105,7 @@ int FieldScenes::sceneStartBefore(int from) const
 {
     const CanvasField& f = mField;
     // A heading's break opens the scene after it.
-    if (const int n = headingBreakBefore(from, f.textOpening().lowestBreak()); n > 0)
+    if (const int n = headingBreakBefore(from, f.textOpening().lowestBreakOfItsOwn()); n > 0)
         return n + 1;
     return f.paragraphElementAt(1) == ElementTable::SceneHeading ? 1 : 0;
 }
