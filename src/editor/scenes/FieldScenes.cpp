@@ -124,7 +124,7 @@ void FieldScenes::selectScene(int position, bool quiet)
         bool pulledBack = false;
         // Record 1 is the first paragraph's own heading unless an edit emptied that paragraph: then it is the
         // break that ends it, which may close the scene.
-        const bool firstHeadingOnRecordOne = start == 1 && !f.opensWithEmptiedParagraph();
+        const bool firstHeadingOnRecordOne = start == 1 && f.paragraphRecordAt(1) == 1;
         if (const int m =
                 headingBreakFrom(firstHeadingOnRecordOne && from == 1 && bound >= 2 ? 2 : from, bound);
             m > 0) {
