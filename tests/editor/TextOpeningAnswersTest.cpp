@@ -1,4 +1,3 @@
-#include "EditorTestSupport.h"
 #include "FullScriptFixture.h"
 #include "ScriptFieldHost.h"
 
@@ -9,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace FullScriptFixture;
