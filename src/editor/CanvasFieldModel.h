@@ -143,7 +143,8 @@ public:
     void keepEmptyFirstStepsLine();
     bool opensWithEmptiedParagraph() const;
     // The record whose paragraph fields lay out the line that starts at lineStart: the paragraph's break
-    // the caller found for it, or for the text's emptied first paragraph the record before the text.
+    // the caller found for it, or for the first line the paragraph table's record of the first paragraph
+    // (the record before the text for an emptied one).
     int lineFormatRecord(int lineStart, int paragraphBreak) const;
     // The one home of a paragraph's format, for every reader and writer of an element: the record that
     // formats the paragraph a caret at `caret` stands in. That is the break before the caret, record 1 for

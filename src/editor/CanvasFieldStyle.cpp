@@ -64,7 +64,8 @@ void CanvasFieldModel::setEmptiedFirstParagraph(const EmptiedFirstParagraph& kep
 
 int CanvasFieldModel::lineFormatRecord(int lineStart, int paragraphBreak) const
 {
-    return textOpening().lineFormatRecord(lineStart, paragraphBreak);
+    // The first line is the first paragraph's, whose record the table keeps.
+    return lineStart <= 1 && propsBound() >= 1 ? paragraphs()[0].formatRecord : paragraphBreak;
 }
 
 const ParagraphTable& CanvasFieldModel::paragraphs() const

@@ -11,7 +11,7 @@ ParagraphTable::ParagraphTable(const CharPropsStore& records, int textLength, co
     const int bound = static_cast<int>(records.size()) - 1;
     if (bound < 1)
         return;
-    mLowestBreak = lowestBreak(opening);
+    mLowestBreak = opening.lowestBreak();
     mParagraphs.emplace_back();
     const std::vector<Paragraph> later = afterBreaks(records, mLowestBreak, bound + 1);
     mParagraphs.insert(mParagraphs.end(), later.begin(), later.end());
@@ -27,7 +27,7 @@ void ParagraphTable::update(const CharPropsStore& records, int textLength, const
         mEdits.noteWhole();
         return;
     }
-    const int lowest = lowestBreak(opening);
+    const int lowest = opening.lowestBreak();
     const bool openingChanged = lowest != mLowestBreak;
     mLowestBreak = lowest;
     if (!changes.isEmpty())
@@ -108,11 +108,6 @@ void ParagraphTable::oweFrom(qsizetype index)
     else if (mOwed != 0)
         shift(index, mOwedFrom, -mOwed);
     mOwedFrom = index;
-}
-
-int ParagraphTable::lowestBreak(const TextOpening& opening)
-{
-    return opening.opensWithEmptiedParagraph() || opening.opensWithSharedBreak() ? 1 : 2;
 }
 
 std::vector<ParagraphTable::Paragraph> ParagraphTable::afterBreaks(const CharPropsStore& records,
@@ -208,7 +203,8 @@ bool ParagraphTable::takeOpening(const CharPropsStore& records, const TextOpenin
 {
     Paragraph& opened = mParagraphs.front();
     const Paragraph was = opened;
-    opened.formatRecord = opening.firstFormatRecord();
+    // The record that lays out the text's first line.
+    opened.formatRecord = opening.lineFormatRecord(1, 1);
     opened.format = opening.opensWithEmptiedParagraph()
                         ? opening.emptiedParagraphFormat()
                         : records.owingShift(opened.formatRecord).sharedFormats();

@@ -57,9 +57,6 @@ public:
     bool operator==(const ParagraphTable& other) const;
 
 private:
-    // Where the breaks that open paragraphs begin: 1 once the text opens with a break, else 2 (record 1 is
-    // then the first character's and formats the first paragraph).
-    static int lowestBreak(const TextOpening& opening);
     // The paragraphs after the breaks from `from` up to `to`, their lengths still to be set.
     static std::vector<Paragraph> afterBreaks(const CharPropsStore& records, qsizetype from, qsizetype to);
     static Paragraph afterBreak(const CharPropsStore& records, int breakRecord);
@@ -98,6 +95,7 @@ private:
     std::vector<Paragraph> mParagraphs;
     qsizetype mOwedFrom = 0;
     int mOwed = 0;
+    // The opening's lowest break, as the table last read it.
     int mLowestBreak = 2;
     ParagraphEdits mEdits;
 };

@@ -35,12 +35,14 @@ public:
     {
         return lineStart <= mBefore + 1 && opensWithEmptiedParagraph() ? mBefore : paragraphBreak;
     }
-    // The record that formats the text's first paragraph, the lowest that formats any.
-    int firstFormatRecord() const { return opensWithEmptiedParagraph() ? mBefore : mBefore + 1; }
-    // The lowest record that is a break before a paragraph after it. Record 1 is the first paragraph's own
-    // format, not a break before line 2, unless an edit emptied that paragraph: then it is the break that
-    // opens the paragraph after it, like any other.
-    int lowestBreak() const { return mBefore + (opensWithEmptiedParagraph() ? 1 : 2); }
+    // The lowest record that can be a break before a paragraph after it: the text's first character once
+    // that is a break, shared or not, else the one after it (the first character then belongs to the first
+    // paragraph).
+    int lowestBreak() const { return mBefore + (mOpensWithBreak ? 1 : 2); }
+    // The lowest break that formats only the paragraph after it. A shared break formats the first line as
+    // well as the second, so a heading it formats opens its scene at the first line, not at the second;
+    // the break after an emptied first paragraph formats the second alone, like any later break.
+    int lowestBreakOfItsOwn() const { return lowestBreak() + (opensWithSharedBreak() ? 1 : 0); }
 
     // The record of the scene heading a position stands in, from the nearest heading break at or before
     // it that the caller's store found (0 for none): that break, else record 0 of the store while it keeps
@@ -61,11 +63,11 @@ public:
         return heading > 0 ? lineOf(heading) : 1;
     }
     // Whether the line that starts at lineStart opens a scene, so that a page starting there continues
-    // none: a heading's break stands at its first character, or just before it as a break that opens the
-    // paragraph after it. isHeadingBreak(k) is the caller's lookup, asked for k from 1 on.
+    // none: a heading's break stands at its first character, or just before it as a break of its own.
+    // isHeadingBreak(k) is the caller's lookup, asked for k from 1 on.
     template <typename IsHeadingBreak> bool opensScene(int lineStart, IsHeadingBreak isHeadingBreak) const
     {
-        return (lineStart - 1 >= lowestBreak() && isHeadingBreak(lineStart - 1)) ||
+        return (lineStart - 1 >= lowestBreakOfItsOwn() && isHeadingBreak(lineStart - 1)) ||
                (lineStart >= 1 && isHeadingBreak(lineStart));
     }
 

@@ -81,6 +81,12 @@ struct GatheredText
     {
         return textOpening().lineFormatRecord(lineStart, paragraphBreak);
     }
+    // Whether the record formats a paragraph: a record of the text, or record 0 while it keeps the
+    // emptied first paragraph's format.
+    bool holdsParagraphFormat(int record) const
+    {
+        return record <= upperBound() && (record >= 1 || (record == 0 && opensWithEmptiedParagraph()));
+    }
 
     // The output's one reader of a paragraph's format: the entry kept on a record that formats a paragraph
     // (a break, for the paragraph after it, or the record that formats the first), from the run's records

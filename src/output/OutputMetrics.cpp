@@ -64,7 +64,7 @@ int lastBreak(const GatheredText& gathered, int position)
 
 int margin(const GatheredText& gathered, int position, Side side, bool script, int pageMargin)
 {
-    if (position < gathered.textOpening().firstFormatRecord() || position > gathered.upperBound())
+    if (!gathered.holdsParagraphFormat(position))
         return 0;
     const CharFormats::Entry& format = gathered.paragraphFormatOn(position);
     const QString& own = side == Side::Left ? format.LM : format.RM;

@@ -40,14 +40,22 @@ TEST(TextOpening, theRecordBeforeTheTextFormatsOnlyAnEmptiedFirstParagraph)
         charProps beforeText;
         int lineOneRecord;
         int lowestBreak;
+        int lowestBreakOfItsOwn;
         bool lineTwoOpensScene;
         int headingBeforeTheText;
     };
     const Case cases[] = {
-        {"no opening break", {false, false}, {}, 1, 2, false, -1},
-        {"a shared opening break", {true, false}, {}, 1, 2, false, -1},
-        {"an emptied heading", {true, true}, paragraphBreakRecord(ElementTable::SceneHeading), 0, 1, true, 0},
-        {"an emptied action", {true, true}, paragraphBreakRecord(ElementTable::Action), 0, 1, true, -1},
+        {"no opening break", {false, false}, {}, 1, 2, 2, false, -1},
+        {"a shared opening break", {true, false}, {}, 1, 1, 2, false, -1},
+        {"an emptied heading",
+         {true, true},
+         paragraphBreakRecord(ElementTable::SceneHeading),
+         0,
+         1,
+         1,
+         true,
+         0},
+        {"an emptied action", {true, true}, paragraphBreakRecord(ElementTable::Action), 0, 1, 1, true, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -56,9 +64,9 @@ TEST(TextOpening, theRecordBeforeTheTextFormatsOnlyAnEmptiedFirstParagraph)
             return records[k].isLineBreak && storedFormat(records[k]).element == ElementTable::SceneHeading;
         };
         EXPECT_EQ(c.opening.lineFormatRecord(1, 1), c.lineOneRecord);
-        EXPECT_EQ(c.opening.firstFormatRecord(), c.lineOneRecord);
         EXPECT_EQ(c.opening.lineFormatRecord(9, 8), 8);
         EXPECT_EQ(c.opening.lowestBreak(), c.lowestBreak);
+        EXPECT_EQ(c.opening.lowestBreakOfItsOwn(), c.lowestBreakOfItsOwn);
         EXPECT_EQ(c.opening.opensScene(2, headingBreakAt), c.lineTwoOpensScene);
         EXPECT_FALSE(c.opening.opensScene(9, headingBreakAt));
         EXPECT_EQ(c.opening.headingRecordBefore(0, [&records] { return storedFormat(records[0]).element; }),

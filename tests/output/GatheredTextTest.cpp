@@ -1,4 +1,5 @@
 #include "output/ExportModule.h"
+#include "output/OutputMetrics.h"
 #include "output/PrintModule.h"
 #include "support/StoredFormat.h"
 
@@ -173,6 +174,9 @@ TEST_F(Gathered, AnEmptiedOpeningKeepsItsOwnFormatBeforeTheText)
         EXPECT_EQ(gathered.opensWithEmptiedParagraph(), c.kept);
         EXPECT_EQ(gathered.lineFormatRecord(1, 1), c.kept ? 0 : 1);
         EXPECT_EQ(gathered.lineFormatRecord(2, 1), 1);
+        // Record 0 has a margin of its own only while it formats the emptied paragraph.
+        EXPECT_EQ(OutputMetrics::margin(gathered, 0, OutputMetrics::Side::Left, false, 7), c.kept ? 7 : 0);
+        EXPECT_EQ(OutputMetrics::margin(gathered, 1, OutputMetrics::Side::Left, false, 7), 7);
         EXPECT_EQ(storedFormat(gathered.props[0]).element, c.kept ? 1 : 0);
         EXPECT_EQ(storedFormat(gathered.props[0]).linespacing, c.kept ? 1.0f : 0.0f);
         gathered.clear();

@@ -105,7 +105,7 @@ int FieldScenes::sceneStartBefore(int from) const
 {
     const CanvasField& f = mField;
     // A heading's break opens the scene after it.
-    if (const int n = headingBreakBefore(from, f.textOpening().lowestBreak()); n > 0)
+    if (const int n = headingBreakBefore(from, f.textOpening().lowestBreakOfItsOwn()); n > 0)
         return n + 1;
     return f.paragraphElementAt(1) == ElementTable::SceneHeading ? 1 : 0;
 }
@@ -124,7 +124,7 @@ void FieldScenes::selectScene(int position, bool quiet)
         bool pulledBack = false;
         // Record 1 is the first paragraph's own heading unless an edit emptied that paragraph: then it is the
         // break that ends it, which may close the scene.
-        const bool firstHeadingOnRecordOne = start == 1 && !f.opensWithEmptiedParagraph();
+        const bool firstHeadingOnRecordOne = start == 1 && f.paragraphRecordAt(1) == 1;
         if (const int m =
                 headingBreakFrom(firstHeadingOnRecordOne && from == 1 && bound >= 2 ? 2 : from, bound);
             m > 0) {
