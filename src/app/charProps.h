@@ -57,7 +57,8 @@ public:
 struct charProps : CharacterFields
 {
     // The paragraph fields (margins in inches, as text), kept once for the whole program. They are read as
-    // a paragraph's entry, from the paragraph table or the break a walk stands on, never off a record.
+    // a paragraph's entry, from the paragraph table or, for the record a walk holds, through
+    // paragraphFormatKeptOn below: the record itself has no getter of them.
     void setLM(const QString& text) { mFormats = CharFormats::withLM(mFormats, text); }
     void setRM(const QString& text) { mFormats = CharFormats::withRM(mFormats, text); }
     void setLinespacing(float spacing) { mFormats = CharFormats::withLinespacing(mFormats, spacing); }
