@@ -57,7 +57,8 @@ public:
 struct charProps : CharacterFields
 {
     // The paragraph fields (margins in inches, as text), kept once for the whole program. They are read as
-    // a paragraph's entry, from the paragraph table or the break a walk stands on, never off a record.
+    // a paragraph's entry, from the paragraph table or, for the record a walk holds, through
+    // paragraphFormatKeptOn below: the record itself has no getter of them.
     void setLM(const QString& text) { mFormats = CharFormats::withLM(mFormats, text); }
     void setRM(const QString& text) { mFormats = CharFormats::withRM(mFormats, text); }
     void setLinespacing(float spacing) { mFormats = CharFormats::withLinespacing(mFormats, spacing); }
@@ -78,6 +79,17 @@ static_assert(sizeof(charProps) <= 7 * sizeof(std::int32_t));
 static_assert(std::is_trivially_copyable_v<charProps>);
 
 Q_DECLARE_TYPEINFO(charProps, Q_PRIMITIVE_TYPE);
+
+// The paragraph format a record keeps: on a paragraph's break record, the format of the paragraph after it;
+// on any other record, the fields the layout or the copy it came from left there. The reader for records
+// held apart from a field (the output's gathered text, a list control's, the clipboard's, an undo or a
+// move's saved copies), for a record an edit is making, and for the layout pass, which reads the record
+// it lays out. Where the field is at hand, its paragraph table answers for a paragraph
+// (CanvasFieldModel::paragraphFormatAt and paragraphFormatOn).
+inline const CharFormats::Entry& paragraphFormatKeptOn(const charProps& record)
+{
+    return CharFormats::at(record.sharedFormats());
+}
 
 // The width table a character is measured with: 0 regular, 1 bold, 2 italic, 3 bold italic underlined.
 inline int widthTableStyle(const CharacterFields& record)

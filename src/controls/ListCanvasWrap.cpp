@@ -24,12 +24,6 @@ enum ScriptElement
     Shot = 7,
 };
 
-// The element of the paragraph a break record formats, as the style string put it there.
-int elementFormattedBy(const charProps& breakRecord)
-{
-    return CharFormats::at(breakRecord.sharedFormats()).element;
-}
-
 bool showsCapitals(int element)
 {
     return element == SceneHeading || element == Character || element == Transition || element == Shot;
@@ -158,7 +152,8 @@ void ListCanvas::parseScript(const QString& text)
         QString result;
         result.reserve(text.size() + text.size() / 8);
         // A first paragraph emptied by an edit is marked before the text; record 1 opens the one after it.
-        int previous = elementFormattedBy(scriptProps[0].isLineBreak ? scriptProps[0] : scriptProps[1]);
+        int previous =
+            paragraphFormatKeptOn(scriptProps[0].isLineBreak ? scriptProps[0] : scriptProps[1]).element;
         bool capitals = false;
         // The characters since the last break, cased when the paragraph ends.
         QString run;
@@ -171,7 +166,7 @@ void ListCanvas::parseScript(const QString& text)
             const charProps& props = scriptProps[size_t(i)];
             if (props.isLineBreak) {
                 endRun();
-                const int element = elementFormattedBy(props);
+                const int element = paragraphFormatKeptOn(props).element;
                 const bool colon = (element == Parenthetical || element == Dialogue) && previous == Character;
                 const bool space = !colon && ((element == Parenthetical && previous == Dialogue) ||
                                               (element == Dialogue && previous == Parenthetical));

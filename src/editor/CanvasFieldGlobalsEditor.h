@@ -20,16 +20,11 @@ namespace CanvasFieldGlobals {
 inline QPointer<CanvasField> ActiveCanvasField;
 inline QPointer<CanvasField> WorkingCanvasField;
 
-// The editor's styled clipboard: the text of its last copy and one record per character of it.
+// The editor's styled clipboard: the text of its last copy and one record per character of it. A record
+// keeps the paragraph fields the copy took from the field's record of its character: a break's are its
+// paragraph's format, a character's those it was typed with, which a paste lays on the pasted characters.
 inline QString clipText;
 inline QList<charProps> clipProps;
-// The paragraph fields a record of the clipboard carries, as the copy took them from the field's record of
-// its character: a break's are its paragraph's format, a character's those it was typed with, which a paste
-// lays on the pasted characters.
-inline const CharFormats::Entry& clipFormat(const charProps& record)
-{
-    return CharFormats::at(record.sharedFormats());
-}
 inline bool breakLeft = false;
 inline bool breakRight = false;
 inline bool clipAddedCharacter = false;

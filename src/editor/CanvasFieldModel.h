@@ -60,8 +60,8 @@ public:
     // 0, before the text, answers the emptied first paragraph's.
     const CharFormats::Entry& paragraphFormatOn(int record) const
     {
-        return CharFormats::at(record == 0 ? mEmptiedFirst.format
-                                           : mProps.owingShift(record).sharedFormats());
+        return record == 0 ? CharFormats::at(mEmptiedFirst.format)
+                           : paragraphFormatKeptOn(mProps.owingShift(record));
     }
     // Whether the record formats the paragraph after it: a break, or record 0 while the text keeps an
     // emptied first paragraph.

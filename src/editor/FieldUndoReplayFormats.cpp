@@ -132,7 +132,7 @@ void FieldUndo::replayFormat(const FormatAction& record, ReplayFrame& frame)
     const bool keepPopup = caretOnly && !record.oldStyle.isEmpty() && record.firstBreak >= 1 &&
                            record.firstBreak <= f.propsBound() &&
                            f.paragraphFormatOn(record.firstBreak).element ==
-                               ParagraphFormat::of(record.oldStyle.first()).element;
+                               paragraphFormatKeptOn(record.oldStyle.first()).element;
     qsizetype i = 0;
     // A first break of 0 is the record before the text, which stands for an emptied first paragraph.
     for (int j = std::max(record.firstBreak, 0);

@@ -657,13 +657,6 @@ inline bool endsLine(double lineWidth, double addedWidth, double available, int 
            !QChar::isLowSurrogate(after);
 }
 
-// The paragraph format a record the pass holds keeps: a break's for the paragraph after it, a laid-out
-// record's as the last pass gave it. Read off the record in hand: the measuring loops look no position up.
-inline const CharFormats::Entry& formatKeptOn(const charProps& record)
-{
-    return CharFormats::at(record.sharedFormats());
-}
-
 } // namespace
 
 void LineWrapper::markSentence(int position, int at, int after)
@@ -734,7 +727,7 @@ void LineWrapper::measure()
     if (inBreakSet(code) && !((nextCode == '"' || nextCode == '\'') && inQuoteSet(code)))
         breakPosition = p;
     if (m.ScriptFormat && (p == 1 || code == returnCode))
-        capitals = measuresInCapitals(formatKeptOn(*record).element);
+        capitals = measuresInCapitals(paragraphFormatKeptOn(*record).element);
     if (lineWidth == 0)
         lineWidth = width(p, *record);
     nextWidth = p == length ? 0 : width(p + 1, *nextRecord);
@@ -864,7 +857,7 @@ void LineWrapper::paragraphBreak()
     refitting = false;
     record->lineStart = p == 1 || codeAt(p - 1) == returnCode;
     record->linenum = lineNumber;
-    const CharFormats::Entry& format = formatKeptOn(*record);
+    const CharFormats::Entry& format = paragraphFormatKeptOn(*record);
     currentElement = format.element;
     currentAlignment = format.alignment;
     lineWidth = 0;
@@ -926,7 +919,7 @@ bool LineWrapper::resumesAt(int lineStart) const
     if (!mayResumeInParagraph || refitting || record->forceBreak || readTo <= furthest ||
         lineStart <= keyPosition + 1 || readTo + 1 >= stopPosition)
         return false;
-    const CharFormats::Entry& unread = formatKeptOn(*nextRecord);
+    const CharFormats::Entry& unread = paragraphFormatKeptOn(*nextRecord);
     return unread.element == currentElement && unread.alignment == currentAlignment &&
            oldLineStartingAt(lineStart) != 0;
 }
@@ -1316,7 +1309,7 @@ bool LineWrapper::followsAsRecorded(std::span<const charProps> line, int lineSta
                                     SentenceMarks& marks) const
 {
     const auto followedLook = [this](const charProps& r) {
-        const CharFormats::Entry& given = formatKeptOn(r);
+        const CharFormats::Entry& given = paragraphFormatKeptOn(r);
         return given.element == currentElement && given.alignment == currentAlignment;
     };
     // Up to the first record that is not a break there is no combination to compare with.
@@ -1518,7 +1511,7 @@ void LineWrapper::updateAnchors(int breakAt, int element)
 
 void LineWrapper::newParagraphWidths(const charProps& breakRecord)
 {
-    const CharFormats::Entry& format = formatKeptOn(breakRecord);
+    const CharFormats::Entry& format = paragraphFormatKeptOn(breakRecord);
     if (m.ScriptFormat) {
         if (ElementTable::isElement(format.element))
             takeElementWidths(format.element);

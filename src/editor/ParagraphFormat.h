@@ -14,7 +14,6 @@ struct ParagraphFormat
     QString LM;
     QString RM;
 
-    static ParagraphFormat of(const charProps& record) { return of(CharFormats::at(record.sharedFormats())); }
     static ParagraphFormat of(const CharFormats::Entry& format)
     {
         return {format.element, format.alignment, format.spacebefore, static_cast<int>(format.linespacing),

@@ -210,7 +210,7 @@ namespace {
 void appendEmptyFirstParagraph(QString& out, const charProps& openingBreak, CharFormats::Index format)
 {
     QString own;
-    appendStyleRecord(own, 1, openingBreak, CharFormats::at(openingBreak.sharedFormats()), true);
+    appendStyleRecord(own, 1, openingBreak, paragraphFormatKeptOn(openingBreak), true);
     QString empty;
     appendStyleRecord(empty, 1, openingBreak, CharFormats::at(format), true);
     if (empty != own)
@@ -344,7 +344,7 @@ template <class Records> QString writeStyleRuns(const Records& records, const St
         if (relative == 1 && scope.emptyFirstParagraph)
             appendEmptyFirstParagraph(out, r, *scope.emptyFirstParagraph);
         const charProps& paragraph = formatBefore && !r.isLineBreak ? records[i - 1] : r;
-        appendStyleRecord(out, relative, r, CharFormats::at(paragraph.sharedFormats()),
+        appendStyleRecord(out, relative, r, paragraphFormatKeptOn(paragraph),
                           r.isLineBreak || (scope.stepForm && relative == 1));
     }
     return out;

@@ -53,7 +53,7 @@ int textWidth(ExportJob& run, const QString& line, int lineStart, bool capitals)
 int startX(ExportJob& run, const QString& line, int lineNumber, int lineStart, int lastBreak)
 {
     const charProps& record = run.gathered.props.at(lastBreak);
-    const CharFormats::Entry& format = GatheredText::paragraphFormatOn(record);
+    const CharFormats::Entry& format = paragraphFormatKeptOn(record);
     const int element = format.element;
     const bool capitals =
         element == sceneHeading || element == character || element == transition || element == shot;

@@ -106,7 +106,7 @@ void FdxParagraphWriter::closeParagraph()
 void FdxParagraphWriter::openParagraph(int position, const charProps& record)
 {
     xs.Open(u"Paragraph", true);
-    const CharFormats::Entry& own = GatheredText::paragraphFormatOn(record);
+    const CharFormats::Entry& own = paragraphFormatKeptOn(record);
     element = own.element;
     paragraphOpened = true;
     paragraphHasRun = false;

@@ -136,8 +136,7 @@ void createHeaderFooter(FDXRun& run, bool isHeader, const FinalDraftContext& con
             walk.startTag();
         if (record.isLineBreak) {
             xs.Open(u"Paragraph", true);
-            FdxParagraphWriter::writeFormat(xs,
-                                            headerFormat(GatheredText::paragraphFormatOn(record), context));
+            FdxParagraphWriter::writeFormat(xs, headerFormat(paragraphFormatKeptOn(record), context));
             walk.paragraphOpened = true;
         }
         if (position == 1 || !walk.inTag) {

@@ -88,17 +88,13 @@ struct GatheredText
         return record <= upperBound() && (record >= 1 || (record == 0 && opensWithEmptiedParagraph()));
     }
 
-    // The output's one reader of a paragraph's format: the entry kept on a record that formats a paragraph
-    // (a break, for the paragraph after it, or the record that formats the first), from the run's records
-    // or from any other list of them (the header and footer's, the title page's). A walk that stands on a
-    // break reads it once for the paragraph.
-    static const CharFormats::Entry& paragraphFormatOn(const charProps& formatRecord)
-    {
-        return CharFormats::at(formatRecord.sharedFormats());
-    }
+    // The paragraph format kept on the run's record that formats a paragraph (a break, for the paragraph
+    // after it, or the record that formats the first). A walk over another list of records (the header and
+    // footer's, the title page's) reads them with paragraphFormatKeptOn, as this does; a walk that stands
+    // on a break reads it once for the paragraph.
     const CharFormats::Entry& paragraphFormatOn(int formatRecord) const
     {
-        return paragraphFormatOn(props.at(formatRecord));
+        return paragraphFormatKeptOn(props.at(formatRecord));
     }
 
     bool option(const char* key) const { return options.HasKey(QLatin1String(key)); }

@@ -303,7 +303,7 @@ void textCharacter(LineWalk& walk, QStringView c, qsizetype j, bool lastOfLine)
     if (run.showPVBlock)
         blocks(walk, first, lastOfLine);
     if (paragraphStarts)
-        paragraphStart(walk, GatheredText::paragraphFormatOn(r));
+        paragraphStart(walk, paragraphFormatKeptOn(r));
     // A break that starts a paragraph writes nothing to style: its paragraph's first character opens
     // what it needs.
     if (!run.renderPowerView && !(paragraphStarts && first == paragraphBreak))

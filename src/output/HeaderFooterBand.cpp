@@ -1,8 +1,8 @@
 #include "output/HeaderFooterBand.h"
 
+#include "app/charProps.h"
 #include "editor/CanvasField.h"
 #include "editor/StylePlaces.h"
-#include "output/GatheredText.h"
 #include "output/HeaderFooterRecords.h"
 #include "output/HeaderFooterTags.h"
 #include "output/OutputHost.h"
@@ -62,7 +62,7 @@ void HeaderFooterBand::setHFProps(const QString& text, const QString& style)
 
 double HeaderFooterBand::startX(double pageRight, int left, int right, double width) const
 {
-    const int alignment = HFProps.size() > 1 ? GatheredText::paragraphFormatOn(HFProps.at(1)).alignment : 0;
+    const int alignment = HFProps.size() > 1 ? paragraphFormatKeptOn(HFProps.at(1)).alignment : 0;
     if (alignment == centred)
         return (pageRight - left - right - width) / 2 + left;
     if (alignment == rightAligned)

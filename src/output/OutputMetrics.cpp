@@ -104,7 +104,7 @@ int leading(const QList<charProps>& records, int bound, int position, int lineHe
         const charProps& record = requireObject(p < records.size() ? &records.at(p) : nullptr, "record");
         if (!record.isLineBreak)
             continue;
-        const float spacing = GatheredText::paragraphFormatOn(record).linespacing;
+        const float spacing = paragraphFormatKeptOn(record).linespacing;
         if (spacing == 0)
             return 0;
         return spacing == 1 ? lineHeight / 2 : lineHeight;

@@ -145,7 +145,7 @@ charProps& OutputWrap::record(int position)
 
 const CharFormats::Entry& OutputWrap::formatOn(int position)
 {
-    return GatheredText::paragraphFormatOn(record(position));
+    return paragraphFormatKeptOn(record(position));
 }
 
 int OutputWrap::lineOf(int position)

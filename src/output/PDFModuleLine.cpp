@@ -45,7 +45,7 @@ bool firstLineOfParagraph(int linePos, int breakPos)
 int sceneNumberOf(PdfJob& run, int linePos, int breakPos, int lineIndex)
 {
     if (!run.scriptMode || !run.job.exportSceneNumbers ||
-        GatheredText::paragraphFormatOn(record(run, breakPos)).element != sceneHeading ||
+        paragraphFormatKeptOn(record(run, breakPos)).element != sceneHeading ||
         !firstLineOfParagraph(linePos, breakPos))
         return 0;
     return SceneIndex::numberOfLine(getSceneNumber(run, breakPos), lineIndex,
@@ -187,8 +187,7 @@ void justify(PdfJob& run, Line& line, const QString& lineText, int breakPos, int
         return;
     const charProps& paragraph = record(run, breakPos);
     const qsizetype gaps = line.text.split(QLatin1Char(' ')).size() - 1;
-    const bool bracketed = run.scriptMode &&
-                           GatheredText::paragraphFormatOn(paragraph).element == parenthetical &&
+    const bool bracketed = run.scriptMode && paragraphFormatKeptOn(paragraph).element == parenthetical &&
                            lineIndex == paragraph.linenum + 1;
     const double target = textWidth + (bracketed ? run.bracketWidth : 0);
     line.w = widthOf(run, line.linePos, line.text.size(), line.upper, true);
@@ -215,7 +214,7 @@ void renderLine(PdfJob& run, const QString& lineText, int linePos, int lineY, in
             return;
         const bool placeholder = run.job.useCustomFont && lineText.contains(QChar(0));
         const int sceneNumber = sceneNumberOf(run, linePos, breakPos, lineIndex);
-        const CharFormats::Entry& paragraph = GatheredText::paragraphFormatOn(record(run, breakPos));
+        const CharFormats::Entry& paragraph = paragraphFormatKeptOn(record(run, breakPos));
         const int element = paragraph.element;
         Line line{trimmedEnd(lineText), linePos, lineY};
         line.upper = run.scriptMode && (element == sceneHeading || element == character ||

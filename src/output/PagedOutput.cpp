@@ -19,7 +19,7 @@ const charProps& recordAt(const GatheredText& gathered, int position)
 bool isHeadingBreak(const GatheredText& gathered, int position)
 {
     const charProps& record = recordAt(gathered, position);
-    return record.isLineBreak && GatheredText::paragraphFormatOn(record).element == sceneHeading;
+    return record.isLineBreak && paragraphFormatKeptOn(record).element == sceneHeading;
 }
 
 // The nearest heading break at or before position; 0 when there is none.

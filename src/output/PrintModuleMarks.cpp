@@ -34,7 +34,7 @@ const charProps& recordAt(const PrintRun& run, int position)
 
 int elementOfBreak(const PrintRun& run, int breakPosition)
 {
-    return GatheredText::paragraphFormatOn(recordAt(run, breakPosition)).element;
+    return paragraphFormatKeptOn(recordAt(run, breakPosition)).element;
 }
 
 bool isBreakOf(const PrintRun& run, int position, int element)

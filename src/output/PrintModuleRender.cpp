@@ -280,7 +280,7 @@ void renderLine(PrintRun& run, const QString& text, int lineStart, double y, int
         if (carrier < 0 || carrier >= run.gathered.props.size())
             throw RuntimeException::outOfBounds(QStringLiteral("carrier %1").arg(carrier));
         const charProps& carrierRecord = run.gathered.props.at(carrier);
-        const CharFormats::Entry& format = GatheredText::paragraphFormatOn(carrierRecord);
+        const CharFormats::Entry& format = paragraphFormatKeptOn(carrierRecord);
         Line line{run, text, lineStart, y, carrierRecord, format, carrier, lineNumber};
         line.P = run.pageWidth * run.widthZoomRatio;
         line.L = getLM(run, carrier, run.scriptMode);

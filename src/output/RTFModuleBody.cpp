@@ -56,7 +56,7 @@ public:
     {
         // The paragraph before the opening break, which has no break of its own to say its format.
         if (mRun.job.gathered.opensWithEmptiedParagraph())
-            addFormatWords(GatheredText::paragraphFormatOn(recordOf(0)));
+            addFormatWords(paragraphFormatKeptOn(recordOf(0)));
         for (qsizetype i = 0; i < mText.size();) {
             const charProps& record = recordOf(i + 1);
             if (record.isLineBreak || i == 0)
@@ -86,7 +86,7 @@ private:
             mWords += mBulletOpen ? QLatin1String("\\par\\b0") : QLatin1String("\\par");
             mBulletOpen = false;
         }
-        addFormatWords(GatheredText::paragraphFormatOn(record));
+        addFormatWords(paragraphFormatKeptOn(record));
     }
 
     void addFormatWords(const CharFormats::Entry& format)

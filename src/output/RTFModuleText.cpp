@@ -1,7 +1,7 @@
 #include "output/RTFModule.h"
 
+#include "app/charProps.h"
 #include "output/ExportModule.h"
-#include "output/GatheredText.h"
 #include "output/RtfRunWords.h"
 #include "platform/FailureTrail.h"
 
@@ -19,7 +19,7 @@ int textIndent(const QString& margin, int pageMargin)
 void addParagraphWords(QString& words, const charProps& record, bool noParagraphBreaks, const RTFRun& run,
                        RtfRunWords& runs)
 {
-    const CharFormats::Entry& format = GatheredText::paragraphFormatOn(record);
+    const CharFormats::Entry& format = paragraphFormatKeptOn(record);
     if (!noParagraphBreaks) {
         if (record.isLineBreak)
             words += QLatin1String("\\par");

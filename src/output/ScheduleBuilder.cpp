@@ -126,7 +126,7 @@ void ScheduleBuilder::visit(int position)
 
 void ScheduleBuilder::startParagraph(int position)
 {
-    const CharFormats::Entry& format = GatheredText::paragraphFormatOn(mLayout.props.at(position));
+    const CharFormats::Entry& format = paragraphFormatKeptOn(mLayout.props.at(position));
     flushHeading();
     flushCue();
     if (format.element == sceneHeading) {

@@ -2,7 +2,7 @@
 
 #include "app/UnicodeStuff.h"
 #include "app/UtilityModule.h"
-#include "output/GatheredText.h"
+#include "app/charProps.h"
 #include "output/SpotlightText.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -22,7 +22,7 @@ constexpr int dialogue = 5;
 // The element of the paragraph a break record opens; no element's number for any other record.
 int breakElement(const charProps& record)
 {
-    return record.isLineBreak ? GatheredText::paragraphFormatOn(record).element : -1;
+    return record.isLineBreak ? paragraphFormatKeptOn(record).element : -1;
 }
 
 } // namespace

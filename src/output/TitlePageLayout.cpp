@@ -1,8 +1,8 @@
 #include "output/TitlePageLayout.h"
 
 #include "app/CanvasFieldGlobals.h"
+#include "app/charProps.h"
 #include "editor/CanvasField.h"
-#include "output/GatheredText.h"
 #include "output/OutputHost.h"
 #include "output/OutputMetrics.h"
 #include "output/TitlePageText.h"
@@ -70,7 +70,7 @@ int TitlePageLayout::getLastTPBreak(int position) const
 TitlePageLayout::PlacedLine TitlePageLayout::placeLine(const QString& text, int breakPos,
                                                        const Frame& frame) const
 {
-    const CharFormats::Entry& paragraph = GatheredText::paragraphFormatOn(TPProps.at(breakPos));
+    const CharFormats::Entry& paragraph = paragraphFormatKeptOn(TPProps.at(breakPos));
     PlacedLine placed;
     placed.trimmed = TitlePageWrap::withoutTrailingSpace(text);
     placed.left = indent(paragraph.LM, frame.leftMargin, frame.zoom);
@@ -112,10 +112,9 @@ void TitlePageLayout::renderTitlePage(const Walk& walk, const TitlePageWrap::Res
             const int p = next - 1;
             const bool paragraphNext = w < lines && opensParagraph(p);
             const bool pageEnds = w < lines && wrap.PageAtLine.at(w) < wrap.PageAtLine.at(w + 1);
-            const int spaceBefore =
-                paragraphNext && !pageEnds
-                    ? GatheredText::paragraphFormatOn(TPProps.at(p)).spacebefore * walk.lineHeight
-                    : 0;
+            const int spaceBefore = paragraphNext && !pageEnds
+                                        ? paragraphFormatKeptOn(TPProps.at(p)).spacebefore * walk.lineHeight
+                                        : 0;
             if (paragraphNext)
                 leading = OutputMetrics::leading(TPProps, TPCount, p, walk.lineHeight);
             if (pageEnds) {

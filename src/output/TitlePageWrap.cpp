@@ -1,6 +1,6 @@
 #include "output/TitlePageWrap.h"
 
-#include "output/GatheredText.h"
+#include "app/charProps.h"
 #include "output/WidthTables.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeException.h"
@@ -71,7 +71,7 @@ bool TitlePageWrap::isBreakOpportunity(int position) const
 
 void TitlePageWrap::takeParagraphFormat(int position)
 {
-    const CharFormats::Entry& carrier = GatheredText::paragraphFormatOn(record(position));
+    const CharFormats::Entry& carrier = paragraphFormatKeptOn(record(position));
     if (carrier.linespacing == 0)
         lineAdvance = in.lineHeight;
     else if (carrier.linespacing == 1.0f)
@@ -159,7 +159,7 @@ void TitlePageWrap::endParagraph()
     markStyled();
     startLine(i + 1);
     takeParagraphFormat(i);
-    lineBottom += lineAdvance + GatheredText::paragraphFormatOn(record(i)).spacebefore * in.lineHeight;
+    lineBottom += lineAdvance + paragraphFormatKeptOn(record(i)).spacebefore * in.lineHeight;
 }
 
 // The characters after the last break are measured again on the new line; a word wider than the line,

@@ -8,7 +8,7 @@
 // the program, so the reference outlives the record it was read from.
 inline const CharFormats::Entry& storedFormat(const charProps& record)
 {
-    return CharFormats::at(record.sharedFormats());
+    return paragraphFormatKeptOn(record);
 }
 
 // The paragraph fields of two records compared as values, as a check of records compares them: a null

@@ -186,7 +186,7 @@ void FieldClipboard::appendAddedRecords(const CopyAddition& added) const
         } else {
             const charProps& letter = mField.wholeRecord(added.cue->start + static_cast<int>(k) - 1);
             CharacterStyle::copy(record, letter);
-            record.setElement(clipFormat(letter).element);
+            record.setElement(paragraphFormatKeptOn(letter).element);
         }
         clipProps.append(record);
     }
@@ -210,7 +210,7 @@ void FieldClipboard::appendSelectedRecords(const CopyAddition& added, int select
         } else {
             // A character's copy keeps the paragraph fields its record carries, which the paste lays on
             // the pasted characters.
-            const CharFormats::Entry& carried = clipFormat(source);
+            const CharFormats::Entry& carried = paragraphFormatKeptOn(source);
             record.setAlignment(carried.alignment);
             record.setElement(carried.element);
             record.setLM(carried.LM);

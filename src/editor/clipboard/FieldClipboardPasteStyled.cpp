@@ -99,8 +99,9 @@ void FieldClipboard::fitPasteToParagraphs(PasteState& state)
     const int firstIndex = clipAddedCharacter ? static_cast<int>(clipAddedText.size()) : 0;
     if (!clipProps.isEmpty()) {
         state.pasteFirstElement =
-            clipFormat(clipProps[std::min(firstIndex, static_cast<int>(clipProps.size()) - 1)]).element;
-        state.pasteLastElement = clipFormat(clipProps.last()).element;
+            paragraphFormatKeptOn(clipProps[std::min(firstIndex, static_cast<int>(clipProps.size()) - 1)])
+                .element;
+        state.pasteLastElement = paragraphFormatKeptOn(clipProps.last()).element;
     }
 
     trimSelectionBreak(state);
@@ -197,7 +198,7 @@ void FieldClipboard::fitPasteEnds(PasteState& state)
          mField.charAt(mField.SelStart) == paragraphEnd)) {
         state.pasteText.chop(1);
         if (clipProps.size() > 1)
-            state.pasteLastElement = clipFormat(clipProps[clipProps.size() - 2]).element;
+            state.pasteLastElement = paragraphFormatKeptOn(clipProps[clipProps.size() - 2]).element;
     }
 
     // Step 5: the leading cut.
@@ -315,7 +316,7 @@ void FieldClipboard::findClipBreak(PasteState& state)
         }
     }
     if (clipBreakIndex < clipProps.size())
-        state.clipBreak = ParagraphFormat::of(clipProps[clipBreakIndex]);
+        state.clipBreak = ParagraphFormat::of(paragraphFormatKeptOn(clipProps[clipBreakIndex]));
 }
 
 void FieldClipboard::countPastedRange(PasteState& state)
@@ -429,7 +430,7 @@ void takeClipFormat(charProps& r, const charProps& c, bool firstOfClip, int posi
     const bool takesElement = (!firstOfClip || r.isLineBreak) && paragraphRule;
     if (singleLine) {
         if (takesElement)
-            r.setElement(CanvasFieldGlobals::clipFormat(c).element);
+            r.setElement(paragraphFormatKeptOn(c).element);
         r.setAlignment(0);
         r.setSpacebefore(0);
         r.setLinespacing(0);
@@ -438,9 +439,8 @@ void takeClipFormat(charProps& r, const charProps& c, bool firstOfClip, int posi
     } else if (paragraphRule) {
         // The copy's paragraph format in one step, the record's own element kept where the rule keeps it.
         const CharFormats::Index copied = c.sharedFormats();
-        r.setSharedFormats(
-            takesElement ? copied
-                         : CharFormats::withElement(copied, CharFormats::at(r.sharedFormats()).element));
+        r.setSharedFormats(takesElement ? copied
+                                        : CharFormats::withElement(copied, paragraphFormatKeptOn(r).element));
     }
     CharacterStyle::copy(r, c);
     r.isLineBreak = position == 1 || c.isLineBreak;
@@ -476,7 +476,7 @@ void FieldClipboard::applyPastedFormats(PasteState& state)
     };
     if (state.appendBreak && !mField.scenes().steps().hasStepEndMarkers() && j <= mField.propsBound()) {
         if (!state.speakerText.isEmpty() && state.speakerProps) {
-            ParagraphFormat cue = ParagraphFormat::of(*state.speakerProps);
+            ParagraphFormat cue = ParagraphFormat::of(paragraphFormatKeptOn(*state.speakerProps));
             cue.element = 3;
             cue.applyTo(edits.paragraphRecord(j));
             const int plainEnd =

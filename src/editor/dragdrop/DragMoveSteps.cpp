@@ -258,7 +258,8 @@ void moveDropBack(CanvasField& f, DragMove& move)
         move.trailingBreakDropped = true;
     }
     move.savedDropElement = move.dropElement;
-    giveParagraphFormat(move.savedDropProps, formatKeptIn(move.savedDropProps).element, move.dropProps);
+    giveParagraphFormat(move.savedDropProps, paragraphFormatKeptOn(move.savedDropProps).element,
+                        move.dropProps);
     move.dropElement =
         f.scenes().dragTextSetBreakProps(QStringLiteral("lastElement"), move.dropProps, f.SelStart - 2);
 }
@@ -531,7 +532,7 @@ void chooseCue(CanvasField& f, DragMove& move)
     if (cue.startsWith(paragraphBreak) && opensParagraph)
         cue.remove(0, 1);
     if (!cue.startsWith(paragraphBreak) &&
-        formatKeptIn(move.followingProps).element != ElementTable::Character) {
+        paragraphFormatKeptOn(move.followingProps).element != ElementTable::Character) {
         if (s >= 2 && !opensParagraph) {
             cue.prepend(paragraphBreak);
             move.cueBreakWritten = true;

@@ -83,11 +83,6 @@ void closingNotices(CanvasField& f);
 bool retainFormat();
 // Moves the drop caret to a position, its line and column with it.
 void placeDrop(CanvasField& f, int position);
-// The paragraph format one of the move's records keeps (DragMove's dropProps, followingProps and the rest).
-inline const CharFormats::Entry& formatKeptIn(const charProps& record)
-{
-    return CharFormats::at(record.sharedFormats());
-}
 // A paragraph format written onto a break: the element given, the rest from a record.
 void giveParagraphFormat(charProps& record, int element, const charProps& format);
 inline void giveParagraphFormat(charProps& record, const charProps& format)

@@ -34,7 +34,7 @@ namespace {
 // The record of a space that undo keeps: the character fields without the paragraph spacing and indents.
 charProps spaceCopy(const charProps& source)
 {
-    const CharFormats::Entry& carried = CharFormats::at(source.sharedFormats());
+    const CharFormats::Entry& carried = paragraphFormatKeptOn(source);
     charProps copy;
     copy.setAlignment(carried.alignment);
     copy.setElement(carried.element);

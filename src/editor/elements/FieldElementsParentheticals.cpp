@@ -25,7 +25,7 @@ constexpr QChar closeParen(u')');
 void carryStyle(charProps& target, const charProps& former)
 {
     target.setSharedFormats(
-        CharFormats::withElement(former.sharedFormats(), CharFormats::at(target.sharedFormats()).element));
+        CharFormats::withElement(former.sharedFormats(), paragraphFormatKeptOn(target).element));
     target.bold = former.bold;
     target.underline = former.underline;
     target.italic = former.italic;

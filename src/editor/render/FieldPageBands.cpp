@@ -138,7 +138,7 @@ void FieldPageBands::drawBand(Picture& pic, int page, int y, bool header)
     const int right = static_cast<int>(bandRM * zr);
     const int W = mField.viewport().getWidth();
     int x = 0;
-    switch (CharFormats::at(records.first().sharedFormats()).alignment) {
+    switch (paragraphFormatKeptOn(records.first()).alignment) {
     case 0:
         x = left;
         break;

@@ -56,7 +56,7 @@ bool drawsAlike(const charProps& cached, const charProps& now)
         cached.strikeout != now.strikeout || cached.textcolor != now.textcolor)
         return false;
     return cached.sharedFormats() == now.sharedFormats() ||
-           formatsDrawAlike(CharFormats::at(cached.sharedFormats()), CharFormats::at(now.sharedFormats()));
+           formatsDrawAlike(paragraphFormatKeptOn(cached), paragraphFormatKeptOn(now));
 }
 
 // The characters of a line whose records its picture shows. The break closing a line of text draws

@@ -21,7 +21,7 @@ template <class Visit> void forEachParagraph(const std::vector<charProps>& recor
     const int last = std::min(length, static_cast<int>(records.size()) - 1);
     for (int p = 1; p <= last; ++p)
         if (records[p].isLineBreak)
-            visit(p, CharFormats::at(records[p].sharedFormats()).element);
+            visit(p, paragraphFormatKeptOn(records[p]).element);
 }
 
 // The paragraph that the record at the position opens: from the next character up to the next carriage
