@@ -31,6 +31,14 @@ CanvasFieldModel::CanvasFieldModel()
 
 CanvasFieldModel::~CanvasFieldModel() = default;
 
+bool CanvasFieldModel::moveRecordsGapTowardsCaret()
+{
+    // 1.8 MB of records a step: a jump across a script of 600 pages comes in under two seconds of ticks
+    // while each keeps to a fraction of a millisecond.
+    constexpr qsizetype recordsAStep = qsizetype(1) << 16;
+    return mProps.moveGapTowards(SelStart, recordsAStep);
+}
+
 int CanvasFieldModel::getHeaderOffset(bool) const
 {
     return 0;

@@ -83,6 +83,9 @@ public:
     void createProps(int useTypingStyle);
     // Room for the records of a text of that many characters, before it is loaded a piece at a time.
     void reserveRecords(int characters) { mProps.reserve(characters + 1); }
+    // Moves the records' gap a bounded step towards the caret, where the next key inserts or removes, and
+    // answers whether it moved: the typing timer's idle ticks take it there while the writer pauses.
+    bool moveRecordsGapTowardsCaret();
     // The field's default character style, or the typing style, on a record (hasStyle untouched).
     void applyPlainStyle(charProps& record) const;
     void applyTypingStyle(charProps& record) const;

@@ -48,6 +48,16 @@ void CharPropsStore::remove(qsizetype at, qsizetype count)
     }
 }
 
+bool CharPropsStore::moveGapTowards(qsizetype position, qsizetype mostRecords)
+{
+    const qsizetype to = std::clamp(std::clamp<qsizetype>(position, 0, size()), mGapStart - mostRecords,
+                                    mGapStart + mostRecords);
+    if (to == mGapStart)
+        return false;
+    moveGap(to);
+    return true;
+}
+
 void CharPropsStore::replaceWith(CharPropsStore records)
 {
     RecordChanges changes = mChanges;

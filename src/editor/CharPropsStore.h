@@ -121,6 +121,11 @@ public:
         }
         return last + 1;
     }
+    // Moves the gap at most mostRecords of the way to position, where the next edit is expected, and
+    // answers whether it moved: a writer's key after a jump of the caret then finds the gap there rather
+    // than carry it the whole way, and a step's cost stays bounded however far the caret went. No reader
+    // sees a difference and no change is noted.
+    bool moveGapTowards(qsizetype position, qsizetype mostRecords);
     void remove(qsizetype at, qsizetype count);
     void removeAt(qsizetype at) { remove(at, 1); }
     // Drops records from the end, or appends new ones.

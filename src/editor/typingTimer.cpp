@@ -16,6 +16,6 @@ void typingTimer::Event_Action()
     else if (field->spelling().markChangedView()) {
         field->renderer().renderText(true);
         field->SetPic();
-    } else
+    } else if (!field->moveRecordsGapTowardsCaret())
         rest();
 }

@@ -289,6 +289,22 @@ TEST(CanvasFieldTimers, deferredWorkOneKindPerTick)
     EXPECT_EQ(field.updateWrapPos, 0);
 }
 
+// Once the caret has moved, the typing timer's free ticks bring the records' gap to it, where the next key
+// edits, and then rest: a run of records read from the text's start ends at the gap.
+TEST(CanvasFieldTimers, freeTicksBringTheRecordsGapToTheCaretThenRest)
+{
+    const FieldWindow shown([](CanvasField& f) { f.Multiline = true; });
+    CanvasField& field = *shown.field;
+    focus(field);
+    field.setTextAndStyle(longText(40), QString());
+    field.updateCharPos(30, false);
+    const auto gapAt = [&field] { return field.wholeRecords().owingRun(0, field.textLength()).size(); };
+    for (int tick = 0; tick < 10 && !field.myTypingTimer->resting(); ++tick)
+        field.myTypingTimer->Event_Action();
+    EXPECT_TRUE(field.myTypingTimer->resting());
+    EXPECT_EQ(gapAt(), 30U);
+}
+
 TEST(CanvasFieldScrollBars, trackClicksAndRanges)
 {
     const FieldWindow shown(

@@ -94,6 +94,14 @@ public:
         record.linenum += 1;
     }
 
+    // Moving the gap ahead of an edit changes no record and notes no change for the paragraph table.
+    void moveGapTowards(qsizetype position, qsizetype mostRecords)
+    {
+        mStore.takeChanges();
+        mStore.moveGapTowards(position, mostRecords);
+        EXPECT_TRUE(mStore.takeChanges().isEmpty()) << "a gap move towards " << position;
+    }
+
     // The records read each of the store's ways, from a place of the run's choosing.
     void expectReadsAlike(const char* after)
     {
@@ -148,7 +156,7 @@ private:
 
 // The gap buffer reads as a plain array through every way of reading it, whatever the edits before did to
 // the slots the gap passed over: records carried across blocks that owe a shift, removed into the gap,
-// written again over slots it left, and grown records blank.
+// written again over slots it left, grown records blank, and the gap moved ahead of an edit without one.
 TEST(CharPropsStoreModel, readsAsAPlainArrayThroughGapMovesInsertsRemovesAndShifts)
 {
     const EditMix mixes[] = {
@@ -187,6 +195,8 @@ TEST(CharPropsStoreModel, readsAsAPlainArrayThroughGapMovesInsertsRemovesAndShif
                     run.markLine(std::min(place, size - 1));
                 break;
             default:
+                // The caret's idle step: the gap goes part of the way, or all of it.
+                run.moveGapTowards(place, 1 + run.pick(size + 1));
                 break;
             }
             if (run.size() > 0) {

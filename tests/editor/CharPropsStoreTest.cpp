@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 // The gap buffer behaves as the plain array it stands for, whatever the order of edits.
 TEST(CharPropsStore, matchesAPlainArrayUnderRandomEdits)
@@ -183,5 +184,38 @@ TEST(CharPropsStore, aRecordReadBetweenAShiftAndItsUndoKeepsItsLineNumberWhenMov
             const qsizetype at = k < insertedAt ? k : k + 2;
             ASSERT_EQ(store[at].linenum, k) << "record " << k;
         }
+    }
+}
+
+// The gap goes to where the next edit is expected a bounded step at a time, from either side, then stays:
+// the typing timer rests once a step answers that nothing moved. A run of records ends at the gap, which
+// shows where it stands.
+TEST(CharPropsStore, theGapComesToAPositionInBoundedStepsAndStays)
+{
+    struct Walk
+    {
+        qsizetype from;
+        qsizetype to;
+        std::vector<qsizetype> stops;
+    };
+    const Walk walks[] = {
+        {1000, 100, {700, 400, 100}},
+        {100, 950, {400, 700, 950}},
+        {500, 5000, {800, 1000}}, // past the end: the gap stops there
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.to);
+        CharPropsStore store = numberedStore(1000);
+        store.moveGapTowards(walk.from, 1000);
+        const auto gapAt = [&store] {
+            return static_cast<qsizetype>(store.owingRun(0, store.size() - 1).size());
+        };
+        for (const qsizetype stop : walk.stops) {
+            EXPECT_TRUE(store.moveGapTowards(walk.to, 300));
+            EXPECT_EQ(gapAt(), stop);
+        }
+        EXPECT_FALSE(store.moveGapTowards(walk.to, 300));
+        for (qsizetype k = 0; k < store.size(); ++k)
+            ASSERT_EQ(store[k].linenum, k) << "record " << k;
     }
 }
