@@ -168,10 +168,10 @@ std::optional<bool> FieldEditing::placeText(const QString& text)
         mField.undo().dropRefusedKey();
         return std::nullopt;
     }
-    const bool edge =
-        !mField.TextSelected && s == returnKey && mField.Multiline &&
-        ((mField.charPos == 1 && before == paragraphBreak) || mField.charPos > mField.caret().lenOnCurrentline ||
-         (mField.charPos == mField.caret().lenOnCurrentline && atCaret == paragraphBreak));
+    const bool edge = !mField.TextSelected && s == returnKey && mField.Multiline &&
+                      ((mField.charPos == 1 && before == paragraphBreak) ||
+                       mField.charPos > mField.caret().lenOnCurrentline ||
+                       (mField.charPos == mField.caret().lenOnCurrentline && atCaret == paragraphBreak));
     TextSplice::replace(mField.mText, at, removed, s);
     mField.SelStart += static_cast<int>(s.size());
     mField.buildCharProps(s, QStringLiteral("add"));
