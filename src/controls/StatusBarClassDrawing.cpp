@@ -173,6 +173,7 @@ std::unique_ptr<Picture> StatusBarClass::getSectionBG(int index, bool)
 void StatusBarClass::updateCanvas()
 {
     withTrail("StatusBar.updateCanvas", [&] {
+        mLabelsPending = false; // what follows draws the labels as they are now
         if (Methods::HelpOpen || width() <= 0 || height() <= 0)
             return;
         if (ProgressActive && value <= 0)
@@ -260,27 +261,32 @@ bool StatusBarClass::drawOnlyWhatChanged()
     const TextsShown texts = textsShown();
     if (*mShownTexts == texts)
         return true;
-    const std::optional<size_t> index = relabelledSection(texts);
-    if (!index || !redrawSection(*index))
+    const std::vector<size_t> relabelled = relabelledSections(texts);
+    if (relabelled.empty())
         return false;
+    // From the left, so that each section's drawing knows where the new ink of those to its left ends.
+    for (auto index = relabelled.rbegin(); index != relabelled.rend(); ++index)
+        if (!redrawSection(*index))
+            return false;
     mShownTexts = texts;
     mShownTextsPixels = shownImage().cacheKey();
     return true;
 }
 
-std::optional<size_t> StatusBarClass::relabelledSection(const TextsShown& texts) const
+std::vector<size_t> StatusBarClass::relabelledSections(const TextsShown& texts) const
 {
     const std::vector<sbSection>& shown = mShownTexts->sections;
     if (shown.size() != texts.sections.size())
-        return std::nullopt;
+        return {};
+    TextsShown relabelled = *mShownTexts;
+    std::vector<size_t> positions;
     for (size_t i = 0; i < shown.size(); ++i) {
-        if (shown[i].label == texts.sections[i].label)
-            continue;
-        TextsShown relabelled = *mShownTexts;
-        relabelled.sections[i].label = texts.sections[i].label;
-        return relabelled == texts ? std::optional(i) : std::nullopt;
+        if (shown[i].label != texts.sections[i].label) {
+            relabelled.sections[i].label = texts.sections[i].label;
+            positions.push_back(i);
+        }
     }
-    return std::nullopt;
+    return relabelled == texts ? positions : std::vector<size_t>{};
 }
 
 bool StatusBarClass::redrawSection(size_t index)
@@ -453,6 +459,8 @@ int StatusBarClass::drawMainLabel(Graphics& g, const QString& text, int baseline
 
 void StatusBarClass::paintEvent(QPaintEvent* event)
 {
+    // Before the painting, which asks for no more painting: the labels' areas may lie outside this one.
+    drawPendingLabels();
     const FlagGuard painting(mPainting, true);
     QPainter painter(this);
     if (Methods::HelpOpen && myPic) {
