@@ -136,7 +136,7 @@ private:
     int progressFillWidth() const;
     struct ProgressShown;
     void drawProgress(const ProgressShown& progress);
-    Picture& progressBackground();
+    Picture& emptyBar();
     Picture& progressFill();
     // The empty bar's bands and borders, on g (inside its clip, where it has one).
     void drawBackground(Graphics& g) const;
@@ -195,10 +195,11 @@ private:
     QString mLabel;
     std::unique_ptr<Picture> mScreen;
     std::optional<ProgressShown> mShownProgress;
-    // The empty bar a progress display draws its fill over, and the size and colour it was drawn in.
-    std::unique_ptr<Picture> mProgressBackground;
-    QSize mProgressBackgroundSize;
-    bool mProgressBackgroundPurple = false;
+    // The empty bar that a progress display draws its fill over and a relabelled section its texts over,
+    // and the size and colour it was drawn in.
+    std::unique_ptr<Picture> mEmptyBar;
+    QSize mEmptyBarSize;
+    bool mEmptyBarPurple = false;
     std::unique_ptr<Picture> mProgressFill;
     std::optional<TextsShown> mShownTexts;
     // The cache key of the bar's pixels when the texts were drawn.

@@ -222,24 +222,23 @@ void StatusBarClass::drawProgress(const ProgressShown& progress)
                        mShownProgress->fillWidth <= progress.fillWidth;
     const int from = grown ? mShownProgress->fillWidth : 0;
     if (!grown)
-        g.DrawPicture(progressBackground(), 0, 0);
+        g.DrawPicture(emptyBar(), 0, 0);
     const int gained = progress.fillWidth - from;
     if (gained > 0)
         g.DrawPicture(progressFill(), from, 0, gained, height(), from, 0, gained, height());
 }
 
-// A long run draws the bar at every step of its fill; the empty bar is the same at each, until the bar's
-// size or colour changes.
-Picture& StatusBarClass::progressBackground()
+// A long run draws the bar at every step of its fill, a key its labels; the empty bar is the same at each,
+// until the bar's size or colour changes.
+Picture& StatusBarClass::emptyBar()
 {
-    if (!mProgressBackground || mProgressBackgroundSize != size() ||
-        mProgressBackgroundPurple != changeColor) {
-        mProgressBackground = createBackground();
-        requireObject(mProgressBackground.get(), "status bar background");
-        mProgressBackgroundSize = size();
-        mProgressBackgroundPurple = changeColor;
+    if (!mEmptyBar || mEmptyBarSize != size() || mEmptyBarPurple != changeColor) {
+        mEmptyBar = createBackground();
+        requireObject(mEmptyBar.get(), "status bar background");
+        mEmptyBarSize = size();
+        mEmptyBarPurple = changeColor;
     }
-    return *mProgressBackground;
+    return *mEmptyBar;
 }
 
 // The whole bar filled, the pattern stretched over it as over any fill, which shows part of it.
@@ -299,7 +298,8 @@ bool StatusBarClass::redrawSection(size_t index)
     const QRect area = QRect(section.left, 0, section.width, height()) & rect();
     Graphics& g = controlGraphics();
     g.SetClip(area);
-    drawBackground(g);
+    g.DrawPicture(emptyBar(), area.x(), area.y(), area.width(), area.height(), area.x(), area.y(),
+                  area.width(), area.height());
     const int inkEnd = drawSection(g, index);
     // The texts to its left whose ink reaches into it are drawn after it, as in the whole drawing.
     for (size_t later = index + 1; later < Sections.size(); ++later)
