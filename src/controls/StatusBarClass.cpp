@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 sbSection::sbSection(const QString& label, int width, bool resize, bool resizeToFit, bool clickable,
                      const QString& helpTag, bool hoverHighlight, const QString& hoverColor,
@@ -47,6 +48,7 @@ Graphics& StatusBarClass::controlGraphics()
 
 QImage StatusBarClass::shownImage()
 {
+    drawPendingLabels();
     controlGraphics();
     return mScreen->image();
 }
@@ -115,8 +117,27 @@ void StatusBarClass::setLabel(const QString& text, int index)
             checkSize(text, index);
             Sections[index - 1].label = text;
         }
-        updateCanvas();
+        drawLabelsSoon();
     });
+}
+
+void StatusBarClass::drawLabelsSoon()
+{
+    if (std::exchange(mLabelsPending, true))
+        return;
+    QMetaObject::invokeMethod(this, &StatusBarClass::drawPendingLabels, Qt::QueuedConnection);
+}
+
+void StatusBarClass::drawPendingLabels()
+{
+    if (mLabelsPending)
+        updateCanvas();
+}
+
+void StatusBarClass::setProgressActive(bool active)
+{
+    drawPendingLabels();
+    ProgressActive = active;
 }
 
 QString StatusBarClass::truncateLabel(Graphics& g, const QString& text, int index)
@@ -184,6 +205,7 @@ void StatusBarClass::resetSections(bool newChangeColor)
 void StatusBarClass::reset()
 {
     withTrail("StatusBar.reset", [&] {
+        drawPendingLabels(); // under the blank, as they were set before it
         Graphics& g = controlGraphics();
         g.ForeColor = palette().color(QPalette::Window);
         g.FillRect(0, 0, width(), height());
@@ -227,6 +249,7 @@ void StatusBarClass::checkSize(const QString& text, int index)
 bool StatusBarClass::inBounds(int x)
 {
     return withTrail("StatusBar.inBounds", [&] {
+        drawPendingLabels(); // the drawing lays the sections' left edges
         for (size_t i = 0; i < Sections.size(); ++i) {
             const sbSection& section = Sections[i];
             // Both ends count: at a seam the right-hand section, earlier in the list, wins.
@@ -263,6 +286,7 @@ bool StatusBarClass::guardedEvent(QEvent* event)
     if (event->type() != QEvent::ToolTip)
         return picCanvas::guardedEvent(event);
     const auto* help = static_cast<QHelpEvent*>(event);
+    drawPendingLabels(); // the drawing finds whether the main label is cut
     if (mMainLabelCut && !ProgressActive && help->pos().x() < width() - sectionsWidth())
         QToolTip::showText(help->globalPos(), mLabel, this);
     else

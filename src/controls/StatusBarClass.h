@@ -65,6 +65,9 @@ public:
 
     // Draws the whole bar; nothing while ZuzodIvud shows its picture.
     void updateCanvas();
+    // The bar draws the label when the event loop comes round, or sooner where anything reads what it
+    // shows: one key sets the caret's element and page several times on its way, and the writer sees only
+    // the last.
     void setLabel(const QString& text, int index) override;
     // text cut with "..." to the room of the main label (0) or of section index, measured on g.
     QString truncateLabel(Graphics& g, const QString& text, int index);
@@ -84,7 +87,7 @@ public:
     // The highlighted background of the section at list position index.
     std::unique_ptr<Picture> getSectionBG(int index, bool hover);
 
-    void setProgressActive(bool active) override { ProgressActive = active; }
+    void setProgressActive(bool active) override;
     int Width() const override { return width(); }
     int Height() const override { return height(); }
     void setPic(std::shared_ptr<Picture> pic) override { picCanvas::setPic(std::move(pic)); }
@@ -133,7 +136,7 @@ private:
     int progressFillWidth() const;
     struct ProgressShown;
     void drawProgress(const ProgressShown& progress);
-    Picture& progressBackground();
+    Picture& emptyBar();
     Picture& progressFill();
     // The empty bar's bands and borders, on g (inside its clip, where it has one).
     void drawBackground(Graphics& g) const;
@@ -145,9 +148,12 @@ private:
     int drawMainLabelInItsRoom(Graphics& g);
     int drawMainLabel(Graphics& g, const QString& text, int baseline);
     int drawLastSection(Graphics& g, const QString& text, int x, int baseline);
-    // What the bar shows differs from the texts by at most one section's label: draws that section again
-    // alone, or nothing when nothing differs. False where the whole bar must be drawn.
+    // What the bar shows differs from the texts by sections' labels alone: draws those sections again, or
+    // nothing when nothing differs. False where the whole bar must be drawn.
     bool drawOnlyWhatChanged();
+    void drawLabelsSoon();
+    // Draws the labels set since the bar last drew, if any.
+    void drawPendingLabels();
     bool inMainWindow() const;
     bool libraryTest() const;
     int sectionsWidth() const;
@@ -177,8 +183,9 @@ private:
         bool operator==(const TextsShown&) const = default;
     };
     TextsShown textsShown() const;
-    // The list position of the one section whose label alone makes texts differ from what the bar shows.
-    std::optional<size_t> relabelledSection(const TextsShown& texts) const;
+    // The list positions, in order, of the sections whose labels alone make texts differ from what the bar
+    // shows; none where anything else differs.
+    std::vector<size_t> relabelledSections(const TextsShown& texts) const;
     // Draws the section at list position index again on the bar's surface, in its area up to the next
     // section's separator, with the texts to its left whose ink reaches into that area. The area holds all
     // that the section's drawing touches while its own text, before and after, stays inside it; false where
@@ -188,10 +195,11 @@ private:
     QString mLabel;
     std::unique_ptr<Picture> mScreen;
     std::optional<ProgressShown> mShownProgress;
-    // The empty bar a progress display draws its fill over, and the size and colour it was drawn in.
-    std::unique_ptr<Picture> mProgressBackground;
-    QSize mProgressBackgroundSize;
-    bool mProgressBackgroundPurple = false;
+    // The empty bar that a progress display draws its fill over and a relabelled section its texts over,
+    // and the size and colour it was drawn in.
+    std::unique_ptr<Picture> mEmptyBar;
+    QSize mEmptyBarSize;
+    bool mEmptyBarPurple = false;
     std::unique_ptr<Picture> mProgressFill;
     std::optional<TextsShown> mShownTexts;
     // The cache key of the bar's pixels when the texts were drawn.
@@ -200,6 +208,7 @@ private:
     // the sections' in list order.
     std::vector<int> mInkEnds;
     bool mPainting = false;
+    bool mLabelsPending = false;
     // The main label was drawn cut to its room: its tooltip then holds it whole (a long reason a save
     // failed, in a narrow window).
     bool mMainLabelCut = false;

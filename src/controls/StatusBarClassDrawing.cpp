@@ -173,6 +173,7 @@ std::unique_ptr<Picture> StatusBarClass::getSectionBG(int index, bool)
 void StatusBarClass::updateCanvas()
 {
     withTrail("StatusBar.updateCanvas", [&] {
+        mLabelsPending = false; // what follows draws the labels as they are now
         if (Methods::HelpOpen || width() <= 0 || height() <= 0)
             return;
         if (ProgressActive && value <= 0)
@@ -221,24 +222,23 @@ void StatusBarClass::drawProgress(const ProgressShown& progress)
                        mShownProgress->fillWidth <= progress.fillWidth;
     const int from = grown ? mShownProgress->fillWidth : 0;
     if (!grown)
-        g.DrawPicture(progressBackground(), 0, 0);
+        g.DrawPicture(emptyBar(), 0, 0);
     const int gained = progress.fillWidth - from;
     if (gained > 0)
         g.DrawPicture(progressFill(), from, 0, gained, height(), from, 0, gained, height());
 }
 
-// A long run draws the bar at every step of its fill; the empty bar is the same at each, until the bar's
-// size or colour changes.
-Picture& StatusBarClass::progressBackground()
+// A long run draws the bar at every step of its fill, a key its labels; the empty bar is the same at each,
+// until the bar's size or colour changes.
+Picture& StatusBarClass::emptyBar()
 {
-    if (!mProgressBackground || mProgressBackgroundSize != size() ||
-        mProgressBackgroundPurple != changeColor) {
-        mProgressBackground = createBackground();
-        requireObject(mProgressBackground.get(), "status bar background");
-        mProgressBackgroundSize = size();
-        mProgressBackgroundPurple = changeColor;
+    if (!mEmptyBar || mEmptyBarSize != size() || mEmptyBarPurple != changeColor) {
+        mEmptyBar = createBackground();
+        requireObject(mEmptyBar.get(), "status bar background");
+        mEmptyBarSize = size();
+        mEmptyBarPurple = changeColor;
     }
-    return *mProgressBackground;
+    return *mEmptyBar;
 }
 
 // The whole bar filled, the pattern stretched over it as over any fill, which shows part of it.
@@ -260,27 +260,32 @@ bool StatusBarClass::drawOnlyWhatChanged()
     const TextsShown texts = textsShown();
     if (*mShownTexts == texts)
         return true;
-    const std::optional<size_t> index = relabelledSection(texts);
-    if (!index || !redrawSection(*index))
+    const std::vector<size_t> relabelled = relabelledSections(texts);
+    if (relabelled.empty())
         return false;
+    // From the left, so that each section's drawing knows where the new ink of those to its left ends.
+    for (auto index = relabelled.rbegin(); index != relabelled.rend(); ++index)
+        if (!redrawSection(*index))
+            return false;
     mShownTexts = texts;
     mShownTextsPixels = shownImage().cacheKey();
     return true;
 }
 
-std::optional<size_t> StatusBarClass::relabelledSection(const TextsShown& texts) const
+std::vector<size_t> StatusBarClass::relabelledSections(const TextsShown& texts) const
 {
     const std::vector<sbSection>& shown = mShownTexts->sections;
     if (shown.size() != texts.sections.size())
-        return std::nullopt;
+        return {};
+    TextsShown relabelled = *mShownTexts;
+    std::vector<size_t> positions;
     for (size_t i = 0; i < shown.size(); ++i) {
-        if (shown[i].label == texts.sections[i].label)
-            continue;
-        TextsShown relabelled = *mShownTexts;
-        relabelled.sections[i].label = texts.sections[i].label;
-        return relabelled == texts ? std::optional(i) : std::nullopt;
+        if (shown[i].label != texts.sections[i].label) {
+            relabelled.sections[i].label = texts.sections[i].label;
+            positions.push_back(i);
+        }
     }
-    return std::nullopt;
+    return relabelled == texts ? positions : std::vector<size_t>{};
 }
 
 bool StatusBarClass::redrawSection(size_t index)
@@ -293,7 +298,8 @@ bool StatusBarClass::redrawSection(size_t index)
     const QRect area = QRect(section.left, 0, section.width, height()) & rect();
     Graphics& g = controlGraphics();
     g.SetClip(area);
-    drawBackground(g);
+    g.DrawPicture(emptyBar(), area.x(), area.y(), area.width(), area.height(), area.x(), area.y(),
+                  area.width(), area.height());
     const int inkEnd = drawSection(g, index);
     // The texts to its left whose ink reaches into it are drawn after it, as in the whole drawing.
     for (size_t later = index + 1; later < Sections.size(); ++later)
@@ -453,6 +459,8 @@ int StatusBarClass::drawMainLabel(Graphics& g, const QString& text, int baseline
 
 void StatusBarClass::paintEvent(QPaintEvent* event)
 {
+    // Before the painting, which asks for no more painting: the labels' areas may lie outside this one.
+    drawPendingLabels();
     const FlagGuard painting(mPainting, true);
     QPainter painter(this);
     if (Methods::HelpOpen && myPic) {

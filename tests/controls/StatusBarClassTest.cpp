@@ -137,7 +137,7 @@ TEST(StatusBarClass, aLabelTheBarShowsAlreadyDrawsNothing)
     EXPECT_EQ(bar.shownImage().cacheKey(), pixels);
 
     bar.setLabel(QStringLiteral("Step 2"), 0);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.counter.paints > 0; }));
     EXPECT_EQ(shown.counter.paints, 1);
     const QImage texts = bar.shownImage().copy();
     bar.reset();
@@ -274,8 +274,9 @@ TEST(StatusBarClass, aCutMainLabelIsWholeInItsTooltip)
         QCoreApplication::sendEvent(&bar, &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
-    const QString note = QStringLiteral("The last auto-save failed: The folder \"/media/stick\" is gone. Your "
-                                        "changes are kept here and saved at the next try.");
+    const QString note =
+        QStringLiteral("The last auto-save failed: The folder \"/media/stick\" is gone. Your "
+                       "changes are kept here and saved at the next try.");
     bar.setLabel(note, 0);
     EXPECT_EQ(tooltipAt(20), note);
     EXPECT_EQ(tooltipAt(250), QString()) << "over a section";

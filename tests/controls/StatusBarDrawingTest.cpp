@@ -338,6 +338,57 @@ TEST(StatusBarDrawing, aSectionWhoseLabelAloneChangedIsDrawnAgainAlone)
     }
 }
 
+// The page label as a Return takes the caret onto the next page, or the script gains or loses one: the
+// text grows and shrinks in its section, and the bar always shows what drawing it whole shows.
+TEST(StatusBarDrawing, aPageLabelThatGrowsAndShrinksShowsWhatAWholeDrawingShows)
+{
+    StatusBarClass bar;
+    bar.resize(500, 22);
+    addSections(bar, {{QStringLiteral("Full Script Mode"), 155, true},
+                      {QStringLiteral("Step 9 of 12"), 120},
+                      {QStringLiteral("Page 9 of 10"), 115},
+                      {QStringLiteral("[Tab] Character  [Return] Action"), 200}});
+    bar.setLabel(QStringLiteral("Step 9:  The Chase"), 0);
+    for (const char* label : {"Page 10 of 10", "Page 10 of 11", "Page 9 of 11", "Page 1 of 1",
+                              "Page 1200 of 1200", "Page 9 of 10"}) {
+        SCOPED_TRACE(label);
+        expectRelabelled(bar, 3, QString::fromLatin1(label), true);
+    }
+}
+
+// One key sets the caret's element and page several times on its way: the bar draws the labels once,
+// the last ones, in the areas of the sections whose labels changed: a label set away and back within the
+// key is not drawn.
+TEST(StatusBarDrawing, labelsSetInOneGoAreDrawnOnceAsTheLastOnes)
+{
+    StatusBarClass bar;
+    bar.resize(500, 22);
+    addSections(bar, {{QStringLiteral("Page 1 of 2"), 115}, {QStringLiteral("[Tab] Character"), 200}});
+    bar.setLabel(QStringLiteral("Step 3"), 0);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    QCoreApplication::processEvents();
+    PaintedAreas painted(bar);
+
+    const auto areaOf = [&](size_t position) {
+        const sbSection& section = bar.sections()[position];
+        return QRect(section.left, 0, section.width, bar.height());
+    };
+    bar.setLabel(QStringLiteral("[Tab] Parenthetical"), 2);
+    bar.setLabel(QStringLiteral("Page 2 of 2"), 1);
+    bar.setLabel(QStringLiteral("[Tab] Character"), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.areas.isEmpty(); }));
+    EXPECT_EQ(painted.areas, QList<QRect>{areaOf(0)}) << "the element set away and back draws nothing";
+    EXPECT_EQ(bar.shownImage(), drawnWhole(bar));
+
+    painted.areas.clear();
+    bar.setLabel(QStringLiteral("Page 1 of 2"), 1);
+    bar.setLabel(QStringLiteral("[Tab] Parenthetical"), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.areas.isEmpty(); }));
+    EXPECT_EQ(painted.areas, QList<QRect>{areaOf(0) | areaOf(1)}) << "both sections, and nothing else";
+    EXPECT_EQ(bar.shownImage(), drawnWhole(bar));
+}
+
 // On the script page of the full script the step's title is drawn in the writer's display font, whose
 // ink the cut, measured in the bar's own font, does not bound: here it runs into the leftmost section.
 TEST(StatusBarDrawing, aTitleInTheDisplayFontIsDrawnOverTheSectionItReaches)

@@ -37,8 +37,9 @@ QString beforeSeparator(const QString& text, const QString& separator)
     return at < 0 ? text : text.left(at).trimmed();
 }
 
-void learnHeading(QString heading)
+void learnHeading(const QString& finished)
 {
+    QString heading = finished;
     if (const qsizetype at = findSeparator(heading, ACIntroSeparator); at >= 0) {
         learn(ACIntros, heading.left(at).trimmed());
         heading = heading.mid(at + ACIntroSeparator.size());
@@ -60,6 +61,26 @@ void learnCue(const QString& cue)
         learn(ACExtensions, cue.mid(bracket).trimmed());
 }
 
+void learnTransition(const QString& transition)
+{
+    learn(ACTransitions, transition);
+}
+
+using Learner = void (*)(const QString&);
+
+// The list the finished paragraph teaches; none for most paragraphs (action, dialogue), whose Return then
+// cases nothing.
+Learner learnerOf(int element, bool slugField)
+{
+    if ((element == SceneHeading || slugField) && ACSlug)
+        return learnHeading;
+    if (element == Character && ACCharacter)
+        return learnCue;
+    if (element == Transition && ACTransition)
+        return learnTransition;
+    return nullptr;
+}
+
 } // namespace
 
 void FieldCompletion::addAC()
@@ -73,14 +94,11 @@ void FieldCompletion::addAC()
         const int a = f.SelStart > 1 ? f.SelStart - 1 : f.SelStart;
         const bool none = f.paragraphs().isEmpty();
         const int element = none ? -1 : f.paragraphElementAt(a);
+        const Learner learner = learnerOf(element, f.SlugFormat);
+        if (!learner)
+            return;
         const int start = none ? 1 : f.paragraphs().at(a).start;
         const QString paragraph = f.mText.mid(start - 1, f.SelStart - start);
-        const QString finished = UnicodeStuff::Upper(paragraph.trimmed());
-        if ((element == SceneHeading || f.SlugFormat) && ACSlug)
-            learnHeading(finished);
-        else if (element == Character && ACCharacter)
-            learnCue(finished);
-        else if (element == Transition && ACTransition)
-            learn(ACTransitions, finished);
+        learner(UnicodeStuff::Upper(paragraph.trimmed()));
     });
 }
