@@ -32,7 +32,13 @@ void SampleProjectSession::chooseElement(int element)
 {
     QComboBox& box = *window().ElementMenu;
     click(box);
-    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the element list did not open";
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr) << "the element list did not open";
+    // The writer looks at the list before pressing a key, and the program takes in what the desktop said of
+    // it meanwhile. The offscreen platform gives the shown list the activation as well, which no desktop
+    // does with a pop-up: taken in while the list is open, it is set aside as a pop-up's; left until the list
+    // has closed, it would make the closed list the active window, and the keyboard would be nowhere.
+    QCoreApplication::processEvents();
     press(Qt::Key_Home);
     for (int row = 0; row < element; ++row)
         press(Qt::Key_Down);
