@@ -6,6 +6,7 @@
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/EventYield.h"
+#include "undo/UndoableListbox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -77,6 +78,23 @@ void SampleProjectSession::toStartOfStep(int step)
         press(Qt::Key_Down);
     press(Qt::Key_Home);
     ASSERT_EQ(field.getStepNumber(field.SelStart), step);
+}
+
+void SampleProjectSession::toEndOfStep(int row, bool fullScript)
+{
+    showPage(OutlinePages::outline);
+    clickRow(*window().OutlineList, row);
+    showPage(OutlinePages::script);
+    chooseView(fullScript);
+    CanvasField& field = scriptField();
+    if (fullScript && row + 1 < window().OutlineList->ListCount()) {
+        toStartOfStep(row + 2);
+        press(Qt::Key_Left);
+        ASSERT_EQ(field.getStepNumber(field.SelStart), row + 1);
+    } else {
+        click(field);
+        press(Qt::Key_End, Qt::ControlModifier);
+    }
 }
 
 void SampleProjectSession::chooseView(bool fullScript)
