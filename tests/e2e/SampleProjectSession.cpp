@@ -33,19 +33,21 @@ void SampleProjectSession::chooseElement(int element)
 {
     QComboBox& box = *window().ElementMenu;
     click(box);
-    QWidget* list = QApplication::activePopupWidget();
+    const QWidget* list = QApplication::activePopupWidget();
     ASSERT_NE(list, nullptr) << "the element list did not open";
-    // The writer looks at the list before pressing a key, and the program takes in what the desktop said of
-    // it meanwhile. The offscreen platform gives the shown list the activation as well, which no desktop
-    // does with a pop-up: taken in while the list is open, it is set aside as a pop-up's; left until the list
-    // has closed, it would make the closed list the active window, and the keyboard would be nowhere.
-    QCoreApplication::processEvents();
     press(Qt::Key_Home);
     for (int row = 0; row < element; ++row)
         press(Qt::Key_Down);
     press(Qt::Key_Return);
     settle();
     ASSERT_EQ(box.currentIndex(), element);
+    // On a desktop the window stays in front as the list closes. The offscreen platform gives the shown list
+    // the activation as well, and when that lands after the list has closed, the closed list is the active
+    // window and the keyboard is nowhere: that news is let in here and the window put back in front, as
+    // the desktop keeps it. A keyboard the program itself loses stays lost.
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() == list)
+        activate(window());
 }
 
 void SampleProjectSession::saveAndReopenInTheFullScript(const QString& name)
