@@ -1,7 +1,7 @@
 #include "NumberedScenesSession.h"
 
 #include "app/UtilityModule.h"
-#include "dialogs/output/PrintWindow.h"
+#include "dialogs/output/OutputWizard.h"
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
 #include "editor/FieldViewport.h"
@@ -10,18 +10,13 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/script/SceneListPanel.h"
 #include "mainwindow/script/ScriptPage.h"
-#include "output/PrintPage.h"
-#include "output/PrintRun.h"
 #include "platform/Listbox.h"
 #include "platform/XmlDocument.h"
 #include "support/PdfText.h"
-#include "support/ScriptedOutputDesktop.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QPushButton>
-#include <QRadioButton>
 
 QList<NumberedScenesSession::Scene> NumberedScenesSession::numberedLines(const QStringList& lines)
 {
@@ -162,26 +157,7 @@ void NumberedScenesSession::expectPageTopsAsViewed(int page, const QStringList& 
 
 void NumberedScenesSession::printScript(const QString& pdf)
 {
-    const ScopedOutputDesktop desktop;
-    desktop->printerPage = [pdf] { return printerPageWriting(pdf); };
-    answerModal(
-        QStringLiteral("the print wizard"),
-        [](QWidget& modal) { return qobject_cast<PrintWindow*>(&modal) != nullptr; },
-        [this, pdf](QWidget& modal) {
-            auto& wizard = static_cast<PrintWindow&>(modal);
-            click(*wizard.ScriptRadioButton);
-            for (int page = 0; page < 6 && wizard.NextButton->text() != QLatin1String("&Print"); ++page)
-                click(*wizard.NextButton);
-            for (const char* key : {"content", "scenenumbering"})
-                tickOption(*wizard.optionsCanvas, QLatin1String(key));
-            click(*wizard.NextButton);
-            EXPECT_TRUE(waitUntil([&] { return !wizard.job->doPrint && QFile::exists(pdf); }));
-            click(*wizard.ClosePushButton);
-        });
-    EXPECT_TRUE(choose(QStringLiteral("FilePrint")));
-    EXPECT_TRUE(waitUntil([] { return !PrintWindow::exists(); }));
-    settle();
-    EXPECT_TRUE(modalsAnswered());
+    printTicking(pdf, {QStringLiteral("content"), QStringLiteral("scenenumbering")});
 }
 
 QString NumberedScenesSession::printedScript()

@@ -6,14 +6,20 @@
 #include "controls/PreferencePaneItem.h"
 #include "controls/PreferencePaneSection.h"
 #include "dialogs/output/OutputWizard.h"
+#include "dialogs/output/PrintWindow.h"
 #include "output/PageSetupHost.h"
 #include "output/PrintModule.h"
 #include "output/PrintPage.h"
+#include "output/PrintRun.h"
 #include "platform/Listbox.h"
 #include "support/PdfText.h"
+#include "support/ScriptedOutputDesktop.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -73,6 +79,30 @@ OutputSession::Told PrintDaySession::exportTicking(QRadioButton* OutputWizard::*
         if (format == QLatin1String("html") && box.isVisible() && !box.isChecked())
             tick(box);
     });
+}
+
+void PrintDaySession::printTicking(const QString& pdf, const QStringList& ticks)
+{
+    const ScopedOutputDesktop desktop;
+    desktop->printerPage = [pdf] { return printerPageWriting(pdf); };
+    answerModal(
+        QStringLiteral("the print wizard"),
+        [](QWidget& modal) { return qobject_cast<PrintWindow*>(&modal) != nullptr; },
+        [this, pdf, &ticks](QWidget& modal) {
+            auto& wizard = static_cast<PrintWindow&>(modal);
+            click(*wizard.ScriptRadioButton);
+            for (int page = 0; page < 6 && wizard.NextButton->text() != QLatin1String("&Print"); ++page)
+                click(*wizard.NextButton);
+            for (const QString& key : ticks)
+                tickOption(*wizard.optionsCanvas, key);
+            click(*wizard.NextButton);
+            EXPECT_TRUE(waitUntil([&] { return !wizard.job->doPrint && QFile::exists(pdf); }));
+            click(*wizard.ClosePushButton);
+        });
+    EXPECT_TRUE(choose(QStringLiteral("FilePrint")));
+    EXPECT_TRUE(waitUntil([] { return !PrintWindow::exists(); }));
+    settle();
+    EXPECT_TRUE(modalsAnswered());
 }
 
 // A check box takes a click only on its square and its caption, so the writer clicks the square.

@@ -23,6 +23,9 @@ protected:
     // kind's option page, every character checked, and an HTML export split into pages.
     Told exportTicking(QRadioButton* OutputWizard::*kind, const QString& format, const QString& path,
                        const QStringList& ticks);
+    // File > Print of the script, the keys ticked on the wizard's option page and the print dialog answered
+    // with printing to the PDF file; the wizard is closed once the file is written.
+    void printTicking(const QString& pdf, const QStringList& ticks);
     // Replaces the open project's steps by the 150-page script cut into 300 steps.
     void fillLongScript();
 

@@ -6,6 +6,7 @@
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/EventYield.h"
+#include "undo/UndoableListbox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,13 +33,21 @@ void SampleProjectSession::chooseElement(int element)
 {
     QComboBox& box = *window().ElementMenu;
     click(box);
-    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the element list did not open";
+    const QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr) << "the element list did not open";
     press(Qt::Key_Home);
     for (int row = 0; row < element; ++row)
         press(Qt::Key_Down);
     press(Qt::Key_Return);
     settle();
     ASSERT_EQ(box.currentIndex(), element);
+    // On a desktop the window stays in front as the list closes. The offscreen platform gives the shown list
+    // the activation as well, and when that lands after the list has closed, the closed list is the active
+    // window and the keyboard is nowhere: that news is let in here and the window put back in front, as
+    // the desktop keeps it. A keyboard the program itself loses stays lost.
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() == list)
+        activate(window());
 }
 
 void SampleProjectSession::saveAndReopenInTheFullScript(const QString& name)
@@ -71,6 +80,23 @@ void SampleProjectSession::toStartOfStep(int step)
         press(Qt::Key_Down);
     press(Qt::Key_Home);
     ASSERT_EQ(field.getStepNumber(field.SelStart), step);
+}
+
+void SampleProjectSession::toEndOfStep(int row, bool fullScript)
+{
+    showPage(OutlinePages::outline);
+    clickRow(*window().OutlineList, row);
+    showPage(OutlinePages::script);
+    chooseView(fullScript);
+    CanvasField& field = scriptField();
+    if (fullScript && row + 1 < window().OutlineList->ListCount()) {
+        toStartOfStep(row + 2);
+        press(Qt::Key_Left);
+        ASSERT_EQ(field.getStepNumber(field.SelStart), row + 1);
+    } else {
+        click(field);
+        press(Qt::Key_End, Qt::ControlModifier);
+    }
 }
 
 void SampleProjectSession::chooseView(bool fullScript)

@@ -21,6 +21,9 @@ protected:
     void caretToTop();
     // The caret at the start of the step's first line of the full script, moved there by the arrows.
     void toStartOfStep(int step);
+    // The caret at the end of the script of the step in that row of the outline page, in the view chosen: in
+    // the full script, moved there by the arrows from the next step's start.
+    void toEndOfStep(int row, bool fullScript);
     // Options > Script View > Full Script or Step By Step, and the view shown once it is done.
     void chooseView(bool fullScript);
     // Saved under a new name in the documents folder and opened again, the full script shown.

@@ -2,12 +2,10 @@
 #include "ProjectView.h"
 
 #include "dialogs/output/OutputWizard.h"
-#include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "support/ScheduleFileRecords.h"
-#include "undo/UndoableListbox.h"
 
 #include <QDir>
 
@@ -119,31 +117,13 @@ struct Place
 const Place places[] = {
     {"step 1, Step By Step", false, 0},
     {"step 3, Step By Step", false, 2},
+    {"step 1, Full Script", true, 0},
+    {"step 3, Full Script", true, 2},
 };
 
 class ScheduleExportSession : public PrintDaySession
 {
 protected:
-    // The caret at the end of the step's script, in the place's view.
-    void toEndOfStep(const Place& place)
-    {
-        // The keyboard comes back from the last export's wizard.
-        activate(window());
-        showPage(OutlinePages::outline);
-        clickRow(*window().OutlineList, place.step);
-        showPage(OutlinePages::script);
-        chooseView(place.fullScript);
-        CanvasField& field = scriptField();
-        if (place.fullScript && place.step + 1 < window().OutlineList->ListCount()) {
-            toStartOfStep(place.step + 2);
-            press(Qt::Key_Left);
-            ASSERT_EQ(field.getStepNumber(field.SelStart), place.step + 1);
-        } else {
-            click(field);
-            press(Qt::Key_End, Qt::ControlModifier);
-        }
-    }
-
     // Each paragraph begun by Return, given its element in the element box and typed.
     void typeScenes()
     {
@@ -198,7 +178,7 @@ WRITER_SCENARIO_OF(ScheduleExportSession, SchedulingExport, everySceneKeepsItsHe
     int copies = 0;
     for (const Place& place : places) {
         SCOPED_TRACE(place.name);
-        toEndOfStep(place);
+        toEndOfStep(place.step, place.fullScript);
         typeScenes();
         const QList<SceneEntry> expected = scenesOf(fullScriptHolding(++copies));
         const QList<SceneEntry> scheduled = exportedScenes(QStringLiteral("Schedule %1.sex").arg(copies));
