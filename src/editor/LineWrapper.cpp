@@ -349,11 +349,11 @@ void LineWrapper::startKeepWith()
 
 // The anchor is what the last break that sets one made of it, which the two breaks before that decide; a
 // sentence end after it frees the page to end as though there were none.
-LineWrapper::KeepWithBreaks LineWrapper::keepWithBreaksAbove(int position) const
+LineWrapper::KeepWithBreaks LineWrapper::keepWithBreaksAbove(int position, int lowest) const
 {
     KeepWithBreaks above;
     int anchorBreaks = 0;
-    for (int end = position; end >= 1;) {
+    for (int end = position; end >= lowest;) {
         const auto [h, endsSentence] = end == position ? ownParagraphAbove(position) : paragraphAbove(end);
         // The first paragraph, which no return opens, is measured as General.
         const int element = h >= 1 ? m.paragraphFormatOn(h).element : ElementTable::General;
@@ -365,11 +365,19 @@ LineWrapper::KeepWithBreaks LineWrapper::keepWithBreaksAbove(int position) const
         if (anchorBreaks == 0 && setsAnchor(element))
             anchorBreaks = static_cast<int>(above.breaks.size()) + 2;
         const int needed = above.sentenceEnded ? 2 : anchorBreaks;
-        if (needed > 0 && above.breaks.size() >= needed)
+        if (needed > 0 && above.breaks.size() >= needed) {
+            above.found = true;
             break;
+        }
         end = h - 1;
     }
     return above;
+}
+
+bool LineWrapper::keepWithDecidedPastTheEdit(int position) const
+{
+    const KeepWithBreaks above = keepWithBreaksAbove(position - 1, stopPosition);
+    return above.found && above.breaks.front() >= stopPosition;
 }
 
 // The pass's own paragraph is the one startParagraph found the break of: inside a key's walk scope asking
@@ -586,6 +594,11 @@ bool LineWrapper::takeMatchedPageStart(int delta, int pageShift, bool oldLineNum
     // chooses every end of it again and looks for the stop past its end, and so does the pass; the page
     // keeps only its identity.
     if (p < stopPosition && takesSmartBreaks())
+        return true;
+    // A heading or cue the edit made, moved or took away can keep a paragraph below with it, or free it,
+    // and the old pages there were ended by the old anchor: the pass goes on until the anchor is one
+    // the text past the edit decides.
+    if (pageStartMatched && takesSmartBreaks() && !keepWithDecidedPastTheEdit(p))
         return true;
     if (pageStartMatched && !oldLineNumber) {
         // The pass read past this page's first record measuring the line above: the records it read over

@@ -44,13 +44,18 @@ private:
     void computeWidths();
     void startKeepWith();
     // The breaks above a position that decide the keep-with anchor a whole wrap holds there, top first,
-    // and whether a sentence end after the last of them has freed the page.
+    // whether a sentence end after the last of them has freed the page, and whether they were all found
+    // from the lowest position looked at on.
     struct KeepWithBreaks
     {
         QList<int> breaks;
         bool sentenceEnded = false;
+        bool found = false;
     };
-    KeepWithBreaks keepWithBreaksAbove(int position) const;
+    KeepWithBreaks keepWithBreaksAbove(int position, int lowest = 1) const;
+    // Whether the keep-with anchor at a position is decided by the text past the edited paragraph alone,
+    // which is the old text moved by the edit: the old pages below were ended with the same anchor.
+    bool keepWithDecidedPastTheEdit(int position) const;
     // The return that opens the paragraph holding a position (0: a first paragraph that no return opens),
     // and whether a full stop stands after it up to the position.
     struct ParagraphAbove

@@ -1,5 +1,10 @@
 #include "RandomLayouts.h"
 
+#include "EditorTestSupport.h"
+#include "editor/ElementTable.h"
+
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -175,5 +180,65 @@ TEST(LinesAboveTheKey, keysLayOutAsMeasuringFromTheWrapsStartDoes)
                 ASSERT_TRUE(apart.empty()) << "after " << named << ": " << apart;
             }
         }
+    }
+}
+
+// Backspace joins a cue to the empty paragraph below it, so the Parenthetical after them comes straight
+// after the cue: with smart breaks the cue now holds the Transitions below it, and a page end two pages down
+// falls elsewhere than it did. The pass matches two page starts above that end all the same.
+TEST(LinesAboveTheKey, aCueThatABackspaceMakesKeepsThePagesBelowAsAWholeWrapDoes)
+{
+    struct Paragraph
+    {
+        int element;
+        int spaceBefore;
+        float lineSpacing;
+        const char* text;
+    };
+    const Paragraph paragraphs[] = {
+        {ElementTable::Transition, 0, 0.0f, "."},
+        {ElementTable::Character, 1, 0.0f, "in;"},
+        {ElementTable::Shot, 0, 1.0f, ""},
+        {ElementTable::Parenthetical, 0, 1.0f,
+         "wa icexpialidociousandthensome then - Stoomenin; She \"Now.\"th the the momenll-known "
+         "then rain yes: Mr. long the rain falls hardrd. and walks walkwhy? hard. - \"Now.in; the "
+         "walks yes:es: then door Smith"},
+        {ElementTable::Transition, 0, 1.0f, ""},
+        {ElementTable::Transition, 1, 1.0f,
+         "well-kn! Stop! a Stop! Mr. yes:. Smith waits, opens. the She in; "
+         "waits,ercalifragilisticexpialidociousandthensome opens. yes: Smith Mr. the hard. "
+         "-ercalifragilisticexpialidociousandthensome long door well-known in; or "
+         "hard.upercalifragilisticexpialidociousandthensome Mr. She Stop! Stop! well-known walks "
+         "hardent yes: the the walks Scalifragilisticexpialidociousandthensome \"Now.\" why? "
+         "walks - opens. moment rain long hard. waits, in; then d.\" Stop! - hard. Stop! - hard. "
+         "lo"},
+        {ElementTable::Transition, 1, 1.0f,
+         "ng hard. yes: why? moment walks a fallin; in; a Stop! waits, in; - a She "
+         "momlifragilisticexpialidociousandthensome walks moment Smith \"Now.\" rain Mrthen long "
+         "walks rain then why? well-known falls well-known Smith "
+         "hard.upercalifragilisticexpialidociousandthensome a Sticexpialidociousandthensome "
+         "raiknowShe rain walks the then wawell-known Stop! waits, moment waits,"},
+    };
+    for (const bool smartBreaks : {true, false}) {
+        SCOPED_TRACE(smartBreaks ? "smart breaks" : "plain breaks");
+        auto field = EditorTestSupport::makeModel(true, 7, 12);
+        field->PrintWrap = true;
+        field->LeftMargin = field->RightMargin = field->TopMargin = field->BottomMargin = 72;
+        field->PageHeight = 433;
+        field->SmartBreaks = smartBreaks;
+        QStringList texts;
+        for (const Paragraph& paragraph : paragraphs)
+            texts << QString::fromUtf8(paragraph.text);
+        EditorTestSupport::load(*field, texts.join(QChar(13)));
+        int breakAt = 1;
+        for (const Paragraph& paragraph : paragraphs) {
+            EditorTestSupport::setParagraph(*field, breakAt, paragraph.element, paragraph.spaceBefore,
+                                            paragraph.lineSpacing);
+            breakAt = static_cast<int>(field->Text().indexOf(QChar(13), breakAt)) + 1;
+        }
+        EditorTestSupport::fullWrap(*field);
+        takeAway(*field, 6, 1, RemovalKey::backspace);
+        const std::string apart = linesApart(capture(*field), capture(*wholeWrapOf(*field)));
+        EXPECT_TRUE(apart.empty()) << apart;
     }
 }
